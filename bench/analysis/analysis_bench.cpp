@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace tavro::analysis;
+using namespace tavro::app::analysis;
 
 // One sample over a store of 10,000 analysed positions and a 400-move current line, the history
 // already full (the ring drops one sample per call).

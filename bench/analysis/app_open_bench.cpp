@@ -10,8 +10,8 @@
 #include "app/harness/harness.h"
 
 using namespace tavro;
-using app::testing::Harness;
-using app::testing::HarnessOptions;
+using tavro::app::harness::Harness;
+using tavro::app::harness::HarnessOptions;
 using Clock = std::chrono::steady_clock;
 
 namespace {
@@ -19,15 +19,16 @@ namespace {
 HarnessOptions stand_in() { return {.use_stand_in = true, .stand_in_program = FAKE_KATAGO_PATH}; }
 
 void BM_OpenRecordToFirstAnswer(benchmark::State& state) {
-  Harness h(stand_in());
+  tavro::app::harness::Harness h(stand_in());
   h.install_engine();
   h.startup.settings.engine.fast_visits = 10;
-  const auto record = h.write_file("long.sgf", app::testing::record_of_moves(300));
+  const auto record = h.write_file("long.sgf", app::harness::record_of_moves(300));
   auto& a = h.start();
-  log::set_min_level(log::Level::Warn);
+  base::log::set_min_level(base::log::Level::Warn);
   if (!h.frames_until(
           [&] {
-            return std::holds_alternative<app::engine_status::Ready>(a.view().engine_status());
+            return std::holds_alternative<app::core::engine_status::Ready>(
+                a.view().engine_status());
           },
           std::chrono::seconds(20))) {
     state.SkipWithError("the stand-in did not become ready");

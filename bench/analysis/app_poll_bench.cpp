@@ -9,7 +9,7 @@
 #include "app/harness/harness.h"
 
 using namespace tavro;
-using app::testing::Harness;
+using tavro::app::harness::Harness;
 
 namespace {
 
@@ -29,12 +29,12 @@ std::uint32_t number(const std::optional<std::string>& text) {
 
 struct Opened {
   Harness h;
-  app::Core* a = nullptr;
+  app::core::Core* a = nullptr;
   explicit Opened(std::size_t moves) {
     h.install_engine();
-    h.startup.sgf = h.write_file("game.sgf", app::testing::record_of_moves(moves));
+    h.startup.sgf = h.write_file("game.sgf", app::harness::record_of_moves(moves));
     a = &h.start();
-    log::set_min_level(log::Level::Warn);
+    base::log::set_min_level(base::log::Level::Warn);
     h.engine_state(engine::state::Ready{});
     a->logic();
   }
@@ -93,7 +93,7 @@ void BM_SweepVisitsAskedPerNode(benchmark::State& state) {
     for (const auto& [id, v] : asked_by_id) asked_before += v;
     o.a->perform(keymap::Action::Sweep);
     int rounds = 0;
-    while (o.a->view().mode() == app::AnalysisMode::Sweep && rounds < 1000) {
+    while (o.a->view().mode() == app::core::AnalysisMode::Sweep && rounds < 1000) {
       answer_round();
       ++rounds;
     }

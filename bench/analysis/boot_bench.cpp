@@ -24,8 +24,8 @@ void BM_BootToReady(benchmark::State& state) {
       break;
     }
     bool failed = false;
-    tavro::analysis::await_ready(
-        **engine, [&](tavro::analysis::BootEvent) { failed = true; }, 1);
+    tavro::app::analysis::await_ready(
+        **engine, [&](tavro::app::analysis::BootEvent) { failed = true; }, 1);
     if (failed) state.SkipWithError("the stand-in did not become ready");
     state.PauseTiming();
     (*engine)->shutdown();

@@ -8,8 +8,8 @@
 #include "app/harness/harness.h"
 
 using namespace tavro;
-using app::testing::Harness;
 using keymap::Action;
+using tavro::app::harness::Harness;
 
 namespace {
 
@@ -37,13 +37,14 @@ game::Game big_game(std::size_t moves, std::size_t variations) {
 
 struct Big {
   Harness h;
-  app::Core* a = nullptr;
+  app::core::Core* a = nullptr;
   explicit Big(std::size_t moves = 300, std::size_t variations = 32, bool engine = false) {
     if (engine) h.install_engine();
     a = &h.start();
-    log::set_min_level(log::Level::Warn);  // measure the App, not the captured debug lines
+    base::log::set_min_level(
+        base::log::Level::Warn);  // measure the App, not the captured debug lines
     a->load_game_into_view(
-        app::OpenedRecord{big_game(moves, variations), {}, {}, h.data_dir / "big.sgf"});
+        app::core::OpenedRecord{big_game(moves, variations), {}, {}, h.data_dir / "big.sgf"});
   }
 };
 
@@ -100,7 +101,7 @@ void BM_SweepStepNothingToSend(benchmark::State& state) {
 BENCHMARK(BM_SweepStepNothingToSend);
 
 void BM_UnchangedSizeRefresh(benchmark::State& state) {
-  Harness h;
+  tavro::app::harness::Harness h;
   auto& a = h.start();
   provision::EngineAsset build;
   build.id = "cuda-12";
@@ -108,8 +109,9 @@ void BM_UnchangedSizeRefresh(benchmark::State& state) {
   build.components.resize(2);
   build.components[0].id = "cudnn";
   build.components[1].id = "cublas";
-  app::set_engine_catalog(
-      a.catalogue(), app::catalogue_state::Loaded<provision::EngineAsset>{{build, build, build}});
+  app::core::set_engine_catalog(
+      a.catalogue(),
+      app::core::catalogue_state::Loaded<provision::EngineAsset>{{build, build, build}});
   a.refresh_download_sizes(1);
   for (auto _ : state) a.refresh_download_sizes(1);
 }
@@ -118,7 +120,7 @@ BENCHMARK(BM_UnchangedSizeRefresh);
 void BM_CreateOverEmptyFolder(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    auto h = std::make_unique<Harness>();
+    auto h = std::make_unique<tavro::app::harness::Harness>();
     state.ResumeTiming();
     h->start();
     state.PauseTiming();
@@ -151,8 +153,8 @@ void BM_SettingsPassUnchangedThousandKeys(benchmark::State& state) {
       s.keys.custom["command_" + std::to_string(i)] = {"Ctrl+Shift+F" + std::to_string(i % 12 + 1),
                                                        "Alt+" + std::to_string(i % 10)};
   });
-  (void)app::settings_sync::apply_changes(*b.a);
-  for (auto _ : state) benchmark::DoNotOptimize(app::settings_sync::apply_changes(*b.a));
+  (void)app::core::settings_sync::apply_changes(*b.a);
+  for (auto _ : state) benchmark::DoNotOptimize(app::core::settings_sync::apply_changes(*b.a));
 }
 BENCHMARK(BM_SettingsPassUnchangedThousandKeys)->Unit(benchmark::kMicrosecond);
 

@@ -28,7 +28,8 @@ struct Fixture {
   game::Game game = game::Game::create(19, 19, game::RuleSet{}, 6.5);
   game::NodeKey node;
   std::vector<game::Drawing> drawings;
-  board::BoardStyle style = board::style_from_names("kaya", "worn", "ring", {});
+  tavro::ui::board::BoardStyle style =
+      tavro::ui::board::style_from_names("kaya", "worn", "ring", {});
 
   Fixture() {
     std::mt19937 rng(7);
@@ -63,10 +64,11 @@ struct Fixture {
   }
 };
 
-void paint_annotated(gui::Painter& p, Fixture& f, const game::BoardGeometry& g,
-                     stone_paint::StoneTextures& stones, const board::paint::TextMeasure& measure) {
+void paint_annotated(tavro::ui::toolkit::Painter& p, Fixture& f, const game::BoardGeometry& g,
+                     tavro::ui::board::StoneTextures& stones,
+                     const tavro::ui::board::paint::TextMeasure& measure) {
   const auto pos = f.game.board_at(f.node);
-  board_paint::BoardPaintInput in;
+  tavro::ui::board::BoardPaintInput in;
   in.numbering = 10;
   in.geometry = g;
   in.game = &f.game;
@@ -77,18 +79,18 @@ void paint_annotated(gui::Painter& p, Fixture& f, const game::BoardGeometry& g,
   in.stones = &stones;
   in.measure = measure;
   in.coordinate_style = i18n::coordinates::CoordinateStyle::Gtp;
-  board_paint::paint_board(p, in);
-  board_paint::paint_markup(p, in);
-  board_paint::paint_variation_letters(p, in);
-  board_paint::paint_drawings(p, g, f.drawings, 1.0F, measure);
+  tavro::ui::board::paint_board(p, in);
+  tavro::ui::board::paint_markup(p, in);
+  tavro::ui::board::paint_variation_letters(p, in);
+  tavro::ui::board::paint_drawings(p, g, f.drawings, 1.0F, measure);
 }
 
 void BM_AnnotatedBoardRecorded(benchmark::State& state) {
   Fixture f;
-  gui::FakeTextures fake;
-  stone_paint::StoneTextures stones(&fake);
+  tavro::ui::toolkit::FakeTextures fake;
+  tavro::ui::board::StoneTextures stones(&fake);
   const auto g = *game::BoardGeometry::create(0, 0, 800, 800, 19, 19, true);
-  gui::RecordingPainter p;
+  tavro::ui::toolkit::RecordingPainter p;
   for (auto _ : state) {
     paint_annotated(p, f, g, stones, {});
     benchmark::DoNotOptimize(p.ops().data());
@@ -98,14 +100,14 @@ void BM_AnnotatedBoardRecorded(benchmark::State& state) {
 BENCHMARK(BM_AnnotatedBoardRecorded)->Unit(benchmark::kMicrosecond);
 
 // A headless frame with one window of side × side points at the origin, and its end.
-void begin_window(gui::Context& ui, const char* name, float side) {
+void begin_window(tavro::ui::toolkit::Context& ui, const char* name, float side) {
   ui.begin_headless_frame({side, side});
   ImGui::SetNextWindowPos({0, 0});
   ImGui::SetNextWindowSize({side, side});
   ImGui::Begin(name);
 }
 
-void end_window(gui::Context& ui) {
+void end_window(tavro::ui::toolkit::Context& ui) {
   ImGui::End();
   ui.end_headless_frame();
 }
@@ -113,15 +115,15 @@ void end_window(gui::Context& ui) {
 // Into a headless frame's draw list, texts measured by the toolkit.
 void BM_AnnotatedBoardDrawList(benchmark::State& state) {
   Fixture f;
-  gui::Context ui;
+  tavro::ui::toolkit::Context ui;
   const auto g = *game::BoardGeometry::create(0, 0, 800, 800, 19, 19, true);
   auto begin = [&] { begin_window(ui, "Board", 900); };
   auto end = [&] { end_window(ui); };
-  auto& stones = stone_paint::textures_for(ui);
-  const auto measure = board::paint::measure_with(ui);
+  auto& stones = tavro::ui::board::textures_for(ui);
+  const auto measure = tavro::ui::board::paint::measure_with(ui);
   begin();
   for (auto _ : state) {
-    gui::DrawListPainter p(ImGui::GetWindowDrawList(), ui);
+    tavro::ui::toolkit::DrawListPainter p(ImGui::GetWindowDrawList(), ui);
     paint_annotated(p, f, g, stones, measure);
     state.PauseTiming();
     state.counters["vertices"] = static_cast<double>(ImGui::GetWindowDrawList()->VtxBuffer.Size);
@@ -136,15 +138,15 @@ BENCHMARK(BM_AnnotatedBoardDrawList)->Unit(benchmark::kMicrosecond);
 // One stone's texture: 0 glossy black, 1 glossy white, 2 worn black, 3 worn white (the default
 // theme's, rendered at the start when a record is opened).
 void BM_StoneTexture(benchmark::State& state) {
-  const std::array<stone_paint::StoneKey, 4> keys{{
-      {true, false, gui::rgb(20, 20, 23)},
-      {true, true, gui::rgb(237, 235, 226)},
-      {false, false, gui::rgb(30, 30, 32)},
-      {false, true, gui::rgb(236, 234, 228)},
+  const std::array<tavro::ui::board::StoneKey, 4> keys{{
+      {true, false, tavro::ui::toolkit::rgb(20, 20, 23)},
+      {true, true, tavro::ui::toolkit::rgb(237, 235, 226)},
+      {false, false, tavro::ui::toolkit::rgb(30, 30, 32)},
+      {false, true, tavro::ui::toolkit::rgb(236, 234, 228)},
   }};
-  const stone_paint::StoneKey key = keys[static_cast<std::size_t>(state.range(0))];
+  const tavro::ui::board::StoneKey key = keys[static_cast<std::size_t>(state.range(0))];
   for (auto _ : state) {
-    auto pic = stone_paint::render_texture(key);
+    auto pic = tavro::ui::board::render_texture(key);
     benchmark::DoNotOptimize(pic.rgba.data());
   }
 }
@@ -153,10 +155,10 @@ BENCHMARK(BM_StoneTexture)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 // A file browser page: 100 tiles of 19×19 at 4 pixels a cell, into a draw list.
 void BM_PlainTiles100(benchmark::State& state) {
   Fixture f;
-  gui::Context ui;
+  tavro::ui::toolkit::Context ui;
   const auto pos = f.game.board_at(f.node);
   const auto last = f.game.node(f.node).move->point;
-  auto& stones = stone_paint::textures_for(ui);
+  auto& stones = tavro::ui::board::textures_for(ui);
   // As the OpenGL back end: draw lists beyond 65,536 vertices are split.
   ui.make_current();
   ImGui::GetIO().BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
@@ -164,11 +166,12 @@ void BM_PlainTiles100(benchmark::State& state) {
   auto end = [&] { end_window(ui); };
   begin();
   for (auto _ : state) {
-    gui::DrawListPainter p(ImGui::GetWindowDrawList(), ui);
+    tavro::ui::toolkit::DrawListPainter p(ImGui::GetWindowDrawList(), ui);
     for (int i = 0; i < 100; ++i) {
       const float x = static_cast<float>(i % 10) * 80, y = static_cast<float>(i / 10) * 80;
       const auto g = *game::BoardGeometry::create(x, y, x + 76, y + 76, 19, 19, false);
-      board_paint::paint_plain_board(p, g, f.style, board_paint::ColourFill{}, *pos, last, &stones);
+      tavro::ui::board::paint_plain_board(p, g, f.style, tavro::ui::board::ColourFill{}, *pos, last,
+                                          &stones);
     }
     state.PauseTiming();
     state.counters["vertices"] = static_cast<double>(ImGui::GetWindowDrawList()->VtxBuffer.Size);
@@ -185,21 +188,21 @@ BENCHMARK(BM_PlainTiles100)->Unit(benchmark::kMillisecond);
 // An analysed 19×19 with every engine layer and 30 candidates, into a headless draw list.
 void BM_AnalysedBoardDrawList(benchmark::State& state) {
   Fixture f;
-  gui::Context ui;
+  tavro::ui::toolkit::Context ui;
   const auto g = *game::BoardGeometry::create(0, 0, 800, 800, 19, 19, true);
   const auto pos = f.game.board_at(f.node);
   std::vector<std::uint8_t> cells(pos->cells().begin(), pos->cells().end());
   const auto a = review::sample_analysis(cells, 19, 19, 200, 300, 30, 10, true);
-  board_paint::AnalysisOverlay overlay;
-  overlay.ownership = board_paint::ownership_fills(*a.ownership, 19, 19, 0.12F, 130, f.style);
-  auto pol = board_paint::policy_cells(*a.policy, 19, 19);
+  tavro::ui::board::AnalysisOverlay overlay;
+  overlay.ownership = tavro::ui::board::ownership_fills(*a.ownership, 19, 19, 0.12F, 130, f.style);
+  auto pol = tavro::ui::board::policy_cells(*a.policy, 19, 19);
   overlay.policy = pol.cells;
   overlay.policy_max = pol.maximum;
-  overlay.dead = board_paint::dead_stones(*pos, *a.ownership, {});
-  std::vector<board_paint::Candidate> list;
+  overlay.dead = tavro::ui::board::dead_stones(*pos, *a.ownership, {});
+  std::vector<tavro::ui::board::Candidate> list;
   std::uint32_t order = 0;
   for (const auto* c : review::ranked_candidates(a)) {
-    board_paint::Candidate r;
+    tavro::ui::board::Candidate r;
     r.visits = c->visits;
     r.order = order++;
     r.score_delta = 0.3 * r.order;
@@ -221,12 +224,12 @@ void BM_AnalysedBoardDrawList(benchmark::State& state) {
     ImGui::End();
     ui.end_headless_frame();
   };
-  auto& stones = stone_paint::textures_for(ui);
-  const auto measure = board::paint::measure_with(ui);
+  auto& stones = tavro::ui::board::textures_for(ui);
+  const auto measure = tavro::ui::board::paint::measure_with(ui);
   begin();
   for (auto _ : state) {
-    gui::DrawListPainter p(ImGui::GetWindowDrawList(), ui);
-    board_paint::BoardPaintInput in;
+    tavro::ui::toolkit::DrawListPainter p(ImGui::GetWindowDrawList(), ui);
+    tavro::ui::board::BoardPaintInput in;
     in.geometry = g;
     in.game = &f.game;
     in.node = f.node;
@@ -236,15 +239,15 @@ void BM_AnalysedBoardDrawList(benchmark::State& state) {
     in.measure = measure;
     in.overlay = &overlay;
     in.coordinate_style = i18n::coordinates::CoordinateStyle::Gtp;
-    board_paint::paint_board(p, in);
-    board_paint::CandidateMarkerOptions o;
+    tavro::ui::board::paint_board(p, in);
+    tavro::ui::board::CandidateMarkerOptions o;
     o.candidates = list;
     o.loss_dots = true;
     o.variation_letters = true;
-    o.slots.top_right = board_paint::TextField::Prior;
-    auto skip = board_paint::paint_candidate_markers(p, in, &analyses, thresholds, o);
-    board_paint::paint_markup(p, in);
-    board_paint::paint_variation_letters(p, in, skip);
+    o.slots.top_right = tavro::ui::board::TextField::Prior;
+    auto skip = tavro::ui::board::paint_candidate_markers(p, in, &analyses, thresholds, o);
+    tavro::ui::board::paint_markup(p, in);
+    tavro::ui::board::paint_variation_letters(p, in, skip);
     state.PauseTiming();
     end();
     begin();
@@ -261,11 +264,11 @@ void BM_OverlayRebuild(benchmark::State& state) {
   for (std::uint8_t i = 0; i < side; ++i) board = board.with_stone(1 + i % 2, {i, i});
   std::vector<std::uint8_t> cells(board.cells().begin(), board.cells().end());
   const auto a = review::sample_analysis(cells, side, side, 10, 100, 30, 10);
-  const auto style = board::style_from_names("kaya", "worn", "ring", {});
+  const auto style = tavro::ui::board::style_from_names("kaya", "worn", "ring", {});
   for (auto _ : state) {
-    auto own = board_paint::ownership_fills(*a.ownership, side, side, 0.12F, 130, style);
-    auto pol = board_paint::policy_cells(*a.policy, side, side);
-    auto dead = board_paint::dead_stones(board, *a.ownership, {});
+    auto own = tavro::ui::board::ownership_fills(*a.ownership, side, side, 0.12F, 130, style);
+    auto pol = tavro::ui::board::policy_cells(*a.policy, side, side);
+    auto dead = tavro::ui::board::dead_stones(board, *a.ownership, {});
     benchmark::DoNotOptimize(own.data());
     benchmark::DoNotOptimize(pol.cells.data());
     benchmark::DoNotOptimize(dead.data());

@@ -13,7 +13,7 @@ namespace {
 
 struct Fixture {
   game::Board board = game::Board::empty(19, 19);
-  board_access::BoardAccessInput input;
+  ui::panels::board::BoardAccessInput input;
   game::BoardGeometry geometry =
       *game::BoardGeometry::create(0, 0, 760, 760, 19, 19, /*margin=*/true);
   Fixture() {
@@ -27,19 +27,19 @@ struct Fixture {
     input.move_at = game::Point{3, 3};
     input.move_number = 180;
     input.variations = 2;
-    input.verdict = board_access::Verdict{"mistake", "Mistake", "2", "\u22122.5"};
+    input.verdict = ui::panels::board::Verdict{"mistake", "Mistake", "2", "\u22122.5"};
     input.announce = true;
   }
 };
 
 void run(benchmark::State& state, bool listening) {
   Fixture f;
-  gui::AccessTree tree;
+  ui::toolkit::AccessTree tree;
   tree.set_listening(listening);
   for (auto _ : state) {
     tree.begin_pass();
     benchmark::DoNotOptimize(
-        board_access::describe_board(tree, 1, {{0, 0}, {760, 760}}, f.geometry, f.input));
+        ui::panels::board::describe_board(tree, 1, {{0, 0}, {760, 760}}, f.geometry, f.input));
   }
   state.counters["nodes"] = static_cast<double>(tree.nodes().size());
 }

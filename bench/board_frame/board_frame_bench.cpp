@@ -56,26 +56,26 @@ void analysed_board() {
   view.ownership = view.policy = view.death_marks = view.eval_dots = view.hover_pv = true;
   std::vector<double> cpu;
   bool timing = false;
-  g.on_draw([&](gui::Context& ui) {
+  g.on_draw([&](ui::toolkit::Context& ui) {
     ImGui::SetNextWindowPos({0, 0});
     ImGui::SetNextWindowSize({1250, 650});
     ImGui::Begin("##bench_analysed", nullptr, ImGuiWindowFlags_NoDecoration);
     const double c0 = thread_cpu_ms();
-    app::AreaOutcome outcome;
-    app::testing::CoreSink commands(g.app());
-    board_frame::BoardAreaCall call{ui,
-                                    g.app().view(),
-                                    commands,
-                                    g.ui_states().dock.board,
-                                    g.ui_states().dock.board_pointer,
-                                    g.ui_states().dock.hints,
-                                    g.ui_states().dock.chart,
-                                    docking::AreaRef{docking::WindowRef::main(), {}},
-                                    static_cast<gui::Id>(990),
-                                    {{10, 10}, {610, 610}},
-                                    view,
-                                    outcome};
-    board_frame::board_area_ui(call);
+    app::core::AreaOutcome outcome;
+    app::harness::CoreSink commands(g.app());
+    ui::panels::board::BoardAreaCall call{ui,
+                                          g.app().view(),
+                                          commands,
+                                          g.ui_states().dock.board,
+                                          g.ui_states().dock.board_pointer,
+                                          g.ui_states().dock.hints,
+                                          g.ui_states().dock.chart,
+                                          docking::AreaRef{docking::WindowRef::main(), {}},
+                                          static_cast<ui::toolkit::Id>(990),
+                                          {{10, 10}, {610, 610}},
+                                          view,
+                                          outcome};
+    ui::panels::board::board_area_ui(call);
     if (timing) cpu.push_back(thread_cpu_ms() - c0);
     ImGui::End();
   });
@@ -104,7 +104,7 @@ void counted_board() {
   o.real_fonts = true;
   o.read_text = false;
   gui_testing::GuiHarness g(o);
-  g.harness().startup.sgf = g.harness().write_file("count.sgf", app::testing::record_of_moves(300));
+  g.harness().startup.sgf = g.harness().write_file("count.sgf", app::harness::record_of_moves(300));
   g.harness().startup.move = 300;
   g.start();
   if (!g.frames_until([&] { return g.app().view().game().main_line().size() > 300; }, 5000)) {
@@ -115,34 +115,34 @@ void counted_board() {
   std::vector<double> cpu;
   bool timing = false;
   bool fresh = false;
-  g.on_draw([&](gui::Context& ui) {
+  g.on_draw([&](ui::toolkit::Context& ui) {
     ImGui::SetNextWindowPos({0, 0});
     ImGui::SetNextWindowSize({1250, 650});
     ImGui::Begin("##bench_count", nullptr, ImGuiWindowFlags_NoDecoration);
     if (fresh) g.ui_states().dock.board.areas[995].count = {};
     const double c0 = thread_cpu_ms();
-    app::AreaOutcome outcome;
-    app::testing::CoreSink commands(g.app());
-    board_frame::BoardAreaCall call{ui,
-                                    g.app().view(),
-                                    commands,
-                                    g.ui_states().dock.board,
-                                    g.ui_states().dock.board_pointer,
-                                    g.ui_states().dock.hints,
-                                    g.ui_states().dock.chart,
-                                    docking::AreaRef{docking::WindowRef::main(), {}},
-                                    static_cast<gui::Id>(995),
-                                    {{10, 10}, {610, 610}},
-                                    view,
-                                    outcome};
-    board_frame::board_area_ui(call);
+    app::core::AreaOutcome outcome;
+    app::harness::CoreSink commands(g.app());
+    ui::panels::board::BoardAreaCall call{ui,
+                                          g.app().view(),
+                                          commands,
+                                          g.ui_states().dock.board,
+                                          g.ui_states().dock.board_pointer,
+                                          g.ui_states().dock.hints,
+                                          g.ui_states().dock.chart,
+                                          docking::AreaRef{docking::WindowRef::main(), {}},
+                                          static_cast<ui::toolkit::Id>(995),
+                                          {{10, 10}, {610, 610}},
+                                          view,
+                                          outcome};
+    ui::panels::board::board_area_ui(call);
     if (timing) cpu.push_back(thread_cpu_ms() - c0);
     ImGui::End();
   });
-  const auto measure = [&](app::Tool tool, bool afresh) {
+  const auto measure = [&](app::core::Tool tool, bool afresh) {
     // Taking up the tool in hand again would put it down.
-    if (g.app().view().active_tool().value_or(app::Tool::Play) != tool)
-      g.app().run_command(app::command::SelectTool{tool});
+    if (g.app().view().active_tool().value_or(app::core::Tool::Play) != tool)
+      g.app().run_command(app::core::command::SelectTool{tool});
     fresh = afresh;
     timing = false;
     g.frames(20);
@@ -152,9 +152,9 @@ void counted_board() {
     timing = false;
     return std::pair{quantile(cpu, 0.5), quantile(cpu, 0.99)};
   };
-  const auto plain = measure(app::Tool::Play, false);
-  const auto counted = measure(app::Tool::Score, false);
-  const auto recounted = measure(app::Tool::Score, true);
+  const auto plain = measure(app::core::Tool::Play, false);
+  const auto counted = measure(app::core::Tool::Score, false);
+  const auto recounted = measure(app::core::Tool::Score, true);
   std::printf("counted board, Play in hand: median %.3f ms, p99 %.3f ms\n", plain.first,
               plain.second);
   std::printf(
@@ -171,7 +171,7 @@ int main() {
   o.real_fonts = true;
   o.read_text = false;
   gui_testing::GuiHarness g(o);
-  g.harness().startup.sgf = g.harness().write_file("bench.sgf", app::testing::record_of_moves(300));
+  g.harness().startup.sgf = g.harness().write_file("bench.sgf", app::harness::record_of_moves(300));
   g.harness().startup.move = 150;
   g.start();
   if (!g.frames_until([&] { return g.app().view().game().main_line().size() > 300; }, 5000)) {
@@ -182,28 +182,28 @@ int main() {
   docking::BoardView view;
   view.numbers = docking::MoveNumbers::Last;
   bool timing = false;
-  g.on_draw([&](gui::Context& ui) {
+  g.on_draw([&](ui::toolkit::Context& ui) {
     ImGui::SetNextWindowPos({0, 0});
     ImGui::SetNextWindowSize({1250, 650});
     ImGui::Begin("##bench_boards", nullptr, ImGuiWindowFlags_NoDecoration);
     const double c0 = thread_cpu_ms();
     for (int i = 0; i < 2; ++i) {
-      app::AreaOutcome outcome;
+      app::core::AreaOutcome outcome;
       const float x = 10.0F + 620.0F * static_cast<float>(i);
-      app::testing::CoreSink commands(g.app());
-      board_frame::BoardAreaCall call{ui,
-                                      g.app().view(),
-                                      commands,
-                                      g.ui_states().dock.board,
-                                      g.ui_states().dock.board_pointer,
-                                      g.ui_states().dock.hints,
-                                      g.ui_states().dock.chart,
-                                      docking::AreaRef{docking::WindowRef::main(), {}},
-                                      static_cast<gui::Id>(900 + i),
-                                      {{x, 10}, {x + 600, 610}},
-                                      view,
-                                      outcome};
-      board_frame::board_area_ui(call);
+      app::harness::CoreSink commands(g.app());
+      ui::panels::board::BoardAreaCall call{ui,
+                                            g.app().view(),
+                                            commands,
+                                            g.ui_states().dock.board,
+                                            g.ui_states().dock.board_pointer,
+                                            g.ui_states().dock.hints,
+                                            g.ui_states().dock.chart,
+                                            docking::AreaRef{docking::WindowRef::main(), {}},
+                                            static_cast<ui::toolkit::Id>(900 + i),
+                                            {{x, 10}, {x + 600, 610}},
+                                            view,
+                                            outcome};
+      ui::panels::board::board_area_ui(call);
     }
     if (timing) cpu.push_back(thread_cpu_ms() - c0);
     ImGui::End();
@@ -221,16 +221,16 @@ int main() {
     const auto node = g.app().view().current_node();
     const std::vector<review::Vertex> line{review::Vertex::at(3, 3), review::Vertex::at(15, 15),
                                            review::Vertex::at(3, 15), review::Vertex::at(15, 3)};
-    std::optional<board_frame::LinePreview> preview;
-    board_frame::PreviewAsk ask{1, 1, node, node, line[0], line, line.size() - 1, true};
-    board_frame::set_line_preview(preview, game, ask);
+    std::optional<ui::board_area::LinePreview> preview;
+    ui::board_area::PreviewAsk ask{1, 1, node, node, line[0], line, line.size() - 1, true};
+    ui::board_area::set_line_preview(preview, game, ask);
     constexpr int N = 1'000'000;
     int rebuilt = 0;
     const std::uint64_t a0 = allocations.load();
     const double c0 = thread_cpu_ms();
     for (int i = 0; i < N; ++i) {
       ask.show_here = (i & 1) != 0;
-      rebuilt += board_frame::set_line_preview(preview, game, ask) ? 1 : 0;
+      rebuilt += ui::board_area::set_line_preview(preview, game, ask) ? 1 : 0;
     }
     const double ns = (thread_cpu_ms() - c0) * 1e6 / N;
     std::printf("unchanged preview: %.1f ns a call (%d rebuilt, %llu allocations in %d calls)\n",

@@ -37,9 +37,9 @@ gui_testing::GuiOptions bench_options() {
 }
 
 // Draws `draw` in a window of its own every frame over the 300-move game and records its CPU time.
-void run(
-    benchmark::State& state,
-    const std::function<void(gui_testing::GuiHarness&, gui::Context&, const gui::Rect&)>& draw) {
+void run(benchmark::State& state,
+         const std::function<void(gui_testing::GuiHarness&, ui::toolkit::Context&,
+                                  const ui::toolkit::Rect&)>& draw) {
   const fs::path folder = fs::temp_directory_path() / "tavro-board-panels-bench";
   fs::create_directories(folder);
   gui_testing::GuiHarness g(bench_options());
@@ -48,13 +48,13 @@ void run(
     return;
   }
   std::vector<double> cpu;
-  g.on_draw([&](gui::Context& ui) {
+  g.on_draw([&](ui::toolkit::Context& ui) {
     ImGui::SetNextWindowPos({20, 20});
     ImGui::SetNextWindowSize({420, 600});
     ImGui::Begin("panel_bench", nullptr, ImGuiWindowFlags_NoDecoration);
     const ImVec2 p = ImGui::GetCursorScreenPos();
     const double c0 = thread_cpu_ms();
-    draw(g, ui, gui::Rect{{p.x, p.y}, {p.x + 400, p.y + 580}});
+    draw(g, ui, ui::toolkit::Rect{{p.x, p.y}, {p.x + 400, p.y + 580}});
     cpu.push_back(thread_cpu_ms() - c0);
     ImGui::End();
   });
@@ -68,27 +68,28 @@ void run(
 
 void body(benchmark::State& state, docking::EditorKind kind) {
   const auto view = docking::AreaView::of(docking::Editor::of(kind));
-  run(state, [&](gui_testing::GuiHarness& g, gui::Context& ui, const gui::Rect& rect) {
-    app::AreaOutcome outcome;
-    // Drawn as a preview: the caches it reads brought up to date first, as the dock does, and
-    // nothing it asks for carried out.
-    app::testing::CoreSink caches(g.app());
-    caches.push(app::command::RefreshTreeLayout{});
-    caches.push(app::command::RefreshLineFindings{});
-    app::DroppedCommands commands;
-    dock_view::BodyContext ctx{ui,
-                               g.app().view(),
-                               commands,
-                               g.ui_states().dock.hints,
-                               docking::AreaRef{},
-                               view,
-                               gui::id("panel_bench_area"),
-                               rect,
-                               true,
-                               true,
-                               outcome};
-    dock_view::draw_body(ctx, g.ui_states().dock);
-  });
+  run(state,
+      [&](gui_testing::GuiHarness& g, ui::toolkit::Context& ui, const ui::toolkit::Rect& rect) {
+        app::core::AreaOutcome outcome;
+        // Drawn as a preview: the caches it reads brought up to date first, as the dock does, and
+        // nothing it asks for carried out.
+        app::harness::CoreSink caches(g.app());
+        caches.push(app::core::command::RefreshTreeLayout{});
+        caches.push(app::core::command::RefreshLineFindings{});
+        app::core::DroppedCommands commands;
+        ui::panels::kit::BodyContext ctx{ui,
+                                         g.app().view(),
+                                         commands,
+                                         g.ui_states().dock.hints,
+                                         docking::AreaRef{},
+                                         view,
+                                         ui::toolkit::id("panel_bench_area"),
+                                         rect,
+                                         true,
+                                         true,
+                                         outcome};
+        ui::panels::registry::draw_body(ctx, g.ui_states().dock);
+      });
 }
 
 void BM_Players300(benchmark::State& s) { body(s, docking::EditorKind::players); }
@@ -96,19 +97,19 @@ void BM_Tools300(benchmark::State& s) { body(s, docking::EditorKind::tools); }
 void BM_Comment300(benchmark::State& s) { body(s, docking::EditorKind::comment); }
 
 void BM_CountWindow300(benchmark::State& state) {
-  run(state, [](gui_testing::GuiHarness& g, gui::Context& ui, const gui::Rect&) {
+  run(state, [](gui_testing::GuiHarness& g, ui::toolkit::Context& ui, const ui::toolkit::Rect&) {
     const auto& game = g.app().view().game();
-    const auto score =
-        app::count_score(game, g.app().view().current_node(), app::CountChoice::ByRules);
+    const auto score = app::core::count_score(game, g.app().view().current_node(),
+                                              app::core::CountChoice::ByRules);
     if (!score) return;
-    count_tool::CountView view;
-    view.rules = files::rules_label(game.rules());
+    ui::board_panels::CountView view;
+    view.rules = app::files::rules_label(game.rules());
     view.record_result = game.info().result;
     view.score = &*score;
     view.game_territory = game.rules().territory_scoring();
-    auto choice = app::CountChoice::ByRules;
+    auto choice = app::core::CountChoice::ByRules;
     benchmark::DoNotOptimize(
-        count_tool::count_window(ui, view, choice, g.app().view().keymap().bindings));
+        ui::board_panels::count_window(ui, view, choice, g.app().view().keymap().bindings));
   });
 }
 

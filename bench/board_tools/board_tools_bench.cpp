@@ -29,10 +29,10 @@ game::BoardGeometry geometry19() {
 }
 
 void click(benchmark::State& state) {
-  app::testing::Harness h;
+  app::harness::Harness h;
   h.startup.sgf = h.write_file("g.sgf", "(;GM[1]SZ[19])");
   auto& app = h.start();
-  app.run_command(app::command::SelectTool{app::Tool::SetupBlack});
+  app.run_command(app::core::command::SelectTool{app::core::Tool::SetupBlack});
   const auto geometry = geometry19();
   const auto at = geometry.to_screen(3, 3);
   for (auto _ : state) app.board_click(geometry, false, {at.x, at.y});
@@ -40,7 +40,7 @@ void click(benchmark::State& state) {
 BENCHMARK(click)->MeasureProcessCPUTime();
 
 void stroke(benchmark::State& state) {
-  app::testing::Harness h;
+  app::harness::Harness h;
   h.startup.sgf = h.write_file("g.sgf", "(;GM[1]SZ[19])");
   auto& app = h.start();
   const auto geometry = geometry19();
@@ -48,8 +48,9 @@ void stroke(benchmark::State& state) {
   const auto to = geometry.to_screen(18, 9);
   for (auto _ : state) {
     // Alternately adds and removes the row of triangles.
-    app::board_tools::begin_stroke(app, geometry, app::Tool::Triangle, {from.x, from.y}, false);
-    app::board_tools::continue_stroke(app, geometry, game::ScreenPos{to.x, to.y}, true);
+    app::core::board_tools::begin_stroke(app, geometry, app::core::Tool::Triangle, {from.x, from.y},
+                                         false);
+    app::core::board_tools::continue_stroke(app, geometry, game::ScreenPos{to.x, to.y}, true);
   }
 }
 BENCHMARK(stroke)->MeasureProcessCPUTime();
@@ -61,24 +62,25 @@ void count_group(benchmark::State& state) {
     rows += '\n';
   }
   const auto board = game::Board::from_ascii(rows);
-  for (auto _ : state) benchmark::DoNotOptimize(app::board_tools::count_group(board, {0, 0}));
+  for (auto _ : state) benchmark::DoNotOptimize(app::core::board_tools::count_group(board, {0, 0}));
 }
 BENCHMARK(count_group)->MeasureProcessCPUTime();
 
 void next_label(benchmark::State& state) {
   const std::vector<std::string> used{"A", "B", "C", "D", "E"};
-  for (auto _ : state) benchmark::DoNotOptimize(app::label::next_free("A", used));
+  for (auto _ : state) benchmark::DoNotOptimize(app::core::label::next_free("A", used));
 }
 BENCHMARK(next_label)->MeasureProcessCPUTime();
 
 void shelf_layout(benchmark::State& state) {
   float width = 10;
   for (auto _ : state) {
-    const auto columns = tool_shelf::column_count(width);
+    const auto columns = ui::panels::tools::column_count(width);
     std::size_t rows = 0;
-    for (std::size_t g = 0; g < tool_shelf::GROUP_COUNT; ++g)
-      rows += tool_shelf::row_sizes(
-                  tool_shelf::group_items(static_cast<tool_shelf::Group>(g)).size(), columns)
+    for (std::size_t g = 0; g < ui::panels::tools::GROUP_COUNT; ++g)
+      rows += ui::panels::tools::row_sizes(
+                  ui::panels::tools::group_items(static_cast<ui::panels::tools::Group>(g)).size(),
+                  columns)
                   .size();
     benchmark::DoNotOptimize(rows);
     width = width > 400 ? 10 : width + 13;
@@ -95,7 +97,8 @@ void rotate_board(benchmark::State& state) {
     b = b.with_stone(i % 2 == 0 ? 1 : 2,
                      {static_cast<std::uint8_t>(i % 19), static_cast<std::uint8_t>(i / 19)});
   for (auto _ : state)
-    benchmark::DoNotOptimize(app::region_clip::transform(b, {}, {}, app::RegionOp::QuarterTurn));
+    benchmark::DoNotOptimize(
+        app::core::region_clip::transform(b, {}, {}, app::core::RegionOp::QuarterTurn));
 }
 BENCHMARK(rotate_board)->MeasureProcessCPUTime();
 
@@ -107,7 +110,7 @@ void outline_200(benchmark::State& state) {
       if (x % 5 != 4) points.push_back(static_cast<std::uint16_t>(x | (y << 8)));
   for (int x = 0; points.size() < 200; ++x)
     points.push_back(static_cast<std::uint16_t>(x | (1 << 8)));
-  for (auto _ : state) benchmark::DoNotOptimize(board_outline::trace_region_outline(points));
+  for (auto _ : state) benchmark::DoNotOptimize(ui::board::trace_region_outline(points));
 }
 BENCHMARK(outline_200)->MeasureProcessCPUTime();
 

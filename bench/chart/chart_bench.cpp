@@ -20,8 +20,8 @@ using namespace tavro;
 
 namespace {
 
-chart::testing::Fixture analysed(std::size_t moves) {
-  chart::testing::Fixture f(moves);
+ui::chart::testing::Fixture analysed(std::size_t moves) {
+  ui::chart::testing::Fixture f(moves);
   for (std::size_t i = 0; i <= moves; ++i) {
     const double lead = 8.0 * std::sin(static_cast<double>(i) / 17.0) + (i % 7 == 0 ? -4 : 0);
     f.score(i, lead, 0.5 + lead / 40.0, 3.5);
@@ -49,26 +49,27 @@ void BM_Frame(benchmark::State& state) {
   const auto f = analysed(moves);
   const auto series = f.build();
   const auto classes = review::MoveClasses::defaults();
-  const std::vector<gui::Color> colours{gui::rgb(216, 45, 45), gui::rgb(232, 140, 40)};
-  gui::Context ui;
-  chart::ChartInput in;
+  const std::vector<ui::toolkit::Color> colours{ui::toolkit::rgb(216, 45, 45),
+                                                ui::toolkit::rgb(232, 140, 40)};
+  ui::toolkit::Context ui;
+  ui::chart::ChartInput in;
   in.series = &series;
   in.classes = &classes;
   in.class_colours = colours;
   in.current = moves / 2;
   in.rect = {{760, 30}, {1460, 200}};
-  in.pointer.hover = gui::Vec2{1100, 80};
+  in.pointer.hover = ui::toolkit::Vec2{1100, 80};
   for (auto _ : state) {
     state.PauseTiming();
     ui.begin_headless_frame({1500, 950});
-    gui::begin_background(ui);
+    ui::toolkit::begin_background(ui);
     state.ResumeTiming();
-    gui::DrawListPainter painter(ImGui::GetWindowDrawList(), ui);
-    auto out = chart_render::paint_chart(painter, in);
+    ui::toolkit::DrawListPainter painter(ImGui::GetWindowDrawList(), ui);
+    auto out = ui::chart::paint_chart(painter, in);
     in.zoom = out.zoom;
     benchmark::DoNotOptimize(out.hover);
     state.PauseTiming();
-    gui::end_background();
+    ui::toolkit::end_background();
     ui.end_headless_frame();
     state.ResumeTiming();
   }

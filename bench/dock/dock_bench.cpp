@@ -56,13 +56,13 @@ int main() {
 
   // The areas pass alone, in a context of its own the size of the window.
   {
-    gui::Context ui;
-    app::testing::CoreSink commands(g.app());
+    tavro::ui::toolkit::Context ui;
+    tavro::app::harness::CoreSink commands(g.app());
     for (int i = 0; i < 5; ++i) {
       ui.begin_headless_frame({1500, 950});
       ImGui::Begin("##areas");
-      dock_view::draw_dock(ui, g.app().view(), commands, g.ui_states().dock,
-                           docking::WindowRef::main());
+      tavro::ui::dock_draw::draw_dock(ui, g.app().view(), commands, g.ui_states().dock,
+                                      docking::WindowRef::main());
       ImGui::End();
       ui.end_headless_frame();
     }
@@ -71,8 +71,8 @@ int main() {
              ImGui::SetNextWindowPos({0, 0});
              ImGui::SetNextWindowSize({1500, 950});
              ImGui::Begin("##areas");
-             dock_view::draw_dock(ui, g.app().view(), commands, g.ui_states().dock,
-                                  docking::WindowRef::main());
+             tavro::ui::dock_draw::draw_dock(ui, g.app().view(), commands, g.ui_states().dock,
+                                             docking::WindowRef::main());
              ImGui::End();
              ui.end_headless_frame();
            }));
@@ -80,45 +80,48 @@ int main() {
   report("FRAME", timed(500, [&](int) { g.frame(); }));
 
   // A gap drag: pressed on the gap under the chart, moved up and down a little every frame.
-  const auto* chart = g.find(gui::Role::Group, "Chart area");
+  const auto* chart = g.find(tavro::ui::toolkit::Role::Group, "Chart area");
   if (chart == nullptr) {
     g.frame();
-    chart = g.find(gui::Role::Group, "Chart area");
+    chart = g.find(tavro::ui::toolkit::Role::Group, "Chart area");
   }
   if (chart == nullptr) {
     std::printf("DRAG   no chart area found\n");
     return 1;
   }
-  const gui::Vec2 gap{chart->bounds.center().x, chart->bounds.max.y + 1.4F};
+  const tavro::ui::toolkit::Vec2 gap{chart->bounds.center().x, chart->bounds.max.y + 1.4F};
   g.move(gap);
-  g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, gap, {}});
+  g.push(tavro::ui::toolkit::PointerButtonEvent{
+      tavro::ui::toolkit::PointerButton::Primary, true, gap, {}});
   g.frame();
   report("DRAG", timed(500, [&](int i) {
            g.move({gap.x, gap.y + static_cast<float>((i % 40) - 20) * 2.0F});
            g.frame();
          }));
-  g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, gap, {}});
+  g.push(tavro::ui::toolkit::PointerButtonEvent{
+      tavro::ui::toolkit::PointerButton::Primary, false, gap, {}});
   g.frames(3);
 
   // SPLIT and JOIN: the frames of a Shift corner drag from the Summary area's corner, over the
   // area itself (a split, its preview following the pointer) and then in the strip of its
   // neighbour by their shared edge (a join, the band and its arrow); Escape ends it unapplied.
-  const auto* summary = g.find(gui::Role::Group, "Summary area");
-  const auto* candidates = g.find(gui::Role::Group, "Candidates area");
+  const auto* summary = g.find(tavro::ui::toolkit::Role::Group, "Summary area");
+  const auto* candidates = g.find(tavro::ui::toolkit::Role::Group, "Candidates area");
   if (summary == nullptr || candidates == nullptr) {
     std::printf("SPLIT  no Summary and Candidates areas found\n");
     return 1;
   }
-  const gui::Rect s = summary->bounds;
-  const gui::Rect n = candidates->bounds;
-  constexpr gui::KeyCode LEFT_SHIFT = 0x400000E1;
-  gui::Modifiers shift;
+  const tavro::ui::toolkit::Rect s = summary->bounds;
+  const tavro::ui::toolkit::Rect n = candidates->bounds;
+  constexpr tavro::ui::toolkit::KeyCode LEFT_SHIFT = 0x400000E1;
+  tavro::ui::toolkit::Modifiers shift;
   shift.shift = true;
-  const gui::Vec2 corner{s.min.x + 2, s.min.y + 2};
+  const tavro::ui::toolkit::Vec2 corner{s.min.x + 2, s.min.y + 2};
   g.move(corner);
   g.frames(2);
-  g.push(gui::KeyEvent{LEFT_SHIFT, true, false, shift});
-  g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, corner, shift});
+  g.push(tavro::ui::toolkit::KeyEvent{LEFT_SHIFT, true, false, shift});
+  g.push(tavro::ui::toolkit::PointerButtonEvent{tavro::ui::toolkit::PointerButton::Primary, true,
+                                                corner, shift});
   g.frame();
   g.move({s.center().x, s.center().y});
   g.frames(3);
@@ -134,8 +137,9 @@ int main() {
          }));
   g.press("Escape");
   g.frame();
-  g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, corner, {}});
-  g.push(gui::KeyEvent{LEFT_SHIFT, false, false, {}});
+  g.push(tavro::ui::toolkit::PointerButtonEvent{
+      tavro::ui::toolkit::PointerButton::Primary, false, corner, {}});
+  g.push(tavro::ui::toolkit::KeyEvent{LEFT_SHIFT, false, false, {}});
   g.frames(2);
   return 0;
 }

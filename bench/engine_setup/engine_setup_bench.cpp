@@ -35,7 +35,7 @@ std::vector<provision::ModelAsset> catalogue(int n) {
 void ModelRowsBuilt(benchmark::State& state) {
   const auto models = catalogue(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    auto rows = engine_setup::model_rows({models, {}, {}, std::nullopt});
+    auto rows = tavro::app::engine_setup::model_rows({models, {}, {}, std::nullopt});
     benchmark::DoNotOptimize(rows);
   }
 }
@@ -43,7 +43,7 @@ BENCHMARK(ModelRowsBuilt)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void ModelRowsPerFrame(benchmark::State& state) {
   const auto models = catalogue(static_cast<int>(state.range(0)));
-  engine_setup::ModelRowCache cache;
+  tavro::app::engine_setup::ModelRowCache cache;
   for (auto _ : state) benchmark::DoNotOptimize(cache.rows({models, {}, {}, std::nullopt}).size());
   state.counters["rebuilds"] = static_cast<double>(cache.rebuilds());
 }
@@ -75,10 +75,11 @@ void EngineTabRankingAndTexts(benchmark::State& state) {
     machine.gpus.devices.push_back(d);
   }
   for (auto _ : state) {
-    auto ranked = engine_setup::rank_builds(builds, machine);
+    auto ranked = tavro::app::engine_setup::rank_builds(builds, machine);
     for (const auto& d : machine.gpus.devices)
-      benchmark::DoNotOptimize(engine_setup::device_details(d, "580.65.06"));
-    benchmark::DoNotOptimize(engine_setup::detected_for_text(ranked.front().build, machine));
+      benchmark::DoNotOptimize(tavro::app::engine_setup::device_details(d, "580.65.06"));
+    benchmark::DoNotOptimize(
+        tavro::app::engine_setup::detected_for_text(ranked.front().build, machine));
     benchmark::DoNotOptimize(ranked);
   }
 }
@@ -118,17 +119,17 @@ void EngineTabBuildRows(benchmark::State& state) {
   const std::map<std::string, std::uint64_t> sizes;
   for (auto _ : state) {
     for (int pass = 0; pass < 2; ++pass) {
-      auto ranked = engine_setup::rank_builds(builds, machine);
-      engine_setup::BuildInputs in;
+      auto ranked = tavro::app::engine_setup::rank_builds(builds, machine);
+      tavro::app::engine_setup::BuildInputs in;
       in.ranked = ranked;
       in.machine = &machine;
       in.resolved = true;
       in.sizes = &sizes;
       if (pass == 0) {
-        benchmark::DoNotOptimize(engine_setup::catalogue_rows(in));
-        benchmark::DoNotOptimize(engine_setup::off_catalogue_rows(in));
+        benchmark::DoNotOptimize(tavro::app::engine_setup::catalogue_rows(in));
+        benchmark::DoNotOptimize(tavro::app::engine_setup::off_catalogue_rows(in));
       } else {
-        benchmark::DoNotOptimize(engine_setup::ineligible_rows(in));
+        benchmark::DoNotOptimize(tavro::app::engine_setup::ineligible_rows(in));
       }
     }
   }
@@ -139,10 +140,10 @@ BENCHMARK(EngineTabBuildRows)->Unit(benchmark::kMicrosecond);
 void LogIdle(benchmark::State& state) {
   auto log = engine::EngineLog::create();
   for (int i = 0; i < 5000; ++i) log->push(engine::LogStream::Stderr, "a line of the engine");
-  engine_setup::FilteredLog view;
-  engine_setup::refresh(view, {}, *log);
+  tavro::app::engine_setup::FilteredLog view;
+  tavro::app::engine_setup::refresh(view, {}, *log);
   for (auto _ : state) {
-    engine_setup::refresh(view, {}, *log);
+    tavro::app::engine_setup::refresh(view, {}, *log);
     benchmark::DoNotOptimize(view.lines);
   }
   state.counters["tested"] = static_cast<double>(view.tested);
@@ -152,15 +153,15 @@ BENCHMARK(LogIdle)->Unit(benchmark::kNanosecond);
 void LogHundredNew(benchmark::State& state) {
   auto log = engine::EngineLog::create();
   for (int i = 0; i < 5000; ++i) log->push(engine::LogStream::Stderr, "a line of the engine");
-  engine_setup::FilteredLog view;
-  const engine_setup::LogFilters filters{"cuda", true, true};
-  engine_setup::refresh(view, filters, *log);
+  tavro::app::engine_setup::FilteredLog view;
+  const tavro::app::engine_setup::LogFilters filters{"cuda", true, true};
+  tavro::app::engine_setup::refresh(view, filters, *log);
   for (auto _ : state) {
     state.PauseTiming();
     for (int i = 0; i < 100; ++i)
       log->push(engine::LogStream::Stderr, "Cuda backend thread 0: a new line of the engine");
     state.ResumeTiming();
-    engine_setup::refresh(view, filters, *log);
+    tavro::app::engine_setup::refresh(view, filters, *log);
     benchmark::DoNotOptimize(view.lines);
   }
 }
@@ -174,8 +175,8 @@ void LogRefilter(benchmark::State& state) {
                   std::to_string(i));
   bool flip = false;
   for (auto _ : state) {
-    engine_setup::FilteredLog view;
-    engine_setup::refresh(view, {flip ? "geforce 12" : "GeForce 12", true, true}, *log);
+    tavro::app::engine_setup::FilteredLog view;
+    tavro::app::engine_setup::refresh(view, {flip ? "geforce 12" : "GeForce 12", true, true}, *log);
     flip = !flip;
     benchmark::DoNotOptimize(view.lines);
   }
@@ -186,12 +187,14 @@ BENCHMARK(LogRefilter)->Unit(benchmark::kMillisecond);
 void KatagoSearchJapanese(benchmark::State& state) {
   i18n::set_languages({i18n::LanguageId::parse("ja").value()});
   const settings::EngineSection engine;
-  const auto words = engine_setup::search_words("スレッド 数");
+  const auto words = tavro::app::engine_setup::search_words("スレッド 数");
   std::size_t found = 0;
   for (auto _ : state) {
     found = 0;
     for (const auto& o : provision::katago_options::options())
-      if (engine_setup::option_matches(o, words, engine_setup::route_map(engine, o.route))) ++found;
+      if (tavro::app::engine_setup::option_matches(
+              o, words, tavro::app::engine_setup::route_map(engine, o.route)))
+        ++found;
     benchmark::DoNotOptimize(found);
   }
   state.counters["found"] = static_cast<double>(found);

@@ -54,7 +54,7 @@ std::string big_record(std::size_t bytes) {
 void ReadRecord5MB(benchmark::State& state) {
   auto text = big_record(5u << 20);
   for (auto _ : state) {
-    auto r = files::read_record(text, "big.sgf");
+    auto r = tavro::app::files::read_record(text, "big.sgf");
     benchmark::DoNotOptimize(r);
   }
   state.SetLabel(std::to_string(text.size()) + " bytes");
@@ -66,7 +66,7 @@ BENCHMARK(ReadRecord5MB)->Unit(benchmark::kMillisecond);
 void ReadCommentedTree(benchmark::State& state) {
   const auto text = testing::commented_tree_record(300, 20, 20);
   for (auto _ : state) {
-    auto r = files::read_record(text, "tree.sgf");
+    auto r = tavro::app::files::read_record(text, "tree.sgf");
     benchmark::DoNotOptimize(r);
   }
   state.SetLabel(std::to_string(text.size()) + " bytes");
@@ -74,8 +74,8 @@ void ReadCommentedTree(benchmark::State& state) {
 BENCHMARK(ReadCommentedTree)->Unit(benchmark::kMillisecond);
 
 struct Analysed {
-  files::OpenedRecord record;
-  files::Document document = files::Document::fresh();
+  tavro::app::files::OpenedRecord record;
+  tavro::app::files::Document document = tavro::app::files::Document::fresh();
 };
 
 Analysed analysed_game(int moves) {
@@ -83,7 +83,7 @@ Analysed analysed_game(int moves) {
   for (int i = 0; i < moves; ++i)
     s += std::string(";") + (i % 2 ? "W[" : "B[") + point(i * 7) + "]";
   s += ")";
-  auto r = files::read_record(s, "g.sgf");
+  auto r = tavro::app::files::read_record(s, "g.sgf");
   Analysed a{std::move(*r)};
   std::mt19937 rng(1);
   std::uniform_real_distribution<float> u(-1, 1);
@@ -124,12 +124,13 @@ void SaveAnalysedGame(benchmark::State& state) {
   auto path = folder / "g.sgf";
   std::size_t size = 0;
   for (auto _ : state) {
-    auto snap = files::SaveSnapshot::take(a.record.game, &a.record.analysis, a.document);
+    auto snap =
+        tavro::app::files::SaveSnapshot::take(a.record.game, &a.record.analysis, a.document);
     auto maps =
         state.range(0) ? review::payload::IncludeMaps::Yes : review::payload::IncludeMaps::No;
-    auto text = files::record_text(snap, maps);
+    auto text = tavro::app::files::record_text(snap, maps);
     size = text->size();
-    if (!files::replace_file(path, *text)) state.SkipWithError("write failed");
+    if (!tavro::app::files::replace_file(path, *text)) state.SkipWithError("write failed");
   }
   state.SetLabel(std::to_string(size) + " bytes written");
   std::filesystem::remove_all(folder);
@@ -139,9 +140,9 @@ BENCHMARK(SaveAnalysedGame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseR
 // The text of the save alone, without the disk (whose fsync dominates small writes).
 void RecordTextAnalysedGame(benchmark::State& state) {
   auto a = analysed_game(400);
-  auto snap = files::SaveSnapshot::take(a.record.game, &a.record.analysis, a.document);
+  auto snap = tavro::app::files::SaveSnapshot::take(a.record.game, &a.record.analysis, a.document);
   for (auto _ : state) {
-    auto text = files::record_text(snap, review::payload::IncludeMaps::Yes);
+    auto text = tavro::app::files::record_text(snap, review::payload::IncludeMaps::Yes);
     benchmark::DoNotOptimize(text);
   }
 }
@@ -150,7 +151,8 @@ BENCHMARK(RecordTextAnalysedGame)->Unit(benchmark::kMillisecond)->UseRealTime();
 void CopyAnalysedGame(benchmark::State& state) {
   auto a = analysed_game(400);
   for (auto _ : state) {
-    auto snap = files::SaveSnapshot::take(a.record.game, &a.record.analysis, a.document);
+    auto snap =
+        tavro::app::files::SaveSnapshot::take(a.record.game, &a.record.analysis, a.document);
     benchmark::DoNotOptimize(snap);
   }
 }
@@ -160,7 +162,8 @@ void ListFolder10k(benchmark::State& state) {
   auto folder = temp_folder("list");
   for (int i = 0; i < 10000; ++i) std::ofstream(folder / fmt::format("game{}.sgf", i));
   for (auto _ : state) {
-    auto r = files::read_folder(folder, files::PickerKind::Record, false, false);
+    auto r =
+        tavro::app::files::read_folder(folder, tavro::app::files::PickerKind::Record, false, false);
     if (!r || r->size() != 10000) state.SkipWithError("listing failed");
   }
   std::filesystem::remove_all(folder);
@@ -173,15 +176,17 @@ void Facts500Records(benchmark::State& state) {
   for (int i = 0; i < 300; ++i)
     game += std::string(";") + (i % 2 ? "W[" : "B[") + point(i * 7) + "]";
   game += ")";
-  std::vector<files::BrowserEntry> entries;
+  std::vector<tavro::app::files::BrowserEntry> entries;
   for (int i = 0; i < 500; ++i) {
     auto p = folder / fmt::format("g{}.sgf", i);
     std::ofstream(p) << game;
-    entries.push_back(*files::classify_for_picker(p, files::PickerKind::Record, false));
+    entries.push_back(
+        *tavro::app::files::classify_for_picker(p, tavro::app::files::PickerKind::Record, false));
   }
   for (auto _ : state) {
     for (const auto& e : entries)
-      benchmark::DoNotOptimize(files::read_facts(files::PickerKind::Record, e));
+      benchmark::DoNotOptimize(
+          tavro::app::files::read_facts(tavro::app::files::PickerKind::Record, e));
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 500);
   std::filesystem::remove_all(folder);
@@ -189,15 +194,17 @@ void Facts500Records(benchmark::State& state) {
 BENCHMARK(Facts500Records)->Unit(benchmark::kMillisecond);
 
 void PromoteVisible10kQueued(benchmark::State& state) {
-  std::vector<files::BrowserEntry> all;
+  std::vector<tavro::app::files::BrowserEntry> all;
   for (int i = 0; i < 10000; ++i) {
-    all.push_back(files::BrowserEntry{fmt::format("/games/g{}.sgf", i), "g", 1, 1, false});
+    all.push_back(
+        tavro::app::files::BrowserEntry{fmt::format("/games/g{}.sgf", i), "g", 1, 1, false});
   }
-  files::ReadQueue queue;
+  tavro::app::files::ReadQueue queue;
   queue.replace(all);
-  files::FactsCache cache;
-  std::vector<files::BrowserEntry> view(all.begin() + 9000, all.begin() + 9030);
-  for (auto _ : state) files::prioritise_visible(queue, cache, view);  // the per-frame call
+  tavro::app::files::FactsCache cache;
+  std::vector<tavro::app::files::BrowserEntry> view(all.begin() + 9000, all.begin() + 9030);
+  for (auto _ : state)
+    tavro::app::files::prioritise_visible(queue, cache, view);  // the per-frame call
 }
 BENCHMARK(PromoteVisible10kQueued)->Unit(benchmark::kMicrosecond);
 
@@ -212,13 +219,13 @@ void Find50kNodes(benchmark::State& state) {
     s += ")";
   }
   s += ")";
-  auto r = files::read_record(s, "tree.sgf");
+  auto r = tavro::app::files::read_record(s, "tree.sgf");
   auto order = r->game.all_nodes();
   std::uint64_t revision = 0;
   for (auto _ : state) {
-    files::TreeSearch search;
+    tavro::app::files::TreeSearch search;
     search.query = "fight at move 50";
-    files::search::set_query(search, r->game, order, ++revision);
+    tavro::app::files::search::set_query(search, r->game, order, ++revision);
     benchmark::DoNotOptimize(search.hits);
   }
   state.SetLabel(std::to_string(order.size()) + " nodes");
@@ -226,13 +233,13 @@ void Find50kNodes(benchmark::State& state) {
 BENCHMARK(Find50kNodes)->Unit(benchmark::kMillisecond);
 
 void FindUnchangedFrame(benchmark::State& state) {
-  auto r = files::read_record(big_record(1u << 20), "big.sgf");
+  auto r = tavro::app::files::read_record(big_record(1u << 20), "big.sgf");
   auto order = r->game.all_nodes();
-  files::TreeSearch search;
+  tavro::app::files::TreeSearch search;
   search.query = "side line";
-  files::search::set_query(search, r->game, order, 1);
+  tavro::app::files::search::set_query(search, r->game, order, 1);
   for (auto _ : state)
-    files::search::set_query(search, r->game, order, 1);  // nothing changed: no rebuild
+    tavro::app::files::search::set_query(search, r->game, order, 1);  // nothing changed: no rebuild
 }
 BENCHMARK(FindUnchangedFrame)->Unit(benchmark::kMicrosecond);
 

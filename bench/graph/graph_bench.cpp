@@ -52,8 +52,8 @@ void BM_Grow(benchmark::State& state) {
   o.loss = -10.0F;
   const auto analysis = full_analysis(1);
   // One analysis per position, made on first use (a store lookup in the program).
-  std::map<graph_tree::Path, review::NodeAnalysis> store;
-  const auto find = [&](const graph_tree::Path& path) {
+  std::map<ui::graph::Path, review::NodeAnalysis> store;
+  const auto find = [&](const ui::graph::Path& path) {
     auto it = store.find(path);
     if (it == store.end()) {
       std::uint32_t seed = 17;
@@ -62,16 +62,16 @@ void BM_Grow(benchmark::State& state) {
     }
     return &it->second;
   };
-  graph_motion::ForesightMotion m;
+  ui::graph::ForesightMotion m;
   std::size_t nodes = 0;
   for (auto _ : state) {
-    auto input = graph_tree::input_from(o, false);
+    auto input = ui::graph::input_from(o, false);
     input.root_analysis = &analysis;
     input.lookup = find;
-    const auto g = graph_tree::build(input);
-    const auto radii = graph_arrange::radii(g);
-    graph_motion::carry_over(m, g);
-    benchmark::DoNotOptimize(graph_motion::step(m, g, radii, {}));
+    const auto g = ui::graph::build(input);
+    const auto radii = ui::graph::radii(g);
+    ui::graph::carry_over(m, g);
+    benchmark::DoNotOptimize(ui::graph::step(m, g, radii, {}));
     nodes = g.nodes.size();
   }
   state.counters["nodes"] = static_cast<double>(nodes);

@@ -37,16 +37,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class NoRows final : public app::WindowRows {
+class NoRows final : public app::core::WindowRows {
  public:
   void store_close_chords(std::span<const keymap::KeyChord>) override {}
-  app::WindowResult draw(const app::WindowSpec&) override { return {}; }
+  app::core::WindowResult draw(const app::core::WindowSpec&) override { return {}; }
 };
 
 void BM_WindowPassClosed(benchmark::State& state) {
-  app::testing::Harness h;
+  app::harness::Harness h;
   auto& a = h.start();
-  log::set_min_level(log::Level::Warn);
+  base::log::set_min_level(base::log::Level::Warn);
   NoRows rows;
   for (auto _ : state) a.windows_ui(rows);
 }
@@ -73,7 +73,8 @@ void BM_DialogFrame(benchmark::State& state) {
     }
   }
   state.counters["cpu_median_ms"] = median(cpu);
-  state.counters["new_game_open"] = g.app().view().window_open(app::WindowId::NewGame) ? 1 : 0;
+  state.counters["new_game_open"] =
+      g.app().view().window_open(app::core::WindowId::NewGame) ? 1 : 0;
   fs::remove_all(folder);
 }
 BENCHMARK(BM_DialogFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -82,8 +83,8 @@ void BM_NewGameDefaults(benchmark::State& state) {
   settings::NewGamePrefs prefs;
   prefs.handicap = 4;
   for (auto _ : state) {
-    auto f = dialogs::new_game::fill(prefs, "2026-12-16");
-    dialogs::new_game::follow_defaults(f);
+    auto f = app::forms::new_game::fill(prefs, "2026-12-16");
+    app::forms::new_game::follow_defaults(f);
     benchmark::DoNotOptimize(f);
   }
 }
@@ -92,8 +93,8 @@ BENCHMARK(BM_NewGameDefaults)->Unit(benchmark::kMicrosecond);
 void BM_CreditsFrame(benchmark::State& state) {
   for (auto _ : state) {
     std::size_t n = 0;
-    for (const auto& lib : dialogs::credits::libraries())
-      n += dialogs::credits::licence_tokens(lib.licence).size();
+    for (const auto& lib : app::forms::credits::libraries())
+      n += app::forms::credits::licence_tokens(lib.licence).size();
     benchmark::DoNotOptimize(n);
   }
 }
@@ -107,18 +108,18 @@ void BM_Reanalyze5000(benchmark::State& state) {
     sgf += (i % 2 == 0 ? ";B[" : ";W[") + std::string{x, y} + "]";
   }
   sgf += ")";
-  app::testing::Harness h;
+  app::harness::Harness h;
   h.install_engine();
   h.startup.sgf = h.write_file("long.sgf", sgf);
   auto& a = h.start();
-  log::set_min_level(log::Level::Warn);
+  base::log::set_min_level(base::log::Level::Warn);
   double longest_tick = 0;
   double longest_frame = 0;
   std::size_t steps = 0;
   std::size_t frames_over = 0;
   for (auto _ : state) {
     double c0 = thread_cpu_ms();
-    a.reanalyze(dialogs::reanalyze::ReanalyzeRequest{false, 0, 0, 100, false});
+    a.reanalyze(app::forms::reanalyze::ReanalyzeRequest{false, 0, 0, 100, false});
     longest_tick = thread_cpu_ms() - c0;
     while (!a.view().states().dialogs.reanalyze_queue.empty()) {
       c0 = thread_cpu_ms();

@@ -72,12 +72,12 @@ void store_large_catalogues(gui_testing::GuiHarness& g) {
     m.recommended = i == 500;
     models.push_back(std::move(m));
   }
-  app::set_engine_catalog(g.app().catalogue(),
-                          app::catalogue_state::Loaded<provision::EngineAsset>{builds});
-  app::set_model_catalog(g.app().catalogue(),
-                         app::catalogue_state::Loaded<provision::ModelAsset>{models});
+  app::core::set_engine_catalog(g.app().catalogue(),
+                                app::core::catalogue_state::Loaded<provision::EngineAsset>{builds});
+  app::core::set_model_catalog(g.app().catalogue(),
+                               app::core::catalogue_state::Loaded<provision::ModelAsset>{models});
   {
-    app::EngineSetupWindowState& s = g.app().states_mut().engine_setup_window;
+    app::core::EngineSetupWindowState& s = g.app().states_mut().engine_setup_window;
     if (!s.facts) s.facts.emplace();
     s.facts->machine.avx2 = true;
     s.facts->machine.gpus.devices.clear();
@@ -99,15 +99,17 @@ void store_large_catalogues(gui_testing::GuiHarness& g) {
 void BM_EngineWindowTab(benchmark::State& state) {
   gui_testing::GuiHarness g(options());
   g.start();
-  log::set_min_level(log::Level::Warn);
+  base::log::set_min_level(base::log::Level::Warn);
   const auto tab = state.range(0);
   if (auto log = g.app().view().engine_log()) {
     for (int i = 0; i < 5000; ++i)
       log->push(engine::LogStream::Stderr, "line " + std::to_string(i) + " of what KataGo wrote");
   }
   if (tab >= 0)
-    g.app().run_command(app::command::EngineSetup{static_cast<std::uint8_t>(tab == 4 ? 3 : tab)});
-  if (tab == 4) g.ui().memory().put(gui::id("katago_search"), std::string("search threads"));
+    g.app().run_command(
+        app::core::command::EngineSetup{static_cast<std::uint8_t>(tab == 4 ? 3 : tab)});
+  if (tab == 4)
+    g.ui().memory().put(ui::toolkit::id("katago_search"), std::string("search threads"));
   if (tab == 0 || tab == 1) {
     // The facts gathered on opening, and the catalogues' fetches answered, before the large lists
     // go in.
@@ -135,7 +137,7 @@ void BM_WelcomeScreen(benchmark::State& state) {
   gui_testing::GuiHarness g(options());
   g.harness().startup.settings.ui.experience.reset();
   g.start();
-  log::set_min_level(log::Level::Warn);
+  base::log::set_min_level(base::log::Level::Warn);
   g.frames(20);
   double cpu = 0;
   for (auto _ : state) cpu = frames_cpu(g);
@@ -159,7 +161,7 @@ void BM_EngineWindowFB300(benchmark::State& state) {
   }
   const auto tab = state.range(0);
   if (tab >= 0) {
-    g.app().run_command(app::command::EngineSetup{static_cast<std::uint8_t>(tab)});
+    g.app().run_command(app::core::command::EngineSetup{static_cast<std::uint8_t>(tab)});
     g.frames_until([&] { return g.app().view().states().engine_setup_window.facts.has_value(); },
                    2000);
   }

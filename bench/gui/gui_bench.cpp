@@ -132,7 +132,7 @@ void BM_FB300(benchmark::State& state) {
   if (state.range(0) == 7)
     g.harness().startup.settings.ui.experience = settings::Experience::Developer;
   g.start();
-  log::set_min_level(log::Level::Warn);
+  base::log::set_min_level(base::log::Level::Warn);
   const bool loaded = g.frames_until(
       [&] {
         return g.app().view().document().path.has_value() &&
@@ -169,7 +169,7 @@ void BM_FB300(benchmark::State& state) {
   // The sweep: from one of the position's eight most visited candidates to the next and round
   // again, in straight lines at 2 points a frame (about a quarter of a second over each marker).
   std::optional<game::BoardGeometry> geometry = g.ui_states().dock.board_pointer.key_geometry;
-  std::vector<gui::Vec2> stops;
+  std::vector<ui::toolkit::Vec2> stops;
   if (sweep) {
     const auto& analyses = g.app().session().store().analyses;
     const auto it = analyses.find(g.app().view().current_node());
@@ -192,8 +192,8 @@ void BM_FB300(benchmark::State& state) {
   float along = 0;
   auto sweep_step = [&] {
     if (stops.size() < 2) return;
-    const gui::Vec2 a = stops[leg % stops.size()];
-    const gui::Vec2 b = stops[(leg + 1) % stops.size()];
+    const ui::toolkit::Vec2 a = stops[leg % stops.size()];
+    const ui::toolkit::Vec2 b = stops[(leg + 1) % stops.size()];
     const float length = std::max(std::hypot(b.x - a.x, b.y - a.y), 1.0F);
     const float t = std::min(along / length, 1.0F);
     g.move({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)});
@@ -211,7 +211,8 @@ void BM_FB300(benchmark::State& state) {
   std::unordered_map<std::string, std::uint32_t> limits;
   std::size_t lines_read = 0;
   auto stream_step = [&] {
-    if (g.app().view().mode() != app::AnalysisMode::Sweep) g.app().perform(keymap::Action::Sweep);
+    if (g.app().view().mode() != app::core::AnalysisMode::Sweep)
+      g.app().perform(keymap::Action::Sweep);
     // Only the lines sent since the last step: copying every line sent so far at each step
     // would sweep the caches before every frame measured, as no engine does.
     const auto lines = g.harness().engine->lines_from(lines_read);
@@ -307,24 +308,24 @@ void BM_Browser(benchmark::State& state) {
     g.harness().startup.settings.ui.file_browser.thumb_size = 64;
   }
   g.start();
-  log::set_min_level(log::Level::Warn);
+  base::log::set_min_level(base::log::Level::Warn);
   g.frames_until([&] { return g.app().view().document().path.has_value(); }, 5000);
   g.frames(20);
   if (tiles) {
     // The toolkit finds the window by the part of its name after "###".
-    g.on_draw([](gui::Context&) {
+    g.on_draw([](ui::toolkit::Context&) {
       ImGui::SetWindowPos("###window file_browser", {20, 15});
       ImGui::SetWindowSize("###window file_browser", {1460, 920});
     });
   }
   const auto rss_before = gui_testing::peak_resident_kb(::getpid()).value_or(0);
   const auto opened = std::chrono::steady_clock::now();
-  g.app().open_file_browser(files::PickerKind::Record);
-  g.app().apply_browser_outcome(files::outcome::Navigate{folder});
+  g.app().open_file_browser(app::files::PickerKind::Record);
+  g.app().apply_browser_outcome(app::files::outcome::Navigate{folder});
   double longest = 0, first_screen_ms = 0;
   auto listed = [&] {
     const auto* b = g.app().file_browser();
-    return b && std::holds_alternative<files::listing::Loaded>(b->model.listing);
+    return b && std::holds_alternative<app::files::listing::Loaded>(b->model.listing);
   };
   for (int i = 0; i < 100000; ++i) {
     const double c0 = thread_cpu_ms();
@@ -354,7 +355,7 @@ void BM_Browser(benchmark::State& state) {
   }
   std::size_t tiles_in_view = 0;
   for (const auto& n : g.access().nodes()) {
-    if (n.role == gui::Role::Image && n.name.starts_with("Final position")) ++tiles_in_view;
+    if (n.role == ui::toolkit::Role::Image && n.name.starts_with("Final position")) ++tiles_in_view;
   }
   state.counters["entries"] = count;
   state.counters["tiles_in_view"] = static_cast<double>(tiles_in_view);
@@ -386,9 +387,9 @@ void BM_FB300_Window(benchmark::State& state) {
     gui_testing::LiveWindow w;
     w.harness().startup.sgf = g_record;
     w.harness().startup.move = 150;
-    log::set_min_level(log::Level::Debug);
+    base::log::set_min_level(base::log::Level::Debug);
     auto status = w.run(
-        [&](gui::Context& ui, int frame) {
+        [&](ui::toolkit::Context& ui, int frame) {
           ui.request_repaint();
           return frame < 300;
         },
@@ -447,13 +448,13 @@ void BM_SettingsCompare(benchmark::State& state) {
 BENCHMARK(BM_SettingsCompare)->Unit(benchmark::kMicrosecond);
 
 void BM_SettingsStep(benchmark::State& state) {
-  app::testing::Harness h;
+  app::harness::Harness h;
   h.startup.settings = with_custom_keys();
   auto& a = h.start();
-  log::set_min_level(log::Level::Warn);
-  (void)app::settings_sync::apply_changes(a);
+  base::log::set_min_level(base::log::Level::Warn);
+  (void)app::core::settings_sync::apply_changes(a);
   for (auto _ : state) {
-    auto step = app::settings_sync::apply_changes(a);
+    auto step = app::core::settings_sync::apply_changes(a);
     benchmark::DoNotOptimize(step);
   }
   state.counters["bindings"] = static_cast<double>(a.view().keymap().bindings.size());
@@ -610,7 +611,7 @@ void BM_RSS(benchmark::State& state) {
   }
   const fs::path data = returning_user_data("rss");
   const fs::path record = data / "game-250.sgf";
-  { std::ofstream(record, std::ios::binary) << app::testing::record_of_moves(250); }
+  { std::ofstream(record, std::ios::binary) << app::harness::record_of_moves(250); }
   std::vector<double> at_first, after_pass, floor_hwm, over;
   double positions = 0;
   for (auto _ : state) {
@@ -654,13 +655,13 @@ BENCHMARK(BM_RSS)->Unit(benchmark::kSecond)->Iterations(1);
 // QUEUE: what the window's input queue costs a frame: a click's three events in, the frames that
 // take them out, and the idle frames' look at an empty queue (at most 10 µs a frame).
 void BM_QUEUE(benchmark::State& state) {
-  gui::InputQueue queue;
-  const gui::Vec2 at{400, 300};
+  ui::toolkit::InputQueue queue;
+  const ui::toolkit::Vec2 at{400, 300};
   std::int64_t frames = 0;
   for (auto _ : state) {
-    queue.push(gui::PointerMoved{at});
-    queue.push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, at, {}});
-    queue.push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, at, {}});
+    queue.push(ui::toolkit::PointerMoved{at});
+    queue.push(ui::toolkit::PointerButtonEvent{ui::toolkit::PointerButton::Primary, true, at, {}});
+    queue.push(ui::toolkit::PointerButtonEvent{ui::toolkit::PointerButton::Primary, false, at, {}});
     while (queue.frame_due()) {
       auto run = queue.take_frame();
       benchmark::DoNotOptimize(run);
@@ -729,7 +730,7 @@ void BM_IDLE(benchmark::State& state) {
     std::uint64_t wakeups_at_end = 0;
     CoreShare share;
     auto status = w.run(
-        [&](gui::Context& ui, int) {
+        [&](ui::toolkit::Context& ui, int) {
           const auto now = std::chrono::steady_clock::now();
           if (!first) first = now;
           if (!idle_from) {
@@ -809,7 +810,7 @@ void BM_AnimatedHelpPage(benchmark::State& state) {
     std::uint64_t ahead_to = 0;
     CoreShare share;
     auto status = w.run(
-        [&](gui::Context& ui, int) {
+        [&](ui::toolkit::Context& ui, int) {
           const auto now = std::chrono::steady_clock::now();
           if (!first) {
             first = now;

@@ -83,7 +83,7 @@ void BM_HugeRecord(benchmark::State& state) {
   g.start();
   g.frame();
   const double open_ms = ms_since(opening);
-  log::set_min_level(log::Level::Warn);
+  base::log::set_min_level(base::log::Level::Warn);
   if (g.app().view().game().node_count() < 100'000) {
     state.SkipWithError("the record did not open");
     return;
@@ -100,7 +100,7 @@ void BM_HugeRecord(benchmark::State& state) {
       const auto next = game.first_child(g.app().view().current_node());
       if (!next) break;
       auto t = Clock::now();
-      g.app().apply(app::command::SelectNode{*next});
+      g.app().apply(app::core::command::SelectNode{*next});
       step.push_back(ms_since(t));
       t = Clock::now();
       g.frame();

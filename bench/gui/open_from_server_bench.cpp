@@ -49,12 +49,12 @@ void BM_OpenFromServer(benchmark::State& state) {
     }
   }
   g.start();
-  log::set_min_level(log::Level::Warn);
+  base::log::set_min_level(base::log::Level::Warn);
   if (state.range(0) != 0) {
     g.app().perform(keymap::Action::OpenFromServer);
     g.frames(2);
-    app::open_from_server::select_source(g.app().servers().window(),
-                                         {servers::ServerKind::Pnr, "1000", "Player 0"});
+    app::core::open_from_server::select_source(g.app().servers().window(),
+                                               {servers::ServerKind::Pnr, "1000", "Player 0"});
   }
   g.frames(20);
   std::vector<double> cpu;

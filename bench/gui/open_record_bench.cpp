@@ -110,7 +110,7 @@ Opening open_at_start(const fs::path& record) {
   g.harness().startup.sgf = record;
   // The record is read in the background while the frames are drawn, as in the window.
   g.harness().wait_for_startup_record = false;
-  log::set_min_level(log::Level::Warn);
+  base::log::set_min_level(base::log::Level::Warn);
   const auto t = Clock::now();
   g.start();
   // The first frame bakes the fonts, with any record or none.
@@ -124,7 +124,7 @@ Opening hand_over(const fs::path& first, const fs::path& record) {
   advanced(g);
   g.harness().startup.sgf = first;
   g.start();
-  log::set_min_level(log::Level::Warn);
+  base::log::set_min_level(base::log::Level::Warn);
   g.frames(20);
   const auto t = Clock::now();
   (void)g.app().open_record(record);
@@ -135,8 +135,8 @@ struct Records {
   testing::TempDir dir{"tavro-open-bench"};
   fs::path small, first, tree, tree_first, comment, variations, analysed;
   Records() {
-    small = write(dir.path(), "small.sgf", app::testing::record_of_moves(301));
-    first = write(dir.path(), "first.sgf", app::testing::record_of_moves(40));
+    small = write(dir.path(), "small.sgf", app::harness::record_of_moves(301));
+    first = write(dir.path(), "first.sgf", app::harness::record_of_moves(40));
     tree = write(dir.path(), "tree.sgf", testing::commented_tree_record(300, 20, 20));
     tree_first = write(dir.path(), "tree-first.sgf", testing::commented_tree_record(300, 20, 20));
     comment = write(dir.path(), "comment.sgf", testing::long_comment_record(10 << 20));

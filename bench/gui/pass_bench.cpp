@@ -238,12 +238,12 @@ struct DirectPass {
 
 // The pass's rounds sent straight to a fresh engine of the same launch.
 std::optional<DirectPass> run_direct(const ProgramPass& program, std::string& error) {
-  auto bytes = files::read_record_file(g_record);
+  auto bytes = app::files::read_record_file(g_record);
   if (!bytes) {
     error = "the record cannot be read";
     return std::nullopt;
   }
-  auto opened = files::read_record(*bytes, g_record.filename().string());
+  auto opened = app::files::read_record(*bytes, g_record.filename().string());
   if (!opened) {
     error = "the record cannot be read";
     return std::nullopt;
@@ -265,8 +265,8 @@ std::optional<DirectPass> run_direct(const ProgramPass& program, std::string& er
     error = "the engine did not get ready";
     return std::nullopt;
   }
-  const auto budgets = app::budgets_from_settings(program.engine, 1);
-  const auto options = app::query_options_from_settings(program.engine.query_options);
+  const auto budgets = app::core::budgets_from_settings(program.engine, 1);
+  const auto options = app::core::query_options_from_settings(program.engine.query_options);
   DirectPass out;
   const double cpu0 = cpu_of(d.pid()).value_or(0);
   const auto started = Clock::now();
@@ -340,19 +340,19 @@ std::optional<ProgramPass> run_program(const EngineChoice& choice, std::string& 
   out.engine = h.startup.settings.engine;
   h.services.detached_scheduler = false;
   // The program's own launch, of the chosen program; the launch kept for the driver.
-  h.services.launch_engine = [&out, &choice](const app::EngineBoot& boot)
+  h.services.launch_engine = [&out, &choice](const app::core::EngineBoot& boot)
       -> std::expected<std::shared_ptr<engine::EngineHandle>, std::string> {
     if (!boot.runtime) return std::unexpected(std::string("no background runtime"));
-    app::EngineBoot chosen = boot;
+    app::core::EngineBoot chosen = boot;
     chosen.program = choice.program;
-    auto spec = app::engine_launch_spec(chosen);
+    auto spec = app::core::engine_launch_spec(chosen);
     if (!spec) return std::unexpected(spec.error());
     out.spec = *spec;
     auto started = engine::Engine::start_with(runtime::io_context(*boot.runtime), *spec, boot.log);
     if (!started) return std::unexpected(engine::to_string(started.error()));
     return std::shared_ptr<engine::EngineHandle>(*started);
   };
-  log::set_min_level(log::Level::Warn);
+  base::log::set_min_level(base::log::Level::Warn);
   std::optional<double> cpu_at_start;
   std::optional<double> engine_at_start;
   pid_t engine_pid = 0;
@@ -363,8 +363,8 @@ std::optional<ProgramPass> run_program(const EngineChoice& choice, std::string& 
   double redrawn = 0;
   int unchanged = 0;
   auto status = w.run(
-      [&](gui::Context& ui, int frame) {
-        app::Core& a = *w.app();
+      [&](ui::toolkit::Context& ui, int frame) {
+        app::core::Core& a = *w.app();
         if (!cpu_at_start) {
           // The engine ready and the opening's searches of the position answered: the pass
           // starts from the visits they left.
@@ -387,8 +387,8 @@ std::optional<ProgramPass> run_program(const EngineChoice& choice, std::string& 
         const double share = w.host()->last_redrawn_share();
         redrawn += share;
         unchanged += share == 0 ? 1 : 0;
-        if (a.view().mode() == app::AnalysisMode::Sweep) sweeping = true;
-        if (sweeping && a.view().mode() == app::AnalysisMode::None) {
+        if (a.view().mode() == app::core::AnalysisMode::Sweep) sweeping = true;
+        if (sweeping && a.view().mode() == app::core::AnalysisMode::None) {
           out.wall_s = std::chrono::duration<double>(Clock::now() - started).count();
           out.ui_cpu_s = process_cpu_s() - *cpu_at_start;
           out.engine_cpu_s = cpu_of(engine_pid).value_or(0) - engine_at_start.value_or(0);
@@ -488,7 +488,7 @@ int main(int argc, char** argv) {
   if (g_record.empty()) {
     folder.emplace("tavro-pass-record");
     g_record = folder->path() / "game-250.sgf";
-    std::ofstream(g_record, std::ios::binary) << app::testing::record_of_moves(250);
+    std::ofstream(g_record, std::ios::binary) << app::harness::record_of_moves(250);
   }
   int n = static_cast<int>(args.size());
   benchmark::Initialize(&n, args.data());

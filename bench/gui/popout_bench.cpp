@@ -62,7 +62,7 @@ void BM_GestureFrame(benchmark::State& state) {
   const auto board =
       *windows.main_tree().find_editor(docking::Editor::of(docking::EditorKind::board));
   const auto id = *windows.duplicate_area({docking::WindowRef::main(), board}, std::nullopt);
-  popouts.set_place(gui::id(gui::id("popout"), id), {1560, 120});
+  popouts.set_place(ui::toolkit::id(ui::toolkit::id("popout"), id), {1560, 120});
   g.frames(20);
   const auto summary =
       windows.main_tree().find_editor(docking::Editor::of(docking::EditorKind::summary));
@@ -75,13 +75,13 @@ void BM_GestureFrame(benchmark::State& state) {
   docking::Rect r;
   for (const auto& l : table->rects.leaves)
     if (l.key == *summary) r = l.rect;
-  const gui::Vec2 corner{r.min.x + main_geometry->offset.x + 2,
-                         r.min.y + main_geometry->offset.y + 2};
+  const ui::toolkit::Vec2 corner{r.min.x + main_geometry->offset.x + 2,
+                                 r.min.y + main_geometry->offset.y + 2};
   const bool drag = state.range(0) == 1;
   if (drag) {
     g.move(corner);
     g.frames(2);
-    g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, corner, {}});
+    g.push(ui::toolkit::PointerButtonEvent{ui::toolkit::PointerButton::Primary, true, corner, {}});
     g.frame();
   }
   int step = 0;
@@ -120,9 +120,9 @@ void BM_IdlePopouts(benchmark::State& state) {
     double settle_s = 0;
     std::size_t open = 0;
     auto status = w.run(
-        [&](gui::Context& ui, int frame) {
+        [&](ui::toolkit::Context& ui, int frame) {
           const auto now = std::chrono::steady_clock::now();
-          app::Core& a = *w.app();
+          app::core::Core& a = *w.app();
           if (frame < 3) {
             ui.request_repaint();
             return true;

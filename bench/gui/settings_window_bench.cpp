@@ -30,7 +30,7 @@
 
 using namespace tavro;
 using bench_timing::median;
-namespace tp = settings_window::theme_preview;
+namespace tp = tavro::app::settings_form::theme_preview;
 
 namespace {
 
@@ -41,7 +41,7 @@ void BM_SettingsTab(benchmark::State& state) {
   o.read_text = false;
   gui_testing::GuiHarness g(o);
   g.start();
-  log::set_min_level(log::Level::Warn);
+  base::log::set_min_level(base::log::Level::Warn);
   if (state.range(0) >= 0) {
     g.app().states_mut().window_tabs.settings = static_cast<std::uint8_t>(state.range(0));
     g.app().perform(keymap::Action::ShowSettings);
@@ -79,7 +79,7 @@ BENCHMARK(BM_PreviewStones);
 void BM_KeysFilter(benchmark::State& state) {
   i18n::set_languages({*i18n::LanguageId::parse("en")});
   const auto km = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  const auto rows = settings_window::table_rows(km);
+  const auto rows = app::settings_form::table_rows(km);
   for (auto _ : state) {
     benchmark::DoNotOptimize(keymap::filter_rows(rows, "move", km.preset, false));
   }
@@ -129,10 +129,10 @@ void BM_PreviewBackground(benchmark::State& state) {
 BENCHMARK(BM_PreviewBackground);
 
 void BM_SquareMesh(benchmark::State& state) {
-  const gui::Rect square{{10, 10}, {190, 190}};
+  const ui::toolkit::Rect square{{10, 10}, {190, 190}};
   float hue = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(panels::color::square_mesh(square, hue));
+    benchmark::DoNotOptimize(ui::widgets::color::square_mesh(square, hue));
     hue = hue > 0.99F ? 0.0F : hue + 0.01F;
   }
 }

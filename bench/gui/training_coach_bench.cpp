@@ -49,7 +49,7 @@ void BM_TrainingTab(benchmark::State& state) {
   o.read_text = true;  // the heading is found by its name
   gui_testing::GuiHarness g(o);
   g.start();
-  log::set_min_level(log::Level::Warn);
+  base::log::set_min_level(base::log::Level::Warn);
   g.frames_until([&] {
     return !std::holds_alternative<contribute::account_state::Unknown>(
         g.app().training()->account());
@@ -65,9 +65,9 @@ void BM_TrainingTab(benchmark::State& state) {
     log->push(i % 3 == 0 ? engine::LogStream::Stderr : engine::LogStream::Stdout,
               "selfplay line " + std::to_string(i) + " with some of KataGo's usual words in it");
   if (state.range(0) == 1) {
-    g.app().run_command(app::command::EngineSetup{4});
+    g.app().run_command(app::core::command::EngineSetup{4});
     g.frames(3);
-    (void)g.click(gui::Role::Heading, "KataGo's output");
+    (void)g.click(ui::toolkit::Role::Heading, "KataGo's output");
   }
   g.frames(20);
   for (auto _ : state) state.counters["cpu_median_ms"] = frames_cpu(g);
@@ -81,7 +81,7 @@ void BM_CoachArea(benchmark::State& state) {
   g.harness().startup.sgf =
       g.harness().write_file("coach.sgf", "(;GM[1]SZ[19]KM[6.5];B[pd];W[dp];B[pp];W[dd])");
   g.start();
-  log::set_min_level(log::Level::Warn);
+  base::log::set_min_level(base::log::Level::Warn);
   const auto& game = g.app().session().game();
   g.app().select_node(game.line_end(game.root()));
   const auto node = g.app().session().current();
@@ -89,7 +89,7 @@ void BM_CoachArea(benchmark::State& state) {
   a.completed = true;
   g.app().session().store().analyses[node] = a;
   {
-    app::coach::CoachPanelState& s = g.app().states_mut().coach_panel;
+    app::core::coach::CoachPanelState& s = g.app().states_mut().coach_panel;
     s.state.entries[{node.index, node.version}] = services::coach::CoachEntry{
         1, services::coach::Reply{std::string(600, 'a') + " advice.", "model", "facts"}};
   }
@@ -117,7 +117,7 @@ void BM_CoachFB300(benchmark::State& state) {
     }
     const auto node = g.app().session().current();
     {
-      app::coach::CoachPanelState& s = g.app().states_mut().coach_panel;
+      app::core::coach::CoachPanelState& s = g.app().states_mut().coach_panel;
       s.state.entries[{node.index, node.version}] = services::coach::CoachEntry{
           1, services::coach::Reply{std::string(600, 'a') + " advice.", "model", "facts"}};
     }

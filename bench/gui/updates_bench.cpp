@@ -48,7 +48,7 @@ i18n::overlay::EnglishCatalogue big_catalogue(int n) {
 }
 
 void offer_both(gui_testing::GuiHarness& g) {
-  app::EngineOffer offer;
+  app::core::EngineOffer offer;
   offer.model.emplace();
   offer.model->id = "kata1-b28";
   g.app().show_update_offer(offer);
@@ -86,8 +86,8 @@ void BM_Frame(benchmark::State& state) {
     case TRANSLATE:
       g.app().toggle_translate_window();
       {
-        app::TranslateState& s = g.app().states_mut().translate;
-        (void)app::translate_logic::choose_language(*s.model, s.window, "de");
+        app::core::TranslateState& s = g.app().states_mut().translate;
+        (void)app::core::translate_logic::choose_language(*s.model, s.window, "de");
         s.model->select(0);
       }
       break;
@@ -100,7 +100,7 @@ void BM_Frame(benchmark::State& state) {
         return;
       }
       {
-        app::TranslateState& s = g.app().states_mut().translate;
+        app::core::TranslateState& s = g.app().states_mut().translate;
         s.model = std::make_shared<services::translate::TranslateModel>(std::move(*opened));
         s.model->select(1500);
       }
@@ -133,12 +133,12 @@ void BM_TranslateSave(benchmark::State& state) {
   o.read_text = false;
   gui_testing::GuiHarness g(o);
   g.start();
-  log::set_min_level(log::Level::Warn);
+  base::log::set_min_level(base::log::Level::Warn);
   g.app().toggle_translate_window();
   g.frames(3);
-  auto& s = const_cast<app::TranslateState&>(g.app().view().states().translate);
+  auto& s = const_cast<app::core::TranslateState&>(g.app().view().states().translate);
   for (const char* tag : {"de", "es", "ja", "ko", "zh-Hans", "zh-Hant", "en"}) {
-    (void)app::translate_logic::choose_language(*s.model, s.window, tag);
+    (void)app::core::translate_logic::choose_language(*s.model, s.window, tag);
     s.model->select(0);
     auto draft = s.model->draft();
     draft.value += " ";

@@ -26,9 +26,9 @@ void BM_ViewOnceAFrame(benchmark::State& state) {
   o.read_text = false;
   gui_testing::GuiHarness g(o);
   gui_testing::start_on_analysed_game(g, gui_testing::write_analysed_game(folder, 300));
-  const app::App& app = g.client().app();
+  const app::core::App& app = g.client().app();
   for (auto _ : state) {
-    const app::View& view = app.view();
+    const app::core::View& view = app.view();
     const game::NodeKey node = view.current_node();
     const auto& analyses = view.session().store().analyses;
     benchmark::DoNotOptimize(analyses.find(node));

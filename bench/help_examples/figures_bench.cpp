@@ -74,20 +74,20 @@
 #include "ui/toolkit/painter.h"
 
 using namespace tavro;
-using namespace tavro::help::examples;
+using namespace tavro::ui::help_examples;
 
 namespace {
 
 struct Page {
-  gui::Context ui;
-  gui::RecordingPainter painter;
+  ui::toolkit::Context ui;
+  ui::toolkit::RecordingPainter painter;
   ::tavro::settings::Settings user;
   keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
   review::MoveClasses classes = review::MoveClasses::defaults();
-  board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
+  ui::board::BoardStyle theme = ui::board::theme_from_settings(user.display, user.analysis);
   ExampleStates states;
   double now = 0;
-  gui::Vec2 display{1000, 800};
+  ui::toolkit::Vec2 display{1000, 800};
 
   // With `drawn` the figures paint into the window's draw list, as in the help window.
   void frame(const std::function<void(Region&, const FigureContext&)>& body, bool drawn = false) {
@@ -97,8 +97,8 @@ struct Page {
     ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration);
     painter.clear();
     const FigureContext context{theme, classes, keys, user, false};
-    gui::DrawListPainter window(ImGui::GetWindowDrawList(), ui);
-    gui::Painter& p = drawn ? static_cast<gui::Painter&>(window) : painter;
+    ui::toolkit::DrawListPainter window(ImGui::GetWindowDrawList(), ui);
+    ui::toolkit::Painter& p = drawn ? static_cast<ui::toolkit::Painter&>(window) : painter;
     Region region = make_region(ui, p, 99, {20, 20}, 640, {{0, 0}, display}, now);
     body(region, context);
     ImGui::End();
@@ -108,7 +108,7 @@ struct Page {
 };
 
 void BM_Demo(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(demo::sample_game());
+  for (auto _ : state) benchmark::DoNotOptimize(ui::help_examples::demo::sample_game());
 }
 BENCHMARK(BM_Demo)->Name("DEMO")->Unit(benchmark::kMillisecond);
 
@@ -148,8 +148,10 @@ void BM_Files(benchmark::State& state) {
 BENCHMARK(BM_Files)->Name("FILES")->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 void BM_SgfRuns(benchmark::State& state) {
-  const std::string text = files_figures::sample_record_text(demo::sample_game(), true);
-  for (auto _ : state) benchmark::DoNotOptimize(files_figures::sgf_runs(text, 20));
+  const std::string text = ui::help_examples::files_figures::sample_record_text(
+      ui::help_examples::demo::sample_game(), true);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ui::help_examples::files_figures::sgf_runs(text, 20));
 }
 BENCHMARK(BM_SgfRuns)->Name("SGF_RUNS")->Unit(benchmark::kMicrosecond);
 
@@ -192,9 +194,10 @@ BENCHMARK(BM_Engine)->Name("ENGINE")->DenseRange(0, 6)->Unit(benchmark::kMicrose
 void BM_TreeFirst(benchmark::State& state) {
   Page page;
   for (auto _ : state) {
-    kit::TreeFigureState tree = kit::tree_figure_from(demo::sample_game());
+    ui::help_examples::kit::TreeFigureState tree =
+        ui::help_examples::kit::tree_figure_from(ui::help_examples::demo::sample_game());
     page.frame([&](Region& r, const FigureContext& c) {
-      kit::tree_panel_figure(tree, r, r.allocate(220), c);
+      ui::help_examples::kit::tree_panel_figure(tree, r, r.allocate(220), c);
     });
     benchmark::DoNotOptimize(tree.layout.nodes.size());
   }
@@ -248,10 +251,10 @@ void BM_GraphHover(benchmark::State& state) {
   double lit = 0, frames = 0;
   for (auto _ : state) {
     x = x >= 650 ? 262 : x + 2;
-    page.ui.input().push(gui::PointerMoved{{x, 170}});
+    page.ui.input().push(ui::toolkit::PointerMoved{{x, 170}});
     draw();
-    for (const auto& c : page.painter.all<gui::paint::CircleStroke>())
-      if (c.stroke == gui::hex(board_marks::PLY_COLOURS[0])) ++lit;
+    for (const auto& c : page.painter.all<ui::toolkit::paint::CircleStroke>())
+      if (c.stroke == ui::toolkit::hex(ui::board::PLY_COLOURS[0])) ++lit;
     ++frames;
   }
   // The share of the frames whose board rings a line.
@@ -279,7 +282,7 @@ bool keeps_moving(help::FigureId id) {
     page.frame([&](Region& r, const FigureContext& c) { (void)draw_figure(id, r, c, page.states); },
                true);
     const auto asked = page.ui.take_repaint();
-    const bool paced = gui::take_paced_repaint(page.ui);
+    const bool paced = ui::toolkit::take_paced_repaint(page.ui);
     if (i >= 3)
       moving = moving && (paced || (asked && *asked - std::chrono::steady_clock::now() <=
                                                  std::chrono::duration<double>(STEP_WIDE)));
@@ -330,12 +333,12 @@ void BM_AnimatedPage(benchmark::State& state) {
     }
   }
   for (auto _ : state) {
-    gui::Context ui;
-    fonts::install(ui, *i18n::LanguageId::parse("en"));
-    std::optional<gui::FontDefinitions> defs = ui.take_pending_fonts();
+    ui::toolkit::Context ui;
+    ui::fonts::install(ui, *i18n::LanguageId::parse("en"));
+    std::optional<ui::toolkit::FontDefinitions> defs = ui.take_pending_fonts();
     if (defs) {
       ui.make_current();
-      const auto roles = gui::build_font_atlas(*ui.atlas(), *defs);
+      const auto roles = ui::toolkit::build_font_atlas(*ui.atlas(), *defs);
       unsigned char* pixels = nullptr;
       int w = 0, h = 0;
       ui.atlas()->GetTexDataAsAlpha8(&pixels, &w, &h);
@@ -344,10 +347,10 @@ void BM_AnimatedPage(benchmark::State& state) {
       ImGui::GetIO().FontDefault = roles[0];
     }
     ::tavro::settings::Settings user;
-    help_ui::HelpWindowState window;
+    ui::help::HelpWindowState window;
     window.help.page = shown.page;
-    const help_ui::Host host{keys, false, &user};
-    const gui::Vec2 size = window.size;
+    const ui::help::Host host{keys, false, &user};
+    const ui::toolkit::Vec2 size = window.size;
     Clock::time_point last = Clock::now();
     const auto frame = [&] {
       const Clock::time_point now = Clock::now();
@@ -356,7 +359,7 @@ void BM_AnimatedPage(benchmark::State& state) {
       ImGui::SetNextWindowPos({0, 0});
       ImGui::SetNextWindowSize({size.x, size.y});
       ImGui::Begin("help", nullptr, ImGuiWindowFlags_NoDecoration);
-      (void)help_ui::window_contents(ui, window, host);
+      (void)ui::help::window_contents(ui, window, host);
       ImGui::End();
       ui.end_headless_frame();
     };
@@ -364,8 +367,8 @@ void BM_AnimatedPage(benchmark::State& state) {
     // a second, a window still laying out at once; none when nothing was asked.
     const auto next_frame = [&](Clock::time_point drawn) -> std::optional<Clock::time_point> {
       std::optional<Clock::time_point> at = ui.take_repaint();
-      if (gui::take_paced_repaint(ui)) {
-        const Clock::time_point paced = drawn + gui::WakePacer::GAP;
+      if (ui::toolkit::take_paced_repaint(ui)) {
+        const Clock::time_point paced = drawn + ui::toolkit::WakePacer::GAP;
         if (!at || paced < *at) at = paced;
       }
       if (ui.layout_settling()) at = drawn;
@@ -426,9 +429,12 @@ void BM_States(benchmark::State& state) {
             (void)draw_figure(id, one, c, page->states);
           }
         }
-        auto [demo, tree] = state_for<kit::TreeFigureHolder>(page->states, r.key("tree"));
-        if (!tree.figure) tree.figure = kit::tree_figure_from(demo::sample_game());
-        kit::tree_panel_figure(*tree.figure, r, r.allocate(220), c);
+        auto [demo, tree] =
+            state_for<ui::help_examples::kit::TreeFigureHolder>(page->states, r.key("tree"));
+        if (!tree.figure)
+          tree.figure =
+              ui::help_examples::kit::tree_figure_from(ui::help_examples::demo::sample_game());
+        ui::help_examples::kit::tree_panel_figure(*tree.figure, r, r.allocate(220), c);
       });
     }
     const std::size_t after = mallinfo2().uordblks;

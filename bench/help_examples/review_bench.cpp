@@ -22,20 +22,20 @@
 #include "ui/toolkit/painter.h"
 
 using namespace tavro;
-using namespace tavro::help::examples;
+using namespace tavro::ui::help_examples;
 
 namespace {
 
 struct ReviewPage {
-  gui::Context ui;
-  gui::RecordingPainter painter;
+  ui::toolkit::Context ui;
+  ui::toolkit::RecordingPainter painter;
   ::tavro::settings::Settings user;
   keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
   ::tavro::review::MoveClasses classes = ::tavro::review::MoveClasses::defaults();
-  board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
+  ui::board::BoardStyle theme = ui::board::theme_from_settings(user.display, user.analysis);
   ExampleStates states;
   double now = 0;
-  gui::Vec2 display{1000, 1400};
+  ui::toolkit::Vec2 display{1000, 1400};
 
   void frame(const std::function<void(Region&, const FigureContext&)>& body) {
     ui.begin_headless_frame(display);
@@ -87,23 +87,23 @@ void BM_ReviewPage(benchmark::State& state) {
 BENCHMARK(BM_ReviewPage)->Name("REVIEW_PAGE")->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
 void BM_ReviewReport(benchmark::State& state) {
-  const Demo demo = demo::sample_game();
+  const Demo demo = ui::help_examples::demo::sample_game();
   const auto classes = ::tavro::review::MoveClasses::defaults();
   for (auto _ : state) {
-    help::examples::review::ReportSlot slot;
-    benchmark::DoNotOptimize(&help::examples::review::figure_report(slot, demo, classes));
+    ui::help_examples::review::ReportSlot slot;
+    benchmark::DoNotOptimize(&ui::help_examples::review::figure_report(slot, demo, classes));
   }
 }
 BENCHMARK(BM_ReviewReport)->Name("REPORT")->Unit(benchmark::kMicrosecond);
 
 void BM_WalkData(benchmark::State& state) {
-  const Demo demo = demo::sample_game();
+  const Demo demo = ui::help_examples::demo::sample_game();
   const auto classes = ::tavro::review::MoveClasses::defaults();
   for (auto _ : state) {
-    const auto bands = help::examples::review::class_bands(classes.thresholds);
-    const auto losses = help::examples::review::main_line_losses(demo);
-    const auto passes = help::examples::review::walk_passes(classes.thresholds, losses, 10, 3);
-    benchmark::DoNotOptimize(help::examples::review::walk_captions(passes, classes, 10));
+    const auto bands = ui::help_examples::review::class_bands(classes.thresholds);
+    const auto losses = ui::help_examples::review::main_line_losses(demo);
+    const auto passes = ui::help_examples::review::walk_passes(classes.thresholds, losses, 10, 3);
+    benchmark::DoNotOptimize(ui::help_examples::review::walk_captions(passes, classes, 10));
     benchmark::DoNotOptimize(bands.size());
   }
 }

@@ -61,13 +61,13 @@ Opened& opened() {
 
 // One headless frame of the background layer around `draw`; the CPU time `draw` took, in µs.
 template <class F>
-double timed_frame(gui::Context& ui, F&& draw) {
+double timed_frame(ui::toolkit::Context& ui, F&& draw) {
   ui.begin_headless_frame({1500, 950});
-  gui::begin_background(ui);
+  ui::toolkit::begin_background(ui);
   const double t0 = thread_cpu_us();
   draw();
   const double t1 = thread_cpu_us();
-  gui::end_background();
+  ui::toolkit::end_background();
   ImGui::EndFrame();
   ui.end_frame();
   return t1 - t0;
@@ -78,7 +78,7 @@ void BM_State(benchmark::State& state) {
   if (!o.ok) return state.SkipWithError("the record did not open at move 150");
   for (auto _ : state) {
     benchmark::DoNotOptimize(
-        menus::fill_command_state(o.g.app().view(), o.g.ui_states().dock.document_part, true));
+        ui::menus::fill_command_state(o.g.app().view(), o.g.ui_states().dock.document_part, true));
   }
 }
 BENCHMARK(BM_State)->Unit(benchmark::kMicrosecond);
@@ -90,8 +90,8 @@ void BM_StateDerived(benchmark::State& state) {
   if (!o.ok) return state.SkipWithError("the record did not open at move 150");
   for (auto _ : state) {
     keymap::CommandState cs =
-        menus::fill_command_state(o.g.app().view(), o.g.ui_states().dock.document_part, false);
-    cs.document = menus::derive_document_part(o.g.app().view());
+        ui::menus::fill_command_state(o.g.app().view(), o.g.ui_states().dock.document_part, false);
+    cs.document = ui::menus::derive_document_part(o.g.app().view());
     benchmark::DoNotOptimize(cs);
   }
 }
@@ -102,10 +102,10 @@ void BM_ClosedBar(benchmark::State& state) {
   if (!o.ok) return state.SkipWithError("the record did not open at move 150");
   auto& ui = o.g.ui();
   const auto cs =
-      menus::fill_command_state(o.g.app().view(), o.g.ui_states().dock.document_part, false);
+      ui::menus::fill_command_state(o.g.app().view(), o.g.ui_states().dock.document_part, false);
   for (auto _ : state) {
-    menus::MenuBarOutput out;
-    const double us = timed_frame(ui, [&] { menus::draw_bar(ui, o.g.app().view(), cs, out); });
+    ui::menus::MenuBarOutput out;
+    const double us = timed_frame(ui, [&] { ui::menus::draw_bar(ui, o.g.app().view(), cs, out); });
     state.SetIterationTime(us / 1e6);
   }
 }
@@ -116,15 +116,15 @@ void BM_OpenMenu(benchmark::State& state) {
   if (!o.ok) return state.SkipWithError("the record did not open at move 150");
   auto& ui = o.g.ui();
   const auto cs =
-      menus::fill_command_state(o.g.app().view(), o.g.ui_states().dock.document_part, true);
+      ui::menus::fill_command_state(o.g.app().view(), o.g.ui_states().dock.document_part, true);
   const auto menu = static_cast<std::size_t>(state.range(0));
   for (auto _ : state) {
-    (void)menus::open_menu(ui, menu, false);
-    menus::MenuBarOutput out;
-    const double us = timed_frame(ui, [&] { menus::draw_bar(ui, o.g.app().view(), cs, out); });
+    (void)ui::menus::open_menu(ui, menu, false);
+    ui::menus::MenuBarOutput out;
+    const double us = timed_frame(ui, [&] { ui::menus::draw_bar(ui, o.g.app().view(), cs, out); });
     state.SetIterationTime(us / 1e6);
     // Closed again for the next opening.
-    timed_frame(ui, [&] { gui::close_popups(); });
+    timed_frame(ui, [&] { ui::toolkit::close_popups(); });
   }
 }
 BENCHMARK(BM_OpenMenu)
@@ -139,8 +139,8 @@ void BM_Shortcuts(benchmark::State& state) {
   auto& ui = o.g.ui();
   for (auto _ : state) {
     bool open = true;
-    const double us =
-        timed_frame(ui, [&] { (void)shortcuts_window::show(ui, open, o.g.app().view().keymap()); });
+    const double us = timed_frame(
+        ui, [&] { (void)ui::windows::shortcuts::show(ui, open, o.g.app().view().keymap()); });
     state.SetIterationTime(us / 1e6);
   }
 }

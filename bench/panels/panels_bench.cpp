@@ -17,12 +17,14 @@ using namespace tavro;
 
 // Every icon once at 24 points, recorded (the painter's own drawing not included).
 void BM_AllIconsRecorded(benchmark::State& state) {
-  gui::RecordingPainter p;
+  tavro::ui::toolkit::RecordingPainter p;
   for (auto _ : state) {
-    for (std::size_t i = 0; i < panels::ICON_COUNT; ++i) {
+    for (std::size_t i = 0; i < tavro::ui::widgets::ICON_COUNT; ++i) {
       const float x = static_cast<float>(i % 20) * 26;
       const float y = static_cast<float>(i / 20) * 26;
-      panels::icons::paint(p, {{x, y}, {x + 24, y + 24}}, panels::all_icons()[i], gui::WHITE);
+      tavro::ui::widgets::icons::paint(p, {{x, y}, {x + 24, y + 24}},
+                                       tavro::ui::widgets::all_icons()[i],
+                                       tavro::ui::toolkit::WHITE);
     }
     benchmark::DoNotOptimize(p.ops().data());
     p.clear();
@@ -32,7 +34,7 @@ BENCHMARK(BM_AllIconsRecorded)->Unit(benchmark::kMicrosecond);
 
 // One dialog row of Save, a further button and Cancel, laid out and drawn into a frame.
 void BM_DialogRow(benchmark::State& state) {
-  gui::Context ui;
+  tavro::ui::toolkit::Context ui;
   int in_frame = 0;
   auto begin = [&] {
     ui.begin_headless_frame({800, 600});
@@ -54,8 +56,8 @@ void BM_DialogRow(benchmark::State& state) {
       state.ResumeTiming();
     }
     ImGui::SetCursorPos({8, 8});
-    auto row = panels::dialog_buttons::show(ui, {"Save", true, false}, {{"Later", true, false}},
-                                            {"Cancel", true, false});
+    auto row = tavro::ui::widgets::dialog_buttons::show(
+        ui, {"Save", true, false}, {{"Later", true, false}}, {"Cancel", true, false});
     benchmark::DoNotOptimize(row.primary.clicked);
   }
   end();
@@ -63,18 +65,18 @@ void BM_DialogRow(benchmark::State& state) {
 
 // The shell's bookkeeping for 17 open windows in one frame (their toolkit windows not drawn).
 void BM_ShellBookkeeping17Open(benchmark::State& state) {
-  gui::Context ui;
-  std::vector<gui::Id> ids;
+  tavro::ui::toolkit::Context ui;
+  std::vector<tavro::ui::toolkit::Id> ids;
   for (int i = 0; i < 17; ++i)
-    ids.push_back(shell::aux_window::embedded_id("w" + std::to_string(i)));
+    ids.push_back(tavro::ui::frame::aux_window::embedded_id("w" + std::to_string(i)));
   ui.begin_headless_frame({800, 600});
   for (auto _ : state) {
-    for (gui::Id id : ids) {
+    for (tavro::ui::toolkit::Id id : ids) {
       bool open = true;
-      benchmark::DoNotOptimize(shell::frame::recently_drawn(ui, id));
-      shell::frame::track_aux_window(ui, id, false, true, open);
+      benchmark::DoNotOptimize(tavro::ui::frame::frame::recently_drawn(ui, id));
+      tavro::ui::frame::frame::track_aux_window(ui, id, false, true, open);
     }
-    benchmark::DoNotOptimize(shell::aux_windows::front(ui));
+    benchmark::DoNotOptimize(tavro::ui::frame::aux_windows::front(ui));
   }
   ui.end_headless_frame();
 }
@@ -82,7 +84,7 @@ BENCHMARK(BM_ShellBookkeeping17Open)->Unit(benchmark::kMicrosecond);
 
 // Seventeen closed windows: what every frame pays for windows that are not open.
 void BM_ShellAllClosed(benchmark::State& state) {
-  gui::Context ui;
+  tavro::ui::toolkit::Context ui;
   std::vector<std::string> keys;
   for (int i = 0; i < 17; ++i) keys.push_back("w" + std::to_string(i));
   const std::string title = "Window";
@@ -90,8 +92,9 @@ void BM_ShellAllClosed(benchmark::State& state) {
   for (auto _ : state) {
     for (const auto& key : keys) {
       bool open = false;
-      shell::aux_window::show(ui, key, title, {300, 200}, open,
-                              shell::Placement::Kind::CentredOnScreen, [](gui::Context&) {});
+      tavro::ui::frame::aux_window::show(ui, key, title, {300, 200}, open,
+                                         tavro::ui::frame::Placement::Kind::CentredOnScreen,
+                                         [](tavro::ui::toolkit::Context&) {});
     }
   }
   ui.end_headless_frame();

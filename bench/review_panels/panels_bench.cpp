@@ -55,31 +55,31 @@ void run_body(benchmark::State& state, std::size_t moves, std::uint32_t at,
   }
   std::vector<double> cpu;
   const auto view = docking::AreaView::of(docking::Editor::of(kind));
-  g.on_draw([&](gui::Context& ui) {
+  g.on_draw([&](ui::toolkit::Context& ui) {
     ImGui::SetNextWindowPos({20, 20});
     ImGui::SetNextWindowSize({420, 600});
     ImGui::Begin("panel_bench", nullptr, ImGuiWindowFlags_NoDecoration);
-    app::AreaOutcome outcome;
+    app::core::AreaOutcome outcome;
     const ImVec2 p = ImGui::GetCursorScreenPos();
     // Drawn as a preview: the caches it reads brought up to date first, as the dock does, and
     // nothing it asks for carried out.
-    app::testing::CoreSink caches(g.app());
-    caches.push(app::command::RefreshTreeLayout{});
-    caches.push(app::command::RefreshLineFindings{});
-    app::DroppedCommands commands;
-    dock_view::BodyContext ctx{ui,
-                               g.app().view(),
-                               commands,
-                               g.ui_states().dock.hints,
-                               docking::AreaRef{},
-                               view,
-                               gui::id("panel_bench_area"),
-                               gui::Rect{{p.x, p.y}, {p.x + 400, p.y + 580}},
-                               true,
-                               true,
-                               outcome};
+    app::harness::CoreSink caches(g.app());
+    caches.push(app::core::command::RefreshTreeLayout{});
+    caches.push(app::core::command::RefreshLineFindings{});
+    app::core::DroppedCommands commands;
+    ui::panels::kit::BodyContext ctx{ui,
+                                     g.app().view(),
+                                     commands,
+                                     g.ui_states().dock.hints,
+                                     docking::AreaRef{},
+                                     view,
+                                     ui::toolkit::id("panel_bench_area"),
+                                     ui::toolkit::Rect{{p.x, p.y}, {p.x + 400, p.y + 580}},
+                                     true,
+                                     true,
+                                     outcome};
     const double c0 = thread_cpu_ms();
-    dock_view::draw_body(ctx, g.ui_states().dock);
+    ui::panels::registry::draw_body(ctx, g.ui_states().dock);
     cpu.push_back(thread_cpu_ms() - c0);
     ImGui::End();
   });
@@ -105,7 +105,7 @@ void BM_Candidates300(benchmark::State& s) {
 void BM_Candidates60(benchmark::State& state) {
   gui_testing::GuiHarness g(bench_options());
   g.start();
-  std::vector<move_info::CandidateRow> rows(60);
+  std::vector<ui::panels::candidates::CandidateRow> rows(60);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     auto& r = rows[i];
     r.texts = {"Q" + std::to_string(i % 19 + 1),    "\u22120." + std::to_string(i % 10),
@@ -118,25 +118,26 @@ void BM_Candidates60(benchmark::State& state) {
     r.first = i == 0;
     if (i % 3 == 0) {
       r.shape = "One-point jump";
-      r.shape_info = shape_help::ShapeInfo{};
+      r.shape_info = ui::review_panels::ShapeInfo{};
       r.shape_info->name = "One-Point Jump";
     }
   }
-  const std::vector<gui::Color> palette{gui::rgb(200, 40, 40), gui::rgb(40, 200, 40)};
-  std::optional<move_info::CandidateWidths> widths;
+  const std::vector<ui::toolkit::Color> palette{ui::toolkit::rgb(200, 40, 40),
+                                                ui::toolkit::rgb(40, 200, 40)};
+  std::optional<ui::panels::candidates::CandidateWidths> widths;
   std::vector<double> cpu;
-  g.on_draw([&](gui::Context& ui) {
+  g.on_draw([&](ui::toolkit::Context& ui) {
     ImGui::SetNextWindowPos({20, 20});
     ImGui::SetNextWindowSize({420, 600});
     ImGui::Begin("candidates_bench", nullptr, ImGuiWindowFlags_NoDecoration);
-    if (!widths) widths = move_info::measure_rows(ui, rows, game::Color::Black, 30);
-    move_info::CandidatesInput in;
-    in.area_id = gui::id("candidates_bench_area");
+    if (!widths) widths = ui::panels::candidates::measure_rows(ui, rows, game::Color::Black, 30);
+    ui::panels::candidates::CandidatesInput in;
+    in.area_id = ui::toolkit::id("candidates_bench_area");
     in.class_palette = palette;
     in.widths = &*widths;
     in.widest_coordinate = 30;
     const double c0 = thread_cpu_ms();
-    (void)move_info::candidates_panel_ui(ui, in, &rows);
+    (void)ui::panels::candidates::candidates_panel_ui(ui, in, &rows);
     cpu.push_back(thread_cpu_ms() - c0);
     ImGui::End();
   });
@@ -153,7 +154,7 @@ void BM_Candidates60(benchmark::State& state) {
 void BM_Moves1000(benchmark::State& state) {
   gui_testing::GuiHarness g(bench_options());
   g.start();
-  std::vector<moves_panel::MoveRow> rows(1000);
+  std::vector<ui::panels::moves::MoveRow> rows(1000);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     auto& r = rows[i];
     r.number = static_cast<std::uint32_t>(i + 1);
@@ -167,54 +168,56 @@ void BM_Moves1000(benchmark::State& state) {
     r.best_text = "D16";
     r.node = game::NodeKey{static_cast<std::uint32_t>(i + 1), 1};
     if (i % 3 == 0) {
-      r.shape = shape_help::ShapeInfo{};
+      r.shape = ui::review_panels::ShapeInfo{};
       r.shape->name = "One-Point Jump";
       r.shape_name = "One-point jump";
     }
   }
-  std::optional<moves_panel::MovesWidths> widths;
-  std::vector<moves_panel::PairCells> pairs;
+  std::optional<ui::panels::moves::MovesWidths> widths;
+  std::vector<ui::panels::moves::PairCells> pairs;
   std::vector<double> cpu;
   std::vector<double> measured;
-  g.on_draw([&](gui::Context& ui) {
+  g.on_draw([&](ui::toolkit::Context& ui) {
     ImGui::SetNextWindowPos({20, 20});
     ImGui::SetNextWindowSize({420, 600});
     ImGui::Begin("moves_bench", nullptr, ImGuiWindowFlags_NoDecoration);
     const double m0 = thread_cpu_ms();
     if (!widths) {
-      moves_panel::Measures m;
+      ui::panels::moves::Measures m;
       m.self = &ui;
       m.body = [](const std::string& t, const void* self) {
-        const auto* c = static_cast<const gui::Context*>(self);
-        return c->measure_text(gui::FontRole::Body, t).x / c->zoom();
+        const auto* c = static_cast<const tavro::ui::toolkit::Context*>(self);
+        return c->measure_text(tavro::ui::toolkit::FontRole::Body, t).x / c->zoom();
       };
       m.heading = [](const std::string& t, const void* self) {
-        const auto* c = static_cast<const gui::Context*>(self);
-        return c->measure_text(gui::FontRole::Small, t).x / c->zoom();
+        const auto* c = static_cast<const tavro::ui::toolkit::Context*>(self);
+        return c->measure_text(tavro::ui::toolkit::FontRole::Small, t).x / c->zoom();
       };
       m.widest_coordinate = 30;
       m.change_heading = "Loss";
       m.visits_heading = "Visits";
       m.move_heading = "Move";
       m.best_heading = "Best";
-      widths = moves_panel::measure(rows, m);
-      for (std::size_t i = 0; i < rows.size(); ++i) moves_panel::pair_next(pairs, i, rows[i].color);
+      widths = ui::panels::moves::measure(rows, m);
+      for (std::size_t i = 0; i < rows.size(); ++i)
+        ui::panels::moves::pair_next(pairs, i, rows[i].color);
       for (auto& r : rows) {
         if (r.shape_name)
-          r.shape_name_width = ui.measure_text(gui::FontRole::Body, *r.shape_name).x / ui.zoom();
+          r.shape_name_width =
+              ui.measure_text(ui::toolkit::FontRole::Body, *r.shape_name).x / ui.zoom();
       }
     }
     measured.push_back(thread_cpu_ms() - m0);
-    moves_panel::MovesInput in;
-    in.area_id = gui::id("moves_bench_area");
+    ui::panels::moves::MovesInput in;
+    in.area_id = ui::toolkit::id("moves_bench_area");
     in.row_count = rows.size();
     in.pairs = pairs;
-    in.row = [&rows](std::size_t i) -> const moves_panel::MoveRow& { return rows[i]; };
+    in.row = [&rows](std::size_t i) -> const ui::panels::moves::MoveRow& { return rows[i]; };
     in.widths = &*widths;
     in.current_row = 500;
     in.board_node = rows[500].node;
     const double c0 = thread_cpu_ms();
-    (void)moves_panel::moves_panel_ui(ui, in);
+    (void)ui::panels::moves::moves_panel_ui(ui, in);
     cpu.push_back(thread_cpu_ms() - c0);
     ImGui::End();
   });

@@ -13,12 +13,12 @@ namespace {
 
 using namespace tavro;
 
-screensaver::Snapshot sixteen_games() {
+tavro::ui::screensaver::Snapshot sixteen_games() {
   std::mt19937 rng(11);
-  screensaver::Snapshot s;
+  tavro::ui::screensaver::Snapshot s;
   s.status = "Playing 16 games · 800 evaluations a second · 12 uploaded";
   for (int i = 0; i < 16; ++i) {
-    screensaver::FeedGame g;
+    tavro::ui::screensaver::FeedGame g;
     g.id = "g" + std::to_string(i);
     g.stones.assign(361, '.');
     for (int k = 0; k < 180; ++k) g.stones[rng() % 361] = k % 2 == 0 ? 'X' : 'O';
@@ -31,9 +31,9 @@ screensaver::Snapshot sixteen_games() {
 }
 
 void BM_SixteenBoards(benchmark::State& state) {
-  gui::Context ui;
-  const std::optional<screensaver::Snapshot> shown = sixteen_games();
-  screensaver::ViewMetrics m;
+  tavro::ui::toolkit::Context ui;
+  const std::optional<tavro::ui::screensaver::Snapshot> shown = sixteen_games();
+  tavro::ui::screensaver::ViewMetrics m;
   // As the window's renderer does: a draw list may pass 65,536 vertices.
   ui.make_current();
   ImGui::GetIO().BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
@@ -42,8 +42,8 @@ void BM_SixteenBoards(benchmark::State& state) {
     ImGui::SetNextWindowPos({0, 0});
     ImGui::SetNextWindowSize({1920, 1080});
     ImGui::Begin("screensaver");
-    gui::DrawListPainter p(ImGui::GetWindowDrawList(), ui);
-    screensaver::draw_view(p, {{0, 0}, {1920, 1080}}, shown, m);
+    tavro::ui::toolkit::DrawListPainter p(ImGui::GetWindowDrawList(), ui);
+    tavro::ui::screensaver::draw_view(p, {{0, 0}, {1920, 1080}}, shown, m);
     state.counters["vertices"] = static_cast<double>(ImGui::GetWindowDrawList()->VtxBuffer.Size);
     ImGui::End();
     ui.end_headless_frame();

@@ -22,8 +22,8 @@ namespace {
 void wash(benchmark::State& state, float w, float h) {
   double phase = 0;
   for (auto _ : state) {
-    status::WashMesh mesh;
-    status::paint_activity_wash(mesh, {{0, 0}, {w, h}}, 0, phase, 1.0F);
+    ui::status::WashMesh mesh;
+    ui::status::paint_activity_wash(mesh, {{0, 0}, {w, h}}, 0, phase, 1.0F);
     phase += 0.033;
     benchmark::DoNotOptimize(mesh.vertices.data());
   }
@@ -37,15 +37,15 @@ BENCHMARK(BM_WashChart)->Name("WASH-CHART")->Unit(benchmark::kMicrosecond);
 template <class Draw>
 void frames(benchmark::State& state, Draw draw) {
   i18n::set_languages({*i18n::LanguageId::parse("en")});
-  gui::Context ui;
+  ui::toolkit::Context ui;
   for (auto _ : state) {
     state.PauseTiming();
     ui.begin_headless_frame({1500, 950});
-    gui::begin_background(ui);
+    ui::toolkit::begin_background(ui);
     state.ResumeTiming();
     draw(ui);
     state.PauseTiming();
-    gui::end_background();
+    ui::toolkit::end_background();
     ui.end_headless_frame();
     state.ResumeTiming();
   }
@@ -54,25 +54,25 @@ void frames(benchmark::State& state, Draw draw) {
 void BM_Chrome(benchmark::State& state) {
   notices::Notices list;
   for (int i = 0; i < 3; ++i) list.error(notices::words("The engine stopped " + std::to_string(i)));
-  const status::EngineIndicator spinning{
-      "Starting engine", {status::RingKind::Spinning, 0}, status::IndicatorTone::Busy};
-  frames(state, [&](gui::Context& ui) {
-    (void)status::draw::status_indicator(ui, spinning);
-    status::draw::progress_strip(ui, 0, 1500, true, false, 4, 10, 0.4, {0, true});
+  const ui::status::EngineIndicator spinning{
+      "Starting engine", {ui::status::RingKind::Spinning, 0}, ui::status::IndicatorTone::Busy};
+  frames(state, [&](ui::toolkit::Context& ui) {
+    (void)ui::status_draw::status_indicator(ui, spinning);
+    ui::status_draw::progress_strip(ui, 0, 1500, true, false, 4, 10, 0.4, {0, true});
     list.expire(1.0);
-    (void)status::draw::toasts_ui(ui, list);
+    (void)ui::status_draw::toasts_ui(ui, list);
   });
 }
 BENCHMARK(BM_Chrome)->Name("CHROME")->Unit(benchmark::kMicrosecond);
 
 void BM_Stats(benchmark::State& state) {
-  const auto stats = analysis::engine_stats::example_history(std::chrono::steady_clock::now());
-  analysis::engine_stats::StatsView view;
+  const auto stats = app::analysis::engine_stats::example_history(std::chrono::steady_clock::now());
+  app::analysis::engine_stats::StatsView view;
   view.state = "Ready";
   view.version = "1.15.3";
-  frames(state, [&](gui::Context& ui) {
-    const auto rows = analysis::engine_stats::panel_rows(stats.history(), view);
-    status::draw::stats_panel(ui, rows, gui::rgb(80, 140, 220));
+  frames(state, [&](ui::toolkit::Context& ui) {
+    const auto rows = app::analysis::engine_stats::panel_rows(stats.history(), view);
+    ui::status_draw::stats_panel(ui, rows, ui::toolkit::rgb(80, 140, 220));
   });
 }
 BENCHMARK(BM_Stats)->Name("STATS")->Unit(benchmark::kMicrosecond);
@@ -83,7 +83,7 @@ namespace {
 void BM_WashColor(benchmark::State& state) {
   float x = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(status::wash_color(0, x, 3, 0.5, 1.0F));
+    benchmark::DoNotOptimize(ui::status::wash_color(0, x, 3, 0.5, 1.0F));
     x += 1.3F;
   }
 }
@@ -91,7 +91,7 @@ BENCHMARK(BM_WashColor)->Name("WASH-COLOUR")->Unit(benchmark::kNanosecond);
 void BM_Noise(benchmark::State& state) {
   double x = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(status::noise3(x, 0.1, 0.96));
+    benchmark::DoNotOptimize(ui::status::noise3(x, 0.1, 0.96));
     x += 0.03;
   }
 }

@@ -42,7 +42,7 @@ template <game::Game (*Make)(std::size_t)>
 void tree_view(benchmark::State& state) {
   const auto g = Make(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
-    auto l = tree_panel::tree_view(g, {});
+    auto l = app::tree_layout::tree_view(g, {});
     benchmark::DoNotOptimize(l.nodes.data());
   }
 }

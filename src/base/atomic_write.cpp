@@ -15,14 +15,15 @@
 
 #include "base/utf8.h"
 
-namespace tavro::app {
+namespace tavro::base {
 namespace {
 
 std::atomic<unsigned long long> g_counter{0};
 
 // Paths are bytes; invalid UTF-8 shows as replacement characters.
 std::string path_text(const std::filesystem::path& p) {
-  return ::tavro::text::replace_invalid_utf8(p.native(), ::tavro::text::Replacement::EachByte);
+  return ::tavro::base::text::replace_invalid_utf8(p.native(),
+                                                   ::tavro::base::text::Replacement::EachByte);
 }
 
 // The longest file name most file systems take.
@@ -219,4 +220,4 @@ std::expected<void, IoError> write_atomically(const std::filesystem::path& targe
   return {};
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::base

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace tavro::app {
+namespace tavro::base {
 
 // The failure of a file operation: what went wrong, the system's error code where there is one,
 // and a text for logs.
@@ -53,4 +53,4 @@ inline std::expected<void, IoError> write_atomically(const std::filesystem::path
       target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::base

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace tavro::dialogs {
+namespace tavro::base::dialogs {
 
 struct FileFilter {
   std::string name;                     // as shown, e.g. "SGF"
@@ -43,4 +43,4 @@ class FileDialogs {
   virtual void pick_folder(DialogRequest request, Answer answer) = 0;
 };
 
-}  // namespace tavro::dialogs
+}  // namespace tavro::base::dialogs

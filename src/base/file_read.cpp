@@ -9,7 +9,7 @@
 #include <limits>
 #include <utility>
 
-namespace tavro::fileio {
+namespace tavro::base::fileio {
 
 namespace {
 
@@ -125,4 +125,4 @@ std::expected<MappedFile, ReadError> map_file(const std::filesystem::path& path,
   return out;
 }
 
-}  // namespace tavro::fileio
+}  // namespace tavro::base::fileio

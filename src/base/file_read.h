@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace tavro::fileio {
+namespace tavro::base::fileio {
 
 // Why a file could not be read. `err` is always an errno value, so callers that report system
 // errors can keep doing so: ENOENT (or ENOTDIR) for NotFound; EISDIR for a folder, ELOOP for a link
@@ -138,4 +138,4 @@ std::expected<MappedFile, ReadError> map_file(const std::filesystem::path& path,
 
 std::string_view to_string(ReadError::Kind kind);
 
-}  // namespace tavro::fileio
+}  // namespace tavro::base::fileio

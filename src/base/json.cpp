@@ -9,7 +9,7 @@
 
 #include "base/utf8.h"
 
-namespace tavro::json {
+namespace tavro::base::json {
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -133,7 +133,7 @@ class Parser {
 
   // One well-formed UTF-8 sequence at `pos_`, copied.
   bool utf8(std::string& out) {
-    const std::size_t n = ::tavro::text::sequence_length(s_, pos_);
+    const std::size_t n = ::tavro::base::text::sequence_length(s_, pos_);
     if (n == 0) return fail(Fault::InvalidUtf8);
     out.append(s_.substr(pos_, n));
     pos_ += n;
@@ -204,7 +204,7 @@ class Parser {
           } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
             return fail(Fault::LoneSurrogate);
           }
-          ::tavro::text::append_utf8(out, static_cast<char32_t>(cp));
+          ::tavro::base::text::append_utf8(out, static_cast<char32_t>(cp));
           continue;
         }
         default:
@@ -499,4 +499,4 @@ void append_quoted(std::string& out, std::string_view text) {
   out += '"';
 }
 
-}  // namespace tavro::json
+}  // namespace tavro::base::json

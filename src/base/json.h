@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tavro::json {
+namespace tavro::base::json {
 
 struct Member;
 
@@ -114,4 +114,4 @@ double number(const Value& v);
 // bytes as given.
 void append_quoted(std::string& out, std::string_view text);
 
-}  // namespace tavro::json
+}  // namespace tavro::base::json

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <mutex>
 
-namespace tavro::log {
+namespace tavro::base::log {
 namespace {
 
 struct Registry {
@@ -189,4 +189,4 @@ void fatal(std::string_view message, const char* file, int line) {
   std::abort();
 }
 
-}  // namespace tavro::log
+}  // namespace tavro::base::log

@@ -17,7 +17,7 @@
 // Structured logging: every event has a level, a target (the module path that logged it, such as
 // "tavro_game::edit"), a message and named fields. Layers receive the events: the terminal printer
 // and the in-memory ring are the two the program installs at start-up.
-namespace tavro::log {
+namespace tavro::base::log {
 
 enum class Level : std::uint8_t { Trace, Debug, Info, Warn, Error };
 
@@ -107,6 +107,6 @@ class TerminalLayer : public Layer {
 // Logs the message as an error, then aborts. For broken invariants only.
 [[noreturn]] void fatal(std::string_view message, const char* file, int line);
 
-}  // namespace tavro::log
+}  // namespace tavro::base::log
 
-#define TAVRO_FATAL(message) ::tavro::log::fatal((message), __FILE__, __LINE__)
+#define TAVRO_FATAL(message) ::tavro::base::log::fatal((message), __FILE__, __LINE__)

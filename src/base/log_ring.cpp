@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace tavro::app {
+namespace tavro::base {
 
 void LogRing::push(LogRecord record) {
   std::lock_guard lock(mutex_);
@@ -64,4 +64,4 @@ void LogRingLayer::on_event(const log::Event& event) {
   ring_->push(std::move(record));
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::base

@@ -14,7 +14,7 @@
 
 #include "base/log.h"
 
-namespace tavro::app {
+namespace tavro::base {
 
 struct LogRecord {
   log::Level level = log::Level::Info;
@@ -61,4 +61,4 @@ class LogRingLayer : public log::Layer {
   LogRingHandle ring_;
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::base

@@ -2,7 +2,7 @@
 // base/overloaded.h: `overloaded`, so that std::visit takes one lambda per alternative.
 //   std::visit(overloaded{[](const A& a) { ... }, [](const B& b) { ... }}, value);
 
-namespace tavro {
+namespace tavro::base {
 
 // Builds a visitor for std::visit out of lambdas.
 template <class... Fs>
@@ -12,4 +12,4 @@ struct overloaded : Fs... {
 template <class... Fs>
 overloaded(Fs...) -> overloaded<Fs...>;
 
-}  // namespace tavro
+}  // namespace tavro::base

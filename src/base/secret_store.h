@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace tavro::keyring {
+namespace tavro::base::keyring {
 
 class SecretStore {
  public:
@@ -25,4 +25,4 @@ class SecretStore {
   virtual bool persistent() const = 0;
 };
 
-}  // namespace tavro::keyring
+}  // namespace tavro::base::keyring

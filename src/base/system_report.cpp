@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-namespace tavro::app::system_report {
+namespace tavro::base::system_report {
 namespace {
 
 // Letters, digits (Unicode alphabetic or numeric) and '-', '.', '_' continue a name.
@@ -65,4 +65,4 @@ std::string home_dir() {
   return {};
 }
 
-}  // namespace tavro::app::system_report
+}  // namespace tavro::base::system_report

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tavro::app::system_report {
+namespace tavro::base::system_report {
 
 // Replaces every occurrence of the home directory in `text` by "~", except where the occurrence
 // continues into a longer name (/home/user inside /home/userbel). Trailing separators of `home`
@@ -20,4 +20,4 @@ std::vector<std::string> redact_lines(const std::vector<std::string>& lines, std
 // The user's home directory as the platform reports it, or "" when there is none.
 std::string home_dir();
 
-}  // namespace tavro::app::system_report
+}  // namespace tavro::base::system_report

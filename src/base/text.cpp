@@ -2,7 +2,7 @@
 
 #include "base/utf8.h"
 
-namespace tavro::text {
+namespace tavro::base::text {
 namespace {
 
 // ASCII's White_Space characters: tab to carriage return, and the space.
@@ -52,4 +52,4 @@ std::string_view trim_unicode(std::string_view s) {
   return trim_unicode_end(trim_unicode_start(s));
 }
 
-}  // namespace tavro::text
+}  // namespace tavro::base::text

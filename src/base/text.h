@@ -11,7 +11,7 @@
 // Not here: splitting, case folding, white space inside the text.
 #include <string_view>
 
-namespace tavro::text {
+namespace tavro::base::text {
 
 // The white space of the C locale's isspace.
 inline constexpr std::string_view ASCII_SPACE = " \t\n\v\f\r";
@@ -46,4 +46,4 @@ constexpr bool is_white_space(char32_t c) {
 [[nodiscard]] std::string_view trim_unicode_end(std::string_view s);
 [[nodiscard]] std::string_view trim_unicode(std::string_view s);
 
-}  // namespace tavro::text
+}  // namespace tavro::base::text

@@ -17,7 +17,7 @@
 // `expr` is evaluated once and copied or moved into a temporary, so a named std::expected is
 // left as it was. Built on a GNU statement expression (g++ and clang).
 
-namespace tavro::detail {
+namespace tavro::base::detail {
 
 template <class E>
 auto try_value(std::expected<void, E>&&) -> void {}
@@ -27,7 +27,7 @@ auto try_value(std::expected<T, E>&& r) -> T {
   return std::move(*r);
 }
 
-}  // namespace tavro::detail
+}  // namespace tavro::base::detail
 
 #define TAVRO_TRY_CONCAT_(a, b) a##b
 #define TAVRO_TRY_NAME_(n) TAVRO_TRY_CONCAT_(tavro_try_result_, n)
@@ -35,6 +35,6 @@ auto try_value(std::expected<T, E>&& r) -> T {
   __extension__({                                                             \
     auto name = (expr);                                                       \
     if (!name.has_value()) return ::std::unexpected(std::move(name).error()); \
-    ::tavro::detail::try_value(std::move(name));                              \
+    ::tavro::base::detail::try_value(std::move(name));                        \
   })
 #define TAVRO_TRY(...) TAVRO_TRY_(TAVRO_TRY_NAME_(__COUNTER__), (__VA_ARGS__))

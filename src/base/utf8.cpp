@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace tavro::text {
+namespace tavro::base::text {
 
 Decoded decode_at(std::string_view s, std::size_t i) {
   const auto* p = reinterpret_cast<const unsigned char*>(s.data());
@@ -98,4 +98,4 @@ std::u32string decode_lossy(std::string_view s) {
   return out;
 }
 
-}  // namespace tavro::text
+}  // namespace tavro::base::text

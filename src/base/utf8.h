@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace tavro::text {
+namespace tavro::base::text {
 
 // U+FFFD as UTF-8.
 inline constexpr std::string_view REPLACEMENT_CHARACTER = "\xEF\xBF\xBD";
@@ -91,4 +91,4 @@ std::string replace_invalid_utf8(std::string_view s, Replacement how = Replaceme
 // The code points of `s`, each maximal ill-formed subpart read as U+FFFD.
 std::u32string decode_lossy(std::string_view s);
 
-}  // namespace tavro::text
+}  // namespace tavro::base::text

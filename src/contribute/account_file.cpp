@@ -70,13 +70,13 @@ std::expected<void, std::string> make_private_dir(const std::filesystem::path& d
 std::expected<std::optional<AccountRecord>, std::string> read_account(
     const std::filesystem::path& dir) {
   const auto path = dir / ACCOUNT_FILE;
-  auto read = fileio::read_file(path, MAX_ACCOUNT_BYTES);
+  auto read = base::fileio::read_file(path, MAX_ACCOUNT_BYTES);
   if (!read) {
-    const fileio::ReadError& e = read.error();
+    const base::fileio::ReadError& e = read.error();
     if (e.err == ENOENT) return std::optional<AccountRecord>();
-    if (e.kind == fileio::ReadError::Kind::NotRegular)
+    if (e.kind == base::fileio::ReadError::Kind::NotRegular)
       return std::unexpected(fmt::format("{} is not a regular file", path.string()));
-    if (e.kind == fileio::ReadError::Kind::TooLarge)
+    if (e.kind == base::fileio::ReadError::Kind::TooLarge)
       return std::unexpected(fmt::format("{} is too large", path.string()));
     return std::unexpected(fmt::format("reading {}: {}", path.string(), errno_text(e.err)));
   }
@@ -127,10 +127,10 @@ std::expected<std::optional<std::string>, std::string> account_password(
   if (auto kept = secrets.store(TRAINING_PASSWORD_KEY, account.name, *account.password);
       kept && secrets.persistent()) {
     if (auto rewritten = write_account(dir, account.name); !rewritten)
-      log::warn(LOG_TARGET, "could not remove the password from the account file",
-                {log::field("reason", rewritten.error())});
+      base::log::warn(LOG_TARGET, "could not remove the password from the account file",
+                      {base::log::field("reason", rewritten.error())});
   } else {
-    log::warn(LOG_TARGET, "no lasting keyring; the account file still holds its password");
+    base::log::warn(LOG_TARGET, "no lasting keyring; the account file still holds its password");
   }
   return account.password;
 }

@@ -10,10 +10,7 @@
 #include <string_view>
 
 #include "base/secret_store.h"
-
-namespace tavro::settings {
-using keyring::SecretStore;
-}
+#include "settings/keyring.h"
 
 namespace tavro::contribute {
 

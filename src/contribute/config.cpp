@@ -33,12 +33,12 @@ ConfigError from_errno(int err, std::string message) {
                      fmt::format("{}: {}", message, std::strerror(err))};
 }
 
-bool is_utf8(std::string_view s) { return text::is_valid_utf8(s); }
+bool is_utf8(std::string_view s) { return base::text::is_valid_utf8(s); }
 
 }  // namespace
 
 std::string to_string(const StartError& e) {
-  return std::visit(overloaded{
+  return std::visit(base::overloaded{
                         [](const start_error::NoLogin&) { return std::string("NoLogin"); },
                         [](const start_error::NoEngine&) { return std::string("NoEngine"); },
                         [](const start_error::Io& io) { return fmt::format("Io({})", io.message); },
@@ -221,7 +221,7 @@ std::expected<PreparedRun, StartError> prepare_run(const std::filesystem::path& 
   auto spec = tools.contribute_paths(data_dir, cfg_path);
   if (!spec) {
     return std::unexpected(std::visit(
-        overloaded{
+        base::overloaded{
             [](const paths_error::NoKatago&) -> StartError { return start_error::NoEngine{}; },
             [](const paths_error::Io& io) -> StartError { return start_error::Io{io.message}; },
         },
@@ -232,7 +232,7 @@ std::expected<PreparedRun, StartError> prepare_run(const std::filesystem::path& 
   if (tools.contribute_dirs) {
     auto now = tools.now ? tools.now() : std::chrono::system_clock::now();
     if (auto pruned = tools.contribute_dirs(folder, now); !pruned)
-      log::warn(LOG_TARGET, fmt::format("pruning {}: {}", folder.string(), pruned.error()));
+      base::log::warn(LOG_TARGET, fmt::format("pruning {}: {}", folder.string(), pruned.error()));
   }
   ContributeCfg cfg{std::string(TRAINING_SERVER_URL), (*account)->name, **password,
                     data_dir / "katago-home", games};
@@ -245,7 +245,8 @@ void clean_stale_run_files(const std::filesystem::path& contribute_dir) {
   for (auto name : {CONFIG_FILE_NAME, PID_FILE_NAME}) {
     const auto path = contribute_dir / name;
     if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-      log::warn(LOG_TARGET, fmt::format("\tdeleting {}: {}", path.string(), std::strerror(errno)));
+      base::log::warn(LOG_TARGET,
+                      fmt::format("\tdeleting {}: {}", path.string(), std::strerror(errno)));
   }
   std::error_code ec;
   if (std::filesystem::is_directory(contribute_dir, ec)) (void)make_private_dir(contribute_dir);

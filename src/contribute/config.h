@@ -22,10 +22,7 @@
 
 #include "base/secret_store.h"
 #include "engine/process.h"
-
-namespace tavro::settings {
-using keyring::SecretStore;
-}
+#include "settings/keyring.h"
 
 namespace tavro::contribute {
 

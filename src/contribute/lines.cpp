@@ -26,7 +26,7 @@ std::string_view to_string(ContributeStage s) {
 }
 
 std::string to_string(const Refusal& r) {
-  return std::visit(overloaded{
+  return std::visit(base::overloaded{
                         [](const refusal::Unsupported&) { return std::string("Unsupported"); },
                         [](const refusal::Email&) { return std::string("Email"); },
                         [](const refusal::Login&) { return std::string("Login"); },
@@ -321,7 +321,7 @@ std::expected<SelfplayMove, engine::JsonReadError> parse_selfplay_line(std::stri
 }
 
 ContributeLine contribute_line_parse(std::string_view raw) {
-  const auto line = text::trim_unicode_end(raw);
+  const auto line = base::text::trim_unicode_end(raw);
   if (line.empty()) return line::Unrecognised{};
   if (line[0] == '{') {
     auto m = parse_selfplay_line(line);

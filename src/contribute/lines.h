@@ -131,7 +131,7 @@ std::optional<std::string> model_name(std::string_view text);
 std::optional<std::pair<std::string_view, std::string_view>> split_once(std::string_view text,
                                                                         std::string_view separator);
 // Unicode white space removed from both ends.
-using ::tavro::text::trim_unicode;
+using ::tavro::base::text::trim_unicode;
 
 // Where a finished game's record is, from the path the engine printed: a relative path is taken
 // inside the contribute folder; the result is accepted only when it names a regular file inside

@@ -252,8 +252,8 @@ class ContributeProcess final : public ContributeRun {
   void signal(int sig) {
     if (pidfd_ < 0 || shared_->exited) return;
     if (pidfd_signal(pidfd_, sig) != 0) {
-      log::warn(LOG_TARGET,
-                fmt::format("signalling katago contribute ({}): {}", pid_, std::strerror(errno)));
+      base::log::warn(LOG_TARGET, fmt::format("signalling katago contribute ({}): {}", pid_,
+                                              std::strerror(errno)));
     }
   }
 

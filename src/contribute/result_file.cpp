@@ -30,10 +30,10 @@ std::optional<std::filesystem::path> record_inside(const std::filesystem::path& 
 
 std::optional<std::string> read_result(const std::filesystem::path& path) {
   constexpr std::size_t LIMIT = 16U << 20U;
-  auto read = fileio::read_file(path, LIMIT);
+  auto read = base::fileio::read_file(path, LIMIT);
   if (!read) return std::nullopt;
   const std::string& bytes = *read;
-  if (!text::is_valid_utf8(bytes)) return std::nullopt;
+  if (!base::text::is_valid_utf8(bytes)) return std::nullopt;
   auto summary = sgf::import::read_for_training(bytes, "sgf");
   if (!summary || !summary->result) return std::nullopt;
   auto result = trim_unicode(*summary->result);

@@ -26,7 +26,7 @@ std::string status_text(const StatusView& v) {
   if (v.paused) return i18n::tr("training-status-paused");
   if (v.waiting_for_idle) return i18n::tr("training-status-waiting-idle");
   return std::visit(
-      overloaded{
+      base::overloaded{
           [](const run_status::Starting& s) {
             switch (s.stage) {
               case ContributeStage::Connecting:
@@ -65,7 +65,7 @@ std::optional<std::string> failure_text(const RunStatus& status,
                                         bool retry_pending) {
   if (start_error) {
     return std::visit(
-        overloaded{
+        base::overloaded{
             [](const start_error::NoLogin&) { return i18n::tr("training-no-login"); },
             [](const start_error::NoEngine&) { return i18n::tr("training-no-engine"); },
             [](const start_error::Io& io) {
@@ -77,14 +77,14 @@ std::optional<std::string> failure_text(const RunStatus& status,
   const auto* failed = std::get_if<run_status::Failed>(&status);
   if (!failed) return std::nullopt;
   std::string text = std::visit(
-      overloaded{
+      base::overloaded{
           [](const run_failure::Exited& e) {
             return e.code ? i18n::tr("training-failed-exit", {{"code", *e.code}})
                           : i18n::tr("training-failed-killed");
           },
           [](const run_failure::Refused& r) {
             return std::visit(
-                overloaded{
+                base::overloaded{
                     [](const refusal::Unsupported&) {
                       return i18n::tr("training-failed-unsupported");
                     },

@@ -57,7 +57,7 @@ std::uint32_t held_idle_minutes(std::uint32_t minutes) {
 }
 
 std::string to_string(const RunStatus& s) {
-  return std::visit(overloaded{
+  return std::visit(base::overloaded{
                         [](const run_status::Stopped&) { return std::string("Stopped"); },
                         [](const run_status::Starting& st) {
                           return fmt::format("Starting({})", to_string(st.stage));
@@ -69,7 +69,7 @@ std::string to_string(const RunStatus& s) {
                         [](const run_status::Stopping&) { return std::string("Stopping"); },
                         [](const run_status::Failed& f) {
                           return std::visit(
-                              overloaded{
+                              base::overloaded{
                                   [](const run_failure::Exited& e) {
                                     return e.code ? fmt::format("Failed(Exited({}))", *e.code)
                                                   : std::string("Failed(Exited(None))");
@@ -122,7 +122,7 @@ std::thread start_idle_watcher(IdleWatchParts parts) {
       if (parts.finished) parts.finished->store(true);
     });
   } catch (const std::exception& e) {
-    log::warn("tavro_app::idle", fmt::format("starting the idle watcher: {}", e.what()));
+    base::log::warn("tavro_app::idle", fmt::format("starting the idle watcher: {}", e.what()));
     return {};
   }
 }
@@ -168,7 +168,8 @@ struct Training::AccountJobs {
 
 void remove_file(const std::filesystem::path& path) {
   if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-    log::warn(LOG_TARGET, fmt::format("\tdeleting {}: {}", path.string(), std::strerror(errno)));
+    base::log::warn(LOG_TARGET,
+                    fmt::format("\tdeleting {}: {}", path.string(), std::strerror(errno)));
 }
 
 void start_task(std::filesystem::path data_dir, RunTools tools, std::uint32_t games,
@@ -200,7 +201,8 @@ void start_task(std::filesystem::path data_dir, RunTools tools, std::uint32_t ga
     out << *pid;
     out.flush();
     if (!out)
-      log::warn(LOG_TARGET, fmt::format("writing {}: {}", pid_file.string(), std::strerror(errno)));
+      base::log::warn(LOG_TARGET,
+                      fmt::format("writing {}: {}", pid_file.string(), std::strerror(errno)));
   }
   auto events = std::move(started->events);
   post(Started{generation, std::move(started->run)});
@@ -370,7 +372,8 @@ void Training::start(TrainingApp& app) {
   // Room for every game of the run and the ended ones kept, so no report regrows the list.
   games_.reserve(static_cast<std::size_t>(games_for_run_) + MAX_FINISHED_GAMES + 1);
   app.contribute.running = true;
-  log::info(LOG_TARGET, "starting a contribute run", {log::field("generation", generation_)});
+  base::log::info(LOG_TARGET, "starting a contribute run",
+                  {base::log::field("generation", generation_)});
   services_.spawn_blocking([data = app.data_dir, tools = app.tools,
                             games = static_cast<std::uint32_t>(games_for_run_),
                             launcher = services_.launcher, log = log_, secrets = services_.secrets,
@@ -450,71 +453,71 @@ void Training::sign_out(TrainingApp& app) {
 
 void Training::handle_event(TrainingApp& app, TrainingEvent event) {
   feed_dirty = true;
-  std::visit(overloaded{
-                 [&](training_event::AccountLoaded& e) {
-                   if (e.request != account_request_) return;
-                   if (!e.account) {
-                     account_ = account_state::NoAccount{};
-                     start_error_ = start_error::Io{e.account.error()};
-                   } else if (*e.account) {
-                     account_ = account_state::SignedIn{**e.account};
-                     update_run(app);
-                   } else {
-                     account_ = account_state::NoAccount{};
-                   }
-                 },
-                 [&](training_event::Started& e) {
-                   if (e.generation != generation_) {
-                     if (auto* run = std::get_if<std::unique_ptr<ContributeRun>>(&e.outcome);
-                         run && *run)
-                       (*run)->kill();
-                     return;
-                   }
-                   if (auto* err = std::get_if<StartError>(&e.outcome)) {
-                     status_ = run_status::Stopped{};
-                     start_error_ = *err;
-                     app.contribute.running = false;
-                     log::warn(LOG_TARGET,
-                               fmt::format("contributing could not start: {}", to_string(*err)));
-                     return;
-                   }
-                   run_ = std::move(std::get<std::unique_ptr<ContributeRun>>(e.outcome));
-                   update_run(app);
-                 },
-                 [&](training_event::Process& e) {
-                   if (e.generation != generation_) return;
-                   handle_process(app, std::move(e.event));
-                 },
-                 [&](training_event::RetryDue& e) {
-                   if (e.generation != generation_ || !retry_pending_) return;
-                   retry_pending_ = false;
-                   status_ = run_status::Stopped{};
-                   update_run(app);
-                 },
-                 [&](training_event::OpenGame& e) { open_game(app, e.id); },
-                 [&](training_event::IdleChanged& e) {
-                   idle_now_ = e.idle;
-                   update_run(app);
-                 },
-                 [&](training_event::ScreensaverInstalled& e) {
-                   if (e.error) {
-                     screensaver_error_ = e.error;
-                   } else {
-                     ++screensaver_installs_;
-                     screensaver_error_.reset();
-                   }
-                 },
-                 [&](training_event::FinishedGameLoaded& e) {
-                   if (!app.document) return;
-                   if (!e.record) {
-                     app.document->error_notice(e.record.error());
-                     return;
-                   }
-                   app.document->open_record(std::move(*e.record), e.origin);
-                 },
-                 [&](training_event::ResultRead& e) { results(app, e.id, e.result); },
-             },
-             event);
+  std::visit(
+      base::overloaded{
+          [&](training_event::AccountLoaded& e) {
+            if (e.request != account_request_) return;
+            if (!e.account) {
+              account_ = account_state::NoAccount{};
+              start_error_ = start_error::Io{e.account.error()};
+            } else if (*e.account) {
+              account_ = account_state::SignedIn{**e.account};
+              update_run(app);
+            } else {
+              account_ = account_state::NoAccount{};
+            }
+          },
+          [&](training_event::Started& e) {
+            if (e.generation != generation_) {
+              if (auto* run = std::get_if<std::unique_ptr<ContributeRun>>(&e.outcome); run && *run)
+                (*run)->kill();
+              return;
+            }
+            if (auto* err = std::get_if<StartError>(&e.outcome)) {
+              status_ = run_status::Stopped{};
+              start_error_ = *err;
+              app.contribute.running = false;
+              base::log::warn(LOG_TARGET,
+                              fmt::format("contributing could not start: {}", to_string(*err)));
+              return;
+            }
+            run_ = std::move(std::get<std::unique_ptr<ContributeRun>>(e.outcome));
+            update_run(app);
+          },
+          [&](training_event::Process& e) {
+            if (e.generation != generation_) return;
+            handle_process(app, std::move(e.event));
+          },
+          [&](training_event::RetryDue& e) {
+            if (e.generation != generation_ || !retry_pending_) return;
+            retry_pending_ = false;
+            status_ = run_status::Stopped{};
+            update_run(app);
+          },
+          [&](training_event::OpenGame& e) { open_game(app, e.id); },
+          [&](training_event::IdleChanged& e) {
+            idle_now_ = e.idle;
+            update_run(app);
+          },
+          [&](training_event::ScreensaverInstalled& e) {
+            if (e.error) {
+              screensaver_error_ = e.error;
+            } else {
+              ++screensaver_installs_;
+              screensaver_error_.reset();
+            }
+          },
+          [&](training_event::FinishedGameLoaded& e) {
+            if (!app.document) return;
+            if (!e.record) {
+              app.document->error_notice(e.record.error());
+              return;
+            }
+            app.document->open_record(std::move(*e.record), e.origin);
+          },
+          [&](training_event::ResultRead& e) { results(app, e.id, e.result); },
+      },
+      event);
 }
 
 void Training::handle_process(TrainingApp& app, ContributeEvent event) {
@@ -543,8 +546,9 @@ void Training::handle_process(TrainingApp& app, ContributeEvent event) {
       sync_idle_watcher(app);
     } else if (app.contribute.running) {
       retry_pending_ = true;
-      log::warn(LOG_TARGET, fmt::format("the contribute run ended ({}); starting again in {} s",
-                                        to_string(status_), services_.retry_delay.count() / 1000));
+      base::log::warn(LOG_TARGET,
+                      fmt::format("the contribute run ended ({}); starting again in {} s",
+                                  to_string(status_), services_.retry_delay.count() / 1000));
       if (services_.run_after)
         services_.run_after(services_.retry_delay, [post = services_.post, gen = generation_] {
           post(training_event::RetryDue{gen});
@@ -555,7 +559,7 @@ void Training::handle_process(TrainingApp& app, ContributeEvent event) {
   auto& line_event = std::get<event::Line>(event);
   auto& l = line_event.line;
   const bool early = is_early(status_);
-  std::visit(overloaded{
+  std::visit(base::overloaded{
                  [&](line::Selfplay& s) {
                    if (early) status_ = run_status::Playing{};
                    ++report_seq_;

@@ -31,12 +31,10 @@
 #include "contribute/process.h"
 #include "engine/log.h"
 #include "runtime/runtime.h"
+#include "settings/keyring.h"
 #include "settings/settings.h"
 
-namespace tavro::settings {
-using keyring::SecretStore;
-}
-namespace tavro::files {
+namespace tavro::app::files {
 struct OpenedRecord;
 }
 
@@ -118,7 +116,7 @@ struct DisplayOrigin {
 };
 
 // A record the App loaded, shared (it cannot be copied); training never looks inside.
-using LoadedRecord = std::shared_ptr<files::OpenedRecord>;
+using LoadedRecord = std::shared_ptr<app::files::OpenedRecord>;
 
 namespace training_event {
 struct AccountLoaded {

@@ -3,11 +3,12 @@
 #include "base/overloaded.h"
 #include "i18n/localizer.h"
 
-namespace tavro::i18n::describe {
+namespace tavro::describe {
 namespace {
-WarningArgs wa(std::string_view kind, std::size_t line, double limit = 0, std::string_view key = {},
-               double count = 0, std::string_view type = "other") {
-  WarningArgs a;
+i18n::describe::WarningArgs wa(std::string_view kind, std::size_t line, double limit = 0,
+                               std::string_view key = {}, double count = 0,
+                               std::string_view type = "other") {
+  i18n::describe::WarningArgs a;
   a.kind = kind;
   a.line = line;
   a.limit = limit;
@@ -71,64 +72,79 @@ std::string_view property_value_type_names(const sgf::ValueKind& kind) {
 }
 
 std::string sgf_warning(const sgf::Warning& warning, std::string_view record_text) {
-  std::size_t line = line_at_offset(record_text, warning.offset);
-  return std::visit(
-      tavro::overloaded{
-          [&](const sgf::StrayToken&) { return warning_text(wa("stray-token", line)); },
-          [&](const sgf::MissingSemicolon&) { return warning_text(wa("missing-semicolon", line)); },
-          [&](const sgf::NestingTooDeep& w) {
-            return warning_text(wa("nesting-too-deep", line, static_cast<double>(w.limit)));
-          },
-          [&](const sgf::UnexpectedEnd&) { return warning_text(wa("unexpected-end", line)); },
-          [&](const sgf::UnexpectedToken&) { return warning_text(wa("unexpected-token", line)); },
-          [&](const sgf::EmptyVariationNode&) {
-            return warning_text(wa("empty-variation-node", line));
-          },
-          [&](const sgf::EmptyVariation&) { return warning_text(wa("empty-variation", line)); },
-          [&](const sgf::NoValue& w) { return warning_text(wa("no-value", line, 0, w.id)); },
-          [&](const sgf::ValueWithoutKey&) { return warning_text(wa("value-without-key", line)); },
-          [&](const sgf::ExtraValues& w) {
-            return warning_text(wa("extra-values", line, 0, w.id, static_cast<double>(w.count)));
-          },
-          [&](const sgf::NotOfType& w) {
-            return warning_text(
-                wa("not-of-type", line, 0, w.id, 0, property_value_type_names(w.kind)));
-          },
-          [&](const sgf::FieldNotOfType& w) {
-            return import_warning_text(w.key, warning.offset + 1,
-                                       property_value_type_names(w.kind));
-          },
-      },
-      warning.detail);
+  std::size_t line = i18n::describe::line_at_offset(record_text, warning.offset);
+  return std::visit(tavro::base::overloaded{
+                        [&](const sgf::StrayToken&) {
+                          return i18n::describe::warning_text(wa("stray-token", line));
+                        },
+                        [&](const sgf::MissingSemicolon&) {
+                          return i18n::describe::warning_text(wa("missing-semicolon", line));
+                        },
+                        [&](const sgf::NestingTooDeep& w) {
+                          return i18n::describe::warning_text(
+                              wa("nesting-too-deep", line, static_cast<double>(w.limit)));
+                        },
+                        [&](const sgf::UnexpectedEnd&) {
+                          return i18n::describe::warning_text(wa("unexpected-end", line));
+                        },
+                        [&](const sgf::UnexpectedToken&) {
+                          return i18n::describe::warning_text(wa("unexpected-token", line));
+                        },
+                        [&](const sgf::EmptyVariationNode&) {
+                          return i18n::describe::warning_text(wa("empty-variation-node", line));
+                        },
+                        [&](const sgf::EmptyVariation&) {
+                          return i18n::describe::warning_text(wa("empty-variation", line));
+                        },
+                        [&](const sgf::NoValue& w) {
+                          return i18n::describe::warning_text(wa("no-value", line, 0, w.id));
+                        },
+                        [&](const sgf::ValueWithoutKey&) {
+                          return i18n::describe::warning_text(wa("value-without-key", line));
+                        },
+                        [&](const sgf::ExtraValues& w) {
+                          return i18n::describe::warning_text(
+                              wa("extra-values", line, 0, w.id, static_cast<double>(w.count)));
+                        },
+                        [&](const sgf::NotOfType& w) {
+                          return i18n::describe::warning_text(wa(
+                              "not-of-type", line, 0, w.id, 0, property_value_type_names(w.kind)));
+                        },
+                        [&](const sgf::FieldNotOfType& w) {
+                          return i18n::describe::import_warning_text(
+                              w.key, warning.offset + 1, property_value_type_names(w.kind));
+                        },
+                    },
+                    warning.detail);
 }
 
 std::string sgf_error(const sgf::SgfError& error, std::optional<std::size_t> line) {
   if (error.kind == sgf::SgfErrorKind::NoGames)
-    return tr("errors-sgf-error", {{"kind", "no-games"}, {"line", ""}});
+    return i18n::tr("errors-sgf-error", {{"kind", "no-games"}, {"line", ""}});
   if (line) {
     std::string digits = std::to_string(*line);
-    return tr("errors-sgf-error", {{"kind", "unterminated"}, {"line", digits}});
+    return i18n::tr("errors-sgf-error", {{"kind", "unterminated"}, {"line", digits}});
   }
-  return tr("errors-sgf-error", {{"kind", "unclosed"}, {"line", ""}});
+  return i18n::tr("errors-sgf-error", {{"kind", "unclosed"}, {"line", ""}});
 }
 
 std::string malformed(const sgf::Malformed& error) {
   return std::visit(
-      tavro::overloaded{
+      tavro::base::overloaded{
           [](const sgf::malformed::Empty& m) {
             std::string format(sgf::to_string(m.format));
-            return tr("errors-import-malformed",
-                      {{"kind", "empty"}, {"format", format}, {"found", 0}, {"needed", 0}});
+            return i18n::tr("errors-import-malformed",
+                            {{"kind", "empty"}, {"format", format}, {"found", 0}, {"needed", 0}});
           },
           [](const sgf::malformed::TooFewLines& m) {
-            return tr("errors-import-malformed", {{"kind", "too-few-lines"},
-                                                  {"format", "NGF"},
-                                                  {"found", static_cast<double>(m.found)},
-                                                  {"needed", static_cast<double>(m.needed)}});
+            return i18n::tr("errors-import-malformed", {{"kind", "too-few-lines"},
+                                                        {"format", "NGF"},
+                                                        {"found", static_cast<double>(m.found)},
+                                                        {"needed", static_cast<double>(m.needed)}});
           },
           [](const sgf::malformed::NoGame&) {
-            return tr("errors-import-malformed",
-                      {{"kind", "no-game"}, {"format", ""}, {"found", 0}, {"needed", 0}});
+            return i18n::tr("errors-import-malformed",
+                            {{"kind", "no-game"}, {"format", ""}, {"found", 0}, {"needed", 0}});
           },
       },
       error);
@@ -137,15 +153,15 @@ std::string malformed(const sgf::Malformed& error) {
 std::string game_error(const game::GameError& error) {
   const char* kind =
       std::holds_alternative<game::game_error::UnsupportedGame>(error) ? "not-go" : "too-large";
-  return tr("errors-game", {{"kind", kind}, {"max", "25"}});
+  return i18n::tr("errors-game", {{"kind", kind}, {"max", "25"}});
 }
 
 std::string command_error(const game::CommandError& error) {
   auto text = [](const char* kind, const char* reason) {
-    return tr("errors-command", {{"kind", kind}, {"reason", reason}});
+    return i18n::tr("errors-command", {{"kind", kind}, {"reason", reason}});
   };
   return std::visit(
-      tavro::overloaded{
+      tavro::base::overloaded{
           [&](const game::command_error::NoSuchNode&) { return text("no-such-node", ""); },
           [&](const game::command_error::CannotDeleteRoot&) {
             return text("cannot-delete-root", "");
@@ -182,15 +198,15 @@ std::string command_error(const game::CommandError& error) {
 
 std::string settings_warning(const settings::SettingsWarning& warning) {
   return std::visit(
-      tavro::overloaded{
+      tavro::base::overloaded{
           [](const settings::warning::Unreadable& w) {
             std::string path = w.path.string();
-            return tr("errors-settings-unreadable", {{"path", path}, {"error", w.error}});
+            return i18n::tr("errors-settings-unreadable", {{"path", path}, {"error", w.error}});
           },
           [](const settings::warning::Damaged& w) {
             std::string path = w.path.string();
             std::string problem = "settings", detail, aside = "failed", kept, error;
-            std::visit(tavro::overloaded{
+            std::visit(tavro::base::overloaded{
                            [&](const settings::problem::NotObject&) { problem = "object"; },
                            [&](const settings::problem::Parse& p) {
                              problem = "parse";
@@ -202,7 +218,7 @@ std::string settings_warning(const settings::SettingsWarning& warning) {
                            },
                        },
                        w.problem);
-            std::visit(tavro::overloaded{
+            std::visit(tavro::base::overloaded{
                            [&](const settings::aside::Kept& k) {
                              aside = "kept";
                              kept = k.path.string();
@@ -214,25 +230,27 @@ std::string settings_warning(const settings::SettingsWarning& warning) {
                            },
                        },
                        w.aside);
-            return tr("errors-settings-damaged", {{"path", path},
-                                                  {"problem", problem},
-                                                  {"detail", detail},
-                                                  {"aside", aside},
-                                                  {"kept", kept},
-                                                  {"max", 1000},
-                                                  {"error", error}});
+            return i18n::tr("errors-settings-damaged", {{"path", path},
+                                                        {"problem", problem},
+                                                        {"detail", detail},
+                                                        {"aside", aside},
+                                                        {"kept", kept},
+                                                        {"max", 1000},
+                                                        {"error", error}});
           },
           [](const settings::warning::NotCleared& w) {
             std::string path = w.path.string();
-            return tr("errors-settings-not-cleared", {{"path", path}, {"error", w.error}});
+            return i18n::tr("errors-settings-not-cleared", {{"path", path}, {"error", w.error}});
           },
-          [](const settings::warning::NoDirectory&) { return tr("errors-settings-no-directory"); },
+          [](const settings::warning::NoDirectory&) {
+            return i18n::tr("errors-settings-no-directory");
+          },
           [](const settings::warning::UrlRefused& w) {
-            return tr("errors-settings-url-refused",
-                      {{"key", w.key}, {"url", w.url}, {"reason", w.reason}});
+            return i18n::tr("errors-settings-url-refused",
+                            {{"key", w.key}, {"url", w.url}, {"reason", w.reason}});
           },
       },
       warning);
 }
 
-}  // namespace tavro::i18n::describe
+}  // namespace tavro::describe

@@ -17,7 +17,7 @@
 #include "sgf/parser.h"
 #include "sgf/value.h"
 
-namespace tavro::i18n::describe {
+namespace tavro::describe {
 
 // The keyword of a value kind for $type ("number", "point-text", ... "other").
 std::string_view property_value_type_names(const sgf::ValueKind& kind);
@@ -31,4 +31,4 @@ std::string game_error(const game::GameError& error);
 std::string command_error(const game::CommandError& error);
 std::string settings_warning(const settings::SettingsWarning& warning);
 
-}  // namespace tavro::i18n::describe
+}  // namespace tavro::describe

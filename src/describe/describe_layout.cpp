@@ -6,7 +6,7 @@
 #include "i18n/describe.h"
 #include "i18n/localizer.h"
 
-namespace tavro::i18n::describe {
+namespace tavro::describe {
 namespace {
 
 constexpr std::size_t NAME_ROOM = 40;  // characters of a file's name shown in the one-line text
@@ -40,47 +40,50 @@ std::string shown_name(std::string_view name) {
 
 std::string layout_error(const docking::LayoutError& error) {
   using E = docking::LayoutError;
-  return std::visit(overloaded{
-                        [](const E::Json& e) {
-                          return tr("errors-layout-json", {{"detail", e.detail}});
-                        },
-                        [](const E::UnknownSplit& e) {
-                          return tr("errors-layout-unknown-split", {{"name", shown_name(e.name)}});
-                        },
-                        [](const E::Fraction& e) {
-                          return tr("errors-layout-fraction", {{"value", number_text(e.value)}});
-                        },
-                        [](const E::UnknownHalf& e) {
-                          return tr("errors-layout-unknown-half", {{"name", shown_name(e.name)}});
-                        },
-                        [](const E::FixedSize& e) {
-                          return tr("errors-layout-fixed-size", {{"value", number_text(e.value)}});
-                        },
-                        [](const E::NotANode&) { return tr("errors-layout-not-a-node"); },
-                    },
-                    error.kind);
+  return std::visit(
+      base::overloaded{
+          [](const E::Json& e) {
+            return i18n::tr("errors-layout-json", {{"detail", e.detail}});
+          },
+          [](const E::UnknownSplit& e) {
+            return i18n::tr("errors-layout-unknown-split", {{"name", shown_name(e.name)}});
+          },
+          [](const E::Fraction& e) {
+            return i18n::tr("errors-layout-fraction",
+                            {{"value", i18n::describe::number_text(e.value)}});
+          },
+          [](const E::UnknownHalf& e) {
+            return i18n::tr("errors-layout-unknown-half", {{"name", shown_name(e.name)}});
+          },
+          [](const E::FixedSize& e) {
+            return i18n::tr("errors-layout-fixed-size",
+                            {{"value", i18n::describe::number_text(e.value)}});
+          },
+          [](const E::NotANode&) { return i18n::tr("errors-layout-not-a-node"); },
+      },
+      error.kind);
 }
 
 std::string layout_file_failure(const docking::LayoutFileFailure& failure) {
   using F = docking::LayoutFileFailure;
-  return std::visit(overloaded{
+  return std::visit(base::overloaded{
                         [](const F::ReadFailed& e) {
-                          return tr("files-layouts-read-failed", {{"error", e.error}});
+                          return i18n::tr("files-layouts-read-failed", {{"error", e.error}});
                         },
-                        [](const F::TooLarge&) { return tr("files-layouts-too-large"); },
+                        [](const F::TooLarge&) { return i18n::tr("files-layouts-too-large"); },
                         [](const F::Invalid& e) {
-                          return tr("files-layouts-invalid", {{"error", e.error}});
+                          return i18n::tr("files-layouts-invalid", {{"error", e.error}});
                         },
                         [](const F::UnsupportedVersion& e) {
-                          return tr("files-layouts-unsupported-version",
-                                    {{"version", std::to_string(e.version)}});
+                          return i18n::tr("files-layouts-unsupported-version",
+                                          {{"version", std::to_string(e.version)}});
                         },
                         [](const F::WriteFailed& e) {
-                          return tr("files-layouts-write-failed", {{"error", e.error}});
+                          return i18n::tr("files-layouts-write-failed", {{"error", e.error}});
                         },
                         [](const docking::LayoutError& e) { return layout_error(e); },
                     },
                     failure.kind);
 }
 
-}  // namespace tavro::i18n::describe
+}  // namespace tavro::describe

@@ -12,7 +12,7 @@
 #include "docking/layout_json.h"
 #include "docking/layouts.h"
 
-namespace tavro::i18n::describe {
+namespace tavro::describe {
 
 // The whole on-screen text for a refused layout tree, from errors-layout-*. Numbers are written in
 // the interface language; a name taken from the file is shown on one line and cut to 40
@@ -23,4 +23,4 @@ std::string layout_error(const docking::LayoutError& error);
 // files-layouts-*; a refused tree inside a readable file is described by `layout_error`.
 std::string layout_file_failure(const docking::LayoutFileFailure& failure);
 
-}  // namespace tavro::i18n::describe
+}  // namespace tavro::describe

@@ -9,7 +9,7 @@
 
 #include "provision/errors.h"
 
-namespace tavro::i18n::describe {
+namespace tavro::describe {
 
 // errors-install-*, or the words of the manifest or download error it carries.
 std::string install_error(const provision::InstallError& error);
@@ -18,4 +18,4 @@ std::string manifest_error(const provision::ManifestError& error);
 // errors-download-*. A checksum mismatch shows no digests; both are logged instead.
 std::string download_error(const provision::DownloadError& error);
 
-}  // namespace tavro::i18n::describe
+}  // namespace tavro::describe

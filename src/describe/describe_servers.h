@@ -8,10 +8,10 @@
 
 #include "servers/error.h"
 
-namespace tavro::i18n::describe {
+namespace tavro::describe {
 
 // The whole on-screen text, from errors-server-*. The status is shown as plain digits; the texts
 // of the network layer, the reply reader and the password store are shown as they are.
 std::string server_error(const servers::Error& error);
 
-}  // namespace tavro::i18n::describe
+}  // namespace tavro::describe

@@ -2,7 +2,7 @@
 
 #include "services/localized.h"
 
-namespace tavro::i18n::describe {
+namespace tavro::describe {
 
 std::string staging_error(const services::self_update::StagingError& error) {
   return services::localized::staging_error(error);
@@ -12,4 +12,4 @@ std::string flow_error(const services::self_update::FlowError& error) {
   return services::localized::flow_error(error);
 }
 
-}  // namespace tavro::i18n::describe
+}  // namespace tavro::describe

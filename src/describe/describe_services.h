@@ -4,10 +4,10 @@
 
 #include "services/self_update.h"
 
-namespace tavro::i18n::describe {
+namespace tavro::describe {
 
 // Why an update could not be staged, in the interface language.
 std::string staging_error(const services::self_update::StagingError& error);
 std::string flow_error(const services::self_update::FlowError& error);
 
-}  // namespace tavro::i18n::describe
+}  // namespace tavro::describe

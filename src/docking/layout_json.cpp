@@ -617,7 +617,7 @@ std::string shortest_float_text(float v) {
 
 std::string LayoutError::message() const {
   return std::visit(
-      overloaded{
+      base::overloaded{
           [](const Json& e) { return fmt::format("Invalid layout: {}", e.detail); },
           [](const UnknownSplit& e) { return fmt::format("unknown split {}", e.name); },
           [](const Fraction& e) {
@@ -642,7 +642,7 @@ const char* LayoutError::message_id() const {
 
 std::string LayoutFileError::message() const {
   return std::visit(
-      overloaded{
+      base::overloaded{
           [](const Unreadable& e) { return fmt::format("Invalid layout file: {}", e.detail); },
           [](const UnsupportedVersion& e) {
             return fmt::format("Unsupported layout version: {}", e.version);

@@ -28,8 +28,8 @@ bool name_taken(const std::vector<SavedLayout>& saved, const std::string& name) 
   return false;
 }
 
-std::vector<dialogs::FileFilter> layout_filters(const std::string& name) {
-  return {dialogs::FileFilter{name, {"json"}}};
+std::vector<base::dialogs::FileFilter> layout_filters(const std::string& name) {
+  return {base::dialogs::FileFilter{name, {"json"}}};
 }
 
 std::optional<std::filesystem::path> parent_of(const std::filesystem::path& p) {
@@ -41,7 +41,7 @@ std::optional<std::filesystem::path> parent_of(const std::filesystem::path& p) {
 
 std::string unique_name(const std::vector<SavedLayout>& saved, std::string_view proposed,
                         const NameTexts& texts) {
-  std::string_view t = text::trim(proposed);
+  std::string_view t = base::text::trim(proposed);
   const std::string base = t.empty() ? texts.imported_name : std::string(t);
   std::string candidate = base;
   for (std::uint64_t number = 2; name_taken(saved, candidate); ++number)
@@ -62,12 +62,13 @@ void save_layout(std::vector<SavedLayout>& saved, const DockTree& current,
 }
 
 StoredLayout read_stored_layout(std::string_view stored_json) {
-  if (text::trim(stored_json).empty() || text::trim(stored_json) == "null")
+  if (base::text::trim(stored_json).empty() || base::text::trim(stored_json) == "null")
     return StoredLayout{standard_layout(Experience::advanced), std::nullopt, std::nullopt};
   auto tree = tree_from_node_text(stored_json);
   if (tree) return StoredLayout{std::move(*tree), std::nullopt, std::nullopt};
-  log::warn("docking::tree", fmt::format("stored layout ignored: {}; using the default layout",
-                                         tree.error().message()));
+  base::log::warn(
+      "docking::tree",
+      fmt::format("stored layout ignored: {}; using the default layout", tree.error().message()));
   return StoredLayout{standard_layout(Experience::advanced), std::string(stored_json),
                       tree.error()};
 }
@@ -104,7 +105,7 @@ std::string saved_layout_json(const StoredSavedLayouts& read, std::size_t positi
 
 const char* LayoutFileFailure::message_id() const {
   return std::visit(
-      overloaded{
+      base::overloaded{
           [](const ReadFailed&) { return "files-layouts-read-failed"; },
           [](const TooLarge&) { return "files-layouts-too-large"; },
           [](const Invalid&) { return "files-layouts-invalid"; },
@@ -117,7 +118,7 @@ const char* LayoutFileFailure::message_id() const {
 
 std::string LayoutFileFailure::argument() const {
   return std::visit(
-      overloaded{
+      base::overloaded{
           [](const ReadFailed& e) { return e.error; },
           [](const TooLarge&) { return std::string(); },
           [](const Invalid& e) { return e.error; },
@@ -125,7 +126,7 @@ std::string LayoutFileFailure::argument() const {
           [](const WriteFailed& e) { return e.error; },
           [](const LayoutError& e) {
             return std::visit(
-                overloaded{
+                base::overloaded{
                     [](const LayoutError::Json& j) { return j.detail; },
                     [](const LayoutError::UnknownSplit& u) { return u.name; },
                     [](const LayoutError::Fraction& f) { return shortest_float_text(f.value); },
@@ -141,7 +142,7 @@ std::string LayoutFileFailure::argument() const {
 
 std::string LayoutFileFailure::message() const {
   return std::visit(
-      overloaded{
+      base::overloaded{
           [](const ReadFailed& e) { return fmt::format("Could not read layout: {}", e.error); },
           [](const TooLarge&) { return std::string("Layout files must be smaller than 1 MB."); },
           [](const Invalid& e) { return fmt::format("Invalid layout file: {}", e.error); },
@@ -158,7 +159,7 @@ std::expected<SavedLayout, LayoutFileFailure> parse_layout_text(std::string_view
   auto parsed = parse_layout_file(text);
   if (parsed) return std::move(*parsed);
   return std::unexpected(
-      std::visit(overloaded{
+      std::visit(base::overloaded{
                      [](const LayoutFileError::Unreadable& e) {
                        return LayoutFileFailure{LayoutFileFailure::Invalid{e.detail}};
                      },
@@ -174,22 +175,22 @@ std::expected<SavedLayout, LayoutFileFailure> read_layout_file(const std::filesy
   auto failed = [](std::string why) {
     return std::unexpected(LayoutFileFailure{LayoutFileFailure::ReadFailed{std::move(why)}});
   };
-  auto read = fileio::read_file(path, LAYOUT_FILE_LIMIT);
+  auto read = base::fileio::read_file(path, LAYOUT_FILE_LIMIT);
   if (!read) {
-    if (read.error().kind == fileio::ReadError::Kind::TooLarge)
+    if (read.error().kind == base::fileio::ReadError::Kind::TooLarge)
       return std::unexpected(LayoutFileFailure{LayoutFileFailure::TooLarge{}});
-    if (read.error().kind == fileio::ReadError::Kind::NotRegular)
+    if (read.error().kind == base::fileio::ReadError::Kind::NotRegular)
       return failed("not a regular file");
     return failed(read.error().message());
   }
   const std::string& bytes = *read;
-  if (!text::is_valid_utf8(bytes)) return failed("stream did not contain valid UTF-8");
+  if (!base::text::is_valid_utf8(bytes)) return failed("stream did not contain valid UTF-8");
   return parse_layout_text(bytes);
 }
 
 std::expected<void, LayoutFileFailure> write_layout_file(const std::filesystem::path& path,
                                                          const SavedLayout& layout) {
-  auto written = app::write_atomically(path, layout_file_text(layout.name, layout.layout));
+  auto written = base::write_atomically(path, layout_file_text(layout.name, layout.layout));
   if (!written)
     return std::unexpected(
         LayoutFileFailure{LayoutFileFailure::WriteFailed{written.error().message()}});
@@ -199,12 +200,12 @@ std::expected<void, LayoutFileFailure> write_layout_file(const std::filesystem::
 std::string export_name_for(const std::filesystem::path& path, const std::string& default_name) {
   const std::string stem = path.stem().string();
   if (stem.empty()) return default_name;
-  return text::replace_invalid_utf8(stem, text::Replacement::EachByte);
+  return base::text::replace_invalid_utf8(stem, base::text::Replacement::EachByte);
 }
 
-dialogs::DialogRequest import_request(const std::string& filter_name,
-                                      const std::optional<std::filesystem::path>& last_directory) {
-  return dialogs::DialogRequest{{}, layout_filters(filter_name), last_directory, {}};
+base::dialogs::DialogRequest import_request(
+    const std::string& filter_name, const std::optional<std::filesystem::path>& last_directory) {
+  return base::dialogs::DialogRequest{{}, layout_filters(filter_name), last_directory, {}};
 }
 
 std::variant<Cancelled, std::string, LayoutFileFailure> import_layout(
@@ -221,9 +222,10 @@ std::variant<Cancelled, std::string, LayoutFileFailure> import_layout(
   return name;
 }
 
-dialogs::DialogRequest export_request(const std::string& filter_name,
-                                      const std::optional<std::filesystem::path>& last_directory) {
-  return dialogs::DialogRequest{{}, layout_filters(filter_name), last_directory, "layout.json"};
+base::dialogs::DialogRequest export_request(
+    const std::string& filter_name, const std::optional<std::filesystem::path>& last_directory) {
+  return base::dialogs::DialogRequest{
+      {}, layout_filters(filter_name), last_directory, "layout.json"};
 }
 
 std::variant<Cancelled, std::filesystem::path, LayoutFileFailure> export_current(

@@ -119,16 +119,16 @@ struct Cancelled {};
 // import itself. It remembers the chosen file's folder in `last_directory` (even when the file
 // then fails), reads it, keeps it among `saved` under a unique name and answers that name; the
 // caller puts a copy of `saved.back().layout` in place.
-dialogs::DialogRequest import_request(const std::string& filter_name,
-                                      const std::optional<std::filesystem::path>& last_directory);
+base::dialogs::DialogRequest import_request(
+    const std::string& filter_name, const std::optional<std::filesystem::path>& last_directory);
 std::variant<Cancelled, std::string, LayoutFileFailure> import_layout(
     std::vector<SavedLayout>& saved, std::optional<std::filesystem::path>& last_directory,
     const std::optional<std::filesystem::path>& chosen, const NameTexts& texts);
 
 // Export of the current layout from the menu, in the same two steps: with the dialog's answer it
 // writes the layout under the path's file stem and answers the path written.
-dialogs::DialogRequest export_request(const std::string& filter_name,
-                                      const std::optional<std::filesystem::path>& last_directory);
+base::dialogs::DialogRequest export_request(
+    const std::string& filter_name, const std::optional<std::filesystem::path>& last_directory);
 std::variant<Cancelled, std::filesystem::path, LayoutFileFailure> export_current(
     const DockTree& current, std::optional<std::filesystem::path>& last_directory,
     const std::optional<std::filesystem::path>& chosen, const std::string& default_name);

@@ -236,7 +236,7 @@ std::optional<PopoutWindow> read_popout(const nlohmann::json& v, std::string& wh
 RestoredPopouts restore_popouts(std::string_view stored_json) {
   RestoredPopouts out;
   auto warn = [&](std::string text) {
-    log::warn("docking::window", text);
+    base::log::warn("docking::window", text);
     out.warnings.push_back(std::move(text));
   };
   auto parsed = strict_parse(stored_json, false);

@@ -51,7 +51,7 @@ bool CornerDrag::start_compositor_drag(const WindowRef& window) {
   release_ = Release::Pending;
   release_seen_ = false;
   carried_source_ = window;
-  log::debug(TARGET, "corner drag handed to the compositor", {{"window", to_string(window)}});
+  base::log::debug(TARGET, "corner drag handed to the compositor", {{"window", to_string(window)}});
   return true;
 }
 
@@ -120,7 +120,7 @@ std::optional<WindowRef> CornerDrag::finish_compositor_drag(bool still_dragging)
   carried_ = false;
   over_.reset();
   release_seen_ = false;
-  log::debug(TARGET, "carried corner drag over");
+  base::log::debug(TARGET, "carried corner drag over");
   return std::exchange(carried_source_, std::nullopt);
 }
 

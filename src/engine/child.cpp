@@ -187,7 +187,7 @@ std::expected<SpawnedChild, std::string> spawn_child(const LaunchSpec& spec, Std
   return out_child;
 }
 
-std::string sanitize_utf8(std::string_view s) { return text::replace_invalid_utf8(s); }
+std::string sanitize_utf8(std::string_view s) { return base::text::replace_invalid_utf8(s); }
 
 LineSplitter::Line LineSplitter::make_line() {
   Line line;

@@ -121,7 +121,7 @@ std::string write_command_line(const EngineCommand& command) {
     line += '\n';
     return line;
   }
-  JsonValue tree = std::visit(overloaded{
+  JsonValue tree = std::visit(base::overloaded{
                                   [](const QueryCommand& q) -> JsonValue {
                                     return q.query ? q.query->serialize() : JsonValue(JsonObject{});
                                   },

@@ -114,7 +114,7 @@ void append_string(std::string& out, std::string_view text) {
 }
 
 void append_json(std::string& out, const JsonValue& value) {
-  std::visit(overloaded{
+  std::visit(base::overloaded{
                  [&](const JsonValue::Null&) { out += "null"; },
                  [&](bool b) { out += b ? "true" : "false"; },
                  [&](std::uint64_t u) {

@@ -128,7 +128,7 @@ std::expected<ModelFileInfo, DescribeError> describe_model_file(const std::files
   std::string_view rest = text;
   while (lines.size() < 64 && !rest.empty()) {
     auto nl = rest.find('\n');
-    lines.push_back(std::string(text::trim(rest.substr(0, nl))));
+    lines.push_back(std::string(base::text::trim(rest.substr(0, nl))));
     if (nl == std::string_view::npos) break;
     rest.remove_prefix(nl + 1);
   }

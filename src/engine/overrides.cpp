@@ -5,7 +5,7 @@
 namespace tavro::engine {
 
 std::optional<std::string> basic_override_entry(std::string_view key, std::string_view value) {
-  value = text::trim(value);
+  value = base::text::trim(value);
   if (value.empty() || key.empty()) return std::nullopt;
   if (value.find_first_of("\n\r,=") != std::string_view::npos) return std::nullopt;
   for (char c : key) {

@@ -43,7 +43,7 @@ std::string_view to_string(StartPhase p) {
 }
 
 std::string to_string(const EngineState& s) {
-  return std::visit(overloaded{
+  return std::visit(base::overloaded{
                         [](const state::Starting& st) {
                           return fmt::format("Starting {{ phase: {} }}", to_string(st.phase));
                         },
@@ -57,7 +57,7 @@ bool is_ready(const EngineState& s) { return std::holds_alternative<state::Ready
 bool is_dead(const EngineState& s) { return std::holds_alternative<state::Dead>(s); }
 
 std::string to_string(const EngineRequestError& e) {
-  return std::visit(overloaded{
+  return std::visit(base::overloaded{
                         [](const request_error::NotRunning& x) {
                           return fmt::format("engine is not running: {}", x.reason);
                         },
@@ -405,8 +405,9 @@ struct ChildIo : std::enable_shared_from_this<ChildIo> {
       c.lines_read += 1;
       c.unparsed_lines += 1;
       if (log) log->push(LogStream::Note, "stdout " + text);
-      tavro::log::warn("tavro_engine::process", "engine output line discarded",
-                       {tavro::log::field("bytes", static_cast<unsigned long long>(l.raw_bytes))});
+      tavro::base::log::warn(
+          "tavro_engine::process", "engine output line discarded",
+          {tavro::base::log::field("bytes", static_cast<unsigned long long>(l.raw_bytes))});
       sh->broadcast(event::Unparsed{std::move(text)});
       return true;
     }
@@ -599,7 +600,7 @@ void ChildIo::exit_watch(const std::shared_ptr<EngineShared>& sh, const std::str
     std::string message = silenced ? std::string("engine stopped answering")
                           : err    ? fmt::format("engine died ({}): {}", status, *err)
                                    : fmt::format("engine died ({})", status);
-    tavro::log::warn("tavro_engine::process", message);
+    tavro::base::log::warn("tavro_engine::process", message);
     sh->state = state::Dead{message, silenced ? DeathCause::NotAnswering : DeathCause::Exited};
     sh->broadcast(event::State{sh->state});
     old = std::move(sh->process);
@@ -674,8 +675,8 @@ SendResult spawn_process(const std::shared_ptr<EngineShared>& sh) {
       sh->state = state::Starting{StartPhase::Launching};
     sh->broadcast(event::State{sh->state});
   }
-  tavro::log::info("tavro_engine::process", "engine started",
-                   {tavro::log::field("pid", static_cast<long long>(pid))});
+  tavro::base::log::info("tavro_engine::process", "engine started",
+                         {tavro::base::log::field("pid", static_cast<long long>(pid))});
   io->start();
   (void)io->push_line(write_command_line(QueryVersion{READY_PROBE_ID}));
   // A restarted engine gets the queries its predecessor left unanswered, in their order.
@@ -808,7 +809,7 @@ SendResult Engine::send(EngineCommand command) {
     return std::unexpected(request_error::Write{"channel closed"});
   }
   auto& pending = shared_->pending;
-  std::visit(overloaded{
+  std::visit(base::overloaded{
                  [&](const QueryCommand& q) {
                    if (pending.empty()) shared_->waiting_since_us = shared_->counters->now_us();
                    std::optional<std::chrono::milliseconds> limit;

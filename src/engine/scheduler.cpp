@@ -448,8 +448,9 @@ bool Scheduler::take_response(const event::Response& r) {
   }
   if (resp.error) {
     forget(resp.id);
-    tavro::log::warn("tavro_engine::scheduler", "analysis query failed",
-                     {tavro::log::field("id", resp.id), tavro::log::field("error", *resp.error)});
+    tavro::base::log::warn(
+        "tavro_engine::scheduler", "analysis query failed",
+        {tavro::base::log::field("id", resp.id), tavro::base::log::field("error", *resp.error)});
     s_->post(update::Failed{*resp.error, entry.purpose, entry.node, entry.stamp});
     return true;
   }
@@ -467,7 +468,7 @@ bool Scheduler::take_response(const event::Response& r) {
 }
 
 void Scheduler::on_engine_event(const EngineEvent& ev) {
-  std::visit(overloaded{
+  std::visit(base::overloaded{
                  [](const event::Unparsed&) {},
                  [&](const event::State& s) { s_->post(update::EngineStateChanged{s.state}); },
                  // The engine sends its unanswered queries to the restarted process again, so
@@ -488,8 +489,8 @@ void Scheduler::handle_lag(std::uint64_t lost) {
     m = std::exchange(s_->mode, std::nullopt);
     taken = std::exchange(s_->in_flight, {});
   }
-  tavro::log::warn("tavro_engine::scheduler", "engine events dropped",
-                   {tavro::log::field("lost", static_cast<unsigned long long>(lost))});
+  tavro::base::log::warn("tavro_engine::scheduler", "engine events dropped",
+                         {tavro::base::log::field("lost", static_cast<unsigned long long>(lost))});
   if (m) terminate(m->id);
   for (auto& [id, q] : taken)
     s_->post(update::Failed{lag_message(lost), q.purpose, q.node, q.stamp});
@@ -501,7 +502,7 @@ bool Scheduler::is_current(const AnalysisUpdate& u) const {
     std::lock_guard lock(s_->mutex);
     return stamp == s_->stamp_of_locked(node);
   };
-  return std::visit(overloaded{
+  return std::visit(base::overloaded{
                         [&](const update::Answer& a) { return check(a.node, a.stamp); },
                         [&](const update::NoResults& a) { return check(a.node, a.stamp); },
                         [&](const update::Failed& a) { return check(a.node, a.stamp); },

@@ -12,7 +12,7 @@ namespace tavro::engine {
 
 std::string to_string(const SmokeError& e) {
   return std::visit(
-      overloaded{
+      base::overloaded{
           [](const smoke_error::Start& s) {
             return fmt::format("engine failed to start: {}", s.message);
           },

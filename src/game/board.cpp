@@ -356,7 +356,7 @@ Board Board::from_ascii(std::string_view text) {
     std::string_view line =
         text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    line = tavro::text::trim(line);
+    line = tavro::base::text::trim(line);
     if (!line.empty()) rows.push_back(line);
     if (nl == std::string_view::npos) break;
     pos = nl + 1;

@@ -16,7 +16,7 @@ namespace tavro::game {
 
 std::string to_string(const CommandError& e) {
   return std::visit(
-      overloaded{
+      base::overloaded{
           [](const command_error::NoSuchNode&) { return std::string("no such node"); },
           [](const command_error::CannotDeleteRoot&) {
             return std::string("cannot delete the root");
@@ -105,9 +105,11 @@ bool Game::roll_back(std::vector<Command> commands) {
       // means the game no longer matches its own undo data.
       all = false;
       ++rollback_failures_;
-      log::error(LOG_TARGET,
-                 "an inverse edit was refused while rolling back; the game may be partly changed",
-                 {log::field("command", name), log::field("error", to_string(result.error()))});
+      base::log::error(
+          LOG_TARGET,
+          "an inverse edit was refused while rolling back; the game may be partly changed",
+          {base::log::field("command", name),
+           base::log::field("error", to_string(result.error()))});
     }
   }
   return all;

@@ -32,7 +32,7 @@ std::optional<Rgb> parse_color(std::string_view s) {
 }
 
 std::optional<float> parse_float(std::string_view s) {
-  s = text::trim(s);
+  s = base::text::trim(s);
   if (s.empty()) return std::nullopt;
   // Decimal forms only (from_chars would take "inf" and "nan").
   for (char c : s) {
@@ -142,7 +142,7 @@ std::optional<Drawing> Drawing::parse(std::string_view value) {
 
 std::string Drawing::to_value() const {
   return std::visit(
-      overloaded{
+      base::overloaded{
           [](const drawing::Pen& d) {
             std::string s = "F " + color_text(d.color);
             for (auto p : d.points) s += " " + point_text(p);

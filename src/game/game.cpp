@@ -32,7 +32,7 @@ std::uint32_t next_game_version() {
 
 std::string to_string(const GameError& e) {
   return std::visit(
-      overloaded{
+      base::overloaded{
           [](const game_error::UnsupportedGame& u) {
             return "unsupported game type GM[" + u.gm + "]";
           },
@@ -166,10 +166,10 @@ void Game::replace_root_settings(const RootSettings& s) {
   handicap_ = s.handicap;
   komi_ = s.komi;
   if (s.unknown_rules && s.unknown_rules != unknown_rules_) {
-    log::warn(
+    base::log::warn(
         LOG_TARGET,
         "the record's rules are not a rule set the program knows; counting under Japanese rules",
-        {log::field("ru", *s.unknown_rules)});
+        {base::log::field("ru", *s.unknown_rules)});
   }
   unknown_rules_ = s.unknown_rules;
 }
@@ -976,7 +976,7 @@ std::optional<TimeLeft> Game::time_left(NodeKey key, Color color) const {
     const Node& n = node(*cur);
     if (n.move && n.move->color == color) {
       if (auto v = n.first_value(time_id)) {
-        std::string_view t = text::trim(*v);
+        std::string_view t = base::text::trim(*v);
         double seconds = 0;
         auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), seconds);
         if (!t.empty() && ec == std::errc() && ptr == t.data() + t.size()) {

@@ -66,7 +66,7 @@ std::optional<std::uint32_t> moves_left(const PropertyList& list, const std::opt
   if (!move) return std::nullopt;
   auto v = first_value(list, move->color == Color::Black ? "OB" : "OW");
   if (!v) return std::nullopt;
-  std::string_view s = text::trim_unicode(*v);
+  std::string_view s = base::text::trim_unicode(*v);
   if (!s.empty() && s[0] == '+') s.remove_prefix(1);
   if (s.empty() || s[0] < '0' || s[0] > '9') return std::nullopt;
   std::uint32_t n = 0;

@@ -16,7 +16,7 @@ std::string_view to_string(Color c) { return c == Color::Black ? "black" : "whit
 std::string_view sgf_letter(Color c) { return c == Color::Black ? "B" : "W"; }
 
 std::optional<Color> color_from_sgf(std::string_view text) {
-  text = tavro::text::trim(text);
+  text = tavro::base::text::trim(text);
   if (text == "B" || text == "b") return Color::Black;
   if (text == "W" || text == "w") return Color::White;
   return std::nullopt;
@@ -111,7 +111,7 @@ Vertex Move::from_sgf_value(std::string_view value, std::uint8_t width, std::uin
 }
 
 Vertex Move::from_gtp(std::string_view text, std::uint8_t width, std::uint8_t height) {
-  text = tavro::text::trim(text);
+  text = tavro::base::text::trim(text);
   if (text.size() == 4 && detail::ascii_iequals(text, "pass")) return Vertex::pass();
   if (text.empty()) return Vertex::invalid();
   char c = text[0];
@@ -147,7 +147,7 @@ bool PointRect::any_contains(std::span<const PointRect> include, std::span<const
 
 std::optional<std::pair<std::uint8_t, std::uint8_t>> parse_board_size(std::string_view text) {
   auto read_side = [](std::string_view s) -> std::optional<std::uint8_t> {
-    s = tavro::text::trim(s);
+    s = tavro::base::text::trim(s);
     if (!s.empty() && s[0] == '+') s.remove_prefix(1);
     if (s.empty()) return std::nullopt;
     std::uint8_t v = 0;
@@ -156,7 +156,7 @@ std::optional<std::pair<std::uint8_t, std::uint8_t>> parse_board_size(std::strin
     if (v < 2 || v > 52) return std::nullopt;
     return v;
   };
-  text = tavro::text::trim(text);
+  text = tavro::base::text::trim(text);
   auto colon = text.find(':');
   if (colon == std::string_view::npos) {
     auto side = read_side(text);
@@ -170,7 +170,7 @@ std::optional<std::pair<std::uint8_t, std::uint8_t>> parse_board_size(std::strin
 }
 
 std::optional<std::int64_t> parse_sgf_integer(std::string_view text) {
-  text = tavro::text::trim(text);
+  text = tavro::base::text::trim(text);
   if (text.empty()) return std::nullopt;
   if (text[0] == '+') {
     text.remove_prefix(1);
@@ -188,7 +188,7 @@ std::optional<std::int64_t> parse_sgf_integer(std::string_view text) {
 }
 
 std::optional<double> parse_sgf_real(std::string_view text) {
-  text = tavro::text::trim(text);
+  text = tavro::base::text::trim(text);
   if (text.empty()) return std::nullopt;
   // Decimal notation only: an optional sign, digits with an optional fraction, an optional
   // exponent. from_chars alone would also take "inf", "nan" and hexadecimal forms.

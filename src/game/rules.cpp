@@ -327,7 +327,7 @@ constexpr std::array<NameRow, 8> PREFIXES{{
 }  // namespace
 
 RulesReading read_rules_record(std::string_view ru_text) {
-  std::string_view text = tavro::text::trim(ru_text);
+  std::string_view text = tavro::base::text::trim(ru_text);
   if (!text.empty() && text.front() == '{') {
     if (auto r = KataRules::from_json(text)) return {RuleSet::from_custom(*r), true};
   }

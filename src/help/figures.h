@@ -58,7 +58,7 @@ namespace settings {
 // The captions of the Settings chapter's six figures; none for another number.
 std::vector<std::string> captions(std::uint8_t number);
 // The progress bar styles in the order the figure sets them out: the Theme tab's list.
-inline constexpr const auto& ACTIVITY_ORDER = settings_window::PROGRESS_STYLE_ORDER;
+inline constexpr const auto& ACTIVITY_ORDER = app::settings_form::PROGRESS_STYLE_ORDER;
 }  // namespace settings
 
 // What a step dot under an animated figure tells a screen reader: a button named after its step

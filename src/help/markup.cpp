@@ -18,14 +18,14 @@ bool is_marker(char32_t c) { return c >= KEY_OPEN && c <= NAME_CLOSE; }
 std::u32string chars_of(std::string_view text) {
   std::u32string out;
   out.reserve(text.size());
-  for (std::size_t at = 0; at < text.size();) out.push_back(text::decode_next(text, at));
+  for (std::size_t at = 0; at < text.size();) out.push_back(base::text::decode_next(text, at));
   return out;
 }
 
 std::string utf8_of(std::u32string_view chars) {
   std::string out;
   out.reserve(chars.size());
-  for (char32_t c : chars) text::append_utf8(out, c);
+  for (char32_t c : chars) base::text::append_utf8(out, c);
   return out;
 }
 
@@ -53,7 +53,7 @@ std::vector<MarkupRun> parse_markup(std::string_view text) {
   };
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t start = at;
-    const char32_t c = text::decode_next(text, at);
+    const char32_t c = base::text::decode_next(text, at);
     if (is_marker(c)) {
       flush();
       style = c == KEY_OPEN ? RunStyle::Key : c == NAME_OPEN ? RunStyle::Name : RunStyle::Plain;
@@ -70,7 +70,7 @@ std::string strip_markup(std::string_view text) {
   out.reserve(text.size());
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t start = at;
-    if (!is_marker(text::decode_next(text, at))) out.append(text.substr(start, at - start));
+    if (!is_marker(base::text::decode_next(text, at))) out.append(text.substr(start, at - start));
   }
   return out;
 }

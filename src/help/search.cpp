@@ -54,7 +54,7 @@ bool word_start(std::u32string_view chars, std::size_t p) {
 // The byte offset of character `n` of a UTF-8 text (the end for n past it).
 std::size_t byte_of(std::string_view text, std::size_t n) {
   std::size_t at = 0;
-  for (std::size_t i = 0; i < n && at < text.size(); ++i) text::decode_next(text, at);
+  for (std::size_t i = 0; i < n && at < text.size(); ++i) base::text::decode_next(text, at);
   return at;
 }
 
@@ -83,7 +83,7 @@ std::vector<std::string> page_text(const HelpPage& page, const PageContext& cont
   std::vector<std::string> lines;
   lines.push_back(strip_markup(page.lead));
   for (const HelpBlock& b : page.blocks) {
-    std::visit(overloaded{
+    std::visit(base::overloaded{
                    [&](const block::Heading& h) { lines.push_back(strip_markup(h.text)); },
                    [&](const block::Paragraph& p) { lines.push_back(strip_markup(p.text)); },
                    [&](const block::Tip& t) { lines.push_back(strip_markup(t.text)); },
@@ -183,7 +183,7 @@ std::string_view trimmed(std::string_view query) {
   bool seen = false;
   while (at < query.size()) {
     const std::size_t before = at;
-    const char32_t c = text::decode_next(query, at);
+    const char32_t c = base::text::decode_next(query, at);
     if (!is_space(c)) {
       if (!seen) start = before;
       seen = true;

@@ -18,7 +18,7 @@ void push_alphanumeric(std::string& buffer, char32_t ch) {
     const auto type = static_cast<UCharCategory>(u_charType(c));
     keep = type == U_DECIMAL_DIGIT_NUMBER || type == U_LETTER_NUMBER || type == U_OTHER_NUMBER;
   }
-  if (keep) text::append_utf8(buffer, ch);
+  if (keep) base::text::append_utf8(buffer, ch);
 }
 
 }  // namespace tavro::help::typeahead

@@ -36,8 +36,9 @@ std::vector<std::pair<std::string, std::string>> files_of_language(std::string_v
   std::string prefix = std::string(tag) + "/";
   for (const EmbeddedFile& f : table()) {
     if (f.path.size() > prefix.size() && f.path.substr(0, prefix.size()) == prefix) {
-      out.emplace_back(std::string(f.path.substr(prefix.size())),
-                       text::replace_invalid_utf8(f.bytes, text::Replacement::EachByte));
+      out.emplace_back(
+          std::string(f.path.substr(prefix.size())),
+          base::text::replace_invalid_utf8(f.bytes, base::text::Replacement::EachByte));
     }
   }
   std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -71,21 +71,21 @@ std::string io_error(const std::error_code& code) {
                        fmt::format("{} (os error {})", code.message(), code.value()));
 }
 
-std::string io_error(const app::IoError& error) {
+std::string io_error(const base::IoError& error) {
   IoKind kind = io_kind_of(error.code);
   if (kind == IoKind::Other && !error.code) {
-    if (error.kind == app::IoError::Kind::NotFound) kind = IoKind::NotFound;
-    if (error.kind == app::IoError::Kind::PermissionDenied) kind = IoKind::PermissionDenied;
+    if (error.kind == base::IoError::Kind::NotFound) kind = IoKind::NotFound;
+    if (error.kind == base::IoError::Kind::PermissionDenied) kind = IoKind::PermissionDenied;
   }
   return io_error_text(kind, error.text);
 }
 
 std::string task_failure(std::string_view label, TaskFailure failure) {
-  if (log::enabled(log::Level::Error)) {
+  if (base::log::enabled(base::log::Level::Error)) {
     std::string how = failure.kind == TaskFailure::Kind::Cancelled ? "it was cancelled"
                       : failure.message ? "it failed abruptly: " + *failure.message
                                         : "it failed abruptly";
-    log::error(TARGET, fmt::format("the {} task failed: {}", label, how));
+    base::log::error(TARGET, fmt::format("the {} task failed: {}", label, how));
   }
   failure.message.reset();
   return tr("errors-task-failed");

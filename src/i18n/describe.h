@@ -27,7 +27,7 @@ IoKind io_kind_of(const std::error_code& code);
 // " (os error N)" cut off.
 std::string io_error_text(IoKind kind, std::string_view own_text);
 std::string io_error(const std::error_code& code);
-std::string io_error(const app::IoError& error);
+std::string io_error(const base::IoError& error);
 
 // How a background job ended without a result.
 struct TaskFailure {

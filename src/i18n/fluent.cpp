@@ -834,7 +834,7 @@ std::string serialize_expression(const Expression& expression) {
 namespace {
 void append_utf8(std::string& out, std::uint32_t cp) {
   if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
-  ::tavro::text::append_utf8(out, cp);
+  ::tavro::base::text::append_utf8(out, cp);
 }
 }  // namespace
 

@@ -57,8 +57,8 @@ std::vector<std::string> localizer_texts_of(std::string_view tag, bool manual) {
 
 void log_syntax_warnings(const std::vector<std::string>& warnings) {
   for (const std::string& w : warnings)
-    log::warn(TARGET, "a locale file has syntax errors; its good messages are kept",
-              {log::field("errors", w)});
+    base::log::warn(TARGET, "a locale file has syntax errors; its good messages are kept",
+                    {base::log::field("errors", w)});
 }
 
 class Localizer {
@@ -170,8 +170,8 @@ class Localizer {
       // Logged after the lock is released, so that a log layer may itself look texts up.
       std::string joined;
       for (const std::string& e : errors) joined += (joined.empty() ? "" : "; ") + e;
-      log::warn(TARGET, "a message formatted with errors",
-                {log::field("id", key), log::field("errors", joined)});
+      base::log::warn(TARGET, "a message formatted with errors",
+                      {base::log::field("id", key), base::log::field("errors", joined)});
     }
     return text;
   }

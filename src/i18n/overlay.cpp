@@ -95,17 +95,17 @@ std::optional<std::string> read_language_file(const OverlayStore& store, std::st
   return text;
 }
 
-std::expected<void, app::IoError> write_language_file(const OverlayStore& store,
-                                                      std::string_view tag,
-                                                      const std::vector<fluent::Entry>& entries) {
+std::expected<void, base::IoError> write_language_file(const OverlayStore& store,
+                                                       std::string_view tag,
+                                                       const std::vector<fluent::Entry>& entries) {
   std::error_code ec;
   std::filesystem::create_directories(store.folder, ec);
   if (ec) {
-    app::IoError e =
-        app::IoError::from_errno(ec.value(), "could not create " + store.folder.string());
+    base::IoError e =
+        base::IoError::from_errno(ec.value(), "could not create " + store.folder.string());
     return std::unexpected(e);
   }
-  return app::write_atomically(store.file_of(tag), fluent::serialize_entries(entries));
+  return base::write_atomically(store.file_of(tag), fluent::serialize_entries(entries));
 }
 
 OverlayRecord record_of(const fluent::Message& message) {
@@ -130,9 +130,9 @@ std::vector<OverlayRecord> load_records(const OverlayStore& store, std::string_v
   return out;
 }
 
-std::expected<void, app::IoError> merge(const OverlayStore& store, std::string_view tag,
-                                        fluent::Message message,
-                                        std::string_view source_fingerprint) {
+std::expected<void, base::IoError> merge(const OverlayStore& store, std::string_view tag,
+                                         fluent::Message message,
+                                         std::string_view source_fingerprint) {
   std::vector<fluent::Entry> entries = entries_of(store, tag);
   std::optional<std::size_t> position;
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -160,9 +160,9 @@ std::expected<void, app::IoError> merge(const OverlayStore& store, std::string_v
   return write_language_file(store, tag, entries);
 }
 
-std::expected<void, app::IoError> mark_submitted(const OverlayStore& store, std::string_view tag,
-                                                 std::span<const std::string> ids,
-                                                 std::string_view stamp) {
+std::expected<void, base::IoError> mark_submitted(const OverlayStore& store, std::string_view tag,
+                                                  std::span<const std::string> ids,
+                                                  std::string_view stamp) {
   std::vector<fluent::Entry> entries = entries_of(store, tag);
   for (fluent::Entry& e : entries) {
     auto* m = std::get_if<fluent::Message>(&e);
@@ -211,9 +211,10 @@ EnglishCatalogue english_catalogue() {
         out.items.push_back(std::move(item));
       } else if (const auto* c = std::get_if<fluent::StandaloneComment>(&e)) {
         if (!scenes_found && c->level == 3 && !c->comment.lines.empty()) {
-          std::string first(text::trim(c->comment.lines[0], " \t\r\n"));
+          std::string first(base::text::trim(c->comment.lines[0], " \t\r\n"));
           if (first.starts_with("Scenes:")) {
-            file.scenes = std::string(text::trim(std::string_view(first).substr(7), " \t\r\n"));
+            file.scenes =
+                std::string(base::text::trim(std::string_view(first).substr(7), " \t\r\n"));
             scenes_found = true;
           }
         }

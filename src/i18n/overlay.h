@@ -53,19 +53,19 @@ struct OverlayRecord {
 
 // The file's text when it reads and parses; a file that does not parse is moved aside.
 std::optional<std::string> read_language_file(const OverlayStore& store, std::string_view tag);
-std::expected<void, app::IoError> write_language_file(const OverlayStore& store,
-                                                      std::string_view tag,
-                                                      const std::vector<fluent::Entry>& entries);
+std::expected<void, base::IoError> write_language_file(const OverlayStore& store,
+                                                       std::string_view tag,
+                                                       const std::vector<fluent::Entry>& entries);
 OverlayRecord record_of(const fluent::Message& message);
 std::vector<OverlayRecord> load_records(const OverlayStore& store, std::string_view tag);
 // Saves one edited message: it replaces an earlier edit of the same id in place, or is appended.
 // A submitted stamp carries over only when the text did not change.
-std::expected<void, app::IoError> merge(const OverlayStore& store, std::string_view tag,
-                                        fluent::Message message,
-                                        std::string_view source_fingerprint);
-std::expected<void, app::IoError> mark_submitted(const OverlayStore& store, std::string_view tag,
-                                                 std::span<const std::string> ids,
-                                                 std::string_view stamp);
+std::expected<void, base::IoError> merge(const OverlayStore& store, std::string_view tag,
+                                         fluent::Message message,
+                                         std::string_view source_fingerprint);
+std::expected<void, base::IoError> mark_submitted(const OverlayStore& store, std::string_view tag,
+                                                  std::span<const std::string> ids,
+                                                  std::string_view stamp);
 
 // Every readable "<tag>.ftl" of the folder whose stem is a language tag, for i18n::set_overlay.
 std::vector<std::pair<LanguageId, std::string>> read_folder(const OverlayStore& store);

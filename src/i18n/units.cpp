@@ -152,7 +152,7 @@ Rank parse_rank(std::string_view text) {
 }
 
 std::string rank(const Rank& r) {
-  return std::visit(tavro::overloaded{
+  return std::visit(tavro::base::overloaded{
                         [](const Kyu& k) {
                           return tr("units-rank", {{"grade", "kyu"}, {"n", k.n}, {"text", ""}});
                         },

@@ -216,7 +216,7 @@ std::string menu_title(MenuId id) { return i18n::tr(menu_title_message(id)); }
 std::optional<std::string> access_key_from(std::optional<std::string_view> attribute) {
   if (!attribute) return std::nullopt;
   std::string_view text = *attribute;
-  text = tavro::text::trim(text);
+  text = tavro::base::text::trim(text);
   if (text.empty()) return std::nullopt;
   std::size_t i = 0;
   next_code_point(text, i);

@@ -15,8 +15,9 @@ void Library::open() {
     if (handle_ != nullptr) return;
     const char* why = ::dlerror();
     error_ = why != nullptr ? why : "cannot be opened";
-    log::error(TARGET, "a system library could not be opened; what needs it fails",
-               {log::field("library", std::string(file_name_)), log::field("error", error_)});
+    base::log::error(
+        TARGET, "a system library could not be opened; what needs it fails",
+        {base::log::field("library", std::string(file_name_)), base::log::field("error", error_)});
   });
 }
 
@@ -25,9 +26,9 @@ void* Library::function(const char* name) {
   if (handle_ == nullptr) return nullptr;
   void* found = ::dlsym(handle_, name);
   if (found == nullptr) {
-    log::error(TARGET, "a system library lacks a function; what needs it fails",
-               {log::field("library", std::string(file_name_)),
-                log::field("function", std::string(name))});
+    base::log::error(TARGET, "a system library lacks a function; what needs it fails",
+                     {base::log::field("library", std::string(file_name_)),
+                      base::log::field("function", std::string(name))});
   }
   return found;
 }

@@ -19,11 +19,11 @@ int main(int argc, char** argv) {
   // A screensaver command line ends the program at once; with TAVRO_SCREENSAVER_WINDOW set (a
   // developer's switch) it opens the screensaver's window instead.
   if (const char* window = std::getenv("TAVRO_SCREENSAVER_WINDOW"); window && *window) {
-    if (auto mode = tavro::screensaver::mode_from_args(args, std::nullopt, false))
-      return tavro::screensaver::run(*mode);
+    if (auto mode = tavro::app::screensaver::mode_from_args(args, std::nullopt, false))
+      return tavro::ui::screensaver::run(*mode);
   }
-  const int code =
-      tavro::main::run(args, ec ? std::nullopt : std::optional(exe), &tavro::shell::run_gui);
+  const int code = tavro::app::startup::run(args, ec ? std::nullopt : std::optional(exe),
+                                            &tavro::ui::shell::run_gui);
   // A blocking job that outlived the App's shutdown (reading a huge pasted text, say) would run on
   // into the static destructors: everything worth keeping is written, so end here.
   if (tavro::runtime::blocking_jobs_running() > 0) {

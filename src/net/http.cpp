@@ -100,8 +100,8 @@ bool bypassed(std::string_view host, std::string_view no_proxy) {
   while (i < no_proxy.size()) {
     auto end = no_proxy.find_first_of(", ", i);
     if (end == std::string_view::npos) end = no_proxy.size();
-    std::string entry = lower(
-        text::trim_end(text::trim_start(no_proxy.substr(i, end - i), BLANKS), BLANKS_AND_BREAK));
+    std::string entry = lower(base::text::trim_end(
+        base::text::trim_start(no_proxy.substr(i, end - i), BLANKS), BLANKS_AND_BREAK));
     i = end + 1;
     if (entry.empty()) continue;
     if (entry == "*") return true;
@@ -212,7 +212,7 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
     // A new status line (an interim answer or a redirect went before): start the head afresh.
     x->head = ResponseHead{};
     x->has_location = false;
-    auto rest = text::trim_end(text::trim_start(line, BLANKS), BLANKS_AND_BREAK);
+    auto rest = base::text::trim_end(base::text::trim_start(line, BLANKS), BLANKS_AND_BREAK);
     auto sp = rest.find(' ');
     if (sp != std::string_view::npos) {
       rest.remove_prefix(sp + 1);
@@ -222,8 +222,8 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
       x->head.status = static_cast<std::uint16_t>(status);
       auto sp2 = rest.find(' ');
       if (sp2 != std::string_view::npos)
-        x->head.reason = std::string(
-            text::trim_end(text::trim_start(rest.substr(sp2 + 1), BLANKS), BLANKS_AND_BREAK));
+        x->head.reason = std::string(base::text::trim_end(
+            base::text::trim_start(rest.substr(sp2 + 1), BLANKS), BLANKS_AND_BREAK));
     }
     return n;
   }
@@ -236,10 +236,10 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
   }
   auto colon = line.find(':');
   if (colon == std::string_view::npos) return n;
-  std::string name =
-      lower(text::trim_end(text::trim_start(line.substr(0, colon), BLANKS), BLANKS_AND_BREAK));
-  std::string_view value =
-      text::trim_end(text::trim_start(line.substr(colon + 1), BLANKS), BLANKS_AND_BREAK);
+  std::string name = lower(base::text::trim_end(
+      base::text::trim_start(line.substr(0, colon), BLANKS), BLANKS_AND_BREAK));
+  std::string_view value = base::text::trim_end(
+      base::text::trim_start(line.substr(colon + 1), BLANKS), BLANKS_AND_BREAK);
   if (name == "location") x->has_location = true;
   if (name == "content-length") {
     std::uint64_t length = 0;

@@ -13,13 +13,13 @@ constexpr std::string_view TARGET = "tavro_app::notices";
 void write_log(NoticeKind kind, const NoticeText& text) {
   switch (kind) {
     case NoticeKind::Info:
-      log::info(TARGET, text.render());
+      base::log::info(TARGET, text.render());
       return;
     case NoticeKind::Warning:
-      log::warn(TARGET, text.render());
+      base::log::warn(TARGET, text.render());
       return;
     case NoticeKind::Error:
-      log::error(TARGET, text.render());
+      base::log::error(TARGET, text.render());
       return;
   }
 }
@@ -60,7 +60,7 @@ NoticeText words(std::string text) { return NoticeText{{}, {}, std::move(text)};
 
 bool same_target(const NoticeTarget& a, const NoticeTarget& b) {
   if (a.index() != b.index()) return false;
-  return std::visit(overloaded{
+  return std::visit(base::overloaded{
                         [&](const notice_target::Command& x) {
                           return x.action == std::get<notice_target::Command>(b).action;
                         },

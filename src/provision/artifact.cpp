@@ -19,14 +19,14 @@ std::string_view artifact_kind_name(ArtifactKind k) {
   return i < NAMES.size() ? NAMES[i] : std::string_view("other");
 }
 
-std::expected<ArtifactKind, ReadError> deserialize_artifact_kind(const json::Value& v) {
-  if (v.kind == json::Value::Kind::String) return by_name(v.text);
-  if (v.kind == json::Value::Kind::Object && v.members.size() == 1 &&
-      v.members[0].second.kind == json::Value::Kind::Null)
+std::expected<ArtifactKind, ReadError> deserialize_artifact_kind(const base::json::Value& v) {
+  if (v.kind == base::json::Value::Kind::String) return by_name(v.text);
+  if (v.kind == base::json::Value::Kind::Object && v.members.size() == 1 &&
+      v.members[0].second.kind == base::json::Value::Kind::Null)
     return by_name(v.members[0].first);
   return std::unexpected(
       read_error(ReadError::Kind::WrongType, std::string("invalid type: ") +
-                                                 std::string(json::kind_name(v.kind)) +
+                                                 std::string(base::json::kind_name(v.kind)) +
                                                  ", expected enum ArtifactKind"));
 }
 

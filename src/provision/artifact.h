@@ -15,6 +15,6 @@ enum class ArtifactKind : std::uint8_t { Dmg, AppZip, Setup, Msi, Appimage, Tarb
 // The JSON name; "other" for a kind this version does not know.
 std::string_view artifact_kind_name(ArtifactKind k);
 // A string (exact names; anything else is Other) or a one-member object {"<name>": null}.
-std::expected<ArtifactKind, ReadError> deserialize_artifact_kind(const json::Value& v);
+std::expected<ArtifactKind, ReadError> deserialize_artifact_kind(const base::json::Value& v);
 
 }  // namespace tavro::provision

@@ -18,9 +18,9 @@ namespace fs = std::filesystem;
 constexpr std::uintmax_t MAX_CATALOGUE = 64u << 20;
 
 std::expected<std::string, BundleError> read_bytes(const fs::path& p) {
-  auto bytes = fileio::read_file(p, MAX_CATALOGUE);
+  auto bytes = base::fileio::read_file(p, MAX_CATALOGUE);
   if (bytes) return std::move(*bytes);
-  if (bytes.error().kind == fileio::ReadError::Kind::TooLarge)
+  if (bytes.error().kind == base::fileio::ReadError::Kind::TooLarge)
     return std::unexpected(
         BundleError{BundleError::Io{io_error(fmt::format("{} is too large", p.string()))}});
   return std::unexpected(
@@ -38,7 +38,7 @@ std::string lower(std::string_view s) {
 
 std::string to_string(const BundleError& e) {
   return std::visit(
-      overloaded{
+      base::overloaded{
           [](const BundleError::Io& x) { return x.error.message(); },
           [](const BundleError::CatalogueRefused& x) { return to_string(x.error); },
           [](const BundleError::InvalidBundle& x) { return "bundle.json: " + x.message; },
@@ -60,8 +60,8 @@ std::expected<BundleIndex, BundleError> read_index(const fs::path& folder) {
   auto invalid = [](std::string m) {
     return std::unexpected(BundleError{BundleError::InvalidBundle{std::move(m)}});
   };
-  auto doc = json::parse(*bytes);
-  if (!doc) return invalid(json::to_string(doc.error()));
+  auto doc = base::json::parse(*bytes);
+  if (!doc) return invalid(base::json::to_string(doc.error()));
   auto f = Fields::pick(*doc, "struct BundleIndex", {"channel", "katago_tag", "engines", "model"});
   if (!f) return invalid(to_string(f.error()));
   BundleIndex index;
@@ -70,16 +70,16 @@ std::expected<BundleIndex, BundleError> read_index(const fs::path& folder) {
         std::pair{"model", &index.model}}) {
     auto v = f->need(name);
     if (!v) return invalid(to_string(v.error()));
-    auto s = worded(json::as_string(**v, name));
+    auto s = worded(base::json::as_string(**v, name));
     if (!s) return invalid(to_string(s.error()));
     *out = std::move(*s);
   }
   auto list = f->need("engines");
   if (!list) return invalid(to_string(list.error()));
-  if ((*list)->kind != json::Value::Kind::Array)
+  if ((*list)->kind != base::json::Value::Kind::Array)
     return invalid("invalid type, expected a sequence for `engines`");
   for (const auto& item : (*list)->items) {
-    auto s = worded(json::as_string(item, "engines"));
+    auto s = worded(base::json::as_string(item, "engines"));
     if (!s) return invalid(to_string(s.error()));
     index.engines.push_back(std::move(*s));
   }

@@ -7,7 +7,7 @@
 namespace tavro::provision {
 namespace {
 
-using json::Value;
+using base::json::Value;
 
 template <class T>
 bool take(ReadError& error, std::expected<T, ReadError> r, T& out) {
@@ -51,7 +51,7 @@ std::expected<std::vector<T>, ReadError> list_of(const Value& v, std::string_vie
   if (v.kind != Value::Kind::Array)
     return std::unexpected(read_error(ReadError::Kind::WrongType,
                                       fmt::format("invalid type: {}, expected a sequence for `{}`",
-                                                  json::kind_name(v.kind), what)));
+                                                  base::json::kind_name(v.kind), what)));
   std::vector<T> out;
   out.reserve(v.items.size());
   for (const auto& item : v.items) {
@@ -62,12 +62,12 @@ std::expected<std::vector<T>, ReadError> list_of(const Value& v, std::string_vie
   return out;
 }
 
-auto str = [](const Value& v, std::string_view n) { return worded(json::as_string(v, n)); };
-auto boolean = [](const Value& v, std::string_view n) { return worded(json::as_bool(v, n)); };
-auto u32 = [](const Value& v, std::string_view n) { return worded(json::as_u32(v, n)); };
-auto u64 = [](const Value& v, std::string_view n) { return worded(json::as_u64(v, n)); };
-auto i32 = [](const Value& v, std::string_view n) { return worded(json::as_i32(v, n)); };
-auto f64 = [](const Value& v, std::string_view n) { return worded(json::as_f64(v, n)); };
+auto str = [](const Value& v, std::string_view n) { return worded(base::json::as_string(v, n)); };
+auto boolean = [](const Value& v, std::string_view n) { return worded(base::json::as_bool(v, n)); };
+auto u32 = [](const Value& v, std::string_view n) { return worded(base::json::as_u32(v, n)); };
+auto u64 = [](const Value& v, std::string_view n) { return worded(base::json::as_u64(v, n)); };
+auto i32 = [](const Value& v, std::string_view n) { return worded(base::json::as_i32(v, n)); };
+auto f64 = [](const Value& v, std::string_view n) { return worded(base::json::as_f64(v, n)); };
 auto text_map = [](const Value& v, std::string_view n) { return read_text_map(v, n); };
 auto read_backend = [](const Value& v, std::string_view) { return deserialize_backend(v); };
 auto requirements = [](const Value& v, std::string_view n) { return list_of<Requirement>(v, n); };
@@ -77,9 +77,10 @@ template <class Manifest, class Asset>
 std::expected<Manifest, ReadError> read_manifest(std::string_view bytes, std::string_view record,
                                                  std::string_view list_name,
                                                  std::vector<Asset> Manifest::*list) {
-  auto doc = json::parse(bytes);
+  auto doc = base::json::parse(bytes);
   if (!doc)
-    return std::unexpected(read_error(ReadError::Kind::NotJson, json::to_string(doc.error())));
+    return std::unexpected(
+        read_error(ReadError::Kind::NotJson, base::json::to_string(doc.error())));
   auto f = Fields::pick(*doc, record, {"manifest_version", list_name});
   if (!f) return std::unexpected(f.error());
   if (auto r = require_all(*f, {"manifest_version", list_name}); !r)
@@ -99,12 +100,12 @@ std::expected<Manifest, ReadError> read_manifest(std::string_view bytes, std::st
 std::expected<std::map<std::string, std::string>, ReadError> read_text_map(const Value& v,
                                                                            std::string_view what) {
   if (v.kind != Value::Kind::Object)
-    return std::unexpected(read_error(
-        ReadError::Kind::WrongType,
-        fmt::format("invalid type: {}, expected a map for `{}`", json::kind_name(v.kind), what)));
+    return std::unexpected(read_error(ReadError::Kind::WrongType,
+                                      fmt::format("invalid type: {}, expected a map for `{}`",
+                                                  base::json::kind_name(v.kind), what)));
   std::map<std::string, std::string> out;
   for (const auto& [k, value] : v.members) {
-    auto s = worded(json::as_string(value, k));
+    auto s = worded(base::json::as_string(value, k));
     if (!s) return std::unexpected(s.error());
     out[k] = std::move(*s);
   }

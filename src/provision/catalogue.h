@@ -35,7 +35,7 @@ struct EngineAsset {
   std::vector<Component> components;
   bool operator==(const EngineAsset&) const = default;
 
-  static std::expected<EngineAsset, ReadError> deserialize(const json::Value& v);
+  static std::expected<EngineAsset, ReadError> deserialize(const base::json::Value& v);
 };
 
 struct ModelAsset {
@@ -51,7 +51,7 @@ struct ModelAsset {
   std::optional<double> elo_margin;
   bool operator==(const ModelAsset&) const = default;
 
-  static std::expected<ModelAsset, ReadError> deserialize(const json::Value& v);
+  static std::expected<ModelAsset, ReadError> deserialize(const base::json::Value& v);
 };
 
 struct EngineManifest {
@@ -72,7 +72,7 @@ struct ModelManifest {
 };
 
 // A map of text values, ordered by key; a repeated key keeps the later value.
-std::expected<std::map<std::string, std::string>, ReadError> read_text_map(const json::Value& v,
-                                                                           std::string_view what);
+std::expected<std::map<std::string, std::string>, ReadError> read_text_map(
+    const base::json::Value& v, std::string_view what);
 
 }  // namespace tavro::provision

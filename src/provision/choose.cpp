@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::optional<std::string> read_small(const fs::path& p) {
-  auto bytes = fileio::read_file(p, 16u << 20);
+  auto bytes = base::fileio::read_file(p, 16u << 20);
   if (!bytes) return std::nullopt;
   return std::move(*bytes);
 }

@@ -17,20 +17,20 @@ void close_at(std::string& out, int level, char close) {
 
 // A member that must be present and a string.
 std::expected<std::string, ReadError> need_string(const Fields& fields, std::string_view name) {
-  const json::Value* v = TAVRO_TRY(fields.need(name));
-  return worded(json::as_string(*v, name));
+  const base::json::Value* v = TAVRO_TRY(fields.need(name));
+  return worded(base::json::as_string(*v, name));
 }
 
 void key(std::string& out, int level, std::string_view name, bool first) {
   out += first ? "\n" : ",\n";
   out += pad(level);
-  json::append_quoted(out, name);
+  base::json::append_quoted(out, name);
   out += ": ";
 }
 
 }  // namespace
 
-std::expected<License, ReadError> License::deserialize(const json::Value& v) {
+std::expected<License, ReadError> License::deserialize(const base::json::Value& v) {
   auto f = Fields::pick(v, "struct License", {"name", "url"}, true, 2);
   if (!f) return std::unexpected(f.error());
   auto name = TAVRO_TRY(need_string(*f, "name"));
@@ -38,7 +38,7 @@ std::expected<License, ReadError> License::deserialize(const json::Value& v) {
   return License{std::move(name), std::move(url)};
 }
 
-std::expected<ComponentFile, ReadError> ComponentFile::deserialize(const json::Value& v) {
+std::expected<ComponentFile, ReadError> ComponentFile::deserialize(const base::json::Value& v) {
   auto f = Fields::pick(v, "struct ComponentFile", {"path", "install_as", "sha256"}, true, 3);
   if (!f) return std::unexpected(f.error());
   auto path = TAVRO_TRY(need_string(*f, "path"));
@@ -47,7 +47,7 @@ std::expected<ComponentFile, ReadError> ComponentFile::deserialize(const json::V
   return ComponentFile{std::move(path), std::move(install_as), std::move(sha256)};
 }
 
-std::expected<Component, ReadError> Component::deserialize(const json::Value& v) {
+std::expected<Component, ReadError> Component::deserialize(const base::json::Value& v) {
   auto f = Fields::pick(v, "struct Component",
                         {"id", "name", "url", "sha256", "size", "license", "files"}, true, 7);
   if (!f) return std::unexpected(f.error());
@@ -62,17 +62,17 @@ std::expected<Component, ReadError> Component::deserialize(const json::Value& v)
   c.name = std::move(name);
   c.url = std::move(url);
   c.sha256 = std::move(sha256);
-  auto size = worded(json::as_u64(*f->get("size"), "size"));
+  auto size = worded(base::json::as_u64(*f->get("size"), "size"));
   if (!size) return std::unexpected(size.error());
   c.size = *size;
   auto lic = License::deserialize(*f->get("license"));
   if (!lic) return std::unexpected(lic.error());
   c.license = std::move(*lic);
-  const json::Value& files = *f->get("files");
-  if (files.kind != json::Value::Kind::Array)
+  const base::json::Value& files = *f->get("files");
+  if (files.kind != base::json::Value::Kind::Array)
     return std::unexpected(
         read_error(ReadError::Kind::WrongType, std::string("invalid type: ") +
-                                                   std::string(json::kind_name(files.kind)) +
+                                                   std::string(base::json::kind_name(files.kind)) +
                                                    ", expected a sequence for `files`"));
   for (const auto& item : files.items) {
     auto file = ComponentFile::deserialize(item);
@@ -83,30 +83,31 @@ std::expected<Component, ReadError> Component::deserialize(const json::Value& v)
 }
 
 std::expected<Component, ReadError> Component::parse(std::string_view bytes) {
-  auto doc = json::parse(bytes);
+  auto doc = base::json::parse(bytes);
   if (!doc)
-    return std::unexpected(read_error(ReadError::Kind::NotJson, json::to_string(doc.error())));
+    return std::unexpected(
+        read_error(ReadError::Kind::NotJson, base::json::to_string(doc.error())));
   return deserialize(*doc);
 }
 
 void Component::serialize_into(std::string& out, int level) const {
   out += "{";
   key(out, level + 1, "id", true);
-  json::append_quoted(out, id);
+  base::json::append_quoted(out, id);
   key(out, level + 1, "name", false);
-  json::append_quoted(out, name);
+  base::json::append_quoted(out, name);
   key(out, level + 1, "url", false);
-  json::append_quoted(out, url);
+  base::json::append_quoted(out, url);
   key(out, level + 1, "sha256", false);
-  json::append_quoted(out, sha256);
+  base::json::append_quoted(out, sha256);
   key(out, level + 1, "size", false);
   out += std::to_string(size);
   key(out, level + 1, "license", false);
   out += "{";
   key(out, level + 2, "name", true);
-  json::append_quoted(out, license.name);
+  base::json::append_quoted(out, license.name);
   key(out, level + 2, "url", false);
-  json::append_quoted(out, license.url);
+  base::json::append_quoted(out, license.url);
   close_at(out, level + 1, '}');
   key(out, level + 1, "files", false);
   if (files.empty()) {
@@ -118,11 +119,11 @@ void Component::serialize_into(std::string& out, int level) const {
       out += pad(level + 2);
       out += '{';
       key(out, level + 3, "path", true);
-      json::append_quoted(out, files[i].path);
+      base::json::append_quoted(out, files[i].path);
       key(out, level + 3, "install_as", false);
-      json::append_quoted(out, files[i].install_as);
+      base::json::append_quoted(out, files[i].install_as);
       key(out, level + 3, "sha256", false);
-      json::append_quoted(out, files[i].sha256);
+      base::json::append_quoted(out, files[i].sha256);
       close_at(out, level + 2, '}');
     }
     close_at(out, level + 1, ']');

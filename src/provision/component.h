@@ -15,7 +15,7 @@ struct License {
   std::string name;
   std::string url;
   bool operator==(const License&) const = default;
-  static std::expected<License, ReadError> deserialize(const json::Value& v);
+  static std::expected<License, ReadError> deserialize(const base::json::Value& v);
 };
 
 struct ComponentFile {
@@ -23,7 +23,7 @@ struct ComponentFile {
   std::string install_as;  // plain file name in the component and engine folders
   std::string sha256;      // of the unpacked member; compared ignoring ASCII case
   bool operator==(const ComponentFile&) const = default;
-  static std::expected<ComponentFile, ReadError> deserialize(const json::Value& v);
+  static std::expected<ComponentFile, ReadError> deserialize(const base::json::Value& v);
 };
 
 struct Component {
@@ -36,7 +36,7 @@ struct Component {
   std::vector<ComponentFile> files;
   bool operator==(const Component&) const = default;
 
-  static std::expected<Component, ReadError> deserialize(const json::Value& v);
+  static std::expected<Component, ReadError> deserialize(const base::json::Value& v);
   // Reads the text of a `component.json`.
   static std::expected<Component, ReadError> parse(std::string_view bytes);
   // The `component.json` text: two-space pretty JSON without a final line feed.

@@ -14,7 +14,7 @@ IoError io_error(std::string text) {
 }
 
 std::string to_string(const ManifestError& e) {
-  return std::visit(overloaded{
+  return std::visit(base::overloaded{
                         [](const ManifestError::BadSignatureEncoding& x) {
                           return fmt::format("bad signature encoding: {}", x.message);
                         },
@@ -36,7 +36,7 @@ std::string to_string(const ManifestError& e) {
 
 std::string to_string(const DownloadError& e) {
   return std::visit(
-      overloaded{
+      base::overloaded{
           [](const DownloadError::Http& x) { return fmt::format("http {}", x.message); },
           [](const DownloadError::Io& x) { return fmt::format("io: {}", x.error.message()); },
           [](const DownloadError::Checksum& x) {
@@ -83,7 +83,7 @@ std::string debug_quoted(std::string_view text) {
 
 std::string to_string(const InstallError& e) {
   return std::visit(
-      overloaded{
+      base::overloaded{
           [](const InstallError::Download& x) { return to_string(x.error); },
           [](const InstallError::Manifest& x) { return to_string(x.error); },
           [](const InstallError::Io& x) { return x.error.message(); },

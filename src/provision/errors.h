@@ -9,7 +9,7 @@
 
 namespace tavro::provision {
 
-using IoError = app::IoError;
+using IoError = base::IoError;
 
 // A plain I/O error with a text of its own.
 IoError io_error(std::string text);

@@ -20,7 +20,7 @@ std::expected<std::string, SignedFetchError> fetch_verified(
   auto sig = fetch_json(client, std::string(address) + ".sig");
   if (!sig) return std::unexpected(SignedFetchError{std::move(sig.error())});
   auto ok = manifest::verify_any(
-      *body, text::replace_invalid_utf8(*sig, text::Replacement::EachByte), keys);
+      *body, base::text::replace_invalid_utf8(*sig, base::text::Replacement::EachByte), keys);
   if (!ok) return std::unexpected(SignedFetchError{std::move(ok.error())});
   return std::move(*body);
 }
@@ -53,10 +53,10 @@ std::expected<ModelManifest, InstallError> fetch_model_manifest(const ManifestSo
   if (!parsed) return std::unexpected(manifest_error(parsed.error()));
   auto resolved = manifest::resolve_model_urls(std::move(*parsed), source.model_url);
   if (!resolved) return std::unexpected(manifest_error(resolved.error()));
-  auto kept = app::write_atomically(source.data_dir / "models.json", *bytes);
+  auto kept = base::write_atomically(source.data_dir / "models.json", *bytes);
   if (!kept)
-    log::warn("tavro_engine::install",
-              "could not keep the model manifest: " + kept.error().message(), {});
+    base::log::warn("tavro_engine::install",
+                    "could not keep the model manifest: " + kept.error().message(), {});
   return std::move(*resolved);
 }
 

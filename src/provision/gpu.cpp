@@ -50,14 +50,14 @@ std::optional<T> parse_unsigned(std::string_view s, int base, bool allow_plus = 
 std::optional<std::string> c_text(const char* buf, std::size_t capacity) {
   std::size_t n = strnlen(buf, capacity);
   std::string s(buf, n);
-  if (!text::is_valid_utf8(s)) return std::nullopt;
+  if (!base::text::is_valid_utf8(s)) return std::nullopt;
   return s;
 }
 
 // A whole small text file; none when it cannot be read (never blocks on a FIFO).
 std::optional<std::string> read_text(const std::filesystem::path& path,
                                      std::size_t limit = 16u << 20) {
-  auto text = fileio::read_file(path, limit);
+  auto text = base::fileio::read_file(path, limit);
   if (!text) return std::nullopt;
   return std::move(*text);
 }
@@ -79,7 +79,7 @@ void for_each_line(std::string_view text, F&& f) {
 std::optional<std::uint32_t> read_hex_file(const std::filesystem::path& path) {
   auto text = read_text(path, 4096);
   if (!text) return std::nullopt;
-  std::string_view s = tavro::text::trim(*text);
+  std::string_view s = tavro::base::text::trim(*text);
   while (s.substr(0, 2) == "0x") s.remove_prefix(2);
   return parse_unsigned<std::uint32_t>(s, 16);
 }
@@ -211,7 +211,8 @@ namespace gpu {
 
 System System::current() {
   System s;
-  if (const char* user = std::getenv("USER"); user && text::is_valid_utf8(user)) s.user = user;
+  if (const char* user = std::getenv("USER"); user && base::text::is_valid_utf8(user))
+    s.user = user;
   return s;
 }
 
@@ -221,7 +222,7 @@ std::filesystem::path System::at(std::string_view absolute) const {
 }
 
 std::optional<PciAddress> parse_pci_address(std::string_view text) {
-  text = tavro::text::trim(text);
+  text = tavro::base::text::trim(text);
   auto c1 = text.find(':');
   if (c1 == std::string_view::npos) return std::nullopt;
   auto c2 = text.find(':', c1 + 1);
@@ -250,7 +251,7 @@ std::optional<std::string> pci_ids_lookup(std::string_view database, std::uint16
       if (!in_block || (line.size() > 1 && line[1] == '\t')) return true;
       auto id = four_hex(line.substr(1));
       if (id && *id == device) {
-        answer = std::string(tavro::text::trim(line.substr(5)));
+        answer = std::string(tavro::base::text::trim(line.substr(5)));
         return false;
       }
       return true;
@@ -269,7 +270,7 @@ std::string device_name_from_ids(GpuVendor vendor, std::string_view text) {
     if (auto close = text.find(']', open + 1); close != std::string_view::npos)
       name = text.substr(open + 1, close - open - 1);
   }
-  name = tavro::text::trim(name);
+  name = tavro::base::text::trim(name);
   if (vendor.kind == GpuVendor::Kind::Other) return std::string(name);
   return fmt::format("{} {}", vendor.display_name(), name);
 }
@@ -285,8 +286,8 @@ std::optional<std::string> cpu_model_name(std::string_view cpuinfo) {
   for_each_line(cpuinfo, [&](std::string_view line) {
     auto colon = line.find(':');
     if (colon == std::string_view::npos) return true;
-    if (tavro::text::trim(line.substr(0, colon)) != "model name") return true;
-    name = std::string(tavro::text::trim(line.substr(colon + 1)));
+    if (tavro::base::text::trim(line.substr(0, colon)) != "model name") return true;
+    name = std::string(tavro::base::text::trim(line.substr(colon + 1)));
     return false;
   });
   return name;
@@ -297,7 +298,7 @@ std::optional<std::uint32_t> kfd_property(std::string_view properties, std::stri
   for_each_line(properties, [&](std::string_view line) {
     auto blank = line.find(' ');
     if (blank == std::string_view::npos || line.substr(0, blank) != name) return true;
-    value = parse_unsigned<std::uint32_t>(tavro::text::trim(line.substr(blank + 1)), 10);
+    value = parse_unsigned<std::uint32_t>(tavro::base::text::trim(line.substr(blank + 1)), 10);
     return !value;
   });
   return value;
@@ -368,7 +369,7 @@ struct AccessCheck {
         start = colon + 1;
       }
       if (fields.size() < 3) return true;
-      auto id = parse_unsigned<std::uint32_t>(tavro::text::trim(fields[2]), 10);
+      auto id = parse_unsigned<std::uint32_t>(tavro::base::text::trim(fields[2]), 10);
       if (!id || *id != gid) return true;
       GroupEntry g;
       g.name = std::string(fields[0]);
@@ -376,7 +377,7 @@ struct AccessCheck {
         std::string_view list = fields[3];
         for (;;) {
           auto comma = list.find(',');
-          g.members.emplace_back(tavro::text::trim(list.substr(0, comma)));
+          g.members.emplace_back(tavro::base::text::trim(list.substr(0, comma)));
           if (comma == std::string_view::npos) break;
           list.remove_prefix(comma + 1);
         }
@@ -481,8 +482,8 @@ AmdAccess check_amd_access(const System& system, const std::vector<KfdNode>& nod
 AmdAccess amd_access(const System& system) {
   AmdAccess access = check_amd_access(system, probe_kfd(system));
   if (!access.denied.empty())
-    log::info(GPU_TARGET, "AMD GPUs found that this account cannot open",
-              {log::field("access", to_debug(access))});
+    base::log::info(GPU_TARGET, "AMD GPUs found that this account cannot open",
+                    {base::log::field("access", to_debug(access))});
   return access;
 }
 
@@ -627,7 +628,7 @@ std::optional<PciDisplayDevice> pci_display_device(const std::filesystem::path& 
   d.vendor = static_cast<std::uint16_t>(*vendor & 0xFFFF);
   d.device = static_cast<std::uint16_t>(*device & 0xFFFF);
   if (auto text = read_text(entry / "mem_info_vram_total", 4096))
-    d.memory = parse_unsigned<std::uint64_t>(tavro::text::trim(*text), 10);
+    d.memory = parse_unsigned<std::uint64_t>(tavro::base::text::trim(*text), 10);
   return d;
 }
 
@@ -733,7 +734,7 @@ Gpus detect(const System& system) {
   report.amd_gfx_targets = amd_access(system).usable;
   report.direct3d12 = false;
 
-  log::info(GPU_TARGET, "GPUs found", {log::field("gpus", to_debug(report))});
+  base::log::info(GPU_TARGET, "GPUs found", {base::log::field("gpus", to_debug(report))});
   return report;
 }
 
@@ -765,7 +766,7 @@ std::vector<OpenClDevice> probe_opencl(const System& system) {
     if (device_info(dev, key, sizeof buf, buf, nullptr) != 0) return std::nullopt;
     auto text = c_text(buf, sizeof buf);
     if (!text) return std::nullopt;
-    return std::string(tavro::text::trim(*text));
+    return std::string(tavro::base::text::trim(*text));
   };
   for (ClId platform : platforms) {
     ClUint n = 0;

@@ -65,7 +65,7 @@ std::expected<void, InstallError> fetch(const ManifestSource& s, const std::stri
 void remove_logged(const fs::path& p, std::string_view target) {
   std::error_code ec;
   fs::remove(p, ec);
-  if (ec) log::warn(target, fmt::format("could not remove {}: {}", p.string(), ec.message()));
+  if (ec) base::log::warn(target, fmt::format("could not remove {}: {}", p.string(), ec.message()));
 }
 
 bool is_reserved(std::string_view n) {

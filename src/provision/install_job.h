@@ -46,10 +46,10 @@ std::expected<T, InstallError> with_retries(
     if (r || !is_retryable(r.error()) || retries >= policy.max_retries) return r;
     auto pause = retry_pause(policy, retries);
     ++retries;
-    log::info("tavro_app::engine_setup::job",
-              fmt::format("{} download failed ({}); retry {} of {} in {}s", label,
-                          to_string(r.error()), retries, policy.max_retries,
-                          std::chrono::duration_cast<std::chrono::seconds>(pause).count()));
+    base::log::info("tavro_app::engine_setup::job",
+                    fmt::format("{} download failed ({}); retry {} of {} in {}s", label,
+                                to_string(r.error()), retries, policy.max_retries,
+                                std::chrono::duration_cast<std::chrono::seconds>(pause).count()));
     sleeper(pause);
   }
 }

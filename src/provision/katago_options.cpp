@@ -289,7 +289,7 @@ std::optional<KatagoOption> find(std::string_view key) {
 }
 
 std::expected<void, MustBe> check_value(const KatagoOption& option, std::string_view text) {
-  std::string_view v = text::trim_unicode(text);
+  std::string_view v = base::text::trim_unicode(text);
   struct Check {
     std::string_view v;
     std::expected<void, MustBe> operator()(const Integer& k) const {
@@ -323,8 +323,8 @@ std::expected<void, MustBe> check_value(const KatagoOption& option, std::string_
 }
 
 bool is_default(const KatagoOption& option, std::string_view text) {
-  std::string_view v = text::trim_unicode(text);
-  std::string_view d = text::trim_unicode(option.default_text);
+  std::string_view v = base::text::trim_unicode(text);
+  std::string_view d = base::text::trim_unicode(option.default_text);
   if (std::holds_alternative<Integer>(option.kind)) {
     auto a = parse_whole(v);
     auto b = parse_whole(d);
@@ -401,7 +401,7 @@ bool is_passable_key(OptionRoute route, std::string_view key) {
 }
 
 std::optional<std::string> launch_override_item(std::string_view key, std::string_view value) {
-  const std::string_view v = text::trim_unicode(value);
+  const std::string_view v = base::text::trim_unicode(value);
   if (v.empty() || !is_passable_key(OptionRoute::Launch, key)) return std::nullopt;
   if (v.find_first_of("\n\r,=") != std::string_view::npos) return std::nullopt;
   if (auto option = find(key); option && !check_value(*option, v)) return std::nullopt;
@@ -412,7 +412,7 @@ std::optional<std::string> launch_override_item(std::string_view key, std::strin
 }
 
 QueryValue query_value(std::string_view text) {
-  const std::string_view v = text::trim_unicode(text);
+  const std::string_view v = base::text::trim_unicode(text);
   if (v == "true") return true;
   if (v == "false") return false;
   if (auto n = parse_whole(v)) return *n;
@@ -421,7 +421,7 @@ QueryValue query_value(std::string_view text) {
 }
 
 std::optional<QueryValue> query_override(std::string_view key, std::string_view value) {
-  const std::string_view v = text::trim_unicode(value);
+  const std::string_view v = base::text::trim_unicode(value);
   if (v.empty() || !is_passable_key(OptionRoute::Query, key)) return std::nullopt;
   if (auto option = find(key); option && !check_value(*option, v)) return std::nullopt;
   return query_value(v);

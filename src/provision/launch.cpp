@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 std::string to_string(const LaunchError& e) {
   return std::visit(
-      overloaded{
+      base::overloaded{
           [](const LaunchError::NoEngine&) { return std::string("no KataGo binary found"); },
           [](const LaunchError::NoModel&) { return std::string("no model found"); },
           [](const LaunchError::Io& io) { return "io: " + io.error.message(); },
@@ -49,7 +49,7 @@ constexpr std::array<std::string_view, 12> PROGRAM_KEYS = {"logDir",
                                                            "numSearchThreads"};
 
 std::optional<std::string> read_small_file(const fs::path& p) {
-  auto bytes = fileio::read_file(p, 4u << 20);
+  auto bytes = base::fileio::read_file(p, 4u << 20);
   if (!bytes) return std::nullopt;
   return std::move(*bytes);
 }
@@ -176,7 +176,7 @@ std::expected<fs::path, IoError> write_analysis_cfg(const DataDirs& dirs, std::u
   // Each start renders the same file: one that already holds it is not written and flushed to
   // the disk again while the window opens.
   if (const auto held = read_small_file(path); held && *held == text) return path;
-  if (auto r = app::write_atomically(path, text); !r) return std::unexpected(r.error());
+  if (auto r = base::write_atomically(path, text); !r) return std::unexpected(r.error());
   return path;
 }
 

@@ -4,7 +4,7 @@
 
 namespace tavro::provision {
 
-using json::Value;
+using base::json::Value;
 
 ReadError missing_field(std::string_view name) {
   return read_error(ReadError::Kind::Missing, fmt::format("missing field `{}`", name));
@@ -26,9 +26,9 @@ std::expected<Fields, ReadError> Fields::pick(const Value& v, std::string_view r
     return f;
   }
   if (v.kind != Value::Kind::Object)
-    return std::unexpected(
-        read_error(ReadError::Kind::WrongType,
-                   fmt::format("invalid type: {}, expected {}", json::kind_name(v.kind), record)));
+    return std::unexpected(read_error(
+        ReadError::Kind::WrongType,
+        fmt::format("invalid type: {}, expected {}", base::json::kind_name(v.kind), record)));
   for (const auto& [name, value] : v.members) {
     for (std::size_t i = 0; i < f.names_.size(); ++i) {
       if (f.names_[i] != name) continue;

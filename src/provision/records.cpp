@@ -15,7 +15,7 @@
 namespace tavro::provision {
 namespace {
 
-using json::Value;
+using base::json::Value;
 
 constexpr std::uintmax_t MAX_RECORD = 1u << 20;
 
@@ -34,12 +34,12 @@ struct ObjectWriter {
     if (!first) out.push_back(',');
     first = false;
     newline(out, level + 1);
-    json::append_quoted(out, name);
+    base::json::append_quoted(out, name);
     out += ": ";
   }
   void text(std::string_view name, std::string_view value) {
     key(name);
-    json::append_quoted(out, value);
+    base::json::append_quoted(out, value);
   }
   void number(std::string_view name, std::string_view digits) {
     key(name);
@@ -57,9 +57,9 @@ struct ObjectWriter {
       if (!f) out.push_back(',');
       f = false;
       newline(out, level + 2);
-      json::append_quoted(out, k);
+      base::json::append_quoted(out, k);
       out += ": ";
-      json::append_quoted(out, v);
+      base::json::append_quoted(out, v);
     }
     newline(out, level + 1);
     out.push_back('}');
@@ -74,7 +74,7 @@ struct ObjectWriter {
     for (std::size_t i = 0; i < items.size(); ++i) {
       if (i > 0) out.push_back(',');
       newline(out, level + 2);
-      json::append_quoted(out, items[i]);
+      base::json::append_quoted(out, items[i]);
     }
     newline(out, level + 1);
     out.push_back(']');
@@ -102,15 +102,15 @@ bool member(ReadError& error, const Fields& f, std::string_view name, T& out, Re
   return take(error, read(*v, name), out);
 }
 
-auto str = [](const Value& v, std::string_view n) { return worded(json::as_string(v, n)); };
-auto boolean = [](const Value& v, std::string_view n) { return worded(json::as_bool(v, n)); };
-auto u32 = [](const Value& v, std::string_view n) { return worded(json::as_u32(v, n)); };
-auto u64 = [](const Value& v, std::string_view n) { return worded(json::as_u64(v, n)); };
-auto i32 = [](const Value& v, std::string_view n) { return worded(json::as_i32(v, n)); };
+auto str = [](const Value& v, std::string_view n) { return worded(base::json::as_string(v, n)); };
+auto boolean = [](const Value& v, std::string_view n) { return worded(base::json::as_bool(v, n)); };
+auto u32 = [](const Value& v, std::string_view n) { return worded(base::json::as_u32(v, n)); };
+auto u64 = [](const Value& v, std::string_view n) { return worded(base::json::as_u64(v, n)); };
+auto i32 = [](const Value& v, std::string_view n) { return worded(base::json::as_i32(v, n)); };
 auto text_map = [](const Value& v, std::string_view n) { return read_text_map(v, n); };
 auto path_of = [](const Value& v,
                   std::string_view n) -> std::expected<std::filesystem::path, ReadError> {
-  auto s = worded(json::as_string(v, n));
+  auto s = worded(base::json::as_string(v, n));
   if (!s) return std::unexpected(s.error());
   return std::filesystem::path(*s);
 };
@@ -118,9 +118,9 @@ auto read_backend = [](const Value& v, std::string_view) { return deserialize_ba
 auto requirement_list =
     [](const Value& v, std::string_view n) -> std::expected<std::vector<Requirement>, ReadError> {
   if (v.kind != Value::Kind::Array)
-    return std::unexpected(read_error(
-        ReadError::Kind::WrongType,
-        fmt::format("invalid type: {}, expected a sequence for `{}`", json::kind_name(v.kind), n)));
+    return std::unexpected(read_error(ReadError::Kind::WrongType,
+                                      fmt::format("invalid type: {}, expected a sequence for `{}`",
+                                                  base::json::kind_name(v.kind), n)));
   std::vector<Requirement> out;
   for (const auto& item : v.items) {
     auto r = Requirement::deserialize(item);
@@ -132,12 +132,12 @@ auto requirement_list =
 auto string_list = [](const Value& v,
                       std::string_view n) -> std::expected<std::vector<std::string>, ReadError> {
   if (v.kind != Value::Kind::Array)
-    return std::unexpected(read_error(
-        ReadError::Kind::WrongType,
-        fmt::format("invalid type: {}, expected a sequence for `{}`", json::kind_name(v.kind), n)));
+    return std::unexpected(read_error(ReadError::Kind::WrongType,
+                                      fmt::format("invalid type: {}, expected a sequence for `{}`",
+                                                  base::json::kind_name(v.kind), n)));
   std::vector<std::string> out;
   for (const auto& item : v.items) {
-    auto s = worded(json::as_string(item, n));
+    auto s = worded(base::json::as_string(item, n));
     if (!s) return std::unexpected(s.error());
     out.push_back(std::move(*s));
   }
@@ -162,7 +162,7 @@ std::expected<void, ReadError> no_nulls(const Value& v) {
 }
 
 std::optional<std::string> read_small_file(const std::filesystem::path& p) {
-  auto bytes = fileio::read_file(p, MAX_RECORD);
+  auto bytes = base::fileio::read_file(p, MAX_RECORD);
   if (!bytes) return std::nullopt;
   return std::move(*bytes);
 }
@@ -261,9 +261,10 @@ std::expected<std::filesystem::path, IoError> DataDirs::resolve_servers() const 
 }
 
 std::expected<InstalledEngine, ReadError> InstalledEngine::parse(std::string_view bytes) {
-  auto doc = json::parse(bytes);
+  auto doc = base::json::parse(bytes);
   if (!doc)
-    return std::unexpected(read_error(ReadError::Kind::NotJson, json::to_string(doc.error())));
+    return std::unexpected(
+        read_error(ReadError::Kind::NotJson, base::json::to_string(doc.error())));
   auto f = Fields::pick(*doc, "struct InstalledEngine",
                         {"id", "version", "build", "priority", "backend", "requires", "executable",
                          "installed_at", "verified", "config", "env", "components"});
@@ -289,7 +290,7 @@ std::expected<InstalledEngine, ReadError> InstalledEngine::parse(std::string_vie
 }
 
 std::expected<std::string, ReadError> InstalledEngine::serialize() const {
-  if (!text::is_valid_utf8(executable.native()))
+  if (!base::text::is_valid_utf8(executable.native()))
     return std::unexpected(read_error(ReadError::Kind::NotUtf8,
                                       std::string("path contains invalid UTF-8 characters")));
   std::string out;
@@ -323,9 +324,10 @@ std::expected<std::string, ReadError> InstalledEngine::serialize() const {
 }
 
 std::expected<InstalledModel, ReadError> InstalledModel::parse(std::string_view bytes) {
-  auto doc = json::parse(bytes);
+  auto doc = base::json::parse(bytes);
   if (!doc)
-    return std::unexpected(read_error(ReadError::Kind::NotJson, json::to_string(doc.error())));
+    return std::unexpected(
+        read_error(ReadError::Kind::NotJson, base::json::to_string(doc.error())));
   auto f = Fields::pick(*doc, "struct InstalledModel", {"id", "file", "installed_at", "sha256"});
   if (!f) return std::unexpected(f.error());
   if (auto n = no_nulls(*doc); !n) return std::unexpected(n.error());
@@ -341,7 +343,7 @@ std::expected<InstalledModel, ReadError> InstalledModel::parse(std::string_view 
 }
 
 std::expected<std::string, ReadError> InstalledModel::serialize() const {
-  if (!text::is_valid_utf8(file.native()))
+  if (!base::text::is_valid_utf8(file.native()))
     return std::unexpected(read_error(ReadError::Kind::NotUtf8,
                                       std::string("path contains invalid UTF-8 characters")));
   std::string out;
@@ -408,7 +410,7 @@ std::vector<InstalledEngine> installed_engines(const DataDirs& dirs) {
     auto bytes = read_small_file(it->path() / "install.json");
     if (!bytes) continue;
     auto rec = InstalledEngine::parse(*bytes);
-    if (!rec || !check_safe_name(rec->id) || !text::is_valid_utf8(name) || name != rec->id)
+    if (!rec || !check_safe_name(rec->id) || !base::text::is_valid_utf8(name) || name != rec->id)
       continue;
     out.push_back(std::move(*rec));
   }
@@ -473,7 +475,7 @@ std::expected<void, IoError> write_atomic(const std::filesystem::path& path,
   auto name = path.filename();
   if (name.empty() || name == "." || name == "..")
     return std::unexpected(io_error(fmt::format("no file name in {}", path.string())));
-  return app::write_atomically(path, bytes);
+  return base::write_atomically(path, bytes);
 }
 
 }  // namespace component

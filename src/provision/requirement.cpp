@@ -21,15 +21,15 @@ void newline(std::string& out, int level) {
   out.append(static_cast<std::size_t>(level) * 2, ' ');
 }
 
-std::expected<std::vector<std::string>, ReadError> string_list(const json::Value& v,
+std::expected<std::vector<std::string>, ReadError> string_list(const base::json::Value& v,
                                                                std::string_view what) {
-  if (v.kind != json::Value::Kind::Array)
+  if (v.kind != base::json::Value::Kind::Array)
     return std::unexpected(read_error(ReadError::Kind::WrongType,
                                       fmt::format("invalid type: {}, expected a sequence for `{}`",
-                                                  json::kind_name(v.kind), what)));
+                                                  base::json::kind_name(v.kind), what)));
   std::vector<std::string> out;
   for (const auto& item : v.items) {
-    auto s = worded(json::as_string(item, what));
+    auto s = worded(base::json::as_string(item, what));
     if (!s) return std::unexpected(s.error());
     out.push_back(std::move(*s));
   }
@@ -46,18 +46,18 @@ Backend parse_backend_name(std::string_view name) {
   return Backend::Unknown;
 }
 
-std::expected<Backend, ReadError> deserialize_backend(const json::Value& v) {
-  if (v.kind == json::Value::Kind::String) return parse_backend_name(v.text);
-  if (v.kind == json::Value::Kind::Object && v.members.size() == 1 &&
-      v.members[0].second.kind == json::Value::Kind::Null)
+std::expected<Backend, ReadError> deserialize_backend(const base::json::Value& v) {
+  if (v.kind == base::json::Value::Kind::String) return parse_backend_name(v.text);
+  if (v.kind == base::json::Value::Kind::Object && v.members.size() == 1 &&
+      v.members[0].second.kind == base::json::Value::Kind::Null)
     return parse_backend_name(v.members[0].first);
-  return std::unexpected(
-      read_error(ReadError::Kind::WrongType,
-                 fmt::format("invalid type: {}, expected enum Backend", json::kind_name(v.kind))));
+  return std::unexpected(read_error(
+      ReadError::Kind::WrongType,
+      fmt::format("invalid type: {}, expected enum Backend", base::json::kind_name(v.kind))));
 }
 
 std::string_view Requirement::kind_name() const {
-  return std::visit(overloaded{
+  return std::visit(base::overloaded{
                         [](const Avx2&) { return std::string_view("avx2"); },
                         [](const Nvidia&) { return std::string_view("nvidia"); },
                         [](const AmdGpu&) { return std::string_view("amd_gpu"); },
@@ -68,16 +68,16 @@ std::string_view Requirement::kind_name() const {
                     v);
 }
 
-std::expected<Requirement, ReadError> Requirement::deserialize(const json::Value& value) {
+std::expected<Requirement, ReadError> Requirement::deserialize(const base::json::Value& value) {
   // The kind first decides which fields the record has.
-  const json::Value* kind_value = nullptr;
-  if (value.kind == json::Value::Kind::Array) {
+  const base::json::Value* kind_value = nullptr;
+  if (value.kind == base::json::Value::Kind::Array) {
     if (value.items.empty())
       return std::unexpected(
           read_error(ReadError::Kind::WrongLength,
                      std::string("invalid length 0, expected enum Requirement")));
     kind_value = &value.items[0];
-  } else if (value.kind == json::Value::Kind::Object) {
+  } else if (value.kind == base::json::Value::Kind::Object) {
     for (const auto& [name, member] : value.members) {
       if (name != "kind") continue;
       if (kind_value != nullptr)
@@ -87,16 +87,16 @@ std::expected<Requirement, ReadError> Requirement::deserialize(const json::Value
     }
     if (kind_value == nullptr) return std::unexpected(missing_field("kind"));
   } else {
-    return std::unexpected(read_error(
-        ReadError::Kind::WrongType,
-        fmt::format("invalid type: {}, expected enum Requirement", json::kind_name(value.kind))));
+    return std::unexpected(read_error(ReadError::Kind::WrongType,
+                                      fmt::format("invalid type: {}, expected enum Requirement",
+                                                  base::json::kind_name(value.kind))));
   }
-  auto kind = worded(json::as_string(*kind_value, "kind"));
+  auto kind = worded(base::json::as_string(*kind_value, "kind"));
   if (!kind) return std::unexpected(kind.error());
 
   auto fields_of =
       [&](std::initializer_list<std::string_view> names) -> std::expected<Fields, ReadError> {
-    if (value.kind == json::Value::Kind::Array) {
+    if (value.kind == base::json::Value::Kind::Array) {
       if (value.items.size() < names.size())
         return std::unexpected(read_error(ReadError::Kind::WrongLength,
                                           fmt::format("invalid length {}, expected {} elements",
@@ -109,7 +109,7 @@ std::expected<Requirement, ReadError> Requirement::deserialize(const json::Value
                         std::string_view name) -> std::expected<std::string, ReadError> {
     auto v = f.need(name);
     if (!v) return std::unexpected(v.error());
-    return worded(json::as_string(**v, name));
+    return worded(base::json::as_string(**v, name));
   };
 
   if (*kind == "avx2") return Requirement{Avx2{}};
@@ -146,15 +146,15 @@ void Requirement::serialize(std::string& out, int indent) const {
   out += '{';
   newline(out, indent + 1);
   out += "\"kind\": ";
-  json::append_quoted(out, kind_name());
+  base::json::append_quoted(out, kind_name());
   auto field = [&](std::string_view name, std::string_view text) {
     out += ',';
     newline(out, indent + 1);
-    json::append_quoted(out, name);
+    base::json::append_quoted(out, name);
     out += ": ";
-    json::append_quoted(out, text);
+    base::json::append_quoted(out, text);
   };
-  std::visit(overloaded{
+  std::visit(base::overloaded{
                  [&](const Nvidia& n) {
                    field("min_compute_capability", n.min_compute_capability);
                    field("min_driver", n.min_driver);
@@ -170,7 +170,7 @@ void Requirement::serialize(std::string& out, int indent) const {
                      for (std::size_t i = 0; i < a.gfx_targets.size(); ++i) {
                        if (i > 0) out += ',';
                        newline(out, indent + 2);
-                       json::append_quoted(out, a.gfx_targets[i]);
+                       base::json::append_quoted(out, a.gfx_targets[i]);
                      }
                      newline(out, indent + 1);
                      out += ']';
@@ -185,7 +185,7 @@ void Requirement::serialize(std::string& out, int indent) const {
 }
 
 std::optional<std::vector<std::uint32_t>> parse_version(std::string_view text) {
-  text = tavro::text::trim(text);
+  text = tavro::base::text::trim(text);
   std::vector<std::uint32_t> out;
   while (true) {
     auto dot = text.find('.');
@@ -204,7 +204,7 @@ std::optional<std::vector<std::uint32_t>> parse_version(std::string_view text) {
 }
 
 bool is_met(const Requirement& r, const Machine& m) {
-  return std::visit(overloaded{
+  return std::visit(base::overloaded{
                         [&](const Requirement::Avx2&) { return m.avx2; },
                         [&](const Requirement::Direct3d12&) { return m.gpus.direct3d12; },
                         [](const Requirement::Unknown&) { return false; },

@@ -32,7 +32,7 @@ std::string_view backend_name(Backend b);
 // Exact, case-sensitive; any other text is Unknown.
 Backend parse_backend_name(std::string_view name);
 // A JSON string, or a one-member object {"<name>": null}.
-std::expected<Backend, ReadError> deserialize_backend(const json::Value& v);
+std::expected<Backend, ReadError> deserialize_backend(const base::json::Value& v);
 
 struct Requirement {
   struct Avx2 {
@@ -61,7 +61,7 @@ struct Requirement {
   Variant v;
   bool operator==(const Requirement&) const = default;
 
-  static std::expected<Requirement, ReadError> deserialize(const json::Value& v);
+  static std::expected<Requirement, ReadError> deserialize(const base::json::Value& v);
   // Appends the record as pretty JSON at the given indentation level (two spaces per level).
   void serialize(std::string& out, int indent) const;
   std::string_view kind_name() const;

@@ -31,7 +31,7 @@ std::string_view to_string(Stage s) {
 std::string to_string(const SetupFailure& f) {
   using F = SetupFailure;
   return std::visit(
-      overloaded{
+      base::overloaded{
           [](const F::InstallerStart& e) { return "the installer could not start: " + e.error; },
           [](const F::Install& e) { return provision::to_string(e.error); },
           [](const F::NoPair&) { return std::string("there is no engine and model pair to test"); },
@@ -92,9 +92,10 @@ std::expected<void, IoError> record_verified(const DataDirs& dirs, const Install
   protect.insert(engine.id);
   auto pruned = install::prune_superseded(dirs, engine.backend, protect);
   if (!pruned) {
-    log::warn(TARGET, fmt::format("could not prune old engines: {}", pruned.error().message()));
+    base::log::warn(TARGET,
+                    fmt::format("could not prune old engines: {}", pruned.error().message()));
   } else if (!pruned->empty()) {
-    log::info(TARGET, install::pruned_log_text(*pruned));
+    base::log::info(TARGET, install::pruned_log_text(*pruned));
   }
   return {};
 }
@@ -117,7 +118,7 @@ SetupOutcome run_stages(boost::asio::io_context& io, const SetupJob& job) {
   SetupOutcome out;
   out.job = job.job;
   auto fail = [&](SetupFailure f) {
-    log::warn(TARGET, fmt::format("engine setup job {} failed: {}", job.job, to_string(f)));
+    base::log::warn(TARGET, fmt::format("engine setup job {} failed: {}", job.job, to_string(f)));
     out.result = std::unexpected(std::move(f));
     return out;
   };
@@ -174,9 +175,10 @@ SetupOutcome run_stages(boost::asio::io_context& io, const SetupJob& job) {
     if (tested) out.installed_engine->verified = true;
   }
   if (!tested) return fail({SetupFailure::Smoke{tested.error()}});
-  log::info(TARGET, fmt::format("engine setup job {} passed its test", job.job),
-            {log::field("version", tested->version), log::field("ready_ms", tested->ready_ms),
-             log::field("query_ms", tested->query_ms)});
+  base::log::info(
+      TARGET, fmt::format("engine setup job {} passed its test", job.job),
+      {base::log::field("version", tested->version), base::log::field("ready_ms", tested->ready_ms),
+       base::log::field("query_ms", tested->query_ms)});
   out.result = *tested;
   return out;
 }

@@ -33,7 +33,7 @@ ManifestError mismatch() { return ManifestError{ManifestError::SignatureMismatch
 }  // namespace
 
 std::expected<PublicKey, ReadError> decode_public_key(std::string_view hex) {
-  hex = text::trim(hex);
+  hex = base::text::trim(hex);
   if (hex.size() % 2 != 0)
     return std::unexpected(
         read_error(ReadError::Kind::BadEncoding, std::string("key hex: odd number of digits")));
@@ -72,9 +72,9 @@ std::vector<PublicKey> verification_keys() { return {release_key()}; }
 std::vector<PublicKey> verification_keys(std::string_view key_hex) {
   auto key = decode_public_key(key_hex);
   if (!key) {
-    log::error("tavro_engine::manifest",
-               "the catalogue signing key does not decode; catalogues are refused",
-               {log::field("reason", to_string(key.error()))});
+    base::log::error("tavro_engine::manifest",
+                     "the catalogue signing key does not decode; catalogues are refused",
+                     {base::log::field("reason", to_string(key.error()))});
     return {};
   }
   return {*key};
@@ -128,7 +128,7 @@ std::expected<std::vector<unsigned char>, ReadError> decode_base64_strict(std::s
 std::expected<void, ManifestError> verify_with_key(std::string_view bytes,
                                                    std::string_view signature,
                                                    const PublicKey& key) {
-  auto sig = decode_base64_strict(text::trim(signature));
+  auto sig = decode_base64_strict(base::text::trim(signature));
   if (!sig)
     return std::unexpected(
         ManifestError{ManifestError::BadSignatureEncoding{to_string(sig.error())}});

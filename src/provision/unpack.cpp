@@ -145,7 +145,7 @@ unsigned member_permissions(unsigned mode) { return (mode & 0755u) | 0600u; }
 bool read_meta(const fs::path& folder, const Component& component) {
   std::error_code ec;
   auto p = folder / "component.json";
-  auto bytes = fileio::read_file(p, 1u << 20);
+  auto bytes = base::fileio::read_file(p, 1u << 20);
   if (!bytes) return false;
   auto rec = Component::parse(*bytes);
   if (!rec || *rec != component) return false;

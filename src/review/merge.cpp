@@ -128,7 +128,7 @@ std::optional<ParentUpdate> apply_answer(AnalysisStore& store, const AnswerReque
   const Answer& answer = request.answer;
   const std::uint8_t w = request.width, h = request.height;
   return std::visit(
-      overloaded{
+      base::overloaded{
           [&](const answer_target::OwnPosition&) -> std::optional<ParentUpdate> {
             a.visits_requested = std::max(a.visits_requested, request.visits);
             bool shallower = is_shallower(a, answer);

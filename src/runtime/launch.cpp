@@ -19,7 +19,7 @@ Launch Launch::from_args(const std::optional<std::filesystem::path>& sgf,
 }
 
 std::string to_string(const Launch& launch) {
-  return std::visit(overloaded{
+  return std::visit(base::overloaded{
                         [](const Launch::Path& p) { return "Path " + p.path.string(); },
                         [](const Launch::Link& l) { return "Link " + l.url; },
                         [](const Launch::Show&) { return std::string("Show"); },

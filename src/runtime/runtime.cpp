@@ -64,7 +64,8 @@ struct BlockingPool : std::enable_shared_from_this<BlockingPool> {
         std::thread([self = shared_from_this()] { self->run(); }).detach();
       } catch (const std::system_error& e) {
         --threads;
-        log::error(TARGET, "could not start a blocking thread", {log::field("error", e.what())});
+        base::log::error(TARGET, "could not start a blocking thread",
+                         {base::log::field("error", e.what())});
       }
     }
     lock.unlock();
@@ -103,8 +104,8 @@ struct BlockingPool : std::enable_shared_from_this<BlockingPool> {
     stopping = true;
     work_ready.notify_all();
     if (!all_exited.wait_for(lock, limit, [&] { return threads == 0; })) {
-      log::warn(TARGET, "blocking work still running at shutdown",
-                {log::field("threads", threads)});
+      base::log::warn(TARGET, "blocking work still running at shutdown",
+                      {base::log::field("threads", threads)});
     }
   }
 };
@@ -263,7 +264,8 @@ std::expected<std::unique_ptr<BackgroundRuntime>, std::string> build_background_
             io->run();
             return;
           } catch (const std::exception& e) {
-            log::error(TARGET, "a runtime task escaped its guard", {log::field("error", e.what())});
+            base::log::error(TARGET, "a runtime task escaped its guard",
+                             {base::log::field("error", e.what())});
           }
         }
       });
@@ -283,7 +285,8 @@ bool runtime_block_on(BackgroundRuntime& runtime, std::chrono::nanoseconds limit
     if (!left.empty()) left += ", ";
     left += label;
   }
-  log::warn(TARGET, "stopped waiting for unfinished file jobs at exit", {log::field("jobs", left)});
+  base::log::warn(TARGET, "stopped waiting for unfinished file jobs at exit",
+                  {base::log::field("jobs", left)});
   return false;
 }
 
@@ -312,7 +315,7 @@ bool post_ui_event(const UiEventSender& sender, UiEvent event) {
 }
 
 std::string report_task_failure(const TaskFailure& failure) {
-  log::error(TARGET, fmt::format("the {} task failed: {}", failure.label, failure.reason));
+  base::log::error(TARGET, fmt::format("the {} task failed: {}", failure.label, failure.reason));
   return task_failure_text(failure);
 }
 

@@ -35,17 +35,17 @@ struct FlowDone;
 namespace tavro::services::translate {
 struct TranslationsSubmitted;
 }
-namespace tavro::files {
+namespace tavro::app::files {
 struct BrowserEntry;
 struct FactsRead;
 struct OpenedRecord;
 struct ListingError;
 struct SaveFailure;
-}  // namespace tavro::files
+}  // namespace tavro::app::files
 namespace tavro::sgf {
 struct RecordPreview;
 }
-namespace tavro::app {
+namespace tavro::app::core {
 struct LoadResult;
 struct RecoveryLoadResult;
 struct PasteResult;
@@ -53,7 +53,7 @@ struct BranchPasteResult;
 struct ClipboardText;
 struct LinkResult;
 struct ServerSourcesLoaded;
-}  // namespace tavro::app
+}  // namespace tavro::app::core
 namespace tavro::contribute {
 struct TrainingMessage;
 }
@@ -118,37 +118,37 @@ struct SelfUpdateDone {
   std::shared_ptr<services::self_update::FlowDone> done;
 };
 struct RecordLoaded {
-  Outcome<std::shared_ptr<app::LoadResult>> outcome;
+  Outcome<std::shared_ptr<app::core::LoadResult>> outcome;
 };
 struct FolderListed {
   std::uint64_t generation = 0;
-  Outcome<std::shared_ptr<std::vector<files::BrowserEntry>>,
-          std::shared_ptr<const files::ListingError>>
+  Outcome<std::shared_ptr<std::vector<app::files::BrowserEntry>>,
+          std::shared_ptr<const app::files::ListingError>>
       outcome;
 };
 struct PreviewLoaded {
   std::filesystem::path path;
-  Outcome<std::shared_ptr<files::FactsRead>> outcome;
+  Outcome<std::shared_ptr<app::files::FactsRead>> outcome;
 };
 struct RecordSaved {
   std::filesystem::path path;
-  Outcome<std::monostate, std::shared_ptr<const files::SaveFailure>> outcome;
+  Outcome<std::monostate, std::shared_ptr<const app::files::SaveFailure>> outcome;
   std::uint64_t document_id = 0;     // identity of the document when the save was taken
   std::uint64_t analysis_count = 0;  // its analysis count at that moment
 };
 // The clipboard's text as the windowing layer delivered it, or the record read from a text.
 struct Pasted {
-  using Payload =
-      std::variant<std::shared_ptr<app::ClipboardText>, std::shared_ptr<app::PasteResult>,
-                   std::shared_ptr<app::BranchPasteResult>>;
+  using Payload = std::variant<std::shared_ptr<app::core::ClipboardText>,
+                               std::shared_ptr<app::core::PasteResult>,
+                               std::shared_ptr<app::core::BranchPasteResult>>;
   Outcome<Payload> outcome;
 };
 struct ServerRecordLoaded {
-  Outcome<std::shared_ptr<files::OpenedRecord>> outcome;
+  Outcome<std::shared_ptr<app::files::OpenedRecord>> outcome;
 };
 struct LinkLoaded {
   std::string url;
-  Outcome<std::shared_ptr<app::LinkResult>> outcome;
+  Outcome<std::shared_ptr<app::core::LinkResult>> outcome;
 };
 struct LaunchReceived {
   Launch launch;
@@ -167,13 +167,13 @@ struct SettingsSaved {
   Outcome<> outcome;
 };
 struct SavedWithoutAnalysis {
-  Outcome<std::filesystem::path, std::shared_ptr<const files::SaveFailure>> outcome;
+  Outcome<std::filesystem::path, std::shared_ptr<const app::files::SaveFailure>> outcome;
 };
 struct RecoveryLoaded {
-  Outcome<std::shared_ptr<app::RecoveryLoadResult>> outcome;
+  Outcome<std::shared_ptr<app::core::RecoveryLoadResult>> outcome;
 };
 struct ServerUpdate {
-  std::shared_ptr<app::ServerSourcesLoaded> payload;
+  std::shared_ptr<app::core::ServerSourcesLoaded> payload;
 };
 struct TranslationsSent {
   Outcome<std::shared_ptr<services::translate::TranslationsSubmitted>> outcome;

@@ -37,12 +37,13 @@ constexpr std::uintmax_t HUGE_CACHE = 4u * 1024 * 1024;
 // than the cache ever writes, or cannot be read (a pipe is never waited for).
 template <class Bytes>
 bool read_file_into(const fs::path& path, Bytes& bytes) {
-  return fileio::read_file_into(path, fileio::ReadOptions{.limit = MAX_CACHE_FILE}, bytes)
+  return base::fileio::read_file_into(path, base::fileio::ReadOptions{.limit = MAX_CACHE_FILE},
+                                      bytes)
       .has_value();
 }
 
 std::optional<std::string> read_file(const fs::path& path) {
-  auto bytes = fileio::read_file(path, MAX_CACHE_FILE);
+  auto bytes = base::fileio::read_file(path, MAX_CACHE_FILE);
   if (!bytes) return std::nullopt;
   return std::move(*bytes);
 }
@@ -63,10 +64,10 @@ void quarantine(const fs::path& path) {
     }
   }
   fs::rename(path, bad, ec);
-  log::warn("servers", "a damaged cache file was moved aside", {{"file", bad.string()}});
+  base::log::warn("servers", "a damaged cache file was moved aside", {{"file", bad.string()}});
 }
 
-std::error_code code_of(const app::IoError& e) {
+std::error_code code_of(const base::IoError& e) {
   return e.code ? e.code : std::make_error_code(std::errc::io_error);
 }
 
@@ -139,8 +140,8 @@ ServerCache ServerCache::load(const fs::path& root, unsigned readers) {
         if (seen.insert({s.player.server, s.player.id}).second)
           cache.sources_.push_back(std::move(s));
     } else {
-      log::warn("servers", "the list of followed players could not be read",
-                {{"error", to_string(list.error())}});
+      base::log::warn("servers", "the list of followed players could not be read",
+                      {{"error", to_string(list.error())}});
       quarantine(path);
     }
   }
@@ -275,7 +276,7 @@ std::optional<std::error_code> ServerCache::write_atomic(const fs::path& path,
     fs::create_directories(path.parent_path(), ec);
     if (ec) return ec;
   }
-  auto r = app::write_atomically(path, bytes);
+  auto r = base::write_atomically(path, bytes);
   if (!r) return code_of(r.error());
   return std::nullopt;
 }

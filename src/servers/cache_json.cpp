@@ -610,7 +610,7 @@ class Reader {
   // past U+10FFFF).
   bool utf8() {
     const std::size_t len =
-        text::sequence_length(std::string_view(p_, static_cast<std::size_t>(end_ - p_)), 0);
+        base::text::sequence_length(std::string_view(p_, static_cast<std::size_t>(end_ - p_)), 0);
     if (len == 0) return syntax("invalid UTF-8 in a string");
     p_ += len;
     return true;
@@ -684,7 +684,7 @@ class Reader {
     } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
       return syntax("a low surrogate without a high surrogate");
     }
-    text::append_utf8(scratch_, cp);
+    base::text::append_utf8(scratch_, cp);
     return true;
   }
 

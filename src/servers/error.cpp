@@ -8,7 +8,7 @@ namespace tavro::servers {
 
 std::string to_string(const Error& error) {
   return std::visit(
-      overloaded{
+      base::overloaded{
           [](const error::NotFound&) -> std::string { return "no such player"; },
           [](const error::NeedsPassword&) -> std::string { return "a password is needed"; },
           [](const error::BadPassword&) -> std::string {

@@ -67,7 +67,7 @@ std::expected<json, ReadError> parse(std::string_view text) {
   }
 }
 
-std::string lossy_utf8(std::string_view s) { return text::replace_invalid_utf8(s); }
+std::string lossy_utf8(std::string_view s) { return base::text::replace_invalid_utf8(s); }
 
 std::expected<Fields, ReadError> Fields::of(const json& value,
                                             std::initializer_list<std::string_view> names,

@@ -234,7 +234,7 @@ std::string decode_entities(std::string_view text) {
         std::uint32_t cp = 0;
         std::from_chars(rest.data() + start, rest.data() + j, cp, hexa ? 16 : 10);
         if (cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF)) {
-          text::append_utf8(out, cp);
+          base::text::append_utf8(out, cp);
           i += j + 1;
           continue;
         }
@@ -259,7 +259,7 @@ std::string cell_text(std::string_view cell) {
       stripped.push_back(cell[i++]);
     }
   }
-  return std::string(tavro::text::trim(decode_entities(stripped)));
+  return std::string(tavro::base::text::trim(decode_entities(stripped)));
 }
 
 std::optional<std::string> href_of(std::string_view cell) {
@@ -280,7 +280,7 @@ std::optional<PlayerCell> player_cell(std::string_view cell) {
   out.account = link->substr(user + 6);
   std::string text = cell_text(cell);
   auto open = text.find('[');
-  out.side.name = std::string(tavro::text::trim(std::string_view(text).substr(0, open)));
+  out.side.name = std::string(tavro::base::text::trim(std::string_view(text).substr(0, open)));
   if (out.side.name.empty()) return std::nullopt;
   if (open != std::string::npos) {
     auto close = text.find(']', open + 1);

@@ -35,7 +35,7 @@ Result<std::string> download(HttpClient& client, const RecordLink& link) {
 }
 
 Result<RecordLink> parse_record_link(std::string_view input) {
-  std::string_view trimmed = text::trim_unicode(input);
+  std::string_view trimmed = base::text::trim_unicode(input);
   std::string text = trimmed.find("://") != std::string_view::npos
                          ? std::string(trimmed)
                          : fmt::format("https://{}", trimmed);

@@ -34,7 +34,7 @@ Result<void> MemoryStore::remove(std::string_view key) {
   return {};
 }
 
-CredentialStore::CredentialStore(std::shared_ptr<keyring::SecretStore> secrets)
+CredentialStore::CredentialStore(std::shared_ptr<base::keyring::SecretStore> secrets)
     : secrets_(std::move(secrets)) {}
 
 Result<std::optional<std::string>> CredentialStore::get(std::string_view key) {
@@ -82,10 +82,10 @@ LoginStore& ChosenLoginStore::chosen() {
     if (answered && probe->usable) {
       chosen_ = credential_;
     } else {
-      log::warn("servers",
-                answered ? "the credential store failed; logins are kept in memory"
-                         : "the credential store did not answer; logins are kept in memory",
-                {});
+      base::log::warn("servers",
+                      answered ? "the credential store failed; logins are kept in memory"
+                               : "the credential store did not answer; logins are kept in memory",
+                      {});
       chosen_ = std::make_shared<MemoryStore>();
     }
   });
@@ -103,7 +103,7 @@ bool ChosenLoginStore::persistent() const {
   return const_cast<ChosenLoginStore*>(this)->chosen().persistent();
 }
 
-std::shared_ptr<LoginStore> make_login_store(std::shared_ptr<keyring::SecretStore> secrets,
+std::shared_ptr<LoginStore> make_login_store(std::shared_ptr<base::keyring::SecretStore> secrets,
                                              std::chrono::milliseconds probe_limit) {
   auto credential = std::make_shared<CredentialStore>(std::move(secrets));
   return std::make_shared<ChosenLoginStore>(std::move(credential), probe_limit);
@@ -208,8 +208,8 @@ std::expected<std::optional<Account>, AccountError> load(LoginStore& store,
     if (store.persistent()) {
       if (auto r = store.set(TRAINING_KEY, password); r) {
         if (auto w = write_file(path, name); !w)
-          log::warn("servers", "the account file could not be rewritten without its password",
-                    {{"error", w.error().message}});
+          base::log::warn("servers", "the account file could not be rewritten without its password",
+                          {{"error", w.error().message}});
       }
     }
     return std::optional<Account>(Account{std::move(name), std::move(password)});

@@ -51,14 +51,14 @@ class MemoryStore final : public LoginStore {
 // Entries of a secret store (the desktop keyring) under the service "tavro", user = key.
 class CredentialStore final : public LoginStore {
  public:
-  explicit CredentialStore(std::shared_ptr<keyring::SecretStore> secrets);
+  explicit CredentialStore(std::shared_ptr<base::keyring::SecretStore> secrets);
   Result<std::optional<std::string>> get(std::string_view key) override;
   Result<void> set(std::string_view key, std::string_view value) override;
   Result<void> remove(std::string_view key) override;
   bool persistent() const override { return true; }
 
  private:
-  std::shared_ptr<keyring::SecretStore> secrets_;
+  std::shared_ptr<base::keyring::SecretStore> secrets_;
 };
 
 // Chooses once, on its first use (so never on the interface thread): it reads "probe" through the
@@ -84,7 +84,7 @@ class ChosenLoginStore final : public LoginStore {
 // The program's store: the caller's secret store (the desktop keyring), probed with a short time
 // limit.
 std::shared_ptr<LoginStore> make_login_store(
-    std::shared_ptr<keyring::SecretStore> secrets,
+    std::shared_ptr<base::keyring::SecretStore> secrets,
     std::chrono::milliseconds probe_limit = std::chrono::milliseconds(3000));
 
 namespace secrets {

@@ -113,7 +113,8 @@ void ServersState::note_cache_failure(const SourceKey& key,
                                       const std::optional<std::error_code>& error) {
   if (!error) return;
   failures_[key] = CacheWriteFailure{error->message()};
-  log::warn("servers", "the server cache could not be written", {{"error", error->message()}});
+  base::log::warn("servers", "the server cache could not be written",
+                  {{"error", error->message()}});
 }
 
 bool ServersState::forget_if_gone(const SourceKey& key) {
@@ -139,7 +140,7 @@ void ServersState::start_refresh(const PlayerRef& player) {
 void ServersState::perform(const ServersOutcome& outcome) {
   auto post = host_.event_poster();
   std::visit(
-      overloaded{
+      base::overloaded{
           [&](const outcome::Open& o) {
             if (opening_ && !opening_error_) return;  // one on its way
             if (host_.replace_question_pending()) return;
@@ -221,7 +222,7 @@ void ServersState::open_failure(std::string text) {
 }
 
 void ServersState::apply_event(ServersEvent ev) {
-  std::visit(overloaded{
+  std::visit(base::overloaded{
                  [&](event::RefreshDone& e) {
                    auto key = key_of(e.player);
                    in_flight_.erase(key);

@@ -17,7 +17,7 @@
 namespace tavro::services::coach {
 namespace {
 
-void str(std::string& out, std::string_view s) { json::append_quoted(out, s); }
+void str(std::string& out, std::string_view s) { base::json::append_quoted(out, s); }
 
 void num(std::string& out, double v) {
   if (!std::isfinite(v)) {
@@ -160,12 +160,12 @@ std::string cut_body(std::string_view body) {
   std::size_t chars = 0;
   std::size_t i = 0;
   while (i < body.size() && chars < 1000) {
-    const text::Decoded d = text::decode_at(body, i);
+    const base::text::Decoded d = base::text::decode_at(body, i);
     if (d.valid) {
       out.append(body.substr(i, d.length));
       i += d.length;
     } else {
-      out += text::REPLACEMENT_CHARACTER;
+      out += base::text::REPLACEMENT_CHARACTER;
       i += 1;
     }
     ++chars;
@@ -416,8 +416,8 @@ bool CoachState::on_outcome(CoachOutcome outcome) {
   if (outcome.generation != generation) return false;
   if (in_flight && *in_flight == outcome.node) in_flight.reset();
   if (!outcome.result)
-    log::warn("tavro_app::app::coach",
-              fmt::format("the coach did not answer: {}", to_string(outcome.result.error())));
+    base::log::warn("tavro_app::app::coach",
+                    fmt::format("the coach did not answer: {}", to_string(outcome.result.error())));
   entries.insert_or_assign(outcome.node, CoachEntry{outcome.analyzed, std::move(outcome.result)});
   return true;
 }

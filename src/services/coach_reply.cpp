@@ -5,7 +5,7 @@
 namespace tavro::services::coach {
 namespace {
 
-const json::Value* find(const json::Value& object, std::string_view name) {
+const base::json::Value* find(const base::json::Value& object, std::string_view name) {
   for (const auto& [key, value] : object.members)
     if (key == name) return &value;
   return nullptr;
@@ -14,27 +14,28 @@ const json::Value* find(const json::Value& object, std::string_view name) {
 }  // namespace
 
 std::expected<Reply, ReadError> parse_reply(std::string_view bytes) {
-  auto doc = json::parse(bytes);
+  auto doc = base::json::parse(bytes);
   if (!doc)
-    return std::unexpected(read_error(ReadError::Kind::NotJson, json::to_string(doc.error())));
-  if (doc->kind != json::Value::Kind::Object)
+    return std::unexpected(
+        read_error(ReadError::Kind::NotJson, base::json::to_string(doc.error())));
+  if (doc->kind != base::json::Value::Kind::Object)
     return std::unexpected(read_error(ReadError::Kind::WrongType, "expected an object"));
   Reply r;
   const auto* advice = find(*doc, "advice");
   if (advice == nullptr)
     return std::unexpected(read_error(ReadError::Kind::Missing, "missing field `advice`"));
-  auto a = worded(json::as_string(*advice, "`advice`"));
+  auto a = worded(base::json::as_string(*advice, "`advice`"));
   if (!a) return std::unexpected(a.error());
   r.advice = *a;
   const auto* model = find(*doc, "model");
   if (model == nullptr)
     return std::unexpected(read_error(ReadError::Kind::Missing, "missing field `model`"));
-  auto m = worded(json::as_string(*model, "`model`"));
+  auto m = worded(base::json::as_string(*model, "`model`"));
   if (!m) return std::unexpected(m.error());
   r.model = *m;
   if (const auto* sheet = find(*doc, "sheet");
-      sheet != nullptr && sheet->kind != json::Value::Kind::Null) {
-    auto s = worded(json::as_string(*sheet, "`sheet`"));
+      sheet != nullptr && sheet->kind != base::json::Value::Kind::Null) {
+    auto s = worded(base::json::as_string(*sheet, "`sheet`"));
     if (!s) return std::unexpected(s.error());
     r.sheet = *s;
   }
@@ -42,20 +43,21 @@ std::expected<Reply, ReadError> parse_reply(std::string_view bytes) {
 }
 
 std::expected<ErrorBody, ReadError> parse_error_body(std::string_view bytes) {
-  auto doc = json::parse(bytes);
+  auto doc = base::json::parse(bytes);
   if (!doc)
-    return std::unexpected(read_error(ReadError::Kind::NotJson, json::to_string(doc.error())));
-  if (doc->kind != json::Value::Kind::Object)
+    return std::unexpected(
+        read_error(ReadError::Kind::NotJson, base::json::to_string(doc.error())));
+  if (doc->kind != base::json::Value::Kind::Object)
     return std::unexpected(read_error(ReadError::Kind::WrongType, "expected an object"));
   const auto* error = find(*doc, "error");
   if (error == nullptr)
     return std::unexpected(read_error(ReadError::Kind::Missing, "missing field `error`"));
-  if (error->kind != json::Value::Kind::Object)
+  if (error->kind != base::json::Value::Kind::Object)
     return std::unexpected(read_error(ReadError::Kind::WrongType, "`error` is not an object"));
   const auto* message = find(*error, "message");
   if (message == nullptr)
     return std::unexpected(read_error(ReadError::Kind::Missing, "missing field `message`"));
-  auto m = worded(json::as_string(*message, "`message`"));
+  auto m = worded(base::json::as_string(*message, "`message`"));
   if (!m) return std::unexpected(m.error());
   return ErrorBody{*m};
 }

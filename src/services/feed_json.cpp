@@ -23,18 +23,18 @@ void num(std::string& out, double v) {
 
 void opt_str(std::string& out, const std::optional<std::string>& s) {
   if (s)
-    json::append_quoted(out, *s);
+    base::json::append_quoted(out, *s);
   else
     out += "null";
 }
 
 struct Fields {
-  const json::Value& object;
+  const base::json::Value& object;
   std::string_view record;
   std::optional<ReadError> error;
 
-  const json::Value* get(std::string_view name, bool required) {
-    const json::Value* found = nullptr;
+  const base::json::Value* get(std::string_view name, bool required) {
+    const base::json::Value* found = nullptr;
     for (const auto& [key, v] : object.members) {
       if (key != name) continue;
       if (found != nullptr) {
@@ -52,8 +52,8 @@ struct Fields {
   }
 };
 
-std::expected<std::uint8_t, ReadError> as_u8(const json::Value& v, std::string_view what) {
-  auto n = worded(json::as_u64(v, what));
+std::expected<std::uint8_t, ReadError> as_u8(const base::json::Value& v, std::string_view what) {
+  auto n = worded(base::json::as_u64(v, what));
   if (!n) return std::unexpected(n.error());
   if (*n > 255)
     return std::unexpected(
@@ -62,8 +62,8 @@ std::expected<std::uint8_t, ReadError> as_u8(const json::Value& v, std::string_v
   return static_cast<std::uint8_t>(*n);
 }
 
-std::expected<FeedGame, ReadError> read_game(const json::Value& v) {
-  if (v.kind != json::Value::Kind::Object)
+std::expected<FeedGame, ReadError> read_game(const base::json::Value& v) {
+  if (v.kind != base::json::Value::Kind::Object)
     return std::unexpected(
         read_error(ReadError::Kind::WrongType, "invalid type: expected struct FeedGame"));
   Fields f{v, "FeedGame", {}};
@@ -78,7 +78,7 @@ std::expected<FeedGame, ReadError> read_game(const json::Value& v) {
   const auto* ended = f.get("ended", true);
   const auto* result = f.get("result", false);
   if (f.error) return std::unexpected(std::move(*f.error));
-  auto s = worded(json::as_string(*id, "`id`"));
+  auto s = worded(base::json::as_string(*id, "`id`"));
   if (!s) return std::unexpected(s.error());
   g.id = *s;
   auto w = as_u8(*width, "`width`");
@@ -87,11 +87,11 @@ std::expected<FeedGame, ReadError> read_game(const json::Value& v) {
   auto h = as_u8(*height, "`height`");
   if (!h) return std::unexpected(h.error());
   g.height = *h;
-  auto st = worded(json::as_string(*stones, "`stones`"));
+  auto st = worded(base::json::as_string(*stones, "`stones`"));
   if (!st) return std::unexpected(st.error());
   g.stones = *st;
-  if (last != nullptr && last->kind != json::Value::Kind::Null) {
-    if (last->kind != json::Value::Kind::Array || last->items.size() != 2)
+  if (last != nullptr && last->kind != base::json::Value::Kind::Null) {
+    if (last->kind != base::json::Value::Kind::Array || last->items.size() != 2)
       return std::unexpected(read_error(ReadError::Kind::WrongType, "`last` is not a pair"));
     auto c = as_u8(last->items[0], "`last[0]`");
     if (!c) return std::unexpected(c.error());
@@ -99,19 +99,19 @@ std::expected<FeedGame, ReadError> read_game(const json::Value& v) {
     if (!r) return std::unexpected(r.error());
     g.last = std::make_pair(*c, *r);
   }
-  auto l = worded(json::as_string(*label, "`label`"));
+  auto l = worded(base::json::as_string(*label, "`label`"));
   if (!l) return std::unexpected(l.error());
   g.label = *l;
-  if (winrate != nullptr && winrate->kind != json::Value::Kind::Null) {
-    auto x = worded(json::as_f64(*winrate, "`winrate`"));
+  if (winrate != nullptr && winrate->kind != base::json::Value::Kind::Null) {
+    auto x = worded(base::json::as_f64(*winrate, "`winrate`"));
     if (!x) return std::unexpected(x.error());
     g.winrate = *x;
   }
-  auto e = worded(json::as_bool(*ended, "`ended`"));
+  auto e = worded(base::json::as_bool(*ended, "`ended`"));
   if (!e) return std::unexpected(e.error());
   g.ended = *e;
-  if (result != nullptr && result->kind != json::Value::Kind::Null) {
-    auto x = worded(json::as_string(*result, "`result`"));
+  if (result != nullptr && result->kind != base::json::Value::Kind::Null) {
+    auto x = worded(base::json::as_string(*result, "`result`"));
     if (!x) return std::unexpected(x.error());
     g.result = *x;
   }
@@ -122,7 +122,7 @@ std::expected<FeedGame, ReadError> read_game(const json::Value& v) {
 
 std::string to_json(const Snapshot& snapshot) {
   std::string out = "{\"status\":";
-  json::append_quoted(out, snapshot.status);
+  base::json::append_quoted(out, snapshot.status);
   out += ",\"message\":";
   opt_str(out, snapshot.message);
   out += ",\"games\":[";
@@ -130,16 +130,16 @@ std::string to_json(const Snapshot& snapshot) {
     const auto& g = snapshot.games[i];
     if (i) out += ',';
     out += "{\"id\":";
-    json::append_quoted(out, g.id);
+    base::json::append_quoted(out, g.id);
     out += fmt::format(",\"width\":{},\"height\":{},\"stones\":", g.width, g.height);
-    json::append_quoted(out, g.stones);
+    base::json::append_quoted(out, g.stones);
     out += ",\"last\":";
     if (g.last)
       out += fmt::format("[{},{}]", g.last->first, g.last->second);
     else
       out += "null";
     out += ",\"label\":";
-    json::append_quoted(out, g.label);
+    base::json::append_quoted(out, g.label);
     out += ",\"winrate\":";
     if (g.winrate)
       num(out, *g.winrate);
@@ -155,10 +155,11 @@ std::string to_json(const Snapshot& snapshot) {
 }
 
 std::expected<Snapshot, ReadError> read_snapshot(std::string_view text) {
-  auto doc = json::parse(text, 16);
+  auto doc = base::json::parse(text, 16);
   if (!doc)
-    return std::unexpected(read_error(ReadError::Kind::NotJson, json::to_string(doc.error())));
-  if (doc->kind != json::Value::Kind::Object)
+    return std::unexpected(
+        read_error(ReadError::Kind::NotJson, base::json::to_string(doc.error())));
+  if (doc->kind != base::json::Value::Kind::Object)
     return std::unexpected(
         read_error(ReadError::Kind::WrongType, "invalid type: expected struct Snapshot"));
   Fields f{*doc, "Snapshot", {}};
@@ -167,15 +168,15 @@ std::expected<Snapshot, ReadError> read_snapshot(std::string_view text) {
   const auto* games = f.get("games", true);
   if (f.error) return std::unexpected(std::move(*f.error));
   Snapshot s;
-  auto st = worded(json::as_string(*status, "`status`"));
+  auto st = worded(base::json::as_string(*status, "`status`"));
   if (!st) return std::unexpected(st.error());
   s.status = *st;
-  if (message != nullptr && message->kind != json::Value::Kind::Null) {
-    auto m = worded(json::as_string(*message, "`message`"));
+  if (message != nullptr && message->kind != base::json::Value::Kind::Null) {
+    auto m = worded(base::json::as_string(*message, "`message`"));
     if (!m) return std::unexpected(m.error());
     s.message = *m;
   }
-  if (games->kind != json::Value::Kind::Array)
+  if (games->kind != base::json::Value::Kind::Array)
     return std::unexpected(
         read_error(ReadError::Kind::WrongType, "invalid type: `games` is not a sequence"));
   for (const auto& item : games->items) {

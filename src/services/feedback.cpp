@@ -47,7 +47,7 @@ std::string_view reason_word(SendOutcome outcome) {
 }
 
 std::optional<FeedbackDraft> make_draft(const FeedbackWindow& window) {
-  std::string text(tavro::text::trim_unicode(window.draft));
+  std::string text(tavro::base::text::trim_unicode(window.draft));
   if (text.empty()) return std::nullopt;
   return FeedbackDraft{std::move(text), window.kind == FeedbackKind::Bug && window.include_game};
 }
@@ -61,7 +61,7 @@ void write_item(std::string& out, std::string_view header_json, std::string_view
 
 Envelope build_envelope(const FeedbackReport& report, const Sender& sender, std::string event_id,
                         std::string timestamp, std::string_view home) {
-  crash_report::Event event;
+  platform::crash_report::Event event;
   event.event_id = event_id;
   event.timestamp = std::move(timestamp);
   event.level = "info";
@@ -71,18 +71,18 @@ Envelope build_envelope(const FeedbackReport& report, const Sender& sender, std:
   event.contexts["os"] = {{"name", "Linux"}, {"version", text::os_version()}};
   event.contexts["device"] = {{"arch", "x86_64"}};
   event.contexts["runtime"] = {{"name", "g++"}, {"version", __VERSION__}, {"channel", "stable"}};
-  event = crash_report::report_scope::apply(std::move(event));
+  event = platform::crash_report::report_scope::apply(std::move(event));
   event.server_name.reset();
   // Scrubbed as crash reports are: the home folder becomes "~" in tags and contexts.
   if (!home.empty()) {
-    for (auto& [k, v] : event.tags) v = app::system_report::redact_home(v, home);
+    for (auto& [k, v] : event.tags) v = base::system_report::redact_home(v, home);
     for (auto& [name, ctx] : event.contexts)
-      for (auto& [k, v] : ctx) v = app::system_report::redact_home(v, home);
+      for (auto& [k, v] : ctx) v = base::system_report::redact_home(v, home);
   }
-  auto value = nlohmann::ordered_json::parse(crash_report::to_json(event));
+  auto value = nlohmann::ordered_json::parse(platform::crash_report::to_json(event));
   value["type"] = "feedback";
   const std::string text =
-      home.empty() ? report.text : app::system_report::redact_home(report.text, home);
+      home.empty() ? report.text : base::system_report::redact_home(report.text, home);
   value["contexts"]["feedback"] = nlohmann::ordered_json{{"message", text}};
   const std::string payload = value.dump();
 
@@ -153,7 +153,8 @@ void report_outcome(FeedbackWindow& window, notices::Notices& notices, const Sen
   std::string why(outcome_text(result.outcome));
   if (!result.detail.empty() && result.outcome != SendOutcome::NoClient)
     why += fmt::format(" ({})", result.detail);
-  log::warn("tavro_app::app::feedback_flow", fmt::format("{} feedback not sent: {}", kind, why));
+  base::log::warn("tavro_app::app::feedback_flow",
+                  fmt::format("{} feedback not sent: {}", kind, why));
   notices.error(notices::message(
       "files-feedback-not-sent",
       {{"kind", std::string(kind)}, {"reason", std::string(reason_word(result.outcome))}}));

@@ -58,9 +58,9 @@ std::string_view reason_word(SendOutcome outcome);
 // Where reports go: the DSN of the crash-report client and its transport. Without a DSN there is
 // no client.
 struct Sender {
-  std::optional<crash_report::Dsn> dsn;
+  std::optional<platform::crash_report::Dsn> dsn;
   // None: a POST of its own, bounded by the services' limits (services/http.h) and these.
-  std::shared_ptr<crash_report::Transport> transport;
+  std::shared_ptr<platform::crash_report::Transport> transport;
   std::chrono::milliseconds timeout{std::chrono::seconds(20)};
   std::uint64_t max_body = 64 * 1024;
   std::string release;

@@ -14,38 +14,39 @@
 
 namespace tavro::services {
 
-inline std::string_view kind_words(json::Kind kind) {
+inline std::string_view kind_words(base::json::Kind kind) {
   switch (kind) {
-    case json::Kind::Null:
+    case base::json::Kind::Null:
       return "null";
-    case json::Kind::Bool:
+    case base::json::Kind::Bool:
       return "a boolean";
-    case json::Kind::Number:
+    case base::json::Kind::Number:
       return "a number";
-    case json::Kind::String:
+    case base::json::Kind::String:
       return "a string";
-    case json::Kind::Array:
+    case base::json::Kind::Array:
       return "an array";
-    case json::Kind::Object:
+    case base::json::Kind::Object:
       return "an object";
   }
   return "a value";
 }
 
-inline std::string json_words(const json::TypeError& e) {
-  if (e.problem == json::TypeError::Problem::OutOfRange)
+inline std::string json_words(const base::json::TypeError& e) {
+  if (e.problem == base::json::TypeError::Problem::OutOfRange)
     return fmt::format("{}: {} is out of range", e.path, e.number);
   return fmt::format("invalid type: {} is {}, expected {}", e.path, kind_words(e.found),
-                     json::want_text(e.wanted));
+                     base::json::want_text(e.wanted));
 }
 
 template <typename T>
-std::expected<T, ReadError> worded(std::expected<T, json::TypeError> r) {
+std::expected<T, ReadError> worded(std::expected<T, base::json::TypeError> r) {
   if (!r)
-    return std::unexpected(read_error(r.error().problem == json::TypeError::Problem::OutOfRange
-                                          ? ReadError::Kind::OutOfRange
-                                          : ReadError::Kind::WrongType,
-                                      json_words(r.error())));
+    return std::unexpected(
+        read_error(r.error().problem == base::json::TypeError::Problem::OutOfRange
+                       ? ReadError::Kind::OutOfRange
+                       : ReadError::Kind::WrongType,
+                   json_words(r.error())));
   return std::move(*r);
 }
 

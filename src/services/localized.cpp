@@ -8,7 +8,7 @@ namespace tavro::services::localized {
 
 std::string staging_error(const self_update::StagingError& error) {
   using E = self_update::StagingError;
-  return std::visit(overloaded{
+  return std::visit(base::overloaded{
                         [](const E::NoPlace&) { return i18n::tr("errors-stage-no-place"); },
                         [](const E::Io& x) {
                           return i18n::tr(
@@ -22,7 +22,7 @@ std::string staging_error(const self_update::StagingError& error) {
 
 std::string download_error(const provision::DownloadError& error) {
   using E = provision::DownloadError;
-  return std::visit(overloaded{
+  return std::visit(base::overloaded{
                         [](const E::Http& x) {
                           return i18n::tr("errors-download-http", {{"message", x.message}});
                         },
@@ -37,7 +37,7 @@ std::string download_error(const provision::DownloadError& error) {
 
 std::string flow_error(const self_update::FlowError& error) {
   using E = self_update::FlowError;
-  return std::visit(overloaded{
+  return std::visit(base::overloaded{
                         [](const E::Folder& x) {
                           return i18n::tr("errors-stage-io",
                                           {{"doing", "downloads-folder"}, {"detail", x.detail}});

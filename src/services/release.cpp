@@ -13,9 +13,9 @@
 namespace tavro::services::updates {
 namespace {
 
-const json::Value* member(const json::Value& object, std::string_view name,
-                          std::string& duplicate) {
-  const json::Value* found = nullptr;
+const base::json::Value* member(const base::json::Value& object, std::string_view name,
+                                std::string& duplicate) {
+  const base::json::Value* found = nullptr;
   for (const auto& [key, value] : object.members) {
     if (key == name) {
       if (found != nullptr) duplicate = std::string(name);
@@ -25,7 +25,7 @@ const json::Value* member(const json::Value& object, std::string_view name,
   return found;
 }
 
-std::expected<std::string, ReadError> required_string(const json::Value& object,
+std::expected<std::string, ReadError> required_string(const base::json::Value& object,
                                                       std::string_view name,
                                                       std::string_view where) {
   std::string dup;
@@ -36,12 +36,12 @@ std::expected<std::string, ReadError> required_string(const json::Value& object,
   if (v == nullptr)
     return std::unexpected(
         read_error(ReadError::Kind::Missing, fmt::format("missing field `{}` in {}", name, where)));
-  return worded(json::as_string(*v, fmt::format("`{}` in {}", name, where)));
+  return worded(base::json::as_string(*v, fmt::format("`{}` in {}", name, where)));
 }
 
-std::expected<Artifact, ReadError> read_artifact(const json::Value& v, std::size_t index) {
+std::expected<Artifact, ReadError> read_artifact(const base::json::Value& v, std::size_t index) {
   const std::string where = fmt::format("artifacts[{}]", index);
-  if (v.kind != json::Value::Kind::Object)
+  if (v.kind != base::json::Value::Kind::Object)
     return std::unexpected(
         read_error(ReadError::Kind::WrongType, fmt::format("{} is not an object", where)));
   Artifact a;
@@ -56,7 +56,7 @@ std::expected<Artifact, ReadError> read_artifact(const json::Value& v, std::size
   if (kind == nullptr)
     return std::unexpected(
         read_error(ReadError::Kind::Missing, fmt::format("missing field `kind` in {}", where)));
-  auto k = worded(json::as_string(*kind, fmt::format("`kind` in {}", where)));
+  auto k = worded(base::json::as_string(*kind, fmt::format("`kind` in {}", where)));
   if (!k) return std::unexpected(k.error());
   a.kind = artifact_kind_from(*k);
   auto url = required_string(v, "url", where);
@@ -66,8 +66,8 @@ std::expected<Artifact, ReadError> read_artifact(const json::Value& v, std::size
   if (!sha) return std::unexpected(sha.error());
   a.sha256 = *sha;
   const auto* min = member(v, "minimum_os", dup);
-  if (min != nullptr && min->kind != json::Value::Kind::Null) {
-    auto s = worded(json::as_string(*min, fmt::format("`minimum_os` in {}", where)));
+  if (min != nullptr && min->kind != base::json::Value::Kind::Null) {
+    auto s = worded(base::json::as_string(*min, fmt::format("`minimum_os` in {}", where)));
     if (!s) return std::unexpected(s.error());
     a.minimum_os = *s;
   }
@@ -78,10 +78,11 @@ std::expected<Artifact, ReadError> read_artifact(const json::Value& v, std::size
 }
 
 std::expected<LatestRelease, ReadError> read_release(std::string_view text) {
-  auto doc = json::parse(text, 32);
+  auto doc = base::json::parse(text, 32);
   if (!doc)
-    return std::unexpected(read_error(ReadError::Kind::NotJson, json::to_string(doc.error())));
-  if (doc->kind != json::Value::Kind::Object)
+    return std::unexpected(
+        read_error(ReadError::Kind::NotJson, base::json::to_string(doc.error())));
+  if (doc->kind != base::json::Value::Kind::Object)
     return std::unexpected(read_error(ReadError::Kind::WrongType, "the feed is not a JSON object"));
   LatestRelease r;
   std::string dup;
@@ -89,19 +90,19 @@ std::expected<LatestRelease, ReadError> read_release(std::string_view text) {
   if (mv == nullptr)
     return std::unexpected(
         read_error(ReadError::Kind::Missing, "missing field `manifest_version`"));
-  auto n = worded(json::as_u32(*mv, "`manifest_version`"));
+  auto n = worded(base::json::as_u32(*mv, "`manifest_version`"));
   if (!n) return std::unexpected(n.error());
   r.manifest_version = *n;
   const auto* version = member(*doc, "version", dup);
   if (version == nullptr)
     return std::unexpected(read_error(ReadError::Kind::Missing, "missing field `version`"));
-  auto vs = worded(json::as_string(*version, "`version`"));
+  auto vs = worded(base::json::as_string(*version, "`version`"));
   if (!vs) return std::unexpected(vs.error());
   r.version = *vs;
   const auto* artifacts = member(*doc, "artifacts", dup);
   if (artifacts == nullptr)
     return std::unexpected(read_error(ReadError::Kind::Missing, "missing field `artifacts`"));
-  if (artifacts->kind != json::Value::Kind::Array)
+  if (artifacts->kind != base::json::Value::Kind::Array)
     return std::unexpected(read_error(ReadError::Kind::WrongType, "`artifacts` is not an array"));
   if (!dup.empty())
     return std::unexpected(

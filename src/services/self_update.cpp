@@ -66,7 +66,7 @@ void remove_marked_folder(const fs::path& p) {
   auto st = fs::symlink_status(p, ec);
   if (ec || !fs::is_directory(st)) return;
   if (!is_regular_no_follow(p / STAGING_MARKER)) {
-    log::warn(LOG, fmt::format("left {} in place: this program did not make it", p.string()));
+    base::log::warn(LOG, fmt::format("left {} in place: this program did not make it", p.string()));
     return;
   }
   fs::remove_all(p, ec);
@@ -149,8 +149,8 @@ std::expected<void, StagingError> unpack_tar_gz(const fs::path& archive_path,
     const char* raw = archive_entry_pathname(entry);
     auto rel = safe_relative(raw != nullptr ? raw : "");
     if (!rel) {
-      log::warn(LOG, fmt::format("update archive: skipped {}, it leads outside the folder",
-                                 raw != nullptr ? raw : "(no name)"));
+      base::log::warn(LOG, fmt::format("update archive: skipped {}, it leads outside the folder",
+                                       raw != nullptr ? raw : "(no name)"));
       continue;
     }
     const auto type = archive_entry_filetype(entry);
@@ -165,8 +165,9 @@ std::expected<void, StagingError> unpack_tar_gz(const fs::path& archive_path,
       continue;
     }
     if (type != AE_IFREG || archive_entry_hardlink(entry) != nullptr) {
-      log::warn(LOG, fmt::format("update archive: skipped {}, only files and folders are unpacked",
-                                 rel->string()));
+      base::log::warn(LOG,
+                      fmt::format("update archive: skipped {}, only files and folders are unpacked",
+                                  rel->string()));
       continue;
     }
     fs::create_directories(dest.parent_path(), ec);
@@ -275,8 +276,8 @@ updates::InstallKind install_kind_of(const Target& t) {
 }
 
 fs::path location_of(const Target& t) {
-  return std::visit(overloaded{[](const target::AppImage& a) { return a.file; },
-                               [](const target::Tarball& b) { return b.executable; }},
+  return std::visit(base::overloaded{[](const target::AppImage& a) { return a.file; },
+                                     [](const target::Tarball& b) { return b.executable; }},
                     t);
 }
 
@@ -299,8 +300,9 @@ std::optional<Target> desktop_entry(const InstallEnv& env) {
 
 bool install_dir_writable(const Target& t) {
   fs::path folder = std::visit(
-      overloaded{[](const target::AppImage& a) { return a.file.parent_path(); },
-                 [](const target::Tarball& b) { return b.executable.parent_path().parent_path(); }},
+      base::overloaded{
+          [](const target::AppImage& a) { return a.file.parent_path(); },
+          [](const target::Tarball& b) { return b.executable.parent_path().parent_path(); }},
       t);
   if (folder.empty()) return false;
   std::error_code ec;
@@ -339,7 +341,7 @@ std::string to_string(const SwapError& e) {
 }
 
 std::string to_string(const StagingError& e) {
-  return std::visit(overloaded{
+  return std::visit(base::overloaded{
                         [](const StagingError::NoPlace&) {
                           return std::string("this install has no place to stage an update");
                         },
@@ -374,7 +376,7 @@ std::vector<std::string> manifest_entries(std::string_view text) {
   std::istringstream in{std::string(text)};
   std::string line;
   while (std::getline(in, line)) {
-    const std::string_view entry = tavro::text::trim(line, " \t\r\n");
+    const std::string_view entry = tavro::base::text::trim(line, " \t\r\n");
     if (entry.empty()) continue;
     out.emplace_back(entry);
   }
@@ -554,7 +556,8 @@ std::optional<UpdateLock> UpdateLock::try_acquire(const fs::path& data_dir) {
 void clean_up_at_start(const fs::path& data_dir, const InstallEnv& env) {
   auto lock = UpdateLock::try_acquire(data_dir);
   if (!lock) {
-    log::info(LOG, "another copy of the program is updating; its update files are left alone");
+    base::log::info(LOG,
+                    "another copy of the program is updating; its update files are left alone");
     return;
   }
   if (auto t = desktop_entry(env)) staged_names(*t);
@@ -568,7 +571,7 @@ void clean_up_at_start(const fs::path& data_dir, const InstallEnv& env) {
 }
 
 std::string to_string(const FlowError& e) {
-  return std::visit(overloaded{
+  return std::visit(base::overloaded{
                         [](const FlowError::Folder& f) {
                           return fmt::format("the downloads folder could not be made: {}",
                                              f.detail);
@@ -615,8 +618,8 @@ void flow(const Target& t, const fs::path& data_dir, const std::string& url,
     if (options.cancel && options.cancel->load()) break;
     // A damaged file is not worth another try; nor is a local failure.
     if (!std::holds_alternative<provision::DownloadError::Http>(got.error().v)) break;
-    log::info(LOG, fmt::format("update download failed, trying again: {}",
-                               provision::to_string(got.error())));
+    base::log::info(LOG, fmt::format("update download failed, trying again: {}",
+                                     provision::to_string(got.error())));
   }
   if (!got) {
     finish(std::unexpected(FlowError{got.error()}));

@@ -124,7 +124,7 @@ std::string describe(const TranslateError& error) {
 
 std::expected<fluent::Message, TranslateError> validate_edit(const fluent::Message& english,
                                                              const EditDraft& draft) {
-  if (english.value && tavro::text::trim(draft.value, " \t\r\n").empty()) {
+  if (english.value && tavro::base::text::trim(draft.value, " \t\r\n").empty()) {
     return std::unexpected(TranslateError{TranslateError::Kind::Empty, {}});
   }
   std::string text = fmt::format("{} =", english.id);
@@ -133,7 +133,7 @@ std::expected<fluent::Message, TranslateError> validate_edit(const fluent::Messa
     if (!line.empty()) text += "    " + line;
   }
   for (const auto& [name, value] : draft.attributes) {
-    if (tavro::text::trim(value, " \t\r\n").empty()) continue;
+    if (tavro::base::text::trim(value, " \t\r\n").empty()) continue;
     text += fmt::format("\n    .{} =", name);
     for (const auto& line : split_lines(value)) text += "\n        " + line;
   }
@@ -236,7 +236,7 @@ std::string path_file_url(std::string_view path) {
 }
 
 std::expected<std::string, TranslateError> canonical_tag(std::string_view text) {
-  auto trimmed = tavro::text::trim(text, " \t\r\n");
+  auto trimmed = tavro::base::text::trim(text, " \t\r\n");
   auto id = i18n::LanguageId::parse(trimmed);
   if (!id)
     return std::unexpected(
@@ -422,8 +422,8 @@ void TranslateModel::rebuild_rows_from(std::optional<std::string> text, bool exi
     }
   }
   if (existed && !fs::exists(fs::symlink_status(file, ec))) {
-    log::warn("tavro_app::app::translate",
-              fmt::format("{} could not be read and was moved aside", file.string()));
+    base::log::warn("tavro_app::app::translate",
+                    fmt::format("{} could not be read and was moved aside", file.string()));
     damaged_ = file;
   }
   std::map<std::string, const overlay::OverlayRecord*> by_id;
@@ -464,7 +464,7 @@ void TranslateModel::rebuild_rows_from(std::optional<std::string> text, bool exi
 const std::vector<std::size_t>& TranslateModel::visible_rows() const {
   if (cache_.revision == revision_ && cache_.filter == filter_ && cache_.search == search_)
     return cache_.rows;
-  const std::string needle = lower_ascii(tavro::text::trim(search_, " \t\r\n"));
+  const std::string needle = lower_ascii(tavro::base::text::trim(search_, " \t\r\n"));
   cache_.rows.clear();
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     const auto s = rows_[i].status;
@@ -543,8 +543,8 @@ std::optional<TranslationSubmission> TranslateModel::submission(std::int64_t now
   char buf[32];
   std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
   s.submitted_at = buf;
-  s.name = tavro::text::trim(name, " \t\r\n");
-  s.contact = tavro::text::trim(contact, " \t\r\n");
+  s.name = tavro::base::text::trim(name, " \t\r\n");
+  s.contact = tavro::base::text::trim(contact, " \t\r\n");
   for (auto& m : messages)
     s.messages.push_back(SubmissionMessage{m.file, m.id, m.source, m.ftl, m.note});
   return s;
@@ -559,9 +559,9 @@ std::expected<void, TranslateError> TranslateModel::save_message(const fluent::M
   auto r = overlay::merge(overlay::OverlayStore{folder_}, language_, std::move(bare),
                           english_fingerprints_[it->second]);
   if (!r) {
-    log::warn("tavro_app::app::translate",
-              fmt::format("could not write {}: {}", overlay_path(folder_, language_).string(),
-                          r.error().message()));
+    base::log::warn("tavro_app::app::translate",
+                    fmt::format("could not write {}: {}", overlay_path(folder_, language_).string(),
+                                r.error().message()));
     return std::unexpected(TranslateError{TranslateError::Kind::WriteFailed, {}});
   }
   reload();
@@ -667,10 +667,11 @@ bool fits(std::string_view body) { return body.size() <= MAX_SUBMISSION_BYTES; }
 SubmitOutcome submit_now(const std::string& url, const std::string& body,
                          const std::string& stamp) {
   if (!http::is_private_enough(url)) {
-    log::warn("tavro_app::app::translate",
-              fmt::format("could not send the translations to {}: only https addresses (or http on "
-                          "this computer) are used",
-                          http::log_safe_url(url)));
+    base::log::warn(
+        "tavro_app::app::translate",
+        fmt::format("could not send the translations to {}: only https addresses (or http on "
+                    "this computer) are used",
+                    http::log_safe_url(url)));
     return {SubmitOutcomeKind::Unreachable, {}, 0};
   }
   auto request = http::request("POST", url);
@@ -685,9 +686,9 @@ SubmitOutcome submit_now(const std::string& url, const std::string& body,
       if (s >= 200 && s <= 299) return {SubmitOutcomeKind::Sent, stamp, 0};
       return {SubmitOutcomeKind::Refused, {}, s};
     }
-    log::warn("tavro_app::app::translate",
-              fmt::format("could not send the translations to {}: {}", http::log_safe_url(url),
-                          http::failure_text(reply.error())));
+    base::log::warn("tavro_app::app::translate",
+                    fmt::format("could not send the translations to {}: {}",
+                                http::log_safe_url(url), http::failure_text(reply.error())));
     return {SubmitOutcomeKind::Unreachable, {}, 0};
   }
   if (reply->status < 200 || reply->status > 299)
@@ -717,8 +718,9 @@ std::expected<void, TranslateError> record_result(const fs::path& data_dir,
   auto r = overlay::mark_submitted(overlay::OverlayStore::in_data_dir(data_dir), result.language,
                                    result.ids, result.outcome.stamp);
   if (!r) {
-    log::warn("tavro_app::app::translate",
-              fmt::format("could not record the submission as sent: {}", r.error().message()));
+    base::log::warn(
+        "tavro_app::app::translate",
+        fmt::format("could not record the submission as sent: {}", r.error().message()));
     return std::unexpected(TranslateError{TranslateError::Kind::Io, r.error().message()});
   }
   return {};

@@ -94,23 +94,24 @@ UpdateCheck run_check(CheckBackend& backend, Channel channel) {
     if (engines)
       out.engines = std::move(*engines);
     else
-      log::debug(LOG,
-                 fmt::format("update check: engines: {}", provision::to_string(engines.error())));
+      base::log::debug(
+          LOG, fmt::format("update check: engines: {}", provision::to_string(engines.error())));
     if (models)
       out.models = std::move(*models);
     else
-      log::debug(LOG,
-                 fmt::format("update check: models: {}", provision::to_string(models.error())));
+      base::log::debug(
+          LOG, fmt::format("update check: models: {}", provision::to_string(models.error())));
   }
   const std::string url = backend.release_feed_url(channel);
   auto text = backend.fetch_release_text(url);
   if (!text) {
-    log::debug(LOG, fmt::format("update check: {}: {}", url, provision::to_string(text.error())));
+    base::log::debug(LOG,
+                     fmt::format("update check: {}: {}", url, provision::to_string(text.error())));
     return out;
   }
   auto release = parse_release(*text, url);
   if (!release) {
-    log::debug(LOG, fmt::format("update check: {}: {}", url, to_string(release.error())));
+    base::log::debug(LOG, fmt::format("update check: {}: {}", url, to_string(release.error())));
     return out;
   }
   out.release = std::move(*release);
@@ -152,7 +153,7 @@ UpdateTask::UpdateTask(std::unique_ptr<CheckBackend> backend, UpdateCells& cells
     try {
       checker_.run(stop);
     } catch (const std::exception& e) {
-      log::warn(LOG, fmt::format("update check: the task ended: {}", e.what()));
+      base::log::warn(LOG, fmt::format("update check: the task ended: {}", e.what()));
     }
   });
 }

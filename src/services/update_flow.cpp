@@ -49,8 +49,8 @@ void handle_progress(AppUpdateState& state, const self_update::Progress& progres
 void handle_done(AppUpdateState& state,
                  std::expected<self_update::Staged, self_update::FlowError> result) {
   if (!result) {
-    log::warn("tavro_app::app::updates",
-              fmt::format("update failed: {}", self_update::to_string(result.error())));
+    base::log::warn("tavro_app::app::updates",
+                    fmt::format("update failed: {}", self_update::to_string(result.error())));
     state.self_update = st::Failed{std::move(result.error())};
     state.relaunch_after_exit = false;
     return;
@@ -85,8 +85,8 @@ void apply_at_exit(AppUpdateState& state, std::span<const std::string> relaunch_
   if (staged == nullptr) return;
   if (auto r = self_update::apply(staged->staged, state.relaunch_after_exit, relaunch_arguments);
       !r) {
-    log::warn("tavro_app::app::updates",
-              fmt::format("could not install the update: {}", self_update::to_string(r.error())));
+    base::log::warn("tavro_app::app::updates", fmt::format("could not install the update: {}",
+                                                           self_update::to_string(r.error())));
   }
 }
 

@@ -49,7 +49,7 @@ std::expected<void, AccountError> write_name(const std::filesystem::path& file,
   if (ec) {
     return std::unexpected(AccountError{AccountError::Kind::Io, ec.message()});
   }
-  auto written = app::write_atomically(file, name_only_text(name));
+  auto written = base::write_atomically(file, name_only_text(name));
   if (!written) {
     return std::unexpected(AccountError{AccountError::Kind::Io, written.error().text});
   }
@@ -61,18 +61,18 @@ std::expected<void, AccountError> write_name(const std::filesystem::path& file,
 std::expected<std::optional<StoredAccount>, AccountError> load_account(
     const std::filesystem::path& contribute_dir, SecretStore& secrets) {
   const auto file = contribute_dir / ACCOUNT_FILE_NAME;
-  auto bytes = fileio::read_file(file, MAX_ACCOUNT_FILE);
+  auto bytes = base::fileio::read_file(file, MAX_ACCOUNT_FILE);
   if (!bytes) {
     switch (bytes.error().kind) {
-      case fileio::ReadError::Kind::NotFound:
+      case base::fileio::ReadError::Kind::NotFound:
         return std::optional<StoredAccount>();
-      case fileio::ReadError::Kind::NotRegular:
+      case base::fileio::ReadError::Kind::NotRegular:
         return std::unexpected(
             AccountError{AccountError::Kind::Io, file.string() + " is not a regular file"});
-      case fileio::ReadError::Kind::TooLarge:
+      case base::fileio::ReadError::Kind::TooLarge:
         return std::unexpected(
             AccountError{AccountError::Kind::Malformed, file.string() + " is too large"});
-      case fileio::ReadError::Kind::Io:
+      case base::fileio::ReadError::Kind::Io:
         break;
     }
     return std::unexpected(AccountError{AccountError::Kind::Io, "could not read " + file.string()});
@@ -98,11 +98,11 @@ std::expected<std::optional<StoredAccount>, AccountError> load_account(
     if (auto stored = secrets.store(TRAINING_SECRET_SERVICE, read->name, *read->password);
         stored && secrets.persistent()) {
       if (auto rewritten = write_name(file, read->name); !rewritten) {
-        log::warn(LOG_TARGET, "could not remove the password from the account file",
-                  {log::field("reason", rewritten.error().text)});
+        base::log::warn(LOG_TARGET, "could not remove the password from the account file",
+                        {base::log::field("reason", rewritten.error().text)});
       }
     } else {
-      log::warn(LOG_TARGET, "no lasting keyring; the account file still holds its password");
+      base::log::warn(LOG_TARGET, "no lasting keyring; the account file still holds its password");
     }
     return std::optional<StoredAccount>(std::move(account));
   }

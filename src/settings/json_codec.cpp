@@ -264,9 +264,10 @@ double read_number(const J& v, ReadCtx& ctx, std::string_view expected) {
 
 std::optional<J> write_path(const Path& path, const WriteCtx& ctx) {
   const std::string& text = path.native();
-  if (!text::is_valid_utf8(text)) {
-    log::warn("tavro_settings::file", "path is not valid UTF-8; left out of the settings file",
-              {log::field("key", ctx.path())});
+  if (!base::text::is_valid_utf8(text)) {
+    base::log::warn("tavro_settings::file",
+                    "path is not valid UTF-8; left out of the settings file",
+                    {base::log::field("key", ctx.path())});
     return std::nullopt;
   }
   return J(text);

@@ -126,9 +126,9 @@ KeyringWithFallback::KeyringWithFallback(std::unique_ptr<SecretStore> primary)
 
 void KeyringWithFallback::give_up(const std::string& why) {
   primary_failed_ = true;
-  log::warn(LOG_TARGET,
-            "the desktop keyring did not answer; secrets are kept in memory for this run",
-            {log::field("reason", why)});
+  base::log::warn(LOG_TARGET,
+                  "the desktop keyring did not answer; secrets are kept in memory for this run",
+                  {base::log::field("reason", why)});
 }
 
 std::expected<void, std::string> KeyringWithFallback::store(std::string_view service,

@@ -15,7 +15,7 @@
 
 namespace tavro::settings {
 
-using keyring::SecretStore;
+using base::keyring::SecretStore;
 
 // Secrets in memory only (the fallback, and the fake for tests).
 class MemorySecretStore final : public SecretStore {

@@ -102,14 +102,14 @@ SaveJobHandle start_save_job(Executor& executor, Settings settings, std::filesys
     }
     // With a sink the report carries the failure (and logs it); without one it is logged here.
     if (const auto* failed = std::get_if<save_outcome::TaskFailed>(&outcome); failed && !report) {
-      log::error(LOG_TARGET,
-                 fmt::format("the {} task failed: {}", SAVE_JOB_LABEL, failed->failure));
+      base::log::error(LOG_TARGET,
+                       fmt::format("the {} task failed: {}", SAVE_JOB_LABEL, failed->failure));
     }
     if (report) {
       try {
         report(std::move(outcome));
       } catch (...) {
-        log::error(LOG_TARGET, "reporting the settings save failed");
+        base::log::error(LOG_TARGET, "reporting the settings save failed");
       }
     }
     job->finish();
@@ -157,11 +157,11 @@ SettingsKeeper::Step SettingsKeeper::apply_changes(
   return step;
 }
 
-std::optional<std::expected<void, app::IoError>> SettingsKeeper::save_at_exit(
+std::optional<std::expected<void, base::IoError>> SettingsKeeper::save_at_exit(
     std::chrono::milliseconds wait_limit) {
   if (last_job_ && !last_job_->wait_for(wait_limit)) {
-    log::warn(LOG_TARGET, "a settings save was still running at exit",
-              {log::field("waited_ms", static_cast<long long>(wait_limit.count()))});
+    base::log::warn(LOG_TARGET, "a settings save was still running at exit",
+                    {base::log::field("waited_ms", static_cast<long long>(wait_limit.count()))});
   }
   if (!save_deadline_ && settings_ == applied_) {
     return std::nullopt;
@@ -173,8 +173,8 @@ std::optional<std::expected<void, app::IoError>> SettingsKeeper::save_at_exit(
   }
   auto written = save_file(settings_, *file_);
   if (!written) {
-    log::error(LOG_TARGET,
-               fmt::format("could not write {}: {}", file_->string(), written.error().text));
+    base::log::error(LOG_TARGET,
+                     fmt::format("could not write {}: {}", file_->string(), written.error().text));
   }
   return written;
 }

@@ -73,7 +73,7 @@ struct Saved {
   bool operator==(const Saved&) const = default;
 };
 struct Failed {  // the write failed; the previous file is intact
-  app::IoError error;
+  base::IoError error;
 };
 struct TaskFailed {  // the job itself failed ("the settings save task failed: {}" with this)
   std::string failure;
@@ -147,7 +147,7 @@ class SettingsKeeper {
   // after this write; then, when a change is unsaved, writes the record on this thread unless
   // saving is withheld or there is no path. Returns the write's result when it wrote; a
   // failure is logged ("could not write {}: {}") and not shown.
-  std::optional<std::expected<void, app::IoError>> save_at_exit(
+  std::optional<std::expected<void, base::IoError>> save_at_exit(
       std::chrono::milliseconds wait_limit = std::chrono::seconds(30));
 
  private:

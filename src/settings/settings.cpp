@@ -113,7 +113,7 @@ bool only_ui_changed(const Settings& a, const Settings& b) {
 }
 
 std::optional<Color> parse_hex_color(std::string_view text) {
-  std::string_view s = tavro::text::trim_unicode(text);
+  std::string_view s = tavro::base::text::trim_unicode(text);
   while (!s.empty() && s.front() == '#') {
     s.remove_prefix(1);
   }

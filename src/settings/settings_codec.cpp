@@ -345,14 +345,14 @@ struct Record<Settings> {
 std::vector<PopoutRecord> read_popouts(const J& v) {
   std::vector<PopoutRecord> out;
   if (!v.is_array()) {
-    log::warn("tavro_settings::ui", "stored popouts are not a list; none restored");
+    base::log::warn("tavro_settings::ui", "stored popouts are not a list; none restored");
     return out;
   }
   for (const auto& element : v) {
     auto record = read_from<PopoutRecord>(element, Mode::Settings);
     if (!record) {
-      log::warn("tavro_settings::ui",
-                fmt::format("stored popout ignored: {}", record.error().text()));
+      base::log::warn("tavro_settings::ui",
+                      fmt::format("stored popout ignored: {}", record.error().text()));
       continue;
     }
     out.push_back(std::move(*record));
@@ -374,9 +374,9 @@ void check_url(std::string& url, std::string_view key, std::string_view fallback
   if (checked || checked.error() == UrlProblem::Empty) {
     return;  // an empty address leaves the service unconfigured
   }
-  log::warn("tavro_settings::file", "service address refused",
-            {log::field("key", key), log::field("url", url),
-             log::field("reason", to_string(checked.error()))});
+  base::log::warn("tavro_settings::file", "service address refused",
+                  {base::log::field("key", key), base::log::field("url", url),
+                   base::log::field("reason", to_string(checked.error()))});
   if (notes != nullptr) {
     notes->push_back(
         warning::UrlRefused{std::string(key), url, std::string(to_string(checked.error()))});

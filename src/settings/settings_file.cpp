@@ -34,7 +34,7 @@ struct ReadFailure {
 // MAX_FILE_SIZE. The error is the system's: EISDIR for a folder, EINVAL for another kind of file,
 // EFBIG when too large.
 std::expected<std::string, ReadFailure> read_all(const std::filesystem::path& file) {
-  auto bytes = fileio::read_file(file, MAX_FILE_SIZE);
+  auto bytes = base::fileio::read_file(file, MAX_FILE_SIZE);
   if (!bytes) return std::unexpected(ReadFailure{bytes.error().err});
   return std::move(*bytes);
 }
@@ -62,7 +62,7 @@ std::optional<std::filesystem::path> path(const std::optional<std::filesystem::p
       return config / "tavro" / FILE_NAME;
     }
   }
-  const std::string home = app::system_report::home_dir();
+  const std::string home = base::system_report::home_dir();
   if (home.empty()) {
     return std::nullopt;
   }
@@ -112,7 +112,7 @@ SettingsWarning damaged_warning(const std::filesystem::path& file, Problem probl
     break;
   }
   SettingsWarning result = std::move(w);
-  log::warn(LOG_TARGET, to_string(result));
+  base::log::warn(LOG_TARGET, to_string(result));
   return result;
 }
 
@@ -128,7 +128,7 @@ LoadedSettings load(const std::filesystem::path& file) {
         warning::Unreadable{file, std::error_code(err, std::generic_category()),
                             err == EINVAL ? std::string("not a regular file") : system_text(err)});
     loaded.persist_withheld = true;
-    log::warn(LOG_TARGET, to_string(loaded.warnings.back()));
+    base::log::warn(LOG_TARGET, to_string(loaded.warnings.back()));
     return loaded;
   }
   auto settings = from_json_text(*bytes, &loaded.warnings);
@@ -157,23 +157,23 @@ std::optional<SettingsWarning> clear_file(const std::filesystem::path& file) {
   return warning::NotCleared{file, std::error_code(err, std::generic_category()), system_text(err)};
 }
 
-std::expected<void, app::IoError> save_file(const Settings& settings,
-                                            const std::filesystem::path& file) {
+std::expected<void, base::IoError> save_file(const Settings& settings,
+                                             const std::filesystem::path& file) {
   const auto parent = file.parent_path();
   if (!parent.empty() && !parent.filename().empty()) {
     std::error_code ec;
     std::filesystem::create_directories(parent, ec);
     if (ec) {
       return std::unexpected(
-          app::IoError::from_errno(ec.value(), "could not create " + display(parent)));
+          base::IoError::from_errno(ec.value(), "could not create " + display(parent)));
     }
   }
   std::string text;
   try {
     text = to_json_text(settings);
   } catch (const std::exception& e) {
-    app::IoError error;
-    error.kind = app::IoError::Kind::Other;
+    base::IoError error;
+    error.kind = base::IoError::Kind::Other;
     error.text = e.what();
     return std::unexpected(std::move(error));
   }
@@ -181,36 +181,37 @@ std::expected<void, app::IoError> save_file(const Settings& settings,
   // beside the settings, so that no write of one lands in the middle of the other's.
   const auto lock_path = std::filesystem::path(file).concat(".lock");
   const int fd = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return app::write_atomically(file, text);  // a read-only folder fails below anyway
+  if (fd < 0) return base::write_atomically(file, text);  // a read-only folder fails below anyway
   const auto deadline = std::chrono::steady_clock::now() + SETTINGS_LOCK_WAIT;
   while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline) {
       ::close(fd);
-      app::IoError error;
-      error.kind = app::IoError::Kind::Other;
+      base::IoError error;
+      error.kind = base::IoError::Kind::Other;
       error.text = "another copy of the program is writing " + display(file);
       return std::unexpected(std::move(error));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  auto written = app::write_atomically(file, text);
+  auto written = base::write_atomically(file, text);
   ::close(fd);  // releases the lock
   return written;
 }
 
 std::string_view to_string(const Problem& p) {
   return std::visit(
-      overloaded{[](const problem::NotObject&) { return std::string_view("object"); },
-                 [](const problem::Parse&) { return std::string_view("parse"); },
-                 [](const problem::NotSettings&) { return std::string_view("settings"); }},
+      base::overloaded{[](const problem::NotObject&) { return std::string_view("object"); },
+                       [](const problem::Parse&) { return std::string_view("parse"); },
+                       [](const problem::NotSettings&) { return std::string_view("settings"); }},
       p);
 }
 
 std::string_view to_string(const Aside& a) {
-  return std::visit(overloaded{[](const aside::Kept&) { return std::string_view("kept"); },
-                               [](const aside::Full&) { return std::string_view("full"); },
-                               [](const aside::Failed&) { return std::string_view("failed"); }},
-                    a);
+  return std::visit(
+      base::overloaded{[](const aside::Kept&) { return std::string_view("kept"); },
+                       [](const aside::Full&) { return std::string_view("full"); },
+                       [](const aside::Failed&) { return std::string_view("failed"); }},
+      a);
 }
 
 std::string_view message_id(const SettingsWarning& w) {
@@ -219,7 +220,7 @@ std::string_view message_id(const SettingsWarning& w) {
 
 std::string to_string(const SettingsWarning& w) {
   return std::visit(
-      overloaded{
+      base::overloaded{
           [](const warning::Unreadable& v) {
             return fmt::format(
                 "could not read {}: {}; using the default settings for this "
@@ -230,35 +231,36 @@ std::string to_string(const SettingsWarning& w) {
           [](const warning::Damaged& v) {
             std::string text = display(v.path);
             text += std::visit(
-                overloaded{[](const problem::NotObject&) {
-                             return std::string(" is not a settings object");
-                           },
-                           [](const problem::Parse& p) {
-                             return fmt::format(" could not be parsed ({})", p.detail);
-                           },
-                           [](const problem::NotSettings& p) {
-                             return fmt::format(" is not a settings document ({})", p.detail);
-                           }},
+                base::overloaded{[](const problem::NotObject&) {
+                                   return std::string(" is not a settings object");
+                                 },
+                                 [](const problem::Parse& p) {
+                                   return fmt::format(" could not be parsed ({})", p.detail);
+                                 },
+                                 [](const problem::NotSettings& p) {
+                                   return fmt::format(" is not a settings document ({})", p.detail);
+                                 }},
                 v.problem);
-            text += std::visit(overloaded{[](const aside::Kept& k) {
-                                            return fmt::format(
-                                                "; it has been kept as {} and the default settings "
-                                                "are in use",
-                                                display(k.path));
-                                          },
-                                          [](const aside::Full&) {
-                                            return fmt::format(
-                                                ", and could not be moved aside ({} earlier copies "
-                                                "already exist); the default settings are in use",
-                                                ASIDE_NAME_COUNT);
-                                          },
-                                          [](const aside::Failed& f) {
-                                            return fmt::format(
-                                                ", and could not be moved aside ({}); the default "
-                                                "settings are in use",
-                                                f.error);
-                                          }},
-                               v.aside);
+            text += std::visit(
+                base::overloaded{[](const aside::Kept& k) {
+                                   return fmt::format(
+                                       "; it has been kept as {} and the default settings "
+                                       "are in use",
+                                       display(k.path));
+                                 },
+                                 [](const aside::Full&) {
+                                   return fmt::format(
+                                       ", and could not be moved aside ({} earlier copies "
+                                       "already exist); the default settings are in use",
+                                       ASIDE_NAME_COUNT);
+                                 },
+                                 [](const aside::Failed& f) {
+                                   return fmt::format(
+                                       ", and could not be moved aside ({}); the default "
+                                       "settings are in use",
+                                       f.error);
+                                 }},
+                v.aside);
             return text;
           },
           [](const warning::NotCleared& v) {

@@ -137,8 +137,8 @@ SettingsWarning damaged_warning(const std::filesystem::path& file, Problem probl
 // Writes the whole record, creating the folder when needed. The write holds an exclusive lock on
 // the file's sibling "<name>.lock", waiting at most SETTINGS_LOCK_WAIT for another copy's write.
 inline constexpr std::chrono::milliseconds SETTINGS_LOCK_WAIT{3000};
-std::expected<void, app::IoError> save_file(const Settings& settings,
-                                            const std::filesystem::path& file);
+std::expected<void, base::IoError> save_file(const Settings& settings,
+                                             const std::filesystem::path& file);
 
 // The file's text for a record: pretty JSON with two-space indentation, every key in declaration
 // order, and a final line feed. A path that is not valid UTF-8 is left out (optional members are

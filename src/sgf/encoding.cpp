@@ -128,7 +128,7 @@ EncodingInfo const* info_of(Encoding e) {
 
 bool is_ascii_ws(char c) { return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' '; }
 
-void append_utf8(std::string& out, char32_t cp) { ::tavro::text::append_utf8(out, cp); }
+void append_utf8(std::string& out, char32_t cp) { ::tavro::base::text::append_utf8(out, cp); }
 
 constexpr std::string_view REPLACEMENT = "\xEF\xBF\xBD";
 
@@ -137,8 +137,8 @@ constexpr std::size_t DECLARED_LOSS_SHARE = 50;
 
 // The standard's UTF-8 decoder: each maximal invalid subpart becomes one U+FFFD.
 std::string decode_utf8(std::string_view bytes, std::size_t& replaced) {
-  return ::tavro::text::replace_invalid_utf8(bytes, ::tavro::text::Replacement::MaximalSubpart,
-                                             &replaced);
+  return ::tavro::base::text::replace_invalid_utf8(
+      bytes, ::tavro::base::text::Replacement::MaximalSubpart, &replaced);
 }
 
 constexpr std::array<char16_t, 32> WINDOWS_1252_HIGH{
@@ -260,7 +260,7 @@ std::optional<std::pair<Encoding, std::string>> declared_encoding(std::string_vi
     auto close = window.find(']', at + 3);
     if (close == std::string_view::npos) continue;
     auto label = window.substr(at + 3, close - at - 3);
-    if (!text::is_valid_utf8(label)) continue;
+    if (!base::text::is_valid_utf8(label)) continue;
     if (auto e = encoding_for_label(label)) return std::pair{*e, std::string(label)};
   }
   return std::nullopt;
@@ -355,7 +355,7 @@ DecodedText decode_record(std::string_view bytes) {
     // costs those characters; when the declared one loses more than a small share of the text,
     // take a multi-byte decoding that keeps every character, when there is one.
     if (out.replacements * DECLARED_LOSS_SHARE <= code_points(out.text)) return out;
-    Encoding other = text::is_valid_utf8(bytes) ? Encoding{"UTF-8"} : detect_encoding(bytes);
+    Encoding other = base::text::is_valid_utf8(bytes) ? Encoding{"UTF-8"} : detect_encoding(bytes);
     if (other == out.encoding || !multi_byte(other)) return out;
     std::size_t other_replaced = 0;
     std::string other_text = decode_with(other, bytes, &other_replaced);
@@ -367,7 +367,7 @@ DecodedText decode_record(std::string_view bytes) {
     }
     return out;
   }
-  if (text::is_valid_utf8(bytes)) {
+  if (base::text::is_valid_utf8(bytes)) {
     out.encoding = Encoding{"UTF-8"};
     out.text = std::string(bytes);
     return out;
@@ -381,7 +381,7 @@ DecodedText decode_record_taking(std::string&& bytes) {
   if (!bytes.starts_with("\xEF\xBB\xBF") && !bytes.starts_with("\xFF\xFE") &&
       !bytes.starts_with("\xFE\xFF")) {
     auto declared = declared_encoding(bytes);
-    if ((!declared || declared->first.name == "UTF-8") && text::is_valid_utf8(bytes)) {
+    if ((!declared || declared->first.name == "UTF-8") && base::text::is_valid_utf8(bytes)) {
       DecodedText out;
       out.encoding = Encoding{"UTF-8"};
       if (declared) out.declared = std::move(declared->second);

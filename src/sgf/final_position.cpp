@@ -16,7 +16,7 @@ namespace tavro::sgf {
 
 std::string to_string(PreviewError const& e) {
   return std::visit(
-      overloaded{
+      base::overloaded{
           [](preview_error::NotAFile const&) -> std::string { return "not a regular file"; },
           [](preview_error::Io const& x) { return "io: " + x.message; },
           [](preview_error::TooLarge const&) -> std::string { return "file larger than 16 MiB"; },
@@ -36,9 +36,9 @@ preview_error::Io io_error(int err) {
 }  // namespace
 
 std::expected<RecordPreview, PreviewError> read_record(std::filesystem::path const& path) {
-  auto read = fileio::read_file(path, PREVIEW_SIZE_LIMIT);
+  auto read = base::fileio::read_file(path, PREVIEW_SIZE_LIMIT);
   if (!read) {
-    using Kind = fileio::ReadError::Kind;
+    using Kind = base::fileio::ReadError::Kind;
     if (read.error().kind == Kind::NotRegular)
       return std::unexpected(PreviewError{preview_error::NotAFile{}});
     if (read.error().kind == Kind::TooLarge)
@@ -49,7 +49,7 @@ std::expected<RecordPreview, PreviewError> read_record(std::filesystem::path con
 
   std::optional<std::string> extension;
   auto ext = path.extension().string();
-  if (ext.size() > 1 && text::is_valid_utf8(ext)) extension = ext.substr(1);
+  if (ext.size() > 1 && base::text::is_valid_utf8(ext)) extension = ext.substr(1);
   return import_bytes(bytes, extension);
 }
 
@@ -71,7 +71,7 @@ std::expected<RecordPreview, PreviewError> import_bytes(std::string_view bytes,
 // gives the very position the game tree has there without building the tree.
 std::expected<FinalPosition, game::GameError> final_position(SgfNode const& root) {
   if (auto const* gm = root.get("GM"); gm != nullptr && !gm->empty()) {
-    if (text::trim_unicode(gm->front()) != "1")
+    if (base::text::trim_unicode(gm->front()) != "1")
       return std::unexpected(game::GameError{game::game_error::UnsupportedGame{gm->front()}});
   }
   auto settings = game::RootSettings::read(root.properties);

@@ -29,7 +29,7 @@ template <class Record>
 std::expected<game::Game, game::GameError> build(Record& root, bool place_handicap,
                                                  game::Game::NodeRoom room = {}) {
   if (auto const* gm = root.get("GM"); gm != nullptr && !gm->empty()) {
-    if (text::trim_unicode(gm->front()) != "1")
+    if (base::text::trim_unicode(gm->front()) != "1")
       return std::unexpected(game::GameError{game::game_error::UnsupportedGame{gm->front()}});
   }
   auto settings = game::RootSettings::read(root.properties);

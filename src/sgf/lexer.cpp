@@ -85,7 +85,7 @@ std::string quoted_literal(std::string_view s) {
     // A multi-byte character: C1 controls (U+0080..U+009F) are escaped, the rest copied, and so
     // is a byte that starts no well-formed sequence.
     const std::size_t at = i;
-    const char32_t cp = ::tavro::text::decode_next(s, i);
+    const char32_t cp = ::tavro::base::text::decode_next(s, i);
     if (cp >= 0x80 && cp <= 0x9F) {
       out += fmt::format("\\u{{{:x}}}", static_cast<unsigned>(cp));
       continue;

@@ -16,7 +16,7 @@ namespace tavro::sgf {
 
 std::string Warning::to_string() const {
   return std::visit(
-      overloaded{
+      base::overloaded{
           [](StrayToken const&) -> std::string { return "skipped stray token outside any game"; },
           [](MissingSemicolon const&) -> std::string { return "missing ';' before first node"; },
           [](NestingTooDeep const& w) {

@@ -221,7 +221,7 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 bool reads_number(std::string_view v) {
-  v = text::trim_unicode(v);
+  v = base::text::trim_unicode(v);
   if (!v.empty() && v.front() == '+') v.remove_prefix(1);
   if (v.empty()) return false;
   std::string_view digits = v.front() == '-' ? v.substr(1) : v;
@@ -285,7 +285,7 @@ bool reads_result(std::string_view v) {
 }  // namespace
 
 std::optional<double> parse_real(std::string_view v) {
-  v = text::trim_unicode(v);
+  v = base::text::trim_unicode(v);
   std::size_t i = 0;
   bool negative = false;
   if (i < v.size() && (v[i] == '+' || v[i] == '-')) negative = v[i++] == '-';
@@ -358,7 +358,7 @@ bool reads_real(std::string_view v) {
                      static_cast<unsigned char>(t.back()) <= ' ' ||
                      static_cast<unsigned char>(t.front()) >= 0x80 ||
                      static_cast<unsigned char>(t.back()) >= 0x80))
-    t = text::trim_unicode(t);
+    t = base::text::trim_unicode(t);
   std::size_t i = 0;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
   std::size_t digits = 0, whole = 0;
@@ -393,7 +393,7 @@ bool reads_as(ValueKind const& kind, std::string_view v) {
     case K::Emphasis:
       return v == "1" || v == "2";
     case K::Color: {
-      auto t = text::trim_unicode(v);
+      auto t = base::text::trim_unicode(v);
       return t == "B" || t == "W" || t == "b" || t == "w";
     }
     case K::Text:

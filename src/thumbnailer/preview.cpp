@@ -7,7 +7,7 @@ namespace tavro::thumbnailer {
 std::expected<Picture, ThumbnailError> draw_board(const PreviewOutcome& outcome,
                                                   std::uint32_t requested) {
   return std::visit(
-      overloaded{
+      base::overloaded{
           [](const PreviewReadFailure& f) -> std::expected<Picture, ThumbnailError> {
             return std::unexpected(ThumbnailError{thumbnail_error::Read{f.text}});
           },

@@ -6,7 +6,7 @@ namespace tavro::thumbnailer {
 
 std::string read_error_text(const sgf::PreviewError& error) {
   return std::visit(
-      overloaded{
+      base::overloaded{
           [](const sgf::preview_error::NotAFile&) { return std::string("not a regular file"); },
           [](const sgf::preview_error::Io& e) { return e.message; },
           [](const sgf::preview_error::TooLarge&) {
@@ -14,7 +14,7 @@ std::string read_error_text(const sgf::PreviewError& error) {
           },
           [](const sgf::preview_error::Import& e) {
             return std::visit(
-                overloaded{
+                base::overloaded{
                     [](const sgf::SgfError& s) { return s.to_string(); },
                     [](const sgf::Malformed& m) { return "malformed " + sgf::to_string(m); },
                 },

@@ -7,7 +7,7 @@
 namespace tavro::thumbnailer {
 
 std::string to_string(const ThumbnailError& error) {
-  return std::visit(overloaded{
+  return std::visit(base::overloaded{
                         [](const thumbnail_error::Read& e) { return e.text; },
                         [](const thumbnail_error::TooLarge&) {
                           return std::string("the file is larger than a preview reads");

@@ -16,9 +16,9 @@
 #include "support/files.h"
 
 namespace fs = std::filesystem;
-using tavro::app::IoError;
-using tavro::app::temp_path_for;
-using tavro::app::write_atomically;
+using tavro::base::IoError;
+using tavro::base::temp_path_for;
+using tavro::base::write_atomically;
 using tavro::testing::read_file;
 
 namespace {
@@ -171,8 +171,8 @@ TEST(TempPathFor, ConcurrentCallsNeverShareAName) {
 
 namespace leftovers {
 
-using tavro::app::remove_stale_temporaries;
-using tavro::app::remove_stale_temporaries_of;
+using tavro::base::remove_stale_temporaries;
+using tavro::base::remove_stale_temporaries_of;
 
 // A file name of `bytes` bytes of three-byte characters and ASCII, ending in ".sgf".
 std::string long_name(std::size_t bytes) {

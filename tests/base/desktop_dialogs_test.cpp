@@ -19,10 +19,12 @@
 
 extern char** environ;  // NOLINT(readability-redundant-declaration)
 
-namespace tavro::dialogs {
+namespace tavro::platform::dialogs {
 namespace {
 
 namespace fs = std::filesystem;
+using base::dialogs::Answer;
+using base::dialogs::DialogRequest;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using tavro::testing::read_file;
@@ -175,25 +177,25 @@ TEST(DialogAnswers, SuggestedNamesAreShownSafely) {
 }
 
 TEST(DialogArguments, EveryValueIsOneArgumentAfterItsOption) {
-  DialogRequest r;
+  base::dialogs::DialogRequest r;
   r.title = "Save";
   r.filters = {{"SGF", {"sgf"}}};
   r.start_folder = fs::path("/records");
   r.default_name = "-rf.sgf";
-  EXPECT_EQ(zenity_arguments("/usr/bin/zenity", DialogKind::Save, r, "/home/u"),
+  EXPECT_EQ(zenity_arguments("/usr/bin/zenity", base::dialogs::DialogKind::Save, r, "/home/u"),
             (std::vector<std::string>{"/usr/bin/zenity", "--file-selection", "--title=Save",
                                       "--save", "--confirm-overwrite",
                                       "--filename=/records/-rf.sgf", "--file-filter=SGF | *.sgf"}));
-  EXPECT_EQ(kdialog_arguments("/usr/bin/kdialog", DialogKind::Save, r, "/home/u"),
+  EXPECT_EQ(kdialog_arguments("/usr/bin/kdialog", base::dialogs::DialogKind::Save, r, "/home/u"),
             (std::vector<std::string>{"/usr/bin/kdialog", "--title", "Save", "--getsavefilename",
                                       "/records/-rf.sgf", "SGF (*.sgf)"}));
   // No start folder, or a relative one: the home folder, so the start is never read as an option.
   r.start_folder = fs::path("-relative");
   r.title.clear();
-  EXPECT_EQ(kdialog_arguments("/k", DialogKind::Open, r, "/home/u"),
+  EXPECT_EQ(kdialog_arguments("/k", base::dialogs::DialogKind::Open, r, "/home/u"),
             (std::vector<std::string>{"/k", "--getopenfilename", "/home/u/", "SGF (*.sgf)"}));
   r.start_folder.reset();
-  EXPECT_EQ(zenity_arguments("/z", DialogKind::Folder, r, "relative-home"),
+  EXPECT_EQ(zenity_arguments("/z", base::dialogs::DialogKind::Folder, r, "relative-home"),
             (std::vector<std::string>{"/z", "--file-selection", "--directory", "--filename=/"}));
 }
 
@@ -310,7 +312,7 @@ TEST(DialogHelpers, ClosingTheServiceEndsAHelperStillOpen) {
 }
 
 // The fallback (the in-app browser) gets the request as it was asked.
-class RecordingDialogs final : public FileDialogs {
+class RecordingDialogs final : public base::dialogs::FileDialogs {
  public:
   void open_file(DialogRequest r, Answer a) override { keep("open", std::move(r), std::move(a)); }
   void save_file(DialogRequest r, Answer a) override { keep("save", std::move(r), std::move(a)); }
@@ -319,7 +321,7 @@ class RecordingDialogs final : public FileDialogs {
   }
   std::mutex mutex;
   std::vector<std::string> kinds;
-  std::vector<Answer> answers;
+  std::vector<base::dialogs::Answer> answers;
 
  private:
   void keep(std::string kind, DialogRequest, Answer a) {
@@ -529,4 +531,4 @@ TEST(DialogPortal, ResponseReaderTakesOnlyAWellFormedSuccess) {
 }
 
 }  // namespace
-}  // namespace tavro::dialogs
+}  // namespace tavro::platform::dialogs

@@ -10,9 +10,9 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-using tavro::fileio::read_file;
-using tavro::fileio::ReadError;
-using tavro::fileio::ReadOptions;
+using tavro::base::fileio::read_file;
+using tavro::base::fileio::ReadError;
+using tavro::base::fileio::ReadOptions;
 
 namespace {
 
@@ -73,12 +73,12 @@ TEST_F(FileReadTest, TruncateKeepsTheFirstBytes) {
 TEST_F(FileReadTest, ReadsIntoAReusedBuffer) {
   auto p = write("f", "new");
   std::string bytes(100000, 'o');  // earlier, longer content
-  ASSERT_TRUE(tavro::fileio::read_file_into(p, ReadOptions{.limit = 10}, bytes).has_value());
+  ASSERT_TRUE(tavro::base::fileio::read_file_into(p, ReadOptions{.limit = 10}, bytes).has_value());
   EXPECT_EQ(bytes, "new");
   std::vector<char> chars;
-  ASSERT_TRUE(tavro::fileio::read_file_into(p, ReadOptions{.limit = 3}, chars).has_value());
+  ASSERT_TRUE(tavro::base::fileio::read_file_into(p, ReadOptions{.limit = 3}, chars).has_value());
   EXPECT_EQ(std::string(chars.begin(), chars.end()), "new");
-  auto over = tavro::fileio::read_file_into(p, ReadOptions{.limit = 2}, chars);
+  auto over = tavro::base::fileio::read_file_into(p, ReadOptions{.limit = 2}, chars);
   ASSERT_FALSE(over.has_value());
   EXPECT_EQ(over.error().kind, ReadError::Kind::TooLarge);
 }
@@ -119,7 +119,7 @@ TEST_F(FileReadTest, WhatIsNoRegularFile) {
     EXPECT_EQ(got.error().kind, c.kind) << c.path;
     EXPECT_EQ(got.error().err, c.err) << c.path;
     // A mapping opens the same way and refuses the same things.
-    auto mapped = tavro::fileio::map_file(c.path, c.options);
+    auto mapped = tavro::base::fileio::map_file(c.path, c.options);
     ASSERT_FALSE(mapped.has_value()) << c.path;
     EXPECT_EQ(mapped.error().kind, c.kind) << c.path;
     EXPECT_EQ(mapped.error().err, c.err) << c.path;
@@ -136,20 +136,20 @@ TEST_F(FileReadTest, AMappedFileKeepsItsBytesAcrossReleasingItsPages) {
   std::string big(3 * 4096 + 17, '\0');
   for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 31 % 251);
   const auto path = write("big", big);
-  auto mapped = tavro::fileio::map_file(path, {.limit = big.size()});
+  auto mapped = tavro::base::fileio::map_file(path, {.limit = big.size()});
   ASSERT_TRUE(mapped.has_value()) << mapped.error().message();
   EXPECT_EQ(mapped->view(), big);
   mapped->release_pages();
   EXPECT_EQ(mapped->view(), big);
-  tavro::fileio::MappedFile moved = std::move(*mapped);
+  tavro::base::fileio::MappedFile moved = std::move(*mapped);
   EXPECT_EQ(mapped->size(), 0U);
   EXPECT_EQ(moved.view(), big);
 
-  auto over = tavro::fileio::map_file(path, {.limit = big.size() - 1, .truncate = true});
+  auto over = tavro::base::fileio::map_file(path, {.limit = big.size() - 1, .truncate = true});
   ASSERT_FALSE(over.has_value());
   EXPECT_EQ(over.error().kind, ReadError::Kind::TooLarge);
 
-  auto empty = tavro::fileio::map_file(write("empty", ""), {.limit = 10});
+  auto empty = tavro::base::fileio::map_file(write("empty", ""), {.limit = 10});
   ASSERT_TRUE(empty.has_value());
   EXPECT_EQ(empty->size(), 0U);
   empty->release_pages();

@@ -13,8 +13,8 @@
 
 namespace {
 
-using tavro::json::Kind;
-using tavro::json::Value;
+using tavro::base::json::Kind;
+using tavro::base::json::Value;
 
 void write(std::string& out, const Value& v) {
   switch (v.kind) {
@@ -28,7 +28,7 @@ void write(std::string& out, const Value& v) {
       out += v.text;
       break;
     case Kind::String:
-      tavro::json::append_quoted(out, v.text);
+      tavro::base::json::append_quoted(out, v.text);
       break;
     case Kind::Array:
       out += '[';
@@ -42,7 +42,7 @@ void write(std::string& out, const Value& v) {
       out += '{';
       for (std::size_t i = 0; i < v.members.size(); ++i) {
         if (i) out += ',';
-        tavro::json::append_quoted(out, v.members[i].first);
+        tavro::base::json::append_quoted(out, v.members[i].first);
         out += ':';
         write(out, v.members[i].second);
       }
@@ -65,7 +65,7 @@ bool same(const Value& a, const Value& b) {
 
 // nlohmann refuses a number beyond the range of a double; this reader keeps its text.
 bool huge_number(const Value& v) {
-  if (v.kind == Kind::Number) return std::isinf(tavro::json::number(v));
+  if (v.kind == Kind::Number) return std::isinf(tavro::base::json::number(v));
   for (const auto& item : v.items)
     if (huge_number(item)) return true;
   for (const auto& m : v.members)
@@ -77,7 +77,7 @@ bool huge_number(const Value& v) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  auto doc = tavro::json::parse(text, 16);
+  auto doc = tavro::base::json::parse(text, 16);
   // nlohmann takes a NUL byte for the end of the text; this reader refuses it like any other
   // byte after the value.
   const bool json = text.find('\0') == std::string_view::npos && nlohmann::json::accept(text);
@@ -85,12 +85,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!json && !huge_number(*doc)) std::abort();
     std::string out;
     write(out, *doc);
-    auto again = tavro::json::parse(out, 16);
+    auto again = tavro::base::json::parse(out, 16);
     if (!again || !same(*again, *doc)) std::abort();
   } else {
     if (doc.error().offset > size) std::abort();
-    if (json && doc.error().fault != tavro::json::Fault::TooDeep) std::abort();
-    (void)tavro::json::to_string(doc.error());
+    if (json && doc.error().fault != tavro::base::json::Fault::TooDeep) std::abort();
+    (void)tavro::base::json::to_string(doc.error());
   }
   return 0;
 }

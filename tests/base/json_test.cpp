@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-namespace tavro::json {
+namespace tavro::base::json {
 namespace {
 
 TEST(JsonRead, ValuesOfEveryKind) {
@@ -307,4 +307,4 @@ TEST(JsonWrite, QuotedStrings) {
 }
 
 }  // namespace
-}  // namespace tavro::json
+}  // namespace tavro::base::json

@@ -9,11 +9,11 @@
 namespace {
 
 using namespace std::chrono;
-using tavro::app::LogRecord;
-using tavro::app::LogRing;
-using tavro::app::LogRingLayer;
-namespace log = tavro::log;
-namespace log_ring = tavro::app::log_ring;
+using tavro::base::LogRecord;
+using tavro::base::LogRing;
+using tavro::base::LogRingLayer;
+namespace log = tavro::base::log;
+namespace log_ring = tavro::base::log_ring;
 
 LogRecord record(log::Level level, std::string target, std::string message,
                  system_clock::time_point t = {}) {
@@ -109,10 +109,11 @@ TEST(TerminalLayer, WritesOneLinePerEventWithoutColourUnderNoColor) {
   ::setenv("NO_COLOR", "1", 1);
   std::FILE* out = std::tmpfile();
   ASSERT_NE(out, nullptr);
-  tavro::log::TerminalLayer layer(out);
+  tavro::base::log::TerminalLayer layer(out);
   ::unsetenv("NO_COLOR");
-  std::vector<tavro::log::Field> fields{{"message", "saved"}, tavro::log::field("bytes", 3)};
-  layer.on_event({tavro::log::Level::Warn, "tavro_app::files", fields});
+  std::vector<tavro::base::log::Field> fields{{"message", "saved"},
+                                              tavro::base::log::field("bytes", 3)};
+  layer.on_event({tavro::base::log::Level::Warn, "tavro_app::files", fields});
   std::rewind(out);
   char buf[256] = {};
   ASSERT_NE(std::fgets(buf, sizeof buf, out), nullptr);

@@ -10,7 +10,7 @@
 #include "platform/dialogs/desktop_dialogs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace tavro::dialogs;
+  using namespace tavro::platform::dialogs;
   if (auto p = read_portal_response(std::span<const std::uint8_t>(data, size)); p) {
     if (!p->is_absolute()) std::abort();
   }

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-using tavro::app::system_report::redact_home;
-using tavro::app::system_report::redact_lines;
+using tavro::base::system_report::redact_home;
+using tavro::base::system_report::redact_lines;
 
 namespace {
 

@@ -11,14 +11,14 @@
 
 #include "base/utf8.h"
 
-using tavro::text::decode_next;
-using tavro::text::is_white_space;
-using tavro::text::trim;
-using tavro::text::trim_end;
-using tavro::text::trim_start;
-using tavro::text::trim_unicode;
-using tavro::text::trim_unicode_end;
-using tavro::text::trim_unicode_start;
+using tavro::base::text::decode_next;
+using tavro::base::text::is_white_space;
+using tavro::base::text::trim;
+using tavro::base::text::trim_end;
+using tavro::base::text::trim_start;
+using tavro::base::text::trim_unicode;
+using tavro::base::text::trim_unicode_end;
+using tavro::base::text::trim_unicode_start;
 
 namespace {
 

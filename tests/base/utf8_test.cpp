@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
-using tavro::text::decode_at;
-using tavro::text::decode_lossy;
-using tavro::text::is_valid_utf8;
-using tavro::text::replace_invalid_utf8;
-using tavro::text::Replacement;
-using tavro::text::valid_prefix_length;
+using tavro::base::text::decode_at;
+using tavro::base::text::decode_lossy;
+using tavro::base::text::is_valid_utf8;
+using tavro::base::text::replace_invalid_utf8;
+using tavro::base::text::Replacement;
+using tavro::base::text::valid_prefix_length;
 
 namespace {
 
@@ -141,7 +141,7 @@ TEST(Utf8, CountsReplacements) {
 TEST(Utf8, AppendEncodesEachLength) {
   std::string out;
   for (char32_t cp : {U'\x41', U'\u00E9', U'\u20AC', U'\U0001F600'})
-    tavro::text::append_utf8(out, cp);
+    tavro::base::text::append_utf8(out, cp);
   EXPECT_EQ(out, "A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
   EXPECT_EQ(decode_lossy(out), std::u32string(U"A\u00E9\u20AC\U0001F600"));
 }

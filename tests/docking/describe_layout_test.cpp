@@ -35,7 +35,7 @@ TEST_F(LayoutErrorWords, EachKindInEnglish) {
       {{E::NotANode{}}, "Invalid layout: part of it is neither an area nor a split"},
   };
   for (const Case& c : cases) {
-    const std::string text = i18n::describe::layout_error(c.error);
+    const std::string text = describe::layout_error(c.error);
     // Placeables may be wrapped in direction isolates; compare without them.
     std::string bare;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -52,25 +52,25 @@ TEST_F(LayoutErrorWords, EachKindInEnglish) {
 TEST_F(LayoutErrorWords, FromTheReader) {
   auto tree = tree_from_node_text("{}");
   ASSERT_FALSE(tree);
-  EXPECT_NE(i18n::describe::layout_error(tree.error()).find("neither an area nor a split"),
+  EXPECT_NE(describe::layout_error(tree.error()).find("neither an area nor a split"),
             std::string::npos);
   // A position beyond the float range reads as infinity and is still described.
   auto huge = LayoutError{LayoutError::FixedSize{std::numeric_limits<float>::infinity()}};
-  EXPECT_FALSE(i18n::describe::layout_error(huge).empty());
+  EXPECT_FALSE(tavro::describe::layout_error(huge).empty());
 }
 
 TEST_F(LayoutErrorWords, NamesFromTheFileStayOnOneShortLine) {
   const std::string long_name(300, 'x');
-  const std::string text = i18n::describe::layout_error({LayoutError::UnknownSplit{long_name}});
+  const std::string text = describe::layout_error({LayoutError::UnknownSplit{long_name}});
   EXPECT_EQ(text.find(long_name.substr(0, 41)), std::string::npos);
   EXPECT_NE(text.find(std::string(40, 'x') + "…"), std::string::npos);
-  const std::string two_lines = i18n::describe::layout_error({LayoutError::UnknownHalf{"a\nb\tc"}});
+  const std::string two_lines = describe::layout_error({LayoutError::UnknownHalf{"a\nb\tc"}});
   EXPECT_EQ(two_lines.find('\n'), std::string::npos);
   EXPECT_NE(two_lines.find("a b c"), std::string::npos);
   // Cut at a character boundary: 41 three-byte characters give 40 and the ellipsis.
   std::string wide;
   for (int i = 0; i < 41; ++i) wide += "碁";
-  const std::string cut = i18n::describe::layout_error({LayoutError::UnknownHalf{wide}});
+  const std::string cut = describe::layout_error({LayoutError::UnknownHalf{wide}});
   std::string forty;
   for (int i = 0; i < 40; ++i) forty += "碁";
   EXPECT_NE(cut.find(forty + "…"), std::string::npos);
@@ -79,7 +79,7 @@ TEST_F(LayoutErrorWords, NamesFromTheFileStayOnOneShortLine) {
 
 TEST_F(LayoutErrorWords, NumbersInTheInterfaceLanguage) {
   i18n::set_languages({*i18n::LanguageId::parse("de")});
-  const std::string text = i18n::describe::layout_error({LayoutError::Fraction{1.5f}});
+  const std::string text = describe::layout_error({LayoutError::Fraction{1.5f}});
   EXPECT_NE(text.find("1,5"), std::string::npos) << text;
 }
 
@@ -118,12 +118,11 @@ TEST_F(LayoutErrorWords, FileFailuresInEnglish) {
        "Invalid layout: part of it is neither an area nor a split"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(without_isolates(i18n::describe::layout_file_failure(c.failure)), c.expected)
+    EXPECT_EQ(without_isolates(describe::layout_file_failure(c.failure)), c.expected)
         << c.failure.message();
     // The file failures' English log words are the screen's English words.
     if (!std::holds_alternative<LayoutError>(c.failure.kind)) {
-      EXPECT_EQ(without_isolates(i18n::describe::layout_file_failure(c.failure)),
-                c.failure.message());
+      EXPECT_EQ(without_isolates(describe::layout_file_failure(c.failure)), c.failure.message());
     }
   }
 }
@@ -139,7 +138,7 @@ TEST_F(LayoutErrorWords, FileFailuresInEveryLanguage) {
   for (const char* tag : {"en", "de", "es", "ja", "ko", "zh-Hans", "zh-Hant"}) {
     i18n::set_languages({*i18n::LanguageId::parse(tag)});
     for (const F& f : failures) {
-      const std::string text = i18n::describe::layout_file_failure(f);
+      const std::string text = describe::layout_file_failure(f);
       EXPECT_FALSE(text.starts_with("[")) << tag << ": " << text;
       const std::string argument = f.argument();
       if (!argument.empty()) {

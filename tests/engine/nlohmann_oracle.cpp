@@ -158,7 +158,7 @@ struct Compare {
 ::testing::AssertionResult reads_like_nlohmann(std::string_view line, const Response& ours) {
   // The second opinion is on valid JSON: the answer reader skips unknown members without looking
   // at their bytes, nlohmann refuses a line with ill-formed UTF-8 anywhere.
-  if (!text::is_valid_utf8(line)) return ::testing::AssertionSuccess();
+  if (!base::text::is_valid_utf8(line)) return ::testing::AssertionSuccess();
   json doc;
   try {
     doc = json::parse(line);

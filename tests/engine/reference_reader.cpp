@@ -88,7 +88,7 @@ constexpr double POW10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr float POW10F[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
 
-void append_utf8(std::string& out, std::uint32_t cp) { ::tavro::text::append_utf8(out, cp); }
+void append_utf8(std::string& out, std::uint32_t cp) { ::tavro::base::text::append_utf8(out, cp); }
 
 // Eight ASCII digits at once (little-endian load).
 inline bool eight_digits(const char* p) {

@@ -381,38 +381,38 @@ TEST(Commands, BatchIsAllOrNothing) {
 }
 
 // Collects log events so tests can see what was reported.
-struct Capture : log::Layer {
-  std::vector<std::pair<log::Level, std::string>> events;
-  void on_event(const log::Event& e) override {
-    events.push_back({e.level, log::message_text(e.fields)});
+struct Capture : base::log::Layer {
+  std::vector<std::pair<base::log::Level, std::string>> events;
+  void on_event(const base::log::Event& e) override {
+    events.push_back({e.level, base::log::message_text(e.fields)});
   }
 };
 
 TEST(Commands, UnknownRulesAreReported) {
   auto capture = std::make_shared<Capture>();
-  log::add_layer(capture);
+  base::log::add_layer(capture);
   Game g = Game::create(19, 19, RuleSet{}, 6.5);
   ASSERT_TRUE(g.apply(SetProperty{g.root(), "RU", {"Kiwi rules"}}));
-  log::remove_all_layers();
+  base::log::remove_all_layers();
   EXPECT_EQ(g.unknown_rules(), "Kiwi rules");
   EXPECT_EQ(g.rules().kind, RuleSetKind::Japanese);
   ASSERT_FALSE(capture->events.empty());
-  EXPECT_EQ(capture->events.back().first, log::Level::Warn);
+  EXPECT_EQ(capture->events.back().first, base::log::Level::Warn);
   EXPECT_NE(capture->events.back().second.find("Kiwi rules"), std::string::npos);
 }
 
 TEST(Commands, RefusedInverseDuringRollBackIsLogged) {
   auto capture = std::make_shared<Capture>();
-  log::add_layer(capture);
+  base::log::add_layer(capture);
   Game g = Game::create(19, 19, RuleSet{}, 6.5);
   NodeKey a = line(g, g.root(), {"B dd"});
   // A roll-back list whose first entry cannot apply (a stale "inverse"): reported, not silent.
   bool ok = g.roll_back({DeleteNode{g.root()}, SetComment{a, std::string("undone")}});
-  log::remove_all_layers();
+  base::log::remove_all_layers();
   EXPECT_FALSE(ok);
   EXPECT_EQ(g.rollback_failures(), 1u);
   ASSERT_FALSE(capture->events.empty());
-  EXPECT_EQ(capture->events.back().first, log::Level::Error);
+  EXPECT_EQ(capture->events.back().first, base::log::Level::Error);
   EXPECT_NE(capture->events.back().second.find("DeleteNode"), std::string::npos);
 }
 

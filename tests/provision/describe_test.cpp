@@ -25,9 +25,11 @@ std::string bare(const std::string& text) {
   return out;
 }
 
-struct LogCapture : log::Layer {
+struct LogCapture : base::log::Layer {
   std::vector<std::string> lines;
-  void on_event(const log::Event& e) override { lines.push_back(log::message_text(e.fields)); }
+  void on_event(const base::log::Event& e) override {
+    lines.push_back(base::log::message_text(e.fields));
+  }
 };
 
 class ProvisionErrorWords : public ::testing::Test {
@@ -64,19 +66,19 @@ TEST_F(ProvisionErrorWords, EachKindInEnglish) {
        "the connection failed: 404 Not Found for https://x/k.zip"},
       {{I::UnsafeName{"../x"}}, "the asset name ../x is not safe to install with"},
   };
-  for (const auto& c : cases) EXPECT_EQ(bare(i18n::describe::install_error(c.error)), c.expected);
+  for (const auto& c : cases) EXPECT_EQ(bare(describe::install_error(c.error)), c.expected);
 
-  auto denied = app::IoError::from_errno(EACCES, "/data/engines");
-  std::string io_words = bare(i18n::describe::install_error({I::Io{denied}}));
+  auto denied = base::IoError::from_errno(EACCES, "/data/engines");
+  std::string io_words = bare(describe::install_error({I::Io{denied}}));
   EXPECT_EQ(io_words, bare(i18n::describe::io_error(denied)));
-  EXPECT_EQ(bare(i18n::describe::download_error({D::Io{denied}})), io_words);
+  EXPECT_EQ(bare(describe::download_error({D::Io{denied}})), io_words);
 }
 
 TEST_F(ProvisionErrorWords, ChecksumDigestsGoToTheLogOnly) {
   auto capture = std::make_shared<LogCapture>();
-  log::add_layer(capture);
-  std::string text = i18n::describe::download_error({DownloadError::Checksum{"ab12", "cd34"}});
-  log::remove_all_layers();
+  base::log::add_layer(capture);
+  std::string text = describe::download_error({DownloadError::Checksum{"ab12", "cd34"}});
+  base::log::remove_all_layers();
   EXPECT_EQ(text.find("ab12"), std::string::npos);
   ASSERT_EQ(capture->lines.size(), 1u);
   EXPECT_EQ(capture->lines[0], "checksum mismatch: expected ab12, got cd34");

@@ -47,9 +47,9 @@ class Catalogues {
   }
 };
 
-struct Capture : log::Layer {
+struct Capture : base::log::Layer {
   std::vector<std::string> messages;
-  void on_event(const log::Event& e) override {
+  void on_event(const base::log::Event& e) override {
     for (const auto& f : e.fields)
       if (f.name == "message") messages.push_back(std::string(e.target) + ": " + f.value);
   }
@@ -148,9 +148,9 @@ TEST_F(FetchTest, UnwritableDataFolderOnlyWarns) {
   source.data_dir = dir / "a-file";
   std::ofstream(source.data_dir) << "x";
   auto capture = std::make_shared<Capture>();
-  log::add_layer(capture);
+  base::log::add_layer(capture);
   auto m = fetch_model_manifest(source);
-  log::remove_all_layers();
+  base::log::remove_all_layers();
   ASSERT_TRUE(m);
   bool warned = false;
   for (const auto& msg : capture->messages)

@@ -83,9 +83,9 @@ class FakeComputer {
   std::optional<std::uint32_t> device_group;
 };
 
-struct LogCapture : log::Layer {
+struct LogCapture : base::log::Layer {
   std::vector<std::pair<std::string, std::string>> events;  // message, first other field
-  void on_event(const log::Event& e) override {
+  void on_event(const base::log::Event& e) override {
     std::string message, field;
     for (const auto& f : e.fields) (f.name == "message" ? message : field) = f.value;
     events.emplace_back(message, field);
@@ -285,9 +285,9 @@ TEST(GpuDetect, AmdCardsAndAccess) {
   pc.file("/etc/group", "root:x:0:\nvideo:x:+44: ana , bo\nrender:x:109:\n");
   pc.file("/proc/self/status", "Name:\ttest\nGroups:\t4 24 27\n");
   auto capture = std::make_shared<LogCapture>();
-  log::add_layer(capture);
+  base::log::add_layer(capture);
   auto gpus = detect(pc.system);
-  log::remove_all_layers();
+  base::log::remove_all_layers();
 
   ASSERT_EQ(gpus.devices.size(), 2u);
   const Device& card = gpus.devices[0];

@@ -170,9 +170,9 @@ TEST_F(InstallJobTest, DropMidComponentRetriesAndResumes) {
   EXPECT_EQ(cudnn_fetches, 1);  // installed by the first attempt
 }
 
-struct LogCapture : log::Layer {
+struct LogCapture : base::log::Layer {
   std::vector<std::string> lines;
-  void on_event(const log::Event& e) override {
+  void on_event(const base::log::Event& e) override {
     for (const auto& f : e.fields)
       if (f.name == "message" && e.target == "tavro_app::engine_setup::job")
         lines.push_back(f.value);
@@ -182,9 +182,9 @@ struct LogCapture : log::Layer {
 TEST_F(InstallJobTest, NetworkFailuresBackOffThenGiveUp) {
   server.drops["/katago/k.zip"] = 10;
   auto capture = std::make_shared<LogCapture>();
-  log::add_layer(capture);
+  base::log::add_layer(capture);
   auto rec = install_engine_task(source, build, {}, {}, sleeper);
-  log::remove_all_layers();
+  base::log::remove_all_layers();
   ASSERT_EQ(capture->lines.size(), 3u);
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(capture->lines[static_cast<std::size_t>(i)].rfind("engine download failed (http ", 0),

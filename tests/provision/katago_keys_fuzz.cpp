@@ -56,20 +56,20 @@ void check_launch_item(std::string_view key, std::string_view value) {
   check(std::string_view(*item).substr(0, key.size()) == key && (*item)[key.size()] == '=');
   const std::string_view v = std::string_view(*item).substr(key.size() + 1);
   check(v.find_first_of("\n\r,=") == std::string_view::npos);
-  check(tavro::text::trim_unicode(v) == v);
+  check(tavro::base::text::trim_unicode(v) == v);
 }
 
 void check_query_value(std::string_view text) {
   const auto value = ko::query_value(text);
   if (const auto* b = std::get_if<bool>(&value)) {
-    check(tavro::text::trim_unicode(text) == (*b ? "true" : "false"));
+    check(tavro::base::text::trim_unicode(text) == (*b ? "true" : "false"));
   } else if (const auto* n = std::get_if<std::int64_t>(&value)) {
     check(ko::query_value(std::to_string(*n)) == value);
   } else if (const auto* d = std::get_if<double>(&value)) {
     check(std::isfinite(*d));
   } else {
     const auto& s = std::get<std::string>(value);
-    check(s == tavro::text::trim_unicode(text));
+    check(s == tavro::base::text::trim_unicode(text));
     check(ko::query_value(s) == value);
   }
 }
@@ -78,7 +78,7 @@ void check_query_override(std::string_view key, std::string_view value) {
   const auto typed = ko::query_override(key, value);
   if (!typed) return;
   check(ko::is_passable_key(ko::OptionRoute::Query, key));
-  check(!tavro::text::trim_unicode(value).empty());
+  check(!tavro::base::text::trim_unicode(value).empty());
   check(*typed == ko::query_value(value));
 }
 
@@ -88,7 +88,7 @@ void check_option(const ko::KatagoOption& option, std::string_view value, double
     if (!ko::is_passable_key(option.route, key)) return;
     if (option.route == ko::OptionRoute::Query) {
       check(ko::query_override(key, value).has_value() ==
-            !tavro::text::trim_unicode(value).empty());
+            !tavro::base::text::trim_unicode(value).empty());
     }
   }
   if (const auto* range = std::get_if<ko::Float>(&option.kind)) {

@@ -6,8 +6,9 @@ namespace tavro::provision {
 namespace {
 
 std::expected<Requirement, ReadError> read(const std::string& text) {
-  auto v = json::parse(text);
-  if (!v) return std::unexpected(read_error(ReadError::Kind::NotJson, json::to_string(v.error())));
+  auto v = base::json::parse(text);
+  if (!v)
+    return std::unexpected(read_error(ReadError::Kind::NotJson, base::json::to_string(v.error())));
   return Requirement::deserialize(*v);
 }
 
@@ -85,11 +86,11 @@ TEST(Backend, Names) {
       EXPECT_EQ(parse_backend_name(backend_name(b)), b);
     }
   }
-  auto obj = json::parse(R"({"metal":null})");
+  auto obj = base::json::parse(R"({"metal":null})");
   ASSERT_TRUE(obj);
   EXPECT_EQ(deserialize_backend(*obj), Backend::Metal);
   for (const char* bad : {R"({"metal":1})", "3", R"({"a":null,"b":null})"}) {
-    auto v = json::parse(bad);
+    auto v = base::json::parse(bad);
     ASSERT_TRUE(v);
     EXPECT_FALSE(deserialize_backend(*v)) << bad;
   }
@@ -171,7 +172,7 @@ TEST(ArtifactKind, Reads) {
       {R"({"dmg":1})", std::nullopt},
   };
   for (const auto& c : cases) {
-    auto v = json::parse(c.json);
+    auto v = base::json::parse(c.json);
     ASSERT_TRUE(v);
     auto k = deserialize_artifact_kind(*v);
     ASSERT_EQ(k.has_value(), c.want.has_value()) << c.json;

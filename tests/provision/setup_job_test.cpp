@@ -36,12 +36,12 @@ std::vector<std::string> read_lines(const fs::path& p) {
   return out;
 }
 
-struct LogCapture : log::Layer {
+struct LogCapture : base::log::Layer {
   std::mutex mutex;
   std::vector<std::string> lines;
-  void on_event(const log::Event& e) override {
+  void on_event(const base::log::Event& e) override {
     std::lock_guard lock(mutex);
-    lines.push_back(log::message_text(e.fields));
+    lines.push_back(base::log::message_text(e.fields));
   }
 };
 
@@ -307,9 +307,9 @@ TEST_F(SetupJobTest, ModelDownloadRetriesAfterNetworkFailures) {
   job.plan.model = model();
   drops["/katago/m.bin.gz"] = 3;
   auto capture = std::make_shared<LogCapture>();
-  log::add_layer(capture);
+  base::log::add_layer(capture);
   auto out = run_setup_job(io, job);
-  log::remove_all_layers();
+  base::log::remove_all_layers();
   ::unsetenv("TAVRO_FAKE_KATAGO_SCENARIO");
   ASSERT_TRUE(out.result) << to_string(out.result.error());
   EXPECT_EQ(pauses, (std::vector<std::chrono::nanoseconds>{1s, 2s, 4s}));

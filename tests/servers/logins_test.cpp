@@ -125,7 +125,7 @@ TEST(CredentialStore, NoBusChoosesMemoryWithoutHanging) {
 }
 
 // The caller's secret store, kept in memory and counted.
-class CountingSecrets final : public keyring::SecretStore {
+class CountingSecrets final : public base::keyring::SecretStore {
  public:
   std::expected<void, std::string> store(std::string_view service, std::string_view account,
                                          std::string_view secret) override {

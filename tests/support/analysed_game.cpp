@@ -34,7 +34,7 @@ review::NodeAnalysis analysis_of(const std::array<std::uint8_t, POINTS>& board, 
 }  // namespace
 
 std::string analysed_game(std::size_t moves) {
-  const std::string text = app::testing::record_of_moves(moves);
+  const std::string text = app::harness::record_of_moves(moves);
   auto parsed = sgf::parse(text);
   if (!parsed || parsed->games.empty()) throw std::runtime_error("the record did not parse");
   auto game = sgf::game_from_record::load_sgf(parsed->games.front());
@@ -64,7 +64,7 @@ bool start_on_analysed_game(GuiHarness& g, const std::filesystem::path& record, 
   g.harness().startup.sgf = record;
   g.harness().startup.move = move;
   g.start();
-  log::set_min_level(log::Level::Warn);
+  base::log::set_min_level(base::log::Level::Warn);
   return g.frames_until(
       [&] {
         return g.app().view().document().path.has_value() &&

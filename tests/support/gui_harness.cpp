@@ -58,7 +58,7 @@ std::size_t code_points(std::string_view text, std::size_t bytes) {
   return n;
 }
 
-gui::Rect join(const gui::Rect& a, const gui::Rect& b) {
+ui::toolkit::Rect join(const ui::toolkit::Rect& a, const ui::toolkit::Rect& b) {
   return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
           {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
 }
@@ -126,8 +126,9 @@ std::vector<PaintedRun> read_runs(const ImDrawData* data, const ImFontAtlas& atl
         i += 6;
         const ImFontGlyph& g = *found->glyph;
         if ((vtx[v].col >> IM_COL32_A_SHIFT) == 0) continue;
-        const gui::Rect box{{vtx[v].pos.x, vtx[v].pos.y}, {vtx[v + 2].pos.x, vtx[v + 2].pos.y}};
-        const gui::Vec2 mid = box.center();
+        const ui::toolkit::Rect box{{vtx[v].pos.x, vtx[v].pos.y},
+                                    {vtx[v + 2].pos.x, vtx[v + 2].pos.y}};
+        const ui::toolkit::Vec2 mid = box.center();
         if (mid.x < cmd.ClipRect.x || mid.y < cmd.ClipRect.y || mid.x >= cmd.ClipRect.z ||
             mid.y >= cmd.ClipRect.w)
           continue;
@@ -181,44 +182,48 @@ struct GuiHarness::Glyphs {
 };
 
 // The program's frame client with the test's drawing after its passes.
-class GuiHarness::Drawing final : public shell::FrameClient {
+class GuiHarness::Drawing final : public ui::frame::FrameClient {
  public:
-  Drawing(shell::AppFrameClient& client, const std::function<void(gui::Context&)>& extra)
+  Drawing(ui::shell::AppFrameClient& client,
+          const std::function<void(ui::toolkit::Context&)>& extra)
       : client_(client), extra_(extra) {}
-  void logic_step(gui::Context& ui, std::chrono::steady_clock::time_point now) override {
+  void logic_step(ui::toolkit::Context& ui, std::chrono::steady_clock::time_point now) override {
     client_.logic_step(ui, now);
   }
-  void draw(gui::Context& ui) override {
+  void draw(ui::toolkit::Context& ui) override {
     client_.draw(ui);
     if (extra_) extra_(ui);
   }
-  void on_dropped_files(gui::Context& ui, std::vector<std::filesystem::path> files) override {
+  void on_dropped_files(ui::toolkit::Context& ui,
+                        std::vector<std::filesystem::path> files) override {
     client_.on_dropped_files(ui, std::move(files));
   }
-  void on_dropped_text(gui::Context& ui, std::string text) override {
+  void on_dropped_text(ui::toolkit::Context& ui, std::string text) override {
     client_.on_dropped_text(ui, std::move(text));
   }
-  void frame_input(gui::Context& ui) override { client_.frame_input(ui); }
-  void end_frame(gui::Context& ui) override { client_.end_frame(ui); }
-  [[nodiscard]] bool withholds(const gui::Context& ui,
-                               const gui::InputEvent& event) const override {
+  void frame_input(ui::toolkit::Context& ui) override { client_.frame_input(ui); }
+  void end_frame(ui::toolkit::Context& ui) override { client_.end_frame(ui); }
+  [[nodiscard]] bool withholds(const ui::toolkit::Context& ui,
+                               const ui::toolkit::InputEvent& event) const override {
     return client_.withholds(ui, event);
   }
-  bool on_close_requested(gui::Context& ui) override { return client_.on_close_requested(ui); }
+  bool on_close_requested(ui::toolkit::Context& ui) override {
+    return client_.on_close_requested(ui);
+  }
   [[nodiscard]] bool wants_exit() const override { return client_.wants_exit(); }
   void on_exit() override { client_.on_exit(); }
   bool has_scene(std::uint8_t scene) const override { return client_.has_scene(scene); }
-  void enter_scene(gui::Context& ui, std::uint8_t scene) override {
+  void enter_scene(ui::toolkit::Context& ui, std::uint8_t scene) override {
     client_.enter_scene(ui, scene);
   }
-  void leave_scene(gui::Context& ui, std::uint8_t scene) override {
+  void leave_scene(ui::toolkit::Context& ui, std::uint8_t scene) override {
     client_.leave_scene(ui, scene);
   }
-  void stage_offer(gui::Context& ui) override { client_.stage_offer(ui); }
+  void stage_offer(ui::toolkit::Context& ui) override { client_.stage_offer(ui); }
 
  private:
-  shell::AppFrameClient& client_;
-  const std::function<void(gui::Context&)>& extra_;
+  ui::shell::AppFrameClient& client_;
+  const std::function<void(ui::toolkit::Context&)>& extra_;
 };
 
 GuiHarness::GuiHarness(GuiOptions options)
@@ -244,19 +249,19 @@ GuiHarness& GuiHarness::start() {
   drawing_.reset();
   client_.reset();
   harness_.stop();
-  ui_ = std::make_unique<gui::Context>();
+  ui_ = std::make_unique<ui::toolkit::Context>();
   glyphs_.reset();
   if (!harness_.startup.event_ring) {
     // The Logs window shows what was logged, as in the program.
-    harness_.startup.event_ring = std::make_shared<app::LogRing>();
-    log::add_layer(std::make_shared<app::LogRingLayer>(harness_.startup.event_ring));
+    harness_.startup.event_ring = std::make_shared<base::LogRing>();
+    base::log::add_layer(std::make_shared<base::LogRingLayer>(harness_.startup.event_ring));
   }
-  ui_->set_window_id(gui::id("main window"));
+  ui_->set_window_id(ui::toolkit::id("main window"));
   // No frame here is presented: what the window holds for its first frame starts at once, as
   // with the App's own harness.
   if (!harness_.services.after_first_frame)
     harness_.services.after_first_frame = [](std::function<void()> work) { work(); };
-  auto built = shell::AppFrameClient::create(harness_.startup, harness_.services, nullptr);
+  auto built = ui::shell::AppFrameClient::create(harness_.startup, harness_.services, nullptr);
   if (!built) throw std::runtime_error("the frame client did not start: " + built.error());
   client_ = std::move(*built);
   harness_.adopt(client_->app());
@@ -264,7 +269,7 @@ GuiHarness& GuiHarness::start() {
     throw std::runtime_error("the record named at start was not read");
   client_->apply_at_start(*ui_);
   drawing_ = std::make_unique<Drawing>(*client_, on_draw_);
-  frame_ = std::make_unique<shell::Frame>(*drawing_, options_.screenshots);
+  frame_ = std::make_unique<ui::frame::Frame>(*drawing_, options_.screenshots);
   queued_.clear();
   input_queue_.clear();
   commands_.clear();
@@ -277,16 +282,18 @@ GuiHarness& GuiHarness::start() {
   return *this;
 }
 
-void GuiHarness::on_draw(std::function<void(gui::Context&)> draw) { on_draw_ = std::move(draw); }
+void GuiHarness::on_draw(std::function<void(ui::toolkit::Context&)> draw) {
+  on_draw_ = std::move(draw);
+}
 
-app::Core& GuiHarness::app() {
+app::core::Core& GuiHarness::app() {
   if (!client_) start();
   // What a test changes through it reaches the App without a command.
   client_->app().note_changed_outside();
-  return app::core_of(client_->app());
+  return app::core::core_of(client_->app());
 }
 
-shell::InterfaceStates& GuiHarness::ui_states() {
+ui::shell::InterfaceStates& GuiHarness::ui_states() {
   if (!client_) start();
   client_->app().note_changed_outside();
   return client_->ui_states();
@@ -298,7 +305,7 @@ void GuiHarness::apply_pending_fonts() {
   fonts_ = std::move(*defs);
   ui_->make_current();
   ImFontAtlas& atlas = *ui_->atlas();
-  const auto roles = gui::build_font_atlas(atlas, *fonts_);
+  const auto roles = ui::toolkit::build_font_atlas(atlas, *fonts_);
   unsigned char* pixels = nullptr;
   int w = 0;
   int h = 0;
@@ -325,7 +332,7 @@ void GuiHarness::frame() {
   for (auto& e : input_queue_.take_frame()) ui_->input().push(std::move(e));
   // A frame the program throws away is drawn again with the same input, as the window does.
   for (int attempt = 0;; ++attempt) {
-    const gui::InputLog before = ui_->input();
+    const ui::toolkit::InputLog before = ui_->input();
     ui_->begin_headless_frame(options_.window);
     frame_->logic(*ui_);
     frame_->update(*ui_);
@@ -378,15 +385,17 @@ void GuiHarness::take_commands() {
   commands_ = ui_->take_commands();
   for (auto& c : commands_) {
     // No pixels without a window: a screenshot is delivered blank, at the window's size.
-    if (auto* shot = std::get_if<gui::command::Screenshot>(&c); shot != nullptr && shot->deliver) {
-      gui::Picture blank;
+    if (auto* shot = std::get_if<ui::toolkit::command::Screenshot>(&c);
+        shot != nullptr && shot->deliver) {
+      ui::toolkit::Picture blank;
       blank.width = static_cast<std::uint32_t>(options_.window.x);
       blank.height = static_cast<std::uint32_t>(options_.window.y);
       blank.rgba.assign(std::size_t(blank.width) * blank.height * 4, 0);
       shot->deliver(std::move(blank));
     }
-    if (const auto* t = std::get_if<gui::command::SetTitle>(&c)) titles_.push_back(t->title);
-    if (std::holds_alternative<gui::command::Close>(c)) closed_ = true;
+    if (const auto* t = std::get_if<ui::toolkit::command::SetTitle>(&c))
+      titles_.push_back(t->title);
+    if (std::holds_alternative<ui::toolkit::command::Close>(c)) closed_ = true;
   }
 }
 
@@ -400,15 +409,15 @@ void GuiHarness::read_painted() {
 
 // ---- input ----
 
-void GuiHarness::push(gui::InputEvent event) {
+void GuiHarness::push(ui::toolkit::InputEvent event) {
   if (queued_.empty()) queued_.emplace_back();
   queued_.front().push_back(std::move(event));
 }
 
-void GuiHarness::key(gui::KeyEvent event) {
+void GuiHarness::key(ui::toolkit::KeyEvent event) {
   push(event);
   if (event.pressed) {
-    gui::KeyEvent release = event;
+    ui::toolkit::KeyEvent release = event;
     release.pressed = false;
     release.repeat = false;
     if (queued_.size() < 2) queued_.emplace_back();
@@ -422,22 +431,23 @@ void GuiHarness::press(std::string_view chord) {
   key(*event);
 }
 
-void GuiHarness::type(std::string_view text) { push(gui::TextEvent{std::string(text)}); }
+void GuiHarness::type(std::string_view text) { push(ui::toolkit::TextEvent{std::string(text)}); }
 
-void GuiHarness::move(gui::Vec2 to) {
+void GuiHarness::move(ui::toolkit::Vec2 to) {
   pointer_ = to;
-  push(gui::PointerMoved{to});
+  push(ui::toolkit::PointerMoved{to});
 }
 
-void GuiHarness::wheel(gui::Vec2 delta) { push(gui::WheelEvent{delta}); }
+void GuiHarness::wheel(ui::toolkit::Vec2 delta) { push(ui::toolkit::WheelEvent{delta}); }
 
 void GuiHarness::drop_files(const std::vector<std::filesystem::path>& files) {
   for (const auto& f : files) {
-    push(gui::FileDropped{std::make_shared<const gui::DroppedFile>(gui::DroppedFile{f})});
+    push(ui::toolkit::FileDropped{
+        std::make_shared<const ui::toolkit::DroppedFile>(ui::toolkit::DroppedFile{f})});
   }
 }
 
-void GuiHarness::focus_lost() { push(gui::FocusLost{}); }
+void GuiHarness::focus_lost() { push(ui::toolkit::FocusLost{}); }
 
 int GuiHarness::paste_text(const std::string& text) {
   return harness_.clipboard->answer_paste(text);
@@ -445,22 +455,22 @@ int GuiHarness::paste_text(const std::string& text) {
 
 // ---- input that arrives together ----
 
-void GuiHarness::batch(std::vector<gui::InputEvent> events) {
+void GuiHarness::batch(std::vector<ui::toolkit::InputEvent> events) {
   for (auto& e : events) {
-    if (const auto* m = std::get_if<gui::PointerMoved>(&e)) pointer_ = m->position;
+    if (const auto* m = std::get_if<ui::toolkit::PointerMoved>(&e)) pointer_ = m->position;
     input_queue_.push(std::move(e));
   }
 }
 
-void GuiHarness::tap_at(gui::Vec2 at, gui::PointerButton button) {
-  batch({gui::PointerMoved{at}, gui::PointerButtonEvent{button, true, at, {}},
-         gui::PointerButtonEvent{button, false, at, {}}});
+void GuiHarness::tap_at(ui::toolkit::Vec2 at, ui::toolkit::PointerButton button) {
+  batch({ui::toolkit::PointerMoved{at}, ui::toolkit::PointerButtonEvent{button, true, at, {}},
+         ui::toolkit::PointerButtonEvent{button, false, at, {}}});
 }
 
 void GuiHarness::tap_key(std::string_view chord) {
   auto event = key_event(chord);
   if (!event) throw std::invalid_argument("no key chord: " + std::string(chord));
-  gui::KeyEvent release = *event;
+  ui::toolkit::KeyEvent release = *event;
   release.pressed = false;
   batch({*event, release});
 }
@@ -482,16 +492,16 @@ int GuiHarness::settle(int limit) {
 
 // ---- pointer gestures ----
 
-void GuiHarness::click_at(gui::Vec2 at, gui::PointerButton button) {
+void GuiHarness::click_at(ui::toolkit::Vec2 at, ui::toolkit::PointerButton button) {
   move(at);
-  push(gui::PointerButtonEvent{button, true, at, {}});
+  push(ui::toolkit::PointerButtonEvent{button, true, at, {}});
   frame();
-  push(gui::PointerButtonEvent{button, false, at, {}});
+  push(ui::toolkit::PointerButtonEvent{button, false, at, {}});
   frame();
 }
 
-bool GuiHarness::click(gui::Role role, std::string_view name) {
-  const gui::AccessNode* node = find(role, name);
+bool GuiHarness::click(ui::toolkit::Role role, std::string_view name) {
+  const ui::toolkit::AccessNode* node = find(role, name);
   if (node == nullptr) return false;
   click_at(node->bounds.center());
   return true;
@@ -504,25 +514,26 @@ bool GuiHarness::click_text(std::string_view text) {
   return true;
 }
 
-void GuiHarness::drag(gui::Vec2 from, gui::Vec2 to, int steps) {
+void GuiHarness::drag(ui::toolkit::Vec2 from, ui::toolkit::Vec2 to, int steps) {
   steps = std::max(steps, 1);
   move(from);
-  push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, from, {}});
+  push(ui::toolkit::PointerButtonEvent{ui::toolkit::PointerButton::Primary, true, from, {}});
   frame();
   for (int s = 1; s <= steps; ++s) {
     const float t = static_cast<float>(s) / static_cast<float>(steps);
     move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
     frame();
   }
-  push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, to, {}});
+  push(ui::toolkit::PointerButtonEvent{ui::toolkit::PointerButton::Primary, false, to, {}});
   frame();
 }
 
 // ---- output ----
 
-const gui::AccessTree& GuiHarness::access() const { return ui_->access(); }
+const ui::toolkit::AccessTree& GuiHarness::access() const { return ui_->access(); }
 
-const gui::AccessNode* GuiHarness::find(gui::Role role, std::string_view name) const {
+const ui::toolkit::AccessNode* GuiHarness::find(ui::toolkit::Role role,
+                                                std::string_view name) const {
   if (!ui_) return nullptr;
   return ui_->access().find(role, name);
 }
@@ -540,7 +551,7 @@ std::string GuiHarness::painter_text() const {
 
 bool GuiHarness::painted(std::string_view text) const { return painted_at(text).has_value(); }
 
-std::optional<gui::Rect> GuiHarness::painted_at(std::string_view text) const {
+std::optional<ui::toolkit::Rect> GuiHarness::painted_at(std::string_view text) const {
   if (text.empty()) return std::nullopt;
   for (const auto& r : runs_) {
     const auto at = r.text.find(text);
@@ -548,7 +559,7 @@ std::optional<gui::Rect> GuiHarness::painted_at(std::string_view text) const {
     const std::size_t first = code_points(r.text, at);
     const std::size_t last = code_points(r.text, at + text.size());
     if (last == 0 || last > r.chars.size()) continue;
-    gui::Rect box = r.chars[first];
+    ui::toolkit::Rect box = r.chars[first];
     for (std::size_t i = first + 1; i < last; ++i) box = join(box, r.chars[i]);
     return box;
   }

@@ -41,17 +41,20 @@
 #include "ui/toolkit/input.h"
 #include "ui/toolkit/input_queue.h"
 
-namespace tavro::shell {
-class AppFrameClient;
+namespace tavro::ui::frame {
 class Frame;
+}  // namespace tavro::ui::frame
+
+namespace tavro::ui::shell {
+class AppFrameClient;
 struct InterfaceStates;  // ui/shell/interface_states.h
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell
 
 namespace tavro::gui_testing {
 
 struct GuiOptions {
   // The main window's inner size in points.
-  gui::Vec2 window{1500, 950};
+  ui::toolkit::Vec2 window{1500, 950};
   // Builds the program's own font atlas (the fonts module's faces, CJK included) when the
   // settings ask for fonts, so that text is measured and painted as in the window; off, the
   // toolkit's built-in font draws everything (much faster to start).
@@ -63,7 +66,7 @@ struct GuiOptions {
   // Reads the painted text back after every frame (off for benchmarks: it costs a walk of the
   // draw data).
   bool read_text = true;
-  app::testing::HarnessOptions harness;
+  app::harness::HarnessOptions harness;
 };
 
 // A run of text painted in one line of one layer, with the box of each character (spaces get the
@@ -71,10 +74,10 @@ struct GuiOptions {
 struct PaintedRun {
   std::string layer;  // the ImGui window that drew it ("##tavro_background", "Logs###logs", ...)
   std::string text;   // UTF-8
-  gui::Rect bounds;
-  std::vector<gui::Rect> chars;  // one per code point of `text`
-  float size = 0;                // the font size it was drawn at
-  std::uint8_t alpha = 255;      // the opacity of its first glyph
+  ui::toolkit::Rect bounds;
+  std::vector<ui::toolkit::Rect> chars;  // one per code point of `text`
+  float size = 0;                        // the font size it was drawn at
+  std::uint8_t alpha = 255;              // the opacity of its first glyph
 };
 
 class GuiHarness {
@@ -85,24 +88,24 @@ class GuiHarness {
   GuiHarness& operator=(const GuiHarness&) = delete;
 
   // The App harness: set its start-up record and fakes before start().
-  app::testing::Harness& harness() { return harness_; }
+  app::harness::Harness& harness() { return harness_; }
   // Builds the frame client over the harness's start-up record and services, applies the
   // settings at start and adopts the client's App into the harness. A second call starts over.
   GuiHarness& start();
   [[nodiscard]] bool started() const { return client_ != nullptr; }
 
-  [[nodiscard]] app::Core& app();
+  [[nodiscard]] app::core::Core& app();
   // The interface's own state the client keeps beside the App (the dock's, the status's). Both
   // count as a change of the App's (the next frame draws every area).
-  [[nodiscard]] shell::InterfaceStates& ui_states();
-  [[nodiscard]] shell::AppFrameClient& client() { return *client_; }
-  [[nodiscard]] shell::Frame& frame_runner() { return *frame_; }
-  [[nodiscard]] gui::Context& ui() { return *ui_; }
+  [[nodiscard]] ui::shell::InterfaceStates& ui_states();
+  [[nodiscard]] ui::shell::AppFrameClient& client() { return *client_; }
+  [[nodiscard]] ui::frame::Frame& frame_runner() { return *frame_; }
+  [[nodiscard]] ui::toolkit::Context& ui() { return *ui_; }
 
   // Drawing of the test's own, run in every frame's drawing step after the program's passes and
   // before the frame hands its input to the App (a text field to type into, say); replaces the
   // previous one, none removes it.
-  void on_draw(std::function<void(gui::Context&)> draw);
+  void on_draw(std::function<void(ui::toolkit::Context&)> draw);
 
   // ---- frames ----
   // One whole frame (starts the client first when start() was not called).
@@ -123,16 +126,16 @@ class GuiHarness {
   // no chord or a key without an SDL code.
   void press(std::string_view chord);
   // A key event as the windowing layer would give it; a press gets its release a frame later.
-  void key(gui::KeyEvent event);
+  void key(ui::toolkit::KeyEvent event);
   void type(std::string_view text);
-  void move(gui::Vec2 to);
-  void wheel(gui::Vec2 delta);
+  void move(ui::toolkit::Vec2 to);
+  void wheel(ui::toolkit::Vec2 delta);
   void drop_files(const std::vector<std::filesystem::path>& files);
   void focus_lost();
   // The main window's inner size in points from the next frame on.
-  void resize(gui::Vec2 window) { options_.window = window; }
+  void resize(ui::toolkit::Vec2 window) { options_.window = window; }
   // Any other event, as it comes.
-  void push(gui::InputEvent event);
+  void push(ui::toolkit::InputEvent event);
   // Answers the pastes the clipboard was asked for with the text, as the window does on a later
   // frame; how many were waiting.
   int paste_text(const std::string& text);
@@ -141,9 +144,10 @@ class GuiHarness {
   // Events delivered in one batch, as a touchpad tap or a test tool gives them: they wait in the
   // window's input queue (input_queue.h), which hands each frame the run the toolkit reads as one
   // state, as the window does. `settle` then draws the frames the window would.
-  void batch(std::vector<gui::InputEvent> events);
+  void batch(std::vector<ui::toolkit::InputEvent> events);
   // A click whose move, press and release arrive together.
-  void tap_at(gui::Vec2 at, gui::PointerButton button = gui::PointerButton::Primary);
+  void tap_at(ui::toolkit::Vec2 at,
+              ui::toolkit::PointerButton button = ui::toolkit::PointerButton::Primary);
   // A key chord ("Ctrl+A", "End") pressed and released in one batch.
   void tap_key(std::string_view chord);
   // Whether the window would draw another frame now without further input: queued input waits or
@@ -152,31 +156,35 @@ class GuiHarness {
   [[nodiscard]] bool frame_due() const;
   // Frames while one is due, at most `limit`; how many ran.
   int settle(int limit = 60);
-  [[nodiscard]] const gui::InputQueue& input_queue() const { return input_queue_; }
+  [[nodiscard]] const ui::toolkit::InputQueue& input_queue() const { return input_queue_; }
 
   // ---- pointer gestures (they run frames) ----
   // Clicks the centre of the first node of the last frame's access tree with the role and name;
   // false (and no frame) when there is none.
-  [[nodiscard]] bool click(gui::Role role, std::string_view name);
+  [[nodiscard]] bool click(ui::toolkit::Role role, std::string_view name);
   // Clicks the middle of the first painted occurrence of the text in the last frame; false when
   // nothing painted it.
   [[nodiscard]] bool click_text(std::string_view text);
   // Pointer there, pressed in one frame and released in the next.
-  void click_at(gui::Vec2 at, gui::PointerButton button = gui::PointerButton::Primary);
+  void click_at(ui::toolkit::Vec2 at,
+                ui::toolkit::PointerButton button = ui::toolkit::PointerButton::Primary);
   // Pressed at `from`, moved in `steps` frames to `to`, released there.
-  void drag(gui::Vec2 from, gui::Vec2 to, int steps = 4);
+  void drag(ui::toolkit::Vec2 from, ui::toolkit::Vec2 to, int steps = 4);
 
   // ---- what the last frame left ----
-  [[nodiscard]] const std::vector<gui::WindowCommand>& commands() const { return commands_; }
-  [[nodiscard]] const gui::AccessTree& access() const;
-  [[nodiscard]] const gui::AccessNode* find(gui::Role role, std::string_view name) const;
+  [[nodiscard]] const std::vector<ui::toolkit::WindowCommand>& commands() const {
+    return commands_;
+  }
+  [[nodiscard]] const ui::toolkit::AccessTree& access() const;
+  [[nodiscard]] const ui::toolkit::AccessNode* find(ui::toolkit::Role role,
+                                                    std::string_view name) const;
   [[nodiscard]] const std::vector<PaintedRun>& painted_runs() const { return runs_; }
   // The painted runs, one line each in paint order: "<layer>: <text>".
   [[nodiscard]] std::string painter_text() const;
   // Whether some run of the last frame contains the text.
   [[nodiscard]] bool painted(std::string_view text) const;
   // The box of the first painted occurrence of the text.
-  [[nodiscard]] std::optional<gui::Rect> painted_at(std::string_view text) const;
+  [[nodiscard]] std::optional<ui::toolkit::Rect> painted_at(std::string_view text) const;
   // Whether the last frame asked for another one (at once or later).
   [[nodiscard]] bool repaint_asked() const { return repaint_asked_; }
   // How long after the end of the last frame the next one was asked for (zero: at once).
@@ -198,20 +206,21 @@ class GuiHarness {
   class Drawing;
 
   GuiOptions options_;
-  app::testing::Harness harness_;
-  std::unique_ptr<gui::Context> ui_;
-  std::unique_ptr<shell::AppFrameClient> client_;
+  app::harness::Harness harness_;
+  std::unique_ptr<ui::toolkit::Context> ui_;
+  std::unique_ptr<ui::shell::AppFrameClient> client_;
   std::unique_ptr<Drawing> drawing_;
-  std::unique_ptr<shell::Frame> frame_;
-  std::function<void(gui::Context&)> on_draw_;
-  std::optional<gui::FontDefinitions> fonts_;  // the faces the atlas was built from (kept alive)
-  std::shared_ptr<Glyphs> glyphs_;             // the atlas's glyphs by texture corner
-  std::deque<std::vector<gui::InputEvent>> queued_;
-  gui::InputQueue input_queue_;
-  std::vector<gui::WindowCommand> commands_;
+  std::unique_ptr<ui::frame::Frame> frame_;
+  std::function<void(ui::toolkit::Context&)> on_draw_;
+  std::optional<ui::toolkit::FontDefinitions>
+      fonts_;                       // the faces the atlas was built from (kept alive)
+  std::shared_ptr<Glyphs> glyphs_;  // the atlas's glyphs by texture corner
+  std::deque<std::vector<ui::toolkit::InputEvent>> queued_;
+  ui::toolkit::InputQueue input_queue_;
+  std::vector<ui::toolkit::WindowCommand> commands_;
   std::vector<PaintedRun> runs_;
   std::vector<std::string> titles_;
-  gui::Vec2 pointer_{-1, -1};
+  ui::toolkit::Vec2 pointer_{-1, -1};
   bool closed_ = false;
   bool exited_ = false;
   bool repaint_asked_ = false;

@@ -25,23 +25,23 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(GuiKeys, ChordTextsBecomeTheKeyEventsSdlGives) {
-  const gui::Modifiers none;
-  const gui::Modifiers ctrl{.ctrl = true, .command = true};
-  const gui::Modifiers shift{.shift = true};
+  const ui::toolkit::Modifiers none;
+  const ui::toolkit::Modifiers ctrl{.ctrl = true, .command = true};
+  const ui::toolkit::Modifiers shift{.shift = true};
   struct Case {
     std::string_view chord;
-    std::optional<gui::KeyEvent> event;
+    std::optional<ui::toolkit::KeyEvent> event;
   };
   const Case cases[] = {
-      {"Ctrl+S", gui::KeyEvent{'s', true, false, ctrl}},
-      {"ctrl+s", gui::KeyEvent{'s', true, false, ctrl}},
-      {"Shift+Left", gui::KeyEvent{0x40000050, true, false, shift}},
-      {"Right", gui::KeyEvent{0x4000004F, true, false, none}},
-      {"PageUp", gui::KeyEvent{0x4000004B, true, false, none}},
-      {"Escape", gui::KeyEvent{gui::keys::ESCAPE, true, false, none}},
-      {"F10", gui::KeyEvent{gui::keys::F10, true, false, none}},
-      {"?", gui::KeyEvent{'?', true, false, none}},
-      {"Alt+Shift+Z", gui::KeyEvent{'z', true, false, {.alt = true, .shift = true}}},
+      {"Ctrl+S", ui::toolkit::KeyEvent{'s', true, false, ctrl}},
+      {"ctrl+s", ui::toolkit::KeyEvent{'s', true, false, ctrl}},
+      {"Shift+Left", ui::toolkit::KeyEvent{0x40000050, true, false, shift}},
+      {"Right", ui::toolkit::KeyEvent{0x4000004F, true, false, none}},
+      {"PageUp", ui::toolkit::KeyEvent{0x4000004B, true, false, none}},
+      {"Escape", ui::toolkit::KeyEvent{ui::toolkit::keys::ESCAPE, true, false, none}},
+      {"F10", ui::toolkit::KeyEvent{ui::toolkit::keys::F10, true, false, none}},
+      {"?", ui::toolkit::KeyEvent{'?', true, false, none}},
+      {"Alt+Shift+Z", ui::toolkit::KeyEvent{'z', true, false, {.alt = true, .shift = true}}},
       {"F25", std::nullopt},  // SDL has no code for it
       {"Ctrl+", std::nullopt},
       {"Hyper+Q", std::nullopt},
@@ -51,7 +51,7 @@ TEST(GuiKeys, ChordTextsBecomeTheKeyEventsSdlGives) {
     EXPECT_EQ(key_event(c.chord), c.event);
   }
   // Every key but the few SDL lacks has a distinct code.
-  std::vector<gui::KeyCode> seen;
+  std::vector<ui::toolkit::KeyCode> seen;
   for (std::size_t i = 0; i < keymap::KEY_COUNT; ++i) {
     if (auto code = sdl_key(static_cast<keymap::Key>(i))) {
       EXPECT_EQ(std::count(seen.begin(), seen.end(), *code), 0)
@@ -64,9 +64,10 @@ TEST(GuiKeys, ChordTextsBecomeTheKeyEventsSdlGives) {
 
 // What each frame's input log held when the pass ended, one list per frame.
 struct InputSpy {
-  std::vector<std::vector<gui::InputEvent>> frames;
-  void attach(gui::Context& ui) {
-    ui.add_plugin("input spy", [this](gui::Context& c) { frames.push_back(c.input().events()); });
+  std::vector<std::vector<ui::toolkit::InputEvent>> frames;
+  void attach(ui::toolkit::Context& ui) {
+    ui.add_plugin("input spy",
+                  [this](ui::toolkit::Context& c) { frames.push_back(c.input().events()); });
   }
 };
 
@@ -82,10 +83,12 @@ TEST(GuiHarness, KeysArePressedInOneFrameAndReleasedInTheNext) {
   g.frames(3);
   ASSERT_EQ(spy.frames.size(), 4U);
   EXPECT_TRUE(spy.frames[0].empty());
-  const gui::Modifiers ctrl{.ctrl = true, .command = true};
-  EXPECT_EQ(spy.frames[1], (std::vector<gui::InputEvent>{gui::KeyEvent{'s', true, false, ctrl},
-                                                         gui::TextEvent{"ab"}}));
-  EXPECT_EQ(spy.frames[2], (std::vector<gui::InputEvent>{gui::KeyEvent{'s', false, false, ctrl}}));
+  const ui::toolkit::Modifiers ctrl{.ctrl = true, .command = true};
+  EXPECT_EQ(spy.frames[1],
+            (std::vector<ui::toolkit::InputEvent>{ui::toolkit::KeyEvent{'s', true, false, ctrl},
+                                                  ui::toolkit::TextEvent{"ab"}}));
+  EXPECT_EQ(spy.frames[2],
+            (std::vector<ui::toolkit::InputEvent>{ui::toolkit::KeyEvent{'s', false, false, ctrl}}));
   EXPECT_TRUE(spy.frames[3].empty());
   EXPECT_THROW(g.press("Ctrl+"), std::invalid_argument);
 }
@@ -99,7 +102,7 @@ TEST(GuiHarness, TheTitleIsSentOnceForTheOpenRecord) {
   EXPECT_EQ(g.frame_count(), 3U);
   EXPECT_FALSE(g.closed());
   // The harness's steps act on the client's App.
-  EXPECT_EQ(&g.harness().app(), &app::core_of(g.client().app()));
+  EXPECT_EQ(&g.harness().app(), &app::core::core_of(g.client().app()));
 }
 
 TEST(GuiHarness, PaintedTextIsReadBackFromTheFrame) {
@@ -150,7 +153,7 @@ TEST(GuiHarness, AClickOnTheMenuOpensTheLogsWindowAndEscapeClosesIt) {
   GuiHarness g;
   g.frames(2);
   EXPECT_FALSE(g.client().logs_open());
-  EXPECT_FALSE(g.click(gui::Role::Button, "no such button"));
+  EXPECT_FALSE(g.click(ui::toolkit::Role::Button, "no such button"));
   ASSERT_TRUE(g.click_text(i18n::tr("menu-title-help")));
   g.frame();
   ASSERT_TRUE(g.painted(i18n::tr("menu-show-logs"))) << g.painter_text();
@@ -159,14 +162,15 @@ TEST(GuiHarness, AClickOnTheMenuOpensTheLogsWindowAndEscapeClosesIt) {
   EXPECT_TRUE(g.client().logs_open());
   // The window's title and its buttons, in the painted text and in the access tree.
   EXPECT_TRUE(g.painted(i18n::tr("files-logs-title"))) << g.painter_text();
-  const gui::AccessNode* clear = g.find(gui::Role::Button, i18n::tr("files-logs-clear"));
+  const ui::toolkit::AccessNode* clear =
+      g.find(ui::toolkit::Role::Button, i18n::tr("files-logs-clear"));
   ASSERT_NE(clear, nullptr);
   EXPECT_GT(clear->bounds.width(), 0.0F);
   // What the program logs shows in the window; Clear empties it.
-  log::info("tavro_app::bench", "a line for the Logs window");
+  base::log::info("tavro_app::bench", "a line for the Logs window");
   g.frame();
   EXPECT_TRUE(g.painted("a line for the Logs window")) << g.painter_text();
-  EXPECT_TRUE(g.click(gui::Role::Button, i18n::tr("files-logs-clear")));
+  EXPECT_TRUE(g.click(ui::toolkit::Role::Button, i18n::tr("files-logs-clear")));
   g.frame();
   EXPECT_FALSE(g.painted("a line for the Logs window")) << g.painter_text();
 
@@ -183,7 +187,7 @@ TEST(GuiHarness, PointerGesturesReachImGui) {
   g.start();
   g.frame();  // the first frame is laid out twice (the bar's strip learns its width)
   std::vector<std::pair<bool, ImVec2>> seen;  // mouse held and position at the end of each pass
-  g.ui().add_plugin("pointer spy", [&](gui::Context& c) {
+  g.ui().add_plugin("pointer spy", [&](ui::toolkit::Context& c) {
     c.make_current();
     seen.emplace_back(ImGui::GetIO().MouseDown[0], ImGui::GetIO().MousePos);
   });
@@ -203,7 +207,8 @@ TEST(GuiHarness, PointerGesturesReachImGui) {
   g.wheel({0, -2});
   g.frame();
   ASSERT_EQ(spy.frames.size(), 1U);
-  EXPECT_EQ(spy.frames[0], (std::vector<gui::InputEvent>{gui::WheelEvent{{0, -2}}}));
+  EXPECT_EQ(spy.frames[0],
+            (std::vector<ui::toolkit::InputEvent>{ui::toolkit::WheelEvent{{0, -2}}}));
 }
 
 TEST(GuiHarness, DroppedFilesOpenTheFirstRecord) {
@@ -233,9 +238,9 @@ TEST(GuiHarness, TheSceneModeWalksTheScenesAndClosesTheWindow) {
     for (const auto& p : g.frame_runner().scenes()->written()) names.push_back(p.filename());
     // The scenes the client draws, in the documented order.
     std::vector<std::string> expected;
-    for (std::size_t i = 0; i < shell::SCENE_COUNT; ++i) {
+    for (std::size_t i = 0; i < ui::frame::SCENE_COUNT; ++i) {
       if (g.client().has_scene(static_cast<std::uint8_t>(i))) {
-        expected.push_back(std::string(shell::SCENE_NAMES[i]) + ".png");
+        expected.push_back(std::string(ui::frame::SCENE_NAMES[i]) + ".png");
       }
     }
     EXPECT_EQ(names, expected);

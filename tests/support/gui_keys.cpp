@@ -10,10 +10,10 @@ namespace {
 
 using keymap::Key;
 
-constexpr gui::KeyCode NONE = 0;
+constexpr ui::toolkit::KeyCode NONE = 0;
 
 // Keys in the order of keymap::Key.
-constexpr std::array<gui::KeyCode, keymap::KEY_COUNT> CODES{
+constexpr std::array<ui::toolkit::KeyCode, keymap::KEY_COUNT> CODES{
     SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_ESCAPE, SDLK_TAB, SDLK_BACKSPACE, SDLK_RETURN,
     SDLK_SPACE, SDLK_INSERT, SDLK_DELETE, SDLK_HOME, SDLK_END, SDLK_PAGEUP, SDLK_PAGEDOWN,
     SDLK_COPY, SDLK_CUT, SDLK_PASTE,
@@ -47,14 +47,14 @@ static_assert(CODES[static_cast<std::size_t>(Key::Quote)] == SDLK_QUOTE);
 
 }  // namespace
 
-std::optional<gui::KeyCode> sdl_key(keymap::Key key) {
+std::optional<ui::toolkit::KeyCode> sdl_key(keymap::Key key) {
   const auto i = static_cast<std::size_t>(key);
   if (i >= CODES.size() || CODES[i] == NONE) return std::nullopt;
   return CODES[i];
 }
 
-gui::Modifiers modifiers_of(const keymap::KeyChord& chord) {
-  gui::Modifiers m;
+ui::toolkit::Modifiers modifiers_of(const keymap::KeyChord& chord) {
+  ui::toolkit::Modifiers m;
   m.alt = chord.alt;
   m.shift = chord.shift;
   m.ctrl = chord.ctrl || chord.command;
@@ -62,12 +62,12 @@ gui::Modifiers modifiers_of(const keymap::KeyChord& chord) {
   return m;
 }
 
-std::optional<gui::KeyEvent> key_event(std::string_view chord) {
+std::optional<ui::toolkit::KeyEvent> key_event(std::string_view chord) {
   auto parsed = keymap::parse_chord(chord);
   if (!parsed) return std::nullopt;
   auto code = sdl_key(parsed->key);
   if (!code) return std::nullopt;
-  return gui::KeyEvent{
+  return ui::toolkit::KeyEvent{
       .key = *code, .pressed = true, .repeat = false, .modifiers = modifiers_of(*parsed)};
 }
 

@@ -15,12 +15,12 @@
 namespace tavro::gui_testing {
 
 // The SDL key code of the key; none for keys SDL has no code for (F25 and up, Fn).
-std::optional<gui::KeyCode> sdl_key(keymap::Key key);
+std::optional<ui::toolkit::KeyCode> sdl_key(keymap::Key key);
 // The modifier flags of a chord as the windowing layer reports them on Linux (Ctrl sets `command`
 // as well).
-gui::Modifiers modifiers_of(const keymap::KeyChord& chord);
+ui::toolkit::Modifiers modifiers_of(const keymap::KeyChord& chord);
 // The press of a chord text (keymap::parse_chord's forms); none for a text that is no chord or a
 // key without an SDL code.
-std::optional<gui::KeyEvent> key_event(std::string_view chord);
+std::optional<ui::toolkit::KeyEvent> key_event(std::string_view chord);
 
 }  // namespace tavro::gui_testing

@@ -28,29 +28,32 @@ namespace tavro::gui_testing {
 class HeadlessPopouts {
  public:
   struct Window {
-    std::unique_ptr<gui::Context> ui;
+    std::unique_ptr<ui::toolkit::Context> ui;
     std::string title;
-    gui::Vec2 size;
-    gui::Vec2 place{800, 100};
+    ui::toolkit::Vec2 size;
+    ui::toolkit::Vec2 place{800, 100};
     bool placed = true;
     bool wm_close = false;
     int frames = 0;
     // Passes the window's body asked to throw away (the host would draw them again).
     int discards = 0;
-    std::deque<std::vector<gui::InputEvent>> queued;
+    std::deque<std::vector<ui::toolkit::InputEvent>> queued;
   };
 
-  explicit HeadlessPopouts(GuiHarness& g, gui::Vec2 main_place = {0, 0},
-                           gui::Vec2 main_size = {1500, 950})
+  explicit HeadlessPopouts(GuiHarness& g, ui::toolkit::Vec2 main_place = {0, 0},
+                           ui::toolkit::Vec2 main_size = {1500, 950})
       : g_(g) {
-    gui::Context& main = g.ui();
+    ui::toolkit::Context& main = g.ui();
     main.set_can_open_windows(true);
-    main.set_native_opener(
-        [this](gui::Id id, const std::string& title, gui::Vec2 size,
-               const gui::Context::NativeBody& body) { return draw(id, title, size, body); });
+    main.set_native_opener([this](ui::toolkit::Id id, const std::string& title,
+                                  ui::toolkit::Vec2 size,
+                                  const ui::toolkit::Context::NativeBody& body) {
+      return draw(id, title, size, body);
+    });
     // The main window gets a place on the screen too, so that points can cross between windows.
-    gui::NativeState s;
-    s.inner = gui::Rect{main_place, {main_place.x + main_size.x, main_place.y + main_size.y}};
+    ui::toolkit::NativeState s;
+    s.inner =
+        ui::toolkit::Rect{main_place, {main_place.x + main_size.x, main_place.y + main_size.y}};
     s.outer = s.inner;
     s.monitors.push_back({{{0, 0}, {4000, 2000}}, {{0, 0}, {4000, 2000}}});
     main.set_native_state(s);
@@ -62,27 +65,27 @@ class HeadlessPopouts {
     g_.ui().set_can_open_windows(false);
   }
 
-  [[nodiscard]] std::vector<gui::Id> ids() const {
-    std::vector<gui::Id> out;
+  [[nodiscard]] std::vector<ui::toolkit::Id> ids() const {
+    std::vector<ui::toolkit::Id> out;
     for (const auto& [id, w] : windows_) out.push_back(id);
     return out;
   }
-  Window* window(gui::Id id) {
+  Window* window(ui::toolkit::Id id) {
     auto it = windows_.find(id);
     return it == windows_.end() ? nullptr : &it->second;
   }
-  void set_place(gui::Id id, gui::Vec2 at) { windows_[id].place = at; }
+  void set_place(ui::toolkit::Id id, ui::toolkit::Vec2 at) { windows_[id].place = at; }
   // The window system tells no place for the window (as under Wayland).
-  void unplace(gui::Id id) { windows_[id].placed = false; }
+  void unplace(ui::toolkit::Id id) { windows_[id].placed = false; }
   // The window manager's close button, seen in the window's next frame.
-  void close(gui::Id id) { windows_[id].wm_close = true; }
+  void close(ui::toolkit::Id id) { windows_[id].wm_close = true; }
   // Input for the window's next frame; a key press gets its release a frame later.
-  void push(gui::Id id, gui::InputEvent e, std::size_t later = 0) {
+  void push(ui::toolkit::Id id, ui::toolkit::InputEvent e, std::size_t later = 0) {
     auto& q = windows_[id].queued;
     while (q.size() <= later) q.emplace_back();
     q[later].push_back(std::move(e));
   }
-  void press(gui::Id id, std::string_view chord) {
+  void press(ui::toolkit::Id id, std::string_view chord) {
     auto e = key_event(chord);
     if (!e) return;
     push(id, *e);
@@ -92,12 +95,12 @@ class HeadlessPopouts {
   }
 
  private:
-  bool draw(gui::Id id, const std::string& title, gui::Vec2 size,
-            const gui::Context::NativeBody& body) {
-    gui::Context& main = g_.ui();
+  bool draw(ui::toolkit::Id id, const std::string& title, ui::toolkit::Vec2 size,
+            const ui::toolkit::Context::NativeBody& body) {
+    ui::toolkit::Context& main = g_.ui();
     Window& w = windows_[id];
     if (!w.ui) {
-      w.ui = std::make_unique<gui::Context>(nullptr);
+      w.ui = std::make_unique<ui::toolkit::Context>(nullptr);
       w.ui->set_window_id(id);
       w.ui->share_frame_counter(main.frame_counter());
       w.size = size;
@@ -108,10 +111,10 @@ class HeadlessPopouts {
       for (auto& e : w.queued.front()) w.ui->input().push(std::move(e));
       w.queued.pop_front();
     }
-    gui::NativeState s;
+    ui::toolkit::NativeState s;
     if (w.placed) {
-      s.inner = gui::Rect{w.place, {w.place.x + w.size.x, w.place.y + w.size.y}};
-      s.outer = gui::Rect{{w.place.x - 4, w.place.y - 24}, s.inner->max};
+      s.inner = ui::toolkit::Rect{w.place, {w.place.x + w.size.x, w.place.y + w.size.y}};
+      s.outer = ui::toolkit::Rect{{w.place.x - 4, w.place.y - 24}, s.inner->max};
     }
     if (main.native_state()) s.monitors = main.native_state()->monitors;
     w.ui->set_native_state(s);
@@ -140,7 +143,7 @@ class HeadlessPopouts {
   }
 
   GuiHarness& g_;
-  std::map<gui::Id, Window> windows_;
+  std::map<ui::toolkit::Id, Window> windows_;
 };
 
 }  // namespace tavro::gui_testing

@@ -16,7 +16,8 @@ namespace tavro::picture_sheet {
 
 // The part of the picture inside `r` (in points; `scale` pixels a point), with a margin of
 // `margin` points, held to the picture.
-inline gui::Picture cut(const gui::Picture& p, gui::Rect r, float scale, float margin = 4) {
+inline ui::toolkit::Picture cut(const ui::toolkit::Picture& p, ui::toolkit::Rect r, float scale,
+                                float margin = 4) {
   const auto clampi = [](float v, std::uint32_t hi) {
     return static_cast<std::uint32_t>(std::clamp(v, 0.0F, static_cast<float>(hi)));
   };
@@ -24,7 +25,7 @@ inline gui::Picture cut(const gui::Picture& p, gui::Rect r, float scale, float m
   const std::uint32_t x1 = clampi((r.max.x + margin) * scale, p.width);
   const std::uint32_t y0 = clampi((r.min.y - margin) * scale, p.height);
   const std::uint32_t y1 = clampi((r.max.y + margin) * scale, p.height);
-  gui::Picture out;
+  ui::toolkit::Picture out;
   out.width = x1 - x0;
   out.height = y1 - y0;
   out.rgba.reserve(std::size_t{out.width} * out.height * 4);
@@ -36,8 +37,8 @@ inline gui::Picture cut(const gui::Picture& p, gui::Rect r, float scale, float m
 }
 
 // The parts one under the other, 8 pixels of grey between them.
-inline gui::Picture stack(const std::vector<gui::Picture>& parts) {
-  gui::Picture out;
+inline ui::toolkit::Picture stack(const std::vector<ui::toolkit::Picture>& parts) {
+  ui::toolkit::Picture out;
   for (const auto& p : parts) {
     out.width = std::max(out.width, p.width);
     out.height += p.height + 8;

@@ -51,7 +51,7 @@ std::array<std::uint8_t, 4> Shot::pixel(int x, int y) const {
   return {rgba[at], rgba[at + 1], rgba[at + 2], rgba[at + 3]};
 }
 
-std::array<double, 4> Shot::region_mean(const gui::Rect& r) const {
+std::array<double, 4> Shot::region_mean(const ui::toolkit::Rect& r) const {
   const int x0 = std::max(0, static_cast<int>(r.min.x));
   const int y0 = std::max(0, static_cast<int>(r.min.y));
   const int x1 = std::min(static_cast<int>(width), static_cast<int>(r.max.x));
@@ -223,9 +223,9 @@ void WindowRun::ensure_run() {
   if (!p.started()) return;
   status_ = p.wait(120s);
   log_ = p.out() + p.err();
-  for (std::size_t i = 0; i < shell::SCENE_COUNT; ++i) {
-    if (auto shot = read_png(shell::scenes::png_path(p.root() / "shots", i))) {
-      shots_.emplace(std::string(shell::SCENE_NAMES[i]), std::move(*shot));
+  for (std::size_t i = 0; i < ui::frame::SCENE_COUNT; ++i) {
+    if (auto shot = read_png(ui::frame::scenes::png_path(p.root() / "shots", i))) {
+      shots_.emplace(std::string(ui::frame::SCENE_NAMES[i]), std::move(*shot));
     }
   }
 }
@@ -250,24 +250,24 @@ std::optional<int> WindowRun::status() {
 
 namespace {
 
-std::string describe(const gui::WindowCommand& c) {
+std::string describe(const ui::toolkit::WindowCommand& c) {
   return std::visit(
       [](const auto& cmd) -> std::string {
         using T = std::decay_t<decltype(cmd)>;
-        if constexpr (std::is_same_v<T, gui::command::Close>) {
+        if constexpr (std::is_same_v<T, ui::toolkit::command::Close>) {
           return "Close";
-        } else if constexpr (std::is_same_v<T, gui::command::Screenshot>) {
+        } else if constexpr (std::is_same_v<T, ui::toolkit::command::Screenshot>) {
           return "Screenshot";
-        } else if constexpr (std::is_same_v<T, gui::command::SetTitle>) {
+        } else if constexpr (std::is_same_v<T, ui::toolkit::command::SetTitle>) {
           return "SetTitle " + cmd.title;
-        } else if constexpr (std::is_same_v<T, gui::command::Focus>) {
+        } else if constexpr (std::is_same_v<T, ui::toolkit::command::Focus>) {
           return "Focus";
-        } else if constexpr (std::is_same_v<T, gui::command::Fullscreen>) {
+        } else if constexpr (std::is_same_v<T, ui::toolkit::command::Fullscreen>) {
           return cmd.on ? "Fullscreen on" : "Fullscreen off";
-        } else if constexpr (std::is_same_v<T, gui::command::SetOuterPosition>) {
+        } else if constexpr (std::is_same_v<T, ui::toolkit::command::SetOuterPosition>) {
           return "SetOuterPosition " + std::to_string(static_cast<int>(cmd.position.x)) + "," +
                  std::to_string(static_cast<int>(cmd.position.y));
-        } else if constexpr (std::is_same_v<T, gui::command::Maximize>) {
+        } else if constexpr (std::is_same_v<T, ui::toolkit::command::Maximize>) {
           return "Maximize";
         } else {
           return "SetInnerSize " + std::to_string(static_cast<int>(cmd.size.x)) + "x" +
@@ -277,13 +277,13 @@ std::string describe(const gui::WindowCommand& c) {
       c);
 }
 
-class Scripted final : public gui::Application {
+class Scripted final : public ui::toolkit::Application {
  public:
-  Scripted(shell::Frame& frame, const std::function<bool(gui::Context&, int)>& script,
+  Scripted(ui::frame::Frame& frame, const std::function<bool(ui::toolkit::Context&, int)>& script,
            std::vector<std::string>& log, const std::atomic<bool>& late)
       : frame_(frame), script_(script), log_(log), late_(late) {}
-  void logic(gui::Context& ui) override { frame_.logic(ui); }
-  void update(gui::Context& ui) override {
+  void logic(ui::toolkit::Context& ui) override { frame_.logic(ui); }
+  void update(ui::toolkit::Context& ui) override {
     frame_.update(ui);
     const bool go = script_(ui, frames++);
     // The host runs the commands after the frame; they are noted on the way.
@@ -295,17 +295,17 @@ class Scripted final : public gui::Application {
     if ((!go || late_) && !closing_) {
       closing_ = true;
       log_.push_back("Close");
-      ui.push_command(gui::command::Close{});
+      ui.push_command(ui::toolkit::command::Close{});
     }
   }
-  bool close_requested(gui::Context& ui) override { return frame_.close_requested(ui); }
-  void presented(gui::Context& ui) override { frame_.presented(ui); }
+  bool close_requested(ui::toolkit::Context& ui) override { return frame_.close_requested(ui); }
+  void presented(ui::toolkit::Context& ui) override { frame_.presented(ui); }
   void on_exit() override { frame_.on_exit(); }
   int frames = 0;
 
  private:
-  shell::Frame& frame_;
-  const std::function<bool(gui::Context&, int)>& script_;
+  ui::frame::Frame& frame_;
+  const std::function<bool(ui::toolkit::Context&, int)>& script_;
   std::vector<std::string>& log_;
   const std::atomic<bool>& late_;
   bool closing_ = false;
@@ -313,15 +313,15 @@ class Scripted final : public gui::Application {
 
 }  // namespace
 
-LiveWindow::LiveWindow(app::testing::HarnessOptions options) : harness_(std::move(options)) {}
+LiveWindow::LiveWindow(app::harness::HarnessOptions options) : harness_(std::move(options)) {}
 
 LiveWindow::~LiveWindow() { harness_.stop(); }
 
 std::expected<int, std::string> LiveWindow::run(
-    const std::function<bool(gui::Context& ui, int frame)>& script, std::chrono::milliseconds limit,
-    std::optional<fs::path> screenshots) {
-  auto options = shell::window_options(harness_.startup.settings.ui, screenshots.has_value());
-  auto host = gui::Host::open(options, gui::Renderer::OpenGl);
+    const std::function<bool(ui::toolkit::Context& ui, int frame)>& script,
+    std::chrono::milliseconds limit, std::optional<fs::path> screenshots) {
+  auto options = ui::frame::window_options(harness_.startup.settings.ui, screenshots.has_value());
+  auto host = ui::toolkit::Host::open(options, ui::toolkit::Renderer::OpenGl);
   if (!host) return std::unexpected(host.error());
   auto waker = (*host)->waker();
   harness_.services.repaint = [waker, r = harness_.repaints] {
@@ -335,16 +335,16 @@ std::expected<int, std::string> LiveWindow::run(
   // A real window runs on real time: deadlines (the settings save, autoplay) fall due as they
   // would in the program, so an idle window goes quiet.
   harness_.services.clock = {};
-  main::Startup startup = harness_.startup;
+  app::startup::Startup startup = harness_.startup;
   startup.screenshots = screenshots;
-  auto client = shell::AppFrameClient::create(startup, harness_.services, host->get());
+  auto client = ui::shell::AppFrameClient::create(startup, harness_.services, host->get());
   if (!client) return std::unexpected(client.error());
   harness_.adopt((*client)->app());
-  app_ = &app::core_of((*client)->app());
+  app_ = &app::core::core_of((*client)->app());
   ui_states_ = &(*client)->ui_states();
   host_ = host->get();
   (*client)->apply_at_start((*host)->main());
-  shell::Frame frame(**client, screenshots);
+  ui::frame::Frame frame(**client, screenshots);
   command_log_.clear();
   std::atomic<bool> late{false};
   // The watchdog sleeps until the run ends or its time is up: it wakes for nothing else, so the

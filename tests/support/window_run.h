@@ -37,10 +37,10 @@
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/geometry.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 class Host;
 }
-namespace tavro::shell {
+namespace tavro::ui::shell {
 struct InterfaceStates;  // ui/shell/interface_states.h
 }
 
@@ -55,7 +55,7 @@ struct Shot {
   // The pixel's red, green, blue and alpha; zeros outside the picture.
   [[nodiscard]] std::array<std::uint8_t, 4> pixel(int x, int y) const;
   // The mean of each channel over the rectangle (clipped to the picture; zeros when empty).
-  [[nodiscard]] std::array<double, 4> region_mean(const gui::Rect& r) const;
+  [[nodiscard]] std::array<double, 4> region_mean(const ui::toolkit::Rect& r) const;
   // Whether every pixel is the same.
   [[nodiscard]] bool blank() const;
 };
@@ -130,14 +130,14 @@ class WindowRun {
 // The App in a real window of this process.
 class LiveWindow {
  public:
-  explicit LiveWindow(app::testing::HarnessOptions options = {});
+  explicit LiveWindow(app::harness::HarnessOptions options = {});
   ~LiveWindow();
   LiveWindow(const LiveWindow&) = delete;
   LiveWindow& operator=(const LiveWindow&) = delete;
 
   // Set the start-up record and the fakes here before run(). The App runs on the real clocks, not
   // the harness's fake one.
-  app::testing::Harness& harness() { return harness_; }
+  app::harness::Harness& harness() { return harness_; }
   // Opens the window (at the settings' stored size; `screenshots` gives the scene mode's fixed
   // size and drives the scenes into the folder), builds the client and runs frames until the
   // script returns false, the program closes the window, or `limit` passes. The script runs after
@@ -145,7 +145,7 @@ class LiveWindow {
   // window asks for no frames of its own: scripts that want frames call ui.request_repaint().
   // Returns the loop's status; an error text when the window or client cannot be opened.
   std::expected<int, std::string> run(
-      const std::function<bool(gui::Context& ui, int frame)>& script,
+      const std::function<bool(ui::toolkit::Context& ui, int frame)>& script,
       std::chrono::milliseconds limit = std::chrono::seconds(30),
       std::optional<std::filesystem::path> screenshots = std::nullopt);
   // The window commands of each frame, in order ("SetTitle x", "Close", "Focus", ...).
@@ -154,20 +154,20 @@ class LiveWindow {
   [[nodiscard]] int frames() const { return frames_; }
   [[nodiscard]] double last_frame_ms() const { return last_frame_ms_; }
   // The App while run() runs (the script may use it); null otherwise.
-  [[nodiscard]] app::Core* app() { return app_; }
+  [[nodiscard]] app::core::Core* app() { return app_; }
   // The interface's own state beside it, likewise.
-  [[nodiscard]] shell::InterfaceStates* ui_states() { return ui_states_; }
+  [[nodiscard]] ui::shell::InterfaceStates* ui_states() { return ui_states_; }
   // The window's host, likewise.
-  [[nodiscard]] gui::Host* host() { return host_; }
+  [[nodiscard]] ui::toolkit::Host* host() { return host_; }
 
  private:
-  app::testing::Harness harness_;
+  app::harness::Harness harness_;
   std::vector<std::string> command_log_;
   int frames_ = 0;
   double last_frame_ms_ = 0;
-  app::Core* app_ = nullptr;
-  shell::InterfaceStates* ui_states_ = nullptr;
-  gui::Host* host_ = nullptr;
+  app::core::Core* app_ = nullptr;
+  ui::shell::InterfaceStates* ui_states_ = nullptr;
+  ui::toolkit::Host* host_ = nullptr;
 };
 
 }  // namespace tavro::gui_testing

@@ -79,7 +79,7 @@ TEST(LiveWindow, RunsTheAppInARealWindowUntilTheScriptEnds) {
   LiveWindow w;
   w.harness().startup.sgf = w.harness().write_file("live.sgf", "(;SZ[9];B[ee];W[cc])");
   bool had_app = false;
-  auto status = w.run([&](gui::Context& ui, int frame) {
+  auto status = w.run([&](ui::toolkit::Context& ui, int frame) {
     had_app = had_app || w.app() != nullptr;
     ui.request_repaint();
     return frame < 5;
@@ -97,7 +97,7 @@ TEST(LiveWindow, RunsTheAppInARealWindowUntilTheScriptEnds) {
 TEST(LiveWindow, AnIdleWindowIsClosedWhenTheTimeIsUp) {
   LiveWindow w;
   const auto started = std::chrono::steady_clock::now();
-  auto status = w.run([](gui::Context&, int) { return true; }, 1500ms);
+  auto status = w.run([](ui::toolkit::Context&, int) { return true; }, 1500ms);
   ASSERT_TRUE(status.has_value()) << status.error();
   EXPECT_GE(std::chrono::steady_clock::now() - started, 1500ms);
   // Nothing else asked for frames: the start's settling frames, the closing one, and the start's

@@ -131,7 +131,7 @@ class Screen {
 };
 
 // A picture's pixels as RGB, as Screen gives them.
-inline std::vector<std::uint8_t> rgb_of(const gui::Picture& p) {
+inline std::vector<std::uint8_t> rgb_of(const ui::toolkit::Picture& p) {
   std::vector<std::uint8_t> rgb;
   for (std::size_t i = 0; i + 3 < p.rgba.size(); i += 4)
     rgb.insert(rgb.end(), &p.rgba[i], &p.rgba[i + 3]);

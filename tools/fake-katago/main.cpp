@@ -587,7 +587,7 @@ const JsonValue* get(const JsonObject& o, const char* key) {
 std::optional<double> number(const JsonValue* v) {
   if (!v) return std::nullopt;
   return std::visit(
-      tavro::overloaded{
+      tavro::base::overloaded{
           [](double d) -> std::optional<double> { return d; },
           [](std::uint64_t u) -> std::optional<double> { return static_cast<double>(u); },
           [](std::int64_t i) -> std::optional<double> { return static_cast<double>(i); },

@@ -34,7 +34,7 @@ constexpr float BORDER = 8;
 constexpr int WINDOW_HEIGHT = 1000;
 // A step of the frames' input time: exact in binary and below the clock's most a frame.
 constexpr double TIME_STEP = 0.0625;
-static_assert(TIME_STEP < help::examples::MAX_ADVANCE);
+static_assert(TIME_STEP < ui::help_examples::MAX_ADVANCE);
 // Frames drawn at the moment itself before the picture: fonts baked, widgets laid out.
 constexpr std::size_t SETTLE_FRAMES = 8;
 
@@ -47,18 +47,18 @@ std::optional<T> number(std::string_view text) {
   return value;
 }
 
-class SnapApp final : public gui::Application {
+class SnapApp final : public ui::toolkit::Application {
  public:
   explicit SnapApp(const Request& request)
       : request_(request),
         times_(frame_times(request.seconds)),
-        theme_(board::theme_from_settings(settings_.display, settings_.analysis)),
+        theme_(ui::board::theme_from_settings(settings_.display, settings_.analysis)),
         classes_(review::MoveClasses::from_thresholds(settings_.analysis.thresholds)),
         keys_(keymap::Keymap::resolve(keymap::preset_or_default(settings_.keys.preset), {})) {}
 
-  void logic(gui::Context& /*ui*/) override {}
+  void logic(ui::toolkit::Context& /*ui*/) override {}
 
-  void update(gui::Context& ui) override {
+  void update(ui::toolkit::Context& ui) override {
     ui.request_repaint();
     const double now = times_[std::min(frame_, times_.size() - 1)];
     draw(ui, now);
@@ -69,13 +69,13 @@ class SnapApp final : public gui::Application {
     if (!asked_) {
       asked_ = true;
       auto slot = slot_;
-      ui.push_command(gui::command::Screenshot{[slot](gui::Picture p) {
+      ui.push_command(ui::toolkit::command::Screenshot{[slot](ui::toolkit::Picture p) {
         const std::scoped_lock lock(slot->mutex);
         slot->picture = std::move(p);
       }});
       return;
     }
-    std::optional<gui::Picture> picture;
+    std::optional<ui::toolkit::Picture> picture;
     {
       const std::scoped_lock lock(slot_->mutex);
       picture = std::move(slot_->picture);
@@ -83,10 +83,11 @@ class SnapApp final : public gui::Application {
     if (!picture || done_) return;
     done_ = true;
     const float ppp = ui.native_state() ? ui.native_state()->pixels_per_point : 1.0F;
-    const gui::Rect r{{MARGIN - BORDER, MARGIN - BORDER},
-                      {MARGIN + request_.width * ui.zoom() + BORDER, MARGIN + height_ + BORDER}};
-    const gui::Picture part = crop(*picture, r, ppp);
-    if (auto error = shell::scenes::write_png(part, request_.out)) {
+    const ui::toolkit::Rect r{
+        {MARGIN - BORDER, MARGIN - BORDER},
+        {MARGIN + request_.width * ui.zoom() + BORDER, MARGIN + height_ + BORDER}};
+    const ui::toolkit::Picture part = crop(*picture, r, ppp);
+    if (auto error = ui::frame::scenes::write_png(part, request_.out)) {
       std::fprintf(stderr, "figure_snap: could not write %s: %s\n", request_.out.c_str(),
                    error->c_str());
     } else {
@@ -94,50 +95,52 @@ class SnapApp final : public gui::Application {
                   part.height, static_cast<double>(height_));
       status_ = 0;
     }
-    ui.push_command(gui::command::Close{});
+    ui.push_command(ui::toolkit::command::Close{});
   }
 
   [[nodiscard]] int status() const { return status_; }
 
  private:
-  void draw(gui::Context& ui, double now) {
-    const gui::Vec2 size = gui::io().display_size();
-    gui::set_next_window_pos({0, 0});
-    gui::set_next_window_size(size);
-    gui::begin_window("figure_snap", nullptr,
-                      gui::WindowFlags::NoDecoration | gui::WindowFlags::NoSavedSettings);
-    gui::DrawListPainter painter(gui::window_draw_list(), ui);
-    const help::examples::FigureContext context{theme_, classes_, keys_, settings_, false};
-    const gui::Rect clip{{0, 0}, size};
-    help::examples::Region region = help::examples::make_region(
-        ui, painter, help::examples::figure_region_id(request_.figure), {MARGIN, MARGIN},
+  void draw(ui::toolkit::Context& ui, double now) {
+    const ui::toolkit::Vec2 size = ui::toolkit::io().display_size();
+    ui::toolkit::set_next_window_pos({0, 0});
+    ui::toolkit::set_next_window_size(size);
+    ui::toolkit::begin_window(
+        "figure_snap", nullptr,
+        ui::toolkit::WindowFlags::NoDecoration | ui::toolkit::WindowFlags::NoSavedSettings);
+    ui::toolkit::DrawListPainter painter(ui::toolkit::window_draw_list(), ui);
+    const ui::help_examples::FigureContext context{theme_, classes_, keys_, settings_, false};
+    const ui::toolkit::Rect clip{{0, 0}, size};
+    ui::help_examples::Region region = ui::help_examples::make_region(
+        ui, painter, ui::help_examples::figure_region_id(request_.figure), {MARGIN, MARGIN},
         request_.width * ui.zoom(), clip, now, ui.zoom());
     if (request_.tree) {
-      auto [demo, slot] = help::examples::state_for<help::examples::kit::TreeFigureHolder>(
+      auto [demo, slot] = ui::help_examples::state_for<ui::help_examples::kit::TreeFigureHolder>(
           states_, region.key("tree"));
       (void)demo;
       if (!slot.figure)
-        slot.figure = help::examples::kit::tree_figure_from(help::examples::demo::sample_game());
-      const help::examples::kit::FigurePanel panel(region, 220 * ui.zoom());
-      help::examples::kit::tree_panel_figure(*slot.figure, region, panel.inner(), context);
+        slot.figure =
+            ui::help_examples::kit::tree_figure_from(ui::help_examples::demo::sample_game());
+      const ui::help_examples::kit::FigurePanel panel(region, 220 * ui.zoom());
+      ui::help_examples::kit::tree_panel_figure(*slot.figure, region, panel.inner(), context);
       height_ = region.used();
     } else {
-      height_ = help::examples::draw_figure(request_.figure, region, context, states_);
+      height_ = ui::help_examples::draw_figure(request_.figure, region, context, states_);
     }
-    gui::end_window();
+    ui::toolkit::end_window();
   }
 
   struct Slot {
     std::mutex mutex;
-    std::optional<gui::Picture> picture;
+    std::optional<ui::toolkit::Picture> picture;
   };
   Request request_;
   std::vector<double> times_;
   ::tavro::settings::Settings settings_;
-  board::BoardStyle theme_;
+  ui::board::BoardStyle theme_;
   review::MoveClasses classes_;
   keymap::Keymap keys_;
-  help::examples::ExampleStates states_;
+  ui::help_examples::ExampleStates states_;
   std::size_t frame_ = 0;
   float height_ = 0;
   bool asked_ = false;
@@ -187,7 +190,8 @@ std::vector<double> frame_times(double seconds) {
   return out;
 }
 
-gui::Picture crop(const gui::Picture& picture, const gui::Rect& r, float pixels_per_point) {
+ui::toolkit::Picture crop(const ui::toolkit::Picture& picture, const ui::toolkit::Rect& r,
+                          float pixels_per_point) {
   auto px = [&](float v, std::uint32_t limit) {
     const float p = std::round(v * pixels_per_point);
     if (!(p > 0)) return std::uint32_t{0};
@@ -195,7 +199,7 @@ gui::Picture crop(const gui::Picture& picture, const gui::Rect& r, float pixels_
   };
   const std::uint32_t x0 = px(r.min.x, picture.width), x1 = px(r.max.x, picture.width);
   const std::uint32_t y0 = px(r.min.y, picture.height), y1 = px(r.max.y, picture.height);
-  gui::Picture out;
+  ui::toolkit::Picture out;
   if (x1 <= x0 || y1 <= y0 || picture.rgba.size() < std::size_t{picture.width} * picture.height * 4)
     return out;
   out.width = x1 - x0;
@@ -210,7 +214,7 @@ gui::Picture crop(const gui::Picture& picture, const gui::Rect& r, float pixels_
 
 int run(const Request& request) {
   i18n::set_languages({request.language});
-  gui::WindowOptions options;
+  ui::toolkit::WindowOptions options;
   options.title = "figure_snap";
   options.width = static_cast<int>(std::ceil(request.width + 2 * MARGIN));
   options.height = WINDOW_HEIGHT;
@@ -218,15 +222,15 @@ int run(const Request& request) {
   options.min_height = 0;
   options.resizable = false;
   options.still = true;
-  auto host = gui::Host::open(options, gui::Renderer::OpenGl);
+  auto host = ui::toolkit::Host::open(options, ui::toolkit::Renderer::OpenGl);
   if (!host) {
     std::fprintf(stderr, "figure_snap: no window: %s\n", host.error().c_str());
     return 1;
   }
   SnapApp app(request);
-  gui::Context& ui = (*host)->main();
-  shell::apply_interface(::tavro::settings::Settings{}, ui);
-  fonts::install(ui, request.language);
+  ui::toolkit::Context& ui = (*host)->main();
+  ui::frame::apply_interface(::tavro::settings::Settings{}, ui);
+  ui::fonts::install(ui, request.language);
   (void)(*host)->run(app);
   return app.status();
 }

@@ -43,7 +43,8 @@ std::vector<double> frame_times(double seconds);
 
 // The part of a picture inside the rectangle (in points, at `pixels_per_point`), clamped to the
 // picture; empty when they do not meet.
-gui::Picture crop(const gui::Picture& picture, const gui::Rect& r, float pixels_per_point);
+ui::toolkit::Picture crop(const ui::toolkit::Picture& picture, const ui::toolkit::Rect& r,
+                          float pixels_per_point);
 
 // Opens the window, draws the figure and writes the PNG. 0 when written; 1 with the reason on
 // standard error.

@@ -52,23 +52,23 @@ TEST(FigureSnap, FramesBringAFreshClockToTheMoment) {
     ASSERT_FALSE(times.empty());
     EXPECT_EQ(times.front(), 0.0);
     EXPECT_EQ(times.back(), seconds);
-    help::examples::FigureClock clock;
+    ui::help_examples::FigureClock clock;
     for (std::size_t i = 0; i < times.size(); ++i) {
       if (i > 0) {
-        EXPECT_LT(times[i] - times[i - 1], help::examples::MAX_ADVANCE);
+        EXPECT_LT(times[i] - times[i - 1], ui::help_examples::MAX_ADVANCE);
       }
-      help::examples::advance(clock, times[i], true, 100);
+      ui::help_examples::advance(clock, times[i], true, 100);
     }
     EXPECT_NEAR(clock.time, seconds, 1e-9) << seconds;
   }
 }
 
 TEST(FigureSnap, CropsThePictureToTheFigure) {
-  gui::Picture p;
+  ui::toolkit::Picture p;
   p.width = 4;
   p.height = 3;
   for (std::uint8_t i = 0; i < 12; ++i) p.rgba.insert(p.rgba.end(), {i, i, i, 255});
-  const gui::Picture part = crop(p, {{1, 1}, {3, 3}}, 1.0F);
+  const ui::toolkit::Picture part = crop(p, {{1, 1}, {3, 3}}, 1.0F);
   ASSERT_EQ(part.width, 2U);
   ASSERT_EQ(part.height, 2U);
   EXPECT_EQ(part.rgba[0], 5);  // (1, 1)

@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
       status = 1;
     }
     if (result.changed) {
-      if (auto written = app::write_atomically(argv[i], result.text); !written) {
+      if (auto written = base::write_atomically(argv[i], result.text); !written) {
         fmt::print(stderr, "ftl-stamp: cannot write {}: {}\n", argv[i], written.error().message());
         status = 1;
         continue;

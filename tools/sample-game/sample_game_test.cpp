@@ -47,7 +47,7 @@ struct Opened {
   review::AnalysisStore store;
 };
 Opened open_sample() {
-  auto parsed = sgf::parse(main::screenshots::sample_record());
+  auto parsed = sgf::parse(app::startup::screenshots::sample_record());
   EXPECT_TRUE(parsed.has_value());
   auto g = sgf::game_from_record::load_sgf(parsed->games.front());
   EXPECT_TRUE(g.has_value());
@@ -89,7 +89,7 @@ TEST(SampleGame, TheProgramCarriesWhatTheToolMakesOfTheSharedGame) {
   auto record = make_record(shared.sgf, shared.answers);
   ASSERT_TRUE(record.has_value()) << record.error();
   // A difference means src/app/startup/sample_record.cpp is stale: run tools/sample-game.
-  EXPECT_TRUE(*record == main::screenshots::sample_record());
+  EXPECT_TRUE(*record == app::startup::screenshots::sample_record());
 }
 
 TEST(SampleGame, ItsReviewIsTheReviewOfTheRealAnswers) {

@@ -4,7 +4,7 @@
 
 #include "base/overloaded.h"
 
-namespace tavro::analysis {
+namespace tavro::app::analysis {
 
 std::optional<std::string> model_path_of(std::span<const std::string> args) {
   for (std::size_t i = 0; i < args.size(); ++i)
@@ -45,7 +45,7 @@ void forward_events(engine::EventReceiver events, const BootPost& post) {
     if (std::holds_alternative<engine::Closed>(got)) return;
     auto* ev = std::get_if<engine::EngineEvent>(&got);
     if (!ev) continue;  // lagged or a quiet day: go on
-    std::visit(overloaded{
+    std::visit(base::overloaded{
                    [](const engine::event::Response&) {},
                    [&](const engine::event::Unparsed& u) { post(boot_event::Line{u.line}); },
                    [&](const engine::event::State& s) { post(boot_event::StateChanged{s.state}); },
@@ -59,7 +59,7 @@ std::optional<runtime::UiEvent> to_ui_event(BootEvent event) {
   namespace ue = runtime::ui_event;
   using Out = std::optional<runtime::UiEvent>;
   return std::visit(
-      overloaded{
+      base::overloaded{
           [](boot_event::StateChanged& s) -> Out {
             if (engine::is_ready(s.state)) return runtime::UiEvent(ue::EngineReady{});
             if (auto* dead = std::get_if<engine::state::Dead>(&s.state))
@@ -80,4 +80,4 @@ std::optional<runtime::UiEvent> to_ui_event(BootEvent event) {
       event);
 }
 
-}  // namespace tavro::analysis
+}  // namespace tavro::app::analysis

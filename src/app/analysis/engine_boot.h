@@ -12,7 +12,7 @@
 #include "engine/process.h"
 #include "runtime/ui_event.h"
 
-namespace tavro::analysis {
+namespace tavro::app::analysis {
 
 inline constexpr std::chrono::milliseconds READY_DEADLINE{std::chrono::seconds(120)};
 // A KataGo writes its first start-up lines at once; a program that has written nothing at all by
@@ -60,4 +60,4 @@ void forward_events(engine::EventReceiver events, const BootPost& post);
 // -> EngineRestarting. Absent for nothing today; kept optional for reports the App has no use for.
 std::optional<runtime::UiEvent> to_ui_event(BootEvent event);
 
-}  // namespace tavro::analysis
+}  // namespace tavro::app::analysis

@@ -5,7 +5,7 @@
 
 #include "i18n/localizer.h"
 
-namespace tavro::analysis {
+namespace tavro::app::analysis {
 
 std::string death_text(const engine::state::Dead& dead) {
   if (dead.cause == engine::DeathCause::NotAnswering)
@@ -81,4 +81,4 @@ std::optional<std::uint32_t> board_limit_of(std::string_view engine_error) {
   return limit;
 }
 
-}  // namespace tavro::analysis
+}  // namespace tavro::app::analysis

@@ -9,7 +9,7 @@
 
 #include "engine/process.h"
 
-namespace tavro::analysis {
+namespace tavro::app::analysis {
 
 // The engine layer's own words for a death it saw (an exit status, the last error line), or the
 // translated "stopped answering" for an engine that was ended because it answered nothing.
@@ -32,4 +32,4 @@ std::optional<std::string> model_failure_of(std::string_view death_message,
 // aside, it starts with numbers joined by dots ("1.17.2", "v1.18.0-beta", "1.16").
 bool reads_as_version(std::string_view version);
 
-}  // namespace tavro::analysis
+}  // namespace tavro::app::analysis

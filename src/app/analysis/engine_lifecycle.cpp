@@ -2,7 +2,7 @@
 
 #include "base/log.h"
 
-namespace tavro::analysis {
+namespace tavro::app::analysis {
 
 std::string_view to_string(EngineStatus s) {
   switch (s) {
@@ -54,7 +54,7 @@ EngineEventOutcome EngineLifecycle::on_restarted() {
 }
 
 EngineEventOutcome EngineLifecycle::on_progress(std::string line) {
-  log::debug("tavro_app::app::engine", line);
+  base::log::debug("tavro_app::app::engine", line);
   while (lines_.size() >= START_LINES_KEPT) lines_.pop_front();
   lines_.push_back(std::move(line));
   return {};
@@ -64,8 +64,8 @@ EngineEventOutcome EngineLifecycle::on_boot_failed(std::string_view message,
                                                    std::uint64_t generation) {
   EngineEventOutcome out;
   if (generation != boot_generation_.load()) {
-    log::debug("tavro_app::app::engine",
-               "boot report for a replaced engine ignored: " + std::string(message));
+    base::log::debug("tavro_app::app::engine",
+                     "boot report for a replaced engine ignored: " + std::string(message));
     out.ignored = true;
     return out;
   }
@@ -81,4 +81,4 @@ EngineEventOutcome EngineLifecycle::on_boot_failed(std::string_view message,
   return out;
 }
 
-}  // namespace tavro::analysis
+}  // namespace tavro::app::analysis

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-namespace tavro::analysis {
+namespace tavro::app::analysis {
 
 inline constexpr std::size_t START_LINES_KEPT = 20;
 
@@ -71,4 +71,4 @@ class EngineLifecycle {
   std::atomic<std::uint64_t> resolution_generation_{0};
 };
 
-}  // namespace tavro::analysis
+}  // namespace tavro::app::analysis

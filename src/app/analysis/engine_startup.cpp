@@ -7,7 +7,7 @@
 #include "base/log.h"
 #include "provision/requirement.h"
 
-namespace tavro::analysis {
+namespace tavro::app::analysis {
 namespace {
 constexpr std::string_view LOG_TARGET = "tavro_app::app::engine";
 }
@@ -52,7 +52,7 @@ bool resolve_engine_at_start(StartupState& state, StartupServices& services,
   if (!loaded) {
     if (index_tag) state.bundle_tried = index_tag;
     std::string text = provision::to_string(loaded.error());
-    log::warn(LOG_TARGET, fmt::format("the bundled engine could not be read: {}", text));
+    base::log::warn(LOG_TARGET, fmt::format("the bundled engine could not be read: {}", text));
     services.send_engine_failure(EngineFailure{.error = text,
                                                .log_tail = {},
                                                .asset = std::nullopt,
@@ -70,7 +70,7 @@ bool resolve_engine_at_start(StartupState& state, StartupServices& services,
 
   for (const auto& [asset, error] : bundle.set_aside) {
     std::string text = provision::to_string(error);
-    log::warn(LOG_TARGET, fmt::format("bundled {} set aside: {}", asset, text));
+    base::log::warn(LOG_TARGET, fmt::format("bundled {} set aside: {}", asset, text));
     services.send_engine_failure(EngineFailure{.error = text,
                                                .log_tail = {},
                                                .asset = asset,
@@ -88,7 +88,7 @@ bool resolve_engine_at_start(StartupState& state, StartupServices& services,
   InstallPlan plan;
   if (engine_needed) {
     if (candidates.empty()) {
-      log::info(LOG_TARGET, "the bundle has no build this machine runs");
+      base::log::info(LOG_TARGET, "the bundle has no build this machine runs");
       return false;
     }
     plan.engine = candidates.front();
@@ -103,8 +103,8 @@ bool resolve_engine_at_start(StartupState& state, StartupServices& services,
   const bool licences_accepted = engine_setup::plan_licences(plan).empty();
   auto started = services.start_install(plan, licences_accepted, true);
   if (!started) {
-    log::warn(LOG_TARGET, fmt::format("the bundled engine could not start installing: {}",
-                                      refusal_text(started.error())));
+    base::log::warn(LOG_TARGET, fmt::format("the bundled engine could not start installing: {}",
+                                            refusal_text(started.error())));
     return false;
   }
   state.install_origin =
@@ -160,4 +160,4 @@ EngineDescription engine_source(bool channel_beta, bool backend_pinned,
   return out;
 }
 
-}  // namespace tavro::analysis
+}  // namespace tavro::app::analysis

@@ -16,7 +16,7 @@
 #include "provision/records.h"
 #include "provision/signature.h"
 
-namespace tavro::analysis {
+namespace tavro::app::analysis {
 
 using engine_setup::InstallPlan;
 
@@ -94,4 +94,4 @@ EngineDescription engine_source(bool channel_beta, bool backend_pinned,
 // Paths equal byte for byte or component by component ("/a//b" and "/a/b").
 bool same_path(const std::filesystem::path& a, const std::filesystem::path& b);
 
-}  // namespace tavro::analysis
+}  // namespace tavro::app::analysis

@@ -15,7 +15,7 @@
 #include "base/utf8.h"
 #include "i18n/localizer.h"
 
-namespace tavro::analysis::engine_stats {
+namespace tavro::app::analysis::engine_stats {
 
 bool EngineStats::sample(Clock::time_point now, const SampleSource& source) {
   if (next_ && now < *next_) return false;
@@ -146,7 +146,7 @@ std::optional<std::string> version_text(const std::optional<std::string>& versio
 
 std::optional<std::string> model_label(const std::filesystem::path& model) {
   std::string name = model.filename().native();
-  if (!text::is_valid_utf8(name)) return std::nullopt;
+  if (!base::text::is_valid_utf8(name)) return std::nullopt;
   for (;;) {
     const auto dot = name.rfind('.');
     if (dot == std::string::npos || dot == 0) break;
@@ -159,7 +159,8 @@ std::optional<std::string> model_label(const std::filesystem::path& model) {
 namespace {
 
 std::optional<std::string> read_small(const std::filesystem::path& file) {
-  auto text = fileio::read_file(file, fileio::ReadOptions{.limit = 256, .truncate = true});
+  auto text =
+      base::fileio::read_file(file, base::fileio::ReadOptions{.limit = 256, .truncate = true});
   if (!text) return std::nullopt;
   return std::move(*text);
 }
@@ -181,7 +182,7 @@ std::optional<std::uint64_t> total_memory_from_blocks(const std::filesystem::pat
   if (!std::filesystem::is_regular_file(size_file, ec)) return std::nullopt;
   auto text = read_small(size_file);
   if (!text) return std::nullopt;
-  const std::string t(tavro::text::trim(*text));
+  const std::string t(tavro::base::text::trim(*text));
   if (t.size() > 1 && (t[1] == 'x' || t[1] == 'X')) return std::nullopt;
   const auto block = parse_hex(t);
   if (!block) return std::nullopt;
@@ -196,7 +197,7 @@ std::optional<std::uint64_t> total_memory_from_blocks(const std::filesystem::pat
     std::error_code fec;
     if (!std::filesystem::is_regular_file(online, fec)) continue;
     auto state = read_small(online);
-    if (state && tavro::text::trim(*state) == "1") ++count;
+    if (state && tavro::base::text::trim(*state) == "1") ++count;
   }
   const std::uint64_t total = count * *block;  // wraps like the kernel's own figure would
   if (total == 0) return std::nullopt;
@@ -262,4 +263,4 @@ EngineStats example_history(Clock::time_point now) {
   return stats;
 }
 
-}  // namespace tavro::analysis::engine_stats
+}  // namespace tavro::app::analysis::engine_stats

@@ -22,7 +22,7 @@
 
 #include "engine/process.h"
 
-namespace tavro::analysis::engine_stats {
+namespace tavro::app::analysis::engine_stats {
 
 using Clock = std::chrono::steady_clock;
 using Counters = engine::EngineStats;  // filled by the engine handle; all zero without an engine
@@ -123,4 +123,4 @@ std::optional<std::uint64_t> total_memory_uncached(
 // 120 made-up samples for the manual's figure, the next sample due 250 ms after `now`.
 EngineStats example_history(Clock::time_point now);
 
-}  // namespace tavro::analysis::engine_stats
+}  // namespace tavro::app::analysis::engine_stats

@@ -5,14 +5,14 @@
 #include "i18n/localizer.h"
 #include "i18n/units.h"
 
-namespace tavro::analysis::engine_stats {
+namespace tavro::app::analysis::engine_stats {
 
 namespace {
 
 namespace units = i18n::units;
 
-std::string whole(std::uint64_t n) { return units::decimal(count_figure(n), 0); }
-std::string bytes(std::uint64_t n) { return units::size_binary(n, false); }
+std::string whole(std::uint64_t n) { return i18n::units::decimal(count_figure(n), 0); }
+std::string bytes(std::uint64_t n) { return i18n::units::size_binary(n, false); }
 
 std::uint64_t saturating_sum(std::uint64_t a, std::uint64_t b) {
   return a > std::numeric_limits<std::uint64_t>::max() - b
@@ -49,7 +49,7 @@ std::optional<std::string> of_rate(const std::optional<double>& rate, F f) {
 }  // namespace
 
 std::string ms_text(double milliseconds) {
-  return i18n::tr("board-stats-ms", {i18n::Arg("ms", units::decimal(milliseconds, 0))});
+  return i18n::tr("board-stats-ms", {i18n::Arg("ms", i18n::units::decimal(milliseconds, 0))});
 }
 
 std::string shown(const StatsRow& row) { return row.figure ? *row.figure : std::string(UNKNOWN); }
@@ -60,10 +60,10 @@ std::vector<StatsRow> panel_rows(const std::deque<StatsSample>& h, const StatsVi
   rows.push_back(
       graphed("board-stats-interval", of_rate(recent_interval_ms(h), ms_text), interval_points(h)));
   rows.push_back(figure("board-stats-asked-for", ms_text(view.report_interval * 1000.0)));
-  rows.push_back(
-      graphed("board-stats-reports-per-second",
-              of_rate(recent_rate(h, reports_of), [](double r) { return units::decimal(r, 1); }),
-              rate_points(h, reports_of)));
+  rows.push_back(graphed(
+      "board-stats-reports-per-second",
+      of_rate(recent_rate(h, reports_of), [](double r) { return i18n::units::decimal(r, 1); }),
+      rate_points(h, reports_of)));
   rows.push_back(figure("board-stats-total", of_newest(h, [](const StatsSample& s) {
                           return whole(s.counters.answers);
                         })));
@@ -78,7 +78,7 @@ std::vector<StatsRow> panel_rows(const std::deque<StatsSample>& h, const StatsVi
                         of_newest(h, [](const StatsSample& s) { return whole(s.visits); })));
 
   rows.push_back(heading("board-stats-traffic"));
-  auto per_second = [](double r) { return units::size_binary(whole_bytes(r), true); };
+  auto per_second = [](double r) { return i18n::units::size_binary(whole_bytes(r), true); };
   rows.push_back(graphed("board-stats-in-per-second",
                          of_rate(recent_rate(h, bytes_in_of), per_second),
                          rate_points(h, bytes_in_of)));
@@ -112,7 +112,7 @@ std::vector<StatsRow> panel_rows(const std::deque<StatsSample>& h, const StatsVi
   rows.push_back(heading("board-stats-process"));
   rows.push_back(figure("board-stats-state", view.state));
   rows.push_back(figure("board-stats-uptime", of_newest(h, [](const StatsSample& s) {
-                          return units::duration(seconds_of(s.counters.uptime));
+                          return i18n::units::duration(seconds_of(s.counters.uptime));
                         })));
   std::optional<std::string> memory;
   if (!h.empty() && h.back().memory) memory = bytes(*h.back().memory);
@@ -138,4 +138,4 @@ std::vector<StatsRow> summary_rows(const std::deque<StatsSample>& h, const Stats
   return rows;
 }
 
-}  // namespace tavro::analysis::engine_stats
+}  // namespace tavro::app::analysis::engine_stats

@@ -10,7 +10,7 @@
 
 #include "app/analysis/engine_stats.h"
 
-namespace tavro::analysis::engine_stats {
+namespace tavro::app::analysis::engine_stats {
 
 inline constexpr std::string_view UNKNOWN = "\u2014";  // an em dash: a figure that is not known
 
@@ -41,4 +41,4 @@ std::vector<StatsRow> panel_rows(const std::deque<StatsSample>& history, const S
 std::vector<StatsRow> summary_rows(const std::deque<StatsSample>& history, const StatsView& view,
                                    std::uint64_t analysed);
 
-}  // namespace tavro::analysis::engine_stats
+}  // namespace tavro::app::analysis::engine_stats

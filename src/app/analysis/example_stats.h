@@ -7,10 +7,10 @@
 
 #include "app/analysis/engine_stats.h"
 
-namespace tavro::analysis::engine_stats {
+namespace tavro::app::analysis::engine_stats {
 
 // The made-up engine's sample number `count` (a quarter of a second of engine time each): smooth
 // curves over time, so the rates move and the graphs fill as over a real engine at work.
 StatsSample example_sample(std::uint64_t count);
 
-}  // namespace tavro::analysis::engine_stats
+}  // namespace tavro::app::analysis::engine_stats

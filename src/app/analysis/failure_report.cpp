@@ -7,7 +7,7 @@
 #include "platform/crash_report/client.h"
 #include "platform/crash_report/hook.h"
 
-namespace tavro::analysis {
+namespace tavro::app::analysis {
 
 std::string_view to_string(FailureSource s) {
   return s == FailureSource::Bundle ? "bundle" : "offer";
@@ -53,13 +53,14 @@ Tags engine_failure_tags(const provision::Gpus& gpus, const EngineDescription* e
 }
 
 EngineFailure redacted(EngineFailure failure, std::string_view home) {
-  failure.error = app::system_report::redact_home(failure.error, home);
-  failure.log_tail = app::system_report::redact_lines(failure.log_tail, home);
+  failure.error = base::system_report::redact_home(failure.error, home);
+  failure.log_tail = base::system_report::redact_lines(failure.log_tail, home);
   return failure;
 }
 
-crash_report::Event engine_failure_report(const EngineFailure& f, std::string_view app_channel) {
-  crash_report::Event e;
+platform::crash_report::Event engine_failure_report(const EngineFailure& f,
+                                                    std::string_view app_channel) {
+  platform::crash_report::Event e;
   e.level = "error";
   e.platform = "other";
   e.message = fmt::format("engine {} failed: {}", f.stage, f.error);
@@ -86,24 +87,24 @@ std::vector<std::string> engine_failure_fingerprint(const EngineFailure& f) {
 }
 
 void send_engine_failure(EngineFailure failure, std::string_view home, std::string_view app_channel,
-                         const std::function<void(crash_report::Event)>& capture) {
+                         const std::function<void(platform::crash_report::Event)>& capture) {
   try {
     auto event = engine_failure_report(redacted(std::move(failure), home), app_channel);
     if (capture) {
       capture(std::move(event));
     } else {
-      crash_report::capture(std::move(event));  // dropped when no client is active
+      platform::crash_report::capture(std::move(event));  // dropped when no client is active
     }
   } catch (const std::exception& e) {
-    log::warn("analysis", "engine failure report not sent", {{"error", e.what()}});
+    base::log::warn("analysis", "engine failure report not sent", {{"error", e.what()}});
   }
 }
 
 namespace crash_context {
 
-crash_report::Context gpu_context(const provision::Device& d,
-                                  const std::optional<std::string>& nvidia_driver) {
-  crash_report::Context c;
+platform::crash_report::Context gpu_context(const provision::Device& d,
+                                            const std::optional<std::string>& nvidia_driver) {
+  platform::crash_report::Context c;
   c["name"] = d.name;
   if (auto vendor = d.vendor.display_name(); !vendor.empty())
     c["vendor_name"] = std::string(vendor);
@@ -122,23 +123,23 @@ crash_report::Context gpu_context(const provision::Device& d,
   return c;
 }
 
-std::vector<std::pair<std::string, crash_report::Context>> machine_contexts(
+std::vector<std::pair<std::string, platform::crash_report::Context>> machine_contexts(
     const provision::Gpus& gpus, bool avx2) {
-  std::vector<std::pair<std::string, crash_report::Context>> out;
+  std::vector<std::pair<std::string, platform::crash_report::Context>> out;
   std::optional<std::string> driver;
   if (gpus.nvidia) driver = gpus.nvidia->driver;
   for (std::size_t i = 0; i < gpus.devices.size(); ++i)
     out.emplace_back(i == 0 ? std::string("gpu") : fmt::format("gpu{}", i + 1),
                      gpu_context(gpus.devices[i], driver));
-  crash_report::Context cpu;
+  platform::crash_report::Context cpu;
   if (gpus.cpu) cpu["name"] = *gpus.cpu;
   cpu["avx2"] = avx2 ? "true" : "false";
   out.emplace_back("cpu", std::move(cpu));
   return out;
 }
 
-crash_report::Context engine_context(const EngineDescription& engine) {
-  crash_report::Context c;
+platform::crash_report::Context engine_context(const EngineDescription& engine) {
+  platform::crash_report::Context c;
   c["channel"] = engine.channel;
   c["origin"] = engine.origin;
   if (engine.backend) c["backend"] = *engine.backend;
@@ -149,20 +150,20 @@ crash_report::Context engine_context(const EngineDescription& engine) {
 
 void set_machine(const provision::Gpus& gpus, bool avx2) {
   for (auto& [key, context] : machine_contexts(gpus, avx2))
-    crash_report::report_scope::set_context(key, context);
+    platform::crash_report::report_scope::set_context(key, context);
   for (auto& [key, value] : engine_failure_tags(gpus, nullptr))
-    crash_report::report_scope::set_tag(key, value);
+    platform::crash_report::report_scope::set_tag(key, value);
 }
 
 void set_engine(const EngineDescription& engine) {
-  crash_report::report_scope::set_context("engine", engine_context(engine));
-  crash_report::report_scope::set_tag("engine.channel", engine.channel);
+  platform::crash_report::report_scope::set_context("engine", engine_context(engine));
+  platform::crash_report::report_scope::set_tag("engine.channel", engine.channel);
   if (engine.backend) {
-    crash_report::report_scope::set_tag("engine.backend", *engine.backend);
+    platform::crash_report::report_scope::set_tag("engine.backend", *engine.backend);
   } else {
-    crash_report::report_scope::remove_tag("engine.backend");
+    platform::crash_report::report_scope::remove_tag("engine.backend");
   }
 }
 
 }  // namespace crash_context
-}  // namespace tavro::analysis
+}  // namespace tavro::app::analysis

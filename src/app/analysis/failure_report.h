@@ -18,7 +18,7 @@
 #include "platform/crash_report/event.h"
 #include "provision/gpus.h"
 
-namespace tavro::analysis {
+namespace tavro::app::analysis {
 
 enum class FailureSource { Bundle, Offer };
 std::string_view to_string(FailureSource s);
@@ -51,27 +51,27 @@ using Tags = std::vector<std::pair<std::string, std::string>>;
 Tags engine_failure_tags(const provision::Gpus& gpus, const EngineDescription* engine);
 
 // The event of a failure whose texts are already redacted; `app_channel` is "beta" or "stable".
-crash_report::Event engine_failure_report(const EngineFailure& redacted,
-                                          std::string_view app_channel);
+platform::crash_report::Event engine_failure_report(const EngineFailure& redacted,
+                                                    std::string_view app_channel);
 // The grouping of the service: "engine-failure", the stage, the back end or "none".
 std::vector<std::string> engine_failure_fingerprint(const EngineFailure& f);
 // Redacts, builds and hands the event to `capture` (the bound crash-report client when empty).
 // Never fails toward the caller.
 void send_engine_failure(EngineFailure failure, std::string_view home, std::string_view app_channel,
-                         const std::function<void(crash_report::Event)>& capture = {});
+                         const std::function<void(platform::crash_report::Event)>& capture = {});
 // The failure with the home directory taken out of its error and every log line.
 EngineFailure redacted(EngineFailure failure, std::string_view home);
 
 namespace crash_context {
-crash_report::Context gpu_context(const provision::Device& device,
-                                  const std::optional<std::string>& nvidia_driver);
-std::vector<std::pair<std::string, crash_report::Context>> machine_contexts(
+platform::crash_report::Context gpu_context(const provision::Device& device,
+                                            const std::optional<std::string>& nvidia_driver);
+std::vector<std::pair<std::string, platform::crash_report::Context>> machine_contexts(
     const provision::Gpus& gpus, bool avx2);
-crash_report::Context engine_context(const EngineDescription& engine);
+platform::crash_report::Context engine_context(const EngineDescription& engine);
 // Onto the program's report scope, so every report carries them.
 void set_machine(const provision::Gpus& gpus, bool avx2);
 // Replaces the engine part; an "engine.backend" left from an earlier engine goes when unknown now.
 void set_engine(const EngineDescription& engine);
 }  // namespace crash_context
 
-}  // namespace tavro::analysis
+}  // namespace tavro::app::analysis

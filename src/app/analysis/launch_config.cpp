@@ -8,7 +8,7 @@
 #include "base/log.h"
 #include "provision/launch.h"
 
-namespace tavro::analysis {
+namespace tavro::app::analysis {
 
 bool other_engine_chosen(const EngineLaunchConfig& chosen, const EngineLaunchConfig& in_use) {
   return chosen.executable != in_use.executable || chosen.model != in_use.model;
@@ -58,8 +58,9 @@ EngineLaunchConfig launch_config(const settings::EngineSection& engine,
       const auto* end = value.data() + value.size();
       const auto [p, ec] = std::from_chars(value.data(), end, asked);
       if (ec == std::errc{} && p == end && asked > ceiling) {
-        log::info("tavro_app::launch_config", "nnCacheSizePowerOfTwo lowered to the memory ceiling",
-                  {log::field("asked", value), log::field("used", std::to_string(ceiling))});
+        base::log::info(
+            "tavro_app::launch_config", "nnCacheSizePowerOfTwo lowered to the memory ceiling",
+            {base::log::field("asked", value), base::log::field("used", std::to_string(ceiling))});
         config.launch_options.emplace_back(key, std::to_string(ceiling));
         continue;
       }
@@ -77,4 +78,4 @@ EngineLaunchConfig launch_config(const settings::EngineSection& engine) {
   return launch_config(engine, engine_stats::total_memory());
 }
 
-}  // namespace tavro::analysis
+}  // namespace tavro::app::analysis

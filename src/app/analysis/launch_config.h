@@ -17,7 +17,7 @@
 
 #include "settings/settings.h"
 
-namespace tavro::analysis {
+namespace tavro::app::analysis {
 
 inline constexpr std::uint64_t CACHE_FLOOR_BYTES = 1ull << 30;              // 1 GiB
 inline constexpr std::uint64_t CACHE_UNKNOWN_DEFAULT_BYTES = 2ull << 30;    // 2 GiB
@@ -62,4 +62,4 @@ EngineLaunchConfig launch_config(const settings::EngineSection& engine,
 // The same with the machine's memory (engine_stats::total_memory, probed once per run).
 EngineLaunchConfig launch_config(const settings::EngineSection& engine);
 
-}  // namespace tavro::analysis
+}  // namespace tavro::app::analysis

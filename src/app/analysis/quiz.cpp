@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tavro::analysis::quiz {
+namespace tavro::app::analysis::quiz {
 
 std::size_t move_class(double loss, std::span<const double> thresholds) {
   if (thresholds.size() < 2) return 0;
@@ -95,4 +95,4 @@ Quiz::Advance Quiz::poll_advance(Clock::time_point now) {
   return Advance::Step;
 }
 
-}  // namespace tavro::analysis::quiz
+}  // namespace tavro::app::analysis::quiz

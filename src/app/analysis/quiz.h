@@ -17,7 +17,7 @@
 
 #include "review/analysis.h"
 
-namespace tavro::analysis::quiz {
+namespace tavro::app::analysis::quiz {
 
 using review::Vertex;
 using Clock = std::chrono::steady_clock;
@@ -120,4 +120,4 @@ class Quiz {
   std::optional<Clock::time_point> deadline_;
 };
 
-}  // namespace tavro::analysis::quiz
+}  // namespace tavro::app::analysis::quiz

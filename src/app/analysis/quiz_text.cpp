@@ -7,7 +7,7 @@
 #include "i18n/localizer.h"
 #include "i18n/units.h"
 
-namespace tavro::analysis::quiz_text {
+namespace tavro::app::analysis::quiz_text {
 namespace {
 
 constexpr std::array<const char*, 6> CLASS_KEYS{"blunder", "mistake", "inaccuracy",
@@ -56,4 +56,4 @@ std::string outcome_line(const quiz::GuessVerdict& v, const review::MoveClasses&
                    {"best", vertex_text(v.best, board_size)}});
 }
 
-}  // namespace tavro::analysis::quiz_text
+}  // namespace tavro::app::analysis::quiz_text

@@ -10,7 +10,7 @@
 #include "app/analysis/quiz.h"
 #include "review/classes.h"
 
-namespace tavro::analysis::quiz_text {
+namespace tavro::app::analysis::quiz_text {
 
 // Points with their sign: "0.0" below 0.05 in magnitude, else "+" or "−" (U+2212) and one
 // decimal in the interface language's notation.
@@ -24,4 +24,4 @@ std::string tally_line(const quiz::QuizTally& tally);
 std::string outcome_line(const quiz::GuessVerdict& verdict, const review::MoveClasses& classes,
                          std::uint32_t board_size);
 
-}  // namespace tavro::analysis::quiz_text
+}  // namespace tavro::app::analysis::quiz_text

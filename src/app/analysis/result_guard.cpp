@@ -1,6 +1,6 @@
 #include "app/analysis/result_guard.h"
 
-namespace tavro::analysis {
+namespace tavro::app::analysis {
 
 std::string_view to_string(ResultKind k) {
   switch (k) {
@@ -94,4 +94,4 @@ GuardVerdict guard_result(const ResultStamp& s, const CurrentState& now) {
   return GuardVerdict::Dropped;
 }
 
-}  // namespace tavro::analysis
+}  // namespace tavro::app::analysis

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace tavro::analysis {
+namespace tavro::app::analysis {
 
 enum class ResultKind {
   EngineBootFailed,
@@ -71,4 +71,4 @@ std::string_view to_string(GuardVerdict v);
 // `stamp.generation` for an analysis answer is the engine generation it was asked of.
 GuardVerdict guard_result(const ResultStamp& stamp, const CurrentState& now);
 
-}  // namespace tavro::analysis
+}  // namespace tavro::app::analysis

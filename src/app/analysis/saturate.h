@@ -6,7 +6,7 @@
 #include <concepts>
 #include <limits>
 
-namespace tavro::analysis {
+namespace tavro::app::analysis {
 
 // Rounds half away from zero and saturates to T's range; not-a-number gives 0. Every conversion
 // of a computed floating-point figure to an integer goes through here: a plain cast of NaN or of
@@ -31,4 +31,4 @@ constexpr T saturating_floor(double value) {
   return saturating_round<T>(std::floor(value));
 }
 
-}  // namespace tavro::analysis
+}  // namespace tavro::app::analysis

@@ -5,7 +5,7 @@
 #include "app/core/open_from_server.h"
 #include "base/overloaded.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace out = servers::outcome;
 
@@ -147,14 +147,14 @@ std::optional<servers::ServersOutcome> AddPlayerForm::add(const servers::Servers
 }
 
 void AddPlayerForm::apply(servers::ServersEvent& event) {
-  std::visit(
-      overloaded{[&](servers::event::LookupDone& e) { apply_lookup(e.token, std::move(e.result)); },
+  std::visit(base::overloaded{
+                 [&](servers::event::LookupDone& e) { apply_lookup(e.token, std::move(e.result)); },
                  [&](servers::event::PreviewDone& e) {
                    apply_preview(e.player, e.token, std::move(e.result));
                  },
                  [&](servers::event::LoginDone& e) { apply_login(e.token, std::move(e.result)); },
                  [](auto&) {}},
-      event);
+             event);
 }
 
 void AddPlayerForm::apply_lookup(std::uint64_t t,
@@ -198,4 +198,4 @@ void AddPlayerForm::apply_login(std::uint64_t t, servers::Result<bool> result) {
   login = *result ? Login::Stored : Login::Absent;
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

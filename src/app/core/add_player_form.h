@@ -14,7 +14,7 @@
 
 #include "servers/state.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 struct AddPlayerForm {
   enum class Login : std::uint8_t { Absent, Stored, Checking };
@@ -70,4 +70,4 @@ struct AddPlayerForm {
 
 inline constexpr double AUTO_LOOKUP_SECONDS = 0.3;
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -40,7 +40,7 @@
 #include "services/release.h"
 #include "sgf/writer.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace fs = std::filesystem;
 namespace ue = runtime::ui_event;
@@ -113,13 +113,13 @@ std::string_view to_string(StopReason r) {
 
 // ---- Construction -----------------------------------------------------------------------------
 
-std::unique_ptr<Core> Core::create_or_exit(main::Startup startup, AppServices services) {
+std::unique_ptr<Core> Core::create_or_exit(startup::Startup startup, AppServices services) {
   auto app = create(std::move(startup), std::move(services));
   if (!app) TAVRO_FATAL("failed to start the background runtime");
   return std::move(*app);
 }
 
-std::expected<std::unique_ptr<Core>, std::string> Core::create(main::Startup startup,
+std::expected<std::unique_ptr<Core>, std::string> Core::create(startup::Startup startup,
                                                                AppServices services) {
   std::unique_ptr<Core> app(new Core());
   Core& a = *app;
@@ -178,7 +178,7 @@ std::expected<std::unique_ptr<Core>, std::string> Core::create(main::Startup sta
   }
 
   // 4. Later launches.
-  if (a.normal_mode_) single_instance::listen(a.sender_);
+  if (a.normal_mode_) platform::single_instance::listen(a.sender_);
 
   // 6. The data folder.
   a.data_root_ = resolve_data_root(
@@ -249,7 +249,8 @@ void Core::probe_credentials() {
   after_first_frame([runtime = runtime_.get(), store] {
     runtime->spawn_blocking([store] {
       auto r = store->lookup("tavro", "probe");
-      if (!r) log::info("tavro_app::app", "credential store unusable; logins kept for this run");
+      if (!r)
+        base::log::info("tavro_app::app", "credential store unusable; logins kept for this run");
     });
   });
 }
@@ -287,7 +288,7 @@ void Core::apply_class_settings() {
   document_.view_changed = true;
 }
 
-void Core::build_app_state(main::Startup& startup, StartupDocument& opened) {
+void Core::build_app_state(startup::Startup& startup, StartupDocument& opened) {
   // 1. Settings folder.
   settings_folder_ = startup.settings_path ? startup.settings_path->parent_path() : data_root_;
   if (settings_folder_.empty()) settings_folder_ = "tavro-data";
@@ -312,7 +313,7 @@ void Core::build_app_state(main::Startup& startup, StartupDocument& opened) {
   // record's warnings follow in a notice of their own.
   {
     std::vector<std::string> clauses;
-    for (const auto& w : startup.warnings) clauses.push_back(i18n::describe::settings_warning(w));
+    for (const auto& w : startup.warnings) clauses.push_back(describe::settings_warning(w));
     if (auto joined = files::warnings_more(clauses))
       notices_.warn(notices::message("files-settings-problems", {{"warnings", *joined}}));
     if (auto joined = files::warnings_more(opened.warnings))
@@ -379,7 +380,7 @@ std::pair<engine::Scheduler, engine::UpdateReceiver> Core::make_scheduler() {
 
 // 11-13 of build_app_state: the analysis session over the scheduler with the opened record, at
 // the requested move, and its first requests.
-void Core::start_session(const main::Startup& startup, StartupDocument& opened) {
+void Core::start_session(const startup::Startup& startup, StartupDocument& opened) {
   std::pair<engine::Scheduler, engine::UpdateReceiver> sched = make_scheduler();
   engine_updates_ = std::move(sched.second);
   game::Game g = opened.record ? std::move(opened.record->game) : empty_game();
@@ -412,8 +413,8 @@ void Core::start_session(const main::Startup& startup, StartupDocument& opened) 
 
 void Core::request_initial_analysis(game::NodeKey node) {
   if (auto r = session_->focus(node); !r) {
-    log::warn(TARGET,
-              fmt::format("initial analysis request not sent: {}", engine::to_string(r.error())));
+    base::log::warn(
+        TARGET, fmt::format("initial analysis request not sent: {}", engine::to_string(r.error())));
   }
 }
 
@@ -455,7 +456,8 @@ void Core::fetch_engine_catalog() {
   }
   set_engine_catalog(catalogue_, catalogue_state::Checking{});
   if (!services_.http.client.transport) {
-    log::info(TARGET, "no HTTP client; the catalogue is not fetched", {{"url", catalogue_url_}});
+    base::log::info(TARGET, "no HTTP client; the catalogue is not fetched",
+                    {{"url", catalogue_url_}});
     set_engine_catalog(catalogue_, catalogue_state::Failed{"no network client"});
     return;
   }
@@ -484,7 +486,7 @@ void Core::handle_catalogue(runtime::Outcome<std::string> outcome) {
     states_->catalogue_refresh.engine_failure = why;
   };
   if (!outcome) {
-    log::info(TARGET, "engine catalogue not fetched", {{"error", outcome.error()}});
+    base::log::info(TARGET, "engine catalogue not fetched", {{"error", outcome.error()}});
     failed(outcome.error());
     return;
   }
@@ -495,12 +497,13 @@ void Core::handle_catalogue(runtime::Outcome<std::string> outcome) {
                    std::unexpected(parsed.error()));
   if (!manifest) {
     const std::string why = provision::to_string(manifest.error());
-    log::info(TARGET, "engine catalogue refused", {{"error", why}});
+    base::log::info(TARGET, "engine catalogue refused", {{"error", why}});
     failed(why);
     return;
   }
-  log::info(TARGET, "engine catalogue fetched",
-            {{"url", catalogue_fetched_}, {"builds", fmt::format("{}", manifest->engines.size())}});
+  base::log::info(
+      TARGET, "engine catalogue fetched",
+      {{"url", catalogue_fetched_}, {"builds", fmt::format("{}", manifest->engines.size())}});
   set_engine_catalog(catalogue_,
                      catalogue_state::Loaded<provision::EngineAsset>{manifest->engines});
 }
@@ -538,7 +541,7 @@ void Core::repaint() {
 }
 
 void Core::warn_request_not_sent(const RequestError& e) {
-  log::warn(TARGET, fmt::format("analysis request not sent: {}", engine::to_string(e)));
+  base::log::warn(TARGET, fmt::format("analysis request not sent: {}", engine::to_string(e)));
 }
 
 // ---- Per frame --------------------------------------------------------------------------------
@@ -588,7 +591,7 @@ void Core::handle_event(runtime::UiEvent event) {
   note_activity();
   if (handle_engine_event(event)) return;
   if (handle_setup_event(event)) return;
-  std::visit(overloaded{
+  std::visit(base::overloaded{
                  [&](ue::SetupLaneOne& lane) {
                    if (lane.lane_id == CATALOGUE_LANE) {
                      handle_catalogue(std::move(lane.outcome));
@@ -629,9 +632,9 @@ void Core::handle_event(runtime::UiEvent event) {
 // A later start of the program handed its command line to this copy: open what it names and bring
 // the window forward.
 void Core::handle_launch(const runtime::Launch& launch) {
-  log::info(TARGET, "launch received", {{"request", runtime::to_string(launch)}});
+  base::log::info(TARGET, "launch received", {{"request", runtime::to_string(launch)}});
   requests_.raise_window = true;
-  std::visit(overloaded{
+  std::visit(base::overloaded{
                  [&](const runtime::Launch::Path& p) { open_path(p.path); },
                  [&](const runtime::Launch::Link& l) { requests_.link = l.url; },
                  [&](const runtime::Launch::Show&) {},
@@ -658,9 +661,9 @@ void Core::note_analysis_idle() {
   const bool busy =
       session_->scheduler().in_flight_count() > 0 || !session_->planner().line_queue.empty();
   if (analysis_busy_ && !busy) {
-    log::debug(
-        TARGET, "analysis idle",
-        {log::field("positions", static_cast<std::int64_t>(session_->store().analyses.size()))});
+    base::log::debug(TARGET, "analysis idle",
+                     {base::log::field("positions", static_cast<std::int64_t>(
+                                                        session_->store().analyses.size()))});
   }
   analysis_busy_ = busy;
 }
@@ -682,7 +685,7 @@ void Core::poll_analysis(const PolledAnalysis& update) {
   if (!update.query_errors.empty()) {
     const auto line = session_->line();
     for (const auto& [node, text] : update.query_errors) {
-      log::warn(TARGET, fmt::format("analysis query failed: {}", text));
+      base::log::warn(TARGET, fmt::format("analysis query failed: {}", text));
       // A board larger than the engine reads: said once for the game, and not asked again.
       if (note_board_limit(text)) continue;
       line_failed = line_failed || std::find(line.begin(), line.end(), node) != line.end();
@@ -691,7 +694,7 @@ void Core::poll_analysis(const PolledAnalysis& update) {
   // A failed query of the viewed line is asked again once nothing is in flight.
   if (line_failed) states_->request_retry.wanted = true;
   for (const auto& text : update.variation_errors) {
-    log::warn(TARGET, fmt::format("variation query failed: {}", text));
+    base::log::warn(TARGET, fmt::format("variation query failed: {}", text));
   }
   if (!update.query_errors.empty() &&
       (mode_ == AnalysisMode::Sweep || mode_ == AnalysisMode::Alternatives)) {
@@ -740,7 +743,7 @@ void Core::refresh_download_sizes(std::uint64_t frame_figure, const FileReader& 
           std::get_if<catalogue_state::Loaded<provision::EngineAsset>>(&catalogue_.engines.state)) {
     choice.usable = loaded->rows;
   }
-  app::refresh_download_sizes(catalogue_, data_root_, choice, frame_figure, reader);
+  core::refresh_download_sizes(catalogue_, data_root_, choice, frame_figure, reader);
 }
 
 void Core::on_exit() {
@@ -793,7 +796,7 @@ void Core::select_node(game::NodeKey key) {
   const auto& g = session_->game();
   if (key == current_node()) return;
   if (!g.is_attached(key)) {
-    log::debug(TARGET, "selection of a node that is not in the game ignored");
+    base::log::debug(TARGET, "selection of a node that is not in the game ignored");
     return;
   }
   if (!auto_step_target_ || *auto_step_target_ != key) {
@@ -811,8 +814,9 @@ void Core::select_node(game::NodeKey key) {
   if (!below) viewed_line_end_ = key;
   quiz_pending_ = false;
   states_->quiz.quiz.to_awaiting();
-  if (auto r = session_->focus(key); !r && log::enabled(log::Level::Debug)) {
-    log::debug(TARGET, fmt::format("analysis request not sent: {}", engine::to_string(r.error())));
+  if (auto r = session_->focus(key); !r && base::log::enabled(base::log::Level::Debug)) {
+    base::log::debug(TARGET,
+                     fmt::format("analysis request not sent: {}", engine::to_string(r.error())));
   }
   comment_draft_.reset();
   if (vs_engine_.color) repaint();
@@ -828,7 +832,7 @@ void Core::delete_current_node() {
     document_.modified = true;
     mark_game_changed();
   } else {
-    notices_.warn(notices::words(i18n::describe::command_error(r.error())));
+    notices_.warn(notices::words(describe::command_error(r.error())));
   }
   select_node(target);
 }
@@ -857,7 +861,7 @@ void Core::commit_pending_edits() {
   if (r) {
     mark_game_changed(false);
   } else {
-    notices_.warn(notices::words(i18n::describe::command_error(r.error())));
+    notices_.warn(notices::words(describe::command_error(r.error())));
   }
 }
 
@@ -885,7 +889,7 @@ void Core::copy_branch() {
   std::string text = sgf::to_string(review::document::to_writer_tree(tree));
   if (services_.clipboard) {
     if (auto put = services_.clipboard->set_text(std::move(text)); !put)
-      log::warn(TARGET, "the branch could not be put on the clipboard: " + put.error());
+      base::log::warn(TARGET, "the branch could not be put on the clipboard: " + put.error());
   }
   notices_.show_info(notices::message("board-notice-branch-copied"));
 }
@@ -896,13 +900,13 @@ void Core::copy_game() {
       files::SaveSnapshot::take(session_->game(), &session_->store(), document_));
   auto maps = settings_.save.include_maps ? review::payload::IncludeMaps::Yes
                                           : review::payload::IncludeMaps::No;
-  clipboard::copy_plain_task(*runtime_, sender_, services_.clipboard,
-                             [snapshot, maps]() -> std::expected<std::string, std::string> {
-                               auto text = files::record_text(*snapshot, maps);
-                               if (!text)
-                                 return std::unexpected(files::save_error_text(text.error()));
-                               return std::move(*text);
-                             });
+  platform::clipboard::copy_plain_task(
+      *runtime_, sender_, services_.clipboard,
+      [snapshot, maps]() -> std::expected<std::string, std::string> {
+        auto text = files::record_text(*snapshot, maps);
+        if (!text) return std::unexpected(files::save_error_text(text.error()));
+        return std::move(*text);
+      });
 }
 
 void Core::open_from_server() { servers_app_->prepare(); }
@@ -911,4 +915,4 @@ void Core::record_layout_change(docking::LayoutSnapshot before) {
   layout_history_.record(std::move(before), docking::snapshot(*windows_));
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -26,7 +26,7 @@
 #include "runtime/ui_event.h"
 #include "services/feed.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 class Core;
 class WindowRows;
@@ -49,11 +49,11 @@ enum class FrameRequest : std::uint8_t {
 class App {
  public:
   // Builds the App; fails only when the background runtime cannot start.
-  static std::expected<std::unique_ptr<App>, std::string> create(main::Startup startup,
+  static std::expected<std::unique_ptr<App>, std::string> create(startup::Startup startup,
                                                                  AppServices services);
   // As create; a runtime that cannot start ends the program ("failed to start the background
   // runtime").
-  static std::unique_ptr<App> create_or_exit(main::Startup startup, AppServices services);
+  static std::unique_ptr<App> create_or_exit(startup::Startup startup, AppServices services);
   ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;
@@ -100,4 +100,4 @@ class App {
   std::uint64_t changed_outside_ = 0;
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

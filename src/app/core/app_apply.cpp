@@ -9,7 +9,7 @@
 #include "app/core/text_box.h"
 #include "app/core/tree_cache.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 void Core::apply(const Command& command) {
   if (is_frame_echo(command)) {
@@ -101,4 +101,4 @@ void carry_out(Core& app, const command::CoachAfterDraw& c) {
 // ---- the board ----
 void carry_out(Core& app, const command::CommitTextBox& /*c*/) { text_box::commit(app); }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

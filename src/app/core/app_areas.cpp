@@ -7,7 +7,7 @@
 #include "app/core/input_handler.h"
 #include "app/core/states.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 void Core::apply_area_actions(std::vector<keymap::Action> actions) {
   if (actions.empty()) return;
@@ -49,4 +49,4 @@ void Core::show_panel(docking::Editor editor) {
   repaint();
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

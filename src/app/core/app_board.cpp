@@ -16,7 +16,7 @@
 #include "app/core/states.h"
 #include "base/log.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace {
 constexpr std::string_view TARGET = "tavro_app::app::board";
@@ -197,8 +197,9 @@ void Core::board_bookkeeping() {
   mark(states_->board_area);
   if (!request) return;
   if (auto r = session_->request_focus(mode_ != AnalysisMode::None); !r) {
-    log::warn(TARGET, fmt::format("analysis request not sent: {}", engine::to_string(r.error())));
+    base::log::warn(TARGET,
+                    fmt::format("analysis request not sent: {}", engine::to_string(r.error())));
   }
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -26,7 +26,7 @@
 #include "review/sgf/tavro.h"
 #include "sgf/writer.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 using keymap::Action;
 
@@ -37,10 +37,10 @@ constexpr float DEAD_STONE_THRESHOLD = 0.55F;
 
 // Asks the windowing layer for the clipboard's text. It comes back on a later frame as a Pasted
 // event holding the text and the command it is for, so the App decides what it becomes.
-void request_clipboard_text(const std::shared_ptr<clipboard::Clipboard>& clipboard,
+void request_clipboard_text(const std::shared_ptr<platform::clipboard::Clipboard>& clipboard,
                             const runtime::UiEventSender& sender, ClipboardText::Use use) {
   if (!clipboard) {
-    log::debug(TARGET, "no clipboard to paste from");
+    base::log::debug(TARGET, "no clipboard to paste from");
     return;
   }
   clipboard->request_paste([sender, use](std::string text) {
@@ -187,7 +187,7 @@ bool Core::apply_edit(game::Command command) {
   auto r = joined ? history_.apply_joined(session_->game(), current_node(), std::move(command))
                   : history_.apply(session_->game(), current_node(), std::move(command));
   if (!r) {
-    notices_.warn(notices::words(i18n::describe::command_error(r.error())));
+    notices_.warn(notices::words(describe::command_error(r.error())));
     return false;
   }
   mark_game_changed();
@@ -199,7 +199,7 @@ bool Core::apply_structure_edit(game::Command command) {
   auto cur = current_node();
   auto r = history_.apply(session_->game(), cur, std::move(command));
   if (!r) {
-    notices_.warn(notices::words(i18n::describe::command_error(r.error())));
+    notices_.warn(notices::words(describe::command_error(r.error())));
     return false;
   }
   mark_game_changed();
@@ -355,7 +355,7 @@ std::optional<AppCommand> Core::apply_board_action(Action action) {
       if (!g.regions().empty() || !g.exclusions().empty()) {
         auto r = history_.apply(g, cur, game::SetRegions{{}, {}, cur});
         if (!r)
-          notices_.warn(notices::words(i18n::describe::command_error(r.error())));
+          notices_.warn(notices::words(describe::command_error(r.error())));
         else
           mark_game_changed();
       }
@@ -427,8 +427,8 @@ void Core::select_tool(std::optional<Tool> tool) {
 }
 
 void Core::run_command(const AppCommand& c) {
-  log::debug(TARGET, "command", {{"command", describe(c)}});
-  std::visit(overloaded{
+  base::log::debug(TARGET, "command", {{"command", describe(c)}});
+  std::visit(base::overloaded{
                  [&](const command::Plain& p) { run_plain(p.kind); },
                  [&](const command::Zoom& z) {
                    settings_.display.interface_scale =
@@ -707,8 +707,8 @@ void Core::run_plain(PlainCommand c) {
     case P::TreeUp:
     case P::TreeDown:
       // The previous or next variation in the order the tree shows them.
-      switch_branch(*this,
-                    c == P::TreeUp ? tree_panel::Direction::Back : tree_panel::Direction::Forward);
+      switch_branch(
+          *this, c == P::TreeUp ? tree_layout::Direction::Back : tree_layout::Direction::Forward);
       break;
     case P::CutBranch:
       copy_branch();
@@ -739,4 +739,4 @@ void Core::run_plain(PlainCommand c) {
   }
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -17,7 +17,7 @@
 #include "docking/experience.h"
 #include "i18n/localizer.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace fs = std::filesystem;
 
@@ -128,7 +128,7 @@ void Core::take_layout_answers() {
   if (!taken.empty()) note_activity();
   for (auto& answer : taken) {
     std::visit(
-        overloaded{
+        base::overloaded{
             [&](layout_answer::Cancelled&) {
               states_->layout_dialog.shown = false;
               if (const auto w = window_dialog()) {
@@ -144,8 +144,8 @@ void Core::take_layout_answers() {
               states_->layout_dialog.shown = false;
               remember_folder(imported.path);
               if (!imported.read) {
-                log::warn(TARGET, "layout file not imported",
-                          {log::field("error", imported.read.error().message())});
+                base::log::warn(TARGET, "layout file not imported",
+                                {base::log::field("error", imported.read.error().message())});
                 if (window_dialog()) {
                   end_window_dialog(failure_text(imported.read.error()));
                 } else {
@@ -194,9 +194,9 @@ void Core::take_layout_answers() {
                 notices_.warn(failure_text(exported.written.error()));
                 return;
               }
-              notices_.show_info(
-                  notices::message("files-layouts-exported",
-                                   {{"path", text::replace_invalid_utf8(exported.path.string())}}));
+              notices_.show_info(notices::message(
+                  "files-layouts-exported",
+                  {{"path", base::text::replace_invalid_utf8(exported.path.string())}}));
             },
         },
         answer);
@@ -210,9 +210,9 @@ void Core::serve_in_app_dialogs() {
   for (auto& request : requests) open_in_app_dialog(std::move(request));
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 void Core::apply_standard_layout(docking::Experience experience) {
   const auto& saved = states_->area_layouts.saved.layouts;
@@ -241,14 +241,14 @@ void Core::replace_with_standard(docking::Experience experience) {
   repaint();
 }
 
-void Core::answer_layout_switch(dialogs::StandardLayoutAnswer answer) {
-  using A = dialogs::StandardLayoutAnswer;
+void Core::answer_layout_switch(forms::StandardLayoutAnswer answer) {
+  using A = forms::StandardLayoutAnswer;
   if (answer == A::None) return;
   std::optional<PendingLayoutSwitch> pending;
   pending = std::exchange(states_->layout_switch.pending, {});
   if (!pending || answer == A::Cancel) return;
   if (answer == A::SaveAndSwitch) {
-    const std::string_view typed = dialogs::layout_name(pending->name);
+    const std::string_view typed = forms::layout_name(pending->name);
     if (typed.empty()) {
       // A blank name cannot be saved: the question stays.
       states_->layout_switch.pending = std::move(pending);
@@ -265,4 +265,4 @@ void Core::answer_layout_switch(dialogs::StandardLayoutAnswer answer) {
   replace_with_standard(pending->experience);
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

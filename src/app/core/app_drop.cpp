@@ -5,7 +5,7 @@
 #include "app/files/places.h"
 #include "base/log.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace {
 constexpr std::string_view TARGET = "tavro_app::app::frame";
@@ -26,9 +26,9 @@ void Core::open_dropped(const std::vector<std::filesystem::path>& files) {
   if (files.empty()) return;
   const auto& first = files.front();
   const auto others = files.size() - 1;
-  log::info(TARGET, "files dropped",
-            {log::field("first", first.string()),
-             log::field("others", static_cast<std::int64_t>(others))});
+  base::log::info(TARGET, "files dropped",
+                  {base::log::field("first", first.string()),
+                   base::log::field("others", static_cast<std::int64_t>(others))});
   if (others > 0) {
     notices_.warn(notices::message("files-drop-others", {{"name", files::path_label(first)},
                                                          {"count", std::to_string(others)}}));
@@ -38,8 +38,9 @@ void Core::open_dropped(const std::vector<std::filesystem::path>& files) {
 }
 
 void Core::drop_text(std::string text) {
-  log::info(TARGET, "text dropped", {log::field("bytes", static_cast<std::int64_t>(text.size()))});
+  base::log::info(TARGET, "text dropped",
+                  {base::log::field("bytes", static_cast<std::int64_t>(text.size()))});
   paste_text(std::move(text));
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

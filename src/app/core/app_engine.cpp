@@ -26,7 +26,7 @@
 #include "provision/signature.h"
 #include "runtime/asio.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace fs = std::filesystem;
 namespace ue = runtime::ui_event;
@@ -71,8 +71,8 @@ class AppStartupServices final : public analysis::StartupServices {
   }
   std::uint64_t setup_job() const override { return job_; }
   void send_engine_failure(analysis::EngineFailure failure) override {
-    log::warn(ENGINE_TARGET,
-              fmt::format("engine failure report: {} ({})", failure.error, failure.stage));
+    base::log::warn(ENGINE_TARGET,
+                    fmt::format("engine failure report: {} ({})", failure.error, failure.stage));
     if (services_.engine_failure) {
       services_.engine_failure(std::move(failure));
     } else if (reporting_.allowed) {
@@ -153,12 +153,13 @@ void Core::boot_engine() {
       engine_program_.reset();
       model_file_ = find_model_file(launch_config_.model, data_root_);
       note_engine_paths(engine_program_, model_file_);
-      const std::string shown = text::replace_invalid_utf8(own->native());
+      const std::string shown = base::text::replace_invalid_utf8(own->native());
       fail(i18n::tr(*problem == ProgramProblem::Missing ? "wizard-path-no-program"
                                                         : "wizard-path-not-runnable",
                     {{"path", shown}}),
            true);
-      log::warn(TARGET, "the engine program named in the settings cannot run", {{"path", shown}});
+      base::log::warn(TARGET, "the engine program named in the settings cannot run",
+                      {{"path", shown}});
       return;
     }
   }
@@ -166,9 +167,9 @@ void Core::boot_engine() {
     engine_program_ = find_engine_program(launch_config_.executable, data_root_, search_path_);
     model_file_.reset();
     note_engine_paths(engine_program_, model_file_);
-    const std::string shown = text::replace_invalid_utf8(own->native());
+    const std::string shown = base::text::replace_invalid_utf8(own->native());
     fail(i18n::tr("wizard-path-no-model", {{"path", shown}}), true);
-    log::warn(TARGET, "the model file named in the settings is not there", {{"path", shown}});
+    base::log::warn(TARGET, "the model file named in the settings is not there", {{"path", shown}});
     return;
   }
   engine_program_ = find_engine_program(launch_config_.executable, data_root_, search_path_);
@@ -212,8 +213,9 @@ void Core::boot_engine() {
   engine_ = *launched;
   null_engine_ = false;
   engine_status_ = engine_status::Starting{};
-  log::info(TARGET, "engine started",
-            {{"program", engine_program_->string()}, {"generation", std::to_string(generation)}});
+  base::log::info(
+      TARGET, "engine started",
+      {{"program", engine_program_->string()}, {"generation", std::to_string(generation)}});
   start_engine_watchers(generation);
 }
 
@@ -287,7 +289,7 @@ bool Core::resolve_bundle_at_start(const fs::path& bundle, bool engine_needed, b
 // ---- Engine status ----------------------------------------------------------------------------
 
 void Core::reject_engine(std::string reason) {
-  log::warn(ENGINE_TARGET, "the engine program is not used", {{"reason", reason}});
+  base::log::warn(ENGINE_TARGET, "the engine program is not used", {{"reason", reason}});
   if (engine_) engine_->shutdown();
   engine_stats_.reset();
   engine_ = engine::NullEngine::create(reason);
@@ -303,7 +305,7 @@ void Core::reject_engine(std::string reason) {
 
 std::string Core::not_katago_text() const {
   const std::string shown =
-      engine_program_ ? text::replace_invalid_utf8(engine_program_->native()) : std::string();
+      engine_program_ ? base::text::replace_invalid_utf8(engine_program_->native()) : std::string();
   return i18n::tr("wizard-path-not-katago", {{"path", shown}});
 }
 
@@ -339,7 +341,7 @@ void Core::refresh_engine_status() {
   const bool was_ready = std::holds_alternative<engine_status::Ready>(engine_status_);
   auto state = engine_->state();
   bool not_katago = false;
-  std::visit(overloaded{
+  std::visit(base::overloaded{
                  [&](const engine::state::Starting& s) {
                    if (std::holds_alternative<engine_status::Restarting>(engine_status_)) return;
                    if (auto* f = std::get_if<engine_status::Failed>(&engine_status_)) {
@@ -416,7 +418,7 @@ bool Core::sample_engine_stats() {
 analysis::engine_stats::StatsView Core::engine_stats_view() const {
   analysis::engine_stats::StatsView view;
   view.state = std::visit(
-      overloaded{
+      base::overloaded{
           [](const engine_status::Ready&) { return i18n::tr("board-stats-state-ready"); },
           [](const engine_status::Starting& s) { return std::string(engine::to_string(s.phase)); },
           [](const engine_status::Restarting&) { return std::string("restarting"); },
@@ -439,17 +441,17 @@ analysis::engine_stats::StatsView Core::engine_stats_view() const {
 
 bool Core::handle_engine_event(runtime::UiEvent& event) {
   return std::visit(
-      overloaded{
+      base::overloaded{
           [&](ue::EngineDied& d) {
-            log::warn(ENGINE_TARGET, "engine died", {{"reason", d.reason}});
+            base::log::warn(ENGINE_TARGET, "engine died", {{"reason", d.reason}});
             // An engine that dies on its model before it ever answered is not started again with
             // it: the model file is named, with the engine's words for what is wrong.
             if (engine_ && !null_engine_ && model_file_ && !engine_->version()) {
               if (auto why = analysis::model_failure_of(d.reason, model_file_->native())) {
-                const std::string shown = text::replace_invalid_utf8(model_file_->native());
-                reject_engine(
-                    i18n::tr("wizard-path-bad-model",
-                             {{"path", shown}, {"reason", text::replace_invalid_utf8(*why)}}));
+                const std::string shown = base::text::replace_invalid_utf8(model_file_->native());
+                reject_engine(i18n::tr(
+                    "wizard-path-bad-model",
+                    {{"path", shown}, {"reason", base::text::replace_invalid_utf8(*why)}}));
                 return true;
               }
             }
@@ -477,8 +479,9 @@ bool Core::handle_engine_event(runtime::UiEvent& event) {
             // says nothing new.
             if (analysis::guard_result(stamp, current) != analysis::GuardVerdict::Current ||
                 null_engine_) {
-              log::debug(ENGINE_TARGET,
-                         fmt::format("boot report for a replaced engine ignored: {}", t.message));
+              base::log::debug(
+                  ENGINE_TARGET,
+                  fmt::format("boot report for a replaced engine ignored: {}", t.message));
               return true;
             }
             if (t.silent) {
@@ -511,4 +514,4 @@ bool Core::handle_engine_event(runtime::UiEvent& event) {
       event);
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -19,7 +19,7 @@
 #include "provision/fetch.h"
 #include "provision/signature.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace {
 constexpr std::string_view TARGET = "tavro_app::app::engine_setup";
@@ -156,7 +156,7 @@ bool Core::handle_setup_lane(std::uint64_t lane, runtime::Outcome<std::string>& 
       states_->catalogue_refresh.model_failure = why;
     };
     if (!outcome) {
-      log::info(TARGET, "model catalogue not fetched", {{"error", outcome.error()}});
+      base::log::info(TARGET, "model catalogue not fetched", {{"error", outcome.error()}});
       failed(outcome.error());
       return true;
     }
@@ -171,8 +171,8 @@ bool Core::handle_setup_lane(std::uint64_t lane, runtime::Outcome<std::string>& 
     }
     catalogue_.models.state = catalogue_state::Empty{};
     states_->catalogue_refresh.model_failure.reset();
-    log::info(TARGET, "model catalogue fetched",
-              {{"models", fmt::format("{}", resolved->models.size())}});
+    base::log::info(TARGET, "model catalogue fetched",
+                    {{"models", fmt::format("{}", resolved->models.size())}});
     set_model_catalog(catalogue_,
                       catalogue_state::Loaded<provision::ModelAsset>{std::move(resolved->models)});
     return true;
@@ -202,4 +202,4 @@ bool Core::handle_setup_lane(std::uint64_t lane, runtime::Outcome<std::string>& 
   return false;
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

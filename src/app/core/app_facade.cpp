@@ -6,19 +6,19 @@
 #include "app/core/settings_sync.h"
 #include "runtime/runtime.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 App::App(std::unique_ptr<Core> core) : core_(std::move(core)) {}
 App::~App() = default;
 
-std::expected<std::unique_ptr<App>, std::string> App::create(main::Startup startup,
+std::expected<std::unique_ptr<App>, std::string> App::create(startup::Startup startup,
                                                              AppServices services) {
   auto core = Core::create(std::move(startup), std::move(services));
   if (!core) return std::unexpected(std::move(core.error()));
   return std::unique_ptr<App>(new App(std::move(*core)));
 }
 
-std::unique_ptr<App> App::create_or_exit(main::Startup startup, AppServices services) {
+std::unique_ptr<App> App::create_or_exit(startup::Startup startup, AppServices services) {
   return std::unique_ptr<App>(
       new App(Core::create_or_exit(std::move(startup), std::move(services))));
 }
@@ -77,4 +77,4 @@ void App::exit() {
   core_->on_exit();
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

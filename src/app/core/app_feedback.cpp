@@ -11,7 +11,7 @@
 #include "base/log.h"
 #include "platform/crash_report/client.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace {
 namespace fb = services::feedback;
@@ -66,8 +66,8 @@ void Core::send_feedback(fb::FeedbackKind kind, fb::FeedbackDraft draft) {
     if (!sender.dsn) {
       result = {fb::SendOutcome::NoClient, {}};
     } else {
-      auto envelope = fb::build_envelope(report, sender, crash_report::new_event_id(),
-                                         crash_report::now_rfc3339(), home);
+      auto envelope = fb::build_envelope(report, sender, platform::crash_report::new_event_id(),
+                                         platform::crash_report::now_rfc3339(), home);
       result = fb::send(sender, envelope);
     }
     std::lock_guard lock(job->lock);
@@ -101,8 +101,8 @@ void Core::feedback_tick() {
     } else if (result) {
       fb::report_outcome(window, notices_, *result);
       if (result->outcome == fb::SendOutcome::Sent)
-        log::info(TARGET, "feedback sent",
-                  {{"kind", std::string(fb::word(kind))}, {"status", result->detail}});
+        base::log::info(TARGET, "feedback sent",
+                        {{"kind", std::string(fb::word(kind))}, {"status", result->detail}});
     }
   }
   // The window of the report shows the thanks, or the form again with the draft.
@@ -110,4 +110,4 @@ void Core::feedback_tick() {
   flags_.feedback_kind = flag_kind(kind);
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -17,7 +17,7 @@
 #include "runtime/blocking_jobs.h"
 #include "runtime/ui_event.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace fs = std::filesystem;
 namespace ue = runtime::ui_event;
@@ -43,7 +43,7 @@ settings::BrowsePurpose purpose_of(files::PickerKind kind) {
 }
 
 // A path the settings file can hold: its text is valid UTF-8.
-bool rememberable(const fs::path& p) { return ::tavro::text::is_valid_utf8(p.native()); }
+bool rememberable(const fs::path& p) { return ::tavro::base::text::is_valid_utf8(p.native()); }
 
 std::string read_small(const fs::path& path) {
   std::ifstream in(path);
@@ -118,7 +118,7 @@ void Core::open_file_browser(files::PickerKind purpose, bool from_engine_setup) 
   b.places.system = files::places::system_places(home, user_dirs_text(home));
   b.places.drives = files::places::drive_places(files::places::removable_drives());
   browser_ = std::move(b);
-  log::debug(TARGET, fmt::format("file browser opened at {}", files::display_text(start)));
+  base::log::debug(TARGET, fmt::format("file browser opened at {}", files::display_text(start)));
   start_listing(start, token);
 }
 
@@ -282,7 +282,7 @@ void Core::apply_browser_outcome(std::optional<files::BrowserOutcome> outcome) {
   if (!outcome) return;
   auto next_token = [&] { return browser_jobs_.generation->fetch_add(1) + 1; };
   std::visit(
-      overloaded{
+      base::overloaded{
           [&](const files::outcome::Navigate& n) {
             const auto token = next_token();
             files::navigate_to(browser_->model, n.folder, token);
@@ -325,7 +325,7 @@ void Core::apply_browser_outcome(std::optional<files::BrowserOutcome> outcome) {
                 break;
               case files::PickerKind::Executable:
                 if (!keep) {
-                  log::warn(TARGET, "an engine program whose path is not UTF-8 was not kept");
+                  base::log::warn(TARGET, "an engine program whose path is not UTF-8 was not kept");
                   break;
                 }
                 settings_.engine.own_executable = pick.file;
@@ -335,7 +335,7 @@ void Core::apply_browser_outcome(std::optional<files::BrowserOutcome> outcome) {
                 break;
               case files::PickerKind::Model: {
                 if (!keep) {
-                  log::warn(TARGET, "a model whose path is not UTF-8 was not kept");
+                  base::log::warn(TARGET, "a model whose path is not UTF-8 was not kept");
                   break;
                 }
                 auto& added = settings_.engine.added_models;
@@ -356,4 +356,4 @@ void Core::apply_browser_outcome(std::optional<files::BrowserOutcome> outcome) {
       *outcome);
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

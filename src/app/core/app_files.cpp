@@ -21,7 +21,7 @@
 #include "base/overloaded.h"
 #include "i18n/localizer.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace fs = std::filesystem;
 namespace ue = runtime::ui_event;
@@ -62,17 +62,17 @@ review::payload::IncludeMaps maps_of(const settings::Settings& s) {
 
 // The layout made beside the game's build, or the game laid out here when there is none (the
 // record's layout failed, or none was started).
-tree_panel::TreeLayout laid_out_tree(std::future<tree_panel::RecordLayout>& laying_out,
-                                     const game::Game& game) {
+tree_layout::TreeLayout laid_out_tree(std::future<tree_layout::RecordLayout>& laying_out,
+                                      const game::Game& game) {
   if (laying_out.valid()) {
     try {
       return laying_out.get().for_game(game);
     } catch (const std::exception& e) {
-      log::warn(TARGET, "the record's tree could not be laid out beside its game",
-                {{"error", e.what()}});
+      base::log::warn(TARGET, "the record's tree could not be laid out beside its game",
+                      {{"error", e.what()}});
     }
   }
-  return tree_panel::tree_view(game, {});
+  return tree_layout::tree_view(game, {});
 }
 
 // A game replaced by another, on its way to being freed off the interface thread.
@@ -106,8 +106,9 @@ std::expected<files::OpenedRecord, files::LoadError> load_record_file(
   if (!bytes) return std::unexpected(bytes.error());
   // The temporaries a save of this record left when it was killed go now, not only at its next
   // save (a record never saved again would keep them).
-  if (const auto removed = remove_stale_temporaries_of(path); removed > 0)
-    log::info(TARGET, fmt::format("removed {} leftover temporaries of {}", removed, path.string()));
+  if (const auto removed = base::remove_stale_temporaries_of(path); removed > 0)
+    base::log::info(TARGET,
+                    fmt::format("removed {} leftover temporaries of {}", removed, path.string()));
   auto name = utf8_file_name(path);
   leftovers.bytes = std::move(*bytes);
   return files::read_record(leftovers.bytes,
@@ -134,7 +135,7 @@ std::optional<Notice> applied_notice(const files::OpenedRecord& record,
   std::string format(sgf::to_string(record.format));
   bool imported = record.format != sgf::RecordFormat::SGF;
   return std::visit(
-      overloaded{
+      base::overloaded{
           [&](const files::incoming::Paste&) -> std::optional<Notice> {
             if (joined) {
               return imported
@@ -186,8 +187,8 @@ StartupDocument open_startup_paths(const std::optional<fs::path>& path) {
   if (!path) return out;
   auto r = load_record_file(*path);
   if (!r) {
-    log::warn(TARGET,
-              fmt::format("could not load {}: {}", path->string(), files::to_string(r.error())));
+    base::log::warn(
+        TARGET, fmt::format("could not load {}: {}", path->string(), files::to_string(r.error())));
     out.notices.push_back(load_failed_notice(r.error(), *path));
     return out;
   }
@@ -222,14 +223,14 @@ void read_record_for_load(const fs::path& path, LoadResult& result,
                           files::RecordLeftovers& leftovers) {
   // The tree is laid out from the parse tree on a thread of its own while the game is built from
   // it (joined on leaving, before the caller's `leftovers` go).
-  std::future<tree_panel::RecordLayout> laying_out;
+  std::future<tree_layout::RecordLayout> laying_out;
   const auto lay_out = [&](const sgf::SgfNode& parsed) {
     try {
       laying_out =
-          std::async(std::launch::async, [&parsed] { return tree_panel::RecordLayout(parsed); });
+          std::async(std::launch::async, [&parsed] { return tree_layout::RecordLayout(parsed); });
     } catch (const std::system_error& e) {
       // No thread to spare: the game is laid out after its build instead.
-      log::warn(TARGET, "no thread to lay the record's tree out on", {{"error", e.what()}});
+      base::log::warn(TARGET, "no thread to lay the record's tree out on", {{"error", e.what()}});
     }
   };
   auto r = runtime::run_guarded("load", [&] { return load_record_file(path, leftovers, lay_out); });
@@ -293,7 +294,7 @@ void Core::handle_loaded(ue::RecordLoaded& loaded) {
     return;
   }
   if (!*loaded.outcome) {
-    log::warn(TARGET, "a record load reported no record; ignored");
+    base::log::warn(TARGET, "a record load reported no record; ignored");
     return;
   }
   auto& r = **loaded.outcome;
@@ -306,14 +307,14 @@ void Core::handle_loaded(ue::RecordLoaded& loaded) {
     request_initial_analysis(session_->current());
   };
   if (!files_.loads.is_current(r.ticket)) {
-    log::debug(TARGET, "a load finished after a newer one was started; dropped",
-               {{"path", r.path.string()}});
+    base::log::debug(TARGET, "a load finished after a newer one was started; dropped",
+                     {{"path", r.path.string()}});
     start_without_record();
     return;
   }
   if (!r.record) {
-    log::info(TARGET, fmt::format("could not load {}: {}", r.path.string(),
-                                  files::to_string(r.record.error())));
+    base::log::info(TARGET, fmt::format("could not load {}: {}", r.path.string(),
+                                        files::to_string(r.record.error())));
     post(notices_, load_failed_notice(r.record.error(), r.path));
     start_without_record();
     return;
@@ -379,7 +380,7 @@ void Core::apply_opened(files::OpenedRecord record, const files::IncomingGame& i
   auto applied = files::document_for(record, incoming);
   auto notice = applied_notice(record, incoming);
   std::optional<std::string> restored_copy;
-  std::visit(overloaded{
+  std::visit(base::overloaded{
                  [&](const files::incoming::File& f) {
                    remember_record(settings_.ui, absolute_or_same(f.path));
                    files_.start_folder_hint.reset();
@@ -511,8 +512,8 @@ bool Core::ask_save_dialog(SaveDialogAnswers::Kind kind) {
   }
   if (files_.save_dialog_shown) return false;  // one dialog at a time
   bool plain = kind == SaveDialogAnswers::Kind::WithoutAnalysis;
-  dialogs::DialogRequest request;
-  request.filters = {dialogs::FileFilter{"SGF", {"sgf"}}};
+  base::dialogs::DialogRequest request;
+  request.filters = {base::dialogs::FileFilter{"SGF", {"sgf"}}};
   request.default_name =
       fmt::format("{}{}.sgf", files::suggested_name(document_, session_->game().info()),
                   plain ? "-no-analysis" : "");
@@ -543,7 +544,7 @@ bool Core::take_save_answers() {
       // Save and quit without a path: the quit question asks again.
       {
         DialogsState& d = states_->dialogs;
-        if (d.quit == dialogs::quit::QuitState::Saving) d.quit = dialogs::quit::QuitState::Asking;
+        if (d.quit == forms::quit::QuitState::Saving) d.quit = forms::quit::QuitState::Asking;
       }
       continue;
     }
@@ -649,8 +650,8 @@ void Core::handle_saved(const ue::RecordSaved& saved) {
     inflight.erase(it);
   } else {
     // Without its stamp the save cannot tell what it holds: the game stays marked unsaved.
-    log::warn(TARGET, "a save result arrived that no save started",
-              {{"path", saved.path.string()}});
+    base::log::warn(TARGET, "a save result arrived that no save started",
+                    {{"path", saved.path.string()}});
   }
   std::expected<void, files::SaveFailure> result;
   if (!saved.outcome) result = std::unexpected(failure_of(saved.outcome.error()));
@@ -672,8 +673,9 @@ void Core::handle_saved(const ue::RecordSaved& saved) {
       break;
     case files::SaveNotice::Saved:
       if (!outcome.document_changed) {
-        log::debug(TARGET, fmt::format("a save of a replaced document finished at {}; ignored",
-                                       saved.path.string()));
+        base::log::debug(TARGET,
+                         fmt::format("a save of a replaced document finished at {}; ignored",
+                                     saved.path.string()));
       }
       notices_.show_info(notices::message("files-saved", {{"path", shown}}));
       break;
@@ -699,7 +701,7 @@ void Core::handle_saved(const ue::RecordSaved& saved) {
       outcome.document_changed && (outcome.notice == files::SaveNotice::Saved ||
                                    outcome.notice == files::SaveNotice::SavedMissedAnalysis);
   // Save and quit closes once the file holds every edit, and asks again otherwise.
-  states_->dialogs.quit = dialogs::quit::on_save_finished(states_->dialogs.quit, complete);
+  states_->dialogs.quit = forms::quit::on_save_finished(states_->dialogs.quit, complete);
   if (save_first && complete && files_.pending) {
     auto pending = std::move(*files_.pending);
     files_.pending.reset();
@@ -718,4 +720,4 @@ void Core::handle_saved_without_analysis(const ue::SavedWithoutAnalysis& saved) 
   }
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

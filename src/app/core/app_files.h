@@ -29,7 +29,7 @@ namespace tavro::servers {
 struct HttpClient;
 }
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 using notices::Notice;
 using notices::NoticeKind;
@@ -43,7 +43,7 @@ inline void post(Notices& list, Notice n) {
 // The tree's layout of a loaded game with nothing folded, made by the load job beside the
 // game, so that installing a large record lays out nothing on the UI thread.
 struct LoadedTreeLayout {
-  tree_panel::TreeLayout layout;
+  tree_layout::TreeLayout layout;
   std::uint64_t shapes = 0;  // the game's shape count it was made at
 };
 
@@ -196,4 +196,4 @@ struct FilesState {
   std::optional<std::chrono::steady_clock::time_point> repaint_at;
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -8,7 +8,7 @@
 #include "app/core/states.h"
 #include "review/line_places.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 std::vector<review::Finding> filtered_line_findings(const AnalysisSession& session,
                                                     const review::FindingsFilter& filter) {
@@ -162,4 +162,4 @@ void Core::go_to_finding(std::size_t n) {
   if (auto to = review::before_finding(f.line, f.nodes, n)) select_node(f.line[*to]);
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -9,7 +9,7 @@
 #include "base/log.h"
 #include "contribute/training.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace {
 constexpr std::string_view TARGET = "tavro_app::app::frame";
@@ -71,7 +71,7 @@ void Core::take_unserved_requests() {
   requests_.tree_step = 0;
   // The running update check was woken when the command ran; the flag only says the user asked.
   if (std::exchange(requests_.update_check_by_user, false)) {
-    log::debug(TARGET, "update check asked by the user");
+    base::log::debug(TARGET, "update check asked by the user");
   }
 }
 
@@ -82,4 +82,4 @@ void Core::prepare_scenes() {
   if (!line.empty()) select_node(line[std::min<std::size_t>(37, line.size() - 1)]);
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -19,7 +19,7 @@
 #include "i18n/localizer.h"
 #include "keymap/command_state.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 using keymap::Action;
 using keymap::Key;
@@ -97,7 +97,7 @@ bool command_without_alt_shift(const HeldModifiers& m) {
 
 // A control character: below U+0020, or U+007F to U+009F.
 bool has_control_character(std::string_view text) {
-  for (char32_t cp : tavro::text::decode_lossy(text)) {
+  for (char32_t cp : tavro::base::text::decode_lossy(text)) {
     if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) return true;
   }
   return false;
@@ -343,7 +343,7 @@ void FrameInputHandler::read_events(Core& app, const Frame& frame,
   for (std::size_t i = 0; i < events.size(); ++i) {
     if (consumed[i]) continue;
     std::visit(
-        overloaded{
+        base::overloaded{
             [&](const frame_input::Copy&) {
               if (clipboard_blocked) return;
               if (region_drawn && command_without_alt_shift(in.modifiers)) {
@@ -397,8 +397,8 @@ void FrameInputHandler::read_events(Core& app, const Frame& frame,
               out.taken.push_back(i);
               if (keys_blocked) return;
               if (!engine_allows(app, *action)) {
-                log::debug(TARGET, "a key asked for a command the engine cannot serve yet",
-                           {{"command", std::string(keymap::name(*action))}});
+                base::log::debug(TARGET, "a key asked for a command the engine cannot serve yet",
+                                 {{"command", std::string(keymap::name(*action))}});
                 return;
               }
               dispatch(*action);
@@ -460,4 +460,4 @@ bool Core::restore_maximized_area(std::optional<std::uint64_t> popout_id) {
   return true;
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -14,7 +14,7 @@
 #include "provision/choose.h"
 #include "provision/fetch.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace {
 constexpr std::string_view TARGET = "tavro_app::app::install";
@@ -27,7 +27,7 @@ void Core::install_action(const InstallAction& action) {
   std::optional<install_flow::InstallRefusal> refused;
   {
     InstallFlowState& s = states_->install_flow;
-    std::visit(overloaded{
+    std::visit(base::overloaded{
                    [&](const ia::Start& start) {
                      ifl::Request r;
                      r.licences_accepted = start.licences_accepted;
@@ -82,7 +82,7 @@ void Core::install_action(const InstallAction& action) {
       if (e.executable == *launch_config_.executable) job.keep_engines.insert(e.id);
   job.launch.overrides = launch_config_.launch_options;
   job.launch.nn_cache_power_of_two = launch_config_.cache_power;
-  log::info(TARGET, fmt::format("engine setup job {} starts", *spawn));
+  base::log::info(TARGET, fmt::format("engine setup job {} starts", *spawn));
   engine_setup::start_setup_job(*runtime_, sender_, std::move(job));
 }
 
@@ -113,7 +113,7 @@ void Core::follow_install(runtime::UiEvent& event) {
   }
   if (!after) return;
   states_->engine_setup_window.facts_stale = true;
-  std::visit(overloaded{
+  std::visit(base::overloaded{
                  [](const ifl::after::Nothing&) {},
                  [&](const ifl::after::SwitchPair& pair) {
                    const auto& plan = states_->install_flow.flow.plan;
@@ -137,10 +137,11 @@ void Core::prune_after_switch(provision::Backend backend, const std::string& in_
   runtime_->spawn_blocking([dirs, backend, in_use] {
     auto pruned = provision::install::prune_superseded(dirs, backend, {in_use});
     if (!pruned)
-      log::warn(TARGET, fmt::format("could not prune old engines: {}", pruned.error().message()));
+      base::log::warn(TARGET,
+                      fmt::format("could not prune old engines: {}", pruned.error().message()));
     else if (!pruned->empty())
-      log::info(TARGET, provision::install::pruned_log_text(*pruned));
+      base::log::info(TARGET, provision::install::pruned_log_text(*pruned));
   });
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -3,7 +3,7 @@
 #include "app/core/install_report.h"
 #include "app/core/states.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace install_report {
 
@@ -44,4 +44,4 @@ bool Core::handle_setup_event(runtime::UiEvent& event) {
   return false;
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -8,11 +8,11 @@
 #include "docking/layouts.h"
 #include "i18n/localizer.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 layouts_window::Outcome Core::carry_out_layouts(const layouts_window::Requests& requests) {
   layouts_window::Outcome out;
-  const std::string name{tavro::text::trim(states_->layouts_window.name)};
+  const std::string name{tavro::base::text::trim(states_->layouts_window.name)};
   // A dialog of the window: its answer goes to the window's error line.
   auto ask = [&](LayoutsWindowDialog dialog) {
     if (!ask_layout_dialog(dialog.import)) return;
@@ -66,4 +66,4 @@ layouts_window::Outcome Core::carry_out_layouts(const layouts_window::Requests& 
   return out;
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

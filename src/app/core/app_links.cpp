@@ -14,7 +14,7 @@
 #include "servers/client.h"
 #include "servers/link.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace ue = runtime::ui_event;
 
@@ -44,7 +44,7 @@ void Core::submit_link() {
   url.error.reset();
   url.downloading = true;
   url.ticket += 1;
-  log::info(TARGET, "link load started", {{"url", parsed->url}, {"site", parsed->server}});
+  base::log::info(TARGET, "link load started", {{"url", parsed->url}, {"site", parsed->server}});
   auto sender = sender_;
   auto client = files_.link_client;
   runtime_->spawn_blocking([sender, client, link = std::move(*parsed), typed = url.link,
@@ -76,18 +76,18 @@ void Core::handle_link_loaded(ue::LinkLoaded& loaded) {
     return;
   }
   if (!*loaded.outcome) {
-    log::warn(TARGET, "a link load reported no record; ignored");
+    base::log::warn(TARGET, "a link load reported no record; ignored");
     return;
   }
   auto& r = **loaded.outcome;
   if (r.ticket != url.ticket) {
-    log::debug(TARGET, "a link load finished after another was started; dropped",
-               {{"url", loaded.url}});
+    base::log::debug(TARGET, "a link load finished after another was started; dropped",
+                     {{"url", loaded.url}});
     return;
   }
   url.downloading = false;
   if (!r.record) {
-    log::info(TARGET, fmt::format("could not load {}: {}", loaded.url, r.record.error()));
+    base::log::info(TARGET, fmt::format("could not load {}: {}", loaded.url, r.record.error()));
     url.error = std::move(r.record.error());
     return;
   }
@@ -96,4 +96,4 @@ void Core::handle_link_loaded(ue::LinkLoaded& loaded) {
              files::incoming::Server{std::move(r.site), std::move(r.black), std::move(r.white)});
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -15,7 +15,7 @@
 #include "game/line_index.h"
 #include "i18n/localizer.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 void Core::reset_mode() {
   pass_counter_ = 0;
@@ -151,8 +151,7 @@ void Core::stop_mode(StopReason reason) {
 void Core::raise_visit_limit() {
   // Doubling stops at the re-analysis bound, so the limit never overflows.
   const auto base = std::max<std::uint32_t>(settings_.engine.max_visits, 1);
-  if (saturating_mul(base, saturating_mul(visit_multiplier_, 2)) <=
-      dialogs::reanalyze::MAX_VISITS) {
+  if (saturating_mul(base, saturating_mul(visit_multiplier_, 2)) <= forms::reanalyze::MAX_VISITS) {
     visit_multiplier_ = saturating_mul(visit_multiplier_, 2);
   }
   apply_budgets();
@@ -217,4 +216,4 @@ void Core::request_current() {
   if (auto r = session_->focus(current_node()); !r) warn_request_not_sent(r.error());
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -11,7 +11,7 @@
 #include "base/log.h"
 #include "describe/describe_errors.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace ue = runtime::ui_event;
 
@@ -38,8 +38,8 @@ LinkForm link_form(std::string_view trimmed, std::string* link = nullptr) {
 void take_pasted_record(Core& app, Notices& notices,
                         std::expected<files::OpenedRecord, files::LoadError>& record) {
   if (!record) {
-    log::info(TARGET, "the clipboard's text could not be read as a record: " +
-                          files::to_string(record.error()));
+    base::log::info(TARGET, "the clipboard's text could not be read as a record: " +
+                                files::to_string(record.error()));
     // A warning, not an error: nothing was lost, the clipboard just held no readable record.
     auto k = files::load_error_kind(record.error());
     Notice n;
@@ -125,26 +125,26 @@ void FrameInputHandler::paste_link_or_record(Core& app, std::string text) {
     case LinkForm::None:
       break;
   }
-  clipboard::paste_task(
+  platform::clipboard::paste_task(
       *app.runtime_, app.sender_, std::move(text),
-      [](const std::string& pasted) -> clipboard::ReadResult {
+      [](const std::string& pasted) -> platform::clipboard::ReadResult {
         return std::make_shared<PasteResult>(PasteResult{files::read_record(pasted, std::nullopt)});
       });
 }
 
 void FrameInputHandler::paste_as_branch(Core& app, std::string text, bool whole_records_open) {
-  clipboard::paste_task(*app.runtime_, app.sender_, std::move(text),
-                        [whole_records_open](const std::string& pasted) -> clipboard::ReadResult {
-                          auto r = std::make_shared<BranchPasteResult>();
-                          r->whole_record =
-                              whole_records_open && files::paste::looks_like_record(pasted);
-                          if (r->whole_record) {
-                            r->record = files::read_record(pasted, std::nullopt);
-                          } else {
-                            r->branches = parse_branches(pasted);
-                          }
-                          return r;
-                        });
+  platform::clipboard::paste_task(
+      *app.runtime_, app.sender_, std::move(text),
+      [whole_records_open](const std::string& pasted) -> platform::clipboard::ReadResult {
+        auto r = std::make_shared<BranchPasteResult>();
+        r->whole_record = whole_records_open && files::paste::looks_like_record(pasted);
+        if (r->whole_record) {
+          r->record = files::read_record(pasted, std::nullopt);
+        } else {
+          r->branches = parse_branches(pasted);
+        }
+        return r;
+      });
 }
 
 void FrameInputHandler::apply_branch_result(Core& app, BranchPasteResult& result) {
@@ -154,7 +154,7 @@ void FrameInputHandler::apply_branch_result(Core& app, BranchPasteResult& result
   }
   if (!result.branches) {
     const auto& e = result.branches.error();
-    log::info(INPUT_TARGET, "the clipboard's branch could not be read: " + e.to_string());
+    base::log::info(INPUT_TARGET, "the clipboard's branch could not be read: " + e.to_string());
     app.notices_.warn(notices::message(
         "board-notice-branch-paste-failed",
         {{"kind", std::string(e.kind_id())},
@@ -169,7 +169,7 @@ void FrameInputHandler::apply_branch_result(Core& app, BranchPasteResult& result
     trim_layout_redo(app.history_, app.layout_history_);
     auto r = app.history_.apply(game, parent, game::PasteTree{parent, std::move(tree)});
     if (!r) {
-      app.notices_.warn(notices::words(i18n::describe::command_error(r.error())));
+      app.notices_.warn(notices::words(describe::command_error(r.error())));
       continue;
     }
     app.mark_game_changed();
@@ -201,10 +201,10 @@ void Core::handle_pasted(ue::Pasted& pasted) {
   }
   auto* held = std::get_if<std::shared_ptr<PasteResult>>(&*pasted.outcome);
   if (!held || !*held) {
-    log::warn(TARGET, "a paste reported no record; ignored");
+    base::log::warn(TARGET, "a paste reported no record; ignored");
     return;
   }
   take_pasted_record(*this, notices_, (*held)->record);
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

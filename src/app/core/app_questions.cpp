@@ -8,18 +8,18 @@
 #include "app/core/states.h"
 #include "base/log.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace {
 constexpr std::string_view TARGET = "tavro_app::app::questions";
-using dialogs::quit::QuitState;
+using forms::quit::QuitState;
 }  // namespace
 
-void Core::answer_replace(dialogs::ReplaceAnswer answer) {
+void Core::answer_replace(forms::ReplaceAnswer answer) {
   if (!files_.pending) return;
   switch (answer) {
-    case dialogs::ReplaceAnswer::Cancel: {
-      const auto notice = dialogs::cancel_notice(files_.pending->incoming);
+    case forms::ReplaceAnswer::Cancel: {
+      const auto notice = forms::cancel_notice(files_.pending->incoming);
       cancel_pending();
       if (notice.verb.empty()) {
         notices_.show_info(notices::message(std::string(notice.id)));
@@ -29,25 +29,25 @@ void Core::answer_replace(dialogs::ReplaceAnswer answer) {
       }
       break;
     }
-    case dialogs::ReplaceAnswer::Replace:
+    case forms::ReplaceAnswer::Replace:
       if (std::holds_alternative<files::incoming::New>(files_.pending->incoming))
         states_->dialogs.new_game.reset();
       replace_pending();
       break;
-    case dialogs::ReplaceAnswer::SaveFirst:
+    case forms::ReplaceAnswer::SaveFirst:
       refresh_after_game_change();
       // A save dialog that is cancelled leaves the question as it was.
       if (save_first()) repaint();
       break;
-    case dialogs::ReplaceAnswer::None:
+    case forms::ReplaceAnswer::None:
       break;
   }
 }
 
-void Core::answer_discard(dialogs::DiscardAnswer answer) {
-  if (answer == dialogs::DiscardAnswer::None) return;
+void Core::answer_discard(forms::DiscardAnswer answer) {
+  if (answer == forms::DiscardAnswer::None) return;
   flags_.discard_question = false;
-  if (answer == dialogs::DiscardAnswer::Discard) {
+  if (answer == forms::DiscardAnswer::Discard) {
     request_current();
     document_.view_changed = true;
   }
@@ -56,10 +56,10 @@ void Core::answer_discard(dialogs::DiscardAnswer answer) {
 bool Core::window_close_requested() {
   refresh_after_game_change();
   const auto before = states_->dialogs.quit;
-  const auto step = dialogs::quit::on_close_request(before, document_.modified);
+  const auto step = forms::quit::on_close_request(before, document_.modified);
   states_->dialogs.quit = step.state;
   if (!step.close_now) {
-    log::info(TARGET, "close asked with unsaved edits; the quit question asks");
+    base::log::info(TARGET, "close asked with unsaved edits; the quit question asks");
     repaint();
   }
   return step.close_now;
@@ -71,13 +71,13 @@ void Core::quit_frame() {
   const bool modified = document_.modified;
   {
     DialogsState& d = states_->dialogs;
-    if (requested) d.quit = dialogs::quit::on_quit_request(d.quit, modified);
-    d.quit = dialogs::quit::on_frame(d.quit);
+    if (requested) d.quit = forms::quit::on_quit_request(d.quit, modified);
+    d.quit = forms::quit::on_frame(d.quit);
   }
 }
 
-void Core::answer_quit(dialogs::quit::QuitAnswer answer) {
-  using dialogs::quit::QuitAnswer;
+void Core::answer_quit(forms::quit::QuitAnswer answer) {
+  using forms::quit::QuitAnswer;
   const auto before = states_->dialogs.quit;
   if (before != QuitState::Asking || answer == QuitAnswer::None) return;
   bool started = false;
@@ -105,9 +105,9 @@ void Core::answer_quit(dialogs::quit::QuitAnswer answer) {
     case QuitAnswer::None:
       break;
   }
-  states_->dialogs.quit = dialogs::quit::on_answer(states_->dialogs.quit, answer, started);
+  states_->dialogs.quit = forms::quit::on_answer(states_->dialogs.quit, answer, started);
 }
 
 bool Core::quit_closing() const { return states_->dialogs.quit == QuitState::Closing; }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

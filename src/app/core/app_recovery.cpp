@@ -6,7 +6,7 @@
 #include "app/core/core.h"
 #include "base/log.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace fs = std::filesystem;
 namespace ue = runtime::ui_event;
@@ -62,7 +62,7 @@ void Core::write_recovery() {
     auto r = store.write_copy(*snapshot, meta, maps);
     if (!r) {
       auto why = files::to_string(r.error());
-      log::warn(TARGET, fmt::format("could not write the recovery copy: {}", why));
+      base::log::warn(TARGET, fmt::format("could not write the recovery copy: {}", why));
       failures->report(why);
     }
   });
@@ -109,7 +109,7 @@ void Core::handle_recovery_loaded(ue::RecoveryLoaded& loaded) {
     return;
   }
   if (!*loaded.outcome) {
-    log::warn(TARGET, "a recovery load reported no record; ignored");
+    base::log::warn(TARGET, "a recovery load reported no record; ignored");
     return;
   }
   auto& r = **loaded.outcome;
@@ -130,4 +130,4 @@ void Core::release_recovery() {
   files_.recovery->release();
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -6,7 +6,7 @@
 #include "app/core/request_retry.h"
 #include "app/core/states.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace retry {
 
@@ -41,4 +41,4 @@ void Core::request_retry_tick() {
   retry::sent(states_->request_retry, out);
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -11,7 +11,7 @@
 #include "servers/client.h"
 #include "servers/logins.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace ue = runtime::ui_event;
 
@@ -73,9 +73,10 @@ bool Core::handle_server_sources(ue::ServerUpdate& update) {
     return true;
   }
   if (!loaded->full) return false;
-  log::debug(TARGET, fmt::format("followed players read: {}", loaded->full->sources().size()));
+  base::log::debug(TARGET,
+                   fmt::format("followed players read: {}", loaded->full->sources().size()));
   servers_app_->adopt(std::move(*loaded->full), servers_client());
   return true;
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -9,7 +9,7 @@
 #include "servers/client.h"
 #include "servers/state.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 // The eight base addresses of the server clients, in their fixed order: the built-in ones, or the
 // loopback discard port for every one while the documented scenes are drawn.
@@ -27,4 +27,4 @@ struct ServerSourcesLoaded {
 // The endpoints of the server clients from the eight base addresses, in their fixed order.
 servers::ServerEndpoints server_endpoints_from(const std::vector<std::string>& bases);
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

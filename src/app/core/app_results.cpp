@@ -8,7 +8,7 @@
 #include "app/core/dropped_event.h"
 #include "base/log.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace ue = runtime::ui_event;
 
@@ -35,8 +35,8 @@ std::string_view to_string(DroppedEvent reason) {
 }
 
 void Core::drop_event(std::string_view name, DroppedEvent reason) {
-  log::debug(TARGET, "background result dropped",
-             {{"event", std::string(name)}, {"reason", std::string(to_string(reason))}});
+  base::log::debug(TARGET, "background result dropped",
+                   {{"event", std::string(name)}, {"reason", std::string(to_string(reason))}});
 }
 
 void Core::handle_game_copied(ue::GameCopied& copied) {
@@ -74,4 +74,4 @@ void Core::show_update_offer(EngineOffer offer) {
   if (!line.empty()) select_node(line[std::min<std::size_t>(37, line.size() - 1)]);
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

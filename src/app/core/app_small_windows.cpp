@@ -10,7 +10,7 @@
 #include "review/line.h"
 #include "review/report.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 void Core::create_new_game(game::Game game, settings::NewGamePrefs prefs) {
   settings_.ui.new_game = std::move(prefs);
@@ -24,27 +24,27 @@ void Core::create_new_game(game::Game game, settings::NewGamePrefs prefs) {
 void Core::apply_game_info(const game::SetGameInfo& edit) {
   auto r = history_.apply(session_->game(), current_node(), game::Command(edit));
   if (!r) {
-    notices_.warn(notices::words(i18n::describe::command_error(r.error())));
+    notices_.warn(notices::words(describe::command_error(r.error())));
     return;
   }
   mark_game_changed();
   const game::GameInfo info = session_->game().info();
-  dialogs::game_info::load(states_->dialogs.game_info, info);
+  forms::game_info::load(states_->dialogs.game_info, info);
   notices_.show_info(notices::message("files-game-info-updated"));
 }
 
 void Core::commit_game_info() {
   const auto& form = states_->dialogs.game_info;
-  if (!dialogs::game_info::pending(form)) return;
-  if (auto edit = dialogs::game_info::diff(form, session_->game().info())) {
+  if (!forms::game_info::pending(form)) return;
+  if (auto edit = forms::game_info::diff(form, session_->game().info())) {
     apply_game_info(*edit);
   } else {
     const game::GameInfo info = session_->game().info();
-    dialogs::game_info::load(states_->dialogs.game_info, info);
+    forms::game_info::load(states_->dialogs.game_info, info);
   }
 }
 
-void Core::reanalyze(const dialogs::reanalyze::ReanalyzeRequest& request) {
+void Core::reanalyze(const forms::reanalyze::ReanalyzeRequest& request) {
   const auto& game = session_->game();
   const auto& analyses = session_->store().analyses;
   const auto loss_of = [&](game::NodeKey key) -> std::optional<double> {
@@ -53,8 +53,8 @@ void Core::reanalyze(const dialogs::reanalyze::ReanalyzeRequest& request) {
     const auto line = review::line_of(game, {*parent, key});
     return review::node_analysis_above(analyses, line.nodes[1]);
   };
-  const auto threshold = dialogs::reanalyze::loss_threshold(session_->config().classes.thresholds);
-  auto nodes = dialogs::reanalyze::targets(game, request, loss_of, threshold);
+  const auto threshold = forms::reanalyze::loss_threshold(session_->config().classes.thresholds);
+  auto nodes = forms::reanalyze::targets(game, request, loss_of, threshold);
   if (nodes.empty()) {
     notices_.warn(notices::message("files-reanalyze-nothing"));
     return;
@@ -75,7 +75,7 @@ bool Core::reanalyze_tick() {
   const auto started = std::chrono::steady_clock::now();
   std::size_t sent_now = 0;
   while (!states_->dialogs.reanalyze_queue.empty()) {
-    if (sent_now >= dialogs::reanalyze::BATCH ||
+    if (sent_now >= forms::reanalyze::BATCH ||
         (sent_now > 0 && std::chrono::steady_clock::now() - started >= SHARE))
       break;
     std::vector<game::NodeKey> one;
@@ -105,4 +105,4 @@ bool Core::reanalyze_tick() {
   return true;
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

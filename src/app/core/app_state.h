@@ -14,7 +14,7 @@
 #include "game/point.h"
 #include "review/analysis_changes.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 // The lane of the engine catalogue fetch among the setup lanes.
 inline constexpr std::uint64_t CATALOGUE_LANE = 0x6361'7461'6c6f'6775ULL;
@@ -102,4 +102,4 @@ struct Document : files::Document {
   bool view_changed = false;
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -8,7 +8,7 @@
 #include "contribute/config.h"
 #include "review/merge.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace {
 constexpr std::string_view TARGET = "tavro_app::app::training";
@@ -68,7 +68,7 @@ void AppTrainingDocument::open_live_game(game::Game snapshot, const std::string&
 void AppTrainingDocument::open_record(contribute::LoadedRecord record,
                                       const contribute::DisplayOrigin& origin) {
   if (!record) {
-    log::warn(TARGET, "a finished training game arrived without its record");
+    base::log::warn(TARGET, "a finished training game arrived without its record");
     return;
   }
   app_.offer_game(std::move(record),
@@ -118,7 +118,7 @@ contribute::TrainingApp Core::training_app() {
 void Core::handle_training(runtime::ui_event::Training& event) {
   auto taken = contribute::take_training_event(event);
   if (!taken) {
-    log::debug(TARGET, "Training event without a training payload ignored");
+    base::log::debug(TARGET, "Training event without a training payload ignored");
     return;
   }
   // After on_exit the event goes with its payload (a late run handle is killed as it goes).
@@ -132,4 +132,4 @@ void AppTrainingDocument::begin_following() {
   if (app_.training_) app_.training_->begin_following(app_.session_->game().main_line());
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -8,7 +8,7 @@
 
 #include "contribute/training.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 class Core;
 
@@ -42,4 +42,4 @@ class AppTrainingDocument final : public contribute::TrainingDocument {
   std::optional<std::string> awaiting_;  // the id of a live game parked behind the question
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

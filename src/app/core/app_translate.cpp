@@ -11,7 +11,7 @@
 #include "base/log.h"
 #include "i18n/localizer.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace {
 constexpr std::string_view TARGET = "tavro_app::app::translate";
@@ -31,8 +31,8 @@ void Core::toggle_translate_window() {
                                 : settings_.display.language;
     auto model = tr::TranslateModel::open(data_root_, running_version(), tag);
     if (!model) {
-      log::warn(TARGET, fmt::format("could not open Help Translate on {}: {}", tag,
-                                    tr::describe(model.error())));
+      base::log::warn(TARGET, fmt::format("could not open Help Translate on {}: {}", tag,
+                                          tr::describe(model.error())));
       notices_.error(notices::message("translate-open-failed", {{"language", tag}}));
       return;
     }
@@ -68,9 +68,9 @@ void Core::translate_after_window() {
   };
   after(states_->translate);
   if (!submission) return;
-  log::info(TARGET, "submitting translations",
-            {{"language", submission->language},
-             {"messages", std::to_string(submission->messages.size())}});
+  base::log::info(TARGET, "submitting translations",
+                  {{"language", submission->language},
+                   {"messages", std::to_string(submission->messages.size())}});
   auto sender = sender_;
   tr::submit(
       *runtime_,
@@ -99,4 +99,4 @@ void Core::handle_translations_sent(ue::TranslationsSent& sent) {
   }
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -17,7 +17,7 @@
 #include "services/open_url.h"
 #include "services/release.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 namespace {
 constexpr std::string_view TARGET = "tavro_app::app::updates";
 namespace ue = runtime::ui_event;
@@ -26,7 +26,7 @@ namespace su = services::self_update;
 
 // "tavro-app@0.6.2" -> "0.6.2".
 std::string running_version() {
-  std::string_view name = main::RELEASE_NAME;
+  std::string_view name = startup::RELEASE_NAME;
   auto at = name.find('@');
   return std::string(at == std::string_view::npos ? name : name.substr(at + 1));
 }
@@ -116,8 +116,9 @@ void Core::handle_update_check(ue::UpdateCheckDone& done) {
   up::UpdateCheck failed;
   if (done.outcome) check = done.outcome->get();
   if (check == nullptr) {
-    log::debug(TARGET, "update check: no answer",
-               {{"error", done.outcome ? std::string("unexpected answer") : done.outcome.error()}});
+    base::log::debug(
+        TARGET, "update check: no answer",
+        {{"error", done.outcome ? std::string("unexpected answer") : done.outcome.error()}});
     check = &failed;
   }
   up::CheckInputs inputs;
@@ -142,8 +143,8 @@ void Core::handle_update_check(ue::UpdateCheckDone& done) {
   };
   up::handle_update_check(updates_.state, settings_.update, notices_, *check, inputs, catalogues);
   if (updates_.state.app_offer)
-    log::info(TARGET, "a newer release is offered",
-              {{"version", updates_.state.app_offer->version}});
+    base::log::info(TARGET, "a newer release is offered",
+                    {{"version", updates_.state.app_offer->version}});
 }
 
 std::optional<EngineOffer> Core::engine_update_check(
@@ -157,9 +158,9 @@ std::optional<EngineOffer> Core::engine_update_check(
   auto offer = offer_to_keep(engine_offer_from_catalog(*facts, engines, models, preferences),
                              settings_.update.ignored_engines);
   if (offer)
-    log::info(TARGET, "an engine update is offered",
-              {{"engine", offer->engine ? offer->engine->id : std::string("none")},
-               {"model", offer->model ? offer->model->id : std::string("none")}});
+    base::log::info(TARGET, "an engine update is offered",
+                    {{"engine", offer->engine ? offer->engine->id : std::string("none")},
+                     {"model", offer->model ? offer->model->id : std::string("none")}});
   return offer;
 }
 
@@ -253,8 +254,8 @@ void Core::press_update_strip(UpdateRow row, up::Button button) {
     case B::Download:
       if (state.app_offer && state.app_offer->download_url) {
         if (auto opened = services::open_url(*state.app_offer->download_url); !opened)
-          log::warn(TARGET, "could not open the download page",
-                    {{"error", services::to_string(opened.error())}});
+          base::log::warn(TARGET, "could not open the download page",
+                          {{"error", services::to_string(opened.error())}});
       }
       break;
     case B::IgnoreVersion:
@@ -310,4 +311,4 @@ void Core::apply_update_at_exit() {
   up::apply_at_exit(updates_.state, runtime::relaunch_args(services_.arguments));
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -6,7 +6,7 @@
 #include "app/files/text.h"
 #include "base/log.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace {
 // Longer clipboard texts are not looked at for a link.
@@ -51,8 +51,8 @@ void Core::url_paste_tick() {
     return;
   if (auto link = files::links::link_from_text(trimmed)) {
     files_.url.link = std::move(*link);
-    log::debug("tavro_app::links", "the clipboard's link fills the Open from URL field");
+    base::log::debug("tavro_app::links", "the clipboard's link fills the Open from URL field");
   }
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -4,7 +4,7 @@
 #include "app/core/input_handler.h"
 #include "describe/describe_errors.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 void Core::add_line_as_variation(game::NodeKey node, std::span<const review::Vertex> line) {
   if (line.empty() || !session_->game().is_attached(node)) return;
@@ -31,7 +31,7 @@ void Core::add_line_as_variation(game::NodeKey node, std::span<const review::Ver
     auto r = history_.apply(session_->game(), at, game::PlayMove{at, colour, point});
     if (!r) {
       notices_.warn(notices::message("files-variation-failed",
-                                     {{"reason", i18n::describe::command_error(r.error())}}));
+                                     {{"reason", describe::command_error(r.error())}}));
       break;
     }
     at = *r;
@@ -41,4 +41,4 @@ void Core::add_line_as_variation(game::NodeKey node, std::span<const review::Ver
   select_node(at);
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

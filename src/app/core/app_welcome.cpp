@@ -4,7 +4,7 @@
 #include "app/core/states.h"
 #include "docking/experience.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 void Core::set_welcome_choices(const Welcome& choices) {
   const auto& shown = states_->welcome.screen;
@@ -49,4 +49,4 @@ void Core::finish_welcome(const Welcome& answers) {
   repaint();
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -8,7 +8,7 @@
 #include "describe/describe_layout.h"
 #include "docking/layout_json.h"
 
-namespace tavro::app::area_layouts {
+namespace tavro::app::core::area_layouts {
 namespace {
 constexpr std::string_view TARGET = "tavro_app::app::layouts";
 // Stands for "the value as stored" among the written texts (no JSON text looks like it).
@@ -61,8 +61,7 @@ std::unique_ptr<docking::Windows> read_at_start(const settings::UiSection& ui,
                                                 AreaLayoutsState& state,
                                                 std::vector<std::string>& problems) {
   state.main_read = docking::read_stored_layout(text_of(ui.layout));
-  if (state.main_read->error)
-    problems.push_back(i18n::describe::layout_error(*state.main_read->error));
+  if (state.main_read->error) problems.push_back(describe::layout_error(*state.main_read->error));
   auto windows = std::make_unique<docking::Windows>(state.main_read->tree.copy_with_new_identity());
 
   std::vector<docking::StoredNamedLayout> named;
@@ -70,12 +69,12 @@ std::unique_ptr<docking::Windows> read_at_start(const settings::UiSection& ui,
   for (const auto& s : ui.saved_layouts) named.push_back({s.name, text_of(s.layout)});
   state.saved = docking::read_saved_layouts(named);
   for (const auto& r : state.saved.reads) {
-    if (r.error) problems.push_back(i18n::describe::layout_error(*r.error));
+    if (r.error) problems.push_back(describe::layout_error(*r.error));
   }
 
   if (!ui.windows.empty()) {
     auto restored = docking::restore_popouts(popouts_text(ui.windows));
-    for (const auto& w : restored.warnings) log::warn(TARGET, "stored pop-out skipped: " + w);
+    for (const auto& w : restored.warnings) base::log::warn(TARGET, "stored pop-out skipped: " + w);
     for (auto& p : restored.windows) windows->popouts().push_back(std::move(p));
   }
   state.stored_main = ui.layout;
@@ -160,4 +159,4 @@ void restore_saved(AreaLayoutsState& state, docking::SavedLayout layout, std::si
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(layout));
 }
 
-}  // namespace tavro::app::area_layouts
+}  // namespace tavro::app::core::area_layouts

@@ -20,7 +20,7 @@
 #include "docking/popout.h"
 #include "settings/settings.h"
 
-namespace tavro::app::area_layouts {
+namespace tavro::app::core::area_layouts {
 
 // The windows model the settings describe; `problems` receives the on-screen text of each layout
 // that could not be read.
@@ -40,4 +40,4 @@ void restore_saved(AreaLayoutsState& state, docking::SavedLayout layout, std::si
 std::string popouts_text(const std::vector<settings::PopoutRecord>& records);
 std::vector<settings::PopoutRecord> popout_records(const std::string& text);
 
-}  // namespace tavro::app::area_layouts
+}  // namespace tavro::app::core::area_layouts

@@ -6,7 +6,7 @@
 #include "app/core/core.h"
 #include "app/settings_form/candidate_text.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 namespace {
 template <class T>
 void take(std::optional<T>& mine, std::optional<T>& theirs) {
@@ -188,10 +188,10 @@ void apply_area_outcome(Core& app, const docking::AreaRef& area, AreaOutcome out
   }
   if (docking::AreaView* leaf = tree->leaf(area.key)) apply_leaf_options(app, *leaf, outcome);
   apply_board_look(app, outcome);
-  if (outcome.candidate_slot && outcome.candidate_slot->first < settings_window::SLOT_COUNT &&
-      outcome.candidate_slot->second < settings_window::FIELD_ORDER.size()) {
+  if (outcome.candidate_slot && outcome.candidate_slot->first < settings_form::SLOT_COUNT &&
+      outcome.candidate_slot->second < settings_form::FIELD_ORDER.size()) {
     app.change_settings([&](settings::Settings& s) {
-      settings_window::slot(s.analysis.candidate_text, outcome.candidate_slot->first) =
+      settings_form::slot(s.analysis.candidate_text, outcome.candidate_slot->first) =
           static_cast<settings::TextField>(outcome.candidate_slot->second);
     });
   }
@@ -201,4 +201,4 @@ void apply_area_outcome(Core& app, const docking::AreaRef& area, AreaOutcome out
   }
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -27,7 +27,7 @@
 #include "keymap/action.h"
 #include "settings/settings.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 class Core;
 
@@ -99,4 +99,4 @@ std::string_view help_page(const docking::Editor& editor);
 // The previews and the picture dialog are the dock's (the App leaves them alone).
 void apply_area_outcome(Core& app, const docking::AreaRef& area, AreaOutcome outcome);
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

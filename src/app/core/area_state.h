@@ -18,7 +18,7 @@
 #include "docking/popout.h"
 #include "settings/settings.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 struct PanelFlash {
   docking::AreaRef area;
@@ -48,4 +48,4 @@ struct AreaLayoutsState {
   std::string written_popouts;
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -6,7 +6,7 @@
 //   if (d.kind == app::PlayClick::Kind::Play) app.play_at(d.point);
 #include "game/game.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 struct PlayClick {
   enum class Kind : std::uint8_t {
@@ -27,4 +27,4 @@ std::optional<game::NodeKey> stone_move_node(const game::Game& game, game::NodeK
 // With Shift held on a played stone: go to its move; otherwise play there.
 PlayClick play_click(const game::Game& game, game::NodeKey current, game::Point point, bool shift);
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

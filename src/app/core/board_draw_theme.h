@@ -7,7 +7,7 @@
 
 #include "settings/settings.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 enum class BoardLook : std::uint8_t { Kaya, LightWood, Walnut, Slate, Paper, Night };
 enum class StoneLook : std::uint8_t { Worn, Flat, Glossy, Night };
@@ -25,4 +25,4 @@ struct BoardDrawTheme {
 // "corner_flag", "number", "none" (others, "ring" included, give ring).
 BoardDrawTheme board_theme_from_settings(const settings::DisplaySection& display);
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

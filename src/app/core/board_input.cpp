@@ -15,7 +15,7 @@
 #include "app/core/stroke_state.h"
 #include "app/core/text_drag.h"
 
-namespace tavro::app::board_input {
+namespace tavro::app::core::board_input {
 namespace {
 
 // The tools whose clicks are the whole of what they do: every click goes to the App's one click
@@ -306,4 +306,4 @@ void drop_unseen_drag(Core& app) {
   states.text_drag.drag.reset();
 }
 
-}  // namespace tavro::app::board_input
+}  // namespace tavro::app::core::board_input

@@ -22,12 +22,12 @@
 #include "app/core/commands.h"
 #include "game/geometry.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 class Core;
 class View;
-}  // namespace tavro::app
+}  // namespace tavro::app::core
 
-namespace tavro::app::board_input {
+namespace tavro::app::core::board_input {
 
 struct ClickModifiers {
   bool shift = false;
@@ -78,4 +78,4 @@ void secondary_click(Core& app, const std::optional<game::BoardGeometry>& geomet
 // being drawn and the stones or text being carried are dropped.
 void drop_unseen_drag(Core& app);
 
-}  // namespace tavro::app::board_input
+}  // namespace tavro::app::core::board_input

@@ -7,7 +7,7 @@
 #include <optional>
 #include <unordered_set>
 
-namespace tavro::app::label {
+namespace tavro::app::core::label {
 namespace {
 
 constexpr std::array<std::string_view, 3> SEQUENCES{
@@ -80,4 +80,4 @@ std::string next_free(std::string_view text, std::span<const std::string> used) 
   return std::string(text);
 }
 
-}  // namespace tavro::app::label
+}  // namespace tavro::app::core::label

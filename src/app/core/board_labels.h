@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace tavro::app::label {
+namespace tavro::app::core::label {
 
 // The label after `text`; the text itself when it has none (empty, two letters, the last
 // character of a kana or hangul sequence, a number past 4294967295).
@@ -21,4 +21,4 @@ std::string next(std::string_view text);
 // when the sequence stops moving or comes round to it again.
 std::string next_free(std::string_view text, std::span<const std::string> used);
 
-}  // namespace tavro::app::label
+}  // namespace tavro::app::core::label

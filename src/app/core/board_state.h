@@ -19,7 +19,7 @@
 #include "game/board.h"
 #include "game/node.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 // The board point under a secondary click (or the press of a Play drag), when on the board.
 struct BoardPointRecord {
@@ -42,4 +42,4 @@ struct BoardAreaState {
   std::shared_ptr<const game::Board> position_board;
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -15,7 +15,7 @@
 #include "base/overloaded.h"
 #include "base/text.h"
 
-namespace tavro::app::board_tools {
+namespace tavro::app::core::board_tools {
 namespace {
 
 constexpr float CLICK_TOLERANCE = 0.25F;
@@ -67,7 +67,7 @@ void warn_label_empty(Core& app) {
 std::string box_label(const View& app) {
   const auto used = used_labels(app.view().game().node(app.view().current_node()).markup());
   return label::next_free(
-      std::string(text::trim(app.view().states().label_tool_text.next, " \t\n\r")), used);
+      std::string(base::text::trim(app.view().states().label_tool_text.next, " \t\n\r")), used);
 }
 
 void set_box(Core& app, std::string text) {
@@ -162,7 +162,7 @@ std::optional<game::Mark> tool_mark(Tool tool) {
 std::optional<float> drawing_hit(const game::Drawing& drawing, game::BoardPos p, float tolerance) {
   using namespace game::drawing;
   return std::visit(
-      overloaded{
+      base::overloaded{
           [&](const Pen& pen) -> std::optional<float> {
             if (pen.points.empty()) return std::nullopt;
             if (pen.points.size() == 1)
@@ -450,4 +450,4 @@ void continue_stroke(Core& app, const game::BoardGeometry& geometry,
   }
 }
 
-}  // namespace tavro::app::board_tools
+}  // namespace tavro::app::core::board_tools

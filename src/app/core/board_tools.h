@@ -23,11 +23,11 @@
 #include "game/markup.h"
 #include "game/point.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 class Core;
-}  // namespace tavro::app
+}  // namespace tavro::app::core
 
-namespace tavro::app::board_tools {
+namespace tavro::app::core::board_tools {
 
 // ---- the tools ---------------------------------------------------------------------------------
 bool is_setup_tool(Tool tool);    // Add Black, Add White, Erase
@@ -85,4 +85,4 @@ void begin_stroke(Core& app, const game::BoardGeometry& geometry, Tool tool, gam
 void continue_stroke(Core& app, const game::BoardGeometry& geometry,
                      std::optional<game::ScreenPos> pointer, bool stopped);
 
-}  // namespace tavro::app::board_tools
+}  // namespace tavro::app::core::board_tools

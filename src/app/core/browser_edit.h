@@ -22,7 +22,7 @@
 #include "app/files/listing.h"
 #include "settings/settings.h"
 
-namespace tavro::app::browser_edit {
+namespace tavro::app::core::browser_edit {
 
 // ---- the toolbar ----
 struct ChooseFormat {  // a row of the format menu
@@ -99,4 +99,4 @@ using Edit = std::variant<ChooseFormat, ToggleFormat, ToggleKatagoOnly, SetView,
                           UpdateVisible, SetSteps, ReadFirst, Clicks, Keys, Escape, DialogPick,
                           SetSaveName, PressSave, SetKeyboardOwner>;
 
-}  // namespace tavro::app::browser_edit
+}  // namespace tavro::app::core::browser_edit

@@ -8,7 +8,7 @@
 //   carry_out(app, command::SelectNode{node});
 #include "app/core/command.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 class Core;
 
@@ -142,4 +142,4 @@ void carry_out(Core& app, const command::ClosePopout& c);
 void carry_out(Core& app, const command::PopoutsPlaced& c);
 void carry_out(Core& app, const command::PopoutShownAt& c);
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -12,7 +12,7 @@
 #include "app/files/views.h"
 #include "base/overloaded.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace {
 
@@ -72,7 +72,7 @@ Outcome press_save(OpenFileBrowser& browser, const fs::path& target) {
 Outcome edit(OpenFileBrowser& browser, const be::Edit& e) {
   auto& m = browser.model;
   return std::visit(
-      overloaded{
+      base::overloaded{
           [&](const be::ChooseFormat& c) -> Outcome {
             files::choose_format(m, c.format);
             return std::nullopt;
@@ -156,4 +156,4 @@ void carry_out(Core& app, const command::EditFileBrowser& c) {
   browser->last_outcome = edit(*browser, c.edit);
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -9,7 +9,7 @@
 #include "docking/history.h"
 #include "docking/popout.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 void carry_out(Core& app, const command::OpenDropped& c) { app.open_dropped(c.files); }
 void carry_out(Core& app, const command::DropText& c) { app.drop_text(c.text); }
@@ -45,4 +45,4 @@ void carry_out(Core& app, const command::PopoutShownAt& c) {
   if (c.height) p->height = *c.height;
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -11,7 +11,7 @@
 #include "app/core/tree_cache.h"
 #include "app/settings_form/backgrounds.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 // ---- the board's pointer ----
 void carry_out(Core& app, const command::BoardClick& c) {
@@ -125,7 +125,7 @@ void carry_out(Core& app, const command::EndPanelFlash& /*c*/) {
   app.states_mut().area_frame.flash.reset();
 }
 void carry_out(Core& app, const command::StoreImage& c) {
-  if (!settings_window::storable_image(c.chosen)) {
+  if (!settings_form::storable_image(c.chosen)) {
     app.post_notice(notices::NoticeKind::Warning, notices::message("settings-image-not-utf8"));
     return;
   }
@@ -135,4 +135,4 @@ void carry_out(Core& app, const command::StoreImage& c) {
   });
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -14,7 +14,7 @@
 #include "base/overloaded.h"
 #include "contribute/training.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace es = engine_setup;
 namespace ifl = install_flow;
@@ -44,7 +44,7 @@ void carry_out(Core& app, const command::GatherEngineFacts& /*c*/) {
 }
 
 void carry_out(Core& app, const command::RunSetupAction& c) {
-  std::visit(overloaded{
+  std::visit(base::overloaded{
                  [&](const es::action::PickExecutable&) {
                    app.open_file_browser(files::PickerKind::Executable, true);
                  },
@@ -149,4 +149,4 @@ void carry_out(Core& app, const command::OpenTrainingGame& c) {
   training->handle_event(view, contribute::training_event::OpenGame{c.id});
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -12,7 +12,7 @@
 #include "app/core/states.h"
 #include "docking/history.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 // ---- the menu bar's state lists ----
 void carry_out(Core& app, const command::OpenRecord& c) { (void)app.open_record(c.path); }
@@ -55,4 +55,4 @@ void carry_out(Core& app, const command::CheckComputerAgain& /*c*/) {
   s.detection.reset();
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

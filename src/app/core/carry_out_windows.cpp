@@ -14,7 +14,7 @@
 #include "base/log.h"
 #include "base/overloaded.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace {
 constexpr std::string_view TRANSLATE_TARGET = "tavro_app::app::translate";
@@ -23,7 +23,7 @@ namespace tl = translate_logic;
 
 void edit_translation(services::translate::TranslateModel& model, TranslateWindowState& w,
                       const te::Edit& edit) {
-  std::visit(overloaded{
+  std::visit(base::overloaded{
                  [&](const te::ChooseLanguage& c) { (void)tl::choose_language(model, w, c.tag); },
                  [&](const te::BeginNewLanguage&) {
                    w.new_language = std::string();
@@ -41,9 +41,9 @@ void edit_translation(services::translate::TranslateModel& model, TranslateWindo
                    if (!model.selection()) return;
                    const std::string id = model.rows()[*model.selection()].id;
                    if (auto r = model.revert_selected(); !r)
-                     log::warn(TRANSLATE_TARGET,
-                               fmt::format("could not revert {}: {}", id,
-                                           services::translate::describe(r.error())));
+                     base::log::warn(TRANSLATE_TARGET,
+                                     fmt::format("could not revert {}: {}", id,
+                                                 services::translate::describe(r.error())));
                  },
                  [&](const te::Save&) { (void)model.save_selected(); },
                  [&](const te::SetTranslator& t) {
@@ -81,8 +81,8 @@ void carry_out(Core& app, const command::SetNewGameForm& c) {
   app.states_mut().dialogs.new_game = c.form;
 }
 void carry_out(Core& app, const command::CreateNewGame& c) {
-  if (auto game = dialogs::new_game::record(c.form))
-    app.create_new_game(std::move(*game), dialogs::new_game::remembered_prefs(c.form));
+  if (auto game = forms::new_game::record(c.form))
+    app.create_new_game(std::move(*game), forms::new_game::remembered_prefs(c.form));
 }
 void carry_out(Core& app, const command::Reanalyze& c) { app.reanalyze(c.request); }
 void carry_out(Core& app, const command::SetLayoutsName& c) {
@@ -139,4 +139,4 @@ void carry_out(Core& app, const command::SetCountChoice& c) {
 }
 void carry_out(Core& app, const command::ApplyAreaActions& c) { app.apply_area_actions(c.actions); }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

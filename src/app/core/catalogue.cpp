@@ -8,7 +8,7 @@
 
 #include "base/file_read.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace {
 template <class Row>
@@ -56,7 +56,7 @@ bool catalogue_checking(const CatalogueRecord& record) {
 }
 
 std::optional<std::string> read_small_file(const std::filesystem::path& path) {
-  auto bytes = fileio::read_file(path, 1 << 20);
+  auto bytes = base::fileio::read_file(path, 1 << 20);
   if (!bytes) return std::nullopt;
   return std::move(*bytes);
 }
@@ -170,4 +170,4 @@ void refresh_download_sizes(CatalogueRecord& record, const std::filesystem::path
   record.sizes = std::move(sizes);
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -19,7 +19,7 @@
 #include "provision/catalogue.h"
 #include "provision/component.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace catalogue_state {
 struct Empty {
@@ -117,4 +117,4 @@ void refresh_download_sizes(CatalogueRecord& record, const std::filesystem::path
                             const SetupChoice& choice, std::uint64_t frame_figure,
                             const FileReader& reader = read_small_file);
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

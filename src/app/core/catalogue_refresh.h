@@ -11,7 +11,7 @@
 
 #include "provision/catalogue.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 struct CatalogueRefreshState {
   std::optional<std::vector<provision::EngineAsset>> kept_engines;
@@ -20,4 +20,4 @@ struct CatalogueRefreshState {
   std::optional<std::string> model_failure;
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -9,7 +9,7 @@
 #include "app/core/services.h"
 #include "runtime/runtime.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 // Sends the request now or, while the App is being built and the window holds work for its first
 // frame (`services.after_first_frame`), once that frame is on the screen: the network libraries
@@ -19,4 +19,4 @@ namespace tavro::app {
 void send_catalogue_request(const AppServices& services, const runtime::UiEventSender& sender,
                             std::string url, std::uint64_t lane);
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -11,7 +11,7 @@
 #include "i18n/localizer.h"
 #include "review/exploration.h"
 
-namespace tavro::app::coach {
+namespace tavro::app::core::coach {
 
 namespace {
 namespace sc = services::coach;
@@ -146,7 +146,7 @@ void prepare_step(Core& app) {
     for (const auto& line : plan) {
       const auto vertices = vertices_of(line, game.width(), game.height());
       if (!vertices) {
-        log::debug(TARGET, "exploring a line for the coach failed: an unreadable move");
+        base::log::debug(TARGET, "exploring a line for the coach failed: an unreadable move");
         continue;
       }
       (void)explore::request_for_coach(app, head.node, *vertices);
@@ -189,4 +189,4 @@ void after_draw(Core& app, const Frame& frame, bool ask_pressed, std::optional<b
       frame.reading.analyzed);
 }
 
-}  // namespace tavro::app::coach
+}  // namespace tavro::app::core::coach

@@ -16,12 +16,12 @@
 #include "game/node.h"
 #include "services/coach.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 class Core;
 class View;
-}  // namespace tavro::app
+}  // namespace tavro::app::core
 
-namespace tavro::app::coach {
+namespace tavro::app::core::coach {
 
 // Outcomes of the coach's requests, put here from the request's thread and taken each frame.
 struct Inbox {
@@ -62,4 +62,4 @@ services::coach::CoachView view_of(const View& app, const Frame& frame);
 // or Automatically says so.
 void after_draw(Core& app, const Frame& frame, bool ask_pressed, std::optional<bool> auto_ask);
 
-}  // namespace tavro::app::coach
+}  // namespace tavro::app::core::coach

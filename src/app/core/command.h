@@ -65,7 +65,7 @@
 #include "services/update_flow.h"
 #include "settings/settings.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace command {
 
@@ -127,7 +127,7 @@ struct ApplyFindingsFilter {
 // ---- the engine ----
 // A button of the engine's status (status_action.h).
 struct RunStatusAction {
-  status::StatusAction action = status::StatusAction::Retry;
+  core::StatusAction action = core::StatusAction::Retry;
 };
 struct SampleEngineStats {};
 // A line from a node for the engine to read (the graph's, the coach's and the board's previews).
@@ -356,7 +356,7 @@ struct SetDrawColor {
 // ---- the panels' forms and the caches they read ----
 // The Game Info form as an area's fields left it (the window edits the same form).
 struct SetGameInfoForm {
-  dialogs::game_info::GameInfoForm form;
+  forms::game_info::GameInfoForm form;
 };
 // The Comment panel's title and note boxes as typed, and which holds the keyboard.
 struct SetCommentBoxes {
@@ -426,7 +426,7 @@ struct EndPanelFlash {};
 // The picture the image dialog answered with, for a surface's background; a path the settings
 // file cannot hold is refused with a notice.
 struct StoreImage {
-  settings_window::theme_preview::Surface surface = settings_window::theme_preview::Surface::Window;
+  settings_form::theme_preview::Surface surface = settings_form::theme_preview::Surface::Window;
   std::filesystem::path chosen;
 };
 
@@ -434,16 +434,16 @@ struct StoreImage {
 // The answers of Replace this game?, Discard all analysis? and Replace your layout? (None is no
 // answer), and the name typed into the last one.
 struct AnswerReplace {
-  dialogs::ReplaceAnswer answer = dialogs::ReplaceAnswer::None;
+  forms::ReplaceAnswer answer = forms::ReplaceAnswer::None;
 };
 struct AnswerDiscard {
-  dialogs::DiscardAnswer answer = dialogs::DiscardAnswer::None;
+  forms::DiscardAnswer answer = forms::DiscardAnswer::None;
 };
 struct SetLayoutSwitchName {
   std::string name;
 };
 struct AnswerLayoutSwitch {
-  dialogs::StandardLayoutAnswer answer = dialogs::StandardLayoutAnswer::None;
+  forms::StandardLayoutAnswer answer = forms::StandardLayoutAnswer::None;
 };
 // Open from URL: the field's text as typed, and its focus taken once after the window opened.
 struct SetUrlText {
@@ -453,13 +453,13 @@ struct TakeUrlFocus {};
 // The forms the App keeps, handed back whole by their windows (the Game Info form as the panel
 // hands it back: SetGameInfoForm); Create and Start.
 struct SetNewGameForm {
-  dialogs::new_game::NewGameForm form;
+  forms::new_game::NewGameForm form;
 };
 struct CreateNewGame {  // the game the form describes, installed; its choices remembered
-  dialogs::new_game::NewGameForm form;
+  forms::new_game::NewGameForm form;
 };
 struct Reanalyze {
-  dialogs::reanalyze::ReanalyzeRequest request;
+  forms::reanalyze::ReanalyzeRequest request;
 };
 // The Layouts window's name field, and its buttons' requests of a frame.
 struct SetLayoutsName {
@@ -531,7 +531,7 @@ struct DropText {
 };
 // The quit question's answer of this frame (None: not answered).
 struct AnswerQuit {
-  dialogs::quit::QuitAnswer answer = dialogs::quit::QuitAnswer::None;
+  forms::quit::QuitAnswer answer = forms::quit::QuitAnswer::None;
 };
 // What the frame changed in the main window's layouts goes into the settings.
 struct WriteBackLayouts {};
@@ -648,4 +648,4 @@ class RecordedCommands final : public CommandSink {
   std::vector<Command> commands_;
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -8,7 +8,7 @@
 
 #include "base/overloaded.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 using keymap::Action;
 
@@ -112,7 +112,7 @@ docking::LayoutCommand to_layout_command(AreaCommand c) {
 
 std::string describe(const AppCommand& c) {
   return std::visit(
-      overloaded{
+      base::overloaded{
           [](const command::Plain& p) { return std::string(to_string(p.kind)); },
           [](const command::Zoom& z) {
             return z.step ? fmt::format("Zoom({:+d})", *z.step) : std::string("Zoom(none)");
@@ -290,4 +290,4 @@ float zoom_scale(float scale, std::optional<int> step) {
   return static_cast<float>(std::clamp(next, 0.5, 3.0));
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

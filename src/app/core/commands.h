@@ -13,7 +13,7 @@
 #include "game/point.h"
 #include "keymap/action.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 // The commands without a payload, in the order of the command table's rows.
 enum class PlainCommand : std::uint8_t {
@@ -169,4 +169,4 @@ std::optional<AppCommand> app_command_for(keymap::Action action);
 // 0.05 (20 for a scale that is not a finite number) moved by the step, clamped to 0.5 .. 3.0.
 float zoom_scale(float scale, std::optional<int> step);
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -6,7 +6,7 @@
 #include "app/core/states.h"
 #include "base/text.h"
 
-namespace tavro::app::comment_editor {
+namespace tavro::app::core::comment_editor {
 namespace {
 
 const game::Node* editor_node(const View& app) {
@@ -67,7 +67,7 @@ bool commit_note(Core& app, std::string_view text) {
 bool commit_title(Core& app, std::string_view text) {
   const auto* n = editor_node(app.view());
   if (n == nullptr) return false;
-  const std::string title = std::string(tavro::text::trim(text, " \t\n\r"));
+  const std::string title = std::string(tavro::base::text::trim(text, " \t\n\r"));
   if (title == n->name().value_or("")) return false;
   const auto node = *app.view().states().comment_editor.node;
   if (title.empty()) return apply(app, game::RemoveProperty{node, "N"}, false);
@@ -105,4 +105,4 @@ void sync(Core& app) {
 
 void end_typing(Core& app) { app.states_mut().comment_editor.typing_step.reset(); }
 
-}  // namespace tavro::app::comment_editor
+}  // namespace tavro::app::core::comment_editor

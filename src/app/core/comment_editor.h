@@ -16,7 +16,7 @@
 
 #include "game/node.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 class Core;
 
 struct CommentEditorState {
@@ -51,4 +51,4 @@ void commit_pending(Core& app);
 void end_typing(Core& app);
 }  // namespace comment_editor
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -4,7 +4,7 @@
 
 #include "base/text.h"
 
-namespace tavro::app::comment_text {
+namespace tavro::app::core::comment_text {
 namespace {
 
 constexpr std::string_view ZERO_WIDTH_SPACE = "\xE2\x80\x8B";  // U+200B
@@ -24,7 +24,7 @@ std::vector<std::string_view> pieces(std::string_view stored) {
   }
 }
 
-bool blank(std::string_view piece) { return tavro::text::trim(piece).empty(); }
+bool blank(std::string_view piece) { return tavro::base::text::trim(piece).empty(); }
 bool review_section(std::string_view piece) {
   return piece.find(REVIEW_MARKER) != std::string_view::npos;
 }
@@ -48,7 +48,7 @@ std::string strip_markers(std::string_view text) {
 }
 
 std::string clean(std::string_view text) {
-  return std::string(tavro::text::trim(strip_markers(text)));
+  return std::string(tavro::base::text::trim(strip_markers(text)));
 }
 
 std::string clean_note(std::string_view text) {
@@ -64,7 +64,7 @@ std::string clean_note(std::string_view text) {
       out.push_back(text[i++]);
     }
   }
-  return std::string(tavro::text::trim(out));
+  return std::string(tavro::base::text::trim(out));
 }
 
 std::string note(std::string_view stored) {
@@ -72,9 +72,9 @@ std::string note(std::string_view stored) {
   for (auto piece : pieces(stored)) {
     if (blank(piece) || review_section(piece)) continue;
     if (!out.empty()) out += "\n\n";
-    out += tavro::text::trim(piece);
+    out += tavro::base::text::trim(piece);
   }
-  return std::string(tavro::text::trim(out));
+  return std::string(tavro::base::text::trim(out));
 }
 
 std::optional<std::string> merge(std::string_view stored, std::string_view edited) {
@@ -103,4 +103,4 @@ std::string review_words(std::string_view stored) {
   return out;
 }
 
-}  // namespace tavro::app::comment_text
+}  // namespace tavro::app::core::comment_text

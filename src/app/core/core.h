@@ -79,7 +79,7 @@
 #include "review/findings_filter.h"
 #include "runtime/runtime.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace layouts_window {
 struct Requests;
@@ -96,11 +96,11 @@ class Core {
  public:
   // Builds the App (steps of construction and restore); fails only when the background runtime
   // cannot start.
-  static std::expected<std::unique_ptr<Core>, std::string> create(main::Startup startup,
+  static std::expected<std::unique_ptr<Core>, std::string> create(startup::Startup startup,
                                                                   AppServices services);
   // As create; a runtime that cannot start ends the program ("failed to start the background
   // runtime").
-  static std::unique_ptr<Core> create_or_exit(main::Startup startup, AppServices services);
+  static std::unique_ptr<Core> create_or_exit(startup::Startup startup, AppServices services);
   ~Core();
   Core(const Core&) = delete;
   Core& operator=(const Core&) = delete;
@@ -255,18 +255,18 @@ class Core {
   // a Save first. True when the answer was a cancel.
   bool take_save_answers();
   // ---- Questions and small windows (app_questions.cpp, app_small_windows.cpp) ---------------
-  void answer_replace(dialogs::ReplaceAnswer answer);
-  void answer_discard(dialogs::DiscardAnswer answer);
+  void answer_replace(forms::ReplaceAnswer answer);
+  void answer_discard(forms::DiscardAnswer answer);
   // Replace your layout?: the answer to the pending switch to a built-in layout (app_dialogs.cpp).
-  void answer_layout_switch(dialogs::StandardLayoutAnswer answer);
+  void answer_layout_switch(forms::StandardLayoutAnswer answer);
   // The window system asked to close the main window: true lets the close through now.
   bool window_close_requested();
   void quit_frame();  // the frame's step of the quit flow, before the windows are drawn
-  void answer_quit(dialogs::quit::QuitAnswer answer);
+  void answer_quit(forms::quit::QuitAnswer answer);
   void create_new_game(game::Game game, settings::NewGamePrefs prefs);
   void apply_game_info(const game::SetGameInfo& edit);
   void commit_game_info();  // a changed Game Info form is applied before the game changes hands
-  void reanalyze(const dialogs::reanalyze::ReanalyzeRequest& request);
+  void reanalyze(const forms::reanalyze::ReanalyzeRequest& request);
   bool reanalyze_tick();  // the next batch of a re-analysis; false when a request failed
   // ---- File dialogs of the layouts and the in-app stand-in (app_dialogs.cpp) ------------------
   // Import Layout… and Export Layout…: asks the dialog; false without dialogs or while one shows.
@@ -590,8 +590,8 @@ class Core {
   friend void carry_out(Core& app, const command::ExpireNotices& c);
   friend void carry_out(Core& app, const command::NoticeCardsSeen& c);
   Core();
-  void build_app_state(main::Startup& startup, StartupDocument& opened);
-  void start_session(const main::Startup& startup, StartupDocument& opened);
+  void build_app_state(startup::Startup& startup, StartupDocument& opened);
+  void start_session(const startup::Startup& startup, StartupDocument& opened);
   std::pair<engine::Scheduler, engine::UpdateReceiver> make_scheduler();
   // The first analysis request of the game the App starts on (a warning when it cannot be sent).
   void request_initial_analysis(game::NodeKey node);
@@ -780,4 +780,4 @@ class Core {
   View view_{*this};
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -10,8 +10,8 @@
 #include "app/core/app.h"
 #include "app/core/core.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 Core& core_of(App& app);
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

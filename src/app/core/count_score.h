@@ -11,7 +11,7 @@
 #include "game/game.h"
 #include "goscorer/count.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 // The engine's guess at the dead stones: every group whose points the ownership gives, on
 // average, at least `threshold` to the other side; with how many groups that makes.
@@ -24,4 +24,4 @@ DeadGuess dead_guess(const game::Board& board, std::span<const float> ownership,
 std::optional<goscorer::Score> count_score(const game::Game& game, game::NodeKey node,
                                            CountChoice choice);
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

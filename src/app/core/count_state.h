@@ -14,7 +14,7 @@
 #include "game/node.h"
 #include "game/point.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 // How the Count tool counts: as the game's rules say, or by territory or area whatever they say.
 // Kept in memory only; it never changes the game's rules.
@@ -38,4 +38,4 @@ struct CountToolState {
   std::optional<std::string> hover;
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -14,15 +14,15 @@
 #include "app/forms/quit_flow.h"
 #include "app/forms/reanalyze.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 struct DialogsState {
-  dialogs::quit::QuitState quit = dialogs::quit::QuitState::Idle;
+  forms::quit::QuitState quit = forms::quit::QuitState::Idle;
   // Absent until the New Game window is first drawn, and again once its game is installed.
-  std::optional<dialogs::new_game::NewGameForm> new_game;
-  dialogs::game_info::GameInfoForm game_info;
+  std::optional<forms::new_game::NewGameForm> new_game;
+  forms::game_info::GameInfoForm game_info;
   // Re-analysis requests not sent yet (a batch goes out each frame).
-  dialogs::reanalyze::Queue reanalyze_queue;
+  forms::reanalyze::Queue reanalyze_queue;
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -10,7 +10,7 @@
 #include "app/core/text_drag.h"
 #include "settings/settings.h"
 
-namespace tavro::app::draw_drag {
+namespace tavro::app::core::draw_drag {
 
 namespace {
 
@@ -231,9 +231,9 @@ std::vector<game::Drawing> shown_drawings(const View& app, game::NodeKey node) {
   return drawings;
 }
 
-}  // namespace tavro::app::draw_drag
+}  // namespace tavro::app::core::draw_drag
 
-namespace tavro::app::text_drag {
+namespace tavro::app::core::text_drag {
 
 game::Drawing moved(const game::Drawing& item, game::BoardPos at) {
   game::Drawing out = item;
@@ -282,4 +282,4 @@ bool follow(Core& app, std::optional<game::BoardPos> pointer, bool shift, bool s
   return true;
 }
 
-}  // namespace tavro::app::text_drag
+}  // namespace tavro::app::core::text_drag

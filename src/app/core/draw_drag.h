@@ -19,12 +19,12 @@
 #include "game/drawing.h"
 #include "game/node.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 class Core;
 class View;
-}  // namespace tavro::app
+}  // namespace tavro::app::core
 
-namespace tavro::app::draw_drag {
+namespace tavro::app::core::draw_drag {
 
 // The edges of a rectangle a drag moves; all four move the whole of it.
 struct Grips {
@@ -86,4 +86,4 @@ void follow(Core& app, std::optional<game::BoardPos> pointer, bool shift, bool s
 // one), for the painters; the node's own when no drag of it is under way.
 std::vector<game::Drawing> shown_drawings(const View& app, game::NodeKey node);
 
-}  // namespace tavro::app::draw_drag
+}  // namespace tavro::app::core::draw_drag

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 enum class DroppedEvent : std::uint8_t {
   // Nothing in the App starts the job that posts this result (the window or flow it belongs to
@@ -23,4 +23,4 @@ enum class DroppedEvent : std::uint8_t {
 // did not open".
 std::string_view to_string(DroppedEvent reason);
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -5,10 +5,10 @@
 // as one step.
 //
 //   app.states_mut().edit_join.joining = true;
-namespace tavro::app {
+namespace tavro::app::core {
 
 struct EditJoin {
   bool joining = false;
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

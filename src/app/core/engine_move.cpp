@@ -10,7 +10,7 @@
 #include "app/core/states.h"
 #include "base/log.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace {
 constexpr const char* TARGET = "tavro::app::engine_move";
@@ -78,7 +78,8 @@ bool tick(Core& app) {
   if (!app.view().states().engine_moves.was_requested(cur)) {
     app.states_mut().engine_moves.requested.push_back(cur);
     if (auto r = app.session().deepen_node(cur, facts.budget); !r) {
-      log::warn(TARGET, fmt::format("analysis request not sent: {}", engine::to_string(r.error())));
+      base::log::warn(TARGET,
+                      fmt::format("analysis request not sent: {}", engine::to_string(r.error())));
     }
   }
   const auto& analyses = app.session().store().analyses;
@@ -88,7 +89,7 @@ bool tick(Core& app) {
   if (next_step(facts) != Step::Play) return false;
 
   const auto move = move_of(*facts.analysis);
-  log::debug(TARGET, "engine move", {{"move", game::Point::gtp_name_opt(move, g.height())}});
+  base::log::debug(TARGET, "engine move", {{"move", game::Point::gtp_name_opt(move, g.height())}});
   app.states_mut().engine_moves.moved.push_back(cur);
   // The move the line already holds is followed; else it is played as a new node.
   const auto colour = g.to_play(cur);
@@ -103,4 +104,4 @@ bool tick(Core& app) {
 }
 
 }  // namespace engine_move
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -13,7 +13,7 @@
 #include "game/point.h"
 #include "review/analysis.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 class Core;
 
@@ -64,4 +64,4 @@ enum class Step : std::uint8_t {
 bool tick(Core& app);
 
 }  // namespace engine_move
-}  // namespace tavro::app
+}  // namespace tavro::app::core

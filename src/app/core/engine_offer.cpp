@@ -10,7 +10,7 @@
 #include "provision/choose.h"
 #include "provision/gpu.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace {
 using provision::Backend;
@@ -188,4 +188,4 @@ OfferFacts gather_offer_facts(const std::filesystem::path& data_root,
   return facts;
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -19,7 +19,7 @@
 #include "services/update_flow.h"
 #include "settings/settings.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 struct EngineOffer {
   std::optional<provision::ModelAsset> model;
@@ -81,4 +81,4 @@ std::string_view backend_product_name(provision::Backend backend);
 services::updates::EngineOfferView offer_view(const EngineOffer& offer,
                                               std::uint64_t download_size);
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

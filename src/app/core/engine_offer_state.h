@@ -15,7 +15,7 @@
 
 #include "app/core/engine_offer.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 class OfferFactsCell {
  public:
@@ -42,4 +42,4 @@ struct EngineOfferState {
 OfferFacts gather_offer_facts(const std::filesystem::path& data_root,
                               const std::function<provision::Machine()>& detect);
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -17,7 +17,7 @@
 #include "app/engine_setup/detection.h"
 #include "provision/records.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 struct EngineSetupWindowState {
   // The gathering under way, and what it found (absent until it arrived).
@@ -29,4 +29,4 @@ struct EngineSetupWindowState {
   std::optional<provision::InstalledEngine> scene_engine_in_use;
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

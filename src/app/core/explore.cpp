@@ -8,7 +8,7 @@
 #include "app/core/states.h"
 #include "base/log.h"
 
-namespace tavro::app::explore {
+namespace tavro::app::core::explore {
 namespace {
 
 constexpr std::string_view TARGET = "tavro_app::app::explore";
@@ -77,7 +77,8 @@ std::uint32_t request(Core& app, review::NodeKey node, std::span<const review::V
     }
   }
   if (!sent) {
-    log::warn(TARGET, fmt::format("exploring a line failed: {}", engine::to_string(sent.error())));
+    base::log::warn(TARGET,
+                    fmt::format("exploring a line failed: {}", engine::to_string(sent.error())));
   }
   return out;
 }
@@ -92,4 +93,4 @@ const review::NodeAnalysis* after_move(const View& app, review::NodeKey node, ga
   return review::after_move(app.view().game(), app.view().session().store(), node, colour, move);
 }
 
-}  // namespace tavro::app::explore
+}  // namespace tavro::app::core::explore

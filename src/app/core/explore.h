@@ -11,12 +11,12 @@
 
 #include "review/exploration.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 class Core;
 class View;
-}  // namespace tavro::app
+}  // namespace tavro::app::core
 
-namespace tavro::app::explore {
+namespace tavro::app::core::explore {
 
 // The requests asked for (App state).
 struct ExplorationSlot {
@@ -50,4 +50,4 @@ const review::NodeAnalysis* lookup(const View& app, review::NodeKey node,
 const review::NodeAnalysis* after_move(const View& app, review::NodeKey node, game::Color colour,
                                        review::Vertex move);
 
-}  // namespace tavro::app::explore
+}  // namespace tavro::app::core::explore

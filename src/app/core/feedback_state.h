@@ -11,7 +11,7 @@
 
 #include "services/feedback.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 // What the job leaves for the frame: the send's result, or why the game could not be written.
 struct FeedbackJob {
@@ -43,4 +43,4 @@ struct FeedbackState {
   }
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -25,7 +25,7 @@
 #include "app/files/listing.h"
 #include "app/files/places.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 // The three lists of the places panel, built when the browser opens.
 struct BrowserPlaces {
@@ -35,7 +35,7 @@ struct BrowserPlaces {
 // The browser as a dialog of the desktop chain: the request's mode and the answer, called once.
 struct BrowserDialog {
   files::InAppDialogMode mode = files::InAppDialogMode::Open;
-  dialogs::Answer answer;
+  base::dialogs::Answer answer;
   // Save: the name box, and the existing file a first press of Save asked to confirm.
   std::string name;
   std::optional<std::filesystem::path> confirm_replace;
@@ -70,4 +70,4 @@ struct FileBrowserJobs {
   std::uint64_t dropped = 0;  // results of a folder left behind or a browser closed
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

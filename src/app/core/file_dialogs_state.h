@@ -7,11 +7,11 @@
 
 #include "base/file_dialogs.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 struct FileDialogsState {
-  std::shared_ptr<dialogs::FileDialogs> dialogs;
+  std::shared_ptr<base::dialogs::FileDialogs> dialogs;
   std::function<void()> wake;
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -3,7 +3,7 @@
 #include "app/core/states.h"
 #include "app/core/tree_cache.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 void open_find(Core& app) {
   {
@@ -63,4 +63,4 @@ void find_step(Core& app, int direction) {
   if (to) go_to_match(app, *to);
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -7,7 +7,7 @@
 #include "app/core/core.h"
 #include "app/core/find_state.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 // Opens the bar and asks for its box's focus (the old query selected).
 void open_find(Core& app);
@@ -25,4 +25,4 @@ void go_to_match(Core& app, game::NodeKey node);
 // Tree areas for the next frame, unfolding the branch it is in.
 void hand_on_reveal(Core& app);
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

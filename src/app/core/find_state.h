@@ -7,7 +7,7 @@
 
 #include "app/files/search.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 struct FindState {
   files::TreeSearch search;
@@ -17,4 +17,4 @@ struct FindState {
   bool box_active = false;              // the query box had the keyboard at the end of the frame
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

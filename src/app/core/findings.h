@@ -11,7 +11,7 @@
 #include "review/findings_by_place.h"
 #include "review/findings_list.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 class Core;
 class View;
@@ -48,4 +48,4 @@ const LineFindings& current_findings(Core& app);
 // The same for a part that sees the App read-only and keeps the cache in the App's states.
 const LineFindings& current_findings(const View& app, States& states);
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

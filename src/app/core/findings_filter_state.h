@@ -7,7 +7,7 @@
 #include "game/node.h"
 #include "review/findings_filter.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 struct FindingsFilterState {
   review::FindingsFilter filter;
@@ -17,4 +17,4 @@ struct FindingsFilterState {
   std::optional<game::NodeKey> landed;
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace tavro::app {
+namespace tavro::app::core {
 namespace {
 
 // An area gesture at rest: nothing armed, previewed or spent.
@@ -85,4 +85,4 @@ bool FrameEchoes::turn() {
   return differs;
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

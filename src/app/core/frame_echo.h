@@ -18,7 +18,7 @@
 
 #include "app/core/command.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 // Whether the command only restates what the frame drew (see above).
 [[nodiscard]] bool is_frame_echo(const Command& command);
@@ -35,4 +35,4 @@ struct FrameEchoes {
   bool turn();
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

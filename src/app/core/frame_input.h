@@ -24,7 +24,7 @@
 #include "game/point.h"
 #include "keymap/keys.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 // What the toolkit knows about the window this frame, worked out by the shell before the call.
 // Every flag is about the window whose input this is (its viewport), unless it says otherwise.
@@ -137,4 +137,4 @@ struct FrameInputResult {
   bool operator==(const FrameInputResult&) const = default;
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

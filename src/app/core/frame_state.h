@@ -13,7 +13,7 @@
 
 #include "services/feed.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 struct FrameBookkeeping {
   // The earliest instant a deadline wants a frame at; taken by the frame each frame.
@@ -30,4 +30,4 @@ enum class NotCarriedOut : std::uint8_t {
 };
 std::string_view to_string(NotCarriedOut reason);
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

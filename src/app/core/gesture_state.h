@@ -7,7 +7,7 @@
 
 #include "docking/gesture.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 struct AreaGestureState {
   docking::GestureState gesture;
@@ -26,4 +26,4 @@ struct AreaGestureState {
   }
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

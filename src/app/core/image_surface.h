@@ -9,9 +9,9 @@
 #include "app/settings_form/theme_preview.h"
 #include "settings/settings.h"
 
-namespace tavro::app::image_surface {
+namespace tavro::app::core::image_surface {
 
-using Surface = settings_window::theme_preview::Surface;
+using Surface = settings_form::theme_preview::Surface;
 
 inline const settings::Background& background(const settings::DisplaySection& d, Surface surface) {
   switch (surface) {
@@ -30,4 +30,4 @@ inline settings::Background& background(settings::DisplaySection& d, Surface sur
       background(static_cast<const settings::DisplaySection&>(d), surface));
 }
 
-}  // namespace tavro::app::image_surface
+}  // namespace tavro::app::core::image_surface

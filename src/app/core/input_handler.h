@@ -10,7 +10,7 @@
 #include "app/core/input_state.h"
 #include "app/core/paste_branches.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 // Keeps the two undo histories linear: with N the newest stamp on either undo list, a redo list
 // whose last entry is older than N is emptied (the document's first, then the layout's).
@@ -64,4 +64,4 @@ struct FrameInputHandler {
   static void run_gathered(Core& app, const FrameInput& in, Gathered& gathered);
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -10,7 +10,7 @@
 
 #include "game/point.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 // Paste Branch asked for the clipboard's text: by a menu (or the tree's menu), then, once run
 // from a key, by key. A paste answers it; it expires 10 frames after the request.
@@ -66,4 +66,4 @@ struct BoardInputState {
   std::vector<QueuedRegionOp> region_ops;
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -14,7 +14,7 @@
 #include "app/install_flow/install_flow.h"
 #include "app/install_flow/texts.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 struct InstallFlowState {
   install_flow::InstallFlow flow;
@@ -43,4 +43,4 @@ struct InstallAction {
       v;
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -10,7 +10,7 @@
 
 #include "provision/setup_job.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 struct InstallReport {
   std::uint64_t job = 0;
@@ -27,4 +27,4 @@ void download_counted(InstallReport& report, const provision::job::InstallProgre
 void job_ended(InstallReport& report, std::uint64_t job);
 }  // namespace install_report
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

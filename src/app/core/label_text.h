@@ -6,11 +6,11 @@
 //   app.states_mut().label_tool_text.next = "B";
 #include <string>
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 struct LabelToolText {
   std::string next = "A";
   std::string shown = "A";
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -14,7 +14,7 @@
 
 #include "docking/layouts.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace layout_answer {
 struct Cancelled {};
@@ -54,4 +54,4 @@ struct LayoutDialogState {
   bool shown = false;  // a layout dialog was asked and has not answered yet
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

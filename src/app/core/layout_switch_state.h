@@ -9,7 +9,7 @@
 
 #include "docking/experience.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 struct PendingLayoutSwitch {
   docking::Experience experience = docking::Experience::advanced;
@@ -22,4 +22,4 @@ struct LayoutSwitchState {
   std::optional<PendingLayoutSwitch> pending;
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -21,7 +21,7 @@
 #include "docking/layout_json.h"
 #include "notices/notices.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 // A layout dialog the window asked for: an import, or an export of the layout given.
 struct LayoutsWindowDialog {
@@ -46,7 +46,7 @@ struct SaveButton {
 // while the trimmed name is not empty.
 inline SaveButton save_button(const std::vector<docking::SavedLayout>& saved,
                               std::string_view name) {
-  const auto typed = tavro::text::trim(name);
+  const auto typed = tavro::base::text::trim(name);
   bool taken = false;
   for (const auto& s : saved) taken = taken || s.name == typed;
   return {taken ? "files-layouts-replace" : "files-layouts-save", !typed.empty()};
@@ -74,4 +74,4 @@ struct Outcome {
 };
 
 }  // namespace layouts_window
-}  // namespace tavro::app
+}  // namespace tavro::app::core

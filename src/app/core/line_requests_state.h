@@ -8,10 +8,10 @@
 // (ui/dock/line_requests.h).
 //
 //   if (app.states().line_requests.preview_panel_open) ...
-namespace tavro::app {
+namespace tavro::app::core {
 
 struct LineRequestsState {
   bool preview_panel_open = false;
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

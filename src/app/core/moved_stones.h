@@ -9,11 +9,11 @@
 #include "app/core/region_clip.h"
 #include "game/command.h"
 
-namespace tavro::app::move_tool {
+namespace tavro::app::core::move_tool {
 
 // The setup changes that move the lifted stones by the offset: every old point emptied first, in
 // order, then every stone put down at its point plus the offset (each coordinate held to 0..255),
 // so a stone moved onto another lifted stone's old point stays.
 std::vector<game::SetupItem> moved_stones_setup(std::span<const Lifted> stones, Offset offset);
 
-}  // namespace tavro::app::move_tool
+}  // namespace tavro::app::core::move_tool

@@ -14,7 +14,7 @@
 #include "i18n/describe.h"
 #include "i18n/localizer.h"
 
-namespace tavro::app::node_props {
+namespace tavro::app::core::node_props {
 namespace {
 
 constexpr double MAX_KOMI = 150.0;
@@ -82,7 +82,7 @@ std::optional<BadValue> bad_value(const game::Game& game, std::string_view key,
   for (const auto& v : values) {
     const auto bad = [&] { return BadValue{std::string(key), v}; };
     if (key == "SZ") {
-      const auto t = tavro::text::trim(v, " \t\n\r");
+      const auto t = tavro::base::text::trim(v, " \t\n\r");
       const auto colon = t.find(':');
       const auto side = [](std::string_view s) {
         std::int64_t n = 0;
@@ -98,7 +98,7 @@ std::optional<BadValue> bad_value(const game::Game& game, std::string_view key,
     if (entry == nullptr) continue;
     if (entry->kind.tag() == sgf::KindTag::Real) {
       // Only finite numbers: "nan", "1e400" or words are refused, komi within ±150.
-      const auto t = tavro::text::trim(v, " \t\n\r");
+      const auto t = tavro::base::text::trim(v, " \t\n\r");
       if (!t.empty()) {
         const auto real = sgf::parse_real(t);
         if (!real || !std::isfinite(*real)) return bad();
@@ -263,13 +263,13 @@ std::string_view value_type_name(const sgf::ValueKind& kind) {
 }
 
 bool valid_key(std::string_view key) {
-  key = tavro::text::trim(key, " \t\n\r");
+  key = tavro::base::text::trim(key, " \t\n\r");
   if (key.empty()) return false;
   return std::all_of(key.begin(), key.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
 std::vector<std::string> key_candidates(std::string_view text) {
-  std::string prefix(tavro::text::trim(text, " \t\n\r"));
+  std::string prefix(tavro::base::text::trim(text, " \t\n\r"));
   for (char& c : prefix)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   std::vector<std::string> out;
@@ -329,7 +329,7 @@ void dedupe(std::vector<PropEdit>& queue, std::string_view key) {
 // ---- value texts ----
 
 std::int64_t read_number(std::string_view text) {
-  auto t = tavro::text::trim(text, " \t\n\r");
+  auto t = tavro::base::text::trim(text, " \t\n\r");
   bool negative = false;
   if (!t.empty() && (t.front() == '+' || t.front() == '-')) {
     negative = t.front() == '-';
@@ -351,7 +351,7 @@ std::int64_t read_number(std::string_view text) {
 }
 
 double read_real(std::string_view text) {
-  const auto t = tavro::text::trim(text, " \t\n\r");
+  const auto t = tavro::base::text::trim(text, " \t\n\r");
   double v = 0;
   const char* first = t.data();
   if (!t.empty() && t.front() == '+') ++first;
@@ -412,8 +412,7 @@ std::expected<Applied, Refusal> apply_edit(game::Game& game, game::History& hist
 }
 
 std::string refusal_text(const Refusal& refusal) {
-  if (const auto* e = std::get_if<game::CommandError>(&refusal))
-    return i18n::describe::command_error(*e);
+  if (const auto* e = std::get_if<game::CommandError>(&refusal)) return describe::command_error(*e);
   const auto& bad = std::get<BadValue>(refusal);
   return i18n::tr("board-props-refused", {{"key", bad.key}, {"value", bad.value}});
 }
@@ -490,4 +489,4 @@ void flush_and_clear(Core& app) {
   clear(app.states_mut().props_panel);
 }
 
-}  // namespace tavro::app::node_props
+}  // namespace tavro::app::core::node_props

@@ -31,7 +31,7 @@ class Game;
 class History;
 }  // namespace tavro::game
 
-namespace tavro::app {
+namespace tavro::app::core {
 class Core;
 
 struct ValueBuffer {
@@ -203,4 +203,4 @@ void sync(Core& app);
 void flush_and_clear(Core& app);
 
 }  // namespace node_props
-}  // namespace tavro::app
+}  // namespace tavro::app::core

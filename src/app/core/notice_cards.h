@@ -12,7 +12,7 @@
 
 #include "notices/notices.h"
 
-namespace tavro::app::notice_cards {
+namespace tavro::app::core::notice_cards {
 
 // Removes the notice with this id; false when none is listed (already gone).
 bool remove_id(notices::Notices& notices, std::uint64_t id);
@@ -23,4 +23,4 @@ void mark_shown_id(notices::Notices& notices, std::uint64_t id, double now);
 void seen(notices::Notices& notices, double now, std::optional<std::uint64_t> hovered,
           std::optional<std::uint64_t> removed);
 
-}  // namespace tavro::app::notice_cards
+}  // namespace tavro::app::core::notice_cards

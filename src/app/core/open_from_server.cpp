@@ -12,7 +12,7 @@
 #include "i18n/localizer.h"
 #include "i18n/units.h"
 
-namespace tavro::app::open_from_server {
+namespace tavro::app::core::open_from_server {
 
 namespace out = servers::outcome;
 
@@ -72,10 +72,10 @@ const servers::SourceRow* row_of(const servers::ServersView& view, const servers
 
 std::string failure_text(const servers::SourceFailure& failure) {
   return std::visit(
-      overloaded{[](const servers::Error& e) { return i18n::describe::server_error(e); },
-                 [](const servers::CacheWriteFailure& w) {
-                   return i18n::tr("servers-cache-write-failed", {{"error", w.text}});
-                 }},
+      base::overloaded{[](const servers::Error& e) { return describe::server_error(e); },
+                       [](const servers::CacheWriteFailure& w) {
+                         return i18n::tr("servers-cache-write-failed", {{"error", w.text}});
+                       }},
       failure);
 }
 
@@ -241,4 +241,4 @@ bool same_name(std::string_view a, std::string_view b) {
   return true;
 }
 
-}  // namespace tavro::app::open_from_server
+}  // namespace tavro::app::core::open_from_server

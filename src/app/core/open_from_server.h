@@ -19,7 +19,7 @@
 #include "app/core/add_player_form.h"
 #include "servers/state.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 struct OpenFromServerWindow {
   bool open = false;
@@ -149,4 +149,4 @@ std::string row_label(const servers::GameSummary& game, bool is_new);
 bool same_name(std::string_view a, std::string_view b);
 
 }  // namespace open_from_server
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -9,7 +9,7 @@
 #include "app/files/places.h"
 #include "sgf/parser.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 std::string_view BranchError::kind_id() const {
   return kind == Kind::NoGames ? "no-games" : "unterminated";
@@ -49,4 +49,4 @@ std::expected<std::vector<game::SgfNode>, BranchError> parse_branches(std::strin
   return out;
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -12,7 +12,7 @@
 
 #include "game/property.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 struct BranchError {
   enum class Kind : std::uint8_t { NoGames, Unterminated };
@@ -32,4 +32,4 @@ struct BranchError {
 // tree, or when a value or a tree is left unclosed.
 std::expected<std::vector<game::SgfNode>, BranchError> parse_branches(std::string_view text);
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

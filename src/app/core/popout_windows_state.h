@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 struct PopoutWindowsState {
   std::vector<std::uint64_t> placed;
@@ -16,4 +16,4 @@ struct PopoutWindowsState {
   }
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -11,7 +11,7 @@
 #include "describe/describe_errors.h"
 #include "review/exploration.h"
 
-namespace tavro::app::quiz_flow {
+namespace tavro::app::core::quiz_flow {
 
 namespace {
 constexpr std::string_view TARGET = "tavro_app::app::quiz";
@@ -86,7 +86,7 @@ Judged take_guess(Core& app, game::Point point) {
   if (auto played = g.try_move(node, colour, point); !played) {
     if (played.error() != game::IllegalMove::Occupied) {
       app.post_notice(notices::NoticeKind::Warning,
-                      notices::words(i18n::describe::command_error(
+                      notices::words(describe::command_error(
                           game::command_error::IllegalMove{played.error()})));
     }
     return Judged::Illegal;
@@ -103,8 +103,8 @@ Judged take_guess(Core& app, game::Point point) {
   auto sent = session.send_query(node, o, engine::QueryKind::Position, std::nullopt,
                                  engine::purpose::Guess{game::Move{colour, point}});
   if (!sent) {
-    log::warn(TARGET,
-              fmt::format("analysis request not sent: {}", engine::to_string(sent.error())));
+    base::log::warn(TARGET,
+                    fmt::format("analysis request not sent: {}", engine::to_string(sent.error())));
     return Judged::RequestFailed;
   }
   session.planner().pending_guess = game::Move{colour, point};
@@ -158,4 +158,4 @@ std::optional<Marks> marks(const View& app, game::NodeKey node) {
   return m;
 }
 
-}  // namespace tavro::app::quiz_flow
+}  // namespace tavro::app::core::quiz_flow

@@ -13,12 +13,12 @@
 #include "app/core/session.h"
 #include "game/point.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 class Core;
 class View;
-}  // namespace tavro::app
+}  // namespace tavro::app::core
 
-namespace tavro::app::quiz_flow {
+namespace tavro::app::core::quiz_flow {
 
 // The position's candidates as the quiz ranks them: ranked order, each with its loss against
 // the first from the side to move (positive is worse). None without a summary of the position.
@@ -58,4 +58,4 @@ struct Marks {
 // None outside guess mode, with the Count tool in hand, and for nodes other than the current one.
 std::optional<Marks> marks(const View& app, game::NodeKey node);
 
-}  // namespace tavro::app::quiz_flow
+}  // namespace tavro::app::core::quiz_flow

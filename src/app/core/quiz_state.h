@@ -6,10 +6,10 @@
 //   if (q.hides_analysis()) ...   // the board keeps the engine's opinion to itself
 #include "app/analysis/quiz.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 struct QuizState {
   analysis::quiz::Quiz quiz;
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -8,7 +8,7 @@
 #include "game/game.h"
 #include "review/analysis.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 struct OpenedRecord {
   game::Game game;
@@ -17,4 +17,4 @@ struct OpenedRecord {
   std::filesystem::path path;
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -9,7 +9,7 @@
 
 #include "runtime/blocking_jobs.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 namespace {
 std::mutex g_offered_mutex;
 std::shared_ptr<RecordReadAhead> g_offered;
@@ -73,4 +73,4 @@ std::unique_ptr<RecordReadAhead::Read> RecordReadAhead::take() {
   return std::move(read_);
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -13,7 +13,7 @@
 #include "app/core/app_files.h"
 #include "app/files/record.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 // The load job's read of a record file into its result: the record (a failure of the read as
 // its error), the layout of its tree and its characters; what the read leaves goes to
@@ -70,4 +70,4 @@ void offer_record_read_ahead(std::shared_ptr<RecordReadAhead> ahead);
 // The read ahead offered of `path`, taken out; none when none was offered for that path.
 std::shared_ptr<RecordReadAhead> take_record_read_ahead(const std::filesystem::path& path);
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -5,7 +5,7 @@
 #include "i18n/localizer.h"
 #include "i18n/units.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 double recovery_age(std::int64_t now_unix_seconds, std::uint64_t written) {
   if (now_unix_seconds <= 0) return 0.0;  // a clock before the epoch
@@ -26,4 +26,4 @@ bool url_open_enabled(const OpenFromUrl& url) {
   return !url.downloading && !files::text::trim_unicode(url.link).empty();
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

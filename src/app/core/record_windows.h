@@ -10,7 +10,7 @@
 #include "app/core/app_files.h"
 #include "app/files/recovery.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 // The copy's age in seconds: now minus its writing time, 0 when the copy lies in the future.
 double recovery_age(std::int64_t now_unix_seconds, std::uint64_t written);
@@ -25,4 +25,4 @@ RecoveryBody recovery_body(const files::FoundCopy& copy, std::int64_t now_unix_s
 // The Open from URL window's Open button: no download running and some text typed.
 bool url_open_enabled(const OpenFromUrl& url);
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

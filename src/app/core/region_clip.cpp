@@ -5,7 +5,7 @@
 
 #include "app/core/moved_stones.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 namespace {
 
 using game::Point;
@@ -221,4 +221,4 @@ std::vector<game::SetupItem> moved_stones_setup(std::span<const Lifted> stones, 
 
 }  // namespace move_tool
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -19,7 +19,7 @@
 #include "game/command.h"
 #include "game/point.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 // The App's stone clipboard: stones relative to the top-left corner of the box they came from.
 struct StoneClip {
@@ -97,4 +97,4 @@ Offset drag_region(std::span<const Lifted> stones, std::span<const std::size_t> 
                    std::uint8_t height, Offset wanted);
 }  // namespace move_tool
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -11,7 +11,7 @@
 #include "game/geometry.h"
 #include "game/node.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 struct RegionDragState {
   std::optional<game::ScreenPos> origin;
@@ -32,4 +32,4 @@ struct StoneDragState {
   std::optional<Drag> drag;
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -10,7 +10,7 @@
 #include "app/core/states.h"
 #include "notices/notices.h"
 
-namespace tavro::app::board_edits {
+namespace tavro::app::core::board_edits {
 namespace {
 
 void warn(Core& app, const char* id) {
@@ -192,4 +192,4 @@ void clear_regions(Core& app, bool exclusions_only) {
   app.apply_edit(game::SetRegions{std::move(regions), {}, app.view().current_node()});
 }
 
-}  // namespace tavro::app::board_edits
+}  // namespace tavro::app::core::board_edits

@@ -11,7 +11,7 @@
 #include "app/core/core.h"
 #include "app/core/region_clip.h"
 
-namespace tavro::app::board_edits {
+namespace tavro::app::core::board_edits {
 
 void board_clipboard_action(Core& app, RegionOp op, std::optional<game::Point> at);
 // Carries out and empties BoardInputState::region_ops, in order.
@@ -33,4 +33,4 @@ void add_exclusion(Core& app, game::PointRect rect);
 // Clears the exclusions alone, or the regions and exclusions both.
 void clear_regions(Core& app, bool exclusions_only);
 
-}  // namespace tavro::app::board_edits
+}  // namespace tavro::app::core::board_edits

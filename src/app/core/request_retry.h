@@ -11,7 +11,7 @@
 
 #include "engine/process.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 struct RequestRetry {
   bool wanted = false;
@@ -34,4 +34,4 @@ void give_up(RequestRetry& retry);
 void sent(RequestRetry& retry, const std::expected<std::size_t, engine::EngineRequestError>& out);
 
 }  // namespace retry
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -16,7 +16,7 @@
 #include "servers/cache.h"
 #include "servers/client.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace ue = runtime::ui_event;
 
@@ -77,8 +77,8 @@ class ServersApp::Host final : public servers::ServersHost {
         return files::read_record(*bytes, std::string_view(file_name));
       });
       if (!r) {
-        log::error(TARGET,
-                   fmt::format("the {} task failed: {}", "server record load", r.error().reason));
+        base::log::error(
+            TARGET, fmt::format("the {} task failed: {}", "server record load", r.error().reason));
         (void)runtime::report_task_failure(r.error());
         loaded.outcome = std::unexpected(std::make_shared<const ServerRecordFailure>(r.error()));
       } else if (!*r) {
@@ -112,7 +112,7 @@ class ServersApp::Host final : public servers::ServersHost {
   }
 
   std::string describe(const servers::Error& error) override {
-    return i18n::describe::server_error(error);
+    return describe::server_error(error);
   }
 
   std::string describe(const servers::RecordLoadFailure& failure) override {
@@ -243,4 +243,4 @@ void ServersApp::apply_record_loaded(servers::ServerRecordLoaded loaded) {
   state_->rebuild_view(window_.selected);
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

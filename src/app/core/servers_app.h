@@ -21,7 +21,7 @@ namespace tavro::servers {
 struct HttpClient;
 }
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 class Core;
 
@@ -75,4 +75,4 @@ class ServersApp {
   OpenFromServerWindow window_;
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

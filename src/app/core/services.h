@@ -35,7 +35,7 @@ namespace tavro::servers {
 struct HttpClient;
 }
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 struct AppClock {
   std::function<std::chrono::steady_clock::time_point()> steady;  // empty: steady_clock
@@ -101,11 +101,11 @@ struct AppServices {
   std::function<void(std::function<void()>)> after_first_frame;
   // The file dialogs; they answer later, so the frame loop never waits on them. Empty: Save As
   // tells that there is no dialog.
-  std::shared_ptr<dialogs::FileDialogs> dialogs;
+  std::shared_ptr<base::dialogs::FileDialogs> dialogs;
   // The in-app file browser as a dialog (the dialog chain's last resort): what is asked of it is
   // taken by the App at its next frame.
   std::shared_ptr<files::InAppDialogs> in_app_dialogs = std::make_shared<files::InAppDialogs>();
-  std::shared_ptr<clipboard::Clipboard> clipboard;
+  std::shared_ptr<platform::clipboard::Clipboard> clipboard;
   std::function<void()> repaint;
   // A repaint at once, not at the pace of the background jobs' wake-ups: asked when the engine is
   // left with nothing to search, so that the frame sends it what waits (the next round of the
@@ -153,4 +153,4 @@ struct AppServices {
   services::feedback::Sender feedback;
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -12,7 +12,7 @@
 #include "review/line.h"
 #include "review/merge.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace {
 std::optional<review::Vertex> vertex_of(const game::Move& m) {
@@ -364,7 +364,7 @@ void AnalysisSession::apply_update(const engine::AnalysisUpdate& update, PolledA
       out.updated.push_back(k);
     }
   };
-  std::visit(overloaded{
+  std::visit(base::overloaded{
                  [&](const engine::update::Answer& a) {
                    if (!scheduler().is_current(update)) return;
                    if (!game_.is_attached(a.node) || !a.response) return;
@@ -479,4 +479,4 @@ std::vector<review::Finding> line_findings(const AnalysisSession& session) {
       .kept;
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -27,7 +27,7 @@
 #include "review/report.h"
 #include "review/settle.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 struct AnalysisConfig {
   review::MoveClasses classes = review::MoveClasses::defaults();
@@ -194,4 +194,4 @@ std::optional<game::NodeKey> find_finding(const AnalysisSession& session, game::
 // The kept findings of the line through the current node, in line order.
 std::vector<review::Finding> line_findings(const AnalysisSession& session);
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -5,15 +5,15 @@
 
 #include "base/log.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace {
 constexpr std::string_view TARGET = "tavro_app::app::settings";
 
 bool repair(double& value, double fallback, std::string_view name) {
   if (std::isfinite(value)) return false;
-  log::warn(TARGET, "a setting that is not a number was put back to its default",
-            {{"setting", std::string(name)}});
+  base::log::warn(TARGET, "a setting that is not a number was put back to its default",
+                  {{"setting", std::string(name)}});
   value = fallback;
   return true;
 }
@@ -38,7 +38,8 @@ bool repair_analysis_numbers(settings::Settings& s) {
                 "analysis.settle_max_seconds");
   if (std::any_of(a.thresholds.begin(), a.thresholds.end(),
                   [](double t) { return !std::isfinite(t); })) {
-    log::warn(TARGET, "loss thresholds that are not numbers were put back to the built-in ones");
+    base::log::warn(TARGET,
+                    "loss thresholds that are not numbers were put back to the built-in ones");
     a.thresholds = analysis_defaults.thresholds;
     any = true;
   }
@@ -83,4 +84,4 @@ AnalysisSettingsChange AppliedAnalysisSettings::update(settings::Settings& s) {
   return c;
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -17,7 +17,7 @@
 
 #include "settings/settings.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 // Which parts of the analysis a settings change touches.
 struct AnalysisSettingsChange {
@@ -53,4 +53,4 @@ struct AppliedAnalysisSettings {
 // threshold list with such a value goes back to the built-in list); true when one was replaced.
 bool repair_analysis_numbers(settings::Settings& s);
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

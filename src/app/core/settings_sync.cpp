@@ -16,7 +16,7 @@
 #include "platform/crash_report/hook.h"
 #include "settings/settings_file.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 BoardDrawTheme board_theme_from_settings(const settings::DisplaySection& display) {
   BoardDrawTheme t;
@@ -45,24 +45,24 @@ namespace {
 
 bool repair(float& value, float fallback, std::string_view name) {
   if (std::isfinite(value)) return false;
-  log::warn(LOG_TARGET, "a setting that is not a number was put back to its default",
-            {{"setting", std::string(name)}});
+  base::log::warn(LOG_TARGET, "a setting that is not a number was put back to its default",
+                  {{"setting", std::string(name)}});
   value = fallback;
   return true;
 }
 
 bool repair(std::optional<float>& value, std::string_view name) {
   if (!value || std::isfinite(*value)) return false;
-  log::warn(LOG_TARGET, "a setting that is not a number was put back to its default",
-            {{"setting", std::string(name)}});
+  base::log::warn(LOG_TARGET, "a setting that is not a number was put back to its default",
+                  {{"setting", std::string(name)}});
   value.reset();
   return true;
 }
 
 bool repair(double& value, double fallback, std::string_view name) {
   if (std::isfinite(value)) return false;
-  log::warn(LOG_TARGET, "a setting that is not a number was put back to its default",
-            {{"setting", std::string(name)}});
+  base::log::warn(LOG_TARGET, "a setting that is not a number was put back to its default",
+                  {{"setting", std::string(name)}});
   value = fallback;
   return true;
 }
@@ -104,7 +104,7 @@ void reapply(Core& app, const settings::Settings& before, Step& step) {
       t.shown = first;
     }
   }
-  crash_report::set_crash_reports_allowed(s.privacy.crash_reports.value_or(false));
+  platform::crash_report::set_crash_reports_allowed(s.privacy.crash_reports.value_or(false));
   const BoardDrawTheme board = board_theme_from_settings(s.display);
   if (!(app.view().states().board_draw_theme == board)) app.states_mut().board_draw_theme = board;
   step.interface_due = true;
@@ -181,8 +181,8 @@ bool repair_interface_numbers(settings::Settings& s) {
     any |= repair(w.y, "ui.windows.y");
   }
   if (u.new_game.komi && !std::isfinite(*u.new_game.komi)) {
-    log::warn(LOG_TARGET, "a setting that is not a number was put back to its default",
-              {{"setting", "ui.new_game.komi"}});
+    base::log::warn(LOG_TARGET, "a setting that is not a number was put back to its default",
+                    {{"setting", "ui.new_game.komi"}});
     u.new_game.komi.reset();
     any = true;
   }
@@ -190,7 +190,7 @@ bool repair_interface_numbers(settings::Settings& s) {
   return any;
 }
 
-void start(Core& app, const main::Startup& startup) {
+void start(Core& app, const startup::Startup& startup) {
   settings::Settings applied = startup.settings;
   (void)repair_analysis_numbers(applied);
   (void)repair_interface_numbers(applied);
@@ -277,13 +277,13 @@ settings::SaveJobHandle save_job(settings::Settings settings, std::filesystem::p
                                   std::move(previous), std::move(report));
 }
 
-std::optional<std::expected<void, IoError>> save_at_exit(Core& app,
-                                                         std::chrono::milliseconds wait_limit) {
+std::optional<std::expected<void, base::IoError>> save_at_exit(
+    Core& app, std::chrono::milliseconds wait_limit) {
   const SettingsSyncState& st = app.view().states().settings_sync;
   // A save still running could otherwise land after this write and leave an older record.
   if (st.save_task && !st.save_task->wait_for(wait_limit)) {
-    log::warn(LOG_TARGET, "a settings save was still running at exit",
-              {{"waited_ms", fmt::format("{}", wait_limit.count())}});
+    base::log::warn(LOG_TARGET, "a settings save was still running at exit",
+                    {{"waited_ms", fmt::format("{}", wait_limit.count())}});
   }
   app.change_settings([](settings::Settings& s) { (void)repair_interface_numbers(s); });
   if (!st.save_deadline && app.view().settings() == st.applied) return std::nullopt;
@@ -297,11 +297,11 @@ std::optional<std::expected<void, IoError>> save_at_exit(Core& app,
   if (!write) return std::nullopt;
   auto written = settings::save_file(app.view().settings(), *path);
   if (!written) {
-    log::warn(LOG_TARGET,
-              fmt::format("could not write {}: {}", path->string(), written.error().text));
+    base::log::warn(LOG_TARGET,
+                    fmt::format("could not write {}: {}", path->string(), written.error().text));
   }
   return written;
 }
 
 }  // namespace settings_sync
-}  // namespace tavro::app
+}  // namespace tavro::app::core

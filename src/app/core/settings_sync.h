@@ -35,11 +35,11 @@
 #include "settings/save_chain.h"
 #include "settings/settings.h"
 
-namespace tavro::main {
+namespace tavro::app::startup {
 struct Startup;
 }
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 class Core;
 
@@ -84,7 +84,7 @@ bool only_ui_changed(const settings::Settings& a, const settings::Settings& b);
 bool repair_interface_numbers(settings::Settings& s);
 
 // Once, when the App is built: the applied copy is the record the App was created with.
-void start(Core& app, const main::Startup& startup);
+void start(Core& app, const startup::Startup& startup);
 
 // What one frame's pass did, and what the toolkit has to do about it.
 struct Step {
@@ -109,8 +109,8 @@ settings::SaveJobHandle save_job(settings::Settings settings, std::filesystem::p
 // waiting or the record differs from the applied copy, writes it on this thread (unless saving is
 // withheld or there is no path). The write's result when it wrote; a failure is logged
 // ("could not write {}: {}") and shown nowhere.
-std::optional<std::expected<void, IoError>> save_at_exit(
+std::optional<std::expected<void, base::IoError>> save_at_exit(
     Core& app, std::chrono::milliseconds wait_limit = EXIT_WAIT);
 
 }  // namespace settings_sync
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -6,7 +6,7 @@
 #include "app/core/core.h"
 #include "provision/gpu.h"
 
-namespace tavro::app::scenes {
+namespace tavro::app::core::scenes {
 
 namespace {
 // The discard port of this computer: nothing listens there.
@@ -46,4 +46,4 @@ EngineOffer staged_offer(const std::optional<provision::Machine>& machine) {
 
 void stage_offer(Core& app) { app.show_update_offer(staged_offer(provision::gpu::machine())); }
 
-}  // namespace tavro::app::scenes
+}  // namespace tavro::app::core::scenes

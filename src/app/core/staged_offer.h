@@ -9,11 +9,11 @@
 #include "app/core/engine_offer.h"
 #include "provision/gpus.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 class Core;
 }
 
-namespace tavro::app::scenes {
+namespace tavro::app::core::scenes {
 
 // The staged offer for a computer; its system ("linux", "macos", "windows") and processor ("x64",
 // "arm64") are empty when the computer's description is missing or names no known system.
@@ -22,4 +22,4 @@ EngineOffer staged_offer(const std::optional<provision::Machine>& machine);
 // Builds the offer for this computer and shows it (Core::show_update_offer).
 void stage_offer(Core& app);
 
-}  // namespace tavro::app::scenes
+}  // namespace tavro::app::core::scenes

@@ -21,7 +21,7 @@
 #include "provision/katago_keys.h"
 #include "provision/records.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace fs = std::filesystem;
 
@@ -69,7 +69,7 @@ std::string model_name_of(const fs::path& model) {
   if (!fs::is_regular_file(model, ec))
     return engine::model_info::file_stem(model.filename().string());
   if (auto info = engine::model_info::describe_model_file(model);
-      info && !info->name.empty() && text::is_valid_utf8(info->name))
+      info && !info->name.empty() && base::text::is_valid_utf8(info->name))
     return info->name;
   return engine::model_info::file_stem(model.filename().string());
 }
@@ -131,11 +131,12 @@ std::uint64_t first_update_delay(bool engine_found, std::optional<std::uint64_t>
   return DAY_SECONDS - elapsed;
 }
 
-bool path_is_utf8(const fs::path& path) { return text::is_valid_utf8(path.native()); }
+bool path_is_utf8(const fs::path& path) { return base::text::is_valid_utf8(path.native()); }
 
 bool remember_record(settings::UiSection& ui, const fs::path& record) {
   if (!path_is_utf8(record)) {
-    log::warn("tavro_app::app", "record path is not valid UTF-8; not kept among the recent files");
+    base::log::warn("tavro_app::app",
+                    "record path is not valid UTF-8; not kept among the recent files");
     return false;
   }
   settings::remember_opened_record(ui, record);
@@ -218,7 +219,7 @@ DataFolderLock::~DataFolderLock() {
 
 bool clear_update_leftovers(const fs::path& data_root, const DataFolderLock& lock) {
   if (!lock.held()) {
-    log::info("tavro_app::app", "another copy holds the data folder; update downloads kept");
+    base::log::info("tavro_app::app", "another copy holds the data folder; update downloads kept");
     return false;
   }
   std::error_code ec;
@@ -226,24 +227,25 @@ bool clear_update_leftovers(const fs::path& data_root, const DataFolderLock& loc
   if (!fs::exists(fs::symlink_status(updates, ec))) return false;
   fs::remove_all(updates, ec);  // remove_all removes links themselves, never their targets
   if (ec) {
-    log::warn("tavro_app::app", "could not remove the update downloads", {{"error", ec.message()}});
+    base::log::warn("tavro_app::app", "could not remove the update downloads",
+                    {{"error", ec.message()}});
     return false;
   }
   return true;
 }
 
 std::size_t remove_stale_data_temporaries(const fs::path& data_root) {
-  std::size_t removed = remove_stale_temporaries(data_root);
+  std::size_t removed = base::remove_stale_temporaries(data_root);
   std::error_code ec;
   for (fs::directory_iterator it(data_root, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code kind_ec;
     if (it->is_directory(kind_ec) && !it->is_symlink(kind_ec))
-      removed += remove_stale_temporaries(it->path());
+      removed += base::remove_stale_temporaries(it->path());
   }
   if (removed > 0)
-    log::info("tavro_app::app",
-              fmt::format("removed {} temporaries of interrupted saves", removed));
+    base::log::info("tavro_app::app",
+                    fmt::format("removed {} temporaries of interrupted saves", removed));
   return removed;
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

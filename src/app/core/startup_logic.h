@@ -13,7 +13,7 @@
 #include "engine/scheduler.h"
 #include "settings/settings.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 // The per-user data folder: $XDG_DATA_HOME/tavro, else $HOME/.local/share/tavro; none when neither
 // is set to an absolute path.
@@ -110,4 +110,4 @@ bool clear_update_leftovers(const std::filesystem::path& data_root, const DataFo
 // data folder calls it.
 std::size_t remove_stale_data_temporaries(const std::filesystem::path& data_root);
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -58,7 +58,7 @@
 #include "app/core/windows_state.h"
 #include "app/files/source_record.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 struct States {
   // The document and its record.
@@ -125,4 +125,4 @@ struct States {
   EngineOfferState engine_offer;
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

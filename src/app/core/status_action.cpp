@@ -12,7 +12,7 @@
 #include "contribute/training.h"
 #include "provision/gpu.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace {
 // The Engine & Model window on the tab given; one already open stays open.
@@ -21,26 +21,26 @@ constexpr std::uint8_t TRAINING_TAB = 4;
 void open_engine_setup(Core& app, std::uint8_t tab) { app.run_command(command::EngineSetup{tab}); }
 }  // namespace
 
-void run_status_action(Core& app, status::StatusAction action, bool cpu_has_avx2) {
+void run_status_action(Core& app, core::StatusAction action, bool cpu_has_avx2) {
   switch (action) {
-    case status::StatusAction::Retry:
-    case status::StatusAction::Restart:
+    case core::StatusAction::Retry:
+    case core::StatusAction::Restart:
       app.restart_engine();
       break;
-    case status::StatusAction::UseCpu:
+    case core::StatusAction::UseCpu:
       app.change_settings([&](settings::Settings& s) {
         s.engine.backend =
             cpu_has_avx2 ? settings::BackendChoice::EigenAvx2 : settings::BackendChoice::Eigen;
       });
       app.restart_engine();
       break;
-    case status::StatusAction::Configure:
-    case status::StatusAction::OpenSetup:
+    case core::StatusAction::Configure:
+    case core::StatusAction::OpenSetup:
       open_engine_setup(app, FIRST_TAB);
       break;
-    case status::StatusAction::TrainingOn:
-    case status::StatusAction::TrainingOff: {
-      const bool on = action == status::StatusAction::TrainingOn;
+    case core::StatusAction::TrainingOn:
+    case core::StatusAction::TrainingOff: {
+      const bool on = action == core::StatusAction::TrainingOn;
       if (auto* training = app.training()) {
         auto view = app.training_app();
         if (on) {
@@ -52,7 +52,7 @@ void run_status_action(Core& app, status::StatusAction action, bool cpu_has_avx2
       }
       break;
     }
-    case status::StatusAction::SetUpTraining:
+    case core::StatusAction::SetUpTraining:
       open_engine_setup(app, TRAINING_TAB);
       break;
   }
@@ -62,4 +62,4 @@ void carry_out(Core& app, const command::RunStatusAction& c) {
   run_status_action(app, c.action, provision::gpu::cpu_has_avx2());
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -8,7 +8,7 @@
 //   sink.push(app::command::RunStatusAction{status::StatusAction::Retry});
 #include <cstdint>
 
-namespace tavro::status {
+namespace tavro::app::core {
 
 // The values are stored (action_from_byte): they stay.
 enum class StatusAction : std::uint8_t {
@@ -22,13 +22,13 @@ enum class StatusAction : std::uint8_t {
   Restart = 8,  // the engine in use is not the one chosen: start the chosen one
 };
 
-}  // namespace tavro::status
+}  // namespace tavro::app::core
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 class Core;
 
 // The button's action; `cpu_has_avx2` picks the processor back end of Use the processor.
-void run_status_action(Core& app, status::StatusAction action, bool cpu_has_avx2);
+void run_status_action(Core& app, core::StatusAction action, bool cpu_has_avx2);
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

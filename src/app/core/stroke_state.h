@@ -13,7 +13,7 @@
 #include "game/markup.h"
 #include "game/node.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 struct SetupStroke {
   game::ScreenPos last;
@@ -35,4 +35,4 @@ struct BoardStrokeState {
   std::optional<MarkStroke> mark;
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -7,7 +7,7 @@
 #include "app/core/states.h"
 #include "settings/settings.h"
 
-namespace tavro::app::text_box {
+namespace tavro::app::core::text_box {
 
 namespace {
 
@@ -78,4 +78,4 @@ void commit(Core& app) {
   });
 }
 
-}  // namespace tavro::app::text_box
+}  // namespace tavro::app::core::text_box

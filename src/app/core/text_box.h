@@ -18,12 +18,12 @@
 #include "game/drawing.h"
 #include "game/node.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 class Core;
 class View;
-}  // namespace tavro::app
+}  // namespace tavro::app::core
 
-namespace tavro::app::text_box {
+namespace tavro::app::core::text_box {
 
 struct TextBox {
   std::string text;
@@ -49,4 +49,4 @@ void commit(Core& app);
 // Whether the edited drawing is still at its index as it was.
 bool edits_still_there(const View& app, const TextBox& box);
 
-}  // namespace tavro::app::text_box
+}  // namespace tavro::app::core::text_box

@@ -13,11 +13,11 @@
 #include "game/drawing.h"
 #include "game/node.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 class Core;
-}  // namespace tavro::app
+}  // namespace tavro::app::core
 
-namespace tavro::app::text_drag {
+namespace tavro::app::core::text_drag {
 
 struct TextDrag {
   game::Drawing item;  // as it was when the drag started
@@ -41,4 +41,4 @@ void begin(Core& app, std::size_t index, game::BoardPos press);
 // True while a drag of the current node goes on or ended in this frame.
 bool follow(Core& app, std::optional<game::BoardPos> pointer, bool shift, bool stopped);
 
-}  // namespace tavro::app::text_drag
+}  // namespace tavro::app::core::text_drag

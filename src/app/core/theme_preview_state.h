@@ -5,10 +5,10 @@
 
 #include "settings/settings.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 struct ThemePreviewState {
   std::optional<settings::DisplaySection> display;
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -6,7 +6,7 @@
 //   auto next = app::take_up({Tool::Pen, Tool::Play}, Tool::Score);  // Count, with Pen kept
 #include "app/core/commands.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 struct ToolHand {
   Tool previous = Tool::Play;
@@ -28,4 +28,4 @@ constexpr HandChange take_up(HandChange hand, Tool tool) {
   return {Tool::Score, hand.in_hand};
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -17,7 +17,7 @@
 
 #include "services/translate.h"
 
-namespace tavro::app::translate_edit {
+namespace tavro::app::core::translate_edit {
 
 // ---- the top row ----
 struct ChooseLanguage {
@@ -66,4 +66,4 @@ using Edit =
                  SetSearch, ClickRow, SetDraft, Revert, Save, SetTranslator, Reload, OpenReset,
                  ConfirmReset, CancelReset, OpenSubmit, SettleSubmit, ConfirmSubmit, CancelSubmit>;
 
-}  // namespace tavro::app::translate_edit
+}  // namespace tavro::app::core::translate_edit

@@ -3,7 +3,7 @@
 #include "app/core/translate_state.h"
 #include "base/log.h"
 
-namespace tavro::app::translate_logic {
+namespace tavro::app::core::translate_logic {
 
 namespace {
 constexpr std::string_view TARGET = "tavro_app::app::translate";
@@ -97,8 +97,8 @@ void open_submit(TranslateWindowState& w) {
 bool confirm_reset(tr::TranslateModel& model, TranslateWindowState& w) {
   w.reset_open = false;
   if (auto gone = tr::delete_language_file(model.language_folder(), model.language()); !gone) {
-    log::warn(TARGET,
-              fmt::format("could not reset {}: {}", model.language(), tr::describe(gone.error())));
+    base::log::warn(TARGET, fmt::format("could not reset {}: {}", model.language(),
+                                        tr::describe(gone.error())));
     return false;
   }
   model.reload();
@@ -121,4 +121,4 @@ void confirm_submit(TranslateWindowState& w) {
   w.submit_requested = true;
 }
 
-}  // namespace tavro::app::translate_logic
+}  // namespace tavro::app::core::translate_logic

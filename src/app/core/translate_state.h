@@ -15,7 +15,7 @@
 
 #include "services/translate.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 struct TranslateWindowState {
   std::optional<std::string> new_language;  // in new-language mode: the code typed so far
@@ -78,4 +78,4 @@ void settle_submit_question(const tr::TranslateModel& model, TranslateWindowStat
 void confirm_submit(TranslateWindowState& w);
 
 }  // namespace translate_logic
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -4,7 +4,7 @@
 
 #include "app/core/states.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 const TreeState& tree_layout(const View& app, States& states) {
   const auto& g = app.view().game();
@@ -27,7 +27,7 @@ const TreeState& tree_layout(const View& app, States& states) {
     bool relight = false;
     if (dirty && s.layout && !another_game && s.collapsed_seen == s.collapsed_changes &&
         s.shapes + 1 == g.shape_count() &&
-        tree_panel::extend_layout(*s.layout, g, s.collapsed, current)) {
+        tree_layout::extend_layout(*s.layout, g, s.collapsed, current)) {
       rebuild = false;
       s.shapes = g.shape_count();
       ++s.extensions;
@@ -47,7 +47,7 @@ const TreeState& tree_layout(const View& app, States& states) {
         ++s.collapsed_changes;
       }
       s.layout.reset();  // not two of a huge tree at once
-      s.layout = tree_panel::tree_view(g, s.collapsed);
+      s.layout = tree_layout::tree_view(g, s.collapsed);
       s.document = app.view().document().id;
       s.shapes = g.shape_count();
       s.collapsed_seen = s.collapsed_changes;
@@ -56,9 +56,9 @@ const TreeState& tree_layout(const View& app, States& states) {
     if (rebuild || relight || s.lit_current != current || s.lit_line_end != line_end) {
       // A step along the lit line leaves it as it is: only a move onto another line walks the
       // tree.
-      if (rebuild || relight || !tree_panel::same_lit_line(s.highlight, g, current, line_end)) {
-        s.highlight = g.is_attached(current) ? tree_panel::highlight_path(g, current, line_end)
-                                             : tree_panel::LitLine{};
+      if (rebuild || relight || !tree_layout::same_lit_line(s.highlight, g, current, line_end)) {
+        s.highlight = g.is_attached(current) ? tree_layout::highlight_path(g, current, line_end)
+                                             : tree_layout::LitLine{};
         ++s.lit_builds;
       }
       s.lit_current = current;
@@ -70,7 +70,7 @@ const TreeState& tree_layout(const View& app, States& states) {
   return s;
 }
 
-void adopt_tree_layout(TreeState& s, tree_panel::TreeLayout layout, std::uint64_t document,
+void adopt_tree_layout(TreeState& s, tree_layout::TreeLayout layout, std::uint64_t document,
                        std::uint64_t shapes) {
   s.collapsed.clear();
   ++s.collapsed_changes;
@@ -80,7 +80,7 @@ void adopt_tree_layout(TreeState& s, tree_panel::TreeLayout layout, std::uint64_
   s.shapes = shapes;
   s.collapsed_seen = s.collapsed_changes;
   s.changes = ~0ULL;
-  s.highlight = tree_panel::LitLine{};
+  s.highlight = tree_layout::LitLine{};
   s.lit_current.reset();
   s.lit_line_end.reset();
   ++s.adopted;
@@ -96,7 +96,7 @@ void toggle_collapse(Core& app, game::NodeKey node) {
     TreeState& s = app.states_mut().tree;
     if (s.collapsed.erase(node) == 0) {
       s.collapsed.insert(node);
-      select = tree_panel::hides_current(g, node, app.view().current_node());
+      select = tree_layout::hides_current(g, node, app.view().current_node());
     }
     ++s.collapsed_changes;
   }
@@ -117,13 +117,13 @@ bool reveal_node(Core& app, game::NodeKey key) {
   return changed;
 }
 
-bool switch_branch(Core& app, tree_panel::Direction direction) {
+bool switch_branch(Core& app, tree_layout::Direction direction) {
   const auto& tree = tree_layout(app);
-  const auto to = tree_panel::branch_target(app.view().game(), *tree.layout,
-                                            app.view().current_node(), direction);
+  const auto to = tree_layout::branch_target(app.view().game(), *tree.layout,
+                                             app.view().current_node(), direction);
   if (!to) return false;
   app.select_node(*to);
   return true;
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

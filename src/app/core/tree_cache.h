@@ -7,7 +7,7 @@
 #include "app/core/core.h"
 #include "app/core/tree_state.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 // Brings the cache up to date (see TreeState) and returns it; a layout always exists after it.
 const TreeState& tree_layout(Core& app);
@@ -17,7 +17,7 @@ const TreeState& tree_layout(const View& app, States& states);
 // Takes a layout of the game just installed, made elsewhere with nothing folded (by the job that
 // loaded it), as the rebuild would make it: the folds of the other game go, the lit line is found
 // again.
-void adopt_tree_layout(TreeState& tree, tree_panel::TreeLayout layout, std::uint64_t document,
+void adopt_tree_layout(TreeState& tree, tree_layout::TreeLayout layout, std::uint64_t document,
                        std::uint64_t shapes);
 
 // Folds or unfolds the node; when folding hides the current node the node itself is selected.
@@ -29,6 +29,6 @@ bool reveal_node(Core& app, game::NodeKey key);
 
 // Next Branch (Forward) and Previous Branch (Back) in the order the tree shows the variations;
 // false when there is nowhere to go.
-bool switch_branch(Core& app, tree_panel::Direction direction);
+bool switch_branch(Core& app, tree_layout::Direction direction);
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

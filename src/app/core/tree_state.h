@@ -12,14 +12,14 @@
 #include "app/tree_layout/geometry.h"
 #include "app/tree_layout/layout.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 struct TreeState {
-  tree_panel::Collapsed collapsed;
+  tree_layout::Collapsed collapsed;
   std::uint64_t collapsed_changes = 0;  // advances with every change of the set
 
-  std::optional<tree_panel::TreeLayout> layout;
-  tree_panel::LitLine highlight;
+  std::optional<tree_layout::TreeLayout> layout;
+  tree_layout::LitLine highlight;
 
   // What the layout and the lit line were made for.
   std::uint64_t document = ~0ULL, changes = ~0ULL, shapes = ~0ULL, collapsed_seen = ~0ULL;
@@ -29,4 +29,4 @@ struct TreeState {
   std::uint64_t adopted = 0;                 // layouts taken as the job loading the game made them
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -7,12 +7,12 @@
 #include "app/startup/args.h"
 #include "i18n/localizer.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace up = services::updates;
 
 std::string running_version() {
-  std::string_view name = main::RELEASE_NAME;
+  std::string_view name = startup::RELEASE_NAME;
   auto at = name.find('@');
   return std::string(at == std::string_view::npos ? name : name.substr(at + 1));
 }
@@ -54,4 +54,4 @@ std::string label_text(const up::Text& text) {
   return i18n::tr(text.id, std::span<const i18n::Arg>(args));
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -11,7 +11,7 @@
 #include "app/core/updates.h"
 #include "services/update_flow.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 class Core;
 class View;
@@ -35,4 +35,4 @@ std::string_view button_message(services::updates::Button button);
 // A row's label in the interface language.
 std::string label_text(const services::updates::Text& text);
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

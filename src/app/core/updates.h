@@ -19,7 +19,7 @@
 #include "services/update_check.h"
 #include "services/update_flow.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 // What the long-lived update check is started with.
 struct UpdateCheckStart {
@@ -61,4 +61,4 @@ struct AppUpdates {
 // The two rows of the update banner.
 enum class UpdateRow : std::uint8_t { Engine, Release };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 // The clipboard's answer, which may come on another thread.
 class PastedText {
@@ -37,4 +37,4 @@ struct UrlPasteState {
 
 inline constexpr std::chrono::seconds URL_PASTE_WINDOW{1};
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

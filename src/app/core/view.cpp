@@ -5,7 +5,7 @@
 #include "app/core/servers_app.h"
 #include "contribute/training.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 bool View::window_open(WindowId id) const { return app_->window_open(id); }
 const FrameBookkeeping& View::frame_bookkeeping() const { return app_->frame_bookkeeping(); }
@@ -136,4 +136,4 @@ const CatalogueRecord& View::catalogue() const { return app_->catalogue_; }
 // ---- The auxiliary windows ----
 const ServersApp& View::servers() const { return *app_->servers_app_; }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -67,7 +67,7 @@ namespace tavro::contribute {
 class Training;
 }
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 class Core;
 struct InstallAction;
@@ -196,4 +196,4 @@ class View {
   const Core* app_;
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

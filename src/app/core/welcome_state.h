@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 struct Welcome {
   bool crash_reports = false;
@@ -18,4 +18,4 @@ struct WelcomeState {
   std::optional<Welcome> screen;  // none once answered, and in the documented scenes
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

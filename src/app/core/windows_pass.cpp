@@ -13,7 +13,7 @@
 #include "base/overloaded.h"
 #include "i18n/localizer.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 namespace {
 constexpr std::string_view TARGET = "tavro_app::app::windows";
@@ -159,7 +159,7 @@ void Core::apply_window_result(const WindowSpec& spec, WindowResult& result,
   if (result.wants_keyboard && !result.closed) keyboard = spec.id;
   for (const auto& command : result.commands) run_command(command);
   std::visit(
-      overloaded{
+      base::overloaded{
           [](const window_outcome::None&) {},
           [&](window_outcome::LinkTyped& typed) {
             files_.url.link = std::move(typed.link);
@@ -186,10 +186,10 @@ void Core::apply_window_result(const WindowSpec& spec, WindowResult& result,
   const bool quiet = std::holds_alternative<window_outcome::None>(result.outcome) ||
                      (std::holds_alternative<window_outcome::Browser>(result.outcome) &&
                       !std::get<window_outcome::Browser>(result.outcome).outcome);
-  if ((!result.commands.empty() || !quiet) && log::enabled(log::Level::Debug)) {
-    log::debug(TARGET, fmt::format("window result handled: {} ({} commands)", spec.gui_id,
-                                   result.commands.size()));
+  if ((!result.commands.empty() || !quiet) && base::log::enabled(base::log::Level::Debug)) {
+    base::log::debug(TARGET, fmt::format("window result handled: {} ({} commands)", spec.gui_id,
+                                         result.commands.size()));
   }
 }
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -27,7 +27,7 @@
 #include "keymap/keys.h"
 #include "settings/settings.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 // In the order of the pass.
 enum class WindowId : std::uint8_t {
@@ -195,4 +195,4 @@ class WindowRows {
   virtual WindowResult draw(const WindowSpec& window) = 0;
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -9,11 +9,11 @@
 
 #include "app/core/windows_registry.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 
 struct WindowsPassState {
   std::uint64_t frame = 0;  // the App's frame of the pass
   std::optional<WindowId> keyboard;
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -6,7 +6,7 @@
 #include "i18n/localizer.h"
 #include "i18n/render.h"
 
-namespace tavro::engine_setup {
+namespace tavro::app::engine_setup {
 
 namespace {
 std::string join(const std::vector<std::string>& items, std::string_view separator) {
@@ -120,4 +120,4 @@ BlockedNoticeTexts blocked_notice_texts(const BlockedBuild& blocked,
   return t;
 }
 
-}  // namespace tavro::engine_setup
+}  // namespace tavro::app::engine_setup

@@ -14,7 +14,7 @@
 #include "app/engine_setup/ranking.h"
 #include "provision/gpus.h"
 
-namespace tavro::engine_setup {
+namespace tavro::app::engine_setup {
 
 // Why one device was refused.
 struct BlockedReason {
@@ -50,4 +50,4 @@ BlockedNoticeTexts blocked_notice_texts(const BlockedBuild& blocked,
                                         std::string_view offered_version,
                                         provision::Backend offered_backend);
 
-}  // namespace tavro::engine_setup
+}  // namespace tavro::app::engine_setup

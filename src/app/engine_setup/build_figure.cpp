@@ -6,7 +6,7 @@
 #include "app/engine_setup/ranking.h"
 #include "i18n/localizer.h"
 
-namespace tavro::engine_setup::figure {
+namespace tavro::app::engine_setup::figure {
 
 namespace {
 using provision::Backend;
@@ -135,4 +135,4 @@ std::optional<std::size_t> marked_row(std::span<const OptionRow> rows, RowPart p
   return static_cast<std::size_t>(it - rows.begin());
 }
 
-}  // namespace tavro::engine_setup::figure
+}  // namespace tavro::app::engine_setup::figure

@@ -18,7 +18,7 @@
 #include "provision/gpus.h"
 #include "provision/records.h"
 
-namespace tavro::engine_setup::figure {
+namespace tavro::app::engine_setup::figure {
 
 // The sample computer: one NVIDIA GeForce RTX 3060 and a processor with AVX2, on Linux.
 const provision::Machine& sample_machine();
@@ -42,4 +42,4 @@ std::vector<OptionRow> build_rows(const BuildPick& pick);
 // status, the first that shows a download size rather than Downloaded); none when no row does.
 std::optional<std::size_t> marked_row(std::span<const OptionRow> rows, RowPart part);
 
-}  // namespace tavro::engine_setup::figure
+}  // namespace tavro::app::engine_setup::figure

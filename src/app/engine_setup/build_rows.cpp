@@ -11,7 +11,7 @@
 #include "i18n/units.h"
 #include "provision/gpu.h"
 
-namespace tavro::engine_setup {
+namespace tavro::app::engine_setup {
 
 namespace fs = std::filesystem;
 using provision::Backend;
@@ -134,7 +134,7 @@ std::string build_label(std::string_view version, std::uint32_t build) {
 std::string requirement_text(const provision::Requirement& r) {
   using R = provision::Requirement;
   return std::visit(
-      overloaded{
+      base::overloaded{
           [](const R::Avx2&) { return i18n::tr("wizard-requirement-avx2"); },
           [](const R::Nvidia& n) {
             return i18n::tr("wizard-requirement-nvidia",
@@ -299,4 +299,4 @@ DownloadGuard model_download_guard(bool install_running, bool engine_in_use, boo
   return {true, {}};
 }
 
-}  // namespace tavro::engine_setup
+}  // namespace tavro::app::engine_setup

@@ -22,7 +22,7 @@
 #include "provision/records.h"
 #include "settings/settings.h"
 
-namespace tavro::engine_setup {
+namespace tavro::app::engine_setup {
 
 // The build stored as the back-end choice when a build other than the recommended one is chosen.
 settings::BackendChoice backend_choice_for(provision::Backend backend);
@@ -149,4 +149,4 @@ struct DownloadGuard {
 };
 DownloadGuard model_download_guard(bool install_running, bool engine_in_use, bool probe_pending);
 
-}  // namespace tavro::engine_setup
+}  // namespace tavro::app::engine_setup

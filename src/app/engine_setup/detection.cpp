@@ -6,7 +6,7 @@
 #include "provision/choose.h"
 #include "provision/gpu.h"
 
-namespace tavro::engine_setup {
+namespace tavro::app::engine_setup {
 
 namespace {
 constexpr std::string_view TARGET = "tavro_app::engine_setup";
@@ -42,11 +42,11 @@ std::shared_ptr<FactsSlot> start_detection(const SpawnBlocking& spawn,
       facts.engines = provision::install::installed_engines(dirs);
       facts.models = provision::install::installed_models(dirs);
     } catch (const std::exception& e) {
-      log::warn(TARGET, std::string("reading this computer's facts failed: ") + e.what());
+      base::log::warn(TARGET, std::string("reading this computer's facts failed: ") + e.what());
     }
     slot->put(std::move(facts));
   });
   return slot;
 }
 
-}  // namespace tavro::engine_setup
+}  // namespace tavro::app::engine_setup

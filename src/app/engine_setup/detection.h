@@ -17,7 +17,7 @@
 #include "provision/gpus.h"
 #include "provision/records.h"
 
-namespace tavro::engine_setup {
+namespace tavro::app::engine_setup {
 
 struct ComputerFacts {
   provision::Machine machine;
@@ -54,4 +54,4 @@ std::shared_ptr<FactsSlot> start_detection(const SpawnBlocking& spawn,
                                            const std::filesystem::path& data_root,
                                            DetectionProbes probes = {});
 
-}  // namespace tavro::engine_setup
+}  // namespace tavro::app::engine_setup

@@ -9,7 +9,7 @@
 #include "i18n/units.h"
 #include "provision/gpu.h"
 
-namespace tavro::engine_setup {
+namespace tavro::app::engine_setup {
 
 namespace {
 constexpr std::uint64_t GIB = 1ULL << 30;
@@ -86,7 +86,7 @@ std::string detected_for_text(const provision::EngineAsset& build,
   bool gpu_requirement = false;
   for (const auto& r : build.requires_) {
     std::visit(
-        overloaded{
+        base::overloaded{
             [&](const provision::Requirement::Avx2&) {
               facts.push_back(i18n::tr("wizard-detected-avx2"));
             },
@@ -128,4 +128,4 @@ std::string detected_for_text(const provision::EngineAsset& build,
       {{"os", std::string(os)}, {"arch", std::string(machine.arm64 ? "arm64" : "x64")}});
 }
 
-}  // namespace tavro::engine_setup
+}  // namespace tavro::app::engine_setup

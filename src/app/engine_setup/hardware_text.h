@@ -15,7 +15,7 @@
 #include "provision/catalogue.h"
 #include "provision/gpus.h"
 
-namespace tavro::engine_setup {
+namespace tavro::app::engine_setup {
 
 // The facts of one graphics card joined by the detail separator; empty when there is none.
 std::string device_details(const provision::Device& device,
@@ -32,4 +32,4 @@ std::vector<std::string> matching_amd_targets(std::span<const std::string> compu
 std::string detected_for_text(const provision::EngineAsset& build,
                               const provision::Machine& machine);
 
-}  // namespace tavro::engine_setup
+}  // namespace tavro::app::engine_setup

@@ -11,7 +11,7 @@
 #include "i18n/localizer.h"
 #include "i18n/render.h"
 
-namespace tavro::engine_setup {
+namespace tavro::app::engine_setup {
 
 namespace {
 
@@ -84,7 +84,7 @@ std::string unavailable_text(const ko::SectionUnavailable& why) {
 
 std::string must_be_text(const ko::MustBe& must) {
   return std::visit(
-      overloaded{
+      base::overloaded{
           [](const ko::Between& b) {
             return std::visit(
                 [](const auto& r) {
@@ -133,7 +133,7 @@ std::string search_lower(std::string_view text) {
       ++i;
       continue;
     }
-    tavro::text::append_utf8(out, lower_of(tavro::text::decode_next(text, i)));
+    tavro::base::text::append_utf8(out, lower_of(tavro::base::text::decode_next(text, i)));
   }
   return out;
 }
@@ -143,8 +143,8 @@ std::vector<std::string> search_words(std::string_view search) {
   std::string word;
   for (std::size_t i = 0; i < search.size();) {
     const std::size_t at = i;
-    const char32_t c = tavro::text::decode_next(search, i);
-    if (tavro::text::is_white_space(c)) {
+    const char32_t c = tavro::base::text::decode_next(search, i);
+    if (tavro::base::text::is_white_space(c)) {
       if (!word.empty()) words.push_back(search_lower(word));
       word.clear();
     } else {
@@ -190,7 +190,7 @@ std::string section_heading(ko::KatagoSection section, std::size_t set_count) {
 }
 
 std::int64_t integer_shown(std::string_view text, const ko::Integer& range) {
-  const auto v = text::trim_unicode(text);
+  const auto v = base::text::trim_unicode(text);
   std::int64_t n = range.min;
   std::string_view digits = v;
   if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
@@ -202,7 +202,7 @@ std::int64_t integer_shown(std::string_view text, const ko::Integer& range) {
 }
 
 double float_shown(std::string_view text, const ko::Float& range) {
-  const auto v = text::trim_unicode(text);
+  const auto v = base::text::trim_unicode(text);
   std::string_view s = v;
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
   double d = range.min;
@@ -214,7 +214,7 @@ double float_shown(std::string_view text, const ko::Float& range) {
 }
 
 bool bool_shown(std::string_view text) {
-  const auto v = text::trim_unicode(text);
+  const auto v = base::text::trim_unicode(text);
   return v.size() == 4 && search_lower(v) == "true";
 }
 
@@ -244,15 +244,16 @@ std::vector<std::string> other_keys_of_route(const settings::StringMap& map,
 }
 
 bool can_add(ko::OptionRoute route, std::string_view key, std::string_view value) {
-  return ko::is_passable_key(route, text::trim_unicode(key)) && !text::trim_unicode(value).empty();
+  return ko::is_passable_key(route, base::text::trim_unicode(key)) &&
+         !base::text::trim_unicode(value).empty();
 }
 
 bool add_key(settings::StringMap& map, ko::OptionRoute route, std::string_view key,
              std::string_view value) {
   if (!can_add(route, key, value)) return false;
-  map.insert_or_assign(std::string(text::trim_unicode(key)),
-                       std::string(text::trim_unicode(value)));
+  map.insert_or_assign(std::string(base::text::trim_unicode(key)),
+                       std::string(base::text::trim_unicode(value)));
   return true;
 }
 
-}  // namespace tavro::engine_setup
+}  // namespace tavro::app::engine_setup

@@ -15,7 +15,7 @@
 #include "provision/katago_options.h"
 #include "settings/settings.h"
 
-namespace tavro::engine_setup {
+namespace tavro::app::engine_setup {
 
 namespace ko = provision::katago_options;
 
@@ -63,4 +63,4 @@ bool can_add(ko::OptionRoute route, std::string_view key, std::string_view value
 bool add_key(settings::StringMap& map, ko::OptionRoute route, std::string_view key,
              std::string_view value);
 
-}  // namespace tavro::engine_setup
+}  // namespace tavro::app::engine_setup

@@ -10,7 +10,7 @@
 #include "provision/bundle.h"
 #include "provision/records.h"
 
-namespace tavro::engine_setup {
+namespace tavro::app::engine_setup {
 
 namespace {
 constexpr std::string_view TARGET = "tavro_app::engine_log_view";
@@ -19,7 +19,7 @@ char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' +
 }  // namespace
 
 bool text_matches(std::string_view search, std::string_view text) {
-  const auto needle = text::trim(search);
+  const auto needle = base::text::trim(search);
   if (needle.empty()) return true;
   if (needle.size() > text.size()) return false;
   const auto found = std::search(text.begin(), text.end(), needle.begin(), needle.end(),
@@ -105,8 +105,9 @@ void open_log_folder(const std::filesystem::path& data_root,
   const auto folder = provision::DataDirs{data_root}.logs();
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  if (ec) log::warn(TARGET, fmt::format("could not create {}: {}", folder.string(), ec.message()));
+  if (ec)
+    base::log::warn(TARGET, fmt::format("could not create {}: {}", folder.string(), ec.message()));
   if (opener) opener(provision::bundle::path_to_file_url(folder));
 }
 
-}  // namespace tavro::engine_setup
+}  // namespace tavro::app::engine_setup

@@ -17,7 +17,7 @@
 
 #include "engine/log.h"
 
-namespace tavro::engine_setup {
+namespace tavro::app::engine_setup {
 
 struct LogFilters {
   std::string search;
@@ -73,4 +73,4 @@ std::string copy_all(const LogLines& lines, const StreamTags& tags);
 void open_log_folder(const std::filesystem::path& data_root,
                      const std::function<void(const std::string& url)>& opener);
 
-}  // namespace tavro::engine_setup
+}  // namespace tavro::app::engine_setup

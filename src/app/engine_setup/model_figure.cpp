@@ -7,7 +7,7 @@
 #include "engine/model_info.h"
 #include "i18n/units.h"
 
-namespace tavro::engine_setup::figure {
+namespace tavro::app::engine_setup::figure {
 
 namespace {
 constexpr std::array<SampleModel, 5> SAMPLES{{
@@ -34,7 +34,7 @@ std::optional<double> cost(std::string_view name) {
 std::span<const SampleModel> samples() { return SAMPLES; }
 
 std::vector<std::size_t> shown_rows(bool funnel_lit, std::string_view search) {
-  const std::string query = search_lower(text::trim(search, " \t\r\n"));
+  const std::string query = search_lower(base::text::trim(search, " \t\r\n"));
   std::vector<std::size_t> out;
   for (std::size_t i = 0; i < SAMPLES.size(); ++i) {
     if (funnel_lit && i == OLDER_ROW) continue;
@@ -75,4 +75,4 @@ bool use_lit(const Pick& pick) { return pick.row && *pick.row != IN_USE_ROW; }
 
 void use_clicked(Pick& pick) { pick.row.reset(); }
 
-}  // namespace tavro::engine_setup::figure
+}  // namespace tavro::app::engine_setup::figure

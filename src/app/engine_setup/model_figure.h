@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tavro::engine_setup::figure {
+namespace tavro::app::engine_setup::figure {
 
 struct SampleModel {
   std::string_view name;
@@ -55,4 +55,4 @@ void click(Pick& pick, std::size_t row);
 bool use_lit(const Pick& pick);
 void use_clicked(Pick& pick);
 
-}  // namespace tavro::engine_setup::figure
+}  // namespace tavro::app::engine_setup::figure

@@ -7,7 +7,7 @@
 #include "provision/gpu.h"
 #include "provision/requirement.h"
 
-namespace tavro::engine_setup {
+namespace tavro::app::engine_setup {
 
 namespace {
 
@@ -168,4 +168,4 @@ std::optional<BlockedBuild> blocked_build(std::span<const EngineAsset> catalogue
   return out;
 }
 
-}  // namespace tavro::engine_setup
+}  // namespace tavro::app::engine_setup

@@ -20,7 +20,7 @@
 #include "provision/catalogue.h"
 #include "provision/gpus.h"
 
-namespace tavro::engine_setup {
+namespace tavro::app::engine_setup {
 
 using provision::EngineAsset;
 using provision::MachineFacts;
@@ -77,4 +77,4 @@ std::optional<BlockedBuild> blocked_build(std::span<const EngineAsset> catalogue
                                           const MachineFacts& facts,
                                           const provision::AmdAccess& access);
 
-}  // namespace tavro::engine_setup
+}  // namespace tavro::app::engine_setup

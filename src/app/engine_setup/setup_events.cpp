@@ -4,7 +4,7 @@
 
 #include "runtime/asio.h"
 
-namespace tavro::engine_setup {
+namespace tavro::app::engine_setup {
 
 provision::setup::SetupSink ui_event_sink(const runtime::UiEventSender& sender) {
   namespace ue = runtime::ui_event;
@@ -32,4 +32,4 @@ void start_setup_job(runtime::BackgroundRuntime& runtime, const runtime::UiEvent
       runtime::io_context(runtime), std::move(job));
 }
 
-}  // namespace tavro::engine_setup
+}  // namespace tavro::app::engine_setup

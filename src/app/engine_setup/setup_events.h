@@ -9,7 +9,7 @@
 #include "provision/setup_job.h"
 #include "runtime/runtime.h"
 
-namespace tavro::engine_setup {
+namespace tavro::app::engine_setup {
 
 // The sink that posts each report of a job as its UiEvent.
 provision::setup::SetupSink ui_event_sink(const runtime::UiEventSender& sender);
@@ -19,4 +19,4 @@ provision::setup::SetupSink ui_event_sink(const runtime::UiEventSender& sender);
 void start_setup_job(runtime::BackgroundRuntime& runtime, const runtime::UiEventSender& sender,
                      provision::setup::SetupJob job);
 
-}  // namespace tavro::engine_setup
+}  // namespace tavro::app::engine_setup

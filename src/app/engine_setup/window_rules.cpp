@@ -8,7 +8,7 @@
 #include "engine/model_info.h"
 #include "i18n/localizer.h"
 
-namespace tavro::engine_setup {
+namespace tavro::app::engine_setup {
 
 namespace fs = std::filesystem;
 
@@ -303,4 +303,4 @@ const std::vector<ModelRow>& ModelRowCache::rows(const ModelSources& s) {
   return rows_;
 }
 
-}  // namespace tavro::engine_setup
+}  // namespace tavro::app::engine_setup

@@ -20,7 +20,7 @@
 #include "provision/records.h"
 #include "settings/settings.h"
 
-namespace tavro::engine_setup {
+namespace tavro::app::engine_setup {
 
 // ---- The window ---------------------------------------------------------------------------------
 enum class Tab : std::uint8_t { Engine = 0, Model = 1, Logs = 2, Advanced = 3, Training = 4 };
@@ -188,4 +188,4 @@ class ModelRowCache {
   std::vector<ModelRow> rows_;
 };
 
-}  // namespace tavro::engine_setup
+}  // namespace tavro::app::engine_setup

@@ -13,7 +13,7 @@
 #include "i18n/render.h"
 #include "i18n/units.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 
 namespace {
 
@@ -84,7 +84,7 @@ std::optional<std::filesystem::path> home_folder() {
 
 std::filesystem::path expand_home(std::string_view typed,
                                   const std::optional<std::filesystem::path>& home) {
-  std::string_view t = text::trim_unicode(typed);
+  std::string_view t = base::text::trim_unicode(typed);
   if (home) {
     if (t == "~") return *home;
     if (t.starts_with("~/") || t.starts_with("~\\"))
@@ -121,7 +121,7 @@ bool all_files(const BrowserModel& b) {
 std::optional<BrowserOutcome> submit_typed_path(BrowserModel& b,
                                                 const std::optional<std::filesystem::path>& home) {
   auto resolved = resolve_typed_path(b.purpose, b.path_text, all_files(b), home);
-  return std::visit(overloaded{
+  return std::visit(base::overloaded{
                         [&](typed_path::Folder& f) -> std::optional<BrowserOutcome> {
                           return outcome::Navigate{std::move(f.folder)};
                         },
@@ -343,7 +343,7 @@ std::string details_text(const BrowserModel& b, const std::vector<BrowserEntry>&
   if (!f) return e.name;
   std::vector<std::string> parts{e.name};
   std::visit(
-      overloaded{
+      base::overloaded{
           [&](const facts::Record& r) {
             const auto& s = r.summary;
             if (s.komi)
@@ -433,4 +433,4 @@ std::filesystem::path refresh(BrowserModel& b, std::uint64_t token) {
   return folder;
 }
 
-}  // namespace tavro::files
+}  // namespace tavro::app::files

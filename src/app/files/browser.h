@@ -16,7 +16,7 @@
 
 #include "app/files/listing.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 
 // What one frame of the browser asks the window pass to do.
 namespace outcome {
@@ -177,4 +177,4 @@ void set_folder(BrowserModel& browser, const std::filesystem::path& folder, std:
 // A path as the path box shows it (invalid UTF-8 replaced).
 std::string display_text(const std::filesystem::path& path);
 
-}  // namespace tavro::files
+}  // namespace tavro::app::files

@@ -4,7 +4,7 @@
 
 #include "review/counting.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 
 namespace dead_stones {
 
@@ -104,4 +104,4 @@ void CountingFigure::set_mode(std::uint8_t new_mode) {
   cached.reset();
 }
 
-}  // namespace tavro::files
+}  // namespace tavro::app::files

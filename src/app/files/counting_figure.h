@@ -16,7 +16,7 @@
 #include "game/point.h"
 #include "goscorer/count.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 
 namespace dead_stones {
 // The points of the list that are not among the given ones, in list order.
@@ -55,4 +55,4 @@ struct CountingFigure {
   void set_mode(std::uint8_t new_mode);
 };
 
-}  // namespace tavro::files
+}  // namespace tavro::app::files

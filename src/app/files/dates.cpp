@@ -7,7 +7,7 @@
 
 #include "app/files/text.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 
 std::strong_ordering operator<=>(const SgfDate& a, const SgfDate& b) {
   if (auto c = a.year <=> b.year; c != 0) return c;
@@ -36,7 +36,7 @@ int number(std::string_view s) {
 }  // namespace
 
 std::optional<SgfDate> SgfDate::parse(std::string_view raw) {
-  auto s = text::trim_unicode(raw);
+  auto s = base::text::trim_unicode(raw);
   if (auto cut = s.find_first_of("T,"); cut != std::string_view::npos) s = s.substr(0, cut);
   std::string_view fields[3];
   std::size_t count = 0;
@@ -126,4 +126,4 @@ calendar::Month DatePicker::today_month(const Clock& clock) {
   return calendar::Month{d.year, d.month};
 }
 
-}  // namespace tavro::files
+}  // namespace tavro::app::files

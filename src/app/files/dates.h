@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace tavro::files {
+namespace tavro::app::files {
 
 struct SgfDate {
   std::int32_t year = 0;
@@ -65,4 +65,4 @@ struct DatePicker {
   static calendar::Month today_month(const Clock& clock = {});
 };
 
-}  // namespace tavro::files
+}  // namespace tavro::app::files

@@ -7,7 +7,7 @@
 #include "base/overloaded.h"
 #include "i18n/localizer.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 
 namespace {
 std::atomic<std::uint64_t> g_document_counter{0};
@@ -167,7 +167,7 @@ std::string to_string(const Error& error) {
 std::expected<nlohmann::ordered_json, Error> DocumentSource::serialize() const {
   nlohmann::ordered_json j = nlohmann::ordered_json::object();
   return std::visit(
-      overloaded{
+      base::overloaded{
           [&](const source::Untitled&) -> std::expected<nlohmann::ordered_json, Error> {
             j["kind"] = "untitled";
             return j;
@@ -231,7 +231,7 @@ std::expected<DocumentSource, Error> DocumentSource::deserialize(const nlohmann:
 DocumentSource DocumentSource::of_document(const Document& d) {
   if (d.origin) {
     return std::visit(
-        overloaded{
+        base::overloaded{
             [](const origin::Imported& o) { return DocumentSource{source::Imported{o.path}}; },
             [](const origin::Pasted&) { return DocumentSource{source::Pasted{}}; },
             [](const origin::Server& o) {
@@ -245,7 +245,7 @@ DocumentSource DocumentSource::of_document(const Document& d) {
 }
 
 Document document_from_source(const DocumentSource& src, std::vector<std::string> warnings) {
-  Document d = std::visit(overloaded{
+  Document d = std::visit(base::overloaded{
                               [](const source::Untitled&) { return Document::fresh(); },
                               [](const source::File& f) {
                                 Document x = Document::fresh();
@@ -277,7 +277,7 @@ Document document_from_source(const DocumentSource& src, std::vector<std::string
 std::string document_name(const Document& d) {
   std::string kind = "untitled", name, server, black, white;
   if (d.origin) {
-    std::visit(overloaded{
+    std::visit(base::overloaded{
                    [&](const origin::Imported& o) {
                      kind = "imported";
                      name = file_name_of(o.path);
@@ -351,4 +351,4 @@ std::optional<std::string> WindowTitle::update(const Document& d) {
   return title;
 }
 
-}  // namespace tavro::files
+}  // namespace tavro::app::files

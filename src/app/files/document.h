@@ -20,7 +20,7 @@
 #include "base/utf8.h"
 #include "game/rules.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 
 // How a game without an SGF file of its own arrived.
 namespace origin {
@@ -115,10 +115,11 @@ std::string file_name_of(const std::filesystem::path& path);
 inline std::string path_label(const std::filesystem::path& path) { return file_name_of(path); }
 // The path's bytes with invalid UTF-8 replaced.
 std::string display_path(const std::filesystem::path& path);
-inline bool valid_utf8(std::string_view text) { return ::tavro::text::is_valid_utf8(text); }
+inline bool valid_utf8(std::string_view text) { return ::tavro::base::text::is_valid_utf8(text); }
 // One U+FFFD for each byte that starts no valid sequence.
 inline std::string replace_invalid_utf8(std::string_view text) {
-  return ::tavro::text::replace_invalid_utf8(text, ::tavro::text::Replacement::EachByte);
+  return ::tavro::base::text::replace_invalid_utf8(text,
+                                                   ::tavro::base::text::Replacement::EachByte);
 }
 
 // Names and titles, in the interface language.
@@ -138,4 +139,4 @@ class WindowTitle {
   std::optional<std::string> last_;
 };
 
-}  // namespace tavro::files
+}  // namespace tavro::app::files

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-namespace tavro::files {
+namespace tavro::app::files {
 
 struct Error {
   enum class Kind : std::uint8_t {
@@ -31,4 +31,4 @@ inline Error io_failure(std::string detail) { return Error{Error::Kind::Io, std:
 // `kind`", the system's words).
 std::string to_string(const Error& error);
 
-}  // namespace tavro::files
+}  // namespace tavro::app::files

@@ -7,22 +7,22 @@
 
 #include "base/text.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 
-void InAppDialogs::open_file(dialogs::DialogRequest request, dialogs::Answer answer) {
+void InAppDialogs::open_file(base::dialogs::DialogRequest request, base::dialogs::Answer answer) {
   queue(InAppDialogMode::Open, std::move(request), std::move(answer));
 }
 
-void InAppDialogs::save_file(dialogs::DialogRequest request, dialogs::Answer answer) {
+void InAppDialogs::save_file(base::dialogs::DialogRequest request, base::dialogs::Answer answer) {
   queue(InAppDialogMode::Save, std::move(request), std::move(answer));
 }
 
-void InAppDialogs::pick_folder(dialogs::DialogRequest request, dialogs::Answer answer) {
+void InAppDialogs::pick_folder(base::dialogs::DialogRequest request, base::dialogs::Answer answer) {
   queue(InAppDialogMode::Folder, std::move(request), std::move(answer));
 }
 
-void InAppDialogs::queue(InAppDialogMode mode, dialogs::DialogRequest request,
-                         dialogs::Answer answer) {
+void InAppDialogs::queue(InAppDialogMode mode, base::dialogs::DialogRequest request,
+                         base::dialogs::Answer answer) {
   if (!answer) answer = [](std::optional<std::filesystem::path>) {};
   {
     std::lock_guard lock(mutex_);
@@ -38,7 +38,7 @@ std::vector<InAppDialogRequest> InAppDialogs::take() {
 
 std::optional<std::filesystem::path> save_target(const std::filesystem::path& folder,
                                                  std::string_view typed_name) {
-  std::string name(tavro::text::trim(typed_name, " \t\r\n"));
+  std::string name(tavro::base::text::trim(typed_name, " \t\r\n"));
   if (name.empty()) return std::nullopt;
   // A name stays inside the folder shown: no separators, no "." or "..", no control characters.
   if (name == "." || name == "..") return std::nullopt;
@@ -56,4 +56,4 @@ std::optional<std::filesystem::path> save_target(const std::filesystem::path& fo
   return folder / name;
 }
 
-}  // namespace tavro::files
+}  // namespace tavro::app::files

@@ -19,29 +19,30 @@
 
 #include "base/file_dialogs.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 
 enum class InAppDialogMode : std::uint8_t { Open, Save, Folder };
 
 struct InAppDialogRequest {
   InAppDialogMode mode = InAppDialogMode::Open;
-  dialogs::DialogRequest request;
-  dialogs::Answer answer;
+  base::dialogs::DialogRequest request;
+  base::dialogs::Answer answer;
 };
 
-class InAppDialogs final : public dialogs::FileDialogs {
+class InAppDialogs final : public base::dialogs::FileDialogs {
  public:
   // `wake` is called after each request is queued, from the asking thread, so that the window
   // draws the frame that takes it.
   explicit InAppDialogs(std::function<void()> wake = {}) : wake_(std::move(wake)) {}
-  void open_file(dialogs::DialogRequest request, dialogs::Answer answer) override;
-  void save_file(dialogs::DialogRequest request, dialogs::Answer answer) override;
-  void pick_folder(dialogs::DialogRequest request, dialogs::Answer answer) override;
+  void open_file(base::dialogs::DialogRequest request, base::dialogs::Answer answer) override;
+  void save_file(base::dialogs::DialogRequest request, base::dialogs::Answer answer) override;
+  void pick_folder(base::dialogs::DialogRequest request, base::dialogs::Answer answer) override;
   // The requests queued since the last call, oldest first.
   std::vector<InAppDialogRequest> take();
 
  private:
-  void queue(InAppDialogMode mode, dialogs::DialogRequest request, dialogs::Answer answer);
+  void queue(InAppDialogMode mode, base::dialogs::DialogRequest request,
+             base::dialogs::Answer answer);
   std::function<void()> wake_;
   std::mutex mutex_;
   std::vector<InAppDialogRequest> queued_;
@@ -53,4 +54,4 @@ class InAppDialogs final : public dialogs::FileDialogs {
 std::optional<std::filesystem::path> save_target(const std::filesystem::path& folder,
                                                  std::string_view typed_name);
 
-}  // namespace tavro::files
+}  // namespace tavro::app::files

@@ -4,12 +4,12 @@
 #include "describe/describe_servers.h"
 #include "i18n/localizer.h"
 
-namespace tavro::files::links {
+namespace tavro::app::files::links {
 
 std::tuple<std::string, std::string, std::string> unnamed_players(const servers::RecordLink& link,
                                                                   const game::GameInfo& info) {
   auto name = [](const std::optional<std::string>& n, const char* fallback) {
-    if (n && !text::trim_unicode(*n).empty()) return *n;
+    if (n && !base::text::trim_unicode(*n).empty()) return *n;
     return i18n::tr(fallback);
   };
   return {link.server, name(info.black, "files-url-unnamed-black"),
@@ -19,7 +19,7 @@ std::tuple<std::string, std::string, std::string> unnamed_players(const servers:
 std::string describe(const LinkError& error) {
   if (std::holds_alternative<link_error::NotFound>(error)) return i18n::tr("files-url-not-found");
   if (const auto* d = std::get_if<link_error::Download>(&error))
-    return i18n::describe::server_error(d->error);
+    return describe::server_error(d->error);
   return load_error_clause(std::get<link_error::NotARecord>(error).error);
 }
 
@@ -39,10 +39,10 @@ std::expected<LinkLoaded, LinkError> load_link(const servers::RecordLink& link,
   return LinkLoaded{std::move(*record), std::move(site), std::move(black), std::move(white)};
 }
 
-}  // namespace tavro::files::links
+}  // namespace tavro::app::files::links
 
-namespace tavro::files::links {
+namespace tavro::app::files::links {
 std::string not_a_link_text(std::string_view typed) {
   return i18n::tr("files-url-not-a-link", {{"link", typed}});
 }
-}  // namespace tavro::files::links
+}  // namespace tavro::app::files::links

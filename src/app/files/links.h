@@ -12,7 +12,7 @@
 #include "servers/client.h"
 #include "servers/link.h"
 
-namespace tavro::files::links {
+namespace tavro::app::files::links {
 
 struct LinkLoaded {
   OpenedRecord record;
@@ -43,9 +43,9 @@ std::string describe(const LinkError& error);
 std::expected<LinkLoaded, LinkError> load_link(const servers::RecordLink& link,
                                                servers::HttpClient& client);
 
-}  // namespace tavro::files::links
+}  // namespace tavro::app::files::links
 
-namespace tavro::files::links {
+namespace tavro::app::files::links {
 // The line under the link field for text that is no record link; the text exactly as typed.
 std::string not_a_link_text(std::string_view typed);
-}  // namespace tavro::files::links
+}  // namespace tavro::app::files::links

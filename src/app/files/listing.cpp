@@ -18,7 +18,7 @@
 #include "i18n/describe.h"
 #include "i18n/localizer.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 
 namespace {
 std::optional<std::int64_t> mtime_of(const struct stat& st) {
@@ -159,7 +159,7 @@ std::optional<EntryFacts> read_facts(PickerKind kind, const BrowserEntry& entry)
   auto r = sgf::final_position::read_record(entry.path);
   if (r) return facts::Record{std::move(r->summary), std::move(r->position)};
   return std::visit(
-      overloaded{
+      base::overloaded{
           [](const sgf::preview_error::NotAFile&) -> EntryFacts {
             return facts::ErrorLine{i18n::tr("files-preview-not-a-file")};
           },
@@ -171,16 +171,16 @@ std::optional<EntryFacts> read_facts(PickerKind kind, const BrowserEntry& entry)
             return facts::ErrorLine{i18n::tr("files-no-games")};
           },
           [](const sgf::preview_error::Import& e) -> EntryFacts {
-            return std::visit(overloaded{
+            return std::visit(base::overloaded{
                                   [](const sgf::SgfError& s) -> EntryFacts {
                                     if (s.kind == sgf::SgfErrorKind::NoGames)
                                       return facts::ErrorLine{i18n::tr("files-no-games")};
-                                    return facts::ErrorLine{i18n::describe::sgf_error(s)};
+                                    return facts::ErrorLine{describe::sgf_error(s)};
                                   },
                                   [](const sgf::Malformed& m) -> EntryFacts {
                                     if (std::holds_alternative<sgf::malformed::NoGame>(m))
                                       return facts::ErrorLine{i18n::tr("files-no-games")};
-                                    return facts::ErrorLine{i18n::describe::malformed(m)};
+                                    return facts::ErrorLine{describe::malformed(m)};
                                   },
                               },
                               e.error);
@@ -526,4 +526,4 @@ void type_ahead(BrowserModel& b, const std::vector<BrowserEntry>& visible, std::
   }
 }
 
-}  // namespace tavro::files
+}  // namespace tavro::app::files

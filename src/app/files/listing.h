@@ -29,7 +29,7 @@
 #include "settings/settings.h"
 #include "sgf/final_position.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 
 enum class PickerKind : std::uint8_t { Executable = 0, Model = 1, Record = 2 };
 
@@ -246,4 +246,4 @@ bool apply_listing(BrowserModel& browser, std::uint64_t token,
 void type_ahead(BrowserModel& browser, const std::vector<BrowserEntry>& visible,
                 std::string_view typed, double time);
 
-}  // namespace tavro::files
+}  // namespace tavro::app::files

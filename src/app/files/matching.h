@@ -10,7 +10,7 @@
 
 #include "game/game.h"
 
-namespace tavro::files::search {
+namespace tavro::app::files::search {
 
 // The keys, in the order given, of the nodes in the tree (never a deleted one, nor a stale key)
 // that match the prepared query (search::prepare).
@@ -21,4 +21,4 @@ std::vector<game::NodeKey> collect_matches(std::span<const game::NodeKey> keys,
 std::vector<game::NodeKey> find_matches(const game::Game& game, std::span<const game::NodeKey> keys,
                                         std::string_view query);
 
-}  // namespace tavro::files::search
+}  // namespace tavro::app::files::search

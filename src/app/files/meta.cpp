@@ -3,7 +3,7 @@
 
 #include "app/files/recovery.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 
 // ---- Meta ---------------------------------------------------------------------------------------
 
@@ -62,4 +62,4 @@ std::uint64_t unix_millis(std::chrono::system_clock::time_point t) {
       std::chrono::duration_cast<std::chrono::milliseconds>(d).count());
 }
 
-}  // namespace tavro::files
+}  // namespace tavro::app::files

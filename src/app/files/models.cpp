@@ -5,7 +5,7 @@
 #include "app/files/document.h"
 #include "app/files/record.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 
 namespace {
 bool inside(const std::filesystem::path& file, const std::filesystem::path& folder) {
@@ -52,4 +52,4 @@ std::optional<provision::InstalledModel> ModelRecordReader::read_entry() {
   return std::nullopt;
 }
 
-}  // namespace tavro::files
+}  // namespace tavro::app::files

@@ -10,7 +10,7 @@
 
 #include "provision/records.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 
 class ModelRecordReader {
  public:
@@ -24,4 +24,4 @@ class ModelRecordReader {
   std::filesystem::path folder_;
 };
 
-}  // namespace tavro::files
+}  // namespace tavro::app::files

@@ -15,7 +15,7 @@
 #include "sgf/import/front.h"
 #include "sgf/parser.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 
 namespace {
 bool is_folder(const std::filesystem::path& p) {
@@ -124,7 +124,7 @@ std::vector<Place> places::system_places(const std::optional<std::filesystem::pa
     std::size_t pos = 0;
     while (pos < dirs.size()) {
       auto nl = dirs.find('\n', pos);
-      auto line = text::trim_unicode(
+      auto line = base::text::trim_unicode(
           dirs.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos));
       pos = nl == std::string_view::npos ? dirs.size() : nl + 1;
       if (!line.starts_with(key) || line.size() <= key.size() || line[key.size()] != '=') continue;
@@ -165,10 +165,10 @@ std::vector<Place> places::drive_places(const std::vector<std::filesystem::path>
 // -----------------------------------------------------------------------------
 
 std::expected<std::string, links::LinkRefusal> links::link_from_text(std::string_view raw) {
-  auto t = text::trim_unicode(raw);
+  auto t = base::text::trim_unicode(raw);
   if (t.size() > MAX_LINK_BYTES) return std::unexpected(LinkRefusal::NoLinkSyntax);
   for (std::size_t i = 0; i < t.size();) {
-    if (text::is_white_space(::tavro::text::decode_next(t, i)))
+    if (base::text::is_white_space(::tavro::base::text::decode_next(t, i)))
       return std::unexpected(LinkRefusal::NoLinkSyntax);
   }
   auto sep = t.find("://");
@@ -225,4 +225,4 @@ std::expected<std::vector<game::SgfNode>, sgf::SgfError> paste::record_fragments
   return out;
 }
 
-}  // namespace tavro::files
+}  // namespace tavro::app::files

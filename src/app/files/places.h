@@ -15,7 +15,7 @@
 #include "game/property.h"
 #include "sgf/parser_error.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 
 // What a place is, which picks its icon: the user's folders in the System list's order, a recent
 // folder, a drive.
@@ -70,4 +70,4 @@ bool looks_like_record(std::string_view text);
 std::expected<std::vector<game::SgfNode>, sgf::SgfError> record_fragments(std::string_view text);
 }  // namespace paste
 
-}  // namespace tavro::files
+}  // namespace tavro::app::files

@@ -32,7 +32,7 @@
 #include "sgf/tree.h"
 #include "sgf/writer.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 
 namespace {
 constexpr std::string_view LOG_TARGET = "tavro::files";
@@ -57,14 +57,14 @@ void log_record_warnings(const std::vector<sgf::Warning>& warnings) {
   std::vector<std::size_t> seen(std::variant_size_v<sgf::WarningDetail>, 0);
   for (const auto& w : warnings) {
     if (++seen[w.detail.index()] <= LOGGED_PER_KIND)
-      log::info(LOG_TARGET,
-                fmt::format("record warning at offset {}: {}", w.offset, w.to_string()));
+      base::log::info(LOG_TARGET,
+                      fmt::format("record warning at offset {}: {}", w.offset, w.to_string()));
   }
   for (const auto& w : warnings) {
     auto& count = seen[w.detail.index()];
     if (count > LOGGED_PER_KIND) {
-      log::info(LOG_TARGET, fmt::format("{} more record warnings like: {}", count - LOGGED_PER_KIND,
-                                        w.to_string()));
+      base::log::info(LOG_TARGET, fmt::format("{} more record warnings like: {}",
+                                              count - LOGGED_PER_KIND, w.to_string()));
       count = 0;
     }
   }
@@ -80,7 +80,7 @@ bool not_of_type(const std::vector<sgf::Warning>& warnings, std::string_view id)
 
 std::string to_string(const LoadError& e) {
   return std::visit(
-      overloaded{
+      base::overloaded{
           [](const load_error::NoGames&) { return std::string("no games in the record"); },
           [](const load_error::Sgf& s) {
             return fmt::format("{} (line {})", s.error.to_string(), s.line);
@@ -95,16 +95,16 @@ std::string to_string(const LoadError& e) {
 std::expected<std::string, LoadError> read_record_file(const std::filesystem::path& path,
                                                        std::uint64_t limit) {
   // A FIFO or device named like a record must never hang the reader; only regular files are read.
-  auto bytes = fileio::read_file(path, limit);
+  auto bytes = base::fileio::read_file(path, limit);
   if (bytes) return std::move(*bytes);
   switch (bytes.error().kind) {
-    case fileio::ReadError::Kind::NotRegular:
+    case base::fileio::ReadError::Kind::NotRegular:
       return std::unexpected(LoadError{load_error::Io{i18n::tr("files-not-a-regular-file")}});
-    case fileio::ReadError::Kind::TooLarge:
+    case base::fileio::ReadError::Kind::TooLarge:
       return std::unexpected(LoadError{load_error::Io{
           i18n::tr("files-too-large", {{"limit", static_cast<double>(limit >> 20)}})}});
-    case fileio::ReadError::Kind::NotFound:
-    case fileio::ReadError::Kind::Io:
+    case base::fileio::ReadError::Kind::NotFound:
+    case base::fileio::ReadError::Kind::Io:
       break;
   }
   return std::unexpected(LoadError{load_error::Io{io_text(bytes.error().err)}});
@@ -160,7 +160,7 @@ std::expected<ParsedRecord, LoadError> parse_games(std::string_view bytes, sgf::
   }
   auto imported = sgf::import::import_records(bytes, format);
   if (!imported) {
-    return std::unexpected(std::visit(overloaded{
+    return std::unexpected(std::visit(base::overloaded{
                                           [&](const sgf::SgfError& e) { return from_sgf_error(e); },
                                           [&](const sgf::Malformed& m) -> LoadError {
                                             if (std::holds_alternative<sgf::malformed::NoGame>(m))
@@ -185,8 +185,8 @@ void word_warnings(OpenedRecord& out, const sgf::DecodedText& decoded,
   // of warnings would take seconds; the notice shows three of them anyway.
   constexpr std::size_t WORDED_WARNINGS = 200;
   if (decoded.lossy()) {
-    log::info(LOG_TARGET, fmt::format("{} characters could not be decoded as {}",
-                                      decoded.replacements, decoded.encoding.name));
+    base::log::info(LOG_TARGET, fmt::format("{} characters could not be decoded as {}",
+                                            decoded.replacements, decoded.encoding.name));
     out.warnings.push_back(i18n::tr(
         "files-warning-undecodable",
         {{"count", decoded.replacements}, {"encoding", std::string(decoded.encoding.name)}}));
@@ -194,7 +194,7 @@ void word_warnings(OpenedRecord& out, const sgf::DecodedText& decoded,
   log_record_warnings(warnings);
   for (const auto& w : warnings) {
     if (out.warnings.size() >= WORDED_WARNINGS) break;
-    out.warnings.push_back(i18n::describe::sgf_warning(w, text));
+    out.warnings.push_back(describe::sgf_warning(w, text));
   }
 }
 
@@ -263,7 +263,7 @@ std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
   text = std::move(decoded.text);
 
   auto fail = [&](LoadError e) -> std::expected<OpenedRecord, LoadError> {
-    log::info(LOG_TARGET, fmt::format("the record could not be read: {}", to_string(e)));
+    base::log::info(LOG_TARGET, fmt::format("the record could not be read: {}", to_string(e)));
     return std::unexpected(std::move(e));
   };
 
@@ -282,7 +282,7 @@ std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
         return game::Game::make_room(nodes);
       });
     } catch (const std::system_error& e) {
-      log::warn(LOG_TARGET, "no thread to make the game's room on", {{"error", e.what()}});
+      base::log::warn(LOG_TARGET, "no thread to make the game's room on", {{"error", e.what()}});
     }
   }
   auto parsed = parse_games(bytes, format, text);
@@ -307,7 +307,7 @@ std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
     try {
       made = room.get();
     } catch (const std::bad_alloc&) {
-      log::warn(LOG_TARGET, "no memory for the game's room made ahead");
+      base::log::warn(LOG_TARGET, "no memory for the game's room made ahead");
     }
   }
   auto built = sgf::game_from_record::load_sgf_taking(std::move(games.front()), std::move(made));
@@ -338,9 +338,9 @@ std::string record_characters(const game::Game& game, RecordCharactersNodes node
   auto take = [&](std::string_view t) {
     if (plain_ascii(t)) return;
     for (std::size_t i = 0; i < t.size();) {
-      const text::Decoded d = text::decode_at(t, i);
+      const base::text::Decoded d = base::text::decode_at(t, i);
       i += d.valid ? d.length : 1;
-      if (d.valid && d.cp >= 0x80 && met.insert(d.cp).second) text::append_utf8(out, d.cp);
+      if (d.valid && d.cp >= 0x80 && met.insert(d.cp).second) base::text::append_utf8(out, d.cp);
     }
   };
   const game::GameInfo info = game.info();
@@ -362,7 +362,7 @@ std::string record_characters(const game::Game& game, RecordCharactersNodes node
 
 LoadErrorArgs load_error_kind(const LoadError& e) {
   LoadErrorArgs a;
-  std::visit(overloaded{
+  std::visit(base::overloaded{
                  [&](const load_error::NoGames&) { a.kind = "no-games"; },
                  [&](const load_error::Sgf& s) {
                    if (s.error.kind == sgf::SgfErrorKind::NoGames) {
@@ -373,7 +373,7 @@ LoadErrorArgs load_error_kind(const LoadError& e) {
                    }
                  },
                  [&](const load_error::Malformed& m) {
-                   std::visit(overloaded{
+                   std::visit(base::overloaded{
                                   [&](const sgf::malformed::Empty& x) {
                                     a.kind = "empty";
                                     a.format = std::string(sgf::to_string(x.format));
@@ -436,18 +436,18 @@ std::string paste_error_text(const LoadError& e) {
 }
 
 std::string load_error_clause(const LoadError& e) {
-  return std::visit(
-      overloaded{
-          [](const load_error::NoGames&) { return i18n::tr("files-no-games"); },
-          [](const load_error::Sgf& s) {
-            if (s.error.kind == sgf::SgfErrorKind::NoGames) return i18n::tr("files-no-games");
-            return i18n::describe::sgf_error(s.error, s.line);
-          },
-          [](const load_error::Malformed& m) { return i18n::describe::malformed(m.error); },
-          [](const load_error::Game& g) { return i18n::describe::game_error(g.error); },
-          [](const load_error::Io& io) { return io.error; },
-      },
-      e);
+  return std::visit(base::overloaded{
+                        [](const load_error::NoGames&) { return i18n::tr("files-no-games"); },
+                        [](const load_error::Sgf& s) {
+                          if (s.error.kind == sgf::SgfErrorKind::NoGames)
+                            return i18n::tr("files-no-games");
+                          return describe::sgf_error(s.error, s.line);
+                        },
+                        [](const load_error::Malformed& m) { return describe::malformed(m.error); },
+                        [](const load_error::Game& g) { return describe::game_error(g.error); },
+                        [](const load_error::Io& io) { return io.error; },
+                    },
+                    e);
 }
 
 std::optional<std::string> warnings_more(const std::vector<std::string>& warnings) {
@@ -472,7 +472,7 @@ Applied document_for(const OpenedRecord& record, const IncomingGame& incoming) {
   auto joined = warnings_more(record.warnings);
   std::string format_name(sgf::to_string(record.format));
   std::visit(
-      overloaded{
+      base::overloaded{
           [&](const incoming::Paste&) {
             a.document.origin = origin::Pasted{};
             a.document.warnings = record.warnings;
@@ -550,4 +550,4 @@ std::optional<std::pair<std::string, bool>> drag_hover_text(
   return std::pair{i18n::tr("files-drop-not-a-record", {{"name", name}}), false};
 }
 
-}  // namespace tavro::files
+}  // namespace tavro::app::files

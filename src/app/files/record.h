@@ -25,7 +25,7 @@
 #include "sgf/parser_error.h"
 #include "sgf/tree.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 
 // The largest record file the program reads whole.
 inline constexpr std::uint64_t MAX_RECORD_BYTES = 64ULL << 20;
@@ -171,4 +171,4 @@ class LoadTickets {
 std::optional<std::pair<std::string, bool>> drag_hover_text(
     const std::optional<std::filesystem::path>& path, bool hovering);
 
-}  // namespace tavro::files
+}  // namespace tavro::app::files

@@ -17,7 +17,7 @@
 #include "base/atomic_write.h"
 #include "i18n/localizer.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 
 // ---- store
 // ----------------------------------------------------------------------------------------
@@ -88,10 +88,10 @@ std::expected<void, Error> RecoveryStore::write_copy(const SaveSnapshot& snapsho
   }
   auto text = record_text(snapshot, maps);
   if (!text) return std::unexpected(malformed(to_string(text.error())));
-  if (auto r = app::write_atomically(p.sgf, *text); !r)
+  if (auto r = base::write_atomically(p.sgf, *text); !r)
     return std::unexpected(io_failure(r.error().message()));
   ::chmod(p.sgf.c_str(), 0600);
-  if (auto r = app::write_atomically(p.json, *description); !r)
+  if (auto r = base::write_atomically(p.json, *description); !r)
     return std::unexpected(io_failure(r.error().message()));
   ::chmod(p.json.c_str(), 0600);
   return {};
@@ -262,13 +262,13 @@ bool RecoveryFailureNotice::first_failure() {
   return true;
 }
 
-}  // namespace tavro::files
+}  // namespace tavro::app::files
 
-namespace tavro::files::recovery {
+namespace tavro::app::files::recovery {
 std::string write_failed_text(std::string_view error) {
   return i18n::tr("files-recovery-write-failed", {{"error", error}});
 }
 std::string restore_failed_text(std::string_view error) {
   return i18n::tr("files-recovery-failed", {{"error", error}});
 }
-}  // namespace tavro::files::recovery
+}  // namespace tavro::app::files::recovery

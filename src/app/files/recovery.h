@@ -20,7 +20,7 @@
 #include "app/files/document.h"
 #include "app/files/save.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 
 struct Meta {
   DocumentSource source;
@@ -136,11 +136,11 @@ class RecoveryFailureNotice {
   bool told_ = false;
 };
 
-}  // namespace tavro::files
+}  // namespace tavro::app::files
 
-namespace tavro::files::recovery {
+namespace tavro::app::files::recovery {
 // The notice for a failing recovery write, in the interface language.
 std::string write_failed_text(std::string_view error);
 // The notice for a copy that could not be restored.
 std::string restore_failed_text(std::string_view error);
-}  // namespace tavro::files::recovery
+}  // namespace tavro::app::files::recovery

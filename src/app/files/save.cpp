@@ -11,7 +11,7 @@
 #include "sgf/game_from_record.h"
 #include "sgf/writer.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 
 // ---- suggested names --------------------------------------------------------------------------
 
@@ -84,7 +84,7 @@ std::string suggested_name(const std::optional<std::filesystem::path>& path,
 // ---- writing ------------------------------------------------------------------------------------
 
 std::string to_string(const SaveError& e) {
-  return std::visit(overloaded{
+  return std::visit(base::overloaded{
                         [](const save_error::Path& p) { return p.error.message(); },
                         [](const save_error::Write& w) { return w.error.message(); },
                         [](const save_error::Rebuild& r) { return game::to_string(r.error); },
@@ -114,7 +114,7 @@ std::expected<void, SaveError> replace_file(const std::filesystem::path& path,
     if (ec) return std::unexpected(save_error::Path{ec});
     target = resolved;
   }
-  auto r = app::write_atomically(target, bytes);
+  auto r = base::write_atomically(target, bytes);
   if (!r) return std::unexpected(save_error::Write{r.error()});
   return {};
 }
@@ -241,4 +241,4 @@ std::string save_without_analysis_notice(const std::filesystem::path& path,
   return i18n::tr("files-saved-without-analysis", {{"path", display_path(path)}});
 }
 
-}  // namespace tavro::files
+}  // namespace tavro::app::files

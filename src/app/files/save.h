@@ -24,7 +24,7 @@
 #include "review/sgf/payload.h"
 #include "runtime/task_failure.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 
 // ---- suggested names --------------------------------------------------------------------------
 std::string file_name_safe(std::string_view text);
@@ -48,7 +48,7 @@ struct Path {  // the final target of a linked path could not be found
   friend bool operator==(const Path&, const Path&) = default;
 };
 struct Write {  // the file could not be written
-  app::IoError error;
+  base::IoError error;
 };
 struct Rebuild {  // the game could not be rebuilt from its record tree
   game::GameError error;
@@ -136,4 +136,4 @@ SaveOutcome apply_save_result(Document& document, const SaveRequestInfo& request
 std::string save_without_analysis_notice(const std::filesystem::path& path,
                                          const std::expected<void, SaveFailure>& result);
 
-}  // namespace tavro::files
+}  // namespace tavro::app::files

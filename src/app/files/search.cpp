@@ -8,7 +8,7 @@
 #include "i18n/localizer.h"
 #include "review/sgf/tavro.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 
 void TreeSearch::close() {
   hits.clear();
@@ -20,7 +20,7 @@ void TreeSearch::close() {
 
 namespace search {
 
-std::string prepare(std::string_view query) { return text::fold(text::trim_unicode(query)); }
+std::string prepare(std::string_view query) { return text::fold(base::text::trim_unicode(query)); }
 
 namespace {
 bool is_analysis_property(std::string_view id) {
@@ -135,10 +135,10 @@ std::optional<game::NodeKey> step(TreeSearch& s, int direction) {
 }
 
 std::optional<std::string> position_text(const TreeSearch& s) {
-  if (text::trim_unicode(s.query).empty()) return std::nullopt;
+  if (base::text::trim_unicode(s.query).empty()) return std::nullopt;
   if (s.hits.empty()) return i18n::tr("files-find-none");
   return i18n::tr("files-find-position", {{"at", s.index + 1}, {"total", s.hits.size()}});
 }
 
 }  // namespace search
-}  // namespace tavro::files
+}  // namespace tavro::app::files

@@ -14,7 +14,7 @@
 
 #include "game/game.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 
 struct TreeSearch {
   std::string query;
@@ -47,4 +47,4 @@ std::optional<game::NodeKey> step(TreeSearch& state, int direction);
 std::optional<std::string> position_text(const TreeSearch& state);
 }  // namespace search
 
-}  // namespace tavro::files
+}  // namespace tavro::app::files

@@ -10,7 +10,7 @@
 #include "sgf/import/common.h"
 #include "sgf/value.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 
 struct SourceRecord {
   std::optional<sgf::RecordFormat> format;           // none: not imported
@@ -19,4 +19,4 @@ struct SourceRecord {
   friend bool operator==(const SourceRecord&, const SourceRecord&) = default;
 };
 
-}  // namespace tavro::files
+}  // namespace tavro::app::files

@@ -6,7 +6,7 @@
 
 #include "base/utf8.h"
 
-namespace tavro::files::text {
+namespace tavro::app::files::text {
 
 std::string lower(std::string_view s) {
   bool ascii = true;
@@ -51,7 +51,7 @@ std::vector<std::string> words(std::string_view s) {
   std::string cur;
   for (std::size_t i = 0; i < s.size();) {
     const std::size_t at = i;
-    if (is_white_space(::tavro::text::decode_next(s, i))) {
+    if (is_white_space(::tavro::base::text::decode_next(s, i))) {
       if (!cur.empty()) out.push_back(std::move(cur));
       cur.clear();
     } else {
@@ -62,4 +62,4 @@ std::vector<std::string> words(std::string_view s) {
   return out;
 }
 
-}  // namespace tavro::files::text
+}  // namespace tavro::app::files::text

@@ -7,14 +7,14 @@
 
 #include "base/text.h"
 
-namespace tavro::files::text {
+namespace tavro::app::files::text {
 std::string lower(std::string_view s);
 // Full Unicode case folding ("STRASSE" and "straße" both give "strasse"), for comparing texts
 // without regard to case.
 std::string fold(std::string_view s);
 // Unicode white space trimmed from both ends.
-using ::tavro::text::trim_unicode;
+using ::tavro::base::text::trim_unicode;
 // Split at white space, empty parts dropped.
 std::vector<std::string> words(std::string_view s);
-using ::tavro::text::is_white_space;
-}  // namespace tavro::files::text
+using ::tavro::base::text::is_white_space;
+}  // namespace tavro::app::files::text

@@ -10,7 +10,7 @@
 #include "i18n/localizer.h"
 #include "i18n/units.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 
 namespace {
 constexpr Column EXECUTABLE_COLUMNS[] = {{SortKey::Size, 80}, {SortKey::Modified, 90}};
@@ -159,7 +159,7 @@ std::vector<std::string> cell_texts(PickerKind kind, const BrowserEntry& e, cons
     return out;
   }
   std::visit(
-      overloaded{
+      base::overloaded{
           [&](const facts::Record& r) {
             out[0] = player_cell(r.summary.black, r.summary.black_rank);
             out[1] = player_cell(r.summary.white, r.summary.white_rank);
@@ -246,4 +246,4 @@ std::string tile_label(const BrowserEntry& e) {
   return i18n::tr("files-browser-thumbnail", {{"name", e.name}});
 }
 
-}  // namespace tavro::files
+}  // namespace tavro::app::files

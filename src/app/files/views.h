@@ -14,7 +14,7 @@
 
 #include "app/files/listing.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 
 // ---- list view ----------------------------------------------------------------------------------
 
@@ -120,4 +120,4 @@ TileContent tile_content(PickerKind kind, const BrowserEntry& entry, const Entry
 // The accessible name of a tile's board picture.
 std::string tile_label(const BrowserEntry& entry);
 
-}  // namespace tavro::files
+}  // namespace tavro::app::files

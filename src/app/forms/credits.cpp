@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace tavro::dialogs::credits {
+namespace tavro::app::forms::credits {
 
 namespace {
 #include "credits_libraries.inc"  // LIBRARY_LIST: the generated list
@@ -108,4 +108,4 @@ std::string library_page(std::string_view name, std::string_view version) {
   return fmt::format("https://repology.org/project/{}/versions", name);
 }
 
-}  // namespace tavro::dialogs::credits
+}  // namespace tavro::app::forms::credits

@@ -14,7 +14,7 @@
 
 #include "servers/spdx.h"
 
-namespace tavro::dialogs::credits {
+namespace tavro::app::forms::credits {
 
 struct CreditProject {
   std::string_view name;
@@ -54,4 +54,4 @@ std::string licence_page(std::string_view id);
 // The library's page at that version.
 std::string library_page(std::string_view name, std::string_view version);
 
-}  // namespace tavro::dialogs::credits
+}  // namespace tavro::app::forms::credits

@@ -6,7 +6,7 @@
 #include "app/files/text.h"
 #include "app/forms/komi.h"
 
-namespace tavro::dialogs::game_info {
+namespace tavro::app::forms::game_info {
 
 namespace {
 
@@ -100,4 +100,4 @@ std::optional<game::SetGameInfo> diff(const GameInfoForm& form, const game::Game
   return edit;
 }
 
-}  // namespace tavro::dialogs::game_info
+}  // namespace tavro::app::forms::game_info

@@ -15,7 +15,7 @@
 #include "game/command.h"
 #include "game/game.h"
 
-namespace tavro::dialogs::game_info {
+namespace tavro::app::forms::game_info {
 
 struct GameInfoForm {
   std::string black, white, black_rank, white_rank, game_name, event, place, date, result;
@@ -35,4 +35,4 @@ void sync(GameInfoForm& form, const game::GameInfo& info);
 // The edit between the form and the game's information; none when nothing would change.
 std::optional<game::SetGameInfo> diff(const GameInfoForm& form, const game::GameInfo& info);
 
-}  // namespace tavro::dialogs::game_info
+}  // namespace tavro::app::forms::game_info

@@ -5,7 +5,7 @@
 
 #include "i18n/numbers.h"
 
-namespace tavro::dialogs::komi {
+namespace tavro::app::forms::komi {
 
 double offset(const game::RuleSet& rules) {
   return rules.kind == game::RuleSetKind::NewZealand || rules.kind == game::RuleSetKind::Ing ? 0.0
@@ -42,4 +42,4 @@ std::optional<double> read(const i18n::LanguageId& language, std::string_view ty
   return std::clamp(*value, -LIMIT, LIMIT);
 }
 
-}  // namespace tavro::dialogs::komi
+}  // namespace tavro::app::forms::komi

@@ -13,7 +13,7 @@
 #include "game/rules.h"
 #include "i18n/language.h"
 
-namespace tavro::dialogs::komi {
+namespace tavro::app::forms::komi {
 
 inline constexpr double LIMIT = 150.0;
 
@@ -30,4 +30,4 @@ double after_change(double before, double after, Change how, const game::RuleSet
 // number. A finite value beyond ±150 is clamped.
 std::optional<double> read(const i18n::LanguageId& language, std::string_view typed);
 
-}  // namespace tavro::dialogs::komi
+}  // namespace tavro::app::forms::komi

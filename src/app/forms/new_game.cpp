@@ -11,7 +11,7 @@
 #include "sgf/game_from_record.h"
 #include "sgf/tree.h"
 
-namespace tavro::dialogs::new_game {
+namespace tavro::app::forms::new_game {
 
 namespace {
 std::uint8_t clamp_side(std::uint8_t side) { return std::clamp(side, MIN_SIDE, MAX_SIDE); }
@@ -229,4 +229,4 @@ std::optional<game::Game> record(const NewGameForm& f) {
   return std::move(*built);
 }
 
-}  // namespace tavro::dialogs::new_game
+}  // namespace tavro::app::forms::new_game

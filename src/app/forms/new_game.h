@@ -21,7 +21,7 @@
 #include "game/rules.h"
 #include "settings/settings.h"
 
-namespace tavro::dialogs::new_game {
+namespace tavro::app::forms::new_game {
 
 inline constexpr std::uint8_t MIN_SIDE = 2;
 inline constexpr std::uint8_t MAX_SIDE = 25;
@@ -95,4 +95,4 @@ game::PropertyList root_properties(const NewGameForm& f);
 // The new game of one root node; none when the game model refuses the root.
 std::optional<game::Game> record(const NewGameForm& f);
 
-}  // namespace tavro::dialogs::new_game
+}  // namespace tavro::app::forms::new_game

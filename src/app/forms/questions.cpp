@@ -6,7 +6,7 @@
 #include "base/overloaded.h"
 #include "i18n/localizer.h"
 
-namespace tavro::dialogs {
+namespace tavro::app::forms {
 
 bool keys_allowed(const KeyContext& c) {
   return c.top_most && !c.popup_open && !c.field_focused && !c.answered;
@@ -85,7 +85,7 @@ std::vector<std::string> replace_lines(const std::optional<std::string>& first,
                                           {"moves", static_cast<std::int64_t>(size.moves)}}));
   };
   std::visit(
-      overloaded{
+      base::overloaded{
           [&](const files::incoming::New&) {
             lines.push_back(i18n::tr("files-replace-new-prompt"));
           },
@@ -108,7 +108,7 @@ std::vector<std::string> replace_lines(const std::optional<std::string>& first,
 }
 
 CancelNotice cancel_notice(const files::IncomingGame& incoming) {
-  return std::visit(overloaded{
+  return std::visit(base::overloaded{
                         [](const files::incoming::Paste&) {
                           return CancelNotice{"files-replace-canceled", "paste"};
                         },
@@ -125,4 +125,4 @@ CancelNotice cancel_notice(const files::IncomingGame& incoming) {
                     incoming);
 }
 
-}  // namespace tavro::dialogs
+}  // namespace tavro::app::forms

@@ -18,7 +18,7 @@
 #include "app/forms/quit_flow.h"
 #include "game/game.h"
 
-namespace tavro::dialogs {
+namespace tavro::app::forms {
 
 enum class ReplaceAnswer : std::uint8_t { SaveFirst = 0, Replace = 1, Cancel = 2, None = 255 };
 enum class DiscardAnswer : std::uint8_t { Keep = 0, Discard = 1, None = 2 };
@@ -76,4 +76,4 @@ struct CancelNotice {
 };
 CancelNotice cancel_notice(const files::IncomingGame& incoming);
 
-}  // namespace tavro::dialogs
+}  // namespace tavro::app::forms

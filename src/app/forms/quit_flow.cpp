@@ -1,6 +1,6 @@
 #include "app/forms/quit_flow.h"
 
-namespace tavro::dialogs::quit {
+namespace tavro::app::forms::quit {
 
 std::string_view to_string(QuitState s) {
   switch (s) {
@@ -53,4 +53,4 @@ QuitState on_frame(QuitState state) {
   return state == QuitState::CloseNow ? QuitState::Closing : state;
 }
 
-}  // namespace tavro::dialogs::quit
+}  // namespace tavro::app::forms::quit

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace tavro::dialogs::quit {
+namespace tavro::app::forms::quit {
 
 enum class QuitState : std::uint8_t {
   Idle = 0,
@@ -54,4 +54,4 @@ QuitState on_frame(QuitState state);
 [[nodiscard]] constexpr bool asking(QuitState s) { return s == QuitState::Asking; }
 [[nodiscard]] constexpr bool saving(QuitState s) { return s == QuitState::Saving; }
 
-}  // namespace tavro::dialogs::quit
+}  // namespace tavro::app::forms::quit

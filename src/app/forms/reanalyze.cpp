@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace tavro::dialogs::reanalyze {
+namespace tavro::app::forms::reanalyze {
 
 std::uint32_t clamp_visits(std::int64_t visits) {
   return static_cast<std::uint32_t>(std::clamp<std::int64_t>(visits, 1, MAX_VISITS));
@@ -78,4 +78,4 @@ std::vector<game::NodeKey> Queue::next_batch(std::size_t limit) {
   return batch;
 }
 
-}  // namespace tavro::dialogs::reanalyze
+}  // namespace tavro::app::forms::reanalyze

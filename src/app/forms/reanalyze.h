@@ -18,7 +18,7 @@
 
 #include "game/game.h"
 
-namespace tavro::dialogs::reanalyze {
+namespace tavro::app::forms::reanalyze {
 
 inline constexpr std::uint32_t MAX_VISITS = 10'000'000;
 // Requests sent per frame.
@@ -81,4 +81,4 @@ class Queue {
   std::uint32_t visits_ = 1;
 };
 
-}  // namespace tavro::dialogs::reanalyze
+}  // namespace tavro::app::forms::reanalyze

@@ -13,7 +13,7 @@
 #include "servers/client.h"
 #include "servers/logins.h"
 
-namespace tavro::app::testing {
+namespace tavro::app::harness {
 
 namespace fs = std::filesystem;
 
@@ -130,12 +130,12 @@ void FakeEngine::set_state(engine::EngineState s) {
   state_ = std::move(s);
 }
 
-void LogCapture::on_event(const log::Event& event) {
+void LogCapture::on_event(const base::log::Event& event) {
   std::lock_guard lock(mutex_);
-  lines_.emplace_back(event.level, log::message_text(event.fields));
+  lines_.emplace_back(event.level, base::log::message_text(event.fields));
 }
 
-std::vector<std::pair<log::Level, std::string>> LogCapture::lines() const {
+std::vector<std::pair<base::log::Level, std::string>> LogCapture::lines() const {
   std::lock_guard lock(mutex_);
   return lines_;
 }
@@ -168,8 +168,8 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
   startup.settings_path = data_dir / "settings.json";
   // A first launch is not what most tests look at.
   startup.settings.ui.experience = settings::Experience::Advanced;
-  log::add_layer(logs);
-  log::set_min_level(log::Level::Debug);
+  base::log::add_layer(logs);
+  base::log::set_min_level(base::log::Level::Debug);
 
   services.clock.steady = [this] { return clock.steady; };
   services.clock.unix_ms = [this] { return clock.unix_ms; };
@@ -194,7 +194,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
   services.dialogs = dialogs;
   services.keyring = [] { return std::make_unique<settings::MemorySecretStore>(); };
   services.repaint = [r = repaints] { ++*r; };
-  services.start_update_check = [this](UpdateCheckStart start) -> UpdateCheckHandle {
+  services.start_update_check = [this](core::UpdateCheckStart start) -> core::UpdateCheckHandle {
     update_delays.push_back(start.initial_delay);
     update_start = std::move(start);
     return nullptr;
@@ -209,15 +209,15 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
   if (options_.use_stand_in) {
     services.detached_scheduler = false;
     auto program = options_.stand_in_program;
-    services.launch_engine = [this, program](const EngineBoot& boot) {
+    services.launch_engine = [this, program](const core::EngineBoot& boot) {
       ++launches;
-      EngineBoot b = boot;
+      core::EngineBoot b = boot;
       b.program = program;
-      return launch_engine_process(b);
+      return core::launch_engine_process(b);
     };
   } else {
     services.detached_scheduler = true;
-    services.launch_engine = [this](const EngineBoot&)
+    services.launch_engine = [this](const core::EngineBoot&)
         -> std::expected<std::shared_ptr<engine::EngineHandle>, std::string> {
       ++launches;
       return std::shared_ptr<engine::EngineHandle>(engine);
@@ -228,7 +228,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
 Harness::~Harness() {
   view_ = nullptr;
   app_.reset();
-  log::remove_all_layers();
+  base::log::remove_all_layers();
   std::error_code ec;
   fs::remove_all(data_dir, ec);
 }
@@ -253,10 +253,10 @@ fs::path Harness::write_file(const std::string& name, const std::string& text) {
   return path;
 }
 
-Core& Harness::start() {
+core::Core& Harness::start() {
   view_ = nullptr;
   app_.reset();
-  auto made = Core::create(startup, services);
+  auto made = core::Core::create(startup, services);
   if (!made) throw std::runtime_error(made.error());
   app_ = std::move(*made);
   view_ = app_.get();
@@ -377,4 +377,4 @@ std::string record_of_moves(std::size_t moves) {
   return out;
 }
 
-}  // namespace tavro::app::testing
+}  // namespace tavro::app::harness

@@ -40,7 +40,7 @@
 #include "engine/channel.h"
 #include "net/http.h"
 
-namespace tavro::app::testing {
+namespace tavro::app::harness {
 
 class FakeClock {
  public:
@@ -71,7 +71,7 @@ class RecordingHttp final : public net::HttpTransport {
 
 // Records what is put on the clipboard and every paste asked; the test answers the asked pastes
 // with `answer_paste`, as the windowing layer does on a later frame.
-class RecordingClipboard final : public clipboard::Clipboard {
+class RecordingClipboard final : public platform::clipboard::Clipboard {
  public:
   std::expected<void, std::string> set_text(std::string text) override;
   void request_paste(PasteDelivery deliver) override;
@@ -89,20 +89,20 @@ class RecordingClipboard final : public clipboard::Clipboard {
 
 // Answers every dialog at once, before the call returns, with the path the test set (none:
 // cancelled).
-class ScriptedDialogs final : public dialogs::FileDialogs {
+class ScriptedDialogs final : public base::dialogs::FileDialogs {
  public:
   std::optional<std::filesystem::path> next_open;
   std::optional<std::filesystem::path> next_save;
   std::vector<std::string> suggested;  // names the save dialogs offered
 
-  void open_file(dialogs::DialogRequest, dialogs::Answer answer) override {
+  void open_file(base::dialogs::DialogRequest, base::dialogs::Answer answer) override {
     answer(std::exchange(next_open, std::nullopt));
   }
-  void save_file(dialogs::DialogRequest request, dialogs::Answer answer) override {
+  void save_file(base::dialogs::DialogRequest request, base::dialogs::Answer answer) override {
     suggested.push_back(std::move(request.default_name));
     answer(std::exchange(next_save, std::nullopt));
   }
-  void pick_folder(dialogs::DialogRequest, dialogs::Answer answer) override {
+  void pick_folder(base::dialogs::DialogRequest, base::dialogs::Answer answer) override {
     answer(std::exchange(next_open, std::nullopt));
   }
 };
@@ -141,15 +141,15 @@ class FakeEngine final : public engine::EngineHandle {
 };
 
 // Log lines captured while the harness lives (level and message text).
-class LogCapture final : public log::Layer {
+class LogCapture final : public base::log::Layer {
  public:
-  void on_event(const log::Event& event) override;
-  std::vector<std::pair<log::Level, std::string>> lines() const;
+  void on_event(const base::log::Event& event) override;
+  std::vector<std::pair<base::log::Level, std::string>> lines() const;
   bool contains(std::string_view text) const;
 
  private:
   mutable std::mutex mutex_;
-  std::vector<std::pair<log::Level, std::string>> lines_;
+  std::vector<std::pair<base::log::Level, std::string>> lines_;
 };
 
 struct HarnessOptions {
@@ -165,8 +165,8 @@ class Harness {
   Harness& operator=(const Harness&) = delete;
 
   std::filesystem::path data_dir;
-  main::Startup startup;
-  AppServices services;
+  startup::Startup startup;
+  core::AppServices services;
   FakeClock clock;
   std::shared_ptr<RecordingHttp> http = std::make_shared<RecordingHttp>();
   std::shared_ptr<RecordingClipboard> clipboard = std::make_shared<RecordingClipboard>();
@@ -174,7 +174,8 @@ class Harness {
   std::shared_ptr<FakeEngine> engine = std::make_shared<FakeEngine>();
   std::shared_ptr<LogCapture> logs = std::make_shared<LogCapture>();
   std::vector<std::uint64_t> update_delays;
-  std::optional<UpdateCheckStart> update_start;  // what the newest update check was started with
+  std::optional<core::UpdateCheckStart>
+      update_start;  // what the newest update check was started with
   std::shared_ptr<std::uint64_t> repaints = std::make_shared<std::uint64_t>(0);
   std::uint32_t launches = 0;
 
@@ -184,11 +185,11 @@ class Harness {
   // Builds the App; a second call throws away the first App and builds a new one. A record named
   // at start is read in the background: unless `wait_for_startup_record` is false, logic steps
   // run until it is installed (or has failed), as the window's first frames would.
-  Core& start();
+  core::Core& start();
   bool wait_for_startup_record = true;
   // Logic steps until the record named at start is no longer being read; false at the limit.
   bool settle_startup_record(std::chrono::milliseconds limit = std::chrono::seconds(10));
-  [[nodiscard]] Core& app() { return *view_; }
+  [[nodiscard]] core::Core& app() { return *view_; }
   [[nodiscard]] bool started() const { return view_ != nullptr; }
   void stop() {
     view_ = nullptr;
@@ -196,14 +197,14 @@ class Harness {
   }
   // Acts on an App built and owned elsewhere (the window's client builds its own from `startup`
   // and `services`); it must outlive the harness's use of it, or be released with stop().
-  void adopt(Core& app) {
+  void adopt(core::Core& app) {
     app_.reset();
     view_ = &app;
   }
-  void adopt(App& app) { adopt(core_of(app)); }
+  void adopt(core::App& app) { adopt(core::core_of(app)); }
 
   void press(keymap::Action action) { view_->perform(action); }
-  void run(const AppCommand& command) { view_->run_command(command); }
+  void run(const core::AppCommand& command) { view_->run_command(command); }
   void post(runtime::UiEvent event) { view_->handle_event(std::move(event)); }
   void advance(std::chrono::milliseconds d) { clock.advance(d); }
   // One logic step of the frame; background events posted so far are handled first.
@@ -228,8 +229,8 @@ class Harness {
 
  private:
   HarnessOptions options_;
-  std::unique_ptr<Core> app_;
-  Core* view_ = nullptr;  // the App the steps act on: app_'s, or an adopted one
+  std::unique_ptr<core::Core> app_;
+  core::Core* view_ = nullptr;  // the App the steps act on: app_'s, or an adopted one
   mutable std::size_t lines_seen_ = 0;
   mutable std::vector<std::string> open_ids_;
   void feed(const engine::EngineEvent& event);
@@ -239,13 +240,13 @@ class Harness {
 std::string record_of_moves(std::size_t moves);
 
 // The window's sink over a Core: each command carried out at once, in the order pushed.
-class CoreSink final : public CommandSink {
+class CoreSink final : public core::CommandSink {
  public:
-  explicit CoreSink(Core& core) : core_(core) {}
-  void push(Command command) override { core_.apply(command); }
+  explicit CoreSink(core::Core& core) : core_(core) {}
+  void push(core::Command command) override { core_.apply(command); }
 
  private:
-  Core& core_;
+  core::Core& core_;
 };
 
-}  // namespace tavro::app::testing
+}  // namespace tavro::app::harness

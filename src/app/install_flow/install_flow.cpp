@@ -4,7 +4,7 @@
 #include "describe/describe_provision.h"
 #include "i18n/localizer.h"
 
-namespace tavro::install_flow {
+namespace tavro::app::install_flow {
 
 namespace setup = provision::setup;
 
@@ -92,8 +92,8 @@ void metered_answer(InstallFlow& f, MeteredAnswer answer) {
   f.probe_pending = false;
 }
 
-setup::InstallPlan job_plan(const InstallFlow& f) {
-  setup::InstallPlan p;
+provision::setup::InstallPlan job_plan(const InstallFlow& f) {
+  provision::setup::InstallPlan p;
   if (f.plan.engine && !f.installed_engine) p.engine = f.plan.engine;
   if (f.plan.model && !f.installed_model) p.model = f.plan.model;
   p.engine_executable = f.plan.engine ? f.installed_engine : f.active_engine;
@@ -117,18 +117,18 @@ bool on_progress(InstallFlow& f, const provision::job::InstallProgress& p) {
   return true;
 }
 
-bool on_stage(InstallFlow& f, const setup::StageEvent& e) {
+bool on_stage(InstallFlow& f, const provision::setup::StageEvent& e) {
   if (e.job != f.job || !running(f.stage)) return false;
   switch (e.stage) {
-    case setup::Stage::Engine:
+    case provision::setup::Stage::Engine:
       return false;  // the job's first stage is set when it is spawned
-    case setup::Stage::Model:
+    case provision::setup::Stage::Model:
       // The engine step is behind it: a retry starts at the model.
       if (stage_of_asset(f.stage, AssetKind::Model)) return false;
       f.stage = downloading(AssetKind::Model);
       return true;
-    case setup::Stage::Testing:
-    case setup::Stage::Recording:
+    case provision::setup::Stage::Testing:
+    case provision::setup::Stage::Recording:
       if (std::holds_alternative<stage::Testing>(f.stage)) return false;
       f.stage = stage::Testing{};
       return true;
@@ -136,10 +136,10 @@ bool on_stage(InstallFlow& f, const setup::StageEvent& e) {
   return false;
 }
 
-FailureKind failure_kind(const setup::SetupFailure& failure) {
+FailureKind failure_kind(const provision::setup::SetupFailure& failure) {
   return std::visit(
-      overloaded{
-          [](const setup::SetupFailure::Install& i) -> FailureKind {
+      base::overloaded{
+          [](const provision::setup::SetupFailure::Install& i) -> FailureKind {
             if (const auto* d = std::get_if<provision::InstallError::Download>(&i.error.v)) {
               // A network failure keeps the part downloaded; a retry resumes it.
               const bool kept = std::holds_alternative<provision::DownloadError::Http>(d->error.v);
@@ -147,10 +147,10 @@ FailureKind failure_kind(const setup::SetupFailure& failure) {
             }
             return {"install", false};
           },
-          [](const setup::SetupFailure::InstallerStart&) -> FailureKind {
+          [](const provision::setup::SetupFailure::InstallerStart&) -> FailureKind {
             return {"install", false};
           },
-          [](const setup::SetupFailure::Verify&) -> FailureKind {
+          [](const provision::setup::SetupFailure::Verify&) -> FailureKind {
             return {"install", false};
           },
           [](const auto&) -> FailureKind {
@@ -160,28 +160,30 @@ FailureKind failure_kind(const setup::SetupFailure& failure) {
       failure.v);
 }
 
-std::string failure_text(const setup::SetupFailure& failure) {
+std::string failure_text(const provision::setup::SetupFailure& failure) {
   return std::visit(
-      overloaded{
-          [](const setup::SetupFailure::InstallerStart& s) {
+      base::overloaded{
+          [](const provision::setup::SetupFailure::InstallerStart& s) {
             return i18n::tr("wizard-installer-start-failed", {{"error", s.error}});
           },
-          [](const setup::SetupFailure::Install& i) {
-            return i18n::describe::install_error(i.error);
+          [](const provision::setup::SetupFailure::Install& i) {
+            return describe::install_error(i.error);
           },
-          [](const setup::SetupFailure::NoPair&) { return i18n::tr("wizard-no-pair-to-test"); },
-          [](const setup::SetupFailure::Command& c) {
+          [](const provision::setup::SetupFailure::NoPair&) {
+            return i18n::tr("wizard-no-pair-to-test");
+          },
+          [](const provision::setup::SetupFailure::Command& c) {
             return i18n::tr("wizard-command-failed", {{"error", provision::to_string(c.error)}});
           },
-          [](const setup::SetupFailure::Smoke& s) { return engine::to_string(s.error); },
-          [](const setup::SetupFailure::Verify& v) {
+          [](const provision::setup::SetupFailure::Smoke& s) { return engine::to_string(s.error); },
+          [](const provision::setup::SetupFailure::Verify& v) {
             return i18n::tr("wizard-verify-failed", {{"error", v.error}});
           },
       },
       failure.v);
 }
 
-AfterJob on_finished(InstallFlow& f, const setup::SetupOutcome& outcome) {
+AfterJob on_finished(InstallFlow& f, const provision::setup::SetupOutcome& outcome) {
   if (outcome.job != f.job || !running(f.stage)) return after::Nothing{};
   // What the job finished is kept for a retry, whatever became of the rest.
   if (outcome.installed_engine) f.installed_engine = outcome.installed_engine->executable;
@@ -203,4 +205,4 @@ AfterJob on_finished(InstallFlow& f, const setup::SetupOutcome& outcome) {
   return after::SwitchPair{*engine, *model};
 }
 
-}  // namespace tavro::install_flow
+}  // namespace tavro::app::install_flow

@@ -18,7 +18,7 @@
 #include "app/engine_setup/ranking.h"
 #include "provision/setup_job.h"
 
-namespace tavro::install_flow {
+namespace tavro::app::install_flow {
 
 namespace fs = std::filesystem;
 using analysis::InstallRefusal;
@@ -155,4 +155,4 @@ struct FailureKind {
 };
 FailureKind failure_kind(const provision::setup::SetupFailure& failure);
 
-}  // namespace tavro::install_flow
+}  // namespace tavro::app::install_flow

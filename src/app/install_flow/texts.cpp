@@ -6,7 +6,7 @@
 #include "i18n/localizer.h"
 #include "i18n/units.h"
 
-namespace tavro::install_flow {
+namespace tavro::app::install_flow {
 
 std::string_view plan_has(const InstallPlan& plan) {
   if (plan.engine && plan.model) return "both";
@@ -119,4 +119,4 @@ std::string_view refusal_id(InstallRefusal r) {
 
 std::string refusal_message(InstallRefusal r) { return i18n::tr(refusal_id(r)); }
 
-}  // namespace tavro::install_flow
+}  // namespace tavro::app::install_flow

@@ -14,7 +14,7 @@
 #include "app/install_flow/install_flow.h"
 #include "provision/gpus.h"
 
-namespace tavro::install_flow {
+namespace tavro::app::install_flow {
 
 // ---- The plan ---------------------------------------------------------------------------------
 // "both", "engine" (also for neither) or "model".
@@ -71,4 +71,4 @@ std::string refusal_message(InstallRefusal r);
 // The rate as whole bytes per second: towards zero, below 0 gives 0, beyond the range the most.
 std::uint64_t whole_rate(double rate);
 
-}  // namespace tavro::install_flow
+}  // namespace tavro::app::install_flow

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace tavro::welcome {
+namespace tavro::app::install_flow {
 
 Geometry geometry(docking::Rect area, const Metrics& m) {
   Geometry g;
@@ -63,4 +63,4 @@ std::vector<Stroke> text_strokes(docking::Rect leaf) {
   return out;
 }
 
-}  // namespace tavro::welcome
+}  // namespace tavro::app::install_flow

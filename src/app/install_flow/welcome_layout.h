@@ -10,7 +10,7 @@
 #include "docking/experience.h"
 #include "docking/tree.h"
 
-namespace tavro::welcome {
+namespace tavro::app::install_flow {
 
 // The text heights of the current style and its interaction height, in points.
 struct Metrics {
@@ -56,4 +56,4 @@ struct Stroke {
 };
 std::vector<Stroke> text_strokes(docking::Rect leaf);
 
-}  // namespace tavro::welcome
+}  // namespace tavro::app::install_flow

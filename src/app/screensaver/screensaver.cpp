@@ -4,7 +4,7 @@
 
 #include "base/overloaded.h"
 
-namespace tavro::screensaver {
+namespace tavro::app::screensaver {
 
 namespace {
 
@@ -63,7 +63,7 @@ GridLayout grid_layout(std::size_t games, float width, float height, float capti
 bool input_ends(EndState& state, std::span<const InputEvent> events) {
   bool ends = false;
   for (const auto& e : events) {
-    std::visit(overloaded{
+    std::visit(base::overloaded{
                    [&](const input::Focus& f) {
                      if (f.gained) {
                        state.had_focus = true;
@@ -93,4 +93,4 @@ bool input_ends(EndState& state, std::span<const InputEvent> events) {
   return ends;
 }
 
-}  // namespace tavro::screensaver
+}  // namespace tavro::app::screensaver

@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-namespace tavro::screensaver {
+namespace tavro::app::screensaver {
 
 enum class ScreensaverMode : std::uint8_t { FullScreen = 0, Windowed = 1, NoWindow = 2 };
 
@@ -81,4 +81,4 @@ struct EndState {
 // or wheel movement. Key and button releases and touch do not end it.
 bool input_ends(EndState& state, std::span<const InputEvent> events);
 
-}  // namespace tavro::screensaver
+}  // namespace tavro::app::screensaver

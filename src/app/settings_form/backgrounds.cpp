@@ -8,7 +8,7 @@
 
 #include "base/utf8.h"
 
-namespace tavro::settings_window {
+namespace tavro::app::settings_form {
 
 std::optional<std::size_t> preset_of(const std::optional<std::string>& color) {
   if (!color) return 0;
@@ -39,7 +39,7 @@ std::string image_name(const settings::Path& path) {
   const settings::Path name = path.filename();
   const bool none = name.empty() || name == "." || name == "..";
   const std::string text = none ? path.native() : name.native();
-  return text::replace_invalid_utf8(text);
+  return base::text::replace_invalid_utf8(text);
 }
 
 ClosedText closed_text(const settings::Background& background) {
@@ -72,7 +72,7 @@ std::optional<settings::Path> image_start_folder(
   return remembered;
 }
 
-bool storable_image(const settings::Path& path) { return text::is_valid_utf8(path.native()); }
+bool storable_image(const settings::Path& path) { return base::text::is_valid_utf8(path.native()); }
 
 bool strip_still(std::uint8_t style, bool animations) {
   return !animations || style == 2 || style == 4 || style == 5;
@@ -90,4 +90,4 @@ float opacity_from_percent(float percent) {
   return std::clamp(percent, 0.0F, 100.0F) / 100.0F;
 }
 
-}  // namespace tavro::settings_window
+}  // namespace tavro::app::settings_form

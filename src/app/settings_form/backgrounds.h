@@ -14,7 +14,7 @@
 
 #include "settings/settings.h"
 
-namespace tavro::settings_window {
+namespace tavro::app::settings_form {
 
 struct BackgroundPreset {
   std::string_view name;
@@ -80,4 +80,4 @@ inline constexpr float OPACITY_PERCENT_MAX = 100.0F;
 float opacity_percent(float opacity);
 float opacity_from_percent(float percent);
 
-}  // namespace tavro::settings_window
+}  // namespace tavro::app::settings_form

@@ -1,6 +1,6 @@
 #include "app/settings_form/candidate_text.h"
 
-namespace tavro::settings_window {
+namespace tavro::app::settings_form {
 
 std::string_view slot_label(std::size_t slot) {
   return slot < SLOT_LABELS.size() ? SLOT_LABELS[slot] : SLOT_LABELS[0];
@@ -41,4 +41,4 @@ settings::TextField slot(const settings::CandidateText& text, std::size_t index)
   return slot(const_cast<settings::CandidateText&>(text), index);
 }
 
-}  // namespace tavro::settings_window
+}  // namespace tavro::app::settings_form

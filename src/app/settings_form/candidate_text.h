@@ -10,7 +10,7 @@
 
 #include "settings/settings.h"
 
-namespace tavro::settings_window {
+namespace tavro::app::settings_form {
 
 inline constexpr std::size_t SLOT_COUNT = 7;
 inline constexpr std::array<std::string_view, SLOT_COUNT> SLOT_LABELS{
@@ -35,4 +35,4 @@ std::string_view field_label(settings::TextField field);
 settings::TextField& slot(settings::CandidateText& text, std::size_t index);
 settings::TextField slot(const settings::CandidateText& text, std::size_t index);
 
-}  // namespace tavro::settings_window
+}  // namespace tavro::app::settings_form

@@ -4,7 +4,7 @@
 #include "i18n/localizer.h"
 #include "i18n/units.h"
 
-namespace tavro::settings_window::help_texts {
+namespace tavro::app::settings_form::help_texts {
 
 std::string settings_location(std::string tab, std::string option) {
   std::string out = "\uE002";
@@ -45,4 +45,4 @@ std::vector<std::string> threshold_texts(std::span<const double> thresholds) {
   return out;
 }
 
-}  // namespace tavro::settings_window::help_texts
+}  // namespace tavro::app::settings_form::help_texts

@@ -14,7 +14,7 @@
 
 #include "settings/settings.h"
 
-namespace tavro::settings_window::help_texts {
+namespace tavro::app::settings_form::help_texts {
 
 // "Settings › tab › option" between the help text's command markers (U+E002 … U+E003).
 std::string settings_location(std::string tab, std::string option);
@@ -33,4 +33,4 @@ std::string visits(std::string number);
 // The thresholds in points, best class first.
 std::vector<std::string> threshold_texts(std::span<const double> thresholds);
 
-}  // namespace tavro::settings_window::help_texts
+}  // namespace tavro::app::settings_form::help_texts

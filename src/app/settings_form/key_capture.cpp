@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-namespace tavro::settings_window {
+namespace tavro::app::settings_form {
 
 bool modifier_key(keymap::Key key) {
   using K = keymap::Key;
@@ -204,4 +204,4 @@ std::vector<std::string> key_caps(const keymap::KeyChord& chord, bool apple) {
   return parts;
 }
 
-}  // namespace tavro::settings_window
+}  // namespace tavro::app::settings_form

@@ -16,7 +16,7 @@
 #include "keymap/keymap.h"
 #include "keymap/menu.h"
 
-namespace tavro::settings_window {
+namespace tavro::app::settings_form {
 
 // One key press of the frame: the key and the five flags the windowing layer reports.
 struct KeyPress {
@@ -81,4 +81,4 @@ bool from_preset(keymap::KeymapPreset preset, keymap::Action action, const keyma
 // The texts of a chord's key caps: the modifier names, then the key's name.
 std::vector<std::string> key_caps(const keymap::KeyChord& chord, bool apple);
 
-}  // namespace tavro::settings_window
+}  // namespace tavro::app::settings_form

@@ -9,7 +9,7 @@
 #include "i18n/localizer.h"
 #include "i18n/numbers.h"
 
-namespace tavro::settings_window {
+namespace tavro::app::settings_form {
 
 namespace {
 using settings::Settings;
@@ -121,12 +121,12 @@ std::string shown_text(const NumberRow& row, double value) {
 
 std::optional<double> read_typed(const NumberRow& row, std::string_view typed,
                                  const i18n::LanguageId& language) {
-  std::string_view text = tavro::text::trim(typed, " \t\r\n");
+  std::string_view text = tavro::base::text::trim(typed, " \t\r\n");
   if (!row.unit.empty()) {
     const std::string unit = i18n::tr(row.unit);
-    const std::string_view bare = tavro::text::trim(unit, " \t\r\n");
+    const std::string_view bare = tavro::base::text::trim(unit, " \t\r\n");
     if (!bare.empty() && text.ends_with(bare))
-      text = tavro::text::trim(text.substr(0, text.size() - bare.size()), " \t\r\n");
+      text = tavro::base::text::trim(text.substr(0, text.size() - bare.size()), " \t\r\n");
   }
   if (text.empty() || text.size() > 64) return std::nullopt;
   const auto value = i18n::numbers::parse_decimal(language, text);
@@ -135,7 +135,7 @@ std::optional<double> read_typed(const NumberRow& row, std::string_view typed,
 }
 
 std::optional<double> parse_percent(std::string_view text) {
-  text = tavro::text::trim(text, " \t\r\n");
+  text = tavro::base::text::trim(text, " \t\r\n");
   while (text.ends_with('%')) text.remove_suffix(1);
   if (text.empty() || text.size() > 32) return std::nullopt;
   std::size_t i = 0;
@@ -382,4 +382,4 @@ std::string_view tab_argument(Tab tab) {
   }
 }
 
-}  // namespace tavro::settings_window
+}  // namespace tavro::app::settings_form

@@ -18,7 +18,7 @@
 #include "i18n/language.h"
 #include "settings/settings.h"
 
-namespace tavro::settings_window {
+namespace tavro::app::settings_form {
 
 // The tabs, in the order of the strip. The window opens on Analysis at start.
 enum class Tab : std::uint8_t { General, Analysis, Theme, Display, Keys };
@@ -158,4 +158,4 @@ void restore_tab(const settings::Settings& source, settings::Settings& live, Tab
 // "analysis", "theme" or "display": the notice's argument for a restored tab.
 std::string_view tab_argument(Tab tab);
 
-}  // namespace tavro::settings_window
+}  // namespace tavro::app::settings_form

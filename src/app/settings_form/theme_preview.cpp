@@ -1,6 +1,6 @@
 #include "app/settings_form/theme_preview.h"
 
-namespace tavro::settings_window::theme_preview {
+namespace tavro::app::settings_form::theme_preview {
 
 std::span<const std::string_view> options(Kind kind) {
   switch (kind) {
@@ -117,4 +117,4 @@ bool previews_background(const Slots& slots) {
   return false;
 }
 
-}  // namespace tavro::settings_window::theme_preview
+}  // namespace tavro::app::settings_form::theme_preview

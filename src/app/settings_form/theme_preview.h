@@ -17,7 +17,7 @@
 
 #include "settings/settings.h"
 
-namespace tavro::settings_window::theme_preview {
+namespace tavro::app::settings_form::theme_preview {
 
 enum class Kind : std::uint8_t { Interface, Board, Stones, LastMove };
 
@@ -87,4 +87,4 @@ void put_previewed_backgrounds(settings::DisplaySection& display, const Slots& s
 // Whether any background slot holds a preview.
 bool previews_background(const Slots& slots);
 
-}  // namespace tavro::settings_window::theme_preview
+}  // namespace tavro::app::settings_form::theme_preview

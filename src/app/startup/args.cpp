@@ -4,7 +4,7 @@
 
 #include "platform/single_instance/single_instance.h"
 
-namespace tavro::main {
+namespace tavro::app::startup {
 
 const std::string_view USAGE =
     "Usage: tavro [OPTIONS] [FILE | URL]\n"
@@ -27,7 +27,8 @@ const std::string_view USAGE =
 StartupArgs args_from_environment(const char* data_dir, const char* locale) {
   StartupArgs a;
   if (data_dir != nullptr && *data_dir != '\0') a.data_dir = std::filesystem::path(data_dir);
-  if (locale != nullptr && single_instance::is_utf8(locale)) a.locale = std::string(locale);
+  if (locale != nullptr && platform::single_instance::is_utf8(locale))
+    a.locale = std::string(locale);
   return a;
 }
 
@@ -119,4 +120,4 @@ std::string unknown_option_text(std::string_view argument) {
          "\nTry 'tavro --help' for the options.\n";
 }
 
-}  // namespace tavro::main
+}  // namespace tavro::app::startup

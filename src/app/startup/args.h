@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-namespace tavro::main {
+namespace tavro::app::startup {
 
 inline constexpr std::string_view VERSION_TEXT = "Tavro.AI 0.6.2";
 inline constexpr std::string_view RELEASE_NAME = "tavro-app@0.6.2";
@@ -59,4 +59,4 @@ std::optional<std::uint32_t> parse_move(std::string_view text);
 // "tavro: unknown option {}\nTry 'tavro --help' for the options.\n"
 std::string unknown_option_text(std::string_view argument);
 
-}  // namespace tavro::main
+}  // namespace tavro::app::startup

@@ -2,7 +2,7 @@
 // positions; run it again rather than editing this file.
 #include "app/startup/scene_record.h"
 
-namespace tavro::main::screenshots {
+namespace tavro::app::startup::screenshots {
 
 // clang-format off
 // One literal longer than the 64 kB the standard asks compilers to take; both of ours do.
@@ -1654,4 +1654,4 @@ std::string_view sample_record_text() {
 #pragma GCC diagnostic pop
 // clang-format on
 
-}  // namespace tavro::main::screenshots
+}  // namespace tavro::app::startup::screenshots

@@ -23,43 +23,43 @@
 #define TAVRO_CRASH_REPORT_DSN ""
 #endif
 
-namespace tavro::main {
+namespace tavro::app::startup {
 namespace {
 
-std::optional<log::Level> level_from(std::string_view text) {
+std::optional<base::log::Level> level_from(std::string_view text) {
   std::string lower;
   for (char c : text) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  if (lower == "trace") return log::Level::Trace;
-  if (lower == "debug") return log::Level::Debug;
-  if (lower == "info") return log::Level::Info;
-  if (lower == "warn" || lower == "warning") return log::Level::Warn;
-  if (lower == "error") return log::Level::Error;
+  if (lower == "trace") return base::log::Level::Trace;
+  if (lower == "debug") return base::log::Level::Debug;
+  if (lower == "info") return base::log::Level::Info;
+  if (lower == "warn" || lower == "warning") return base::log::Level::Warn;
+  if (lower == "error") return base::log::Level::Error;
   return std::nullopt;
 }
 
-class FilterLayer : public log::Layer {
+class FilterLayer : public base::log::Layer {
  public:
-  FilterLayer(LogFilter filter, std::vector<std::shared_ptr<log::Layer>> inner)
+  FilterLayer(LogFilter filter, std::vector<std::shared_ptr<base::log::Layer>> inner)
       : filter_(std::move(filter)), inner_(std::move(inner)) {}
-  void on_event(const log::Event& event) override {
+  void on_event(const base::log::Event& event) override {
     if (!filter_.allows(event.level, event.target)) return;
     for (const auto& layer : inner_) layer->on_event(event);
   }
 
  private:
   LogFilter filter_;
-  std::vector<std::shared_ptr<log::Layer>> inner_;
+  std::vector<std::shared_ptr<base::log::Layer>> inner_;
 };
 
 // The lowest level the in-memory ring (the Logs window) keeps whatever TAVRO_LOG says.
-constexpr log::Level RING_LEVEL = log::Level::Info;
+constexpr base::log::Level RING_LEVEL = base::log::Level::Info;
 
 // The ring's layer: what the filter lets through and every record from RING_LEVEL up.
-class RingLayer : public log::Layer {
+class RingLayer : public base::log::Layer {
  public:
-  RingLayer(LogFilter filter, app::LogRingHandle ring)
+  RingLayer(LogFilter filter, base::LogRingHandle ring)
       : filter_(std::move(filter)), inner_(std::move(ring)) {}
-  void on_event(const log::Event& event) override {
+  void on_event(const base::log::Event& event) override {
     if (static_cast<int>(event.level) < static_cast<int>(RING_LEVEL) &&
         !filter_.allows(event.level, event.target))
       return;
@@ -68,7 +68,7 @@ class RingLayer : public log::Layer {
 
  private:
   LogFilter filter_;
-  app::LogRingLayer inner_;
+  base::LogRingLayer inner_;
 };
 
 std::optional<std::filesystem::path> env_path(const char* name) {
@@ -100,7 +100,7 @@ LogFilter LogFilter::parse(std::string_view spec) {
   LogFilter f;
   while (!spec.empty()) {
     auto comma = spec.find(',');
-    auto item = text::trim(spec.substr(0, comma), " \t");
+    auto item = base::text::trim(spec.substr(0, comma), " \t");
     spec = comma == std::string_view::npos ? std::string_view() : spec.substr(comma + 1);
     if (item.empty()) continue;
     auto eq = item.find('=');
@@ -108,42 +108,43 @@ LogFilter LogFilter::parse(std::string_view spec) {
       if (auto level = level_from(item)) f.default_level_ = *level;
       continue;
     }
-    auto target = text::trim(item.substr(0, eq), " \t");
-    auto level = level_from(text::trim(item.substr(eq + 1), " \t"));
+    auto target = base::text::trim(item.substr(0, eq), " \t");
+    auto level = level_from(base::text::trim(item.substr(eq + 1), " \t"));
     if (!target.empty() && level) f.targets_.emplace_back(std::string(target), *level);
   }
   return f;
 }
 
-bool LogFilter::allows(log::Level level, std::string_view target) const {
-  const std::pair<std::string, log::Level>* best = nullptr;
+bool LogFilter::allows(base::log::Level level, std::string_view target) const {
+  const std::pair<std::string, base::log::Level>* best = nullptr;
   for (const auto& t : targets_) {
     if (target.substr(0, t.first.size()) == t.first &&
         (best == nullptr || t.first.size() >= best->first.size())) {
       best = &t;
     }
   }
-  log::Level min = best != nullptr ? best->second : default_level_;
+  base::log::Level min = best != nullptr ? best->second : default_level_;
   return static_cast<int>(level) >= static_cast<int>(min);
 }
 
-log::Level LogFilter::lowest() const {
-  log::Level lowest = default_level_;
+base::log::Level LogFilter::lowest() const {
+  base::log::Level lowest = default_level_;
   for (const auto& t : targets_) {
     if (static_cast<int>(t.second) < static_cast<int>(lowest)) lowest = t.second;
   }
   return lowest;
 }
 
-void install_logging(const LogFilter& filter, app::LogRingHandle ring) {
-  log::remove_all_layers();
+void install_logging(const LogFilter& filter, base::LogRingHandle ring) {
+  base::log::remove_all_layers();
   const bool lower = static_cast<int>(filter.lowest()) < static_cast<int>(RING_LEVEL);
-  log::set_min_level(lower ? filter.lowest() : RING_LEVEL);
-  log::add_layer(std::make_shared<FilterLayer>(
-      filter, std::vector<std::shared_ptr<log::Layer>>{std::make_shared<log::TerminalLayer>()}));
+  base::log::set_min_level(lower ? filter.lowest() : RING_LEVEL);
+  base::log::add_layer(
+      std::make_shared<FilterLayer>(filter, std::vector<std::shared_ptr<base::log::Layer>>{
+                                                std::make_shared<base::log::TerminalLayer>()}));
   // The Logs window shows every level it offers whatever the terminal prints, and more when the
   // filter lets more through.
-  if (ring) log::add_layer(std::make_shared<RingLayer>(filter, std::move(ring)));
+  if (ring) base::log::add_layer(std::make_shared<RingLayer>(filter, std::move(ring)));
 }
 
 bool same_components(const std::filesystem::path& a, const std::filesystem::path& b) {
@@ -179,39 +180,39 @@ std::string shown_path(const std::filesystem::path& path) {
   return fmt::format("{}…{} ({} characters)", text.substr(0, head), text.substr(tail), text.size());
 }
 
-std::expected<void, app::IoError> check_output(const std::filesystem::path& folder) {
+std::expected<void, base::IoError> check_output(const std::filesystem::path& folder) {
   const auto shown = shown_path(folder);
-  if (folder.empty()) return std::unexpected(app::IoError::from_errno(ENOENT, "(no folder)"));
+  if (folder.empty()) return std::unexpected(base::IoError::from_errno(ENOENT, "(no folder)"));
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  if (ec) return std::unexpected(app::IoError::from_errno(ec.value(), shown));
+  if (ec) return std::unexpected(base::IoError::from_errno(ec.value(), shown));
   if (!std::filesystem::is_directory(folder, ec))
-    return std::unexpected(app::IoError::from_errno(ENOTDIR, shown));
+    return std::unexpected(base::IoError::from_errno(ENOTDIR, shown));
   // A file of the longest picture's name length, made and removed: a folder that takes it takes
   // every picture.
   const auto probe = folder / fmt::format(".tavro-probe-{:0>10}.png", ::getpid());
   const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return std::unexpected(app::IoError::from_errno(errno, shown));
+  if (fd < 0) return std::unexpected(base::IoError::from_errno(errno, shown));
   ::close(fd);
   ::unlink(probe.c_str());
   return {};
 }
 
-std::expected<void, app::IoError> prepare(Startup& s) {
+std::expected<void, base::IoError> prepare(Startup& s) {
   if (!s.data_dir || s.data_dir->empty()) {
     std::error_code ec;
     auto tmp = std::filesystem::temp_directory_path(ec);
     if (ec) tmp = "/tmp";
     std::string tmpl = (tmp / "tavro-screenshots-XXXXXX").string();
     if (::mkdtemp(tmpl.data()) == nullptr)
-      return std::unexpected(app::IoError::from_errno(errno, tmpl));
+      return std::unexpected(base::IoError::from_errno(errno, tmpl));
     s.data_dir = std::filesystem::path(tmpl);
   }
   std::error_code ec;
   std::filesystem::create_directories(*s.data_dir, ec);
-  if (ec) return std::unexpected(app::IoError::from_errno(ec.value(), s.data_dir->string()));
+  if (ec) return std::unexpected(base::IoError::from_errno(ec.value(), s.data_dir->string()));
   auto record = *s.data_dir / "reviewed.sgf";
-  auto written = app::write_atomically(record, sample_record());
+  auto written = base::write_atomically(record, sample_record());
   if (!written) return std::unexpected(written.error());
   s.sgf = record;
   s.link.reset();
@@ -276,11 +277,11 @@ std::optional<int> scenes_or_running_copy(Startup& s,
                                   env_path("SystemRoot"));
   if (auto sp = settings::path(s.data_dir)) {
     auto launch = runtime::Launch::from_args(s.sgf, s.link);
-    if (!single_instance::offer_launch(*sp, launch, s.flags.new_instance)) {
+    if (!platform::single_instance::offer_launch(*sp, launch, s.flags.new_instance)) {
       auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
                                                             s.process_start);
-      log::debug("tavro", "the running copy took the launch",
-                 {log::field("since_start_ms", took.count())});
+      base::log::debug("tavro", "the running copy took the launch",
+                       {base::log::field("since_start_ms", took.count())});
       return 0;
     }
   }
@@ -305,13 +306,14 @@ void load_settings(Startup& s) {
 
 // 12. Crash-report consent, and the reports a crash left behind.
 void start_crash_reports(const Startup& s) {
-  crash_report::set_crash_reports_allowed(s.settings.privacy.crash_reports.value_or(false));
-  crash_report::report_scope::set_beta_channel(s.settings.engine.channel ==
-                                               settings::Channel::Beta);
+  platform::crash_report::set_crash_reports_allowed(
+      s.settings.privacy.crash_reports.value_or(false));
+  platform::crash_report::report_scope::set_beta_channel(s.settings.engine.channel ==
+                                                         settings::Channel::Beta);
   if (s.settings_path) {
     auto crashes = s.settings_path->parent_path() / "crashes";
-    crash_report::send_pending_crashes(crashes);
-    crash_report::install_signal_handlers(crashes);
+    platform::crash_report::send_pending_crashes(crashes);
+    platform::crash_report::install_signal_handlers(crashes);
   }
 }
 
@@ -324,11 +326,11 @@ int run(const std::vector<std::string>& args, const std::optional<std::filesyste
   // 1. Crash reporter: the build's address, or one given for this run.
   std::string dsn(BUILD_CRASH_REPORT_DSN);
   if (const char* over = std::getenv("TAVRO_CRASH_REPORT_DSN")) dsn = over;
-  auto guard = crash_report::init({.dsn = dsn, .release = std::string(RELEASE_NAME)});
-  crash_report::install_terminate_handler();
+  auto guard = platform::crash_report::init({.dsn = dsn, .release = std::string(RELEASE_NAME)});
+  platform::crash_report::install_terminate_handler();
 
   // 2. Logging.
-  s.event_ring = std::make_shared<app::LogRing>();
+  s.event_ring = std::make_shared<base::LogRing>();
   const char* filter = std::getenv("TAVRO_LOG");
   install_logging(LogFilter::parse(filter != nullptr ? filter : ""), s.event_ring);
   runtime::remember_process_args(args);
@@ -351,14 +353,16 @@ int run(const std::vector<std::string>& args, const std::optional<std::filesyste
   start_crash_reports(s);
 
   // 13.
-  log::debug("tavro", "startup arguments parsed",
-             {log::field("sgf", path_field(s.sgf)), log::field("link", s.link.value_or("none")),
-              log::field("data_dir", path_field(s.data_dir)),
-              log::field("flags", fmt::format("clear_settings={} new_instance={}",
-                                              s.flags.clear_settings, s.flags.new_instance))});
+  base::log::debug(
+      "tavro", "startup arguments parsed",
+      {base::log::field("sgf", path_field(s.sgf)),
+       base::log::field("link", s.link.value_or("none")),
+       base::log::field("data_dir", path_field(s.data_dir)),
+       base::log::field("flags", fmt::format("clear_settings={} new_instance={}",
+                                             s.flags.clear_settings, s.flags.new_instance))});
 
   // 14.
   return run_gui(std::move(s));
 }
 
-}  // namespace tavro::main
+}  // namespace tavro::app::startup

@@ -21,7 +21,7 @@
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 
-namespace tavro::main {
+namespace tavro::app::startup {
 
 // What `main` hands to the interface.
 struct Startup {
@@ -36,7 +36,7 @@ struct Startup {
   Flags flags;
   std::optional<std::filesystem::path> launch_folder;
   std::optional<std::filesystem::path> settings_path;
-  app::LogRingHandle event_ring;
+  base::LogRingHandle event_ring;
   bool persist_withheld = false;
   std::chrono::steady_clock::time_point process_start = std::chrono::steady_clock::now();
 };
@@ -47,17 +47,17 @@ struct Startup {
 class LogFilter {
  public:
   static LogFilter parse(std::string_view spec);
-  [[nodiscard]] bool allows(log::Level level, std::string_view target) const;
+  [[nodiscard]] bool allows(base::log::Level level, std::string_view target) const;
   // The lowest level any directive lets through.
-  [[nodiscard]] log::Level lowest() const;
+  [[nodiscard]] base::log::Level lowest() const;
 
  private:
-  log::Level default_level_ = log::Level::Error;
-  std::vector<std::pair<std::string, log::Level>> targets_;
+  base::log::Level default_level_ = base::log::Level::Error;
+  std::vector<std::pair<std::string, base::log::Level>> targets_;
 };
 
 // Installs the process's logging: the filter in front of the terminal printer and the ring layer.
-void install_logging(const LogFilter& filter, app::LogRingHandle ring);
+void install_logging(const LogFilter& filter, base::LogRingHandle ring);
 
 // The start folder offered to file dialogs: the current folder unless it is the root, the
 // executable's folder, the home folder or inside `system_root`; none otherwise.
@@ -73,7 +73,7 @@ bool same_components(const std::filesystem::path& a, const std::filesystem::path
 namespace screenshots {
 // Without a data folder, makes a fresh private one (mode 0700) in the temporary folder; creates the
 // data folder; writes the sample record "reviewed.sgf" there and makes it the record to open.
-std::expected<void, app::IoError> prepare(Startup& startup);
+std::expected<void, base::IoError> prepare(Startup& startup);
 // The built-in sample: a reviewed 19x19 game of 83 moves, komi 6.5, result B+R, with stored
 // analysis on every node.
 std::string sample_record();
@@ -91,4 +91,4 @@ extern const std::string_view BUILD_CRASH_REPORT_DSN;
 int run(const std::vector<std::string>& args, const std::optional<std::filesystem::path>& exe,
         const RunGui& run_gui);
 
-}  // namespace tavro::main
+}  // namespace tavro::app::startup

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace tavro::tree_panel {
+namespace tavro::app::tree_layout {
 namespace {
 Pt transpose(Pt p, Orientation o) { return o == Orientation::Vertical ? Pt{p.y, p.x} : p; }
 }  // namespace
@@ -79,4 +79,4 @@ std::optional<std::size_t> ring_class(std::optional<double> loss,
   return thresholds.size() - 1;
 }
 
-}  // namespace tavro::tree_panel
+}  // namespace tavro::app::tree_layout

@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-namespace tavro::tree_panel {
+namespace tavro::app::tree_layout {
 
 inline constexpr float CELL = 16.0F;
 inline constexpr float MARGIN = 4.0F;  // from the drawing's corner to the grid
@@ -57,4 +57,4 @@ std::optional<std::size_t> ring_class(std::optional<double> loss,
                                       std::span<const double> thresholds, bool good_colors,
                                       bool mistake_colors);
 
-}  // namespace tavro::tree_panel
+}  // namespace tavro::app::tree_layout

@@ -4,7 +4,7 @@
 #include <limits>
 #include <span>
 
-namespace tavro::tree_panel {
+namespace tavro::app::tree_layout {
 namespace {
 
 enum class CellKind : std::uint8_t { Node, Connector };
@@ -556,4 +556,4 @@ bool hides_current(const game::Game& game, game::NodeKey node, game::NodeKey cur
   return game.first_child(node) != std::optional<game::NodeKey>(next);
 }
 
-}  // namespace tavro::tree_panel
+}  // namespace tavro::app::tree_layout

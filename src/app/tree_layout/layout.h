@@ -19,7 +19,7 @@
 
 #include "game/game.h"
 
-namespace tavro::tree_panel {
+namespace tavro::app::tree_layout {
 
 using Collapsed = std::unordered_set<game::NodeKey>;
 
@@ -159,4 +159,4 @@ std::optional<game::NodeKey> branch_target(const game::Game& game, const TreeLay
 // Whether collapsing the node would hide the current node.
 bool hides_current(const game::Game& game, game::NodeKey node, game::NodeKey current);
 
-}  // namespace tavro::tree_panel
+}  // namespace tavro::app::tree_layout

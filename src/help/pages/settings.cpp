@@ -18,7 +18,7 @@
 namespace tavro::help::pages {
 
 using keymap::Action;
-namespace sw = settings_window;
+namespace sw = app::settings_form;
 
 namespace {
 constexpr auto SETTINGS = FigureChapter::Settings;

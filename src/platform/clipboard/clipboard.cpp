@@ -1,6 +1,6 @@
 #include "platform/clipboard/clipboard.h"
 
-namespace tavro::clipboard {
+namespace tavro::platform::clipboard {
 namespace {
 
 runtime::Outcome<std::size_t> copy_work(Clipboard* clipboard, const WriteSgf& write_sgf) {
@@ -58,4 +58,4 @@ void paste_task(runtime::BackgroundRuntime& runtime, runtime::UiEventSender send
       });
 }
 
-}  // namespace tavro::clipboard
+}  // namespace tavro::platform::clipboard

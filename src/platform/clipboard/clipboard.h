@@ -15,7 +15,7 @@
 
 #include "runtime/runtime.h"
 
-namespace tavro::clipboard {
+namespace tavro::platform::clipboard {
 
 // The desktop's text clipboard (with the GUI: the window's clipboard).
 class Clipboard {
@@ -56,4 +56,4 @@ void copy_task(runtime::BackgroundRuntime& runtime, runtime::UiEventSender sende
 void paste_task(runtime::BackgroundRuntime& runtime, runtime::UiEventSender sender,
                 std::string text, ReadRecord read_record);
 
-}  // namespace tavro::clipboard
+}  // namespace tavro::platform::clipboard

@@ -18,7 +18,7 @@
 #include "net/url.h"
 #include "platform/crash_report/hook.h"
 
-namespace tavro::crash_report {
+namespace tavro::platform::crash_report {
 namespace {
 
 constexpr std::string_view TARGET = "tavro_app::crash_report";
@@ -186,9 +186,9 @@ struct Client::Impl {
   void send_one(const std::string& envelope) {
     auto r = transport->send(*dsn, envelope);
     if (!r) {
-      log::debug(TARGET, fmt::format("a crash report was not sent: {}", r.error()));
+      base::log::debug(TARGET, fmt::format("a crash report was not sent: {}", r.error()));
     } else if (*r < 200 || *r >= 300) {
-      log::debug(TARGET, fmt::format("the crash-report service answered {}", *r));
+      base::log::debug(TARGET, fmt::format("the crash-report service answered {}", *r));
     }
   }
 
@@ -239,8 +239,9 @@ Client::Client(ClientOptions options) : impl_(std::make_unique<Impl>()) {
     if (d) {
       impl_->dsn = std::move(*d);
     } else {
-      log::warn(TARGET, fmt::format("crash reports are off: the service address is refused: {}",
-                                    d.error()));
+      base::log::warn(
+          TARGET,
+          fmt::format("crash reports are off: the service address is refused: {}", d.error()));
     }
   }
   if (impl_->dsn) impl_->worker = std::thread([impl = impl_.get()] { impl->run(); });
@@ -343,4 +344,4 @@ void add_breadcrumb(Breadcrumb crumb) {
   if (auto c = current()) c->add_breadcrumb(std::move(crumb));
 }
 
-}  // namespace tavro::crash_report
+}  // namespace tavro::platform::crash_report

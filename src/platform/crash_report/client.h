@@ -19,7 +19,7 @@
 
 #include "platform/crash_report/event.h"
 
-namespace tavro::crash_report {
+namespace tavro::platform::crash_report {
 
 // The service address: scheme://public_key@host[:port]/[path/]project_id. https for any host; http
 // only for this machine (127.0.0.1, ::1, localhost).
@@ -119,4 +119,4 @@ void add_breadcrumb(Breadcrumb crumb);
 std::string new_event_id();
 std::string now_rfc3339();
 
-}  // namespace tavro::crash_report
+}  // namespace tavro::platform::crash_report

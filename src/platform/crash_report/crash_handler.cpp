@@ -19,7 +19,7 @@
 #include "base/file_read.h"
 #include "platform/crash_report/client.h"
 
-namespace tavro::crash_report {
+namespace tavro::platform::crash_report {
 namespace {
 
 std::atomic<bool> g_exception_reported{false};
@@ -219,7 +219,7 @@ std::size_t send_pending_crashes(const std::filesystem::path& folder) {
     ++found;
     // The first MiB; an unreadable file counts as empty.
     std::string text =
-        fileio::read_file(file, fileio::ReadOptions{.limit = 1 << 20, .truncate = true})
+        base::fileio::read_file(file, base::fileio::ReadOptions{.limit = 1 << 20, .truncate = true})
             .value_or(std::string());
     capture(event_from_crash_file(text));
     std::filesystem::remove(file, ec);
@@ -227,4 +227,4 @@ std::size_t send_pending_crashes(const std::filesystem::path& folder) {
   return found;
 }
 
-}  // namespace tavro::crash_report
+}  // namespace tavro::platform::crash_report

@@ -11,7 +11,7 @@
 
 #include "platform/crash_report/event.h"
 
-namespace tavro::crash_report {
+namespace tavro::platform::crash_report {
 
 // Installs the handler for escaping exceptions (process-wide, once).
 void install_terminate_handler();
@@ -26,4 +26,4 @@ std::size_t send_pending_crashes(const std::filesystem::path& folder);
 // The report for a crash file's text ("signal 11\n" then the stack lines).
 Event event_from_crash_file(const std::string& text);
 
-}  // namespace tavro::crash_report
+}  // namespace tavro::platform::crash_report

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace tavro::crash_report {
+namespace tavro::platform::crash_report {
 namespace {
 
 using nlohmann::ordered_json;
@@ -78,4 +78,4 @@ std::string to_json(const Event& e) {
   return j.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
 }
 
-}  // namespace tavro::crash_report
+}  // namespace tavro::platform::crash_report

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace tavro::crash_report {
+namespace tavro::platform::crash_report {
 
 struct StackFrame {
   std::string function{};
@@ -70,4 +70,4 @@ struct Event {
 // The event as the service's JSON.
 std::string to_json(const Event& event);
 
-}  // namespace tavro::crash_report
+}  // namespace tavro::platform::crash_report

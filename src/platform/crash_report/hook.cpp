@@ -5,7 +5,7 @@
 
 #include "base/system_report.h"
 
-namespace tavro::crash_report {
+namespace tavro::platform::crash_report {
 namespace {
 
 std::atomic<bool> g_allowed{false};
@@ -23,7 +23,7 @@ Scope& scope() {
 }
 
 void redact(std::string& text, std::string_view home) {
-  text = app::system_report::redact_home(text, home);
+  text = base::system_report::redact_home(text, home);
 }
 void redact(std::optional<std::string>& text, std::string_view home) {
   if (text) redact(*text, home);
@@ -114,7 +114,7 @@ std::optional<Event> before_send(Event event, std::string_view home) {
 
 std::optional<Event> crash_report_before_send(Event event) {
   if (!crash_reports_allowed()) return std::nullopt;
-  return before_send(std::move(event), app::system_report::home_dir());
+  return before_send(std::move(event), base::system_report::home_dir());
 }
 
-}  // namespace tavro::crash_report
+}  // namespace tavro::platform::crash_report

@@ -7,7 +7,7 @@
 
 #include "platform/crash_report/event.h"
 
-namespace tavro::crash_report {
+namespace tavro::platform::crash_report {
 
 // The process-wide choice of the user; false until start-up reads the privacy settings. Changing it
 // takes effect with the next event.
@@ -41,4 +41,4 @@ std::optional<Event> crash_report_before_send(Event event);
 // The same with an explicit home directory text ("" leaves the texts unchanged).
 std::optional<Event> before_send(Event event, std::string_view home);
 
-}  // namespace tavro::crash_report
+}  // namespace tavro::platform::crash_report

@@ -25,7 +25,7 @@
 
 extern char** environ;  // NOLINT(readability-redundant-declaration): POSIX leaves it undeclared
 
-namespace tavro::dialogs {
+namespace tavro::platform::dialogs {
 
 namespace fs = std::filesystem;
 
@@ -34,7 +34,7 @@ constexpr std::string_view TARGET = "tavro_base::dialogs";
 // A helper prints one path; anything much longer is not an answer.
 constexpr std::size_t MAX_HELPER_OUTPUT = 64 * 1024;
 
-fs::path start_folder(const DialogRequest& request, const fs::path& home) {
+fs::path start_folder(const base::dialogs::DialogRequest& request, const fs::path& home) {
   if (request.start_folder && request.start_folder->is_absolute()) return *request.start_folder;
   if (home.is_absolute()) return home;
   return "/";
@@ -46,7 +46,7 @@ std::string with_slash(const fs::path& folder) {
   return s;
 }
 
-std::string patterns_of(const FileFilter& filter, std::string_view separator) {
+std::string patterns_of(const base::dialogs::FileFilter& filter, std::string_view separator) {
   std::string out;
   for (const auto& ext : filter.extensions) {
     if (!out.empty()) out += separator;
@@ -116,7 +116,7 @@ DesktopConfig DesktopConfig::from_environment() {
 }
 
 std::string safe_suggested_name(std::string_view name) {
-  std::string out = text::replace_invalid_utf8(name);
+  std::string out = base::text::replace_invalid_utf8(name);
   for (char& ch : out) {
     const auto u = static_cast<unsigned char>(ch);
     if (u < 0x20 || u == 0x7F || ch == '/') ch = '_';
@@ -125,58 +125,61 @@ std::string safe_suggested_name(std::string_view name) {
   return out;
 }
 
-std::vector<std::string> zenity_arguments(const fs::path& program, DialogKind kind,
-                                          const DialogRequest& request, const fs::path& home) {
+std::vector<std::string> zenity_arguments(const fs::path& program, base::dialogs::DialogKind kind,
+                                          const base::dialogs::DialogRequest& request,
+                                          const fs::path& home) {
   std::vector<std::string> args{program.string(), "--file-selection"};
   if (!request.title.empty())
-    args.push_back("--title=" + text::replace_invalid_utf8(request.title));
+    args.push_back("--title=" + base::text::replace_invalid_utf8(request.title));
   const fs::path start = start_folder(request, home);
   switch (kind) {
-    case DialogKind::Open:
+    case base::dialogs::DialogKind::Open:
       args.push_back("--filename=" + with_slash(start));
       break;
-    case DialogKind::Save:
+    case base::dialogs::DialogKind::Save:
       args.emplace_back("--save");
       args.emplace_back("--confirm-overwrite");
       args.push_back("--filename=" + with_slash(start) + safe_suggested_name(request.default_name));
       break;
-    case DialogKind::Folder:
+    case base::dialogs::DialogKind::Folder:
       args.emplace_back("--directory");
       args.push_back("--filename=" + with_slash(start));
       break;
   }
-  if (kind != DialogKind::Folder) {
+  if (kind != base::dialogs::DialogKind::Folder) {
     for (const auto& filter : request.filters) {
-      args.push_back("--file-filter=" + text::replace_invalid_utf8(filter.name) + " | " +
+      args.push_back("--file-filter=" + base::text::replace_invalid_utf8(filter.name) + " | " +
                      patterns_of(filter, " "));
     }
   }
   return args;
 }
 
-std::vector<std::string> kdialog_arguments(const fs::path& program, DialogKind kind,
-                                           const DialogRequest& request, const fs::path& home) {
+std::vector<std::string> kdialog_arguments(const fs::path& program, base::dialogs::DialogKind kind,
+                                           const base::dialogs::DialogRequest& request,
+                                           const fs::path& home) {
   std::vector<std::string> args{program.string()};
   if (!request.title.empty()) {
     args.emplace_back("--title");
-    args.push_back(text::replace_invalid_utf8(request.title));
+    args.push_back(base::text::replace_invalid_utf8(request.title));
   }
   const fs::path start = start_folder(request, home);
   std::string filters;
   for (const auto& filter : request.filters) {
     if (!filters.empty()) filters += "\n";
-    filters += text::replace_invalid_utf8(filter.name) + " (" + patterns_of(filter, " ") + ")";
+    filters +=
+        base::text::replace_invalid_utf8(filter.name) + " (" + patterns_of(filter, " ") + ")";
   }
   switch (kind) {
-    case DialogKind::Open:
+    case base::dialogs::DialogKind::Open:
       args.emplace_back("--getopenfilename");
       args.push_back(with_slash(start));
       break;
-    case DialogKind::Save:
+    case base::dialogs::DialogKind::Save:
       args.emplace_back("--getsavefilename");
       args.push_back(with_slash(start) + safe_suggested_name(request.default_name));
       break;
-    case DialogKind::Folder:
+    case base::dialogs::DialogKind::Folder:
       args.emplace_back("--getexistingdirectory");
       args.push_back(with_slash(start));
       return args;
@@ -185,7 +188,8 @@ std::vector<std::string> kdialog_arguments(const fs::path& program, DialogKind k
   return args;
 }
 
-fs::path with_default_extension(const fs::path& chosen, const DialogRequest& request) {
+fs::path with_default_extension(const fs::path& chosen,
+                                const base::dialogs::DialogRequest& request) {
   if (request.filters.empty() || request.filters.front().extensions.empty()) return chosen;
   if (!chosen.has_filename() || chosen.has_extension()) return chosen;
   const std::string& ext = request.filters.front().extensions.front();
@@ -194,8 +198,9 @@ fs::path with_default_extension(const fs::path& chosen, const DialogRequest& req
   named += "." + ext;
   std::error_code ec;
   if (fs::symlink_status(named, ec).type() != fs::file_type::not_found) {
-    log::info(TARGET, "the saved name has no extension and a file with one exists; kept as chosen",
-              {log::field("path", chosen.string())});
+    base::log::info(TARGET,
+                    "the saved name has no extension and a file with one exists; kept as chosen",
+                    {base::log::field("path", chosen.string())});
     return chosen;
   }
   return named;
@@ -255,7 +260,7 @@ std::optional<fs::path> path_of_file_uri(std::string_view uri) {
 
 struct DesktopDialogs::Shared {
   DesktopConfig config;
-  std::shared_ptr<FileDialogs> fallback;
+  std::shared_ptr<base::dialogs::FileDialogs> fallback;
 
   std::mutex mutex;
   std::optional<ChainProbe> probe;  // set once, by the first request
@@ -284,11 +289,11 @@ struct DesktopDialogs::Shared {
     if (!choice) {
       probe = found;
       choice = choose_chain(found);
-      log::info(TARGET, "file dialogs chosen",
-                {log::field("chain", to_string(*choice)),
-                 log::field("helper", found.zenity    ? found.zenity->string()
-                                      : found.kdialog ? found.kdialog->string()
-                                                      : std::string())});
+      base::log::info(TARGET, "file dialogs chosen",
+                      {base::log::field("chain", to_string(*choice)),
+                       base::log::field("helper", found.zenity    ? found.zenity->string()
+                                                  : found.kdialog ? found.kdialog->string()
+                                                                  : std::string())});
     }
     return *choice;
   }
@@ -324,9 +329,9 @@ struct DesktopDialogs::Shared {
     ::close(pipe_fds[1]);
     if (spawned != 0) {
       ::close(pipe_fds[0]);
-      log::warn(TARGET, "the file dialog helper could not be started",
-                {log::field("program", args.front()),
-                 log::field("error", std::generic_category().message(spawned))});
+      base::log::warn(TARGET, "the file dialog helper could not be started",
+                      {base::log::field("program", args.front()),
+                       base::log::field("error", std::generic_category().message(spawned))});
       return std::nullopt;
     }
     std::string printed;
@@ -353,24 +358,25 @@ struct DesktopDialogs::Shared {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;  // cancelled
     auto path = too_long ? std::nullopt : read_helper_answer(printed);
     if (!path) {
-      log::warn(TARGET, "the file dialog helper's answer is not one path; taken as cancelled",
-                {log::field("program", args.front()),
-                 log::field("bytes", static_cast<std::uint64_t>(printed.size()))});
+      base::log::warn(TARGET, "the file dialog helper's answer is not one path; taken as cancelled",
+                      {base::log::field("program", args.front()),
+                       base::log::field("bytes", static_cast<std::uint64_t>(printed.size()))});
     }
     return path;
   }
 
   // Runs one request to its answer; the fallback answers by itself, later.
-  void run(DialogKind kind, const DialogRequest& request, const Answer& answer) {
+  void run(base::dialogs::DialogKind kind, const base::dialogs::DialogRequest& request,
+           const base::dialogs::Answer& answer) {
     const ChainChoice chosen = decide();
-    const Answer& helper_answer = answer;
+    const base::dialogs::Answer& helper_answer = answer;
     // The desktop's dialogs may hand back a name without an extension; the in-app save mode adds
     // it itself.
-    const Answer saved = [&](std::optional<fs::path> p) {
-      if (p && kind == DialogKind::Save) p = with_default_extension(*p, request);
+    const base::dialogs::Answer saved = [&](std::optional<fs::path> p) {
+      if (p && kind == base::dialogs::DialogKind::Save) p = with_default_extension(*p, request);
       helper_answer(std::move(p));
     };
-    const Answer& answer_of_helper = saved;
+    const base::dialogs::Answer& answer_of_helper = saved;
     switch (chosen) {
       case ChainChoice::Portal:
         answer_of_helper(
@@ -391,26 +397,28 @@ struct DesktopDialogs::Shared {
       return;
     }
     switch (kind) {
-      case DialogKind::Open:
+      case base::dialogs::DialogKind::Open:
         fallback->open_file(request, answer);
         break;
-      case DialogKind::Save:
+      case base::dialogs::DialogKind::Save:
         fallback->save_file(request, answer);
         break;
-      case DialogKind::Folder:
+      case base::dialogs::DialogKind::Folder:
         fallback->pick_folder(request, answer);
         break;
     }
   }
 };
 
-DesktopDialogs::DesktopDialogs(DesktopConfig config, std::shared_ptr<FileDialogs> fallback)
+DesktopDialogs::DesktopDialogs(DesktopConfig config,
+                               std::shared_ptr<base::dialogs::FileDialogs> fallback)
     : shared_(std::make_shared<Shared>()) {
   shared_->config = std::move(config);
   shared_->fallback = std::move(fallback);
 }
 
-DesktopDialogs::DesktopDialogs(DesktopConfig config, std::shared_ptr<FileDialogs> fallback,
+DesktopDialogs::DesktopDialogs(DesktopConfig config,
+                               std::shared_ptr<base::dialogs::FileDialogs> fallback,
                                ChainProbe probe)
     : DesktopDialogs(std::move(config), std::move(fallback)) {
   if (probe.portal && !shared_->config.bus_address) probe.portal = false;
@@ -437,17 +445,19 @@ std::optional<ChainChoice> DesktopDialogs::choice() const {
   return shared_->choice;
 }
 
-void DesktopDialogs::open_file(DialogRequest request, Answer answer) {
-  ask(DialogKind::Open, std::move(request), std::move(answer));
+void DesktopDialogs::open_file(base::dialogs::DialogRequest request, base::dialogs::Answer answer) {
+  ask(base::dialogs::DialogKind::Open, std::move(request), std::move(answer));
 }
-void DesktopDialogs::save_file(DialogRequest request, Answer answer) {
-  ask(DialogKind::Save, std::move(request), std::move(answer));
+void DesktopDialogs::save_file(base::dialogs::DialogRequest request, base::dialogs::Answer answer) {
+  ask(base::dialogs::DialogKind::Save, std::move(request), std::move(answer));
 }
-void DesktopDialogs::pick_folder(DialogRequest request, Answer answer) {
-  ask(DialogKind::Folder, std::move(request), std::move(answer));
+void DesktopDialogs::pick_folder(base::dialogs::DialogRequest request,
+                                 base::dialogs::Answer answer) {
+  ask(base::dialogs::DialogKind::Folder, std::move(request), std::move(answer));
 }
 
-void DesktopDialogs::ask(DialogKind kind, DialogRequest request, Answer answer) {
+void DesktopDialogs::ask(base::dialogs::DialogKind kind, base::dialogs::DialogRequest request,
+                         base::dialogs::Answer answer) {
   if (!answer) answer = [](std::optional<fs::path>) {};
   std::lock_guard lock(shared_->mutex);
   if (shared_->stopping) return;
@@ -464,22 +474,22 @@ void DesktopDialogs::ask(DialogKind kind, DialogRequest request, Answer answer) 
           // A dialog that throws still answers, once: the answer is shared with the fallback,
           // which may keep it past this thread.
           auto answered = std::make_shared<std::atomic<bool>>(false);
-          Answer once = [answered, answer](std::optional<fs::path> p) {
+          base::dialogs::Answer once = [answered, answer](std::optional<fs::path> p) {
             if (answered->exchange(true)) return;
             answer(std::move(p));
           };
           try {
             shared->run(kind, request, once);
           } catch (const std::exception& e) {
-            log::error(TARGET, "a file dialog failed", {log::field("error", e.what())});
+            base::log::error(TARGET, "a file dialog failed", {base::log::field("error", e.what())});
             once(std::nullopt);
           }
           done->store(true);
         });
     shared_->threads.push_back({std::move(worker), std::move(done)});
   } catch (const std::system_error& e) {
-    log::error(TARGET, "no thread for a file dialog", {log::field("error", e.what())});
+    base::log::error(TARGET, "no thread for a file dialog", {base::log::field("error", e.what())});
   }
 }
 
-}  // namespace tavro::dialogs
+}  // namespace tavro::platform::dialogs

@@ -23,7 +23,7 @@
 
 #include "base/file_dialogs.h"
 
-namespace tavro::dialogs {
+namespace tavro::platform::dialogs {
 
 enum class ChainChoice : std::uint8_t { Portal, Zenity, Kdialog, Fallback };
 std::string_view to_string(ChainChoice choice);
@@ -59,15 +59,17 @@ std::string safe_suggested_name(std::string_view name);
 // the request's first filter ("game" → "game.sgf"), unless a file of that name exists already
 // (the dialog asked about replacing the name it showed, not that one).
 std::filesystem::path with_default_extension(const std::filesystem::path& chosen,
-                                             const DialogRequest& request);
+                                             const base::dialogs::DialogRequest& request);
 
 // The argument vectors of the helpers (the program first), with an absolute start so no argument
 // but the options begins with "-".
-std::vector<std::string> zenity_arguments(const std::filesystem::path& program, DialogKind kind,
-                                          const DialogRequest& request,
+std::vector<std::string> zenity_arguments(const std::filesystem::path& program,
+                                          base::dialogs::DialogKind kind,
+                                          const base::dialogs::DialogRequest& request,
                                           const std::filesystem::path& home);
-std::vector<std::string> kdialog_arguments(const std::filesystem::path& program, DialogKind kind,
-                                           const DialogRequest& request,
+std::vector<std::string> kdialog_arguments(const std::filesystem::path& program,
+                                           base::dialogs::DialogKind kind,
+                                           const base::dialogs::DialogRequest& request,
                                            const std::filesystem::path& home);
 
 // What a helper printed, when it exited with status 0: one absolute path and a line end. Two
@@ -82,20 +84,21 @@ std::optional<std::filesystem::path> path_of_file_uri(std::string_view uri);
 // 0 with a first "uris" entry that is a file URI of this machine gives a path.
 std::optional<std::filesystem::path> read_portal_response(std::span<const std::uint8_t> body);
 
-class DesktopDialogs final : public FileDialogs {
+class DesktopDialogs final : public base::dialogs::FileDialogs {
  public:
   // `fallback` answers when the chain finds nothing (none: every request is cancelled).
-  DesktopDialogs(DesktopConfig config, std::shared_ptr<FileDialogs> fallback);
+  DesktopDialogs(DesktopConfig config, std::shared_ptr<base::dialogs::FileDialogs> fallback);
   // With the chain decided beforehand (tests): no probing.
-  DesktopDialogs(DesktopConfig config, std::shared_ptr<FileDialogs> fallback, ChainProbe probe);
+  DesktopDialogs(DesktopConfig config, std::shared_ptr<base::dialogs::FileDialogs> fallback,
+                 ChainProbe probe);
   // Ends helpers still running and closes portal requests still open (they answer none).
   ~DesktopDialogs() override;
   DesktopDialogs(const DesktopDialogs&) = delete;
   DesktopDialogs& operator=(const DesktopDialogs&) = delete;
 
-  void open_file(DialogRequest request, Answer answer) override;
-  void save_file(DialogRequest request, Answer answer) override;
-  void pick_folder(DialogRequest request, Answer answer) override;
+  void open_file(base::dialogs::DialogRequest request, base::dialogs::Answer answer) override;
+  void save_file(base::dialogs::DialogRequest request, base::dialogs::Answer answer) override;
+  void pick_folder(base::dialogs::DialogRequest request, base::dialogs::Answer answer) override;
 
   // The chain's choice once it is made (none before the first request has probed).
   [[nodiscard]] std::optional<ChainChoice> choice() const;
@@ -103,7 +106,8 @@ class DesktopDialogs final : public FileDialogs {
   struct Shared;
 
  private:
-  void ask(DialogKind kind, DialogRequest request, Answer answer);
+  void ask(base::dialogs::DialogKind kind, base::dialogs::DialogRequest request,
+           base::dialogs::Answer answer);
   std::shared_ptr<Shared> shared_;
 };
 
@@ -111,4 +115,4 @@ class DesktopDialogs final : public FileDialogs {
 // answers, and one request run to its end on the calling thread. `stop` ends the wait early.
 bool portal_available(const std::string& bus_address);
 
-}  // namespace tavro::dialogs
+}  // namespace tavro::platform::dialogs

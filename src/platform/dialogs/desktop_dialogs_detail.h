@@ -9,7 +9,7 @@
 
 #include "platform/dialogs/desktop_dialogs.h"
 
-namespace tavro::dialogs::detail {
+namespace tavro::platform::dialogs::detail {
 
 // The main contexts of portal requests waiting for their answer; stop_all wakes them to end, and
 // no new request waits after it.
@@ -29,8 +29,8 @@ class PortalStops {
 
 // One FileChooser request on the bus at `bus_address`, run to its answer on the calling thread.
 std::optional<std::filesystem::path> run_portal_request(const std::string& bus_address,
-                                                        DialogKind kind,
-                                                        const DialogRequest& request,
+                                                        base::dialogs::DialogKind kind,
+                                                        const base::dialogs::DialogRequest& request,
                                                         PortalStops& stops);
 
-}  // namespace tavro::dialogs::detail
+}  // namespace tavro::platform::dialogs::detail

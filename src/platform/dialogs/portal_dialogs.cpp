@@ -11,7 +11,7 @@
 #include "platform/dialogs/desktop_dialogs.h"
 #include "platform/dialogs/desktop_dialogs_detail.h"
 
-namespace tavro::dialogs {
+namespace tavro::platform::dialogs {
 
 namespace fs = std::filesystem;
 
@@ -49,8 +49,8 @@ Connection connect(const std::string& address) {
   GDBusConnection* c =
       g_dbus_connection_new_for_address_sync(address.c_str(), flags, nullptr, nullptr, &error);
   if (c == nullptr) {
-    log::info(TARGET, "the session bus cannot be reached",
-              {log::field("error", take_message(error))});
+    base::log::info(TARGET, "the session bus cannot be reached",
+                    {base::log::field("error", take_message(error))});
     return nullptr;
   }
   return Connection(c);
@@ -71,12 +71,13 @@ std::optional<fs::path> answer_of(GVariant* parameters) {
   Variant first(g_variant_get_child_value(uris.get(), 0));
   const gchar* uri = g_variant_get_string(first.get(), &length);
   auto path = path_of_file_uri(std::string_view(uri, length));
-  if (!path) log::warn(TARGET, "the portal answered an address that is not a file of this machine");
+  if (!path)
+    base::log::warn(TARGET, "the portal answered an address that is not a file of this machine");
   return path;
 }
 
 // "(0, [(0, '*.sgf')])" for each filter.
-GVariant* filters_of(const DialogRequest& request) {
+GVariant* filters_of(const base::dialogs::DialogRequest& request) {
   GVariantBuilder list;
   g_variant_builder_init(&list, G_VARIANT_TYPE("a(sa(us))"));
   for (const auto& filter : request.filters) {
@@ -84,10 +85,10 @@ GVariant* filters_of(const DialogRequest& request) {
     g_variant_builder_init(&patterns, G_VARIANT_TYPE("a(us)"));
     if (filter.extensions.empty()) g_variant_builder_add(&patterns, "(us)", 0U, "*");
     for (const auto& ext : filter.extensions) {
-      const std::string pattern = "*." + text::replace_invalid_utf8(ext);
+      const std::string pattern = "*." + base::text::replace_invalid_utf8(ext);
       g_variant_builder_add(&patterns, "(us)", 0U, pattern.c_str());
     }
-    const std::string name = text::replace_invalid_utf8(filter.name);
+    const std::string name = base::text::replace_invalid_utf8(filter.name);
     g_variant_builder_add(&list, "(sa(us))", name.c_str(), &patterns);
   }
   return g_variant_builder_end(&list);
@@ -114,7 +115,7 @@ void on_owner_changed(GDBusConnection*, const gchar*, const gchar*, const gchar*
   const gchar* after = nullptr;
   g_variant_get(parameters, "(&s&s&s)", &name, &before, &after);
   if (after != nullptr && *after == 0 && !wait->done) {
-    log::warn(TARGET, "the desktop portal went away while its dialog was open");
+    base::log::warn(TARGET, "the desktop portal went away while its dialog was open");
     wait->done = true;
   }
 }
@@ -164,7 +165,8 @@ bool portal_available(const std::string& bus_address) {
       g_variant_new("(ss)", CHOOSER, "version"), G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NONE,
       CALL_TIMEOUT_MS, nullptr, &error);
   if (reply == nullptr) {
-    log::info(TARGET, "no desktop portal file chooser", {log::field("error", take_message(error))});
+    base::log::info(TARGET, "no desktop portal file chooser",
+                    {base::log::field("error", take_message(error))});
     return false;
   }
   g_variant_unref(reply);
@@ -193,8 +195,10 @@ bool PortalStops::stopped() {
   return stopped_;
 }
 
-std::optional<fs::path> run_portal_request(const std::string& bus_address, DialogKind kind,
-                                           const DialogRequest& request, PortalStops& stops) {
+std::optional<fs::path> run_portal_request(const std::string& bus_address,
+                                           base::dialogs::DialogKind kind,
+                                           const base::dialogs::DialogRequest& request,
+                                           PortalStops& stops) {
   OwnContext own;
   Connection c = connect(bus_address);
   if (!c) return std::nullopt;
@@ -206,7 +210,8 @@ std::optional<fs::path> run_portal_request(const std::string& bus_address, Dialo
       "GetNameOwner", g_variant_new("(s)", PORTAL), G_VARIANT_TYPE("(s)"), G_DBUS_CALL_FLAGS_NONE,
       CALL_TIMEOUT_MS, nullptr, &error));
   if (!owner) {
-    log::warn(TARGET, "the desktop portal is gone", {log::field("error", take_message(error))});
+    base::log::warn(TARGET, "the desktop portal is gone",
+                    {base::log::field("error", take_message(error))});
     return std::nullopt;
   }
   const gchar* portal_owner = nullptr;
@@ -232,22 +237,22 @@ std::optional<fs::path> run_portal_request(const std::string& bus_address, Dialo
   g_variant_builder_init(&options, G_VARIANT_TYPE_VARDICT);
   g_variant_builder_add(&options, "{sv}", "handle_token", g_variant_new_string(token.c_str()));
   g_variant_builder_add(&options, "{sv}", "modal", g_variant_new_boolean(TRUE));
-  if (kind == DialogKind::Folder) {
+  if (kind == base::dialogs::DialogKind::Folder) {
     g_variant_builder_add(&options, "{sv}", "directory", g_variant_new_boolean(TRUE));
   } else if (!request.filters.empty()) {
     g_variant_builder_add(&options, "{sv}", "filters", filters_of(request));
   }
-  if (kind == DialogKind::Save) {
+  if (kind == base::dialogs::DialogKind::Save) {
     const std::string name = safe_suggested_name(request.default_name);
     g_variant_builder_add(&options, "{sv}", "current_name", g_variant_new_string(name.c_str()));
   }
   if (request.start_folder && request.start_folder->is_absolute() &&
-      (kind == DialogKind::Save || kind == DialogKind::Folder)) {
+      (kind == base::dialogs::DialogKind::Save || kind == base::dialogs::DialogKind::Folder)) {
     g_variant_builder_add(&options, "{sv}", "current_folder",
                           g_variant_new_bytestring(request.start_folder->c_str()));
   }
-  const std::string title = text::replace_invalid_utf8(request.title);
-  const char* method = kind == DialogKind::Save ? "SaveFile" : "OpenFile";
+  const std::string title = base::text::replace_invalid_utf8(request.title);
+  const char* method = kind == base::dialogs::DialogKind::Save ? "SaveFile" : "OpenFile";
   Variant handle(g_dbus_connection_call_sync(
       c.get(), PORTAL, PORTAL_PATH, CHOOSER, method,
       g_variant_new("(ssa{sv})", "", title.c_str(), &options), G_VARIANT_TYPE("(o)"),
@@ -255,8 +260,8 @@ std::optional<fs::path> run_portal_request(const std::string& bus_address, Dialo
 
   std::optional<fs::path> answer;
   if (!handle) {
-    log::warn(TARGET, "the desktop portal refused the file dialog",
-              {log::field("error", take_message(error))});
+    base::log::warn(TARGET, "the desktop portal refused the file dialog",
+                    {base::log::field("error", take_message(error))});
   } else {
     const gchar* path = nullptr;
     g_variant_get(handle.get(), "(&o)", &path);
@@ -281,4 +286,4 @@ std::optional<fs::path> run_portal_request(const std::string& bus_address, Dialo
 }
 
 }  // namespace detail
-}  // namespace tavro::dialogs
+}  // namespace tavro::platform::dialogs

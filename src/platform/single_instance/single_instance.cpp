@@ -26,7 +26,7 @@
 #include "base/text.h"
 #include "base/utf8.h"
 
-namespace tavro::single_instance {
+namespace tavro::platform::single_instance {
 namespace {
 
 constexpr std::string_view TARGET = "tavro_app::single_instance";
@@ -264,7 +264,7 @@ std::expected<void, HandOverFailure> hand_over(Fd stream, const std::string& lin
   if (answer->empty()) return std::unexpected(HandOverFailure{"the running copy refused", true});
   if (!is_utf8(*answer))
     return std::unexpected(HandOverFailure{"stream did not contain valid UTF-8"});
-  if (text::trim_end(*answer) != "ok")
+  if (base::text::trim_end(*answer) != "ok")
     return std::unexpected(HandOverFailure{"the running copy refused"});
   return {};
 }
@@ -335,7 +335,7 @@ void accept_loop(Fd listener, runtime::UiEventSender sender) {
         serve(std::move(sender), std::move(s));
       }).detach();
     } catch (const std::system_error& e) {
-      log::warn(TARGET, fmt::format("could not answer a launch: {}", e.what()));
+      base::log::warn(TARGET, fmt::format("could not answer a launch: {}", e.what()));
     }
   }
 }
@@ -370,10 +370,10 @@ std::optional<std::string> from_hex(std::string_view hex) {
 
 }  // namespace
 
-bool is_utf8(std::string_view s) { return text::is_valid_utf8(s); }
+bool is_utf8(std::string_view s) { return base::text::is_valid_utf8(s); }
 
 std::optional<std::string> command_line(const Launch& launch) {
-  nlohmann::json j = std::visit(overloaded{
+  nlohmann::json j = std::visit(base::overloaded{
                                     [](const Launch::Path& p) -> nlohmann::json {
                                       // A name that is not UTF-8 goes as its bytes, in hex.
                                       if (!is_utf8(p.path.native()))
@@ -393,7 +393,7 @@ std::optional<std::string> command_line(const Launch& launch) {
 
 std::optional<Launch> parse_command_line(std::string_view raw) {
   if (!is_utf8(raw)) return std::nullopt;
-  std::string text(tavro::text::trim_end(raw));
+  std::string text(tavro::base::text::trim_end(raw));
   if (text.size() <= GREETING.size() || text.compare(0, GREETING.size(), GREETING) != 0 ||
       text[GREETING.size()] != ' ') {
     return std::nullopt;
@@ -490,7 +490,7 @@ bool offer_launch(const std::filesystem::path& settings_path, const Launch& laun
   // Without a line nothing can be handed over: the process starts and listens.
   bool take_over = new_instance || !line;
   if (!line && !new_instance)
-    log::debug(TARGET, "no running copy took the launch: not a Unicode link");
+    base::log::debug(TARGET, "no running copy took the launch: not a Unicode link");
   std::vector<std::filesystem::path> told;  // taken names already reported
   for (int round = 0; round < HAND_OVER_ROUNDS; ++round) {
     // Deciding who listens is done under the folder's lock, so that of launches started at one
@@ -498,7 +498,7 @@ bool offer_launch(const std::filesystem::path& settings_path, const Launch& laun
     // answers).
     FileLock decision(beside(*sock, ".lock"));
     if (!decision.lock(LOCK_EX, DECISION_WAIT))
-      log::debug(TARGET, "deciding without the instance lock");
+      base::log::debug(TARGET, "deciding without the instance lock");
     std::optional<std::filesystem::path> bind_at;
     std::optional<Fd> connected;
     for (const auto& name : names) {
@@ -506,9 +506,10 @@ bool offer_launch(const std::filesystem::path& settings_path, const Launch& laun
       if (state.slot == Slot::Taken) {
         if (std::find(told.begin(), told.end(), name) == told.end()) {
           told.push_back(name);
-          log::warn(TARGET, fmt::format("{} is {}, not a socket of this program; later launches "
-                                        "are handed over under another name",
-                                        name.string(), state.what));
+          base::log::warn(TARGET,
+                          fmt::format("{} is {}, not a socket of this program; later launches "
+                                      "are handed over under another name",
+                                      name.string(), state.what));
         }
         continue;
       }
@@ -525,19 +526,21 @@ bool offer_launch(const std::filesystem::path& settings_path, const Launch& laun
       decision.unlock();
       auto outcome = offer(std::move(*connected), *line, starting);
       if (outcome) return false;
-      log::debug(TARGET, fmt::format("no running copy took the launch: {}", outcome.error().text));
+      base::log::debug(TARGET,
+                       fmt::format("no running copy took the launch: {}", outcome.error().text));
       // A copy that went away may leave the socket to another: look again. One that is there but
       // silent or refusing is taken over.
       if (!outcome.error().gone) take_over = true;
       continue;
     }
     if (!bind_at) {
-      log::warn(TARGET, "not listening for later launches: every socket name is taken");
+      base::log::warn(TARGET, "not listening for later launches: every socket name is taken");
       return true;
     }
     auto listener = bind_listener(*bind_at);
     if (!listener) {
-      log::debug(TARGET, fmt::format("not listening for later launches: {}", listener.error()));
+      base::log::debug(TARGET,
+                       fmt::format("not listening for later launches: {}", listener.error()));
       return true;
     }
     // Held until the accept thread runs, so that launches that connect meanwhile wait for it.
@@ -565,7 +568,7 @@ void listen(const runtime::UiEventSender& sender) {
       accept_loop(std::move(l), std::move(sender));
     }).detach();
   } catch (const std::system_error& e) {
-    log::warn(TARGET, fmt::format("could not listen for later launches: {}", e.what()));
+    base::log::warn(TARGET, fmt::format("could not listen for later launches: {}", e.what()));
   }
   // `starting` goes here: the launches waiting in the queue are answered from now on.
 }
@@ -581,4 +584,4 @@ std::expected<void, std::error_code> set_timeouts(int fd) {
   return {};
 }
 
-}  // namespace tavro::single_instance
+}  // namespace tavro::platform::single_instance

@@ -33,7 +33,7 @@
 #include "runtime/launch.h"
 #include "runtime/runtime.h"
 
-namespace tavro::single_instance {
+namespace tavro::platform::single_instance {
 
 using Launch = runtime::Launch;
 
@@ -92,4 +92,4 @@ std::expected<void, std::error_code> set_timeouts(int fd);
 // True when the bytes are valid UTF-8.
 bool is_utf8(std::string_view bytes);
 
-}  // namespace tavro::single_instance
+}  // namespace tavro::platform::single_instance

@@ -18,15 +18,15 @@ namespace {
 
 AnalysisReadError message(std::string text) { return read_message(std::move(text)); }
 
-using json::Value;
+using base::json::Value;
 using Kind = Value::Kind;
 
 // Arrays and objects open at once in the main part.
 constexpr int MAIN_MAX_DEPTH = 127;
 
 // The reader's error in the main part's words: "at byte 12: expected ':'".
-std::string main_json_error(const json::ParseError& e) {
-  using json::Fault;
+std::string main_json_error(const base::json::ParseError& e) {
+  using base::json::Fault;
   std::string what;
   switch (e.fault) {
     case Fault::UnexpectedEnd:
@@ -101,11 +101,11 @@ struct Fields {
 std::expected<double, std::string> number_of(const Value& v, std::string_view key) {
   if (v.kind != Kind::Number)
     return std::unexpected(fmt::format("field '{}' must be a number", key));
-  return json::number(v);
+  return base::json::number(v);
 }
 
 std::expected<std::uint32_t, std::string> u32_of(const Value& v, std::string_view key) {
-  const double n = json::number(v);
+  const double n = base::json::number(v);
   if (v.kind != Kind::Number || !(n >= 0) || n >= 4294967296.0 || n != std::floor(n)) {
     return std::unexpected(fmt::format("field '{}' must be an unsigned 32-bit integer", key));
   }
@@ -178,7 +178,7 @@ std::expected<MoveJson, std::string> read_move(const Value& v, const std::string
 }
 
 std::expected<MainJson, std::string> read_main(std::string_view text) {
-  auto parsed = json::parse(text, MAIN_MAX_DEPTH);
+  auto parsed = base::json::parse(text, MAIN_MAX_DEPTH);
   if (!parsed) return std::unexpected(main_json_error(parsed.error()));
   const Value& top = *parsed;
   if (top.kind != Kind::Object)
@@ -385,7 +385,7 @@ std::expected<std::vector<std::uint8_t>, DecodeError> decode_value(std::string_v
     e.error().label = std::string(label);
     return e;
   };
-  auto raw = base64_decode(tavro::text::trim(text));
+  auto raw = base64_decode(tavro::base::text::trim(text));
   if (!raw) return named(std::unexpected(std::move(raw.error())));
   auto out = gunzip(*raw, cap);
   if (!out) return named(std::unexpected(std::move(out.error())));

@@ -67,7 +67,7 @@ std::expected<double, NumberError> parse_finite(std::string_view text, std::stri
   auto refuse = [&](NumberError::Kind kind) {
     return std::unexpected(NumberError{kind, std::string(label), std::string(text)});
   };
-  std::string_view t = tavro::text::trim(text);
+  std::string_view t = tavro::base::text::trim(text);
   std::string_view body = t;
   bool negative = false;
   if (!body.empty() && (body.front() == '+' || body.front() == '-')) {
@@ -155,7 +155,7 @@ bool black_to_move(const game::PropertyList& node) {
   if (game::props::has(node, "W")) return true;
   if (game::props::has(node, "B")) return false;
   if (auto pl = game::props::first_value(node, "PL")) {
-    std::string_view t = tavro::text::trim(*pl);
+    std::string_view t = tavro::base::text::trim(*pl);
     if (t == "W" || t == "w") return false;
   }
   return true;
@@ -282,7 +282,7 @@ ReadResult read_lz(const game::PropertyList& node, std::uint8_t width, std::uint
 
   auto pieces = candidate_pieces(rest);
   for (std::size_t position = 0; position < pieces.size(); ++position) {
-    std::string_view piece = tavro::text::trim(pieces[position]);
+    std::string_view piece = tavro::base::text::trim(pieces[position]);
     if (piece.empty()) continue;
     auto f = read_candidate_fields(piece);
     if (!f) return R(std::unexpected(std::move(f.error())));

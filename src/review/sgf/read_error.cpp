@@ -7,7 +7,7 @@
 namespace tavro::review {
 
 std::string version_error_text(const AnalysisReadError& error) {
-  return std::visit(overloaded{
+  return std::visit(base::overloaded{
                         [](const analysis_read_error::UnsupportedVersion& v) {
                           return fmt::format(
                               "analysis format version {} is not one this build reads", v.version);

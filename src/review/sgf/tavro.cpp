@@ -73,7 +73,7 @@ std::set<std::string> read_models(const game::PropertyList& root) {
   std::set<std::string> out;
   if (const auto* values = game::props::get(root, "TVN")) {
     for (const auto& v : *values) {
-      std::string_view t = text::trim(v);
+      std::string_view t = base::text::trim(v);
       if (!t.empty()) out.emplace(t);
     }
   }

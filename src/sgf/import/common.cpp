@@ -16,7 +16,7 @@ SourceField SourceField::make(std::string_view key, std::string_view value, std:
 
 std::string to_string(Malformed const& m) {
   return std::visit(
-      overloaded{
+      base::overloaded{
           [](malformed::Empty const& e) {
             return fmt::format("{}: no header and no moves", to_string(e.format));
           },
@@ -48,7 +48,7 @@ void check_field(std::vector<Warning>& warnings, Schema const& schema, std::stri
 }
 
 std::optional<double> leading_number(std::string_view t) {
-  t = text::trim_unicode_start(t);
+  t = base::text::trim_unicode_start(t);
   std::size_t i = 0;
   bool negative = false;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';

@@ -11,21 +11,22 @@
 namespace tavro::sgf {
 
 std::string to_string(ImportError const& e) {
-  return std::visit(overloaded{[](SgfError const& s) { return s.to_string(); },
-                               [](Malformed const& m) { return to_string(m); }},
+  return std::visit(base::overloaded{[](SgfError const& s) { return s.to_string(); },
+                                     [](Malformed const& m) { return to_string(m); }},
                     e);
 }
 
 namespace import {
 
 RecordFormat sniff_text(std::string_view t) {
-  if (text::trim_unicode_start(t).starts_with("(;")) return RecordFormat::SGF;
+  if (base::text::trim_unicode_start(t).starts_with("(;")) return RecordFormat::SGF;
   for (std::string_view mark : {"\\HS", "\\[GIBOKIND", "\\[GAMEINFOMAIN"})
     if (t.find(mark) != std::string_view::npos) return RecordFormat::GIB;
   if (t.find("[Header]") != std::string_view::npos && t.find("[Data]") != std::string_view::npos)
     return RecordFormat::UGF;
   for (auto line : text::split_lines(t)) {
-    if (text::trim_unicode_start(line).starts_with("PM") && text::trim_unicode(line).size() >= 7)
+    if (base::text::trim_unicode_start(line).starts_with("PM") &&
+        base::text::trim_unicode(line).size() >= 7)
       return RecordFormat::NGF;
   }
   return RecordFormat::SGF;
@@ -63,7 +64,7 @@ std::expected<ImportedRecord, ImportError> from_reader(std::expected<ImportedGam
 std::optional<std::string> trimmed_first(SgfNode const& root, std::string_view id) {
   auto v = root.first_value(id);
   if (!v) return std::nullopt;
-  auto t = text::trim_unicode(*v);
+  auto t = base::text::trim_unicode(*v);
   if (t.empty()) return std::nullopt;
   return std::string(t);
 }

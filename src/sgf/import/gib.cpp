@@ -14,7 +14,7 @@ std::pair<std::string, std::optional<std::string>> split_name_rank(std::string_v
   if (open != std::string_view::npos) {
     auto first = value.substr(0, open);
     auto second = value.substr(open + 1);
-    auto name = text::trim_unicode(first);
+    auto name = base::text::trim_unicode(first);
     if (!second.empty() && second.back() == ')' && !name.empty())
       return {std::string(name), std::string(second.substr(0, second.size() - 1))};
   }
@@ -110,7 +110,7 @@ std::expected<ImportedGame, Malformed> read(std::string_view text) {
   std::vector<ImportMove> moves;
   auto lines = text::split_lines(text);
   for (std::size_t index = 0; index < lines.size(); ++index) {
-    auto line = text::trim_unicode(lines[index]);
+    auto line = base::text::trim_unicode(lines[index]);
     if (line.size() < 2) continue;
     bool const header = line.size() >= 4 && line.starts_with("\\[") && line.ends_with("\\]");
     if (header) {

@@ -33,7 +33,7 @@ constexpr HeaderLine HEADER[] = {{1, "size"}, {2, "white"}, {3, "black"},  {5, "
                                  {7, "komi"}, {8, "date"},  {10, "result"}};
 
 std::int64_t floored(std::string_view line, std::int64_t fallback) {
-  auto n = import::leading_number(text::trim_unicode(line));
+  auto n = import::leading_number(base::text::trim_unicode(line));
   if (!n || !std::isfinite(*n)) return fallback;
   double f = std::floor(*n);
   if (f > 1e15 || f < -1e15) return fallback;
@@ -42,7 +42,7 @@ std::int64_t floored(std::string_view line, std::int64_t fallback) {
 
 void players(SgfNode& root, std::string_view line, char const* name_id,
              std::optional<std::string>& rank) {
-  auto parts = text::split(text::trim_unicode(line), ' ');
+  auto parts = text::split(base::text::trim_unicode(line), ' ');
   root.set(name_id, {std::string(parts.front())});
   if (parts.size() >= 2) rank = normalize_rank(parts.back());
 }
@@ -62,7 +62,8 @@ std::expected<ImportedGame, Malformed> read(std::string_view text) {
   g.format = RecordFormat::NGF;
   for (auto const& h : HEADER) {
     import::check_field(g.warnings, schema(), h.key, lines[h.line], h.line);
-    g.root_fields.push_back(SourceField::make(h.key, text::trim_unicode(lines[h.line]), h.line));
+    g.root_fields.push_back(
+        SourceField::make(h.key, base::text::trim_unicode(lines[h.line]), h.line));
   }
   auto size_n = floored(lines[1], 19);
   std::uint8_t size = (size_n >= 2 && size_n <= 25) ? static_cast<std::uint8_t>(size_n) : 19;
@@ -116,7 +117,7 @@ std::expected<ImportedGame, Malformed> read(std::string_view text) {
   std::vector<ImportMove> moves;
   char const last_letter = static_cast<char>('B' + size - 1);
   for (std::size_t index = 0; index < lines.size(); ++index) {
-    auto t = text::trim_unicode(lines[index]);
+    auto t = base::text::trim_unicode(lines[index]);
     if (t.size() < 7 || !t.starts_with("PM")) continue;
     char color = t[4], c1 = t[5], c2 = t[6];
     if (color != 'B' && color != 'W') continue;

@@ -10,7 +10,7 @@ namespace tavro::sgf::ugf {
 Schema const& schema() { return property_table_for(RecordFormat::UGF); }
 
 std::string rule_name(std::string_view value) {
-  auto v = text::trim_unicode(value);
+  auto v = base::text::trim_unicode(value);
   if (v == "JPN") return "Japanese";
   if (v == "CHN") return "Chinese";
   if (v == "KOR") return "Korean";
@@ -94,7 +94,7 @@ void read_header_line(Reading& r, std::string_view line, std::size_t index) {
   g.root_fields.push_back(SourceField::make(key, value, index));
   auto items = text::split(value, ',');
   if (key == "Size") {
-    auto t = text::trim_unicode(value);
+    auto t = base::text::trim_unicode(value);
     if (auto n = unsigned_number(t); n && *n <= 255) {
       g.root.set("SZ", {std::string(t)});
       r.size = static_cast<std::uint8_t>(*n);
@@ -130,8 +130,8 @@ void read_stone_line(Reading& r, std::string_view line, std::size_t index) {
   if (!point) return;
   std::vector<SourceField> fields;
   for (std::size_t k = 0; k < checked; ++k)
-    fields.push_back(SourceField::make(STONE_KEYS[k], text::trim_unicode(items[k]), index));
-  auto node = signed_number(text::trim_unicode(items[2]));
+    fields.push_back(SourceField::make(STONE_KEYS[k], base::text::trim_unicode(items[k]), index));
+  auto node = signed_number(base::text::trim_unicode(items[2]));
   char const first = items[1].empty() ? '\0' : items[1].front();
   if (node && *node >= 1) {
     if (first == 'B' || first == 'W') {
@@ -151,13 +151,13 @@ std::size_t read_comment(Reading& r, std::string_view line,
                          const std::vector<std::string_view>& lines, std::size_t index) {
   auto rest = line.substr(8);
   while (!rest.empty() && rest.front() == ',') rest.remove_prefix(1);
-  auto item = text::trim_unicode(rest.substr(0, rest.find(',')));
+  auto item = base::text::trim_unicode(rest.substr(0, rest.find(',')));
   auto number = unsigned_number(item);
   Comment c{(number && *number > 0) ? *number - 1 : 0, index, {}};
   ++index;
   while (index < lines.size() &&
          !(lines[index].size() >= 8 && lines[index].starts_with(".Comment"))) {
-    c.text.append(text::trim_unicode(lines[index]));
+    c.text.append(base::text::trim_unicode(lines[index]));
     c.text.push_back('\n');
     ++index;
   }
@@ -173,7 +173,7 @@ void attach_comments(Reading& r) {
   std::vector<SgfNode*> line{&g.root};
   while (!line.back()->children.empty()) line.push_back(&line.back()->children.front());
   for (auto& c : r.comments) {
-    auto field = SourceField::make("comment", text::trim_unicode_end(c.text), c.line);
+    auto field = SourceField::make("comment", base::text::trim_unicode_end(c.text), c.line);
     if (c.target >= 1 && c.target <= r.moves.size())
       g.node_fields[c.target - 1].push_back(std::move(field));
     else
@@ -206,7 +206,7 @@ std::expected<ImportedGame, Malformed> read(std::string_view text) {
 
   std::size_t index = 0;
   while (index < lines.size()) {
-    auto line = text::trim_unicode(lines[index]);
+    auto line = base::text::trim_unicode(lines[index]);
     if (line.empty()) {
       ++index;
       continue;

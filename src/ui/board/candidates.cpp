@@ -9,16 +9,16 @@
 #include "ui/board/markup.h"
 #include "ui/board/stones.h"
 
-namespace tavro::board_paint {
+namespace tavro::ui::board {
 namespace {
 
 using board::BoardStyle;
 using game::Point;
-using gui::Color;
-using gui::Vec2;
+using toolkit::Color;
+using toolkit::Vec2;
 
 bool usable(const game::BoardGeometry& g) {
-  return std::isfinite(g.cell) && g.cell > 0 && g.cell <= gui::MAX_COORD && g.columns > 0 &&
+  return std::isfinite(g.cell) && g.cell > 0 && g.cell <= toolkit::MAX_COORD && g.columns > 0 &&
          g.rows > 0 && std::isfinite(g.origin.x) && std::isfinite(g.origin.y);
 }
 
@@ -70,10 +70,10 @@ struct Dot {
 // a disc's picture and an outline's, two triangles each where the toolkit's shapes take about
 // forty: the discs first, then the outlines, each kind in the order of its pictures, so that a
 // renderer changes texture once a size rather than twice a dot (dots never overlap).
-void paint_dots(gui::Painter& painter, stone_paint::StoneTextures* stones,
+void paint_dots(toolkit::Painter& painter, board::StoneTextures* stones,
                 const std::vector<Dot>& dots, Color edge) {
   struct Drawn {
-    std::optional<stone_paint::DotPicture> picture;
+    std::optional<board::DotPicture> picture;
     const Dot* dot;
   };
   std::vector<Drawn> drawn;
@@ -88,7 +88,7 @@ void paint_dots(gui::Painter& painter, stone_paint::StoneTextures* stones,
     }
     std::stable_sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) {
       if (a.picture.has_value() != b.picture.has_value()) return !a.picture;
-      return a.picture && std::less<gui::TextureId>{}(a.picture->texture, b.picture->texture);
+      return a.picture && std::less<toolkit::TextureId>{}(a.picture->texture, b.picture->texture);
     });
     for (const auto& [picture, d] : drawn) {
       if (!picture) {
@@ -106,7 +106,7 @@ void paint_dots(gui::Painter& painter, stone_paint::StoneTextures* stones,
   }
 }
 
-void paint_loss_dots(gui::Painter& painter, const BoardPaintInput& in,
+void paint_loss_dots(toolkit::Painter& painter, const BoardPaintInput& in,
                      const review::Analyses& analyses, std::span<const double> thresholds,
                      const BoardStyle& style) {
   if (in.game == nullptr || in.position == nullptr || !in.game->is_attached(in.node)) return;
@@ -165,7 +165,7 @@ float marker_opacity(std::uint32_t visits, double average, float faintest) {
 
 std::uint8_t low_visit_alpha(std::uint32_t visits, std::uint32_t cutoff) {
   if (cutoff < 2) return 190;
-  return analysis::saturating_round<std::uint8_t>(
+  return app::analysis::saturating_round<std::uint8_t>(
       std::clamp(static_cast<double>(visits) / cutoff * 150.0 + 40.0, 0.0, 255.0));
 }
 
@@ -184,11 +184,11 @@ float loss_dot_cells(double size_loss, std::span<const double> thresholds) {
   return static_cast<float>(share * 0.35 + 0.1);
 }
 
-void paint_triangle(gui::Painter& painter, float x, float y, float cell) {
+void paint_triangle(toolkit::Painter& painter, float x, float y, float cell) {
   const float d = 0.13F * cell;
   const float e = 2.0F * d / 1.7320508F;
   const std::array<Vec2, 3> tri{{{x, y - e}, {x + d, y + e / 2}, {x - d, y + e / 2}}};
-  painter.polyline(tri, true, std::max(0.05F * cell, 2.0F), gui::BLACK);
+  painter.polyline(tri, true, std::max(0.05F * cell, 2.0F), toolkit::BLACK);
 }
 
 namespace {
@@ -196,7 +196,7 @@ namespace {
 // A figure in a corner of a marker, painted after every marker.
 struct Corner {
   std::string text;
-  board::paint::Alignment align;
+  paint::Alignment align;
   float x, y;
 };
 
@@ -231,8 +231,8 @@ std::vector<Inside> inside_lines(const Candidate& cand, const CandidateSlots& sl
 }
 
 // The entries inside a marker centred on v, each as large as fits the disc at its height.
-void paint_inside(gui::Painter& painter, const BoardPaintInput& in, std::span<const Inside> lines,
-                  Vec2 v, float c, float radius) {
+void paint_inside(toolkit::Painter& painter, const BoardPaintInput& in,
+                  std::span<const Inside> lines, Vec2 v, float c, float radius) {
   static constexpr float OFFSETS[3][3] = {{0, 0, 0}, {-0.14F, 0.19F, 0}, {-0.21F, 0.02F, 0.24F}};
   const std::size_t n = lines.size();
   for (std::size_t i = 0; i < n; ++i) {
@@ -254,16 +254,16 @@ void paint_inside(gui::Painter& painter, const BoardPaintInput& in, std::span<co
     const float s = std::max(f * c, m);
     const float h = 0.35F * s + std::abs(off);
     const float chord = 2.0F * 0.95F * std::sqrt(std::max(0.0F, radius * radius - h * h));
-    const auto font = board::paint::fit_font(in.measure, lines[i].text, {s, 600}, chord);
-    board::paint::text_at(painter, {1, 1}, lines[i].text, font, gui::BLACK, v.x, v.y + off,
-                          in.measure);
+    const auto font = paint::fit_font(in.measure, lines[i].text, {s, 600}, chord);
+    paint::text_at(painter, {1, 1}, lines[i].text, font, toolkit::BLACK, v.x, v.y + off,
+                   in.measure);
   }
 }
 
 // One candidate: a dot below the visit cutoff, else a disc in its class's colour faded by its
 // visits, ringed, with its entries inside and its corner figures kept for later. A point whose
 // branch letter the marker shows goes to `skip`.
-void paint_candidate(gui::Painter& painter, const BoardPaintInput& in,
+void paint_candidate(toolkit::Painter& painter, const BoardPaintInput& in,
                      const CandidateMarkerOptions& o, const Candidate& cand, Point p,
                      double average, std::span<const VariationMark> letters,
                      std::vector<Point>& skip, std::vector<Corner>& corners) {
@@ -276,7 +276,7 @@ void paint_candidate(gui::Painter& painter, const BoardPaintInput& in,
   const Vec2 v = at(g, p);
   if (!next && cand.visits < o.low_visit_cutoff && cand.order != 0) {
     const std::uint8_t alpha = low_visit_alpha(cand.visits, o.low_visit_cutoff);
-    painter.circle_filled(v, 0.1F * c, gui::premultiply(70, 70, 70, alpha));
+    painter.circle_filled(v, 0.1F * c, toolkit::premultiply(70, 70, 70, alpha));
     return;
   }
   const float a = marker_opacity(cand.visits, average, o.faintest);
@@ -312,7 +312,7 @@ void paint_candidate(gui::Painter& painter, const BoardPaintInput& in,
 
 }  // namespace
 
-std::vector<Point> paint_candidate_markers(gui::Painter& painter, const BoardPaintInput& in,
+std::vector<Point> paint_candidate_markers(toolkit::Painter& painter, const BoardPaintInput& in,
                                            const review::Analyses* analyses,
                                            std::span<const double> thresholds,
                                            const CandidateMarkerOptions& o) {
@@ -368,14 +368,13 @@ std::vector<Point> paint_candidate_markers(gui::Painter& painter, const BoardPai
     paint_candidate(painter, in, o, cand, *p, average, letters, skip, corners);
   }
   // 8. The corner figures.
-  const board::paint::Font corner_font{std::max(0.2F * c, 7.0F), 600};
+  const paint::Font corner_font{std::max(0.2F * c, 7.0F), 600};
   for (const Corner& cf : corners) {
-    board::paint::text_at(painter, cf.align, cf.text, corner_font, gui::BLACK, cf.x, cf.y,
-                          in.measure);
+    paint::text_at(painter, cf.align, cf.text, corner_font, toolkit::BLACK, cf.x, cf.y, in.measure);
   }
   // 9. The next move's point.
   if (o.next) skip.push_back(o.next->point);
   return skip;
 }
 
-}  // namespace tavro::board_paint
+}  // namespace tavro::ui::board

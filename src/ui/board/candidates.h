@@ -21,14 +21,14 @@
 #include "review/report.h"
 #include "ui/board/paint.h"
 
-namespace tavro::board_paint {
+namespace tavro::ui::board {
 
 using Candidate = i18n::units::CandidateRecord;
 using i18n::units::TextField;
 
 struct Halo {
   game::Point point;
-  gui::Color colour;
+  toolkit::Color colour;
 };
 
 // The move the game played next: a point and a colour; none when there is no such move or its
@@ -61,9 +61,9 @@ struct CandidateMarkerOptions {
   bool variation_letters = false;
 };
 
-inline constexpr gui::Color FIRST_CHOICE = gui::hex(0x3287f5);
-inline constexpr gui::Color NO_CLASS = gui::hex(0xa0a0a0);
-inline constexpr gui::Color LOW_VISIT_DOT = gui::hex(0x464646);
+inline constexpr toolkit::Color FIRST_CHOICE = toolkit::hex(0x3287f5);
+inline constexpr toolkit::Color NO_CLASS = toolkit::hex(0xa0a0a0);
+inline constexpr toolkit::Color LOW_VISIT_DOT = toolkit::hex(0x464646);
 
 // The visits of every candidate with a full marker: it has a point and reaches the cutoff, is
 // the move played next, or is the engine's first choice.
@@ -82,14 +82,15 @@ std::size_t loss_class(double loss, std::span<const double> thresholds);
 float loss_dot_cells(double size_loss, std::span<const double> thresholds);
 
 // The triangle of the next move and the played move: half width 0.13 cell, black, not filled.
-void paint_triangle(gui::Painter& painter, float x, float y, float cell);
+void paint_triangle(toolkit::Painter& painter, float x, float y, float cell);
 
 // Everything above, in order: loss dots, the next move's ring when it is no candidate, halos,
 // candidates (dot or marker with figures), corner figures. Returns the points the variation
 // letters leave alone. `analyses` may be none (no loss dots).
-std::vector<game::Point> paint_candidate_markers(gui::Painter& painter, const BoardPaintInput& in,
+std::vector<game::Point> paint_candidate_markers(toolkit::Painter& painter,
+                                                 const BoardPaintInput& in,
                                                  const review::Analyses* analyses,
                                                  std::span<const double> thresholds,
                                                  const CandidateMarkerOptions& options);
 
-}  // namespace tavro::board_paint
+}  // namespace tavro::ui::board

@@ -18,16 +18,16 @@
 
 struct ImDrawList;
 
-namespace tavro::board_paint {
+namespace tavro::ui::board {
 
 struct KeptRims {
   game::BoardGeometry geometry;
   std::vector<std::uint8_t> occupied;  // by point, row by row
   float radius = 0, width = 0;
-  gui::Color colour;
-  gui::KeptRun run;
+  toolkit::Color colour;
+  toolkit::KeptRun run;
   std::uint64_t repeated = 0;  // boards whose rims were appended again rather than painted
-  gui::KeptPaint lines;        // the grid, the star points and the coordinates
+  toolkit::KeptPaint lines;    // the grid, the star points and the coordinates
 };
 
 // What the painter's text is drawn with besides its own arguments: the window's zoom and the
@@ -38,11 +38,13 @@ struct TextState {
 };
 
 // Where a window keeps the rims of the board area with this interface id.
-inline gui::Id kept_rims_id(std::uint64_t area) { return gui::id(gui::id("kept rims"), area); }
+inline toolkit::Id kept_rims_id(std::uint64_t area) {
+  return toolkit::id(toolkit::id("kept rims"), area);
+}
 
 // paint_board, the rims and the lines appended again from `rims` when nothing they depend on
 // changed, else painted and kept there. `painter` must draw into `list` with `text`.
-void paint_board_keeping_rims(gui::Painter& painter, const BoardPaintInput& in, ImDrawList* list,
-                              KeptRims& rims, const TextState& text);
+void paint_board_keeping_rims(toolkit::Painter& painter, const BoardPaintInput& in,
+                              ImDrawList* list, KeptRims& rims, const TextState& text);
 
-}  // namespace tavro::board_paint
+}  // namespace tavro::ui::board

@@ -5,20 +5,20 @@
 
 #include "ui/board/style.h"
 
-namespace tavro::board_frame {
+namespace tavro::ui::board {
 
 namespace {
-using gui::Rect;
-using gui::Vec2;
+using toolkit::Rect;
+using toolkit::Vec2;
 }  // namespace
 
 const std::array<LayerToggle, LAYER_TOGGLES>& layer_toggles() {
   static const std::array<LayerToggle, LAYER_TOGGLES> toggles{{
-      {"toggle_candidates", panels::Icon::CircleLines, &docking::BoardView::candidates},
-      {"toggle_ownership", panels::Icon::Territory, &docking::BoardView::ownership},
-      {"toggle_policy", panels::Icon::Sizes, &docking::BoardView::policy},
-      {"toggle_eval_dots", panels::Icon::Target, &docking::BoardView::eval_dots},
-      {"toggle_death_marks", panels::Icon::AutoMarkDead, &docking::BoardView::death_marks},
+      {"toggle_candidates", widgets::Icon::CircleLines, &docking::BoardView::candidates},
+      {"toggle_ownership", widgets::Icon::Territory, &docking::BoardView::ownership},
+      {"toggle_policy", widgets::Icon::Sizes, &docking::BoardView::policy},
+      {"toggle_eval_dots", widgets::Icon::Target, &docking::BoardView::eval_dots},
+      {"toggle_death_marks", widgets::Icon::AutoMarkDead, &docking::BoardView::death_marks},
   }};
   return toggles;
 }
@@ -55,8 +55,9 @@ void flip(docking::BoardView& view, std::size_t index) {
   flag = !flag;
 }
 
-void paint_layer_strip(gui::Painter& painter, const Rect& area, const docking::BoardView& view,
-                       gui::Color panel, gui::Color accent, gui::Color icon, bool hovered) {
+void paint_layer_strip(toolkit::Painter& painter, const Rect& area, const docking::BoardView& view,
+                       toolkit::Color panel, toolkit::Color accent, toolkit::Color icon,
+                       bool hovered) {
   const float k = hovered ? 1.0F : 0.5F;
   painter.rect_filled(strip_rect(area), 4, board::times(board::times(panel, 0.8), k));
   for (std::size_t i = 0; i < LAYER_TOGGLES; ++i) {
@@ -65,12 +66,12 @@ void paint_layer_strip(gui::Painter& painter, const Rect& area, const docking::B
     const bool on = view.*(t.flag);
     if (on) painter.rect_filled(r, 3, board::times(accent, k));
     const Rect inner{{r.min.x + 3, r.min.y + 3}, {r.max.x - 3, r.max.y - 3}};
-    panels::icons::paint(painter, inner, t.icon, board::times(icon, k));
+    widgets::icons::paint(painter, inner, t.icon, board::times(icon, k));
   }
 }
 
-void paint_layer_strip(gui::Painter& painter, const Rect& area, const docking::BoardView& view,
-                       const gui::ThemeChrome& chrome, gui::Color icon, bool hovered) {
+void paint_layer_strip(toolkit::Painter& painter, const Rect& area, const docking::BoardView& view,
+                       const toolkit::ThemeChrome& chrome, toolkit::Color icon, bool hovered) {
   paint_layer_strip(painter, area, view, chrome.shade, chrome.accent, icon, hovered);
 }
 
@@ -107,17 +108,17 @@ Rect board_rect(const Rect& area, const docking::BoardView& view, std::uint8_t c
   return r;
 }
 
-board::paint::Font text_font(const game::BoardGeometry& g) {
+paint::Font text_font(const game::BoardGeometry& g) {
   return {std::max(0.55F * g.cell, 9.0F), 700};
 }
 
-Rect text_rect(const board::paint::TextMeasure& measure, const game::BoardGeometry& g,
+Rect text_rect(const paint::TextMeasure& measure, const game::BoardGeometry& g,
                std::string_view text, float column, float row) {
-  const gui::Vec2 size = board::paint::text_size(measure, text, text_font(g));
+  const toolkit::Vec2 size = paint::text_size(measure, text, text_font(g));
   const auto c = g.to_screen_f(column, row);
   const float grow = 0.08F * g.cell;
   return {{c.x - size.x / 2 - grow, c.y - size.y / 2 - grow},
           {c.x + size.x / 2 + grow, c.y + size.y / 2 + grow}};
 }
 
-}  // namespace tavro::board_frame
+}  // namespace tavro::ui::board

@@ -23,12 +23,12 @@
 #include "ui/toolkit/theme.h"
 #include "ui/widgets/icons.h"
 
-namespace tavro::board_frame {
+namespace tavro::ui::board {
 
 // One toggle of the strip: the command, its icon and the view flag it flips.
 struct LayerToggle {
   std::string_view action;  // the command's name ("toggle_candidates")
-  panels::Icon icon;
+  widgets::Icon icon;
   bool docking::BoardView::*flag;
 };
 inline constexpr std::size_t LAYER_TOGGLES = 5;
@@ -40,30 +40,31 @@ inline constexpr float STRIP_INSET = 6.0F;
 inline constexpr float STRIP_BUTTON = 22.0F;
 
 // Landscape areas (wider than tall) stack the buttons in a column, others lay them in a row.
-bool landscape(const gui::Rect& area);
-gui::Rect strip_rect(const gui::Rect& area);
+bool landscape(const toolkit::Rect& area);
+toolkit::Rect strip_rect(const toolkit::Rect& area);
 // The rectangle of button i (0..4).
-gui::Rect strip_button_rect(const gui::Rect& area, std::size_t index);
+toolkit::Rect strip_button_rect(const toolkit::Rect& area, std::size_t index);
 // The button under a point, if any.
-std::optional<std::size_t> strip_button_at(const gui::Rect& area, gui::Vec2 point);
+std::optional<std::size_t> strip_button_at(const toolkit::Rect& area, toolkit::Vec2 point);
 // Flips the button's flag.
 void flip(docking::BoardView& view, std::size_t index);
 
 // The strip's look: its background (the panel colour × 0.8 at the opacity) and the five icons,
 // selected ones on an accent fill; opacity 1 while the pointer is over the strip, else 0.5.
-void paint_layer_strip(gui::Painter& painter, const gui::Rect& area, const docking::BoardView& view,
-                       gui::Color panel, gui::Color accent, gui::Color icon, bool hovered);
+void paint_layer_strip(toolkit::Painter& painter, const toolkit::Rect& area,
+                       const docking::BoardView& view, toolkit::Color panel, toolkit::Color accent,
+                       toolkit::Color icon, bool hovered);
 
 // The rectangle the board (with its coordinates) is fitted into: the margin (at most 25 %) off
 // each side, then, with the strip shown, kept clear of it.
-gui::Rect board_rect(const gui::Rect& area, const docking::BoardView& view, std::uint8_t columns,
-                     std::uint8_t rows);
+toolkit::Rect board_rect(const toolkit::Rect& area, const docking::BoardView& view,
+                         std::uint8_t columns, std::uint8_t rows);
 
 // The rectangle a board text takes on screen: its bold line at max(0.55 c, 9) centred on the
 // board position, grown by 0.08 c on every side.
-gui::Rect text_rect(const board::paint::TextMeasure& measure, const game::BoardGeometry& g,
-                    std::string_view text, float column, float row);
+toolkit::Rect text_rect(const paint::TextMeasure& measure, const game::BoardGeometry& g,
+                        std::string_view text, float column, float row);
 // The board text font.
-board::paint::Font text_font(const game::BoardGeometry& g);
+paint::Font text_font(const game::BoardGeometry& g);
 
-}  // namespace tavro::board_frame
+}  // namespace tavro::ui::board

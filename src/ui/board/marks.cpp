@@ -2,20 +2,20 @@
 
 #include <algorithm>
 
-namespace tavro::board_marks {
+namespace tavro::ui::board {
 
 namespace {
 
-gui::Vec2 centre_of(const game::BoardGeometry& geometry, game::Point p) {
+toolkit::Vec2 centre_of(const game::BoardGeometry& geometry, game::Point p) {
   const game::ScreenPos s = geometry.to_screen(p.x, p.y);
   return {s.x, s.y};
 }
 
-gui::Color of_side(const MarkColours& c, std::uint8_t colour) {
+toolkit::Color of_side(const MarkColours& c, std::uint8_t colour) {
   return colour == 0 ? c.black : c.white;
 }
 
-void plus(gui::Painter& painter, gui::Vec2 centre, float cell, gui::Color colour) {
+void plus(toolkit::Painter& painter, toolkit::Vec2 centre, float cell, toolkit::Color colour) {
   const float arm = 0.45F * 0.48F * cell;
   const float width = std::max(0.06F * cell, 1.5F);
   painter.line({centre.x - arm, centre.y}, {centre.x + arm, centre.y}, width, colour);
@@ -24,35 +24,35 @@ void plus(gui::Painter& painter, gui::Vec2 centre, float cell, gui::Color colour
 
 }  // namespace
 
-void hover_ring(gui::Painter& painter, const game::BoardGeometry& geometry,
+void hover_ring(toolkit::Painter& painter, const game::BoardGeometry& geometry,
                 const MarkColours& colours, const MoverPoint& at, bool mark) {
-  const gui::Vec2 c = centre_of(geometry, at.point);
+  const toolkit::Vec2 c = centre_of(geometry, at.point);
   const float cell = geometry.cell;
   painter.circle_stroke(c, 0.44F * cell, 0.08F * cell,
-                        gui::scaled(of_side(colours, at.colour), 0.7F));
+                        toolkit::scaled(of_side(colours, at.colour), 0.7F));
   if (mark) plus(painter, c, cell, of_side(colours, at.colour == 0 ? 1 : 0));
 }
 
-void ghost_stone(gui::Painter& painter, const game::BoardGeometry& geometry,
+void ghost_stone(toolkit::Painter& painter, const game::BoardGeometry& geometry,
                  const MarkColours& colours, const MoverPoint& at, bool mark) {
-  const gui::Vec2 c = centre_of(geometry, at.point);
+  const toolkit::Vec2 c = centre_of(geometry, at.point);
   const float cell = geometry.cell;
-  painter.circle_filled(c, 0.48F * cell, gui::scaled(of_side(colours, at.colour), 0.7F));
+  painter.circle_filled(c, 0.48F * cell, toolkit::scaled(of_side(colours, at.colour), 0.7F));
   painter.circle_stroke(c, 0.48F * cell, std::max(0.03F * cell, 0.75F),
-                        gui::scaled(colours.rim, 0.6F));
+                        toolkit::scaled(colours.rim, 0.6F));
   if (mark) plus(painter, c, cell, of_side(colours, at.colour == 0 ? 1 : 0));
 }
 
-int line_ply_rings(gui::Painter& painter, const game::BoardGeometry& geometry,
+int line_ply_rings(toolkit::Painter& painter, const game::BoardGeometry& geometry,
                    std::span<const PlyRing> rings) {
   int drawn = 0;
   for (const PlyRing& r : rings) {
     if (r.ply < 1 || r.ply > PLY_COLOURS.size()) continue;
     painter.circle_stroke(centre_of(geometry, r.point), 0.415F * geometry.cell,
-                          0.13F * geometry.cell, gui::hex(PLY_COLOURS[r.ply - 1]));
+                          0.13F * geometry.cell, toolkit::hex(PLY_COLOURS[r.ply - 1]));
     ++drawn;
   }
   return drawn;
 }
 
-}  // namespace tavro::board_marks
+}  // namespace tavro::ui::board

@@ -15,10 +15,10 @@
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/painter.h"
 
-namespace tavro::board_marks {
+namespace tavro::ui::board {
 
 struct MarkColours {
-  gui::Color black, white, rim;
+  toolkit::Color black, white, rim;
 };
 // A point with the colour of the side that would play there (0 Black, 1 White).
 struct MoverPoint {
@@ -28,10 +28,10 @@ struct MoverPoint {
 
 // A ring of 0.44 cell, 0.08 cell wide, in the mover's colour at 70 %; with `mark` a plus in the
 // other side's colour through it.
-void hover_ring(gui::Painter& painter, const game::BoardGeometry& geometry,
+void hover_ring(toolkit::Painter& painter, const game::BoardGeometry& geometry,
                 const MarkColours& colours, const MoverPoint& at, bool mark);
 // A stone of 0.48 cell in the mover's colour at 70 % with the rim at 60 %; with `mark` the plus.
-void ghost_stone(gui::Painter& painter, const game::BoardGeometry& geometry,
+void ghost_stone(toolkit::Painter& painter, const game::BoardGeometry& geometry,
                  const MarkColours& colours, const MoverPoint& at, bool mark);
 
 // The colours of a Foresight line's plies 1 to 5.
@@ -42,7 +42,7 @@ struct PlyRing {
   std::uint32_t ply = 0;  // 1 to 5; any other ply is passed over
 };
 // Rings each item of plies 1 to 5 in its ply's colour (0.415 cell, 0.13 cell wide); how many.
-int line_ply_rings(gui::Painter& painter, const game::BoardGeometry& geometry,
+int line_ply_rings(toolkit::Painter& painter, const game::BoardGeometry& geometry,
                    std::span<const PlyRing> rings);
 
-}  // namespace tavro::board_marks
+}  // namespace tavro::ui::board

@@ -6,19 +6,19 @@
 #include "app/analysis/saturate.h"
 #include "ui/board/layers.h"
 
-namespace tavro::board_paint {
+namespace tavro::ui::board {
 
 namespace {
 
 using board::BoardStyle;
 using game::Point;
-using gui::Color;
-using gui::Rect;
-using gui::Vec2;
+using toolkit::Color;
+using toolkit::Rect;
+using toolkit::Vec2;
 
 bool usable(const game::BoardGeometry& g) {
   // A cell beyond any screen would carry the grid past the largest float.
-  return std::isfinite(g.cell) && g.cell > 0 && g.cell <= gui::MAX_COORD && g.columns > 0 &&
+  return std::isfinite(g.cell) && g.cell > 0 && g.cell <= toolkit::MAX_COORD && g.columns > 0 &&
          g.rows > 0 && std::isfinite(g.origin.x) && std::isfinite(g.origin.y) &&
          std::isfinite(g.min_x) && std::isfinite(g.min_y) && std::isfinite(g.max_x) &&
          std::isfinite(g.max_y);
@@ -40,10 +40,10 @@ const BoardStyle& style_of(const BoardPaintInput& in) {
 
 }  // namespace
 
-void paint_markup_mark(gui::Painter& painter, const game::BoardGeometry& g, const BoardStyle& style,
-                       const game::Board& position, std::uint8_t column, std::uint8_t row,
-                       float alpha, const game::MarkupEntry& entry,
-                       const board::paint::TextMeasure& measure) {
+void paint_markup_mark(toolkit::Painter& painter, const game::BoardGeometry& g,
+                       const BoardStyle& style, const game::Board& position, std::uint8_t column,
+                       std::uint8_t row, float alpha, const game::MarkupEntry& entry,
+                       const paint::TextMeasure& measure) {
   const Point p{column, row};
   if (!usable(g) || column >= g.columns || row >= g.rows) return;
   const float c = g.cell;
@@ -73,18 +73,18 @@ void paint_markup_mark(gui::Painter& painter, const game::BoardGeometry& g, cons
       painter.line({s.x - d, s.y + d}, {s.x + d, s.y - d}, w, colour);
       break;
     case game::MarkKind::Label: {
-      const std::string text = board::paint::one_line(entry.mark.text, 8);
+      const std::string text = paint::one_line(entry.mark.text, 8);
       if (v == 0) painter.circle_filled(s, 0.42F * c, board::times(style.board, alpha));
-      const std::size_t n = board::paint::char_count(text);
+      const std::size_t n = paint::char_count(text);
       const float f = n <= 1 ? 0.62F : n == 2 ? 0.5F : 0.38F;
-      board::paint::text_at(painter, {1, 1}, text, {std::max(c * f, 9.0F), 700}, colour, s.x, s.y,
-                            measure);
+      paint::text_at(painter, {1, 1}, text, {std::max(c * f, 9.0F), 700}, colour, s.x, s.y,
+                     measure);
       break;
     }
   }
 }
 
-void paint_markup(gui::Painter& painter, const BoardPaintInput& in) {
+void paint_markup(toolkit::Painter& painter, const BoardPaintInput& in) {
   if (in.game == nullptr || !in.game->is_live(in.node)) return;
   static const game::Board empty_board(1, 1);
   const game::Board& position = in.position != nullptr ? *in.position : empty_board;
@@ -135,7 +135,7 @@ std::vector<VariationMark> variation_marks(const game::Game& game, game::NodeKey
   return out;
 }
 
-void paint_variation_letters(gui::Painter& painter, const BoardPaintInput& in,
+void paint_variation_letters(toolkit::Painter& painter, const BoardPaintInput& in,
                              std::span<const Point> skip) {
   if (in.game == nullptr || in.position == nullptr || !usable(in.geometry)) return;
   const BoardStyle& style = style_of(in);
@@ -149,15 +149,15 @@ void paint_variation_letters(gui::Painter& painter, const BoardPaintInput& in,
     painter.circle_filled(s, 0.48F * 0.8F * c,
                           board::times(black ? style.black_stone : style.white_stone, 0.55));
     if (m.letter) {
-      board::paint::text_at(painter, {1, 1}, *m.letter, {std::max(0.5F * c, 9.0F), 400},
-                            black ? style.white_stone : style.black_stone, s.x, s.y, in.measure);
+      paint::text_at(painter, {1, 1}, *m.letter, {std::max(0.5F * c, 9.0F), 400},
+                     black ? style.white_stone : style.black_stone, s.x, s.y, in.measure);
     }
   }
 }
 
-void paint_drawings(gui::Painter& painter, const game::BoardGeometry& g,
+void paint_drawings(toolkit::Painter& painter, const game::BoardGeometry& g,
                     std::span<const game::Drawing> drawings, float opacity,
-                    const board::paint::TextMeasure& measure) {
+                    const paint::TextMeasure& measure) {
   if (!usable(g)) return;
   if (std::isnan(opacity)) opacity = 0;
   opacity = std::clamp(opacity, 0.0F, 1.0F);
@@ -168,7 +168,7 @@ void paint_drawings(gui::Painter& painter, const game::BoardGeometry& g,
       return static_cast<std::uint8_t>(std::clamp(v * opacity + 0.5F, 0.0F, 255.0F));
     };
     return Color{ch(rgb.r), ch(rgb.g), ch(rgb.b),
-                 analysis::saturating_round<std::uint8_t>(opacity * 255.0)};
+                 app::analysis::saturating_round<std::uint8_t>(opacity * 255.0)};
   };
   std::vector<Vec2> run;
   for (const auto& d : drawings) {
@@ -219,17 +219,16 @@ void paint_drawings(gui::Painter& painter, const game::BoardGeometry& g,
           {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}}, 0,
           w, k);
     } else if (const auto* text = std::get_if<game::drawing::Text>(&d.shape)) {
-      const std::string line_text = board::paint::one_line(text->text);
+      const std::string line_text = paint::one_line(text->text);
       if (line_text.empty()) continue;
-      const Rect box = board_frame::text_rect(measure, g, line_text, text->at.x, text->at.y);
+      const Rect box = board::text_rect(measure, g, line_text, text->at.x, text->at.y);
       if (!finite(box.min) || !finite(box.max)) continue;
       const int a = std::min(255, static_cast<int>(opacity * 150.0F));
       const float rounding =
-          static_cast<float>(std::clamp(analysis::saturating_round<int>(0.1 * c), 0, 255));
-      if (a > 0) painter.rect_filled(box, rounding, board::times(gui::WHITE, a / 255.0));
+          static_cast<float>(std::clamp(app::analysis::saturating_round<int>(0.1 * c), 0, 255));
+      if (a > 0) painter.rect_filled(box, rounding, board::times(toolkit::WHITE, a / 255.0));
       const Vec2 at = screen(g, text->at);
-      board::paint::text_at(painter, {1, 1}, line_text, board_frame::text_font(g), k, at.x, at.y,
-                            measure);
+      paint::text_at(painter, {1, 1}, line_text, board::text_font(g), k, at.x, at.y, measure);
     }
   }
 }
@@ -238,7 +237,7 @@ namespace {
 
 // Whether a box covers any stone's disc.
 bool covers_stones(const game::BoardGeometry& g, const game::Board& position,
-                   const gui::Rect& box) {
+                   const toolkit::Rect& box) {
   const float r = 0.5F * g.cell;
   for (std::uint8_t y = 0; y < position.height(); ++y) {
     for (std::uint8_t x = 0; x < position.width(); ++x) {
@@ -255,13 +254,13 @@ bool covers_stones(const game::BoardGeometry& g, const game::Board& position,
 }  // namespace
 
 NoticeLayout layout_notice(const game::BoardGeometry& g, std::string_view text, Color colour,
-                           const board::paint::TextMeasure& measure, const game::Board* position) {
+                           const paint::TextMeasure& measure, const game::Board* position) {
   NoticeLayout out;
-  out.text = board::paint::one_line(text);
+  out.text = paint::one_line(text);
   out.font = {std::clamp(0.5F * g.cell, 11.0F, 20.0F), 400};
   if (std::isnan(g.cell)) out.font.size = 11.0F;
   out.colour = colour;
-  const Vec2 size = board::paint::text_size(measure, out.text, out.font);
+  const Vec2 size = paint::text_size(measure, out.text, out.font);
   const float t = size.y;
   out.padding = {0.6F * t, 0.25F * t};
   const Vec2 c{(g.min_x + g.max_x) / 2, (g.min_y + g.max_y) / 2};
@@ -272,7 +271,7 @@ NoticeLayout layout_notice(const game::BoardGeometry& g, std::string_view text, 
     return out;
   // Half a cell at a time below and above the middle, nearest first, the box kept on the board.
   const float low = g.min_y + hh, high = g.max_y - hh;
-  const auto at = [&](float y) { return gui::Rect{{c.x - hw, y - hh}, {c.x + hw, y + hh}}; };
+  const auto at = [&](float y) { return toolkit::Rect{{c.x - hw, y - hh}, {c.x + hw, y + hh}}; };
   const int steps = static_cast<int>(std::ceil((g.max_y - g.min_y) / g.cell)) + 1;
   for (int k = 1; k <= steps && low <= high; ++k) {
     for (const float sign : {1.0F, -1.0F}) {
@@ -288,16 +287,16 @@ NoticeLayout layout_notice(const game::BoardGeometry& g, std::string_view text, 
   return out;
 }
 
-void paint_notice(gui::Painter& painter, const game::BoardGeometry& g, const BoardStyle& style,
-                  bool white_passed, std::string_view text,
-                  const board::paint::TextMeasure& measure, const game::Board* position) {
+void paint_notice(toolkit::Painter& painter, const game::BoardGeometry& g, const BoardStyle& style,
+                  bool white_passed, std::string_view text, const paint::TextMeasure& measure,
+                  const game::Board* position) {
   const Color text_colour = white_passed ? style.black_stone : style.white_stone;
   const NoticeLayout l = layout_notice(g, text, text_colour, measure, position);
   if (l.text.empty() || !finite(l.box.min) || !finite(l.box.max)) return;
   const Color fill = board::times(white_passed ? style.white_stone : style.black_stone, 0.75);
   painter.rect_filled(l.box, std::round(l.box.height() / 2), fill);
-  board::paint::text_at(painter, {0, 0}, l.text, l.font, l.colour, l.box.min.x + l.padding.x,
-                        l.box.min.y + l.padding.y, measure);
+  paint::text_at(painter, {0, 0}, l.text, l.font, l.colour, l.box.min.x + l.padding.x,
+                 l.box.min.y + l.padding.y, measure);
 }
 
-}  // namespace tavro::board_paint
+}  // namespace tavro::ui::board

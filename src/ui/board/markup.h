@@ -16,7 +16,7 @@
 #include "game/markup.h"
 #include "ui/board/paint.h"
 
-namespace tavro::board_paint {
+namespace tavro::ui::board {
 
 struct VariationMark {
   std::optional<std::string> letter;  // none for the main line's next move
@@ -26,13 +26,12 @@ struct VariationMark {
 };
 
 // One mark on a point, its colour × alpha.
-void paint_markup_mark(gui::Painter& painter, const game::BoardGeometry& g,
+void paint_markup_mark(toolkit::Painter& painter, const game::BoardGeometry& g,
                        const board::BoardStyle& style, const game::Board& position,
                        std::uint8_t column, std::uint8_t row, float alpha,
-                       const game::MarkupEntry& entry,
-                       const board::paint::TextMeasure& measure = {});
+                       const game::MarkupEntry& entry, const paint::TextMeasure& measure = {});
 // Every mark of the input's node that lies on the board.
-void paint_markup(gui::Painter& painter, const BoardPaintInput& in);
+void paint_markup(toolkit::Painter& painter, const BoardPaintInput& in);
 std::vector<game::Point> marked_points(std::span<const game::MarkupEntry> markup);
 
 // The letter of the n-th lettered branch (0: "A", 25: "Z", 26: "AA").
@@ -41,31 +40,30 @@ std::string branch_letter(std::size_t n);
 // unmarked; the first child has no letter, the others take consecutive letters.
 std::vector<VariationMark> variation_marks(const game::Game& game, game::NodeKey node,
                                            const game::Board& position);
-void paint_variation_letters(gui::Painter& painter, const BoardPaintInput& in,
+void paint_variation_letters(toolkit::Painter& painter, const BoardPaintInput& in,
                              std::span<const game::Point> skip = {});
 
 // The drawings at an opacity (0..1); shades are skipped.
-void paint_drawings(gui::Painter& painter, const game::BoardGeometry& g,
+void paint_drawings(toolkit::Painter& painter, const game::BoardGeometry& g,
                     std::span<const game::Drawing> drawings, float opacity,
-                    const board::paint::TextMeasure& measure = {});
+                    const paint::TextMeasure& measure = {});
 
 // The pass notice, centred across the board: in its middle, or, when stones stand there, at the
 // height nearest the middle where it covers none (with `position` given); a board with no such
 // room has it over its bottom edge.
 struct NoticeLayout {
   std::string text;
-  board::paint::Font font;
-  gui::Color colour;
-  gui::Rect box;
-  gui::Vec2 padding;
+  paint::Font font;
+  toolkit::Color colour;
+  toolkit::Rect box;
+  toolkit::Vec2 padding;
 };
-NoticeLayout layout_notice(const game::BoardGeometry& g, std::string_view text, gui::Color colour,
-                           const board::paint::TextMeasure& measure = {},
+NoticeLayout layout_notice(const game::BoardGeometry& g, std::string_view text,
+                           toolkit::Color colour, const paint::TextMeasure& measure = {},
                            const game::Board* position = nullptr);
 // A pill in the passer's stone colour × 0.75 with the text in the other stone's colour.
-void paint_notice(gui::Painter& painter, const game::BoardGeometry& g,
+void paint_notice(toolkit::Painter& painter, const game::BoardGeometry& g,
                   const board::BoardStyle& style, bool white_passed, std::string_view text,
-                  const board::paint::TextMeasure& measure = {},
-                  const game::Board* position = nullptr);
+                  const paint::TextMeasure& measure = {}, const game::Board* position = nullptr);
 
-}  // namespace tavro::board_paint
+}  // namespace tavro::ui::board

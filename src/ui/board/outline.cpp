@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tavro::board_outline {
+namespace tavro::ui::board {
 namespace {
 
 int sign(int v) { return (v > 0) - (v < 0); }
@@ -96,28 +96,28 @@ std::vector<Polygon> trace_region_outline(std::span<const std::uint16_t> points)
   return out;
 }
 
-std::vector<gui::Vec2> rounded_outline_path(const Polygon& polygon,
-                                            const game::BoardGeometry& geometry, float r) {
-  std::vector<gui::Vec2> out;
+std::vector<toolkit::Vec2> rounded_outline_path(const Polygon& polygon,
+                                                const game::BoardGeometry& geometry, float r) {
+  std::vector<toolkit::Vec2> out;
   const std::size_t n = polygon.size();
   out.reserve(n * 5);
   const auto screen = [&](const Corner& c) {
     const auto s =
         geometry.to_screen_f(static_cast<float>(c.x) - 0.5F, static_cast<float>(c.y) - 0.5F);
-    return gui::Vec2{s.x, s.y};
+    return toolkit::Vec2{s.x, s.y};
   };
-  const auto unit = [](gui::Vec2 v) {
+  const auto unit = [](toolkit::Vec2 v) {
     const float len = std::hypot(v.x, v.y);
-    return len > 0 ? gui::Vec2{v.x / len, v.y / len} : gui::Vec2{0, 0};
+    return len > 0 ? toolkit::Vec2{v.x / len, v.y / len} : toolkit::Vec2{0, 0};
   };
   for (std::size_t i = 0; i < n; ++i) {
-    const gui::Vec2 p = screen(polygon[i]);
-    const gui::Vec2 a = screen(polygon[(i + n - 1) % n]);
-    const gui::Vec2 b = screen(polygon[(i + 1) % n]);
-    const gui::Vec2 u1 = unit({a.x - p.x, a.y - p.y});
-    const gui::Vec2 u2 = unit({b.x - p.x, b.y - p.y});
-    const gui::Vec2 p1{p.x + r * u1.x, p.y + r * u1.y};
-    const gui::Vec2 p2{p.x + r * u2.x, p.y + r * u2.y};
+    const toolkit::Vec2 p = screen(polygon[i]);
+    const toolkit::Vec2 a = screen(polygon[(i + n - 1) % n]);
+    const toolkit::Vec2 b = screen(polygon[(i + 1) % n]);
+    const toolkit::Vec2 u1 = unit({a.x - p.x, a.y - p.y});
+    const toolkit::Vec2 u2 = unit({b.x - p.x, b.y - p.y});
+    const toolkit::Vec2 p1{p.x + r * u1.x, p.y + r * u1.y};
+    const toolkit::Vec2 p2{p.x + r * u2.x, p.y + r * u2.y};
     for (float t : {0.0F, 0.25F, 0.5F, 0.75F, 1.0F}) {
       const float s = 1 - t;
       out.push_back({s * s * p1.x + 2 * s * t * p.x + t * t * p2.x,
@@ -127,15 +127,15 @@ std::vector<gui::Vec2> rounded_outline_path(const Polygon& polygon,
   return out;
 }
 
-void paint_region_highlight(gui::Painter& painter, const game::BoardGeometry& geometry,
+void paint_region_highlight(toolkit::Painter& painter, const game::BoardGeometry& geometry,
                             std::span<const std::uint16_t> points) {
   const float cell = geometry.cell;
   const float r = std::min(0.4F * cell, std::max(0.3F * cell, 2.0F));
   const float width = std::clamp(0.1F * cell, 2.0F, 4.0F);
   for (const auto& polygon : trace_region_outline(points)) {
     const auto path = rounded_outline_path(polygon, geometry, r);
-    painter.polyline(path, true, width, gui::rgb(30, 136, 229));
+    painter.polyline(path, true, width, toolkit::rgb(30, 136, 229));
   }
 }
 
-}  // namespace tavro::board_outline
+}  // namespace tavro::ui::board

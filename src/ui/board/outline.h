@@ -14,7 +14,7 @@
 #include "game/geometry.h"
 #include "ui/toolkit/painter.h"
 
-namespace tavro::board_outline {
+namespace tavro::ui::board {
 
 struct Corner {
   std::int32_t x = 0, y = 0;  // the top-left corner of the cell of point (x, y)
@@ -29,10 +29,10 @@ std::vector<Polygon> trace_region_outline(std::span<const std::uint16_t> points)
 // Whether the direction changes at vertex i.
 bool is_corner(const Polygon& polygon, std::size_t i);
 // Five points per corner: a quadratic curve of radius r (pixels) round each.
-std::vector<gui::Vec2> rounded_outline_path(const Polygon& polygon,
-                                            const game::BoardGeometry& geometry, float r);
+std::vector<toolkit::Vec2> rounded_outline_path(const Polygon& polygon,
+                                                const game::BoardGeometry& geometry, float r);
 // The outlines stroked in blue.
-void paint_region_highlight(gui::Painter& painter, const game::BoardGeometry& geometry,
+void paint_region_highlight(toolkit::Painter& painter, const game::BoardGeometry& geometry,
                             std::span<const std::uint16_t> points);
 
-}  // namespace tavro::board_outline
+}  // namespace tavro::ui::board

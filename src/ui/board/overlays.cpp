@@ -11,17 +11,17 @@
 #include "i18n/localizer.h"
 #include "ui/board/style.h"
 
-namespace tavro::board_paint {
+namespace tavro::ui::board {
 namespace {
 
 using game::Point;
-using gui::Color;
-using gui::Vec2;
+using toolkit::Color;
+using toolkit::Vec2;
 
 constexpr std::string_view TARGET = "tavro_app::board::overlays";
 
 bool usable(const game::BoardGeometry& g) {
-  return std::isfinite(g.cell) && g.cell > 0 && g.cell <= gui::MAX_COORD && g.columns > 0 &&
+  return std::isfinite(g.cell) && g.cell > 0 && g.cell <= toolkit::MAX_COORD && g.columns > 0 &&
          g.rows > 0 && std::isfinite(g.origin.x) && std::isfinite(g.origin.y);
 }
 
@@ -49,8 +49,8 @@ std::vector<OwnershipFill> ownership_fills(std::span<const float> ownership, std
   const std::size_t n = std::size_t(width) * height;
   if (ownership.size() != n) {
     if (!ownership.empty()) {
-      log::warn(TARGET, "ownership of " + std::to_string(ownership.size()) + " values for " +
-                            std::to_string(n) + " points dropped");
+      base::log::warn(TARGET, "ownership of " + std::to_string(ownership.size()) + " values for " +
+                                  std::to_string(n) + " points dropped");
     }
     return out;
   }
@@ -61,7 +61,7 @@ std::vector<OwnershipFill> ownership_fills(std::span<const float> ownership, std
     if (!std::isfinite(v)) continue;
     const float m = std::min(std::abs(v), 1.0F);
     if (m < t) continue;
-    const auto alpha = analysis::saturating_round<std::uint8_t>(
+    const auto alpha = app::analysis::saturating_round<std::uint8_t>(
         std::clamp(static_cast<double>(m) * strength, 0.0, 255.0));
     if (alpha == 0) continue;
     const Point p{static_cast<std::uint8_t>(i % width), static_cast<std::uint8_t>(i / width)};
@@ -75,8 +75,8 @@ PolicyCells policy_cells(std::span<const float> policy, std::uint8_t width, std:
   const std::size_t n = std::size_t(width) * height;
   if (policy.size() < n || policy.size() > n + 1) {
     if (!policy.empty()) {
-      log::warn(TARGET, "policy of " + std::to_string(policy.size()) + " values for " +
-                            std::to_string(n) + " points dropped");
+      base::log::warn(TARGET, "policy of " + std::to_string(policy.size()) + " values for " +
+                                  std::to_string(n) + " points dropped");
     }
     return out;
   }
@@ -119,11 +119,11 @@ std::optional<PolicySquare> policy_square(float prior, float maximum) {
   if (!std::isfinite(prior) || prior < POLICY_FLOOR) return std::nullopt;
   const float top = std::isfinite(maximum) && maximum > POLICY_FLOOR ? maximum : POLICY_FLOOR;
   const float s = std::sqrt(std::min(1.0F, prior / top));
-  return PolicySquare{0.68F * s + 0.18F, analysis::saturating_round<std::uint8_t>(
+  return PolicySquare{0.68F * s + 0.18F, app::analysis::saturating_round<std::uint8_t>(
                                              std::clamp(150.0 * s + 40.0, 0.0, 255.0))};
 }
 
-void paint_policy(gui::Painter& painter, const game::BoardGeometry& g,
+void paint_policy(toolkit::Painter& painter, const game::BoardGeometry& g,
                   const board::BoardStyle& style, const AnalysisOverlay& overlay) {
   if (!usable(g)) return;
   for (const PolicyCell& cell : overlay.policy) {
@@ -137,7 +137,7 @@ void paint_policy(gui::Painter& painter, const game::BoardGeometry& g,
   }
 }
 
-void paint_death_marks(gui::Painter& painter, const game::BoardGeometry& g,
+void paint_death_marks(toolkit::Painter& painter, const game::BoardGeometry& g,
                        const board::BoardStyle& style, const game::Board& position,
                        std::span<const Point> dead) {
   if (!usable(g)) return;
@@ -154,7 +154,7 @@ void paint_death_marks(gui::Painter& painter, const game::BoardGeometry& g,
   }
 }
 
-void paint_ownership_map(gui::Painter& painter, const game::BoardGeometry& g,
+void paint_ownership_map(toolkit::Painter& painter, const game::BoardGeometry& g,
                          std::span<const float> values, std::uint8_t width,
                          std::optional<Point> left_out, std::optional<Point> move) {
   if (!usable(g) || width == 0) return;
@@ -175,33 +175,33 @@ void paint_ownership_map(gui::Painter& painter, const game::BoardGeometry& g,
   }
   if (move && move->x < g.columns && move->y < g.rows) {
     const Vec2 s = at(g, *move);
-    painter.circle_stroke(s, 0.42F * g.cell, 2.0F, gui::premultiply(0, 0, 0, 150));
+    painter.circle_stroke(s, 0.42F * g.cell, 2.0F, toolkit::premultiply(0, 0, 0, 150));
     const float d = 0.13F * g.cell;
     const float e = 2.0F * d / 1.7320508F;
     const float y = s.y + 0.16F * g.cell;
     const std::array<Vec2, 3> tri{{{s.x, y - e}, {s.x + d, y + e / 2}, {s.x - d, y + e / 2}}};
-    painter.polyline(tri, true, std::max(0.05F * g.cell, 2.0F), gui::BLACK);
+    painter.polyline(tri, true, std::max(0.05F * g.cell, 2.0F), toolkit::BLACK);
   }
 }
 
-std::optional<gui::Color> level_colour(std::uint8_t level) {
+std::optional<toolkit::Color> level_colour(std::uint8_t level) {
   switch (level) {
     case 1:
-      return gui::hex(0xe030a9);
+      return toolkit::hex(0xe030a9);
     case 2:
-      return gui::hex(0x712caf);
+      return toolkit::hex(0x712caf);
     case 3:
-      return gui::hex(0x3546a1);
+      return toolkit::hex(0x3546a1);
     case 4:
-      return gui::hex(0x026b09);
+      return toolkit::hex(0x026b09);
     case 5:
-      return gui::hex(0x908b00);
+      return toolkit::hex(0x908b00);
     default:
       return std::nullopt;
   }
 }
 
-bool paint_level_ring(gui::Painter& painter, const game::BoardGeometry& g, std::uint8_t column,
+bool paint_level_ring(toolkit::Painter& painter, const game::BoardGeometry& g, std::uint8_t column,
                       std::uint8_t row, std::uint8_t level) {
   const auto colour = level_colour(level);
   if (!colour || !usable(g) || column >= g.columns || row >= g.rows) return false;
@@ -212,8 +212,8 @@ bool paint_level_ring(gui::Painter& painter, const game::BoardGeometry& g, std::
 
 float highlight_ring_width(float cell) { return std::clamp(0.08F * cell, 2.0F, 4.0F); }
 
-void paint_highlight_ring(gui::Painter& painter, const game::BoardGeometry& g, std::uint8_t column,
-                          std::uint8_t row) {
+void paint_highlight_ring(toolkit::Painter& painter, const game::BoardGeometry& g,
+                          std::uint8_t column, std::uint8_t row) {
   if (!usable(g) || column >= g.columns || row >= g.rows) return;
   const float c = g.cell;
   const float w = highlight_ring_width(c);
@@ -221,8 +221,8 @@ void paint_highlight_ring(gui::Painter& painter, const game::BoardGeometry& g, s
   const float r2 = r1 + 0.16F * c;
   const Vec2 s = at(g, {column, row});
   constexpr int SEGMENTS = 48;
-  const Color inner = gui::premultiply(0x32, 0x87, 0xf5, 153);
-  std::vector<gui::MeshVertex> vertices;
+  const Color inner = toolkit::premultiply(0x32, 0x87, 0xf5, 153);
+  std::vector<toolkit::MeshVertex> vertices;
   std::vector<std::uint32_t> indices;
   vertices.reserve(2 * SEGMENTS);
   indices.reserve(6 * SEGMENTS);
@@ -230,19 +230,19 @@ void paint_highlight_ring(gui::Painter& painter, const game::BoardGeometry& g, s
     const float angle = static_cast<float>(i) * 2.0F * std::numbers::pi_v<float> / SEGMENTS;
     const Vec2 dir{std::cos(angle), std::sin(angle)};
     vertices.push_back({{s.x + dir.x * r1, s.y + dir.y * r1}, {0, 0}, inner});
-    vertices.push_back({{s.x + dir.x * r2, s.y + dir.y * r2}, {0, 0}, gui::TRANSPARENT});
+    vertices.push_back({{s.x + dir.x * r2, s.y + dir.y * r2}, {0, 0}, toolkit::TRANSPARENT});
   }
   for (std::uint32_t i = 0; i < SEGMENTS; ++i) {
     const std::uint32_t j = (i + 1) % SEGMENTS;
     indices.insert(indices.end(), {2 * i, 2 * i + 1, 2 * j, 2 * j, 2 * i + 1, 2 * j + 1});
   }
   painter.mesh(vertices, indices, nullptr);
-  painter.circle_stroke(s, r1, w, gui::hex(0x3287f5));
+  painter.circle_stroke(s, r1, w, toolkit::hex(0x3287f5));
 }
 
-void paint_numbered_stone(gui::Painter& painter, const game::BoardGeometry& g,
+void paint_numbered_stone(toolkit::Painter& painter, const game::BoardGeometry& g,
                           const board::BoardStyle& style, const NumberedMove& move,
-                          const board::paint::TextMeasure& measure) {
+                          const paint::TextMeasure& measure) {
   if (!usable(g) || move.column >= g.columns || move.row >= g.rows) return;
   const float c = g.cell;
   const float r = style.rendering == board::StoneRendering::Flat ? 0.48F * c : 0.5F * c;
@@ -255,13 +255,13 @@ void paint_numbered_stone(gui::Painter& painter, const game::BoardGeometry& g,
   painter.circle_stroke(s, r - w / 2, w, other);
   const std::string text = std::to_string(move.number);
   const auto font =
-      board::paint::fit_font(measure, text, {std::max(0.45F * c, 9.0F), 700}, (r - w) * 1.7F);
-  board::paint::text_at(painter, {1, 1}, text, font, other, s.x, s.y, measure);
+      paint::fit_font(measure, text, {std::max(0.45F * c, 9.0F), 700}, (r - w) * 1.7F);
+  paint::text_at(painter, {1, 1}, text, font, other, s.x, s.y, measure);
 }
 
-}  // namespace tavro::board_paint
+}  // namespace tavro::ui::board
 
-namespace tavro::board_paint {
+namespace tavro::ui::board {
 namespace {
 
 std::vector<std::string> key_texts(std::span<const InfluenceEntry> entries) {
@@ -287,11 +287,12 @@ std::optional<std::vector<float>> ownership_difference(std::span<const float> af
   return out;
 }
 
-gui::Rect influence_key_rect(const gui::Rect& board, std::span<const InfluenceEntry> entries,
-                             const board::paint::TextMeasure& measure) {
+toolkit::Rect influence_key_rect(const toolkit::Rect& board,
+                                 std::span<const InfluenceEntry> entries,
+                                 const paint::TextMeasure& measure) {
   float width = 18, tallest = 0;
   for (const auto& t : key_texts(entries)) {
-    const auto size = board::paint::text_size(measure, t, {12, 400});
+    const auto size = paint::text_size(measure, t, {12, 400});
     width += size.x + 14;
     tallest = std::max(tallest, size.y);
   }
@@ -301,19 +302,19 @@ gui::Rect influence_key_rect(const gui::Rect& board, std::span<const InfluenceEn
   return {{left, bottom - height}, {left + width, bottom}};
 }
 
-void paint_influence_key(gui::Painter& painter, const gui::Rect& board,
-                         std::span<const InfluenceEntry> entries, gui::Color panel, gui::Color text,
-                         const board::paint::TextMeasure& measure) {
-  const gui::Rect r = influence_key_rect(board, entries, measure);
+void paint_influence_key(toolkit::Painter& painter, const toolkit::Rect& board,
+                         std::span<const InfluenceEntry> entries, toolkit::Color panel,
+                         toolkit::Color text, const paint::TextMeasure& measure) {
+  const toolkit::Rect r = influence_key_rect(board, entries, measure);
   painter.rect_filled(r, 4, board::times(panel, 0.8));
   const auto texts = key_texts(entries);
   const float mid = (r.min.y + r.max.y) / 2;
   float x = r.min.x + 6;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     painter.rect_filled({{x, mid - 5}, {x + 10, mid + 5}}, 2, entries[i].colour);
-    board::paint::text_at(painter, {0, 1}, texts[i], {12, 400}, text, x + 14, mid, measure);
-    x += 14 + board::paint::text_size(measure, texts[i], {12, 400}).x + 6;
+    paint::text_at(painter, {0, 1}, texts[i], {12, 400}, text, x + 14, mid, measure);
+    x += 14 + paint::text_size(measure, texts[i], {12, 400}).x + 6;
   }
 }
 
-}  // namespace tavro::board_paint
+}  // namespace tavro::ui::board

@@ -20,7 +20,7 @@
 
 #include "ui/board/paint.h"
 
-namespace tavro::board_paint {
+namespace tavro::ui::board {
 
 inline constexpr float DEAD_THRESHOLD = 0.55F;
 inline constexpr float DEAD_KEEP_THRESHOLD = 0.40F;
@@ -28,7 +28,7 @@ inline constexpr std::uint32_t DEAD_MIN_VISITS = 40;
 inline constexpr float POLICY_FLOOR = 0.001F;
 
 // A colour at an alpha, premultiplied with the rounding the ownership cells use.
-gui::Color with_alpha(gui::Color colour, std::uint8_t alpha);
+toolkit::Color with_alpha(toolkit::Color colour, std::uint8_t alpha);
 
 // The shaded cells of an ownership array (row-major, Black positive): a finite value whose
 // magnitude reaches the threshold (at least the smallest normal float) shades its cell dark for
@@ -64,25 +64,25 @@ std::optional<PolicySquare> policy_square(float prior, float maximum);
 
 // The ownership-difference map: a square per value of magnitude 0.1 or more, blue where the value
 // is positive, green where negative; then, with a move point, its ring and triangle.
-void paint_ownership_map(gui::Painter& painter, const game::BoardGeometry& g,
+void paint_ownership_map(toolkit::Painter& painter, const game::BoardGeometry& g,
                          std::span<const float> values, std::uint8_t width,
                          std::optional<game::Point> left_out, std::optional<game::Point> move);
-inline constexpr gui::Color INFLUENCE_CHOICE = gui::hex(0x347ce4);
-inline constexpr gui::Color INFLUENCE_PLAYED = gui::hex(0x38a858);
+inline constexpr toolkit::Color INFLUENCE_CHOICE = toolkit::hex(0x347ce4);
+inline constexpr toolkit::Color INFLUENCE_PLAYED = toolkit::hex(0x38a858);
 
 // The blue ring with a soft outer fade around a previewed line's first stone.
-void paint_highlight_ring(gui::Painter& painter, const game::BoardGeometry& g, std::uint8_t column,
-                          std::uint8_t row);
+void paint_highlight_ring(toolkit::Painter& painter, const game::BoardGeometry& g,
+                          std::uint8_t column, std::uint8_t row);
 // Its stroke: clamp(0.08 c, 2, 4).
 float highlight_ring_width(float cell);
 
 // The ring around a stone of a line from the graph of explored lines, in the colour of the
 // stone's level there (1 to 5): radius 0.415 c, stroke 0.13 c, no fill. Other levels draw nothing;
 // true when a ring was drawn.
-bool paint_level_ring(gui::Painter& painter, const game::BoardGeometry& g, std::uint8_t column,
+bool paint_level_ring(toolkit::Painter& painter, const game::BoardGeometry& g, std::uint8_t column,
                       std::uint8_t row, std::uint8_t level);
 // The colour of a level 1 to 5 (opaque); none for any other level.
-std::optional<gui::Color> level_colour(std::uint8_t level);
+std::optional<toolkit::Color> level_colour(std::uint8_t level);
 
 // A stone with its number inside a ring of the other colour.
 struct NumberedMove {
@@ -91,13 +91,13 @@ struct NumberedMove {
   std::uint8_t row = 0;
   std::uint32_t number = 0;
 };
-void paint_numbered_stone(gui::Painter& painter, const game::BoardGeometry& g,
+void paint_numbered_stone(toolkit::Painter& painter, const game::BoardGeometry& g,
                           const board::BoardStyle& style, const NumberedMove& move,
-                          const board::paint::TextMeasure& measure = {});
+                          const paint::TextMeasure& measure = {});
 
-}  // namespace tavro::board_paint
+}  // namespace tavro::ui::board
 
-namespace tavro::board_paint {
+namespace tavro::ui::board {
 
 // The ownership difference after the engine's choice against the played move, per point,
 // positive where the mover does better with the engine's choice. None when either grid is missing
@@ -111,12 +111,13 @@ std::optional<std::vector<float>> ownership_difference(std::span<const float> af
 // and "board-influence-better" with the move's text. `panel` is the theme's panel colour.
 struct InfluenceEntry {
   std::string vertex;
-  gui::Color colour;
+  toolkit::Color colour;
 };
-gui::Rect influence_key_rect(const gui::Rect& board, std::span<const InfluenceEntry> entries,
-                             const board::paint::TextMeasure& measure);
-void paint_influence_key(gui::Painter& painter, const gui::Rect& board,
-                         std::span<const InfluenceEntry> entries, gui::Color panel, gui::Color text,
-                         const board::paint::TextMeasure& measure = {});
+toolkit::Rect influence_key_rect(const toolkit::Rect& board,
+                                 std::span<const InfluenceEntry> entries,
+                                 const paint::TextMeasure& measure);
+void paint_influence_key(toolkit::Painter& painter, const toolkit::Rect& board,
+                         std::span<const InfluenceEntry> entries, toolkit::Color panel,
+                         toolkit::Color text, const paint::TextMeasure& measure = {});
 
-}  // namespace tavro::board_paint
+}  // namespace tavro::ui::board

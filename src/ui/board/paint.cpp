@@ -11,7 +11,7 @@
 #include "ui/board/kept_rims.h"
 #include "ui/board/stones.h"
 
-namespace tavro::board_paint {
+namespace tavro::ui::board {
 
 namespace {
 
@@ -20,9 +20,9 @@ using board::StoneRendering;
 using game::Board;
 using game::BoardGeometry;
 using game::Point;
-using gui::Color;
-using gui::Rect;
-using gui::Vec2;
+using toolkit::Color;
+using toolkit::Rect;
+using toolkit::Vec2;
 
 const BoardStyle& default_style() {
   static const BoardStyle style = board::style_from_names("kaya", "worn", "ring", {});
@@ -31,7 +31,7 @@ const BoardStyle& default_style() {
 
 bool usable(const BoardGeometry& g) {
   // A cell beyond any screen would carry the grid past the largest float.
-  return std::isfinite(g.cell) && g.cell > 0 && g.cell <= gui::MAX_COORD && g.columns > 0 &&
+  return std::isfinite(g.cell) && g.cell > 0 && g.cell <= toolkit::MAX_COORD && g.columns > 0 &&
          g.rows > 0 && std::isfinite(g.origin.x) && std::isfinite(g.origin.y) &&
          std::isfinite(g.min_x) && std::isfinite(g.min_y) && std::isfinite(g.max_x) &&
          std::isfinite(g.max_y);
@@ -78,7 +78,7 @@ std::vector<ShadowLayer> shadow_shape(const Rect& rect, float rounding, float of
   return out;
 }
 
-void paint_board_body(gui::Painter& painter, const BoardGeometry& g) {
+void paint_board_body(toolkit::Painter& painter, const BoardGeometry& g) {
   if (!usable(g)) return;
   const float c = g.cell;
   const float o = trunc_px(std::clamp(0.12F * c, 1.0F, 6.0F));
@@ -102,7 +102,7 @@ void paint_board_body(gui::Painter& painter, const BoardGeometry& g) {
   }
 }
 
-void paint_background(gui::Painter& painter, const BoardGeometry& g, const BoardStyle& style,
+void paint_background(toolkit::Painter& painter, const BoardGeometry& g, const BoardStyle& style,
                       const BoardFill& fill) {
   if (!usable(g)) return;
   const Rect board = board_rect_of(g);
@@ -129,10 +129,10 @@ void paint_background(gui::Painter& painter, const BoardGeometry& g, const Board
     const float uw = w / (pic.width * scale), vh = h / (pic.height * scale);
     uv = {{(1 - uw) / 2, (1 - vh) / 2}, {(1 + uw) / 2, (1 + vh) / 2}};
   }
-  painter.image(pic.texture, board, uv, board::times(gui::WHITE, opacity));
+  painter.image(pic.texture, board, uv, board::times(toolkit::WHITE, opacity));
 }
 
-void paint_ownership(gui::Painter& painter, const BoardGeometry& g,
+void paint_ownership(toolkit::Painter& painter, const BoardGeometry& g,
                      const AnalysisOverlay& overlay) {
   if (!usable(g)) return;
   const float h = g.cell / 2;
@@ -143,7 +143,7 @@ void paint_ownership(gui::Painter& painter, const BoardGeometry& g,
   }
 }
 
-void paint_shades(gui::Painter& painter, const BoardGeometry& g,
+void paint_shades(toolkit::Painter& painter, const BoardGeometry& g,
                   std::span<const game::Drawing> drawings) {
   if (!usable(g)) return;
   auto dim = [](std::uint8_t v) {
@@ -164,7 +164,7 @@ void paint_shades(gui::Painter& painter, const BoardGeometry& g,
   }
 }
 
-void paint_grid(gui::Painter& painter, const BoardGeometry& g, const BoardStyle& style) {
+void paint_grid(toolkit::Painter& painter, const BoardGeometry& g, const BoardStyle& style) {
   if (!usable(g)) return;
   const float w = std::max(0.035F * g.cell, 1.0F);
   const auto last_x = static_cast<std::uint8_t>(g.columns - 1);
@@ -177,20 +177,20 @@ void paint_grid(gui::Painter& painter, const BoardGeometry& g, const BoardStyle&
   }
 }
 
-void paint_star_points(gui::Painter& painter, const BoardGeometry& g, const BoardStyle& style) {
+void paint_star_points(toolkit::Painter& painter, const BoardGeometry& g, const BoardStyle& style) {
   if (!usable(g)) return;
   const float r = std::max(0.09F * g.cell, 1.5F);
   for (Point p : g.star_points()) painter.circle_filled(at(g, p), r, style.star_point);
 }
 
-void paint_coordinates(gui::Painter& painter, const BoardGeometry& g, const BoardStyle& style,
+void paint_coordinates(toolkit::Painter& painter, const BoardGeometry& g, const BoardStyle& style,
                        std::optional<i18n::coordinates::CoordinateStyle> labels,
-                       const board::paint::TextMeasure& measure) {
+                       const paint::TextMeasure& measure) {
   if (!usable(g)) return;
   namespace co = i18n::coordinates;
   const co::CoordinateStyle cs = labels.value_or(co::label_script());
   const float c = g.cell;
-  const board::paint::Font font{std::max(0.32F * c, 8.0F), 400};
+  const paint::Font font{std::max(0.32F * c, 8.0F), 400};
   const bool odd = (g.turns & 1) != 0;
   const int cols = odd ? g.rows : g.columns;
   const int rows = odd ? g.columns : g.rows;
@@ -208,15 +208,15 @@ void paint_coordinates(gui::Painter& painter, const BoardGeometry& g, const Boar
     const Point p = g.point_at_grid(i, 0);
     const float x = g.origin.x + static_cast<float>(i) * c;
     const std::string text = odd ? row_text(p) : column_text(p);
-    board::paint::text_at(painter, {1, 1}, text, font, style.coordinate, x, top_y, measure);
-    board::paint::text_at(painter, {1, 1}, text, font, style.coordinate, x, bottom_y, measure);
+    paint::text_at(painter, {1, 1}, text, font, style.coordinate, x, top_y, measure);
+    paint::text_at(painter, {1, 1}, text, font, style.coordinate, x, bottom_y, measure);
   }
   for (int j = 0; j < rows; ++j) {
     const Point p = g.point_at_grid(0, j);
     const float y = g.origin.y + static_cast<float>(j) * c;
     const std::string text = odd ? column_text(p) : row_text(p);
-    board::paint::text_at(painter, {1, 1}, text, font, style.coordinate, left_x, y, measure);
-    board::paint::text_at(painter, {1, 1}, text, font, style.coordinate, right_x, y, measure);
+    paint::text_at(painter, {1, 1}, text, font, style.coordinate, left_x, y, measure);
+    paint::text_at(painter, {1, 1}, text, font, style.coordinate, right_x, y, measure);
   }
 }
 
@@ -230,8 +230,8 @@ bool same_geometry(const BoardGeometry& a, const BoardGeometry& b) {
 
 // The stones; with a draw list and kept rims, the rims appended again while nothing they depend
 // on changed.
-void stones_layer(gui::Painter& painter, const BoardGeometry& g, const BoardStyle& style,
-                  const Board& position, bool detailed, stone_paint::StoneTextures* textures,
+void stones_layer(toolkit::Painter& painter, const BoardGeometry& g, const BoardStyle& style,
+                  const Board& position, bool detailed, board::StoneTextures* textures,
                   ImDrawList* list, KeptRims* rims) {
   if (!usable(g)) return;
   const float c = g.cell;
@@ -242,7 +242,7 @@ void stones_layer(gui::Painter& painter, const BoardGeometry& g, const BoardStyl
     const float r = 0.48F * c;
     // Small stones by the hundred (file tiles): where the window has textures each is two
     // textured squares, the rim's disc and the stone's inside it, else a disc and its rim.
-    const std::optional<gui::TextureId> disc =
+    const std::optional<toolkit::TextureId> disc =
         textures != nullptr ? textures->disc() : std::nullopt;
     const float inner = std::max(r - rim, 0.0F);
     for (std::uint8_t y = 0; y < h; ++y) {
@@ -270,7 +270,7 @@ void stones_layer(gui::Painter& painter, const BoardGeometry& g, const BoardStyl
   const float sb = trunc_px(shadow_blur);
   const float corner = trunc_px(R);
   // The shadows: a soft disc picture where the window has textures, else a few nested discs.
-  const std::optional<gui::TextureId> shadow =
+  const std::optional<toolkit::TextureId> shadow =
       textures != nullptr ? textures->shadow() : std::nullopt;
   for (std::uint8_t y = 0; y < h; ++y) {
     for (std::uint8_t x = 0; x < w; ++x) {
@@ -296,7 +296,7 @@ void stones_layer(gui::Painter& painter, const BoardGeometry& g, const BoardStyl
   // Only the colours on the board: a colour's face is tens of milliseconds to make.
   const bool has_black = position.stone_count(game::Color::Black) > 0;
   const bool has_white = position.stone_count(game::Color::White) > 0;
-  std::optional<stone_paint::DotPicture> black, white;
+  std::optional<board::DotPicture> black, white;
   if (lit && has_black)
     black = textures->stone({glossy, false, style.black_stone}, R, {rim, style.stone_edge});
   if (lit && has_white)
@@ -319,8 +319,9 @@ void stones_layer(gui::Painter& painter, const BoardGeometry& g, const BoardStyl
     }
   }
   // Every rim is the same ring picture, where the window has textures.
-  const std::optional<gui::TextureId> ring = lit && !whole ? textures->ring(R, rim) : std::nullopt;
-  gui::RunStart start;
+  const std::optional<toolkit::TextureId> ring =
+      lit && !whole ? textures->ring(R, rim) : std::nullopt;
+  toolkit::RunStart start;
   for (const Pass pass : {Pass::BlackFaces, Pass::WhiteFaces, Pass::Rims}) {
     if (whole && pass == Pass::Rims) break;
     const bool rims_pass = keep_rims && pass == Pass::Rims;
@@ -329,7 +330,7 @@ void stones_layer(gui::Painter& painter, const BoardGeometry& g, const BoardStyl
                         rims->occupied == occupied && rims->radius == R && rims->width == rim &&
                         rims->colour == style.stone_edge &&
                         rims->run.texture == ring.value_or(nullptr);
-      if (same && gui::repeat_run(list, rims->run)) {
+      if (same && toolkit::repeat_run(list, rims->run)) {
         ++rims->repeated;
         continue;
       }
@@ -338,7 +339,7 @@ void stones_layer(gui::Painter& painter, const BoardGeometry& g, const BoardStyl
       rims->radius = R;
       rims->width = rim;
       rims->colour = style.stone_edge;
-      start = ring ? gui::start_run(list, *ring) : gui::start_run(list);
+      start = ring ? toolkit::start_run(list, *ring) : toolkit::start_run(list);
     }
     for (std::uint8_t y = 0; y < h; ++y) {
       for (std::uint8_t x = 0; x < w; ++x) {
@@ -351,31 +352,30 @@ void stones_layer(gui::Painter& painter, const BoardGeometry& g, const BoardStyl
           painter.circle_filled(s, R, colour);
           painter.circle_stroke(s, std::max(R - rim / 2, 0.0F), rim, style.stone_edge);
         } else if (pass == Pass::Rims) {
-          stone_paint::paint_stone_rim(painter, ring, {s.x, s.y, R}, {rim, style.stone_edge});
+          board::paint_stone_rim(painter, ring, {s.x, s.y, R}, {rim, style.stone_edge});
         } else if ((pass == Pass::WhiteFaces) == (v == 2)) {
           if (whole) {
-            const stone_paint::DotPicture& picture = v == 2 ? *white : *black;
+            const board::DotPicture& picture = v == 2 ? *white : *black;
             const float half = picture.half;
             painter.image(picture.texture, {{s.x - half, s.y - half}, {s.x + half, s.y + half}},
-                          {{0, 0}, {1, 1}}, gui::WHITE);
+                          {{0, 0}, {1, 1}}, toolkit::WHITE);
           } else {
-            stone_paint::paint_stone_face(painter, textures, {s.x, s.y, R},
-                                          {glossy, v == 2, colour});
+            board::paint_stone_face(painter, textures, {s.x, s.y, R}, {glossy, v == 2, colour});
           }
         }
       }
     }
-    if (rims_pass) gui::end_run(list, start, rims->run);
+    if (rims_pass) toolkit::end_run(list, start, rims->run);
   }
 }
 }  // namespace
 
-void paint_stones(gui::Painter& painter, const BoardGeometry& g, const BoardStyle& style,
-                  const Board& position, bool detailed, stone_paint::StoneTextures* textures) {
+void paint_stones(toolkit::Painter& painter, const BoardGeometry& g, const BoardStyle& style,
+                  const Board& position, bool detailed, board::StoneTextures* textures) {
   stones_layer(painter, g, style, position, detailed, textures, nullptr, nullptr);
 }
 
-void paint_marked_dead(gui::Painter& painter, const BoardGeometry& g, const BoardStyle& style,
+void paint_marked_dead(toolkit::Painter& painter, const BoardGeometry& g, const BoardStyle& style,
                        const Board& position, std::span<const Point> marked_dead) {
   if (!usable(g)) return;
   const float R = stone_radius(style, g.cell);
@@ -385,13 +385,13 @@ void paint_marked_dead(gui::Painter& painter, const BoardGeometry& g, const Boar
     const auto v = cell_at(position, p);
     if (v == 0) continue;
     const Vec2 s = at(g, p);
-    painter.circle_filled(s, R, gui::hex(0x878787));
+    painter.circle_filled(s, R, toolkit::hex(0x878787));
     painter.circle_filled(s, R, opaque_times(v == 1 ? style.black_stone : style.white_stone, 0.6));
     painter.circle_stroke(s, std::max(R - rim / 2, 0.0F), rim, style.stone_edge);
   }
 }
 
-void paint_territory(gui::Painter& painter, const BoardGeometry& g, const BoardStyle& style,
+void paint_territory(toolkit::Painter& painter, const BoardGeometry& g, const BoardStyle& style,
                      const TerritoryPoints& territory, std::span<const Point> marked_dead) {
   if (!usable(g)) return;
   const float h = 0.16F * g.cell;
@@ -423,7 +423,7 @@ std::vector<Point> dead_outside_territory(std::span<const Point> marked_dead,
   return out;
 }
 
-void paint_dead_crosses(gui::Painter& painter, const BoardGeometry& g, const BoardStyle& style,
+void paint_dead_crosses(toolkit::Painter& painter, const BoardGeometry& g, const BoardStyle& style,
                         const Board& position, std::span<const Point> marked_dead,
                         const TerritoryPoints* territory) {
   if (!usable(g) || marked_dead.empty()) return;
@@ -437,7 +437,7 @@ void paint_dead_crosses(gui::Painter& painter, const BoardGeometry& g, const Boa
     const bool black = cell_at(position, p) == 1;
     Color colour;
     if (territory != nullptr && std::find(outside.begin(), outside.end(), p) != outside.end()) {
-      colour = black ? gui::hex(0xcdcdcd) : gui::hex(0x5f5f5f);
+      colour = black ? toolkit::hex(0xcdcdcd) : toolkit::hex(0x5f5f5f);
     } else {
       colour = black ? style.white_stone : style.black_stone;
     }
@@ -447,15 +447,15 @@ void paint_dead_crosses(gui::Painter& painter, const BoardGeometry& g, const Boa
   }
 }
 
-bool paint_point_text(gui::Painter& painter, const BoardGeometry& g, const BoardStyle& style,
+bool paint_point_text(toolkit::Painter& painter, const BoardGeometry& g, const BoardStyle& style,
                       const Board& position, std::span<const NumberedPoint> points, int mode,
-                      const board::paint::TextMeasure& measure) {
+                      const paint::TextMeasure& measure) {
   if (!usable(g)) return false;
   static constexpr std::array<std::uint32_t, 5> LEVELS{0xe030a9, 0x712caf, 0x3546a1, 0x026b09,
                                                        0x908b00};
   const float c = g.cell;
-  const board::paint::Font font = mode == 0 ? board::paint::Font{std::max(0.4F * c, 8.0F), 400}
-                                            : board::paint::Font{std::max(0.5F * c, 9.0F), 700};
+  const paint::Font font = mode == 0 ? paint::Font{std::max(0.4F * c, 8.0F), 400}
+                                     : paint::Font{std::max(0.5F * c, 9.0F), 700};
   bool drew = false;
   for (const auto& n : points) {
     const Point p{n.column, n.row};
@@ -464,18 +464,18 @@ bool paint_point_text(gui::Painter& painter, const BoardGeometry& g, const Board
     const Color background = v == 0 ? style.board : v == 1 ? style.black_stone : style.white_stone;
     Color text = v == 1 ? style.white_stone : style.black_stone;
     if (mode == 2 && n.number >= 1 && n.number <= 5) {
-      text = board::paint::contrast_colour(gui::hex(LEVELS[n.number - 1]), background, text);
+      text = paint::contrast_colour(toolkit::hex(LEVELS[n.number - 1]), background, text);
     }
     const Vec2 s = at(g, p);
-    board::paint::text_at(painter, {1, 1}, std::to_string(n.number), font, text, s.x, s.y, measure);
+    paint::text_at(painter, {1, 1}, std::to_string(n.number), font, text, s.x, s.y, measure);
     drew = true;
   }
   return drew;
 }
 
-void paint_last_move_mark(gui::Painter& painter, const BoardGeometry& g, const BoardStyle& style,
-                          const Board& position, std::uint8_t column, std::uint8_t row,
-                          NumberInfo info, const board::paint::TextMeasure& measure) {
+void paint_last_move_mark(toolkit::Painter& painter, const BoardGeometry& g,
+                          const BoardStyle& style, const Board& position, std::uint8_t column,
+                          std::uint8_t row, NumberInfo info, const paint::TextMeasure& measure) {
   const Point p{column, row};
   if (!usable(g) || !on_geometry(g, p)) return;
   const float c = g.cell;
@@ -494,7 +494,7 @@ void paint_last_move_mark(gui::Painter& painter, const BoardGeometry& g, const B
       const float l = 1.1F * o;
       const std::array<Vec2, 3> tri{
           {{s.x - o, s.y - o}, {s.x - o + l, s.y - o}, {s.x - o, s.y - o + l}}};
-      painter.convex_filled(tri, v == 2 ? gui::hex(0x286ee6) : gui::hex(0xde2828));
+      painter.convex_filled(tri, v == 2 ? toolkit::hex(0x286ee6) : toolkit::hex(0xde2828));
       break;
     }
     case board::LastMoveMark::Number:
@@ -537,7 +537,7 @@ std::vector<NumberedPoint> numbered_points(const game::Game& game, game::NodeKey
   return out;
 }
 
-void paint_node_last_move_mark(gui::Painter& painter, const BoardPaintInput& in) {
+void paint_node_last_move_mark(toolkit::Painter& painter, const BoardPaintInput& in) {
   if (in.game == nullptr || in.position == nullptr || !in.game->is_live(in.node)) return;
   const auto& move = in.game->node(in.node).move;
   if (!move || !move->point) return;
@@ -550,10 +550,10 @@ void paint_node_last_move_mark(gui::Painter& painter, const BoardPaintInput& in)
 namespace {
 // The grid, the star points and the coordinates; with `kept`, appended again while every byte
 // they are painted from is the same.
-void lines_layers(gui::Painter& painter, const BoardPaintInput& in, const BoardStyle& style,
-                  gui::KeptPaint* kept, const TextState& text) {
+void lines_layers(toolkit::Painter& painter, const BoardPaintInput& in, const BoardStyle& style,
+                  toolkit::KeptPaint* kept, const TextState& text) {
   const BoardGeometry& g = in.geometry;
-  const auto paint = [&](gui::Painter& p) {
+  const auto paint = [&](toolkit::Painter& p) {
     paint_grid(p, g, style);                                                              // 5
     paint_star_points(p, g, style);                                                       // 6
     if (in.coordinates) paint_coordinates(p, g, style, in.coordinate_style, in.measure);  // 7
@@ -567,13 +567,13 @@ void lines_layers(gui::Painter& painter, const BoardPaintInput& in, const BoardS
       in.coordinate_style.value_or(i18n::coordinates::label_script());
   thread_local std::vector<std::byte> inputs;
   inputs.clear();
-  gui::add_bytes(inputs, g.min_x, g.min_y, g.max_x, g.max_y, g.origin.x, g.origin.y, g.cell,
-                 g.columns, g.rows, g.mirrored, g.turns, style.line, style.star_point,
-                 style.coordinate, in.coordinates, script, text.zoom, text.fonts);
+  toolkit::add_bytes(inputs, g.min_x, g.min_y, g.max_x, g.max_y, g.origin.x, g.origin.y, g.cell,
+                     g.columns, g.rows, g.mirrored, g.turns, style.line, style.star_point,
+                     style.coordinate, in.coordinates, script, text.zoom, text.fonts);
   painter.kept(*kept, inputs, paint);
 }
 
-void board_layers(gui::Painter& painter, const BoardPaintInput& in, ImDrawList* list,
+void board_layers(toolkit::Painter& painter, const BoardPaintInput& in, ImDrawList* list,
                   KeptRims* rims, const TextState& text) {
   const BoardGeometry& g = in.geometry;
   if (!usable(g)) return;
@@ -601,18 +601,18 @@ void board_layers(gui::Painter& painter, const BoardPaintInput& in, ImDrawList* 
 }
 }  // namespace
 
-void paint_board(gui::Painter& painter, const BoardPaintInput& in) {
+void paint_board(toolkit::Painter& painter, const BoardPaintInput& in) {
   board_layers(painter, in, nullptr, nullptr, {});
 }
 
-void paint_board_keeping_rims(gui::Painter& painter, const BoardPaintInput& in, ImDrawList* list,
-                              KeptRims& rims, const TextState& text) {
+void paint_board_keeping_rims(toolkit::Painter& painter, const BoardPaintInput& in,
+                              ImDrawList* list, KeptRims& rims, const TextState& text) {
   board_layers(painter, in, list, &rims, text);
 }
 
-void paint_plain_board(gui::Painter& painter, const BoardGeometry& g, const BoardStyle& style,
+void paint_plain_board(toolkit::Painter& painter, const BoardGeometry& g, const BoardStyle& style,
                        const BoardFill& fill, const Board& position, std::optional<Point> last_move,
-                       stone_paint::StoneTextures* textures) {
+                       board::StoneTextures* textures) {
   if (!usable(g)) return;
   const bool detailed = g.cell >= 8.0F;
   if (detailed) paint_board_body(painter, g);
@@ -626,4 +626,4 @@ void paint_plain_board(gui::Painter& painter, const BoardGeometry& g, const Boar
   }
 }
 
-}  // namespace tavro::board_paint
+}  // namespace tavro::ui::board

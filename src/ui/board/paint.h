@@ -32,18 +32,18 @@
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/painter.h"
 
-namespace tavro::stone_paint {
+namespace tavro::ui::board {
 class StoneTextures;
 }
 
-namespace tavro::board_paint {
+namespace tavro::ui::board {
 
 // The board's fill: the style's board colour at an opacity (held to 0..1), or a picture.
 struct ColourFill {
   float opacity = 1.0F;
 };
 struct PictureFill {
-  gui::TextureId texture = nullptr;
+  toolkit::TextureId texture = nullptr;
   float width = 0;  // the picture's size in pixels
   float height = 0;
   float opacity = 1.0F;
@@ -67,7 +67,7 @@ struct TerritoryPoints {
 // under the grid, the policy squares under the stones, the crosses on stones judged dead.
 struct OwnershipFill {
   game::Point point;
-  gui::Color colour;
+  toolkit::Color colour;
   bool operator==(const OwnershipFill&) const = default;
 };
 struct PolicyCell {
@@ -102,9 +102,9 @@ struct BoardPaintInput {
   bool coordinates = true;
   bool last_move_mark = true;
   // The window's stone textures; none draws every stone as a flat disc.
-  stone_paint::StoneTextures* stones = nullptr;
+  board::StoneTextures* stones = nullptr;
   // Measures board texts (none: estimated widths).
-  board::paint::TextMeasure measure;
+  paint::TextMeasure measure;
   // The coordinate labels' style; none follows the setting in force.
   std::optional<i18n::coordinates::CoordinateStyle> coordinate_style;
 };
@@ -118,66 +118,66 @@ struct NumberInfo {
 
 // One rounded rectangle of a soft shadow (the shadow is a stack of them).
 struct ShadowLayer {
-  gui::Rect rect;
+  toolkit::Rect rect;
   float rounding = 0;
-  gui::Color colour;
+  toolkit::Color colour;
 };
 // A soft shadow of the rectangle, offset by (offset, offset) and blurred over `blur` pixels.
-std::vector<ShadowLayer> shadow_shape(const gui::Rect& rect, float rounding, float offset,
-                                      float blur, gui::Color colour);
+std::vector<ShadowLayer> shadow_shape(const toolkit::Rect& rect, float rounding, float offset,
+                                      float blur, toolkit::Color colour);
 
 // The board's rectangle on screen (margin included).
-gui::Rect board_rect_of(const game::BoardGeometry& g);
+toolkit::Rect board_rect_of(const game::BoardGeometry& g);
 
 // Every layer below, in order.
-void paint_board(gui::Painter& painter, const BoardPaintInput& in);
+void paint_board(toolkit::Painter& painter, const BoardPaintInput& in);
 
 // Layer by layer.
-void paint_board_body(gui::Painter& painter, const game::BoardGeometry& g);
-void paint_background(gui::Painter& painter, const game::BoardGeometry& g,
+void paint_board_body(toolkit::Painter& painter, const game::BoardGeometry& g);
+void paint_background(toolkit::Painter& painter, const game::BoardGeometry& g,
                       const board::BoardStyle& style, const BoardFill& fill);
-void paint_ownership(gui::Painter& painter, const game::BoardGeometry& g,
+void paint_ownership(toolkit::Painter& painter, const game::BoardGeometry& g,
                      const AnalysisOverlay& overlay);
 // Layer 8: the policy squares (overlays.cpp).
-void paint_policy(gui::Painter& painter, const game::BoardGeometry& g,
+void paint_policy(toolkit::Painter& painter, const game::BoardGeometry& g,
                   const board::BoardStyle& style, const AnalysisOverlay& overlay);
 // Layer 15: crosses on the stones the engine judges dead (overlays.cpp).
-void paint_death_marks(gui::Painter& painter, const game::BoardGeometry& g,
+void paint_death_marks(toolkit::Painter& painter, const game::BoardGeometry& g,
                        const board::BoardStyle& style, const game::Board& position,
                        std::span<const game::Point> dead);
-void paint_shades(gui::Painter& painter, const game::BoardGeometry& g,
+void paint_shades(toolkit::Painter& painter, const game::BoardGeometry& g,
                   std::span<const game::Drawing> drawings);
-void paint_grid(gui::Painter& painter, const game::BoardGeometry& g,
+void paint_grid(toolkit::Painter& painter, const game::BoardGeometry& g,
                 const board::BoardStyle& style);
-void paint_star_points(gui::Painter& painter, const game::BoardGeometry& g,
+void paint_star_points(toolkit::Painter& painter, const game::BoardGeometry& g,
                        const board::BoardStyle& style);
-void paint_coordinates(gui::Painter& painter, const game::BoardGeometry& g,
+void paint_coordinates(toolkit::Painter& painter, const game::BoardGeometry& g,
                        const board::BoardStyle& style,
                        std::optional<i18n::coordinates::CoordinateStyle> labels = std::nullopt,
-                       const board::paint::TextMeasure& measure = {});
-void paint_stones(gui::Painter& painter, const game::BoardGeometry& g,
+                       const paint::TextMeasure& measure = {});
+void paint_stones(toolkit::Painter& painter, const game::BoardGeometry& g,
                   const board::BoardStyle& style, const game::Board& position, bool detailed,
-                  stone_paint::StoneTextures* textures = nullptr);
-void paint_marked_dead(gui::Painter& painter, const game::BoardGeometry& g,
+                  board::StoneTextures* textures = nullptr);
+void paint_marked_dead(toolkit::Painter& painter, const game::BoardGeometry& g,
                        const board::BoardStyle& style, const game::Board& position,
                        std::span<const game::Point> marked_dead);
-void paint_territory(gui::Painter& painter, const game::BoardGeometry& g,
+void paint_territory(toolkit::Painter& painter, const game::BoardGeometry& g,
                      const board::BoardStyle& style, const TerritoryPoints& territory,
                      std::span<const game::Point> marked_dead);
-void paint_dead_crosses(gui::Painter& painter, const game::BoardGeometry& g,
+void paint_dead_crosses(toolkit::Painter& painter, const game::BoardGeometry& g,
                         const board::BoardStyle& style, const game::Board& position,
                         std::span<const game::Point> marked_dead, const TerritoryPoints* territory);
 // Numbers on points: mode 0 the move numbers, modes 1 and 2 the previews' bold numbers (mode 2
 // colours 1 to 5 by level). True when anything was drawn.
-bool paint_point_text(gui::Painter& painter, const game::BoardGeometry& g,
+bool paint_point_text(toolkit::Painter& painter, const game::BoardGeometry& g,
                       const board::BoardStyle& style, const game::Board& position,
                       std::span<const NumberedPoint> points, int mode,
-                      const board::paint::TextMeasure& measure = {});
-void paint_last_move_mark(gui::Painter& painter, const game::BoardGeometry& g,
+                      const paint::TextMeasure& measure = {});
+void paint_last_move_mark(toolkit::Painter& painter, const game::BoardGeometry& g,
                           const board::BoardStyle& style, const game::Board& position,
                           std::uint8_t column, std::uint8_t row, NumberInfo info,
-                          const board::paint::TextMeasure& measure = {});
-void paint_node_last_move_mark(gui::Painter& painter, const BoardPaintInput& in);
+                          const paint::TextMeasure& measure = {});
+void paint_node_last_move_mark(toolkit::Painter& painter, const BoardPaintInput& in);
 
 // The stones of the last N moves that still stand, for move numbers.
 std::vector<NumberedPoint> numbered_points(const game::Game& game, game::NodeKey node,
@@ -188,9 +188,9 @@ std::vector<game::Point> dead_outside_territory(std::span<const game::Point> mar
 
 // A board that shows only a position (file tiles, previews): detailed from 8 pixels a cell, flat
 // discs below; with a last move, its mark (a Number mark draws a ring: no numbers are known).
-void paint_plain_board(gui::Painter& painter, const game::BoardGeometry& g,
+void paint_plain_board(toolkit::Painter& painter, const game::BoardGeometry& g,
                        const board::BoardStyle& style, const BoardFill& fill,
                        const game::Board& position, std::optional<game::Point> last_move,
-                       stone_paint::StoneTextures* textures = nullptr);
+                       board::StoneTextures* textures = nullptr);
 
-}  // namespace tavro::board_paint
+}  // namespace tavro::ui::board

@@ -17,7 +17,7 @@
 #include "ui/toolkit/memory.h"
 #include "ui/toolkit/textures.h"
 
-namespace tavro::stone_paint {
+namespace tavro::ui::board {
 
 namespace {
 
@@ -144,7 +144,7 @@ namespace {
 // glossy reflections outright. Each sample is worked out by the same operations in the same order
 // whatever the kind.
 template <std::size_t KIND>
-void render_kind(const StoneKey& key, const std::vector<Radial>& radial, gui::Picture& pic) {
+void render_kind(const StoneKey& key, const std::vector<Radial>& radial, toolkit::Picture& pic) {
   constexpr Shading sh = SHADING[KIND];
   const double cr = key.colour.r / 255.0, cg = key.colour.g / 255.0, cb = key.colour.b / 255.0;
   for (std::uint32_t py = 0; py < TEXTURE_SIDE; ++py) {
@@ -193,9 +193,9 @@ void render_kind(const StoneKey& key, const std::vector<Radial>& radial, gui::Pi
 
 }  // namespace
 
-gui::Picture render_texture(const StoneKey& key) {
+toolkit::Picture render_texture(const StoneKey& key) {
   const std::shared_ptr<const std::vector<Radial>> table = shared_radial_table();
-  gui::Picture pic;
+  toolkit::Picture pic;
   pic.width = TEXTURE_SIDE;
   pic.height = TEXTURE_SIDE;
   pic.rgba.assign(static_cast<std::size_t>(TEXTURE_SIDE) * TEXTURE_SIDE * 4, 0);
@@ -221,7 +221,7 @@ namespace {
 // The pictures rendered ahead, by key, until a window takes them.
 struct Ahead {
   std::mutex mutex;
-  std::map<StoneKey, std::future<gui::Picture>> pictures;
+  std::map<StoneKey, std::future<toolkit::Picture>> pictures;
 };
 Ahead& ahead() {
   static Ahead a;
@@ -230,8 +230,8 @@ Ahead& ahead() {
 
 // The picture of the key rendered ahead (waiting for it while it is made), taken out of the
 // store; none when it was not asked for ahead.
-std::optional<gui::Picture> take_ahead(const StoneKey& key) {
-  std::future<gui::Picture> picture;  // the only one: its picture is moved out, not copied
+std::optional<toolkit::Picture> take_ahead(const StoneKey& key) {
+  std::future<toolkit::Picture> picture;  // the only one: its picture is moved out, not copied
   {
     Ahead& a = ahead();
     std::lock_guard lock(a.mutex);
@@ -251,14 +251,14 @@ std::optional<gui::Picture> take_ahead(const StoneKey& key) {
 
 std::function<void()> render_ahead_later(const std::vector<StoneKey>& keys) {
   struct Work {
-    std::vector<std::pair<StoneKey, std::promise<gui::Picture>>> pictures;
+    std::vector<std::pair<StoneKey, std::promise<toolkit::Picture>>> pictures;
   };
   auto work = std::make_shared<Work>();
   Ahead& a = ahead();
   std::lock_guard lock(a.mutex);
   for (const StoneKey& key : keys) {
     if (a.pictures.contains(key)) continue;
-    std::promise<gui::Picture> promise;
+    std::promise<toolkit::Picture> promise;
     a.pictures.emplace(key, promise.get_future());
     work->pictures.emplace_back(key, std::move(promise));
   }
@@ -281,12 +281,12 @@ void render_ahead(const std::vector<StoneKey>& keys) {
   }
 }
 
-std::vector<StoneKey> keys_of(bool glossy, gui::Color black, gui::Color white) {
+std::vector<StoneKey> keys_of(bool glossy, toolkit::Color black, toolkit::Color white) {
   return {StoneKey{glossy, false, black}, StoneKey{glossy, true, white}};
 }
 
-gui::Picture render_shadow() {
-  gui::Picture pic;
+toolkit::Picture render_shadow() {
+  toolkit::Picture pic;
   pic.width = SHADOW_SIDE;
   pic.height = SHADOW_SIDE;
   pic.rgba.assign(static_cast<std::size_t>(SHADOW_SIDE) * SHADOW_SIDE * 4, 255);
@@ -304,8 +304,8 @@ gui::Picture render_shadow() {
   return pic;
 }
 
-gui::Picture render_disc() {
-  gui::Picture pic;
+toolkit::Picture render_disc() {
+  toolkit::Picture pic;
   pic.width = DISC_SIDE;
   pic.height = DISC_SIDE;
   pic.rgba.assign(static_cast<std::size_t>(DISC_SIDE) * DISC_SIDE * 4, 255);
@@ -325,8 +325,8 @@ namespace {
 // A white square of `side` pixels whose alpha is `alpha` (0 to 1) of each pixel's distance from
 // the middle.
 template <typename Alpha>
-gui::Picture round_picture(std::uint32_t side, Alpha alpha) {
-  gui::Picture pic;
+toolkit::Picture round_picture(std::uint32_t side, Alpha alpha) {
+  toolkit::Picture pic;
   pic.width = side;
   pic.height = side;
   pic.rgba.assign(static_cast<std::size_t>(side) * side * 4, 255);
@@ -343,7 +343,7 @@ gui::Picture round_picture(std::uint32_t side, Alpha alpha) {
 
 }  // namespace
 
-gui::Picture render_round(std::uint32_t side, double outer, double inner) {
+toolkit::Picture render_round(std::uint32_t side, double outer, double inner) {
   // A pixel's share of a disc is about how far its centre lies inside the edge, plus a half.
   return round_picture(side, [&](double d) {
     return std::clamp(outer - d + 0.5, 0.0, 1.0) -
@@ -351,17 +351,17 @@ gui::Picture render_round(std::uint32_t side, double outer, double inner) {
   });
 }
 
-gui::Picture render_outline(std::uint32_t side, double centre, double reach) {
+toolkit::Picture render_outline(std::uint32_t side, double centre, double reach) {
   return round_picture(side, [&](double d) { return 1 - std::abs(d - centre) / reach; });
 }
 
-gui::Picture render_ring(std::uint32_t side, float width) {
+toolkit::Picture render_ring(std::uint32_t side, float width) {
   const double outer = side / 2.0 * (1 - RING_MARGIN);
   return render_round(side, outer, outer * (1 - std::clamp(static_cast<double>(width), 0.0, 1.0)));
 }
 
-std::optional<gui::TextureId> StoneTextures::made_once(
-    std::optional<std::optional<gui::TextureId>>& slot, const gui::Picture& picture,
+std::optional<toolkit::TextureId> StoneTextures::made_once(
+    std::optional<std::optional<toolkit::TextureId>>& slot, const toolkit::Picture& picture,
     std::string_view what) {
   if (textures_ == nullptr) return std::nullopt;
   if (!slot) {
@@ -371,21 +371,21 @@ std::optional<gui::TextureId> StoneTextures::made_once(
     if (uploaded) {
       *slot = *uploaded;
     } else {
-      log::warn(TARGET, "could not upload a stone picture; drawing plain shapes",
-                {{"picture", std::string(what)},
-                 {"error", std::string(gui::to_string(uploaded.error()))}});
+      base::log::warn(TARGET, "could not upload a stone picture; drawing plain shapes",
+                      {{"picture", std::string(what)},
+                       {"error", std::string(toolkit::to_string(uploaded.error()))}});
     }
   }
   return *slot;
 }
 
-std::optional<gui::TextureId> StoneTextures::shadow() {
+std::optional<toolkit::TextureId> StoneTextures::shadow() {
   if (textures_ == nullptr) return std::nullopt;
   if (shadow_) return *shadow_;
   return made_once(shadow_, render_shadow(), "shadow");
 }
 
-std::optional<gui::TextureId> StoneTextures::disc() {
+std::optional<toolkit::TextureId> StoneTextures::disc() {
   if (textures_ == nullptr) return std::nullopt;
   if (disc_) return *disc_;
   return made_once(disc_, render_disc(), "disc");
@@ -415,7 +415,7 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> ring_size(float r, float 
 }
 
 // A rim's colour as it is drawn over its stone: every channel at 40 %.
-gui::Color rim_tint(gui::Color c) {
+toolkit::Color rim_tint(toolkit::Color c) {
   const auto part = [](std::uint8_t v) {
     return static_cast<std::uint8_t>(std::clamp(v * 0.4 + 0.5, 0.0, 255.0));
   };
@@ -424,10 +424,10 @@ gui::Color rim_tint(gui::Color c) {
 
 }  // namespace
 
-gui::Picture render_stone_with_rim(const gui::Picture& face, std::uint32_t side, float width,
-                                   gui::Color tint) {
-  const gui::Picture ring = render_ring(side, width);
-  gui::Picture out;
+toolkit::Picture render_stone_with_rim(const toolkit::Picture& face, std::uint32_t side,
+                                       float width, toolkit::Color tint) {
+  const toolkit::Picture ring = render_ring(side, width);
+  toolkit::Picture out;
   out.width = side;
   out.height = side;
   out.rgba.assign(static_cast<std::size_t>(side) * side * 4, 0);
@@ -481,7 +481,7 @@ gui::Picture render_stone_with_rim(const gui::Picture& face, std::uint32_t side,
   return out;
 }
 
-std::optional<gui::TextureId> StoneTextures::ring(float r, float width) {
+std::optional<toolkit::TextureId> StoneTextures::ring(float r, float width) {
   if (textures_ == nullptr) return std::nullopt;
   const auto size = ring_size(r, width);
   if (!size) return std::nullopt;
@@ -498,7 +498,7 @@ std::optional<DotPicture> StoneTextures::stone(const StoneKey& key, float r, con
   if (textures_ == nullptr) return std::nullopt;
   const auto size = ring_size(r, rim.width);
   if (!size) return std::nullopt;
-  const gui::Color tint = rim_tint(rim.colour);
+  const toolkit::Color tint = rim_tint(rim.colour);
   const auto id = std::tuple{key, size->first, size->second,
                              std::uint32_t{tint.r} << 24 | std::uint32_t{tint.g} << 16 |
                                  std::uint32_t{tint.b} << 8 | std::uint32_t{tint.a}};
@@ -519,15 +519,16 @@ std::optional<DotPicture> StoneTextures::stone(const StoneKey& key, float r, con
   return DotPicture{*it->second, r / (1 - RING_MARGIN)};
 }
 
-std::optional<gui::TextureId> StoneTextures::upload_or_warn(const gui::Picture& picture,
-                                                            bool& refused,
-                                                            std::string_view message) {
+std::optional<toolkit::TextureId> StoneTextures::upload_or_warn(const toolkit::Picture& picture,
+                                                                bool& refused,
+                                                                std::string_view message) {
   auto uploaded = textures_->upload(picture);
   ++uploads_;
   if (uploaded) return *uploaded;
   if (!refused) {
     refused = true;
-    log::warn(TARGET, message, {{"error", std::string(gui::to_string(uploaded.error()))}});
+    base::log::warn(TARGET, message,
+                    {{"error", std::string(toolkit::to_string(uploaded.error()))}});
   }
   return std::nullopt;
 }
@@ -549,7 +550,7 @@ std::optional<DotPicture> StoneTextures::dot(float r, bool outline) {
   if (it == dots_.end()) {
     // Drawn between 0.84 and 1 of its size, an outline fading over 1 / 0.92 of the picture's
     // pixels each side fades over 0.91 to 1.09 pixels, as the toolkit's over one.
-    const gui::Picture picture =
+    const toolkit::Picture picture =
         outline ? render_outline(side, radius, 1 / 0.92) : render_round(side, radius, 0.0);
     const auto tex = upload_or_warn(picture, dot_refused_,
                                     "could not upload a dot's picture; drawing the dots as shapes");
@@ -578,28 +579,28 @@ StoneTextures::~StoneTextures() {
   }
 }
 
-std::optional<gui::TextureId> StoneTextures::texture(const StoneKey& key) {
+std::optional<toolkit::TextureId> StoneTextures::texture(const StoneKey& key) {
   if (textures_ == nullptr) return std::nullopt;
   auto it = made_.find(key);
   if (it != made_.end()) return it->second;
-  std::optional<gui::Picture> made = take_ahead(key);
-  gui::Picture picture = made ? std::move(*made) : render_texture(key);
+  std::optional<toolkit::Picture> made = take_ahead(key);
+  toolkit::Picture picture = made ? std::move(*made) : render_texture(key);
   auto uploaded = textures_->upload(picture);
   ++uploads_;
-  std::optional<gui::TextureId> tex;
+  std::optional<toolkit::TextureId> tex;
   if (uploaded) {
     tex = *uploaded;
     faces_.emplace(key, std::move(picture));
   } else {
-    log::warn(TARGET, "could not upload a stone texture; drawing flat stones",
-              {{"error", std::string(gui::to_string(uploaded.error()))}});
+    base::log::warn(TARGET, "could not upload a stone texture; drawing flat stones",
+                    {{"error", std::string(toolkit::to_string(uploaded.error()))}});
   }
   made_.emplace(key, tex);
   return tex;
 }
 
-StoneTextures& textures_for(gui::Context& ui) {
-  const gui::Id id = gui::id("lit stone");
+StoneTextures& textures_for(toolkit::Context& ui) {
+  const toolkit::Id id = toolkit::id("lit stone");
   if (const auto* held = ui.memory().get<std::shared_ptr<StoneTextures>>(id)) return **held;
   auto made = std::make_shared<StoneTextures>(&ui.textures());
   StoneTextures& out = *made;
@@ -615,24 +616,24 @@ bool drawable(const Circle& c) {
 
 }  // namespace
 
-void paint_stone(gui::Painter& painter, StoneTextures* textures, const Circle& c,
+void paint_stone(toolkit::Painter& painter, StoneTextures* textures, const Circle& c,
                  const StoneKey& key, const Rim& rim) {
   paint_stone_face(painter, textures, c, key);
   paint_stone_rim(painter, textures != nullptr ? textures->ring(c.r, rim.width) : std::nullopt, c,
                   rim);
 }
 
-void paint_stone_face(gui::Painter& painter, StoneTextures* textures, const Circle& c,
+void paint_stone_face(toolkit::Painter& painter, StoneTextures* textures, const Circle& c,
                       const StoneKey& key) {
   if (!drawable(c)) return;
-  std::optional<gui::TextureId> tex;
+  std::optional<toolkit::TextureId> tex;
   if (textures != nullptr) tex = textures->texture(key);
   if (tex) {
     painter.image(*tex, {{c.x - c.r, c.y - c.r}, {c.x + c.r, c.y + c.r}}, {{0, 0}, {1, 1}},
-                  gui::WHITE);
+                  toolkit::WHITE);
   } else {
     painter.circle_filled({c.x, c.y}, c.r,
-                          gui::Color{key.colour.r, key.colour.g, key.colour.b, 255});
+                          toolkit::Color{key.colour.r, key.colour.g, key.colour.b, 255});
   }
 }
 
@@ -643,8 +644,8 @@ namespace {
 // and a half inside the rim's inner edge (beyond the picture's soft edges and its sampling's
 // reach), so it covers every pixel of the ring, and a software renderer fills about a tenth of
 // the square. A rim too wide for that draws the square.
-void paint_ring(gui::Painter& painter, gui::TextureId ring, const Circle& c, float width,
-                gui::Color colour) {
+void paint_ring(toolkit::Painter& painter, toolkit::TextureId ring, const Circle& c, float width,
+                toolkit::Color colour) {
   constexpr int SIDES = 12;
   const float half = c.r / (1 - RING_MARGIN);  // the picture's square
   const float inner = c.r - width - 1.5F;
@@ -674,7 +675,7 @@ void paint_ring(gui::Painter& painter, gui::TextureId ring, const Circle& c, flo
   }();
   // Past the ring the picture is clear to its edge, and sampling beyond the edge repeats it.
   const float outer = (c.r + 1.5F) / static_cast<float>(std::cos(std::numbers::pi / SIDES));
-  std::array<gui::MeshVertex, SIDES * 2> vertices{};
+  std::array<toolkit::MeshVertex, SIDES * 2> vertices{};
   for (std::size_t k = 0; k < SIDES; ++k) {
     const auto [x, y] = corners[k];
     for (const auto& [i, radius] : {std::pair{0, outer}, std::pair{1, inner}}) {
@@ -688,11 +689,11 @@ void paint_ring(gui::Painter& painter, gui::TextureId ring, const Circle& c, flo
 
 }  // namespace
 
-void paint_stone_rim(gui::Painter& painter, std::optional<gui::TextureId> ring, const Circle& c,
-                     const Rim& rim) {
+void paint_stone_rim(toolkit::Painter& painter, std::optional<toolkit::TextureId> ring,
+                     const Circle& c, const Rim& rim) {
   if (!drawable(c)) return;
   if (rim.width > 0 && std::isfinite(rim.width)) {
-    const gui::Color col = rim_tint(rim.colour);
+    const toolkit::Color col = rim_tint(rim.colour);
     if (ring) {
       paint_ring(painter, *ring, c, rim.width, col);
     } else {
@@ -701,4 +702,4 @@ void paint_stone_rim(gui::Painter& painter, std::optional<gui::TextureId> ring, 
   }
 }
 
-}  // namespace tavro::stone_paint
+}  // namespace tavro::ui::board

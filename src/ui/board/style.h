@@ -23,23 +23,23 @@ struct DisplaySection;
 struct AnalysisSection;
 }  // namespace tavro::settings
 
-namespace tavro::board {
+namespace tavro::ui::board {
 
 enum class StoneRendering : std::uint8_t { Worn = 0, Glossy = 1, Flat = 2 };
 enum class LastMoveMark : std::uint8_t { Ring = 0, CornerFlag = 1, Number = 2, None = 3 };
 
 struct BoardStyle {
-  std::vector<gui::Color> class_colours;  // worst mistake class first, never empty
-  gui::Color board = gui::hex(0xdcb35c);
-  gui::Color line = gui::hex(0x3c2a18);
-  gui::Color star_point = gui::hex(0x3c2a18);
-  gui::Color black_stone = gui::hex(0x1e1e20);
-  gui::Color white_stone = gui::hex(0xeceae4);
-  gui::Color stone_edge = gui::hex(0x0c0c0c);
-  gui::Color coordinate = gui::hex(0x503c24);
-  gui::Color dark_ownership = gui::hex(0x141a2c);   // points Black will own
-  gui::Color light_ownership = gui::hex(0xfaf8ee);  // points White will own
-  gui::Color policy = gui::hex(0x3874e8);
+  std::vector<toolkit::Color> class_colours;  // worst mistake class first, never empty
+  toolkit::Color board = toolkit::hex(0xdcb35c);
+  toolkit::Color line = toolkit::hex(0x3c2a18);
+  toolkit::Color star_point = toolkit::hex(0x3c2a18);
+  toolkit::Color black_stone = toolkit::hex(0x1e1e20);
+  toolkit::Color white_stone = toolkit::hex(0xeceae4);
+  toolkit::Color stone_edge = toolkit::hex(0x0c0c0c);
+  toolkit::Color coordinate = toolkit::hex(0x503c24);
+  toolkit::Color dark_ownership = toolkit::hex(0x141a2c);   // points Black will own
+  toolkit::Color light_ownership = toolkit::hex(0xfaf8ee);  // points White will own
+  toolkit::Color policy = toolkit::hex(0x3874e8);
   StoneRendering rendering = StoneRendering::Worn;
   LastMoveMark last_move = LastMoveMark::Ring;
 
@@ -48,12 +48,12 @@ struct BoardStyle {
     return rendering == StoneRendering::Flat ? 0.48F : 0.5F;
   }
   // The colour of a class, the last one for classes beyond the list.
-  [[nodiscard]] gui::Color class_colour(std::size_t index) const;
+  [[nodiscard]] toolkit::Color class_colour(std::size_t index) const;
   bool operator==(const BoardStyle&) const = default;
 };
 
 // The six built-in class colours, worst first.
-std::span<const gui::Color> default_class_colours();
+std::span<const toolkit::Color> default_class_colours();
 
 // The style of a board look, a stone style and a last-move mark named as the settings store them
 // ("kaya", "worn", "ring"); unknown names fall back to kaya, worn and ring.
@@ -65,10 +65,10 @@ BoardStyle theme_from_settings(const settings::DisplaySection& display,
 
 // The class colours of the setting: the defaults for an empty list, else one per entry, an entry
 // that is no colour taking the default of its position (#a0a0a0 from the seventh on).
-std::vector<gui::Color> class_colours(std::span<const std::string> entries);
+std::vector<toolkit::Color> class_colours(std::span<const std::string> entries);
 
 // A colour with all four channels multiplied by k (NaN counts as 0), rounded half away from zero
 // and held to 0..255.
-gui::Color times(gui::Color c, double k);
+toolkit::Color times(toolkit::Color c, double k);
 
-}  // namespace tavro::board
+}  // namespace tavro::ui::board

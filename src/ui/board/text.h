@@ -18,18 +18,18 @@
 #include "ui/toolkit/geometry.h"
 #include "ui/toolkit/painter.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 class Context;
 }
 
-namespace tavro::board::paint {
+namespace tavro::ui::board::paint {
 
 // Measures one line of text at a size in points, in the regular (weight below 700) or bold face:
 // (width, height).
-using TextMeasure = std::function<gui::Vec2(std::string_view text, float size, int weight)>;
+using TextMeasure = std::function<toolkit::Vec2(std::string_view text, float size, int weight)>;
 
 // The toolkit's own measure of board texts in a window (its Body and bold faces).
-TextMeasure measure_with(const gui::Context& ui);
+TextMeasure measure_with(const toolkit::Context& ui);
 
 struct Font {
   float size = 15.0F;
@@ -47,7 +47,7 @@ std::string one_line(std::string_view text, std::size_t max_chars = MAX_BOARD_TE
 std::size_t char_count(std::string_view text);
 
 // The size of a line of text: measured, or estimated at 0.6 em a character and 1 em high.
-gui::Vec2 text_size(const TextMeasure& measure, std::string_view text, const Font& font);
+toolkit::Vec2 text_size(const TextMeasure& measure, std::string_view text, const Font& font);
 
 // 0 start, 1 centre, 2 end, horizontally and vertically.
 struct Alignment {
@@ -57,8 +57,8 @@ struct Alignment {
 
 // Places one line so that the alignment's point of its box lies on (x, y). An empty text adds
 // nothing.
-void text_at(gui::Painter& painter, Alignment align, std::string_view text, const Font& font,
-             gui::Color colour, float x, float y, const TextMeasure& measure = {});
+void text_at(toolkit::Painter& painter, Alignment align, std::string_view text, const Font& font,
+             toolkit::Color colour, float x, float y, const TextMeasure& measure = {});
 
 // The font at which the text fits `max_width`: the size scaled down by max_width / width when
 // wider (never below 1), else unchanged.
@@ -66,6 +66,7 @@ Font fit_font(const TextMeasure& measure, std::string_view text, const Font& fon
 
 // A text colour readable on the background: unchanged when their luminances differ by 0.35 or
 // more, else moved toward `target` just far enough (or all the way).
-gui::Color contrast_colour(gui::Color text, gui::Color background, gui::Color target);
+toolkit::Color contrast_colour(toolkit::Color text, toolkit::Color background,
+                               toolkit::Color target);
 
-}  // namespace tavro::board::paint
+}  // namespace tavro::ui::board::paint

@@ -6,7 +6,7 @@
 #include "ui/board/candidates.h"
 #include "ui/board/overlays.h"
 
-namespace tavro::board_frame {
+namespace tavro::ui::board_area {
 namespace {
 
 double finite_or_zero(double v) { return std::isfinite(v) ? v : 0.0; }
@@ -60,7 +60,7 @@ std::vector<BoardCandidate> candidate_records(const review::NodeAnalysis& analys
     }
     r.visits = c->visits;
     r.order = order;
-    r.class_index = static_cast<std::uint32_t>(board_paint::loss_class(r.score_delta, thresholds));
+    r.class_index = static_cast<std::uint32_t>(board::loss_class(r.score_delta, thresholds));
     if (!c->move.is_pass()) r.move = i18n::units::BoardPoint{c->move.x, c->move.y};
     out.push_back(std::move(b));
   }
@@ -100,21 +100,21 @@ OverlayCache build_overlay(const OverlayKey& key, const review::NodeAnalysis* an
   const std::uint8_t h = position.height();
   if (key.flags.ownership && analysis->ownership) {
     out.overlay.ownership =
-        board_paint::ownership_fills(*analysis->ownership, w, h, settings.ownership_threshold,
-                                     settings.ownership_strength, style);
+        board::ownership_fills(*analysis->ownership, w, h, settings.ownership_threshold,
+                               settings.ownership_strength, style);
   }
   if (key.flags.death && analysis->ownership && analysis->root &&
-      analysis->root->visits >= board_paint::DEAD_MIN_VISITS &&
+      analysis->root->visits >= board::DEAD_MIN_VISITS &&
       analysis->ownership->size() == std::size_t(w) * h) {
     std::span<const game::Point> before;
     if (previous != nullptr && previous->key.document == key.document &&
         previous->key.node == key.node) {
       before = previous->overlay.dead;
     }
-    out.overlay.dead = board_paint::dead_stones(position, *analysis->ownership, before);
+    out.overlay.dead = board::dead_stones(position, *analysis->ownership, before);
   }
   if (key.flags.policy && analysis->policy) {
-    auto cells = board_paint::policy_cells(*analysis->policy, w, h);
+    auto cells = board::policy_cells(*analysis->policy, w, h);
     out.overlay.policy = std::move(cells.cells);
     out.overlay.policy_max = cells.maximum;
   }
@@ -194,7 +194,7 @@ PlayedLine play_line(const game::Game& game, game::NodeKey node,
     colour = colour == game::Color::Black ? game::Color::White : game::Color::Black;
   }
   // Stones captured later in the line keep no number.
-  std::erase_if(out.numbered, [&](const board_paint::NumberedPoint& n) {
+  std::erase_if(out.numbered, [&](const board::NumberedPoint& n) {
     return out.board.at({n.column, n.row}) == 0;
   });
   return out;
@@ -252,4 +252,4 @@ const BoardCandidate* candidate_at(std::span<const BoardCandidate> candidates, g
   return nullptr;
 }
 
-}  // namespace tavro::board_frame
+}  // namespace tavro::ui::board_area

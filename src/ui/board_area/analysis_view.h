@@ -26,7 +26,7 @@
 #include "review/analysis.h"
 #include "ui/board/paint.h"
 
-namespace tavro::board_frame {
+namespace tavro::ui::board_area {
 
 // One candidate of the shown position: the figures the marker shows, its move and its line.
 struct BoardCandidate {
@@ -85,7 +85,7 @@ struct OverlaySettings {
 // The overlay of one area, kept while its key stays the same.
 struct OverlayCache {
   OverlayKey key;
-  board_paint::AnalysisOverlay overlay;
+  board::AnalysisOverlay overlay;
   [[nodiscard]] bool empty() const {
     return overlay.ownership.empty() && overlay.policy.empty() && overlay.dead.empty();
   }
@@ -133,7 +133,7 @@ std::vector<std::pair<review::Vertex, float>> move_weights(
 struct LinePreview {
   std::vector<review::Vertex> line;  // as asked for, at most limit + 1 moves
   game::Board board{1, 1};           // the position at the line's end (its last legal move)
-  std::vector<board_paint::NumberedPoint> numbered;  // the line's stones, numbered from 1
+  std::vector<board::NumberedPoint> numbered;  // the line's stones, numbered from 1
   std::uint64_t document = 0;  // the document and its revision when the preview was set
   std::uint64_t stamp = 0;
   game::NodeKey shown_on;
@@ -150,7 +150,7 @@ struct LinePreview {
 // the side to play, passes count, the line stops at its first illegal move.
 struct PlayedLine {
   game::Board board{1, 1};
-  std::vector<board_paint::NumberedPoint> numbered;
+  std::vector<board::NumberedPoint> numbered;
   std::size_t played = 0;  // moves taken, passes included
 };
 PlayedLine play_line(const game::Game& game, game::NodeKey node,
@@ -187,4 +187,4 @@ inline constexpr std::chrono::milliseconds DWELL{200};
 // The candidate whose marker lies under a point: the first of the list on that point.
 const BoardCandidate* candidate_at(std::span<const BoardCandidate> candidates, game::Point point);
 
-}  // namespace tavro::board_frame
+}  // namespace tavro::ui::board_area

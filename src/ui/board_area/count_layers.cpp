@@ -5,7 +5,7 @@
 #include "app/core/board_tools.h"
 #include "app/core/count_score.h"
 
-namespace tavro::board_frame {
+namespace tavro::ui::board_area {
 namespace {
 
 std::vector<game::Point> points_of(const std::vector<goscorer::Point>& in) {
@@ -22,11 +22,11 @@ bool has(const std::vector<game::Point>& list, game::Point p) {
 }  // namespace
 
 std::optional<CountLayers> count_layers(const game::Game& game, game::NodeKey node,
-                                        app::CountChoice choice) {
+                                        app::core::CountChoice choice) {
   if (!game.is_attached(node)) return std::nullopt;
   const auto board = game.board_at(node);
   if (!board) return std::nullopt;
-  const auto score = app::count_score(game, node, choice);
+  const auto score = app::core::count_score(game, node, choice);
   if (!score) return std::nullopt;
   CountLayers out;
   // The dead stones are the node's territory marks that lie on stones.
@@ -63,7 +63,8 @@ CountHover count_hover(const game::Board& board, const CountLayers& layers, game
     }
   }
   if (stone) {
-    const auto group = shift ? board.chain(point) : app::board_tools::count_group(board, point);
+    const auto group =
+        shift ? board.chain(point) : app::core::board_tools::count_group(board, point);
     CountClick click;
     click.kill = !dead;
     click.shift = shift;
@@ -77,7 +78,7 @@ CountHover count_hover(const game::Board& board, const CountLayers& layers, game
 }
 
 const CountLayers* CountCache::get(const game::Game& game, std::uint64_t doc, game::NodeKey at,
-                                   app::CountChoice counting) {
+                                   app::core::CountChoice counting) {
   if (document != doc || !(node == at) || changes != game.change_count() || choice != counting) {
     document = doc;
     node = at;
@@ -89,4 +90,4 @@ const CountLayers* CountCache::get(const game::Game& game, std::uint64_t doc, ga
   return layers ? &*layers : nullptr;
 }
 
-}  // namespace tavro::board_frame
+}  // namespace tavro::ui::board_area

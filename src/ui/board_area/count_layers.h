@@ -19,19 +19,19 @@
 #include "ui/board/paint.h"
 #include "ui/board_area/hover_text.h"
 
-namespace tavro::board_frame {
+namespace tavro::ui::board_area {
 
 struct CountLayers {
-  std::vector<game::Point> dead;           // the stones marked dead, in reading order
-  board_paint::TerritoryPoints territory;  // each side's counted points (dead stones' too)
-  std::vector<game::Point> seki;           // empty points of a seki (territory counting)
-  std::vector<game::Point> dame;           // empty points neither side counts
+  std::vector<game::Point> dead;     // the stones marked dead, in reading order
+  board::TerritoryPoints territory;  // each side's counted points (dead stones' too)
+  std::vector<game::Point> seki;     // empty points of a seki (territory counting)
+  std::vector<game::Point> dame;     // empty points neither side counts
   bool territory_scoring = true;
 };
 
 // The layers of the node's count as the Count tool counts it; none without a position.
 std::optional<CountLayers> count_layers(const game::Game& game, game::NodeKey node,
-                                        app::CountChoice choice);
+                                        app::core::CountChoice choice);
 
 // What the count says of a point, and what a click there would do (`shift`: one chain).
 CountHover count_hover(const game::Board& board, const CountLayers& layers, game::Point point,
@@ -42,12 +42,12 @@ struct CountCache {
   std::uint64_t document = 0;
   game::NodeKey node{};
   std::uint64_t changes = ~0ULL;
-  app::CountChoice choice = app::CountChoice::ByRules;
+  app::core::CountChoice choice = app::core::CountChoice::ByRules;
   std::optional<CountLayers> layers;
   std::uint64_t built = 0;  // how many times it was worked out (tests and benchmarks read it)
 
   const CountLayers* get(const game::Game& game, std::uint64_t doc, game::NodeKey at,
-                         app::CountChoice counting);
+                         app::core::CountChoice counting);
 };
 
-}  // namespace tavro::board_frame
+}  // namespace tavro::ui::board_area

@@ -6,10 +6,11 @@
 #include "ui/board/overlays.h"
 #include "ui/board_area/analysis_view.h"
 
-namespace tavro::help_board {
+namespace tavro::ui::board_area {
 
-std::optional<game::BoardGeometry> paint_example_board(gui::Painter& painter, const gui::Rect& rect,
-                                                       const Example& ex, const Context& ctx) {
+std::optional<game::BoardGeometry> paint_example_board(toolkit::Painter& painter,
+                                                       const toolkit::Rect& rect, const Example& ex,
+                                                       const Context& ctx) {
   if (ex.game == nullptr || !ex.game->is_attached(ex.node)) return std::nullopt;
   const game::Game& g = *ex.game;
   auto geometry = game::BoardGeometry::create(rect.min.x, rect.min.y, rect.max.x, rect.max.y,
@@ -22,7 +23,7 @@ std::optional<game::BoardGeometry> paint_example_board(gui::Painter& painter, co
   if (ex.analyses != nullptr) {
     if (auto it = ex.analyses->find(ex.node); it != ex.analyses->end()) analysis = &it->second;
   }
-  board_paint::BoardPaintInput in;
+  board::BoardPaintInput in;
   in.numbering = ex.numbering;
   in.geometry = *geometry;
   in.game = &g;
@@ -36,24 +37,24 @@ std::optional<game::BoardGeometry> paint_example_board(gui::Painter& painter, co
   in.territory = ex.territory;
   in.coordinates = ex.coordinates;
   in.measure = ctx.measure;
-  board_paint::AnalysisOverlay overlay;
+  board::AnalysisOverlay overlay;
   if (analysis != nullptr && (ex.ownership || ex.policy || ex.dead_stones)) {
     if (ex.ownership && analysis->ownership) {
       overlay.ownership =
-          board_paint::ownership_fills(*analysis->ownership, g.width(), g.height(),
-                                       ctx.ownership_threshold, ctx.ownership_strength, style);
+          board::ownership_fills(*analysis->ownership, g.width(), g.height(),
+                                 ctx.ownership_threshold, ctx.ownership_strength, style);
     }
     if (ex.dead_stones && analysis->ownership)
-      overlay.dead = board_paint::dead_stones(*position, *analysis->ownership, {});
+      overlay.dead = board::dead_stones(*position, *analysis->ownership, {});
     if (ex.policy && analysis->policy) {
-      auto cells = board_paint::policy_cells(*analysis->policy, g.width(), g.height());
+      auto cells = board::policy_cells(*analysis->policy, g.width(), g.height());
       overlay.policy = std::move(cells.cells);
       overlay.policy_max = cells.maximum;
     }
     in.overlay = &overlay;
   }
   if (ex.line) {
-    const auto played = board_frame::play_line(g, ex.node, *ex.line);
+    const auto played = board_area::play_line(g, ex.node, *ex.line);
     in.game = nullptr;
     in.position = &played.board;
     in.numbering.reset();
@@ -62,35 +63,35 @@ std::optional<game::BoardGeometry> paint_example_board(gui::Painter& painter, co
     in.territory = nullptr;
     in.overlay = nullptr;
     in.last_move_mark = false;
-    board_paint::paint_board(painter, in);
-    board_paint::paint_point_text(painter, *geometry, style, played.board, played.numbered, 1,
-                                  ctx.measure);
+    board::paint_board(painter, in);
+    board::paint_point_text(painter, *geometry, style, played.board, played.numbered, 1,
+                            ctx.measure);
     for (const auto& n : played.numbered) {
-      if (n.number == 1) board_paint::paint_highlight_ring(painter, *geometry, n.column, n.row);
+      if (n.number == 1) board::paint_highlight_ring(painter, *geometry, n.column, n.row);
     }
     return geometry;
   }
-  board_paint::paint_board(painter, in);
-  std::vector<board_paint::Candidate> records;
+  board::paint_board(painter, in);
+  std::vector<board::Candidate> records;
   if (ex.candidates && analysis != nullptr) {
-    for (const auto& c : board_frame::candidate_records(*analysis, g.to_play(ex.node), g.width(),
-                                                        g.height(), ctx.thresholds)) {
+    for (const auto& c : board_area::candidate_records(*analysis, g.to_play(ex.node), g.width(),
+                                                       g.height(), ctx.thresholds)) {
       if (ex.solo && !(c.move == *ex.solo)) continue;
       records.push_back(c.record);
     }
   }
-  std::optional<board_paint::NextMove> next;
+  std::optional<board::NextMove> next;
   if (ex.next_move) {
     if (auto child = g.first_child(ex.node)) {
       const auto& m = g.node_move(*child);
       if (m && m->point &&
           (!ex.solo ||
            (!ex.solo->is_pass() && ex.solo->x == m->point->x && ex.solo->y == m->point->y))) {
-        next = board_paint::NextMove{*m->point, m->color};
+        next = board::NextMove{*m->point, m->color};
       }
     }
   }
-  board_paint::CandidateMarkerOptions o;
+  board::CandidateMarkerOptions o;
   o.candidates = records;
   for (const auto& r : records) o.total_visits += r.visits;
   o.low_visit_cutoff = ctx.low_visits;
@@ -99,20 +100,19 @@ std::optional<game::BoardGeometry> paint_example_board(gui::Painter& painter, co
   o.next = next;
   o.loss_dots = ex.loss_dots;
   o.variation_letters = ex.variation_letters;
-  const auto skip =
-      board_paint::paint_candidate_markers(painter, in, ex.analyses, ctx.thresholds, o);
-  board_paint::paint_markup(painter, in);
-  if (ex.variation_letters) board_paint::paint_variation_letters(painter, in, skip);
-  board_paint::paint_drawings(painter, *geometry, ex.drawings, 1.0F, ctx.measure);
+  const auto skip = board::paint_candidate_markers(painter, in, ex.analyses, ctx.thresholds, o);
+  board::paint_markup(painter, in);
+  if (ex.variation_letters) board::paint_variation_letters(painter, in, skip);
+  board::paint_drawings(painter, *geometry, ex.drawings, 1.0F, ctx.measure);
   return geometry;
 }
 
-std::vector<board_marks::PlyRing> line_ring_items(const game::Game& game, game::NodeKey node,
-                                                  std::span<const review::Vertex> line) {
-  std::vector<board_marks::PlyRing> out;
-  for (const auto& n : board_frame::play_line(game, node, line).numbered)
+std::vector<board::PlyRing> line_ring_items(const game::Game& game, game::NodeKey node,
+                                            std::span<const review::Vertex> line) {
+  std::vector<board::PlyRing> out;
+  for (const auto& n : board_area::play_line(game, node, line).numbered)
     out.push_back({{n.column, n.row}, n.number});
   return out;
 }
 
-}  // namespace tavro::help_board
+}  // namespace tavro::ui::board_area

@@ -21,7 +21,7 @@
 #include "ui/board/marks.h"
 #include "ui/board/paint.h"
 
-namespace tavro::help_board {
+namespace tavro::ui::board_area {
 
 struct Example {
   std::optional<std::uint32_t> numbering;
@@ -31,7 +31,7 @@ struct Example {
   bool coordinates = true, candidates = false, ownership = false, policy = false, loss_dots = false,
        dead_stones = false, variation_letters = false, next_move = false;
   std::span<const game::Point> marked_dead;
-  const board_paint::TerritoryPoints* territory = nullptr;
+  const board::TerritoryPoints* territory = nullptr;
   std::span<const game::Drawing> drawings;
   std::optional<std::vector<review::Vertex>> line;
   std::optional<review::Vertex> solo;
@@ -45,7 +45,7 @@ struct Context {
   std::vector<double> thresholds{12, 6, 3, 1.5, 0.5, 0};
   std::uint32_t low_visits = 10;
   std::uint32_t min_opacity_percent = 30;
-  board_paint::CandidateSlots slots;
+  board::CandidateSlots slots;
   float ownership_threshold = 0.12F;
   std::uint8_t ownership_strength = 130;
   board::paint::TextMeasure measure;
@@ -53,12 +53,13 @@ struct Context {
 
 // A Foresight line played on the node's position as rings: each stone of the line still on the
 // board at its end, with its place along the line (1 for the first move) as its ply.
-std::vector<board_marks::PlyRing> line_ring_items(const game::Game& game, game::NodeKey node,
-                                                  std::span<const review::Vertex> line);
+std::vector<board::PlyRing> line_ring_items(const game::Game& game, game::NodeKey node,
+                                            std::span<const review::Vertex> line);
 
 // Draws the example in the rectangle; the geometry used, or none when no board fits.
-std::optional<game::BoardGeometry> paint_example_board(gui::Painter& painter, const gui::Rect& rect,
+std::optional<game::BoardGeometry> paint_example_board(toolkit::Painter& painter,
+                                                       const toolkit::Rect& rect,
                                                        const Example& example,
                                                        const Context& context);
 
-}  // namespace tavro::help_board
+}  // namespace tavro::ui::board_area

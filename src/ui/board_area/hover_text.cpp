@@ -4,7 +4,7 @@
 
 #include "i18n/localizer.h"
 
-namespace tavro::board_frame {
+namespace tavro::ui::board_area {
 namespace {
 
 std::string_view owner_word(Owner o) {
@@ -57,4 +57,4 @@ std::string count_hover_text(const CountHover& h) {
   return out;
 }
 
-}  // namespace tavro::board_frame
+}  // namespace tavro::ui::board_area

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-namespace tavro::board_frame {
+namespace tavro::ui::board_area {
 
 enum class PointStatus : std::uint8_t { Nothing, Territory, Dead, Neutral, Seki };
 enum class Owner : std::uint8_t { None, Black, White };
@@ -34,4 +34,4 @@ struct CountHover {
 // One to three lines joined by line feeds, empty when there is nothing to say.
 std::string count_hover_text(const CountHover& hover);
 
-}  // namespace tavro::board_frame
+}  // namespace tavro::ui::board_area

@@ -3,18 +3,18 @@
 #include "app/core/quiz_flow.h"
 #include "app/core/states.h"
 
-namespace tavro::board_frame {
+namespace tavro::ui::board_area {
 
-bool engine_moves_visible(const app::View& app) {
-  return !app.vs_engine().color && !app::quiz_flow::hides_analysis(app);
+bool engine_moves_visible(const app::core::View& app) {
+  return !app.vs_engine().color && !app::core::quiz_flow::hides_analysis(app);
 }
 
-std::vector<BoardCandidate> candidates_for_node(const app::View& app, game::NodeKey node,
+std::vector<BoardCandidate> candidates_for_node(const app::core::View& app, game::NodeKey node,
                                                 const docking::BoardView& view) {
   std::vector<BoardCandidate> out;
   const auto& g = app.game();
-  if (app.active_tool() == app::Tool::Score || !view.candidates || !engine_moves_visible(app) ||
-      !g.is_attached(node)) {
+  if (app.active_tool() == app::core::Tool::Score || !view.candidates ||
+      !engine_moves_visible(app) || !g.is_attached(node)) {
     return out;
   }
   const auto& analyses = app.session().store().analyses;
@@ -31,4 +31,4 @@ std::vector<BoardCandidate> candidates_for_node(const app::View& app, game::Node
   return filter_candidates(all, total_visits(it->second), filter, next);
 }
 
-}  // namespace tavro::board_frame
+}  // namespace tavro::ui::board_area

@@ -14,16 +14,16 @@
 #include "game/node.h"
 #include "ui/board_area/analysis_view.h"
 
-namespace tavro::board_frame {
+namespace tavro::ui::board_area {
 
 // Whether the engine's moves may show: no game against the engine runs and the guess quiz does
 // not hide them.
-bool engine_moves_visible(const app::View& app);
+bool engine_moves_visible(const app::core::View& app);
 
 // The candidates the area marks at a node: none with the Count tool, the layer off or the engine's
 // moves hidden; else the node's candidates for the side to play, filtered by the settings (the
 // next move always stays).
-std::vector<BoardCandidate> candidates_for_node(const app::View& app, game::NodeKey node,
+std::vector<BoardCandidate> candidates_for_node(const app::core::View& app, game::NodeKey node,
                                                 const docking::BoardView& view);
 
-}  // namespace tavro::board_frame
+}  // namespace tavro::ui::board_area

@@ -6,7 +6,7 @@
 #include "i18n/localizer.h"
 #include "i18n/units.h"
 
-namespace tavro::count_tool {
+namespace tavro::ui::board_panels {
 
 std::string count_title(const goscorer::Score& score) {
   const double diff = score.black_total - score.white_total - score.komi - score.handicap_bonus;
@@ -38,21 +38,21 @@ std::vector<CountRow> count_rows(const goscorer::Score& score) {
 
 float label_column_width(float available) { return std::max(available - 116.0F, 0.0F); }
 
-bool territory_in_force(app::CountChoice choice, bool game_territory) {
+bool territory_in_force(app::core::CountChoice choice, bool game_territory) {
   switch (choice) {
-    case app::CountChoice::Territory:
+    case app::core::CountChoice::Territory:
       return true;
-    case app::CountChoice::Area:
+    case app::core::CountChoice::Area:
       return false;
-    case app::CountChoice::ByRules:
+    case app::core::CountChoice::ByRules:
       break;
   }
   return game_territory;
 }
 
-app::CountChoice choose(bool territory_segment, bool game_territory) {
-  if (territory_segment == game_territory) return app::CountChoice::ByRules;
-  return territory_segment ? app::CountChoice::Territory : app::CountChoice::Area;
+app::core::CountChoice choose(bool territory_segment, bool game_territory) {
+  if (territory_segment == game_territory) return app::core::CountChoice::ByRules;
+  return territory_segment ? app::core::CountChoice::Territory : app::core::CountChoice::Area;
 }
 
 bool result_is_set(const CountView& view) {
@@ -81,4 +81,4 @@ bool same_points(const std::vector<game::Point>& marks, const std::vector<game::
   });
 }
 
-}  // namespace tavro::count_tool
+}  // namespace tavro::ui::board_panels

@@ -17,7 +17,7 @@
 #include "game/rules.h"
 #include "goscorer/count.h"
 
-namespace tavro::count_tool {
+namespace tavro::ui::board_panels {
 
 // What the frame hands the window each frame.
 struct CountView {
@@ -42,9 +42,9 @@ std::vector<CountRow> count_rows(const goscorer::Score& score);
 float label_column_width(float available);
 
 // Whether territory counting is in force: the choice when made, else the game's own.
-bool territory_in_force(app::CountChoice choice, bool game_territory);
+bool territory_in_force(app::core::CountChoice choice, bool game_territory);
 // The choice a click on a segment makes: the game's own counting clears it.
-app::CountChoice choose(bool territory_segment, bool game_territory);
+app::core::CountChoice choose(bool territory_segment, bool game_territory);
 
 // The record's result equals, byte for byte, what the count would write.
 bool result_is_set(const CountView& view);
@@ -75,4 +75,4 @@ inline bool set_result_fits(float button_width, float spacing, float left) {
   return button_width + spacing <= left;
 }
 
-}  // namespace tavro::count_tool
+}  // namespace tavro::ui::board_panels

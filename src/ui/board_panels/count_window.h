@@ -16,11 +16,11 @@
 #include "ui/board_panels/count_rules.h"
 #include "ui/toolkit/context.h"
 
-namespace tavro::count_tool {
+namespace tavro::ui::board_panels {
 
 // Draws the body for one frame; the commands whose buttons were clicked, in drawing order.
-std::vector<keymap::Action> count_window(gui::Context& ui, const CountView& view,
-                                         app::CountChoice& choice,
+std::vector<keymap::Action> count_window(toolkit::Context& ui, const CountView& view,
+                                         app::core::CountChoice& choice,
                                          std::span<const keymap::KeyBinding> bindings);
 
-}  // namespace tavro::count_tool
+}  // namespace tavro::ui::board_panels

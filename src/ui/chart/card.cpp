@@ -5,7 +5,7 @@
 #include "i18n/localizer.h"
 #include "i18n/units.h"
 
-namespace tavro::chart {
+namespace tavro::ui::chart {
 
 std::string lead_with_stdev(double lead, std::optional<double> stdev) {
   if (!std::isfinite(lead)) return std::string(NO_FIGURE);
@@ -26,9 +26,9 @@ std::string class_key(const review::MoveClasses& classes, std::size_t index) {
   return KEYS[index];
 }
 
-}  // namespace tavro::chart
+}  // namespace tavro::ui::chart
 
-namespace tavro::chart_render {
+namespace tavro::ui::chart {
 
 using chart::NO_FIGURE;
 
@@ -112,4 +112,4 @@ std::string strip_note(const chart::StripMark& mark, const review::MoveClasses& 
                                         {"low", mark.low ? "yes" : "no"}});
 }
 
-}  // namespace tavro::chart_render
+}  // namespace tavro::ui::chart

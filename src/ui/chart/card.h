@@ -13,7 +13,7 @@
 #include "review/classes.h"
 #include "ui/chart/series.h"
 
-namespace tavro::chart {
+namespace tavro::ui::chart {
 
 struct HoverCard {
   std::string title;
@@ -33,9 +33,9 @@ std::string lead_with_stdev(double lead, std::optional<double> stdev);
 // past the sixth.
 std::string class_key(const review::MoveClasses& classes, std::size_t index);
 
-}  // namespace tavro::chart
+}  // namespace tavro::ui::chart
 
-namespace tavro::chart_render {
+namespace tavro::ui::chart {
 chart::HoverCard hover_card(const chart::ChartSeries& series, std::size_t position);
 std::string strip_note(const chart::StripMark& mark, const review::MoveClasses& classes);
-}  // namespace tavro::chart_render
+}  // namespace tavro::ui::chart

@@ -12,7 +12,7 @@
 #include "ui/chart/line_update.h"
 #include "ui/chart/series.h"
 
-namespace tavro::chart {
+namespace tavro::ui::chart {
 
 // What the series depends on; a change of any member rebuilds it.
 struct SeriesKey {
@@ -56,4 +56,4 @@ struct ChartState {
   std::uint64_t hover_frame = ~0ULL;  // the frame whose first chart emptied the slots
 };
 
-}  // namespace tavro::chart
+}  // namespace tavro::ui::chart

@@ -10,7 +10,7 @@
 #include "review/report_parts.h"
 #include "ui/chart/line_update.h"
 
-namespace tavro::chart {
+namespace tavro::ui::chart {
 
 namespace {
 
@@ -278,4 +278,4 @@ LineData LineData::clone(const LineData& data) {
   return d;
 }
 
-}  // namespace tavro::chart
+}  // namespace tavro::ui::chart

@@ -24,7 +24,7 @@
 #include "review/line.h"
 #include "review/report.h"
 
-namespace tavro::chart {
+namespace tavro::ui::chart {
 
 // The findings mark of the move into a position, 8 bytes; side 2 is no mark.
 struct StripMark {
@@ -124,4 +124,4 @@ struct LineData {
   }
 };
 
-}  // namespace tavro::chart
+}  // namespace tavro::ui::chart

@@ -20,7 +20,7 @@
 #include "ui/chart/line_data.h"
 #include "ui/chart/series.h"
 
-namespace tavro::chart {
+namespace tavro::ui::chart {
 
 // What one position's own analysis and its parent's give the record: its summary's figures, the
 // loss of the move into it with its class, and the area counted from its ownership.
@@ -56,9 +56,9 @@ void find_at(PlaceFindings& found, const review::GameLine& line, std::size_t pla
                                        const review::Analyses& analysis, const LineFilter& filter,
                                        PlaceFindings& found);
 
-}  // namespace tavro::chart
+}  // namespace tavro::ui::chart
 
-namespace tavro::chart_series {
+namespace tavro::ui::chart {
 // chart_series::build, also handing back the findings by place that update() reads.
 chart::ChartSeries build(const review::GameLine& line, double komi,
                          const review::Analyses& analyses, const chart::ReviewContext& context,
@@ -72,4 +72,4 @@ chart::ChartSeries build(const review::GameLine& line, double komi,
 bool update(chart::ChartSeries& series, chart::PlaceFindings& found, const review::GameLine& line,
             const review::Analyses& analyses, const chart::ReviewContext& context,
             std::span<const game::NodeKey> changed, bool* plot_changed = nullptr);
-}  // namespace tavro::chart_series
+}  // namespace tavro::ui::chart

@@ -7,10 +7,10 @@
 #include "ui/status/activity.h"
 #include "ui/toolkit/context.h"
 
-namespace tavro::chart {
+namespace tavro::ui::chart {
 
-gui::Color class_colour(std::span<const gui::Color> colours, std::size_t index) {
-  if (colours.empty()) return gui::rgb(160, 160, 160);
+toolkit::Color class_colour(std::span<const toolkit::Color> colours, std::size_t index) {
+  if (colours.empty()) return toolkit::rgb(160, 160, 160);
   return colours[std::min(index, colours.size() - 1)];
 }
 
@@ -18,15 +18,16 @@ float mark_radius(std::size_t klass) {
   return klass < 5 ? 2.0F + 0.6F * static_cast<float>(5 - klass) : 2.0F;
 }
 
-}  // namespace tavro::chart
+}  // namespace tavro::ui::chart
 
-namespace tavro::chart_strip {
+namespace tavro::ui::chart {
 
-void paint_finding_mark(gui::Painter& p, bool highlight, gui::Color colour, bool hollow, float x,
-                        float y, float radius) {
-  const gui::Color outline = gui::rgb(84, 84, 90);
+void paint_finding_mark(toolkit::Painter& p, bool highlight, toolkit::Color colour, bool hollow,
+                        float x, float y, float radius) {
+  const toolkit::Color outline = toolkit::rgb(84, 84, 90);
   if (highlight) {
-    const gui::Vec2 pts[4] = {{x, y - radius}, {x + radius, y}, {x, y + radius}, {x - radius, y}};
+    const toolkit::Vec2 pts[4] = {
+        {x, y - radius}, {x + radius, y}, {x, y + radius}, {x - radius, y}};
     if (hollow) {
       if (colour.a != 0) p.polyline(pts, true, 1.4F, colour);
     } else {
@@ -43,14 +44,14 @@ void paint_finding_mark(gui::Painter& p, bool highlight, gui::Color colour, bool
   }
 }
 
-}  // namespace tavro::chart_strip
+}  // namespace tavro::ui::chart
 
-namespace tavro::chart_render {
+namespace tavro::ui::chart {
 
 using chart::ChartGeometry;
 using chart::Measure;
-using gui::Color;
-using gui::Vec2;
+using toolkit::Color;
+using toolkit::Vec2;
 
 namespace {
 
@@ -81,7 +82,7 @@ float mark_x(const ChartGeometry& strip, std::size_t i) {
 }
 
 struct Mesh {
-  std::vector<gui::MeshVertex> v;
+  std::vector<toolkit::MeshVertex> v;
   std::vector<std::uint32_t> i;
   void reserve_quads(std::size_t n) {
     v.reserve(4 * n);
@@ -92,16 +93,16 @@ struct Mesh {
     for (Vec2 p : {a, b, c, d}) v.push_back({p, {0, 0}, col});
     for (std::uint32_t k : {0U, 1U, 2U, 0U, 2U, 3U}) i.push_back(base + k);
   }
-  void paint(gui::Painter& p) const {
+  void paint(toolkit::Painter& p) const {
     if (!i.empty()) p.mesh(v, i, nullptr);
   }
 };
 
 // Text with a corner or edge of its box at a point; the box is the text's line, `size` tall.
 enum class Anchor : std::uint8_t { TopLeft, BottomLeft, BottomRight, TopCentre, RightMiddle };
-void text_at(gui::Painter& p, Anchor a, Vec2 at, std::string_view text, Color colour) {
+void text_at(toolkit::Painter& p, Anchor a, Vec2 at, std::string_view text, Color colour) {
   constexpr float BOX = 600.0F;
-  gui::TextLayout layout;
+  toolkit::TextLayout layout;
   Vec2 pos = at;
   switch (a) {
     case Anchor::TopLeft:
@@ -111,23 +112,23 @@ void text_at(gui::Painter& p, Anchor a, Vec2 at, std::string_view text, Color co
       break;
     case Anchor::BottomRight:
       pos = {at.x - BOX, at.y - TEXT};
-      layout = {.width = BOX, .align = gui::Align::Right};
+      layout = {.width = BOX, .align = toolkit::Align::Right};
       break;
     case Anchor::TopCentre:
       pos = {at.x - BOX / 2, at.y};
-      layout = {.width = BOX, .align = gui::Align::Center};
+      layout = {.width = BOX, .align = toolkit::Align::Center};
       break;
     case Anchor::RightMiddle:
       pos = {at.x - BOX, at.y - TEXT / 2};
-      layout = {.width = BOX, .align = gui::Align::Right};
+      layout = {.width = BOX, .align = toolkit::Align::Right};
       break;
   }
-  p.text(pos, gui::FontRole::Body, TEXT, text, colour, layout);
+  p.text(pos, toolkit::FontRole::Body, TEXT, text, colour, layout);
 }
 
 // A corner label over whatever the plot shows there (its grey, an area, the curve): light words
 // with a dark edge, legible on light and dark alike.
-void haloed_text(gui::Painter& p, Anchor a, Vec2 at, std::string_view text) {
+void haloed_text(toolkit::Painter& p, Anchor a, Vec2 at, std::string_view text) {
   constexpr float OFFSETS[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
                                    {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
   for (const auto& d : OFFSETS) text_at(p, a, {at.x + d[0], at.y + d[1]}, text, LABEL_HALO);
@@ -145,7 +146,8 @@ struct AxisLabel {
 };
 
 // 4: Black's area from the bottom, White's from the top.
-void paint_areas(gui::Painter& p, const chart::ChartSeries& s, const ChartGeometry& g, Measure m) {
+void paint_areas(toolkit::Painter& p, const chart::ChartSeries& s, const ChartGeometry& g,
+                 Measure m) {
   auto X = [&](float pos) { return move_to_x(g, pos); };
   auto Y = [&](float v) { return value_to_y(g, m, v); };
   const std::size_t n = s.size();
@@ -172,8 +174,8 @@ void paint_areas(gui::Painter& p, const chart::ChartSeries& s, const ChartGeomet
 }
 
 // 5: the shading between the line and the centre, split where it crosses.
-void paint_lead_shading(gui::Painter& p, std::span<const chart::Run> runs, const ChartGeometry& g,
-                        Measure m, float centre) {
+void paint_lead_shading(toolkit::Painter& p, std::span<const chart::Run> runs,
+                        const ChartGeometry& g, Measure m, float centre) {
   auto X = [&](float pos) { return move_to_x(g, pos); };
   auto Y = [&](float v) { return value_to_y(g, m, v); };
   Mesh mesh;
@@ -203,7 +205,7 @@ void paint_lead_shading(gui::Painter& p, std::span<const chart::Run> runs, const
 }
 
 // 7: the score's uncertainty band.
-void paint_score_band(gui::Painter& p, const chart::ChartSeries& s,
+void paint_score_band(toolkit::Painter& p, const chart::ChartSeries& s,
                       std::span<const chart::Run> runs, const ChartGeometry& g) {
   auto X = [&](float pos) { return move_to_x(g, pos); };
   const std::size_t n = s.size();
@@ -238,8 +240,8 @@ void paint_score_band(gui::Painter& p, const chart::ChartSeries& s,
 
 // 8 to 11: the value axis (its labels kept for after the clip), the corner labels, the move
 // axis and its numbers.
-void paint_axes(gui::Painter& p, const chart::ChartInput& in, const ChartGeometry& g, float base,
-                bool numbers, std::vector<AxisLabel>& labels) {
+void paint_axes(toolkit::Painter& p, const chart::ChartInput& in, const ChartGeometry& g,
+                float base, bool numbers, std::vector<AxisLabel>& labels) {
   const chart::ChartSeries& s = *in.series;
   const auto& o = in.options;
   const auto m = static_cast<Measure>(o.measure);
@@ -272,7 +274,7 @@ void paint_axes(gui::Painter& p, const chart::ChartInput& in, const ChartGeometr
 }
 
 // 13: where the lead leaves the scale, a triangle at the edge it leaves by.
-void paint_off_scale(gui::Painter& p, const chart::ChartSeries& s, const ChartGeometry& g) {
+void paint_off_scale(toolkit::Painter& p, const chart::ChartSeries& s, const ChartGeometry& g) {
   auto X = [&](float pos) { return move_to_x(g, pos); };
   const std::size_t n = s.size();
   int state = 0;
@@ -297,7 +299,7 @@ void paint_off_scale(gui::Painter& p, const chart::ChartSeries& s, const ChartGe
 }
 
 // 14: the phase lines, where the opening ends and the endgame starts.
-void paint_phase_lines(gui::Painter& p, const chart::ChartInput& in, const ChartGeometry& g,
+void paint_phase_lines(toolkit::Painter& p, const chart::ChartInput& in, const ChartGeometry& g,
                        float base) {
   const chart::ChartSeries& s = *in.series;
   const std::size_t n = s.size();
@@ -366,7 +368,7 @@ void keep_plot(chart::KeptPlot& k, const chart::ChartInput& in, const ChartGeome
   k.line.kept = false;
 }
 
-void plot_layers(gui::Painter& p, const chart::ChartInput& in, const ChartGeometry& g,
+void plot_layers(toolkit::Painter& p, const chart::ChartInput& in, const ChartGeometry& g,
                  const ChartGeometry& sg, bool has_strip, float base, bool numbers,
                  std::vector<AxisLabel>& labels) {
   const chart::ChartSeries& s = *in.series;
@@ -386,12 +388,12 @@ void plot_layers(gui::Painter& p, const chart::ChartInput& in, const ChartGeomet
     same = same_plot(*kept, in, g, has_strip, base);
     if (!same) keep_plot(*kept, in, g, has_strip, base);
   }
-  auto repeated = [&](const gui::KeptRun& run) {
-    return same && run.kept && gui::repeat_run(in.list, run);
+  auto repeated = [&](const toolkit::KeptRun& run) {
+    return same && run.kept && toolkit::repeat_run(in.list, run);
   };
-  auto start = [&] { return same ? gui::start_run(in.list) : gui::RunStart{}; };
-  auto end = [&](const gui::RunStart& from, gui::KeptRun& run) {
-    if (same) gui::end_run(in.list, from, run);
+  auto start = [&] { return same ? toolkit::start_run(in.list) : toolkit::RunStart{}; };
+  auto end = [&](const toolkit::RunStart& from, toolkit::KeptRun& run) {
+    if (same) toolkit::end_run(in.list, from, run);
   };
 
   // 3: the smoothed line (worked out only for a layer painted).
@@ -410,7 +412,7 @@ void plot_layers(gui::Painter& p, const chart::ChartInput& in, const ChartGeomet
 
   const bool under_repeated = kept != nullptr && repeated(kept->under);
   if (!under_repeated) {
-    const gui::RunStart from = start();
+    const toolkit::RunStart from = start();
     // 1, 2: the backgrounds.
     p.rect_filled({{g.left, g.top}, {g.right, g.bottom}}, 2, PLOT_BG);
     if (has_strip) {
@@ -442,7 +444,7 @@ void plot_layers(gui::Painter& p, const chart::ChartInput& in, const ChartGeomet
   paint_axes(p, in, g, base, numbers, labels);
   const bool line_repeated = kept != nullptr && repeated(kept->line);
   if (!line_repeated) {
-    const gui::RunStart from = start();
+    const toolkit::RunStart from = start();
     // 12: the line.
     for (const auto& run : runs()) {
       if (run.size() < 2) continue;
@@ -459,7 +461,7 @@ void plot_layers(gui::Painter& p, const chart::ChartInput& in, const ChartGeomet
   if (o.phase_lines) paint_phase_lines(p, in, g, base);
 }
 
-bool inside_widened(const gui::Rect& r, Vec2 p, float by) {
+bool inside_widened(const toolkit::Rect& r, Vec2 p, float by) {
   return p.x >= r.min.x - by && p.x <= r.max.x + by && p.y >= r.min.y - by && p.y <= r.max.y + by;
 }
 
@@ -467,7 +469,7 @@ bool inside_widened(const gui::Rect& r, Vec2 p, float by) {
 struct ChartLayout {
   ChartGeometry g;   // the plot
   ChartGeometry sg;  // the strip
-  gui::Rect strip_rect;
+  toolkit::Rect strip_rect;
   bool has_strip = false;
   float base = 0;  // the move axis
 };
@@ -501,7 +503,7 @@ std::pair<float, float> pointer_window(const chart::ChartInput& in, const ChartG
 }
 
 // The findings strip's marks, the next move's haloed.
-void paint_findings(gui::Painter& p, const chart::ChartInput& in, const ChartGeometry& sg,
+void paint_findings(toolkit::Painter& p, const chart::ChartInput& in, const ChartGeometry& sg,
                     std::size_t current) {
   const chart::ChartSeries& s = *in.series;
   const std::size_t n = s.size();
@@ -514,16 +516,15 @@ void paint_findings(gui::Painter& p, const chart::ChartInput& in, const ChartGeo
     const auto& mk = s.marks[i];
     if (mk.side > 1) continue;
     const bool highlight = mk.kind == 1;
-    chart_strip::paint_finding_mark(
-        p, highlight,
-        highlight ? chart_strip::GOLD : chart::class_colour(in.class_colours, mk.klass),
+    chart::paint_finding_mark(
+        p, highlight, highlight ? chart::GOLD : chart::class_colour(in.class_colours, mk.klass),
         mk.low != 0, mark_x(sg, i), mark_y(sg, mk.side),
         highlight ? 3.5F : chart::mark_radius(mk.klass));
   }
 }
 
 // The wash over the moves being read.
-void paint_reading_wash(gui::Painter& p, const chart::ChartInput& in, const ChartGeometry& g,
+void paint_reading_wash(toolkit::Painter& p, const chart::ChartInput& in, const ChartGeometry& g,
                         float base, chart::ChartOutput& out) {
   const std::size_t n = in.series->size();
   std::vector<std::pair<std::size_t, std::size_t>> runs;
@@ -554,7 +555,7 @@ bool revealed(const chart::ChartInput& in, std::size_t i) {
 
 // The move under the pointer (a mark of the strip when it rests on one): its line and value
 // dots, its mark ringed, and its hover card unless the move is hidden.
-void paint_hover(gui::Painter& p, const chart::ChartInput& in, const ChartLayout& l,
+void paint_hover(toolkit::Painter& p, const chart::ChartInput& in, const ChartLayout& l,
                  chart::ChartOutput& out) {
   const chart::ChartSeries& s = *in.series;
   const auto& o = in.options;
@@ -643,12 +644,12 @@ std::optional<std::size_t> nearest_mark(const ChartGeometry& strip, const chart:
   return best;
 }
 
-chart::ChartOutput paint_chart(gui::Painter& p, const chart::ChartInput& in) {
+chart::ChartOutput paint_chart(toolkit::Painter& p, const chart::ChartInput& in) {
   chart::ChartOutput out;
   if (in.series == nullptr) return out;
   const chart::ChartSeries& s = *in.series;
   const auto& o = in.options;
-  const gui::Rect R = in.rect;
+  const toolkit::Rect R = in.rect;
   const std::size_t n = s.size();
   const float last = n == 0 ? 0.0F : static_cast<float>(n - 1);
 
@@ -716,4 +717,4 @@ chart::ChartOutput paint_chart(gui::Painter& p, const chart::ChartInput& in) {
   return out;
 }
 
-}  // namespace tavro::chart_render
+}  // namespace tavro::ui::chart

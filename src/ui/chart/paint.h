@@ -27,12 +27,12 @@
 #include "ui/toolkit/kept_run.h"
 #include "ui/toolkit/painter.h"
 
-namespace tavro::chart {
+namespace tavro::ui::chart {
 
 // What the pointer did on the panel this frame (positions in the panel's coordinates).
 struct PointerInput {
-  std::optional<gui::Vec2> hover;     // the pointer, when the panel is hovered
-  std::optional<gui::Vec2> interact;  // where the press or drag is, when there is one
+  std::optional<toolkit::Vec2> hover;     // the pointer, when the panel is hovered
+  std::optional<toolkit::Vec2> interact;  // where the press or drag is, when there is one
   bool clicked = false;
   bool double_clicked = false;
   bool dragging = false;
@@ -43,8 +43,8 @@ struct PointerInput {
 };
 
 struct ChartColours {
-  gui::Color strip_background = gui::rgb(30, 30, 34);
-  gui::Color faint_text = gui::rgb(150, 150, 150);
+  toolkit::Color strip_background = toolkit::rgb(30, 30, 34);
+  toolkit::Color faint_text = toolkit::rgb(150, 150, 150);
 };
 
 // The plot's layers without text as the last frames painted them: below the axes the
@@ -58,7 +58,7 @@ struct KeptPlot {
   bool strip = false;
   std::uint8_t measure = 0;
   bool score_band = false;
-  gui::Color strip_background;
+  toolkit::Color strip_background;
   float zoom = 0;
   float board_points = 0;
   // The series by its revision when the caller names one; without, a copy of its values.
@@ -67,19 +67,19 @@ struct KeptPlot {
   std::vector<std::optional<std::pair<float, float>>> area;
   std::vector<review::DecidedStretch> decided;
   bool valid = false;  // the members above were painted from last frame
-  gui::KeptRun under, line;
+  toolkit::KeptRun under, line;
   std::uint64_t repeated = 0;  // frames whose layers were appended again rather than painted
 };
 
 struct ChartInput {
-  gui::Rect rect;
+  toolkit::Rect rect;
   const ChartSeries* series = nullptr;
   // A number that changes with every change of what the plot is painted from in *series (its
   // leads, win rates, spreads, area counts and decided stretches) and is never given to another
   // series (chart::ChartState::revision): the kept layers are known to be the series' by it alone,
   // the values of a long line are not compared each frame. Without it they are compared.
   std::optional<std::uint64_t> series_revision;
-  std::span<const gui::Color> class_colours;
+  std::span<const toolkit::Color> class_colours;
   std::size_t current = 0;
   docking::ChartView options;
   std::vector<bool> in_flight;  // per position of the line (shorter: the rest is not)
@@ -106,13 +106,13 @@ struct CardRequest {
   std::optional<std::string> note;  // the hovered mark's note, over the strip
   std::size_t position = 0;
   Measure measure = Measure::Points;
-  gui::Vec2 pointer;
+  toolkit::Vec2 pointer;
 };
 
 struct ChartOutput {
   std::optional<std::size_t> go_to;
   std::optional<std::size_t> hover;
-  std::optional<gui::Rect> strip;
+  std::optional<toolkit::Rect> strip;
   std::optional<ChartZoom> zoom;  // the window to store; none when nothing was drawn
   bool scroll_taken = false;      // the frame's scroll is the chart's
   bool animating = false;         // a moving wash was drawn: ask for the next frame in 33 ms
@@ -120,22 +120,22 @@ struct ChartOutput {
 };
 
 // The colour of a class's marks: its entry, the last past the end, gray without any.
-gui::Color class_colour(std::span<const gui::Color> colours, std::size_t index);
+toolkit::Color class_colour(std::span<const toolkit::Color> colours, std::size_t index);
 // A class's loss-mark radius: 2 + 0.6 (5 - c) below 5, 2 from 5 on.
 float mark_radius(std::size_t klass);
 
-}  // namespace tavro::chart
+}  // namespace tavro::ui::chart
 
-namespace tavro::chart_strip {
+namespace tavro::ui::chart {
 // One findings mark: a circle (a loss) or a diamond (a highlight), filled or hollow.
-void paint_finding_mark(gui::Painter& p, bool highlight, gui::Color colour, bool hollow, float x,
-                        float y, float radius);
-inline constexpr gui::Color GOLD = gui::rgb(230, 190, 60);
-}  // namespace tavro::chart_strip
+void paint_finding_mark(toolkit::Painter& p, bool highlight, toolkit::Color colour, bool hollow,
+                        float x, float y, float radius);
+inline constexpr toolkit::Color GOLD = toolkit::rgb(230, 190, 60);
+}  // namespace tavro::ui::chart
 
-namespace tavro::chart_render {
-chart::ChartOutput paint_chart(gui::Painter& painter, const chart::ChartInput& in);
+namespace tavro::ui::chart {
+chart::ChartOutput paint_chart(toolkit::Painter& painter, const chart::ChartInput& in);
 // The mark nearest to the pointer among those inside the window; none without any.
 std::optional<std::size_t> nearest_mark(const chart::ChartGeometry& strip,
                                         const chart::ChartSeries& series, float x, float y);
-}  // namespace tavro::chart_render
+}  // namespace tavro::ui::chart

@@ -7,7 +7,7 @@
 #include "review/line_places.h"
 #include "ui/chart/line_update.h"
 
-namespace tavro::chart {
+namespace tavro::ui::chart {
 
 std::optional<std::size_t> ChartSeries::index_of(game::NodeKey key) const {
   // The board mostly stays where it was or steps to a neighbour.
@@ -63,9 +63,9 @@ bool ChartSeries::has_marks() const {
   return summary_.marks == 1;
 }
 
-}  // namespace tavro::chart
+}  // namespace tavro::ui::chart
 
-namespace tavro::chart_series {
+namespace tavro::ui::chart {
 
 using chart::ChartSeries;
 
@@ -176,4 +176,4 @@ ChartSeries from_line_data(chart::LineData d, std::vector<review::Vertex> played
   return s;
 }
 
-}  // namespace tavro::chart_series
+}  // namespace tavro::ui::chart

@@ -22,7 +22,7 @@
 #include "review/report.h"
 #include "ui/chart/line_data.h"
 
-namespace tavro::chart {
+namespace tavro::ui::chart {
 
 enum class Measure : std::uint8_t { Points = 0, Winrate = 1, Territory = 2 };
 
@@ -90,9 +90,9 @@ struct ReviewContext {
   std::optional<game::NodeKey> question;  // guess mode's question node
 };
 
-}  // namespace tavro::chart
+}  // namespace tavro::ui::chart
 
-namespace tavro::chart_series {
+namespace tavro::ui::chart {
 // The series of the line, read from its LineData. The line's moves name their points with the
 // interface's coordinates.
 chart::ChartSeries build(const review::GameLine& line, double komi,
@@ -101,4 +101,4 @@ chart::ChartSeries build(const review::GameLine& line, double komi,
 // without a move), as many as the record's entries.
 chart::ChartSeries from_line_data(chart::LineData data, std::vector<review::Vertex> played,
                                   std::uint8_t board_height);
-}  // namespace tavro::chart_series
+}  // namespace tavro::ui::chart

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tavro::chart_strip {
+namespace tavro::ui::chart {
 
-using namespace tavro::chart;
+using namespace tavro::ui::chart;
 
 namespace {
 float row_width(const std::vector<std::size_t>& parts, const std::array<float, 3>& widths) {
@@ -66,4 +66,4 @@ bool remember_width(std::size_t part, float drawn, float& remembered) {
   return anew;
 }
 
-}  // namespace tavro::chart_strip
+}  // namespace tavro::ui::chart

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace tavro::chart {
+namespace tavro::ui::chart {
 
 inline constexpr float STRIP_INSET = 8.0F;
 inline constexpr float STRIP_GAP = 12.0F;
@@ -33,12 +33,12 @@ struct StripLayout {
   }
 };
 
-}  // namespace tavro::chart
+}  // namespace tavro::ui::chart
 
-namespace tavro::chart_strip {
+namespace tavro::ui::chart {
 chart::StripLayout layout_strip(const std::array<float, 3>& widths,
                                 const std::array<bool, 3>& shown, float panel_width);
 // The width the strip remembers after drawing a part: the figures' only grows, the others
 // follow; none when it stays.
 bool remember_width(std::size_t part, float drawn, float& remembered);
-}  // namespace tavro::chart_strip
+}  // namespace tavro::ui::chart

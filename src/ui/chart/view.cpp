@@ -6,7 +6,7 @@
 #include "i18n/localizer.h"
 #include "i18n/units.h"
 
-namespace tavro::chart {
+namespace tavro::ui::chart {
 
 float centre_value(Measure m, float board_points) {
   switch (m) {
@@ -72,9 +72,9 @@ std::vector<Run> smooth_runs(std::span<const std::optional<float>> values, int k
   return runs;
 }
 
-}  // namespace tavro::chart
+}  // namespace tavro::ui::chart
 
-namespace tavro::chart_render {
+namespace tavro::ui::chart {
 
 using chart::Measure;
 
@@ -253,4 +253,4 @@ int subdivisions(float width, float lo, float hi) {
   return static_cast<int>(std::clamp(v, 2.0F, 16.0F));
 }
 
-}  // namespace tavro::chart_render
+}  // namespace tavro::ui::chart

@@ -16,7 +16,7 @@
 
 #include "ui/chart/series.h"
 
-namespace tavro::chart {
+namespace tavro::ui::chart {
 
 // A chart panel's view window, kept in the toolkit's memory under "chart_zoom" and the panel id.
 struct ChartZoom {
@@ -47,9 +47,9 @@ using Run = std::vector<std::pair<float, float>>;  // (position, value) points
 // The centre value of the measure: 0, 0.5 or half the board.
 float centre_value(Measure m, float board_points);
 
-}  // namespace tavro::chart
+}  // namespace tavro::ui::chart
 
-namespace tavro::chart_render {
+namespace tavro::ui::chart {
 
 using chart::ChartGeometry;
 
@@ -80,9 +80,9 @@ std::vector<chart::AxisEntry> value_axis(chart::Measure m, float scale, float bo
 // points of width, 2 to 16.
 int subdivisions(float width, float lo, float hi);
 
-}  // namespace tavro::chart_render
+}  // namespace tavro::ui::chart
 
-namespace tavro::chart {
+namespace tavro::ui::chart {
 // The runs of present values, each smoothed with monotone cubic segments of k subdivisions.
 std::vector<Run> smooth_runs(std::span<const std::optional<float>> values, int k);
-}  // namespace tavro::chart
+}  // namespace tavro::ui::chart

@@ -3,20 +3,20 @@
 #include "app/core/area_state.h"
 #include "app/core/states.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::dock {
 
-void apply_area_outcome(const app::View& app, app::CommandSink& commands, AreasFrameState& frame,
-                        ImageDialogState& images, const docking::AreaRef& area,
-                        app::AreaOutcome outcome) {
+void apply_area_outcome(const app::core::View& app, app::core::CommandSink& commands,
+                        AreasFrameState& frame, ImageDialogState& images,
+                        const docking::AreaRef& area, app::core::AreaOutcome outcome) {
   // The window first: a pop-out that closed this frame drops the outcome before any tree is
   // touched.
   if (app.windows().tree_of(area.window) == nullptr) return;
   const bool pick_board_image = outcome.pick_board_image;
   const auto background_preview = outcome.background_preview;
   const auto hovered_editor = outcome.hovered_editor;
-  commands.push(app::command::ApplyAreaOutcome{area, std::move(outcome)});
+  commands.push(app::core::command::ApplyAreaOutcome{area, std::move(outcome)});
   if (pick_board_image)
-    ask_image(app, commands, images, settings_window::theme_preview::Surface::Board,
+    ask_image(app, commands, images, app::settings_form::theme_preview::Surface::Board,
               "settings-background-pick-board-image");
   if (background_preview) {
     frame.background_preview = std::pair{area, *background_preview};
@@ -24,7 +24,7 @@ void apply_area_outcome(const app::View& app, app::CommandSink& commands, AreasF
   }
   if (hovered_editor) {
     if (!(frame.editor_preview && frame.editor_preview->first == area &&
-          !app::kinds_differ(frame.editor_preview->second, *hovered_editor)))
+          !app::core::kinds_differ(frame.editor_preview->second, *hovered_editor)))
       frame.editor_preview = std::pair{area, *hovered_editor};
     frame.editor_preview_set = true;
   }
@@ -46,17 +46,17 @@ void end_areas_frame(AreasFrameState& frame) {
   frame.editor_preview_set = false;
 }
 
-std::optional<float> flash_strength(const app::View& app, app::CommandSink& commands,
+std::optional<float> flash_strength(const app::core::View& app, app::core::CommandSink& commands,
                                     std::chrono::steady_clock::time_point now) {
   const auto& flash = app.states().area_frame.flash;
   if (!flash) return std::nullopt;
   const std::chrono::duration<float> since = now - flash->start;
-  const float t = since.count() / std::chrono::duration<float>(app::PANEL_FLASH_TIME).count();
+  const float t = since.count() / std::chrono::duration<float>(app::core::PANEL_FLASH_TIME).count();
   if (t >= 1.0F) {
-    commands.push(app::command::EndPanelFlash{});
+    commands.push(app::core::command::EndPanelFlash{});
     return std::nullopt;
   }
   return 1.0F - std::max(t, 0.0F);
 }
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::dock

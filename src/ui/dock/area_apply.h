@@ -22,14 +22,14 @@
 #include "ui/dock/areas_frame_state.h"
 #include "ui/dock/image_dialog.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::dock {
 
 // Hands on one area's outcome, only while the area's window is open (a pop-out that closed this
 // frame drops it whole): the App's part as one command, then the picture dialog a board's Choose
 // file asks for (`images`), then the previews the outcome asks to keep.
-void apply_area_outcome(const app::View& app, app::CommandSink& commands, AreasFrameState& frame,
-                        ImageDialogState& images, const docking::AreaRef& area,
-                        app::AreaOutcome outcome);
+void apply_area_outcome(const app::core::View& app, app::core::CommandSink& commands,
+                        AreasFrameState& frame, ImageDialogState& images,
+                        const docking::AreaRef& area, app::core::AreaOutcome outcome);
 
 // Before the first area of the frame: no kind has been drawn yet.
 void begin_areas_frame(AreasFrameState& frame);
@@ -40,7 +40,7 @@ void end_areas_frame(AreasFrameState& frame);
 
 // The panel flash's strength now: 1 when it starts, falling to 0 at 0.8 s; none once over (the
 // flash is then ended).
-std::optional<float> flash_strength(const app::View& app, app::CommandSink& commands,
+std::optional<float> flash_strength(const app::core::View& app, app::core::CommandSink& commands,
                                     std::chrono::steady_clock::time_point now);
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::dock

@@ -1,6 +1,6 @@
 #include "ui/dock/area_replay.h"
 
-namespace tavro::dock_view::replay {
+namespace tavro::ui::dock::replay {
 
 std::string_view to_string(Block block) {
   switch (block) {
@@ -73,4 +73,4 @@ Decision Clock::begin(const FrameFacts& now) {
 
 void Clock::end(bool all_at_rest) { last_all_kept_ = all_at_rest; }
 
-}  // namespace tavro::dock_view::replay
+}  // namespace tavro::ui::dock::replay

@@ -24,15 +24,15 @@
 #include "docking/tree.h"
 #include "ui/toolkit/geometry.h"
 
-namespace tavro::dock_view::replay {
+namespace tavro::ui::dock::replay {
 
 // What a frame says of itself when its areas are about to be drawn.
 struct FrameFacts {
   std::uint64_t app_activity = 0;
   std::size_t input_events = 0;  // in the window's log when the pass began
-  std::optional<gui::Vec2> pointer;
+  std::optional<toolkit::Vec2> pointer;
   unsigned buttons_held = 0;  // a bit a pointer button
-  gui::Vec2 display;
+  toolkit::Vec2 display;
   float zoom = 1;
   std::uint64_t fonts = 0;  // the toolkit's fonts generation
   std::string language;
@@ -72,7 +72,7 @@ struct AreaKey {
   docking::AreaRef area;
   docking::AreaView view;
   docking::Background background;
-  gui::Rect rect;  // on the screen
+  toolkit::Rect rect;  // on the screen
   bool first_of_kind = false;
   friend bool operator==(const AreaKey&, const AreaKey&) = default;
 };
@@ -99,4 +99,4 @@ class Clock {
   Block block_ = Block::NoLastFrame;
 };
 
-}  // namespace tavro::dock_view::replay
+}  // namespace tavro::ui::dock::replay

@@ -22,7 +22,7 @@
 #include "docking/popout.h"
 #include "docking/tree.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::dock {
 
 // A window's last layout: the rectangle its areas were laid out in, the areas and the dividers.
 struct WindowAreaRects {
@@ -47,4 +47,4 @@ struct AreasFrameState {
   }
 };
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::dock

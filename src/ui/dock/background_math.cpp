@@ -8,19 +8,19 @@
 #include "settings/settings.h"
 #include "ui/toolkit/contrast.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::dock {
 
 float clamp_opacity(float opacity) {
   if (!(opacity > 0)) return 0;  // NaN too
   return std::min(opacity, 1.0F);
 }
 
-gui::Color background_color(const std::optional<std::string>& color, float opacity,
-                            gui::Color fallback) {
-  gui::Color c = fallback;
+toolkit::Color background_color(const std::optional<std::string>& color, float opacity,
+                                toolkit::Color fallback) {
+  toolkit::Color c = fallback;
   if (color) {
     if (auto parsed = settings::parse_hex_color(*color))
-      c = gui::premultiply(parsed->r, parsed->g, parsed->b, parsed->a);
+      c = toolkit::premultiply(parsed->r, parsed->g, parsed->b, parsed->a);
   }
   const float k = clamp_opacity(opacity);
   auto ch = [k](std::uint8_t v) {
@@ -29,18 +29,18 @@ gui::Color background_color(const std::optional<std::string>& color, float opaci
   return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 
-gui::Color background_color(const std::optional<std::string>& color, float opacity,
-                            gui::Color fallback, std::optional<gui::Color> under) {
-  const gui::Color c = background_color(color, opacity, fallback);
-  return under && under->a == 255 && c.a > 0 ? gui::over(c, *under) : c;
+toolkit::Color background_color(const std::optional<std::string>& color, float opacity,
+                                toolkit::Color fallback, std::optional<toolkit::Color> under) {
+  const toolkit::Color c = background_color(color, opacity, fallback);
+  return under && under->a == 255 && c.a > 0 ? toolkit::over(c, *under) : c;
 }
 
-gui::Color picture_tint(float opacity) {
+toolkit::Color picture_tint(float opacity) {
   const auto v = static_cast<std::uint8_t>(std::lround(clamp_opacity(opacity) * 255.0F));
   return {v, v, v, v};
 }
 
-gui::Rect cover_uv(gui::Vec2 size, gui::Vec2 image) {
+toolkit::Rect cover_uv(toolkit::Vec2 size, toolkit::Vec2 image) {
   constexpr float tiny = 1.1920929e-7F;  // 2^-23
   const float iw = image.x > 0 ? image.x : 1, ih = image.y > 0 ? image.y : 1;
   const float a = std::max(size.x, tiny) / std::max(size.y, tiny);
@@ -50,29 +50,30 @@ gui::Rect cover_uv(gui::Vec2 size, gui::Vec2 image) {
   return {{0.5F - hx, 0.5F - hy}, {0.5F + hx, 0.5F + hy}};
 }
 
-gui::Rect tile_uv(gui::Vec2 size, gui::Vec2 image) {
+toolkit::Rect tile_uv(toolkit::Vec2 size, toolkit::Vec2 image) {
   const float iw = image.x > 0 ? image.x : 1, ih = image.y > 0 ? image.y : 1;
   return {{0, 0}, {size.x / iw, size.y / ih}};
 }
 
-gui::Vec2 polygon_uv(gui::Vec2 point, const gui::Rect& bounds, gui::Vec2 image, bool tile) {
+toolkit::Vec2 polygon_uv(toolkit::Vec2 point, const toolkit::Rect& bounds, toolkit::Vec2 image,
+                         bool tile) {
   const float bw = bounds.width() > 0 ? bounds.width() : 1;
   const float bh = bounds.height() > 0 ? bounds.height() : 1;
-  const gui::Vec2 t{(point.x - bounds.min.x) / bw, (point.y - bounds.min.y) / bh};
-  const gui::Rect uv = tile ? tile_uv({bw, bh}, image) : cover_uv({bw, bh}, image);
+  const toolkit::Vec2 t{(point.x - bounds.min.x) / bw, (point.y - bounds.min.y) / bh};
+  const toolkit::Rect uv = tile ? tile_uv({bw, bh}, image) : cover_uv({bw, bh}, image);
   return {uv.min.x + t.x * uv.width(), uv.min.y + t.y * uv.height()};
 }
 
-float corner_radius(const gui::Rect& area) {
+float corner_radius(const toolkit::Rect& area) {
   return std::max(0.0F, std::min({AREA_CORNER_RADIUS, area.width() * 0.5F, area.height() * 0.5F}));
 }
 
-std::vector<std::array<gui::Vec2, 10>> corner_pieces(const gui::Rect& area) {
-  std::vector<std::array<gui::Vec2, 10>> out;
+std::vector<std::array<toolkit::Vec2, 10>> corner_pieces(const toolkit::Rect& area) {
+  std::vector<std::array<toolkit::Vec2, 10>> out;
   const float r = corner_radius(area);
   if (!(r > 0)) return out;
   struct Corner {
-    gui::Vec2 point, centre;
+    toolkit::Vec2 point, centre;
     float from;  // degrees, y down
   };
   const Corner corners[4]{
@@ -82,7 +83,7 @@ std::vector<std::array<gui::Vec2, 10>> corner_pieces(const gui::Rect& area) {
       {{area.min.x, area.max.y}, {area.min.x + r, area.max.y - r}, 90},
   };
   for (const auto& c : corners) {
-    std::array<gui::Vec2, 10> piece;
+    std::array<toolkit::Vec2, 10> piece;
     piece[0] = c.point;
     for (int i = 0; i < 9; ++i) {
       const double a = (c.from + 11.25 * i) * std::numbers::pi / 180.0;
@@ -98,4 +99,4 @@ bool picture_fits(int width, int height, int texture_limit) {
   return width > 0 && height > 0 && width <= texture_limit && height <= texture_limit;
 }
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::dock

@@ -3,34 +3,36 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tavro::dock_view {
+namespace tavro::ui::dock {
 
-gui::Rect to_gui(const docking::Rect& r) { return {{r.min.x, r.min.y}, {r.max.x, r.max.y}}; }
-docking::Rect to_docking(const gui::Rect& r) { return {{r.min.x, r.min.y}, {r.max.x, r.max.y}}; }
-gui::Vec2 to_gui(docking::Vec2 p) { return {p.x, p.y}; }
-bool area_contains(const docking::Rect& r, gui::Vec2 p) { return r.contains({p.x, p.y}); }
+toolkit::Rect to_gui(const docking::Rect& r) { return {{r.min.x, r.min.y}, {r.max.x, r.max.y}}; }
+docking::Rect to_docking(const toolkit::Rect& r) {
+  return {{r.min.x, r.min.y}, {r.max.x, r.max.y}};
+}
+toolkit::Vec2 to_gui(docking::Vec2 p) { return {p.x, p.y}; }
+bool area_contains(const docking::Rect& r, toolkit::Vec2 p) { return r.contains({p.x, p.y}); }
 
 float corner_leg(const docking::Rect& r) {
   // Areas squeezed below their minimum come out of the layout with no room (or less).
   return std::clamp(std::min(r.width(), r.height()) * 0.25F, 0.0F, CORNER_LEG_MAX);
 }
 
-std::array<gui::Vec2, 3> corner_triangle(const docking::Rect& r, int corner) {
+std::array<toolkit::Vec2, 3> corner_triangle(const docking::Rect& r, int corner) {
   const float s = corner_leg(r);
   const float x0 = r.min.x, y0 = r.min.y, x1 = r.max.x, y1 = r.max.y;
   switch (corner) {
     case 0:
-      return {gui::Vec2{x0, y0}, gui::Vec2{x0 + s, y0}, gui::Vec2{x0, y0 + s}};
+      return {toolkit::Vec2{x0, y0}, toolkit::Vec2{x0 + s, y0}, toolkit::Vec2{x0, y0 + s}};
     case 1:
-      return {gui::Vec2{x1, y0}, gui::Vec2{x1 - s, y0}, gui::Vec2{x1, y0 + s}};
+      return {toolkit::Vec2{x1, y0}, toolkit::Vec2{x1 - s, y0}, toolkit::Vec2{x1, y0 + s}};
     case 2:
-      return {gui::Vec2{x1, y1}, gui::Vec2{x1 - s, y1}, gui::Vec2{x1, y1 - s}};
+      return {toolkit::Vec2{x1, y1}, toolkit::Vec2{x1 - s, y1}, toolkit::Vec2{x1, y1 - s}};
     default:
-      return {gui::Vec2{x0, y1}, gui::Vec2{x0 + s, y1}, gui::Vec2{x0, y1 - s}};
+      return {toolkit::Vec2{x0, y1}, toolkit::Vec2{x0 + s, y1}, toolkit::Vec2{x0, y1 - s}};
   }
 }
 
-std::optional<int> corner_hit(const docking::Rect& r, gui::Vec2 p) {
+std::optional<int> corner_hit(const docking::Rect& r, toolkit::Vec2 p) {
   if (!std::isfinite(p.x) || !std::isfinite(p.y)) return std::nullopt;
   const float s = corner_leg(r);
   for (int c = 0; c < 4; ++c) {
@@ -45,29 +47,29 @@ std::optional<int> corner_hit(const docking::Rect& r, gui::Vec2 p) {
   return std::nullopt;
 }
 
-gui::Rect corner_square(const docking::Rect& r, int corner) {
+toolkit::Rect corner_square(const docking::Rect& r, int corner) {
   const auto t = corner_triangle(r, corner);
   const float x0 = std::min({t[0].x, t[1].x, t[2].x}), x1 = std::max({t[0].x, t[1].x, t[2].x});
   const float y0 = std::min({t[0].y, t[1].y, t[2].y}), y1 = std::max({t[0].y, t[1].y, t[2].y});
   return {{x0, y0}, {x1, y1}};
 }
 
-std::array<std::array<gui::Vec2, 2>, 2> grip_strokes(const docking::Rect& r, int corner) {
+std::array<std::array<toolkit::Vec2, 2>, 2> grip_strokes(const docking::Rect& r, int corner) {
   const auto t = corner_triangle(r, corner);
-  const gui::Vec2 pa{t[1].x - t[0].x, t[1].y - t[0].y};
-  const gui::Vec2 pb{t[2].x - t[0].x, t[2].y - t[0].y};
-  gui::Vec2 u{pa.x + pb.x, pa.y + pb.y};
+  const toolkit::Vec2 pa{t[1].x - t[0].x, t[1].y - t[0].y};
+  const toolkit::Vec2 pb{t[2].x - t[0].x, t[2].y - t[0].y};
+  toolkit::Vec2 u{pa.x + pb.x, pa.y + pb.y};
   const float len = std::hypot(u.x, u.y);
   if (len > 0) u = {u.x / len, u.y / len};
-  const gui::Vec2 s{t[0].x + 2.5F * u.x, t[0].y + 2.5F * u.y};
+  const toolkit::Vec2 s{t[0].x + 2.5F * u.x, t[0].y + 2.5F * u.y};
   auto at = [&](float k) {
-    return std::array<gui::Vec2, 2>{gui::Vec2{s.x + k * pa.x, s.y + k * pa.y},
-                                    gui::Vec2{s.x + k * pb.x, s.y + k * pb.y}};
+    return std::array<toolkit::Vec2, 2>{toolkit::Vec2{s.x + k * pa.x, s.y + k * pa.y},
+                                        toolkit::Vec2{s.x + k * pb.x, s.y + k * pb.y}};
   };
   return {at(0.45F), at(0.85F)};
 }
 
-gui::Rect grab_strip(const docking::SeparatorRect& s, float half_width) {
+toolkit::Rect grab_strip(const docking::SeparatorRect& s, float half_width) {
   const auto& g = s.strip;
   if (s.direction == docking::SplitDirection::vertical) {
     const float c = (g.min.x + g.max.x) * 0.5F;
@@ -122,18 +124,18 @@ bool apply_split_drag(docking::DockTree& tree, docking::AreaKey key, const docki
   return false;
 }
 
-gui::Rect restore_button(const gui::Rect& window, gui::Vec2 label) {
-  const gui::Vec2 size{label.x + RESTORE_PADDING.x, label.y + RESTORE_PADDING.y};
+toolkit::Rect restore_button(const toolkit::Rect& window, toolkit::Vec2 label) {
+  const toolkit::Vec2 size{label.x + RESTORE_PADDING.x, label.y + RESTORE_PADDING.y};
   return {{window.max.x - size.x, window.min.y}, {window.max.x, window.min.y + size.y}};
 }
 
-gui::Rect below_restore_strip(const gui::Rect& window, const gui::Rect& button) {
+toolkit::Rect below_restore_strip(const toolkit::Rect& window, const toolkit::Rect& button) {
   return {{window.min.x, button.max.y + docking::GAP}, window.max};
 }
 
 std::vector<docking::LeafRect> drawing_order(const docking::DockTree& tree,
                                              std::vector<docking::LeafRect> leaves,
-                                             std::optional<gui::Vec2> pointer) {
+                                             std::optional<toolkit::Vec2> pointer) {
   if (leaves.size() < 2 || !pointer) return leaves;
   std::stable_partition(leaves.begin(), leaves.end(), [&](const docking::LeafRect& l) {
     const docking::AreaView* v = tree.leaf(l.key);
@@ -144,7 +146,7 @@ std::vector<docking::LeafRect> drawing_order(const docking::DockTree& tree,
 }
 
 std::optional<docking::AreaKey> area_under(std::span<const docking::LeafRect> leaves,
-                                           gui::Vec2 pointer) {
+                                           toolkit::Vec2 pointer) {
   for (const auto& l : leaves) {
     if (area_contains(l.rect, pointer)) return l.key;
   }
@@ -155,7 +157,7 @@ bool may_retarget(bool gesture_active, bool popup_open, bool secondary_click) {
   return !gesture_active && (!popup_open || secondary_click);
 }
 
-bool covers_body(const gui::Rect& widget, const gui::Rect& body) {
+bool covers_body(const toolkit::Rect& widget, const toolkit::Rect& body) {
   constexpr float SLACK = 1.0F;
   return widget.min.x <= body.min.x + SLACK && widget.min.y <= body.min.y + SLACK &&
          widget.max.x >= body.max.x - SLACK && widget.max.y >= body.max.y - SLACK;
@@ -167,4 +169,4 @@ std::uint8_t faded_channel(std::uint8_t channel, float t) {
   return static_cast<std::uint8_t>(std::clamp(v, 0.0F, 255.0F));
 }
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::dock

@@ -21,13 +21,13 @@
 #include "docking/tree.h"
 #include "ui/toolkit/geometry.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::dock {
 
-gui::Rect to_gui(const docking::Rect& r);
-docking::Rect to_docking(const gui::Rect& r);
-gui::Vec2 to_gui(docking::Vec2 p);
+toolkit::Rect to_gui(const docking::Rect& r);
+docking::Rect to_docking(const toolkit::Rect& r);
+toolkit::Vec2 to_gui(docking::Vec2 p);
 // Edges inclusive, as the layout means them (a point on a shared edge is in both areas).
-bool area_contains(const docking::Rect& r, gui::Vec2 p);
+bool area_contains(const docking::Rect& r, toolkit::Vec2 p);
 
 // ---- corner zones ---------------------------------------------------------------------------
 inline constexpr float CORNER_LEG_MAX = 12.0F;
@@ -35,19 +35,19 @@ inline constexpr float CORNER_LEG_MAX = 12.0F;
 float corner_leg(const docking::Rect& r);
 // Corner 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left: the corner point P, then A
 // (along the horizontal edge) and B (along the vertical edge).
-std::array<gui::Vec2, 3> corner_triangle(const docking::Rect& r, int corner);
+std::array<toolkit::Vec2, 3> corner_triangle(const docking::Rect& r, int corner);
 // The first corner (0..3) whose triangle holds the point, or none.
-std::optional<int> corner_hit(const docking::Rect& r, gui::Vec2 p);
+std::optional<int> corner_hit(const docking::Rect& r, toolkit::Vec2 p);
 // The bounding square of a corner's triangle (the interaction rectangle).
-gui::Rect corner_square(const docking::Rect& r, int corner);
+toolkit::Rect corner_square(const docking::Rect& r, int corner);
 // The grip's two strokes for a corner, each a pair of points.
-std::array<std::array<gui::Vec2, 2>, 2> grip_strokes(const docking::Rect& r, int corner);
+std::array<std::array<toolkit::Vec2, 2>, 2> grip_strokes(const docking::Rect& r, int corner);
 
 // ---- separators -----------------------------------------------------------------------------
 inline constexpr float GRAB_INSET = 12.0F;
 // The grab strip centred on a gap's middle line: `half_width` to each side, 12 points short of
 // both ends.
-gui::Rect grab_strip(const docking::SeparatorRect& s, float half_width);
+toolkit::Rect grab_strip(const docking::SeparatorRect& s, float half_width);
 // The fixed-size clamp: with room for two areas, v kept within [28, extent − 30.8]; else half of
 // what the gap leaves.
 float clamp_fixed_size(float v, float extent);
@@ -67,20 +67,20 @@ bool apply_split_drag(docking::DockTree& tree, docking::AreaKey split, const doc
                       float pointer);
 
 // ---- the restore strip ----------------------------------------------------------------------
-inline constexpr gui::Vec2 RESTORE_PADDING{12.0F, 4.0F};
+inline constexpr toolkit::Vec2 RESTORE_PADDING{12.0F, 4.0F};
 // The button at the top right of the window rectangle for a label of `label` size.
-gui::Rect restore_button(const gui::Rect& window, gui::Vec2 label);
+toolkit::Rect restore_button(const toolkit::Rect& window, toolkit::Vec2 label);
 // The rectangle the areas are laid out in below the strip.
-gui::Rect below_restore_strip(const gui::Rect& window, const gui::Rect& button);
+toolkit::Rect below_restore_strip(const toolkit::Rect& window, const toolkit::Rect& button);
 
 // ---- drawing order and targeting ------------------------------------------------------------
 // Layout order, with the board area under the pointer (if any) first; a stable reorder.
 std::vector<docking::LeafRect> drawing_order(const docking::DockTree& tree,
                                              std::vector<docking::LeafRect> leaves,
-                                             std::optional<gui::Vec2> pointer);
+                                             std::optional<toolkit::Vec2> pointer);
 // The first area whose rectangle holds the pointer (edges inclusive).
 std::optional<docking::AreaKey> area_under(std::span<const docking::LeafRect> leaves,
-                                           gui::Vec2 pointer);
+                                           toolkit::Vec2 pointer);
 // Whether the targeted area may follow the pointer this frame: no gesture under way, and either
 // no popup open or a secondary click happened this frame.
 bool may_retarget(bool gesture_active, bool popup_open, bool secondary_click);
@@ -88,9 +88,9 @@ bool may_retarget(bool gesture_active, bool popup_open, bool secondary_click);
 // Whether a widget drawn by an area's body covers the whole body (to a point on each side): such
 // a widget takes the body's pointer input and chooses its own pointer shape, so the frame marks
 // it as a pointer surface and the hand is left for the buttons drawn over it.
-bool covers_body(const gui::Rect& widget, const gui::Rect& body);
+bool covers_body(const toolkit::Rect& widget, const toolkit::Rect& body);
 
 // Colour factor of the hover animations: every channel × t + 0.5, truncated, clamped.
 std::uint8_t faded_channel(std::uint8_t channel, float t);
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::dock

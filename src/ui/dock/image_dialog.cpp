@@ -11,9 +11,9 @@
 #include "app/settings_form/backgrounds.h"
 #include "i18n/localizer.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::dock {
 
-namespace tp = settings_window::theme_preview;
+namespace tp = app::settings_form::theme_preview;
 
 struct ImageAnswer {
   tp::Surface surface = tp::Surface::Window;
@@ -39,12 +39,12 @@ std::shared_ptr<ImageAnswerBox> answer_box(ImageDialogState& images) {
 
 }  // namespace
 
-void ask_image(const app::View& app, app::CommandSink& commands, ImageDialogState& images,
-               tp::Surface surface, std::string_view title) {
+void ask_image(const app::core::View& app, app::core::CommandSink& commands,
+               ImageDialogState& images, tp::Surface surface, std::string_view title) {
   const auto& handle = app.states().file_dialogs;
   if (!handle.dialogs) {
-    commands.push(app::command::PostNotice{notices::NoticeKind::Warning,
-                                           notices::message("files-no-file-dialog")});
+    commands.push(app::core::command::PostNotice{notices::NoticeKind::Warning,
+                                                 notices::message("files-no-file-dialog")});
     return;
   }
   auto box = answer_box(images);
@@ -54,11 +54,11 @@ void ask_image(const app::View& app, app::CommandSink& commands, ImageDialogStat
     box->open = true;
   }
   const settings::DisplaySection& d = app.settings().display;
-  dialogs::DialogRequest request;
+  base::dialogs::DialogRequest request;
   request.title = i18n::tr(title);
   request.filters = {{i18n::tr("settings-image-filter"), {"png", "jpg", "jpeg"}}};
-  request.start_folder = settings_window::image_start_folder(
-      app::image_surface::background(d, surface).image, app.settings().ui.last_directory);
+  request.start_folder = app::settings_form::image_start_folder(
+      app::core::image_surface::background(d, surface).image, app.settings().ui.last_directory);
   auto wake = handle.wake;
   handle.dialogs->open_file(std::move(request),
                             [box, surface, wake](std::optional<std::filesystem::path> chosen) {
@@ -71,7 +71,7 @@ void ask_image(const app::View& app, app::CommandSink& commands, ImageDialogStat
                             });
 }
 
-bool take_image_answers(app::CommandSink& commands, ImageDialogState& images) {
+bool take_image_answers(app::core::CommandSink& commands, ImageDialogState& images) {
   const auto& box = images.box;
   if (!box) return false;
   std::vector<ImageAnswer> answers;
@@ -83,10 +83,10 @@ bool take_image_answers(app::CommandSink& commands, ImageDialogState& images) {
   for (auto& answer : answers) {
     if (!answer.chosen) continue;  // cancelled: nothing changes
     // A path the settings cannot hold is refused (with a notice) where it is stored.
-    changed = changed || settings_window::storable_image(*answer.chosen);
-    commands.push(app::command::StoreImage{answer.surface, std::move(*answer.chosen)});
+    changed = changed || app::settings_form::storable_image(*answer.chosen);
+    commands.push(app::core::command::StoreImage{answer.surface, std::move(*answer.chosen)});
   }
   return changed;
 }
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::dock

@@ -17,7 +17,7 @@
 #include "app/core/view.h"
 #include "app/settings_form/theme_preview.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::dock {
 
 // What the dialog's asker keeps: the box the dialog's thread puts its answers in (made at the
 // first ask; image_dialog.cpp).
@@ -28,9 +28,10 @@ struct ImageDialogState {
 
 // Opens the dialog, titled by the message, starting in the surface's picture's folder or the one
 // remembered; nothing while one is open. Without dialogs a notice says so.
-void ask_image(const app::View& app, app::CommandSink& commands, ImageDialogState& images,
-               settings_window::theme_preview::Surface surface, std::string_view title);
+void ask_image(const app::core::View& app, app::core::CommandSink& commands,
+               ImageDialogState& images, app::settings_form::theme_preview::Surface surface,
+               std::string_view title);
 // The answers that arrived, each chosen picture handed to the App; true when one was stored.
-bool take_image_answers(app::CommandSink& commands, ImageDialogState& images);
+bool take_image_answers(app::core::CommandSink& commands, ImageDialogState& images);
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::dock

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace tavro::dock_view {
+namespace tavro::ui::dock {
 namespace {
 std::vector<docking::Editor> menu_order(bool with_blank) {
   using docking::Editor;
@@ -40,4 +40,4 @@ std::vector<PanelRow> view_panel_rows(std::span<const docking::Editor> shown) {
   return rows;
 }
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::dock

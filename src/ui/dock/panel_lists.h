@@ -11,7 +11,7 @@
 
 #include "docking/tree.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::dock {
 
 struct PanelRow {
   docking::Editor editor;
@@ -23,4 +23,4 @@ struct PanelRow {
 std::vector<PanelRow> panel_submenu_rows(const docking::Editor& area_editor);
 std::vector<PanelRow> view_panel_rows(std::span<const docking::Editor> shown);
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::dock

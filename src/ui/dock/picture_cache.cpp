@@ -37,7 +37,7 @@
 
 #include "base/log.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::dock {
 namespace {
 constexpr std::string_view TARGET = "tavro_app::dock_view::pictures";
 using Result = std::variant<DecodedPicture, PictureProblem>;
@@ -168,8 +168,8 @@ std::vector<PictureFailure> PictureCache::poll() {
     }
     if (auto* failed = std::get_if<Failed>(&entry); failed && !failed->reported) {
       failed->reported = true;
-      log::warn(TARGET, "could not show background " + key.path + ": " +
-                            std::string(to_string(failed->problem)));
+      base::log::warn(TARGET, "could not show background " + key.path + ": " +
+                                  std::string(to_string(failed->problem)));
       out.push_back({key, failed->problem});
     }
   }
@@ -202,4 +202,4 @@ bool PictureCache::busy() const {
   return false;
 }
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::dock

@@ -28,7 +28,7 @@
 #include <variant>
 #include <vector>
 
-namespace tavro::dock_view {
+namespace tavro::ui::dock {
 
 inline constexpr std::uintmax_t PICTURE_FILE_LIMIT = 64ULL << 20;
 inline constexpr std::uint64_t PICTURE_DECODE_LIMIT = 1ULL << 29;  // bytes of decoded pixels
@@ -112,4 +112,4 @@ class PictureCache {
   std::map<PictureKey, Entry> entries_;
 };
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::dock

@@ -17,7 +17,7 @@
 
 #include "docking/gesture.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::dock {
 
 struct WindowGeometryState {
   struct Entry {
@@ -53,4 +53,4 @@ struct WindowGeometryState {
   }
 };
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::dock

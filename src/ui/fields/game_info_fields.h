@@ -15,12 +15,12 @@
 #include "game/game.h"
 #include "ui/toolkit/context.h"
 
-namespace tavro::shell {
+namespace tavro::ui::fields {
 
 // Draws into the current window; the edit of the frame Apply was pressed in. Revert loads the
 // form from `info`.
-std::optional<game::SetGameInfo> game_info_fields(gui::Context& ui,
-                                                  dialogs::game_info::GameInfoForm& form,
+std::optional<game::SetGameInfo> game_info_fields(toolkit::Context& ui,
+                                                  app::forms::game_info::GameInfoForm& form,
                                                   const game::GameInfo& info);
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::fields

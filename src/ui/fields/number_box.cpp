@@ -9,7 +9,7 @@
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::shell::number_box {
+namespace tavro::ui::fields::number_box {
 
 namespace {
 
@@ -24,10 +24,10 @@ double bounded(const Spec& spec, double v, double fallback) {
   return std::clamp(v, spec.min, spec.max);
 }
 
-int on_history(gui::InputTextCallbackData* data) {
+int on_history(toolkit::InputTextCallbackData* data) {
   auto* call = static_cast<StepCall*>(data->user_data());
-  if (data->event_flag() != gui::InputTextFlags::CallbackHistory) return 0;
-  const bool up = data->event_key() == gui::NamedKey::UpArrow;
+  if (data->event_flag() != toolkit::InputTextFlags::CallbackHistory) return 0;
+  const bool up = data->event_key() == toolkit::NamedKey::UpArrow;
   const auto lang = i18n::current_language();
   double before = call->value;
   if (auto typed =
@@ -49,32 +49,32 @@ std::string text_of(double value, int decimals) {
   return i18n::numbers::localize(i18n::current_language(), ascii, false).value_or(ascii);
 }
 
-bool show(gui::Context& ui, std::string_view id, std::string_view label, double& value,
-          const Spec& spec, dialogs::komi::Change* how) {
+bool show(toolkit::Context& ui, std::string_view id, std::string_view label, double& value,
+          const Spec& spec, app::forms::komi::Change* how) {
   const double before = bounded(spec, value, spec.min);
   std::string text = text_of(before, spec.decimals);
   StepCall call{&spec, before, false};
-  gui::set_next_item_width(spec.width);
+  toolkit::set_next_item_width(spec.width);
   const std::string name(id);
-  const bool entered =
-      gui::input_text(name.c_str(), &text,
-                      gui::InputTextFlags::CallbackHistory | gui::InputTextFlags::EnterReturnsTrue,
-                      &on_history, &call);
-  gui::record_last_item(ui, gui::Role::TextField, label, true, true, text);
+  const bool entered = toolkit::input_text(
+      name.c_str(), &text,
+      toolkit::InputTextFlags::CallbackHistory | toolkit::InputTextFlags::EnterReturnsTrue,
+      &on_history, &call);
+  toolkit::record_last_item(ui, toolkit::Role::TextField, label, true, true, text);
   if (call.stepped) {
     value = call.value;
-    if (how != nullptr) *how = dialogs::komi::Change::Stepped;
+    if (how != nullptr) *how = app::forms::komi::Change::Stepped;
     return value != before;
   }
-  if (entered || gui::is_item_deactivated_after_edit()) {
+  if (entered || toolkit::is_item_deactivated_after_edit()) {
     auto typed = i18n::numbers::parse_decimal(i18n::current_language(), text);
     if (!typed || !std::isfinite(*typed)) return false;  // not a number: the old value stays
     const double factor = std::pow(10.0, spec.decimals);
     value = bounded(spec, std::round(*typed * factor) / factor, before);
-    if (how != nullptr) *how = dialogs::komi::Change::Typed;
+    if (how != nullptr) *how = app::forms::komi::Change::Typed;
     return value != before;
   }
   return false;
 }
 
-}  // namespace tavro::shell::number_box
+}  // namespace tavro::ui::fields::number_box

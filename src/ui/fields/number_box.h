@@ -14,7 +14,7 @@
 #include "app/forms/komi.h"
 #include "ui/toolkit/context.h"
 
-namespace tavro::shell::number_box {
+namespace tavro::ui::fields::number_box {
 
 struct Spec {
   double min = 0;
@@ -26,10 +26,10 @@ struct Spec {
 };
 
 // True when the value changed this frame; `how` says whether it was typed or stepped.
-bool show(gui::Context& ui, std::string_view id, std::string_view label, double& value,
-          const Spec& spec, dialogs::komi::Change* how = nullptr);
+bool show(toolkit::Context& ui, std::string_view id, std::string_view label, double& value,
+          const Spec& spec, app::forms::komi::Change* how = nullptr);
 
 // The text the box shows for a value.
 std::string text_of(double value, int decimals);
 
-}  // namespace tavro::shell::number_box
+}  // namespace tavro::ui::fields::number_box

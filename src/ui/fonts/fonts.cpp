@@ -21,7 +21,7 @@
 #include "i18n/coordinates.h"
 #include "ui/toolkit/font_atlas.h"
 
-namespace tavro::fonts {
+namespace tavro::ui::fonts {
 
 // The embedded PNG (generated from window_icon.png at build time).
 std::string_view window_icon_png();
@@ -128,7 +128,7 @@ class PointSet {
 // The code points of UTF-8 text within [first, last] (a broken sequence is skipped).
 void add_text_points(PointSet& out, std::string_view s, std::uint32_t first, std::uint32_t last) {
   for (std::size_t i = 0; i < s.size();) {
-    const text::Decoded d = text::decode_at(s, i);
+    const base::text::Decoded d = base::text::decode_at(s, i);
     const auto cp = static_cast<std::uint32_t>(d.cp);
     if (d.valid && cp >= first && cp <= last) out.add(cp);
     i += d.length;
@@ -193,7 +193,7 @@ const MessagePoints& message_points() {
           i += 3;
           continue;
         }
-        const text::Decoded d = text::decode_at(s, i);
+        const base::text::Decoded d = base::text::decode_at(s, i);
         if (!d.valid) {
           language->ill_formed = true;
           ++i;
@@ -324,10 +324,11 @@ std::optional<fs::path> find_fonts_dir(const std::optional<fs::path>& exe,
     if (is_dir(c)) return c;
   }
   if (exe) {
-    log::warn(TARGET, "no fonts directory beside the program; the toolkit's own fonts are used",
-              {log::field("executable", exe->string())});
+    base::log::warn(TARGET,
+                    "no fonts directory beside the program; the toolkit's own fonts are used",
+                    {base::log::field("executable", exe->string())});
   } else {
-    log::warn(TARGET, "no fonts directory found; the toolkit's own fonts are used");
+    base::log::warn(TARGET, "no fonts directory found; the toolkit's own fonts are used");
   }
   return std::nullopt;
 }
@@ -338,16 +339,16 @@ std::optional<fs::path> find_fonts_dir() {
   return find_fonts_dir(ec ? std::nullopt : std::optional(exe), fs::path(TAVRO_DEV_FONTS_DIR));
 }
 
-std::shared_ptr<const gui::FontBytes> read_font_file(const fs::path& dir, const FontFile& row) {
+std::shared_ptr<const toolkit::FontBytes> read_font_file(const fs::path& dir, const FontFile& row) {
   const fs::path path = dir / row.file;
   // Never blocking on a FIFO; only regular files of a sane size are mapped.
-  auto bytes = gui::FontBytes::map(path, 256 << 20);
+  auto bytes = toolkit::FontBytes::map(path, 256 << 20);
   if (bytes) return std::move(*bytes);
-  using Kind = fileio::ReadError::Kind;
+  using Kind = base::fileio::ReadError::Kind;
   const bool odd = bytes.error().kind == Kind::NotRegular || bytes.error().kind == Kind::TooLarge;
-  log::warn(TARGET,
-            fmt::format("could not read font {}: {}", path.string(),
-                        odd ? std::string("not a regular font file") : bytes.error().message()));
+  base::log::warn(
+      TARGET, fmt::format("could not read font {}: {}", path.string(),
+                          odd ? std::string("not a regular font file") : bytes.error().message()));
   return nullptr;
 }
 
@@ -401,11 +402,11 @@ std::vector<std::uint32_t> cjk_ranges(CjkFace face) {
   points.add_ranges(CJK_BASE);
   switch (face) {
     case CjkFace::Japanese:
-      points.add_ranges(gui::japanese_glyph_ranges());
+      points.add_ranges(toolkit::japanese_glyph_ranges());
       break;
     case CjkFace::SimplifiedChinese:
     case CjkFace::TraditionalChinese:
-      points.add_ranges(gui::chinese_common_glyph_ranges());
+      points.add_ranges(toolkit::chinese_common_glyph_ranges());
       break;
     case CjkFace::Korean:
       break;  // all Hangul syllables would be 11,172 glyphs per size
@@ -413,15 +414,15 @@ std::vector<std::uint32_t> cjk_ranges(CjkFace face) {
   return points.ranges();
 }
 
-gui::FontDefinitions definitions(const FontMap& files, CjkFace face,
-                                 std::optional<CjkFace> interface_face) {
+toolkit::FontDefinitions definitions(const FontMap& files, CjkFace face,
+                                     std::optional<CjkFace> interface_face) {
   static const std::vector<std::uint32_t> latin_first = first_frame_latin();
-  gui::FontDefinitions defs;
+  toolkit::FontDefinitions defs;
   std::vector<std::string> others;
   for (const auto& row : FONT_TABLE) {
     auto it = files.find(row.name);
     if (it == files.end()) continue;
-    gui::FontFace f;
+    toolkit::FontFace f;
     f.name = std::string(row.name);
     f.bytes = it->second;
     if (row.name == "NotoSansCJK") {
@@ -477,11 +478,11 @@ gui::FontDefinitions definitions(const FontMap& files, CjkFace face,
 namespace {
 // The definitions of the process's font files for one choice of faces, made once: making them
 // walks every message of the seven languages.
-gui::FontDefinitions definitions_of_files(CjkFace face, std::optional<CjkFace> interface_face) {
+toolkit::FontDefinitions definitions_of_files(CjkFace face, std::optional<CjkFace> interface_face) {
   struct Made {
     CjkFace face;
     std::optional<CjkFace> interface_face;
-    gui::FontDefinitions defs;
+    toolkit::FontDefinitions defs;
   };
   static std::mutex mutex;
   static std::vector<Made> made;
@@ -494,27 +495,27 @@ gui::FontDefinitions definitions_of_files(CjkFace face, std::optional<CjkFace> i
 }
 }  // namespace
 
-gui::FontDefinitions prepare(const i18n::LanguageId& language) {
+toolkit::FontDefinitions prepare(const i18n::LanguageId& language) {
   return definitions_of_files(choose_cjk_face(language, i18n::system_language()),
                               cjk_face(language));
 }
 
-void install(gui::Context& ui, const i18n::LanguageId& language) {
+void install(toolkit::Context& ui, const i18n::LanguageId& language) {
   const CjkFace face = choose_cjk_face(language, i18n::system_language());
   ui.set_fonts(definitions_of_files(face, cjk_face(language)));
-  log::debug(TARGET, "fonts installed",
-             {log::field("language", language.to_string()),
-              log::field("cjk_face", static_cast<std::int64_t>(face)),
-              log::field("files", static_cast<std::int64_t>(font_files().size()))});
+  base::log::debug(TARGET, "fonts installed",
+                   {base::log::field("language", language.to_string()),
+                    base::log::field("cjk_face", static_cast<std::int64_t>(face)),
+                    base::log::field("files", static_cast<std::int64_t>(font_files().size()))});
 }
 
-std::optional<gui::Icon> decode_png(std::string_view bytes) {
+std::optional<toolkit::Icon> decode_png(std::string_view bytes) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0)
     return std::nullopt;
   image.format = PNG_FORMAT_RGBA;
-  gui::Icon icon;
+  toolkit::Icon icon;
   icon.width = image.width;
   icon.height = image.height;
   icon.rgba.resize(PNG_IMAGE_SIZE(image));
@@ -525,13 +526,13 @@ std::optional<gui::Icon> decode_png(std::string_view bytes) {
   return icon;
 }
 
-std::shared_ptr<const gui::Icon> window_icon() {
-  static const std::shared_ptr<const gui::Icon> icon = [] {
+std::shared_ptr<const toolkit::Icon> window_icon() {
+  static const std::shared_ptr<const toolkit::Icon> icon = [] {
     auto decoded = decode_png(window_icon_png());
     if (!decoded) TAVRO_FATAL("the window icon is a PNG");
-    return std::make_shared<const gui::Icon>(std::move(*decoded));
+    return std::make_shared<const toolkit::Icon>(std::move(*decoded));
   }();
   return icon;
 }
 
-}  // namespace tavro::fonts
+}  // namespace tavro::ui::fonts

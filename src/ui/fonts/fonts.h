@@ -26,7 +26,7 @@
 #include "ui/toolkit/font_bytes.h"
 #include "ui/toolkit/host.h"
 
-namespace tavro::fonts {
+namespace tavro::ui::fonts {
 
 struct FontFile {
   std::string_view name;
@@ -72,10 +72,10 @@ std::optional<std::filesystem::path> find_fonts_dir();
 
 // The bytes of one table row's file in the folder, or none (with the warning
 // "could not read font {}: {}").
-std::shared_ptr<const gui::FontBytes> read_font_file(const std::filesystem::path& dir,
-                                                     const FontFile& row);
+std::shared_ptr<const toolkit::FontBytes> read_font_file(const std::filesystem::path& dir,
+                                                         const FontFile& row);
 
-using FontMap = std::map<std::string, std::shared_ptr<const gui::FontBytes>, std::less<>>;
+using FontMap = std::map<std::string, std::shared_ptr<const toolkit::FontBytes>, std::less<>>;
 // The shared map of font bytes by table name, read once per process on first use.
 const FontMap& font_files();
 // Reads the map from a given folder (none: empty map), for tests.
@@ -103,19 +103,19 @@ std::vector<std::uint32_t> carried_message_ranges(
 // The definitions for a font map and a CJK face (what install hands the context).
 // `interface_face`: the CJK face of the interface language, whose messages the first frame's
 // quick bake takes of the collection (none: the first frame takes nothing of it).
-gui::FontDefinitions definitions(const FontMap& files, CjkFace face,
-                                 std::optional<CjkFace> interface_face = std::nullopt);
+toolkit::FontDefinitions definitions(const FontMap& files, CjkFace face,
+                                     std::optional<CjkFace> interface_face = std::nullopt);
 
 // The definitions install takes for the interface language, made ahead of it (they are made once
 // per choice of faces), e.g. on a worker while the window opens.
-gui::FontDefinitions prepare(const i18n::LanguageId& language);
+toolkit::FontDefinitions prepare(const i18n::LanguageId& language);
 
 // Installs the fonts for the interface language into the context (applied from the next frame).
-void install(gui::Context& ui, const i18n::LanguageId& language);
+void install(toolkit::Context& ui, const i18n::LanguageId& language);
 
 // The program's window icon, decoded once; stops the program when the embedded PNG is broken.
-std::shared_ptr<const gui::Icon> window_icon();
+std::shared_ptr<const toolkit::Icon> window_icon();
 // Decodes an 8-bit RGBA PNG.
-std::optional<gui::Icon> decode_png(std::string_view bytes);
+std::optional<toolkit::Icon> decode_png(std::string_view bytes);
 
-}  // namespace tavro::fonts
+}  // namespace tavro::ui::fonts

@@ -7,30 +7,30 @@
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/pointer.h"
 
-namespace tavro::shell {
+namespace tavro::ui::frame {
 namespace {
 
-gui::Id mem(std::string_view name) { return gui::id(name); }
+toolkit::Id mem(std::string_view name) { return toolkit::id(name); }
 
 // An Escape press that closes windows: without Ctrl or Command (Alt and Shift do not matter).
-bool closing_escape(const gui::InputEvent& e) {
-  const auto* k = std::get_if<gui::KeyEvent>(&e);
-  return k != nullptr && k->pressed && k->key == gui::keys::ESCAPE && !k->modifiers.ctrl &&
+bool closing_escape(const toolkit::InputEvent& e) {
+  const auto* k = std::get_if<toolkit::KeyEvent>(&e);
+  return k != nullptr && k->pressed && k->key == toolkit::keys::ESCAPE && !k->modifiers.ctrl &&
          !k->modifiers.command && !k->modifiers.mac_cmd;
 }
-bool escape_pressed(const gui::Context& ui) {
+bool escape_pressed(const toolkit::Context& ui) {
   const auto& events = ui.input().events();
   return std::any_of(events.begin(), events.end(), closing_escape);
 }
 
 // The native window that last had input and has not lost the focus since.
 struct FocusedNative {
-  gui::Id window = 0;
+  toolkit::Id window = 0;
 };
-const gui::Id FOCUSED_NATIVE = gui::id("auxiliary window focused");
-const gui::Id NATIVE_SURFACES = gui::id("auxiliary window surfaces");
+const toolkit::Id FOCUSED_NATIVE = toolkit::id("auxiliary window focused");
+const toolkit::Id NATIVE_SURFACES = toolkit::id("auxiliary window surfaces");
 
-std::vector<DrawnWindow>& drawn(gui::Context& ui) {
+std::vector<DrawnWindow>& drawn(toolkit::Context& ui) {
   return ui.memory().get_or_insert<std::vector<DrawnWindow>>(mem(ids::DRAWN));
 }
 
@@ -38,8 +38,10 @@ std::vector<DrawnWindow>& drawn(gui::Context& ui) {
 
 namespace aux_window {
 
-gui::Id embedded_id(std::string_view key) { return gui::id("###window " + std::string(key)); }
-gui::Id native_id(std::string_view key) { return gui::id_pair("auxiliary window", key); }
+toolkit::Id embedded_id(std::string_view key) {
+  return toolkit::id("###window " + std::string(key));
+}
+toolkit::Id native_id(std::string_view key) { return toolkit::id_pair("auxiliary window", key); }
 
 namespace {
 // The ImGui window name whose id is embedded_id(key): ImGui restarts the hash at "###".
@@ -49,15 +51,16 @@ std::string embedded_name(const std::string& title, std::string_view key) {
 
 constexpr float NATIVE_MARGIN = 10;
 
-void note_focus(gui::Context& main, const gui::Context& w, gui::Id window) {
+void note_focus(toolkit::Context& main, const toolkit::Context& w, toolkit::Id window) {
   bool input = false;
   bool lost = false;
   for (const auto& e : w.input().events()) {
-    if (const auto* k = std::get_if<gui::KeyEvent>(&e); k != nullptr && k->pressed) input = true;
-    if (const auto* b = std::get_if<gui::PointerButtonEvent>(&e); b != nullptr && b->pressed) {
+    if (const auto* k = std::get_if<toolkit::KeyEvent>(&e); k != nullptr && k->pressed)
+      input = true;
+    if (const auto* b = std::get_if<toolkit::PointerButtonEvent>(&e); b != nullptr && b->pressed) {
       input = true;
     }
-    if (std::holds_alternative<gui::FocusLost>(e)) {
+    if (std::holds_alternative<toolkit::FocusLost>(e)) {
       lost = true;
       input = false;
     }
@@ -70,8 +73,8 @@ void note_focus(gui::Context& main, const gui::Context& w, gui::Id window) {
   }
 }
 
-void native_body(gui::Context& main, gui::Context& w, gui::Id window, bool wm_close, bool& close,
-                 const Content& content) {
+void native_body(toolkit::Context& main, toolkit::Context& w, toolkit::Id window, bool wm_close,
+                 bool& close, const Content& content) {
   note_focus(main, w, window);
   bool c = wm_close;
   if (!c) c = frame::take_close_request(main, window, main.frame_number());
@@ -82,13 +85,13 @@ void native_body(gui::Context& main, gui::Context& w, gui::Id window, bool wm_cl
   const bool hold = w.wants_text_input() || w.popup_open();
   // The content stands inside a margin, in an area that scrolls both ways once the window is
   // smaller than it (each bar only while its direction overflows).
-  const gui::Viewport vp = gui::main_viewport();
-  gui::set_cursor_screen_pos({vp.pos.x + NATIVE_MARGIN, vp.pos.y + NATIVE_MARGIN});
+  const toolkit::Viewport vp = toolkit::main_viewport();
+  toolkit::set_cursor_screen_pos({vp.pos.x + NATIVE_MARGIN, vp.pos.y + NATIVE_MARGIN});
   window_frame::scrolled_body({vp.size.x - 2 * NATIVE_MARGIN, vp.size.y - 2 * NATIVE_MARGIN},
                               [&] { content(w); });
   // The window's own backdrop beneath an open context menu and its pointer shape.
-  gui::context_menu_backdrop(w);
-  gui::pointer_surfaces(w);
+  toolkit::context_menu_backdrop(w);
+  toolkit::pointer_surfaces(w);
   if (const auto* surfaces = main.memory().get<frame::Surfaces>(NATIVE_SURFACES);
       surfaces != nullptr && *surfaces) {
     (*surfaces)(w);
@@ -97,27 +100,27 @@ void native_body(gui::Context& main, gui::Context& w, gui::Id window, bool wm_cl
   input::hold_keyboard(w);
 }
 
-gui::Rect main_screen() {
-  const gui::Viewport vp = gui::main_viewport();
+toolkit::Rect main_screen() {
+  const toolkit::Viewport vp = toolkit::main_viewport();
   return {{vp.pos.x, vp.pos.y}, {vp.pos.x + vp.size.x, vp.pos.y + vp.size.y}};
 }
 }  // namespace
 
-bool show_content(gui::Context& ui, std::string_view key, const std::string& title,
-                  gui::Vec2 default_size, bool& open, Placement placement, const Content& content,
-                  bool claims_keyboard) {
+bool show_content(toolkit::Context& ui, std::string_view key, const std::string& title,
+                  toolkit::Vec2 default_size, bool& open, Placement placement,
+                  const Content& content, bool claims_keyboard) {
   const bool native = frame::separate_windows(ui) && ui.can_open_windows();
   if (!open) return false;
   const std::uint64_t now = ui.frame_number();
   bool ran = false;
   if (native) {
-    const gui::Id window = native_id(key);
+    const toolkit::Id window = native_id(key);
     frame::aux_window_shown(ui, window, now);
     frame::own_windows(ui, window, now);
     bool close = false;
     const bool shown =
-        ui.show_native(window, title, default_size, [&](gui::Context& w, bool wm_close) {
-          native_body(ui, w, window, wm_close, close, [&](gui::Context& inner) {
+        ui.show_native(window, title, default_size, [&](toolkit::Context& w, bool wm_close) {
+          native_body(ui, w, window, wm_close, close, [&](toolkit::Context& inner) {
             content(inner);
             ran = true;
           });
@@ -127,61 +130,62 @@ bool show_content(gui::Context& ui, std::string_view key, const std::string& tit
       return ran;
     }
   }
-  const gui::Id window = embedded_id(key);
+  const toolkit::Id window = embedded_id(key);
   const bool hold = ui.wants_text_input() || ui.popup_open() || ui.modal_open();
   const bool opening = !frame::recently_drawn(ui, window);
   const std::string name = embedded_name(title, key);
-  const gui::Rect screen = main_screen();
+  const toolkit::Rect screen = main_screen();
   const auto first = first_position(placement, screen, default_size);
-  gui::set_next_window_size({default_size.x, default_size.y}, gui::Cond::FirstUseEver);
+  toolkit::set_next_window_size({default_size.x, default_size.y}, toolkit::Cond::FirstUseEver);
   // Placed once: a place the toolkit remembers (this run or an earlier one) stands.
   if (first) {
-    gui::set_next_window_pos({first->pos.x, first->pos.y}, gui::Cond::FirstUseEver,
-                             {first->pivot.x, first->pivot.y});
+    toolkit::set_next_window_pos({first->pos.x, first->pos.y}, toolkit::Cond::FirstUseEver,
+                                 {first->pivot.x, first->pivot.y});
   }
   bool local_open = true;
   // The embedded window's own content area does not scroll: a body that needs it scrolls itself.
-  constexpr gui::WindowFlags FLAGS = gui::WindowFlags::NoCollapse | gui::WindowFlags::NoScrollbar |
-                                     gui::WindowFlags::NoScrollWithMouse;
-  if (gui::begin_window(name.c_str(), &local_open, FLAGS)) {
+  constexpr toolkit::WindowFlags FLAGS = toolkit::WindowFlags::NoCollapse |
+                                         toolkit::WindowFlags::NoScrollbar |
+                                         toolkit::WindowFlags::NoScrollWithMouse;
+  if (toolkit::begin_window(name.c_str(), &local_open, FLAGS)) {
     if (opening && first) {
-      const gui::Vec2 pos = gui::window_pos();
-      const gui::Vec2 size = gui::window_size();
+      const toolkit::Vec2 pos = toolkit::window_pos();
+      const toolkit::Vec2 size = toolkit::window_size();
       if (off_screen({{pos.x, pos.y}, {pos.x + size.x, pos.y + size.y}}, screen)) {
-        gui::set_window_pos(
+        toolkit::set_window_pos(
             {first->pos.x - first->pivot.x * size.x, first->pos.y - first->pivot.y * size.y});
         ui.request_repaint();
       }
     }
-    const gui::Vec2 at = gui::window_pos();
-    const gui::Vec2 extent = gui::window_size();
-    ui.access().add(gui::make_node(window, gui::Role::Window, title, {},
-                                   {{at.x, at.y}, {at.x + extent.x, at.y + extent.y}}));
+    const toolkit::Vec2 at = toolkit::window_pos();
+    const toolkit::Vec2 extent = toolkit::window_size();
+    ui.access().add(toolkit::make_node(window, toolkit::Role::Window, title, {},
+                                       {{at.x, at.y}, {at.x + extent.x, at.y + extent.y}}));
     ui.access().push_parent(window);
     content(ui);
     ui.access().pop_parent();
     ran = true;
   }
-  gui::end_window();
+  toolkit::end_window();
   // A window shown anew takes the keyboard from the main window when it claims it.
   frame::track_aux_window(ui, window, hold, claims_keyboard, local_open);
   if (!local_open) open = false;
   return ran;
 }
 
-void close_front(gui::Context& ui) {
+void close_front(toolkit::Context& ui) {
   if (!frame::request_close_focused(ui)) frame::request_close_front(ui);
 }
 
-void close_window(gui::Context& ui, gui::Id window) {
+void close_window(toolkit::Context& ui, toolkit::Id window) {
   ui.memory().put(mem(ids::TO_CLOSE), CloseRequest{window, ui.frame_number()});
 }
 
-void set_close_chords(gui::Context& ui, std::vector<Chord> chords) {
+void set_close_chords(toolkit::Context& ui, std::vector<Chord> chords) {
   ui.memory().put(mem(ids::CLOSE_CHORDS), std::move(chords));
 }
 
-std::optional<std::vector<Chord>> close_chord_pressed(const gui::Context& ui) {
+std::optional<std::vector<Chord>> close_chord_pressed(const toolkit::Context& ui) {
   return ui.memory().copy<std::vector<Chord>>(mem(ids::CLOSE_CHORDS));
 }
 
@@ -189,50 +193,50 @@ std::optional<std::vector<Chord>> close_chord_pressed(const gui::Context& ui) {
 
 namespace window_frame {
 
-void scrolled_body(gui::Vec2 area, const std::function<void()>& body) {
+void scrolled_body(toolkit::Vec2 area, const std::function<void()>& body) {
   constexpr float SMALLEST = 64;
-  const gui::Vec2 size{std::isfinite(area.x) ? std::max(SMALLEST, area.x) : SMALLEST,
-                       std::isfinite(area.y) ? std::max(SMALLEST, area.y) : SMALLEST};
-  gui::begin_child("##aux_scroll", size, false, gui::WindowFlags::HorizontalScrollbar);
+  const toolkit::Vec2 size{std::isfinite(area.x) ? std::max(SMALLEST, area.x) : SMALLEST,
+                           std::isfinite(area.y) ? std::max(SMALLEST, area.y) : SMALLEST};
+  toolkit::begin_child("##aux_scroll", size, false, toolkit::WindowFlags::HorizontalScrollbar);
   body();
-  gui::end_child();
+  toolkit::end_child();
 }
 
 }  // namespace window_frame
 
 namespace frame {
 
-bool separate_windows(const gui::Context& ui) {
+bool separate_windows(const toolkit::Context& ui) {
   const bool* v = ui.memory().get<bool>(mem(ids::SEPARATE));
   return v != nullptr && *v;
 }
-void set_separate_windows(gui::Context& ui, bool separate) {
+void set_separate_windows(toolkit::Context& ui, bool separate) {
   ui.memory().put(mem(ids::SEPARATE), separate);
 }
 
-bool take_close_request(gui::Context& ui, gui::Id window, std::uint64_t frame) {
+bool take_close_request(toolkit::Context& ui, toolkit::Id window, std::uint64_t frame) {
   const CloseRequest* r = ui.memory().get<CloseRequest>(mem(ids::TO_CLOSE));
   if (r == nullptr || r->window != window || r->frame + 2 < frame) return false;
   ui.memory().remove(mem(ids::TO_CLOSE));
   return true;
 }
 
-bool aux_window_shown(gui::Context& ui, gui::Id window, std::uint64_t frame) {
-  const gui::Id key = gui::id(window, "shown");
+bool aux_window_shown(toolkit::Context& ui, toolkit::Id window, std::uint64_t frame) {
+  const toolkit::Id key = toolkit::id(window, "shown");
   const std::uint64_t* last = ui.memory().get<std::uint64_t>(key);
   const bool opening = last == nullptr || *last + 1 < frame;
   ui.memory().put(key, frame);
   return opening;
 }
 
-void own_windows(gui::Context& ui, gui::Id window, std::uint64_t frame) {
-  auto& list = ui.memory().get_or_insert<std::vector<std::pair<gui::Id, std::uint64_t>>>(
+void own_windows(toolkit::Context& ui, toolkit::Id window, std::uint64_t frame) {
+  auto& list = ui.memory().get_or_insert<std::vector<std::pair<toolkit::Id, std::uint64_t>>>(
       mem(ids::OWN_WINDOWS));
   std::erase_if(list, [&](const auto& e) { return e.second + 1 < frame || e.first == window; });
   list.emplace_back(window, frame);
 }
 
-void set_keyboard_window(gui::Context& ui, std::optional<gui::Id> window) {
+void set_keyboard_window(toolkit::Context& ui, std::optional<toolkit::Id> window) {
   if (window) {
     ui.memory().put(mem(ids::KEYBOARD), *window);
   } else {
@@ -240,7 +244,8 @@ void set_keyboard_window(gui::Context& ui, std::optional<gui::Id> window) {
   }
 }
 
-bool track_aux_window(gui::Context& ui, gui::Id window, bool hold, bool manage, bool& open) {
+bool track_aux_window(toolkit::Context& ui, toolkit::Id window, bool hold, bool manage,
+                      bool& open) {
   const std::uint64_t now = ui.frame_number();
   if (take_close_request(ui, window, now)) {
     open = false;
@@ -268,7 +273,7 @@ bool track_aux_window(gui::Context& ui, gui::Id window, bool hold, bool manage, 
   return open;
 }
 
-bool recently_drawn(const gui::Context& ui, gui::Id window) {
+bool recently_drawn(const toolkit::Context& ui, toolkit::Id window) {
   const auto* list = ui.memory().get<std::vector<DrawnWindow>>(mem(ids::DRAWN));
   if (list == nullptr) return false;
   return std::any_of(list->begin(), list->end(), [&](const DrawnWindow& d) {
@@ -276,10 +281,10 @@ bool recently_drawn(const gui::Context& ui, gui::Id window) {
   });
 }
 
-bool request_close_focused(gui::Context& ui) {
+bool request_close_focused(toolkit::Context& ui) {
   const auto* focused = ui.memory().get<FocusedNative>(FOCUSED_NATIVE);
   const auto* own =
-      ui.memory().get<std::vector<std::pair<gui::Id, std::uint64_t>>>(mem(ids::OWN_WINDOWS));
+      ui.memory().get<std::vector<std::pair<toolkit::Id, std::uint64_t>>>(mem(ids::OWN_WINDOWS));
   if (focused == nullptr || own == nullptr) return false;
   for (const auto& [window, frame] : *own) {
     if (frame + 1 >= ui.frame_number() && window == focused->window) {
@@ -291,7 +296,7 @@ bool request_close_focused(gui::Context& ui) {
   return false;
 }
 
-bool request_close_front(gui::Context& ui) {
+bool request_close_front(toolkit::Context& ui) {
   if (auto front = aux_windows::front(ui)) {
     aux_window::close_window(ui, *front);
     ui.request_repaint();
@@ -300,7 +305,7 @@ bool request_close_front(gui::Context& ui) {
   return false;
 }
 
-void set_native_surfaces(gui::Context& ui, Surfaces surfaces) {
+void set_native_surfaces(toolkit::Context& ui, Surfaces surfaces) {
   ui.memory().put(NATIVE_SURFACES, std::move(surfaces));
 }
 
@@ -308,29 +313,29 @@ void set_native_surfaces(gui::Context& ui, Surfaces surfaces) {
 
 namespace input {
 
-bool keyboard_held(const gui::Context& ui) {
-  const HeldMark* m = ui.memory().get<HeldMark>(gui::keyboard_held_id(ui.window_id()));
+bool keyboard_held(const toolkit::Context& ui) {
+  const HeldMark* m = ui.memory().get<HeldMark>(toolkit::keyboard_held_id(ui.window_id()));
   return m != nullptr && m->held && m->frame == ui.frame_number();
 }
 
-void hold_keyboard(gui::Context& ui) {
-  ui.memory().put(gui::keyboard_held_id(ui.window_id()), HeldMark{ui.frame_number(), true});
+void hold_keyboard(toolkit::Context& ui) {
+  ui.memory().put(toolkit::keyboard_held_id(ui.window_id()), HeldMark{ui.frame_number(), true});
 }
 
-bool take_escape(gui::Context& ui, bool hold) {
+bool take_escape(toolkit::Context& ui, bool hold) {
   if (hold || keyboard_held(ui)) return false;
   return ui.input().consume_if(closing_escape) > 0;
 }
 
-bool consume_chords(const gui::Context& ui, const std::vector<Chord>& chords) {
+bool consume_chords(const toolkit::Context& ui, const std::vector<Chord>& chords) {
   return std::any_of(chords.begin(), chords.end(),
                      [&](const Chord& c) { return ui.input().key_pressed(c.key, c.modifiers); });
 }
 
-TabDirection tab_direction(const gui::Context& ui) {
+TabDirection tab_direction(const toolkit::Context& ui) {
   for (const auto& e : ui.input().events()) {
-    const auto* k = std::get_if<gui::KeyEvent>(&e);
-    if (k == nullptr || !k->pressed || k->key != gui::keys::TAB) continue;
+    const auto* k = std::get_if<toolkit::KeyEvent>(&e);
+    if (k == nullptr || !k->pressed || k->key != toolkit::keys::TAB) continue;
     if (k->modifiers.none()) return TabDirection::Forward;
     if (k->modifiers.shift && !k->modifiers.alt && !k->modifiers.command && !k->modifiers.mac_cmd &&
         !k->modifiers.ctrl) {
@@ -344,8 +349,8 @@ TabDirection tab_direction(const gui::Context& ui) {
 
 namespace aux_windows {
 
-std::vector<gui::Id> open_now(const gui::Context& ui) {
-  std::vector<gui::Id> out;
+std::vector<toolkit::Id> open_now(const toolkit::Context& ui) {
+  std::vector<toolkit::Id> out;
   const auto* list = ui.memory().get<std::vector<DrawnWindow>>(mem(ids::DRAWN));
   if (list == nullptr) return out;
   for (const auto& d : *list) {
@@ -354,17 +359,17 @@ std::vector<gui::Id> open_now(const gui::Context& ui) {
   return out;
 }
 
-bool any_open(const gui::Context& ui) { return !open_now(ui).empty(); }
+bool any_open(const toolkit::Context& ui) { return !open_now(ui).empty(); }
 
-std::optional<gui::Id> keyboard_window_open(const gui::Context& ui) {
-  const gui::Id* k = ui.memory().get<gui::Id>(mem(ids::KEYBOARD));
+std::optional<toolkit::Id> keyboard_window_open(const toolkit::Context& ui) {
+  const toolkit::Id* k = ui.memory().get<toolkit::Id>(mem(ids::KEYBOARD));
   if (k == nullptr) return std::nullopt;
   auto open = open_now(ui);
   if (std::find(open.begin(), open.end(), *k) == open.end()) return std::nullopt;
   return *k;
 }
 
-std::optional<gui::Id> window_under_pointer(const gui::Context& ui) {
+std::optional<toolkit::Id> window_under_pointer(const toolkit::Context& ui) {
   auto p = ui.input().pointer();
   if (!p) return std::nullopt;
   auto layer = ui.layer_at(*p);
@@ -374,53 +379,53 @@ std::optional<gui::Id> window_under_pointer(const gui::Context& ui) {
   return layer->id;
 }
 
-std::optional<gui::Id> front(const gui::Context& ui) {
+std::optional<toolkit::Id> front(const toolkit::Context& ui) {
   auto open = open_now(ui);
   if (open.empty()) return std::nullopt;
-  std::optional<gui::Id> best;
+  std::optional<toolkit::Id> best;
   for (const auto& layer : ui.paint_order()) {
     if (std::find(open.begin(), open.end(), layer.id) != open.end()) best = layer.id;
   }
-  return best ? best : std::optional<gui::Id>(open.back());
+  return best ? best : std::optional<toolkit::Id>(open.back());
 }
 
 }  // namespace aux_windows
 
-void keyboard_window(gui::Context& ui) {
+void keyboard_window(toolkit::Context& ui) {
   if (auto press = ui.input().press_position()) {
     if (auto layer = ui.layer_at(*press)) {
       auto open = aux_windows::open_now(ui);
       if (std::find(open.begin(), open.end(), layer->id) != open.end()) {
         frame::set_keyboard_window(ui, layer->id);
-      } else if (layer->order == gui::LayerOrder::Background ||
-                 layer->order == gui::LayerOrder::Middle) {
+      } else if (layer->order == toolkit::LayerOrder::Background ||
+                 layer->order == toolkit::LayerOrder::Middle) {
         frame::set_keyboard_window(ui, std::nullopt);
       }
     }
   }
   const auto direction = input::tab_direction(ui);
   if (direction == input::TabDirection::None) return;
-  std::optional<gui::Id> window;
+  std::optional<toolkit::Id> window;
   if (ui.modal_open()) {
     // A question holds the keyboard: Tab walks its buttons and fields, unless it reads every
     // key itself.
-    if (gui::modal_reads_keys_now(ui)) return;
-    window = gui::front_modal_layer(ui);
+    if (toolkit::modal_reads_keys_now(ui)) return;
+    window = toolkit::front_modal_layer(ui);
   } else {
     window = aux_windows::keyboard_window_open(ui);
     if (!window) window = aux_windows::window_under_pointer(ui);
   }
   if (!window) return;
-  std::vector<gui::Id> list;
+  std::vector<toolkit::Id> list;
   for (const auto& w : ui.widgets_now()) {
     if (w.layer == *window && w.focusable && w.enabled) list.push_back(w.id);
   }
   if (list.empty()) return;
   // The widget Tab moved to last, for a widget whose focus the toolkit keeps under an id of its
   // own (a number field's text, say).
-  const gui::Id last_id = gui::id(*window, "tab target");
-  const gui::Id focused = ui.focused_widget();
-  const auto* last = ui.memory().get<gui::Id>(last_id);
+  const toolkit::Id last_id = toolkit::id(*window, "tab target");
+  const toolkit::Id focused = ui.focused_widget();
+  const auto* last = ui.memory().get<toolkit::Id>(last_id);
   auto it = std::find(list.begin(), list.end(), focused);
   if (last == nullptr && !ui.wants_text_input()) {
     // The first Tab in a window starts at its first widget, unless a field is being edited.
@@ -436,12 +441,12 @@ void keyboard_window(gui::Context& ui) {
     const auto at = it - list.begin();
     next = direction == input::TabDirection::Forward ? (at + 1) % n : (at - 1 + n) % n;
   }
-  ui.input().consume_key(gui::keys::TAB, {});
-  ui.input().consume_key(gui::keys::TAB, gui::shift_only());
+  ui.input().consume_key(toolkit::keys::TAB, {});
+  ui.input().consume_key(toolkit::keys::TAB, toolkit::shift_only());
   ui.release_text_focus();
   ui.request_focus(list[static_cast<std::size_t>(next)]);
   ui.memory().put(last_id, list[static_cast<std::size_t>(next)]);
   ui.request_repaint();
 }
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::frame

@@ -39,24 +39,24 @@
 #include "ui/frame/aux_window_rules.h"
 #include "ui/toolkit/context.h"
 
-namespace tavro::shell {
+namespace tavro::ui::frame {
 
 // A key with its modifiers (a chord bound to Close Window).
 struct Chord {
-  gui::KeyCode key = 0;
-  gui::Modifiers modifiers;
+  toolkit::KeyCode key = 0;
+  toolkit::Modifiers modifiers;
   bool operator==(const Chord&) const = default;
 };
 
 // A pending close request: the window and the frame in which it was made.
 struct CloseRequest {
-  gui::Id window = 0;
+  toolkit::Id window = 0;
   std::uint64_t frame = 0;
 };
 
 // An embedded window recorded as drawn: in which frame and whether it stayed open.
 struct DrawnWindow {
-  gui::Id window = 0;
+  toolkit::Id window = 0;
   std::uint64_t frame = 0;
   bool open = true;
 };
@@ -80,43 +80,44 @@ namespace aux_window {
 
 // The toolkit window of an embedded window, from the pair ("window", key): it is drawn under the
 // ImGui name `title` + "###window " + key, whose ImGui id (the hash restarts at "###") this is.
-gui::Id embedded_id(std::string_view key);
+toolkit::Id embedded_id(std::string_view key);
 // The native window's id: the pair ("auxiliary window", key).
-gui::Id native_id(std::string_view key);
+toolkit::Id native_id(std::string_view key);
 
-using Content = std::function<void(gui::Context& ui)>;
+using Content = std::function<void(toolkit::Context& ui)>;
 // The shell without a result type: true when the content ran this frame.
 // `claims_keyboard`: the window takes the keyboard when it opens (every window but the score
 // window).
-bool show_content(gui::Context& ui, std::string_view key, const std::string& title,
-                  gui::Vec2 default_size, bool& open, Placement placement, const Content& content,
-                  bool claims_keyboard = true);
+bool show_content(toolkit::Context& ui, std::string_view key, const std::string& title,
+                  toolkit::Vec2 default_size, bool& open, Placement placement,
+                  const Content& content, bool claims_keyboard = true);
 
 template <class F>
-auto show(gui::Context& ui, std::string_view key, const std::string& title, gui::Vec2 default_size,
-          bool& open, Placement placement, F&& content, bool claims_keyboard = true) {
-  using R = std::invoke_result_t<F, gui::Context&>;
+auto show(toolkit::Context& ui, std::string_view key, const std::string& title,
+          toolkit::Vec2 default_size, bool& open, Placement placement, F&& content,
+          bool claims_keyboard = true) {
+  using R = std::invoke_result_t<F, toolkit::Context&>;
   if constexpr (std::is_void_v<R>) {
     return show_content(
-        ui, key, title, default_size, open, placement, [&](gui::Context& inner) { content(inner); },
-        claims_keyboard);
+        ui, key, title, default_size, open, placement,
+        [&](toolkit::Context& inner) { content(inner); }, claims_keyboard);
   } else {
     std::optional<R> result;
     show_content(
         ui, key, title, default_size, open, placement,
-        [&](gui::Context& inner) { result.emplace(content(inner)); }, claims_keyboard);
+        [&](toolkit::Context& inner) { result.emplace(content(inner)); }, claims_keyboard);
     return result;
   }
 }
 
 // The Close Window command: asks a focused native auxiliary window to close, else the front
 // embedded one (honoured within two frames by the window it names).
-void close_front(gui::Context& ui);
+void close_front(toolkit::Context& ui);
 // Stores a close request for one window.
-void close_window(gui::Context& ui, gui::Id window);
+void close_window(toolkit::Context& ui, toolkit::Id window);
 // The chords bound to Close Window, stored by the window dispatcher before the windows draw.
-void set_close_chords(gui::Context& ui, std::vector<Chord> chords);
-std::optional<std::vector<Chord>> close_chord_pressed(const gui::Context& ui);
+void set_close_chords(toolkit::Context& ui, std::vector<Chord> chords);
+std::optional<std::vector<Chord>> close_chord_pressed(const toolkit::Context& ui);
 
 }  // namespace aux_window
 
@@ -124,62 +125,62 @@ namespace window_frame {
 // A window body in a scroll area that fills `area` (at least 64 by 64 points) whatever the body's
 // size and scrolls both ways, each bar shown only while its direction holds more than fits. The
 // toolkit keeps its scroll offsets under the enclosing window's id.
-void scrolled_body(gui::Vec2 area, const std::function<void()>& body);
+void scrolled_body(toolkit::Vec2 area, const std::function<void()>& body);
 }  // namespace window_frame
 
 namespace frame {
-bool separate_windows(const gui::Context& ui);
-void set_separate_windows(gui::Context& ui, bool separate);
+bool separate_windows(const toolkit::Context& ui);
+void set_separate_windows(toolkit::Context& ui, bool separate);
 // True (and the request removed) when a pending close request names `window` and was made no
 // more than two frames before `frame`.
-bool take_close_request(gui::Context& ui, gui::Id window, std::uint64_t frame);
+bool take_close_request(toolkit::Context& ui, toolkit::Id window, std::uint64_t frame);
 // True when the window was not drawn in the previous frame; records this frame for it.
-bool aux_window_shown(gui::Context& ui, gui::Id window, std::uint64_t frame);
-void own_windows(gui::Context& ui, gui::Id window, std::uint64_t frame);
-void set_keyboard_window(gui::Context& ui, std::optional<gui::Id> window);
+bool aux_window_shown(toolkit::Context& ui, toolkit::Id window, std::uint64_t frame);
+void own_windows(toolkit::Context& ui, toolkit::Id window, std::uint64_t frame);
+void set_keyboard_window(toolkit::Context& ui, std::optional<toolkit::Id> window);
 // Close requests, Escape for the front window, and the record of drawn windows; returns whether
 // the window stays open. The shell passes `manage` true: a floating window shown anew holds the
 // keyboard.
-bool track_aux_window(gui::Context& ui, gui::Id window, bool hold, bool manage, bool& open);
+bool track_aux_window(toolkit::Context& ui, toolkit::Id window, bool hold, bool manage, bool& open);
 // Whether an embedded window was drawn in this frame or the one before.
-bool recently_drawn(const gui::Context& ui, gui::Id window);
+bool recently_drawn(const toolkit::Context& ui, toolkit::Id window);
 // Close Window's two halves: a request to the native window that has the keyboard focus, else to
 // the front embedded window; each true when it asked one (and asked for another frame).
-bool request_close_focused(gui::Context& ui);
-bool request_close_front(gui::Context& ui);
+bool request_close_focused(toolkit::Context& ui);
+bool request_close_front(toolkit::Context& ui);
 // What every native auxiliary window draws over its content for its own viewport after its own
 // backdrop behind an open context menu and its pointer shape, which the shell draws itself; none
 // by default.
-using Surfaces = std::function<void(gui::Context& window)>;
-void set_native_surfaces(gui::Context& ui, Surfaces surfaces);
+using Surfaces = std::function<void(toolkit::Context& window)>;
+void set_native_surfaces(toolkit::Context& ui, Surfaces surfaces);
 }  // namespace frame
 
 namespace input {
 // Consumes this frame's Escape presses held without Ctrl or Command (Alt and Shift do not
 // matter) unless `hold` is set or the keyboard is held in this window; true when there was one.
-bool take_escape(gui::Context& ui, bool hold);
+bool take_escape(toolkit::Context& ui, bool hold);
 // Marks the keyboard as held in this window for this frame.
-void hold_keyboard(gui::Context& ui);
-bool keyboard_held(const gui::Context& ui);
+void hold_keyboard(toolkit::Context& ui);
+bool keyboard_held(const toolkit::Context& ui);
 // Whether this frame holds a key press matching one of the chords (reads only).
-bool consume_chords(const gui::Context& ui, const std::vector<Chord>& chords);
+bool consume_chords(const toolkit::Context& ui, const std::vector<Chord>& chords);
 enum class TabDirection : std::uint8_t { None, Forward, Backward };
-TabDirection tab_direction(const gui::Context& ui);
+TabDirection tab_direction(const toolkit::Context& ui);
 }  // namespace input
 
 namespace aux_windows {
 // The embedded windows drawn in this or the previous frame, in the order first recorded.
-std::vector<gui::Id> open_now(const gui::Context& ui);
-bool any_open(const gui::Context& ui);
-std::optional<gui::Id> keyboard_window_open(const gui::Context& ui);
-std::optional<gui::Id> window_under_pointer(const gui::Context& ui);
+std::vector<toolkit::Id> open_now(const toolkit::Context& ui);
+bool any_open(const toolkit::Context& ui);
+std::optional<toolkit::Id> keyboard_window_open(const toolkit::Context& ui);
+std::optional<toolkit::Id> window_under_pointer(const toolkit::Context& ui);
 // The open auxiliary window that lies in front of the others, or none.
-std::optional<gui::Id> front(const gui::Context& ui);
+std::optional<toolkit::Id> front(const toolkit::Context& ui);
 }  // namespace aux_windows
 
 // Once per frame of the main window, after everything is drawn: a pointer press hands the
 // keyboard to the window under it; Tab and Shift+Tab move the focus inside the window that owns
 // the keyboard (or the modal dialog in front), wrapping at its first and last focusable widgets.
-void keyboard_window(gui::Context& ui);
+void keyboard_window(toolkit::Context& ui);
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::frame

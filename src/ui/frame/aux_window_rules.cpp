@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tavro::shell {
+namespace tavro::ui::frame {
 
-std::optional<FirstPosition> first_position(const Placement& placement, const gui::Rect& screen,
-                                            gui::Vec2 default_size) {
-  const gui::Vec2 c = screen.center();
+std::optional<FirstPosition> first_position(const Placement& placement, const toolkit::Rect& screen,
+                                            toolkit::Vec2 default_size) {
+  const toolkit::Vec2 c = screen.center();
   switch (placement.kind) {
     case Placement::Kind::Free:
       return std::nullopt;
@@ -29,11 +29,11 @@ std::optional<FirstPosition> first_position(const Placement& placement, const gu
   return std::nullopt;
 }
 
-bool off_screen(const gui::Rect& window, const gui::Rect& screen) {
+bool off_screen(const toolkit::Rect& window, const toolkit::Rect& screen) {
   constexpr float SLIVER = 40;
   const float w = std::min(window.max.x, screen.max.x) - std::max(window.min.x, screen.min.x);
   const float h = std::min(window.max.y, screen.max.y) - std::max(window.min.y, screen.min.y);
   return !(w >= SLIVER) || !(h >= SLIVER);
 }
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::frame

@@ -6,7 +6,7 @@
 
 #include "ui/toolkit/geometry.h"
 
-namespace tavro::shell {
+namespace tavro::ui::frame {
 
 // Where a window goes when it first appears (afterwards the user's place stands).
 struct Placement {
@@ -17,31 +17,31 @@ struct Placement {
     AtPoint,          // its top-left at `point` (free without one)
   };
   Kind kind = Kind::Free;
-  std::optional<gui::Vec2> point;
+  std::optional<toolkit::Vec2> point;
 
   Placement() = default;
   Placement(Kind k) : kind(k) {}  // NOLINT: a kind alone is a placement
   // A point or none: at that point, or free.
-  Placement(std::nullopt_t) {}            // NOLINT
-  Placement(std::optional<gui::Vec2> at)  // NOLINT
+  Placement(std::nullopt_t) {}                // NOLINT
+  Placement(std::optional<toolkit::Vec2> at)  // NOLINT
       : kind(at ? Kind::AtPoint : Kind::Free), point(at) {}
-  static Placement at(gui::Vec2 p) { return Placement(std::optional<gui::Vec2>(p)); }
+  static Placement at(toolkit::Vec2 p) { return Placement(std::optional<toolkit::Vec2>(p)); }
   bool operator==(const Placement&) const = default;
 };
 
 // The first position and the pivot it is given for (0, 0 the top-left; 0.5, 0.5 the centre), or
 // none for a free placement. `screen` is the main window's area in points.
 struct FirstPosition {
-  gui::Vec2 pos;
-  gui::Vec2 pivot;
+  toolkit::Vec2 pos;
+  toolkit::Vec2 pivot;
   bool operator==(const FirstPosition&) const = default;
 };
-std::optional<FirstPosition> first_position(const Placement& placement, const gui::Rect& screen,
-                                            gui::Vec2 default_size);
+std::optional<FirstPosition> first_position(const Placement& placement, const toolkit::Rect& screen,
+                                            toolkit::Vec2 default_size);
 
 // Whether a window's rectangle lies outside the main window but for a sliver (a place remembered
 // from another screen layout, which the toolkit only pulls back far enough to leave a corner in
 // sight): less than 40 points of it in either direction. It is then placed again.
-bool off_screen(const gui::Rect& window, const gui::Rect& screen);
+bool off_screen(const toolkit::Rect& window, const toolkit::Rect& screen);
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::frame

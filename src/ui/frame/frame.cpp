@@ -5,19 +5,21 @@
 #include "ui/frame/queries.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::shell {
+namespace tavro::ui::frame {
 
 Frame::Frame(FrameClient& client, std::optional<std::filesystem::path> screenshots)
     : client_(client) {
   if (screenshots) scenes_.emplace(std::move(*screenshots));
 }
 
-void Frame::logic(gui::Context& ui) { client_.logic_step(ui, std::chrono::steady_clock::now()); }
+void Frame::logic(toolkit::Context& ui) {
+  client_.logic_step(ui, std::chrono::steady_clock::now());
+}
 
-void Frame::update(gui::Context& ui) {
+void Frame::update(toolkit::Context& ui) {
   if (!withhold_set_) {
     withhold_set_ = true;
-    ui.set_withhold([this](const gui::Context& c, const gui::InputEvent& e) {
+    ui.set_withhold([this](const toolkit::Context& c, const toolkit::InputEvent& e) {
       // The first key press of a frame finds the menus as the keys do, before any is drawn.
       if (open_at_input_frame_ != c.frame_number()) {
         const InputGuards g = read_guards(c, true);
@@ -31,13 +33,13 @@ void Frame::update(gui::Context& ui) {
     access::register_combo_states(ui);
   }
   if (open_at_input_frame_ == ui.frame_number()) {
-    ui.memory().put(gui::id(OPEN_AT_INPUT_ID),
+    ui.memory().put(toolkit::id(OPEN_AT_INPUT_ID),
                     OpenAtInput{open_at_input_frame_, popup_at_input_, modal_at_input_});
   }
   if (scenes_) scenes_->step(ui, client_);
-  gui::begin_background(ui);
+  toolkit::begin_background(ui);
   client_.draw(ui);
-  gui::end_background();
+  toolkit::end_background();
   auto dropped = ui.input().dropped_files();
   if (!dropped.empty()) {
     std::vector<std::filesystem::path> paths;
@@ -49,15 +51,15 @@ void Frame::update(gui::Context& ui) {
   keyboard_window(ui);
   client_.frame_input(ui);
   client_.end_frame(ui);
-  ui.memory().put(gui::keyboard_held_id(ui.window_id()),
+  ui.memory().put(toolkit::keyboard_held_id(ui.window_id()),
                   HeldMark{ui.frame_number(), ui.wants_text_input()});
   if (client_.wants_exit() && !close_sent_) {
     close_sent_ = true;
-    ui.push_command(gui::command::Close{});
+    ui.push_command(toolkit::command::Close{});
   }
 }
 
-bool Frame::close_requested(gui::Context& ui) { return client_.on_close_requested(ui); }
+bool Frame::close_requested(toolkit::Context& ui) { return client_.on_close_requested(ui); }
 
 void Frame::on_exit() {
   if (exited_) return;
@@ -65,4 +67,4 @@ void Frame::on_exit() {
   client_.on_exit();
 }
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::frame

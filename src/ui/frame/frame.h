@@ -19,54 +19,55 @@
 #include "ui/frame/scenes.h"
 #include "ui/toolkit/host.h"
 
-namespace tavro::shell {
+namespace tavro::ui::frame {
 
 class FrameClient : public SceneHost {
  public:
   // Before anything is drawn: takes the background events in arrival order.
-  virtual void logic_step(gui::Context& ui, std::chrono::steady_clock::time_point now) = 0;
+  virtual void logic_step(toolkit::Context& ui, std::chrono::steady_clock::time_point now) = 0;
   // Draws the main window's content, its auxiliary windows and popups.
-  virtual void draw(gui::Context& ui) = 0;
+  virtual void draw(toolkit::Context& ui) = 0;
   // The files dropped on the main window this frame, in drop order (never empty).
-  virtual void on_dropped_files(gui::Context& ui, std::vector<std::filesystem::path> files) = 0;
+  virtual void on_dropped_files(toolkit::Context& ui, std::vector<std::filesystem::path> files) = 0;
   // A text dropped on the main window (a link dragged from a browser, say).
-  virtual void on_dropped_text(gui::Context& ui, std::string text) {
+  virtual void on_dropped_text(toolkit::Context& ui, std::string text) {
     (void)ui;
     (void)text;
   }
   // The window's keys, clipboard events and typed text of this frame, once its content is drawn:
   // the program's shortcuts, Escape, pastes and Label text.
-  virtual void frame_input(gui::Context& ui) { (void)ui; }
+  virtual void frame_input(toolkit::Context& ui) { (void)ui; }
   // Last in the frame, after its input: what the frame changed takes effect (the settings).
-  virtual void end_frame(gui::Context& ui) { (void)ui; }
+  virtual void end_frame(toolkit::Context& ui) { (void)ui; }
   // Whether the widgets must not get this input event, as ImGui is fed at the start of a frame
   // (a key press the program takes as a shortcut).
-  [[nodiscard]] virtual bool withholds(const gui::Context& ui, const gui::InputEvent& event) const {
+  [[nodiscard]] virtual bool withholds(const toolkit::Context& ui,
+                                       const toolkit::InputEvent& event) const {
     (void)ui;
     (void)event;
     return false;
   }
   // The window manager asked to close the main window: true closes it now.
-  virtual bool on_close_requested(gui::Context& ui) {
+  virtual bool on_close_requested(toolkit::Context& ui) {
     (void)ui;
     return true;
   }
   // A frame of the main window was shown (its buffers swapped).
-  virtual void presented(gui::Context& ui) { (void)ui; }
+  virtual void presented(toolkit::Context& ui) { (void)ui; }
   // The client asks for the window to close (Quit).
   [[nodiscard]] virtual bool wants_exit() const = 0;
   // The exit path: waits for the pending file jobs, writes unsaved settings, stops the engine.
   virtual void on_exit() = 0;
 };
 
-class Frame final : public gui::Application {
+class Frame final : public toolkit::Application {
  public:
   Frame(FrameClient& client, std::optional<std::filesystem::path> screenshots);
 
-  void logic(gui::Context& ui) override;
-  void update(gui::Context& ui) override;
-  bool close_requested(gui::Context& ui) override;
-  void presented(gui::Context& ui) override { client_.presented(ui); }
+  void logic(toolkit::Context& ui) override;
+  void update(toolkit::Context& ui) override;
+  bool close_requested(toolkit::Context& ui) override;
+  void presented(toolkit::Context& ui) override { client_.presented(ui); }
   void on_exit() override;
 
   [[nodiscard]] const SceneDriver* scenes() const { return scenes_ ? &*scenes_ : nullptr; }
@@ -83,4 +84,4 @@ class Frame final : public gui::Application {
   bool modal_at_input_ = false;
 };
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::frame

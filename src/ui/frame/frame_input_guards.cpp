@@ -3,16 +3,16 @@
 #include "ui/frame/aux_window.h"
 #include "ui/frame/key_chord.h"
 
-namespace tavro::shell {
+namespace tavro::ui::frame {
 
 using keymap::Key;
 
-InputGuards read_guards(const gui::Context& ui, bool main_window) {
+InputGuards read_guards(const toolkit::Context& ui, bool main_window) {
   InputGuards g;
   g.modal_open = ui.modal_open();
-  const gui::Id* popover = ui.memory().get<gui::Id>(gui::id(ENGINE_POPOVER_ID));
+  const toolkit::Id* popover = ui.memory().get<toolkit::Id>(toolkit::id(ENGINE_POPOVER_ID));
   const auto popups = ui.open_popups();
-  for (gui::Id p : popups) {
+  for (toolkit::Id p : popups) {
     if (popover != nullptr && p == *popover) {
       g.engine_popover_open = true;
     } else {
@@ -27,15 +27,15 @@ InputGuards read_guards(const gui::Context& ui, bool main_window) {
                            aux_windows::window_under_pointer(ui).has_value();
   }
   // The mark is written at the end of a frame; this frame's or the last one's counts.
-  if (const auto* m = ui.memory().get<HeldMark>(gui::keyboard_held_id(ui.window_id()))) {
+  if (const auto* m = ui.memory().get<HeldMark>(toolkit::keyboard_held_id(ui.window_id()))) {
     g.keyboard_held = m->held && m->frame + 1 >= ui.frame_number();
   }
   return g;
 }
 
 bool withheld_from_widgets(const keymap::Keymap& keymap, const InputGuards& guards,
-                           const gui::InputEvent& event) {
-  const auto* key = std::get_if<gui::KeyEvent>(&event);
+                           const toolkit::InputEvent& event) {
+  const auto* key = std::get_if<toolkit::KeyEvent>(&event);
   if (key == nullptr || !key->pressed) return false;
   // A menu, popup or modal navigates with the keys; they stay its own.
   if (guards.modal_open || guards.popup_open) return false;
@@ -52,10 +52,11 @@ bool withheld_from_widgets(const keymap::Keymap& keymap, const InputGuards& guar
 
 namespace input {
 
-std::vector<keymap::Action> zoom_key_actions(const gui::Context& ui, const keymap::Keymap& keymap) {
+std::vector<keymap::Action> zoom_key_actions(const toolkit::Context& ui,
+                                             const keymap::Keymap& keymap) {
   std::vector<keymap::Action> out;
   for (const auto& e : ui.input().events()) {
-    const auto* k = std::get_if<gui::KeyEvent>(&e);
+    const auto* k = std::get_if<toolkit::KeyEvent>(&e);
     if (k == nullptr || !k->pressed) continue;
     const auto chord = key_chord(*k);
     if (!chord) continue;
@@ -70,4 +71,4 @@ std::vector<keymap::Action> zoom_key_actions(const gui::Context& ui, const keyma
 
 }  // namespace input
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::frame

@@ -21,7 +21,7 @@
 #include "keymap/keymap.h"
 #include "ui/toolkit/context.h"
 
-namespace tavro::shell {
+namespace tavro::ui::frame {
 
 struct InputGuards {
   bool modal_open = false;
@@ -50,18 +50,19 @@ inline constexpr std::string_view ENGINE_POPOVER_ID = "engine_status_popover";
 
 // The guards of the window `ui` draws; `main_window` false for a pop-out window, where the
 // keyboard is never elsewhere.
-InputGuards read_guards(const gui::Context& ui, bool main_window);
+InputGuards read_guards(const toolkit::Context& ui, bool main_window);
 
 // Whether ImGui's widgets must not get this event: a key press bound in the keymap that the
 // guards let through to it. Releases, text and the clipboard events always reach the widgets.
 bool withheld_from_widgets(const keymap::Keymap& keymap, const InputGuards& guards,
-                           const gui::InputEvent& event);
+                           const toolkit::InputEvent& event);
 
 namespace input {
 // The zoom commands (Zoom In, Zoom Out, Actual Size) of this frame's key presses, in order: the
 // first binding a press matches decides, and a press whose first match is another command gives
 // nothing. The welcome page honours these while it owns the screen.
-std::vector<keymap::Action> zoom_key_actions(const gui::Context& ui, const keymap::Keymap& keymap);
+std::vector<keymap::Action> zoom_key_actions(const toolkit::Context& ui,
+                                             const keymap::Keymap& keymap);
 }  // namespace input
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::frame

@@ -16,17 +16,18 @@
 #include "keymap/keys.h"
 #include "ui/toolkit/input.h"
 
-namespace tavro::shell {
+namespace tavro::ui::frame {
 
 // The key of an SDL keycode, none for a key the keymap cannot name (keypad *, media keys without
 // a name, keys of other scripts).
-std::optional<keymap::Key> key_of(gui::KeyCode code);
+std::optional<keymap::Key> key_of(toolkit::KeyCode code);
 
 // The chord of a key event (pressed or released: the caller looks at `pressed`), none when the
 // key has no name in the keymap.
-std::optional<keymap::KeyChord> key_chord(const gui::KeyEvent& event);
+std::optional<keymap::KeyChord> key_chord(const toolkit::KeyEvent& event);
 
 // The chord a key with these modifiers reads as (Shift+Slash becomes Questionmark).
-std::optional<keymap::KeyChord> key_chord(gui::KeyCode code, const gui::Modifiers& modifiers);
+std::optional<keymap::KeyChord> key_chord(toolkit::KeyCode code,
+                                          const toolkit::Modifiers& modifiers);
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::frame

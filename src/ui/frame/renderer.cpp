@@ -5,7 +5,7 @@
 
 #include "base/utf8.h"
 
-namespace tavro::shell {
+namespace tavro::ui::frame {
 namespace {
 int at_least(float value, int minimum) {
   if (!std::isfinite(value) || value < static_cast<float>(minimum)) return minimum;
@@ -17,32 +17,32 @@ int at_least(float value, int minimum) {
 EnvReader process_env() {
   return [](const char* name) -> std::optional<std::string> {
     const char* v = std::getenv(name);
-    if (v == nullptr || !text::is_valid_utf8(v)) return std::nullopt;
+    if (v == nullptr || !base::text::is_valid_utf8(v)) return std::nullopt;
     return std::string(v);
   };
 }
 
-gui::Renderer choose_renderer(settings::Renderer stored, const EnvReader& env) {
+toolkit::Renderer choose_renderer(settings::Renderer stored, const EnvReader& env) {
   if (auto forced = env("TAVRO_RENDERER")) {
-    if (*forced == "opengl") return gui::Renderer::OpenGl;
-    if (*forced == "gpu") return gui::Renderer::Gpu;
+    if (*forced == "opengl") return toolkit::Renderer::OpenGl;
+    if (*forced == "gpu") return toolkit::Renderer::Gpu;
   }
   switch (stored) {
     case settings::Renderer::Opengl:
-      return gui::Renderer::OpenGl;
+      return toolkit::Renderer::OpenGl;
     case settings::Renderer::Gpu:
-      return gui::Renderer::Gpu;
+      return toolkit::Renderer::Gpu;
     case settings::Renderer::Auto:
       break;
   }
   for (const char* name : {"WAYLAND_DISPLAY", "WAYLAND_SOCKET"}) {
-    if (auto v = env(name); v && !v->empty()) return gui::Renderer::Gpu;
+    if (auto v = env(name); v && !v->empty()) return toolkit::Renderer::Gpu;
   }
-  return gui::Renderer::OpenGl;
+  return toolkit::Renderer::OpenGl;
 }
 
-gui::WindowOptions window_options(const settings::UiSection& ui, bool screenshots) {
-  gui::WindowOptions o;
+toolkit::WindowOptions window_options(const settings::UiSection& ui, bool screenshots) {
+  toolkit::WindowOptions o;
   o.title = APP_NAME;
   o.min_width = MIN_WIDTH;
   o.min_height = MIN_HEIGHT;
@@ -59,4 +59,4 @@ gui::WindowOptions window_options(const settings::UiSection& ui, bool screenshot
   return o;
 }
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::frame

@@ -8,7 +8,7 @@
 #include "settings/settings.h"
 #include "ui/toolkit/host.h"
 
-namespace tavro::shell {
+namespace tavro::ui::frame {
 
 inline constexpr const char* APP_NAME = "Tavro.AI";
 inline constexpr int MIN_WIDTH = 640;
@@ -24,10 +24,10 @@ EnvReader process_env();
 // TAVRO_RENDERER ("opengl" or "gpu", exactly) overrides the stored setting; `auto` draws with the
 // GPU renderer on a Wayland session (WAYLAND_DISPLAY, else WAYLAND_SOCKET, not empty) and with
 // OpenGL otherwise.
-gui::Renderer choose_renderer(settings::Renderer stored, const EnvReader& env);
+toolkit::Renderer choose_renderer(settings::Renderer stored, const EnvReader& env);
 
 // The stored window size raised to at least 640 by 480 (a value that is not a number counts as the
 // minimum); with `screenshots` a fixed 1500 by 950 that cannot be resized.
-gui::WindowOptions window_options(const settings::UiSection& ui, bool screenshots);
+toolkit::WindowOptions window_options(const settings::UiSection& ui, bool screenshots);
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::frame

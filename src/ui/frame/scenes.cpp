@@ -10,7 +10,7 @@
 
 #include "base/log.h"
 
-namespace tavro::shell {
+namespace tavro::ui::frame {
 namespace {
 constexpr std::string_view TARGET = "tavro_app::app::frame";
 }  // namespace
@@ -21,7 +21,7 @@ std::filesystem::path png_path(const std::filesystem::path& folder, std::size_t 
   return folder / fmt::format("{}.png", scene < SCENE_COUNT ? SCENE_NAMES[scene] : "scene");
 }
 
-std::optional<std::string> write_png(const gui::Picture& picture,
+std::optional<std::string> write_png(const toolkit::Picture& picture,
                                      const std::filesystem::path& path) {
   const std::uint64_t row = std::uint64_t{picture.width} * 4;
   if (picture.width != 0 && row / 4 != picture.width)
@@ -47,10 +47,10 @@ std::optional<std::string> write_png(const gui::Picture& picture,
 
 }  // namespace scenes
 
-gui::ScreenshotCallback SceneDriver::callback(gui::Context& ui) {
+toolkit::ScreenshotCallback SceneDriver::callback(toolkit::Context& ui) {
   std::shared_ptr<Slot> slot = slot_;
-  gui::Context* context = &ui;
-  return [slot, context](gui::Picture picture) {
+  toolkit::Context* context = &ui;
+  return [slot, context](toolkit::Picture picture) {
     {
       std::lock_guard lock(slot->mutex);
       slot->picture = std::move(picture);
@@ -66,7 +66,7 @@ std::optional<std::uint8_t> SceneDriver::next_scene(SceneHost& host, int after) 
   return std::nullopt;
 }
 
-void SceneDriver::step(gui::Context& ui, SceneHost& host) {
+void SceneDriver::step(toolkit::Context& ui, SceneHost& host) {
   ui.request_repaint();
   switch (state_) {
     case State::Setup:
@@ -78,8 +78,8 @@ void SceneDriver::step(gui::Context& ui, SceneHost& host) {
         std::error_code ec;
         std::filesystem::create_directories(folder_, ec);
         if (ec)
-          log::error(TARGET,
-                     fmt::format("could not create {}: {}", folder_.string(), ec.message()));
+          base::log::error(TARGET,
+                           fmt::format("could not create {}: {}", folder_.string(), ec.message()));
       }
       host.stage_offer(ui);
       scene_ = SCENE_MAIN;
@@ -95,11 +95,11 @@ void SceneDriver::step(gui::Context& ui, SceneHost& host) {
         std::lock_guard lock(slot_->mutex);
         slot_->picture.reset();
       }
-      ui.push_command(gui::command::Screenshot{callback(ui)});
+      ui.push_command(toolkit::command::Screenshot{callback(ui)});
       state_ = State::Collect;
       break;
     case State::Collect: {
-      std::optional<gui::Picture> picture;
+      std::optional<toolkit::Picture> picture;
       {
         std::lock_guard lock(slot_->mutex);
         picture = std::move(slot_->picture);
@@ -108,9 +108,9 @@ void SceneDriver::step(gui::Context& ui, SceneHost& host) {
       if (!picture) break;
       const auto path = scenes::png_path(folder_, *scene_);
       if (auto error = scenes::write_png(*picture, path)) {
-        log::error(TARGET, fmt::format("could not write {}: {}", path.string(), *error));
+        base::log::error(TARGET, fmt::format("could not write {}: {}", path.string(), *error));
       } else {
-        log::info(TARGET, fmt::format("wrote {}", path.string()));
+        base::log::info(TARGET, fmt::format("wrote {}", path.string()));
         written_.push_back(path);
       }
       host.leave_scene(ui, *scene_);
@@ -119,7 +119,7 @@ void SceneDriver::step(gui::Context& ui, SceneHost& host) {
         host.enter_scene(ui, *scene_);
         state_ = State::Shoot;
       } else {
-        ui.push_command(gui::command::Close{});
+        ui.push_command(toolkit::command::Close{});
         state_ = State::Done;
       }
       wait_ = 5;
@@ -130,4 +130,4 @@ void SceneDriver::step(gui::Context& ui, SceneHost& host) {
   }
 }
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::frame

@@ -19,7 +19,7 @@
 
 #include "ui/toolkit/context.h"
 
-namespace tavro::shell {
+namespace tavro::ui::frame {
 
 inline constexpr std::size_t SCENE_COUNT = 35;
 inline constexpr std::array<std::string_view, SCENE_COUNT> SCENE_NAMES{"main",
@@ -64,7 +64,7 @@ namespace scenes {
 // The folder joined with the scene's name and ".png".
 std::filesystem::path png_path(const std::filesystem::path& folder, std::size_t scene);
 // Writes the picture as an 8-bit RGBA PNG, replacing an existing file; the error text otherwise.
-std::optional<std::string> write_png(const gui::Picture& picture,
+std::optional<std::string> write_png(const toolkit::Picture& picture,
                                      const std::filesystem::path& path);
 }  // namespace scenes
 
@@ -74,10 +74,10 @@ class SceneHost {
   virtual ~SceneHost() = default;
   // Whether the program can draw this scene yet.
   virtual bool has_scene(std::uint8_t scene) const = 0;
-  virtual void enter_scene(gui::Context& ui, std::uint8_t scene) = 0;
-  virtual void leave_scene(gui::Context& ui, std::uint8_t scene) = 0;
+  virtual void enter_scene(toolkit::Context& ui, std::uint8_t scene) = 0;
+  virtual void leave_scene(toolkit::Context& ui, std::uint8_t scene) = 0;
   // The one-time preparation before the first picture.
-  virtual void stage_offer(gui::Context& ui) = 0;
+  virtual void stage_offer(toolkit::Context& ui) = 0;
 };
 
 class SceneDriver {
@@ -86,20 +86,20 @@ class SceneDriver {
 
   explicit SceneDriver(std::filesystem::path folder) : folder_(std::move(folder)) {}
   // One frame's step, before the frame is drawn.
-  void step(gui::Context& ui, SceneHost& host);
+  void step(toolkit::Context& ui, SceneHost& host);
 
   [[nodiscard]] State state() const { return state_; }
   [[nodiscard]] std::optional<std::uint8_t> scene() const { return scene_; }
   [[nodiscard]] const std::vector<std::filesystem::path>& written() const { return written_; }
   // The callback the screenshot command carries (fills the picture slot).
-  gui::ScreenshotCallback callback(gui::Context& ui);
+  toolkit::ScreenshotCallback callback(toolkit::Context& ui);
 
  private:
   std::optional<std::uint8_t> next_scene(SceneHost& host, int after) const;
 
   struct Slot {
     std::mutex mutex;
-    std::optional<gui::Picture> picture;
+    std::optional<toolkit::Picture> picture;
   };
   std::filesystem::path folder_;
   State state_ = State::Setup;
@@ -109,4 +109,4 @@ class SceneDriver {
   std::vector<std::filesystem::path> written_;
 };
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::frame

@@ -6,10 +6,10 @@
 #include "settings/settings.h"
 #include "ui/toolkit/context.h"
 
-namespace tavro::shell {
+namespace tavro::ui::frame {
 
 inline constexpr std::string_view ANIMATION_STYLE_ID = "analysis_animation_style";
 
-void apply_interface(const settings::Settings& settings, gui::Context& ui);
+void apply_interface(const settings::Settings& settings, toolkit::Context& ui);
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::frame

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 
-namespace tavro::shell {
+namespace tavro::ui::frame {
 
 namespace {
 
@@ -26,4 +26,4 @@ bool use_utf8_text_locale() {
   return false;
 }
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::frame

@@ -7,11 +7,11 @@
 //
 //   shell::use_utf8_text_locale();   // LC_CTYPE: the user's when it is UTF-8, else C.UTF-8
 
-namespace tavro::shell {
+namespace tavro::ui::frame {
 
 // Sets LC_CTYPE from the environment when that names a UTF-8 locale, else to "C.UTF-8"; true when
 // the character type locale is UTF-8 afterwards. Only LC_CTYPE changes: numbers and dates keep
 // the "C" forms the program writes and reads.
 bool use_utf8_text_locale();
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::frame

@@ -40,21 +40,21 @@
 #include "ui/toolkit/host.h"
 #include "ui/toolkit/imm.h"
 
-namespace tavro::shell {
+namespace tavro::ui::frame {
 
-class ToolkitClipboard final : public clipboard::Clipboard {
+class ToolkitClipboard final : public platform::clipboard::Clipboard {
  public:
   // `wake` asks the window for a frame (any thread); the interface thread is the one building it.
   explicit ToolkitClipboard(std::function<void()> wake = {}) : wake_(std::move(wake)) {}
 
   std::expected<void, std::string> set_text(std::string text) override {
-    if (std::this_thread::get_id() == ui_thread_ && gui::current_context() != nullptr) {
+    if (std::this_thread::get_id() == ui_thread_ && toolkit::current_context() != nullptr) {
       {
         // A text queued earlier from a job is older than this one.
         std::lock_guard lock(mutex_);
         queued_text_.reset();
       }
-      gui::set_clipboard_text(text.c_str());
+      toolkit::set_clipboard_text(text.c_str());
       return {};
     }
     {
@@ -76,7 +76,7 @@ class ToolkitClipboard final : public clipboard::Clipboard {
 
   // Interface thread, inside a toolkit context: sets a queued text, then answers the asked pastes.
   void pump() {
-    if (gui::current_context() == nullptr) return;
+    if (toolkit::current_context() == nullptr) return;
     std::optional<std::string> text;
     std::vector<PasteDelivery> due;
     {
@@ -84,13 +84,13 @@ class ToolkitClipboard final : public clipboard::Clipboard {
       text = std::exchange(queued_text_, std::nullopt);
       due = std::exchange(waiting_, {});
     }
-    if (text) gui::set_clipboard_text(text->c_str());
+    if (text) toolkit::set_clipboard_text(text->c_str());
     if (due.empty()) return;
-    const char* held = gui::clipboard_text();
+    const char* held = toolkit::clipboard_text();
     // Copied at once: the toolkit reuses its buffer on the next call.
     const std::string pasted = held != nullptr ? held : "";
-    log::debug("tavro_app::app", "clipboard text read for a paste",
-               {log::field("bytes", static_cast<std::int64_t>(pasted.size()))});
+    base::log::debug("tavro_app::app", "clipboard text read for a paste",
+                     {base::log::field("bytes", static_cast<std::int64_t>(pasted.size()))});
     for (auto& deliver : due) deliver(pasted);
   }
 
@@ -104,22 +104,22 @@ class ToolkitClipboard final : public clipboard::Clipboard {
 
 // The file dialogs where no dialog may open (tests, the scenes): every request is answered as
 // cancelled on the next frame, so the frame never waits and nothing is read or written.
-class CancellingDialogs final : public dialogs::FileDialogs {
+class CancellingDialogs final : public base::dialogs::FileDialogs {
  public:
   explicit CancellingDialogs(std::function<void()> wake = {}) : wake_(std::move(wake)) {}
 
-  void open_file(dialogs::DialogRequest request, dialogs::Answer answer) override {
+  void open_file(base::dialogs::DialogRequest request, base::dialogs::Answer answer) override {
     keep(request, std::move(answer));
   }
-  void save_file(dialogs::DialogRequest request, dialogs::Answer answer) override {
+  void save_file(base::dialogs::DialogRequest request, base::dialogs::Answer answer) override {
     keep(request, std::move(answer));
   }
-  void pick_folder(dialogs::DialogRequest request, dialogs::Answer answer) override {
+  void pick_folder(base::dialogs::DialogRequest request, base::dialogs::Answer answer) override {
     keep(request, std::move(answer));
   }
 
   void pump() {
-    std::vector<dialogs::Answer> due;
+    std::vector<base::dialogs::Answer> due;
     {
       std::lock_guard lock(mutex_);
       due = std::exchange(waiting_, {});
@@ -128,11 +128,11 @@ class CancellingDialogs final : public dialogs::FileDialogs {
   }
 
  private:
-  void keep(const dialogs::DialogRequest& request, dialogs::Answer answer) {
+  void keep(const base::dialogs::DialogRequest& request, base::dialogs::Answer answer) {
     if (!answer) return;
-    log::info("tavro_app::app",
-              "no file dialogs in this build; the request is answered as cancelled",
-              {log::field("suggested", request.default_name)});
+    base::log::info("tavro_app::app",
+                    "no file dialogs in this build; the request is answered as cancelled",
+                    {base::log::field("suggested", request.default_name)});
     {
       std::lock_guard lock(mutex_);
       waiting_.push_back(std::move(answer));
@@ -142,7 +142,7 @@ class CancellingDialogs final : public dialogs::FileDialogs {
 
   std::function<void()> wake_;
   std::mutex mutex_;
-  std::vector<dialogs::Answer> waiting_;
+  std::vector<base::dialogs::Answer> waiting_;
 };
 
 struct ToolkitServices {
@@ -150,10 +150,10 @@ struct ToolkitServices {
   explicit ToolkitServices(const std::function<void()>& wake = {}, bool desktop_dialogs = false)
       : clipboard(std::make_shared<ToolkitClipboard>(wake)),
         cancelling(std::make_shared<CancellingDialogs>(wake)),
-        in_app(std::make_shared<files::InAppDialogs>(wake)) {
+        in_app(std::make_shared<app::files::InAppDialogs>(wake)) {
     if (desktop_dialogs) {
-      dialogs = std::make_shared<dialogs::DesktopDialogs>(
-          dialogs::DesktopConfig::from_environment(), in_app);
+      dialogs = std::make_shared<platform::dialogs::DesktopDialogs>(
+          platform::dialogs::DesktopConfig::from_environment(), in_app);
     } else {
       dialogs = cancelling;
     }
@@ -162,8 +162,8 @@ struct ToolkitServices {
   std::shared_ptr<ToolkitClipboard> clipboard;
   std::shared_ptr<CancellingDialogs> cancelling;
   // The in-app browser as the dialog chain's last link: the App takes these requests each frame.
-  std::shared_ptr<files::InAppDialogs> in_app;
-  std::shared_ptr<dialogs::FileDialogs> dialogs;
+  std::shared_ptr<app::files::InAppDialogs> in_app;
+  std::shared_ptr<base::dialogs::FileDialogs> dialogs;
 
   // Once per frame on the interface thread, before the App's logic step.
   void pump() {
@@ -174,16 +174,16 @@ struct ToolkitServices {
 
 // The frame with the toolkit's services carried out first, so what the App asked of the
 // clipboard and the save dialog on one frame reaches it on the next.
-class ToolkitFrame final : public gui::Application {
+class ToolkitFrame final : public toolkit::Application {
  public:
   ToolkitFrame(Frame& frame, ToolkitServices& toolkit) : frame_(frame), toolkit_(toolkit) {}
-  void logic(gui::Context& ui) override {
+  void logic(toolkit::Context& ui) override {
     toolkit_.pump();
     frame_.logic(ui);
   }
-  void update(gui::Context& ui) override { frame_.update(ui); }
-  bool close_requested(gui::Context& ui) override { return frame_.close_requested(ui); }
-  void presented(gui::Context& ui) override { frame_.presented(ui); }
+  void update(toolkit::Context& ui) override { frame_.update(ui); }
+  bool close_requested(toolkit::Context& ui) override { return frame_.close_requested(ui); }
+  void presented(toolkit::Context& ui) override { frame_.presented(ui); }
   void on_exit() override { frame_.on_exit(); }
 
  private:
@@ -191,4 +191,4 @@ class ToolkitFrame final : public gui::Application {
   ToolkitServices& toolkit_;
 };
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::frame

@@ -5,14 +5,14 @@
 #include <map>
 #include <numbers>
 
-namespace tavro::graph_arrange {
+namespace tavro::ui::graph {
 namespace {
 
 struct Links {
   std::vector<std::vector<std::uint32_t>> children, parents;
 };
 
-Links links_of(const graph_tree::ForesightGraph& g) {
+Links links_of(const graph::ForesightGraph& g) {
   Links l;
   l.children.resize(g.nodes.size());
   l.parents.resize(g.nodes.size());
@@ -31,18 +31,18 @@ Links links_of(const graph_tree::ForesightGraph& g) {
 
 }  // namespace
 
-std::vector<float> radii(const graph_tree::ForesightGraph& g) {
+std::vector<float> radii(const graph::ForesightGraph& g) {
   std::vector<float> out;
   out.reserve(g.nodes.size());
   for (const auto& n : g.nodes) {
     switch (n.kind) {
-      case graph_tree::NodeKind::Position:
+      case graph::NodeKind::Position:
         out.push_back(18.0F);
         break;
-      case graph_tree::NodeKind::Candidate:
+      case graph::NodeKind::Candidate:
         out.push_back(10.0F + 8.0F * std::sqrt(std::clamp(n.share, 0.0F, 1.0F)));
         break;
-      case graph_tree::NodeKind::LineStone:
+      case graph::NodeKind::LineStone:
         out.push_back(8.0F);
         break;
     }
@@ -50,7 +50,7 @@ std::vector<float> radii(const graph_tree::ForesightGraph& g) {
   return out;
 }
 
-std::vector<std::uint32_t> layers(const graph_tree::ForesightGraph& g) {
+std::vector<std::uint32_t> layers(const graph::ForesightGraph& g) {
   std::vector<std::uint32_t> out(g.nodes.size());
   if (g.nodes.empty()) return out;
   std::vector<bool> reached(g.nodes.size(), false);
@@ -73,7 +73,7 @@ std::vector<std::uint32_t> layers(const graph_tree::ForesightGraph& g) {
   return out;
 }
 
-std::vector<float> arrange(const graph_tree::ForesightGraph& g, const std::vector<float>& radii,
+std::vector<float> arrange(const graph::ForesightGraph& g, const std::vector<float>& radii,
                            const std::vector<std::uint32_t>& layer) {
   const std::size_t n = g.nodes.size();
   std::vector<float> coord(n, 0.0F);
@@ -155,7 +155,7 @@ std::vector<float> arrange(const graph_tree::ForesightGraph& g, const std::vecto
   return coord;
 }
 
-std::vector<Point> layered(const graph_tree::ForesightGraph& g, const std::vector<float>& radii) {
+std::vector<Point> layered(const graph::ForesightGraph& g, const std::vector<float>& radii) {
   const auto layer = layers(g);
   const auto coord = arrange(g, radii, layer);
   std::vector<Point> out(g.nodes.size());
@@ -164,7 +164,7 @@ std::vector<Point> layered(const graph_tree::ForesightGraph& g, const std::vecto
   return out;
 }
 
-std::vector<Point> radial(const graph_tree::ForesightGraph& g, const std::vector<float>& radii) {
+std::vector<Point> radial(const graph::ForesightGraph& g, const std::vector<float>& radii) {
   std::vector<Point> out(g.nodes.size(), Point{0.0F, 0.0F});
   if (g.nodes.size() <= 1) return out;
   const auto layer = layers(g);
@@ -199,7 +199,7 @@ std::vector<Point> radial(const graph_tree::ForesightGraph& g, const std::vector
   return out;
 }
 
-std::vector<Point> board_positions(const graph_tree::ForesightGraph& g, std::uint32_t width,
+std::vector<Point> board_positions(const graph::ForesightGraph& g, std::uint32_t width,
                                    std::uint32_t height) {
   std::vector<Point> out(g.nodes.size(), Point{0.0F, 0.0F});
   std::map<std::pair<long, long>, int> seen;
@@ -223,4 +223,4 @@ std::vector<Point> board_positions(const graph_tree::ForesightGraph& g, std::uin
   return out;
 }
 
-}  // namespace tavro::graph_arrange
+}  // namespace tavro::ui::graph

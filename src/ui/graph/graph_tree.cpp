@@ -6,7 +6,7 @@
 #include <numeric>
 #include <unordered_map>
 
-namespace tavro::graph_tree {
+namespace tavro::ui::graph {
 namespace {
 
 game::Color other(game::Color c) {
@@ -279,4 +279,4 @@ std::vector<review::Vertex> moves_to(const ForesightGraph& g, std::uint32_t node
   return out;
 }
 
-}  // namespace tavro::graph_tree
+}  // namespace tavro::ui::graph

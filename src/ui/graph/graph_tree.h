@@ -24,7 +24,7 @@
 #include "game/point.h"
 #include "review/analysis.h"
 
-namespace tavro::graph_tree {
+namespace tavro::ui::graph {
 
 // One move of a path: tag 0 for a pass (its column and row are always 0), else a point.
 struct PathStep {
@@ -112,4 +112,4 @@ std::vector<std::optional<std::uint32_t>> distances_from(const ForesightGraph& g
 // The moves from the root to a node, as the engine's vertices.
 std::vector<review::Vertex> moves_to(const ForesightGraph& g, std::uint32_t node);
 
-}  // namespace tavro::graph_tree
+}  // namespace tavro::ui::graph

@@ -7,9 +7,9 @@
 
 #include "ui/graph/arrange.h"
 
-namespace tavro::graph_motion {
+namespace tavro::ui::graph {
 namespace {
-using graph_tree::NodeKind;
+using graph::NodeKind;
 
 bool paths_equal(const std::vector<Path>& a, const ForesightGraph& g) {
   if (a.size() != g.nodes.size()) return false;
@@ -220,14 +220,14 @@ void refresh_targets(ForesightMotion& m, const ForesightGraph& g, const std::vec
   m.signature = sig;
   switch (in.layout) {
     case Layout::Radial:
-      m.targets = graph_arrange::radial(g, radii);
+      m.targets = graph::radial(g, radii);
       break;
     case Layout::Board:
-      m.targets = graph_arrange::board_positions(g, in.columns, in.rows);
+      m.targets = graph::board_positions(g, in.columns, in.rows);
       break;
     case Layout::Force:
     case Layout::Layered:
-      m.targets = graph_arrange::layered(g, radii);
+      m.targets = graph::layered(g, radii);
       break;
   }
 }
@@ -479,9 +479,9 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> collect_links(const Foresig
 
 std::vector<std::uint32_t> link_line(const ForesightGraph& g, std::uint32_t upper,
                                      std::uint32_t lower) {
-  auto line = graph_tree::line_to(g, upper);
+  auto line = graph::line_to(g, upper);
   const auto depth = static_cast<std::uint32_t>(line.size());
-  for (const auto i : graph_tree::best_line_from(g, lower, depth)) {
+  for (const auto i : graph::best_line_from(g, lower, depth)) {
     if (std::find(line.begin(), line.end(), i) != line.end()) break;
     line.push_back(i);
   }
@@ -504,4 +504,4 @@ const char* note_id(std::uint8_t hidden, bool only_position, bool has_reason) {
   return has_reason ? "reason" : "board-graph-note-waiting";
 }
 
-}  // namespace tavro::graph_motion
+}  // namespace tavro::ui::graph

@@ -20,10 +20,10 @@
 #include "game/node.h"
 #include "ui/graph/graph_tree.h"
 
-namespace tavro::graph_motion {
+namespace tavro::ui::graph {
 
-using graph_tree::ForesightGraph;
-using graph_tree::Path;
+using graph::ForesightGraph;
+using graph::Path;
 
 // The four arrangements, numbered as the editor kinds are.
 enum class Layout : std::uint8_t { Force = 0, Layered = 1, Radial = 2, Board = 3 };
@@ -64,8 +64,8 @@ inline constexpr float MIN_ZOOM = 0.15F, MAX_ZOOM = 6.0F, MAX_FIT_ZOOM = 1.6F;
 inline constexpr std::size_t MAX_REROOT_STEPS = 64;
 
 // Link distance and column step of a node by its kind.
-float link_distance(graph_tree::NodeKind kind);
-float column_step(graph_tree::NodeKind kind);
+float link_distance(graph::NodeKind kind);
+float column_step(graph::NodeKind kind);
 
 // Records follow the rebuilt map by path; new nodes are placed beside their parent, fanned
 // around the parent's own direction. Nothing happens when the paths are unchanged.
@@ -140,4 +140,4 @@ Path line_moves(const ForesightGraph& g, const std::vector<std::uint32_t>& line)
 // Empty when no note; "reason" when the caller's reason text stands.
 const char* note_id(std::uint8_t hidden, bool only_position, bool has_reason);
 
-}  // namespace tavro::graph_motion
+}  // namespace tavro::ui::graph

@@ -4,14 +4,14 @@
 
 #include "base/utf8.h"
 
-namespace tavro::help_ui {
+namespace tavro::ui::help {
 
 namespace {
 
 // One stretch of one style: a word part, a space or a line break.
 struct Atom {
   std::string text;
-  help::RunStyle style = help::RunStyle::Plain;
+  tavro::help::RunStyle style = tavro::help::RunStyle::Plain;
   bool marked = false;
   bool space = false;
   bool newline = false;
@@ -27,36 +27,36 @@ bool breaks_around(char32_t c) {
          (c >= 0x20000 && c <= 0x3FFFF);
 }
 
-gui::FontRole role_of(help::RunStyle s, const FlowStyle& style) {
+toolkit::FontRole role_of(tavro::help::RunStyle s, const FlowStyle& style) {
   switch (s) {
-    case help::RunStyle::Key:
-      return gui::FontRole::Mono;
-    case help::RunStyle::Name:
-      return gui::FontRole::Strong;
-    case help::RunStyle::Plain:
+    case tavro::help::RunStyle::Key:
+      return toolkit::FontRole::Mono;
+    case tavro::help::RunStyle::Name:
+      return toolkit::FontRole::Strong;
+    case tavro::help::RunStyle::Plain:
       break;
   }
   return style.plain_role;
 }
 
-float size_of(help::RunStyle s, const FlowStyle& style) {
-  return s == help::RunStyle::Key ? style.size - 1.5F : style.size;
+float size_of(tavro::help::RunStyle s, const FlowStyle& style) {
+  return s == tavro::help::RunStyle::Key ? style.size - 1.5F : style.size;
 }
 
-void split_run(const help::MarkupRun& run, const std::vector<std::string>& terms,
+void split_run(const tavro::help::MarkupRun& run, const std::vector<std::string>& terms,
                std::vector<Atom>& atoms) {
-  if (run.style == help::RunStyle::Key) {
+  if (run.style == tavro::help::RunStyle::Key) {
     atoms.push_back(Atom{run.text, run.style, false, false, false, false, 0.0F});
     return;
   }
   const std::vector<bool> marks =
-      terms.empty() ? std::vector<bool>() : help::highlight_marks(run.text, terms);
+      terms.empty() ? std::vector<bool>() : tavro::help::highlight_marks(run.text, terms);
   const std::size_t run_start = atoms.size();
   std::size_t index = 0;  // character index
   std::string_view text = run.text;
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t start = at;
-    const char32_t c = text::decode_next(text, at);
+    const char32_t c = base::text::decode_next(text, at);
     const bool marked = index < marks.size() && marks[index];
     ++index;
     const std::string_view ch = text.substr(start, at - start);
@@ -79,23 +79,23 @@ void split_run(const help::MarkupRun& run, const std::vector<std::string>& terms
 
 }  // namespace
 
-gui::Color highlight_color(bool light) {
-  return light ? gui::Color{140, 110, 22, 140} : gui::Color{70, 55, 11, 70};
+toolkit::Color highlight_color(bool light) {
+  return light ? toolkit::Color{140, 110, 22, 140} : toolkit::Color{70, 55, 11, 70};
 }
 
-FlowLayout flow(const std::vector<help::MarkupRun>& runs, const FlowStyle& style, float wrap_width,
-                const std::vector<std::string>& terms, const Measure& measure) {
+FlowLayout flow(const std::vector<tavro::help::MarkupRun>& runs, const FlowStyle& style,
+                float wrap_width, const std::vector<std::string>& terms, const Measure& measure) {
   std::vector<Atom> atoms;
   // A run boundary always starts a new atom: highlights never cross runs.
-  for (const help::MarkupRun& run : runs) split_run(run, terms, atoms);
+  for (const tavro::help::MarkupRun& run : runs) split_run(run, terms, atoms);
   const float z = style.zoom;
   // A chip's text stands a thin space (a fifth of its size) inside its padding: as spacing, not
   // as a character, which the monospace face's atlas need not hold.
-  const float pad = (style.chip_pad_x + size_of(help::RunStyle::Key, style) / 5) * z;
+  const float pad = (style.chip_pad_x + size_of(tavro::help::RunStyle::Key, style) / 5) * z;
   for (Atom& a : atoms) {
     if (a.newline) continue;
     a.width = measure(role_of(a.style, style), size_of(a.style, style), a.text);
-    if (a.style == help::RunStyle::Key) a.width += 2 * pad;
+    if (a.style == tavro::help::RunStyle::Key) a.width += 2 * pad;
   }
 
   FlowLayout out;
@@ -116,14 +116,14 @@ FlowLayout flow(const std::vector<help::MarkupRun>& runs, const FlowStyle& style
     p.width = width;
     p.role = role_of(a.style, style);
     p.size = size_of(a.style, style);
-    p.color = a.style == help::RunStyle::Plain ? style.color : style.strong;
+    p.color = a.style == tavro::help::RunStyle::Plain ? style.color : style.strong;
     const float text_h = p.size * z;
     const float top = static_cast<float>(line) * out.line_height;
-    if (a.style == help::RunStyle::Key) {
+    if (a.style == tavro::help::RunStyle::Key) {
       p.chip = true;
       const float chip_h = text_h + 2 * style.chip_pad_y * z;
       const float chip_top = top + (out.line_height - chip_h) / 2;
-      p.chip_box = gui::Rect{{x, chip_top}, {x + width, chip_top + chip_h}};
+      p.chip_box = toolkit::Rect{{x, chip_top}, {x + width, chip_top + chip_h}};
       p.at = {x + pad, chip_top + style.chip_pad_y * z};
     } else {
       p.at = {x, top + (out.line_height - text_h) / 2};
@@ -172,8 +172,8 @@ FlowLayout flow(const std::vector<help::MarkupRun>& runs, const FlowStyle& style
     }
     for (std::size_t k = i; k < end; ++k) {
       const Atom& part = atoms[k];
-      if (x + part.width <= limit || part.style == help::RunStyle::Key || !line_has_text) {
-        if (part.style == help::RunStyle::Key || x + part.width <= limit) {
+      if (x + part.width <= limit || part.style == tavro::help::RunStyle::Key || !line_has_text) {
+        if (part.style == tavro::help::RunStyle::Key || x + part.width <= limit) {
           place(part, part.width);
           continue;
         }
@@ -186,7 +186,7 @@ FlowLayout flow(const std::vector<help::MarkupRun>& runs, const FlowStyle& style
         float fit_width = 0.0F;
         while (at < rest.size()) {
           std::size_t next = at;
-          text::decode_next(rest, next);
+          base::text::decode_next(rest, next);
           const float w =
               measure(role_of(part.style, style), size_of(part.style, style), rest.substr(0, next));
           if (x + w > limit && fit > 0) break;
@@ -215,4 +215,4 @@ FlowLayout flow(const std::vector<help::MarkupRun>& runs, const FlowStyle& style
   return out;
 }
 
-}  // namespace tavro::help_ui
+}  // namespace tavro::ui::help

@@ -23,35 +23,35 @@
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/geometry.h"
 
-namespace tavro::help_ui {
+namespace tavro::ui::help {
 
 // The width in pixels of a text in a role at a size in points.
-using Measure = std::function<float(gui::FontRole role, float size, std::string_view text)>;
+using Measure = std::function<float(toolkit::FontRole role, float size, std::string_view text)>;
 
 struct FlowStyle {
-  float size = 16.0F;    // the base size s in points
-  float zoom = 1.0F;     // pixels per point
-  gui::Color color;      // plain text
-  gui::Color strong;     // names and chord text
-  gui::Color chip_fill;  // behind a chord
-  gui::Color highlight;  // behind a search match
+  float size = 16.0F;        // the base size s in points
+  float zoom = 1.0F;         // pixels per point
+  toolkit::Color color;      // plain text
+  toolkit::Color strong;     // names and chord text
+  toolkit::Color chip_fill;  // behind a chord
+  toolkit::Color highlight;  // behind a search match
   // The chip's frame: padding left and right, top and bottom, in points.
   float chip_pad_x = 5.0F;
   float chip_pad_y = 1.0F;
   // The role of plain runs (a title or a heading is one plain run in its own role).
-  gui::FontRole plain_role = gui::FontRole::Body;
+  toolkit::FontRole plain_role = toolkit::FontRole::Body;
 };
 
 struct Piece {
   std::string text;
-  gui::Vec2 at;  // the top-left corner of the text, relative to the layout's origin
+  toolkit::Vec2 at;  // the top-left corner of the text, relative to the layout's origin
   float width = 0.0F;
-  gui::FontRole role = gui::FontRole::Body;
+  toolkit::FontRole role = toolkit::FontRole::Body;
   float size = 0.0F;  // points
-  gui::Color color;
-  std::optional<gui::Color> background;  // a highlight
-  bool chip = false;                     // drawn on a chip (its box is `chip_box`)
-  gui::Rect chip_box;
+  toolkit::Color color;
+  std::optional<toolkit::Color> background;  // a highlight
+  bool chip = false;                         // drawn on a chip (its box is `chip_box`)
+  toolkit::Rect chip_box;
 };
 
 struct FlowLayout {
@@ -63,9 +63,9 @@ struct FlowLayout {
 };
 
 // The highlight colour: amber, twice as opaque on a light theme as on a dark one.
-gui::Color highlight_color(bool light);
+toolkit::Color highlight_color(bool light);
 
-FlowLayout flow(const std::vector<help::MarkupRun>& runs, const FlowStyle& style, float wrap_width,
-                const std::vector<std::string>& terms, const Measure& measure);
+FlowLayout flow(const std::vector<tavro::help::MarkupRun>& runs, const FlowStyle& style,
+                float wrap_width, const std::vector<std::string>& terms, const Measure& measure);
 
-}  // namespace tavro::help_ui
+}  // namespace tavro::ui::help

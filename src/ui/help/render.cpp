@@ -13,11 +13,11 @@
 #include "ui/toolkit/theme.h"
 #include "ui/widgets/icons.h"
 
-namespace tavro::help_ui {
+namespace tavro::ui::help {
 
 namespace {
 
-using help::PageId;
+using tavro::help::PageId;
 
 struct Pen {
   Surface& s;
@@ -27,12 +27,13 @@ struct Pen {
   float body;
   LayoutCache* cache = nullptr;
   [[nodiscard]] Measure measure() const {
-    return
-        [this](gui::FontRole r, float size, std::string_view t) { return s.measure(r, size, t); };
+    return [this](toolkit::FontRole r, float size, std::string_view t) {
+      return s.measure(r, size, t);
+    };
   }
 };
 
-FlowStyle style_for(const Pen& pen, float size, gui::Color color) {
+FlowStyle style_for(const Pen& pen, float size, toolkit::Color color) {
   FlowStyle st;
   st.size = size;
   st.zoom = pen.z;
@@ -43,15 +44,15 @@ FlowStyle style_for(const Pen& pen, float size, gui::Color color) {
   return st;
 }
 
-void paint(Pen& pen, const FlowLayout& layout, gui::Vec2 origin, float chip_round) {
-  gui::Painter& p = pen.s.painter();
+void paint(Pen& pen, const FlowLayout& layout, toolkit::Vec2 origin, float chip_round) {
+  toolkit::Painter& p = pen.s.painter();
   if (!pen.s.visible(origin.y, origin.y + layout.height)) return;
   for (const Piece& piece : layout.pieces) {
-    const gui::Vec2 at{origin.x + piece.at.x, origin.y + piece.at.y};
+    const toolkit::Vec2 at{origin.x + piece.at.x, origin.y + piece.at.y};
     if (!pen.s.visible(at.y, at.y + layout.line_height)) continue;
     if (piece.chip) {
-      const gui::Rect box{{origin.x + piece.chip_box.min.x, origin.y + piece.chip_box.min.y},
-                          {origin.x + piece.chip_box.max.x, origin.y + piece.chip_box.max.y}};
+      const toolkit::Rect box{{origin.x + piece.chip_box.min.x, origin.y + piece.chip_box.min.y},
+                              {origin.x + piece.chip_box.max.x, origin.y + piece.chip_box.max.y}};
       p.rect_filled(box, chip_round, pen.c.idle_fill);
     }
     if (piece.background) {
@@ -61,22 +62,22 @@ void paint(Pen& pen, const FlowLayout& layout, gui::Vec2 origin, float chip_roun
   }
 }
 
-FlowLayout lay_anew(const Pen& pen, std::string_view text, float size, gui::Color color,
-                    float width, bool highlight, gui::FontRole plain_role) {
+FlowLayout lay_anew(const Pen& pen, std::string_view text, float size, toolkit::Color color,
+                    float width, bool highlight, toolkit::FontRole plain_role) {
   FlowStyle st = style_for(pen, size, color);
   st.plain_role = plain_role;
   std::vector<std::string> terms;
   if (highlight) terms.assign(pen.terms.begin(), pen.terms.end());
-  if (plain_role != gui::FontRole::Body) {
-    return flow({help::MarkupRun{help::RunStyle::Plain, std::string(text)}}, st, width, {},
-                pen.measure());
+  if (plain_role != toolkit::FontRole::Body) {
+    return flow({tavro::help::MarkupRun{tavro::help::RunStyle::Plain, std::string(text)}}, st,
+                width, {}, pen.measure());
   }
-  return flow(help::parse_markup(text), st, width, terms, pen.measure());
+  return flow(tavro::help::parse_markup(text), st, width, terms, pen.measure());
 }
 
 std::shared_ptr<const FlowLayout> lay(const Pen& pen, std::string_view text, float size,
-                                      gui::Color color, float width, bool highlight,
-                                      gui::FontRole plain_role = gui::FontRole::Body) {
+                                      toolkit::Color color, float width, bool highlight,
+                                      toolkit::FontRole plain_role = toolkit::FontRole::Body) {
   if (pen.cache == nullptr) {
     return std::make_shared<const FlowLayout>(
         lay_anew(pen, text, size, color, width, highlight, plain_role));
@@ -116,14 +117,14 @@ std::shared_ptr<const FlowLayout> lay(const Pen& pen, std::string_view text, flo
 }
 
 // A plain line of one role and colour, not wrapped; returns its height.
-float line(Pen& pen, gui::Vec2 at, std::string_view text, gui::FontRole role, float size,
-           gui::Color color) {
+float line(Pen& pen, toolkit::Vec2 at, std::string_view text, toolkit::FontRole role, float size,
+           toolkit::Color color) {
   pen.s.painter().text(at, role, size, text, color);
-  const float points = size > 0 ? size : gui::FONT_SIZES[static_cast<std::size_t>(role)];
+  const float points = size > 0 ? size : toolkit::FONT_SIZES[static_cast<std::size_t>(role)];
   return points * pen.z * 1.25F;
 }
 
-float text_width(const Pen& pen, gui::FontRole role, float size, std::string_view text) {
+float text_width(const Pen& pen, toolkit::FontRole role, float size, std::string_view text) {
   return pen.s.measure(role, size, text);
 }
 
@@ -144,15 +145,16 @@ const keymap::Label& label_of(keymap::Action a) {
   return *slot;
 }
 
-void icon(Pen& pen, std::string_view name, const gui::Rect& r, gui::Color color) {
+void icon(Pen& pen, std::string_view name, const toolkit::Rect& r, toolkit::Color color) {
   if (name.empty()) return;
-  if (auto i = panels::icon_from_name(name)) panels::icons::paint(pen.s.painter(), r, *i, color);
+  if (auto i = widgets::icon_from_name(name)) widgets::icons::paint(pen.s.painter(), r, *i, color);
 }
 
-gui::Color times(gui::Color c, float f) { return gui::scaled(c, f); }
+toolkit::Color times(toolkit::Color c, float f) { return toolkit::scaled(c, f); }
 
 // A table of rows: frame, key column, rows between rules; returns its height.
-float table(Pen& pen, gui::Vec2 at, float width, const std::vector<help::TableRow>& rows) {
+float table(Pen& pen, toolkit::Vec2 at, float width,
+            const std::vector<tavro::help::TableRow>& rows) {
   const float z = pen.z;
   const float pl = 10 * z, pr = 10 * z, pt = 8 * z, pb = 8 * z;
   const float inner = std::max(0.0F, width - pl - pr);
@@ -167,7 +169,7 @@ float table(Pen& pen, gui::Vec2 at, float width, const std::vector<help::TableRo
   };
   std::vector<Laid> laid;
   float total = pt + pb;
-  for (const help::TableRow& r : rows) {
+  for (const tavro::help::TableRow& r : rows) {
     Laid l;
     l.lead = (r.icon.empty() ? 0 : 18 * z) + (r.swatch ? 18 * z : 0);
     const float term_width = (stacked ? inner : key - 8 * z) - l.lead;
@@ -180,7 +182,7 @@ float table(Pen& pen, gui::Vec2 at, float width, const std::vector<help::TableRo
     laid.push_back(std::move(l));
   }
   if (rows.size() > 1) total += static_cast<float>(rows.size() - 1) * 10 * z;
-  gui::Painter& p = pen.s.painter();
+  toolkit::Painter& p = pen.s.painter();
   p.rect_filled({at, {at.x + width, at.y + total}}, 6 * z, pen.c.faint);
   float y = at.y + pt;
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -189,7 +191,7 @@ float table(Pen& pen, gui::Vec2 at, float width, const std::vector<help::TableRo
       p.line({at.x + pl, y}, {at.x + width - pr, y}, 1, pen.c.line);
       y += 6 * z;
     }
-    const help::TableRow& r = rows[i];
+    const tavro::help::TableRow& r = rows[i];
     float x = at.x + pl;
     if (!r.icon.empty()) {
       const float cx = x + 9 * z, cy = y + first_line / 2;
@@ -198,9 +200,10 @@ float table(Pen& pen, gui::Vec2 at, float width, const std::vector<help::TableRo
     }
     if (r.swatch) {
       const float cx = x + 9 * z, cy = y + first_line / 2;
-      const gui::Color fill = gui::premultiply(r.swatch->r, r.swatch->g, r.swatch->b, r.swatch->a);
+      const toolkit::Color fill =
+          toolkit::premultiply(r.swatch->r, r.swatch->g, r.swatch->b, r.swatch->a);
       p.circle_filled({cx, cy}, 6 * z, fill);
-      p.circle_stroke({cx, cy}, 6 * z, 1, gui::premultiply(0, 0, 0, 120));
+      p.circle_stroke({cx, cy}, 6 * z, 1, toolkit::premultiply(0, 0, 0, 120));
       x += 18 * z;
     }
     paint(pen, *laid[i].term, {x, y}, 4 * z);
@@ -214,7 +217,7 @@ float table(Pen& pen, gui::Vec2 at, float width, const std::vector<help::TableRo
   return total;
 }
 
-float key_table(Pen& pen, gui::Vec2 at, float width, const std::vector<keymap::Action>& actions,
+float key_table(Pen& pen, toolkit::Vec2 at, float width, const std::vector<keymap::Action>& actions,
                 std::span<const keymap::KeyBinding> bindings, bool mac) {
   const float z = pen.z;
   const float pl = 10 * z, pr = 10 * z, pt = 8 * z, pb = 8 * z;
@@ -238,7 +241,7 @@ float key_table(Pen& pen, gui::Vec2 at, float width, const std::vector<keymap::A
     total += row_h + l.description->height + 4 * z;
     laid.push_back(std::move(l));
   }
-  gui::Painter& p = pen.s.painter();
+  toolkit::Painter& p = pen.s.painter();
   p.rect_filled({at, {at.x + width, at.y + total}}, 6 * z, pen.c.faint);
   float y = at.y + pt;
   for (std::size_t i = 0; i < actions.size(); ++i) {
@@ -251,21 +254,22 @@ float key_table(Pen& pen, gui::Vec2 at, float width, const std::vector<keymap::A
     const float x0 = at.x + pl;
     icon(pen, icon_of(actions[i]), {{x0 + 1 * z, mid - 8 * z}, {x0 + 17 * z, mid + 8 * z}},
          pen.c.text);
-    line(pen, {x0 + 22 * z, mid - pen.body * z / 2}, l.label.name, gui::FontRole::Strong, pen.body,
-         pen.c.strong);
+    line(pen, {x0 + 22 * z, mid - pen.body * z / 2}, l.label.name, toolkit::FontRole::Strong,
+         pen.body, pen.c.strong);
     const float name_end =
-        x0 + 22 * z + text_width(pen, gui::FontRole::Strong, pen.body, l.label.name);
+        x0 + 22 * z + text_width(pen, toolkit::FontRole::Strong, pen.body, l.label.name);
     float x = std::max(x0 + key, name_end + 8 * z);
     if (l.chords.empty()) {
-      line(pen, {x, mid - pen.body * z / 2}, "\u2014", gui::FontRole::Body, pen.body, pen.c.weak);
+      line(pen, {x, mid - pen.body * z / 2}, "\u2014", toolkit::FontRole::Body, pen.body,
+           pen.c.weak);
     }
     for (const std::string& chord : l.chords) {
-      const float w = text_width(pen, gui::FontRole::Mono, 12, chord) + 10 * z;
-      const gui::Rect box{{x, mid - (12 + 2) * z / 2 - 1 * z},
-                          {x + w, mid + (12 + 2) * z / 2 + 1 * z}};
+      const float w = text_width(pen, toolkit::FontRole::Mono, 12, chord) + 10 * z;
+      const toolkit::Rect box{{x, mid - (12 + 2) * z / 2 - 1 * z},
+                              {x + w, mid + (12 + 2) * z / 2 + 1 * z}};
       p.rect_filled(box, 4 * z, pen.c.idle_fill);
       p.rect_stroke(box, 4 * z, 1, pen.c.idle_border);
-      line(pen, {x + 5 * z, mid - 6 * z}, chord, gui::FontRole::Mono, 12, pen.c.strong);
+      line(pen, {x + 5 * z, mid - 6 * z}, chord, toolkit::FontRole::Mono, 12, pen.c.strong);
       x += w + 4 * z;
     }
     y += row_h;
@@ -275,20 +279,20 @@ float key_table(Pen& pen, gui::Vec2 at, float width, const std::vector<keymap::A
   return total;
 }
 
-float callout(Pen& pen, gui::Vec2 at, float width, std::string_view text, bool warning) {
+float callout(Pen& pen, toolkit::Vec2 at, float width, std::string_view text, bool warning) {
   const float z = pen.z;
-  const gui::Color colour = warning ? pen.c.warning : pen.c.accent;
+  const toolkit::Color colour = warning ? pen.c.warning : pen.c.accent;
   const float pl = 12 * z, pr = 10 * z, pt = 8 * z, pb = 8 * z;
   const float first_line = (pen.body + 1) * 1.5F * z;
   const auto body =
       lay(pen, text, pen.body + 1, pen.c.text, std::max(1.0F, width - pl - pr - 24 * z), true);
   const float h = pt + std::max(body->height, first_line) + pb;
-  gui::Painter& p = pen.s.painter();
+  toolkit::Painter& p = pen.s.painter();
   p.rect_filled({at, {at.x + width, at.y + h}}, 6 * z, times(colour, 0.12F));
   const float cy = at.y + pt + first_line / 2;
   if (warning) {
     // A triangle with an exclamation mark.
-    const gui::Vec2 pts[3] = {
+    const toolkit::Vec2 pts[3] = {
         {at.x + pl + 8 * z, cy - 7 * z}, {at.x + pl + 16 * z, cy + 7 * z}, {at.x + pl, cy + 7 * z}};
     p.convex_filled(pts, colour);
     p.line({at.x + pl + 8 * z, cy - 2.5F * z}, {at.x + pl + 8 * z, cy + 2.5F * z}, 1.6F * z,
@@ -305,9 +309,9 @@ float callout(Pen& pen, gui::Vec2 at, float width, std::string_view text, bool w
 // A row of items laid left to right, wrapping; each item is (width, draw at x,y).
 struct RowItem {
   float width;
-  std::function<void(gui::Vec2)> draw;
+  std::function<void(toolkit::Vec2)> draw;
 };
-float wrapping_row(gui::Vec2 at, float width, float item_h, float gap_x, float gap_y,
+float wrapping_row(toolkit::Vec2 at, float width, float item_h, float gap_x, float gap_y,
                    const std::vector<RowItem>& items) {
   float x = 0, y = 0;
   for (const RowItem& it : items) {
@@ -321,13 +325,14 @@ float wrapping_row(gui::Vec2 at, float width, float item_h, float gap_x, float g
   return items.empty() ? 0 : y + item_h;
 }
 
-float link(Pen& pen, gui::Vec2 at, std::string_view id, std::string_view text, gui::FontRole role,
-           float size, std::optional<PageId>& pending, PageId target, float width_hint = 0) {
+float link(Pen& pen, toolkit::Vec2 at, std::string_view id, std::string_view text,
+           toolkit::FontRole role, float size, std::optional<PageId>& pending, PageId target,
+           float width_hint = 0) {
   const float w = text_width(pen, role, size, text);
   const float h = size * pen.z;
-  const gui::Vec2 top{width_hint > 0 ? at.x + width_hint - w : at.x, at.y};
+  const toolkit::Vec2 top{width_hint > 0 ? at.x + width_hint - w : at.x, at.y};
   const Surface::Hit hit =
-      pen.s.interact(id, {top, {top.x + w, top.y + h}}, gui::Role::Button, text);
+      pen.s.interact(id, {top, {top.x + w, top.y + h}}, toolkit::Role::Button, text);
   pen.s.painter().text(top, role, size, text, pen.c.link);
   if (hit.hovered) pen.s.painter().line({top.x, top.y + h}, {top.x + w, top.y + h}, 1, pen.c.link);
   if (hit.clicked) pending = target;
@@ -336,19 +341,19 @@ float link(Pen& pen, gui::Vec2 at, std::string_view id, std::string_view text, g
 
 }  // namespace
 
-Colors colors_of(const gui::Context& ui) {
-  const gui::ThemeColors t = gui::theme_colors(ui);
-  const gui::ThemeChrome chrome = gui::theme_chrome(ui);
+Colors colors_of(const toolkit::Context& ui) {
+  const toolkit::ThemeColors t = toolkit::theme_colors(ui);
+  const toolkit::ThemeChrome chrome = toolkit::theme_chrome(ui);
   Colors c;
   c.text = t.text;
   c.weak = t.weak_text;
-  c.strong = t.light ? gui::BLACK : gui::WHITE;
+  c.strong = t.light ? toolkit::BLACK : toolkit::WHITE;
   c.faint = t.faint;
   c.warning = t.warning;
   c.link = t.hyperlink;
   c.idle_fill = chrome.fills[0];
   c.idle_border = chrome.border.value_or(t.weak_text);
-  c.line = gui::scaled(t.weak_text, 0.5F);
+  c.line = toolkit::scaled(t.weak_text, 0.5F);
   c.accent = chrome.accent;
   c.light = t.light;
   return c;
@@ -356,33 +361,36 @@ Colors colors_of(const gui::Context& ui) {
 
 float key_column(float available) { return std::clamp(0.3F * available, 110.0F, 190.0F); }
 
-float paragraph(Surface& surface, gui::Vec2 origin, float width, std::string_view text, float size,
-                gui::Color color, std::span<const std::string> terms, const Colors& colors) {
+float paragraph(Surface& surface, toolkit::Vec2 origin, float width, std::string_view text,
+                float size, toolkit::Color color, std::span<const std::string> terms,
+                const Colors& colors) {
   Pen pen{surface, colors, terms, surface.zoom(), surface.body(), nullptr};
   const auto l = lay(pen, text, size, color, width, true);
   paint(pen, *l, origin, 4 * pen.z);
   return l->height;
 }
 
-float page(Surface& surface, gui::Vec2 origin, float column, PageId id, const help::HelpPage& built,
-           const RenderContext& context, const Colors& colors, PageOutcome& outcome) {
+float page(Surface& surface, toolkit::Vec2 origin, float column, PageId id,
+           const tavro::help::HelpPage& built, const RenderContext& context, const Colors& colors,
+           PageOutcome& outcome) {
   Pen pen{surface, colors, context.terms, surface.zoom(), surface.body(), context.cache};
   const float z = pen.z;
   const float width = std::max(1.0F, column - 12 * z);
   const float x = origin.x;
   float y = origin.y + 8 * z;
-  const auto para = [&](std::string_view text, float size, gui::Color color, float at_x, float w) {
+  const auto para = [&](std::string_view text, float size, toolkit::Color color, float at_x,
+                        float w) {
     const auto l = lay(pen, text, size, color, w, true);
     paint(pen, *l, {at_x, y}, 4 * z);
     return l->height;
   };
 
-  y += line(pen, {x, y}, help::chapter_title(help::chapter_of_page(id)), gui::FontRole::Small, 0,
-            colors.weak);
+  y += line(pen, {x, y}, tavro::help::chapter_title(tavro::help::chapter_of_page(id)),
+            toolkit::FontRole::Small, 0, colors.weak);
   y += 2 * z;
   {
-    const auto title =
-        lay(pen, help::page_title(id), 24, colors.strong, width, false, gui::FontRole::Heading);
+    const auto title = lay(pen, tavro::help::page_title(id), 24, colors.strong, width, false,
+                           toolkit::FontRole::Heading);
     paint(pen, *title, {x, y}, 0);
     y += title->height;
   }
@@ -391,36 +399,36 @@ float page(Surface& surface, gui::Vec2 origin, float column, PageId id, const he
   y += 6 * z;
 
   int index = 0;
-  for (const help::HelpBlock& block : built.blocks) {
+  for (const tavro::help::HelpBlock& block : built.blocks) {
     ++index;
     std::visit(
-        overloaded{
-            [&](const help::block::Heading& h) {
+        base::overloaded{
+            [&](const tavro::help::block::Heading& h) {
               y += 10 * z;
               const auto l =
-                  lay(pen, h.text, 17, colors.strong, width, false, gui::FontRole::Strong);
+                  lay(pen, h.text, 17, colors.strong, width, false, toolkit::FontRole::Strong);
               paint(pen, *l, {x, y}, 0);
               y += l->height + 4 * z;
             },
-            [&](const help::block::Paragraph& p) {
+            [&](const tavro::help::block::Paragraph& p) {
               y += para(p.text, pen.body + 1, colors.text, x, width) + 6 * z;
             },
-            [&](const help::block::Steps& s) {
+            [&](const tavro::help::block::Steps& s) {
               const float first = (pen.body + 1) * 1.5F * z;
               for (std::size_t i = 0; i < s.items.size(); ++i) {
-                const gui::Vec2 c{x + 10 * z, y + first / 2};
+                const toolkit::Vec2 c{x + 10 * z, y + first / 2};
                 surface.painter().circle_filled(c, 9 * z, colors.accent);
                 const std::string n = std::to_string(i + 1);
-                const float nw = text_width(pen, gui::FontRole::Small, 11, n);
-                surface.painter().text({c.x - nw / 2, c.y - 11 * z / 2}, gui::FontRole::Small, 11,
-                                       n, gui::WHITE);
+                const float nw = text_width(pen, toolkit::FontRole::Small, 11, n);
+                surface.painter().text({c.x - nw / 2, c.y - 11 * z / 2}, toolkit::FontRole::Small,
+                                       11, n, toolkit::WHITE);
                 y += std::max(first, para(s.items[i], pen.body + 1, colors.text, x + 26 * z,
                                           width - 26 * z)) +
                      3 * z;
               }
               y += 6 * z;
             },
-            [&](const help::block::Bullets& s) {
+            [&](const tavro::help::block::Bullets& s) {
               const float first = (pen.body + 1) * 1.5F * z;
               for (const std::string& item : s.items) {
                 surface.painter().circle_filled({x + 7 * z, y + first / 2}, 2.5F * z, colors.weak);
@@ -430,39 +438,39 @@ float page(Surface& surface, gui::Vec2 origin, float column, PageId id, const he
               }
               y += 6 * z;
             },
-            [&](const help::block::Table& t) {
+            [&](const tavro::help::block::Table& t) {
               y += table(pen, {x, y}, width, t.rows) + 6 * z;
             },
-            [&](const help::block::KeyTable& k) {
+            [&](const tavro::help::block::KeyTable& k) {
               y += key_table(pen, {x, y}, width, k.actions, context.bindings, context.mac) + 6 * z;
             },
-            [&](const help::block::Tip& t) {
+            [&](const tavro::help::block::Tip& t) {
               y += callout(pen, {x, y}, width, t.text, false) + 8 * z;
             },
-            [&](const help::block::Warning& t) {
+            [&](const tavro::help::block::Warning& t) {
               y += callout(pen, {x, y}, width, t.text, true) + 8 * z;
             },
-            [&](const help::block::Figure& f) {
+            [&](const tavro::help::block::Figure& f) {
               y += 4 * z;
               y += surface.figure(f.id, {x, y}, width);
               y += 10 * z;
             },
-            [&](const help::block::CommandButtons& b) {
+            [&](const tavro::help::block::CommandButtons& b) {
               std::vector<RowItem> items;
               for (keymap::Action a : b.actions) {
                 const std::string name = label_of(a).name;
                 const bool has_icon = !icon_of(a).empty();
-                const float w = text_width(pen, gui::FontRole::Body, 0, name) + 16 * z +
+                const float w = text_width(pen, toolkit::FontRole::Body, 0, name) + 16 * z +
                                 (has_icon ? 22 * z : 0);
                 items.push_back(RowItem{
-                    w, [&, a, name, has_icon, w](gui::Vec2 at) {
-                      const gui::Rect r{at, {at.x + w, at.y + 26 * z}};
+                    w, [&, a, name, has_icon, w](toolkit::Vec2 at) {
+                      const toolkit::Rect r{at, {at.x + w, at.y + 26 * z}};
                       const Surface::Hit hit =
                           surface.interact(fmt::format("cmd{}_{}", index, keymap::name(a)), r,
-                                           gui::Role::Button, name);
+                                           toolkit::Role::Button, name);
                       surface.painter().rect_filled(
                           r, 4 * z,
-                          hit.hovered ? gui::scaled(colors.idle_fill, 1.3F) : colors.idle_fill);
+                          hit.hovered ? toolkit::scaled(colors.idle_fill, 1.3F) : colors.idle_fill);
                       surface.painter().rect_stroke(r, 4 * z, 1, colors.idle_border);
                       float tx = at.x + 8 * z;
                       if (has_icon) {
@@ -473,27 +481,27 @@ float page(Surface& surface, gui::Vec2 origin, float column, PageId id, const he
                         tx += 22 * z;
                       }
                       surface.painter().text({tx, at.y + (26 - pen.body) * z / 2},
-                                             gui::FontRole::Body, 0, name, colors.text);
+                                             toolkit::FontRole::Body, 0, name, colors.text);
                       if (hit.clicked) outcome.commands.push_back(a);
                     }});
               }
               y += wrapping_row({x, y}, width, 26 * z, 8 * z, 6 * z, items) + 8 * z;
             },
-            [&](const help::block::SeeAlso& s) {
+            [&](const tavro::help::block::SeeAlso& s) {
               y += 12 * z;
               surface.painter().line({x, y}, {x + width, y}, 1, colors.line);
               y += 6 * z;
-              y += line(pen, {x, y}, i18n::tr("help-see-also"), gui::FontRole::Strong, 0,
+              y += line(pen, {x, y}, i18n::tr("help-see-also"), toolkit::FontRole::Strong, 0,
                         colors.strong);
               y += 2 * z + 4 * z;
               std::vector<RowItem> items;
               for (PageId to : s.pages) {
-                const std::string title = help::page_title(to);
-                const float w = text_width(pen, gui::FontRole::Body, 0, title);
-                items.push_back(RowItem{w, [&, to, title](gui::Vec2 at) {
+                const std::string title = tavro::help::page_title(to);
+                const float w = text_width(pen, toolkit::FontRole::Body, 0, title);
+                items.push_back(RowItem{w, [&, to, title](toolkit::Vec2 at) {
                                           link(pen, at, fmt::format("see{}_{}", index, to), title,
-                                               gui::FontRole::Body, pen.body, outcome.pending_page,
-                                               to);
+                                               toolkit::FontRole::Body, pen.body,
+                                               outcome.pending_page, to);
                                         }});
               }
               y += wrapping_row({x, y}, width, pen.body * 1.4F * z, 10 * z, 4 * z, items);
@@ -508,17 +516,18 @@ float page(Surface& surface, gui::Vec2 origin, float column, PageId id, const he
   y += 6 * z;
   float foot = 0;
   if (id > 0) {
-    float h = line(pen, {x, y}, i18n::tr("help-previous"), gui::FontRole::Small, 0, colors.weak);
-    h += link(pen, {x, y + h + 2 * z}, "previous", "\u2039 " + help::page_title(id - 1),
-              gui::FontRole::Body, pen.body, outcome.pending_page, static_cast<PageId>(id - 1));
+    float h =
+        line(pen, {x, y}, i18n::tr("help-previous"), toolkit::FontRole::Small, 0, colors.weak);
+    h += link(pen, {x, y + h + 2 * z}, "previous", "\u2039 " + tavro::help::page_title(id - 1),
+              toolkit::FontRole::Body, pen.body, outcome.pending_page, static_cast<PageId>(id - 1));
     foot = std::max(foot, h + 2 * z);
   }
-  if (id < help::LAST_PAGE) {
+  if (id < tavro::help::LAST_PAGE) {
     const std::string next = i18n::tr("help-next");
-    const float nw = text_width(pen, gui::FontRole::Small, 0, next);
-    float h = line(pen, {x + width - nw, y}, next, gui::FontRole::Small, 0, colors.weak);
-    h += link(pen, {x, y + h + 2 * z}, "next", help::page_title(id + 1) + " \u203A",
-              gui::FontRole::Body, pen.body, outcome.pending_page, static_cast<PageId>(id + 1),
+    const float nw = text_width(pen, toolkit::FontRole::Small, 0, next);
+    float h = line(pen, {x + width - nw, y}, next, toolkit::FontRole::Small, 0, colors.weak);
+    h += link(pen, {x, y + h + 2 * z}, "next", tavro::help::page_title(id + 1) + " \u203A",
+              toolkit::FontRole::Body, pen.body, outcome.pending_page, static_cast<PageId>(id + 1),
               width);
     foot = std::max(foot, h + 2 * z);
   }
@@ -526,4 +535,4 @@ float page(Surface& surface, gui::Vec2 origin, float column, PageId id, const he
   return y - origin.y;
 }
 
-}  // namespace tavro::help_ui
+}  // namespace tavro::ui::help

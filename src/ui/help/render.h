@@ -25,18 +25,18 @@
 #include "ui/toolkit/access.h"
 #include "ui/toolkit/painter.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 class Context;
 }
 
-namespace tavro::help_ui {
+namespace tavro::ui::help {
 
 // The theme's colours by role, read once per frame.
 struct Colors {
-  gui::Color text, weak, strong, faint, warning, link, idle_fill, idle_border, line, accent;
+  toolkit::Color text, weak, strong, faint, warning, link, idle_fill, idle_border, line, accent;
   bool light = false;
 };
-Colors colors_of(const gui::Context& ui);
+Colors colors_of(const toolkit::Context& ui);
 
 // What the renderer needs of the toolkit.
 class Surface {
@@ -46,15 +46,15 @@ class Surface {
     bool hovered = false;
   };
   virtual ~Surface() = default;
-  virtual gui::Painter& painter() = 0;
+  virtual toolkit::Painter& painter() = 0;
   // Pixels of a text in a role at a size in points.
-  [[nodiscard]] virtual float measure(gui::FontRole role, float size,
+  [[nodiscard]] virtual float measure(toolkit::FontRole role, float size,
                                       std::string_view text) const = 0;
   // An area that answers the pointer and the keyboard, announced with a role and a name.
-  virtual Hit interact(std::string_view id, const gui::Rect& r, gui::Role role,
+  virtual Hit interact(std::string_view id, const toolkit::Rect& r, toolkit::Role role,
                        std::string_view name) = 0;
   // Draws the figure inside the rectangle (its height is the surface's to choose); returns it.
-  virtual float figure(help::FigureId figure, gui::Vec2 at, float width) = 0;
+  virtual float figure(tavro::help::FigureId figure, toolkit::Vec2 at, float width) = 0;
   [[nodiscard]] virtual float zoom() const { return 1.0F; }
   // Whether anything between the two heights can be seen (what cannot is laid out, not painted).
   [[nodiscard]] virtual bool visible(float /*top*/, float /*bottom*/) const { return true; }
@@ -83,20 +83,21 @@ struct RenderContext {
 };
 
 struct PageOutcome {
-  std::vector<keymap::Action> commands;      // buttons pressed, in order
-  std::optional<help::PageId> pending_page;  // the page a link asks for
+  std::vector<keymap::Action> commands;             // buttons pressed, in order
+  std::optional<tavro::help::PageId> pending_page;  // the page a link asks for
 };
 
 // The table key column for an available width: 0.3 of it, between 110 and 190.
 float key_column(float available);
 
 // Draws the page; returns its height in pixels.
-float page(Surface& surface, gui::Vec2 origin, float width, help::PageId id,
-           const help::HelpPage& page, const RenderContext& context, const Colors& colors,
+float page(Surface& surface, toolkit::Vec2 origin, float width, tavro::help::PageId id,
+           const tavro::help::HelpPage& page, const RenderContext& context, const Colors& colors,
            PageOutcome& outcome);
 
 // One marked-up paragraph at `origin`, wrapped at `width`; returns its height.
-float paragraph(Surface& surface, gui::Vec2 origin, float width, std::string_view text, float size,
-                gui::Color color, std::span<const std::string> terms, const Colors& colors);
+float paragraph(Surface& surface, toolkit::Vec2 origin, float width, std::string_view text,
+                float size, toolkit::Color color, std::span<const std::string> terms,
+                const Colors& colors);
 
-}  // namespace tavro::help_ui
+}  // namespace tavro::ui::help

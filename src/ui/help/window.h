@@ -25,7 +25,7 @@
 #include "ui/toolkit/context.h"
 #include "ui/windows/kit/window_call.h"
 
-namespace tavro::help_ui {
+namespace tavro::ui::help {
 
 inline constexpr std::string_view WINDOW_KEY = "help";
 inline constexpr float COLUMN_START = 250.0F;
@@ -35,30 +35,30 @@ inline constexpr float PAGE_MAX = 640.0F;
 // A page as last built, with what its builder read: the page, the language, the bindings and the
 // system.
 struct BuiltPage {
-  help::PageId page = 0;
+  tavro::help::PageId page = 0;
   std::uint64_t language = 0;  // the localizer's generation
   std::vector<keymap::KeyBinding> bindings;
   bool mac = false;
-  help::HelpPage content;
+  tavro::help::HelpPage content;
 };
 
 struct HelpWindowState {
-  help::HelpState help;
+  tavro::help::HelpState help;
   std::string seen_request;                  // the last page request applied
   std::optional<std::uint64_t> drawn_frame;  // the last frame the window was drawn in
   float column = COLUMN_START;
   // The size the window first appears at, in points.
-  gui::Vec2 size{980, 680};
+  toolkit::Vec2 size{980, 680};
   LayoutCache layouts;
   // What the page's figures keep between frames (dropped with a change of language).
-  help::examples::ExampleStates figures;
+  help_examples::ExampleStates figures;
   // The page shown, built again only when what it was built from changes.
   std::optional<BuiltPage> built;
 };
 
 // The page `page` as `host` and the language have it: `state.built`, built again when they changed.
-const help::HelpPage& built_page(HelpWindowState& state, help::PageId page,
-                                 const help::PageContext& context);
+const tavro::help::HelpPage& built_page(HelpWindowState& state, tavro::help::PageId page,
+                                        const tavro::help::PageContext& context);
 
 // What the window reads of the App this frame.
 struct Host {
@@ -69,17 +69,17 @@ struct Host {
 };
 
 // The window's body for one frame; the commands whose buttons were pressed on the page.
-std::vector<keymap::Action> window_contents(gui::Context& ui, HelpWindowState& state,
+std::vector<keymap::Action> window_contents(toolkit::Context& ui, HelpWindowState& state,
                                             const Host& host);
 
 // The page a request names ("help-title-panel-chart#12" gives 42); the welcome page for a text
 // that names none.
-help::PageId page_of_request(std::string_view request);
+tavro::help::PageId page_of_request(std::string_view request);
 // Applies what the App asked since the last frame the window was drawn: an opening (`frame` does
 // not follow the last frame drawn) and the page an area asked for.
 void take_requests(HelpWindowState& state, const std::optional<std::string>& request,
                    std::uint64_t frame);
 
-app::WindowResult draw(const windows::WindowCall& call, HelpWindowState& state);
+app::core::WindowResult draw(const window_kit::WindowCall& call, HelpWindowState& state);
 
-}  // namespace tavro::help_ui
+}  // namespace tavro::ui::help

@@ -8,16 +8,16 @@
 // reading this computer's facts afresh (command::CheckComputerAgain, carried out by the App).
 //
 //   if (install_ui::blocked_build_notice(ui, app)) sink.push(app::command::CheckComputerAgain{});
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 class Context;
 }
-namespace tavro::app {
+namespace tavro::app::core {
 class View;
 }
 
-namespace tavro::install_ui {
+namespace tavro::ui::install {
 
 // Draws the notice when the catalogue has a blocked build; true when Check again was pressed.
-bool blocked_build_notice(gui::Context& ui, const app::View& app);
+bool blocked_build_notice(toolkit::Context& ui, const app::core::View& app);
 
-}  // namespace tavro::install_ui
+}  // namespace tavro::ui::install

@@ -11,103 +11,103 @@
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::install_ui {
+namespace tavro::ui::install {
 
 namespace {
-namespace ifl = install_flow;
+namespace ifl = app::install_flow;
 using Outcome = InstallOutcome;
 }  // namespace
 
-void install_shown_in_tab(gui::Context& ui) {
-  ui.memory().put(gui::id("install_shown_in_tab"), ui.frame_number());
+void install_shown_in_tab(toolkit::Context& ui) {
+  ui.memory().put(toolkit::id("install_shown_in_tab"), ui.frame_number());
 }
 
-bool install_was_shown_in_tab(gui::Context& ui) {
-  const auto* frame = ui.memory().get<std::uint64_t>(gui::id("install_shown_in_tab"));
+bool install_was_shown_in_tab(toolkit::Context& ui) {
+  const auto* frame = ui.memory().get<std::uint64_t>(toolkit::id("install_shown_in_tab"));
   return frame != nullptr && *frame == ui.frame_number();
 }
 
-Outcome install_progress_body(gui::Context& ui, const ifl::InstallFlow& flow, bool engine_ready,
+Outcome install_progress_body(toolkit::Context& ui, const ifl::InstallFlow& flow, bool engine_ready,
                               bool embedded) {
   Outcome out = Outcome::None;
-  const float width = embedded ? std::max(120.0F, gui::content_region_avail().x) : BOX_WIDTH;
+  const float width = embedded ? std::max(120.0F, toolkit::content_region_avail().x) : BOX_WIDTH;
   const auto& plan = flow.plan;
   auto cancel = [&] {
-    if (gui::button(ui, i18n::tr("wizard-cancel"))) out = Outcome::Cancel;
+    if (toolkit::button(ui, i18n::tr("wizard-cancel"))) out = Outcome::Cancel;
   };
-  auto wrapped = [](const std::string& text) { gui::text_wrapped("%s", text.c_str()); };
+  auto wrapped = [](const std::string& text) { toolkit::text_wrapped("%s", text.c_str()); };
   std::visit(
-      overloaded{
+      base::overloaded{
           [](const ifl::stage::Idle&) {},
           [&](const ifl::stage::Downloading& d) {
             if (ifl::from_bundle(plan)) {
-              gui::label(ui, i18n::tr("wizard-bundle-setting-up"));
+              toolkit::label(ui, i18n::tr("wizard-bundle-setting-up"));
             } else {
               // A model's long name goes on a line of its own rather than past the box.
-              gui::push_text_wrap_pos(gui::cursor_pos_x() + width);
-              gui::label(ui, ifl::heading(false, d.asset, plan));
-              gui::pop_text_wrap_pos();
+              toolkit::push_text_wrap_pos(toolkit::cursor_pos_x() + width);
+              toolkit::label(ui, ifl::heading(false, d.asset, plan));
+              toolkit::pop_text_wrap_pos();
               const float fraction =
                   d.total ? ifl::progress_fraction(d)
-                          : static_cast<float>(std::fmod(gui::elapsed_seconds() * 0.5, 1.0));
-              gui::progress_bar(fraction, {width, 0}, ifl::progress_text(d).c_str());
+                          : static_cast<float>(std::fmod(toolkit::elapsed_seconds() * 0.5, 1.0));
+              toolkit::progress_bar(fraction, {width, 0}, ifl::progress_text(d).c_str());
             }
             cancel();
           },
           [&](const ifl::stage::Installing& i) {
-            gui::label(ui, ifl::from_bundle(plan) ? i18n::tr("wizard-bundle-setting-up")
-                                                  : ifl::heading(true, i.asset, plan));
+            toolkit::label(ui, ifl::from_bundle(plan) ? i18n::tr("wizard-bundle-setting-up")
+                                                      : ifl::heading(true, i.asset, plan));
             cancel();
           },
           [&](const ifl::stage::Testing&) {
-            gui::label(ui, i18n::tr("wizard-smoke-testing"));
-            gui::weak_label(ui, i18n::tr("wizard-smoke-testing-note"));
+            toolkit::label(ui, i18n::tr("wizard-smoke-testing"));
+            toolkit::weak_label(ui, i18n::tr("wizard-smoke-testing-note"));
             cancel();
           },
-          [&](const ifl::stage::Ready&) { gui::label(ui, ifl::ready_text(plan)); },
+          [&](const ifl::stage::Ready&) { toolkit::label(ui, ifl::ready_text(plan)); },
           [&](const ifl::stage::Failed& f) {
             wrapped(ifl::failed_text(f));
             if (f.retryable || f.resumable) {
-              if (gui::button(ui, i18n::tr(f.resumable ? "wizard-resume" : "wizard-try-again"),
-                              !flow.probe_pending))
+              if (toolkit::button(ui, i18n::tr(f.resumable ? "wizard-resume" : "wizard-try-again"),
+                                  !flow.probe_pending))
                 out = Outcome::Retry;
-              gui::same_line();
+              toolkit::same_line();
             }
-            if (gui::button(ui, i18n::tr("wizard-details"))) out = Outcome::Details;
-            gui::same_line();
-            if (gui::button(ui, i18n::tr("wizard-dismiss"))) out = Outcome::Dismiss;
+            if (toolkit::button(ui, i18n::tr("wizard-details"))) out = Outcome::Details;
+            toolkit::same_line();
+            if (toolkit::button(ui, i18n::tr("wizard-dismiss"))) out = Outcome::Dismiss;
           },
           [&](const ifl::stage::Canceled&) {
             wrapped(i18n::tr("wizard-canceled"));
-            if (gui::button(ui, i18n::tr("wizard-resume"), !flow.probe_pending))
+            if (toolkit::button(ui, i18n::tr("wizard-resume"), !flow.probe_pending))
               out = Outcome::Retry;
-            gui::same_line();
-            if (gui::button(ui, i18n::tr("wizard-details"))) out = Outcome::Details;
-            gui::same_line();
-            if (gui::button(ui, i18n::tr("wizard-dismiss"))) out = Outcome::Dismiss;
+            toolkit::same_line();
+            if (toolkit::button(ui, i18n::tr("wizard-details"))) out = Outcome::Details;
+            toolkit::same_line();
+            if (toolkit::button(ui, i18n::tr("wizard-dismiss"))) out = Outcome::Dismiss;
           },
       },
       flow.stage);
   if (!std::holds_alternative<ifl::stage::Ready>(flow.stage) && !engine_ready && !embedded)
-    gui::weak_label(ui, i18n::tr("wizard-engine-not-ready-note"));
+    toolkit::weak_label(ui, i18n::tr("wizard-engine-not-ready-note"));
   return out;
 }
 
-std::optional<app::Command> install_outcome_command(Outcome out) {
-  using app::command::RunInstallAction;
+std::optional<app::core::Command> install_outcome_command(Outcome out) {
+  using app::core::command::RunInstallAction;
   switch (out) {
     case Outcome::None:
       break;
     case Outcome::Retry:
-      return RunInstallAction{app::InstallAction{app::install_action::Retry{false}}};
+      return RunInstallAction{app::core::InstallAction{app::core::install_action::Retry{false}}};
     case Outcome::Cancel:
-      return RunInstallAction{app::InstallAction{app::install_action::Cancel{}}};
+      return RunInstallAction{app::core::InstallAction{app::core::install_action::Cancel{}}};
     case Outcome::Details:
-      return app::command::EngineSetup{0};
+      return app::core::command::EngineSetup{0};
     case Outcome::Dismiss:
-      return RunInstallAction{app::InstallAction{app::install_action::Dismiss{}}};
+      return RunInstallAction{app::core::InstallAction{app::core::install_action::Dismiss{}}};
   }
   return std::nullopt;
 }
 
-}  // namespace tavro::install_ui
+}  // namespace tavro::ui::install

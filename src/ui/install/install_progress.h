@@ -13,14 +13,14 @@
 
 #include "app/core/command.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 class Context;
 }
-namespace tavro::install_flow {
+namespace tavro::app::install_flow {
 struct InstallFlow;
 }
 
-namespace tavro::install_ui {
+namespace tavro::ui::install {
 
 // The corner box's content width, in points.
 inline constexpr float BOX_WIDTH = 340.0F;
@@ -29,14 +29,15 @@ enum class InstallOutcome : std::uint8_t { None, Retry, Cancel, Details, Dismiss
 
 // Embedded, the body takes the width it is given and leaves out the note about analysis waiting
 // for the engine.
-InstallOutcome install_progress_body(gui::Context& ui, const install_flow::InstallFlow& flow,
-                                     bool engine_ready, bool embedded);
+InstallOutcome install_progress_body(toolkit::Context& ui,
+                                     const app::install_flow::InstallFlow& flow, bool engine_ready,
+                                     bool embedded);
 // What a button of the body asks of the App; none for None.
-std::optional<app::Command> install_outcome_command(InstallOutcome out);
+std::optional<app::core::Command> install_outcome_command(InstallOutcome out);
 
 // The Engine tab says in which frame it drew the install beside its build; the corner box stays
 // away in that frame.
-void install_shown_in_tab(gui::Context& ui);
-bool install_was_shown_in_tab(gui::Context& ui);
+void install_shown_in_tab(toolkit::Context& ui);
+bool install_was_shown_in_tab(toolkit::Context& ui);
 
-}  // namespace tavro::install_ui
+}  // namespace tavro::ui::install

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string>
 
-namespace tavro::menus {
+namespace tavro::ui::menus {
 
 std::optional<keymap::Key> access_key_code(keymap::MenuId menu) {
   const auto letter = keymap::menu_access_key(menu);
@@ -63,4 +63,4 @@ BarKeyAction bar_key_decision(const BarKeys& keys) {
   return {Kind::Open, 0};
 }
 
-}  // namespace tavro::menus
+}  // namespace tavro::ui::menus

@@ -20,7 +20,7 @@
 #include "keymap/keymap.h"
 #include "keymap/menu.h"
 
-namespace tavro::menus {
+namespace tavro::ui::menus {
 
 // The key of the menu's access letter in the interface language (the letter upper-cased and read
 // as a key name); none when the menu has no letter or the letter names no key.
@@ -62,4 +62,4 @@ struct BarKeyAction {
 };
 BarKeyAction bar_key_decision(const BarKeys& keys);
 
-}  // namespace tavro::menus
+}  // namespace tavro::ui::menus

@@ -17,7 +17,7 @@
 #include "keymap/action.h"
 #include "review/findings_filter.h"
 
-namespace tavro::menus {
+namespace tavro::ui::menus {
 
 struct MenuBarOutput {
   // The commands chosen, in the order chosen (a frame's one click chooses one).
@@ -37,4 +37,4 @@ struct MenuBarOutput {
   }
 };
 
-}  // namespace tavro::menus
+}  // namespace tavro::ui::menus

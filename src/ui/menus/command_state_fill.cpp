@@ -10,7 +10,7 @@
 #include "docking/history.h"
 #include "ui/menus/document_part_cache.h"
 
-namespace tavro::menus {
+namespace tavro::ui::menus {
 
 namespace {
 
@@ -28,13 +28,13 @@ bool has_markup(const game::Node& n) {
 
 // The folds the Tree panel shows: the App's, but none while they are still those of another game
 // (the App drops them the next time it lays the tree out).
-bool folds_of_another_game(const app::View& app) {
+bool folds_of_another_game(const app::core::View& app) {
   const auto& tree = app.states().tree;
   return tree.layout.has_value() && tree.document != app.document().id;
 }
 
 // The tree as the Tree panel lays it out, laid out again only when the game or the folds changed.
-const tree_panel::TreeLayout& branch_layout(const app::View& app, BranchLayout& kept) {
+const app::tree_layout::TreeLayout& branch_layout(const app::core::View& app, BranchLayout& kept) {
   const auto& g = app.game();
   const auto& tree = app.states().tree;
   // The App's own when it is that of this tree and these folds (a Tree area is shown): one layout
@@ -47,8 +47,8 @@ const tree_panel::TreeLayout& branch_layout(const app::View& app, BranchLayout& 
   const bool no_folds = folds_of_another_game(app);
   if (!kept.layout || kept.document != app.document().id || kept.changes != g.change_count() ||
       kept.folds != tree.collapsed_changes || kept.no_folds != no_folds) {
-    static const tree_panel::Collapsed NONE;
-    kept.layout = tree_panel::tree_view(g, no_folds ? NONE : tree.collapsed);
+    static const app::tree_layout::Collapsed NONE;
+    kept.layout = app::tree_layout::tree_view(g, no_folds ? NONE : tree.collapsed);
     kept.document = app.document().id;
     kept.changes = g.change_count();
     kept.folds = tree.collapsed_changes;
@@ -65,18 +65,19 @@ struct LineFound {
   std::optional<std::size_t> current;
   std::vector<game::NodeKey> nodes;
 };
-LineFound line_findings(const app::View& app) {
+LineFound line_findings(const app::core::View& app) {
   const auto& s = app.session();
   LineFound f;
   f.line = s.line();
   const auto it = std::find(f.line.begin(), f.line.end(), s.current());
   if (it != f.line.end()) f.current = static_cast<std::size_t>(it - f.line.begin());
-  f.nodes =
-      review::finding_nodes(app::filtered_line_findings(s, app.states().findings_filter.filter));
+  f.nodes = review::finding_nodes(
+      app::core::filtered_line_findings(s, app.states().findings_filter.filter));
   return f;
 }
 
-keymap::DocumentPart derive(const app::View& app, const tree_panel::TreeLayout& layout) {
+keymap::DocumentPart derive(const app::core::View& app,
+                            const app::tree_layout::TreeLayout& layout) {
   keymap::DocumentPart d;
   const game::Game& g = app.game();
   game::NodeKey cur = app.current_node();
@@ -90,9 +91,11 @@ keymap::DocumentPart derive(const app::View& app, const tree_panel::TreeLayout& 
   d.has_prev_sibling = g.prev_sibling(cur).has_value();
   // Previous and Next Branch go where the tree shows the neighbouring variation.
   d.can_go_prev_branch =
-      tree_panel::branch_target(g, layout, cur, tree_panel::Direction::Back).has_value();
+      app::tree_layout::branch_target(g, layout, cur, app::tree_layout::Direction::Back)
+          .has_value();
   d.can_go_next_branch =
-      tree_panel::branch_target(g, layout, cur, tree_panel::Direction::Forward).has_value();
+      app::tree_layout::branch_target(g, layout, cur, app::tree_layout::Direction::Forward)
+          .has_value();
   d.has_next_fork = next && g.fork_below(*next).has_value();
   d.has_prev_fork = g.fork_above(cur).has_value();
   d.has_next_comment = g.next_commented(cur).has_value();
@@ -140,7 +143,7 @@ ZoomFlags zoom_flags(float scale) {
   return z;
 }
 
-keymap::AreaPart area_part(const app::View& app) {
+keymap::AreaPart area_part(const app::core::View& app) {
   keymap::AreaPart part;
   const docking::Windows& windows = app.windows();
   part.board_to_focus = docking::board_available(windows);
@@ -157,14 +160,14 @@ keymap::AreaPart area_part(const app::View& app) {
   return part;
 }
 
-keymap::ModePart mode_part(const app::View& app) {
+keymap::ModePart mode_part(const app::core::View& app) {
   keymap::ModePart m;
   if (auto tool = app.active_tool()) {
     m.active_tool = static_cast<keymap::Action>(static_cast<int>(keymap::Action::ToolPlay) +
                                                 static_cast<int>(*tool));
   }
-  m.region_mode = app.interaction() == app::BoardInteraction::Region;
-  m.exclude_region_mode = app.interaction() == app::BoardInteraction::Exclude;
+  m.region_mode = app.interaction() == app::core::BoardInteraction::Region;
+  m.exclude_region_mode = app.interaction() == app::core::BoardInteraction::Exclude;
   if (!m.active_tool && m.region_mode) m.active_tool = keymap::Action::Region;
   if (!m.active_tool && m.exclude_region_mode) m.active_tool = keymap::Action::ExcludeRegion;
   m.running = static_cast<keymap::AnalysisMode>(static_cast<std::uint8_t>(app.mode()));
@@ -188,12 +191,12 @@ keymap::ModePart mode_part(const app::View& app) {
   return m;
 }
 
-keymap::DocumentPart derive_document_part(const app::View& app) {
+keymap::DocumentPart derive_document_part(const app::core::View& app) {
   BranchLayout fresh;
   return derive(app, branch_layout(app, fresh));
 }
 
-keymap::DocumentPart document_part(const app::View& app, DocumentPartCache& cache) {
+keymap::DocumentPart document_part(const app::core::View& app, DocumentPartCache& cache) {
   const auto& filter = app.states().findings_filter.filter;
   const auto& s = app.session();
   const auto& kept = cache;
@@ -225,7 +228,7 @@ keymap::DocumentPart document_part(const app::View& app, DocumentPartCache& cach
   return d;
 }
 
-keymap::CommandState fill_command_state(const app::View& app, DocumentPartCache& cache,
+keymap::CommandState fill_command_state(const app::core::View& app, DocumentPartCache& cache,
                                         bool with_document) {
   keymap::CommandState state;
   state.area = area_part(app);
@@ -234,4 +237,4 @@ keymap::CommandState fill_command_state(const app::View& app, DocumentPartCache&
   return state;
 }
 
-}  // namespace tavro::menus
+}  // namespace tavro::ui::menus

@@ -14,11 +14,11 @@
 
 #include "keymap/command_state.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 class View;
-}  // namespace tavro::app
+}  // namespace tavro::app::core
 
-namespace tavro::menus {
+namespace tavro::ui::menus {
 
 struct DocumentPartCache;  // document_part_cache.h
 
@@ -30,14 +30,14 @@ struct ZoomFlags {
 };
 ZoomFlags zoom_flags(float scale);
 
-keymap::AreaPart area_part(const app::View& app);
-keymap::ModePart mode_part(const app::View& app);
+keymap::AreaPart area_part(const app::core::View& app);
+keymap::ModePart mode_part(const app::core::View& app);
 // The document part, read back from the cache when nothing it depends on changed.
-keymap::DocumentPart document_part(const app::View& app, DocumentPartCache& cache);
+keymap::DocumentPart document_part(const app::core::View& app, DocumentPartCache& cache);
 // The document part walked afresh, the tree laid out anew (what document_part keeps).
-keymap::DocumentPart derive_document_part(const app::View& app);
+keymap::DocumentPart derive_document_part(const app::core::View& app);
 
-keymap::CommandState fill_command_state(const app::View& app, DocumentPartCache& cache,
+keymap::CommandState fill_command_state(const app::core::View& app, DocumentPartCache& cache,
                                         bool with_document);
 
-}  // namespace tavro::menus
+}  // namespace tavro::ui::menus

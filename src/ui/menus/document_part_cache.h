@@ -19,12 +19,12 @@
 #include "keymap/command_state.h"
 #include "review/findings_filter.h"
 
-namespace tavro::menus {
+namespace tavro::ui::menus {
 
 // The game tree laid out as the Tree panel shows it (the App's folds), for Previous and Next
 // Branch, with what it was laid out from.
 struct BranchLayout {
-  std::optional<tree_panel::TreeLayout> layout;
+  std::optional<app::tree_layout::TreeLayout> layout;
   std::uint64_t builds = 0;  // how many times it was laid out
 
   // The key: the document, its edits, and the folds (their count of changes; those of another
@@ -42,9 +42,9 @@ struct DocumentPartCache {
   game::NodeKey at;
   std::optional<game::NodeKey> followed;
   review::FindingsFilter filter;
-  app::AnalysisConfig config;
+  app::core::AnalysisConfig config;
 
   BranchLayout tree;
 };
 
-}  // namespace tavro::menus
+}  // namespace tavro::ui::menus

@@ -11,7 +11,7 @@
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/widgets.h"
 
-namespace tavro::menus {
+namespace tavro::ui::menus {
 
 std::string findings_kind_label(const review::FindingsKind& kind,
                                 const review::MoveClasses& classes) {
@@ -28,13 +28,13 @@ std::string findings_kind_label(const review::FindingsKind& kind,
   return classes.class_name(kind.class_index);
 }
 
-bool findings_menu(gui::Context& ui, review::FindingsFilter& filter,
+bool findings_menu(toolkit::Context& ui, review::FindingsFilter& filter,
                    const review::MoveClasses& classes) {
   bool clicked = false;
   auto radio = [&](const std::string& text, bool selected, const char* id) {
-    gui::push_id(id);
-    const bool hit = panels::widgets::menu_radio(ui, text, selected).clicked;
-    gui::pop_id();
+    toolkit::push_id(id);
+    const bool hit = widgets::widgets::menu_radio(ui, text, selected).clicked;
+    toolkit::pop_id();
     clicked = clicked || hit;
     return hit;
   };
@@ -49,7 +49,7 @@ bool findings_menu(gui::Context& ui, review::FindingsFilter& filter,
                     (value == review::COLOUR_EITHER && filter.player > review::COLOUR_WHITE);
     if (radio(i18n::tr(id), on, id)) filter.player = value;
   }
-  gui::separator();
+  toolkit::separator();
   quiet_heading(i18n::tr("menu-findings-kind-heading"));
   for (auto tag : {review::FindingsKindTag::Mistakes, review::FindingsKindTag::Highlights,
                    review::FindingsKindTag::All}) {
@@ -59,7 +59,7 @@ bool findings_menu(gui::Context& ui, review::FindingsFilter& filter,
       filter.kind = kind;
   }
   if (classes.size() > 0) {
-    gui::separator();
+    toolkit::separator();
     quiet_heading(i18n::tr("menu-findings-class-heading"));
     // The mildest class first, the worst last.
     for (std::size_t i = classes.size(); i-- > 0;) {
@@ -74,18 +74,19 @@ bool findings_menu(gui::Context& ui, review::FindingsFilter& filter,
 
 void findings_list(StateListScope& scope) {
   const std::string title = i18n::tr("menu-findings-title") + "###findings";
-  gui::set_cursor_pos_x(gui::cursor_pos_x() + submenu_indent());
-  if (!gui::begin_menu(title.c_str())) return;
+  toolkit::set_cursor_pos_x(toolkit::cursor_pos_x() + submenu_indent());
+  if (!toolkit::begin_menu(title.c_str())) return;
   push_body(scope.ui, STATE_MENU_MIN_WIDTH);
   auto filter = scope.out.findings.value_or(scope.app.states().findings_filter.filter);
   if (findings_menu(scope.ui, filter, scope.app.session().config().classes))
     scope.out.findings = filter;
   pop_body();
-  gui::end_menu();
+  toolkit::end_menu();
 }
 
-void apply_findings(const app::View& /*app*/, const MenuBarOutput& out, app::CommandSink& sink) {
-  if (out.findings) sink.push(app::command::ApplyFindingsFilter{*out.findings});
+void apply_findings(const app::core::View& /*app*/, const MenuBarOutput& out,
+                    app::core::CommandSink& sink) {
+  if (out.findings) sink.push(app::core::command::ApplyFindingsFilter{*out.findings});
 }
 
-}  // namespace tavro::menus
+}  // namespace tavro::ui::menus

@@ -16,10 +16,10 @@
 #include "review/findings_filter.h"
 #include "ui/toolkit/context.h"
 
-namespace tavro::menus {
+namespace tavro::ui::menus {
 
 // Draws the rows; true when one was clicked (the filter then holds the choice).
-bool findings_menu(gui::Context& ui, review::FindingsFilter& filter,
+bool findings_menu(toolkit::Context& ui, review::FindingsFilter& filter,
                    const review::MoveClasses& classes);
 
 // The kind's name: Losses, Highlights, All, or the class's configured name ("Class 7" past the
@@ -27,4 +27,4 @@ bool findings_menu(gui::Context& ui, review::FindingsFilter& filter,
 std::string findings_kind_label(const review::FindingsKind& kind,
                                 const review::MoveClasses& classes);
 
-}  // namespace tavro::menus
+}  // namespace tavro::ui::menus

@@ -9,10 +9,10 @@
 
 #include "keymap/command_state.h"
 
-namespace tavro::menus {
+namespace tavro::ui::menus {
 
 struct FrameCommands {
   keymap::CommandState state;
 };
 
-}  // namespace tavro::menus
+}  // namespace tavro::ui::menus

@@ -5,16 +5,16 @@
 #include "ui/menus/scene_menu.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::menus {
+namespace tavro::ui::menus {
 
-void menu_bar(gui::Context& ui, const app::View& app, app::CommandSink& sink,
+void menu_bar(toolkit::Context& ui, const app::core::View& app, app::core::CommandSink& sink,
               const keymap::CommandState& state, SceneMenu& scene) {
   const bool focus_mode = app.windows().main_tree().focus();
   bar_keys(ui, app, focus_mode);
   if (focus_mode) return;
   // A documented scene that shows a menu keeps it open.
   if (scene.close) {
-    gui::close_popups();
+    toolkit::close_popups();
     scene.close = false;
   }
   if (scene.menu && !ui.popup_open()) {
@@ -25,4 +25,4 @@ void menu_bar(gui::Context& ui, const app::View& app, app::CommandSink& sink,
   apply_output(app, sink, out);
 }
 
-}  // namespace tavro::menus
+}  // namespace tavro::ui::menus

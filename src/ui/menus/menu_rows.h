@@ -22,7 +22,7 @@
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/painter.h"
 
-namespace tavro::menus {
+namespace tavro::ui::menus {
 
 inline constexpr float SLOT = 14.0F;
 inline constexpr float MENU_MIN_WIDTH = 230.0F;
@@ -35,7 +35,7 @@ float submenu_indent();
 
 // What a row needs besides its command.
 struct RowContext {
-  gui::Context& ui;
+  toolkit::Context& ui;
   const keymap::CommandState& state;
   std::span<const keymap::KeyBinding> bindings;
   bool apple = false;
@@ -51,15 +51,15 @@ bool command_row(const RowContext& row, keymap::Action action, bool enabled,
                  bool keep_open = false);
 
 // The next command row drawn takes the keyboard focus (a menu opened from the keyboard).
-void focus_next_row(gui::Context& ui);
+void focus_next_row(toolkit::Context& ui);
 
 // Moves the cursor past the icon slot, so that a submenu row's title lines up with the names of
 // the command rows.
 void indent_past_slot();
 
 // Paints the check box of a toggle row into the slot.
-void check_box(gui::Painter& painter, const gui::Rect& slot, bool checked, float opacity,
-               gui::Color accent);
+void check_box(toolkit::Painter& painter, const toolkit::Rect& slot, bool checked, float opacity,
+               toolkit::Color accent);
 
 // A faint label over a group of radio rows; it does not react to the pointer.
 void quiet_heading(std::string_view text);
@@ -75,7 +75,7 @@ float body_width(std::span<const keymap::MenuItem> rows,
 
 // Styles a menu body (the hovered row in the accent colour, drawn in white) and makes it at least
 // `min_width` wide; every push_body is followed by pop_body.
-void push_body(gui::Context& ui, float min_width);
+void push_body(toolkit::Context& ui, float min_width);
 void pop_body();
 
 // The command card on hover of the last item (also while it is disabled): the name in strong
@@ -89,4 +89,4 @@ void command_card_now(const RowContext& row, keymap::Action action, bool shortcu
 void area_submenu(const RowContext& row, bool shows_board, std::vector<keymap::Action>& chosen);
 void orientation_submenu(const RowContext& row, bool turned, std::vector<keymap::Action>& chosen);
 
-}  // namespace tavro::menus
+}  // namespace tavro::ui::menus

@@ -9,28 +9,29 @@
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::menus {
+namespace tavro::ui::menus {
 
 void panels_list(StateListScope& scope) {
   const std::string title = i18n::tr("menu-panels-title") + "###panels";
-  gui::set_cursor_pos_x(gui::cursor_pos_x() + submenu_indent());
-  if (!gui::begin_menu(title.c_str())) return;
+  toolkit::set_cursor_pos_x(toolkit::cursor_pos_x() + submenu_indent());
+  if (!toolkit::begin_menu(title.c_str())) return;
   push_body(scope.ui, STATE_MENU_MIN_WIDTH);
   const auto shown = scope.app.windows().all_editor_kinds();
   auto lookup = [](std::string_view id, const docking::MessageArgs&) { return i18n::lookup(id); };
-  for (const auto& row : dock_view::view_panel_rows(shown)) {
+  for (const auto& row : dock::view_panel_rows(shown)) {
     const std::string text = docking::editor_title(row.editor, lookup);
-    gui::push_id(row.editor.id());
-    if (gui::menu_item(text.c_str(), nullptr, row.on)) scope.out.panel = row.editor;
-    gui::record_last_item(scope.ui, gui::Role::MenuItem, text, true, true);
-    gui::pop_id();
+    toolkit::push_id(row.editor.id());
+    if (toolkit::menu_item(text.c_str(), nullptr, row.on)) scope.out.panel = row.editor;
+    toolkit::record_last_item(scope.ui, toolkit::Role::MenuItem, text, true, true);
+    toolkit::pop_id();
   }
   pop_body();
-  gui::end_menu();
+  toolkit::end_menu();
 }
 
-void apply_panels(const app::View& /*app*/, const MenuBarOutput& out, app::CommandSink& sink) {
-  if (out.panel) sink.push(app::command::ShowPanel{*out.panel});
+void apply_panels(const app::core::View& /*app*/, const MenuBarOutput& out,
+                  app::core::CommandSink& sink) {
+  if (out.panel) sink.push(app::core::command::ShowPanel{*out.panel});
 }
 
-}  // namespace tavro::menus
+}  // namespace tavro::ui::menus

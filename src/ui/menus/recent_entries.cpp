@@ -4,17 +4,17 @@
 
 #include "base/utf8.h"
 
-namespace tavro::menus {
+namespace tavro::ui::menus {
 
 RecentEntry recent_entry(const std::filesystem::path& path) {
   RecentEntry e;
-  e.hover = text::replace_invalid_utf8(path.native());
+  e.hover = base::text::replace_invalid_utf8(path.native());
   const auto name = path.filename();
   // The root, a folder path ending in a separator and a path ending in ".." name no file.
   if (name.empty() || name == "." || name == "..") {
     e.text = e.hover;
   } else {
-    e.text = text::replace_invalid_utf8(name.native());
+    e.text = base::text::replace_invalid_utf8(name.native());
   }
   std::error_code ec;
   const auto status = std::filesystem::status(path, ec);
@@ -22,4 +22,4 @@ RecentEntry recent_entry(const std::filesystem::path& path) {
   return e;
 }
 
-}  // namespace tavro::menus
+}  // namespace tavro::ui::menus

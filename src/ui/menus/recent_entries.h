@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-namespace tavro::menus {
+namespace tavro::ui::menus {
 
 struct RecentEntry {
   // The file name, decoded leniently; the whole path when it has no file name.
@@ -22,4 +22,4 @@ struct RecentEntry {
 };
 RecentEntry recent_entry(const std::filesystem::path& path);
 
-}  // namespace tavro::menus
+}  // namespace tavro::ui::menus

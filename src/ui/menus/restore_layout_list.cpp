@@ -9,27 +9,27 @@
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::menus {
+namespace tavro::ui::menus {
 
 void restore_layout_list(StateListScope& scope) {
   const auto& saved = scope.app.states().area_layouts.saved.layouts;
   const std::string title = i18n::tr("menu-restore-layout-title") + "###restore_layout";
-  gui::set_cursor_pos_x(gui::cursor_pos_x() + submenu_indent());
-  if (!gui::begin_menu(title.c_str(), !saved.empty())) return;
+  toolkit::set_cursor_pos_x(toolkit::cursor_pos_x() + submenu_indent());
+  if (!toolkit::begin_menu(title.c_str(), !saved.empty())) return;
   push_body(scope.ui, STATE_MENU_MIN_WIDTH);
   for (std::size_t i = 0; i < saved.size(); ++i) {
-    gui::push_id(static_cast<int>(i));
-    if (gui::selectable(saved[i].name.c_str())) scope.out.layout = i;
-    gui::record_last_item(scope.ui, gui::Role::MenuItem, saved[i].name, true, true);
-    gui::pop_id();
+    toolkit::push_id(static_cast<int>(i));
+    if (toolkit::selectable(saved[i].name.c_str())) scope.out.layout = i;
+    toolkit::record_last_item(scope.ui, toolkit::Role::MenuItem, saved[i].name, true, true);
+    toolkit::pop_id();
   }
   pop_body();
-  gui::end_menu();
+  toolkit::end_menu();
 }
 
-void apply_restore_layout(const app::View& /*app*/, const MenuBarOutput& out,
-                          app::CommandSink& sink) {
-  if (out.layout) sink.push(app::command::RestoreSavedLayout{*out.layout});
+void apply_restore_layout(const app::core::View& /*app*/, const MenuBarOutput& out,
+                          app::core::CommandSink& sink) {
+  if (out.layout) sink.push(app::core::command::RestoreSavedLayout{*out.layout});
 }
 
-}  // namespace tavro::menus
+}  // namespace tavro::ui::menus

@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <optional>
 
-namespace tavro::menus {
+namespace tavro::ui::menus {
 
 struct SceneMenu {
   std::optional<std::uint8_t> menu;
   bool close = false;
 };
 
-}  // namespace tavro::menus
+}  // namespace tavro::ui::menus

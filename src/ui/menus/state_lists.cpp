@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace tavro::menus {
+namespace tavro::ui::menus {
 
 namespace {
 using Kind = keymap::MenuItem::Kind;
@@ -39,4 +39,4 @@ std::string_view state_list_title(Kind kind) {
   }
 }
 
-}  // namespace tavro::menus
+}  // namespace tavro::ui::menus

@@ -21,15 +21,15 @@
 #include "ui/menus/bar_output.h"
 #include "ui/toolkit/context.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 class View;
 }
 
-namespace tavro::menus {
+namespace tavro::ui::menus {
 
 struct StateListScope {
-  gui::Context& ui;
-  const app::View& app;
+  toolkit::Context& ui;
+  const app::core::View& app;
   const keymap::CommandState& state;
   MenuBarOutput& out;
 };
@@ -38,7 +38,8 @@ struct StateList {
   keymap::MenuItem::Kind kind = keymap::MenuItem::Kind::OpenRecent;
   void (*draw)(StateListScope& scope) = nullptr;
   // Null when the choice needs nothing after the bar.
-  void (*apply)(const app::View& app, const MenuBarOutput& out, app::CommandSink& sink) = nullptr;
+  void (*apply)(const app::core::View& app, const MenuBarOutput& out,
+                app::core::CommandSink& sink) = nullptr;
 };
 
 // Every registered list, in registration order.
@@ -51,15 +52,19 @@ std::string_view state_list_title(keymap::MenuItem::Kind kind);
 // ---- the lists (one file each) ------------------------------------------------------------
 // File › Open Recent: the recent records, greyed when gone; Clear Menu.
 void open_recent_list(StateListScope& scope);
-void apply_open_recent(const app::View& app, const MenuBarOutput& out, app::CommandSink& sink);
+void apply_open_recent(const app::core::View& app, const MenuBarOutput& out,
+                       app::core::CommandSink& sink);
 // View › Panels: every panel but Blank, ticked when shown; the choice brings it into view.
 void panels_list(StateListScope& scope);
-void apply_panels(const app::View& app, const MenuBarOutput& out, app::CommandSink& sink);
+void apply_panels(const app::core::View& app, const MenuBarOutput& out,
+                  app::core::CommandSink& sink);
 // Layout › Restore Layout: the saved layouts by name; the choice puts one in place.
 void restore_layout_list(StateListScope& scope);
-void apply_restore_layout(const app::View& app, const MenuBarOutput& out, app::CommandSink& sink);
+void apply_restore_layout(const app::core::View& app, const MenuBarOutput& out,
+                          app::core::CommandSink& sink);
 // Navigate › Findings: the findings filter's player, kind and class rows.
 void findings_list(StateListScope& scope);
-void apply_findings(const app::View& app, const MenuBarOutput& out, app::CommandSink& sink);
+void apply_findings(const app::core::View& app, const MenuBarOutput& out,
+                    app::core::CommandSink& sink);
 
-}  // namespace tavro::menus
+}  // namespace tavro::ui::menus

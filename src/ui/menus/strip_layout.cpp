@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tavro::menus {
+namespace tavro::ui::menus {
 
 float strip_left(float bar_left, float bar_right, float after_titles, float remembered_width) {
   const float centre = (bar_left + bar_right) * 0.5F;
@@ -28,4 +28,4 @@ bool strip_selected(const keymap::CommandState& state, keymap::Action action) {
   return keymap::checked(state, action).value_or(false);
 }
 
-}  // namespace tavro::menus
+}  // namespace tavro::ui::menus

@@ -15,7 +15,7 @@
 #include "keymap/action.h"
 #include "keymap/command_state.h"
 
-namespace tavro::menus {
+namespace tavro::ui::menus {
 
 inline constexpr float STRIP_HEIGHT = 22.0F;
 inline constexpr float STRIP_SPACING = 2.0F;
@@ -34,4 +34,4 @@ bool strip_shows_back_button(const keymap::CommandState& state);
 // A strip button is shown selected when its command is checked (Stop never is).
 bool strip_selected(const keymap::CommandState& state, keymap::Action action);
 
-}  // namespace tavro::menus
+}  // namespace tavro::ui::menus

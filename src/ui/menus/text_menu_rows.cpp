@@ -7,9 +7,9 @@
 #include "ui/toolkit/text_menu.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::menus {
+namespace tavro::ui::menus {
 
-std::uint8_t text_menu_rows(gui::Context& ui, gui::Id box,
+std::uint8_t text_menu_rows(toolkit::Context& ui, toolkit::Id box,
                             std::span<const keymap::KeyBinding> bindings, bool can_undo) {
 #if defined(__APPLE__)
   constexpr bool APPLE = true;
@@ -18,17 +18,18 @@ std::uint8_t text_menu_rows(gui::Context& ui, gui::Id box,
 #endif
   std::uint8_t chosen = text_menu::NOTHING;
   for (const auto& row :
-       text_menu::table(gui::text_menu::has_selection(box), can_undo, bindings, APPLE)) {
+       text_menu::table(toolkit::text_menu::has_selection(box), can_undo, bindings, APPLE)) {
     const std::string text = i18n::tr(row.message);
-    gui::push_id(row.command);
-    if (gui::menu_item(text.c_str(), row.keys ? row.keys->c_str() : nullptr, false, row.enabled))
+    toolkit::push_id(row.command);
+    if (toolkit::menu_item(text.c_str(), row.keys ? row.keys->c_str() : nullptr, false,
+                           row.enabled))
       chosen = row.command;
-    gui::record_last_item(ui, gui::Role::MenuItem, text, row.enabled, row.enabled);
-    gui::pop_id();
+    toolkit::record_last_item(ui, toolkit::Role::MenuItem, text, row.enabled, row.enabled);
+    toolkit::pop_id();
   }
-  if (chosen <= static_cast<std::uint8_t>(gui::text_menu::Command::SelectAll))
-    gui::text_menu::queue(ui, box, static_cast<gui::text_menu::Command>(chosen));
+  if (chosen <= static_cast<std::uint8_t>(toolkit::text_menu::Command::SelectAll))
+    toolkit::text_menu::queue(ui, box, static_cast<toolkit::text_menu::Command>(chosen));
   return chosen;
 }
 
-}  // namespace tavro::menus
+}  // namespace tavro::ui::menus

@@ -15,11 +15,11 @@
 #include "ui/menus/text_menu_table.h"
 #include "ui/toolkit/context.h"
 
-namespace tavro::menus {
+namespace tavro::ui::menus {
 
 // Draws the six rows for the box (inside an open menu) and returns the command chosen: a text
 // command (queued for the box, gui/text_menu.h), text_menu::UNDO, or text_menu::NOTHING.
-std::uint8_t text_menu_rows(gui::Context& ui, gui::Id box,
+std::uint8_t text_menu_rows(toolkit::Context& ui, toolkit::Id box,
                             std::span<const keymap::KeyBinding> bindings, bool can_undo);
 
-}  // namespace tavro::menus
+}  // namespace tavro::ui::menus

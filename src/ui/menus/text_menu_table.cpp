@@ -4,7 +4,7 @@
 
 #include "keymap/keys.h"
 
-namespace tavro::menus::text_menu {
+namespace tavro::ui::menus::text_menu {
 
 namespace {
 
@@ -34,4 +34,4 @@ std::array<Row, 6> table(bool has_selection, bool can_undo,
   }};
 }
 
-}  // namespace tavro::menus::text_menu
+}  // namespace tavro::ui::menus::text_menu

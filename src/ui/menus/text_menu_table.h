@@ -17,7 +17,7 @@
 
 #include "keymap/keymap.h"
 
-namespace tavro::menus::text_menu {
+namespace tavro::ui::menus::text_menu {
 
 // What the menu reports besides the text commands 0 to 4 (cut, copy, paste, delete, select all).
 inline constexpr std::uint8_t UNDO = 255;
@@ -37,4 +37,4 @@ struct Row {
 std::array<Row, 6> table(bool has_selection, bool can_undo,
                          std::span<const keymap::KeyBinding> bindings, bool apple);
 
-}  // namespace tavro::menus::text_menu
+}  // namespace tavro::ui::menus::text_menu

@@ -7,7 +7,7 @@
 #include "i18n/localizer.h"
 #include "i18n/units.h"
 
-namespace tavro::review_panel {
+namespace tavro::ui::review_panels {
 
 std::string player_line(const PlayerLabel& player) {
   const bool named = player.name && !player.name->empty();
@@ -38,7 +38,7 @@ ClassLabel class_label(const review::MoveClasses& classes, std::size_t index) {
     const bool mildest =
         index + 1 == classes.size() && index < 5 && named && classes.names[index] == "Best";
     out.key = mildest ? "best" : std::string(class_key(index));
-    out.name = settings_window::standard_class_name(mildest ? 5 : index);
+    out.name = app::settings_form::standard_class_name(mildest ? 5 : index);
   } else {
     out.key = "custom";
     out.name = classes.names[index];
@@ -74,4 +74,4 @@ std::string fit_with_ellipsis(const std::string& text, float width,
   return text.substr(0, cuts.empty() ? 0 : cuts[lo]) + ELLIPSIS;
 }
 
-}  // namespace tavro::review_panel
+}  // namespace tavro::ui::review_panels

@@ -15,7 +15,7 @@
 
 #include "review/classes.h"
 
-namespace tavro::review_panel {
+namespace tavro::ui::review_panels {
 
 struct PlayerLabel {
   std::optional<std::string> name;
@@ -44,4 +44,4 @@ std::string signed_points(double value);
 std::string fit_with_ellipsis(const std::string& text, float width,
                               const std::function<float(const std::string&)>& measure);
 
-}  // namespace tavro::review_panel
+}  // namespace tavro::ui::review_panels

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace tavro::shape_diagram {
+namespace tavro::ui::review_panels {
 
 std::optional<ShapeDiagram> build(const game::Board& board, game::Color colour,
                                   std::optional<game::Point> move, const game::RuleSet& rules) {
@@ -46,4 +46,4 @@ std::optional<ShapeDiagram> build(const game::Board& board, game::Color colour,
   return d;
 }
 
-}  // namespace tavro::shape_diagram
+}  // namespace tavro::ui::review_panels

@@ -14,7 +14,7 @@
 #include "game/rules.h"
 #include "game/shapes.h"
 
-namespace tavro::shape_diagram {
+namespace tavro::ui::review_panels {
 
 struct ShapeDiagram {
   game::shapes::ShapeName shape;
@@ -30,4 +30,4 @@ struct ShapeDiagram {
 std::optional<ShapeDiagram> build(const game::Board& board, game::Color colour,
                                   std::optional<game::Point> move, const game::RuleSet& rules);
 
-}  // namespace tavro::shape_diagram
+}  // namespace tavro::ui::review_panels

@@ -8,11 +8,11 @@
 #include "i18n/localizer.h"
 #include "ui/review_panels/shape_diagram.h"
 
-namespace tavro::shape_help {
+namespace tavro::ui::review_panels {
 
 std::optional<ShapeInfo> shape_info(const game::Board& board, game::Color colour,
                                     std::optional<game::Point> move, const game::RuleSet& rules) {
-  auto diagram = shape_diagram::build(board, colour, move, rules);
+  auto diagram = review_panels::build(board, colour, move, rules);
   if (!diagram || !move) return std::nullopt;
   ShapeInfo info;
   info.name = diagram->shape.name;
@@ -117,15 +117,16 @@ ShapeText shape_point_text(std::string_view name) {
   return {std::string(name), std::nullopt};
 }
 
-float distance_to(const gui::Rect& rect, gui::Vec2 point) {
+float distance_to(const toolkit::Rect& rect, toolkit::Vec2 point) {
   if (!(rect.width() > 0) || !(rect.height() > 0)) return std::numeric_limits<float>::infinity();
   const float dx = std::max({rect.min.x - point.x, 0.0F, point.x - rect.max.x});
   const float dy = std::max({rect.min.y - point.y, 0.0F, point.y - rect.max.y});
   return std::hypot(dx, dy);
 }
 
-bool popup_stays(const gui::Rect& anchor, const gui::Rect& popup, gui::Vec2 pointer, float reach) {
+bool popup_stays(const toolkit::Rect& anchor, const toolkit::Rect& popup, toolkit::Vec2 pointer,
+                 float reach) {
   return distance_to(anchor, pointer) <= reach || distance_to(popup, pointer) <= reach;
 }
 
-}  // namespace tavro::shape_help
+}  // namespace tavro::ui::review_panels

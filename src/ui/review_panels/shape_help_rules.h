@@ -17,7 +17,7 @@
 #include "game/rules.h"
 #include "ui/toolkit/geometry.h"
 
-namespace tavro::shape_help {
+namespace tavro::ui::review_panels {
 
 // The part of the board around a shape, for the help popup.
 struct ShapePicture {
@@ -66,8 +66,9 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> point_numbers(std::string
 
 // The straight-line distance from a point to a rectangle (0 inside it); an empty rectangle is
 // infinitely far.
-float distance_to(const gui::Rect& rect, gui::Vec2 point);
+float distance_to(const toolkit::Rect& rect, toolkit::Vec2 point);
 // Whether the help popup stays: the pointer within `reach` of the clicked name or of the popup.
-bool popup_stays(const gui::Rect& anchor, const gui::Rect& popup, gui::Vec2 pointer, float reach);
+bool popup_stays(const toolkit::Rect& anchor, const toolkit::Rect& popup, toolkit::Vec2 pointer,
+                 float reach);
 
-}  // namespace tavro::shape_help
+}  // namespace tavro::ui::review_panels

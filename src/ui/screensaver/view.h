@@ -23,7 +23,7 @@
 #include "ui/board/text.h"
 #include "ui/toolkit/painter.h"
 
-namespace tavro::screensaver {
+namespace tavro::ui::screensaver {
 
 using services::feed::FeedGame;
 using services::feed::Snapshot;
@@ -75,7 +75,7 @@ struct ViewMetrics {
 };
 
 // Draws one view over `area`.
-void draw_view(gui::Painter& painter, gui::Rect area, const std::optional<Snapshot>& shown,
+void draw_view(toolkit::Painter& painter, toolkit::Rect area, const std::optional<Snapshot>& shown,
                const ViewMetrics& metrics);
 
-}  // namespace tavro::screensaver
+}  // namespace tavro::ui::screensaver

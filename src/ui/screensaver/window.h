@@ -13,22 +13,22 @@
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/host.h"
 
-namespace tavro::screensaver {
+namespace tavro::ui::screensaver {
 
 // The window's input of a frame as the end test reads it. The window learns of focus only when
 // it goes: a frame without a focus loss counts as focus had.
-std::vector<InputEvent> input_of(std::span<const gui::InputEvent> events);
+std::vector<app::screensaver::InputEvent> input_of(std::span<const toolkit::InputEvent> events);
 
-class ScreensaverApp final : public gui::Application {
+class ScreensaverApp final : public toolkit::Application {
  public:
   ScreensaverApp(std::shared_ptr<SharedSnapshot> shared, bool full_screen);
-  void logic(gui::Context& ui) override { (void)ui; }
-  void update(gui::Context& ui) override;
+  void logic(toolkit::Context& ui) override { (void)ui; }
+  void update(toolkit::Context& ui) override;
   [[nodiscard]] bool ended() const { return ended_; }
 
  private:
   std::shared_ptr<SharedSnapshot> shared_;
-  EndState end_;
+  app::screensaver::EndState end_;
   bool quit_on_input_ = false;
   bool ended_ = false;
 };
@@ -36,6 +36,6 @@ class ScreensaverApp final : public gui::Application {
 // Opens the window (title "Tavro.AI", 1280 × 800 points, full screen in FullScreen mode), starts
 // the poller and runs until the window closes. NoWindow returns 0 at once; 1 when no window could
 // be opened.
-int run(ScreensaverMode mode);
+int run(app::screensaver::ScreensaverMode mode);
 
-}  // namespace tavro::screensaver
+}  // namespace tavro::ui::screensaver

@@ -35,32 +35,34 @@
 #include "ui/shell/startup_client.h"
 #include "ui/status/shown_engine.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 constexpr std::string_view TARGET = "tavro_app::app";
 
 // What the Logs window shows in the documented scenes: a user's session of the same game, not the
 // run that draws the scenes (its folders and clock).
-app::LogRingHandle scene_log() {
-  auto ring = std::make_shared<app::LogRing>();
+base::LogRingHandle scene_log() {
+  auto ring = std::make_shared<base::LogRing>();
   struct Line {
     int second;
-    log::Level level;
+    base::log::Level level;
     const char* target;
     const char* message;
   };
   static constexpr Line LINES[] = {
-      {0, log::Level::Info, "tavro_app::app", "window opened renderer=gpu width=1500 height=950"},
-      {1, log::Level::Info, "tavro_app::app::engine",
+      {0, base::log::Level::Info, "tavro_app::app",
+       "window opened renderer=gpu width=1500 height=950"},
+      {1, base::log::Level::Info, "tavro_app::app::engine",
        "engine started program=~/.local/share/tavro/engines/katago-1.16.4-opencl/katago"},
-      {3, log::Level::Info, "tavro_engine", "KataGo v1.16.4 (OpenCL) is ready"},
-      {4, log::Level::Info, "tavro_app::app",
+      {3, base::log::Level::Info, "tavro_engine", "KataGo v1.16.4 (OpenCL) is ready"},
+      {4, base::log::Level::Info, "tavro_app::app",
        "record shown path=~/.local/share/tavro/games/spring-league-round-4.sgf moves=83"},
-      {4, log::Level::Info, "tavro_app::files", "stored analysis read nodes=84 failures=0"},
-      {9, log::Level::Info, "tavro_app::updates",
+      {4, base::log::Level::Info, "tavro_app::files", "stored analysis read nodes=84 failures=0"},
+      {9, base::log::Level::Info, "tavro_app::updates",
        "update offered engine=1.17.2 model=kata1-b18c384nbt-s9996604416-d4316597426"},
-      {38, log::Level::Warn, "tavro_engine", "the engine is tuning OpenCL for this GPU once"},
-      {95, log::Level::Info, "tavro_app::analysis", "whole game analysed positions=84 visits=400"},
+      {38, base::log::Level::Warn, "tavro_engine", "the engine is tuning OpenCL for this GPU once"},
+      {95, base::log::Level::Info, "tavro_app::analysis",
+       "whole game analysed positions=84 visits=400"},
   };
   // 2026-05-16 09:41:00 UTC, the day of the game.
   const std::chrono::system_clock::time_point start{std::chrono::seconds(1778924460)};
@@ -70,11 +72,11 @@ app::LogRingHandle scene_log() {
 }
 }  // namespace
 
-AppFrameClient::AppFrameClient(main::Startup startup, gui::Host* host)
+AppFrameClient::AppFrameClient(app::startup::Startup startup, toolkit::Host* host)
     : host_(host),
       event_ring_(startup.screenshots  ? scene_log()
                   : startup.event_ring ? startup.event_ring
-                                       : std::make_shared<app::LogRing>()),
+                                       : std::make_shared<base::LogRing>()),
       settings_path_(startup.settings_path),
       locale_(startup.locale),
       screenshots_(startup.screenshots.has_value()),
@@ -82,7 +84,7 @@ AppFrameClient::AppFrameClient(main::Startup startup, gui::Host* host)
       settings_warnings_(startup.warnings) {}
 
 std::expected<std::unique_ptr<AppFrameClient>, std::string> AppFrameClient::create(
-    main::Startup startup, app::AppServices services, gui::Host* host) {
+    app::startup::Startup startup, app::core::AppServices services, toolkit::Host* host) {
   std::unique_ptr<AppFrameClient> client(new AppFrameClient(startup, host));
   if (!services.after_first_frame) {
     services.after_first_frame = [held = client->after_first_frame_](std::function<void()> work) {
@@ -90,9 +92,10 @@ std::expected<std::unique_ptr<AppFrameClient>, std::string> AppFrameClient::crea
     };
   }
   for (const auto& w : startup.warnings) {
-    log::warn(TARGET, "settings warning", {log::field("warning", settings::to_string(w))});
+    base::log::warn(TARGET, "settings warning",
+                    {base::log::field("warning", settings::to_string(w))});
   }
-  auto built = app::App::create(std::move(startup), std::move(services));
+  auto built = app::core::App::create(std::move(startup), std::move(services));
   if (!built) return std::unexpected(built.error());
   client->app_ = std::move(*built);
   return client;
@@ -103,7 +106,7 @@ AppFrameClient::~AppFrameClient() {
   if (screenshots_) status::show_engine_as(std::nullopt);
 }
 
-void AppFrameClient::apply_at_start(gui::Context& ui) {
+void AppFrameClient::apply_at_start(toolkit::Context& ui) {
   std::optional<std::filesystem::path> folder;
   if (settings_path_) folder = settings_path_->parent_path();
   shell::apply_at_start(ui, folder, locale_, app_->view().settings());
@@ -111,10 +114,10 @@ void AppFrameClient::apply_at_start(gui::Context& ui) {
 
 std::string AppFrameClient::title() const {
   const auto& doc = app_->view().document();
-  return files::window_title(doc, doc.modified);
+  return app::files::window_title(doc, doc.modified);
 }
 
-void add_record_glyphs(gui::Context& ui, std::string_view characters,
+void add_record_glyphs(toolkit::Context& ui, std::string_view characters,
                        const std::optional<std::filesystem::path>& path) {
   // Every printable ASCII character is taken in first: a name or comment of nothing else then
   // brings none.
@@ -125,12 +128,12 @@ void add_record_glyphs(gui::Context& ui, std::string_view characters,
   ui.add_glyphs(characters);
 }
 
-void add_record_glyphs(gui::Context& ui, const game::Game& game,
+void add_record_glyphs(toolkit::Context& ui, const game::Game& game,
                        const std::optional<std::filesystem::path>& path) {
-  add_record_glyphs(ui, files::record_characters(game), path);
+  add_record_glyphs(ui, app::files::record_characters(game), path);
 }
 
-void AppFrameClient::show_document(gui::Context& ui) {
+void AppFrameClient::show_document(toolkit::Context& ui) {
   const auto& doc = app_->view().document();
   if (shown_document_ && *shown_document_ == doc.id) return;
   shown_document_ = doc.id;
@@ -142,19 +145,20 @@ void AppFrameClient::show_document(gui::Context& ui) {
     add_record_glyphs(ui, app_->view().game(), doc.path);
   }
   if (doc.path) {
-    log::info(TARGET, "record shown",
-              {log::field("path", doc.path->string()),
-               log::field("nodes", static_cast<std::int64_t>(app_->view().game().node_count()))});
+    base::log::info(
+        TARGET, "record shown",
+        {base::log::field("path", doc.path->string()),
+         base::log::field("nodes", static_cast<std::int64_t>(app_->view().game().node_count()))});
   }
 }
 
-void AppFrameClient::send_title(gui::Context& ui) {
+void AppFrameClient::send_title(toolkit::Context& ui) {
   if (auto changed = window_title_.update(app_->view().document())) {
-    ui.push_command(gui::command::SetTitle{std::move(*changed)});
+    ui.push_command(toolkit::command::SetTitle{std::move(*changed)});
   }
 }
 
-void AppFrameClient::ask_repaint(gui::Context& ui) {
+void AppFrameClient::ask_repaint(toolkit::Context& ui) {
   if (auto wait = app_->take_repaint_delay()) {
     if (wait->count() == 0) {
       ui.request_repaint();
@@ -182,24 +186,26 @@ void AppFrameClient::word_settings_problems() {
     return;
   }
   std::vector<std::string> clauses;
-  for (const auto& w : settings_warnings_) clauses.push_back(i18n::describe::settings_warning(w));
-  const auto joined = files::warnings_more(clauses);
+  for (const auto& w : settings_warnings_) clauses.push_back(describe::settings_warning(w));
+  const auto joined = app::files::warnings_more(clauses);
   if (!joined || *joined == worded) return;
-  app_->apply(app::command::NoticeCardsSeen{0, std::nullopt, shown});
-  app_->apply(app::command::PostNotice{
+  app_->apply(app::core::command::NoticeCardsSeen{0, std::nullopt, shown});
+  app_->apply(app::core::command::PostNotice{
       notices::NoticeKind::Warning,
       notices::message("files-settings-problems", {{"warnings", *joined}})});
 }
 
-void AppFrameClient::logic_step(gui::Context& ui, std::chrono::steady_clock::time_point /*now*/) {
+void AppFrameClient::logic_step(toolkit::Context& ui,
+                                std::chrono::steady_clock::time_point /*now*/) {
   app_->logic();
   word_settings_problems();
-  if (app_->take_request(app::FrameRequest::RaiseWindow)) ui.push_command(gui::command::Focus{});
+  if (app_->take_request(app::core::FrameRequest::RaiseWindow))
+    ui.push_command(toolkit::command::Focus{});
   show_document(ui);
   ask_repaint(ui);
 }
 
-void AppFrameClient::record_window_placement(gui::Context& ui) {
+void AppFrameClient::record_window_placement(toolkit::Context& ui) {
   // The documented scenes draw a window of their own size, in no kept place.
   if (screenshots_) return;
   if (!placement_) placement_.emplace(app_->view().settings().ui);
@@ -207,20 +213,20 @@ void AppFrameClient::record_window_placement(gui::Context& ui) {
   WindowPlacement::record(ui, *app_);
 }
 
-void AppFrameClient::close_window_and_fullscreen(gui::Context& ui) {
+void AppFrameClient::close_window_and_fullscreen(toolkit::Context& ui) {
   // A pop-out in a window of its own takes the Close Window of its own keys (popout_input.h):
   // what is asked here goes to the auxiliary windows (the one holding the keyboard, else the
   // front one).
-  if (app_->take_request(app::FrameRequest::CloseWindow)) aux_window::close_front(ui);
-  if (app_->take_request(app::FrameRequest::Fullscreen)) {
+  if (app_->take_request(app::core::FrameRequest::CloseWindow)) frame::aux_window::close_front(ui);
+  if (app_->take_request(app::core::FrameRequest::Fullscreen)) {
     // The target is the main window: no area is popped out into a window of its own yet.
     const bool now_on = host_ != nullptr ? host_->fullscreen() : fullscreen_;
     fullscreen_ = !now_on;
-    ui.push_command(gui::command::Fullscreen{fullscreen_});
+    ui.push_command(toolkit::command::Fullscreen{fullscreen_});
   }
 }
 
-void AppFrameClient::draw(gui::Context& ui) {
+void AppFrameClient::draw(toolkit::Context& ui) {
   AppSink sink(*app_);
   passes::FrameScope scope{ui, *app_, *event_ring_, ui_states_, sink};
   record_pointer_scale(ui);
@@ -250,7 +256,7 @@ void AppFrameClient::draw(gui::Context& ui) {
   }
 }
 
-void AppFrameClient::presented(gui::Context& /*ui*/) {
+void AppFrameClient::presented(toolkit::Context& /*ui*/) {
   const auto now = std::chrono::steady_clock::now();
   const auto since = [&] {
     return std::chrono::duration<double, std::milli>(now - process_start_).count();
@@ -263,15 +269,19 @@ void AppFrameClient::presented(gui::Context& /*ui*/) {
   const bool first = !first_frame_logged_;
   if (first) {
     first_frame_logged_ = true;
-    log::debug(TARGET, "event loop started",
-               {log::field("since_start_ms", since()), log::field("clock_ms", clock_ms),
-                log::field("rss_kb", resident_kb()), log::field("hwm_kb", peak_resident_kb())});
+    base::log::debug(
+        TARGET, "event loop started",
+        {base::log::field("since_start_ms", since()), base::log::field("clock_ms", clock_ms),
+         base::log::field("rss_kb", resident_kb()),
+         base::log::field("hwm_kb", peak_resident_kb())});
   }
   if (board_shown_due_ && !board_shown_logged_) {
     board_shown_logged_ = true;
-    log::debug(TARGET, "record board shown",
-               {log::field("since_start_ms", since()), log::field("clock_ms", clock_ms),
-                log::field("rss_kb", resident_kb()), log::field("hwm_kb", peak_resident_kb())});
+    base::log::debug(
+        TARGET, "record board shown",
+        {base::log::field("since_start_ms", since()), base::log::field("clock_ms", clock_ms),
+         base::log::field("rss_kb", resident_kb()),
+         base::log::field("hwm_kb", peak_resident_kb())});
   }
   // What was held for the first whole frame starts now (after the lines above: a first frame
   // that shows the record's board has shown it before the held work starts).
@@ -286,7 +296,7 @@ void AppFrameClient::after_first_frame(std::function<void()> work) {
   after_first_frame_->push_back(std::move(work));
 }
 
-void AppFrameClient::end_frame(gui::Context& ui) {
+void AppFrameClient::end_frame(toolkit::Context& ui) {
   // What the commands of this frame's keys set going is due later too.
   ask_repaint(ui);
   // Last: what this frame changed in the settings, by its windows or its keys, takes effect, and
@@ -294,17 +304,18 @@ void AppFrameClient::end_frame(gui::Context& ui) {
   apply_settings_changes(*app_, ui);
 }
 
-void AppFrameClient::on_dropped_files(gui::Context& ui, std::vector<std::filesystem::path> files) {
+void AppFrameClient::on_dropped_files(toolkit::Context& ui,
+                                      std::vector<std::filesystem::path> files) {
   (void)ui;
-  app_->apply(app::command::OpenDropped{std::move(files)});
+  app_->apply(app::core::command::OpenDropped{std::move(files)});
 }
 
-void AppFrameClient::on_dropped_text(gui::Context& ui, std::string text) {
+void AppFrameClient::on_dropped_text(toolkit::Context& ui, std::string text) {
   (void)ui;
-  app_->apply(app::command::DropText{std::move(text)});
+  app_->apply(app::core::command::DropText{std::move(text)});
 }
 
-void AppFrameClient::frame_input(gui::Context& ui) {
+void AppFrameClient::frame_input(toolkit::Context& ui) {
   auto built = build_frame_input(ui);
   built.input.guards.area_gesture =
       app_->view().states().area_gesture.holds_escape(ui.frame_number());
@@ -314,26 +325,27 @@ void AppFrameClient::frame_input(gui::Context& ui) {
   // The browser's list keeps its keys from the keymap while it has the keyboard.
   if (const auto* browser = app_->view().file_browser()) {
     built.input.guards.browser_has_keyboard = browser->model.keyboard_owner;
-    built.input.guards.browser_grid_horizontal = files::thumbnails_shown(browser->model);
+    built.input.guards.browser_grid_horizontal = app::files::thumbnails_shown(browser->model);
   }
   apply_frame_input_result(ui, app_->view().keymap(), built, app_->handle_frame_input(built.input));
 }
 
-bool AppFrameClient::withholds(const gui::Context& ui, const gui::InputEvent& event) const {
+bool AppFrameClient::withholds(const toolkit::Context& ui, const toolkit::InputEvent& event) const {
   // The find box's Escape closes the bar; the box would put its old text back.
-  if (const auto* key = std::get_if<gui::KeyEvent>(&event);
+  if (const auto* key = std::get_if<toolkit::KeyEvent>(&event);
       key && key->pressed && app_->view().states().find.box_active) {
-    if (auto chord = key_chord(*key); chord && chord->key == keymap::Key::Escape) return true;
+    if (auto chord = frame::key_chord(*key); chord && chord->key == keymap::Key::Escape)
+      return true;
   }
   // The Ident box's open list takes Down, Up, Enter, Tab and Escape before the box sees them.
-  if (const auto* key = std::get_if<gui::KeyEvent>(&event);
-      key && key->pressed && app::node_props::is_list_key(key->key) &&
-      app::node_props::any_list_open(app_->view().states().props_panel))
+  if (const auto* key = std::get_if<toolkit::KeyEvent>(&event);
+      key && key->pressed && app::core::node_props::is_list_key(key->key) &&
+      app::core::node_props::any_list_open(app_->view().states().props_panel))
     return true;
-  return withheld_from_widgets(app_->view().keymap(), read_guards(ui, true), event);
+  return frame::withheld_from_widgets(app_->view().keymap(), frame::read_guards(ui, true), event);
 }
 
-bool AppFrameClient::on_close_requested(gui::Context& /*ui*/) {
+bool AppFrameClient::on_close_requested(toolkit::Context& /*ui*/) {
   if (screenshots_) return true;
   return app_->window_close_requested();
 }
@@ -344,37 +356,37 @@ void AppFrameClient::on_exit() {
   if (exited_ || !app_) return;
   exited_ = true;
   app_->exit();
-  log::debug(TARGET, "exiting");
+  base::log::debug(TARGET, "exiting");
 }
 
 bool AppFrameClient::has_scene(std::uint8_t scene) const {
   return scene_override(scene) != nullptr;
 }
 
-void AppFrameClient::enter_scene(gui::Context& /*ui*/, std::uint8_t scene) {
+void AppFrameClient::enter_scene(toolkit::Context& /*ui*/, std::uint8_t scene) {
   app_->note_changed_outside();
   if (const auto* row = scene_override(scene)) {
-    row->set_up(app::core_of(*app_));
+    row->set_up(app::core::core_of(*app_));
     if (row->set_up_interface != nullptr) row->set_up_interface(ui_states_);
   }
 }
 
-void AppFrameClient::leave_scene(gui::Context& /*ui*/, std::uint8_t scene) {
+void AppFrameClient::leave_scene(toolkit::Context& /*ui*/, std::uint8_t scene) {
   app_->note_changed_outside();
   if (const auto* row = scene_override(scene)) {
-    row->tear_down(app::core_of(*app_));
+    row->tear_down(app::core::core_of(*app_));
     if (row->tear_down_interface != nullptr) row->tear_down_interface(ui_states_);
   }
 }
 
-void AppFrameClient::stage_offer(gui::Context& /*ui*/) {
+void AppFrameClient::stage_offer(toolkit::Context& /*ui*/) {
   app_->note_changed_outside();
-  app::Core& core = app::core_of(*app_);
-  app::scenes::stage_offer(core);
+  app::core::Core& core = app::core::core_of(*app_);
+  app::core::scenes::stage_offer(core);
   core.prepare_scenes();
   scene_status::close_popover(ui_states_);  // the indicator was seen; its popover is closed
   // The scenes run no engine but show the one their Engine tab reports running.
   status::show_engine_as(status::engine_state::Ready{});
 }
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

@@ -36,43 +36,44 @@
 #include "ui/shell/window_placement.h"
 #include "ui/toolkit/host.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 
 // Asks the window for the glyphs of a record's texts (file name, game information, node names
 // and comments) that its faces lack.
-void add_record_glyphs(gui::Context& ui, const game::Game& game,
+void add_record_glyphs(toolkit::Context& ui, const game::Game& game,
                        const std::optional<std::filesystem::path>& path);
 // The same with the record's characters gathered beforehand (files::record_characters).
-void add_record_glyphs(gui::Context& ui, std::string_view characters,
+void add_record_glyphs(toolkit::Context& ui, std::string_view characters,
                        const std::optional<std::filesystem::path>& path);
 
-class AppFrameClient final : public FrameClient {
+class AppFrameClient final : public frame::FrameClient {
  public:
   // Builds the App over the start-up record and the services; the error when its background
   // runtime cannot start. `host` may be null (tests drive the client headless).
   static std::expected<std::unique_ptr<AppFrameClient>, std::string> create(
-      main::Startup startup, app::AppServices services, gui::Host* host);
+      app::startup::Startup startup, app::core::AppServices services, toolkit::Host* host);
   ~AppFrameClient() override;
   AppFrameClient(const AppFrameClient&) = delete;
   AppFrameClient& operator=(const AppFrameClient&) = delete;
 
   // Applies the settings at start: edited messages, languages, fonts, coordinates, theme.
-  void apply_at_start(gui::Context& ui);
+  void apply_at_start(toolkit::Context& ui);
 
-  void logic_step(gui::Context& ui, std::chrono::steady_clock::time_point now) override;
-  void draw(gui::Context& ui) override;
-  void on_dropped_files(gui::Context& ui, std::vector<std::filesystem::path> files) override;
-  void on_dropped_text(gui::Context& ui, std::string text) override;
-  void frame_input(gui::Context& ui) override;
-  void end_frame(gui::Context& ui) override;
-  [[nodiscard]] bool withholds(const gui::Context& ui, const gui::InputEvent& event) const override;
+  void logic_step(toolkit::Context& ui, std::chrono::steady_clock::time_point now) override;
+  void draw(toolkit::Context& ui) override;
+  void on_dropped_files(toolkit::Context& ui, std::vector<std::filesystem::path> files) override;
+  void on_dropped_text(toolkit::Context& ui, std::string text) override;
+  void frame_input(toolkit::Context& ui) override;
+  void end_frame(toolkit::Context& ui) override;
+  [[nodiscard]] bool withholds(const toolkit::Context& ui,
+                               const toolkit::InputEvent& event) const override;
   // The window system asked to close: with unsaved edits the quit question asks first (never
   // in the documented scenes).
-  bool on_close_requested(gui::Context& ui) override;
+  bool on_close_requested(toolkit::Context& ui) override;
   [[nodiscard]] bool wants_exit() const override;
   // Logs the first frame shown ("event loop started") and the first that showed the opened
   // record's board ("record board shown"): the time since the program started, the memory.
-  void presented(gui::Context& ui) override;
+  void presented(toolkit::Context& ui) override;
   void on_exit() override;
   // Runs `work` once the first frame that draws the whole window is on the screen (at once when
   // it is already).
@@ -83,41 +84,43 @@ class AppFrameClient final : public FrameClient {
   void show_boards_first() { boards_first_ = true; }
 
   bool has_scene(std::uint8_t scene) const override;
-  void enter_scene(gui::Context& ui, std::uint8_t scene) override;
-  void leave_scene(gui::Context& ui, std::uint8_t scene) override;
-  void stage_offer(gui::Context& ui) override;
+  void enter_scene(toolkit::Context& ui, std::uint8_t scene) override;
+  void leave_scene(toolkit::Context& ui, std::uint8_t scene) override;
+  void stage_offer(toolkit::Context& ui) override;
 
-  [[nodiscard]] app::App& app() { return *app_; }
-  [[nodiscard]] const app::App& app() const { return *app_; }
+  [[nodiscard]] app::core::App& app() { return *app_; }
+  [[nodiscard]] const app::core::App& app() const { return *app_; }
   // The interface's own state beside the App (the dock's, the status's, the menu bar's).
   [[nodiscard]] InterfaceStates& ui_states() { return ui_states_; }
-  [[nodiscard]] bool logs_open() const { return app_->view().window_open(app::WindowId::Logs); }
+  [[nodiscard]] bool logs_open() const {
+    return app_->view().window_open(app::core::WindowId::Logs);
+  }
   // The window title of the open document, marked while it has unsaved edits.
   [[nodiscard]] std::string title() const;
   // Whether the frame last put the main window into full screen.
   [[nodiscard]] bool fullscreen() const { return fullscreen_; }
 
  private:
-  AppFrameClient(main::Startup startup, gui::Host* host);
-  void record_window_placement(gui::Context& ui);
-  void show_document(gui::Context& ui);
-  void send_title(gui::Context& ui);
-  void close_window_and_fullscreen(gui::Context& ui);
-  void ask_repaint(gui::Context& ui);
+  AppFrameClient(app::startup::Startup startup, toolkit::Host* host);
+  void record_window_placement(toolkit::Context& ui);
+  void show_document(toolkit::Context& ui);
+  void send_title(toolkit::Context& ui);
+  void close_window_and_fullscreen(toolkit::Context& ui);
+  void ask_repaint(toolkit::Context& ui);
   // The settings' problems in the interface language in force: the App words its notice before
   // the window applies the language, so it is worded again then and on every change of it.
   void word_settings_problems();
 
-  std::unique_ptr<app::App> app_;
+  std::unique_ptr<app::core::App> app_;
   InterfaceStates ui_states_;
-  gui::Host* host_ = nullptr;
-  app::LogRingHandle event_ring_;
+  toolkit::Host* host_ = nullptr;
+  base::LogRingHandle event_ring_;
   std::optional<std::filesystem::path> settings_path_;
   std::optional<std::string> locale_;
   bool screenshots_ = false;
   std::chrono::steady_clock::time_point process_start_;
   std::optional<std::uint64_t> shown_document_;
-  files::WindowTitle window_title_;
+  app::files::WindowTitle window_title_;
   bool fullscreen_ = false;
   std::optional<WindowPlacement> placement_;
   bool first_frame_logged_ = false;
@@ -133,4 +136,4 @@ class AppFrameClient final : public FrameClient {
   std::string settings_worded_in_;                            // the language of their notice
 };
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

@@ -10,15 +10,15 @@
 #include "app/core/app.h"
 #include "app/core/command.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 
-class AppSink final : public app::CommandSink {
+class AppSink final : public app::core::CommandSink {
  public:
-  explicit AppSink(app::App& app) : app_(app) {}
-  void push(app::Command command) override { app_.apply(command); }
+  explicit AppSink(app::core::App& app) : app_(app) {}
+  void push(app::core::Command command) override { app_.apply(command); }
 
  private:
-  app::App& app_;
+  app::core::App& app_;
 };
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

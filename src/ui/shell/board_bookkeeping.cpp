@@ -2,8 +2,10 @@
 // view generation, and a position that changed under the current node is analysed afresh.
 #include "ui/shell/passes.h"
 
-namespace tavro::shell::passes {
+namespace tavro::ui::shell::passes {
 
-void board_bookkeeping(FrameScope& scope) { scope.app.frame_step(app::FrameStep::AfterAreas); }
+void board_bookkeeping(FrameScope& scope) {
+  scope.app.frame_step(app::core::FrameStep::AfterAreas);
+}
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::ui::shell::passes

@@ -6,22 +6,22 @@
 #include "ui/frame/frame_input_guards.h"
 #include "ui/frame/key_chord.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 
-namespace fi = app::frame_input;
+namespace fi = app::core::frame_input;
 
-app::FrameGuards frame_guards(const gui::Context& ui, bool main_window) {
-  const InputGuards g = read_guards(ui, main_window);
-  app::FrameGuards out;
+app::core::FrameGuards frame_guards(const toolkit::Context& ui, bool main_window) {
+  const frame::InputGuards g = frame::read_guards(ui, main_window);
+  app::core::FrameGuards out;
   out.modal_open = g.modal_open;
   out.popup_open = g.popup_open;
   out.engine_popover_open = g.engine_popover_open;
   out.text_focus = g.text_focus;
   out.keyboard_elsewhere = main_window && g.keyboard_elsewhere && !g.modal_open;
   out.keyboard_held = g.keyboard_held;
-  out.aux_window_open = aux_windows::any_open(ui);
+  out.aux_window_open = frame::aux_windows::any_open(ui);
   // A menu the frame's keys closed while it was drawn still had those keys.
-  if (const auto* at = ui.memory().get<OpenAtInput>(gui::id(OPEN_AT_INPUT_ID));
+  if (const auto* at = ui.memory().get<frame::OpenAtInput>(toolkit::id(frame::OPEN_AT_INPUT_ID));
       at != nullptr && at->frame == ui.frame_number()) {
     out.popup_open = out.popup_open || at->popup;
     out.modal_open = out.modal_open || at->modal;
@@ -29,7 +29,7 @@ app::FrameGuards frame_guards(const gui::Context& ui, bool main_window) {
   return out;
 }
 
-BuiltFrameInput build_frame_input(const gui::Context& ui, std::optional<std::uint64_t> popout) {
+BuiltFrameInput build_frame_input(const toolkit::Context& ui, std::optional<std::uint64_t> popout) {
   BuiltFrameInput built;
   auto& in = built.input;
   in.guards = frame_guards(ui, !popout.has_value());
@@ -40,35 +40,36 @@ BuiltFrameInput build_frame_input(const gui::Context& ui, std::optional<std::uin
     std::visit(
         [&](const auto& ev) {
           using T = std::decay_t<decltype(ev)>;
-          if constexpr (std::is_same_v<T, gui::KeyEvent>) {
-            if (auto chord = key_chord(ev)) {
+          if constexpr (std::is_same_v<T, toolkit::KeyEvent>) {
+            if (auto chord = frame::key_chord(ev)) {
               in.events.emplace_back(fi::Key{*chord, ev.pressed, ev.repeat});
               built.log_index.push_back(i);
             }
-          } else if constexpr (std::is_same_v<T, gui::CopyEvent>) {
+          } else if constexpr (std::is_same_v<T, toolkit::CopyEvent>) {
             in.events.emplace_back(fi::Copy{});
             built.log_index.push_back(i);
-          } else if constexpr (std::is_same_v<T, gui::CutEvent>) {
+          } else if constexpr (std::is_same_v<T, toolkit::CutEvent>) {
             in.events.emplace_back(fi::Cut{});
             built.log_index.push_back(i);
-          } else if constexpr (std::is_same_v<T, gui::PasteEvent>) {
+          } else if constexpr (std::is_same_v<T, toolkit::PasteEvent>) {
             in.events.emplace_back(fi::Paste{ev.text});
             built.log_index.push_back(i);
-          } else if constexpr (std::is_same_v<T, gui::TextEvent>) {
+          } else if constexpr (std::is_same_v<T, toolkit::TextEvent>) {
             in.events.emplace_back(fi::Text{ev.text});
             built.log_index.push_back(i);
           }
         },
         events[i]);
   }
-  const gui::Modifiers m = ui.input().modifiers();
+  const toolkit::Modifiers m = ui.input().modifiers();
   in.modifiers = {
       .alt = m.alt, .ctrl = m.ctrl, .shift = m.shift, .mac_cmd = m.mac_cmd, .command = m.command};
   return built;
 }
 
-void apply_frame_input_result(gui::Context& ui, const keymap::Keymap& keymap,
-                              const BuiltFrameInput& built, const app::FrameInputResult& result) {
+void apply_frame_input_result(toolkit::Context& ui, const keymap::Keymap& keymap,
+                              const BuiltFrameInput& built,
+                              const app::core::FrameInputResult& result) {
   std::vector<std::size_t> gone;
   for (std::size_t i : result.consumed) {
     if (i < built.log_index.size()) gone.push_back(built.log_index[i]);
@@ -89,4 +90,4 @@ void apply_frame_input_result(gui::Context& ui, const keymap::Keymap& keymap,
   if (result.release_text_focus) ui.release_text_focus();
 }
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

@@ -21,24 +21,25 @@
 #include "keymap/keymap.h"
 #include "ui/toolkit/context.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 
 struct BuiltFrameInput {
-  app::FrameInput input;
+  app::core::FrameInput input;
   // For each event of `input`, the index of its event in the window's log.
   std::vector<std::size_t> log_index;
 };
 
 // The guards of the window as the App reads them (the flags the toolkit knows).
-app::FrameGuards frame_guards(const gui::Context& ui, bool main_window);
+app::core::FrameGuards frame_guards(const toolkit::Context& ui, bool main_window);
 
 // `popout` names the pop-out window whose input this is; none for the main window.
-BuiltFrameInput build_frame_input(const gui::Context& ui,
+BuiltFrameInput build_frame_input(const toolkit::Context& ui,
                                   std::optional<std::uint64_t> popout = std::nullopt);
 
 // Removes the consumed presses (and, when asked, every Undo or Redo press of the keymap) from the
 // window's log, and ends the editing of the active text field when asked.
-void apply_frame_input_result(gui::Context& ui, const keymap::Keymap& keymap,
-                              const BuiltFrameInput& built, const app::FrameInputResult& result);
+void apply_frame_input_result(toolkit::Context& ui, const keymap::Keymap& keymap,
+                              const BuiltFrameInput& built,
+                              const app::core::FrameInputResult& result);
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

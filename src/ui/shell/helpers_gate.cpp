@@ -2,7 +2,7 @@
 
 #include "runtime/runtime.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 
 void HelpersGate::open() {
   {
@@ -26,4 +26,4 @@ bool helpers_wait_for_windowing(std::size_t usable_cores) { return usable_cores 
 
 std::size_t helpers_gate_usable_cores() { return runtime::usable_processors(); }
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <mutex>
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 
 class HelpersGate {
  public:
@@ -38,4 +38,4 @@ class HelpersGate {
 // The cores this process may run on (its affinity), at least one.
 [[nodiscard]] std::size_t helpers_gate_usable_cores();
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

@@ -17,18 +17,18 @@
 #include "ui/windows/engine_setup/engine_setup_window_state.h"
 #include "ui/windows/first_run/first_run_state.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 
 struct InterfaceStates {
-  dock_view::DockStates dock;
+  dock_draw::DockStates dock;
   status::StatusState status;
   menus::FrameCommands frame_commands;
   menus::SceneMenu scene_menu;
   // The Engine & Model window's and the First Run prompt's.
-  engine_setup_ui::EngineSetupState engine_setup;
-  first_run_ui::FirstRunState first_run;
+  windows::engine_setup::EngineSetupState engine_setup;
+  windows::first_run::FirstRunState first_run;
   // the auxiliary windows' and the find bar's
   WindowStates windows;
 };
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

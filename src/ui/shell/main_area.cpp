@@ -2,14 +2,14 @@
 #include "ui/dock/draw/dock_draw.h"
 #include "ui/shell/passes.h"
 
-namespace tavro::shell::passes {
+namespace tavro::ui::shell::passes {
 
 void main_area(FrameScope& scope) {
-  app::App& app = scope.app;
-  dock_view::draw_dock(scope.ui, app.view(), scope.commands, scope.ui_states.dock,
+  app::core::App& app = scope.app;
+  dock_draw::draw_dock(scope.ui, app.view(), scope.commands, scope.ui_states.dock,
                        docking::WindowRef::main(), app.activity());
   // What the frame changed in the layouts goes into the settings (saved 600 ms later).
-  app.apply(app::command::WriteBackLayouts{});
+  app.apply(app::core::command::WriteBackLayouts{});
 }
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::ui::shell::passes

@@ -10,7 +10,7 @@
 #include "ui/windows/shape_help/shape_help_popup.h"
 #include "ui/windows/welcome/welcome_screen.h"
 
-namespace tavro::shell::passes {
+namespace tavro::ui::shell::passes {
 
 namespace {
 using S = FrameScope;
@@ -18,7 +18,7 @@ using S = FrameScope;
 // and, where they keep one, with their own state.
 template <auto Draw>
 void drawn(FrameScope& scope) {
-  if constexpr (std::is_invocable_v<decltype(Draw), gui::Context&, const app::View&>) {
+  if constexpr (std::is_invocable_v<decltype(Draw), toolkit::Context&, const app::core::View&>) {
     Draw(scope.ui, scope.app.view());
   } else {
     Draw(scope.ui, scope.app.view(), scope.commands);
@@ -32,7 +32,7 @@ void with(FrameScope& scope) {
 // One line per entry, in drawing order within its pass.
 constexpr std::array REGISTERED{
     PassEntry{Pass::Windows, "popover_escape",
-              [](S& s) { status::draw::take_popover_escape(s.ui, s.ui_states.status); }},
+              [](S& s) { status_draw::take_popover_escape(s.ui, s.ui_states.status); }},
     PassEntry{Pass::Windows, "quit", &quit},
     PassEntry{Pass::Windows, "windows", &windows},
     PassEntry{Pass::Windows, "theme_preview", &theme_preview_step},
@@ -43,38 +43,38 @@ constexpr std::array REGISTERED{
               }},
     PassEntry{Pass::MenuBar, "engine_status",
               [](S& s) {
-                status::draw::engine_status_overlay(s.ui, s.app.view(), s.commands,
-                                                    s.ui_states.status);
+                status_draw::engine_status_overlay(s.ui, s.app.view(), s.commands,
+                                                   s.ui_states.status);
               }},
     PassEntry{
         Pass::MenuBar, "progress_strip",
-        [](S& s) { status::draw::progress_strip_overlay(s.ui, s.app.view(), s.ui_states.status); }},
+        [](S& s) { status_draw::progress_strip_overlay(s.ui, s.app.view(), s.ui_states.status); }},
     PassEntry{Pass::MenuBar, "update_banner",
-              [](S& s) { status::draw::update_banner_overlay(s.ui, s.app.view(), s.commands); }},
+              [](S& s) { status_draw::update_banner_overlay(s.ui, s.app.view(), s.commands); }},
     PassEntry{Pass::MenuBar, "training_button", &training_button},
     PassEntry{Pass::Areas, "main_area", &main_area},
     PassEntry{Pass::Areas, "popouts", &popouts},
     PassEntry{Pass::Areas, "board_bookkeeping", &board_bookkeeping},
-    PassEntry{Pass::Areas, "count_window", &drawn<&count::draw>},
-    PassEntry{Pass::Overlays, "shape_help", &drawn<&shape_help::popup>},
-    PassEntry{Pass::Overlays, "find_bar", &with<&find_bar::draw, &WindowStates::find_bar>},
+    PassEntry{Pass::Areas, "count_window", &drawn<&windows::count::draw>},
+    PassEntry{Pass::Overlays, "shape_help", &drawn<&windows::shape_help::popup>},
+    PassEntry{Pass::Overlays, "find_bar", &with<&windows::find_bar::draw, &WindowStates::find_bar>},
     PassEntry{Pass::Overlays, "install_overlay",
-              [](S& s) { status::draw::install_overlay(s.ui, s.app.view(), s.commands); }},
+              [](S& s) { status_draw::install_overlay(s.ui, s.app.view(), s.commands); }},
     PassEntry{Pass::Overlays, "notices",
               [](S& s) {
-                status::draw::notices_overlay(s.ui, s.app.view(), s.commands, s.ui_states.status);
+                status_draw::notices_overlay(s.ui, s.app.view(), s.commands, s.ui_states.status);
               }},
     PassEntry{
         Pass::Overlays, "focus_hint",
-        [](S& s) { status::draw::focus_hint_overlay(s.ui, s.app.view(), s.ui_states.status); }},
+        [](S& s) { status_draw::focus_hint_overlay(s.ui, s.app.view(), s.ui_states.status); }},
     PassEntry{Pass::Overlays, "pointer", &pointer},
     // The Quit command (Ctrl+Q) is carried out on the welcome screen too.
     PassEntry{Pass::FirstRun, "quit", &quit},
-    PassEntry{Pass::FirstRun, "welcome", &drawn<&welcome::draw>},
+    PassEntry{Pass::FirstRun, "welcome", &drawn<&windows::welcome::draw>},
     // What start-up had to tell (a settings file that could not be used) shows over it too.
     PassEntry{Pass::FirstRun, "notices",
               [](S& s) {
-                status::draw::notices_overlay(s.ui, s.app.view(), s.commands, s.ui_states.status);
+                status_draw::notices_overlay(s.ui, s.app.view(), s.commands, s.ui_states.status);
               }},
 };
 }  // namespace
@@ -114,4 +114,4 @@ bool has_entries(Pass pass) {
   return false;
 }
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::ui::shell::passes

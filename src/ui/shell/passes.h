@@ -21,7 +21,7 @@
 #include "ui/shell/interface_states.h"
 #include "ui/toolkit/context.h"
 
-namespace tavro::shell::passes {
+namespace tavro::ui::shell::passes {
 
 enum class Pass : std::uint8_t { FirstRun, Windows, MenuBar, Areas, Overlays };
 std::string_view to_string(Pass pass);
@@ -29,11 +29,11 @@ std::string_view to_string(Pass pass);
 // What an entry draws with: the window's context, the App, the program's log ring, the
 // interface's own state and the sink whose commands the App carries out at once.
 struct FrameScope {
-  gui::Context& ui;
-  app::App& app;
-  app::LogRing& log_ring;
+  toolkit::Context& ui;
+  app::core::App& app;
+  base::LogRing& log_ring;
   InterfaceStates& ui_states;
-  app::CommandSink& commands;
+  app::core::CommandSink& commands;
 };
 
 struct PassEntry {
@@ -67,4 +67,4 @@ void board_bookkeeping(FrameScope& scope);
 // Last: the backdrop beneath an open context menu and the pointer's hand (gui/pointer.h).
 void pointer(FrameScope& scope);
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::ui::shell::passes

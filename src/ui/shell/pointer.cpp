@@ -4,11 +4,11 @@
 
 #include "ui/shell/passes.h"
 
-namespace tavro::shell::passes {
+namespace tavro::ui::shell::passes {
 
 void pointer(FrameScope& scope) {
-  gui::context_menu_backdrop(scope.ui);
-  gui::pointer_surfaces(scope.ui);
+  toolkit::context_menu_backdrop(scope.ui);
+  toolkit::pointer_surfaces(scope.ui);
 }
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::ui::shell::passes

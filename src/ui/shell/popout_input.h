@@ -15,11 +15,11 @@
 #include "app/core/app.h"
 #include "ui/toolkit/context.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 
 // The pop-out's keys of this frame handed to the App; true when they asked to close the window
 // (the caller closes it, as one undo step). A Close Window request from the main window's own
 // keys or menus earlier in the frame stays the main window's.
-bool popout_frame_input(gui::Context& window, app::App& app, std::uint64_t popout);
+bool popout_frame_input(toolkit::Context& window, app::core::App& app, std::uint64_t popout);
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

@@ -22,7 +22,7 @@
 #include "ui/toolkit/pointer.h"
 #include "ui/windows/shape_help/shape_help_popup.h"
 
-namespace tavro::shell::passes {
+namespace tavro::ui::shell::passes {
 
 namespace {
 
@@ -42,7 +42,7 @@ std::string popout_title(const docking::DockTree& tree) {
 bool finite_positive(float v) { return std::isfinite(v) && v > 0; }
 
 // The native window's first frame in this run: its stored place, when that lies on a monitor.
-void place_native(gui::Context& w, const docking::PopoutWindow& p) {
+void place_native(toolkit::Context& w, const docking::PopoutWindow& p) {
   const auto& native = w.native_state();
   if (!native) return;
   std::vector<docking::MonitorRect> monitors;
@@ -51,12 +51,12 @@ void place_native(gui::Context& w, const docking::PopoutWindow& p) {
   std::optional<docking::Vec2> stored;
   if (p.x && p.y) stored = docking::Vec2{*p.x, *p.y};
   if (auto at = docking::stored_window_position(stored, monitors, 1.0F))
-    w.push_command(gui::command::SetOuterPosition{{at->x, at->y}});
+    w.push_command(toolkit::command::SetOuterPosition{{at->x, at->y}});
 }
 
 // What the window system says of the window goes back into its record.
-app::command::PopoutShownAt read_back_native(const gui::Context& w, std::uint64_t id) {
-  app::command::PopoutShownAt shown;
+app::core::command::PopoutShownAt read_back_native(const toolkit::Context& w, std::uint64_t id) {
+  app::core::command::PopoutShownAt shown;
   shown.id = id;
   const auto& native = w.native_state();
   if (!native || native->minimized) return shown;
@@ -73,38 +73,38 @@ app::command::PopoutShownAt read_back_native(const gui::Context& w, std::uint64_
 }
 
 // Draws the pop-out's own window; true when its keys asked to close it.
-bool native_body(gui::Context& w, app::App& app, dock_view::DockStates& dock, std::uint64_t id,
-                 const std::string& title, bool first) {
+bool native_body(toolkit::Context& w, app::core::App& app, dock_draw::DockStates& dock,
+                 std::uint64_t id, const std::string& title, bool first) {
   const auto* p = app.view().windows().popout(id);
   if (p == nullptr) return false;
   if (first) place_native(w, *p);
   // The title follows the panels shown.
-  const gui::Id title_id = gui::id(gui::id("popout_title"), id);
+  const toolkit::Id title_id = toolkit::id(toolkit::id("popout_title"), id);
   if (const auto* shown = w.memory().get<std::string>(title_id);
       shown == nullptr || *shown != title) {
     w.memory().put<std::string>(title_id, title);
-    w.push_command(gui::command::SetTitle{title});
+    w.push_command(toolkit::command::SetTitle{title});
   }
-  const gui::Viewport vp = gui::main_viewport();
-  gui::set_next_window_pos(vp.pos);
-  gui::set_next_window_size(vp.size);
-  gui::push_style_var(gui::StyleVar::WindowRounding, 0.0F);
-  gui::push_style_var(gui::StyleVar::WindowBorderSize, 0.0F);
-  gui::push_style_var(gui::StyleVar::WindowPadding, {0, 0});
+  const toolkit::Viewport vp = toolkit::main_viewport();
+  toolkit::set_next_window_pos(vp.pos);
+  toolkit::set_next_window_size(vp.size);
+  toolkit::push_style_var(toolkit::StyleVar::WindowRounding, 0.0F);
+  toolkit::push_style_var(toolkit::StyleVar::WindowBorderSize, 0.0F);
+  toolkit::push_style_var(toolkit::StyleVar::WindowPadding, {0, 0});
   // In front of the host's own background window (a window kept at the back is put behind the
   // ones made before it, which would cover this one and take its clicks).
-  gui::begin_window("##popout_background", nullptr,
-                    gui::WindowFlags::NoDecoration | gui::WindowFlags::NoMove |
-                        gui::WindowFlags::NoSavedSettings);
-  gui::pop_style_var(3);
-  w.access().add(gui::make_node(w.background_layer(), gui::Role::Window, title));
+  toolkit::begin_window("##popout_background", nullptr,
+                        toolkit::WindowFlags::NoDecoration | toolkit::WindowFlags::NoMove |
+                            toolkit::WindowFlags::NoSavedSettings);
+  toolkit::pop_style_var(3);
+  w.access().add(toolkit::make_node(w.background_layer(), toolkit::Role::Window, title));
   shell::AppSink commands(app);
-  dock_view::draw_dock(w, app.view(), commands, dock, docking::WindowRef::popout(id));
-  gui::end_window();
+  dock_draw::draw_dock(w, app.view(), commands, dock, docking::WindowRef::popout(id));
+  toolkit::end_window();
   // A shape name clicked in this window's tables opens its help here.
-  shape_help::popup(w, app.view());
-  gui::context_menu_backdrop(w);
-  gui::pointer_surfaces(w);
+  windows::shape_help::popup(w, app.view());
+  toolkit::context_menu_backdrop(w);
+  toolkit::pointer_surfaces(w);
   // Its keys, after its areas (as the main window's after its own).
   const bool close =
       app.view().windows().popout(id) != nullptr && shell::popout_frame_input(w, app, id);
@@ -114,59 +114,59 @@ bool native_body(gui::Context& w, app::App& app, dock_view::DockStates& dock, st
 
 // Drawn inside the main window: at its stored size (and place, the first time); false once its
 // close button was pressed.
-bool embedded(gui::Context& ui, app::App& app, dock_view::DockStates& dock, std::uint64_t id,
-              const std::string& title, bool first) {
+bool embedded(toolkit::Context& ui, app::core::App& app, dock_draw::DockStates& dock,
+              std::uint64_t id, const std::string& title, bool first) {
   const auto* p = app.view().windows().popout(id);
   if (p == nullptr) return true;
   const docking::Vec2 size = docking::popout_shown_size(*p);
   const float width = size.x;
   const float height = size.y;
   const float zoom = std::max(ui.zoom(), 0.01F);
-  const gui::Cond cond = first ? gui::Cond::Always : gui::Cond::Once;
-  gui::set_next_window_size({width * zoom, height * zoom}, cond);
+  const toolkit::Cond cond = first ? toolkit::Cond::Always : toolkit::Cond::Once;
+  toolkit::set_next_window_size({width * zoom, height * zoom}, cond);
   if (first) {
-    const gui::Viewport vp = gui::main_viewport();
-    gui::Vec2 at{vp.pos.x + 40 * zoom, vp.pos.y + 60 * zoom};
+    const toolkit::Viewport vp = toolkit::main_viewport();
+    toolkit::Vec2 at{vp.pos.x + 40 * zoom, vp.pos.y + 60 * zoom};
     if (p->x && p->y && std::isfinite(*p->x) && std::isfinite(*p->y)) {
       // Kept on the main window: a stored place outside it is not shown.
       const float x = std::clamp(*p->x * zoom, vp.pos.x, vp.pos.x + vp.size.x - 60 * zoom);
       const float y = std::clamp(*p->y * zoom, vp.pos.y, vp.pos.y + vp.size.y - 40 * zoom);
       at = {x, y};
     }
-    gui::set_next_window_pos(at, gui::Cond::Always);
+    toolkit::set_next_window_pos(at, toolkit::Cond::Always);
   }
   bool open = true;
   const std::string name = title + "###popout" + std::to_string(id);
-  gui::push_style_var(gui::StyleVar::WindowPadding, {0, 0});
-  if (gui::begin_window(name.c_str(), &open,
-                        gui::WindowFlags::NoCollapse | gui::WindowFlags::NoScrollbar |
-                            gui::WindowFlags::NoScrollWithMouse |
-                            gui::WindowFlags::NoSavedSettings)) {
-    const gui::Id window = gui::id(gui::id("popout"), id);
-    ui.access().add(gui::make_node(window, gui::Role::Window, title));
+  toolkit::push_style_var(toolkit::StyleVar::WindowPadding, {0, 0});
+  if (toolkit::begin_window(name.c_str(), &open,
+                            toolkit::WindowFlags::NoCollapse | toolkit::WindowFlags::NoScrollbar |
+                                toolkit::WindowFlags::NoScrollWithMouse |
+                                toolkit::WindowFlags::NoSavedSettings)) {
+    const toolkit::Id window = toolkit::id(toolkit::id("popout"), id);
+    ui.access().add(toolkit::make_node(window, toolkit::Role::Window, title));
     ui.access().push_parent(window);
     shell::AppSink commands(app);
-    dock_view::draw_dock(ui, app.view(), commands, dock, docking::WindowRef::popout(id));
+    dock_draw::draw_dock(ui, app.view(), commands, dock, docking::WindowRef::popout(id));
     ui.access().pop_parent();
     if (app.view().windows().popout(id) != nullptr) {
-      const gui::Vec2 pos = gui::window_pos();
-      const gui::Vec2 size = gui::window_size();
-      app.apply(app::command::PopoutShownAt{.id = id,
-                                            .x = pos.x / zoom,
-                                            .y = pos.y / zoom,
-                                            .width = size.x / zoom,
-                                            .height = size.y / zoom});
+      const toolkit::Vec2 pos = toolkit::window_pos();
+      const toolkit::Vec2 size = toolkit::window_size();
+      app.apply(app::core::command::PopoutShownAt{.id = id,
+                                                  .x = pos.x / zoom,
+                                                  .y = pos.y / zoom,
+                                                  .width = size.x / zoom,
+                                                  .height = size.y / zoom});
     }
   }
-  gui::end_window();
-  gui::pop_style_var();
+  toolkit::end_window();
+  toolkit::pop_style_var();
   return open;
 }
 
 }  // namespace
 
 void popouts(FrameScope& scope) {
-  app::App& app = scope.app;
+  app::core::App& app = scope.app;
   std::vector<std::uint64_t> ids;
   for (const auto& p : app.view().windows().popouts()) ids.push_back(p.id);
   std::vector<std::uint64_t> placed;
@@ -178,20 +178,20 @@ void popouts(FrameScope& scope) {
     bool close = false;
     bool shown = false;
     if (scope.ui.can_open_windows()) {
-      const gui::Id window = gui::id(gui::id("popout"), id);
+      const toolkit::Id window = toolkit::id(toolkit::id("popout"), id);
       const docking::Vec2 size = docking::popout_shown_size(*p);
       shown = scope.ui.show_native(
-          window, title, {size.x, size.y}, [&](gui::Context& w, bool wm_close) {
+          window, title, {size.x, size.y}, [&](toolkit::Context& w, bool wm_close) {
             const bool asked = native_body(w, app, scope.ui_states.dock, id, title, first);
             close = wm_close || asked;
           });
     }
     if (!shown) close = !embedded(scope.ui, app, scope.ui_states.dock, id, title, first);
     if (first) placed.push_back(id);
-    if (close) app.apply(app::command::ClosePopout{id});
+    if (close) app.apply(app::core::command::ClosePopout{id});
   }
   // The ones placed this frame are kept; closed pop-outs leave the placed list.
-  app.apply(app::command::PopoutsPlaced{std::move(placed)});
+  app.apply(app::core::command::PopoutsPlaced{std::move(placed)});
 }
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::ui::shell::passes

@@ -12,58 +12,59 @@
 #include "ui/widgets/dialog_buttons.h"
 #include "ui/windows/questions/question_window.h"
 
-namespace tavro::shell::passes {
+namespace tavro::ui::shell::passes {
 
 namespace {
-namespace db = panels::dialog_buttons;
+namespace db = widgets::dialog_buttons;
 constexpr std::string_view QUESTION_ID = "quit_unsaved";
 constexpr auto SAVING_REPAINT = std::chrono::milliseconds(33);
 }  // namespace
 
 void quit(FrameScope& scope) {
-  app::App& app = scope.app;
-  app.frame_step(app::FrameStep::BeforeWindows);
+  app::core::App& app = scope.app;
+  app.frame_step(app::core::FrameStep::BeforeWindows);
   // A question answered (or dropped) on an earlier frame leaves no modal layer behind.
-  for (const auto id : {app::WindowId::ReplaceQuestion, app::WindowId::DiscardQuestion,
-                        app::WindowId::StandardLayoutQuestion}) {
-    if (!app.view().window_open(id)) question_window::close_if_open(app::window_spec(id).gui_id);
+  for (const auto id : {app::core::WindowId::ReplaceQuestion, app::core::WindowId::DiscardQuestion,
+                        app::core::WindowId::StandardLayoutQuestion}) {
+    if (!app.view().window_open(id))
+      windows::questions::close_if_open(app::core::window_spec(id).gui_id);
   }
   const auto state = app.view().states().dialogs.quit;
   const std::string title = i18n::tr("files-quit-title");
-  if (dialogs::quit::saving(state)) {
-    question_window::show(scope.ui, QUESTION_ID, [&](gui::Context& q) {
-      question_window::heading(q, title);
-      question_window::busy_line(q, i18n::tr("files-quit-saving"));
+  if (app::forms::quit::saving(state)) {
+    windows::questions::show(scope.ui, QUESTION_ID, [&](toolkit::Context& q) {
+      windows::questions::heading(q, title);
+      windows::questions::busy_line(q, i18n::tr("files-quit-saving"));
     });
     scope.ui.request_repaint_after(SAVING_REPAINT);
     return;
   }
-  if (!dialogs::quit::asking(state)) {
-    question_window::close_if_open(QUESTION_ID);
+  if (!app::forms::quit::asking(state)) {
+    windows::questions::close_if_open(QUESTION_ID);
     return;
   }
-  const std::string first = files::unsaved_message(app.view().document());
-  auto answer = dialogs::quit::QuitAnswer::None;
-  const auto modal = question_window::show(scope.ui, QUESTION_ID, [&](gui::Context& q) {
-    question_window::heading(q, title);
-    question_window::lines(q, first);
-    gui::dummy({0, 6});
+  const std::string first = app::files::unsaved_message(app.view().document());
+  auto answer = app::forms::quit::QuitAnswer::None;
+  const auto modal = windows::questions::show(scope.ui, QUESTION_ID, [&](toolkit::Context& q) {
+    windows::questions::heading(q, title);
+    windows::questions::lines(q, first);
+    toolkit::dummy({0, 6});
     const auto row = db::show(q, {i18n::tr("files-quit-save"), true, false},
                               {{i18n::tr("files-quit-discard"), true, true}},
                               {i18n::tr("files-quit-cancel"), true, false});
     if (row.primary.clicked) {
-      answer = dialogs::quit::QuitAnswer::SaveAndQuit;
+      answer = app::forms::quit::QuitAnswer::SaveAndQuit;
     } else if (!row.extras.empty() && row.extras.front().clicked) {
-      answer = dialogs::quit::QuitAnswer::DiscardAndQuit;
+      answer = app::forms::quit::QuitAnswer::DiscardAndQuit;
     } else if (row.cancel.clicked) {
-      answer = dialogs::quit::QuitAnswer::Cancel;
+      answer = app::forms::quit::QuitAnswer::Cancel;
     }
   });
-  const bool answered = answer != dialogs::quit::QuitAnswer::None;
-  if (dialogs::keys_allowed(question_window::key_context(scope.ui, modal, answered))) {
-    answer = dialogs::quit_key(question_window::keys(scope.ui));
+  const bool answered = answer != app::forms::quit::QuitAnswer::None;
+  if (app::forms::keys_allowed(windows::questions::key_context(scope.ui, modal, answered))) {
+    answer = app::forms::quit_key(windows::questions::keys(scope.ui));
   }
-  app.apply(app::command::AnswerQuit{answer});
+  app.apply(app::core::command::AnswerQuit{answer});
 }
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::ui::shell::passes

@@ -35,20 +35,20 @@
 #include "ui/toolkit/font_atlas.h"
 #include "ui/toolkit/theme.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 constexpr std::string_view TARGET = "tavro_app::app";
 
 // Whether the settings file names an interface scale (without one the desktop's holds).
 bool settings_hold_scale(const std::optional<std::filesystem::path>& path) {
   if (!path) return false;
-  auto bytes = fileio::read_file(*path, 16U << 20);
+  auto bytes = base::fileio::read_file(*path, 16U << 20);
   if (!bytes) return false;
-  auto doc = json::parse(*bytes);
+  auto doc = base::json::parse(*bytes);
   // A file that cannot be read keeps its defaults; the start-up said so already.
-  if (!doc || doc->kind != json::Kind::Object) return true;
+  if (!doc || doc->kind != base::json::Kind::Object) return true;
   for (const auto& [name, section] : doc->members) {
-    if (name != "display" || section.kind != json::Kind::Object) continue;
+    if (name != "display" || section.kind != base::json::Kind::Object) continue;
     for (const auto& member : section.members) {
       if (member.first == "interface_scale") return true;
     }
@@ -60,7 +60,7 @@ bool settings_hold_scale(const std::optional<std::filesystem::path>& path) {
 // and memory, and the release key (the first use of the crypto library sets it up).
 void warm_up() {
   (void)provision::gpu::machine();
-  (void)analysis::engine_stats::total_memory();
+  (void)app::analysis::engine_stats::total_memory();
   (void)provision::manifest::verification_keys();
 }
 
@@ -71,24 +71,24 @@ void warm_up() {
 void prepare_first_frame(const std::vector<i18n::LanguageId>& requested,
                          const std::optional<std::filesystem::path>& settings_path, bool scenes,
                          float interface_scale,
-                         const std::shared_ptr<gui::FirstBakeAhead>& fonts_ahead) {
+                         const std::shared_ptr<toolkit::FirstBakeAhead>& fonts_ahead) {
   const i18n::LanguageId language = i18n::preload_languages(requested);
   (void)fonts::font_files();
-  const gui::FontDefinitions defs = fonts::prepare(language);
+  const toolkit::FontDefinitions defs = fonts::prepare(language);
   // Every carried message file was read for its characters, and the interface language's parsed:
   // their pages go back.
   i18n::assets::release_pages();
   const bool scale_known = scenes || settings_hold_scale(settings_path);
-  fonts_ahead->bake(defs, scale_known ? gui::clamp_scale(interface_scale) : 1.0F);
+  fonts_ahead->bake(defs, scale_known ? toolkit::clamp_scale(interface_scale) : 1.0F);
 }
 
 // The stones of the board's theme the first frame draws, rendered while the window opens; none
 // for flat stones.
-std::vector<stone_paint::StoneKey> stones_ahead(const settings::Settings& settings) {
+std::vector<board::StoneKey> stones_ahead(const settings::Settings& settings) {
   const board::BoardStyle style = board::theme_from_settings(settings.display, settings.analysis);
   if (style.rendering == board::StoneRendering::Flat) return {};
-  return stone_paint::keys_of(style.rendering == board::StoneRendering::Glossy, style.black_stone,
-                              style.white_stone);
+  return board::keys_of(style.rendering == board::StoneRendering::Glossy, style.black_stone,
+                        style.white_stone);
 }
 
 // Opens the gate when the window's opening is over, whichever way it ends.
@@ -101,19 +101,19 @@ struct OpenHelpersGate {
 // address, or the one given for this run.
 services::feedback::Sender feedback_sender() {
   services::feedback::Sender sender;
-  std::string dsn(main::BUILD_CRASH_REPORT_DSN);
+  std::string dsn(app::startup::BUILD_CRASH_REPORT_DSN);
   if (const char* over = std::getenv("TAVRO_CRASH_REPORT_DSN")) dsn = over;
   if (!dsn.empty()) {
-    if (auto parsed = crash_report::Dsn::parse(dsn)) sender.dsn = std::move(*parsed);
+    if (auto parsed = platform::crash_report::Dsn::parse(dsn)) sender.dsn = std::move(*parsed);
   }
-  sender.release = std::string(main::RELEASE_NAME);
+  sender.release = std::string(app::startup::RELEASE_NAME);
   return sender;
 }
 
 // The real services (service_bundle.h) with the window's parts: its wake-up for every background
 // event, the toolkit's clipboard and file dialogs.
-app::AppServices app_services(gui::Host& host, const ToolkitServices& toolkit) {
-  app::AppServices services = program_services();
+app::core::AppServices app_services(toolkit::Host& host, const frame::ToolkitServices& toolkit) {
+  app::core::AppServices services = program_services();
   services.repaint = host.waker();
   services.repaint_now = host.prompt_waker();
   services.dialogs = toolkit.dialogs;
@@ -124,12 +124,12 @@ app::AppServices app_services(gui::Host& host, const ToolkitServices& toolkit) {
 }
 }  // namespace
 
-int run_gui(main::Startup startup) {
+int run_gui(app::startup::Startup startup) {
   // The record of the command line is read while the window opens (the scenes read theirs at
   // once).
   if (startup.sgf && !startup.screenshots)
-    app::offer_record_read_ahead(app::RecordReadAhead::start(*startup.sgf));
-  auto fonts_ahead = std::make_shared<gui::FirstBakeAhead>();
+    app::core::offer_record_read_ahead(app::core::RecordReadAhead::start(*startup.sgf));
+  auto fonts_ahead = std::make_shared<toolkit::FirstBakeAhead>();
   // On one or two cores the helpers wait for the windowing layer to start (helpers_gate.h), and
   // then run one after the other on one thread, leaving the other core to the window's creation.
   const bool few_cores = helpers_wait_for_windowing(helpers_gate_usable_cores());
@@ -140,22 +140,24 @@ int run_gui(main::Startup startup) {
   std::function<void()> stones;
   if (stones_first) {
     if (few_cores) {
-      stones = stone_paint::render_ahead_later(stones_ahead(startup.settings));
+      stones = board::render_ahead_later(stones_ahead(startup.settings));
     } else {
-      stone_paint::render_ahead(stones_ahead(startup.settings));
+      board::render_ahead(stones_ahead(startup.settings));
     }
   }
-  const gui::Renderer renderer = choose_renderer(startup.settings.display.renderer, process_env());
+  const toolkit::Renderer renderer =
+      frame::choose_renderer(startup.settings.display.renderer, frame::process_env());
   // A first frame drawn in software takes its memory from heap pages made by the helpers (after the
   // fonts and stones, where they run one after the other).
   std::shared_ptr<WarmHeap> warm;
-  if (!startup.screenshots && renderer == gui::Renderer::OpenGl &&
-      gui::software_rendering_likely(gui::machine_probe(), gui::machine_has_render_node())) {
+  if (!startup.screenshots && renderer == toolkit::Renderer::OpenGl &&
+      toolkit::software_rendering_likely(toolkit::machine_probe(),
+                                         toolkit::machine_has_render_node())) {
     warm = std::make_shared<WarmHeap>(stones_first ? WarmHeap::RECORD_FIRST_FRAME
                                                    : WarmHeap::EMPTY_FIRST_FRAME);
   }
   auto fonts = [fonts_ahead,
-                languages = app::settings_sync::requested_languages(
+                languages = app::core::settings_sync::requested_languages(
                     startup.locale, startup.settings.display.language),
                 settings_path = startup.settings_path, scenes = startup.screenshots.has_value(),
                 scale = startup.settings.display.interface_scale] {
@@ -179,15 +181,17 @@ int run_gui(main::Startup startup) {
   } catch (const std::system_error&) {
     TAVRO_FATAL("failed to spawn thread");
   }
-  if (!use_utf8_text_locale()) log::warn(TARGET, "no UTF-8 locale: window titles stay ASCII");
-  gui::WindowOptions options = window_options(startup.settings.ui, startup.screenshots.has_value());
+  if (!frame::use_utf8_text_locale())
+    base::log::warn(TARGET, "no UTF-8 locale: window titles stay ASCII");
+  toolkit::WindowOptions options =
+      frame::window_options(startup.settings.ui, startup.screenshots.has_value());
   options.icon = fonts::window_icon();
   options.fonts_ahead = fonts_ahead;
   options.windowing_started = [gate] { gate->open(); };
   if (startup.settings_path && !startup.screenshots) {
     options.gui_state_file = startup.settings_path->parent_path() / "gui_state.ini";
   }
-  auto host = gui::Host::open(options, renderer);
+  auto host = toolkit::Host::open(options, renderer);
   if (!host) {
     std::fprintf(stderr, "Error: %s\n", host.error().c_str());
     return 1;
@@ -196,20 +200,20 @@ int run_gui(main::Startup startup) {
   if (!startup.screenshots && !settings_hold_scale(startup.settings_path)) {
     const float scale = (*host)->desktop_scale();
     startup.settings.display.interface_scale = scale;
-    log::debug(TARGET, "the desktop's scale", {log::field("scale", static_cast<double>(scale))});
+    base::log::debug(TARGET, "the desktop's scale",
+                     {base::log::field("scale", static_cast<double>(scale))});
   }
   auto screenshots = startup.screenshots;
   const bool startup_serves_feed = !screenshots.has_value();
   // The desktop's file dialogs, except while the scenes are drawn.
-  ToolkitServices toolkit((*host)->waker(), !screenshots.has_value());
-  app::AppServices services = app_services(**host, toolkit);
-  std::vector<stone_paint::StoneKey> stones_later;
+  frame::ToolkitServices toolkit((*host)->waker(), !screenshots.has_value());
+  app::core::AppServices services = app_services(**host, toolkit);
+  std::vector<board::StoneKey> stones_later;
   if (!stones_first) stones_later = stones_ahead(startup.settings);
   auto client = AppFrameClient::create(std::move(startup), std::move(services), host->get());
   if (!client) TAVRO_FATAL("failed to start the background runtime");
   if (!stones_later.empty()) {
-    (*client)->after_first_frame(
-        [keys = std::move(stones_later)] { stone_paint::render_ahead(keys); });
+    (*client)->after_first_frame([keys = std::move(stones_later)] { board::render_ahead(keys); });
   }
   if (!screenshots) (*client)->show_boards_first();
   (*client)->apply_at_start((*host)->main());
@@ -218,15 +222,15 @@ int run_gui(main::Startup startup) {
   services::feed::FeedHandle feed;
   const auto feed_server = startup_serves_feed ? services::feed::FeedServer::start(feed) : nullptr;
   if (feed_server) (*client)->app().set_feed_slot(feed);
-  Frame frame(**client, screenshots);
-  ToolkitFrame window(frame, toolkit);
+  frame::Frame frame(**client, screenshots);
+  frame::ToolkitFrame window(frame, toolkit);
   if (warm) {
     warm->release();
     (*client)->after_first_frame([warm] { warm->drop_fence(); });
   }
   const int status = (*host)->run(window);
-  log::debug(TARGET, "window closed");
+  base::log::debug(TARGET, "window closed");
   return status;
 }
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

@@ -8,6 +8,6 @@
 // start.
 #include "app/startup/startup.h"
 
-namespace tavro::shell {
-int run_gui(main::Startup startup);
-}  // namespace tavro::shell
+namespace tavro::ui::shell {
+int run_gui(app::startup::Startup startup);
+}  // namespace tavro::ui::shell

@@ -10,10 +10,10 @@
 #include "app/core/install_flow_state.h"
 #include "app/core/states.h"
 
-namespace tavro::shell::scene_engine_setup {
+namespace tavro::ui::shell::scene_engine_setup {
 
 namespace {
-namespace ifl = install_flow;
+namespace ifl = app::install_flow;
 using provision::Backend;
 
 provision::EngineAsset build(std::string id, Backend backend, std::uint64_t size,
@@ -75,12 +75,12 @@ std::vector<provision::ModelAsset> sample_models() {
 }
 
 // Two GPUs, a processor with AVX2 and 32 GiB; the OpenCL build installed and in use.
-void store_samples(app::Core& app) {
-  app::set_engine_catalog(app.catalogue(),
-                          app::catalogue_state::Loaded<provision::EngineAsset>{sample_builds()});
-  app::set_model_catalog(app.catalogue(),
-                         app::catalogue_state::Loaded<provision::ModelAsset>{sample_models()});
-  engine_setup::ComputerFacts facts;
+void store_samples(app::core::Core& app) {
+  app::core::set_engine_catalog(
+      app.catalogue(), app::core::catalogue_state::Loaded<provision::EngineAsset>{sample_builds()});
+  app::core::set_model_catalog(
+      app.catalogue(), app::core::catalogue_state::Loaded<provision::ModelAsset>{sample_models()});
+  app::engine_setup::ComputerFacts facts;
   auto& gpus = facts.machine.gpus;
   provision::Device rtx;
   rtx.name = "NVIDIA GeForce RTX 4070";
@@ -108,7 +108,7 @@ void store_samples(app::Core& app) {
   in_use.executable = std::filesystem::path("~/.local/share/tavro/engines") / in_use.id / "katago";
   facts.engines.push_back(in_use);
   {
-    app::EngineSetupWindowState& s = app.states_mut().engine_setup_window;
+    app::core::EngineSetupWindowState& s = app.states_mut().engine_setup_window;
     s.scene_engine_in_use = in_use;
     s.detection.reset();
     s.facts = std::move(facts);
@@ -116,21 +116,21 @@ void store_samples(app::Core& app) {
   }
 }
 
-void clear_samples(app::Core& app) {
-  app::set_engine_catalog(app.catalogue(), app::catalogue_state::Empty{});
-  app::set_model_catalog(app.catalogue(), app::catalogue_state::Empty{});
+void clear_samples(app::core::Core& app) {
+  app::core::set_engine_catalog(app.catalogue(), app::core::catalogue_state::Empty{});
+  app::core::set_model_catalog(app.catalogue(), app::core::catalogue_state::Empty{});
   {
-    app::EngineSetupWindowState& s = app.states_mut().engine_setup_window;
+    app::core::EngineSetupWindowState& s = app.states_mut().engine_setup_window;
     s.facts.reset();
     s.scene_engine_in_use.reset();
   }
 }
 
-void set_flow(app::Core& app, ifl::InstallStage stage) {
+void set_flow(app::core::Core& app, ifl::InstallStage stage) {
   auto builds = sample_builds();
   auto models = sample_models();
   {
-    app::InstallFlowState& s = app.states_mut().install_flow;
+    app::core::InstallFlowState& s = app.states_mut().install_flow;
     s.flow.plan = ifl::InstallPlan{models[1], builds[2]};
     s.flow.origin = ifl::Origin::FirstRun;
     s.flow.stage = std::move(stage);
@@ -138,25 +138,25 @@ void set_flow(app::Core& app, ifl::InstallStage stage) {
   }
 }
 
-void open_setup(app::Core& app, std::uint8_t tab) {
+void open_setup(app::core::Core& app, std::uint8_t tab) {
   store_samples(app);
-  if (!app.view().window_open(app::WindowId::EngineSetup))
-    app.run_command(app::command::EngineSetup{tab});
+  if (!app.view().window_open(app::core::WindowId::EngineSetup))
+    app.run_command(app::core::command::EngineSetup{tab});
   else
-    app.run_command(app::command::EngineSetup{tab});
+    app.run_command(app::core::command::EngineSetup{tab});
 }
 }  // namespace
 
-void open_engine_tab(app::Core& app) { open_setup(app, 0); }
-void open_model_tab(app::Core& app) { open_setup(app, 1); }
+void open_engine_tab(app::core::Core& app) { open_setup(app, 0); }
+void open_model_tab(app::core::Core& app) { open_setup(app, 1); }
 
-void close_window(app::Core& app) {
-  if (app.view().window_open(app::WindowId::EngineSetup))
+void close_window(app::core::Core& app) {
+  if (app.view().window_open(app::core::WindowId::EngineSetup))
     app.perform(keymap::Action::ShowEngineSetup);
   clear_samples(app);
 }
 
-void open_first_run(app::Core& app) {
+void open_first_run(app::core::Core& app) {
   store_samples(app);
   // No GPU that the plan's build needs a vendor library for: the TensorRT build is planned.
   app.change_settings(
@@ -164,9 +164,9 @@ void open_first_run(app::Core& app) {
   app.open_first_run();
 }
 
-void close_first_run(app::Core& app) {
+void close_first_run(app::core::Core& app) {
   {
-    app::InstallFlowState& s = app.states_mut().install_flow;
+    app::core::InstallFlowState& s = app.states_mut().install_flow;
     s.first_run_open = false;
   }
   clear_samples(app);
@@ -181,14 +181,14 @@ void forget_first_run(InterfaceStates& states) {
   show_suggested(states);
 }
 
-void open_progress(app::Core& app) {
+void open_progress(app::core::Core& app) {
   set_flow(app, ifl::stage::Downloading{ifl::AssetKind::Model, 97'000'000, 41'000'000, 6.2e6});
 }
 
-void open_failed(app::Core& app) {
+void open_failed(app::core::Core& app) {
   set_flow(app, ifl::stage::Failed{"connection reset by peer", "download", true, true});
 }
 
-void close_overlay(app::Core& app) { set_flow(app, ifl::stage::Idle{}); }
+void close_overlay(app::core::Core& app) { set_flow(app, ifl::stage::Idle{}); }
 
-}  // namespace tavro::shell::scene_engine_setup
+}  // namespace tavro::ui::shell::scene_engine_setup

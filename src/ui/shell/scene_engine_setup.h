@@ -6,7 +6,7 @@
 #include "app/core/core.h"
 #include "ui/shell/interface_states.h"
 
-namespace tavro::shell::scene_engine_setup {
+namespace tavro::ui::shell::scene_engine_setup {
 
 inline constexpr std::uint8_t SCENE_ENGINE = 16;
 inline constexpr std::uint8_t SCENE_MODEL = 17;
@@ -14,17 +14,17 @@ inline constexpr std::uint8_t SCENE_FIRST_RUN = 18;
 inline constexpr std::uint8_t SCENE_PROGRESS = 20;
 inline constexpr std::uint8_t SCENE_FAILED = 21;
 
-void open_engine_tab(app::Core& app);
-void open_model_tab(app::Core& app);
-void close_window(app::Core& app);
-void open_first_run(app::Core& app);
-void close_first_run(app::Core& app);
-void open_progress(app::Core& app);
-void open_failed(app::Core& app);
-void close_overlay(app::Core& app);
+void open_engine_tab(app::core::Core& app);
+void open_model_tab(app::core::Core& app);
+void close_window(app::core::Core& app);
+void open_first_run(app::core::Core& app);
+void close_first_run(app::core::Core& app);
+void open_progress(app::core::Core& app);
+void open_failed(app::core::Core& app);
+void close_overlay(app::core::Core& app);
 // In the windows' own state: the Model tab's funnel lit (entering and leaving the window's
 // scenes); on leaving the First Run scene, its licence tick gone as well.
 void show_suggested(InterfaceStates& states);
 void forget_first_run(InterfaceStates& states);
 
-}  // namespace tavro::shell::scene_engine_setup
+}  // namespace tavro::ui::shell::scene_engine_setup

@@ -22,17 +22,17 @@
 #include "ui/shell/scene_servers.h"
 #include "ui/shell/scene_status.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 
 namespace {
 
-void nothing(app::Core& /*app*/) {}
+void nothing(app::core::Core& /*app*/) {}
 
-void open_logs(app::Core& app) {
-  if (!app.view().window_open(app::WindowId::Logs)) app.perform(keymap::Action::ShowLogs);
+void open_logs(app::core::Core& app) {
+  if (!app.view().window_open(app::core::WindowId::Logs)) app.perform(keymap::Action::ShowLogs);
 }
-void close_logs(app::Core& app) {
-  if (app.view().window_open(app::WindowId::Logs)) app.perform(keymap::Action::ShowLogs);
+void close_logs(app::core::Core& app) {
+  if (app.view().window_open(app::core::WindowId::Logs)) app.perform(keymap::Action::ShowLogs);
 }
 
 // The scenes menus-file … menus-help: menu n of the bar held open.
@@ -45,11 +45,13 @@ void close_bar_menu(InterfaceStates& states) { states.scene_menu = {std::nullopt
 constexpr std::uint8_t SCENE_MENUS_FILE = 1;
 constexpr std::uint8_t SCENE_SHORTCUTS = 26;
 
-void open_shortcuts(app::Core& app) {
-  if (!app.view().window_open(app::WindowId::Shortcuts)) app.perform(keymap::Action::ShowShortcuts);
+void open_shortcuts(app::core::Core& app) {
+  if (!app.view().window_open(app::core::WindowId::Shortcuts))
+    app.perform(keymap::Action::ShowShortcuts);
 }
-void close_shortcuts(app::Core& app) {
-  if (app.view().window_open(app::WindowId::Shortcuts)) app.perform(keymap::Action::ShowShortcuts);
+void close_shortcuts(app::core::Core& app) {
+  if (app.view().window_open(app::core::WindowId::Shortcuts))
+    app.perform(keymap::Action::ShowShortcuts);
 }
 
 // The record browser on a folder of game records beside the open game's (the reviewed game among
@@ -61,7 +63,7 @@ std::vector<std::filesystem::path>& kept_recent_records() {
   static std::vector<std::filesystem::path> kept;
   return kept;
 }
-void open_file_browser(app::Core& app) {
+void open_file_browser(app::core::Core& app) {
   std::optional<std::filesystem::path> reviewed;
   if (const auto& path = app.view().document().path) {
     const auto folder = path->parent_path() / "games";
@@ -97,16 +99,16 @@ void open_file_browser(app::Core& app) {
       s.ui.recent_folders.record = {games};
     });
   }
-  app.open_file_browser(files::PickerKind::Record);
+  app.open_file_browser(app::files::PickerKind::Record);
   if (auto* browser = app.file_browser(); browser && reviewed)
     browser->model.current_folder = reviewed->parent_path();
   app.settle_file_browser();
   if (auto* browser = app.file_browser(); browser && reviewed) {
-    files::reveal(browser->model, *reviewed);
+    app::files::reveal(browser->model, *reviewed);
     browser->model.path_text = std::string(SHOWN_GAMES_FOLDER);
   }
 }
-void close_file_browser(app::Core& app) {
+void close_file_browser(app::core::Core& app) {
   app.close_file_browser();
   app.change_settings([](settings::Settings& s) {
     s.ui.recent_folders.record = std::exchange(kept_recent_records(), {});
@@ -121,9 +123,9 @@ constexpr std::uint8_t SCENE_FEEDBACK = 32;
 constexpr std::uint8_t SCENE_TRANSLATE = 33;
 
 // Help Translate on the interface's language with a message that has a placeholder selected.
-void open_translate(app::Core& app) {
-  if (!app.view().window_open(app::WindowId::Translate)) app.toggle_translate_window();
-  const auto open_model = [](app::TranslateState& s) {
+void open_translate(app::core::Core& app) {
+  if (!app.view().window_open(app::core::WindowId::Translate)) app.toggle_translate_window();
+  const auto open_model = [](app::core::TranslateState& s) {
     if (!s.model) return;
     const auto& rows = s.model->rows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -135,35 +137,36 @@ void open_translate(app::Core& app) {
   };
   open_model(app.states_mut().translate);
 }
-void close_translate(app::Core& app) {
-  if (app.view().window_open(app::WindowId::Translate)) app.toggle_translate_window();
+void close_translate(app::core::Core& app) {
+  if (app.view().window_open(app::core::WindowId::Translate)) app.toggle_translate_window();
 }
-template <keymap::Action A, app::WindowId W>
-void open_window(app::Core& app) {
+template <keymap::Action A, app::core::WindowId W>
+void open_window(app::core::Core& app) {
   if (!app.view().window_open(W)) app.perform(A);
 }
-template <keymap::Action A, app::WindowId W>
-void close_window(app::Core& app) {
+template <keymap::Action A, app::core::WindowId W>
+void close_window(app::core::Core& app) {
   if (app.view().window_open(W)) app.perform(A);
 }
 
 // The Layouts window centred, with two saved layouts and a name typed.
 constexpr std::uint8_t SCENE_LAYOUTS = 25;
-void open_layouts(app::Core& app) {
+void open_layouts(app::core::Core& app) {
   {
-    app::AreaLayoutsState& s = app.states_mut().area_layouts;
+    app::core::AreaLayoutsState& s = app.states_mut().area_layouts;
     s.saved.layouts.push_back(
         {"Quick review", docking::standard_layout(docking::Experience::simple)});
     s.saved.layouts.push_back(
         {"Deep study", docking::standard_layout(docking::Experience::developer)});
   }
   app.states_mut().layouts_window.name = "Teaching";
-  if (!app.view().window_open(app::WindowId::Layouts)) app.perform(keymap::Action::SaveLayout);
+  if (!app.view().window_open(app::core::WindowId::Layouts))
+    app.perform(keymap::Action::SaveLayout);
 }
-void close_layouts(app::Core& app) {
-  if (app.view().window_open(app::WindowId::Layouts)) app.perform(keymap::Action::SaveLayout);
+void close_layouts(app::core::Core& app) {
+  if (app.view().window_open(app::core::WindowId::Layouts)) app.perform(keymap::Action::SaveLayout);
   {
-    app::AreaLayoutsState& s = app.states_mut().area_layouts;
+    app::core::AreaLayoutsState& s = app.states_mut().area_layouts;
     std::erase_if(s.saved.layouts, [](const docking::SavedLayout& l) {
       return l.name == "Quick review" || l.name == "Deep study";
     });
@@ -174,45 +177,47 @@ void close_layouts(app::Core& app) {
 // The scenes settings-general … settings-keys: the Settings window open on tab N.
 constexpr std::uint8_t SCENE_SETTINGS_GENERAL = 10;
 template <std::uint8_t N>
-void open_settings(app::Core& app) {
+void open_settings(app::core::Core& app) {
   app.states_mut().window_tabs.settings = N;
-  if (!app.view().window_open(app::WindowId::Settings)) app.perform(keymap::Action::ShowSettings);
+  if (!app.view().window_open(app::core::WindowId::Settings))
+    app.perform(keymap::Action::ShowSettings);
 }
-void close_settings(app::Core& app) {
-  if (app.view().window_open(app::WindowId::Settings)) app.perform(keymap::Action::ShowSettings);
+void close_settings(app::core::Core& app) {
+  if (app.view().window_open(app::core::WindowId::Settings))
+    app.perform(keymap::Action::ShowSettings);
 }
 
 // The score scene: the game's last position, the Count tool in hand, its window beside the Count
 // button; afterwards the Play tool again at the scenes' own move.
 constexpr std::uint8_t SCENE_SCORE = 28;
-void take_up_count(app::Core& app) {
+void take_up_count(app::core::Core& app) {
   const auto line = app.view().game().main_line();
   if (!line.empty()) app.select_node(line.back());
-  if (app.view().active_tool() != app::Tool::Score) app.perform(keymap::Action::ToolScore);
+  if (app.view().active_tool() != app::core::Tool::Score) app.perform(keymap::Action::ToolScore);
 }
-void put_down_count(app::Core& app) {
-  if (app.view().active_tool() == app::Tool::Score) app.perform(keymap::Action::ToolScore);
+void put_down_count(app::core::Core& app) {
+  if (app.view().active_tool() == app::core::Tool::Score) app.perform(keymap::Action::ToolScore);
   const auto line = app.view().game().main_line();
   if (!line.empty()) app.select_node(line[std::min<std::size_t>(37, line.size() - 1)]);
 }
 
 // The Advanced KataGo configuration tab with the Analysis section open and two of its options set.
 constexpr std::uint8_t SCENE_KATAGO = 15;
-void open_katago(app::Core& app) {
+void open_katago(app::core::Core& app) {
   app.change_settings([](settings::Settings& s) {
     s.engine.launch_options["numAnalysisThreads"] = "8";
     s.engine.launch_options["analysisPVLen"] = "20";
   });
-  app.run_command(app::command::EngineSetup{3});
+  app.run_command(app::core::command::EngineSetup{3});
 }
 void open_katago_section(InterfaceStates& states) { states.engine_setup.scene_open_section = 0; }
-void close_katago(app::Core& app) {
+void close_katago(app::core::Core& app) {
   app.change_settings([](settings::Settings& s) {
     s.engine.launch_options.erase("numAnalysisThreads");
     s.engine.launch_options.erase("analysisPVLen");
   });
-  if (app.view().window_open(app::WindowId::EngineSetup))
-    app.run_command(app::command::Plain{app::PlainCommand::ToggleEngineSetup});
+  if (app.view().window_open(app::core::WindowId::EngineSetup))
+    app.run_command(app::core::command::Plain{app::core::PlainCommand::ToggleEngineSetup});
 }
 void close_katago_section(InterfaceStates& states) {
   states.engine_setup.scene_open_section.reset();
@@ -220,23 +225,23 @@ void close_katago_section(InterfaceStates& states) {
 
 // The welcome screen of a first launch, Advanced chosen and both privacy boxes unticked.
 constexpr std::uint8_t SCENE_WELCOME = 19;
-void open_welcome(app::Core& app) { app.show_welcome(true); }
-void close_welcome(app::Core& app) { app.show_welcome(false); }
+void open_welcome(app::core::Core& app) { app.show_welcome(true); }
+void close_welcome(app::core::Core& app) { app.show_welcome(false); }
 
 // The help window on its first page.
 constexpr std::uint8_t SCENE_HELP = 34;
-void open_help(app::Core& app) {
-  if (!app.view().window_open(app::WindowId::Help)) app.perform(keymap::Action::ShowHelp);
+void open_help(app::core::Core& app) {
+  if (!app.view().window_open(app::core::WindowId::Help)) app.perform(keymap::Action::ShowHelp);
   app.states_mut().area_frame.help_page =
       "help-title-welcome#" + std::to_string(app.view().frame());
 }
-void close_help(app::Core& app) {
-  if (app.view().window_open(app::WindowId::Help)) app.perform(keymap::Action::ShowHelp);
+void close_help(app::core::Core& app) {
+  if (app.view().window_open(app::core::WindowId::Help)) app.perform(keymap::Action::ShowHelp);
 }
 
 // One line per scene, in scene order.
 constexpr std::array REGISTERED{
-    SceneOverride{SCENE_MAIN, &nothing, &nothing},
+    SceneOverride{frame::SCENE_MAIN, &nothing, &nothing},
     SceneOverride{SCENE_MENUS_FILE + 0, &nothing, &nothing, &open_bar_menu<0>, &close_bar_menu},
     SceneOverride{SCENE_MENUS_FILE + 1, &nothing, &nothing, &open_bar_menu<1>, &close_bar_menu},
     SceneOverride{SCENE_MENUS_FILE + 2, &nothing, &nothing, &open_bar_menu<2>, &close_bar_menu},
@@ -268,24 +273,26 @@ constexpr std::array REGISTERED{
     SceneOverride{scene_engine_setup::SCENE_FAILED, &scene_engine_setup::open_failed,
                   &scene_engine_setup::close_overlay},
     SceneOverride{SCENE_GAME_INFO,
-                  &open_window<keymap::Action::ShowGameInfo, app::WindowId::GameInfo>,
-                  &close_window<keymap::Action::ShowGameInfo, app::WindowId::GameInfo>},
+                  &open_window<keymap::Action::ShowGameInfo, app::core::WindowId::GameInfo>,
+                  &close_window<keymap::Action::ShowGameInfo, app::core::WindowId::GameInfo>},
     SceneOverride{scene_servers::SCENE_OPEN_FROM_SERVER, &scene_servers::open,
                   &scene_servers::close},
     SceneOverride{SCENE_FILE_BROWSER, &open_file_browser, &close_file_browser},
     SceneOverride{SCENE_LAYOUTS, &open_layouts, &close_layouts},
     SceneOverride{SCENE_SHORTCUTS, &open_shortcuts, &close_shortcuts},
     SceneOverride{SCENE_REANALYZE,
-                  &open_window<keymap::Action::ShowReanalyze, app::WindowId::Reanalyze>,
-                  &close_window<keymap::Action::ShowReanalyze, app::WindowId::Reanalyze>},
+                  &open_window<keymap::Action::ShowReanalyze, app::core::WindowId::Reanalyze>,
+                  &close_window<keymap::Action::ShowReanalyze, app::core::WindowId::Reanalyze>},
     SceneOverride{SCENE_SCORE, &take_up_count, &put_down_count},
     SceneOverride{scene_status::SCENE_ENGINE_STATUS, &nothing, &nothing,
                   &scene_status::open_popover, &scene_status::close_popover},
-    SceneOverride{SCENE_LOGS, &open_logs, &close_logs},
-    SceneOverride{SCENE_CREDITS, &open_window<keymap::Action::ShowCredits, app::WindowId::Credits>,
-                  &close_window<keymap::Action::ShowCredits, app::WindowId::Credits>},
-    SceneOverride{SCENE_FEEDBACK, &open_window<keymap::Action::ReportBug, app::WindowId::ReportBug>,
-                  &close_window<keymap::Action::ReportBug, app::WindowId::ReportBug>},
+    SceneOverride{frame::SCENE_LOGS, &open_logs, &close_logs},
+    SceneOverride{SCENE_CREDITS,
+                  &open_window<keymap::Action::ShowCredits, app::core::WindowId::Credits>,
+                  &close_window<keymap::Action::ShowCredits, app::core::WindowId::Credits>},
+    SceneOverride{SCENE_FEEDBACK,
+                  &open_window<keymap::Action::ReportBug, app::core::WindowId::ReportBug>,
+                  &close_window<keymap::Action::ReportBug, app::core::WindowId::ReportBug>},
     SceneOverride{SCENE_TRANSLATE, &open_translate, &close_translate},
     SceneOverride{SCENE_HELP, &open_help, &close_help},
 };
@@ -301,4 +308,4 @@ const SceneOverride* scene_override(std::uint8_t scene) {
   return nullptr;
 }
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

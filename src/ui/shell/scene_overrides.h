@@ -11,12 +11,12 @@
 #include "app/core/core.h"
 #include "ui/shell/interface_states.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 
 struct SceneOverride {
   std::uint8_t scene = 0;
-  void (*set_up)(app::Core& app) = nullptr;
-  void (*tear_down)(app::Core& app) = nullptr;
+  void (*set_up)(app::core::Core& app) = nullptr;
+  void (*tear_down)(app::core::Core& app) = nullptr;
   // What the scene changes in the interface's own state (a menu held open, the status popover),
   // after set_up and after tear_down; none for most scenes.
   void (*set_up_interface)(InterfaceStates& states) = nullptr;
@@ -28,4 +28,4 @@ std::span<const SceneOverride> scene_overrides();
 // The row of a scene, or null when the scene is not drawn yet.
 const SceneOverride* scene_override(std::uint8_t scene);
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

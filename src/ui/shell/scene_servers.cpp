@@ -6,7 +6,7 @@
 #include "app/core/servers_app.h"
 #include "servers/cache.h"
 
-namespace tavro::shell::scene_servers {
+namespace tavro::ui::shell::scene_servers {
 
 namespace {
 
@@ -28,7 +28,7 @@ servers::GameSummary game(std::string id, std::int64_t ended, std::string black,
 
 }  // namespace
 
-void open(app::Core& app) {
+void open(app::core::Core& app) {
   using servers::ServerKind;
   const auto root = app.view().data_root() / "scene-servers";
   std::error_code ec;
@@ -65,12 +65,12 @@ void open(app::Core& app) {
   if (auto* state = servers.state())
     state->note_cache_failure({ServerKind::Kgs, "bencarter"},
                               std::make_error_code(std::errc::permission_denied));
-  app::open_from_server::select_source(servers.window(), lena);
+  app::core::open_from_server::select_source(servers.window(), lena);
   servers.window().selected_game = "l3";
-  if (!app.view().window_open(app::WindowId::OpenFromServer))
+  if (!app.view().window_open(app::core::WindowId::OpenFromServer))
     app.perform(keymap::Action::OpenFromServer);
 }
 
-void close(app::Core& app) { app.servers().close(); }
+void close(app::core::Core& app) { app.servers().close(); }
 
-}  // namespace tavro::shell::scene_servers
+}  // namespace tavro::ui::shell::scene_servers

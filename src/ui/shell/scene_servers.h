@@ -6,11 +6,11 @@
 
 #include "app/core/core.h"
 
-namespace tavro::shell::scene_servers {
+namespace tavro::ui::shell::scene_servers {
 
 inline constexpr std::uint8_t SCENE_OPEN_FROM_SERVER = 23;
 
-void open(app::Core& app);
-void close(app::Core& app);
+void open(app::core::Core& app);
+void close(app::core::Core& app);
 
-}  // namespace tavro::shell::scene_servers
+}  // namespace tavro::ui::shell::scene_servers

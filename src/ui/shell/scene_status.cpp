@@ -1,7 +1,7 @@
 #include "ui/shell/scene_status.h"
 
 #include "ui/status/status_state.h"
-namespace tavro::shell::scene_status {
+namespace tavro::ui::shell::scene_status {
 
 void close_popover(InterfaceStates& states) {
   states.status.open_popover = false;
@@ -13,4 +13,4 @@ void open_popover(InterfaceStates& states) {
   states.status.close_popover = false;
 }
 
-}  // namespace tavro::shell::scene_status
+}  // namespace tavro::ui::shell::scene_status

@@ -6,11 +6,11 @@
 #include "app/core/core.h"
 #include "ui/shell/interface_states.h"
 
-namespace tavro::shell::scene_status {
+namespace tavro::ui::shell::scene_status {
 
 inline constexpr std::uint8_t SCENE_ENGINE_STATUS = 29;
 
 void close_popover(InterfaceStates& states);
 void open_popover(InterfaceStates& states);
 
-}  // namespace tavro::shell::scene_status
+}  // namespace tavro::ui::shell::scene_status

@@ -15,7 +15,7 @@
 #include "services/self_update.h"
 #include "services/update_check.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 constexpr std::string_view TARGET = "tavro_app::app";
 namespace up = services::updates;
@@ -50,7 +50,8 @@ struct RunningCheck {
   std::stop_source stop;
 };
 
-app::UpdateCheckHandle start_checks(const ServiceOptions& options, app::UpdateCheckStart start) {
+app::core::UpdateCheckHandle start_checks(const ServiceOptions& options,
+                                          app::core::UpdateCheckStart start) {
   up::ServerConfig config;
   config.data_dir = start.data_root;
   config.server = start.server;
@@ -71,25 +72,25 @@ app::UpdateCheckHandle start_checks(const ServiceOptions& options, app::UpdateCh
         up::UpdateChecker checker(*run->backend, *run->cells, run->report, delay);
         checker.run(run->stop.get_token());
       } catch (const std::exception& e) {
-        log::warn("tavro_app::app::updates",
-                  fmt::format("update check: the task ended: {}", e.what()));
+        base::log::warn("tavro_app::app::updates",
+                        fmt::format("update check: the task ended: {}", e.what()));
       }
     }).detach();
   } catch (const std::system_error& e) {
-    log::warn("tavro_app::app::updates",
-              fmt::format("update check: the installer could not start: {}", e.what()));
+    base::log::warn("tavro_app::app::updates",
+                    fmt::format("update check: the installer could not start: {}", e.what()));
     return nullptr;
   }
-  log::info(TARGET, "update check started",
-            {{"server", start.server}, {"first in seconds", std::to_string(delay)}});
-  return std::make_shared<app::UpdateCheckStop>([run] { run->stop.request_stop(); });
+  base::log::info(TARGET, "update check started",
+                  {{"server", start.server}, {"first in seconds", std::to_string(delay)}});
+  return std::make_shared<app::core::UpdateCheckStop>([run] { run->stop.request_stop(); });
 }
 }  // namespace
 
-app::CatalogueClient catalogue_client(const ServiceOptions& options) {
+app::core::CatalogueClient catalogue_client(const ServiceOptions& options) {
   net::TransportOptions transport;
   if (options.ca_file) transport.ca_file = options.ca_file->string();
-  app::CatalogueClient catalogue;
+  app::core::CatalogueClient catalogue;
   catalogue.client.base = net::HttpRequest{};
   catalogue.client.base.timeout = options.catalogue_timeout;
   catalogue.client.base.redirect_protocols = "https";
@@ -114,12 +115,12 @@ std::vector<std::string> process_arguments() {
   return args;
 }
 
-app::AppServices program_services(const ServiceOptions& options) {
-  app::AppServices services;
-  services.launch_engine = app::launch_engine_process;
+app::core::AppServices program_services(const ServiceOptions& options) {
+  app::core::AppServices services;
+  services.launch_engine = app::core::launch_engine_process;
   services.http = catalogue_client(options);
   services.release_keys = options.release_keys;
-  services.start_update_check = [options](app::UpdateCheckStart start) {
+  services.start_update_check = [options](app::core::UpdateCheckStart start) {
     return start_checks(options, std::move(start));
   };
   std::error_code ec;
@@ -133,4 +134,4 @@ app::AppServices program_services(const ServiceOptions& options) {
   return services;
 }
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

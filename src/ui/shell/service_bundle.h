@@ -16,7 +16,7 @@
 #include "app/core/services.h"
 #include "provision/signature.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 
 struct ServiceOptions {
   // Certificate authorities to trust besides the system's (tests' local servers).
@@ -31,11 +31,11 @@ struct ServiceOptions {
 // The catalogue client: each fetch runs on a thread of its own. Each exchange is bounded by the
 // catalogue time limit, bodies are bounded in size, redirects lead to https only and are followed
 // at most 5 times; a failure names the address it was for.
-app::CatalogueClient catalogue_client(const ServiceOptions& options = {});
+app::core::CatalogueClient catalogue_client(const ServiceOptions& options = {});
 
-app::AppServices program_services(const ServiceOptions& options = {});
+app::core::AppServices program_services(const ServiceOptions& options = {});
 
 // This process's arguments without the program name (read from /proc/self/cmdline).
 std::vector<std::string> process_arguments();
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

@@ -16,24 +16,25 @@
 #include "settings/settings.h"
 #include "ui/toolkit/context.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 class App;
 }
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 
 // Once, when the App is created: the overlay of edited messages from `settings_folder`'s
 // "translations" (none without a folder), the interface languages (the override first), the
 // fonts of the language in force, the accessibility plug-in, the coordinate style, the toolkit's
 // own zoom keys off, and the interface.
-void apply_at_start(gui::Context& ui, const std::optional<std::filesystem::path>& settings_folder,
+void apply_at_start(toolkit::Context& ui,
+                    const std::optional<std::filesystem::path>& settings_folder,
                     const std::optional<std::string>& locale, const settings::Settings& settings);
 
 // What the toolkit does about one pass of the App's settings propagation.
-void carry_out(const app::settings_sync::Step& step, const settings::Settings& settings,
-               gui::Context& ui);
+void carry_out(const app::core::settings_sync::Step& step, const settings::Settings& settings,
+               toolkit::Context& ui);
 
 // The pass and its toolkit side: once per frame, at the end of the frame.
-app::settings_sync::Step apply_settings_changes(app::App& app, gui::Context& ui);
+app::core::settings_sync::Step apply_settings_changes(app::core::App& app, toolkit::Context& ui);
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

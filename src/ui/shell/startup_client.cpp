@@ -19,7 +19,7 @@
 #include "ui/toolkit/widgets.h"
 #include "ui/windows/logs/logs_window.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 constexpr std::string_view TARGET = "tavro_app::app";
 }  // namespace
@@ -39,24 +39,24 @@ std::int64_t resident_kb() { return status_kb("VmRSS:"); }
 std::int64_t peak_resident_kb() { return status_kb("VmHWM:"); }
 
 void apply_interface_at_start(const settings::Settings& settings,
-                              const std::optional<std::string>& locale, gui::Context& ui) {
+                              const std::optional<std::string>& locale, toolkit::Context& ui) {
   apply_at_start(ui, std::nullopt, locale, settings);
 }
 
-void draw_empty_main(gui::Context& ui) {
-  const gui::Vec2 min = gui::cursor_screen_pos();
-  const gui::Vec2 avail = gui::content_region_avail();
-  const auto colors = gui::theme_colors(ui);
-  gui::DrawList dl = gui::window_draw_list();
-  gui::DrawListPainter p(dl, ui);
+void draw_empty_main(toolkit::Context& ui) {
+  const toolkit::Vec2 min = toolkit::cursor_screen_pos();
+  const toolkit::Vec2 avail = toolkit::content_region_avail();
+  const auto colors = toolkit::theme_colors(ui);
+  toolkit::DrawList dl = toolkit::window_draw_list();
+  toolkit::DrawListPainter p(dl, ui);
   p.rect_filled({{min.x, min.y}, {min.x + avail.x, min.y + avail.y}}, 4.0F, colors.panel_fill);
   const std::string name = "Tavro.AI";
-  const gui::Vec2 text = ui.measure_text(gui::FontRole::Heading, name);
-  p.text({min.x + (avail.x - text.x) / 2, min.y + (avail.y - text.y) / 2}, gui::FontRole::Heading,
-         0, name, colors.weak_text);
+  const toolkit::Vec2 text = ui.measure_text(toolkit::FontRole::Heading, name);
+  p.text({min.x + (avail.x - text.x) / 2, min.y + (avail.y - text.y) / 2},
+         toolkit::FontRole::Heading, 0, name, colors.weak_text);
 }
 
-StartupClient::StartupClient(main::Startup startup, gui::Host* host)
+StartupClient::StartupClient(app::startup::Startup startup, toolkit::Host* host)
     : startup_(std::move(startup)), host_(host) {
   auto built = runtime::build_background_runtime();
   if (!built) TAVRO_FATAL("failed to start the background runtime");
@@ -65,47 +65,50 @@ StartupClient::StartupClient(main::Startup startup, gui::Host* host)
   auto [sender, events] = runtime::ui_channel(std::move(wake));
   sender_ = std::move(sender);
   events_ = std::move(events);
-  single_instance::listen(sender_);
+  platform::single_instance::listen(sender_);
   applied_ = startup_.settings;
   for (const auto& w : startup_.warnings) {
-    log::warn(TARGET, "settings warning", {log::field("warning", settings::to_string(w))});
+    base::log::warn(TARGET, "settings warning",
+                    {base::log::field("warning", settings::to_string(w))});
   }
 }
 
 StartupClient::~StartupClient() { on_exit(); }
 
-void StartupClient::apply_at_start(gui::Context& ui) {
+void StartupClient::apply_at_start(toolkit::Context& ui) {
   apply_interface_at_start(startup_.settings, startup_.locale, ui);
 }
 
-void StartupClient::logic_step(gui::Context& ui, std::chrono::steady_clock::time_point /*now*/) {
+void StartupClient::logic_step(toolkit::Context& ui,
+                               std::chrono::steady_clock::time_point /*now*/) {
   for (auto& event : events_.drain()) {
     if (const auto* launch = std::get_if<runtime::ui_event::LaunchReceived>(&event)) {
-      log::info(TARGET, "launch received",
-                {log::field("request", runtime::to_string(launch->launch))});
-      ui.push_command(gui::command::Focus{});
+      base::log::info(TARGET, "launch received",
+                      {base::log::field("request", runtime::to_string(launch->launch))});
+      ui.push_command(toolkit::command::Focus{});
     } else {
-      log::debug(TARGET, "background event", {log::field("event", runtime::event_name(event))});
+      base::log::debug(TARGET, "background event",
+                       {base::log::field("event", runtime::event_name(event))});
     }
   }
 }
 
-void StartupClient::menu_bar(gui::Context& /*ui*/) {
-  if (!gui::begin_menu_bar()) return;
-  if (gui::begin_menu(i18n::tr("menu-title-file").c_str())) {
-    if (gui::menu_item(i18n::tr("menu-quit").c_str())) quit_ = true;
-    gui::end_menu();
+void StartupClient::menu_bar(toolkit::Context& /*ui*/) {
+  if (!toolkit::begin_menu_bar()) return;
+  if (toolkit::begin_menu(i18n::tr("menu-title-file").c_str())) {
+    if (toolkit::menu_item(i18n::tr("menu-quit").c_str())) quit_ = true;
+    toolkit::end_menu();
   }
-  if (gui::begin_menu(i18n::tr("menu-title-help").c_str())) {
-    if (gui::menu_item(i18n::tr("menu-show-logs").c_str())) logs_open_ = true;
-    gui::end_menu();
+  if (toolkit::begin_menu(i18n::tr("menu-title-help").c_str())) {
+    if (toolkit::menu_item(i18n::tr("menu-show-logs").c_str())) logs_open_ = true;
+    toolkit::end_menu();
   }
-  gui::end_menu_bar();
+  toolkit::end_menu_bar();
 }
 
 void StartupClient::record_window_size() {
   if (host_ == nullptr || startup_.screenshots) return;
-  const gui::Vec2 size = host_->inner_size();
+  const toolkit::Vec2 size = host_->inner_size();
   if (size.x <= 0 || size.y <= 0) return;
   auto& ui = startup_.settings.ui;
   if (ui.window_width != size.x || ui.window_height != size.y) {
@@ -114,28 +117,29 @@ void StartupClient::record_window_size() {
   }
 }
 
-void StartupClient::draw(gui::Context& ui) {
+void StartupClient::draw(toolkit::Context& ui) {
   menu_bar(ui);
   draw_empty_main(ui);
 
-  logs::log_window(ui, *startup_.event_ring, logs_open_);
+  windows::logs::log_window(ui, *startup_.event_ring, logs_open_);
 
   record_window_size();
   if (!first_frame_logged_) {
     first_frame_logged_ = true;
     const auto since = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
                                                                  startup_.process_start);
-    log::debug(TARGET, "event loop started",
-               {log::field("since_start_ms", since.count()), log::field("rss_kb", resident_kb())});
+    base::log::debug(TARGET, "event loop started",
+                     {base::log::field("since_start_ms", since.count()),
+                      base::log::field("rss_kb", resident_kb())});
   }
 }
 
-void StartupClient::on_dropped_files(gui::Context& /*ui*/,
+void StartupClient::on_dropped_files(toolkit::Context& /*ui*/,
                                      std::vector<std::filesystem::path> files) {
   // Opening records comes with the App; until then the drop is only reported.
-  log::info(TARGET, "files dropped",
-            {log::field("first", files.front().string()),
-             log::field("others", static_cast<std::int64_t>(files.size() - 1))});
+  base::log::info(TARGET, "files dropped",
+                  {base::log::field("first", files.front().string()),
+                   base::log::field("others", static_cast<std::int64_t>(files.size() - 1))});
 }
 
 void StartupClient::on_exit() {
@@ -146,29 +150,29 @@ void StartupClient::on_exit() {
     applied_ = startup_.settings;
     if (!startup_.persist_withheld && startup_.settings_path) {
       if (auto r = settings::save_file(startup_.settings, *startup_.settings_path); !r) {
-        log::warn("tavro_app::app::settings_sync",
-                  fmt::format("could not write {}: {}", startup_.settings_path->string(),
-                              r.error().message()));
+        base::log::warn("tavro_app::app::settings_sync",
+                        fmt::format("could not write {}: {}", startup_.settings_path->string(),
+                                    r.error().message()));
       }
     }
   }
-  log::debug(TARGET, "exiting");
+  base::log::debug(TARGET, "exiting");
 }
 
 bool StartupClient::has_scene(std::uint8_t scene) const {
-  return scene == SCENE_MAIN || scene == SCENE_LOGS;
+  return scene == frame::SCENE_MAIN || scene == frame::SCENE_LOGS;
 }
 
-void StartupClient::enter_scene(gui::Context& /*ui*/, std::uint8_t scene) {
-  if (scene == SCENE_LOGS) logs_open_ = true;
+void StartupClient::enter_scene(toolkit::Context& /*ui*/, std::uint8_t scene) {
+  if (scene == frame::SCENE_LOGS) logs_open_ = true;
 }
 
-void StartupClient::leave_scene(gui::Context& /*ui*/, std::uint8_t scene) {
-  if (scene == SCENE_LOGS) logs_open_ = false;
+void StartupClient::leave_scene(toolkit::Context& /*ui*/, std::uint8_t scene) {
+  if (scene == frame::SCENE_LOGS) logs_open_ = false;
 }
 
-void StartupClient::stage_offer(gui::Context& /*ui*/) {
+void StartupClient::stage_offer(toolkit::Context& /*ui*/) {
   // The update strips that show a staged offer come with the App.
 }
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

@@ -5,12 +5,12 @@
 #include "ui/shell/passes.h"
 #include "ui/windows/settings/settings_window.h"
 
-namespace tavro::shell::passes {
+namespace tavro::ui::shell::passes {
 
 void theme_preview_step(FrameScope& scope) {
-  if (dock_view::take_image_answers(scope.commands, scope.ui_states.dock.image_dialog))
+  if (dock::take_image_answers(scope.commands, scope.ui_states.dock.image_dialog))
     scope.ui.request_repaint();
-  settings_ui::theme_preview_step(scope.ui, scope.app.view(), scope.commands);
+  windows::settings::theme_preview_step(scope.ui, scope.app.view(), scope.commands);
 }
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::ui::shell::passes

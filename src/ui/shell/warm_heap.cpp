@@ -9,7 +9,7 @@
 
 #include "base/heap.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 
 WarmHeap::WarmHeap(std::size_t bytes) {
   auto taken = base::take_fenced_blocks((bytes + BLOCK - 1) / BLOCK, BLOCK);
@@ -68,4 +68,4 @@ std::size_t WarmHeap::blocks() {
   return blocks_.size();
 }
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

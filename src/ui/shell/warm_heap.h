@@ -22,7 +22,7 @@
 #include <mutex>
 #include <vector>
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 
 class WarmHeap {
  public:
@@ -60,4 +60,4 @@ class WarmHeap {
   std::size_t touched_ = 0;
 };
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <variant>
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 
-gui::PlacementRecord placement_of(const settings::UiSection& ui) {
+toolkit::PlacementRecord placement_of(const settings::UiSection& ui) {
   return {.width = ui.window_width,
           .height = ui.window_height,
           .x = ui.window_x,
@@ -14,7 +14,7 @@ gui::PlacementRecord placement_of(const settings::UiSection& ui) {
           .maximized = ui.window_maximized};
 }
 
-void store_placement(settings::UiSection& ui, const gui::PlacementRecord& record) {
+void store_placement(settings::UiSection& ui, const toolkit::PlacementRecord& record) {
   ui.window_width = record.width;
   ui.window_height = record.height;
   ui.window_x = record.x;
@@ -22,35 +22,35 @@ void store_placement(settings::UiSection& ui, const gui::PlacementRecord& record
   ui.window_maximized = record.maximized;
 }
 
-void WindowPlacement::restore(gui::Context& ui) {
+void WindowPlacement::restore(toolkit::Context& ui) {
   if (!pending_ || !ui.native_state()) return;
-  const gui::PlacementRecord stored = *pending_;
+  const toolkit::PlacementRecord stored = *pending_;
   pending_.reset();
-  const gui::NativeState& window = *ui.native_state();
-  const gui::RestorePlan plan = gui::restore_plan(stored, window);
-  if (plan.position) ui.push_command(gui::command::SetOuterPosition{*plan.position});
-  if (plan.maximize) ui.push_command(gui::command::Maximize{});
+  const toolkit::NativeState& window = *ui.native_state();
+  const toolkit::RestorePlan plan = toolkit::restore_plan(stored, window);
+  if (plan.position) ui.push_command(toolkit::command::SetOuterPosition{*plan.position});
+  if (plan.maximize) ui.push_command(toolkit::command::Maximize{});
   monitors_.monitors = window.monitors;
 }
 
-void WindowPlacement::record(const gui::Context& ui, app::App& app) {
+void WindowPlacement::record(const toolkit::Context& ui, app::core::App& app) {
   if (!ui.native_state()) return;
-  gui::PlacementRecord record = placement_of(app.view().settings().ui);
-  if (!gui::record_placement(record, *ui.native_state())) return;
+  toolkit::PlacementRecord record = placement_of(app.view().settings().ui);
+  if (!toolkit::record_placement(record, *ui.native_state())) return;
   settings::Settings settings = app.view().settings();
   store_placement(settings.ui, record);
-  app.apply(app::command::ReplaceSettings{std::move(settings)});
+  app.apply(app::core::command::ReplaceSettings{std::move(settings)});
 }
 
-gui::Id pointer_scale_id() { return gui::id("settings_scale_pointer"); }
+toolkit::Id pointer_scale_id() { return toolkit::id("settings_scale_pointer"); }
 
-void record_pointer_scale(gui::Context& ui) {
+void record_pointer_scale(toolkit::Context& ui) {
   const auto& events = ui.input().events();
-  const bool moved = std::any_of(events.begin(), events.end(), [](const gui::InputEvent& e) {
-    return std::holds_alternative<gui::PointerMoved>(e);
+  const bool moved = std::any_of(events.begin(), events.end(), [](const toolkit::InputEvent& e) {
+    return std::holds_alternative<toolkit::PointerMoved>(e);
   });
   if (!moved) return;
-  const gui::Id ppp_key = gui::id("settings_scale_pointer pixels_per_point");
+  const toolkit::Id ppp_key = toolkit::id("settings_scale_pointer pixels_per_point");
   float ppp = 1.0F;
   if (ui.native_state() && std::isfinite(ui.native_state()->pixels_per_point) &&
       ui.native_state()->pixels_per_point > 0.0F) {
@@ -62,4 +62,4 @@ void record_pointer_scale(gui::Context& ui) {
   ui.memory().put(pointer_scale_id(), ppp * ui.zoom());
 }
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

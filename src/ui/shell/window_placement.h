@@ -15,36 +15,36 @@
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/placement.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 
 // The desktop's monitors as last read (kept for placing pop-out windows).
 struct MonitorList {
-  std::vector<gui::Monitor> monitors;
+  std::vector<toolkit::Monitor> monitors;
 };
 
 // The kept fields of the settings' interface section, and back.
-gui::PlacementRecord placement_of(const settings::UiSection& ui);
-void store_placement(settings::UiSection& ui, const gui::PlacementRecord& record);
+toolkit::PlacementRecord placement_of(const settings::UiSection& ui);
+void store_placement(settings::UiSection& ui, const toolkit::PlacementRecord& record);
 
 class WindowPlacement {
  public:
   explicit WindowPlacement(const settings::UiSection& stored) : pending_(placement_of(stored)) {}
   // On the first frame with a native window: takes the stored placement (whatever comes of it),
   // sends the window its commands and keeps the monitor list.
-  void restore(gui::Context& ui);
+  void restore(toolkit::Context& ui);
   // Records the window's size, position and maximised state into the settings.
-  static void record(const gui::Context& ui, app::App& app);
+  static void record(const toolkit::Context& ui, app::core::App& app);
   [[nodiscard]] bool pending() const { return pending_.has_value(); }
 
  private:
-  std::optional<gui::PlacementRecord> pending_;
+  std::optional<toolkit::PlacementRecord> pending_;
   MonitorList monitors_;
 };
 
 // With a pointer move in this frame's input: keeps the pointer's scale (the window's pixels per
 // point, else the one kept before, else 1, times the zoom) under "settings_scale_pointer".
-void record_pointer_scale(gui::Context& ui);
+void record_pointer_scale(toolkit::Context& ui);
 // The GUI memory id the scale is kept under.
-gui::Id pointer_scale_id();
+toolkit::Id pointer_scale_id();
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

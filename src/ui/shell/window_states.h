@@ -16,15 +16,15 @@
 #include "ui/windows/reanalyze/reanalyze_window.h"
 #include "ui/windows/translate/translate_split.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 
 struct WindowStates {
-  open_from_url::UrlWindowState open_from_url;
-  reanalyze::ReanalyzeWindowState reanalyze;
-  translate::TranslateSplit translate;
-  open_from_server::ServerWindowState open_from_server;
-  find_bar::FindBarState find_bar;
-  help_ui::HelpWindowState help;
+  windows::open_from_url::UrlWindowState open_from_url;
+  windows::reanalyze::ReanalyzeWindowState reanalyze;
+  windows::translate::TranslateSplit translate;
+  windows::open_from_server::ServerWindowState open_from_server;
+  windows::find_bar::FindBarState find_bar;
+  help::HelpWindowState help;
 };
 
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

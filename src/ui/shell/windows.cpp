@@ -26,12 +26,12 @@
 #include "ui/windows/shortcuts/shortcuts_window.h"
 #include "ui/windows/translate/translate_window.h"
 
-namespace tavro::shell::passes {
+namespace tavro::ui::shell::passes {
 
 namespace {
 
 // The window system's key code of a bound key, for the keys a Close Window chord is made of.
-std::optional<gui::KeyCode> key_code_of(keymap::Key key) {
+std::optional<toolkit::KeyCode> key_code_of(keymap::Key key) {
   using K = keymap::Key;
   const auto n = static_cast<int>(key);
   if (key >= K::A && key <= K::Z) return 'a' + (n - static_cast<int>(K::A));
@@ -39,13 +39,13 @@ std::optional<gui::KeyCode> key_code_of(keymap::Key key) {
   if (key >= K::F1 && key <= K::F12) return 0x4000003A + (n - static_cast<int>(K::F1));
   switch (key) {
     case K::Escape:
-      return gui::keys::ESCAPE;
+      return toolkit::keys::ESCAPE;
     case K::Tab:
-      return gui::keys::TAB;
+      return toolkit::keys::TAB;
     case K::Enter:
-      return gui::keys::ENTER;
+      return toolkit::keys::ENTER;
     case K::Space:
-      return gui::keys::SPACE;
+      return toolkit::keys::SPACE;
     case K::Backspace:
       return 8;
     case K::Delete:
@@ -57,62 +57,69 @@ std::optional<gui::KeyCode> key_code_of(keymap::Key key) {
 
 // Windows drawn by a folder of their own, from the call and, where they keep one, their own
 // state: one line each.
-using Call = windows::WindowCall;
+using Call = window_kit::WindowCall;
 using W = WindowStates;
 template <auto Draw>
-app::WindowResult drawn(Call& call, FrameScope& /*scope*/) {
+app::core::WindowResult drawn(Call& call, FrameScope& /*scope*/) {
   return Draw(call);
 }
 template <auto Draw, auto State>
-app::WindowResult with(Call& call, FrameScope& scope) {
+app::core::WindowResult with(Call& call, FrameScope& scope) {
   return Draw(call, scope.ui_states.windows.*State);
 }
 struct RowEntry {
-  app::WindowId id;
-  app::WindowResult (*draw)(Call& call, FrameScope& scope);
+  app::core::WindowId id;
+  app::core::WindowResult (*draw)(Call& call, FrameScope& scope);
 };
 constexpr RowEntry ROWS[] = {
-    {app::WindowId::Settings,
-     [](Call& c, FrameScope& s) { return settings_ui::draw(c, s.ui_states.dock.image_dialog); }},
-    {app::WindowId::RecoveryQuestion, &drawn<&recovery::draw>},
-    {app::WindowId::OpenFromUrl, &with<&open_from_url::draw, &W::open_from_url>},
-    {app::WindowId::GameInfo, &drawn<&game_info::draw>},
-    {app::WindowId::Reanalyze, &with<&reanalyze::draw, &W::reanalyze>},
-    {app::WindowId::NewGame, &drawn<&new_game::draw>},
-    {app::WindowId::ReplaceQuestion, &drawn<&questions::replace>},
-    {app::WindowId::DiscardQuestion, &drawn<&questions::discard>},
-    {app::WindowId::StandardLayoutQuestion, &drawn<&questions::standard_layout>},
-    {app::WindowId::Layouts, &drawn<&layouts::draw>},
-    {app::WindowId::Credits, &drawn<&credits::draw>},
-    {app::WindowId::EngineSetup,
-     [](Call& c, FrameScope& s) { return engine_setup_ui::draw(c, s.ui_states.engine_setup); }},
-    {app::WindowId::FirstRun,
-     [](Call& c, FrameScope& s) { return first_run_ui::draw(c, s.ui_states.first_run); }},
-    {app::WindowId::OpenFromServer, &with<&open_from_server::draw, &W::open_from_server>},
-    {app::WindowId::ReportBug, &drawn<&feedback::draw>},
-    {app::WindowId::MakeSuggestion, &drawn<&feedback::draw>},
-    {app::WindowId::Translate, &with<&translate::draw, &W::translate>},
-    {app::WindowId::Logs, [](Call& c, FrameScope& s) { return logs::draw(c, s.log_ring); }},
-    {app::WindowId::Shortcuts, &drawn<&shortcuts_window::draw>},
-    {app::WindowId::Help, &with<&help_ui::draw, &W::help>},
-    {app::WindowId::FileBrowser, &drawn<&browser::draw>},
+    {app::core::WindowId::Settings,
+     [](Call& c, FrameScope& s) {
+       return windows::settings::draw(c, s.ui_states.dock.image_dialog);
+     }},
+    {app::core::WindowId::RecoveryQuestion, &drawn<&windows::recovery::draw>},
+    {app::core::WindowId::OpenFromUrl, &with<&windows::open_from_url::draw, &W::open_from_url>},
+    {app::core::WindowId::GameInfo, &drawn<&windows::game_info::draw>},
+    {app::core::WindowId::Reanalyze, &with<&windows::reanalyze::draw, &W::reanalyze>},
+    {app::core::WindowId::NewGame, &drawn<&windows::new_game::draw>},
+    {app::core::WindowId::ReplaceQuestion, &drawn<&windows::questions::replace>},
+    {app::core::WindowId::DiscardQuestion, &drawn<&windows::questions::discard>},
+    {app::core::WindowId::StandardLayoutQuestion, &drawn<&windows::questions::standard_layout>},
+    {app::core::WindowId::Layouts, &drawn<&windows::layouts::draw>},
+    {app::core::WindowId::Credits, &drawn<&windows::credits::draw>},
+    {app::core::WindowId::EngineSetup,
+     [](Call& c, FrameScope& s) {
+       return windows::engine_setup::draw(c, s.ui_states.engine_setup);
+     }},
+    {app::core::WindowId::FirstRun,
+     [](Call& c, FrameScope& s) { return windows::first_run::draw(c, s.ui_states.first_run); }},
+    {app::core::WindowId::OpenFromServer,
+     &with<&windows::open_from_server::draw, &W::open_from_server>},
+    {app::core::WindowId::ReportBug, &drawn<&windows::feedback::draw>},
+    {app::core::WindowId::MakeSuggestion, &drawn<&windows::feedback::draw>},
+    {app::core::WindowId::Translate, &with<&windows::translate::draw, &W::translate>},
+    {app::core::WindowId::Logs,
+     [](Call& c, FrameScope& s) { return windows::logs::draw(c, s.log_ring); }},
+    {app::core::WindowId::Shortcuts, &drawn<&windows::shortcuts::draw>},
+    {app::core::WindowId::Help, &with<&help::draw, &W::help>},
+    {app::core::WindowId::FileBrowser, &drawn<&windows::browser::draw>},
 };
 
-class Rows final : public app::WindowRows {
+class Rows final : public app::core::WindowRows {
  public:
   explicit Rows(FrameScope& scope) : scope_(scope) {}
 
   void store_close_chords(std::span<const keymap::KeyChord> chords) override {
-    std::vector<Chord> out;
+    std::vector<frame::Chord> out;
     for (const auto& c : chords) {
       auto code = key_code_of(c.key);
       if (!code) continue;
-      out.push_back(Chord{*code, gui::Modifiers{c.alt, c.ctrl, c.shift, c.mac_cmd, c.command}});
+      out.push_back(
+          frame::Chord{*code, toolkit::Modifiers{c.alt, c.ctrl, c.shift, c.mac_cmd, c.command}});
     }
-    aux_window::set_close_chords(scope_.ui, std::move(out));
+    frame::aux_window::set_close_chords(scope_.ui, std::move(out));
   }
 
-  app::WindowResult draw(const app::WindowSpec& window) override {
+  app::core::WindowResult draw(const app::core::WindowSpec& window) override {
     for (const auto& row : ROWS) {
       if (row.id != window.id) continue;
       Call call{scope_.ui, scope_.app.view(), scope_.commands, window};
@@ -132,4 +139,4 @@ void windows(FrameScope& scope) {
   scope.app.windows_ui(rows);
 }
 
-}  // namespace tavro::shell::passes
+}  // namespace tavro::ui::shell::passes

@@ -8,7 +8,7 @@
 
 #include "i18n/localizer.h"
 
-namespace tavro::status {
+namespace tavro::ui::status {
 
 std::string style_label(std::uint8_t style) {
   static constexpr std::array<const char*, 10> IDS{
@@ -114,7 +114,7 @@ std::uint8_t premultiply(std::uint8_t c, std::uint8_t a) {
 }
 
 // The rainbow's colour for a noise value, premultiplied by the (truncated) alpha byte.
-gui::Color rainbow_color(double n, std::uint8_t a) {
+toolkit::Color rainbow_color(double n, std::uint8_t a) {
   double hue = (n + 1.0) / 2.0;
   hue -= std::floor(hue);  // a remainder that is never negative
   const double s = hue * 6.0;
@@ -248,17 +248,17 @@ std::uint8_t alpha_byte(float opacity) {
 
 }  // namespace
 
-gui::Color wash_color(std::uint8_t style, float x, float y, double phase, float opacity) {
+toolkit::Color wash_color(std::uint8_t style, float x, float y, double phase, float opacity) {
   if (!std::isfinite(phase)) phase = 0;
   const std::uint8_t a = alpha_byte(opacity);
-  if (a == 0) return gui::TRANSPARENT;
+  if (a == 0) return toolkit::TRANSPARENT;
   if (style == static_cast<std::uint8_t>(ActivityStyle::Rainbow))
     return rainbow_color(noise3(x / 45.0, y / 45.0, phase * 1.92), a);
-  gui::Color c;
+  toolkit::Color c;
   if (style == static_cast<std::uint8_t>(ActivityStyle::SolidGray)) {
-    c = gui::rgb(150, 150, 150);
+    c = toolkit::rgb(150, 150, 150);
   } else if (style == static_cast<std::uint8_t>(ActivityStyle::SolidGreen)) {
-    c = gui::rgb(50, 180, 95);
+    c = toolkit::rgb(50, 180, 95);
   } else {
     double h = 0.7;
     const double two_pi = 2.0 * std::numbers::pi;
@@ -278,19 +278,19 @@ gui::Color wash_color(std::uint8_t style, float x, float y, double phase, float 
     }
     if (style == 6 || style == 7) {
       const auto v = channel(80 + 100 * h);
-      c = gui::rgb(v, v, v);
+      c = toolkit::rgb(v, v, v);
     } else if (style == 8 || style == 9) {
-      c = gui::rgb(channel(20 + 40 * h), channel(110 + 100 * h), channel(40 + 80 * h));
+      c = toolkit::rgb(channel(20 + 40 * h), channel(110 + 100 * h), channel(40 + 80 * h));
     } else {
-      c = gui::rgb(channel(30 + 40 * h), channel(95 + 80 * h), channel(190 + 65 * h));
+      c = toolkit::rgb(channel(30 + 40 * h), channel(95 + 80 * h), channel(190 + 65 * h));
     }
   }
   if (a == 255) return c;
   return {premultiply(c.r, a), premultiply(c.g, a), premultiply(c.b, a), a};
 }
 
-void paint_activity_wash(WashMesh& mesh, const gui::Rect& rect, std::uint8_t style, double phase,
-                         float opacity) {
+void paint_activity_wash(WashMesh& mesh, const toolkit::Rect& rect, std::uint8_t style,
+                         double phase, float opacity) {
   const float w = rect.max.x - rect.min.x;
   const float h = rect.max.y - rect.min.y;
   if (!std::isfinite(w) || !std::isfinite(h) || w <= 0 || h <= 0) return;
@@ -304,7 +304,7 @@ void paint_activity_wash(WashMesh& mesh, const gui::Rect& rect, std::uint8_t sty
     xs[i] = rect.min.x + w * static_cast<float>(i) / static_cast<float>(columns);
   for (std::size_t j = 0; j <= rows; ++j)
     ys[j] = rect.min.y + h * static_cast<float>(j) / static_cast<float>(rows);
-  std::vector<gui::Color> grid((columns + 1) * (rows + 1));
+  std::vector<toolkit::Color> grid((columns + 1) * (rows + 1));
   const std::uint8_t a = alpha_byte(opacity);
   if (style == static_cast<std::uint8_t>(ActivityStyle::Rainbow) && a != 0) {
     // The rainbow row by row: its noise shares each row's y and the phase.
@@ -325,12 +325,12 @@ void paint_activity_wash(WashMesh& mesh, const gui::Rect& rect, std::uint8_t sty
   const std::size_t i0 = mesh.indices.size();
   mesh.vertices.resize(v0 + columns * rows * 4);
   mesh.indices.resize(i0 + columns * rows * 6);
-  gui::MeshVertex* v = mesh.vertices.data() + v0;
+  toolkit::MeshVertex* v = mesh.vertices.data() + v0;
   std::uint32_t* index = mesh.indices.data() + i0;
   auto first = static_cast<std::uint32_t>(v0);
   for (std::size_t j = 0; j < rows; ++j) {
-    const gui::Color* top = grid.data() + j * (columns + 1);
-    const gui::Color* bottom = top + (columns + 1);
+    const toolkit::Color* top = grid.data() + j * (columns + 1);
+    const toolkit::Color* bottom = top + (columns + 1);
     for (std::size_t i = 0; i < columns; ++i) {
       v[0] = {{xs[i], ys[j]}, {0, 0}, top[i]};
       v[1] = {{xs[i + 1], ys[j]}, {0, 0}, top[i + 1]};
@@ -374,4 +374,4 @@ double strip_fraction(bool continuous, std::uint64_t done, std::uint64_t total) 
       1.0, static_cast<double>(done) / static_cast<double>(std::max<std::uint64_t>(total, 1)));
 }
 
-}  // namespace tavro::status
+}  // namespace tavro::ui::status

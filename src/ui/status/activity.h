@@ -16,7 +16,7 @@
 #include "ui/toolkit/geometry.h"
 #include "ui/toolkit/painter.h"
 
-namespace tavro::status {
+namespace tavro::ui::status {
 
 enum class ActivityStyle : std::uint8_t {
   Rainbow = 0,
@@ -37,18 +37,18 @@ std::string style_label(std::uint8_t style);
 bool style_moves(std::uint8_t style);
 
 // The wash's colour at (x, y) points at `phase` seconds, premultiplied 8-bit RGBA.
-gui::Color wash_color(std::uint8_t style, float x, float y, double phase, float opacity);
+toolkit::Color wash_color(std::uint8_t style, float x, float y, double phase, float opacity);
 // The gradient noise the rainbow drifts on, in -1..1.
 double noise3(double x, double y, double z);
 
 // Untextured vertices and triangles, for one painter.mesh call.
 struct WashMesh {
-  std::vector<gui::MeshVertex> vertices;
+  std::vector<toolkit::MeshVertex> vertices;
   std::vector<std::uint32_t> indices;
 };
 // Appends the wash over `rect` as cells of at most 10 by 10 points.
-void paint_activity_wash(WashMesh& mesh, const gui::Rect& rect, std::uint8_t style, double phase,
-                         float opacity);
+void paint_activity_wash(WashMesh& mesh, const toolkit::Rect& rect, std::uint8_t style,
+                         double phase, float opacity);
 
 // The progress strip's hover text.
 std::string progress_tooltip(bool busy, bool continuous, std::uint64_t done, std::uint64_t total);
@@ -70,4 +70,4 @@ ProgressFigures track_progress(std::optional<ProgressTracker>& tracker, std::uin
 // The share of the strip painted: full while continuous, else done / max(total, 1), at most 1.
 double strip_fraction(bool continuous, std::uint64_t done, std::uint64_t total);
 
-}  // namespace tavro::status
+}  // namespace tavro::ui::status

@@ -10,7 +10,7 @@
 #include "ui/status/shown_engine.h"
 #include "ui/status/status_state.h"
 
-namespace tavro::status {
+namespace tavro::ui::status {
 
 namespace {
 std::optional<EngineState>& shown_state() {
@@ -28,7 +28,7 @@ Quiet& quiet() {
 }
 
 // Whether the ready engine in use is silent with queries waiting (the watch follows it).
-bool engine_silent(const app::View& app) {
+bool engine_silent(const app::core::View& app) {
   const auto& engine = app.engine();
   if (!app.has_engine() || !engine) return false;
   const bool waiting = app.session().scheduler().in_flight_count() > 0;
@@ -44,8 +44,9 @@ void set_quiet_spell(std::optional<std::chrono::milliseconds> spell) {
   quiet().spell = spell.value_or(QUIET_SPELL);
 }
 
-std::optional<std::chrono::milliseconds> until_silent(const app::View& app) {
-  if (!app.has_engine() || !std::holds_alternative<app::engine_status::Ready>(app.engine_status()))
+std::optional<std::chrono::milliseconds> until_silent(const app::core::View& app) {
+  if (!app.has_engine() ||
+      !std::holds_alternative<app::core::engine_status::Ready>(app.engine_status()))
     return std::nullopt;
   if (app.session().scheduler().in_flight_count() == 0) return std::nullopt;
   return quiet().watch.until_silent(SilenceWatch::Clock::now(), quiet().spell);
@@ -53,13 +54,13 @@ std::optional<std::chrono::milliseconds> until_silent(const app::View& app) {
 
 const std::optional<EngineState>& shown_engine() { return shown_state(); }
 
-bool other_engine_chosen(const app::View& app) {
-  return analysis::other_engine_chosen(analysis::launch_config(app.settings().engine),
-                                       app.launch_config());
+bool other_engine_chosen(const app::core::View& app) {
+  return app::analysis::other_engine_chosen(app::analysis::launch_config(app.settings().engine),
+                                            app.launch_config());
 }
 
-EngineState engine_state_of(const app::View& app) {
-  namespace es = app::engine_status;
+EngineState engine_state_of(const app::core::View& app) {
+  namespace es = app::core::engine_status;
   if (const auto& shown = shown_engine()) return *shown;
   const auto& now = app.engine_status();
   if (!app.has_engine()) {
@@ -69,7 +70,7 @@ EngineState engine_state_of(const app::View& app) {
                                 failed->path_problem};
   }
   return std::visit(
-      overloaded{
+      base::overloaded{
           [](const es::Starting& s) -> EngineState {
             const StartStage stage = s.phase == engine::StartPhase::LoadingModel
                                          ? StartStage::LoadingModel
@@ -89,7 +90,7 @@ EngineState engine_state_of(const app::View& app) {
       now);
 }
 
-std::optional<InstallStep> install_step(const app::InstallReport& report) {
+std::optional<InstallStep> install_step(const app::core::InstallReport& report) {
   using provision::setup::Stage;
   if (!report.stage) return std::nullopt;
   if (*report.stage == Stage::Testing || *report.stage == Stage::Recording)
@@ -107,17 +108,17 @@ std::optional<InstallStep> install_step(const app::InstallReport& report) {
   return step;
 }
 
-std::optional<InstallStep> install_step_of(const app::View& app, const StatusState& status) {
+std::optional<InstallStep> install_step_of(const app::core::View& app, const StatusState& status) {
   if (auto set = status.install) return set;
   return install_step(app.states().install_report);
 }
 
-std::vector<std::string> engine_lines_of(const app::View& app) {
+std::vector<std::string> engine_lines_of(const app::core::View& app) {
   const auto& lines = app.engine_start_lines();
   return {lines.begin(), lines.end()};
 }
 
-std::optional<std::uint8_t> training_state_of(const app::View& app) {
+std::optional<std::uint8_t> training_state_of(const app::core::View& app) {
   const auto* training = app.training();
   if (training == nullptr) return std::nullopt;
   // Without an account there is nothing to switch on: the row offers the set-up instead.
@@ -125,7 +126,7 @@ std::optional<std::uint8_t> training_state_of(const app::View& app) {
   return app.settings().contribute.running ? 1 : 0;
 }
 
-std::optional<std::string> first_key_text(const app::View& app, keymap::Action command) {
+std::optional<std::string> first_key_text(const app::core::View& app, keymap::Action command) {
   for (const auto& b : app.keymap().bindings) {
     if (b.action != command) continue;
     if (!b.chord) return std::nullopt;
@@ -136,7 +137,8 @@ std::optional<std::string> first_key_text(const app::View& app, keymap::Action c
   return std::nullopt;
 }
 
-std::optional<empty_note::EmptyNote> empty_analysis_note(const app::View& app, std::uint8_t scope) {
+std::optional<empty_note::EmptyNote> empty_analysis_note(const app::core::View& app,
+                                                         std::uint8_t scope) {
   const bool game = scope == 1;
   const auto key = first_key_text(app, game ? keymap::Action::Sweep : keymap::Action::Deeper);
   const bool busy = !app.session().scheduler().in_flight_list().empty();
@@ -152,7 +154,7 @@ std::vector<std::string> differing_networks(const std::set<std::string>& network
   return out;
 }
 
-void check_networks(const app::View& app, app::CommandSink& sink, StatusState& status) {
+void check_networks(const app::core::View& app, app::core::CommandSink& sink, StatusState& status) {
   const std::uint64_t document = app.document().id;
   if (status.networks_checked == document) return;
   const auto& active = app.session().model_name();
@@ -162,20 +164,21 @@ void check_networks(const app::View& app, app::CommandSink& sink, StatusState& s
   if (others.empty()) return;
   std::string joined;
   for (const auto& n : others) joined += (joined.empty() ? "" : ", ") + n;
-  sink.push(app::command::PostActionNotice{
+  sink.push(app::core::command::PostActionNotice{
       notices::NoticeKind::Warning,
       notices::message("files-network-differs", {{"networks", joined}, {"active", *active}}),
       notices::NoticeAction{i18n::tr("files-recompute"),
                             notices::notice_target::Command{keymap::Action::RecomputeAnalysis}}});
 }
 
-StripFigures strip_figures(const app::View& app, StatusState& status) {
+StripFigures strip_figures(const app::core::View& app, StatusState& status) {
   StripFigures out;
   const auto& scheduler = app.session().scheduler();
   const std::uint64_t pending = scheduler.in_flight_count();
   const auto mode = app.mode();
-  out.continuous = mode == app::AnalysisMode::Deeper || mode == app::AnalysisMode::Equalize ||
-                   mode == app::AnalysisMode::Alternatives;
+  out.continuous = mode == app::core::AnalysisMode::Deeper ||
+                   mode == app::core::AnalysisMode::Equalize ||
+                   mode == app::core::AnalysisMode::Alternatives;
   if (!out.continuous) {
     if (const auto* training = app.training(); training != nullptr && training->has_run())
       out.continuous = !training->paused();
@@ -190,4 +193,4 @@ StripFigures strip_figures(const app::View& app, StatusState& status) {
   return out;
 }
 
-}  // namespace tavro::status
+}  // namespace tavro::ui::status

@@ -22,43 +22,44 @@
 #include "ui/status/engine_status.h"
 #include "ui/status/status_state.h"
 
-namespace tavro::status {
+namespace tavro::ui::status {
 
 // The engine's state as the indicator shows it; a ready engine that has answered nothing for the
 // quiet spell while queries wait is not answering.
-EngineState engine_state_of(const app::View& app);
+EngineState engine_state_of(const app::core::View& app);
 // How long until a ready engine with queries waiting would be shown as not answering (the frame
 // to ask for); none while none wait.
-std::optional<std::chrono::milliseconds> until_silent(const app::View& app);
+std::optional<std::chrono::milliseconds> until_silent(const app::core::View& app);
 // The quiet spell (tests shorten it); none puts back QUIET_SPELL.
 void set_quiet_spell(std::optional<std::chrono::milliseconds> spell);
 // The engine in use is not the one the settings choose (Restart engine brings it).
-bool other_engine_chosen(const app::View& app);
+bool other_engine_chosen(const app::core::View& app);
 // The install job's running step: the one a caller set in the status state (the documented
 // scenes), else what the set-up job last reported.
-std::optional<InstallStep> install_step_of(const app::View& app, const StatusState& status);
+std::optional<InstallStep> install_step_of(const app::core::View& app, const StatusState& status);
 // A set-up job's reports as the indicator's step: downloading while bytes arrive (with its size
 // when known), installing once the last byte is in, testing from the engine test on; none while
 // no job runs.
-std::optional<InstallStep> install_step(const app::InstallReport& report);
+std::optional<InstallStep> install_step(const app::core::InstallReport& report);
 // The engine's last error-stream lines, oldest first.
-std::vector<std::string> engine_lines_of(const app::View& app);
+std::vector<std::string> engine_lines_of(const app::core::View& app);
 
 // The popover's training row: none hidden, 0 off, 1 on, 2 not set up.
-std::optional<std::uint8_t> training_state_of(const app::View& app);
+std::optional<std::uint8_t> training_state_of(const app::core::View& app);
 
 // The text of the command's first key binding, none when it has none (or it holds no key).
-std::optional<std::string> first_key_text(const app::View& app, keymap::Action command);
+std::optional<std::string> first_key_text(const app::core::View& app, keymap::Action command);
 
 // The empty-analysis note of a panel about the position (scope 0) or the whole game (scope 1).
-std::optional<empty_note::EmptyNote> empty_analysis_note(const app::View& app, std::uint8_t scope);
+std::optional<empty_note::EmptyNote> empty_analysis_note(const app::core::View& app,
+                                                         std::uint8_t scope);
 
 // The names of `networks` other than the active one, in the set's order.
 std::vector<std::string> differing_networks(const std::set<std::string>& networks,
                                             const std::optional<std::string>& active);
 // Once per opened document, as soon as the engine's network is known: a warning with a
 // Recompute button (pushed) when the record's stored analysis came from other networks.
-void check_networks(const app::View& app, app::CommandSink& sink, StatusState& status);
+void check_networks(const app::core::View& app, app::core::CommandSink& sink, StatusState& status);
 
 // The progress strip's figures this frame.
 struct StripFigures {
@@ -68,6 +69,6 @@ struct StripFigures {
   std::uint64_t total = 0;
   double fraction = 0;
 };
-StripFigures strip_figures(const app::View& app, StatusState& status);
+StripFigures strip_figures(const app::core::View& app, StatusState& status);
 
-}  // namespace tavro::status
+}  // namespace tavro::ui::status

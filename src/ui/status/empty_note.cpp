@@ -3,7 +3,7 @@
 #include "base/overloaded.h"
 #include "i18n/localizer.h"
 
-namespace tavro::status::empty_note {
+namespace tavro::ui::status::empty_note {
 
 std::optional<EmptyNote> for_engine(const EngineState& state,
                                     const std::optional<InstallStep>& install, bool busy, bool game,
@@ -11,9 +11,9 @@ std::optional<EmptyNote> for_engine(const EngineState& state,
   if (auto progress = progress_label(install); progress && progress->text)
     return EmptyNote{*progress->text, std::nullopt};
   return std::visit(
-      overloaded{
+      base::overloaded{
           [](const engine_state::Absent&) -> std::optional<EmptyNote> {
-            return EmptyNote{i18n::tr("board-empty-no-engine"), StatusAction::OpenSetup};
+            return EmptyNote{i18n::tr("board-empty-no-engine"), app::core::StatusAction::OpenSetup};
           },
           [&](const engine_state::Ready&) -> std::optional<EmptyNote> {
             if (busy) return std::nullopt;
@@ -25,7 +25,7 @@ std::optional<EmptyNote> for_engine(const EngineState& state,
                              std::nullopt};
           },
           [](const engine_state::Failed&) -> std::optional<EmptyNote> {
-            return EmptyNote{i18n::tr("board-empty-failed"), StatusAction::Retry};
+            return EmptyNote{i18n::tr("board-empty-failed"), app::core::StatusAction::Retry};
           },
           [&](const auto&) -> std::optional<EmptyNote> {
             const auto shown = indicator_label(state);
@@ -36,4 +36,4 @@ std::optional<EmptyNote> for_engine(const EngineState& state,
       state);
 }
 
-}  // namespace tavro::status::empty_note
+}  // namespace tavro::ui::status::empty_note

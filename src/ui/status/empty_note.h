@@ -11,11 +11,11 @@
 
 #include "ui/status/engine_status.h"
 
-namespace tavro::status::empty_note {
+namespace tavro::ui::status::empty_note {
 
 struct EmptyNote {
   std::string text;
-  std::optional<StatusAction> action;
+  std::optional<app::core::StatusAction> action;
   bool operator==(const EmptyNote&) const = default;
 };
 
@@ -25,4 +25,4 @@ std::optional<EmptyNote> for_engine(const EngineState& state,
                                     const std::optional<InstallStep>& install, bool busy, bool game,
                                     const std::optional<std::string>& key);
 
-}  // namespace tavro::status::empty_note
+}  // namespace tavro::ui::status::empty_note

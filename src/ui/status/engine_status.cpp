@@ -8,32 +8,32 @@
 #include "i18n/localizer.h"
 #include "i18n/units.h"
 
-namespace tavro::status {
+namespace tavro::ui::status {
 
-std::string action_label(StatusAction action) {
+std::string action_label(app::core::StatusAction action) {
   switch (action) {
-    case StatusAction::TrainingOff:
-    case StatusAction::TrainingOn:
+    case app::core::StatusAction::TrainingOff:
+    case app::core::StatusAction::TrainingOn:
       return i18n::tr("training-toggle");
-    case StatusAction::Retry:
+    case app::core::StatusAction::Retry:
       return i18n::tr("wizard-banner-retry");
-    case StatusAction::UseCpu:
+    case app::core::StatusAction::UseCpu:
       return i18n::tr("wizard-banner-use-cpu");
-    case StatusAction::Configure:
+    case app::core::StatusAction::Configure:
       return i18n::tr("wizard-indicator-configure");
-    case StatusAction::OpenSetup:
+    case app::core::StatusAction::OpenSetup:
       return i18n::tr("wizard-banner-open-setup");
-    case StatusAction::SetUpTraining:
+    case app::core::StatusAction::SetUpTraining:
       return i18n::tr("training-set-up");
-    case StatusAction::Restart:
+    case app::core::StatusAction::Restart:
       return i18n::tr("wizard-restart-engine");
   }
   return {};
 }
 
-std::optional<StatusAction> action_from_byte(std::uint8_t value) {
+std::optional<app::core::StatusAction> action_from_byte(std::uint8_t value) {
   if (value == 6 || value > 8) return std::nullopt;
-  return static_cast<StatusAction>(value);
+  return static_cast<app::core::StatusAction>(value);
 }
 
 std::optional<EngineIndicator> progress_label(const std::optional<InstallStep>& install) {
@@ -74,7 +74,7 @@ EngineIndicator indicator_label(const EngineState& state,
   if (auto shown = progress_label(install)) return *shown;
   const IndicatorRing spin{RingKind::Spinning, 0};
   return std::visit(
-      overloaded{
+      base::overloaded{
           [](const engine_state::Absent&) {
             return EngineIndicator{i18n::tr("wizard-indicator-absent"), {}, IndicatorTone::Trouble};
           },
@@ -106,16 +106,16 @@ std::optional<EngineBanner> banner_text(const EngineState& state,
                                         const std::vector<std::string>& engine_lines,
                                         bool installing) {
   return std::visit(
-      overloaded{
+      base::overloaded{
           [&](const engine_state::Absent& a) -> std::optional<EngineBanner> {
             if (installing) return std::nullopt;
             if (a.path_problem)
               return EngineBanner{i18n::tr("wizard-banner-path", {{"problem", a.reason}}),
                                   {},
-                                  {StatusAction::OpenSetup}};
+                                  {app::core::StatusAction::OpenSetup}};
             return EngineBanner{i18n::tr("wizard-banner-absent", {{"reason", a.reason}}),
                                 {},
-                                {StatusAction::OpenSetup}};
+                                {app::core::StatusAction::OpenSetup}};
           },
           [&](const engine_state::Restarting& r) -> std::optional<EngineBanner> {
             return EngineBanner{
@@ -124,11 +124,12 @@ std::optional<EngineBanner> banner_text(const EngineState& state,
           [&](const engine_state::Failed& f) -> std::optional<EngineBanner> {
             return EngineBanner{i18n::tr("wizard-banner-failed", {{"message", f.message}}),
                                 engine_lines,
-                                {StatusAction::Retry, StatusAction::UseCpu}};
+                                {app::core::StatusAction::Retry, app::core::StatusAction::UseCpu}};
           },
           [&](const engine_state::NotAnswering&) -> std::optional<EngineBanner> {
-            return EngineBanner{
-                i18n::tr("wizard-banner-not-answering"), engine_lines, {StatusAction::Restart}};
+            return EngineBanner{i18n::tr("wizard-banner-not-answering"),
+                                engine_lines,
+                                {app::core::StatusAction::Restart}};
           },
           [](const auto&) -> std::optional<EngineBanner> { return std::nullopt; },
       },
@@ -139,9 +140,9 @@ std::optional<EngineBanner> with_restart(std::optional<EngineBanner> banner, boo
   if (!other_chosen) return banner;
   if (!banner) banner = EngineBanner{i18n::tr("wizard-banner-other-chosen"), {}, {}};
   auto& actions = banner->actions;
-  if (std::find(actions.begin(), actions.end(), StatusAction::Restart) != actions.end())
+  if (std::find(actions.begin(), actions.end(), app::core::StatusAction::Restart) != actions.end())
     return banner;  // one Restart engine is enough
-  actions.insert(actions.begin(), StatusAction::Restart);
+  actions.insert(actions.begin(), app::core::StatusAction::Restart);
   return banner;
 }
 
@@ -156,18 +157,18 @@ std::vector<std::string> ready_line(const std::vector<EngineIndicator>& indicato
   return out;
 }
 
-std::vector<gui::Vec2> ring_path(const gui::Rect& r) {
+std::vector<toolkit::Vec2> ring_path(const toolkit::Rect& r) {
   constexpr float RADIUS = 4.0F;
   constexpr int CORNER_POINTS = 9;
   constexpr float STEP = std::numbers::pi_v<float> / 16.0F;
-  std::vector<gui::Vec2> out;
+  std::vector<toolkit::Vec2> out;
   out.reserve(2 + 4 * CORNER_POINTS);
-  const gui::Vec2 start{(r.min.x + r.max.x) * 0.5F, r.min.y};
+  const toolkit::Vec2 start{(r.min.x + r.max.x) * 0.5F, r.min.y};
   out.push_back(start);
-  const gui::Vec2 centres[4] = {{r.max.x - RADIUS, r.min.y + RADIUS},
-                                {r.max.x - RADIUS, r.max.y - RADIUS},
-                                {r.min.x + RADIUS, r.max.y - RADIUS},
-                                {r.min.x + RADIUS, r.min.y + RADIUS}};
+  const toolkit::Vec2 centres[4] = {{r.max.x - RADIUS, r.min.y + RADIUS},
+                                    {r.max.x - RADIUS, r.max.y - RADIUS},
+                                    {r.min.x + RADIUS, r.max.y - RADIUS},
+                                    {r.min.x + RADIUS, r.min.y + RADIUS}};
   for (int c = 0; c < 4; ++c) {
     // Screen y grows downwards, so growing angles run clockwise: top-right from -pi/2.
     const float first = -std::numbers::pi_v<float> / 2.0F + static_cast<float>(c) * 8.0F * STEP;
@@ -181,14 +182,15 @@ std::vector<gui::Vec2> ring_path(const gui::Rect& r) {
 }
 
 namespace {
-float distance(gui::Vec2 a, gui::Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
-gui::Vec2 lerp(gui::Vec2 a, gui::Vec2 b, float t) {
+float distance(toolkit::Vec2 a, toolkit::Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
+toolkit::Vec2 lerp(toolkit::Vec2 a, toolkit::Vec2 b, float t) {
   return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }
 }  // namespace
 
-std::vector<gui::Vec2> ring_segment(const std::vector<gui::Vec2>& path, float start, float end) {
-  std::vector<gui::Vec2> out;
+std::vector<toolkit::Vec2> ring_segment(const std::vector<toolkit::Vec2>& path, float start,
+                                        float end) {
+  std::vector<toolkit::Vec2> out;
   if (path.size() < 2 || !std::isfinite(start) || !std::isfinite(end)) return out;
   float total = 0;
   for (std::size_t i = 1; i < path.size(); ++i) total += distance(path[i - 1], path[i]);
@@ -201,8 +203,8 @@ std::vector<gui::Vec2> ring_segment(const std::vector<gui::Vec2>& path, float st
   // Twice round, so a stretch can run past the top centre.
   for (int lap = 0; lap < 2 && left >= 0; ++lap) {
     for (std::size_t i = 1; i < path.size(); ++i) {
-      const gui::Vec2 a = path[i - 1];
-      const gui::Vec2 b = path[i];
+      const toolkit::Vec2 a = path[i - 1];
+      const toolkit::Vec2 b = path[i];
       const float len = distance(a, b);
       if (len <= 0) continue;
       float t0 = 0;
@@ -230,7 +232,7 @@ std::vector<gui::Vec2> ring_segment(const std::vector<gui::Vec2>& path, float st
 namespace {
 bool same_state(const EngineState& a, const EngineState& b) {
   if (a.index() != b.index()) return false;
-  return std::visit(overloaded{
+  return std::visit(base::overloaded{
                         [&](const engine_state::Absent& x) {
                           const auto& y = std::get<engine_state::Absent>(b);
                           return x.reason == y.reason && x.path_problem == y.path_problem;
@@ -289,4 +291,4 @@ bool opens_popover(const EngineState& state, bool installing) {
          std::holds_alternative<engine_state::NotAnswering>(state);
 }
 
-}  // namespace tavro::status
+}  // namespace tavro::ui::status

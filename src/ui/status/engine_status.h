@@ -20,7 +20,7 @@
 #include "app/core/status_action.h"
 #include "ui/toolkit/geometry.h"
 
-namespace tavro::status {
+namespace tavro::ui::status {
 
 // The points the indicator keeps free at the menu bar's right end.
 inline constexpr float BAR_END_WIDTH = 34.0F;
@@ -76,14 +76,14 @@ struct EngineIndicator {
 };
 
 // The button's words ("Try again", "Set up an engine…").
-std::string action_label(StatusAction action);
+std::string action_label(app::core::StatusAction action);
 // The action of a stored byte; none for 6 and above 7.
-std::optional<StatusAction> action_from_byte(std::uint8_t value);
+std::optional<app::core::StatusAction> action_from_byte(std::uint8_t value);
 
 struct EngineBanner {
   std::string message;
   std::vector<std::string> detail;  // the engine's last error-stream lines
-  std::vector<StatusAction> actions;
+  std::vector<app::core::StatusAction> actions;
 };
 
 // The install step's indicator, or none when no step runs.
@@ -103,10 +103,11 @@ std::vector<std::string> ready_line(const std::vector<EngineIndicator>& indicato
 
 // The ring's outline around `r`: a rounded rectangle of radius 4 from the top centre clockwise,
 // nine points per corner, closed by repeating the first point (38 points).
-std::vector<gui::Vec2> ring_path(const gui::Rect& r);
+std::vector<toolkit::Vec2> ring_path(const toolkit::Rect& r);
 // The stretch of the outline from `start` (its fractional part; negative values wrap) covering
 // (end - start) of its length, clamped to 0..1; it may run past the top centre.
-std::vector<gui::Vec2> ring_segment(const std::vector<gui::Vec2>& path, float start, float end);
+std::vector<toolkit::Vec2> ring_segment(const std::vector<toolkit::Vec2>& path, float start,
+                                        float end);
 
 // The popover opens by itself once per change of the engine's state to failed, restarting or
 // absent (absent only while no install is under way). A change is a new kind, or the same kind
@@ -155,4 +156,4 @@ class SilenceWatch {
 // The caption's tone as a byte (0 busy, 1 ready, 2 trouble).
 inline std::uint8_t tone_byte(IndicatorTone tone) { return static_cast<std::uint8_t>(tone); }
 
-}  // namespace tavro::status
+}  // namespace tavro::ui::status

@@ -4,7 +4,7 @@
 
 #include "i18n/localizer.h"
 
-namespace tavro::status::focus_hint {
+namespace tavro::ui::status::focus_hint {
 
 std::optional<HintFrame> step(FocusHintState& state, Clock::time_point now, bool focus_on) {
   if (focus_on && !state.was_on) state.shown_since = now;
@@ -30,4 +30,4 @@ std::string hint_text(const std::optional<std::string>& key) {
   return i18n::tr("areas-focus-hint-esc");
 }
 
-}  // namespace tavro::status::focus_hint
+}  // namespace tavro::ui::status::focus_hint

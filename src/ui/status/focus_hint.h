@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace tavro::status::focus_hint {
+namespace tavro::ui::status::focus_hint {
 
 using Clock = std::chrono::steady_clock;
 
@@ -37,4 +37,4 @@ std::optional<HintFrame> step(FocusHintState& state, Clock::time_point now, bool
 // "Focus Mode — press Ctrl+Shift+F or Esc to leave", or the Esc-only text without a key.
 std::string hint_text(const std::optional<std::string>& key);
 
-}  // namespace tavro::status::focus_hint
+}  // namespace tavro::ui::status::focus_hint

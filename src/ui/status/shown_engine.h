@@ -8,10 +8,10 @@
 
 #include "ui/status/engine_status.h"
 
-namespace tavro::status {
+namespace tavro::ui::status {
 
 void show_engine_as(std::optional<EngineState> state);
 // The state set, or none (the App's own state holds).
 const std::optional<EngineState>& shown_engine();
 
-}  // namespace tavro::status
+}  // namespace tavro::ui::status

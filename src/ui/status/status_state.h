@@ -14,7 +14,7 @@
 #include "ui/status/engine_status.h"
 #include "ui/status/focus_hint.h"
 
-namespace tavro::status {
+namespace tavro::ui::status {
 
 struct StatusState {
   // The engine state the indicator saw last (the popover opens by itself on a change).
@@ -35,4 +35,4 @@ struct StatusState {
   bool popover_open = false;
 };
 
-}  // namespace tavro::status
+}  // namespace tavro::ui::status

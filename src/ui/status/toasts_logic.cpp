@@ -2,19 +2,19 @@
 
 #include <string>
 
-namespace tavro::status::toasts {
+namespace tavro::ui::status::toasts {
 
 ToastLayout layout(std::size_t count) {
   if (count <= VISIBLE) return {0, 0};
   return {count - VISIBLE, count - VISIBLE};
 }
 
-gui::Color kind_color(notices::NoticeKind kind, gui::Color info) {
+toolkit::Color kind_color(notices::NoticeKind kind, toolkit::Color info) {
   switch (kind) {
     case notices::NoticeKind::Warning:
-      return gui::rgb(220, 150, 40);
+      return toolkit::rgb(220, 150, 40);
     case notices::NoticeKind::Error:
-      return gui::rgb(210, 70, 60);
+      return toolkit::rgb(210, 70, 60);
     case notices::NoticeKind::Info:
       break;
   }
@@ -41,4 +41,4 @@ std::string card_text(std::string_view text) {
   return out;
 }
 
-}  // namespace tavro::status::toasts
+}  // namespace tavro::ui::status::toasts

@@ -17,7 +17,7 @@
 #include "notices/notices.h"
 #include "ui/toolkit/color.h"
 
-namespace tavro::status::toasts {
+namespace tavro::ui::status::toasts {
 
 inline constexpr std::size_t VISIBLE = 3;
 // The most notices the list keeps (Notices::push drops the oldest beyond it).
@@ -37,7 +37,7 @@ struct ToastLayout {
 ToastLayout layout(std::size_t count);
 
 // The outline of a card: info in the theme's notice colour, warnings orange, errors red.
-gui::Color kind_color(notices::NoticeKind kind, gui::Color info);
+toolkit::Color kind_color(notices::NoticeKind kind, toolkit::Color info);
 // Live-region politeness (off 0, polite 1, assertive 2): errors interrupt, the others wait.
 std::uint8_t politeness(notices::NoticeKind kind);
 
@@ -52,4 +52,4 @@ struct ToastFrame {
   std::vector<notices::NoticeTarget> out;  // the clicked payloads, in click order
 };
 
-}  // namespace tavro::status::toasts
+}  // namespace tavro::ui::status::toasts

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 std::string_view to_string(Role role) {
   switch (role) {
@@ -132,4 +132,4 @@ std::vector<Id> AccessTree::with_role(Role role) const {
   return out;
 }
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

@@ -19,7 +19,7 @@
 #include "ui/toolkit/geometry.h"
 #include "ui/toolkit/ids.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 enum class Role : std::uint8_t {
   Window,
@@ -113,4 +113,4 @@ class AccessTree {
   std::vector<Id> now_;
 };
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

@@ -8,7 +8,7 @@
 
 #include "ui/toolkit/painter.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 struct AheadFrames::Impl {
   const Context* ui = nullptr;
@@ -177,4 +177,4 @@ void AheadFrames::splice(const ImDrawList& base, const AheadPlace& at, std::size
   out._OwnerName = base._OwnerName;
 }
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

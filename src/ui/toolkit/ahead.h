@@ -32,7 +32,7 @@
 struct ImDrawList;
 struct ImDrawData;
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 class Context;
 class Painter;
@@ -91,4 +91,4 @@ class AheadFrames {
   std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

@@ -5,7 +5,7 @@
 
 #include "ui/toolkit/line_breaks.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 bool cjk_wrapped_text(std::string_view text, bool wrap) {
   ImGuiWindow* window = ImGui::GetCurrentWindowRead();
@@ -32,4 +32,4 @@ bool cjk_wrapped_text(std::string_view text, bool wrap) {
   return true;
 }
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

@@ -6,10 +6,10 @@
 
 #include <string_view>
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 // Draws `text` as one item when it holds CJK characters and wraps (a wrap position is in force,
 // or `wrap` asks for the window's edge); false, drawing nothing, otherwise.
 bool cjk_wrapped_text(std::string_view text, bool wrap);
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

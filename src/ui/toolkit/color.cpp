@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 namespace {
 std::uint8_t round_channel(float v) {
   return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
@@ -54,4 +54,4 @@ Color from_imgui(std::uint32_t packed) {
                      static_cast<std::uint8_t>(packed >> 24));
 }
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

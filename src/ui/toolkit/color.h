@@ -13,7 +13,7 @@
 #include <array>
 #include <cstdint>
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 struct Color {
   std::uint8_t r = 0;
@@ -48,4 +48,4 @@ std::array<float, 4> to_imgui_vec(Color c);
 // The program colour of a packed straight-alpha ImGui colour.
 Color from_imgui(std::uint32_t packed);
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

@@ -19,7 +19,7 @@
 #include "ui/toolkit/text_menu.h"
 #include "ui/toolkit/textures.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 namespace {
 
 void delete_atlas(ImFontAtlas* atlas) { IM_DELETE(atlas); }
@@ -805,4 +805,4 @@ void Context::end_headless_frame() {
 
 Id keyboard_held_id(Id window) { return id(window, "keyboard held"); }
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

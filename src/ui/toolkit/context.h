@@ -47,7 +47,7 @@ struct ImGuiContext;
 struct ImFontAtlas;
 struct ImFont;
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 class Textures;
 
@@ -467,4 +467,4 @@ class Context {
 // window this frame (written each frame, read by the next).
 Id keyboard_held_id(Id window);
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

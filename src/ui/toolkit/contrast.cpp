@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 Color over(Color top, Color bottom) {
   auto mix = [&](std::uint8_t t, std::uint8_t b) {
@@ -26,4 +26,4 @@ double contrast_ratio(Color a, Color b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

@@ -6,7 +6,7 @@
 
 #include "ui/toolkit/color.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 // `top` painted over `bottom` (both premultiplied): what the screen shows.
 Color over(Color top, Color bottom);
@@ -16,4 +16,4 @@ double relative_luminance(Color c);
 // (lighter + 0.05) / (darker + 0.05): 1 for equal colours, 21 for black on white.
 double contrast_ratio(Color a, Color b);
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

@@ -16,7 +16,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace tavro::gui::damage {
+namespace tavro::ui::toolkit::damage {
 namespace {
 
 constexpr std::int64_t CHANGED = std::numeric_limits<std::int64_t>::min();
@@ -1488,4 +1488,4 @@ void cut_clip(const float clip[4], int fb_height, const Rect& r, float out[4]) {
   out[3] = static_cast<float>(c.empty() ? c.y0 : c.y1);
 }
 
-}  // namespace tavro::gui::damage
+}  // namespace tavro::ui::toolkit::damage

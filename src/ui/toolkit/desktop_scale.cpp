@@ -7,11 +7,12 @@
 
 #include "base/text.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 namespace {
 
 std::optional<float> positive(std::string_view text) {
-  const std::string s(tavro::text::trim_end(tavro::text::trim_start(text, " \t"), " \t\r"));
+  const std::string s(
+      tavro::base::text::trim_end(tavro::base::text::trim_start(text, " \t"), " \t\r"));
   if (s.empty()) return std::nullopt;
   char* end = nullptr;
   const float v = std::strtof(s.c_str(), &end);
@@ -29,8 +30,8 @@ std::optional<float> xft_scale(std::string_view resources) {
     resources = nl == std::string_view::npos ? std::string_view{} : resources.substr(nl + 1);
     const auto colon = line.find(':');
     if (colon == std::string_view::npos ||
-        tavro::text::trim_end(tavro::text::trim_start(line.substr(0, colon), " \t"), " \t\r") !=
-            "Xft.dpi")
+        tavro::base::text::trim_end(tavro::base::text::trim_start(line.substr(0, colon), " \t"),
+                                    " \t\r") != "Xft.dpi")
       continue;
     // The last setting of a resource holds.
     if (auto dpi = positive(line.substr(colon + 1))) out = *dpi / 96.0F;
@@ -50,4 +51,4 @@ float desktop_scale(std::optional<std::string_view> resources,
   return std::clamp(scale.value_or(1.0F), 0.5F, 3.0F);
 }
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 // The scale of an `Xft.dpi` line of the X resource database text ("Xft.dpi:\t144" -> 1.5); none
 // without one, or for a value that is not a positive number.
@@ -19,4 +19,4 @@ std::optional<float> xft_scale(std::string_view resources);
 float desktop_scale(std::optional<std::string_view> resources,
                     const std::function<const char*(const char*)>& getenv);
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

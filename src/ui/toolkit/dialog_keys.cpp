@@ -7,7 +7,7 @@
 
 #include "ui/toolkit/key_codes.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 namespace {
 // The frame in which a modal dialog that reads every key itself was drawn.
 constexpr std::string_view READS_KEYS = "modal dialog reads every key";
@@ -53,4 +53,4 @@ bool enter_for_window(Context& ui) {
   return taken > 0;
 }
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

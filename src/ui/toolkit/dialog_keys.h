@@ -12,7 +12,7 @@
 
 #include "ui/toolkit/context.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 // The layer of the modal dialog in front when nothing is open above it (a menu or drop-down list
 // of its own); none otherwise.
@@ -37,4 +37,4 @@ inline constexpr std::string_view ENTER_TO_FIELD_MARK = "enter went to a text fi
 // is open, and no text field or focused widget took the key. Consumed when true.
 bool enter_for_window(Context& ui);
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

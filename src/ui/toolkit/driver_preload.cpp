@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 namespace {
 constexpr const char* MESA_GLX = "libGLX_mesa.so.0";
@@ -105,4 +105,4 @@ void DriverPreload::finish() {
 
 DriverPreload::~DriverPreload() { finish(); }
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

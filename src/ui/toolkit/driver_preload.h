@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 // What the choice reads of the machine: an environment variable (null when unset), and whether a
 // file exists.
@@ -65,4 +65,4 @@ class DriverPreload {
   std::vector<void*> handles_;
 };
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

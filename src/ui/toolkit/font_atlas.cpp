@@ -24,7 +24,7 @@
 #include <malloc.h>
 #endif
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 namespace {
 
 constexpr std::string_view TARGET = "tavro_app::gui::fonts";
@@ -56,8 +56,8 @@ bool face_opens(const FontFace& face) {
   } else {
     std::lock_guard lock(mutex);
     if (warned.insert(face.bytes.get()).second) {
-      log::warn(TARGET, "a font file is no font; the next font of its family draws instead",
-                {log::field("face", face.name)});
+      base::log::warn(TARGET, "a font file is no font; the next font of its family draws instead",
+                      {base::log::field("face", face.name)});
     }
   }
   return ok;
@@ -213,7 +213,7 @@ BakedFonts bake_fonts(ImFontAtlas& atlas, const FontDefinitions& defs, float zoo
   release_face_bytes(atlas, defs);
   if (!built) {
     // Nothing the builder took: the toolkit's own font alone.
-    log::warn(TARGET, "the fonts could not be baked; the toolkit's own font draws");
+    base::log::warn(TARGET, "the fonts could not be baked; the toolkit's own font draws");
     atlas.Clear();
     ImFontConfig cfg;
     cfg.SizePixels = FONT_SIZES[0] * zoom;
@@ -337,4 +337,4 @@ std::vector<std::uint32_t> chinese_common_glyph_ranges() {
   return glyph_ranges(source.GetGlyphRangesChineseSimplifiedCommon());
 }
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

@@ -17,7 +17,7 @@
 
 struct ImFontConfig;
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 // What an atlas build made: each role's face at the role's size times the zoom, and the faces
 // of further pixel sizes (font_sizes.h) per role (the proportional roles share one ladder).
@@ -89,4 +89,4 @@ bool has_glyph(const ImFont* font, std::uint32_t code_point);
 std::vector<std::uint32_t> japanese_glyph_ranges();
 std::vector<std::uint32_t> chinese_common_glyph_ranges();
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

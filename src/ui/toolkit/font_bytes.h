@@ -17,13 +17,13 @@
 
 #include "base/file_read.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 class FontBytes {
  public:
   static std::shared_ptr<const FontBytes> copy_of(std::string bytes);
   // The regular file at the path, at most `limit` bytes.
-  static std::expected<std::shared_ptr<const FontBytes>, fileio::ReadError> map(
+  static std::expected<std::shared_ptr<const FontBytes>, base::fileio::ReadError> map(
       const std::filesystem::path& path, std::uint64_t limit);
 
   [[nodiscard]] const char* data() const {
@@ -41,7 +41,7 @@ class FontBytes {
  private:
   FontBytes() = default;
   std::string copy_;
-  fileio::MappedFile mapped_;
+  base::fileio::MappedFile mapped_;
 };
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

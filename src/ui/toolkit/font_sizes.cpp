@@ -7,7 +7,7 @@
 #include "base/utf8.h"
 #include "ui/toolkit/context.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 std::optional<std::size_t> nearest_size(std::span<const float> baked, float pixels) {
   if (!std::isfinite(pixels) || pixels <= 0.0F || baked.empty()) return std::nullopt;
@@ -32,7 +32,7 @@ FontRole role_for_weight(FontRole role, int weight) {
 
 void for_each_code_point(std::string_view text, const std::function<void(std::uint32_t)>& f) {
   for (std::size_t i = 0; i < text.size();) {
-    const tavro::text::Decoded d = tavro::text::decode_at(text, i);
+    const tavro::base::text::Decoded d = tavro::base::text::decode_at(text, i);
     // A byte that starts no well-formed sequence is no character; past the Basic Multilingual
     // Plane the atlas holds none.
     i += d.valid ? d.length : 1;
@@ -57,8 +57,8 @@ std::size_t ExtraGlyphs::add(std::string_view text,
   if (added > 0) changed_ = true;
   if (over && !bound_logged_) {
     bound_logged_ = true;
-    log::warn("tavro_app::gui::fonts", "too many different characters to show them all",
-              {log::field("bound", static_cast<std::int64_t>(bound_))});
+    base::log::warn("tavro_app::gui::fonts", "too many different characters to show them all",
+                    {base::log::field("bound", static_cast<std::int64_t>(bound_))});
   }
   return added;
 }
@@ -88,4 +88,4 @@ void ExtraGlyphs::clear() {
   bound_logged_ = false;
 }
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

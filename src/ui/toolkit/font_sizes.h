@@ -15,7 +15,7 @@
 #include <span>
 #include <string_view>
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 enum class FontRole : std::uint8_t;
 
@@ -61,4 +61,4 @@ class ExtraGlyphs {
 // The code points of UTF-8 text in the Basic Multilingual Plane, invalid bytes skipped.
 void for_each_code_point(std::string_view text, const std::function<void(std::uint32_t)>& f);
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

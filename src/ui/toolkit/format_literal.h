@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 inline std::string format_literal(std::string_view text) {
   std::string out;
@@ -18,4 +18,4 @@ inline std::string format_literal(std::string_view text) {
   return out;
 }
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

@@ -2,7 +2,7 @@
 
 #include <imgui.h>
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 Rect current_window_rect() {
   const ImVec2 pos = ImGui::GetWindowPos();
@@ -21,4 +21,4 @@ Modifiers held_modifiers() {
   return {.alt = io.KeyAlt, .ctrl = io.KeyCtrl, .shift = io.KeyShift, .mac_cmd = io.KeySuper};
 }
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

@@ -11,7 +11,7 @@
 #include "ui/toolkit/input.h"
 #include "ui/toolkit/painter.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 // The rectangle of the window being drawn, in screen points, and a painter into its draw list.
 Rect current_window_rect();
@@ -22,4 +22,4 @@ bool primary_double_clicked();
 // The modifier keys held now, as the toolkit's input state has them this frame.
 Modifiers held_modifiers();
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

@@ -1,7 +1,7 @@
 #pragma once
 // ui/toolkit/geometry.h: points and rectangles in interface points (not pixels).
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 struct Vec2 {
   float x = 0.0F;
@@ -25,4 +25,4 @@ struct Rect {
   }
 };
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

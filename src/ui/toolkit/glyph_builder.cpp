@@ -24,16 +24,16 @@
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wsign-compare"
 #pragma GCC diagnostic ignored "-Wconversion"
-namespace tavro::gui::glyph_pack {
+namespace tavro::ui::toolkit::glyph_pack {
 #define STBRP_STATIC
 #define STBRP_SORT qsort
 #define STBRP_ASSERT assert
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
-}  // namespace tavro::gui::glyph_pack
+}  // namespace tavro::ui::toolkit::glyph_pack
 #pragma GCC diagnostic pop
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 namespace {
 
 namespace pack = glyph_pack;
@@ -425,4 +425,4 @@ GlyphPagesDropped::GlyphPagesDropped(std::function<void(const void*)> drop)
 
 GlyphPagesDropped::~GlyphPagesDropped() { t_drop_pages = outer_; }
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

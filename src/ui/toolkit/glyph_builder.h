@@ -15,7 +15,7 @@
 
 struct ImFontBuilderIO;
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 // The builder (the hinting flags of the atlas and of each font apply; no colour glyphs).
 const ImFontBuilderIO* lean_glyph_builder();
@@ -37,4 +37,4 @@ class GlyphPagesDropped {
   const std::function<void(const void*)>* outer_;
 };
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

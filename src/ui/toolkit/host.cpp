@@ -47,7 +47,7 @@
 #include "ui/toolkit/textures.h"
 #include "ui/toolkit/x_resources.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 namespace {
 
 constexpr std::string_view TARGET = "tavro_app::gui::host";
@@ -413,10 +413,10 @@ struct Host::Impl {
     std::size_t size = 0;
     const char* text = ImGui::SaveIniSettingsToMemory(&size);
     ImGui::GetIO().WantSaveIniSettings = false;
-    if (auto r = app::write_atomically(*gui_state_file, std::string_view(text, size)); !r) {
-      log::warn(
-          TARGET, "could not keep the window layout",
-          {log::field("path", gui_state_file->string()), log::field("error", r.error().message())});
+    if (auto r = base::write_atomically(*gui_state_file, std::string_view(text, size)); !r) {
+      base::log::warn(TARGET, "could not keep the window layout",
+                      {base::log::field("path", gui_state_file->string()),
+                       base::log::field("error", r.error().message())});
     }
   }
 
@@ -708,7 +708,7 @@ struct Host::Impl {
     if (!complete) {
       drop_kept_buffer(w);
       partial_off = true;
-      log::info(TARGET, "the window is drawn whole every frame: no offscreen buffer");
+      base::log::info(TARGET, "the window is drawn whole every frame: no offscreen buffer");
       return false;
     }
     w.kept_width = width;
@@ -1536,7 +1536,8 @@ struct Host::Impl {
               SDL_MaximizeWindow(w.sdl);
             } else if constexpr (std::is_same_v<T, command::Fullscreen>) {
               if (SDL_SetWindowFullscreen(w.sdl, cmd.on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-                log::warn(TARGET, std::string("could not change full screen: ") + SDL_GetError());
+                base::log::warn(TARGET,
+                                std::string("could not change full screen: ") + SDL_GetError());
               }
             }
           },
@@ -1567,13 +1568,15 @@ struct Host::Impl {
             .count();
     const int w = main.ui->atlas()->TexWidth;
     const int h = main.ui->atlas()->TexHeight;
-    log::debug(TARGET, "fonts baked",
-               {log::field("zoom", static_cast<double>(baked.zoom)), log::field("ms", last_bake_ms),
-                log::field("scope", scope == BakeScope::Full ? "full" : "first frame"),
-                log::field("extra_glyphs",
-                           static_cast<std::int64_t>(main.ui->extra_glyphs().points().size())),
-                log::field("atlas_width", static_cast<std::int64_t>(w)),
-                log::field("atlas_height", static_cast<std::int64_t>(h))});
+    base::log::debug(
+        TARGET, "fonts baked",
+        {base::log::field("zoom", static_cast<double>(baked.zoom)),
+         base::log::field("ms", last_bake_ms),
+         base::log::field("scope", scope == BakeScope::Full ? "full" : "first frame"),
+         base::log::field("extra_glyphs",
+                          static_cast<std::int64_t>(main.ui->extra_glyphs().points().size())),
+         base::log::field("atlas_width", static_cast<std::int64_t>(w)),
+         base::log::field("atlas_height", static_cast<std::int64_t>(h))});
   }
 
   // Starts a bake on a worker when the zoom settled on a new value or an opened record brought
@@ -1649,12 +1652,13 @@ struct Host::Impl {
     role_fonts = baked.roles;
     last_bake_ms = b.ms;
     refresh_windows();
-    log::debug(TARGET, "fonts baked again",
-               {log::field("zoom", static_cast<double>(baked.zoom)), log::field("ms", b.ms),
-                log::field("extra_glyphs",
-                           static_cast<std::int64_t>(main.ui->extra_glyphs().points().size())),
-                log::field("atlas_width", static_cast<std::int64_t>(b.atlas->TexWidth)),
-                log::field("atlas_height", static_cast<std::int64_t>(b.atlas->TexHeight))});
+    base::log::debug(
+        TARGET, "fonts baked again",
+        {base::log::field("zoom", static_cast<double>(baked.zoom)), base::log::field("ms", b.ms),
+         base::log::field("extra_glyphs",
+                          static_cast<std::int64_t>(main.ui->extra_glyphs().points().size())),
+         base::log::field("atlas_width", static_cast<std::int64_t>(b.atlas->TexWidth)),
+         base::log::field("atlas_height", static_cast<std::int64_t>(b.atlas->TexHeight))});
   }
 
   void refresh_windows() {
@@ -1717,11 +1721,12 @@ struct Host::Impl {
     last_bake_ms = ahead->ms;
     ladder_due = true;
     refresh_windows();
-    log::debug(TARGET, "fonts baked",
-               {log::field("zoom", static_cast<double>(baked.zoom)), log::field("ms", ahead->ms),
-                log::field("scope", "first frame, made ahead"),
-                log::field("atlas_width", static_cast<std::int64_t>(ahead->atlas->TexWidth)),
-                log::field("atlas_height", static_cast<std::int64_t>(ahead->atlas->TexHeight))});
+    base::log::debug(
+        TARGET, "fonts baked",
+        {base::log::field("zoom", static_cast<double>(baked.zoom)),
+         base::log::field("ms", ahead->ms), base::log::field("scope", "first frame, made ahead"),
+         base::log::field("atlas_width", static_cast<std::int64_t>(ahead->atlas->TexWidth)),
+         base::log::field("atlas_height", static_cast<std::int64_t>(ahead->atlas->TexHeight))});
     return ahead;
   }
 
@@ -1945,7 +1950,7 @@ std::expected<std::unique_ptr<Host>, std::string> Host::open(const WindowOptions
     host->main_->make_current();
     ImGui::GetIO().IniSavingRate = 30.0F;
     // Less than 1 MiB, else ignored.
-    if (auto text = fileio::read_file(*impl.gui_state_file, (1U << 20) - 1))
+    if (auto text = base::fileio::read_file(*impl.gui_state_file, (1U << 20) - 1))
       ImGui::LoadIniSettingsFromMemory(text->data(), text->size());
   }
   impl.main.ui = host->main_.get();
@@ -1968,10 +1973,10 @@ std::expected<std::unique_ptr<Host>, std::string> Host::open(const WindowOptions
         o.icon = self->native_icon_;
         return self->show_native(window, o, body);
       });
-  log::debug(TARGET, "window opened",
-             {log::field("renderer", std::string(to_string(renderer))),
-              log::field("width", static_cast<std::int64_t>(options.width)),
-              log::field("height", static_cast<std::int64_t>(options.height))});
+  base::log::debug(TARGET, "window opened",
+                   {base::log::field("renderer", std::string(to_string(renderer))),
+                    base::log::field("width", static_cast<std::int64_t>(options.width)),
+                    base::log::field("height", static_cast<std::int64_t>(options.height))});
   return host;
 }
 
@@ -2032,8 +2037,8 @@ Vec2 Host::inner_size() const {
 }
 
 float Host::desktop_scale() const {
-  return gui::desktop_scale(x_resources(impl_->main.sdl),
-                            [](const char* name) { return std::getenv(name); });
+  return toolkit::desktop_scale(x_resources(impl_->main.sdl),
+                                [](const char* name) { return std::getenv(name); });
 }
 
 bool Host::fullscreen() const {
@@ -2072,16 +2077,16 @@ struct FrameTimes {
     max_ms = std::max(max_ms, frame_ms);
   }
   void log() const {
-    log::debug(
+    base::log::debug(
         TARGET, "frames drawn",
-        {log::field("frames", frames_drawn),
-         log::field("mean_cpu_ms",
-                    frames_drawn > 0 ? total_ms / static_cast<double>(frames_drawn) : 0.0),
-         log::field("max_cpu_ms", max_ms),
-         log::field("mean_layout_ms", frames_drawn > 1
-                                          ? total_layout_ms / static_cast<double>(frames_drawn - 1)
-                                          : 0.0),
-         log::field("max_layout_ms", max_layout_ms)});
+        {base::log::field("frames", frames_drawn),
+         base::log::field("mean_cpu_ms",
+                          frames_drawn > 0 ? total_ms / static_cast<double>(frames_drawn) : 0.0),
+         base::log::field("max_cpu_ms", max_ms),
+         base::log::field(
+             "mean_layout_ms",
+             frames_drawn > 1 ? total_layout_ms / static_cast<double>(frames_drawn - 1) : 0.0),
+         base::log::field("max_layout_ms", max_layout_ms)});
   }
 };
 
@@ -2205,7 +2210,7 @@ int Host::run(Application& app) {
       // Thrown away undrawn: the next pass sees the same input.
       ImGui::EndFrame();
       (void)main_->take_ahead();
-      log::debug(TARGET, "frame discarded", {log::field("reason", *reason)});
+      base::log::debug(TARGET, "frame discarded", {base::log::field("reason", *reason)});
       main_->end_frame();
       main_->input() = input_before;
       same_input = true;
@@ -2315,7 +2320,8 @@ bool Host::show_native(Id window, const WindowOptions& options,
     auto reason = w.ui->take_discard();
     if (!reason || pass == 1) break;
     ImGui::EndFrame();
-    log::debug(TARGET, "native window frame discarded", {log::field("reason", *reason)});
+    base::log::debug(TARGET, "native window frame discarded",
+                     {base::log::field("reason", *reason)});
     w.ui->end_frame();
     w.ui->input() = input_before;
   }
@@ -2339,4 +2345,4 @@ bool Host::show_native(Id window, const WindowOptions& options,
   return true;
 }
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

@@ -23,7 +23,7 @@
 
 #include "ui/toolkit/context.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 enum class Renderer : std::uint8_t { OpenGl, Gpu };
 std::string_view to_string(Renderer renderer);
@@ -149,4 +149,4 @@ class Host {
 // Converts a bottom-up RGBA read-back (as OpenGL returns it) into rows top to bottom.
 void flip_rows(Picture& picture);
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

@@ -3,7 +3,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 // ImHashStr reads up to a NUL for a size of 0, so the empty text is hashed as data.
 Id id(std::string_view text) { return id(0, text); }
@@ -14,4 +14,4 @@ Id id(Id seed, std::string_view text) {
 Id id_pair(std::string_view a, std::string_view b) { return id(id(a), b); }
 Id id(Id seed, std::uint64_t value) { return ImHashData(&value, sizeof value, seed); }
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 using Id = std::uint32_t;
 
@@ -19,4 +19,4 @@ Id id_pair(std::string_view a, std::string_view b);
 // Two ids combined (an owner's id with a number or another id).
 Id id(Id seed, std::uint64_t value);
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

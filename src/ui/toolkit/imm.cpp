@@ -15,7 +15,7 @@
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/theme_legibility.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 namespace {
 
 // The toolkit's enumerators hold ImGui's values.
@@ -724,4 +724,4 @@ Vec2 mouse_drag_delta(MouseButton button, float lock_threshold) {
 }
 void set_mouse_cursor(MouseCursor cursor_type) { ImGui::SetMouseCursor(im(cursor_type)); }
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

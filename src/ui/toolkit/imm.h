@@ -40,7 +40,7 @@ struct ImGuiInputTextCallbackData;
 struct ImGuiStorage;
 struct ImGuiStyle;
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 // ---- values ----
 
@@ -745,4 +745,4 @@ void set_keyboard_focus_here(int offset = 0);
                                     float lock_threshold = -1.0F);
 void set_mouse_cursor(MouseCursor cursor_type);
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

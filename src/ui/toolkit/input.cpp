@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 static_assert(keys::TAB == SDLK_TAB && keys::ESCAPE == SDLK_ESCAPE && keys::F10 == SDLK_F10 &&
               keys::ENTER == SDLK_RETURN && keys::SPACE == SDLK_SPACE);
@@ -232,4 +232,4 @@ std::optional<InputEvent> translate(const SDL_Event& event, float scale,
   }
 }
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

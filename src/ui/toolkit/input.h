@@ -31,7 +31,7 @@
 
 union SDL_Event;
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 using KeyCode = std::int32_t;
 
@@ -199,4 +199,4 @@ ClipboardKey clipboard_key(KeyCode key, const Modifiers& modifiers);
 // the clipboard), else the key event itself.
 InputEvent key_press_event(const KeyEvent& press, const ClipboardReader& clipboard);
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <optional>
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 namespace {
 
 // What the run taken so far holds, and whether the next event may join it.
@@ -109,4 +109,4 @@ void InputQueue::clear() {
   settle_ = false;
 }
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

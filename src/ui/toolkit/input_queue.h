@@ -31,7 +31,7 @@
 
 #include "ui/toolkit/input.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 class InputQueue {
  public:
@@ -85,4 +85,4 @@ class WakePacer {
   std::optional<Clock::time_point> last_;
 };
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

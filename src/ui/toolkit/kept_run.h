@@ -17,7 +17,7 @@
 
 struct ImDrawList;
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 struct KeptRun {
   std::vector<std::byte> vertices;  // the draw list's own corners
@@ -63,4 +63,4 @@ void add_bytes(std::vector<std::byte>& out, const T&... values) {
    ...);
 }
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

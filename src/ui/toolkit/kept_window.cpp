@@ -13,7 +13,7 @@
 #include "ui/toolkit/pointer.h"
 #include "ui/toolkit/pointer_rule.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 namespace {
 
 template <typename T>
@@ -418,4 +418,4 @@ std::size_t kept_bytes(const KeptWindow& kept) {
   return n;
 }
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

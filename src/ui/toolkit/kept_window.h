@@ -30,7 +30,7 @@
 #include "ui/toolkit/geometry.h"
 #include "ui/toolkit/ids.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 namespace detail {
 struct KeptCorners;  // a list's corners and indices, in the toolkit's own buffers
@@ -126,4 +126,4 @@ struct PointerFacts {
 // The corners and indices a tree holds (what keeping it costs, in its lists' sizes).
 [[nodiscard]] std::size_t kept_bytes(const KeptWindow& kept);
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

@@ -3,7 +3,7 @@
 
 #include <SDL_keycode.h>
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 static_assert(keys::A == SDLK_a);
 static_assert(keys::Z == SDLK_z);
@@ -103,4 +103,4 @@ static_assert(keys::SLEEP == SDLK_SLEEP);
 static_assert(keys::CLEAR == SDLK_CLEAR);
 static_assert(keys::KP_CLEAR == SDLK_KP_CLEAR);
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

@@ -12,7 +12,7 @@
 
 #include "ui/toolkit/input.h"
 
-namespace tavro::gui::keys {
+namespace tavro::ui::toolkit::keys {
 
 // Letters and digits: the ends of their runs (A..Z, DIGIT_0..DIGIT_9), and 1 (Shift+1 types !).
 inline constexpr KeyCode A = 'a';
@@ -118,4 +118,4 @@ inline constexpr KeyCode SLEEP = 0x4000011A;
 inline constexpr KeyCode CLEAR = 0x4000009C;
 inline constexpr KeyCode KP_CLEAR = 0x400000D8;
 
-}  // namespace tavro::gui::keys
+}  // namespace tavro::ui::toolkit::keys

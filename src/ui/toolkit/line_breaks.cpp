@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace tavro::gui::line_breaks {
+namespace tavro::ui::toolkit::line_breaks {
 
 namespace {
 
@@ -194,4 +194,4 @@ std::vector<std::string_view> wrap(std::string_view text, float width,
   return lines;
 }
 
-}  // namespace tavro::gui::line_breaks
+}  // namespace tavro::ui::toolkit::line_breaks

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tavro::gui::line_breaks {
+namespace tavro::ui::toolkit::line_breaks {
 
 // The text holds a character of the CJK scripts (kana, ideographs, CJK punctuation, full-width
 // forms).
@@ -22,4 +22,4 @@ bool has_cjk(std::string_view text);
 std::vector<std::string_view> wrap(std::string_view text, float width,
                                    const std::function<float(char32_t)>& advance);
 
-}  // namespace tavro::gui::line_breaks
+}  // namespace tavro::ui::toolkit::line_breaks

@@ -17,7 +17,7 @@
 
 #include "ui/toolkit/ids.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 namespace detail {
 // One address per stored type: a slot's tag tells which type it holds.
@@ -104,7 +104,7 @@ class Memory {
 // of type T is removed (true: the effect it stood for ends now).
 template <class T>
 bool take_unclaimed(Memory& memory, Id id) {
-  const Id claimed = gui::id(id, "claimed");
+  const Id claimed = toolkit::id(id, "claimed");
   if (const bool* flag = memory.get<bool>(claimed); flag != nullptr && *flag) {
     memory.remove(claimed);
     return false;
@@ -116,7 +116,7 @@ bool take_unclaimed(Memory& memory, Id id) {
 template <class T>
 void put_claimed(Memory& memory, Id id, T value) {
   memory.put(id, std::move(value));
-  memory.put(gui::id(id, "claimed"), true);
+  memory.put(toolkit::id(id, "claimed"), true);
 }
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

@@ -7,7 +7,7 @@
 #include <optional>
 #include <utility>
 
-namespace tavro::gui::damage {
+namespace tavro::ui::toolkit::damage {
 namespace {
 
 // Smaller fills are not looked for: leaving one out saves the rasteriser little.
@@ -476,4 +476,4 @@ std::vector<SharedClip> shared_clips(std::span<const ListView> lists, const Clea
   return out;
 }
 
-}  // namespace tavro::gui::damage
+}  // namespace tavro::ui::toolkit::damage

@@ -18,7 +18,7 @@
 
 #include "ui/toolkit/damage.h"
 
-namespace tavro::gui::damage {
+namespace tavro::ui::toolkit::damage {
 
 // A triangle of a frame: its list, and the place of its first index in that list's indices.
 struct TriangleAt {
@@ -87,4 +87,4 @@ struct SharedClip {
 std::vector<SharedClip> shared_clips(std::span<const ListView> lists, const ClearedWindow& window,
                                      int height, std::span<const ClipSplit> splits);
 
-}  // namespace tavro::gui::damage
+}  // namespace tavro::ui::toolkit::damage

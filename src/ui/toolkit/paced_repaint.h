@@ -14,7 +14,7 @@
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/memory.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 // The memory slot of the request: a flag the window's loop takes after each frame.
 inline Id paced_repaint_slot() { return id("paced repaint"); }
@@ -32,4 +32,4 @@ inline double paced_clock(Context& ui) {
   return elapsed_seconds();
 }
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

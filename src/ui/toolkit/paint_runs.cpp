@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace tavro::gui::damage {
+namespace tavro::ui::toolkit::damage {
 namespace {
 
 bool plain_corner(const Vert& v, const PlainColour& plain) {
@@ -75,4 +75,4 @@ std::vector<PaintRun> paint_runs(std::span<const Vert> verts, std::span<const In
   return runs;
 }
 
-}  // namespace tavro::gui::damage
+}  // namespace tavro::ui::toolkit::damage

@@ -14,7 +14,7 @@
 
 #include "ui/toolkit/damage.h"
 
-namespace tavro::gui::damage {
+namespace tavro::ui::toolkit::damage {
 
 enum class Paint : std::uint8_t {
   Atlas,   // sampled from the atlas and blended: every triangle can be drawn so
@@ -41,4 +41,4 @@ inline constexpr double LEAST_PLAIN_RUN = 1024;
 std::vector<PaintRun> paint_runs(std::span<const Vert> verts, std::span<const Index> idx,
                                  const PlainColour& plain, double least = LEAST_PLAIN_RUN);
 
-}  // namespace tavro::gui::damage
+}  // namespace tavro::ui::toolkit::damage

@@ -12,7 +12,7 @@
 #include "ui/toolkit/kept_run.h"
 #include "ui/toolkit/text_layout.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 namespace {
 
 ImVec2 v(Vec2 p) { return {p.x, p.y}; }
@@ -466,4 +466,4 @@ void RecordingPainter::image(TextureId texture, const Rect& r, const Rect& uv, C
 void RecordingPainter::push_clip(const Rect& r) { ops_.emplace_back(paint::PushClip{r}); }
 void RecordingPainter::pop_clip() { ops_.emplace_back(paint::PopClip{}); }
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

@@ -33,7 +33,7 @@
 struct ImDrawList;
 struct ImFont;
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 class Context;
 struct KeptPaint;
@@ -348,4 +348,4 @@ class RecordingPainter final : public Painter {
   std::vector<paint::Op> ops_;
 };
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 namespace {
 
 float scale_of(const NativeState& w) {
@@ -69,4 +69,4 @@ RestorePlan restore_plan(const PlacementRecord& stored, const NativeState& windo
   return plan;
 }
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

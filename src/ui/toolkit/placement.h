@@ -16,7 +16,7 @@
 
 #include "ui/toolkit/context.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 // The kept fields (the settings' interface section).
 struct PlacementRecord {
@@ -45,4 +45,4 @@ RestorePlan restore_plan(const PlacementRecord& stored, const NativeState& windo
 // The smallest scale a position is divided by.
 inline constexpr float MIN_PLACEMENT_SCALE = 1.1920929e-7F;  // 2^-23
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

@@ -8,7 +8,7 @@
 
 #include "base/log.h"
 
-namespace tavro::gui::plain_shader {
+namespace tavro::ui::toolkit::plain_shader {
 namespace {
 
 constexpr std::string_view TARGET = "tavro_gui::plain";
@@ -133,7 +133,7 @@ bool link_beside(GLuint renderer) {
   state.renderer_proj = renderer_proj;
   state.places = places;
   if (places[0] < 0 || places[2] < 0 || renderer_proj < 0) {
-    log::warn(TARGET, "no plain program: the renderer's program is not the one expected");
+    base::log::warn(TARGET, "no plain program: the renderer's program is not the one expected");
     return false;
   }
   const GLuint vs = compiled(GL_VERTEX_SHADER, VERTEX);
@@ -161,7 +161,7 @@ bool link_beside(GLuint renderer) {
   if (fs != 0) state.gl.delete_shader(fs);
   if (!ok) {
     drop_program();
-    log::warn(TARGET, "no plain program: triangles are drawn with the atlas");
+    base::log::warn(TARGET, "no plain program: triangles are drawn with the atlas");
   }
   return ok;
 }
@@ -218,4 +218,4 @@ void release() {
   state.renderer = 0;
 }
 
-}  // namespace tavro::gui::plain_shader
+}  // namespace tavro::ui::toolkit::plain_shader

@@ -11,7 +11,7 @@
 struct ImDrawList;
 struct ImDrawCmd;
 
-namespace tavro::gui::plain_shader {
+namespace tavro::ui::toolkit::plain_shader {
 
 // The callbacks that draw the commands after them in their colour alone (ImDrawList::AddCallback's
 // kind): unblended (`begin`: for opaque triangles) or blended. Their program is made on first use,
@@ -27,4 +27,4 @@ bool usable();
 // Frees the program; before the renderer's context goes.
 void release();
 
-}  // namespace tavro::gui::plain_shader
+}  // namespace tavro::ui::toolkit::plain_shader

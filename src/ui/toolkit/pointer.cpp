@@ -7,7 +7,7 @@
 
 #include "ui/toolkit/pointer_rule.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 Id pointer_surfaces_id(const Context& ui) { return id(ui.window_id(), "pointer_surfaces"); }
 Id backdrop_id(const Context& ui) { return id(ui.window_id(), "context_menu_backdrop"); }
@@ -64,4 +64,4 @@ void context_menu_backdrop(Context& ui) {
   if (self != popup) ImGui::BringWindowToDisplayBehind(self, popup);
 }
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

@@ -9,7 +9,7 @@
 
 #include "ui/toolkit/context.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 // The GUI memory ids of the window's pointer surfaces and of its backdrop.
 Id pointer_surfaces_id(const Context& ui);
@@ -27,4 +27,4 @@ void pointer_surfaces(Context& ui);
 // is called.
 void context_menu_backdrop(Context& ui);
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

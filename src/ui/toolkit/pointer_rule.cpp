@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 bool hand_over(std::span<const HoveredWidget> hovered, std::span<const Id> surfaces) {
   for (const HoveredWidget& w : hovered) {
@@ -17,4 +17,4 @@ std::span<const Id> surfaces_of(const PointerSurfaces* entry, std::uint64_t pass
   return entry->ids;
 }
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

@@ -12,7 +12,7 @@
 
 #include "ui/toolkit/ids.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 // What the rule reads of a hovered widget.
 struct HoveredWidget {
@@ -34,4 +34,4 @@ struct PointerSurfaces {
 // The surfaces of `pass` in the entry (none when it is of another pass).
 std::span<const Id> surfaces_of(const PointerSurfaces* entry, std::uint64_t pass);
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

@@ -5,9 +5,9 @@
 //   gui::close_popup(ImGui::GetID("question###question quit_unsaved"));
 #include "ui/toolkit/context.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 // Closes the popup (and those opened above it) when it is open.
 void close_popup(Id popup);
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

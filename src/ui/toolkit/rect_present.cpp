@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string_view>
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 std::optional<RectPresenter> RectPresenter::of(SDL_Window* window) {
   if (window == nullptr) return std::nullopt;
@@ -49,4 +49,4 @@ void RectPresenter::copy(int x, int y, int width, int height) const {
   copy_(display_, drawable_, x, y, width, height);
 }
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

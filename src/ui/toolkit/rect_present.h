@@ -11,7 +11,7 @@
 
 struct SDL_Window;
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 class RectPresenter {
  public:
@@ -29,4 +29,4 @@ class RectPresenter {
   CopyFn copy_ = nullptr;
 };
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

@@ -7,7 +7,7 @@
 #include <cfloat>
 #include <cstdint>
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 std::vector<TextLine> layout_lines(const ImFont* font, float pixels, std::string_view text,
                                    float wrap_width, std::size_t max_lines) {
@@ -50,4 +50,4 @@ std::vector<TextLine> layout_lines(const ImFont* font, float pixels, std::string
   return lines;
 }
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

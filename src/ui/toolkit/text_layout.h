@@ -7,7 +7,7 @@
 
 struct ImFont;
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 struct TextLine {
   std::string_view text;
@@ -19,4 +19,4 @@ struct TextLine {
 std::vector<TextLine> layout_lines(const ImFont* font, float pixels, std::string_view text,
                                    float wrap_width, std::size_t max_lines = SIZE_MAX);
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace tavro::gui::text_menu {
+namespace tavro::ui::toolkit::text_menu {
 namespace {
 
 Id queued_id() { return id("text_menu_queued"); }
@@ -128,4 +128,4 @@ const KeptTextSelection* kept(const Context& ui) {
   return ui.memory().get<KeptTextSelection>(kept_id());
 }
 
-}  // namespace tavro::gui::text_menu
+}  // namespace tavro::ui::toolkit::text_menu

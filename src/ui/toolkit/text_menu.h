@@ -22,7 +22,7 @@
 
 #include "ui/toolkit/context.h"
 
-namespace tavro::gui::text_menu {
+namespace tavro::ui::toolkit::text_menu {
 
 // What a row does to the box (the byte values the menu reports).
 enum class Command : std::uint8_t { Cut = 0, Copy = 1, Paste = 2, Delete = 3, SelectAll = 4 };
@@ -74,4 +74,4 @@ void apply_queued(Context& ui);
 const QueuedTextCommand* queued(const Context& ui);
 const KeptTextSelection* kept(const Context& ui);
 
-}  // namespace tavro::gui::text_menu
+}  // namespace tavro::ui::toolkit::text_menu

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 namespace {
 template <class T>
@@ -41,4 +41,4 @@ bool text_field_has_undo(Id field) {
   return g->InputTextState.GetUndoAvailCount() > 0;
 }
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

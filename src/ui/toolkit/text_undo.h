@@ -8,7 +8,7 @@
 //   if (password.empty()) gui::forget_text_field(field);
 #include "ui/toolkit/ids.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 // Zeroes the toolkit's copies of the field's text and clears its undo memory; a field being
 // edited whose text was taken away stops being edited (one the user emptied stays in edit).
@@ -18,4 +18,4 @@ void forget_text_field(Id field);
 // Whether the toolkit keeps undo memory for the field (for tests).
 bool text_field_has_undo(Id field);
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

@@ -1,6 +1,6 @@
 #include "ui/toolkit/textures.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 std::string_view to_string(TextureError error) {
   switch (error) {
@@ -58,4 +58,4 @@ std::optional<FakeTextures::Size> FakeTextures::size_of(TextureId texture) const
   return it->second;
 }
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

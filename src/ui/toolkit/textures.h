@@ -23,7 +23,7 @@
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/painter.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 enum class TextureError : std::uint8_t {
   Empty,        // a width or height of 0
@@ -94,4 +94,4 @@ std::unique_ptr<Textures> make_sdl_textures(void* sdl_renderer);
 // a shader of its own for each way of sampling it meets, so they share it.
 void set_shared_gl_sampling();
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

@@ -10,7 +10,7 @@
 #include "ui/toolkit/damage.h"
 #include "ui/toolkit/textures.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 namespace {
 
 GLuint gl_name(TextureId id) { return static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(id)); }
@@ -202,4 +202,4 @@ std::unique_ptr<Textures> make_sdl_textures(void* sdl_renderer) {
   return std::make_unique<SdlTextures>(static_cast<SDL_Renderer*>(sdl_renderer));
 }
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

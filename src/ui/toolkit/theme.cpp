@@ -8,7 +8,7 @@
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/theme_legibility.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 namespace {
 
 constexpr std::array<std::string_view, 4> THEME_NAMES{"blender_dark", "midnight", "light",
@@ -317,4 +317,4 @@ ThemeColors theme_colors(const Context& ui) {
                      .light = false};
 }
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

@@ -17,7 +17,7 @@
 
 #include "ui/toolkit/color.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 class Context;
 
@@ -91,4 +91,4 @@ ThemeColors theme_colors(const Context& ui);
 // The clamped interface scale.
 float clamp_scale(float scale);
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

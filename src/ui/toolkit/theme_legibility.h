@@ -8,7 +8,7 @@
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/theme.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 Color control_outline(InterfaceTheme theme);
 Color error_colour(InterfaceTheme theme);
@@ -17,4 +17,4 @@ Color warning_colour(InterfaceTheme theme);
 // before any).
 Color control_outline();
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

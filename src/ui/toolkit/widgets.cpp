@@ -10,7 +10,7 @@
 #include "ui/toolkit/popups.h"
 #include "ui/toolkit/theme_legibility.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 namespace {
 
 Id current_layer() {
@@ -158,4 +158,4 @@ bool combo_popup_open(Id combo) {
   return ImGui::IsPopupOpen(popup, ImGuiPopupFlags_None);
 }
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

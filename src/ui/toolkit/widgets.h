@@ -11,7 +11,7 @@
 
 #include "ui/toolkit/context.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 // A push button; true when it was activated this frame.
 bool button(Context& ui, std::string_view label, bool enabled = true);
@@ -55,4 +55,4 @@ void close_popups();
 void record_last_item(Context& ui, Role role, std::string_view name, bool focusable, bool enabled,
                       std::string_view value = {});
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

@@ -4,7 +4,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 std::optional<std::string> x_resources(SDL_Window* window) {
   if (window == nullptr) return std::nullopt;
@@ -18,4 +18,4 @@ std::optional<std::string> x_resources(SDL_Window* window) {
   return std::string(text != nullptr ? text : "");
 }
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

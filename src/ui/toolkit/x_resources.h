@@ -7,10 +7,10 @@
 
 struct SDL_Window;
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 
 // The RESOURCE_MANAGER text of the window's X display ("" when it has none); none when the
 // window is not on X11.
 std::optional<std::string> x_resources(SDL_Window* window);
 
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

@@ -6,7 +6,7 @@
 
 #include "ui/widgets/icon_kit.h"
 
-namespace tavro::panels::browser_icons {
+namespace tavro::ui::widgets::browser_icons {
 namespace {
 
 using kit::Kit;
@@ -17,24 +17,24 @@ void page(const Kit& k) {
   k.closed({{-0.6F, -0.85F}, {0.3F, -0.85F}, {0.65F, -0.5F}, {0.65F, 0.85F}, {-0.6F, 0.85F}}, 1);
 }
 
-void shaft_head(const Kit& k, gui::Vec2 from, gui::Vec2 to) {
-  gui::Vec2 a = k.at(from.x, from.y);
-  gui::Vec2 b = k.at(to.x, to.y);
+void shaft_head(const Kit& k, toolkit::Vec2 from, toolkit::Vec2 to) {
+  toolkit::Vec2 a = k.at(from.x, from.y);
+  toolkit::Vec2 b = k.at(to.x, to.y);
   k.p.line(a, b, 1.5F, k.col);
   kit::head(k.p, b, kit::sub(b, a), 1.5F, k.col);
 }
 
 void folder(const Kit& k) {
-  constexpr gui::Color BACK = gui::hex(0xdabe8e);
-  constexpr gui::Color FRONT = gui::hex(0xc4a062);
-  constexpr gui::Color EDGE = gui::hex(0x785c30);
-  gui::Rect back{k.at(-0.9F, -0.55F), k.at(0.35F, -0.4F)};
+  constexpr toolkit::Color BACK = toolkit::hex(0xdabe8e);
+  constexpr toolkit::Color FRONT = toolkit::hex(0xc4a062);
+  constexpr toolkit::Color EDGE = toolkit::hex(0x785c30);
+  toolkit::Rect back{k.at(-0.9F, -0.55F), k.at(0.35F, -0.4F)};
   k.p.rect_filled(back, 0, BACK);
   k.p.rect_stroke(back, 0, 1.2F, EDGE);
   auto tab = k.pts({{-0.35F, -0.55F}, {-0.2F, -0.7F}, {0.2F, -0.7F}, {0.35F, -0.55F}});
   k.p.convex_filled(tab, BACK);
   k.p.polyline(tab, true, 1.2F, EDGE);
-  gui::Rect front{k.at(-0.9F, -0.4F), k.at(0.9F, 0.7F)};
+  toolkit::Rect front{k.at(-0.9F, -0.4F), k.at(0.9F, 0.7F)};
   k.p.rect_filled(front, 2, FRONT);
   k.p.rect_stroke(front, 2, 1.2F, EDGE);
 }
@@ -74,8 +74,8 @@ void entry_icons(const Kit& k, Icon icon) {
 // The browser's tools: going back, forward and up, refreshing, the views, the filter, the settings;
 // and the places.
 void tool_icons(const Kit& k, Icon icon) {
-  gui::Painter& painter = k.p;
-  const gui::Color color = k.col;
+  toolkit::Painter& painter = k.p;
+  const toolkit::Color color = k.col;
   switch (icon) {
     case Icon::Back:
       shaft_head(k, {0.7F, 0}, {-0.7F, 0});
@@ -88,7 +88,7 @@ void tool_icons(const Kit& k, Icon icon) {
       shaft_head(k, {-0.3F, 0.7F}, {-0.3F, -0.7F});
       return;
     case Icon::ActualSize: {
-      std::vector<gui::Vec2> v;
+      std::vector<toolkit::Vec2> v;
       v.reserve(21);
       for (int i = 0; i <= 20; ++i) {
         v.push_back(k.polar({0, 0}, 0.65F, PI + static_cast<float>(i) * 15 * PI / 180));
@@ -153,7 +153,7 @@ void tool_icons(const Kit& k, Icon icon) {
 
 }  // namespace
 
-void paint(gui::Painter& painter, std::uint8_t byte, gui::Color color, float cx, float cy,
+void paint(toolkit::Painter& painter, std::uint8_t byte, toolkit::Color color, float cx, float cy,
            float r) {
   if (byte < FIRST_BYTE || byte > LAST_BYTE) return;
   if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(r)) return;
@@ -163,4 +163,4 @@ void paint(gui::Painter& painter, std::uint8_t byte, gui::Color color, float cx,
   tool_icons(k, icon);
 }
 
-}  // namespace tavro::panels::browser_icons
+}  // namespace tavro::ui::widgets::browser_icons

@@ -8,7 +8,7 @@
 #include "ui/toolkit/painter.h"
 #include "ui/widgets/icons.h"
 
-namespace tavro::panels::browser_icons {
+namespace tavro::ui::widgets::browser_icons {
 
 inline constexpr std::uint8_t FIRST_BYTE = 120;
 inline constexpr std::uint8_t LAST_BYTE = 134;
@@ -16,6 +16,7 @@ inline constexpr std::uint8_t LAST_BYTE = 134;
 constexpr std::uint8_t byte_of(Icon icon) { return static_cast<std::uint8_t>(icon) + 5; }
 
 // Draws the icon of `byte` centred on (cx, cy) with half-size r; other bytes draw nothing.
-void paint(gui::Painter& painter, std::uint8_t byte, gui::Color color, float cx, float cy, float r);
+void paint(toolkit::Painter& painter, std::uint8_t byte, toolkit::Color color, float cx, float cy,
+           float r);
 
-}  // namespace tavro::panels::browser_icons
+}  // namespace tavro::ui::widgets::browser_icons

@@ -5,23 +5,25 @@
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::panels::widgets {
+namespace tavro::ui::widgets::widgets {
 
 void spinner(float size, float thickness) {
-  const gui::Vec2 at = gui::cursor_screen_pos();
-  gui::dummy({size, size});
-  const gui::Vec2 centre{at.x + size * 0.5F, at.y + size * 0.5F};
-  const auto start = static_cast<float>(std::fmod(gui::elapsed_seconds() * 6.0, 2.0 * 3.14159265));
-  gui::DrawList draw = gui::window_draw_list();
+  const toolkit::Vec2 at = toolkit::cursor_screen_pos();
+  toolkit::dummy({size, size});
+  const toolkit::Vec2 centre{at.x + size * 0.5F, at.y + size * 0.5F};
+  const auto start =
+      static_cast<float>(std::fmod(toolkit::elapsed_seconds() * 6.0, 2.0 * 3.14159265));
+  toolkit::DrawList draw = toolkit::window_draw_list();
   draw.path_arc_to(centre, size * 0.4F, start, start + 4.2F, 16);
-  draw.path_stroke(gui::color_u32(gui::StyleColor::Text), gui::DrawFlags::None, thickness);
+  draw.path_stroke(toolkit::color_u32(toolkit::StyleColor::Text), toolkit::DrawFlags::None,
+                   thickness);
 }
 
-void busy_line(gui::Context& ui, std::string_view text) {
-  const float size = gui::text_line_height();
+void busy_line(toolkit::Context& ui, std::string_view text) {
+  const float size = toolkit::text_line_height();
   spinner(size, size * 0.12F);
-  gui::same_line();
-  gui::label(ui, text);
+  toolkit::same_line();
+  toolkit::label(ui, text);
 }
 
-}  // namespace tavro::panels::widgets
+}  // namespace tavro::ui::widgets::widgets

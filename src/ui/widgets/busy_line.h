@@ -10,14 +10,14 @@
 //   panels::widgets::spinner(12.0F * ui.zoom(), 1.5F);
 #include <string_view>
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 class Context;
 }
 
-namespace tavro::panels::widgets {
+namespace tavro::ui::widgets::widgets {
 
-void busy_line(gui::Context& ui, std::string_view text);
+void busy_line(toolkit::Context& ui, std::string_view text);
 // The arc in a square of `size` at the cursor, its stroke `thickness` wide.
 void spinner(float size, float thickness);
 
-}  // namespace tavro::panels::widgets
+}  // namespace tavro::ui::widgets::widgets

@@ -7,49 +7,49 @@
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::panels {
+namespace tavro::ui::widgets {
 
-namespace sw = settings_window;
+namespace sw = app::settings_form;
 
-bool candidate_figure_list(gui::Context& ui, settings::CandidateText& text, std::size_t slot) {
+bool candidate_figure_list(toolkit::Context& ui, settings::CandidateText& text, std::size_t slot) {
   const settings::TextField held = sw::slot(text, slot);
   bool changed = false;
   for (const settings::TextField f : sw::FIELD_ORDER) {
-    gui::push_id(static_cast<int>(f));
+    toolkit::push_id(static_cast<int>(f));
     const bool is = f == held;
     const std::string name = i18n::tr(sw::field_label(f));
-    const bool clicked = gui::selectable(name.c_str(), is);
-    gui::record_last_item(ui, gui::Role::MenuItem, name, true, true);
-    if (auto* node = ui.access().find(gui::last_item_id())) node->checked = is;
+    const bool clicked = toolkit::selectable(name.c_str(), is);
+    toolkit::record_last_item(ui, toolkit::Role::MenuItem, name, true, true);
+    if (auto* node = ui.access().find(toolkit::last_item_id())) node->checked = is;
     if (clicked && !is) {
       sw::slot(text, slot) = f;
       changed = true;
     }
-    gui::pop_id();
+    toolkit::pop_id();
   }
   return changed;
 }
 
-bool candidate_text_slots(gui::Context& ui, settings::CandidateText& text) {
+bool candidate_text_slots(toolkit::Context& ui, settings::CandidateText& text) {
   bool changed = false;
   for (std::size_t s = 0; s < sw::SLOT_COUNT; ++s) {
     const std::string label = i18n::tr(sw::slot_label(s));
-    gui::table_next_row();
-    gui::table_set_column_index(0);
-    gui::align_text_to_frame_padding();
-    gui::text_unformatted(label.c_str());
-    gui::table_set_column_index(1);
+    toolkit::table_next_row();
+    toolkit::table_set_column_index(0);
+    toolkit::align_text_to_frame_padding();
+    toolkit::text_unformatted(label.c_str());
+    toolkit::table_set_column_index(1);
     // The label's text is the box's id salt: a new language gives new boxes, closed.
     const std::string id = "##" + label;
     const std::string shown = i18n::tr(sw::field_label(sw::slot(text, s)));
-    gui::set_next_item_width(140.0F);
-    if (gui::begin_combo(id.c_str(), shown.c_str())) {
+    toolkit::set_next_item_width(140.0F);
+    if (toolkit::begin_combo(id.c_str(), shown.c_str())) {
       if (candidate_figure_list(ui, text, s)) changed = true;
-      gui::end_combo();
+      toolkit::end_combo();
     }
-    gui::record_last_item(ui, gui::Role::ComboBox, label, true, true, shown);
+    toolkit::record_last_item(ui, toolkit::Role::ComboBox, label, true, true, shown);
   }
   return changed;
 }
 
-}  // namespace tavro::panels
+}  // namespace tavro::ui::widgets

@@ -11,13 +11,13 @@
 #include "settings/settings.h"
 #include "ui/toolkit/context.h"
 
-namespace tavro::panels {
+namespace tavro::ui::widgets {
 
 // True when a box stored another figure this frame.
-bool candidate_text_slots(gui::Context& ui, settings::CandidateText& text);
+bool candidate_text_slots(toolkit::Context& ui, settings::CandidateText& text);
 
 // The list of a slot's box: one entry per figure, the current one marked. True when another
 // figure than the current one was clicked (and stored).
-bool candidate_figure_list(gui::Context& ui, settings::CandidateText& text, std::size_t slot);
+bool candidate_figure_list(toolkit::Context& ui, settings::CandidateText& text, std::size_t slot);
 
-}  // namespace tavro::panels
+}  // namespace tavro::ui::widgets

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdio>
 
-namespace tavro::panels::color {
+namespace tavro::ui::widgets::color {
 namespace {
 float clamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.0F, 1.0F) : 0.0F; }
-gui::Color opaque(Rgb c) { return gui::rgb(c.r, c.g, c.b); }
+toolkit::Color opaque(Rgb c) { return toolkit::rgb(c.r, c.g, c.b); }
 }  // namespace
 
 float srgb_to_linear(std::uint8_t byte) {
@@ -131,7 +131,7 @@ PickerState finish(Rgb entry, Rgb now, bool changed_here, const Hsva& hsva) {
   return {now, to_hsva(now)};
 }
 
-std::pair<float, float> square_at(const gui::Rect& square, gui::Vec2 pointer) {
+std::pair<float, float> square_at(const toolkit::Rect& square, toolkit::Vec2 pointer) {
   float w = square.width();
   float h = square.height();
   float s = w > 0 ? (pointer.x - square.min.x) / w : 0;
@@ -139,7 +139,7 @@ std::pair<float, float> square_at(const gui::Rect& square, gui::Vec2 pointer) {
   return {clamp01(s), clamp01(v)};
 }
 
-float hue_at(const gui::Rect& bar, float pointer_x) {
+float hue_at(const toolkit::Rect& bar, float pointer_x) {
   float w = bar.width();
   return clamp01(w > 0 ? (pointer_x - bar.min.x) / w : 0);
 }
@@ -149,7 +149,7 @@ float hue_step(float hue, bool up, bool down) {
   return std::clamp(hue + (up ? 1.0F : -1.0F) / 36.0F, 0.0F, 1.0F);
 }
 
-widgets::Mesh square_mesh(const gui::Rect& square, float hue) {
+widgets::Mesh square_mesh(const toolkit::Rect& square, float hue) {
   // Each point is to_rgb({hue, s, v, 1}) with s = k / 24 across and v = j / 24 up, worked out
   // with the same arithmetic but shared where it repeats: the hue's sector and fraction once for
   // the square, and per point only the channel between the lowest and the value.
@@ -185,16 +185,16 @@ widgets::Mesh square_mesh(const gui::Rect& square, float hue) {
     const float y = square.max.y - square.height() * v;
     for (int k = 0; k <= 24; ++k) {
       const float s = static_cast<float>(k) / 24;
-      const gui::Vec2 pos{square.min.x + square.width() * s, y};
+      const toolkit::Vec2 pos{square.min.x + square.width() * s, y};
       if (k == 0) {
-        *out++ = {pos, gui::rgb(vb, vb, vb)};
+        *out++ = {pos, toolkit::rgb(vb, vb, vb)};
         continue;
       }
       const std::uint8_t pb = low[static_cast<std::size_t>(k)];
       const std::uint8_t ob =
           linear_to_srgb(rising ? v * (1 - s * (1 - f)) : v * (1 - s * f));  // t or q
       const auto c = arrange(sector, vb, pb, ob);
-      *out++ = {pos, gui::rgb(c[0], c[1], c[2])};
+      *out++ = {pos, toolkit::rgb(c[0], c[1], c[2])};
     }
   }
   m.indices.resize(24 * 24 * 6);
@@ -211,12 +211,12 @@ widgets::Mesh square_mesh(const gui::Rect& square, float hue) {
   return m;
 }
 
-widgets::Mesh hue_mesh(const gui::Rect& bar) {
+widgets::Mesh hue_mesh(const toolkit::Rect& bar) {
   widgets::Mesh m;
   m.vertices.reserve(50);
   for (int n = 0; n <= 24; ++n) {
     float f = static_cast<float>(n) / 24;
-    gui::Color c = opaque(to_rgb({f, 1, 1, 1}));
+    toolkit::Color c = opaque(to_rgb({f, 1, 1, 1}));
     float x = bar.min.x + bar.width() * f;
     m.vertices.push_back({{x, bar.min.y}, c});
     m.vertices.push_back({{x, bar.max.y}, c});
@@ -228,4 +228,4 @@ widgets::Mesh hue_mesh(const gui::Rect& bar) {
   return m;
 }
 
-}  // namespace tavro::panels::color
+}  // namespace tavro::ui::widgets::color

@@ -11,7 +11,7 @@
 #include "ui/toolkit/geometry.h"
 #include "ui/widgets/widget_rules.h"
 
-namespace tavro::panels::color {
+namespace tavro::ui::widgets::color {
 
 struct Rgb {
   std::uint8_t r = 0, g = 0, b = 0;
@@ -45,16 +45,16 @@ Hsva start(const std::optional<PickerState>& stored, Rgb colour);
 PickerState finish(Rgb entry, Rgb now, bool changed_here, const Hsva& hsva);
 
 // The square's saturation and value under the pointer, clamped to the square.
-std::pair<float, float> square_at(const gui::Rect& square, gui::Vec2 pointer);
+std::pair<float, float> square_at(const toolkit::Rect& square, toolkit::Vec2 pointer);
 // The hue under the pointer on the bar, clamped.
-float hue_at(const gui::Rect& bar, float pointer_x);
+float hue_at(const toolkit::Rect& bar, float pointer_x);
 // One key step of 10 degrees up or down, clamped to 0..1 (no wrap); both or neither: unchanged.
 float hue_step(float hue, bool up, bool down);
 
 // The square: 25 × 25 vertices coloured HSVA(hue, k/24, j/24), saturation to the right and value
 // upwards, two triangles per cell.
-widgets::Mesh square_mesh(const gui::Rect& square, float hue);
+widgets::Mesh square_mesh(const toolkit::Rect& square, float hue);
 // The hue bar: 25 columns of two vertices, HSVA(n/24, 1, 1).
-widgets::Mesh hue_mesh(const gui::Rect& bar);
+widgets::Mesh hue_mesh(const toolkit::Rect& bar);
 
-}  // namespace tavro::panels::color
+}  // namespace tavro::ui::widgets::color

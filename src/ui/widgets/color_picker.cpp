@@ -12,7 +12,7 @@
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/widgets.h"
 
-namespace tavro::panels {
+namespace tavro::ui::widgets {
 namespace {
 
 constexpr float SIDE = 180;
@@ -23,11 +23,11 @@ struct PopupTrack {
   bool open_at_press = false;
 };
 
-gui::Rect last_rect() { return {gui::item_rect_min(), gui::item_rect_max()}; }
+toolkit::Rect last_rect() { return {toolkit::item_rect_min(), toolkit::item_rect_max()}; }
 
-bool key_pressed(const gui::Context& ui, gui::KeyCode key) {
+bool key_pressed(const toolkit::Context& ui, toolkit::KeyCode key) {
   for (const auto& e : ui.input().events()) {
-    const auto* k = std::get_if<gui::KeyEvent>(&e);
+    const auto* k = std::get_if<toolkit::KeyEvent>(&e);
     if (k != nullptr && k->pressed && k->key == key) return true;
   }
   return false;
@@ -62,42 +62,44 @@ const PickerLabels& picker_labels() {
   return l;
 }
 
-gui::Id picker_state_id(gui::Id picker) { return gui::id(picker, "hsv"); }
-gui::Id picker_hex_id(gui::Id picker) { return gui::id(picker, "hex"); }
+toolkit::Id picker_state_id(toolkit::Id picker) { return toolkit::id(picker, "hsv"); }
+toolkit::Id picker_hex_id(toolkit::Id picker) { return toolkit::id(picker, "hex"); }
 
-bool color_picker_name(gui::Context& ui, gui::Id picker, bool toggle, color::Rgb& colour,
+bool color_picker_name(toolkit::Context& ui, toolkit::Id picker, bool toggle, color::Rgb& colour,
                        const PickerLabels& labels) {
-  auto& track = ui.memory().get_or_insert<PopupTrack>(gui::id(picker, "popup"));
-  if (gui::is_mouse_clicked(gui::MouseButton::Left)) track.open_at_press = track.open_last;
-  gui::push_id(static_cast<int>(picker));
-  if (toggle && !track.open_at_press) gui::open_popup("color_picker");
+  auto& track = ui.memory().get_or_insert<PopupTrack>(toolkit::id(picker, "popup"));
+  if (toolkit::is_mouse_clicked(toolkit::MouseButton::Left)) track.open_at_press = track.open_last;
+  toolkit::push_id(static_cast<int>(picker));
+  if (toggle && !track.open_at_press) toolkit::open_popup("color_picker");
   if (toggle) track.open_at_press = false;
   bool changed = false;
-  const bool open = gui::begin_popup("color_picker");
+  const bool open = toolkit::begin_popup("color_picker");
   if (open) {
-    ui.access().add(gui::make_node(gui::id(picker, "popup"), gui::Role::Window, labels.name));
+    ui.access().add(
+        toolkit::make_node(toolkit::id(picker, "popup"), toolkit::Role::Window, labels.name));
     changed = hsv_picker(ui, picker, colour, labels);
-    gui::end_popup();
+    toolkit::end_popup();
   }
-  gui::pop_id();
+  toolkit::pop_id();
   track.open_last = open;
   return changed;
 }
 
-bool hsv_picker(gui::Context& ui, gui::Id picker, color::Rgb& colour, const PickerLabels& labels) {
+bool hsv_picker(toolkit::Context& ui, toolkit::Id picker, color::Rgb& colour,
+                const PickerLabels& labels) {
   const color::Rgb entry = colour;
   color::Hsva hsva =
       color::start(ui.memory().copy<color::PickerState>(picker_state_id(picker)), colour);
   bool changed_here = false;
-  gui::push_id(static_cast<int>(picker));
-  const gui::DrawList list = gui::window_draw_list();
-  gui::DrawListPainter painter(list, ui);
+  toolkit::push_id(static_cast<int>(picker));
+  const toolkit::DrawList list = toolkit::window_draw_list();
+  toolkit::DrawListPainter painter(list, ui);
 
   // The saturation and brightness square.
-  gui::invisible_button("##square", gui::Vec2(SIDE, SIDE));
-  const gui::Rect square = last_rect();
-  if (gui::is_item_active()) {
-    gui::Vec2 m = gui::io().mouse_pos();
+  toolkit::invisible_button("##square", toolkit::Vec2(SIDE, SIDE));
+  const toolkit::Rect square = last_rect();
+  if (toolkit::is_item_active()) {
+    toolkit::Vec2 m = toolkit::io().mouse_pos();
     auto [s, v] = color::square_at(square, {m.x, m.y});
     hsva.s = s;
     hsva.v = v;
@@ -108,46 +110,47 @@ bool hsv_picker(gui::Context& ui, gui::Id picker, color::Rgb& colour, const Pick
     value = labels.square_value(static_cast<int>(std::lround(hsva.s * 100)),
                                 static_cast<int>(std::lround(hsva.v * 100)));
   }
-  gui::record_last_item(ui, gui::Role::Image, labels.square, false, true, value);
+  toolkit::record_last_item(ui, toolkit::Role::Image, labels.square, false, true, value);
   widgets::draw_mesh(list, color::square_mesh(square, hsva.h));
-  gui::Vec2 mark{square.min.x + square.width() * hsva.s, square.max.y - square.height() * hsva.v};
-  painter.circle_stroke(mark, 6, 1, gui::BLACK);
-  painter.circle_stroke(mark, 5, 1.5F, gui::WHITE);
+  toolkit::Vec2 mark{square.min.x + square.width() * hsva.s,
+                     square.max.y - square.height() * hsva.v};
+  painter.circle_stroke(mark, 6, 1, toolkit::BLACK);
+  painter.circle_stroke(mark, 5, 1.5F, toolkit::WHITE);
 
   // The hue bar.
-  gui::invisible_button("##hue", gui::Vec2(SIDE, BAR));
-  const gui::Rect bar = last_rect();
-  if (gui::is_item_active()) {
-    hsva.h = color::hue_at(bar, gui::io().mouse_pos().x);
+  toolkit::invisible_button("##hue", toolkit::Vec2(SIDE, BAR));
+  const toolkit::Rect bar = last_rect();
+  if (toolkit::is_item_active()) {
+    hsva.h = color::hue_at(bar, toolkit::io().mouse_pos().x);
     changed_here = true;
   }
-  if (gui::is_item_focused()) {
-    const bool up = key_pressed(ui, gui::keys::RIGHT) || key_pressed(ui, gui::keys::UP);
-    const bool down = key_pressed(ui, gui::keys::LEFT) || key_pressed(ui, gui::keys::DOWN);
+  if (toolkit::is_item_focused()) {
+    const bool up = key_pressed(ui, toolkit::keys::RIGHT) || key_pressed(ui, toolkit::keys::UP);
+    const bool down = key_pressed(ui, toolkit::keys::LEFT) || key_pressed(ui, toolkit::keys::DOWN);
     const float stepped = color::hue_step(hsva.h, up, down);
     if (up != down) {
       hsva.h = stepped;
       changed_here = true;
     }
   }
-  gui::record_last_item(ui, gui::Role::Group, labels.hue, true, true,
-                        std::to_string(std::lround(hsva.h * 360)));
+  toolkit::record_last_item(ui, toolkit::Role::Group, labels.hue, true, true,
+                            std::to_string(std::lround(hsva.h * 360)));
   widgets::draw_mesh(list, color::hue_mesh(bar));
   const float x = bar.min.x + bar.width() * hsva.h;
-  painter.rect_stroke({{x - 3, bar.min.y - 1}, {x + 3, bar.max.y + 1}}, 1, 1, gui::BLACK);
-  painter.rect_stroke({{x - 2, bar.min.y}, {x + 2, bar.max.y}}, 1, 1, gui::WHITE);
+  painter.rect_stroke({{x - 3, bar.min.y - 1}, {x + 3, bar.max.y + 1}}, 1, 1, toolkit::BLACK);
+  painter.rect_stroke({{x - 2, bar.min.y}, {x + 2, bar.max.y}}, 1, 1, toolkit::WHITE);
 
   if (changed_here) colour = color::to_rgb(hsva);
   rgb_fields(ui, colour, labels);
   hex_field(ui, picker, colour, labels);
-  gui::pop_id();
+  toolkit::pop_id();
   ui.memory().put(picker_state_id(picker), color::finish(entry, colour, changed_here, hsva));
   return colour != entry;
 }
 
-bool rgb_fields(gui::Context& ui, color::Rgb& colour, const PickerLabels& labels) {
+bool rgb_fields(toolkit::Context& ui, color::Rgb& colour, const PickerLabels& labels) {
   bool changed = false;
-  const float spacing = gui::style().item_spacing().x;
+  const float spacing = toolkit::style().item_spacing().x;
   const float width = (SIDE - 2 * spacing) / 3;
   struct Box {
     std::uint8_t* byte;
@@ -160,30 +163,32 @@ bool rgb_fields(gui::Context& ui, color::Rgb& colour, const PickerLabels& labels
   const std::uint8_t lo = 0;
   const std::uint8_t hi = 255;
   for (std::size_t i = 0; i < 3; ++i) {
-    if (i > 0) gui::same_line();
-    gui::push_id(static_cast<int>(i));
-    gui::set_next_item_width(width);
+    if (i > 0) toolkit::same_line();
+    toolkit::push_id(static_cast<int>(i));
+    toolkit::set_next_item_width(width);
     const std::string format = *boxes[i].prefix + "%u";
-    changed |= gui::drag_scalar("##channel", gui::DataType::U8, boxes[i].byte, 0.5F, &lo, &hi,
-                                format.c_str());
-    gui::record_last_item(ui, gui::Role::TextField, *boxes[i].name, true, true,
-                          std::to_string(*boxes[i].byte));
-    gui::pop_id();
+    changed |= toolkit::drag_scalar("##channel", toolkit::DataType::U8, boxes[i].byte, 0.5F, &lo,
+                                    &hi, format.c_str());
+    toolkit::record_last_item(ui, toolkit::Role::TextField, *boxes[i].name, true, true,
+                              std::to_string(*boxes[i].byte));
+    toolkit::pop_id();
   }
   return changed;
 }
 
-bool hex_field(gui::Context& ui, gui::Id picker, color::Rgb& colour, const PickerLabels& labels) {
+bool hex_field(toolkit::Context& ui, toolkit::Id picker, color::Rgb& colour,
+               const PickerLabels& labels) {
   bool changed = false;
-  const gui::Id hex_id = picker_hex_id(picker);
+  const toolkit::Id hex_id = picker_hex_id(picker);
   std::string text = widgets::stored_text(ui, hex_id).value_or(color::canonical_hex(colour));
-  gui::align_text_to_frame_padding();
-  gui::text_unformatted(labels.hex.c_str());
-  gui::same_line();
-  gui::set_next_item_width(80);
-  const bool edited = gui::input_text("##hex-box", &text, gui::InputTextFlags::AutoSelectAll);
-  const bool focused = gui::is_item_active();
-  gui::record_last_item(ui, gui::Role::TextField, labels.hex, true, true, text);
+  toolkit::align_text_to_frame_padding();
+  toolkit::text_unformatted(labels.hex.c_str());
+  toolkit::same_line();
+  toolkit::set_next_item_width(80);
+  const bool edited =
+      toolkit::input_text("##hex-box", &text, toolkit::InputTextFlags::AutoSelectAll);
+  const bool focused = toolkit::is_item_active();
+  toolkit::record_last_item(ui, toolkit::Role::TextField, labels.hex, true, true, text);
   if (focused && edited) {
     if (auto parsed = settings::parse_hex_color(text)) {
       color::Rgb next{parsed->r, parsed->g, parsed->b};
@@ -192,15 +197,15 @@ bool hex_field(gui::Context& ui, gui::Id picker, color::Rgb& colour, const Picke
     }
   }
   if (!focused) text = color::canonical_hex(colour);
-  gui::same_line();
-  if (gui::button(ui, labels.copy)) {
-    gui::set_clipboard_text(color::canonical_hex(colour).c_str());
+  toolkit::same_line();
+  if (toolkit::button(ui, labels.copy)) {
+    toolkit::set_clipboard_text(color::canonical_hex(colour).c_str());
   }
-  if (gui::is_item_hovered() && !labels.copy_tooltip.empty()) {
-    gui::set_tooltip("%s", labels.copy_tooltip.c_str());
+  if (toolkit::is_item_hovered() && !labels.copy_tooltip.empty()) {
+    toolkit::set_tooltip("%s", labels.copy_tooltip.c_str());
   }
   widgets::store_text(ui, hex_id, std::move(text));
   return changed;
 }
 
-}  // namespace tavro::panels
+}  // namespace tavro::ui::widgets

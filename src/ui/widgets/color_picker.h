@@ -12,7 +12,7 @@
 #include "ui/toolkit/context.h"
 #include "ui/widgets/color_model.h"
 
-namespace tavro::panels {
+namespace tavro::ui::widgets {
 
 // The picker's texts, in the interface language (the callers look them up).
 struct PickerLabels {
@@ -33,17 +33,19 @@ struct PickerLabels {
 const PickerLabels& picker_labels();
 
 // The ids of the picker's state: ("hsv", picker) and ("hex", picker).
-gui::Id picker_state_id(gui::Id picker);
-gui::Id picker_hex_id(gui::Id picker);
+toolkit::Id picker_state_id(toolkit::Id picker);
+toolkit::Id picker_hex_id(toolkit::Id picker);
 
 // Shows the picker in a popup under the swatch drawn last; `toggle`: the swatch was clicked this
 // frame (a second click closes it). True when the colour changed this frame.
-bool color_picker_name(gui::Context& ui, gui::Id picker, bool toggle, color::Rgb& colour,
+bool color_picker_name(toolkit::Context& ui, toolkit::Id picker, bool toggle, color::Rgb& colour,
                        const PickerLabels& labels);
 // The picker's four parts one above the other; true when the colour changed.
-bool hsv_picker(gui::Context& ui, gui::Id picker, color::Rgb& colour, const PickerLabels& labels);
+bool hsv_picker(toolkit::Context& ui, toolkit::Id picker, color::Rgb& colour,
+                const PickerLabels& labels);
 // The red, green and blue boxes; the hex row with its Copy button.
-bool rgb_fields(gui::Context& ui, color::Rgb& colour, const PickerLabels& labels);
-bool hex_field(gui::Context& ui, gui::Id picker, color::Rgb& colour, const PickerLabels& labels);
+bool rgb_fields(toolkit::Context& ui, color::Rgb& colour, const PickerLabels& labels);
+bool hex_field(toolkit::Context& ui, toolkit::Id picker, color::Rgb& colour,
+               const PickerLabels& labels);
 
-}  // namespace tavro::panels
+}  // namespace tavro::ui::widgets

@@ -7,7 +7,7 @@
 
 #include "ui/widgets/icon_kit.h"
 
-namespace tavro::panels::command_icons {
+namespace tavro::ui::widgets::command_icons {
 namespace {
 
 using kit::Kit;
@@ -15,9 +15,9 @@ constexpr float PI = std::numbers::pi_v<float>;
 constexpr float DEG = PI / 180;
 
 // Points on a circle of `radius` (units) around `centre` at angles start + i step, i = 0..n-1.
-std::vector<gui::Vec2> arc(const Kit& k, gui::Vec2 centre, float radius, float start, float step,
-                           int n) {
-  std::vector<gui::Vec2> v;
+std::vector<toolkit::Vec2> arc(const Kit& k, toolkit::Vec2 centre, float radius, float start,
+                               float step, int n) {
+  std::vector<toolkit::Vec2> v;
   v.reserve(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
     v.push_back(k.polar(centre, radius, start + static_cast<float>(i) * step));
@@ -26,7 +26,7 @@ std::vector<gui::Vec2> arc(const Kit& k, gui::Vec2 centre, float radius, float s
 }
 
 // An arc of n points with an arrow from its last point to the point at i = n.
-void arc_arrow(const Kit& k, gui::Vec2 centre, float radius, float start, float step, int n,
+void arc_arrow(const Kit& k, toolkit::Vec2 centre, float radius, float start, float step, int n,
                float w) {
   auto v = arc(k, centre, radius, start, step, n);
   k.p.polyline(v, false, w, k.col);
@@ -62,7 +62,7 @@ void bubble(const Kit& k) {
 
 void undo_redo(const Kit& k, float s) {
   // s = 1 for Undo (arc on the right, head pointing left), -1 for Redo.
-  gui::Vec2 centre{0.2F * s, 0.15F};
+  toolkit::Vec2 centre{0.2F * s, 0.15F};
   auto v = arc(k, centre, 0.55F, 90 * DEG, -15 * DEG * s, 13);
   k.p.polyline(v, false, 1.5F, k.col);
   k.seg(0.2F * s, -0.4F, -0.75F * s, -0.4F, 1.5F);
@@ -78,32 +78,34 @@ void bin(const Kit& k, float lid_y, float handle_top, float top, float bottom, f
 
 }  // namespace
 
-void arrow(gui::Painter& painter, gui::Vec2 a, gui::Vec2 b, float width, gui::Color color) {
+void arrow(toolkit::Painter& painter, toolkit::Vec2 a, toolkit::Vec2 b, float width,
+           toolkit::Color color) {
   kit::arrow(painter, a, b, width, color);
 }
 
-void strike(gui::Painter& painter, gui::Vec2 c, float r, float width, gui::Color color) {
+void strike(toolkit::Painter& painter, toolkit::Vec2 c, float r, float width,
+            toolkit::Color color) {
   painter.line({c.x - 0.85F * r, c.y + 0.85F * r}, {c.x + 0.85F * r, c.y - 0.85F * r}, width,
                color);
 }
 
-void floppy(gui::Painter& painter, gui::Vec2 p, float s, gui::Color color) {
+void floppy(toolkit::Painter& painter, toolkit::Vec2 p, float s, toolkit::Color color) {
   Kit k{painter, p, s, color};
   k.closed({{-1, -1}, {0.625F, -1}, {1, -0.625F}, {1, 1}, {-1, 1}}, 1);
   k.frame_in(-0.5625F, -1, 0.4375F, -0.375F, 0, 1);
   k.box(-0.625F, 0.1875F, 0.625F, 1, 0);
 }
 
-void magnifier(gui::Painter& painter, gui::Vec2 p, float q, gui::Color color) {
+void magnifier(toolkit::Painter& painter, toolkit::Vec2 p, float q, toolkit::Color color) {
   painter.circle_stroke(p, q, 1.5F, color);
   painter.line({p.x + 0.7071F * q, p.y + 0.7071F * q}, {p.x + 1.4142F * q, p.y + 1.4142F * q}, 2,
                color);
 }
 
-void capsule(gui::Painter& painter, gui::Vec2 a, gui::Vec2 b, float q, float width,
-             gui::Color color) {
+void capsule(toolkit::Painter& painter, toolkit::Vec2 a, toolkit::Vec2 b, float q, float width,
+             toolkit::Color color) {
   float theta = std::atan2(b.y - a.y, b.x - a.x);
-  std::vector<gui::Vec2> v;
+  std::vector<toolkit::Vec2> v;
   v.reserve(26);
   for (int i = 0; i <= 12; ++i) {
     float t = theta - PI / 2 + static_cast<float>(i) * 15 * DEG;
@@ -120,9 +122,9 @@ namespace {
 
 // The File menu's commands: new, open, save.
 void file_icons(const Kit& k, Icon icon) {
-  gui::Painter& painter = k.p;
-  const gui::Vec2 c = k.c;
-  const gui::Color color = k.col;
+  toolkit::Painter& painter = k.p;
+  const toolkit::Vec2 c = k.c;
+  const toolkit::Color color = k.col;
   const float r = k.r;
   using I = Icon;
   switch (icon) {
@@ -149,7 +151,7 @@ void file_icons(const Kit& k, Icon icon) {
     case I::OpenFromServer: {
       k.ring(0, 0, 0.8F, 1);
       k.seg(-0.8F, 0, 0.8F, 0, 1);
-      std::vector<gui::Vec2> v;
+      std::vector<toolkit::Vec2> v;
       v.reserve(24);
       for (int i = 0; i < 24; ++i) {
         float a = static_cast<float>(i) * 15 * DEG;
@@ -180,8 +182,8 @@ void file_icons(const Kit& k, Icon icon) {
 
 // The Edit menu's commands: the clipboard, the tree's edits, undo, search.
 void edit_icons(const Kit& k, Icon icon) {
-  gui::Painter& painter = k.p;
-  const gui::Color color = k.col;
+  toolkit::Painter& painter = k.p;
+  const toolkit::Color color = k.col;
   const float r = k.r;
   using I = Icon;
   switch (icon) {
@@ -264,12 +266,12 @@ void edit_icons(const Kit& k, Icon icon) {
 
 // Settings, information and quitting; the layout's columns and rows.
 void window_icons(const Kit& k, Icon icon) {
-  gui::Painter& painter = k.p;
-  const gui::Color color = k.col;
+  toolkit::Painter& painter = k.p;
+  const toolkit::Color color = k.col;
   using I = Icon;
   switch (icon) {
     case I::Settings: {
-      std::vector<gui::Vec2> v;
+      std::vector<toolkit::Vec2> v;
       v.reserve(32);
       for (int t = 0; t < 8; ++t) {
         float a = static_cast<float>(t) * 45 * DEG;
@@ -369,7 +371,7 @@ void analysis_icons(const Kit& k, Icon icon) {
       k.open({{-0.75F, 0.05F}, {-0.2F, 0.6F}, {0.8F, -0.6F}}, 2);
       return;
     case I::VerifyFindings: {
-      gui::Vec2 lens{-0.15F, -0.15F};
+      toolkit::Vec2 lens{-0.15F, -0.15F};
       arc_arrow(k, lens, 0.6F, 90 * DEG, 5.0614548F / 16, 16, 1.5F);
       float d1 = 1.1F * 0.6F * 0.7071F;
       float d2 = 2 * 0.6F * 0.7071F;
@@ -391,8 +393,8 @@ void analysis_icons(const Kit& k, Icon icon) {
 
 // The Help menu's commands, and engine set-up.
 void help_icons(const Kit& k, Icon icon) {
-  gui::Painter& painter = k.p;
-  const gui::Color color = k.col;
+  toolkit::Painter& painter = k.p;
+  const toolkit::Color color = k.col;
   using I = Icon;
   switch (icon) {
     case I::Help:
@@ -423,7 +425,7 @@ void help_icons(const Kit& k, Icon icon) {
       k.seg(-0.35F, 0.3F, 0, 0.3F, 1);
       return;
     case I::ReportBug: {
-      std::vector<gui::Vec2> v;
+      std::vector<toolkit::Vec2> v;
       v.reserve(24);
       for (int i = 0; i < 24; ++i) {
         float a = static_cast<float>(i) * 15 * DEG;
@@ -442,7 +444,7 @@ void help_icons(const Kit& k, Icon icon) {
       return;
     }
     case I::Suggestion: {
-      std::vector<gui::Vec2> v;
+      std::vector<toolkit::Vec2> v;
       v.reserve(21);
       v.push_back(k.at(-0.28F, 0.42F));
       auto bulb = arc(k, {0, -0.25F}, 0.55F, 135 * DEG, 15 * DEG, 19);
@@ -457,7 +459,7 @@ void help_icons(const Kit& k, Icon icon) {
     case I::Credits: {
       // The heart's curve spans 1.7 r from its lobes to its tip; lifted by 0.1 r it stays inside
       // the rectangle (0.8 above the centre, 0.9 below).
-      std::vector<gui::Vec2> v;
+      std::vector<toolkit::Vec2> v;
       v.reserve(40);
       for (int i = 0; i < 40; ++i) {
         float t = static_cast<float>(i) * 2 * PI / 40;
@@ -492,7 +494,7 @@ void help_icons(const Kit& k, Icon icon) {
 
 }  // namespace
 
-void paint(gui::Painter& painter, Icon icon, gui::Vec2 c, gui::Color color, float r) {
+void paint(toolkit::Painter& painter, Icon icon, toolkit::Vec2 c, toolkit::Color color, float r) {
   auto index = static_cast<int>(icon);
   if (index < 62 || index > 114) return;
   if (!std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(r)) return;
@@ -506,4 +508,4 @@ void paint(gui::Painter& painter, Icon icon, gui::Vec2 c, gui::Color color, floa
   help_icons(k, icon);
 }
 
-}  // namespace tavro::panels::command_icons
+}  // namespace tavro::ui::widgets::command_icons

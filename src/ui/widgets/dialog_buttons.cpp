@@ -3,58 +3,58 @@
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::panels::dialog_buttons {
+namespace tavro::ui::widgets::dialog_buttons {
 namespace {
 
-widgets::Response draw_button(gui::Context& ui, const DialogButton& b, float width, bool accent,
+widgets::Response draw_button(toolkit::Context& ui, const DialogButton& b, float width, bool accent,
                               int index) {
-  gui::push_id(index);
+  toolkit::push_id(index);
   const bool styled = accent && b.enabled;
   if (styled) {
     // The theme's accent is the selection colour of this program's styles.
-    auto a = gui::to_imgui_vec(theme::chrome(ui).accent);
-    const gui::Vec4 sel{a[0], a[1], a[2], 1.0F};
-    gui::push_style_color(gui::StyleColor::Text, gui::Vec4{1, 1, 1, 1});
-    gui::push_style_color(gui::StyleColor::Button, sel);
-    gui::push_style_color(gui::StyleColor::ButtonHovered,
-                          gui::Vec4{sel.x * 1.1F, sel.y * 1.1F, sel.z * 1.1F, 1});
-    gui::push_style_color(gui::StyleColor::ButtonActive,
-                          gui::Vec4{sel.x * 0.9F, sel.y * 0.9F, sel.z * 0.9F, 1});
-    gui::push_style_var(gui::StyleVar::FrameBorderSize, 1.0F);
+    auto a = toolkit::to_imgui_vec(theme::chrome(ui).accent);
+    const toolkit::Vec4 sel{a[0], a[1], a[2], 1.0F};
+    toolkit::push_style_color(toolkit::StyleColor::Text, toolkit::Vec4{1, 1, 1, 1});
+    toolkit::push_style_color(toolkit::StyleColor::Button, sel);
+    toolkit::push_style_color(toolkit::StyleColor::ButtonHovered,
+                              toolkit::Vec4{sel.x * 1.1F, sel.y * 1.1F, sel.z * 1.1F, 1});
+    toolkit::push_style_color(toolkit::StyleColor::ButtonActive,
+                              toolkit::Vec4{sel.x * 0.9F, sel.y * 0.9F, sel.z * 0.9F, 1});
+    toolkit::push_style_var(toolkit::StyleVar::FrameBorderSize, 1.0F);
   }
-  if (!b.enabled) gui::begin_disabled();
+  if (!b.enabled) toolkit::begin_disabled();
   const std::string label = b.text + "##dialog_button";
-  bool clicked = gui::plain_button(label.c_str(), gui::Vec2(width, 0));
-  if (!b.enabled) gui::end_disabled();
+  bool clicked = toolkit::plain_button(label.c_str(), toolkit::Vec2(width, 0));
+  if (!b.enabled) toolkit::end_disabled();
   if (styled) {
-    gui::pop_style_var();
-    gui::pop_style_color(4);
+    toolkit::pop_style_var();
+    toolkit::pop_style_color(4);
   }
   widgets::Response r;
-  r.id = gui::last_item_id();
-  r.rect = {gui::item_rect_min(), gui::item_rect_max()};
-  r.hovered = gui::is_item_hovered();
-  r.pressed = gui::is_item_active();
+  r.id = toolkit::last_item_id();
+  r.rect = {toolkit::item_rect_min(), toolkit::item_rect_max()};
+  r.hovered = toolkit::is_item_hovered();
+  r.pressed = toolkit::is_item_active();
   r.clicked = clicked && b.enabled;
-  r.focused = gui::is_item_focused();
+  r.focused = toolkit::is_item_focused();
   r.enabled = b.enabled;
-  gui::record_last_item(ui, gui::Role::Button, b.text, b.enabled, b.enabled);
-  gui::pop_id();
+  toolkit::record_last_item(ui, toolkit::Role::Button, b.text, b.enabled, b.enabled);
+  toolkit::pop_id();
   return r;
 }
 
 }  // namespace
 
-DialogButtonsResponse show(gui::Context& ui, DialogButton primary, std::vector<DialogButton> extras,
-                           DialogButton cancel) {
+DialogButtonsResponse show(toolkit::Context& ui, DialogButton primary,
+                           std::vector<DialogButton> extras, DialogButton cancel) {
   return show_for(ui, current_platform(), std::move(primary), std::move(extras), std::move(cancel));
 }
 
-DialogButtonsResponse show_for(gui::Context& ui, Platform platform, DialogButton primary,
+DialogButtonsResponse show_for(toolkit::Context& ui, Platform platform, DialogButton primary,
                                std::vector<DialogButton> extras, DialogButton cancel) {
   const std::vector<Slot> slots = order(platform, extras.size(), primary.destructive);
   const std::size_t default_at = default_slot(platform, extras.size());
-  const gui::Style style = gui::style();
+  const toolkit::Style style = toolkit::style();
   auto button_of = [&](const Slot& s) -> const DialogButton* {
     switch (s.kind) {
       case SlotKind::Primary:
@@ -72,25 +72,27 @@ DialogButtonsResponse show_for(gui::Context& ui, Platform platform, DialogButton
   text_widths.reserve(slots.size());
   for (const Slot& s : slots) {
     const DialogButton* b = button_of(s);
-    text_widths.push_back(b ? gui::calc_text_size(b->text.c_str(), nullptr, true).x : 0.0F);
+    text_widths.push_back(b ? toolkit::calc_text_size(b->text.c_str(), nullptr, true).x : 0.0F);
   }
   const RowPlan row = plan(slots, text_widths, style.frame_padding().x, style.item_spacing().x,
-                           gui::content_region_avail().x);
+                           toolkit::content_region_avail().x);
   DialogButtonsResponse out;
   out.extras.resize(extras.size());
-  gui::push_id("dialog_buttons");
-  gui::begin_group();
+  toolkit::push_id("dialog_buttons");
+  toolkit::begin_group();
   bool first = true;
   if (row.leading > 0) {
-    gui::dummy(gui::Vec2(round_32(row.leading - style.item_spacing().x), gui::frame_height()));
+    toolkit::dummy(
+        toolkit::Vec2(round_32(row.leading - style.item_spacing().x), toolkit::frame_height()));
     first = false;
   }
   for (std::size_t i = 0; i < slots.size(); ++i) {
-    if (!first) gui::same_line();
+    if (!first) toolkit::same_line();
     first = false;
     const Slot& s = slots[i];
     if (s.kind == SlotKind::Spacer) {
-      gui::dummy(gui::Vec2(round_32(SPACER_WIDTH - style.item_spacing().x), gui::frame_height()));
+      toolkit::dummy(
+          toolkit::Vec2(round_32(SPACER_WIDTH - style.item_spacing().x), toolkit::frame_height()));
       continue;
     }
     widgets::Response r =
@@ -109,9 +111,9 @@ DialogButtonsResponse show_for(gui::Context& ui, Platform platform, DialogButton
         break;
     }
   }
-  gui::end_group();
-  gui::pop_id();
+  toolkit::end_group();
+  toolkit::pop_id();
   return out;
 }
 
-}  // namespace tavro::panels::dialog_buttons
+}  // namespace tavro::ui::widgets::dialog_buttons

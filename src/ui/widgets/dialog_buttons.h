@@ -16,7 +16,7 @@
 #include "ui/widgets/dialog_layout.h"
 #include "ui/widgets/widgets.h"
 
-namespace tavro::panels::dialog_buttons {
+namespace tavro::ui::widgets::dialog_buttons {
 
 struct DialogButton {
   std::string text;
@@ -31,10 +31,10 @@ struct DialogButtonsResponse {
   widgets::Response cancel;
 };
 
-DialogButtonsResponse show(gui::Context& ui, DialogButton primary, std::vector<DialogButton> extras,
-                           DialogButton cancel);
+DialogButtonsResponse show(toolkit::Context& ui, DialogButton primary,
+                           std::vector<DialogButton> extras, DialogButton cancel);
 // The same for a given platform's order (tests and the review sheets).
-DialogButtonsResponse show_for(gui::Context& ui, Platform platform, DialogButton primary,
+DialogButtonsResponse show_for(toolkit::Context& ui, Platform platform, DialogButton primary,
                                std::vector<DialogButton> extras, DialogButton cancel);
 
-}  // namespace tavro::panels::dialog_buttons
+}  // namespace tavro::ui::widgets::dialog_buttons

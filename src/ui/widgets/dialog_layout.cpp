@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tavro::panels::dialog_buttons {
+namespace tavro::ui::widgets::dialog_buttons {
 
 Platform current_platform() {
 #if defined(__APPLE__)
@@ -78,4 +78,4 @@ RowPlan plan(std::span<const Slot> slots, std::span<const float> text_widths, fl
   return p;
 }
 
-}  // namespace tavro::panels::dialog_buttons
+}  // namespace tavro::ui::widgets::dialog_buttons

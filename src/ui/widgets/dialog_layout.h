@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-namespace tavro::panels::dialog_buttons {
+namespace tavro::ui::widgets::dialog_buttons {
 
 enum class Platform : std::uint8_t { Linux, MacOs, Windows };
 // The platform this program was built for.
@@ -44,4 +44,4 @@ RowPlan plan(std::span<const Slot> slots, std::span<const float> text_widths, fl
 // A length rounded to the nearest 1/32 point, as the toolkit lays spaces out.
 float round_32(float v);
 
-}  // namespace tavro::panels::dialog_buttons
+}  // namespace tavro::ui::widgets::dialog_buttons

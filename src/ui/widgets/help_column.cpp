@@ -6,7 +6,7 @@
 #include "ui/toolkit/imm.h"
 #include "ui/widgets/dialog_layout.h"
 
-namespace tavro::panels::help {
+namespace tavro::ui::widgets::help {
 
 float column_gap(float side_gap) {
   float g = std::isfinite(side_gap) ? side_gap : 0.0F;
@@ -18,13 +18,13 @@ float page_width(float column_width) {
   return std::max(0.0F, w - 12);
 }
 
-void page_column(gui::Context& /*ui*/, float side_gap, float column_width,
+void page_column(toolkit::Context& /*ui*/, float side_gap, float column_width,
                  const std::function<void(float width)>& page) {
-  gui::dummy(gui::Vec2(column_gap(side_gap), 0));
-  gui::same_line(0, 0);
-  gui::begin_group();
+  toolkit::dummy(toolkit::Vec2(column_gap(side_gap), 0));
+  toolkit::same_line(0, 0);
+  toolkit::begin_group();
   if (page) page(page_width(column_width));
-  gui::end_group();
+  toolkit::end_group();
 }
 
-}  // namespace tavro::panels::help
+}  // namespace tavro::ui::widgets::help

@@ -6,7 +6,7 @@
 
 #include "ui/toolkit/context.h"
 
-namespace tavro::panels::help {
+namespace tavro::ui::widgets::help {
 
 // The space in front of the column: at least 12 points, rounded to 1/32 point.
 float column_gap(float side_gap);
@@ -15,7 +15,7 @@ float page_width(float column_width);
 
 // Draws the gap, then runs `page` (given page_width(w)) in a child area that takes the width the
 // row has left.
-void page_column(gui::Context& ui, float side_gap, float column_width,
+void page_column(toolkit::Context& ui, float side_gap, float column_width,
                  const std::function<void(float width)>& page);
 
-}  // namespace tavro::panels::help
+}  // namespace tavro::ui::widgets::help

@@ -9,7 +9,7 @@
 #include "ui/widgets/command_icons.h"
 #include "ui/widgets/icon_kit.h"
 
-namespace tavro::panels {
+namespace tavro::ui::widgets {
 namespace {
 
 constexpr std::array<std::string_view, ICON_COUNT> NAMES{"Stones",
@@ -149,9 +149,9 @@ static_assert(static_cast<int>(Icon::Folder) == 115 && static_cast<int>(Icon::Dr
 static_assert(static_cast<int>(Icon::Calendar) == 130);
 
 constexpr float PI = std::numbers::pi_v<float>;
-constexpr gui::Color STONE_BLACK = gui::hex(0x121212);
-constexpr gui::Color STONE_WHITE = gui::hex(0xececec);
-constexpr gui::Color STONE_EDGE = gui::hex(0x6e6e6e);
+constexpr toolkit::Color STONE_BLACK = toolkit::hex(0x121212);
+constexpr toolkit::Color STONE_WHITE = toolkit::hex(0xececec);
+constexpr toolkit::Color STONE_EDGE = toolkit::hex(0x6e6e6e);
 
 bool finite(float v) { return std::isfinite(v); }
 constexpr float MAX_DASHES = 2048;
@@ -159,7 +159,7 @@ constexpr float MAX_DASHES = 2048;
 using kit::Kit;
 
 void pen_wave(const Kit& k) {
-  std::vector<gui::Vec2> v;
+  std::vector<toolkit::Vec2> v;
   v.reserve(13);
   for (int i = 0; i < 13; ++i) {
     float x = -0.8F + static_cast<float>(i) * (2.0F / 15.0F);
@@ -179,7 +179,7 @@ void play_triangle(const Kit& k, float x) {
 }
 
 void palette(const Kit& k) {
-  std::array<gui::Vec2, 48> rim{};
+  std::array<toolkit::Vec2, 48> rim{};
   for (int i = 0; i < 48; ++i) {
     float a = static_cast<float>(i) * 2 * PI / 48;
     float g = std::abs(std::remainder(a - PI / 4, 2 * PI));
@@ -187,32 +187,32 @@ void palette(const Kit& k) {
     float m = -0.45F * std::max(0.0F, 1 - q * q);
     rim[static_cast<std::size_t>(i)] = k.polar({0, 0}, 0.85F * (1 + m), a);
   }
-  const gui::Color body = STONE_WHITE;
+  const toolkit::Color body = STONE_WHITE;
   for (std::size_t i = 1; i <= 48; ++i) {
-    std::array<gui::Vec2, 3> tri{k.c, rim[i - 1], rim[i % 48]};
+    std::array<toolkit::Vec2, 3> tri{k.c, rim[i - 1], rim[i % 48]};
     k.p.convex_filled(tri, body);
   }
   k.p.polyline(rim, true, 1, STONE_EDGE);
   constexpr std::array<float, 4> DEG{144, 207, 270, 333};
-  constexpr std::array<gui::Color, 4> INK{gui::hex(0x141414), gui::hex(0x464646),
-                                          gui::hex(0x787878), gui::hex(0xaaaaaa)};
+  constexpr std::array<toolkit::Color, 4> INK{toolkit::hex(0x141414), toolkit::hex(0x464646),
+                                              toolkit::hex(0x787878), toolkit::hex(0xaaaaaa)};
   for (std::size_t i = 0; i < 4; ++i) {
-    gui::Vec2 at = k.polar({0, 0}, 0.4675F, DEG[i] * PI / 180);
+    toolkit::Vec2 at = k.polar({0, 0}, 0.4675F, DEG[i] * PI / 180);
     k.p.circle_filled(at, 0.17F * k.r, INK[i]);
   }
 }
 
-void sizes(gui::Painter& p, const gui::Rect& rect, gui::Color col) {
+void sizes(toolkit::Painter& p, const toolkit::Rect& rect, toolkit::Color col) {
   float w = rect.width();
   float h = rect.height();
   auto corner = [](float side) { return std::clamp(std::round(0.2F * side), 0.0F, 255.0F); };
-  gui::Vec2 mn = rect.min;
+  toolkit::Vec2 mn = rect.min;
   p.rect_filled({mn, {mn.x + 0.5F * w, mn.y + 0.5F * h}}, corner(std::min(0.5F * w, 0.5F * h)),
                 col);
-  gui::Vec2 c = rect.center();
+  toolkit::Vec2 c = rect.center();
   p.rect_filled({{c.x - 0.18F * w, c.y - 0.18F * h}, {c.x + 0.18F * w, c.y + 0.18F * h}},
                 corner(std::min(0.36F * w, 0.36F * h)), col);
-  gui::Vec2 d{mn.x + 0.75F * w, mn.y + 0.75F * h};
+  toolkit::Vec2 d{mn.x + 0.75F * w, mn.y + 0.75F * h};
   p.rect_filled({{d.x - 0.12F * w, d.y - 0.12F * h}, {d.x + 0.12F * w, d.y + 0.12F * h}},
                 corner(std::min(0.24F * w, 0.24F * h)), col);
 }
@@ -221,9 +221,9 @@ void territory(const Kit& k) {
   auto cell = [&](int col, int row) {
     float x1 = -1 + static_cast<float>(col) * 2 / 3;
     float y1 = -1 + static_cast<float>(row) * 2 / 3;
-    gui::Vec2 a = k.at(x1, y1);
-    gui::Vec2 b = k.at(x1 + 2.0F / 3, y1 + 2.0F / 3);
-    return gui::Rect{{a.x + 0.5F, a.y + 0.5F}, {b.x - 0.5F, b.y - 0.5F}};
+    toolkit::Vec2 a = k.at(x1, y1);
+    toolkit::Vec2 b = k.at(x1 + 2.0F / 3, y1 + 2.0F / 3);
+    return toolkit::Rect{{a.x + 0.5F, a.y + 0.5F}, {b.x - 0.5F, b.y - 0.5F}};
   };
   for (auto [c, r] : {std::pair{0, 0}, {1, 0}, {0, 1}}) k.p.rect_filled(cell(c, r), 0, k.col);
   for (auto [c, r] : {std::pair{2, 1}, {1, 2}, {2, 2}}) k.p.rect_stroke(cell(c, r), 0, 1, k.col);
@@ -353,7 +353,7 @@ void engine_tool_icons(const Kit& k, Icon icon) {
     case I::Sweep: {
       k.seg(-0.8F, -0.8F, -0.8F, 0.8F, 1);
       k.seg(-0.8F, 0.8F, 0.85F, 0.8F, 1);
-      std::vector<gui::Vec2> v;
+      std::vector<toolkit::Vec2> v;
       v.reserve(33);
       for (int i = 0; i <= 32; ++i) {
         float t = static_cast<float>(i) / 32;
@@ -411,7 +411,7 @@ void step_icons(const Kit& k, Icon icon) {
 }
 
 // What the board and the panels show, and how: palette, territory, sizes, flips, figures.
-void display_icons(const Kit& k, Icon icon, const gui::Rect& rect,
+void display_icons(const Kit& k, Icon icon, const toolkit::Rect& rect,
                    const icons::TextMeasure& measure) {
   using I = Icon;
   switch (icon) {
@@ -462,7 +462,7 @@ void display_icons(const Kit& k, Icon icon, const gui::Rect& rect,
       icons::mirror_glyph(k.p, k.c, k.r, {0.7071F, 0.7071F}, k.col);
       return;
     case I::Rotate: {
-      std::vector<gui::Vec2> v;
+      std::vector<toolkit::Vec2> v;
       v.reserve(18);
       for (int i = 0; i < 18; ++i)
         v.push_back(k.polar({0, 0}, 0.65F, PI + static_cast<float>(i) * PI / 12));
@@ -472,7 +472,7 @@ void display_icons(const Kit& k, Icon icon, const gui::Rect& rect,
     }
     case I::Contrast: {
       k.ring(0, 0, 0.8F, 1.5F);
-      std::vector<gui::Vec2> v;
+      std::vector<toolkit::Vec2> v;
       v.reserve(17);
       for (int i = 0; i <= 16; ++i)
         v.push_back(k.polar({0, 0}, 0.8F, PI / 2 + static_cast<float>(i) * PI / 16));
@@ -570,7 +570,7 @@ void area_icons(const Kit& k, Icon icon) {
   }
 }
 
-void paint_own(const Kit& k, Icon icon, const gui::Rect& rect, settings::LabelSequence label,
+void paint_own(const Kit& k, Icon icon, const toolkit::Rect& rect, settings::LabelSequence label,
                const icons::TextMeasure& measure) {
   // Each group paints its own icons and leaves the others.
   mark_icons(k, icon, label, measure);
@@ -605,14 +605,14 @@ const std::array<Icon, ICON_COUNT>& all_icons() {
 
 namespace kit {
 
-gui::Vec2 unit_or_raw(gui::Vec2 d) {
+toolkit::Vec2 unit_or_raw(toolkit::Vec2 d) {
   float len = std::hypot(d.x, d.y);
-  return len > 0 ? gui::Vec2{d.x / len, d.y / len} : d;
+  return len > 0 ? toolkit::Vec2{d.x / len, d.y / len} : d;
 }
 
-std::vector<std::pair<gui::Vec2, gui::Vec2>> dashes(std::span<const gui::Vec2> points, float dash,
-                                                    float gap) {
-  std::vector<std::pair<gui::Vec2, gui::Vec2>> out;
+std::vector<std::pair<toolkit::Vec2, toolkit::Vec2>> dashes(std::span<const toolkit::Vec2> points,
+                                                            float dash, float gap) {
+  std::vector<std::pair<toolkit::Vec2, toolkit::Vec2>> out;
   if (points.size() < 2 || !(dash > 0) || !(gap >= 0)) return out;
   float total = 0;
   for (std::size_t i = 1; i < points.size(); ++i) {
@@ -627,8 +627,8 @@ std::vector<std::pair<gui::Vec2, gui::Vec2>> dashes(std::span<const gui::Vec2> p
   bool on = true;
   float left = dash;  // length left in the current dash or gap
   for (std::size_t i = 1; i < points.size(); ++i) {
-    gui::Vec2 a = points[i - 1];
-    gui::Vec2 b = points[i];
+    toolkit::Vec2 a = points[i - 1];
+    toolkit::Vec2 b = points[i];
     float len = std::hypot(b.x - a.x, b.y - a.y);
     if (!std::isfinite(len)) return {};
     float pos = 0;
@@ -637,8 +637,8 @@ std::vector<std::pair<gui::Vec2, gui::Vec2>> dashes(std::span<const gui::Vec2> p
       if (on && step > 0) {
         float t0 = pos / len;
         float t1 = (pos + step) / len;
-        out.emplace_back(gui::Vec2{a.x + (b.x - a.x) * t0, a.y + (b.y - a.y) * t0},
-                         gui::Vec2{a.x + (b.x - a.x) * t1, a.y + (b.y - a.y) * t1});
+        out.emplace_back(toolkit::Vec2{a.x + (b.x - a.x) * t0, a.y + (b.y - a.y) * t0},
+                         toolkit::Vec2{a.x + (b.x - a.x) * t1, a.y + (b.y - a.y) * t1});
       }
       pos += step;
       left -= step;
@@ -655,44 +655,46 @@ std::vector<std::pair<gui::Vec2, gui::Vec2>> dashes(std::span<const gui::Vec2> p
   return out;
 }
 
-void head(gui::Painter& p, gui::Vec2 tip, gui::Vec2 dir, float width, gui::Color color) {
-  gui::Vec2 d = unit_or_raw(dir);
-  gui::Vec2 base = sub(tip, mul(d, 3));
-  gui::Vec2 n{-d.y, d.x};
+void head(toolkit::Painter& p, toolkit::Vec2 tip, toolkit::Vec2 dir, float width,
+          toolkit::Color color) {
+  toolkit::Vec2 d = unit_or_raw(dir);
+  toolkit::Vec2 base = sub(tip, mul(d, 3));
+  toolkit::Vec2 n{-d.y, d.x};
   p.line(tip, add(base, mul(n, 2)), width, color);
   p.line(tip, sub(base, mul(n, 2)), width, color);
 }
 
-void arrow(gui::Painter& p, gui::Vec2 a, gui::Vec2 b, float width, gui::Color color) {
+void arrow(toolkit::Painter& p, toolkit::Vec2 a, toolkit::Vec2 b, float width,
+           toolkit::Color color) {
   p.line(a, b, width, color);
   head(p, b, sub(b, a), width, color);
 }
 
 void Kit::frame_in(float x1, float y1, float x2, float y2, float corner, float w) const {
-  gui::Vec2 a = at(x1, y1);
-  gui::Vec2 b = at(x2, y2);
+  toolkit::Vec2 a = at(x1, y1);
+  toolkit::Vec2 b = at(x2, y2);
   float in = std::max(0.0F, (w - 1) / 2);
   p.rect_stroke({{a.x + in, a.y + in}, {b.x - in, b.y - in}}, corner, w, col);
 }
 
 void Kit::frame_edge(float x1, float y1, float x2, float y2, float corner, float w) const {
-  gui::Vec2 a = at(x1, y1);
-  gui::Vec2 b = at(x2, y2);
+  toolkit::Vec2 a = at(x1, y1);
+  toolkit::Vec2 b = at(x2, y2);
   // The toolkit draws a rectangle's outline half a point inside it: move out by that half.
   p.rect_stroke({{a.x - 0.5F, a.y - 0.5F}, {b.x + 0.5F, b.y + 0.5F}}, corner, w, col);
 }
 
-void Kit::box(float x1, float y1, float x2, float y2, float corner, gui::Color fill) const {
+void Kit::box(float x1, float y1, float x2, float y2, float corner, toolkit::Color fill) const {
   p.rect_filled({at(x1, y1), at(x2, y2)}, corner, fill);
 }
 
-void Kit::dashed(std::span<const gui::Vec2> points, float w, float dash, float gap) const {
+void Kit::dashed(std::span<const toolkit::Vec2> points, float w, float dash, float gap) const {
   for (auto [a, b] : dashes(points, dash, gap)) p.line(a, b, w, col);
 }
 
 void Kit::text(std::string_view s, float size, const icons::TextMeasure& measure) const {
   if (s.empty() || !(size > 0)) return;
-  gui::Vec2 m;
+  toolkit::Vec2 m;
   if (measure) {
     m = measure(s, size);
   } else {
@@ -701,14 +703,14 @@ void Kit::text(std::string_view s, float size, const icons::TextMeasure& measure
     m = {size * (wide ? 1.0F : 0.6F), size};
   }
   if (!std::isfinite(m.x) || !std::isfinite(m.y)) return;
-  p.text({c.x - m.x / 2, c.y - m.y / 2}, gui::FontRole::Body, size, s, col);
+  p.text({c.x - m.x / 2, c.y - m.y / 2}, toolkit::FontRole::Body, size, s, col);
 }
 
 }  // namespace kit
 
 namespace icons {
 
-gui::Color derived(gui::Color color, float f) {
+toolkit::Color derived(toolkit::Color color, float f) {
   auto ch = [f](std::uint8_t v) {
     float x = std::floor(static_cast<float>(v) * f + 0.5F);
     return static_cast<std::uint8_t>(std::clamp(x, 0.0F, 255.0F));
@@ -716,23 +718,24 @@ gui::Color derived(gui::Color color, float f) {
   return {ch(color.r), ch(color.g), ch(color.b), ch(color.a)};
 }
 
-void mirror_glyph(gui::Painter& painter, gui::Vec2 c, float r, gui::Vec2 u, gui::Color color) {
+void mirror_glyph(toolkit::Painter& painter, toolkit::Vec2 c, float r, toolkit::Vec2 u,
+                  toolkit::Color color) {
   Kit k{painter, c, r, color};
-  std::array<gui::Vec2, 2> axis{k.at(-0.9F * u.x, -0.9F * u.y), k.at(0.9F * u.x, 0.9F * u.y)};
+  std::array<toolkit::Vec2, 2> axis{k.at(-0.9F * u.x, -0.9F * u.y), k.at(0.9F * u.x, 0.9F * u.y)};
   k.dashed(axis, 1, 2, 2);
-  gui::Vec2 n{-u.y, u.x};
+  toolkit::Vec2 n{-u.y, u.x};
   for (float s : {1.0F, -1.0F}) {
     auto side = [&](float along, float off) {
       return k.at(u.x * along + n.x * off * s, u.y * along + n.y * off * s);
     };
-    std::array<gui::Vec2, 3> tri{side(-0.5F, 0.75F), side(0.5F, 0.75F), side(0, 0.2F)};
+    std::array<toolkit::Vec2, 3> tri{side(-0.5F, 0.75F), side(0.5F, 0.75F), side(0, 0.2F)};
     painter.polyline(tri, true, 1.5F, color);
   }
 }
 
-void paint(gui::Painter& painter, const gui::Rect& rect, Icon icon, gui::Color color,
+void paint(toolkit::Painter& painter, const toolkit::Rect& rect, Icon icon, toolkit::Color color,
            settings::LabelSequence label, const TextMeasure& measure) {
-  gui::Vec2 c = rect.center();
+  toolkit::Vec2 c = rect.center();
   float r = std::min(rect.width(), rect.height()) / 2;
   if (!finite(c.x) || !finite(c.y) || !finite(r)) return;
   r = std::max(r, 0.0F);
@@ -753,4 +756,4 @@ void paint(gui::Painter& painter, const gui::Rect& rect, Icon icon, gui::Color c
 }
 
 }  // namespace icons
-}  // namespace tavro::panels
+}  // namespace tavro::ui::widgets

@@ -23,7 +23,7 @@
 #include "ui/toolkit/geometry.h"
 #include "ui/toolkit/painter.h"
 
-namespace tavro::panels {
+namespace tavro::ui::widgets {
 
 // Every icon kind, in its fixed order. An icon is passed by value and never stored in a file.
 enum class Icon : std::uint8_t {
@@ -181,21 +181,22 @@ namespace icons {
 
 // Measures a text at a size in points (width, height). Without one, text icons estimate their
 // width from the glyph count; the ImGui widgets pass the font's real measure.
-using TextMeasure = std::function<gui::Vec2(std::string_view text, float size)>;
+using TextMeasure = std::function<toolkit::Vec2(std::string_view text, float size)>;
 
 // Draws the icon into the rectangle. `label` is the sequence whose first label the Label icon
 // shows. A rectangle that is empty or not finite draws a tiny icon or nothing; nothing that is
 // not a number reaches the painter.
-void paint(gui::Painter& painter, const gui::Rect& rect, Icon icon, gui::Color color,
+void paint(toolkit::Painter& painter, const toolkit::Rect& rect, Icon icon, toolkit::Color color,
            settings::LabelSequence label = settings::LabelSequence::Upper,
            const TextMeasure& measure = {});
 
 // The mirror glyph of the flip icons: a dashed axis along the unit vector u and a triangle on each
 // side pointing at it.
-void mirror_glyph(gui::Painter& painter, gui::Vec2 c, float r, gui::Vec2 u, gui::Color color);
+void mirror_glyph(toolkit::Painter& painter, toolkit::Vec2 c, float r, toolkit::Vec2 u,
+                  toolkit::Color color);
 
 // A colour with all four channels multiplied by f (rounded, clamped).
-gui::Color derived(gui::Color color, float f);
+toolkit::Color derived(toolkit::Color color, float f);
 
 }  // namespace icons
-}  // namespace tavro::panels
+}  // namespace tavro::ui::widgets

@@ -1,17 +1,17 @@
 #include "ui/widgets/legend_item.h"
 
-namespace tavro::panels {
+namespace tavro::ui::widgets {
 
 namespace {
-constexpr gui::Color DOT_OUTLINE{0, 0, 0, 96};
+constexpr toolkit::Color DOT_OUTLINE{0, 0, 0, 96};
 }
 
-LegendSlots legend_slots(gui::Vec2 origin, float text_size, bool icon, bool dot) {
+LegendSlots legend_slots(toolkit::Vec2 origin, float text_size, bool icon, bool dot) {
   LegendSlots out;
   const float height = 1.5F * text_size;
   float x = origin.x;
   auto slot = [&] {
-    const gui::Rect r{{x, origin.y}, {x + LEGEND_SLOT_WIDTH, origin.y + height}};
+    const toolkit::Rect r{{x, origin.y}, {x + LEGEND_SLOT_WIDTH, origin.y + height}};
     x += LEGEND_SLOT_WIDTH;
     out.height = height;
     return r;
@@ -22,8 +22,8 @@ LegendSlots legend_slots(gui::Vec2 origin, float text_size, bool icon, bool dot)
   return out;
 }
 
-LegendSlots paint_legend_slots(gui::Painter& painter, gui::Vec2 origin, float text_size,
-                               const LegendItem& item, gui::Color icon_colour, bool hidden) {
+LegendSlots paint_legend_slots(toolkit::Painter& painter, toolkit::Vec2 origin, float text_size,
+                               const LegendItem& item, toolkit::Color icon_colour, bool hidden) {
   const auto slots = legend_slots(origin, text_size, item.icon.has_value(), item.dot.has_value());
   if (slots.icon && item.icon) {
     const auto c = slots.icon->center();
@@ -38,4 +38,4 @@ LegendSlots paint_legend_slots(gui::Painter& painter, gui::Vec2 origin, float te
   return slots;
 }
 
-}  // namespace tavro::panels
+}  // namespace tavro::ui::widgets

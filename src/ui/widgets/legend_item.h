@@ -13,19 +13,19 @@
 #include "ui/toolkit/painter.h"
 #include "ui/widgets/icons.h"
 
-namespace tavro::panels {
+namespace tavro::ui::widgets {
 
 struct LegendItem {
   std::string text;
   std::optional<Icon> icon;
-  std::optional<gui::Color> dot;
+  std::optional<toolkit::Color> dot;
 };
 
 struct LegendSlots {
-  std::optional<gui::Rect> icon;  // the slot, when the item has an icon
-  std::optional<gui::Rect> dot;   // the slot, when the item has a dot
-  float text_x = 0;               // where the text begins
-  float height = 0;               // the slots' height (0 without any)
+  std::optional<toolkit::Rect> icon;  // the slot, when the item has an icon
+  std::optional<toolkit::Rect> dot;   // the slot, when the item has a dot
+  float text_x = 0;                   // where the text begins
+  float height = 0;                   // the slots' height (0 without any)
 };
 
 inline constexpr float LEGEND_SLOT_WIDTH = 18.0F;
@@ -33,12 +33,12 @@ inline constexpr float LEGEND_ICON_SIZE = 16.0F;
 inline constexpr float LEGEND_DOT_RADIUS = 6.0F;
 
 // The slots of an item whose line starts at `origin` (left, top).
-LegendSlots legend_slots(gui::Vec2 origin, float text_size, bool icon, bool dot);
+LegendSlots legend_slots(toolkit::Vec2 origin, float text_size, bool icon, bool dot);
 
 // Paints the icon into the 16 by 16 square centred in its slot, in `icon_colour`, and the dot (a
 // filled circle of radius 6 with a 1-point translucent dark outline) at its slot's centre unless
 // `hidden` or the dot's colour is fully transparent. Returns the slots.
-LegendSlots paint_legend_slots(gui::Painter& painter, gui::Vec2 origin, float text_size,
-                               const LegendItem& item, gui::Color icon_colour, bool hidden);
+LegendSlots paint_legend_slots(toolkit::Painter& painter, toolkit::Vec2 origin, float text_size,
+                               const LegendItem& item, toolkit::Color icon_colour, bool hidden);
 
-}  // namespace tavro::panels
+}  // namespace tavro::ui::widgets

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tavro::panels::widgets {
+namespace tavro::ui::widgets::widgets {
 
 Corners segment_corners(std::uint8_t position) {
   switch (position) {
@@ -27,7 +27,7 @@ std::vector<std::uint8_t> row_positions(std::size_t count) {
   return out;
 }
 
-Chrome chrome_of(const gui::ThemeChrome& c) {
+Chrome chrome_of(const toolkit::ThemeChrome& c) {
   return {.line = c.border,
           .accent = c.accent,
           .bar_fill = c.fills[0],
@@ -91,26 +91,26 @@ std::string cell_line(std::string_view text, float width, const FitText& fit) {
   return line;
 }
 
-void feathered_area(Mesh& mesh, std::span<const gui::Vec2> points, gui::Color color,
+void feathered_area(Mesh& mesh, std::span<const toolkit::Vec2> points, toolkit::Color color,
                     bool baseline_below, float baseline_y, float feather) {
   const std::size_t n = points.size();
   if (n < 2) return;
   const float half = feather / 2;
   const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-  const gui::Color clear{0, 0, 0, 0};
+  const toolkit::Color clear{0, 0, 0, 0};
   for (std::size_t i = 0; i < n; ++i) {
-    gui::Vec2 prev = points[i == 0 ? 0 : i - 1];
-    gui::Vec2 next = points[i + 1 < n ? i + 1 : i];
-    gui::Vec2 d{next.x - prev.x, next.y - prev.y};
+    toolkit::Vec2 prev = points[i == 0 ? 0 : i - 1];
+    toolkit::Vec2 next = points[i + 1 < n ? i + 1 : i];
+    toolkit::Vec2 d{next.x - prev.x, next.y - prev.y};
     float len = std::hypot(d.x, d.y);
     if (len > 0) d = {d.x / len, d.y / len};
-    gui::Vec2 normal{-d.y, d.x};
+    toolkit::Vec2 normal{-d.y, d.x};
     // Away from the baseline: upwards when it lies below the curve, else downwards.
     bool up = normal.y < 0;
     if (up != baseline_below) normal = {-normal.x, -normal.y};
-    gui::Vec2 off{normal.x * half, normal.y * half};
-    gui::Vec2 p = points[i];
-    gui::Vec2 inner{p.x - off.x, p.y - off.y};
+    toolkit::Vec2 off{normal.x * half, normal.y * half};
+    toolkit::Vec2 p = points[i];
+    toolkit::Vec2 inner{p.x - off.x, p.y - off.y};
     if (baseline_below) {
       inner.y = std::min(inner.y, baseline_y);
     } else {
@@ -133,17 +133,17 @@ void feathered_area(Mesh& mesh, std::span<const gui::Vec2> points, gui::Color co
   }
 }
 
-void paint_icon_toggle(gui::Painter& p, const gui::Rect& square, Icon icon, bool selected,
-                       bool hovered, gui::Color fill, gui::Color foreground,
+void paint_icon_toggle(toolkit::Painter& p, const toolkit::Rect& square, Icon icon, bool selected,
+                       bool hovered, toolkit::Color fill, toolkit::Color foreground,
                        const icons::TextMeasure& measure, settings::LabelSequence label) {
   if (selected || hovered) p.rect_filled(square, 4, fill);
-  gui::Vec2 c = square.center();
+  toolkit::Vec2 c = square.center();
   float half = 0.3F * square.width();
   icons::paint(p, {{c.x - half, c.y - half}, {c.x + half, c.y + half}}, icon, foreground, label,
                measure);
 }
 
-SegmentLayout segment_layout(std::uint8_t icon, gui::Vec2 text_size, gui::Vec2 padding,
+SegmentLayout segment_layout(std::uint8_t icon, toolkit::Vec2 text_size, toolkit::Vec2 padding,
                              float inner_spacing) {
   constexpr float SQUARE = 12;
   const bool has_icon = icon < ICON_COUNT;
@@ -153,27 +153,28 @@ SegmentLayout segment_layout(std::uint8_t icon, gui::Vec2 text_size, gui::Vec2 p
   float content_h = std::max(has_icon ? SQUARE : 0.0F, text_size.y);
   float mid = padding.y + content_h / 2;
   if (has_icon) {
-    out.icon = gui::Rect{{x, mid - SQUARE / 2}, {x + SQUARE, mid + SQUARE / 2}};
+    out.icon = toolkit::Rect{{x, mid - SQUARE / 2}, {x + SQUARE, mid + SQUARE / 2}};
     x += SQUARE;
     if (has_text) x += inner_spacing;
   }
   if (has_text || !has_icon) {
-    out.text = gui::Vec2{x, mid - text_size.y / 2};
+    out.text = toolkit::Vec2{x, mid - text_size.y / 2};
     x += text_size.x;
   }
   out.size = {x + padding.x, content_h + 2 * padding.y};
   return out;
 }
 
-void paint_radio_mark(gui::Painter& p, gui::Vec2 centre, bool selected, gui::Color accent,
-                      gui::Color empty_fill, gui::Color outline, bool transparent) {
+void paint_radio_mark(toolkit::Painter& p, toolkit::Vec2 centre, bool selected,
+                      toolkit::Color accent, toolkit::Color empty_fill, toolkit::Color outline,
+                      bool transparent) {
   if (selected) {
     p.circle_filled(centre, 6, accent);
-    p.circle_filled(centre, 2.5F, gui::WHITE);
+    p.circle_filled(centre, 2.5F, toolkit::WHITE);
   } else if (!transparent) {
     p.circle_filled(centre, 6, empty_fill);
     p.circle_stroke(centre, 6, 1, outline);
   }
 }
 
-}  // namespace tavro::panels::widgets
+}  // namespace tavro::ui::widgets::widgets

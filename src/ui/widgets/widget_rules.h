@@ -18,7 +18,7 @@
 #include "ui/toolkit/theme.h"
 #include "ui/widgets/icons.h"
 
-namespace tavro::panels::widgets {
+namespace tavro::ui::widgets::widgets {
 
 // Where a segment sits in a row of joined buttons.
 enum class SegmentPosition : std::uint8_t { Alone = 0, First = 1, Middle = 2, Last = 3 };
@@ -35,16 +35,16 @@ std::vector<std::uint8_t> row_positions(std::size_t count);
 
 // The theme's chrome colours under the names the widgets use.
 struct Chrome {
-  std::optional<gui::Color> line;
-  gui::Color accent;
-  gui::Color bar_fill;
-  gui::Color raised_fill;
-  gui::Color backdrop;
-  gui::Color dim_text;
-  gui::Color card_fill;  // also the panel colour of the help figures
+  std::optional<toolkit::Color> line;
+  toolkit::Color accent;
+  toolkit::Color bar_fill;
+  toolkit::Color raised_fill;
+  toolkit::Color backdrop;
+  toolkit::Color dim_text;
+  toolkit::Color card_fill;  // also the panel colour of the help figures
   bool operator==(const Chrome&) const = default;
 };
-Chrome chrome_of(const gui::ThemeChrome& chrome);
+Chrome chrome_of(const toolkit::ThemeChrome& chrome);
 
 // How many bytes of `text` fit in `width` points, measured in one pass that stops at the width,
 // and the width they take.
@@ -65,8 +65,8 @@ std::string cell_line(std::string_view text, float width, const FitText& fit);
 
 // One vertex of a feathered area: its position and colour.
 struct MeshVertex {
-  gui::Vec2 pos;
-  gui::Color color;
+  toolkit::Vec2 pos;
+  toolkit::Color color;
   bool operator==(const MeshVertex&) const = default;
 };
 struct Mesh {
@@ -77,32 +77,33 @@ struct Mesh {
 // Appends to `mesh` the region between the polyline `points` and the horizontal line at
 // `baseline_y`, in `color`, with a soft edge of `feather` points along the polyline. Under two
 // points adds nothing. `baseline_below`: the baseline lies below the curve (y grows downwards).
-void feathered_area(Mesh& mesh, std::span<const gui::Vec2> points, gui::Color color,
+void feathered_area(Mesh& mesh, std::span<const toolkit::Vec2> points, toolkit::Color color,
                     bool baseline_below, float baseline_y, float feather);
 
 // ---- what the widgets paint, given the colours of their state ----
 
 // An icon toggle in its square: a weak fill (corner 4) only while selected or hovered, then the
 // icon in a square of 0.6 × the side in the middle (the Label icon showing `label`'s first label).
-void paint_icon_toggle(gui::Painter& p, const gui::Rect& square, Icon icon, bool selected,
-                       bool hovered, gui::Color fill, gui::Color foreground,
+void paint_icon_toggle(toolkit::Painter& p, const toolkit::Rect& square, Icon icon, bool selected,
+                       bool hovered, toolkit::Color fill, toolkit::Color foreground,
                        const icons::TextMeasure& measure = {},
                        settings::LabelSequence label = settings::LabelSequence::Upper);
 
 // Where a segment's content goes: with an icon a 12-point square first, then the text after the
 // inner spacing; icon NO_ICON (or any byte past the last icon) shows the text alone.
 struct SegmentLayout {
-  gui::Vec2 size;                 // the whole segment, padding included
-  std::optional<gui::Rect> icon;  // relative to the segment's top-left
-  std::optional<gui::Vec2> text;  // the text's top-left, relative too
+  toolkit::Vec2 size;                 // the whole segment, padding included
+  std::optional<toolkit::Rect> icon;  // relative to the segment's top-left
+  std::optional<toolkit::Vec2> text;  // the text's top-left, relative too
 };
-SegmentLayout segment_layout(std::uint8_t icon, gui::Vec2 text_size, gui::Vec2 padding,
+SegmentLayout segment_layout(std::uint8_t icon, toolkit::Vec2 text_size, toolkit::Vec2 padding,
                              float inner_spacing);
 
 // The radio mark at the centre of a menu row's 14-point square: selected, an accent disc of
 // radius 6 and a white dot of 2.5; otherwise a circle of 6 filled and outlined, left out when the
 // painter is fully transparent.
-void paint_radio_mark(gui::Painter& p, gui::Vec2 centre, bool selected, gui::Color accent,
-                      gui::Color empty_fill, gui::Color outline, bool transparent);
+void paint_radio_mark(toolkit::Painter& p, toolkit::Vec2 centre, bool selected,
+                      toolkit::Color accent, toolkit::Color empty_fill, toolkit::Color outline,
+                      bool transparent);
 
-}  // namespace tavro::panels::widgets
+}  // namespace tavro::ui::widgets::widgets

@@ -23,12 +23,12 @@
 #include "ui/widgets/icons.h"
 #include "ui/widgets/widget_rules.h"
 
-namespace tavro::panels::widgets {
+namespace tavro::ui::widgets::widgets {
 
 // What the pointer and keyboard did to a widget this frame.
 struct Response {
-  gui::Id id = 0;
-  gui::Rect rect;
+  toolkit::Id id = 0;
+  toolkit::Rect rect;
   bool hovered = false;
   bool pressed = false;  // held down
   bool clicked = false;
@@ -37,62 +37,64 @@ struct Response {
 };
 
 // The text measure icons use, in the interface's body font.
-icons::TextMeasure icon_text_measure(const gui::Context& ui);
+icons::TextMeasure icon_text_measure(const toolkit::Context& ui);
 
 // A button showing only a 12-point pictogram; its frame shows while hovered or pressed. The
 // tooltip names it for assistive technology and shows on hover.
-Response icon_button(gui::Context& ui, Icon icon, std::string_view tooltip);
+Response icon_button(toolkit::Context& ui, Icon icon, std::string_view tooltip);
 // A square of `size` points that toggles: filled (corner 4) while selected or hovered, the
 // pictogram 0.6 × size in the middle. No tooltip: callers add one (widget_text).
 // A frame that would paint it as the last did appends what the last painted instead: its painting
 // is kept (gui::KeptPaint) in the context's memory under kept_toggle_id of the toggle's id.
-Response icon_toggle(gui::Context& ui, Icon icon, std::string_view label, bool selected, float size,
-                     settings::LabelSequence sequence = settings::LabelSequence::Upper);
-inline gui::Id kept_toggle_id(gui::Id toggle) { return gui::id(toggle, "kept pictogram"); }
+Response icon_toggle(toolkit::Context& ui, Icon icon, std::string_view label, bool selected,
+                     float size, settings::LabelSequence sequence = settings::LabelSequence::Upper);
+inline toolkit::Id kept_toggle_id(toolkit::Id toggle) {
+  return toolkit::id(toggle, "kept pictogram");
+}
 // The same toggle's square, sensing and name without its paint, for a caller that paints it
 // itself with paint_icon_toggle in the colours below (a figure whose frames are drawn ahead of
 // the frames that sense them).
-Response icon_toggle_area(gui::Context& ui, Icon icon, std::string_view label, bool selected,
+Response icon_toggle_area(toolkit::Context& ui, Icon icon, std::string_view label, bool selected,
                           float size);
 // The fill and pictogram colours icon_toggle paints a toggle in, hovered or held down or neither.
 struct ToggleColours {
-  gui::Color fill;
-  gui::Color foreground;
+  toolkit::Color fill;
+  toolkit::Color foreground;
 };
 ToggleColours toggle_colours(bool hovered, bool pressed);
 // One segment of a joined row (positions from row_positions; the caller sets the row's item
 // spacing to 1 point). `icon` NO_ICON shows the text alone; an empty text the icon alone.
-Response segmented_icons(gui::Context& ui, std::uint8_t position, bool selected, std::uint8_t icon,
-                         std::string_view text);
+Response segmented_icons(toolkit::Context& ui, std::uint8_t position, bool selected,
+                         std::uint8_t icon, std::string_view text);
 // A radio row inside a menu: an accent disc with a white dot when selected, an empty circle
 // otherwise, then the text.
-Response menu_radio(gui::Context& ui, std::string_view text, bool selected);
+Response menu_radio(toolkit::Context& ui, std::string_view text, bool selected);
 // One line of text in a table cell, cut with "…" to the cell's width, centred vertically and
 // clipped to the cell; creates no widget. An empty text draws nothing.
-void table_cell_text(gui::Context& ui, gui::Painter& painter, const gui::Rect& cell,
-                     std::string_view text, gui::Color color);
+void table_cell_text(toolkit::Context& ui, toolkit::Painter& painter, const toolkit::Rect& cell,
+                     std::string_view text, toolkit::Color color);
 // The same with the window's draw list.
-void table_cell_text(gui::Context& ui, const gui::Rect& cell, std::string_view text,
-                     gui::Color color);
+void table_cell_text(toolkit::Context& ui, const toolkit::Rect& cell, std::string_view text,
+                     toolkit::Color color);
 // A selectable row with a text cut to the available width.
-Response elided_label(gui::Context& ui, bool selected, std::string_view text);
+Response elided_label(toolkit::Context& ui, bool selected, std::string_view text);
 // Shows `tooltip` while the widget is hovered; returns the response.
 Response widget_text(const Response& response, std::string_view tooltip);
 // Names the last drawn widget for assistive technology; the selectable form also reports its
 // selected state.
-void button_galley(gui::Context& ui, const Response& response, std::string_view label);
-void selectable_galley(gui::Context& ui, const Response& response, std::string_view label,
+void button_galley(toolkit::Context& ui, const Response& response, std::string_view label);
+void selectable_galley(toolkit::Context& ui, const Response& response, std::string_view label,
                        bool selected);
 // A text kept between frames under an id (the hex box of the colour picker, search boxes).
-std::optional<std::string> stored_text(const gui::Context& ui, gui::Id id);
-void store_text(gui::Context& ui, gui::Id id, std::string text);
+std::optional<std::string> stored_text(const toolkit::Context& ui, toolkit::Id id);
+void store_text(toolkit::Context& ui, toolkit::Id id, std::string text);
 
 // Draws a mesh (feathered_area) into a draw list.
-void draw_mesh(gui::DrawList list, const Mesh& mesh);
+void draw_mesh(toolkit::DrawList list, const Mesh& mesh);
 
-}  // namespace tavro::panels::widgets
+}  // namespace tavro::ui::widgets::widgets
 
-namespace tavro::panels::theme {
+namespace tavro::ui::widgets::theme {
 // The applied theme's chrome colours (the dark theme's when none was applied).
-widgets::Chrome chrome(const gui::Context& ui);
-}  // namespace tavro::panels::theme
+widgets::Chrome chrome(const toolkit::Context& ui);
+}  // namespace tavro::ui::widgets::theme

@@ -11,7 +11,7 @@
 
 #include "app/analysis/engine_boot.h"
 
-namespace tavro::analysis {
+namespace tavro::app::analysis {
 namespace {
 
 using namespace std::chrono_literals;
@@ -84,4 +84,4 @@ TEST(EngineBootStandIn, DeathWhileLoadingIsReportedOnce) {
 }
 
 }  // namespace
-}  // namespace tavro::analysis
+}  // namespace tavro::app::analysis

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-namespace tavro::analysis {
+namespace tavro::app::analysis {
 namespace {
 
 using namespace std::chrono_literals;
@@ -187,4 +187,4 @@ TEST(EngineBoot, ReportsBecomeInterfaceEvents) {
 }
 
 }  // namespace
-}  // namespace tavro::analysis
+}  // namespace tavro::app::analysis

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tavro::analysis {
+namespace tavro::app::analysis {
 namespace {
 
 TEST(EngineWords, TheBoardLimitComesFromTheRefusalOfASize) {
@@ -67,4 +67,4 @@ TEST(EngineWords, ADeathOnTheModelGivesTheEnginesWordsForIt) {
 }
 
 }  // namespace
-}  // namespace tavro::analysis
+}  // namespace tavro::app::analysis

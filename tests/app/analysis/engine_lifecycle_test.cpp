@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace tavro::analysis {
+namespace tavro::app::analysis {
 namespace {
 
 TEST(EngineLifecycle, RestartShowsRestartingAndReplansOnlyOnceReady) {
@@ -61,4 +61,4 @@ TEST(EngineLifecycle, StartLinesAndResolutions) {
 }
 
 }  // namespace
-}  // namespace tavro::analysis
+}  // namespace tavro::app::analysis

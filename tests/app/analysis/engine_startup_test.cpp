@@ -12,7 +12,7 @@
 #include "support/files.h"
 #include "support/sha.h"
 
-namespace tavro::analysis {
+namespace tavro::app::analysis {
 namespace {
 
 namespace fs = std::filesystem;
@@ -320,4 +320,4 @@ TEST(EngineSource, PathComparison) {
 }
 
 }  // namespace
-}  // namespace tavro::analysis
+}  // namespace tavro::app::analysis

@@ -10,7 +10,7 @@
 
 #include "i18n/localizer.h"
 
-namespace tavro::analysis::engine_stats {
+namespace tavro::app::analysis::engine_stats {
 namespace {
 
 using namespace std::chrono_literals;
@@ -229,4 +229,4 @@ TEST(EngineStatsExample, GoldenFigures) {
 }
 
 }  // namespace
-}  // namespace tavro::analysis::engine_stats
+}  // namespace tavro::app::analysis::engine_stats

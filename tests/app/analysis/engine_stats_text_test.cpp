@@ -6,7 +6,7 @@
 
 #include "i18n/localizer.h"
 
-namespace tavro::analysis::engine_stats {
+namespace tavro::app::analysis::engine_stats {
 namespace {
 
 StatsSample at(double seconds, std::uint64_t reports, std::uint64_t visits) {
@@ -110,4 +110,4 @@ TEST_F(StatsText, OptionalRows) {
 }
 
 }  // namespace
-}  // namespace tavro::analysis::engine_stats
+}  // namespace tavro::app::analysis::engine_stats

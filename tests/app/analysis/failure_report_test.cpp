@@ -8,7 +8,7 @@
 #include "platform/crash_report/client.h"
 #include "platform/crash_report/hook.h"
 
-namespace tavro::analysis {
+namespace tavro::app::analysis {
 namespace {
 
 using provision::Device;
@@ -126,9 +126,9 @@ TEST(EngineFailureReport, EventFields) {
   EXPECT_EQ(redacted(f, "").log_tail, f.log_tail);  // no home known: unchanged
 }
 
-class MemoryTransport : public crash_report::Transport {
+class MemoryTransport : public platform::crash_report::Transport {
  public:
-  std::expected<long, std::string> send(const crash_report::Dsn&,
+  std::expected<long, std::string> send(const platform::crash_report::Dsn&,
                                         const std::string& envelope) override {
     std::lock_guard lock(mutex);
     sent.push_back(envelope);
@@ -139,16 +139,16 @@ class MemoryTransport : public crash_report::Transport {
 };
 
 TEST(EngineFailureReport, ThroughTheClientWithTheScope) {
-  crash_report::report_scope::clear();
-  crash_report::set_crash_reports_allowed(true);
+  platform::crash_report::report_scope::clear();
+  platform::crash_report::set_crash_reports_allowed(true);
   auto transport = std::make_shared<MemoryTransport>();
-  crash_report::ClientOptions options;
+  platform::crash_report::ClientOptions options;
   options.dsn = "http://k@127.0.0.1:9/1";
   options.transport = transport;
-  options.before_send = [](crash_report::Event e) {
-    return crash_report::before_send(std::move(e), "/home/ana");
+  options.before_send = [](platform::crash_report::Event e) {
+    return platform::crash_report::before_send(std::move(e), "/home/ana");
   };
-  crash_report::Client client(options);
+  platform::crash_report::Client client(options);
 
   provision::Gpus gpus;
   gpus.devices = {device(GpuVendor::Kind::Nvidia, false)};
@@ -163,7 +163,7 @@ TEST(EngineFailureReport, ThroughTheClientWithTheScope) {
   f.channel = "beta";
   f.log_tail = {"/home/ana/x"};
   send_engine_failure(f, "/home/ana", "beta",
-                      [&](crash_report::Event e) { client.capture(std::move(e)); });
+                      [&](platform::crash_report::Event e) { client.capture(std::move(e)); });
   ASSERT_TRUE(client.flush(std::chrono::seconds(5)));
   std::lock_guard lock(transport->mutex);
   ASSERT_EQ(transport->sent.size(), 1u);
@@ -175,9 +175,9 @@ TEST(EngineFailureReport, ThroughTheClientWithTheScope) {
   EXPECT_EQ(body.find("/home/ana"), std::string::npos);
   // The failure's own backend ("none") wins over the scope; the scope has no backend any more.
   EXPECT_NE(body.find("\"engine.backend\":\"none\""), std::string::npos);
-  crash_report::set_crash_reports_allowed(false);
-  crash_report::report_scope::clear();
+  platform::crash_report::set_crash_reports_allowed(false);
+  platform::crash_report::report_scope::clear();
 }
 
 }  // namespace
-}  // namespace tavro::analysis
+}  // namespace tavro::app::analysis

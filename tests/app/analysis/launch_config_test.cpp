@@ -6,7 +6,7 @@
 
 #include "provision/launch.h"
 
-namespace tavro::analysis {
+namespace tavro::app::analysis {
 namespace {
 
 constexpr std::uint64_t GIB = 1ull << 30;
@@ -100,4 +100,4 @@ TEST(LaunchConfig, CachePowerAboveTheMemoryCeilingIsLowered) {
 }
 
 }  // namespace
-}  // namespace tavro::analysis
+}  // namespace tavro::app::analysis

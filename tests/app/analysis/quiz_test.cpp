@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace tavro::analysis::quiz {
+namespace tavro::app::analysis::quiz {
 namespace {
 
 using namespace std::chrono_literals;
@@ -126,4 +126,4 @@ TEST(QuizState, TallyAdvanceAndModes) {
 }
 
 }  // namespace
-}  // namespace tavro::analysis::quiz
+}  // namespace tavro::app::analysis::quiz

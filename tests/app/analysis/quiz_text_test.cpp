@@ -7,7 +7,7 @@
 
 #include "i18n/localizer.h"
 
-namespace tavro::analysis::quiz_text {
+namespace tavro::app::analysis::quiz_text {
 namespace {
 
 class QuizText : public ::testing::Test {
@@ -42,4 +42,4 @@ TEST_F(QuizText, OutcomeLeavesTheGameOutWhenNoMoveWasPlayed) {
 }
 
 }  // namespace
-}  // namespace tavro::analysis::quiz_text
+}  // namespace tavro::app::analysis::quiz_text

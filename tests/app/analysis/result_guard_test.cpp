@@ -4,7 +4,7 @@
 
 #include <set>
 
-namespace tavro::analysis {
+namespace tavro::app::analysis {
 namespace {
 
 CurrentState current() {
@@ -162,4 +162,4 @@ TEST(ResultGuard, Table) {
 }
 
 }  // namespace
-}  // namespace tavro::analysis
+}  // namespace tavro::app::analysis

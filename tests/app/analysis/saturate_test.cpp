@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace tavro::analysis {
+namespace tavro::app::analysis {
 namespace {
 
 TEST(SaturatingRound, HandlesNanInfinitiesAndRangeEnds) {
@@ -31,4 +31,4 @@ TEST(SaturatingRound, RoundsHalfAwayFromZero) {
 }
 
 }  // namespace
-}  // namespace tavro::analysis
+}  // namespace tavro::app::analysis

@@ -13,17 +13,17 @@
 #include "app/core/states.h"
 #include "app/harness/harness.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::Harness;
+using harness::Harness;
 
 struct Loaded {
   Harness h;
   Core* a = nullptr;
   Loaded() {
-    h.startup.sgf = h.write_file("g.sgf", testing::record_of_moves(12));
+    h.startup.sgf = h.write_file("g.sgf", harness::record_of_moves(12));
     a = &h.start();
     settle();
   }
@@ -215,4 +215,4 @@ TEST(FrameEcho, ARunDiffersByKindOrderOrValue) {
 }
 
 }  // namespace
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -5,7 +5,7 @@
 
 #include <random>
 
-namespace tavro::app::label {
+namespace tavro::app::core::label {
 namespace {
 
 TEST(NextLabel, Table) {
@@ -71,4 +71,4 @@ TEST(NextLabel, ArbitraryBytesNeverFailAndAlwaysEnd) {
 }
 
 }  // namespace
-}  // namespace tavro::app::label
+}  // namespace tavro::app::core::label

@@ -11,7 +11,7 @@
 #include "provision/signature.h"
 
 namespace fs = std::filesystem;
-using namespace tavro::app;
+using namespace tavro::app::core;
 using tavro::provision::Component;
 using tavro::provision::EngineAsset;
 using tavro::provision::ModelAsset;
@@ -108,23 +108,23 @@ TEST(DownloadSizes, AnUnchangedFrameReadsNoFile) {
   refresh_download_sizes(record, f.dir, choice, 8, f.reader);
   EXPECT_GT(f.reads, 0);
   f.reads = 0;
-  set_model_catalog(record, catalogue_state::Empty{});
+  set_model_catalog(record, tavro::app::core::catalogue_state::Empty{});
   refresh_download_sizes(record, f.dir, choice, 8, f.reader);
   EXPECT_GT(f.reads, 0);
 }
 
 TEST(CatalogueSlots, RevisionAndHeldValue) {
   CatalogueRecord r;
-  set_engine_catalog(r, catalogue_state::Loaded<EngineAsset>{{}});
-  set_model_catalog(r, catalogue_state::Failed{"offline"});
+  set_engine_catalog(r, tavro::app::core::catalogue_state::Loaded<EngineAsset>{{}});
+  set_model_catalog(r, tavro::app::core::catalogue_state::Failed{"offline"});
   EXPECT_EQ(r.revision, 2U);
   EXPECT_FALSE(r.engines.held);
-  set_engine_catalog(r, catalogue_state::Checking{});
+  set_engine_catalog(r, tavro::app::core::catalogue_state::Checking{});
   EXPECT_TRUE(catalogue_checking(r));
-  set_engine_catalog(r, catalogue_state::Failed{"late"});
-  EXPECT_TRUE(std::holds_alternative<catalogue_state::Checking>(r.engines.state));
+  set_engine_catalog(r, tavro::app::core::catalogue_state::Failed{"late"});
+  EXPECT_TRUE(std::holds_alternative<tavro::app::core::catalogue_state::Checking>(r.engines.state));
   ASSERT_TRUE(r.engines.held);
-  EXPECT_EQ(std::get<catalogue_state::Failed>(*r.engines.held).error, "late");
+  EXPECT_EQ(std::get<tavro::app::core::catalogue_state::Failed>(*r.engines.held).error, "late");
   EXPECT_EQ(r.revision, 4U);
 }
 

@@ -7,47 +7,48 @@
 #include "test_util.h"
 
 using namespace tavro;
-using app::testing::Harness;
-using app::testing::node_of;
 using keymap::Action;
+using tavro::app::core::testing::node_of;
+using tavro::app::harness::Harness;
 
 TEST(Commands, EveryActionIsHandledByTheBoardOrBecomesAnAppCommand) {
   struct Spot {
     Action action;
-    app::AppCommand command;
+    app::core::AppCommand command;
   } spots[] = {
-      {Action::ZoomIn, app::command::Zoom{1}},
-      {Action::ActualSize, app::command::Zoom{std::nullopt}},
-      {Action::NextMistake, app::command::Plain{app::PlainCommand::NextFinding}},
-      {Action::CutSubtree, app::command::Plain{app::PlainCommand::CutBranch}},
-      {Action::AutoMarkDead, app::command::Plain{app::PlainCommand::GuessDeadStones}},
-      {Action::PlayAsWhite, app::command::PlayAs{game::Color::White}},
-      {Action::LayoutDeveloper, app::command::StandardLayout{docking::Experience::developer}},
-      {Action::ToolSetupWhite, app::command::SelectTool{app::Tool::SetupWhite}},
-      {Action::ToolScore, app::command::SelectTool{app::Tool::Score}},
-      {Action::SplitAreaHorizontal, app::command::Area{app::AreaCommand::SplitTopBottom}},
-      {Action::AddTopRow, app::command::Area{app::AreaCommand::AddTopRow}},
-      {Action::ResetLayout, app::command::Area{app::AreaCommand::ResetLayout}},
+      {Action::ZoomIn, app::core::command::Zoom{1}},
+      {Action::ActualSize, app::core::command::Zoom{std::nullopt}},
+      {Action::NextMistake, app::core::command::Plain{app::core::PlainCommand::NextFinding}},
+      {Action::CutSubtree, app::core::command::Plain{app::core::PlainCommand::CutBranch}},
+      {Action::AutoMarkDead, app::core::command::Plain{app::core::PlainCommand::GuessDeadStones}},
+      {Action::PlayAsWhite, app::core::command::PlayAs{game::Color::White}},
+      {Action::LayoutDeveloper, app::core::command::StandardLayout{docking::Experience::developer}},
+      {Action::ToolSetupWhite, app::core::command::SelectTool{app::core::Tool::SetupWhite}},
+      {Action::ToolScore, app::core::command::SelectTool{app::core::Tool::Score}},
+      {Action::SplitAreaHorizontal,
+       app::core::command::Area{app::core::AreaCommand::SplitTopBottom}},
+      {Action::AddTopRow, app::core::command::Area{app::core::AreaCommand::AddTopRow}},
+      {Action::ResetLayout, app::core::command::Area{app::core::AreaCommand::ResetLayout}},
   };
   for (const auto& s : spots)
-    EXPECT_EQ(app::app_command_for(s.action), s.command) << keymap::name(s.action);
+    EXPECT_EQ(app::core::app_command_for(s.action), s.command) << keymap::name(s.action);
   std::size_t board = 0, handed = 0;
   for (auto a : keymap::ALL_ACTIONS) {
-    bool by_board = app::handled_by_board(a);
-    bool has_command = app::app_command_for(a).has_value();
+    bool by_board = app::core::handled_by_board(a);
+    bool has_command = app::core::app_command_for(a).has_value();
     EXPECT_NE(by_board, has_command) << keymap::name(a);
     board += by_board;
     handed += has_command;
   }
   EXPECT_EQ(board + handed, keymap::ACTION_COUNT);
-  EXPECT_EQ(app::tool_from_action(Action::ToolPlay), app::Tool::Play);
-  EXPECT_FALSE(app::tool_from_action(Action::ZoomIn));
+  EXPECT_EQ(app::core::tool_from_action(Action::ToolPlay), app::core::Tool::Play);
+  EXPECT_FALSE(tavro::app::core::tool_from_action(Action::ZoomIn));
 }
 
 TEST(Commands, EveryActionRunsInAFreshApp) {
   for (auto action : keymap::ALL_ACTIONS) {
-    Harness h;
-    h.startup.sgf = h.write_file("t.sgf", app::testing::SMALL_TREE);
+    tavro::app::harness::Harness h;
+    h.startup.sgf = h.write_file("t.sgf", app::core::testing::SMALL_TREE);
     auto& a = h.start();
     a.perform(action);
     h.frame();
@@ -56,7 +57,7 @@ TEST(Commands, EveryActionRunsInAFreshApp) {
 }
 
 TEST(Commands, ZoomSteps) {
-  Harness h;
+  tavro::app::harness::Harness h;
   auto& a = h.start();
   a.set_interface_scale(1.02F);
   a.perform(Action::ZoomIn);
@@ -71,9 +72,9 @@ TEST(Commands, ZoomSteps) {
 }
 
 TEST(Commands, PlayAsTwiceEndsTheGame) {
-  Harness h;
+  tavro::app::harness::Harness h;
   h.install_engine();
-  h.startup.sgf = h.write_file("t.sgf", app::testing::SMALL_TREE);
+  h.startup.sgf = h.write_file("t.sgf", app::core::testing::SMALL_TREE);
   auto& a = h.start();
   a.perform(Action::PlayAsWhite);
   EXPECT_EQ(a.view().vs_engine().color, game::Color::White);
@@ -91,8 +92,8 @@ TEST(Commands, PlayAsTwiceEndsTheGame) {
 // Without an engine a game against it and the analysis modes do not start: each says at once
 // that an engine is needed, naming the command, rather than waiting for one.
 TEST(Commands, WithoutAnEngineTheCommandsThatNeedOneSaySo) {
-  Harness h;
-  h.startup.sgf = h.write_file("t.sgf", app::testing::SMALL_TREE);
+  tavro::app::harness::Harness h;
+  h.startup.sgf = h.write_file("t.sgf", app::core::testing::SMALL_TREE);
   auto& a = h.start();
   const struct {
     Action action;
@@ -106,20 +107,20 @@ TEST(Commands, WithoutAnEngineTheCommandsThatNeedOneSaySo) {
     SCOPED_TRACE(c.name);
     a.perform(c.action);
     EXPECT_FALSE(a.view().vs_engine().color);
-    EXPECT_EQ(a.view().mode(), app::AnalysisMode::None);
+    EXPECT_EQ(a.view().mode(), app::core::AnalysisMode::None);
     EXPECT_EQ(a.view().notices().count("wizard-command-needs-engine"), ++said);
     EXPECT_EQ(a.view().notices().count("files-mode-stopped"), 0U);  // not "refused"
   }
 }
 
 TEST(Commands, GuessDeadStonesNeedsFortyVisitsAndOwnership) {
-  Harness h;
+  tavro::app::harness::Harness h;
   h.install_engine();
   h.startup.sgf = h.write_file("d.sgf", "(;SZ[5];B[aa];W[cc];B[ab])");
   auto& a = h.start();
   auto cur = a.view().current_node();
   auto& entry = a.session().store().entry_or_default(cur);
-  entry.root = app::testing::root_info(39, 0.5, 0);
+  entry.root = app::core::testing::root_info(39, 0.5, 0);
   entry.ownership = std::vector<float>(25, -0.9F);  // White owns everything
   a.perform(Action::AutoMarkDead);
   EXPECT_EQ(a.view().notices().count("board-notice-too-little-for-dead"), 1U);
@@ -132,8 +133,8 @@ TEST(Commands, GuessDeadStonesNeedsFortyVisitsAndOwnership) {
 }
 
 TEST(Commands, CutOnTheRootCopiesAndRefusesTheDelete) {
-  Harness h;
-  h.startup.sgf = h.write_file("t.sgf", app::testing::SMALL_TREE);
+  tavro::app::harness::Harness h;
+  h.startup.sgf = h.write_file("t.sgf", app::core::testing::SMALL_TREE);
   auto& a = h.start();
   a.perform(Action::GoStart);
   auto notices = a.view().notices().items().size();
@@ -143,18 +144,18 @@ TEST(Commands, CutOnTheRootCopiesAndRefusesTheDelete) {
   EXPECT_EQ(a.view().notices().count("board-notice-branch-copied"), 1U);
   EXPECT_EQ(a.view().game().node_count(), 8U);
   ASSERT_EQ(a.view().notices().items().size(), notices + 2);
-  EXPECT_EQ(a.view().notices().items().back().kind, app::NoticeKind::Warning);
+  EXPECT_EQ(a.view().notices().items().back().kind, tavro::app::core::NoticeKind::Warning);
 }
 
 TEST(Commands, WindowsRegionsToolsAndRequests) {
-  Harness h;
+  tavro::app::harness::Harness h;
   auto& a = h.start();
   a.perform(Action::Region);
-  EXPECT_EQ(a.view().interaction(), app::BoardInteraction::Region);
+  EXPECT_EQ(a.view().interaction(), app::core::BoardInteraction::Region);
   a.perform(Action::ExcludeRegion);
-  EXPECT_EQ(a.view().interaction(), app::BoardInteraction::Exclude);
+  EXPECT_EQ(a.view().interaction(), app::core::BoardInteraction::Exclude);
   a.perform(Action::ExcludeRegion);
-  EXPECT_EQ(a.view().interaction(), app::BoardInteraction::Plain);
+  EXPECT_EQ(a.view().interaction(), app::core::BoardInteraction::Plain);
 
   // Engine & Model: opening fetches the catalogues, closing fetches nothing.
   if (a.view().window_flags().engine_setup) a.perform(Action::ShowEngineSetup);  // closed first
@@ -167,9 +168,9 @@ TEST(Commands, WindowsRegionsToolsAndRequests) {
   EXPECT_EQ(h.http->urls().size(), fetched + 2);
 
   a.perform(Action::ToolTriangle);
-  EXPECT_EQ(a.view().active_tool(), app::Tool::Triangle);
+  EXPECT_EQ(a.view().active_tool(), app::core::Tool::Triangle);
   a.perform(Action::ToolPen);
-  EXPECT_EQ(a.view().active_tool(), app::Tool::Pen);
+  EXPECT_EQ(a.view().active_tool(), app::core::Tool::Pen);
 
   a.perform(Action::ShowHelp);
   EXPECT_TRUE(a.view().window_flags().help);
@@ -180,7 +181,7 @@ TEST(Commands, WindowsRegionsToolsAndRequests) {
   a.perform(Action::ReportBug);
   a.perform(Action::MakeSuggestion);
   EXPECT_TRUE(a.view().window_flags().feedback);
-  EXPECT_EQ(a.view().window_flags().feedback_kind, app::FeedbackKind::Suggestion);
+  EXPECT_EQ(a.view().window_flags().feedback_kind, app::core::FeedbackKind::Suggestion);
   a.perform(Action::PasteSubtree);
   EXPECT_EQ(h.clipboard->paste_requests(), 1);
   a.perform(Action::Quit);
@@ -188,9 +189,9 @@ TEST(Commands, WindowsRegionsToolsAndRequests) {
 }
 
 TEST(Commands, RecomputeAsksOnlyWhenThereIsAnalysis) {
-  Harness h;
+  tavro::app::harness::Harness h;
   h.install_engine();
-  h.startup.sgf = h.write_file("t.sgf", app::testing::SMALL_TREE);
+  h.startup.sgf = h.write_file("t.sgf", app::core::testing::SMALL_TREE);
   auto& a = h.start();
   auto before = h.queries().size();
   a.perform(Action::RecomputeAnalysis);
@@ -203,8 +204,8 @@ TEST(Commands, RecomputeAsksOnlyWhenThereIsAnalysis) {
 }
 
 TEST(Commands, TypedCommentIsCommittedBeforeASave) {
-  Harness h;
-  h.startup.sgf = h.write_file("t.sgf", app::testing::SMALL_TREE);
+  tavro::app::harness::Harness h;
+  h.startup.sgf = h.write_file("t.sgf", app::core::testing::SMALL_TREE);
   auto& a = h.start();
   a.set_comment_draft("typed but not committed");
   a.save();

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tavro::app::comment_text {
+namespace tavro::app::core::comment_text {
 namespace {
 const std::string SEP(SEPARATOR);
 const std::string ZW = "\xE2\x80\x8B";
@@ -51,4 +51,4 @@ TEST(CommentReviewWords, ShowTheSectionsCleanedOneALine) {
 }
 
 }  // namespace
-}  // namespace tavro::app::comment_text
+}  // namespace tavro::app::core::comment_text

@@ -18,7 +18,7 @@
 
 namespace fs = std::filesystem;
 using namespace tavro;
-using app::testing::Harness;
+using tavro::app::harness::Harness;
 
 namespace {
 enum class Installed { EngineAndModel, Nothing, SettlingBundle };
@@ -30,19 +30,19 @@ TEST(AppConstruction, ModeAndInstalledStateChooseTheEngineFlow) {
     Installed installed;
     bool engine;
     bool no_engine_notice;
-    app::EngineFlow flow;
+    app::core::EngineFlow flow;
   } cases[] = {
-      {false, Installed::EngineAndModel, true, false, app::EngineFlow::Analysis},
+      {false, Installed::EngineAndModel, true, false, app::core::EngineFlow::Analysis},
       // One message at a time: the First Run prompt (or the indicator), no notice besides.
-      {false, Installed::Nothing, false, false, app::EngineFlow::EngineSetup},
-      {false, Installed::SettlingBundle, false, false, app::EngineFlow::CatalogueFetch},
-      {true, Installed::EngineAndModel, false, false, app::EngineFlow::CatalogueFetch},
-      {true, Installed::Nothing, false, false, app::EngineFlow::CatalogueFetch},
+      {false, Installed::Nothing, false, false, app::core::EngineFlow::EngineSetup},
+      {false, Installed::SettlingBundle, false, false, app::core::EngineFlow::CatalogueFetch},
+      {true, Installed::EngineAndModel, false, false, app::core::EngineFlow::CatalogueFetch},
+      {true, Installed::Nothing, false, false, app::core::EngineFlow::CatalogueFetch},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message()
                  << "screenshots " << c.screenshots << " installed " << int(c.installed));
-    Harness h;
+    tavro::app::harness::Harness h;
     h.services.first_run_at_start = true;
     if (c.installed == Installed::EngineAndModel) h.install_engine();
     if (c.installed == Installed::SettlingBundle) {
@@ -59,8 +59,8 @@ TEST(AppConstruction, ModeAndInstalledStateChooseTheEngineFlow) {
     EXPECT_EQ(a.view().engine_flow(), c.flow);
     // Without an engine the First Run prompt offers one, and fetches the catalogues for it (the
     // engine catalogue and the models).
-    const bool first_run = c.flow == app::EngineFlow::EngineSetup;
-    EXPECT_EQ(a.view().window_open(app::WindowId::FirstRun), first_run);
+    const bool first_run = c.flow == app::core::EngineFlow::EngineSetup;
+    EXPECT_EQ(a.view().window_open(app::core::WindowId::FirstRun), first_run);
     EXPECT_FALSE(a.view().window_flags().engine_setup);
     EXPECT_EQ(a.view().states().welcome.screen.has_value(), !c.screenshots);
     auto urls = h.http->urls();
@@ -79,29 +79,29 @@ TEST(AppConstruction, ModeAndInstalledStateChooseTheEngineFlow) {
 TEST(AppConstruction, OpeningTheEngineWindowsFetchesOnlyOutsideTheScenes) {
   for (const bool screenshots : {false, true}) {
     SCOPED_TRACE(screenshots ? "scenes" : "normal");
-    Harness h;
+    tavro::app::harness::Harness h;
     h.install_engine();
     if (screenshots) h.startup.screenshots = h.data_dir / "shots";
     auto& a = h.start();
     const auto at_start = h.http->urls().size();
     provision::EngineAsset sample;
     sample.id = "sample";
-    const app::CatalogueState<provision::EngineAsset> samples =
-        app::catalogue_state::Loaded<provision::EngineAsset>{{sample}};
+    const app::core::CatalogueState<provision::EngineAsset> samples =
+        app::core::catalogue_state::Loaded<provision::EngineAsset>{{sample}};
     auto set_samples = [&] {
       a.catalogue().engines.state = samples;
       a.catalogue().engines.held.reset();
     };
     set_samples();
-    a.run_command(app::command::EngineSetup{0});
+    a.run_command(app::core::command::EngineSetup{0});
     EXPECT_EQ(a.catalogue().engines.state == samples, screenshots);
     a.perform(keymap::Action::ShowEngineSetup);  // closes it
     a.perform(keymap::Action::ShowEngineSetup);  // opens it again
     set_samples();
-    a.catalogue().models.state = app::catalogue_state::Empty{};
+    a.catalogue().models.state = app::core::catalogue_state::Empty{};
     a.open_first_run();
     EXPECT_EQ(a.catalogue().engines.state == samples, true);  // a list at hand is not fetched
-    EXPECT_EQ(std::holds_alternative<app::catalogue_state::Empty>(a.catalogue().models.state),
+    EXPECT_EQ(std::holds_alternative<app::core::catalogue_state::Empty>(a.catalogue().models.state),
               screenshots);
     const auto fetched = h.http->urls().size() - at_start;
     EXPECT_EQ(fetched == 0, screenshots) << fetched;
@@ -116,7 +116,7 @@ TEST(AppConstruction, ConsentBoxesStartUntickedWhileUnanswered) {
                {true, std::nullopt, true, false},
                {false, true, false, true}};
   for (const auto& c : cases) {
-    Harness h;
+    tavro::app::harness::Harness h;
     h.startup.settings.ui.experience.reset();
     h.startup.settings.privacy.crash_reports = c.crash;
     h.startup.settings.privacy.statistics = c.stats;
@@ -146,7 +146,7 @@ TEST(AppConstruction, ASlowKeyringNeverHoldsUpTheStart) {
   };
   std::promise<void> release;
   std::shared_future<void> gate = release.get_future().share();
-  Harness h;
+  tavro::app::harness::Harness h;
   h.services.keyring = [gate] {
     auto k = std::make_unique<Blocking>();
     k->gate = gate;
@@ -173,17 +173,17 @@ TEST(AppConstruction, TheStartsCatalogueRequestsWaitForTheFirstFrame) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    auto build = [&](Harness& h) -> app::Core& {
+    auto build = [&](Harness& h) -> app::core::Core& {
       h.services.first_run_at_start = true;
       if (c.installed == Installed::EngineAndModel) h.install_engine();
       return h.start();
     };
-    Harness at_once;
+    tavro::app::harness::Harness at_once;
     auto& a = build(at_once);
     const auto urls = at_once.http->urls();
     ASSERT_EQ(urls.size(), c.requests);
 
-    Harness h;
+    tavro::app::harness::Harness h;
     auto held = std::make_shared<Held>();
     h.services.after_first_frame = [held](std::function<void()> work) {
       held->push_back(std::move(work));
@@ -195,7 +195,7 @@ TEST(AppConstruction, TheStartsCatalogueRequestsWaitForTheFirstFrame) {
     EXPECT_EQ(b.catalogue().engines.state.index(), a.catalogue().engines.state.index());
     EXPECT_EQ(b.catalogue().models.state.index(), a.catalogue().models.state.index());
     EXPECT_TRUE(
-        std::holds_alternative<app::catalogue_state::Checking>(b.catalogue().engines.state));
+        std::holds_alternative<app::core::catalogue_state::Checking>(b.catalogue().engines.state));
     EXPECT_EQ(b.view().engine_flow(), a.view().engine_flow());
     h.frame();
     EXPECT_TRUE(h.http->urls().empty());
@@ -225,13 +225,13 @@ TEST(AppConstruction, TheStartsUpdateCheckAndNetworkProbeWaitForTheFirstFrame) {
     h.services.first_run_at_start = true;  // nothing installed: the First Run prompt probes
     return held;
   };
-  Harness at_once;
+  tavro::app::harness::Harness at_once;
   at_once.services.first_run_at_start = true;
   at_once.start();
   ASSERT_EQ(at_once.update_delays.size(), 1U);
   ASSERT_TRUE(at_once.app().view().states().install_flow.flow.probe_pending);
 
-  Harness h;
+  tavro::app::harness::Harness h;
   auto held = hold(h);
   auto& a = h.start();
   EXPECT_TRUE(h.update_delays.empty());
@@ -250,7 +250,7 @@ TEST(AppConstruction, TheStartsUpdateCheckAndNetworkProbeWaitForTheFirstFrame) {
       << "the probe answers once it has run";
 
   // Gone before its first frame: the held check does not start.
-  Harness gone;
+  tavro::app::harness::Harness gone;
   auto kept = hold(gone);
   gone.start();
   gone.stop();
@@ -261,7 +261,7 @@ TEST(AppConstruction, TheStartsUpdateCheckAndNetworkProbeWaitForTheFirstFrame) {
 // A request held for the first frame copies what it needs: the App may be gone when it runs.
 // (While the scenes are drawn it is the only work held: the keyring is not probed.)
 TEST(AppConstruction, AHeldCatalogueRequestOutlivesTheApp) {
-  Harness h;
+  tavro::app::harness::Harness h;
   h.startup.screenshots = h.data_dir / "shots";
   std::vector<std::function<void()>> held;
   h.services.after_first_frame = [&held](std::function<void()> work) {
@@ -276,7 +276,7 @@ TEST(AppConstruction, AHeldCatalogueRequestOutlivesTheApp) {
 }
 
 TEST(AppRestore, RecentFilesUpdateDelayWarningsAndPreset) {
-  Harness h;
+  tavro::app::harness::Harness h;
   h.install_engine();
   auto record = h.write_file("games/a.sgf", "(;SZ[9];B[aa];W[bb];B[cc])");
   h.startup.sgf = record;
@@ -311,7 +311,7 @@ TEST(AppRestore, UpdateDelayCases) {
   } cases[] = {
       {true, 25 * 3600, 0}, {true, std::nullopt, 0}, {true, -3600, 0}, {false, 3600, 86'400}};
   for (const auto& c : cases) {
-    Harness h;
+    tavro::app::harness::Harness h;
     if (c.engine) h.install_engine();
     if (c.ago)
       h.startup.settings.update.last_check =
@@ -327,7 +327,7 @@ TEST(AppRestore, MoveNumberOfTheCommandLine) {
     std::uint32_t shown;
   } cases[] = {{std::nullopt, 3}, {2, 2}, {0, 0}, {99, 3}};
   for (const auto& c : cases) {
-    Harness h;
+    tavro::app::harness::Harness h;
     h.startup.sgf = h.write_file("m.sgf", "(;SZ[9];B[aa];W[bb];B[cc])");
     h.startup.move = c.move;
     auto& a = h.start();
@@ -350,7 +350,7 @@ TEST(AppRestore, TheCommandLineRecordFollowsTheFirstFrames) {
                {"this is not a record", 2, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    Harness h;
+    tavro::app::harness::Harness h;
     h.install_engine();
     h.wait_for_startup_record = false;
     const auto record = h.write_file("games/a.sgf", c.text);
@@ -388,19 +388,19 @@ TEST(AppRestore, TheCommandLineRecordReadAheadIsTheOneShown) {
   } cases[] = {{Ahead::SameFile, 9}, {Ahead::Missing, 0}, {Ahead::OtherFile, 13}};
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.ahead));
-    Harness h;
+    tavro::app::harness::Harness h;
     h.wait_for_startup_record = false;
     const auto record = h.data_dir / "games" / "a.sgf";
     const auto other = h.write_file("games/other.sgf", "(;SZ[19];B[aa])");
     if (c.ahead != Ahead::Missing) h.write_file("games/a.sgf", "(;SZ[9];B[aa];W[bb];B[cc])");
-    auto ahead = app::RecordReadAhead::start(c.ahead == Ahead::OtherFile ? other : record);
+    auto ahead = app::core::RecordReadAhead::start(c.ahead == Ahead::OtherFile ? other : record);
     ASSERT_TRUE(ahead);
     for (int i = 0; i < 1000 && !ahead->done(); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_TRUE(ahead->done());
     // Written after the read ahead ended: only a read of its own sees it.
     h.write_file("games/a.sgf", "(;SZ[13];B[aa];W[bb])");
-    app::offer_record_read_ahead(ahead);
+    app::core::offer_record_read_ahead(ahead);
     h.startup.sgf = record;
     auto& a = h.start();
     ASSERT_TRUE(h.settle_startup_record());
@@ -415,7 +415,7 @@ TEST(AppRestore, TheCommandLineRecordReadAheadIsTheOneShown) {
     }
     // Handed over once: the read is the load job's now; one of another file stays offered.
     EXPECT_EQ(ahead->take() == nullptr, c.ahead != Ahead::OtherFile);
-    EXPECT_EQ(app::take_record_read_ahead(other) == nullptr, c.ahead != Ahead::OtherFile);
+    EXPECT_EQ(app::core::take_record_read_ahead(other) == nullptr, c.ahead != Ahead::OtherFile);
   }
 }
 
@@ -435,12 +435,12 @@ TEST(AppRestore, WorkBelowTheWindowRunsOnAThreadOfItsOwnAtItsNiceness) {
     ~Held() { freed.set_value(std::this_thread::get_id()); }
     std::promise<std::thread::id>& freed;
   };
-  for (const int niceness : {10, app::FREEING_NICENESS}) {
+  for (const int niceness : {10, app::core::FREEING_NICENESS}) {
     SCOPED_TRACE(niceness);
     std::promise<Seen> seen;
     std::promise<std::thread::id> freed;
     auto held = std::make_shared<Held>(freed);
-    ASSERT_TRUE(app::run_below_window(niceness, [&seen, held = std::move(held)]() mutable {
+    ASSERT_TRUE(app::core::run_below_window(niceness, [&seen, held = std::move(held)]() mutable {
       errno = 0;
       const int nice = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
       seen.set_value(Seen{std::this_thread::get_id(), nice, runtime::detached_jobs_running()});
@@ -466,7 +466,7 @@ TEST(AppRestore, WorkBelowTheWindowRunsOnAThreadOfItsOwnAtItsNiceness) {
 // Replace question, and still opens at the move asked for).
 TEST(AppRestore, TheCommandLineRecordGivesWayToWhatTheUserDidMeanwhile) {
   {
-    Harness h;
+    tavro::app::harness::Harness h;
     h.wait_for_startup_record = false;
     h.startup.sgf = h.write_file("first.sgf", "(;SZ[9];B[aa];W[bb];B[cc])");
     auto& a = h.start();
@@ -480,7 +480,7 @@ TEST(AppRestore, TheCommandLineRecordGivesWayToWhatTheUserDidMeanwhile) {
     EXPECT_FALSE(a.view().pending_open());
   }
   {
-    Harness h;
+    tavro::app::harness::Harness h;
     h.wait_for_startup_record = false;
     const auto record = h.write_file("first.sgf", "(;SZ[9];B[aa];W[bb];B[cc])");
     h.startup.sgf = record;
@@ -491,14 +491,14 @@ TEST(AppRestore, TheCommandLineRecordGivesWayToWhatTheUserDidMeanwhile) {
     ASSERT_TRUE(h.settle_startup_record());
     ASSERT_TRUE(a.view().pending_open());
     EXPECT_TRUE(a.view().document().modified);
-    a.answer_replace(dialogs::ReplaceAnswer::Replace);
+    a.answer_replace(app::forms::ReplaceAnswer::Replace);
     EXPECT_EQ(a.view().document().path, record);
     EXPECT_EQ(a.view().game().node(a.view().current_node()).move_number, 1U);
   }
 }
 
 TEST(AppRestore, UnreadableInputsGiveNoticesNotFailures) {
-  Harness h;
+  tavro::app::harness::Harness h;
   h.startup.sgf = h.write_file("broken.sgf", "this is not a record");
   auto& a = h.start();
   EXPECT_EQ(a.view().notices().count("files-load-failed"), 1U);
@@ -506,14 +506,14 @@ TEST(AppRestore, UnreadableInputsGiveNoticesNotFailures) {
   EXPECT_EQ(a.view().game().node_count(), 1U);
 
   // A record whose path is not valid UTF-8 opens but stays out of the recent files.
-  Harness bad;
+  tavro::app::harness::Harness bad;
   bad.startup.sgf = bad.write_file(std::string("g\xff.sgf"), "(;SZ[9];B[aa])");
   auto& b = bad.start();
   EXPECT_EQ(b.view().game().node_count(), 2U);
   EXPECT_TRUE(b.view().settings().ui.recent_files.empty());
 
   // A data folder that is a file: the App still builds, without an engine.
-  Harness file;
+  tavro::app::harness::Harness file;
   fs::remove_all(file.data_dir);
   std::ofstream(file.data_dir) << "x";
   file.startup.data_dir = file.data_dir;
@@ -525,15 +525,15 @@ TEST(AppRestore, UnreadableInputsGiveNoticesNotFailures) {
 }
 
 TEST(AppRestore, OnlyTheHolderOfTheDataFolderClearsUpdates) {
-  Harness h;
+  tavro::app::harness::Harness h;
   fs::create_directories(h.data_dir / "updates" / "1.2.3");
-  auto other = app::DataFolderLock::try_acquire(h.data_dir);  // another copy runs
+  auto other = app::core::DataFolderLock::try_acquire(h.data_dir);  // another copy runs
   ASSERT_TRUE(other.held());
   auto& a = h.start();
   EXPECT_FALSE(a.view().holds_data_folder());
   EXPECT_TRUE(fs::exists(h.data_dir / "updates"));
   h.stop();
-  other = app::DataFolderLock{};
+  other = app::core::DataFolderLock{};
   h.start();
   EXPECT_FALSE(fs::exists(h.data_dir / "updates"));
 }
@@ -541,7 +541,7 @@ TEST(AppRestore, OnlyTheHolderOfTheDataFolderClearsUpdates) {
 // A later start hands its command line to the running App: a record opens, a link is kept for the
 // link loader, and every launch asks for the window to come forward.
 TEST(AppLaunch, AHandedOverLaunchOpensItsRecordAndRaisesTheWindow) {
-  Harness h;
+  tavro::app::harness::Harness h;
   auto& a = h.start();
   auto record = h.write_file("games/later.sgf", "(;SZ[9];B[aa];W[bb])");
 

@@ -12,27 +12,28 @@
 #include "test_util.h"
 
 using namespace tavro;
-using app::testing::Harness;
-using dialogs::quit::QuitAnswer;
-using dialogs::quit::QuitState;
+using tavro::app::forms::quit::QuitAnswer;
+using tavro::app::forms::quit::QuitState;
+using tavro::app::harness::Harness;
 using tavro::testing::read_file;
 
 namespace {
 
-void edit(app::Core& a) {
+void edit(app::core::Core& a) {
   static int n = 0;
   a.set_comment_draft("dialog edit " + std::to_string(++n));
   a.commit_pending_edits();
 }
 
-QuitState quit_state(const app::Core& a) { return a.view().states().dialogs.quit; }
+QuitState quit_state(const app::core::Core& a) { return a.view().states().dialogs.quit; }
 
 TEST(AppQuit, OnlyUnsavedEditsAsk) {
-  Harness h;
-  h.startup.sgf = h.write_file("g.sgf", app::testing::SMALL_TREE);
+  tavro::app::harness::Harness h;
+  h.startup.sgf = h.write_file("g.sgf", app::core::testing::SMALL_TREE);
   auto& a = h.start();
   // Unsaved analysis alone closes at once.
-  a.poll_analysis(app::PolledAnalysis{{a.view().current_node()}, {}, {}, {}, {}, false, false});
+  a.poll_analysis(
+      app::core::PolledAnalysis{{a.view().current_node()}, {}, {}, {}, {}, false, false});
   ASSERT_TRUE(a.view().document().unsaved_analysis());
   EXPECT_TRUE(a.window_close_requested());
   EXPECT_EQ(quit_state(a), QuitState::Idle);
@@ -44,7 +45,7 @@ TEST(AppQuit, OnlyUnsavedEditsAsk) {
   EXPECT_EQ(quit_state(a), QuitState::Idle);
   EXPECT_TRUE(a.view().document().modified);
   // Quit without edits closes on the frame's step.
-  Harness clean;
+  tavro::app::harness::Harness clean;
   auto& b = clean.start();
   b.perform(keymap::Action::Quit);
   b.quit_frame();
@@ -52,8 +53,8 @@ TEST(AppQuit, OnlyUnsavedEditsAsk) {
 }
 
 TEST(AppQuit, SaveAndQuitWritesThenCloses) {
-  Harness h;
-  auto record = h.write_file("g.sgf", app::testing::SMALL_TREE);
+  tavro::app::harness::Harness h;
+  auto record = h.write_file("g.sgf", app::core::testing::SMALL_TREE);
   h.startup.sgf = record;
   auto& a = h.start();
   edit(a);
@@ -66,13 +67,13 @@ TEST(AppQuit, SaveAndQuitWritesThenCloses) {
   EXPECT_EQ(quit_state(a), QuitState::CloseNow);
   a.quit_frame();
   EXPECT_TRUE(a.view().quit_closing());
-  EXPECT_NE(read_file(record), app::testing::SMALL_TREE);  // the edit reached the file
-  EXPECT_TRUE(a.window_close_requested());                 // the close goes through now
+  EXPECT_NE(read_file(record), app::core::testing::SMALL_TREE);  // the edit reached the file
+  EXPECT_TRUE(a.window_close_requested());                       // the close goes through now
 }
 
 TEST(AppQuit, AnEditDuringTheSaveAsksAgain) {
-  Harness h;
-  h.startup.sgf = h.write_file("g.sgf", app::testing::SMALL_TREE);
+  tavro::app::harness::Harness h;
+  h.startup.sgf = h.write_file("g.sgf", app::core::testing::SMALL_TREE);
   auto& a = h.start();
   edit(a);
   EXPECT_FALSE(a.window_close_requested());
@@ -86,7 +87,7 @@ TEST(AppQuit, AnEditDuringTheSaveAsksAgain) {
 }
 
 TEST(AppQuit, AnUntitledGameWhoseSaveDialogIsCancelledKeepsAsking) {
-  Harness h;
+  tavro::app::harness::Harness h;
   auto& a = h.start();
   edit(a);
   EXPECT_FALSE(a.window_close_requested());
@@ -98,45 +99,45 @@ TEST(AppQuit, AnUntitledGameWhoseSaveDialogIsCancelledKeepsAsking) {
 }
 
 TEST(AppReplace, CancelRaisesTheNoticeOfTheArrival) {
-  Harness h;
-  h.startup.sgf = h.write_file("open.sgf", app::testing::SMALL_TREE);
+  tavro::app::harness::Harness h;
+  h.startup.sgf = h.write_file("open.sgf", app::core::testing::SMALL_TREE);
   auto& a = h.start();
   auto next = h.write_file("next.sgf", "(;SZ[9];B[aa])");
   edit(a);
   a.open_path(next);
   ASSERT_TRUE(h.frames_until([&] { return a.view().pending_open().has_value(); }));
-  a.answer_replace(dialogs::ReplaceAnswer::Cancel);
+  a.answer_replace(app::forms::ReplaceAnswer::Cancel);
   EXPECT_FALSE(a.view().pending_open());
   ASSERT_EQ(a.view().notices().count("files-replace-canceled"), 1U);
   EXPECT_EQ(a.view().notices().count("files-replace-new-canceled"), 0U);
   // A new game over the edits waits too; its Cancel has its own notice.
   a.create_new_game(game::Game::create(13, 13, game::RuleSet{}, 7), settings::NewGamePrefs{});
   ASSERT_TRUE(a.view().pending_open());
-  a.answer_replace(dialogs::ReplaceAnswer::Cancel);
+  a.answer_replace(app::forms::ReplaceAnswer::Cancel);
   EXPECT_EQ(a.view().notices().count("files-replace-new-canceled"), 1U);
   EXPECT_NE(a.view().game().width(), 13);
   // Replace installs it.
   a.create_new_game(game::Game::create(13, 13, game::RuleSet{}, 7), settings::NewGamePrefs{});
-  a.answer_replace(dialogs::ReplaceAnswer::Replace);
+  a.answer_replace(app::forms::ReplaceAnswer::Replace);
   EXPECT_EQ(a.view().game().width(), 13);
   EXPECT_FALSE(a.view().pending_open());
 }
 
 TEST(AppReplace, SaveFirstOnAnUntitledGameWithTheDialogCancelledKeepsTheQuestion) {
-  Harness h;
+  tavro::app::harness::Harness h;
   auto& a = h.start();
   edit(a);
   a.open_path(h.write_file("next.sgf", "(;SZ[9];B[aa])"));
   ASSERT_TRUE(h.frames_until([&] { return a.view().pending_open().has_value(); }));
   h.dialogs->next_save.reset();
-  a.answer_replace(dialogs::ReplaceAnswer::SaveFirst);
+  a.answer_replace(app::forms::ReplaceAnswer::SaveFirst);
   EXPECT_TRUE(a.view().pending_open());
   EXPECT_FALSE(a.view().saving_first());
   EXPECT_EQ(h.dialogs->suggested.size(), 1U);  // the dialog was asked
 }
 
 TEST(AppNewGame, ACreatedGameIsInstalledAndItsValuesRemembered) {
-  Harness h;
+  tavro::app::harness::Harness h;
   auto& a = h.start();
   settings::NewGamePrefs prefs;
   prefs.event = "Club";
@@ -147,13 +148,13 @@ TEST(AppNewGame, ACreatedGameIsInstalledAndItsValuesRemembered) {
 }
 
 TEST(AppGameInfo, ApplyIsOneUndoStepAndTheFormFollows) {
-  Harness h;
+  tavro::app::harness::Harness h;
   h.startup.sgf = h.write_file("g.sgf", "(;GM[1]SZ[9]RE[B+R]PB[Ann];B[aa])");
   auto& a = h.start();
   auto form = a.view().states().dialogs.game_info;
-  dialogs::game_info::sync(form, a.view().game().info());
+  app::forms::game_info::sync(form, a.view().game().info());
   form.result.clear();
-  auto edit_info = dialogs::game_info::diff(form, a.view().game().info());
+  auto edit_info = app::forms::game_info::diff(form, a.view().game().info());
   ASSERT_TRUE(edit_info);
   a.apply_game_info(*edit_info);
   EXPECT_FALSE(a.view().game().info().result.has_value());
@@ -162,18 +163,18 @@ TEST(AppGameInfo, ApplyIsOneUndoStepAndTheFormFollows) {
   a.perform(keymap::Action::Undo);
   EXPECT_EQ(a.view().game().info().result, "B+R");
   form = a.view().states().dialogs.game_info;
-  dialogs::game_info::sync(form, a.view().game().info());
+  app::forms::game_info::sync(form, a.view().game().info());
   EXPECT_EQ(form.result, "B+R");
 }
 
 TEST(AppGameInfo, APendingChangeIsAppliedBeforeAnotherGameArrives) {
-  Harness h;
+  tavro::app::harness::Harness h;
   h.startup.sgf = h.write_file("g.sgf", "(;GM[1]SZ[9]PB[Ann];B[aa])");
   auto& a = h.start();
   ASSERT_FALSE(a.view().document().modified);
   {
-    app::DialogsState& d = a.states_mut().dialogs;
-    dialogs::game_info::sync(d.game_info, a.view().game().info());
+    app::core::DialogsState& d = a.states_mut().dialogs;
+    app::forms::game_info::sync(d.game_info, a.view().game().info());
     d.game_info.black = "Ben";
   }
   a.open_path(h.write_file("next.sgf", "(;SZ[9];B[aa])"));
@@ -193,47 +194,47 @@ std::string chain_of(std::size_t moves) {
 }
 
 TEST(AppReanalyze, EveryNodeGoesOutInBatches) {
-  Harness h;
+  tavro::app::harness::Harness h;
   h.install_engine();
   h.startup.sgf = h.write_file("g.sgf", chain_of(150));
   auto& a = h.start();
   h.frame();
   const auto before = h.queries().size();
-  a.reanalyze(dialogs::reanalyze::ReanalyzeRequest{false, 0, 0, 77, false});
+  a.reanalyze(app::forms::reanalyze::ReanalyzeRequest{false, 0, 0, 77, false});
   const auto first = h.queries().size() - before;
   EXPECT_GE(first, 1U);
-  EXPECT_LE(first, dialogs::reanalyze::BATCH);
+  EXPECT_LE(first, app::forms::reanalyze::BATCH);
   ASSERT_EQ(a.view().notices().count("files-reanalyze-queued"), 1U);
   ASSERT_TRUE(h.frames_until([&] { return a.view().states().dialogs.reanalyze_queue.empty(); }));
   std::size_t at_77 = 0;
   for (const auto& q : h.queries()) at_77 += q.find("\"maxVisits\":77") != std::string::npos;
   EXPECT_EQ(at_77, 151U);  // the root and every move
   // Only losses on a game without analysis: nothing, with a warning.
-  a.reanalyze(dialogs::reanalyze::ReanalyzeRequest{false, 0, 0, 77, true});
+  a.reanalyze(app::forms::reanalyze::ReanalyzeRequest{false, 0, 0, 77, true});
   EXPECT_EQ(a.view().notices().count("files-reanalyze-nothing"), 1U);
 }
 
 TEST(AppReanalyze, AFailedRequestEndsWithOneErrorNotice) {
-  Harness h;
+  tavro::app::harness::Harness h;
   h.install_engine();
   h.startup.sgf = h.write_file("g.sgf", chain_of(20));
   auto& a = h.start();
   h.engine->refuse = true;
-  a.reanalyze(dialogs::reanalyze::ReanalyzeRequest{false, 0, 0, 50, false});
+  a.reanalyze(app::forms::reanalyze::ReanalyzeRequest{false, 0, 0, 50, false});
   EXPECT_EQ(a.view().notices().count("files-reanalyze-failed"), 1U);
   EXPECT_EQ(a.view().notices().count("files-reanalyze-queued"), 0U);
   EXPECT_TRUE(a.view().states().dialogs.reanalyze_queue.empty());
 }
 
 TEST(AppReanalyze, TheTenthRequestFailingLeavesNineSentAndOneErrorNotice) {
-  Harness h;
+  tavro::app::harness::Harness h;
   h.install_engine();
   h.startup.sgf = h.write_file("g.sgf", chain_of(20));
   auto& a = h.start();
   h.frame();
   const auto before = h.queries().size();
   h.engine->refuse_after(9);
-  a.reanalyze(dialogs::reanalyze::ReanalyzeRequest{false, 0, 0, 50, false});
+  a.reanalyze(app::forms::reanalyze::ReanalyzeRequest{false, 0, 0, 50, false});
   // The first frame's share of time usually holds all ten requests (a slow build sends fewer
   // and the rest in the next frames, with the queued notice first).
   const bool all_at_once = h.queries().size() - before == 9U;
@@ -249,23 +250,23 @@ TEST(AppReanalyze, TheTenthRequestFailingLeavesNineSentAndOneErrorNotice) {
 }
 
 TEST(AppReanalyze, StopEmptiesWhatIsLeft) {
-  Harness h;
+  tavro::app::harness::Harness h;
   h.install_engine();
   h.startup.sgf = h.write_file("g.sgf", chain_of(200));
   auto& a = h.start();
-  a.reanalyze(dialogs::reanalyze::ReanalyzeRequest{false, 0, 0, 50, false});
+  a.reanalyze(app::forms::reanalyze::ReanalyzeRequest{false, 0, 0, 50, false});
   ASSERT_FALSE(a.view().states().dialogs.reanalyze_queue.empty());
   a.perform(keymap::Action::StopAll);
   EXPECT_TRUE(a.view().states().dialogs.reanalyze_queue.empty());
 }
 
 TEST(AppVisitLimit, DoublingStopsAtTenMillion) {
-  Harness h;
+  tavro::app::harness::Harness h;
   auto& a = h.start();
   for (int i = 0; i < 40; ++i) a.raise_visit_limit();
   const std::uint64_t base = std::max<std::uint32_t>(a.view().settings().engine.max_visits, 1);
-  EXPECT_LE(base * a.view().visit_multiplier(), dialogs::reanalyze::MAX_VISITS);
-  EXPECT_GT(base * a.view().visit_multiplier() * 2, dialogs::reanalyze::MAX_VISITS);
+  EXPECT_LE(base * a.view().visit_multiplier(), app::forms::reanalyze::MAX_VISITS);
+  EXPECT_GT(base * a.view().visit_multiplier() * 2, app::forms::reanalyze::MAX_VISITS);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "servers/client.h"
 
 using namespace tavro;
-using app::testing::Harness;
+using tavro::app::harness::Harness;
 
 namespace {
 
@@ -60,7 +60,7 @@ class GatedTransport final : public net::HttpTransport {
   int requests_ = 0;
 };
 
-bool opened(Harness& h, const std::string& name) {
+bool opened(tavro::app::harness::Harness& h, const std::string& name) {
   return h.frames_until([&] {
     const auto& p = h.app().view().document().path;
     return p && p->filename() == name;
@@ -76,7 +76,7 @@ TEST(DroppedFiles, TheFirstOpensAndTheOthersAreCountedInOneWarning) {
   };
   for (const Case& c :
        {Case{"one file", 1, 0, ""}, Case{"two files", 2, 1, "1"}, Case{"three files", 3, 1, "2"}}) {
-    Harness h;
+    tavro::app::harness::Harness h;
     auto& a = h.start();
     std::vector<std::filesystem::path> files;
     for (int i = 0; i < c.files; ++i) {
@@ -88,7 +88,7 @@ TEST(DroppedFiles, TheFirstOpensAndTheOthersAreCountedInOneWarning) {
     ASSERT_EQ(a.view().notices().count("files-drop-others"), c.warnings) << c.name;
     for (const auto& n : a.view().notices().items()) {
       if (n.text.message != "files-drop-others") continue;
-      EXPECT_EQ(n.kind, app::NoticeKind::Warning) << c.name;
+      EXPECT_EQ(n.kind, tavro::app::core::NoticeKind::Warning) << c.name;
       EXPECT_EQ(n.arg("name"), "drop0.sgf") << c.name;
       EXPECT_EQ(n.arg("count"), c.count) << c.name;
     }
@@ -96,7 +96,7 @@ TEST(DroppedFiles, TheFirstOpensAndTheOthersAreCountedInOneWarning) {
 }
 
 TEST(DroppedFiles, ALinkDownloadUnderWayIsAbandonedAndItsLateResultIgnored) {
-  Harness h;
+  tavro::app::harness::Harness h;
   auto transport = std::make_shared<GatedTransport>();
   h.services.link_http = servers::client::build_http_client(
       servers::client::default_endpoints(), nullptr, std::chrono::milliseconds(0),
@@ -122,7 +122,7 @@ TEST(DroppedFiles, ALinkDownloadUnderWayIsAbandonedAndItsLateResultIgnored) {
 }
 
 TEST(DroppedFiles, AGameWaitingBehindTheReplaceQuestionIsDropped) {
-  Harness h;
+  tavro::app::harness::Harness h;
   auto& a = h.start();
   a.paste_text("(;GM[1]SZ[9];B[aa];W[bb])");
   ASSERT_TRUE(h.frames_until([&] { return a.view().notices().count("files-pasted") > 0; }));
@@ -136,13 +136,13 @@ TEST(DroppedFiles, AGameWaitingBehindTheReplaceQuestionIsDropped) {
   EXPECT_FALSE(a.view().pending_open().has_value());
   // The dropped file over the edits asks in its turn, with its own record.
   ASSERT_TRUE(h.frames_until([&] { return a.view().pending_open().has_value(); }));
-  const auto* file = std::get_if<files::incoming::File>(&a.view().pending_open()->incoming);
+  const auto* file = std::get_if<app::files::incoming::File>(&a.view().pending_open()->incoming);
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(file->path.filename(), "x.sgf");
 }
 
 TEST(DroppedText, AWebLinkOpensOpenFromUrl) {
-  Harness h;
+  tavro::app::harness::Harness h;
   auto& a = h.start();
   a.drop_text(std::string(LINK));
   EXPECT_EQ(a.view().open_from_url().link, LINK);
@@ -164,7 +164,7 @@ TEST(DroppedText, HugeBinaryOrBrokenTextReturnsAtOnce) {
   const std::string huge_link = "https://pernavo.com/game/" + std::string(10U << 20, '7');
   for (const std::string* text :
        std::initializer_list<const std::string*>{&binary, &broken, &huge_link}) {
-    Harness h;
+    tavro::app::harness::Harness h;
     auto& a = h.start();
     // The interface thread's own time: what it did with the text, whatever the machine's load.
     const auto start = thread_cpu();

@@ -6,9 +6,9 @@
 #include "test_util.h"
 
 using namespace tavro;
-using app::testing::Harness;
-using app::testing::HarnessOptions;
 using keymap::Action;
+using tavro::app::harness::Harness;
+using tavro::app::harness::HarnessOptions;
 
 namespace {
 HarnessOptions stand_in() { return {.use_stand_in = true, .stand_in_program = FAKE_KATAGO_PATH}; }
@@ -18,11 +18,11 @@ TEST(EndToEnd, SweepSaveAndStartAgain) {
   std::filesystem::path saved;
   std::size_t analysed = 0;
   {
-    Harness h(stand_in());
+    tavro::app::harness::Harness h(stand_in());
     h.install_engine();
     h.startup.settings.engine.fast_visits = 2;
     h.startup.settings.engine.max_visits = 4;
-    h.startup.sgf = h.write_file("long.sgf", app::testing::record_of_moves(200));
+    h.startup.sgf = h.write_file("long.sgf", app::harness::record_of_moves(200));
     auto& a = h.start();
     ASSERT_TRUE(a.view().has_engine());
     ASSERT_EQ(a.view().game().node_count(), 201U);
@@ -30,7 +30,7 @@ TEST(EndToEnd, SweepSaveAndStartAgain) {
     ASSERT_TRUE(h.frames_until([&] { return a.session().visits_of(a.view().current_node()) > 0; },
                                std::chrono::seconds(20)));
     a.perform(Action::Sweep);
-    ASSERT_TRUE(h.frames_until([&] { return a.view().mode() == app::AnalysisMode::None; },
+    ASSERT_TRUE(h.frames_until([&] { return a.view().mode() == app::core::AnalysisMode::None; },
                                std::chrono::seconds(40)));
     EXPECT_EQ(a.view().notices().items().back().arg("reason"), "done");
     for (auto n : a.session().line()) ASSERT_GE(a.session().visits_of(n), 4U);

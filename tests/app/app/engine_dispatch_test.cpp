@@ -12,31 +12,31 @@
 #include "test_util.h"
 
 using namespace tavro;
-using app::testing::Harness;
+using tavro::app::harness::Harness;
 namespace ue = runtime::ui_event;
 namespace es = engine::state;
 
 namespace {
 
-bool is_restarting(const app::Core& a) {
-  return std::holds_alternative<app::engine_status::Restarting>(a.view().engine_status());
+bool is_restarting(const app::core::Core& a) {
+  return std::holds_alternative<app::core::engine_status::Restarting>(a.view().engine_status());
 }
-bool is_ready(const app::Core& a) {
-  return std::holds_alternative<app::engine_status::Ready>(a.view().engine_status());
+bool is_ready(const app::core::Core& a) {
+  return std::holds_alternative<app::core::engine_status::Ready>(a.view().engine_status());
 }
 
 struct Started {
   Harness h;
   explicit Started(std::size_t moves = 20) {
     h.install_engine();
-    h.startup.sgf = h.write_file("g.sgf", app::testing::record_of_moves(moves));
+    h.startup.sgf = h.write_file("g.sgf", app::harness::record_of_moves(moves));
     h.start();
   }
-  app::Core& a() { return h.app(); }
+  app::core::Core& a() { return h.app(); }
 };
 
 // The log lines written while one event was handled.
-std::vector<std::string> lines_for(Harness& h, runtime::UiEvent e) {
+std::vector<std::string> lines_for(tavro::app::harness::Harness& h, runtime::UiEvent e) {
   const auto before = h.logs->lines().size();
   if (auto* saved = std::get_if<ue::RecordSaved>(&e)) saved->path = h.data_dir / "saved.sgf";
   h.post(std::move(e));
@@ -60,7 +60,7 @@ const std::set<std::string> NO_JOB_YET = {"SetupLaneTwo",       "SetupJobReport"
                                           "ServerRecordLoaded", "CoachAnswered",  "ServerUpdate"};
 
 template <std::size_t... I>
-void post_each(Harness& h, std::index_sequence<I...>) {
+void post_each(tavro::app::harness::Harness& h, std::index_sequence<I...>) {
   auto one = [&](runtime::UiEvent e) {
     const std::string name(runtime::event_name(e));
     SCOPED_TRACE(name);
@@ -187,8 +187,9 @@ TEST(EngineDispatch, BootReportsAreGuardedByGeneration) {
         ue::EngineBootTimeout{"engine did not become ready in time (Starting { phase: Tuning })",
                               c.current_generation ? gen : gen + 7});
     EXPECT_EQ(s.a().view().notices().count("files-engine-failed"), c.notices);
-    EXPECT_EQ(std::holds_alternative<app::engine_status::Failed>(s.a().view().engine_status()),
-              c.failed);
+    EXPECT_EQ(
+        std::holds_alternative<app::core::engine_status::Failed>(s.a().view().engine_status()),
+        c.failed);
     if (!c.current_generation) {
       EXPECT_TRUE(s.h.logs->contains("boot report for a replaced engine ignored: "));
     }
@@ -250,7 +251,7 @@ TEST(EngineDispatch, SweepWaitsWhileTheEngineStartsAgain) {
   s.h.engine_state(es::Ready{});
   s.h.frame();
   s.a().perform(keymap::Action::Sweep);
-  ASSERT_EQ(s.a().view().mode(), app::AnalysisMode::Sweep);
+  ASSERT_EQ(s.a().view().mode(), app::core::AnalysisMode::Sweep);
   const auto asked = s.h.in_flight_ids();
   ASSERT_FALSE(asked.empty());
   s.h.engine->set_state(es::Starting{engine::StartPhase::Launching});
@@ -258,7 +259,7 @@ TEST(EngineDispatch, SweepWaitsWhileTheEngineStartsAgain) {
   const auto sent = s.h.queries().size();
   for (int i = 0; i < 3; ++i) s.h.frame();
   EXPECT_EQ(s.h.queries().size(), sent);  // nothing sent to a process that is not there
-  EXPECT_EQ(s.a().view().mode(), app::AnalysisMode::Sweep);
+  EXPECT_EQ(s.a().view().mode(), app::core::AnalysisMode::Sweep);
   // The engine layer sends the sweep's queries to the fresh process again: they stay in flight
   // and their answers, when they come, carry the sweep on.
   EXPECT_EQ(s.h.in_flight_ids(), asked);
@@ -267,7 +268,7 @@ TEST(EngineDispatch, SweepWaitsWhileTheEngineStartsAgain) {
   s.h.answer_all(30);
   s.h.frame();
   EXPECT_GT(s.h.queries().size(), sent);
-  EXPECT_EQ(s.a().view().mode(), app::AnalysisMode::Sweep);
+  EXPECT_EQ(s.a().view().mode(), app::core::AnalysisMode::Sweep);
   EXPECT_EQ(s.a().view().notices().count("files-mode-stopped"), 0U);
 }
 
@@ -289,13 +290,13 @@ TEST(EngineDispatch, RestartEngineBootsAgainWithTheNextGeneration) {
 }
 
 TEST(EngineBoot, LaunchCarriesTheTunedConfiguration) {
-  Harness h;
+  tavro::app::harness::Harness h;
   h.install_engine();
   h.startup.settings.engine.cache_memory_mb = 512;  // below the floor: 1 GiB, power 18
   h.startup.settings.engine.launch_options = {{"numSearchThreads", "4"}, {"nnMaxBatchSize", "8"}};
-  std::optional<app::EngineBoot> seen;
+  std::optional<app::core::EngineBoot> seen;
   auto inner = h.services.launch_engine;
-  h.services.launch_engine = [&](const app::EngineBoot& b) {
+  h.services.launch_engine = [&](const app::core::EngineBoot& b) {
     seen = b;
     return inner(b);
   };
@@ -316,7 +317,7 @@ TEST(EngineBoot, LaunchCarriesTheTunedConfiguration) {
 }
 
 TEST(EngineBoot, NothingInstalledGivesTheNullEngineAndNoNotice) {
-  Harness h;
+  tavro::app::harness::Harness h;
   h.start();
   EXPECT_FALSE(h.app().view().has_engine());
   // The First Run prompt (or, after Not now, the indicator) says so: no notice besides.
@@ -325,21 +326,23 @@ TEST(EngineBoot, NothingInstalledGivesTheNullEngineAndNoNotice) {
 }
 
 TEST(EngineBoot, AnUnreadableBundleIsReportedOnceAndRecordedAsTried) {
-  Harness h;
+  tavro::app::harness::Harness h;
   auto program = h.write_file("opt/tavro/tavro", "");
   h.write_file(
       "opt/tavro/bundled/bundle.json",
       R"({"channel":"stable","katago_tag":"v1.16.0-tavro.1","engines":[],"model":"kata1-b18"})");
   h.services.program_path = program;
   std::vector<std::string> reports;
-  h.services.engine_failure = [&](analysis::EngineFailure f) { reports.emplace_back(f.stage); };
+  h.services.engine_failure = [&](app::analysis::EngineFailure f) {
+    reports.emplace_back(f.stage);
+  };
   h.start();
   EXPECT_TRUE(h.logs->contains("the bundled engine could not be read: "));
   ASSERT_EQ(reports.size(), 1U);
   EXPECT_EQ(reports.front(), "verify");
   EXPECT_EQ(h.app().view().settings().update.bundle_tried,
             std::optional<std::string>("v1.16.0-tavro.1"));
-  EXPECT_EQ(h.app().view().engine_flow(), app::EngineFlow::EngineSetup);
+  EXPECT_EQ(h.app().view().engine_flow(), app::core::EngineFlow::EngineSetup);
 }
 
 TEST(EngineStats, SamplesAtMostEvery250msAndStartAfreshWithAFreshEngine) {
@@ -374,7 +377,8 @@ TEST(EngineDispatch, AnEngineThatStoppedAnsweringIsSaidSo) {
     s.h.engine->set_state(dead);
     s.h.engine_state(dead);
     s.h.frame();
-    const auto* failed = std::get_if<app::engine_status::Failed>(&s.a().view().engine_status());
+    const auto* failed =
+        std::get_if<app::core::engine_status::Failed>(&s.a().view().engine_status());
     ASSERT_NE(failed, nullptr);
     EXPECT_EQ(failed->text, words);
   }
@@ -389,7 +393,7 @@ TEST(EngineDispatch, AnEngineThatStoppedAnsweringIsSaidSo) {
     s.a().session().scheduler().on_engine_event(engine::event::Restarted{});
     s.h.frame();
     const auto* restarting =
-        std::get_if<app::engine_status::Restarting>(&s.a().view().engine_status());
+        std::get_if<app::core::engine_status::Restarting>(&s.a().view().engine_status());
     ASSERT_NE(restarting, nullptr);
     EXPECT_EQ(restarting->earlier, words);
   }

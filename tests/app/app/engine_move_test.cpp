@@ -8,12 +8,12 @@
 
 #include "app/harness/harness.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 namespace {
 
 using engine_move::Step;
+using harness::Harness;
 using keymap::Action;
-using testing::Harness;
 
 review::NodeAnalysis reading(std::uint32_t visits, bool completed, bool with_best = true) {
   review::NodeAnalysis a;
@@ -184,4 +184,4 @@ TEST(EngineMove, NoMoveOnTheUsersTurnWithAnotherToolOrOnceTheGameIsLeft) {
 }
 
 }  // namespace
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -9,10 +9,10 @@
 #include "test_util.h"
 
 using namespace tavro;
-using app::testing::Harness;
-using app::testing::node_of;
-using app::testing::SMALL_TREE;
 using keymap::Action;
+using tavro::app::core::testing::node_of;
+using tavro::app::core::testing::SMALL_TREE;
+using tavro::app::harness::Harness;
 
 namespace {
 bool on_line(const std::vector<game::NodeKey>& line, game::NodeKey k) {
@@ -54,41 +54,47 @@ TEST(GameChanges, EditsAdvanceTheCountAndReadsDoNot) {
 }
 
 TEST(Navigation, AnEditedTreeIsPlannedFromItsNewLine) {
-  Harness h;
+  tavro::app::harness::Harness h;
   h.install_engine();
-  h.startup.sgf = h.write_file("t.sgf", SMALL_TREE);
+  h.startup.sgf = h.write_file("t.sgf", tavro::app::core::testing::SMALL_TREE);
   auto& a = h.start();
   const auto& g = a.view().game();
-  const auto bb = node_of(g, "W[bb]");
-  const auto ff = node_of(g, "B[ff]");
-  const auto cc = node_of(g, "B[cc]");
+  const auto bb = tavro::app::core::testing::node_of(g, "W[bb]");
+  const auto ff = tavro::app::core::testing::node_of(g, "B[ff]");
+  const auto cc = tavro::app::core::testing::node_of(g, "B[cc]");
   a.select_node(bb);
   EXPECT_TRUE(on_line(a.session().line_through(bb), cc));
-  EXPECT_EQ(a.session().kept_line_ancestor(node_of(g, "B[ee]"), bb), std::optional<bool>(true));
-  EXPECT_EQ(a.session().kept_line_ancestor(bb, node_of(g, "B[ee]")), std::optional<bool>(false));
+  EXPECT_EQ(a.session().kept_line_ancestor(tavro::app::core::testing::node_of(g, "B[ee]"), bb),
+            std::optional<bool>(true));
+  EXPECT_EQ(a.session().kept_line_ancestor(bb, tavro::app::core::testing::node_of(g, "B[ee]")),
+            std::optional<bool>(false));
   // The variation moves first: the same node now leads down the other line.
   ASSERT_TRUE(a.apply_structure_edit(game::ShiftVariation{ff, -1}));
-  EXPECT_EQ(a.session().kept_line_ancestor(node_of(g, "B[ee]"), bb), std::nullopt);
+  EXPECT_EQ(a.session().kept_line_ancestor(tavro::app::core::testing::node_of(g, "B[ee]"), bb),
+            std::nullopt);
   a.select_node(bb);
   const auto& line = a.session().line_through(a.view().current_node());
   EXPECT_TRUE(on_line(line, ff));
-  EXPECT_TRUE(on_line(line, node_of(g, "W[gg]")));
+  EXPECT_TRUE(on_line(line, tavro::app::core::testing::node_of(g, "W[gg]")));
   EXPECT_FALSE(on_line(line, cc));
 }
 
 TEST(Navigation, AKeptLineInAVariationIsNotUsedAboveItsFork) {
-  Harness h;
+  tavro::app::harness::Harness h;
   h.install_engine();
-  h.startup.sgf = h.write_file("t.sgf", SMALL_TREE);
+  h.startup.sgf = h.write_file("t.sgf", tavro::app::core::testing::SMALL_TREE);
   auto& a = h.start();
   const auto& g = a.view().game();
-  a.select_node(node_of(g, "W[gg]"));  // the line root .. W[bb] B[ff] W[gg]
-  a.select_node(node_of(g, "W[bb]"));  // above the fork: its line follows the first child
+  a.select_node(
+      tavro::app::core::testing::node_of(g, "W[gg]"));  // the line root .. W[bb] B[ff] W[gg]
+  a.select_node(tavro::app::core::testing::node_of(
+      g, "W[bb]"));  // above the fork: its line follows the first child
   const auto& line = a.session().line_through(a.view().current_node());
-  EXPECT_TRUE(on_line(line, node_of(g, "B[cc]")));
-  EXPECT_FALSE(on_line(line, node_of(g, "B[ff]")));
+  EXPECT_TRUE(on_line(line, tavro::app::core::testing::node_of(g, "B[cc]")));
+  EXPECT_FALSE(on_line(line, tavro::app::core::testing::node_of(g, "B[ff]")));
   // Stepping forward from there follows the line last viewed, not the first child.
-  EXPECT_EQ(a.view().viewed_line_end(), std::optional<game::NodeKey>(node_of(g, "W[gg]")));
+  EXPECT_EQ(a.view().viewed_line_end(),
+            std::optional<game::NodeKey>(tavro::app::core::testing::node_of(g, "W[gg]")));
   a.perform(Action::StepForward);
-  EXPECT_EQ(a.view().current_node(), node_of(g, "B[ff]"));
+  EXPECT_EQ(a.view().current_node(), tavro::app::core::testing::node_of(g, "B[ff]"));
 }

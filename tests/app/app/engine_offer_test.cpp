@@ -16,8 +16,8 @@
 #include "support/files.h"
 
 using namespace tavro;
-using app::testing::Harness;
 using provision::Backend;
+using tavro::app::harness::Harness;
 using tavro::testing::write_file;
 namespace fs = std::filesystem;
 namespace up = services::updates;
@@ -320,7 +320,7 @@ TEST(EngineOffer, TheAppOffersWhatIsNewerThanWhatIsInstalled) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Harness h;
+    tavro::app::harness::Harness h;
     std::uint64_t at = 1000;
     for (const auto& e : c.installed) install(h.data_dir, e, at--);
     for (const auto& m : c.installed_models) install_model(h.data_dir, m);
@@ -365,7 +365,7 @@ TEST(EngineOffer, TheAppOffersWhatIsNewerThanWhatIsInstalled) {
 }
 
 TEST(EngineOffer, EachCheckReplacesTheOfferAndAManualCheckIsAnswered) {
-  Harness h;
+  tavro::app::harness::Harness h;
   install(h.data_dir, {"k-1.15.0", "1.15.0"}, 1);
   h.services.detect_machine = [] { return machine(); };
   h.start();
@@ -402,7 +402,7 @@ TEST(EngineOffer, EachCheckReplacesTheOfferAndAManualCheckIsAnswered) {
 }
 
 TEST(EngineOffer, NothingIsOfferedBeforeTheComputerIsKnown) {
-  Harness h;
+  tavro::app::harness::Harness h;
   int detections = 0;
   h.services.detect_machine = [&] {
     ++detections;
@@ -438,12 +438,12 @@ TEST(EngineOffer, PinnedBackendOfEveryChoice) {
   };
   for (const auto& [choice, backend] : table) {
     SCOPED_TRACE(static_cast<int>(choice));
-    EXPECT_EQ(app::pinned_backend(choice), backend);
+    EXPECT_EQ(app::core::pinned_backend(choice), backend);
   }
 }
 
 TEST(EngineOffer, TheBannerRowAndItsButtons) {
-  Harness h;
+  tavro::app::harness::Harness h;
   install(h.data_dir, {"k-1.15.0", "1.15.0"}, 1);
   h.services.detect_machine = [] { return machine({gpu("Radeon RX 6800", false)}); };
   h.start();
@@ -511,7 +511,7 @@ TEST(EngineOffer, InstallWaitsForTheMeteredAnswer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Harness h;
+    tavro::app::harness::Harness h;
     install(h.data_dir, {"k-1.15.0", "1.15.0"}, 1);
     h.services.detect_machine = [] { return machine({gpu("Radeon RX 6800", false)}); };
     h.startup.settings.engine.catalogue_url = "https://127.0.0.1:1";  // the job reaches nothing
@@ -531,21 +531,22 @@ TEST(EngineOffer, InstallWaitsForTheMeteredAnswer) {
     h.frame();
     ASSERT_TRUE(h.app().view().engine_offer_view());
 
-    h.app().press_update_strip(app::UpdateRow::Engine, up::Button::Install);
+    h.app().press_update_strip(app::core::UpdateRow::Engine, up::Button::Install);
     ASSERT_TRUE(h.app().view().updates().install_requested) << "the probe has not answered yet";
-    const auto banner = app::update_banner(h.app().view());
+    const auto banner = app::core::update_banner(h.app().view());
     ASSERT_TRUE(banner.engine);
     const auto& row = *banner.engine;
     EXPECT_TRUE(row.spinner);
     EXPECT_EQ(row.labels.back().id, "wizard-checking-metered");
     EXPECT_TRUE(row.buttons.empty() || row.buttons.front() != up::Button::Install);
     const auto& flow = h.app().view().states().install_flow.flow;
-    EXPECT_FALSE(install_flow::running(flow.stage)) << "nothing starts before the answer";
+    EXPECT_FALSE(app::install_flow::running(flow.stage)) << "nothing starts before the answer";
 
-    h.post(runtime::ui_event::SetupLaneOne{app::METERED_LANE,
+    h.post(runtime::ui_event::SetupLaneOne{app::core::METERED_LANE,
                                            std::string(engine::to_string(c.answer))});
     EXPECT_FALSE(h.app().view().updates().install_requested);
-    EXPECT_EQ(install_flow::running(h.app().view().states().install_flow.flow.stage), c.started);
+    EXPECT_EQ(app::install_flow::running(h.app().view().states().install_flow.flow.stage),
+              c.started);
     EXPECT_EQ(h.app().view().update_offer().has_value(), !c.started);
     EXPECT_EQ(h.app().view().window_flags().engine_setup, !c.started);
     h.stop();
@@ -558,5 +559,6 @@ TEST(EngineOffer, ProductNamesOfTheBackends) {
       {Backend::Opencl, "OpenCL"}, {Backend::Directml, "DirectML"}, {Backend::Metal, "Metal"},
       {Backend::Eigen, "CPU"},     {Backend::Eigenavx2, "CPU"},     {Backend::Unknown, "unknown"},
   };
-  for (const auto& [backend, name] : table) EXPECT_EQ(app::backend_product_name(backend), name);
+  for (const auto& [backend, name] : table)
+    EXPECT_EQ(app::core::backend_product_name(backend), name);
 }

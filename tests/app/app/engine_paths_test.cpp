@@ -13,7 +13,7 @@
 #include "base/utf8.h"
 
 using namespace tavro;
-using app::testing::Harness;
+using tavro::app::harness::Harness;
 namespace fs = std::filesystem;
 
 namespace {
@@ -24,8 +24,8 @@ void make_program(const fs::path& p, int mode = 0755) {
   ::chmod(p.c_str(), mode);
 }
 
-const app::engine_status::Failed* failed(Harness& h) {
-  return std::get_if<app::engine_status::Failed>(&h.app().view().engine_status());
+const app::core::engine_status::Failed* failed(tavro::app::harness::Harness& h) {
+  return std::get_if<app::core::engine_status::Failed>(&h.app().view().engine_status());
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ TEST(EnginePaths, AWrongProgramIsNamedWithItsPathAndNoOtherRuns) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Harness h;
+    tavro::app::harness::Harness h;
     h.install_engine();
     // A katago on the search path that must not stand in for the one named.
     make_program(h.data_dir / "no-such-bin" / "katago");
@@ -72,7 +72,7 @@ TEST(EnginePaths, AWrongProgramIsNamedWithItsPathAndNoOtherRuns) {
 }
 
 TEST(EnginePaths, AMissingNamedModelIsNamedToo) {
-  Harness h;
+  tavro::app::harness::Harness h;
   h.install_engine();
   const fs::path named = h.data_dir / "nowhere" / "model.bin.gz";
   h.startup.settings.engine.model = named;
@@ -109,7 +109,7 @@ TEST(EnginePaths, OddPathsAreNamedAsGiven) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Harness h;
+    tavro::app::harness::Harness h;
     h.install_engine();
     const fs::path named = fs::path(h.data_dir.string() + c.tail);
     if (c.folder) fs::create_directories(named);
@@ -121,14 +121,14 @@ TEST(EnginePaths, OddPathsAreNamedAsGiven) {
     h.start();
     const auto* f = failed(h);
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->text, c.lead + text::replace_invalid_utf8(named.native()));
+    EXPECT_EQ(f->text, c.lead + base::text::replace_invalid_utf8(named.native()));
     EXPECT_TRUE(f->path_problem);
     EXPECT_EQ(h.launches, 0U);
   }
 }
 
 TEST(EnginePaths, APathHandedOverFromTheEngineTabStartsTheEngineAtOnce) {
-  Harness h;
+  tavro::app::harness::Harness h;
   h.install_engine();
   const fs::path good = h.startup.settings.engine.executable.value();
   h.startup.settings.engine.executable = h.data_dir / "typo" / "katgo";
@@ -136,19 +136,19 @@ TEST(EnginePaths, APathHandedOverFromTheEngineTabStartsTheEngineAtOnce) {
   ASSERT_TRUE(failed(h));
   ASSERT_EQ(h.launches, 0U);
   // As the field hands it over when it is left or Enter is pressed.
-  h.app().apply(app::command::RunSetupAction{engine_setup::action::UseOwnPath{good}});
+  h.app().apply(app::core::command::RunSetupAction{app::engine_setup::action::UseOwnPath{good}});
   EXPECT_EQ(h.launches, 1U);
   EXPECT_TRUE(h.app().view().has_engine());
   EXPECT_EQ(h.app().view().settings().engine.executable, good);
   EXPECT_EQ(h.app().view().settings().engine.own_executable, good);
   EXPECT_FALSE(failed(h));
   // Handing over the path in use again restarts nothing.
-  h.app().apply(app::command::RunSetupAction{engine_setup::action::UseOwnPath{good}});
+  h.app().apply(app::core::command::RunSetupAction{app::engine_setup::action::UseOwnPath{good}});
   EXPECT_EQ(h.launches, 1U);
 }
 
 TEST(EnginePaths, WithoutAnyEngineTheReasonIsTheProgramsOwnWords) {
-  Harness h;
+  tavro::app::harness::Harness h;
   h.start();
   const auto* f = failed(h);
   ASSERT_TRUE(f);

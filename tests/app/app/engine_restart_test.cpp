@@ -20,9 +20,9 @@
 #include "test_util.h"
 
 using namespace tavro;
-using app::testing::Harness;
-using app::testing::HarnessOptions;
 using keymap::Action;
+using tavro::app::harness::Harness;
+using tavro::app::harness::HarnessOptions;
 
 namespace {
 HarnessOptions stand_in() { return {.use_stand_in = true, .stand_in_program = FAKE_KATAGO_PATH}; }
@@ -53,11 +53,11 @@ std::size_t lines_in(const std::filesystem::path& file) {
   return n;
 }
 
-bool status_is_ready(const app::Core& a) {
-  return std::holds_alternative<app::engine_status::Ready>(a.view().engine_status());
+bool status_is_ready(const app::core::Core& a) {
+  return std::holds_alternative<app::core::engine_status::Ready>(a.view().engine_status());
 }
-bool status_is_restarting(const app::Core& a) {
-  return std::holds_alternative<app::engine_status::Restarting>(a.view().engine_status());
+bool status_is_restarting(const app::core::Core& a) {
+  return std::holds_alternative<app::core::engine_status::Restarting>(a.view().engine_status());
 }
 }  // namespace
 
@@ -78,9 +78,9 @@ TEST(EngineStart, TheStartsEngineProcessStartsOnceTheFirstFrameIsShown) {
     std::shared_ptr<std::vector<std::function<void()>>> held =
         std::make_shared<std::vector<std::function<void()>>>();
   };
-  Harness h(stand_in());
+  tavro::app::harness::Harness h(stand_in());
   h.install_engine();
-  h.startup.sgf = h.write_file("game.sgf", app::testing::record_of_moves(20));
+  h.startup.sgf = h.write_file("game.sgf", app::harness::record_of_moves(20));
   const auto input = h.data_dir / "input.log";
   Scenario scenario(h.data_dir / "scenario.txt", "input_log " + input.string() + "\n");
   FirstFrame first(h);
@@ -90,7 +90,7 @@ TEST(EngineStart, TheStartsEngineProcessStartsOnceTheFirstFrameIsShown) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     h.frame();
   }
-  EXPECT_TRUE(std::holds_alternative<app::engine_status::Starting>(a.view().engine_status()));
+  EXPECT_TRUE(std::holds_alternative<app::core::engine_status::Starting>(a.view().engine_status()));
   EXPECT_FALSE(std::filesystem::exists(input)) << "no engine process before the first frame";
   ASSERT_FALSE(first.held->empty());
   first.shown();
@@ -113,11 +113,11 @@ TEST(EngineStart, TheStartsEngineProcessStartsOnceTheFirstFrameIsShown) {
 }
 
 TEST(EngineRestart, CrashMidSweepIsRecoveredAndTheSweepGoesOn) {
-  Harness h(stand_in());
+  tavro::app::harness::Harness h(stand_in());
   h.install_engine();
   h.startup.settings.engine.fast_visits = 2;
   h.startup.settings.engine.max_visits = 6;
-  h.startup.sgf = h.write_file("game.sgf", app::testing::record_of_moves(60));
+  h.startup.sgf = h.write_file("game.sgf", app::harness::record_of_moves(60));
   const auto deaths = h.data_dir / "starts";
   const auto input = h.data_dir / "input.log";
   // The first process dies after 40 answer lines; the second one lives.
@@ -129,7 +129,7 @@ TEST(EngineRestart, CrashMidSweepIsRecoveredAndTheSweepGoesOn) {
   ASSERT_TRUE(h.frames_until([&] { return status_is_ready(a); }, std::chrono::seconds(20)));
 
   a.perform(Action::Sweep);
-  ASSERT_EQ(a.view().mode(), app::AnalysisMode::Sweep);
+  ASSERT_EQ(a.view().mode(), app::core::AnalysisMode::Sweep);
   bool saw_restarting = false;
   std::size_t input_at_restart = 0;
   ASSERT_TRUE(h.frames_until(
@@ -138,7 +138,7 @@ TEST(EngineRestart, CrashMidSweepIsRecoveredAndTheSweepGoesOn) {
           saw_restarting = true;
           input_at_restart = lines_in(input);
         }
-        return saw_restarting && a.view().mode() == app::AnalysisMode::None;
+        return saw_restarting && a.view().mode() == app::core::AnalysisMode::None;
       },
       std::chrono::seconds(60)));
 
@@ -159,11 +159,11 @@ TEST(EngineRestart, CrashMidSweepIsRecoveredAndTheSweepGoesOn) {
 }
 
 TEST(EngineRestart, AnswersForARemovedNodeAreNotStored) {
-  Harness h(stand_in());
+  tavro::app::harness::Harness h(stand_in());
   h.install_engine();
   h.startup.settings.engine.fast_visits = 2;
   h.startup.settings.engine.max_visits = 4;
-  h.startup.sgf = h.write_file("game.sgf", app::testing::record_of_moves(20));
+  h.startup.sgf = h.write_file("game.sgf", app::harness::record_of_moves(20));
   // A slow stand-in, so that the answers for the new node arrive after it is gone.
   Scenario scenario(h.data_dir / "scenario.txt", "visits_per_second 20\n");
   auto& a = h.start();
@@ -193,19 +193,20 @@ TEST(EngineRestart, AProgramThatAnswersNoKataGoVersionIsNamedAndEnded) {
   } cases[] = {{"banana", false}, {"1.17.2", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.version);
-    Harness h(stand_in());
+    tavro::app::harness::Harness h(stand_in());
     Scenario s(h.data_dir.parent_path() / ("tavro-version-" + std::to_string(::getpid()) + ".txt"),
                std::string("version ") + c.version + "\n");
     h.install_engine();
     h.start();
     ASSERT_TRUE(h.frames_until([&] {
       const auto& st = h.app().view().engine_status();
-      return status_is_ready(h.app()) || (std::holds_alternative<app::engine_status::Failed>(st) &&
-                                          !h.app().view().has_engine());
+      return status_is_ready(h.app()) ||
+             (std::holds_alternative<app::core::engine_status::Failed>(st) &&
+              !h.app().view().has_engine());
     }));
     EXPECT_EQ(h.app().view().has_engine(), c.used);
     if (!c.used) {
-      const auto& f = std::get<app::engine_status::Failed>(h.app().view().engine_status());
+      const auto& f = std::get<app::core::engine_status::Failed>(h.app().view().engine_status());
       EXPECT_EQ(f.text, h.app().view().settings().engine.executable->string() +
                             " did not answer as KataGo does");
       EXPECT_TRUE(f.path_problem);
@@ -219,7 +220,7 @@ TEST(EngineRestart, AProgramThatAnswersNoKataGoVersionIsNamedAndEnded) {
 // A board larger than the engine reads: the engine's refusal names its limit, the program says so
 // once for the game, and the position is not asked again and again.
 TEST(EngineRestart, ABoardLargerThanTheEngineReadsIsSaidOnce) {
-  Harness h(stand_in());
+  tavro::app::harness::Harness h(stand_in());
   h.install_engine();
   h.startup.sgf = h.write_file("big.sgf", "(;GM[1]FF[4]SZ[21];B[aa];W[bb];B[cc])");
   h.start();
@@ -247,7 +248,7 @@ TEST(EngineRestart, AModelTheEngineCannotReadIsNamed) {
   } cases[] = {{"random bytes", false}, {"gzip of random bytes", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Harness h(stand_in());
+    tavro::app::harness::Harness h(stand_in());
     h.install_engine();
     const auto model = *h.startup.settings.engine.model;
     if (c.gzip) {
@@ -262,7 +263,7 @@ TEST(EngineRestart, AModelTheEngineCannotReadIsNamed) {
     Scenario s(h.data_dir / "scenario.txt", "death_counter " + starts.string() + "\n");
     h.start();
     ASSERT_TRUE(h.frames_until([&] { return !h.app().view().has_engine(); }));
-    const auto* f = std::get_if<app::engine_status::Failed>(&h.app().view().engine_status());
+    const auto* f = std::get_if<app::core::engine_status::Failed>(&h.app().view().engine_status());
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->text, model.string() + " could not be read as a model (could not parse the " +
                            "model's header)");
@@ -270,7 +271,8 @@ TEST(EngineRestart, AModelTheEngineCannotReadIsNamed) {
     EXPECT_FALSE(h.app().view().engine_takes_work());
     // Later reports of the engine put aside change nothing; it is not started again.
     h.frames_until([] { return false; }, std::chrono::milliseconds(800));
-    EXPECT_EQ(std::get<app::engine_status::Failed>(h.app().view().engine_status()).text, f->text);
+    EXPECT_EQ(std::get<app::core::engine_status::Failed>(h.app().view().engine_status()).text,
+              f->text);
     EXPECT_LE(number_in(starts), 2);  // its own restart may have begun before it was put aside
     EXPECT_EQ(h.app().view().notices().count("files-engine-failed"), 0U);
   }

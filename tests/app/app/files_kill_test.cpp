@@ -26,12 +26,12 @@ namespace {
 
 // A 300-move game with an analysis record on every node and a 1 MB comment, so one write takes a
 // while.
-files::SaveSnapshot analysed_game(std::uint32_t first_visits) {
-  auto text = app::testing::record_of_moves(300);
+app::files::SaveSnapshot analysed_game(std::uint32_t first_visits) {
+  auto text = app::harness::record_of_moves(300);
   // A long comment on the root: writing and flushing the file then takes a while too.
   text.insert(2, "C[" + std::string(1 << 20, 'w') + "]");
-  auto opened = files::read_record(text, std::string_view("g.sgf"));
-  if (!opened) throw std::runtime_error(files::to_string(opened.error()));
+  auto opened = app::files::read_record(text, std::string_view("g.sgf"));
+  if (!opened) throw std::runtime_error(app::files::to_string(opened.error()));
   auto& game = opened->game;
   review::AnalysisStore store;
   std::uint32_t visits = first_visits;
@@ -46,7 +46,7 @@ files::SaveSnapshot analysed_game(std::uint32_t first_visits) {
     a.completed = true;
     store.analyses[key] = a;
   }
-  return files::SaveSnapshot::take(game, &store, files::Document::fresh());
+  return app::files::SaveSnapshot::take(game, &store, app::files::Document::fresh());
 }
 
 }  // namespace
@@ -60,13 +60,13 @@ TEST(AppFilesKill, AKilledSaveLeavesTheOldOrTheNewWholeFile) {
   const auto one = analysed_game(100);
   const auto two = analysed_game(5000);
   auto maps = review::payload::IncludeMaps::Yes;
-  auto text_one = files::record_text(one, maps);
-  auto text_two = files::record_text(two, maps);
+  auto text_one = app::files::record_text(one, maps);
+  auto text_two = app::files::record_text(two, maps);
   ASSERT_TRUE(text_one && text_two);
   ASSERT_NE(*text_one, *text_two);
   ASSERT_GT(text_one->size(), 1U << 20);
   auto started = std::chrono::steady_clock::now();
-  ASSERT_TRUE(files::write_with_analysis(target, one, maps));
+  ASSERT_TRUE(app::files::write_with_analysis(target, one, maps));
   auto one_write = std::chrono::duration_cast<std::chrono::microseconds>(
       std::chrono::steady_clock::now() - started);
 
@@ -87,7 +87,7 @@ TEST(AppFilesKill, AKilledSaveLeavesTheOldOrTheNewWholeFile) {
     if (child == 0) {
       ::close(finished[0]);
       for (bool second = true;; second = !second) {
-        if (files::write_with_analysis(target, second ? two : one, maps)) {
+        if (tavro::app::files::write_with_analysis(target, second ? two : one, maps)) {
           char done = 1;
           (void)!::write(finished[1], &done, 1);
         }

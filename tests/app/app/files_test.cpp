@@ -18,14 +18,14 @@
 #include "test_util.h"
 
 using namespace tavro;
-using app::testing::Harness;
+using tavro::app::harness::Harness;
 namespace fs = std::filesystem;
 using tavro::testing::read_file;
 
 namespace {
 
-const app::Notice* last_notice(const app::Core& a, std::string_view id) {
-  const app::Notice* found = nullptr;
+const tavro::app::core::Notice* last_notice(const app::core::Core& a, std::string_view id) {
+  const tavro::app::core::Notice* found = nullptr;
   for (const auto& n : a.view().notices().items()) {
     if (n.text.message == id) found = &n;
   }
@@ -33,19 +33,20 @@ const app::Notice* last_notice(const app::Core& a, std::string_view id) {
 }
 
 // An undoable edit of the game: a new comment on the current node.
-void edit(app::Core& a) {
+void edit(app::core::Core& a) {
   static int n = 0;
   a.set_comment_draft("edit " + std::to_string(++n));
   a.commit_pending_edits();
 }
 
-bool wait_for_notice(Harness& h, std::string_view id, std::size_t count = 1) {
+bool wait_for_notice(tavro::app::harness::Harness& h, std::string_view id, std::size_t count = 1) {
   return h.frames_until([&] { return h.app().view().notices().count(id) >= count; });
 }
 
 // A notice posted after `mark` (an earlier `next_id`); an equal notice posted again replaces the
 // older one, so counting would not see it.
-bool wait_for_notice_after(Harness& h, std::string_view id, std::uint64_t mark) {
+bool wait_for_notice_after(tavro::app::harness::Harness& h, std::string_view id,
+                           std::uint64_t mark) {
   return h.frames_until([&] {
     for (const auto& n : h.app().view().notices().items())
       if (n.text.message == id && n.id >= mark) return true;
@@ -56,7 +57,7 @@ bool wait_for_notice_after(Harness& h, std::string_view id, std::uint64_t mark) 
 }  // namespace
 
 TEST(AppFiles, OpeningRunsInTheBackgroundAndOnlyTheNewestLoadApplies) {
-  Harness h;
+  tavro::app::harness::Harness h;
   auto& a = h.start();
   auto first = h.write_file("first.sgf", "(;SZ[9];B[aa])");
   auto second = h.write_file("second.sgf", "(;SZ[9];B[bb];W[cc])");
@@ -80,7 +81,7 @@ TEST(AppFiles, OpeningRunsInTheBackgroundAndOnlyTheNewestLoadApplies) {
 // A record read in the background wakes the window for a frame at once, not at the pace of the
 // background jobs' wake-ups: the user who opened it waits for it.
 TEST(AppFiles, ARecordReadInTheBackgroundAsksForAFrameAtOnce) {
-  Harness h;
+  tavro::app::harness::Harness h;
   auto prompt = std::make_shared<std::atomic<int>>(0);
   h.services.repaint_now = [prompt] { ++*prompt; };
   auto& a = h.start();
@@ -99,13 +100,13 @@ TEST(AppFiles, ARecordReadInTheBackgroundAsksForAFrameAtOnce) {
 // gone, the lit line found on the new game). A record that waits behind the question is laid out
 // when it is shown.
 TEST(AppFiles, ARecordOpenedInTheBackgroundBringsItsTreeLaidOut) {
-  Harness h;
+  tavro::app::harness::Harness h;
   h.startup.sgf = h.write_file("open.sgf", "(;SZ[9];B[aa](;W[bb];B[cc])(;W[dd]))");
   auto& a = h.start();
   const auto kept = a.view().game().first_child(a.view().game().root());
   ASSERT_TRUE(kept);
-  app::toggle_collapse(a, *kept);
-  const auto& before = app::tree_layout(a);
+  app::core::toggle_collapse(a, *kept);
+  const auto& before = app::core::tree_layout(a);
   ASSERT_FALSE(before.collapsed.empty());
   const auto built = before.builds;
   // The record named at start came laid out by its load job too.
@@ -117,11 +118,11 @@ TEST(AppFiles, ARecordOpenedInTheBackgroundBringsItsTreeLaidOut) {
                                  "(;W[ii](;B[jj])(;B[ab];W[ac])))");
   a.open_path(tree);
   ASSERT_TRUE(h.frames_until([&] { return a.view().document().path == tree; }));
-  const auto& s = app::tree_layout(a);
+  const auto& s = app::core::tree_layout(a);
   EXPECT_EQ(s.builds, built);
   EXPECT_EQ(s.adopted, adopted + 1);
   EXPECT_TRUE(s.collapsed.empty());
-  const auto fresh = tree_panel::tree_view(a.view().game(), {});
+  const auto fresh = app::tree_layout::tree_view(a.view().game(), {});
   ASSERT_TRUE(s.layout);
   EXPECT_EQ(s.layout->nodes, fresh.nodes);
   EXPECT_EQ(s.layout->edges, fresh.edges);
@@ -136,8 +137,8 @@ TEST(AppFiles, ARecordOpenedInTheBackgroundBringsItsTreeLaidOut) {
   EXPECT_EQ(s.highlight.size(), a.view().game().path_from_root(a.view().current_node()).size());
 
   // Folding a node of the new game lays it out again, as before.
-  app::toggle_collapse(a, *a.view().game().first_child(a.view().game().root()));
-  EXPECT_EQ(app::tree_layout(a).builds, built + 1);
+  app::core::toggle_collapse(a, *a.view().game().first_child(a.view().game().root()));
+  EXPECT_EQ(app::core::tree_layout(a).builds, built + 1);
 
   // Behind the question: the record shown after Replace is laid out then.
   edit(a);
@@ -146,10 +147,10 @@ TEST(AppFiles, ARecordOpenedInTheBackgroundBringsItsTreeLaidOut) {
   ASSERT_TRUE(h.frames_until([&] { return a.view().pending_open().has_value(); }));
   a.replace_pending();
   ASSERT_EQ(a.view().document().path, other);
-  const auto& replaced = app::tree_layout(a);
+  const auto& replaced = app::core::tree_layout(a);
   EXPECT_EQ(replaced.adopted, adopted + 1);
   EXPECT_EQ(replaced.builds, built + 2);
-  EXPECT_EQ(replaced.layout->nodes, tree_panel::tree_view(a.view().game(), {}).nodes);
+  EXPECT_EQ(replaced.layout->nodes, app::tree_layout::tree_view(a.view().game(), {}).nodes);
 }
 
 // A record read in the background brings the characters of its names and comments, the same as
@@ -157,19 +158,20 @@ TEST(AppFiles, ARecordOpenedInTheBackgroundBringsItsTreeLaidOut) {
 // record of nothing but ASCII brings none, and one that waits behind the question brings none:
 // the window looks through it when it is shown.
 TEST(AppFiles, ARecordOpenedInTheBackgroundBringsItsCharacters) {
-  Harness h;
+  tavro::app::harness::Harness h;
   auto& a = h.start();
   const std::string text =
       "(;SZ[9]PB[李昌鎬]PW[Cho];B[aa]C[좋은 수](;W[bb]N[変化]C[plain])(;W[cc]C[é 終]))";
   const auto wide = h.write_file("wide.sgf", text);
   a.open_path(wide);
   ASSERT_TRUE(h.frames_until([&] { return a.view().document().path == wide; }));
-  auto foreground = files::read_record(text, "wide.sgf");
+  auto foreground = app::files::read_record(text, "wide.sgf");
   ASSERT_TRUE(foreground);
   EXPECT_EQ(a.view().game().extract_subtree(a.view().game().root()),
             foreground->game.extract_subtree(foreground->game.root()));
   ASSERT_TRUE(a.view().document().record_characters);
-  EXPECT_EQ(*a.view().document().record_characters, files::record_characters(foreground->game));
+  EXPECT_EQ(*a.view().document().record_characters,
+            app::files::record_characters(foreground->game));
   EXPECT_EQ(*a.view().document().record_characters, "李昌鎬좋은수変化é終");
 
   const auto plain = h.write_file("plain.sgf", "(;SZ[9]PB[Ann];B[aa]C[just ASCII];W[bb]N[x])");
@@ -197,7 +199,7 @@ pid_t gone_pid() {
 // The temporaries a killed save of a record left beside it go when the record is opened, at start
 // or later; those of other files and of writers still running stay.
 TEST(AppFiles, OpeningARecordRemovesTheTemporariesAKilledSaveLeftBesideIt) {
-  Harness h;
+  tavro::app::harness::Harness h;
   const std::string gone = std::to_string(gone_pid()), alive = std::to_string(::getppid());
   // Deeper than the sweep of the data folder at start reaches.
   const auto folder = h.data_dir / "records" / "club";
@@ -229,7 +231,7 @@ TEST(AppFiles, LoadFailuresAreErrorNoticesAndLeaveTheGameAlone) {
     const char* name;
     std::string kind;
   };
-  Harness h;
+  tavro::app::harness::Harness h;
   auto& a = h.start();
   auto kept = h.write_file("kept.sgf", "(;SZ[9];B[aa])");
   a.open_path(kept);
@@ -249,7 +251,7 @@ TEST(AppFiles, LoadFailuresAreErrorNoticesAndLeaveTheGameAlone) {
     ASSERT_TRUE(wait_for_notice(h, "files-load-failed", ++n)) << c.name;
     const auto* notice = last_notice(a, "files-load-failed");
     ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->kind, app::NoticeKind::Error) << c.name;
+    EXPECT_EQ(notice->kind, tavro::app::core::NoticeKind::Error) << c.name;
     EXPECT_EQ(notice->arg("kind"), c.kind) << c.name;
     EXPECT_NE(notice->arg("path").find(c.name), std::string::npos) << c.name;
     EXPECT_EQ(a.view().document().path, kept) << c.name;
@@ -257,14 +259,15 @@ TEST(AppFiles, LoadFailuresAreErrorNoticesAndLeaveTheGameAlone) {
 }
 
 TEST(AppFiles, AnArrivalOverUnsavedEditsWaitsForTheReplaceQuestion) {
-  Harness h;
-  h.startup.sgf = h.write_file("open.sgf", app::testing::SMALL_TREE);
+  tavro::app::harness::Harness h;
+  h.startup.sgf = h.write_file("open.sgf", app::core::testing::SMALL_TREE);
   auto& a = h.start();
   auto one = h.write_file("one.sgf", "(;SZ[9];B[aa])");
   auto two = h.write_file("two.sgf", "(;SZ[9];B[bb])");
 
   // Only new analysis: the record replaces the game at once.
-  a.poll_analysis(app::PolledAnalysis{{a.view().current_node()}, {}, {}, {}, {}, false, false});
+  a.poll_analysis(
+      app::core::PolledAnalysis{{a.view().current_node()}, {}, {}, {}, {}, false, false});
   EXPECT_TRUE(a.view().document().unsaved_analysis());
   a.open_path(one);
   ASSERT_TRUE(h.frames_until([&] { return a.view().document().path == one; }));
@@ -282,7 +285,7 @@ TEST(AppFiles, AnArrivalOverUnsavedEditsWaitsForTheReplaceQuestion) {
   a.open_path(two);
   ASSERT_TRUE(h.frames_until([&] {
     const auto& p = a.view().pending_open();
-    return p && std::get<files::incoming::File>(p->incoming).path == two;
+    return p && std::get<app::files::incoming::File>(p->incoming).path == two;
   }));
   a.replace_pending();
   EXPECT_FALSE(a.view().pending_open());
@@ -292,7 +295,7 @@ TEST(AppFiles, AnArrivalOverUnsavedEditsWaitsForTheReplaceQuestion) {
 }
 
 TEST(AppFiles, ImportsAndCollectionsAreNamedAsImportedAndSaveAsksForAPath) {
-  Harness h;
+  tavro::app::harness::Harness h;
   auto& a = h.start();
   auto gib =
       h.write_file("games/x.gib",
@@ -318,8 +321,8 @@ TEST(AppFiles, ImportsAndCollectionsAreNamedAsImportedAndSaveAsksForAPath) {
   a.open_path(three);
   ASSERT_TRUE(h.frames_until([&] {
     return a.view().document().origin &&
-           std::holds_alternative<files::origin::Imported>(*a.view().document().origin) &&
-           std::get<files::origin::Imported>(*a.view().document().origin).path == three;
+           std::holds_alternative<app::files::origin::Imported>(*a.view().document().origin) &&
+           std::get<app::files::origin::Imported>(*a.view().document().origin).path == three;
   }));
   EXPECT_FALSE(a.view().document().path);
   EXPECT_EQ(a.view().notices().count("files-read-with-warnings"), 1U);  // "2 more games"
@@ -335,8 +338,8 @@ TEST(AppFiles, ImportsAndCollectionsAreNamedAsImportedAndSaveAsksForAPath) {
 }
 
 TEST(AppFiles, SaveWritesTheFileAndTellsWhatTheFileMisses) {
-  Harness h;
-  auto record = h.write_file("game.sgf", app::testing::SMALL_TREE);
+  tavro::app::harness::Harness h;
+  auto record = h.write_file("game.sgf", app::core::testing::SMALL_TREE);
   h.startup.sgf = record;
   auto& a = h.start();
 
@@ -363,7 +366,8 @@ TEST(AppFiles, SaveWritesTheFileAndTellsWhatTheFileMisses) {
   a.save();
   ASSERT_TRUE(wait_for_notice_after(h, "files-saved", mark));
   a.save();
-  a.poll_analysis(app::PolledAnalysis{{a.view().current_node()}, {}, {}, {}, {}, false, false});
+  a.poll_analysis(
+      app::core::PolledAnalysis{{a.view().current_node()}, {}, {}, {}, {}, false, false});
   ASSERT_TRUE(wait_for_notice(h, "files-saved-missed", 2));
   EXPECT_EQ(last_notice(a, "files-saved-missed")->arg("missed"), "analysis");
   EXPECT_FALSE(a.view().document().modified);
@@ -371,8 +375,8 @@ TEST(AppFiles, SaveWritesTheFileAndTellsWhatTheFileMisses) {
 }
 
 TEST(AppFiles, SaveAsMovesThePathAndALateResultForAnotherGameOnlyNotifies) {
-  Harness h;
-  auto record = h.write_file("a.sgf", app::testing::SMALL_TREE);
+  tavro::app::harness::Harness h;
+  auto record = h.write_file("a.sgf", app::core::testing::SMALL_TREE);
   h.startup.sgf = record;
   auto& a = h.start();
   h.startup.settings.ui.last_directory.reset();
@@ -394,7 +398,7 @@ TEST(AppFiles, SaveAsMovesThePathAndALateResultForAnotherGameOnlyNotifies) {
   auto other = h.write_file("other.sgf", "(;SZ[9];B[ee])");
   auto late = h.data_dir / "late.sgf";
   a.save_to(late);
-  a.apply_opened(*app::load_record_file(other), files::incoming::File{other});
+  a.apply_opened(*app::core::load_record_file(other), app::files::incoming::File{other});
   ASSERT_TRUE(wait_for_notice(h, "files-saved", 2));
   EXPECT_EQ(a.view().document().path, other);
   EXPECT_FALSE(a.view().document().modified);
@@ -404,8 +408,8 @@ TEST(AppFiles, SaveAsMovesThePathAndALateResultForAnotherGameOnlyNotifies) {
 }
 
 TEST(AppFiles, AFailedSaveKeepsFileAndDocumentAndOffersSaveAs) {
-  Harness h;
-  auto record = h.write_file("g.sgf", app::testing::SMALL_TREE);
+  tavro::app::harness::Harness h;
+  auto record = h.write_file("g.sgf", app::core::testing::SMALL_TREE);
   h.startup.sgf = record;
   auto& a = h.start();
   edit(a);
@@ -415,9 +419,9 @@ TEST(AppFiles, AFailedSaveKeepsFileAndDocumentAndOffersSaveAs) {
   ASSERT_TRUE(a.save_as());
   ASSERT_TRUE(wait_for_notice(h, "files-save-failed"));
   const auto* n = last_notice(a, "files-save-failed");
-  EXPECT_EQ(n->kind, app::NoticeKind::Error);
+  EXPECT_EQ(n->kind, tavro::app::core::NoticeKind::Error);
   EXPECT_EQ(n->arg("action"), "save_as");
-  EXPECT_EQ(read_file(record), app::testing::SMALL_TREE);
+  EXPECT_EQ(read_file(record), app::core::testing::SMALL_TREE);
   EXPECT_TRUE(a.view().document().modified);
   EXPECT_EQ(a.view().document().path, record);  // the failed Save As did not move the path
 
@@ -425,20 +429,20 @@ TEST(AppFiles, AFailedSaveKeepsFileAndDocumentAndOffersSaveAs) {
   auto folder = h.data_dir / "locked";
   fs::create_directories(folder);
   auto locked = folder / "l.sgf";
-  std::ofstream(locked) << app::testing::SMALL_TREE;
-  a.apply_opened(*app::load_record_file(locked), files::incoming::File{locked});
+  std::ofstream(locked) << app::core::testing::SMALL_TREE;
+  a.apply_opened(*app::core::load_record_file(locked), app::files::incoming::File{locked});
   edit(a);
   fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
   a.save();
   ASSERT_TRUE(wait_for_notice(h, "files-save-failed", 2));
   fs::permissions(folder, fs::perms::owner_all);
-  EXPECT_EQ(read_file(locked), app::testing::SMALL_TREE);
+  EXPECT_EQ(read_file(locked), app::core::testing::SMALL_TREE);
   EXPECT_TRUE(a.view().document().modified);
 }
 
 TEST(AppFiles, SaveFirstOpensTheWaitingRecordOnlyAfterACompleteSave) {
-  Harness h;
-  auto record = h.write_file("g.sgf", app::testing::SMALL_TREE);
+  tavro::app::harness::Harness h;
+  auto record = h.write_file("g.sgf", app::core::testing::SMALL_TREE);
   h.startup.sgf = record;
   auto& a = h.start();
   auto next = h.write_file("next.sgf", "(;SZ[9];B[aa])");
@@ -449,17 +453,17 @@ TEST(AppFiles, SaveFirstOpensTheWaitingRecordOnlyAfterACompleteSave) {
   ASSERT_TRUE(h.frames_until([&] { return a.view().document().path == next; }));
   EXPECT_FALSE(a.view().pending_open());
   EXPECT_EQ(a.view().notices().count("files-saved"), 1U);
-  EXPECT_NE(read_file(record), app::testing::SMALL_TREE);  // the edit reached the file
+  EXPECT_NE(read_file(record), app::core::testing::SMALL_TREE);  // the edit reached the file
 
   // Without a path, a cancelled Save As leaves the record waiting.
-  a.apply_opened(files::OpenedRecord{game::Game::create(9, 9, game::RuleSet{}, 6.5),
-                                     {},
-                                     {},
-                                     0,
-                                     sgf::RecordFormat::SGF,
-                                     {},
-                                     {}},
-                 files::incoming::New{});
+  a.apply_opened(app::files::OpenedRecord{game::Game::create(9, 9, game::RuleSet{}, 6.5),
+                                          {},
+                                          {},
+                                          0,
+                                          sgf::RecordFormat::SGF,
+                                          {},
+                                          {}},
+                 app::files::incoming::New{});
   edit(a);
   a.open_path(record);
   ASSERT_TRUE(h.frames_until([&] { return a.view().pending_open().has_value(); }));
@@ -468,7 +472,7 @@ TEST(AppFiles, SaveFirstOpensTheWaitingRecordOnlyAfterACompleteSave) {
 }
 
 TEST(AppFiles, SaveWithoutAnalysisLeavesTheDocumentAlone) {
-  Harness h;
+  tavro::app::harness::Harness h;
   auto record = h.write_file("g.sgf", "(;GM[1]SZ[9]PB[Ana]PW[Ben];B[aa]LZ[0.5 0.1 100];W[bb])");
   h.startup.sgf = record;
   auto& a = h.start();
@@ -487,23 +491,23 @@ TEST(AppFiles, SaveWithoutAnalysisLeavesTheDocumentAlone) {
 }
 
 TEST(AppFiles, TheCommandLineRecordGivesItsNoticesAtStart) {
-  Harness h;
+  tavro::app::harness::Harness h;
   h.startup.sgf = h.write_file("three.sgf", "(;SZ[9];B[aa])(;SZ[9];B[bb])(;SZ[9];B[cc])");
   h.startup.warnings = {settings::warning::NoDirectory{}};
   auto& a = h.start();
   EXPECT_EQ(a.view().game().node_count(), 2U);
   ASSERT_TRUE(a.view().document().origin);
-  EXPECT_TRUE(std::holds_alternative<files::origin::Imported>(*a.view().document().origin));
+  EXPECT_TRUE(std::holds_alternative<app::files::origin::Imported>(*a.view().document().origin));
   // The settings' warning in a notice of the settings, then the record's in one of its own.
   ASSERT_EQ(a.view().notices().count("files-settings-problems"), 1U);
   EXPECT_EQ(last_notice(a, "files-settings-problems")->arg("warnings"),
-            i18n::describe::settings_warning(settings::warning::NoDirectory{}));
+            describe::settings_warning(settings::warning::NoDirectory{}));
   ASSERT_EQ(a.view().notices().count("files-read-with-warnings"), 1U);
   auto text = last_notice(a, "files-read-with-warnings")->arg("warnings");
   EXPECT_NE(text.find('2'), std::string::npos) << text;
   EXPECT_EQ(text.find("settings"), std::string::npos) << text;
 
-  Harness missing;
+  tavro::app::harness::Harness missing;
   missing.startup.sgf = missing.data_dir / "gone.sgf";
   auto& b = missing.start();
   EXPECT_EQ(b.view().game().node_count(), 1U);

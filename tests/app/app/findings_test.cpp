@@ -10,14 +10,14 @@
 #include "test_util.h"
 
 using namespace tavro;
-using app::testing::Harness;
 using keymap::Action;
+using tavro::app::harness::Harness;
 
 namespace {
 // Black's B[cc] (line index 3) and White's W[ff] (index 6) each give away 10 points.
 struct Game {
   Harness h;
-  app::Core* a = nullptr;
+  app::core::Core* a = nullptr;
   std::vector<game::NodeKey> line;
   Game() {
     h.startup.sgf =
@@ -27,7 +27,7 @@ struct Game {
     const double lead[] = {0, 0, 0, -10, -10, -10, 0, 0, 0};
     for (std::size_t i = 0; i < line.size(); ++i) {
       a->session().store().entry_or_default(line[i]).root =
-          app::testing::root_info(500, 0.5, lead[i]);
+          app::core::testing::root_info(500, 0.5, lead[i]);
     }
   }
   review::FindingsFilter filter(std::uint8_t player, review::FindingsKindTag tag) const {
@@ -36,7 +36,7 @@ struct Game {
     f.kind.tag = tag;
     return f;
   }
-  const app::FindingsFilterState& state() const { return a->view().states().findings_filter; }
+  const app::core::FindingsFilterState& state() const { return a->view().states().findings_filter; }
 };
 }  // namespace
 
@@ -97,20 +97,20 @@ TEST(FindingsFilter, NextAndPreviousFindingWalkWhatTheFilterKeeps) {
 TEST(FindingsFilter, TheLineFindingsAreKeptUntilSomethingChanges) {
   Game g;
   g.a->select_node(g.line[2]);
-  const auto& first = app::current_findings(*g.a);
+  const auto& first = app::core::current_findings(*g.a);
   EXPECT_EQ(first.nodes.size(), 2U);
   EXPECT_TRUE(first.known);
   const auto builds = first.builds;
   const auto updates = first.updates;
   g.a->select_node(g.line[4]);  // along the same line: only the index moves
-  EXPECT_EQ(app::current_findings(*g.a).builds, builds);
-  EXPECT_EQ(app::current_findings(*g.a).updates, updates);
-  EXPECT_EQ(app::current_findings(*g.a).current, 4U);
+  EXPECT_EQ(app::core::current_findings(*g.a).builds, builds);
+  EXPECT_EQ(app::core::current_findings(*g.a).updates, updates);
+  EXPECT_EQ(app::core::current_findings(*g.a).current, 4U);
   // Another filter selects again among the moves' findings kept by place, reading none again.
   g.a->apply_findings_filter(g.filter(review::COLOUR_BLACK, review::FindingsKindTag::Mistakes));
-  EXPECT_EQ(app::current_findings(*g.a).builds, builds);
-  EXPECT_EQ(app::current_findings(*g.a).updates, updates + 1);
-  EXPECT_EQ(app::current_findings(*g.a).nodes.size(), 1U);
+  EXPECT_EQ(app::core::current_findings(*g.a).builds, builds);
+  EXPECT_EQ(app::core::current_findings(*g.a).updates, updates + 1);
+  EXPECT_EQ(app::core::current_findings(*g.a).nodes.size(), 1U);
   g.a->go_to_finding(1);
   EXPECT_EQ(g.a->view().current_node(), g.line[2]);
   g.a->go_to_finding(2);  // past the end: nothing

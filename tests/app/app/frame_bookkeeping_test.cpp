@@ -16,12 +16,12 @@
 #include "contribute/training.h"
 #include "i18n/localizer.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 namespace {
 
 using namespace std::chrono_literals;
+using harness::Harness;
 using keymap::Action;
-using testing::Harness;
 
 // ---- the window registry ----------------------------------------------------------------------
 
@@ -209,7 +209,7 @@ TEST(WindowPass, AWindowsCommandsRunInOrderBeforeTheNextWindowIsDrawn) {
 
 TEST(WindowPass, AWindowThatWantsTheKeyboardKeepsThatFramesKeysFromTheKeymap) {
   Harness h;
-  h.startup.sgf = h.write_file("k.sgf", testing::record_of_moves(6));
+  h.startup.sgf = h.write_file("k.sgf", harness::record_of_moves(6));
   auto& a = start_closed(h);
   ASSERT_TRUE(h.frames_until([&] { return a.view().document().path.has_value(); }));
   h.press(Action::GoStart);
@@ -279,7 +279,7 @@ struct Loaded {
   Harness h;
   Core* a = nullptr;
   explicit Loaded(std::size_t moves = 12) {
-    h.startup.sgf = h.write_file("g.sgf", testing::record_of_moves(moves));
+    h.startup.sgf = h.write_file("g.sgf", harness::record_of_moves(moves));
     a = &h.start();
     a->take_repaint_delay();
   }
@@ -454,7 +454,7 @@ TEST(PrepareScenes, SelectsTheMainLineNodeAtMostThirtySevenDeep) {
   };
   for (const auto& c : {Case{9, 9}, Case{99, 37}, Case{0, 0}}) {
     Harness h;
-    h.startup.sgf = h.write_file("g.sgf", testing::record_of_moves(c.moves));
+    h.startup.sgf = h.write_file("g.sgf", harness::record_of_moves(c.moves));
     auto& a = h.start();
     h.press(Action::GoEnd);
     a.post_notice(NoticeKind::Warning, notices::message("files-drop-others"));
@@ -468,4 +468,4 @@ TEST(PrepareScenes, SelectsTheMainLineNodeAtMostThirtySevenDeep) {
 }
 
 }  // namespace
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -19,12 +19,12 @@
 #include "app/harness/harness.h"
 
 using namespace tavro;
-using app::testing::Harness;
 using keymap::Action;
+using tavro::app::harness::Harness;
 
 namespace {
 
-namespace fi = app::frame_input;
+namespace fi = tavro::app::core::frame_input;
 
 // A key press as the windowing layer reports it off Apple platforms: Ctrl sets `command` too.
 fi::Key key(std::string_view chord) {
@@ -35,11 +35,11 @@ fi::Key key(std::string_view chord) {
   return fi::Key{.chord = *c};
 }
 
-app::HeldModifiers ctrl() { return {.ctrl = true, .command = true}; }
+app::core::HeldModifiers ctrl() { return {.ctrl = true, .command = true}; }
 
 // One frame's input, built step by step.
 struct Input {
-  app::FrameInput in;
+  app::core::FrameInput in;
   Input& press(std::string_view chord) {
     in.events.emplace_back(key(chord));
     return *this;
@@ -62,15 +62,15 @@ struct Input {
     in.events.emplace_back(fi::Text{std::move(text)});
     return *this;
   }
-  Input& held(app::HeldModifiers m) {
+  Input& held(app::core::HeldModifiers m) {
     in.modifiers = m;
     return *this;
   }
-  Input& guards(app::FrameGuards g) {
+  Input& guards(app::core::FrameGuards g) {
     in.guards = g;
     return *this;
   }
-  app::FrameInputResult send(app::Core& a) {
+  app::core::FrameInputResult send(app::core::Core& a) {
     in.frame = a.view().frame();
     return a.handle_frame_input(in);
   }
@@ -80,7 +80,7 @@ constexpr std::string_view GAME = "(;GM[1]SZ[9];B[aa];W[bb];B[cc];W[dd])";
 
 struct Keys {
   Harness h;
-  app::Core* a = nullptr;
+  app::core::Core* a = nullptr;
   explicit Keys(std::string_view record = GAME, bool engine = false) {
     if (engine) h.install_engine();
     h.startup.sgf = h.write_file("k.sgf", std::string(record));
@@ -102,16 +102,16 @@ struct Keys {
   bool wait_for(std::string_view id) {
     return h.frames_until([&] { return a->view().notices().count(id) >= 1; });
   }
-  const app::Notice* last(std::string_view id) const {
-    const app::Notice* found = nullptr;
+  const tavro::app::core::Notice* last(std::string_view id) const {
+    const tavro::app::core::Notice* found = nullptr;
     for (const auto& n : a->view().notices().items())
       if (n.text.message == id) found = &n;
     return found;
   }
-  const app::InputState& input() const { return a->view().states().input; }
+  const app::core::InputState& input() const { return a->view().states().input; }
 };
 
-std::string notice_ids(const app::Core& a) {
+std::string notice_ids(const app::core::Core& a) {
   std::string ids;
   for (const auto& n : a.view().notices().items()) ids += n.text.message + " ";
   return ids;
@@ -127,18 +127,19 @@ TEST(FrameEscape, DoesOneThingAtATimeNearestFirstAndOnlyThenItsBinding) {
   // Everything Escape can undo at once: a stone drag, an error notice, the Move tool, a maximized
   // area and a running mode (Escape is bound to stop_all).
   a.states_mut().board_input.pending_interactions = 1;
-  a.post_notice(app::NoticeKind::Error, notices::message("files-save-failed", {}));
+  a.post_notice(tavro::app::core::NoticeKind::Error, notices::message("files-save-failed", {}));
   k.h.press(Action::ToolMove);
-  ASSERT_EQ(a.view().active_tool(), app::Tool::Move);
+  ASSERT_EQ(a.view().active_tool(), app::core::Tool::Move);
   auto& tree = a.windows().main_tree();
   tree.toggle_maximize(tree.leaves().front());
   ASSERT_TRUE(tree.zoomed());
   k.h.press(Action::Deeper);
-  ASSERT_EQ(a.view().mode(), app::AnalysisMode::Deeper);
+  ASSERT_EQ(a.view().mode(), app::core::AnalysisMode::Deeper);
 
   auto errors = [&] {
     std::size_t n = 0;
-    for (const auto& item : a.view().notices().items()) n += item.kind == app::NoticeKind::Error;
+    for (const auto& item : a.view().notices().items())
+      n += item.kind == tavro::app::core::NoticeKind::Error;
     return n;
   };
   struct Step {
@@ -157,9 +158,9 @@ TEST(FrameEscape, DoesOneThingAtATimeNearestFirstAndOnlyThenItsBinding) {
     auto out = Input{}.press("Escape").send(a);
     EXPECT_EQ(a.view().states().board_input.pending_interactions != 0, s.drag) << s.what;
     EXPECT_EQ(errors() != 0, s.error) << s.what;
-    EXPECT_EQ(a.view().active_tool() == app::Tool::Move, s.move_tool) << s.what;
+    EXPECT_EQ(a.view().active_tool() == app::core::Tool::Move, s.move_tool) << s.what;
     EXPECT_EQ(a.windows().main_tree().zoomed().has_value(), s.maximized) << s.what;
-    EXPECT_EQ(a.view().mode() == app::AnalysisMode::Deeper, s.running) << s.what;
+    EXPECT_EQ(a.view().mode() == app::core::AnalysisMode::Deeper, s.running) << s.what;
     EXPECT_EQ(out.consumed, s.consumed ? std::vector<std::size_t>{0} : std::vector<std::size_t>{})
         << s.what;
   }
@@ -168,7 +169,7 @@ TEST(FrameEscape, DoesOneThingAtATimeNearestFirstAndOnlyThenItsBinding) {
 TEST(FrameEscape, NeverReachesTheKeymapPastWhatHoldsTheKeyboard) {
   struct Case {
     const char* name;
-    app::FrameGuards guards;
+    app::core::FrameGuards guards;
   };
   const Case cases[] = {
       {"an auxiliary window is open", {.aux_window_open = true}},
@@ -184,19 +185,19 @@ TEST(FrameEscape, NeverReachesTheKeymapPastWhatHoldsTheKeyboard) {
   for (const auto& c : cases) {
     Keys k(GAME, /*engine=*/true);
     k.h.press(Action::Deeper);
-    ASSERT_EQ(k.a->view().mode(), app::AnalysisMode::Deeper) << c.name;
+    ASSERT_EQ(k.a->view().mode(), app::core::AnalysisMode::Deeper) << c.name;
     Input{}.guards(c.guards).press("Escape").send(*k.a);
-    EXPECT_EQ(k.a->view().mode(), app::AnalysisMode::Deeper) << c.name;
+    EXPECT_EQ(k.a->view().mode(), app::core::AnalysisMode::Deeper) << c.name;
   }
 }
 
 TEST(FrameEscape, PutsThePlayToolBackFromAnyOther) {
-  for (auto tool : {app::Tool::Score, app::Tool::Label, app::Tool::Triangle}) {
+  for (auto tool : {app::core::Tool::Score, app::core::Tool::Label, app::core::Tool::Triangle}) {
     Keys k;
-    k.h.run(app::command::SelectTool{tool});
+    k.h.run(app::core::command::SelectTool{tool});
     auto out = Input{}.press("Escape").send(*k.a);
     EXPECT_FALSE(k.a->view().active_tool().has_value() &&
-                 *k.a->view().active_tool() != app::Tool::Play);
+                 *k.a->view().active_tool() != app::core::Tool::Play);
     EXPECT_EQ(out.consumed, std::vector<std::size_t>{0});
   }
 }
@@ -217,7 +218,7 @@ TEST(FrameEscape, RestoringAMaximizedAreaIsOneWindowsChangeOfThatWindowOnly) {
 TEST(FrameKeys, FocusAndKeyboardRulesDecideWhichKeysReachTheKeymap) {
   struct Case {
     const char* name;
-    app::FrameGuards guards;
+    app::core::FrameGuards guards;
     std::optional<std::uint64_t> popout;
     std::string_view chord;
     std::size_t depth;  // from move 2
@@ -282,7 +283,7 @@ TEST(FrameKeys, CtrlSSavesWithAFieldFocusedAndNotBehindAModal) {
 TEST(FrameKeys, AKeyTakenAsAShortcutIsNoLabelText) {
   struct Case {
     const char* name;
-    app::FrameGuards guards;
+    app::core::FrameGuards guards;
     std::string_view chord;  // pressed before the text
     std::string text;
     std::string label;
@@ -305,19 +306,19 @@ TEST(FrameKeys, AKeyTakenAsAShortcutIsNoLabelText) {
 TEST(FrameKeys, TheEngineGateEndsARunningModeButStartsNone) {
   Keys k(GAME, /*engine=*/true);
   k.h.press(Action::Deeper);
-  ASSERT_EQ(k.a->view().mode(), app::AnalysisMode::Deeper);
+  ASSERT_EQ(k.a->view().mode(), app::core::AnalysisMode::Deeper);
   k.h.engine->set_state(engine::state::Starting{});
   ASSERT_FALSE(k.a->view().engine_takes_work());
   auto out = Input{}.press("S").send(*k.a);  // equalize: taken, not started
   EXPECT_EQ(out.taken, std::vector<std::size_t>{0});
-  EXPECT_EQ(k.a->view().mode(), app::AnalysisMode::Deeper);
+  EXPECT_EQ(k.a->view().mode(), app::core::AnalysisMode::Deeper);
   Input{}.press("A").send(*k.a);  // deeper: on, so it can be turned off
-  EXPECT_EQ(k.a->view().mode(), app::AnalysisMode::None);
+  EXPECT_EQ(k.a->view().mode(), app::core::AnalysisMode::None);
   Input{}.press("Space").send(*k.a);  // deeper again: off now, so it cannot start
-  EXPECT_EQ(k.a->view().mode(), app::AnalysisMode::None);
+  EXPECT_EQ(k.a->view().mode(), app::core::AnalysisMode::None);
   k.h.engine->set_state(engine::state::Ready{});
   Input{}.press("A").send(*k.a);
-  EXPECT_EQ(k.a->view().mode(), app::AnalysisMode::Deeper);
+  EXPECT_EQ(k.a->view().mode(), app::core::AnalysisMode::Deeper);
 }
 
 TEST(FrameKeys, TenThousandKeysInOneFrameRunInOrder) {
@@ -338,7 +339,7 @@ TEST(FrameKeys, TenThousandKeysInOneFrameRunInOrder) {
 TEST(FrameUndo, AnUndoKeyReleasesTheEditorsAndDropsTheFieldsOwnUndo) {
   struct Case {
     const char* name;
-    app::FrameGuards guards;
+    app::core::FrameGuards guards;
     std::string_view chord;
     bool release, drop;
   };
@@ -404,7 +405,7 @@ TEST(FrameUndo, ANewChangeInEitherHistoryDiscardsWhatBothCouldRedo) {
 // ---- Region keys and the clipboard events -------------------------------------------------------
 
 TEST(FrameRegion, TheMoveToolsRegionTakesItsKeysAndTheClipboardEvents) {
-  using Op = app::RegionOp;
+  using Op = app::core::RegionOp;
   struct Case {
     const char* name;
     bool region, stones;
@@ -433,7 +434,7 @@ TEST(FrameRegion, TheMoveToolsRegionTakesItsKeysAndTheClipboardEvents) {
     Keys k;
     k.h.press(Action::ToolMove);
     {
-      app::BoardInputState& b = k.a->states_mut().board_input;
+      app::core::BoardInputState& b = k.a->states_mut().board_input;
       b.region_drawn = c.region;
       b.clipboard_has_stones = c.stones;
     }
@@ -474,7 +475,7 @@ TEST(FramePaste, APastedTextIsALinkARecordOrABranch) {
   struct Case {
     const char* name;
     std::string text;
-    app::HeldModifiers held;  // Ctrl: V is Paste Branch in katrain
+    app::core::HeldModifiers held;  // Ctrl: V is Paste Branch in katrain
     bool branch_requested;
     std::string notice;    // the notice it ends with; empty: none
     std::size_t children;  // of the current node (move 4) afterwards
@@ -521,7 +522,7 @@ TEST(FramePaste, APastedTextIsALinkARecordOrABranch) {
   Input{}.paste("ftp://example.org/game.sgf").send(*k.a);
   const auto* n = k.last("files-paste-link-unreadable");
   ASSERT_NE(n, nullptr);
-  EXPECT_EQ(n->kind, app::NoticeKind::Warning);
+  EXPECT_EQ(n->kind, tavro::app::core::NoticeKind::Warning);
   EXPECT_EQ(n->text.arg("link"), "ftp://example.org/game.sgf");
   EXPECT_EQ(n->text.arg("command"), keymap::label(Action::OpenFromUrl).name);
 }
@@ -540,7 +541,7 @@ TEST(FramePaste, PasteBranchAddsEachTreeAsOneUndoStepUnderTheCurrentNode) {
             parent);  // the first added is current
   EXPECT_EQ(k.a->view().game().node(k.a->view().current_node()).move->point, (game::Point{4, 4}));
   EXPECT_TRUE(k.a->view().document().modified);
-  EXPECT_EQ(k.input().paste.kind, app::PasteRequest::Kind::Idle);
+  EXPECT_EQ(k.input().paste.kind, app::core::PasteRequest::Kind::Idle);
   Input{}.press("Ctrl+Z").send(*k.a);
   EXPECT_EQ(k.a->view().game().node(parent).children.size(), 2U);
 }
@@ -551,7 +552,7 @@ TEST(FramePaste, PasteBranchFromAKeyStillOpensAWholeRecord) {
     k.go_to(4);
     // Ctrl+V as a key press (where the toolkit does not make it a paste): Paste Branch in katrain.
     Input{}.press("Ctrl+V").send(*k.a);
-    ASSERT_EQ(k.input().paste.kind, app::PasteRequest::Kind::ByKey);
+    ASSERT_EQ(k.input().paste.kind, app::core::PasteRequest::Kind::ByKey);
     ASSERT_EQ(k.h.clipboard->answer_paste(std::string(text)), 1);
     if (text.find("GM[1]") != std::string_view::npos) {
       ASSERT_TRUE(k.wait_for("files-pasted")) << notice_ids(*k.a);
@@ -572,7 +573,7 @@ TEST(FramePaste, ARequestOlderThanTenFramesReadsAsLinkOrRecord) {
       k.h.frame();
       Input{}.send(*k.a);
     }
-    EXPECT_EQ(k.input().paste.kind == app::PasteRequest::Kind::Idle, wait > 10) << wait;
+    EXPECT_EQ(k.input().paste.kind == app::core::PasteRequest::Kind::Idle, wait > 10) << wait;
     EXPECT_EQ(k.a->view().requests().paste_frame.has_value(), wait <= 10) << wait;
     Input{}.paste("(;B[ee])").send(*k.a);
     if (wait > 10) {
@@ -604,7 +605,7 @@ TEST(FramePaste, ABranchThatCannotBeReadSaysWhyAndChangesNothing) {
     k.h.clipboard->answer_paste(c.text);
     ASSERT_TRUE(k.wait_for("board-notice-branch-paste-failed")) << c.name;
     const auto* n = k.last("board-notice-branch-paste-failed");
-    EXPECT_EQ(n->kind, app::NoticeKind::Warning) << c.name;
+    EXPECT_EQ(n->kind, tavro::app::core::NoticeKind::Warning) << c.name;
     EXPECT_EQ(n->text.arg("kind"), c.kind) << c.name;
     EXPECT_EQ(n->text.arg("line"), c.line) << c.name;
     EXPECT_EQ(k.a->view().document().revision, revision) << c.name;
@@ -624,8 +625,8 @@ TEST(FramePaste, APastedRecordOverUnsavedEditsAsksFirst) {
 }
 
 TEST(FramePaste, NoPasteInAFieldOrBehindAModal) {
-  for (app::FrameGuards g :
-       {app::FrameGuards{.modal_open = true}, app::FrameGuards{.text_focus = true}}) {
+  for (app::core::FrameGuards g :
+       {app::core::FrameGuards{.modal_open = true}, app::core::FrameGuards{.text_focus = true}}) {
     Keys k;
     Input{}.guards(g).paste("(;GM[1]SZ[19];B[pd])").send(*k.a);
     for (int n = 0; n < 10; ++n) k.h.frame();
@@ -644,7 +645,7 @@ TEST(FramePaste, LargeBinaryOrInvalidTextNeverHoldsUpTheFrame) {
   struct Case {
     const char* name;
     const std::string* text;
-    app::HeldModifiers held;
+    app::core::HeldModifiers held;
     bool branch_requested;
   };
   const Case cases[] = {
@@ -704,7 +705,7 @@ TEST(FrameLabel, TypedTextBecomesThePendingLabelInTheLabelStyle) {
     settings::LabelSequence style;
     std::vector<std::string> typed;
     std::string label;
-    app::Tool tool = app::Tool::Label;
+    app::core::Tool tool = app::core::Tool::Label;
   };
   const Case cases[] = {
       {"ab in capitals", settings::LabelSequence::Upper, {"ab"}, "AB"},
@@ -715,12 +716,12 @@ TEST(FrameLabel, TypedTextBecomesThePendingLabelInTheLabelStyle) {
       {"a C1 control character", settings::LabelSequence::Upper, {"a\xc2\x85z"}, ""},
       {"blank", settings::LabelSequence::Upper, {"   "}, ""},
       {"other letters stay", settings::LabelSequence::Upper, {"é3"}, "é3"},
-      {"not the Label tool", settings::LabelSequence::Upper, {"ab"}, "", app::Tool::Triangle},
+      {"not the Label tool", settings::LabelSequence::Upper, {"ab"}, "", app::core::Tool::Triangle},
   };
   for (const auto& c : cases) {
     Keys k;
     k.a->change_settings([&](settings::Settings& s) { s.display.label_sequence = c.style; });
-    k.h.run(app::command::SelectTool{c.tool});
+    k.h.run(app::core::command::SelectTool{c.tool});
     Input i;
     for (const auto& t : c.typed) i.type(t);
     i.send(*k.a);
@@ -742,7 +743,7 @@ TEST(ParseBranches, EachTreeIsABranchAndAnEmptyRootGivesItsChildren) {
       {"(;GM[1]SZ[9];B[aa])", 1},
   };
   for (const auto& c : cases) {
-    auto r = app::parse_branches(c.text);
+    auto r = app::core::parse_branches(c.text);
     ASSERT_TRUE(r) << c.text;
     EXPECT_EQ(r->size(), c.branches) << c.text;
     for (const auto& b : *r) EXPECT_FALSE(b.has("SZ")) << c.text;

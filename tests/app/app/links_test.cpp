@@ -18,7 +18,7 @@
 #include "servers/client.h"
 
 using namespace tavro;
-using app::testing::Harness;
+using tavro::app::harness::Harness;
 
 namespace {
 
@@ -77,7 +77,7 @@ struct LinkHarness {
   }
 };
 
-bool wait_for_notice(Harness& h, std::string_view id) {
+bool wait_for_notice(tavro::app::harness::Harness& h, std::string_view id) {
   return h.frames_until([&] { return h.app().view().notices().count(id) >= 1; });
 }
 
@@ -86,15 +86,15 @@ bool starts_with(const std::string& name, const std::string& prefix) {
   return name.rfind(prefix, 0) == 0;
 }
 
-std::string notice_ids(const app::Core& a) {
+std::string notice_ids(const app::core::Core& a) {
   std::string ids;
   for (const auto& n : a.view().notices().items())
     ids += n.text.message + (n.text.words.empty() ? "" : "(" + n.text.words + ")") + " ";
   return ids;
 }
 
-const app::Notice* last_notice(const app::Core& a, std::string_view id) {
-  const app::Notice* found = nullptr;
+const tavro::app::core::Notice* last_notice(const app::core::Core& a, std::string_view id) {
+  const tavro::app::core::Notice* found = nullptr;
   for (const auto& n : a.view().notices().items()) {
     if (n.text.message == id) found = &n;
   }
@@ -117,7 +117,7 @@ TEST(AppLinks, ARecordAtTheLinkOpensAsAGameFromThatSite) {
   EXPECT_FALSE(a.view().open_from_url().error);
   EXPECT_FALSE(
       a.view().window_flags().open_from_url);  // the window closes once the game is applied
-  EXPECT_TRUE(starts_with(files::document_name(a.view().document()), "Pernavo: Alice vs Bob"));
+  EXPECT_TRUE(starts_with(app::files::document_name(a.view().document()), "Pernavo: Alice vs Bob"));
   EXPECT_EQ(a.view().game().main_line().size(), 3U);  // the root and two moves
   EXPECT_EQ(l.transport->urls(), std::vector<std::string>{std::string(RECORD_URL)});
 }
@@ -128,7 +128,7 @@ TEST(AppLinks, ARecordWithoutPlayerNamesOpensUnderTheColourWords) {
   auto& a = l.h.start();
   a.open_link(std::string(LINK));
   ASSERT_TRUE(wait_for_notice(l.h, "files-opened"));
-  EXPECT_TRUE(starts_with(files::document_name(a.view().document()),
+  EXPECT_TRUE(starts_with(app::files::document_name(a.view().document()),
                           "Pernavo: " + i18n::tr("files-url-unnamed-black") + " vs " +
                               i18n::tr("files-url-unnamed-white")));
 }
@@ -172,7 +172,7 @@ TEST(AppLinks, TextThatIsNoLinkIsRefusedWithTheTextAsTyped) {
   EXPECT_FALSE(a.view().open_from_url().downloading);
   ASSERT_TRUE(a.view().open_from_url().error.has_value());
   EXPECT_EQ(*a.view().open_from_url().error,
-            files::links::not_a_link_text("ftp://example.org/x y"));
+            app::files::links::not_a_link_text("ftp://example.org/x y"));
   EXPECT_TRUE(l.transport->urls().empty());
 }
 
@@ -192,7 +192,7 @@ TEST(AppLinks, ASubmitWhileADownloadRunsOrAGameWaitsIsIgnored) {
   EXPECT_FALSE(a.view().open_from_url().downloading);
   EXPECT_EQ(l.transport->urls(), std::vector<std::string>{std::string(RECORD_URL)});
   a.replace_pending();
-  EXPECT_TRUE(starts_with(files::document_name(a.view().document()), "Pernavo: A vs B"));
+  EXPECT_TRUE(starts_with(app::files::document_name(a.view().document()), "Pernavo: A vs B"));
 }
 
 TEST(AppLinks, ALinkFromTheCommandLineIsDownloadedOnTheFirstFrame) {
@@ -202,7 +202,7 @@ TEST(AppLinks, ALinkFromTheCommandLineIsDownloadedOnTheFirstFrame) {
   auto& a = l.h.start();
   ASSERT_TRUE(wait_for_notice(l.h, "files-opened"));
   EXPECT_FALSE(a.view().requests().link);
-  EXPECT_TRUE(starts_with(files::document_name(a.view().document()), "Pernavo: A vs B"));
+  EXPECT_TRUE(starts_with(app::files::document_name(a.view().document()), "Pernavo: A vs B"));
 }
 
 // ---- Paste -------------------------------------------------------------------------------------
@@ -222,7 +222,7 @@ TEST(AppPaste, PastedRecordsOpenWithThePasteNotices) {
        "files-paste-imported", "GIB"},
   };
   for (const auto& c : cases) {
-    Harness h;
+    tavro::app::harness::Harness h;
     auto& a = h.start();
     a.paste_text(c.text);
     ASSERT_TRUE(wait_for_notice(h, c.notice)) << c.name << ": " << notice_ids(a);
@@ -233,8 +233,8 @@ TEST(AppPaste, PastedRecordsOpenWithThePasteNotices) {
                 (std::vector<std::pair<std::string, std::string>>{{"format", c.format}}))
           << c.name;
     }
-    EXPECT_TRUE(std::holds_alternative<files::source::Pasted>(
-                    files::DocumentSource::of_document(a.view().document()).value) ||
+    EXPECT_TRUE(std::holds_alternative<app::files::source::Pasted>(
+                    app::files::DocumentSource::of_document(a.view().document()).value) ||
                 !c.format.empty())
         << c.name;
     EXPECT_GE(a.view().game().main_line().size(), 2U) << c.name;
@@ -243,7 +243,7 @@ TEST(AppPaste, PastedRecordsOpenWithThePasteNotices) {
 }
 
 TEST(AppPaste, ASalvagedPasteAsksEvenOverAnUneditedGame) {
-  Harness h;
+  tavro::app::harness::Harness h;
   auto& a = h.start();
   a.paste_text("(;GM[1]SZ[9];B[aa])(;GM[1]SZ[9];B[bb])");  // the second game is a warning
   ASSERT_TRUE(h.frames_until([&] { return a.view().pending_open().has_value(); })) << notice_ids(a);
@@ -254,13 +254,13 @@ TEST(AppPaste, ASalvagedPasteAsksEvenOverAnUneditedGame) {
 }
 
 TEST(AppPaste, TextThatIsNoRecordIsAWarningAndChangesNothing) {
-  Harness h;
+  tavro::app::harness::Harness h;
   h.startup.sgf = h.write_file("open.sgf", "(;SZ[9];B[aa])");
   auto& a = h.start();
   auto before = a.view().document().path;
   a.paste_text("just some words");
   ASSERT_TRUE(wait_for_notice(h, "files-paste-failed"));
-  EXPECT_EQ(last_notice(a, "files-paste-failed")->kind, app::NoticeKind::Warning);
+  EXPECT_EQ(last_notice(a, "files-paste-failed")->kind, tavro::app::core::NoticeKind::Warning);
   EXPECT_EQ(a.view().document().path, before);
   EXPECT_FALSE(a.view().pending_open());
 }
@@ -292,7 +292,7 @@ TEST(AppPasteCommand, PasteSgfAsksTheClipboardAndItsAnswerOpensAsAPastedGame) {
       {"an empty clipboard", "", "files-paste-failed", 1},
   };
   for (const auto& c : cases) {
-    Harness h;
+    tavro::app::harness::Harness h;
     auto& a = h.start();
     h.press(keymap::Action::PasteSgf);
     EXPECT_EQ(h.clipboard->paste_requests(), 1) << c.name;
@@ -309,19 +309,19 @@ TEST(AppPasteCommand, PasteSgfAsksTheClipboardAndItsAnswerOpensAsAPastedGame) {
 }
 
 TEST(AppPasteCommand, APastedGameNamesItsPlayersAndComesFromTheClipboard) {
-  Harness h;
+  tavro::app::harness::Harness h;
   auto& a = h.start();
   h.press(keymap::Action::PasteSgf);
   h.clipboard->answer_paste("(;GM[1]FF[4]SZ[19]PB[Ann]PW[Ben];B[pd];W[dp])");
   ASSERT_TRUE(wait_for_notice(h, "files-pasted"));
-  EXPECT_TRUE(std::holds_alternative<files::source::Pasted>(
-      files::DocumentSource::of_document(a.view().document()).value));
+  EXPECT_TRUE(std::holds_alternative<app::files::source::Pasted>(
+      app::files::DocumentSource::of_document(a.view().document()).value));
   EXPECT_FALSE(a.view().document().path);
   EXPECT_EQ(a.view().game().info().black, "Ann");
 }
 
 TEST(AppPasteCommand, PasteSgfOverUnsavedEditsWaitsForTheReplaceQuestion) {
-  Harness h;
+  tavro::app::harness::Harness h;
   h.startup.sgf = h.write_file("open.sgf", "(;GM[1]SZ[9];B[aa])");
   auto& a = h.start();
   ASSERT_TRUE(h.frames_until([&] { return a.view().document().path.has_value(); }));
@@ -348,11 +348,11 @@ TEST(AppPasteCommand, ALinkFromPasteSgfGoesToTheLinkLoader) {
   l.h.clipboard->answer_paste(std::string(LINK) + "\n");
   ASSERT_TRUE(wait_for_notice(l.h, "files-opened")) << notice_ids(a);
   EXPECT_EQ(a.view().open_from_url().link, LINK);
-  EXPECT_TRUE(starts_with(files::document_name(a.view().document()), "Pernavo: A vs B"));
+  EXPECT_TRUE(starts_with(app::files::document_name(a.view().document()), "Pernavo: A vs B"));
 }
 
 TEST(AppPasteCommand, PasteBranchTextNeverReplacesTheGame) {
-  Harness h;
+  tavro::app::harness::Harness h;
   h.startup.sgf = h.write_file("open.sgf", "(;GM[1]SZ[9];B[aa])");
   auto& a = h.start();
   ASSERT_TRUE(h.frames_until([&] { return a.view().document().path.has_value(); }));
@@ -371,7 +371,7 @@ TEST(AppPasteCommand, PasteBranchTextNeverReplacesTheGame) {
 }
 
 TEST(AppPasteCommand, WithoutAClipboardPasteSgfDoesNothing) {
-  Harness h;
+  tavro::app::harness::Harness h;
   h.services.clipboard = nullptr;
   auto& a = h.start();
   h.press(keymap::Action::PasteSgf);  // no crash, nothing read
@@ -386,15 +386,15 @@ TEST(AppPasteCommand, WithoutAClipboardPasteSgfDoesNothing) {
 namespace {
 
 // Keeps each request; the test answers it later, from another thread as a desktop portal would.
-class LaterSaveDialog final : public dialogs::FileDialogs {
+class LaterSaveDialog final : public base::dialogs::FileDialogs {
  public:
-  void save_file(dialogs::DialogRequest request, dialogs::Answer answer) override {
+  void save_file(base::dialogs::DialogRequest request, base::dialogs::Answer answer) override {
     std::lock_guard lock(mutex_);
     requests.push_back(std::move(request));
     answers_.push_back(std::move(answer));
   }
-  void open_file(dialogs::DialogRequest, dialogs::Answer) override { ADD_FAILURE(); }
-  void pick_folder(dialogs::DialogRequest, dialogs::Answer) override { ADD_FAILURE(); }
+  void open_file(base::dialogs::DialogRequest, base::dialogs::Answer) override { ADD_FAILURE(); }
+  void pick_folder(base::dialogs::DialogRequest, base::dialogs::Answer) override { ADD_FAILURE(); }
   void answer(std::optional<std::filesystem::path> path) {
     std::function<void(std::optional<std::filesystem::path>)> next;
     {
@@ -404,7 +404,7 @@ class LaterSaveDialog final : public dialogs::FileDialogs {
     }
     std::thread([next, path] { next(path); }).join();
   }
-  std::vector<dialogs::DialogRequest> requests;
+  std::vector<base::dialogs::DialogRequest> requests;
 
  private:
   std::mutex mutex_;

@@ -14,13 +14,13 @@
 #include "test_util.h"
 
 using namespace tavro;
-using app::testing::Harness;
 using keymap::Action;
+using tavro::app::harness::Harness;
 
 namespace {
 struct Session {
   Harness h;
-  app::Core* a = nullptr;
+  app::core::Core* a = nullptr;
   explicit Session(const char* record = "(;SZ[9];B[aa];W[bb])", std::uint32_t fast = 50,
                    std::uint32_t max = 1000) {
     h.install_engine();
@@ -32,7 +32,7 @@ struct Session {
   std::vector<game::NodeKey> line() const { return a->session().line(); }
   void set_visits(game::NodeKey n, std::uint32_t v) {
     auto& e = a->session().store().entry_or_default(n);
-    e.root = app::testing::root_info(v, 0.5, 0);
+    e.root = app::core::testing::root_info(v, 0.5, 0);
   }
   // The maxVisits of the query lines sent after `from`.
   std::vector<std::uint32_t> visits_sent(std::size_t from) const {
@@ -80,29 +80,30 @@ TEST(DeepenNode, SendsOnlyWhatRaisesTheSearch) {
   auto n = s.a->view().current_node();
   s.a->session().scheduler().reset();
   s.set_visits(n, 800);
-  EXPECT_EQ(*s.a->session().deepen_node(n, 500), app::Sent::Nothing);
+  EXPECT_EQ(*s.a->session().deepen_node(n, 500), app::core::Sent::Nothing);
   s.set_visits(n, 0);
-  EXPECT_EQ(*s.a->session().deepen_node(n, 600), app::Sent::Query);
+  EXPECT_EQ(*s.a->session().deepen_node(n, 600), app::core::Sent::Query);
   auto lines = s.h.engine->lines().size();
-  EXPECT_EQ(*s.a->session().deepen_node(n, 1000), app::Sent::Query);  // replaces the 600 one
+  EXPECT_EQ(*s.a->session().deepen_node(n, 1000), app::core::Sent::Query);  // replaces the 600 one
   auto all = s.h.engine->lines();
   ASSERT_EQ(all.size(), lines + 2);
   EXPECT_NE(all[lines].find("\"action\":\"terminate\""), std::string::npos);
-  EXPECT_EQ(*s.a->session().deepen_node(n, 1000), app::Sent::Nothing);  // the same search runs
+  EXPECT_EQ(*s.a->session().deepen_node(n, 1000),
+            app::core::Sent::Nothing);  // the same search runs
 }
 
 TEST(Modes, DeeperTwiceStopsWithoutANoticeAndEqualizeSwitches) {
   Session s;
   s.a->perform(Action::Deeper);
-  EXPECT_EQ(s.a->view().mode(), app::AnalysisMode::Deeper);
+  EXPECT_EQ(s.a->view().mode(), app::core::AnalysisMode::Deeper);
   s.a->perform(Action::Deeper);
-  EXPECT_EQ(s.a->view().mode(), app::AnalysisMode::None);
+  EXPECT_EQ(s.a->view().mode(), app::core::AnalysisMode::None);
   EXPECT_EQ(s.a->view().notices().count("files-mode-stopped"), 0U);
   s.a->perform(Action::Deeper);
   s.a->perform(Action::Equalize);
-  EXPECT_EQ(s.a->view().mode(), app::AnalysisMode::Equalize);
+  EXPECT_EQ(s.a->view().mode(), app::core::AnalysisMode::Equalize);
   s.a->perform(Action::StopAll);
-  EXPECT_EQ(s.a->view().mode(), app::AnalysisMode::None);
+  EXPECT_EQ(s.a->view().mode(), app::core::AnalysisMode::None);
   EXPECT_EQ(s.a->view().notices().count("files-mode-stopped"), 0U);
 }
 
@@ -118,9 +119,9 @@ TEST(Modes, WholeGameOnAFullySearchedLineRaisesTheLimit) {
   s.a->perform(Action::Sweep);
   ASSERT_EQ(s.a->view().notices().count("files-visit-limit-raised"), 1U);
   EXPECT_EQ(s.a->view().notices().items().back().arg("visits"), "2000");
-  EXPECT_EQ(s.a->view().mode(), app::AnalysisMode::Sweep);
+  EXPECT_EQ(s.a->view().mode(), app::core::AnalysisMode::Sweep);
   EXPECT_EQ(s.a->session().scheduler().budgets().max_visits, 2000U);
-  for (int i = 0; i < 5 && s.a->view().mode() == app::AnalysisMode::Sweep; ++i) {
+  for (int i = 0; i < 5 && s.a->view().mode() == app::core::AnalysisMode::Sweep; ++i) {
     s.h.answer_all(2000);
     s.h.frame();
   }
@@ -131,7 +132,7 @@ TEST(Modes, WholeGameOnAFullySearchedLineRaisesTheLimit) {
 TEST(Modes, SweepRunsToTheEndAndSaysDone) {
   Session s("(;SZ[9];B[aa];W[bb])", 5, 10);
   s.a->perform(Action::Sweep);
-  for (int i = 0; i < 20 && s.a->view().mode() == app::AnalysisMode::Sweep; ++i) {
+  for (int i = 0; i < 20 && s.a->view().mode() == app::core::AnalysisMode::Sweep; ++i) {
     // Each query is answered with its own visit limit.
     static const std::regex ID("\"id\":\"(q[0-9]+)\".*\"maxVisits\":([0-9]+)");
     auto ids = s.h.in_flight_ids();
@@ -143,7 +144,7 @@ TEST(Modes, SweepRunsToTheEndAndSaysDone) {
     }
     s.h.frame();
   }
-  EXPECT_EQ(s.a->view().mode(), app::AnalysisMode::None);
+  EXPECT_EQ(s.a->view().mode(), app::core::AnalysisMode::None);
   ASSERT_EQ(s.a->view().notices().count("files-mode-stopped"), 1U);
   EXPECT_EQ(s.a->view().notices().items().back().arg("reason"), "done");
   for (auto n : s.line()) EXPECT_GE(s.a->session().visits_of(n), 10U);
@@ -152,14 +153,14 @@ TEST(Modes, SweepRunsToTheEndAndSaysDone) {
 // The answer that leaves the engine nothing to search asks for a frame at once (not at the
 // background wake-ups' pace): that frame sends the whole-game pass's next round.
 TEST(Modes, TheAnswerThatLeavesTheEngineIdleAsksForAFrameAtOnce) {
-  Harness h;
+  tavro::app::harness::Harness h;
   h.install_engine();
   h.startup.settings.engine.fast_visits = 5;
   h.startup.settings.engine.max_visits = 10;
   h.startup.sgf = h.write_file("s.sgf", "(;SZ[9];B[aa];W[bb];B[cc])");
   auto prompt = std::make_shared<int>(0);
   h.services.repaint_now = [prompt] { ++*prompt; };
-  app::Core& a = h.start();
+  app::core::Core& a = h.start();
   h.answer_all(5);
   h.frame();
   a.perform(Action::Sweep);
@@ -230,9 +231,9 @@ TEST(Modes, WholeGameSendsThePositionOnTheBoardOnce) {
   s.h.frame();
   const auto from = s.h.engine->lines().size();
   s.a->perform(Action::Sweep);
-  ASSERT_EQ(s.a->view().mode(), app::AnalysisMode::Sweep);
+  ASSERT_EQ(s.a->view().mode(), app::core::AnalysisMode::Sweep);
   static const std::regex ID("\"id\":\"(q[0-9]+)\".*\"maxVisits\":([0-9]+)");
-  for (int i = 0; i < 20 && s.a->view().mode() == app::AnalysisMode::Sweep; ++i) {
+  for (int i = 0; i < 20 && s.a->view().mode() == app::core::AnalysisMode::Sweep; ++i) {
     auto ids = s.h.in_flight_ids();
     for (const auto& line : s.h.engine->lines()) {
       std::smatch m;
@@ -242,7 +243,7 @@ TEST(Modes, WholeGameSendsThePositionOnTheBoardOnce) {
     }
     s.h.frame();
   }
-  EXPECT_EQ(s.a->view().mode(), app::AnalysisMode::None);
+  EXPECT_EQ(s.a->view().mode(), app::core::AnalysisMode::None);
   for (auto n : s.line()) EXPECT_GE(s.a->session().visits_of(n), 100U);
   const auto pass = traffic_since(s.h, from);
   for (const auto& q : pass.queries) EXPECT_NE(q.turn, 3U) << q.id;
@@ -255,7 +256,7 @@ TEST(Modes, WholeGameSendsThePositionOnTheBoardOnce) {
 }
 
 // Answers every query in flight with its own visit limit.
-void answer_at_own_limits(Harness& h) {
+void answer_at_own_limits(tavro::app::harness::Harness& h) {
   std::unordered_map<std::string, std::uint32_t> limits;
   for (const auto& q : traffic_since(h, 0).queries) limits[q.id] = q.visits;
   for (const auto& id : h.in_flight_ids()) h.answer(id, limits[id]);
@@ -276,13 +277,13 @@ void settle_opening(Session& s, std::uint32_t visits) {
 // A round of the pass over a long line is sent a few queries a step, in line order, as one round
 // would be, while its first are searched; the next round waits for every answer of the last.
 TEST(Modes, AWholeGameRoundIsSentAFewQueriesAStepInLineOrder) {
-  constexpr std::size_t PER_STEP = app::AnalysisSession::SWEEP_QUERIES_PER_STEP;
+  constexpr std::size_t PER_STEP = app::core::AnalysisSession::SWEEP_QUERIES_PER_STEP;
   const std::size_t moves = 2 * PER_STEP + 22;
   Session s(spaced_record(moves).c_str(), 25, 100);
   settle_opening(s, 25);
   const auto from = s.h.engine->lines().size();
   s.a->perform(Action::Sweep);
-  ASSERT_EQ(s.a->view().mode(), app::AnalysisMode::Sweep);
+  ASSERT_EQ(s.a->view().mode(), app::core::AnalysisMode::Sweep);
   std::vector<std::size_t> sent{traffic_since(s.h, from).queries.size()};
   for (int i = 0; i < 4; ++i) {
     s.h.frame();
@@ -311,7 +312,7 @@ TEST(Modes, AWholeGameRoundIsSentAFewQueriesAStepInLineOrder) {
 // leaves nothing of the round and its answers are in, the next round is sent at once rather than
 // the pass ending.
 TEST(Modes, AWholeGameRoundLeavesOutWhatWasSearchedMeanwhile) {
-  constexpr std::size_t PER_STEP = app::AnalysisSession::SWEEP_QUERIES_PER_STEP;
+  constexpr std::size_t PER_STEP = app::core::AnalysisSession::SWEEP_QUERIES_PER_STEP;
   const std::size_t moves = 2 * PER_STEP;
   struct Case {
     std::size_t searched;  // of the round's part not sent yet, from its first on
@@ -328,7 +329,7 @@ TEST(Modes, AWholeGameRoundLeavesOutWhatWasSearchedMeanwhile) {
     if (c.searched == moves - PER_STEP) answer_at_own_limits(s.h);
     s.h.frame();
     s.h.frame();
-    ASSERT_EQ(s.a->view().mode(), app::AnalysisMode::Sweep);
+    ASSERT_EQ(s.a->view().mode(), app::core::AnalysisMode::Sweep);
     const auto sent = traffic_since(s.h, from).queries;
     std::size_t round = 0;
     for (const auto& q : sent) {
@@ -350,7 +351,7 @@ TEST(Modes, AWholeGameRoundLeavesOutWhatWasSearchedMeanwhile) {
 // left to send; what it sent is still answered before a round of the new line starts, so no
 // position is asked twice at once.
 TEST(Modes, AGameChangedUnderARoundDropsItsRest) {
-  constexpr std::size_t PER_STEP = app::AnalysisSession::SWEEP_QUERIES_PER_STEP;
+  constexpr std::size_t PER_STEP = app::core::AnalysisSession::SWEEP_QUERIES_PER_STEP;
   const std::string main_line = spaced_record(2 * PER_STEP);
   // The same moves with a variation of two moves from the root beside them.
   const std::string branched =
@@ -381,10 +382,10 @@ TEST(Modes, AGameChangedUnderARoundDropsItsRest) {
     if (c.variation) {
       const auto& g = s.a->view().game();
       const auto side = g.node(g.root()).children.at(1);
-      s.a->apply(app::command::SelectNode{g.node(side).children.at(0)});
+      s.a->apply(app::core::command::SelectNode{g.node(side).children.at(0)});
     } else {
       const auto changes = s.a->session().game().change_count();
-      s.a->apply(app::command::PlayAt{game::Point{18, 18}});
+      s.a->apply(app::core::command::PlayAt{game::Point{18, 18}});
       ASSERT_NE(s.a->session().game().change_count(), changes);
     }
     for (int i = 0; i < 3; ++i) s.h.frame();
@@ -418,7 +419,7 @@ TEST(Modes, WholeGameEndsTheSearchesItDoesNotMake) {
   const auto t = traffic_since(s.h, from);
   EXPECT_EQ(std::count(t.terminated.begin(), t.terminated.end(), *mode), 1);
   EXPECT_FALSE(s.a->session().scheduler().mode_id());
-  EXPECT_EQ(s.a->view().mode(), app::AnalysisMode::Sweep);
+  EXPECT_EQ(s.a->view().mode(), app::core::AnalysisMode::Sweep);
 }
 
 TEST(Modes, QueryErrorsStopTheSweepOnceButNotDeeper) {
@@ -428,16 +429,16 @@ TEST(Modes, QueryErrorsStopTheSweepOnceButNotDeeper) {
   ASSERT_FALSE(ids.empty());
   s.h.fail(ids.back(), "boom");
   s.h.frame();
-  EXPECT_EQ(s.a->view().mode(), app::AnalysisMode::Deeper);
+  EXPECT_EQ(s.a->view().mode(), app::core::AnalysisMode::Deeper);
 
   s.a->perform(Action::Sweep);
-  ASSERT_EQ(s.a->view().mode(), app::AnalysisMode::Sweep);
+  ASSERT_EQ(s.a->view().mode(), app::core::AnalysisMode::Sweep);
   ids = s.h.in_flight_ids();
   ASSERT_GE(ids.size(), 2U);
   s.h.fail(ids[ids.size() - 1], "boom");
   s.h.fail(ids[ids.size() - 2], "boom again");
   s.h.frame();
-  EXPECT_EQ(s.a->view().mode(), app::AnalysisMode::None);
+  EXPECT_EQ(s.a->view().mode(), app::core::AnalysisMode::None);
   EXPECT_EQ(s.a->view().notices().count("files-mode-stopped"), 1U);
   EXPECT_EQ(s.a->view().notices().items().back().arg("reason"), "unanswered");
   EXPECT_TRUE(s.h.logs->contains("analysis query failed: boom"));
@@ -457,12 +458,12 @@ TEST(Modes, FindAlternativesEndsWhenAPassFindsNothingNew) {
     }
   };
   s.a->perform(Action::Alternatives);
-  ASSERT_EQ(s.a->view().mode(), app::AnalysisMode::Alternatives);
-  for (int i = 0; i < 6 && s.a->view().mode() == app::AnalysisMode::Alternatives; ++i) {
+  ASSERT_EQ(s.a->view().mode(), app::core::AnalysisMode::Alternatives);
+  for (int i = 0; i < 6 && s.a->view().mode() == app::core::AnalysisMode::Alternatives; ++i) {
     s.h.answer_all(600);
     s.h.frame();
   }
-  EXPECT_EQ(s.a->view().mode(), app::AnalysisMode::None);
+  EXPECT_EQ(s.a->view().mode(), app::core::AnalysisMode::None);
   EXPECT_EQ(s.a->view().notices().items().back().arg("reason"), "done");
   EXPECT_EQ(s.a->session().explored_alternatives(n), 3U);
   auto q = s.h.queries();
@@ -484,7 +485,7 @@ TEST(Modes, FindAlternativesOnACoveredPositionIsDoneAtOnce) {
     }
   }
   s.a->perform(Action::Alternatives);
-  EXPECT_EQ(s.a->view().mode(), app::AnalysisMode::None);
+  EXPECT_EQ(s.a->view().mode(), app::core::AnalysisMode::None);
   EXPECT_EQ(s.a->view().notices().items().back().arg("reason"), "done");
 }
 
@@ -510,7 +511,7 @@ TEST(Modes, VerifyingTwoNeighbouringFindingsAsksForThreePositionsAboveTheBackgro
   const double lead[] = {0, 0, 0, 0, 0, -20, 0};
   for (std::size_t i = 0; i < line.size(); ++i) {
     s.a->session().store().entry_or_default(line[i]).root =
-        app::testing::root_info(500, 0.5, lead[i]);
+        app::core::testing::root_info(500, 0.5, lead[i]);
   }
   const auto from = s.h.queries().size();
   s.a->perform(Action::VerifyFindings);
@@ -536,7 +537,7 @@ TEST(Findings, StepsLandOnThePositionBeforeAFinding) {
   ASSERT_EQ(line.size(), 7U);
   for (std::size_t i = 0; i < line.size(); ++i) {
     auto& e = s.a->session().store().entry_or_default(line[i]);
-    e.root = app::testing::root_info(500, 0.5, i >= 5 ? -20.0 : 0.0);
+    e.root = app::core::testing::root_info(500, 0.5, i >= 5 ? -20.0 : 0.0);
   }
   s.a->select_node(line[0]);
   s.a->perform(Action::NextMistake);
@@ -546,6 +547,6 @@ TEST(Findings, StepsLandOnThePositionBeforeAFinding) {
   s.a->select_node(line[6]);
   s.a->perform(Action::PrevMistake);
   EXPECT_EQ(s.a->view().current_node(), line[4]);
-  EXPECT_EQ(app::find_finding(s.a->session(), line[0], true), line[5]);
-  EXPECT_EQ(app::find_finding(s.a->session(), line[6], true), std::nullopt);
+  EXPECT_EQ(app::core::find_finding(s.a->session(), line[0], true), line[5]);
+  EXPECT_EQ(app::core::find_finding(s.a->session(), line[6], true), std::nullopt);
 }

@@ -14,7 +14,7 @@
 #include "sgf/parser.h"
 #include "sgf/writer.h"
 
-namespace tavro::app::node_props {
+namespace tavro::app::core::node_props {
 namespace {
 
 game::Game game_of(std::string_view record) {
@@ -301,9 +301,9 @@ TEST(NodePropsRoundTrip, ACommentAndLabelsComeBackByteExact) {
 }
 
 }  // namespace
-}  // namespace tavro::app::node_props
+}  // namespace tavro::app::core::node_props
 
-namespace tavro::app::node_props {
+namespace tavro::app::core::node_props {
 namespace {
 
 // Lines from 0: the header fields on 1 to 4, the handicap line on 7, the moves on 8 and 9.
@@ -388,4 +388,4 @@ TEST(NodePropsSource, SeveralValuesAreJoinedAndAMoveBeyondTheGroupsHasNone) {
 }
 
 }  // namespace
-}  // namespace tavro::app::node_props
+}  // namespace tavro::app::core::node_props

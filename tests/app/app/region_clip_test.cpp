@@ -10,7 +10,7 @@
 #include "app/core/states.h"
 #include "app/harness/harness.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 namespace {
 using game::Board;
 using game::Point;
@@ -138,7 +138,7 @@ TEST(MoveTool, TheDragIsClampedToTheBoard) {
 // Through the App.
 class RegionEdits : public ::testing::Test {
  protected:
-  testing::Harness h;
+  harness::Harness h;
   Core* a = nullptr;
   void open(const std::string& record) {
     h.startup.sgf = h.write_file("r.sgf", record);
@@ -211,4 +211,4 @@ TEST_F(RegionEdits, ShiftingASelectionIsOneStepAndNoOffsetNone) {
 }
 
 }  // namespace
-}  // namespace tavro::app
+}  // namespace tavro::app::core

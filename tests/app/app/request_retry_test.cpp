@@ -12,13 +12,13 @@
 #include "runtime/ui_event.h"
 
 using namespace tavro;
-using app::RequestRetry;
-using app::testing::Harness;
+using tavro::app::core::RequestRetry;
+using tavro::app::harness::Harness;
 
 namespace {
 
 TEST(RequestRetry, StepsAndOutcomes) {
-  using app::retry::Step;
+  using tavro::app::core::retry::Step;
   struct Case {
     RequestRetry retry;
     std::size_t in_flight;
@@ -31,29 +31,29 @@ TEST(RequestRetry, StepsAndOutcomes) {
       {{true, 3}, 0, Step::GiveUp}, {{true, UINT32_MAX}, 0, Step::GiveUp},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(app::retry::next_step(c.retry, c.in_flight), c.step)
+    EXPECT_EQ(app::core::retry::next_step(c.retry, c.in_flight), c.step)
         << c.retry.wanted << " " << c.retry.attempts << " " << c.in_flight;
   }
-  RequestRetry r{true, 1};
-  app::retry::sent(r, std::size_t{2});
+  tavro::app::core::RequestRetry r{true, 1};
+  app::core::retry::sent(r, std::size_t{2});
   EXPECT_EQ(r.attempts, 2U);
   EXPECT_TRUE(r.wanted);
-  app::retry::sent(r, std::size_t{0});  // nothing left to ask: done
+  app::core::retry::sent(r, std::size_t{0});  // nothing left to ask: done
   EXPECT_EQ(r.attempts, 0U);
   EXPECT_FALSE(r.wanted);
   r = {true, 2};
-  app::retry::sent(
+  app::core::retry::sent(
       r, std::unexpected(engine::EngineRequestError{engine::request_error::NotRunning{"gone"}}));
   EXPECT_EQ(r.attempts, 0U);
   EXPECT_FALSE(r.wanted);
   r = {true, UINT32_MAX};
-  app::retry::sent(r, std::size_t{1});
+  app::core::retry::sent(r, std::size_t{1});
   EXPECT_EQ(r.attempts, UINT32_MAX) << "the count saturates";
 }
 
 struct Session {
   Harness h;
-  app::Core* a = nullptr;
+  app::core::Core* a = nullptr;
   Session() {
     h.install_engine();
     h.startup.settings.engine.fast_visits = 10;
@@ -116,10 +116,10 @@ runtime::UiEvent download(std::uint64_t job, provision::job::DownloadKind kind,
 TEST(InstallReport, TheRunningJobsStageAndDownloadAreKeptUntilItEnds) {
   using provision::job::DownloadKind;
   using provision::setup::Stage;
-  Harness h;
+  tavro::app::harness::Harness h;
   auto& a = h.start();
   // Read anew each time: the struct appears at its first update.
-  const auto report = [&]() -> const app::InstallReport& {
+  const auto report = [&]() -> const app::core::InstallReport& {
     return a.view().states().install_report;
   };
   EXPECT_FALSE(report().stage);

@@ -13,33 +13,33 @@
 #include "test_util.h"
 
 using namespace tavro;
-using app::testing::Harness;
+using tavro::app::harness::Harness;
 namespace fs = std::filesystem;
 using tavro::testing::read_file;
 using namespace std::chrono_literals;
 
 namespace {
 
-void edit(app::Core& a) {
+void edit(app::core::Core& a) {
   static int n = 0;
   a.set_comment_draft("change " + std::to_string(++n));
   a.commit_pending_edits();
 }
 
 // One frame, then the file jobs it started have landed.
-void frame_and_settle(Harness& h) {
+void frame_and_settle(tavro::app::harness::Harness& h) {
   h.frame();
   ASSERT_TRUE(runtime::runtime_block_on(h.app().runtime(), 5s));
 }
 
-files::CopyPaths own(const app::Core& a) { return a.view().recovery_store()->paths(); }
+app::files::CopyPaths own(const app::core::Core& a) { return a.view().recovery_store()->paths(); }
 
 // A copy left behind by a run that ended without cleaning up: its lock is free.
-void leave_copy(const fs::path& data_dir, const std::string& name, const files::Meta& meta,
+void leave_copy(const fs::path& data_dir, const std::string& name, const app::files::Meta& meta,
                 const std::string& sgf) {
   auto game = game::Game::create(9, 9, game::RuleSet{}, 6.5);
-  auto store = files::RecoveryStore::with_name(data_dir / "recovery", name);
-  auto snapshot = files::SaveSnapshot::take(game, nullptr, files::Document::fresh());
+  auto store = app::files::RecoveryStore::with_name(data_dir / "recovery", name);
+  auto snapshot = app::files::SaveSnapshot::take(game, nullptr, app::files::Document::fresh());
   ASSERT_TRUE(store.write_copy(snapshot, meta, review::payload::IncludeMaps::No));
   std::ofstream(store.paths().sgf, std::ios::binary | std::ios::trunc) << sgf;
   // The store goes out of scope without release: the lock is freed, the files stay.
@@ -48,8 +48,8 @@ void leave_copy(const fs::path& data_dir, const std::string& name, const files::
 }  // namespace
 
 TEST(AppRecovery, TheCopyIsWrittenAMinuteAfterTheFirstChangeItDoesNotHold) {
-  Harness h;
-  h.startup.sgf = h.write_file("g.sgf", app::testing::SMALL_TREE);
+  tavro::app::harness::Harness h;
+  h.startup.sgf = h.write_file("g.sgf", app::core::testing::SMALL_TREE);
   auto& a = h.start();
   auto paths = own(a);
 
@@ -77,9 +77,10 @@ TEST(AppRecovery, TheCopyIsWrittenAMinuteAfterTheFirstChangeItDoesNotHold) {
   auto comment = a.view().game().node(a.view().current_node()).comment();
   ASSERT_TRUE(comment);
   EXPECT_NE(read_file(paths.sgf).find(*comment), std::string::npos);
-  auto meta = files::read_meta(read_file(paths.json));
+  auto meta = app::files::read_meta(read_file(paths.json));
   ASSERT_TRUE(meta);
-  EXPECT_EQ(meta->source, (files::DocumentSource{files::source::File{h.data_dir / "g.sgf"}}));
+  EXPECT_EQ(meta->source,
+            (app::files::DocumentSource{app::files::source::File{h.data_dir / "g.sgf"}}));
   EXPECT_EQ(meta->written, static_cast<std::uint64_t>(h.clock.unix_ms / 1000));
   EXPECT_TRUE(a.view().recovery_store()->holds_lock());
 
@@ -89,7 +90,8 @@ TEST(AppRecovery, TheCopyIsWrittenAMinuteAfterTheFirstChangeItDoesNotHold) {
 
   // Analysis that arrives later also gets a copy.
   auto before = read_file(paths.json);
-  a.poll_analysis(app::PolledAnalysis{{a.view().current_node()}, {}, {}, {}, {}, false, false});
+  a.poll_analysis(
+      app::core::PolledAnalysis{{a.view().current_node()}, {}, {}, {}, {}, false, false});
   h.advance(1s);
   frame_and_settle(h);
   ASSERT_TRUE(a.view().repaint_due());
@@ -118,18 +120,19 @@ TEST(AppRecovery, TheCopyIsWrittenAMinuteAfterTheFirstChangeItDoesNotHold) {
 }
 
 TEST(AppRecovery, CopiesOfEarlierRunsAreOfferedNewestFirstAndRestoredUnderTheirOldName) {
-  Harness h;
+  tavro::app::harness::Harness h;
   auto old_path = h.data_dir / "games" / "old.sgf";
   leave_copy(h.data_dir, "100-1",
-             files::Meta{files::DocumentSource{files::source::File{old_path}}, 1000},
+             app::files::Meta{app::files::DocumentSource{app::files::source::File{old_path}}, 1000},
              "(;GM[1]SZ[9];B[aa]C[unsaved work])");
-  leave_copy(h.data_dir, "101-2", files::Meta{files::DocumentSource{files::source::Pasted{}}, 2000},
+  leave_copy(h.data_dir, "101-2",
+             app::files::Meta{app::files::DocumentSource{app::files::source::Pasted{}}, 2000},
              "(;GM[1]SZ[9];B[bb];W[cc])");
   // A copy whose owner still runs (its lock is held) is not offered.
-  auto living = files::RecoveryStore::with_name(h.data_dir / "recovery", "102-3");
-  auto snapshot = files::SaveSnapshot::take(game::Game::create(9, 9, game::RuleSet{}, 6.5), nullptr,
-                                            files::Document::fresh());
-  ASSERT_TRUE(living.write_copy(snapshot, files::Meta{files::DocumentSource{}, 3000},
+  auto living = app::files::RecoveryStore::with_name(h.data_dir / "recovery", "102-3");
+  auto snapshot = app::files::SaveSnapshot::take(game::Game::create(9, 9, game::RuleSet{}, 6.5),
+                                                 nullptr, app::files::Document::fresh());
+  ASSERT_TRUE(living.write_copy(snapshot, app::files::Meta{app::files::DocumentSource{}, 3000},
                                 review::payload::IncludeMaps::No));
 
   auto& a = h.start();
@@ -159,10 +162,11 @@ TEST(AppRecovery, CopiesOfEarlierRunsAreOfferedNewestFirstAndRestoredUnderTheirO
 }
 
 TEST(AppRecovery, AFailedRestoreKeepsTheCopyAndScreenshotsOfferNothing) {
-  Harness h;
-  leave_copy(h.data_dir, "200-1", files::Meta{files::DocumentSource{}, 5}, "no record in here");
+  tavro::app::harness::Harness h;
+  leave_copy(h.data_dir, "200-1", app::files::Meta{app::files::DocumentSource{}, 5},
+             "no record in here");
   {
-    Harness shots;
+    tavro::app::harness::Harness shots;
     fs::copy(h.data_dir / "recovery", shots.data_dir / "recovery", fs::copy_options::recursive);
     shots.startup.screenshots = shots.data_dir / "shots";
     auto& s = shots.start();
@@ -181,9 +185,9 @@ TEST(AppRecovery, AFailedRestoreKeepsTheCopyAndScreenshotsOfferNothing) {
 }
 
 TEST(AppRecovery, AFailingWriteIsToldOncePerRun) {
-  Harness h;
+  tavro::app::harness::Harness h;
   std::ofstream(h.data_dir / "recovery") << "a file where the folder should be";
-  h.startup.sgf = h.write_file("g.sgf", app::testing::SMALL_TREE);
+  h.startup.sgf = h.write_file("g.sgf", app::core::testing::SMALL_TREE);
   auto& a = h.start();
   for (int i = 0; i < 3; ++i) {
     edit(a);
@@ -197,7 +201,7 @@ TEST(AppRecovery, AFailingWriteIsToldOncePerRun) {
 }
 
 TEST(AppRestore, TheFollowedPlayersAreReadFromTheServerCacheInTheBackground) {
-  Harness h;
+  tavro::app::harness::Harness h;
   {
     auto cache = servers::ServerCache::load(h.data_dir / "servers");
     ASSERT_FALSE(cache.add_source(servers::PlayerRef{servers::ServerKind::Kgs, "ana", "Ana"}));
@@ -222,14 +226,14 @@ TEST(AppRestore, TheFollowedPlayersAreReadFromTheServerCacheInTheBackground) {
 }
 
 TEST(AppRestore, ServerBaseAddressesAreTheBuiltInOnesOrTheDeadLoopback) {
-  auto normal = app::server_base_addresses(true);
+  auto normal = app::core::server_base_addresses(true);
   ASSERT_EQ(normal.size(), 8U);
   for (const auto& b : normal) {
     EXPECT_EQ(b.rfind("https://", 0), 0U) << b;
   }
-  for (const auto& b : app::server_base_addresses(false)) EXPECT_EQ(b, "http://127.0.0.1:9");
+  for (const auto& b : app::core::server_base_addresses(false)) EXPECT_EQ(b, "http://127.0.0.1:9");
 
-  Harness h;
+  tavro::app::harness::Harness h;
   h.startup.screenshots = h.data_dir / "shots";
   auto& a = h.start();
   for (const auto& b : a.view().server_bases()) EXPECT_EQ(b, "http://127.0.0.1:9");
@@ -246,12 +250,12 @@ TEST(AppRestore, TheSelfUpdateCleanUpRunsOnlyForTheHolderOfTheDataFolder) {
                         {"another copy holds the folder", false, true, false},
                         {"screenshots", true, false, false}};
   for (const auto& c : cases) {
-    Harness h;
+    tavro::app::harness::Harness h;
     std::vector<fs::path> calls;
     h.services.clean_up_updates = [&](const fs::path& root) { calls.push_back(root); };
     if (c.screenshots) h.startup.screenshots = h.data_dir / "shots";
-    app::DataFolderLock other;
-    if (c.other_copy_runs) other = app::DataFolderLock::try_acquire(h.data_dir);
+    app::core::DataFolderLock other;
+    if (c.other_copy_runs) other = app::core::DataFolderLock::try_acquire(h.data_dir);
     h.start();
     EXPECT_EQ(calls.size(), c.called ? 1U : 0U) << c.name;
     if (c.called && !calls.empty()) {
@@ -261,7 +265,7 @@ TEST(AppRestore, TheSelfUpdateCleanUpRunsOnlyForTheHolderOfTheDataFolder) {
 }
 
 TEST(AppRestore, ALinkOnTheCommandLineIsHandedToTheLinkLoader) {
-  Harness h;
+  tavro::app::harness::Harness h;
   h.startup.link = "https://example.org/game/1";
   auto& a = h.start();
   EXPECT_EQ(a.view().requests().link, std::optional<std::string>("https://example.org/game/1"));

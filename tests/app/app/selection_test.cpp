@@ -5,21 +5,25 @@
 #include "test_util.h"
 
 using namespace tavro;
-using app::testing::Harness;
-using app::testing::name_of;
-using app::testing::node_of;
 using keymap::Action;
+using tavro::app::core::testing::name_of;
+using tavro::app::core::testing::node_of;
+using tavro::app::harness::Harness;
 
 namespace {
 struct Tree {
   Harness h;
-  app::Core* a = nullptr;
-  Tree(const char* record = app::testing::SMALL_TREE) {
+  app::core::Core* a = nullptr;
+  Tree(const char* record = app::core::testing::SMALL_TREE) {
     h.startup.sgf = h.write_file("t.sgf", record);
     a = &h.start();
   }
-  std::string at() const { return name_of(a->view().game(), a->view().current_node()); }
-  void go(const std::string& name) { a->select_node(node_of(a->view().game(), name)); }
+  std::string at() const {
+    return tavro::app::core::testing::name_of(a->view().game(), a->view().current_node());
+  }
+  void go(const std::string& name) {
+    a->select_node(tavro::app::core::testing::node_of(a->view().game(), name));
+  }
 };
 }  // namespace
 
@@ -29,7 +33,7 @@ TEST(SelectNode, ReselectingTouchesNothing) {
   t.h.start();
   t.a = &t.h.app();
   t.a->perform(Action::GoStart);
-  t.a->run_command(app::command::Plain{app::PlainCommand::ToggleAutoplay});
+  t.a->run_command(app::core::command::Plain{app::core::PlainCommand::ToggleAutoplay});
   ASSERT_TRUE(t.a->view().autoplay_on());
   auto queries = t.h.queries().size();
   auto repaints = t.a->view().repaints();
@@ -42,7 +46,7 @@ TEST(SelectNode, ReselectingTouchesNothing) {
 TEST(SelectNode, AutoplayStopsOnAClickButNotOnItsOwnStep) {
   Tree t;
   t.a->perform(Action::GoStart);
-  t.a->run_command(app::command::Plain{app::PlainCommand::ToggleAutoplay});
+  t.a->run_command(app::core::command::Plain{app::core::PlainCommand::ToggleAutoplay});
   t.h.frame();  // the first step is due at once
   EXPECT_EQ(t.at(), "B[aa]");
   EXPECT_TRUE(t.a->view().autoplay_on());

@@ -13,8 +13,8 @@
 #include "test_util.h"
 
 using namespace tavro;
-using app::testing::Harness;
 using keymap::Action;
+using tavro::app::harness::Harness;
 
 namespace {
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -24,11 +24,11 @@ struct Started {
   Harness h;
   Started() {
     h.install_engine();
-    h.startup.sgf = h.write_file("g.sgf", app::testing::record_of_moves(12));
+    h.startup.sgf = h.write_file("g.sgf", app::harness::record_of_moves(12));
     h.start();
     h.frame();
   }
-  app::Core& a() { return h.app(); }
+  app::core::Core& a() { return h.app(); }
   // The queries sent when the board steps back once after the frame has seen the change.
   std::vector<std::string> next_queries() {
     h.frame();
@@ -54,7 +54,7 @@ TEST(SettingsChanges, ClassSettingsReachTheSessionOnTheNextFrame) {
   struct Case {
     const char* name;
     std::function<void(settings::AnalysisSection&)> change;
-    std::function<bool(const app::AnalysisConfig&)> seen;
+    std::function<bool(const app::core::AnalysisConfig&)> seen;
   };
   const Case cases[] = {
       {"thresholds", [](auto& s) { s.thresholds = {10, 5, 2, 1, 0.5, 0}; },
@@ -96,7 +96,7 @@ TEST(SettingsChanges, AnUnrelatedChangeLeavesTheAnalysisAlone) {
 TEST(SettingsChanges, TheRunningModeStaysInTheSessionConfig) {
   Started s;
   s.a().perform(Action::Deeper);
-  ASSERT_EQ(s.a().view().mode(), app::AnalysisMode::Deeper);
+  ASSERT_EQ(s.a().view().mode(), app::core::AnalysisMode::Deeper);
   s.a().change_settings([](auto& st) { st.analysis.findings_target = 4; });
   s.h.frame();
   EXPECT_EQ(s.a().session().config().findings.findings_target, 4U);
@@ -162,7 +162,7 @@ TEST(SettingsChanges, NumbersOutOfRangeGiveDefaultsOrLimits) {
 }
 
 TEST(SettingsChanges, ANegativeVisitCountInTheFileGivesTheDefaultsAndANotice) {
-  Harness h;
+  tavro::app::harness::Harness h;
   const auto file = h.write_file("settings.json", R"({"engine":{"max_visits":-5}})");
   auto loaded = settings::load(file);
   ASSERT_FALSE(loaded.warnings.empty());

@@ -12,9 +12,9 @@
 #include "test_util.h"
 
 using namespace tavro;
-using app::testing::Harness;
-using app::testing::HarnessOptions;
 using keymap::Action;
+using tavro::app::harness::Harness;
+using tavro::app::harness::HarnessOptions;
 
 namespace {
 HarnessOptions stand_in() { return {.use_stand_in = true, .stand_in_program = FAKE_KATAGO_PATH}; }
@@ -54,30 +54,35 @@ bool any_field(const std::vector<std::string>& lines, std::size_t from, const st
 TEST(SettingsReachTheEngine, AChangeShowsInTheNextQuery) {
   struct Case {
     const char* name;
-    std::function<void(app::Core&)> change;
+    std::function<void(app::core::Core&)> change;
     std::string field;  // in a query read after the change, in none before it
   };
   const Case cases[] = {
       {"max visits",
-       [](app::Core& a) { a.change_settings([](auto& st) { st.engine.max_visits = 37; }); },
+       [](app::core::Core& a) { a.change_settings([](auto& st) { st.engine.max_visits = 37; }); },
        "\"maxVisits\":37"},
-      {"time", [](app::Core& a) { a.change_settings([](auto& st) { st.engine.max_time = 2.5; }); },
+      {"time",
+       [](app::core::Core& a) { a.change_settings([](auto& st) { st.engine.max_time = 2.5; }); },
        "\"maxTime\":2.5"},
       {"report interval",
-       [](app::Core& a) { a.change_settings([](auto& st) { st.engine.report_every = 1.5; }); },
+       [](app::core::Core& a) {
+         a.change_settings([](auto& st) { st.engine.report_every = 1.5; });
+       },
        "\"reportDuringSearchEvery\":1.5"},
       {"wide root noise",
-       [](app::Core& a) { a.change_settings([](auto& st) { st.engine.wide_root_noise = 0.25; }); },
+       [](app::core::Core& a) {
+         a.change_settings([](auto& st) { st.engine.wide_root_noise = 0.25; });
+       },
        "\"wideRootNoise\":0.25"},
       {"per-query engine option",
-       [](app::Core& a) {
+       [](app::core::Core& a) {
          a.change_settings([](auto& st) {
            st.engine.query_options = {{"playoutDoublingAdvantage", "0.5"}};
          });
        },
        "\"playoutDoublingAdvantage\":0.5"},
       {"the game's rules",
-       [](app::Core& a) {
+       [](app::core::Core& a) {
          game::SetGameInfo info;
          info.rules = game::RuleSet{game::RuleSetKind::Chinese};
          ASSERT_TRUE(a.apply_edit(info));
@@ -86,13 +91,13 @@ TEST(SettingsReachTheEngine, AChangeShowsInTheNextQuery) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Harness h(stand_in());
+    tavro::app::harness::Harness h(stand_in());
     const auto log = h.data_dir / "input.log";
     Scenario scenario(h.data_dir / "scenario", "input_log " + log.string() + "\n");
     h.install_engine();
     h.startup.settings.engine.fast_visits = 2;
     h.startup.settings.engine.max_visits = 4;
-    h.startup.sgf = h.write_file("g.sgf", app::testing::record_of_moves(12));
+    h.startup.sgf = h.write_file("g.sgf", app::harness::record_of_moves(12));
     auto& a = h.start();
     ASSERT_TRUE(a.view().has_engine());
     ASSERT_TRUE(h.frames_until([&] { return a.session().visits_of(a.view().current_node()) >= 4; },

@@ -24,9 +24,9 @@
 #include "test_util.h"
 
 using namespace tavro;
-using app::testing::Harness;
+using tavro::app::harness::Harness;
 using tavro::testing::read_file;
-namespace ssync = app::settings_sync;
+namespace ssync = tavro::app::core::settings_sync;
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
 
@@ -40,14 +40,14 @@ class SettingsSync : public ::testing::Test {
   void TearDown() override {
     i18n::set_languages({*i18n::LanguageId::parse("en")});
     i18n::coordinates::set_style_setting("");
-    crash_report::set_crash_reports_allowed(false);
+    platform::crash_report::set_crash_reports_allowed(false);
   }
-  app::Core& start() {
+  app::core::Core& start() {
     auto& a = h.start();
     file = *h.startup.settings_path;
     return a;
   }
-  const app::SettingsSyncState& state() { return h.app().view().states().settings_sync; }
+  const app::core::SettingsSyncState& state() { return h.app().view().states().settings_sync; }
   std::uint64_t saves() { return state().saves_started; }
   // Frames until the newest save job has finished (its event handled).
   void finish_saves() {
@@ -164,7 +164,7 @@ TEST_F(SettingsSync, EachChangedSettingReachesWhatDependsOnIt) {
   struct Case {
     const char* name;
     std::function<void(settings::Settings&)> edit;
-    std::function<bool(app::Core&, const ssync::Step&)> seen;
+    std::function<bool(app::core::Core&, const ssync::Step&)> seen;
   };
   const keymap::KeyChord f9 = *keymap::parse_chord("Ctrl+F9");
   const Case cases[] = {
@@ -183,7 +183,7 @@ TEST_F(SettingsSync, EachChangedSettingReachesWhatDependsOnIt) {
                 a.view().states().label_tool_text.shown == "가";
        }},
       {"crash reports", [](auto& s) { s.privacy.crash_reports = true; },
-       [](auto&, const auto&) { return crash_report::crash_reports_allowed(); }},
+       [](auto&, const auto&) { return platform::crash_report::crash_reports_allowed(); }},
       {"board theme",
        [](auto& s) {
          s.display.board_theme = "slate";
@@ -192,8 +192,8 @@ TEST_F(SettingsSync, EachChangedSettingReachesWhatDependsOnIt) {
        },
        [](auto& a, const auto&) {
          return a.view().states().board_draw_theme ==
-                app::BoardDrawTheme{app::BoardLook::Slate, app::StoneLook::Glossy,
-                                    app::LastMoveMark::Number};
+                app::core::BoardDrawTheme{app::core::BoardLook::Slate, app::core::StoneLook::Glossy,
+                                          app::core::LastMoveMark::Number};
        }},
       {"interface", [](auto& s) { s.display.interface_theme = "light"; },
        [](auto&, const auto& step) { return step.interface_due && !step.language_changed; }},
@@ -441,9 +441,9 @@ TEST_F(SettingsSync, AFailedExitWriteIsOnlyLogged) {
 TEST(BoardDrawTheme, NamesAreMatchedExactly) {
   struct Case {
     std::string board, stones, mark;
-    app::BoardDrawTheme expected;
+    app::core::BoardDrawTheme expected;
   };
-  using app::BoardLook, app::StoneLook, app::LastMoveMark;
+  using tavro::app::core::BoardLook, tavro::app::core::StoneLook, tavro::app::core::LastMoveMark;
   const Case cases[] = {
       {"kaya", "worn", "ring", {BoardLook::Kaya, StoneLook::Worn, LastMoveMark::Ring}},
       {"light_wood",
@@ -459,7 +459,7 @@ TEST(BoardDrawTheme, NamesAreMatchedExactly) {
     d.board_theme = c.board;
     d.stone_theme = c.stones;
     d.last_move_mark = c.mark;
-    EXPECT_EQ(app::board_theme_from_settings(d), c.expected) << c.board;
+    EXPECT_EQ(app::core::board_theme_from_settings(d), c.expected) << c.board;
   }
 }
 
@@ -467,7 +467,7 @@ TEST(BoardDrawTheme, NamesAreMatchedExactly) {
 
 namespace {
 // The listed notice of the settings' problems, as it reads now.
-std::string settings_problems_text(const app::Core& a) {
+std::string settings_problems_text(const app::core::Core& a) {
   for (const auto& n : a.view().notices().items())
     if (n.text.message == "files-settings-problems") return n.text.render();
   return {};
@@ -504,7 +504,7 @@ TEST_F(SettingsSync, AFolderOrALoopingLinkAtTheSettingsPathIsNamedAndLeftAlone) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Harness fresh;
+    tavro::app::harness::Harness fresh;
     const fs::path path = *fresh.startup.settings_path;
     fs::remove_all(path);
     c.make(path);

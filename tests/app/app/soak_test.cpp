@@ -9,13 +9,13 @@
 #include "test_util.h"
 
 using namespace tavro;
-using app::testing::Harness;
 using keymap::Action;
+using tavro::app::harness::Harness;
 
 TEST(Soak, HundredThousandRandomCommands) {
-  Harness h;
+  tavro::app::harness::Harness h;
   h.install_engine();
-  h.startup.sgf = h.write_file("t.sgf", app::testing::SMALL_TREE);
+  h.startup.sgf = h.write_file("t.sgf", app::core::testing::SMALL_TREE);
   auto& a = h.start();
   std::mt19937 rng(20261215);
   auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
@@ -48,13 +48,13 @@ TEST(Soak, HundredThousandRandomCommands) {
     ASSERT_TRUE(a.view().game().is_attached(a.view().current_node())) << "after step " << i;
   }
   h.frame();
-  auto text = files::plain_text(a.view().game());
+  auto text = app::files::plain_text(a.view().game());
   std::size_t undone = 0;
   while (a.view().history().can_undo()) {
     a.perform(Action::Undo);
     if (++undone > 5000) break;
   }
   while (a.view().history().can_redo()) a.perform(Action::Redo);
-  EXPECT_EQ(files::plain_text(a.view().game()), text);
+  EXPECT_EQ(app::files::plain_text(a.view().game()), text);
   EXPECT_TRUE(a.view().game().is_attached(a.view().current_node()));
 }

@@ -8,7 +8,7 @@
 #include "test_util.h"
 
 using namespace tavro;
-using app::testing::Harness;
+using tavro::app::harness::Harness;
 
 TEST(StagedOffer, FixedValuesAndTheComputersSystem) {
   struct Case {
@@ -31,13 +31,13 @@ TEST(StagedOffer, FixedValuesAndTheComputersSystem) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto offer = app::scenes::staged_offer(c.machine);
+    const auto offer = app::core::scenes::staged_offer(c.machine);
     ASSERT_TRUE(offer.engine);
     ASSERT_TRUE(offer.model);
     EXPECT_EQ(offer.engine->os, c.os);
     EXPECT_EQ(offer.engine->arch, c.arch);
   }
-  const auto offer = app::scenes::staged_offer(linux_x64);
+  const auto offer = app::core::scenes::staged_offer(linux_x64);
   const auto& e = *offer.engine;
   EXPECT_EQ(e.id, "katago-1.17.2-eigen");
   EXPECT_EQ(e.version, "1.17.2");
@@ -64,12 +64,12 @@ TEST(StagedOffer, TheAppShowsItAtThe38thNodeOfTheMainLine) {
   };
   for (const auto& c : {Case{60, 37}, Case{10, 10}}) {
     SCOPED_TRACE(c.moves);
-    Harness h;
-    h.startup.sgf = h.write_file("g.sgf", app::testing::record_of_moves(c.moves));
+    tavro::app::harness::Harness h;
+    h.startup.sgf = h.write_file("g.sgf", app::harness::record_of_moves(c.moves));
     auto& a = h.start();
     a.post_notice(tavro::notices::NoticeKind::Warning,
                   tavro::notices::message("files-mode-stopped"));
-    app::scenes::stage_offer(a);
+    app::core::scenes::stage_offer(a);
     ASSERT_TRUE(a.view().update_offer());
     EXPECT_TRUE(a.view().update_offer()->engine);
     EXPECT_TRUE(a.view().notices().items().empty());

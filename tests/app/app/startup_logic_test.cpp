@@ -14,7 +14,7 @@
 #include "app/core/commands.h"
 
 namespace fs = std::filesystem;
-using namespace tavro::app;
+using namespace tavro::app::core;
 
 namespace {
 fs::path temp_folder(const std::string& name) {

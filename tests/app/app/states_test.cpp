@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace tavro::app {
+namespace tavro::app::core {
 namespace {
 
 TEST(States, AStateShowsItsDefaultUntilChangedAndKeepsItsChanges) {
@@ -27,4 +27,4 @@ TEST(States, EachStateIsItsOwnMember) {
 }
 
 }  // namespace
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -6,7 +6,7 @@
 #include "app/harness/harness.h"
 #include "support/files.h"
 
-namespace tavro::app::testing {
+namespace tavro::app::core::testing {
 
 // The node whose move property reads like "B[cc]" (the first in tree order); the root for "root".
 inline game::NodeKey node_of(const game::Game& g, const std::string& text) {
@@ -32,9 +32,9 @@ inline std::string name_of(const game::Game& g, game::NodeKey k) {
 inline constexpr const char* SMALL_TREE =
     "(;GM[1]SZ[9];B[aa];W[bb](;B[cc];W[dd]C[note];B[ee])(;B[ff];W[gg]))";
 
-}  // namespace tavro::app::testing
+}  // namespace tavro::app::core::testing
 
-namespace tavro::app::testing {
+namespace tavro::app::core::testing {
 inline review::RootInfo root_info(std::uint32_t visits, double winrate, double lead) {
   review::RootInfo r;
   r.visits = visits;
@@ -42,4 +42,4 @@ inline review::RootInfo root_info(std::uint32_t visits, double winrate, double l
   r.score_lead = lead;
   return r;
 }
-}  // namespace tavro::app::testing
+}  // namespace tavro::app::core::testing

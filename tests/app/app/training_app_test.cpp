@@ -10,7 +10,7 @@
 #include "contribute/training.h"
 
 using namespace tavro;
-using app::testing::Harness;
+using tavro::app::harness::Harness;
 namespace as = contribute::account_state;
 namespace te = contribute::training_event;
 
@@ -31,7 +31,7 @@ class FakeRun final : public contribute::ContributeRun {
   std::shared_ptr<std::atomic<bool>> dropped_;
 };
 
-void post(app::Core& a, contribute::TrainingEvent e) {
+void post(app::core::Core& a, contribute::TrainingEvent e) {
   runtime::post_ui_event(a.view().sender(), contribute::to_ui_event(std::move(e)));
 }
 
@@ -40,7 +40,7 @@ void post(app::Core& a, contribute::TrainingEvent e) {
 TEST(AppTraining, StartsWithNoRunAndFreshFigures) {
   for (bool screenshots : {false, true}) {
     SCOPED_TRACE(screenshots ? "screenshots" : "normal");
-    Harness h;
+    tavro::app::harness::Harness h;
     if (screenshots) h.startup.screenshots = h.data_dir / "shots";
     auto& a = h.start();
     auto* t = a.training();
@@ -73,7 +73,7 @@ TEST(AppTraining, StartsWithNoRunAndFreshFigures) {
 TEST(AppTraining, StopAllAlsoStopsAWantedContribution) {
   for (bool wanted : {true, false}) {
     SCOPED_TRACE(wanted ? "contribution wanted" : "contribution not wanted");
-    Harness h;
+    tavro::app::harness::Harness h;
     auto& a = h.start();
     a.training_app().contribute.running = wanted;
     auto* t = a.training();
@@ -88,7 +88,7 @@ TEST(AppTraining, StopAllAlsoStopsAWantedContribution) {
 }
 
 TEST(AppTraining, StoredAccountIsReadAtStart) {
-  Harness h;
+  tavro::app::harness::Harness h;
   ASSERT_TRUE(contribute::write_account(h.data_dir / "contribute", "carol"));
   auto& a = h.start();
   EXPECT_TRUE(h.frames_until(
@@ -115,7 +115,7 @@ TEST(AppTraining, AccountAnswersPostedThroughTheChannelReachTheController) {
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Harness h;
+    tavro::app::harness::Harness h;
     h.startup.screenshots = h.data_dir / "shots";  // the account stays Unknown until an answer
     auto& a = h.start();
     auto* t = a.training();
@@ -128,7 +128,7 @@ TEST(AppTraining, AccountAnswersPostedThroughTheChannelReachTheController) {
 }
 
 TEST(AppTraining, ExitDropsTheRunBeforeTheRuntimeStops) {
-  Harness h;
+  tavro::app::harness::Harness h;
   h.startup.screenshots = h.data_dir / "shots";
   auto& a = h.start();
   auto dropped = std::make_shared<std::atomic<bool>>(false);
@@ -155,13 +155,13 @@ TEST(AppTraining, ExitDropsTheRunBeforeTheRuntimeStops) {
 }
 
 TEST(AppTraining, FinishedTrainingGameOpensAsAServerGame) {
-  Harness h;
+  tavro::app::harness::Harness h;
   h.startup.screenshots = h.data_dir / "shots";
   auto& a = h.start();
   auto path = h.write_file("done.sgf", "(;GM[1]SZ[9];B[aa];W[bb])");
-  auto loaded = app::load_record_file(path);
+  auto loaded = app::core::load_record_file(path);
   ASSERT_TRUE(loaded);
-  post(a, te::FinishedGameLoaded{std::make_shared<files::OpenedRecord>(std::move(*loaded)),
+  post(a, te::FinishedGameLoaded{std::make_shared<app::files::OpenedRecord>(std::move(*loaded)),
                                  {"katagotraining.org", "kata-b", "kata-w"}});
   h.frame();
   EXPECT_EQ(a.view().game().main_line().size(), 3u);
@@ -175,8 +175,9 @@ TEST(AppTraining, FinishedTrainingGameOpensAsAServerGame) {
 }
 
 namespace {
-game::Game live_snapshot(Harness& h) {
-  auto loaded = app::load_record_file(h.write_file("live.sgf", "(;GM[1]SZ[9];B[cc];W[gg];B[cg])"));
+game::Game live_snapshot(tavro::app::harness::Harness& h) {
+  auto loaded =
+      app::core::load_record_file(h.write_file("live.sgf", "(;GM[1]SZ[9];B[cc];W[gg];B[cg])"));
   EXPECT_TRUE(loaded);
   return std::move(loaded->game);
 }
@@ -186,7 +187,7 @@ TEST(AppTraining, LiveGameOpensAndIsFollowedOnceApplied) {
   const contribute::DisplayOrigin origin{"katagotraining.org", "kata-b", "kata-w"};
   for (const char* answer : {"none needed", "replace", "cancel"}) {
     SCOPED_TRACE(answer);
-    Harness h;
+    tavro::app::harness::Harness h;
     h.startup.screenshots = h.data_dir / "shots";
     auto& a = h.start();
     auto& doc = a.training_document();
@@ -215,7 +216,7 @@ TEST(AppTraining, LiveGameOpensAndIsFollowedOnceApplied) {
 }
 
 TEST(AppTraining, TurnAnalysisGoesIntoTheSessionStore) {
-  Harness h;
+  tavro::app::harness::Harness h;
   h.startup.screenshots = h.data_dir / "shots";
   auto& a = h.start();
   auto& doc = a.training_document();

@@ -6,16 +6,16 @@
 #include "test_util.h"
 
 using namespace tavro;
-using app::testing::Harness;
-using app::testing::node_of;
 using keymap::Action;
+using tavro::app::core::testing::node_of;
+using tavro::app::harness::Harness;
 
 namespace {
 struct Viewed {
   Harness h;
-  app::Core* a = nullptr;
+  app::core::Core* a = nullptr;
   Viewed() {
-    h.startup.sgf = h.write_file("t.sgf", app::testing::SMALL_TREE);
+    h.startup.sgf = h.write_file("t.sgf", app::core::testing::SMALL_TREE);
     a = &h.start();
   }
 };
@@ -24,7 +24,7 @@ struct Viewed {
 TEST(AppView, ReadsTheAppsOwnStateNotACopy) {
   Viewed t;
   t.h.frame();
-  const app::View& v = t.a->view();
+  const app::core::View& v = t.a->view();
   EXPECT_EQ(&v.session(), &t.a->session());
   EXPECT_EQ(&v.game(), &t.a->session().game());
   EXPECT_EQ(&v.windows(), &t.a->windows());
@@ -38,29 +38,30 @@ TEST(AppView, ReadsTheAppsOwnStateNotACopy) {
 TEST(AppView, FollowsTheNodeAndTheModesAsTheyChange) {
   Viewed t;
   t.h.frame();
-  const app::View& v = t.a->view();
+  const app::core::View& v = t.a->view();
   const auto first = v.current_node();
-  const auto target = node_of(v.game(), "W[bb]");
+  const auto target = tavro::app::core::testing::node_of(v.game(), "W[bb]");
   ASSERT_NE(first, target);
   // A command carried out in the middle of a frame shows to whatever reads the view after it.
   t.a->select_node(target);
   t.a->perform(Action::ToolSetupBlack);
   EXPECT_EQ(v.current_node(), target);
-  EXPECT_EQ(v.active_tool(), app::Tool::SetupBlack);
+  EXPECT_EQ(v.active_tool(), app::core::Tool::SetupBlack);
   EXPECT_FALSE(v.guess_mode());
   // Guess mode takes the Play tool back in hand.
   t.a->perform(Action::ToggleGuessMode);
   EXPECT_TRUE(v.guess_mode());
-  EXPECT_EQ(v.active_tool(), app::Tool::Play);
+  EXPECT_EQ(v.active_tool(), app::core::Tool::Play);
   EXPECT_EQ(v.current_node(), target);
 }
 
 TEST(AppView, NamesAnotherGameAsSoonAsItIsOpened) {
   Viewed t;
   t.h.frame();
-  const app::View& v = t.a->view();
+  const app::core::View& v = t.a->view();
   auto game = game::Game::create(13, 13, game::RuleSet{game::RuleSetKind::Japanese}, 6.5);
-  t.a->load_game_into_view(app::OpenedRecord{std::move(game), {}, {}, t.h.data_dir / "new.sgf"});
+  t.a->load_game_into_view(
+      app::core::OpenedRecord{std::move(game), {}, {}, t.h.data_dir / "new.sgf"});
   // The old session is gone: the view names the new game and its store.
   EXPECT_EQ(&t.a->view(), &v);
   EXPECT_EQ(&v.game(), &t.a->session().game());

@@ -33,39 +33,42 @@ constexpr std::string_view RECORD =
     "(;B[de]TR[cc]SQ[gc]CR[gg]MA[cg]LB[ef:1][ff:ab])(;B[fe])(;B[hh]))";
 
 struct Probe {
-  gui::Vec2 at;
+  tavro::ui::toolkit::Vec2 at;
   std::array<int, 3> colour;
   int tolerance;
   std::string what;
 };
 
-class AnalysisSheet final : public gui::Application {
+class AnalysisSheet final : public tavro::ui::toolkit::Application {
  public:
   explicit AnalysisSheet(std::string_view language) : language_(language) {}
-  void logic(gui::Context&) override {}
-  void update(gui::Context& ui) override {
-    if (frames_ == 0) gui::apply_theme(ui, gui::InterfaceTheme::BlenderDark, std::nullopt, 1.0F);
-    gui::begin_background(ui);
-    gui::DrawListPainter painter(ImGui::GetWindowDrawList(), ui);
+  void logic(tavro::ui::toolkit::Context&) override {}
+  void update(tavro::ui::toolkit::Context& ui) override {
+    if (frames_ == 0)
+      tavro::ui::toolkit::apply_theme(ui, tavro::ui::toolkit::InterfaceTheme::BlenderDark,
+                                      std::nullopt, 1.0F);
+    tavro::ui::toolkit::begin_background(ui);
+    tavro::ui::toolkit::DrawListPainter painter(ImGui::GetWindowDrawList(), ui);
     draw(ui, painter);
-    gui::end_background();
+    tavro::ui::toolkit::end_background();
     if (frames_ == 3) {
-      ui.push_command(gui::command::Screenshot{[this](gui::Picture p) { shot = std::move(p); }});
+      ui.push_command(tavro::ui::toolkit::command::Screenshot{
+          [this](tavro::ui::toolkit::Picture p) { shot = std::move(p); }});
     }
-    if (frames_ == 5) ui.push_command(gui::command::Close{});
+    if (frames_ == 5) ui.push_command(tavro::ui::toolkit::command::Close{});
     ++frames_;
     ui.request_repaint();
   }
   void on_exit() override {}
 
-  std::optional<gui::Picture> shot;
+  std::optional<tavro::ui::toolkit::Picture> shot;
   std::vector<Probe> probes;
 
  private:
-  void draw(gui::Context& ui, gui::Painter& p) {
+  void draw(tavro::ui::toolkit::Context& ui, tavro::ui::toolkit::Painter& p) {
     probes.clear();
-    const auto measure = board::paint::measure_with(ui);
-    auto& stones = stone_paint::textures_for(ui);
+    const auto measure = tavro::ui::board::paint::measure_with(ui);
+    auto& stones = tavro::ui::board::textures_for(ui);
     game::Game game = board_test::game_from(RECORD);
     game::NodeKey node = game.root();
     for (int i = 0; i < 10; ++i) node = *game.first_child(node);
@@ -73,9 +76,9 @@ class AnalysisSheet final : public gui::Application {
     std::vector<std::uint8_t> cells(pos->cells().begin(), pos->cells().end());
     auto a = review::sample_analysis(cells, 9, 9, 10, 20, 8, 4, true);
     (*a.ownership)[std::size_t(2) * 9 + 2] = -0.9F;  // the black stone on C7 judged dead
-    const auto style = board::style_from_names("kaya", "worn", "ring", {});
+    const auto style = tavro::ui::board::style_from_names("kaya", "worn", "ring", {});
     auto input = [&](float x, float y) {
-      board_paint::BoardPaintInput in;
+      tavro::ui::board::BoardPaintInput in;
       in.geometry = *game::BoardGeometry::create(x, y, x + 330, y + 330, 9, 9, true);
       in.game = &game;
       in.node = node;
@@ -88,14 +91,14 @@ class AnalysisSheet final : public gui::Application {
     // Ownership, policy and dead crosses.
     {
       auto in = input(20, 40);
-      board_paint::AnalysisOverlay overlay;
-      overlay.ownership = board_paint::ownership_fills(*a.ownership, 9, 9, 0.12F, 130, style);
-      auto pol = board_paint::policy_cells(*a.policy, 9, 9);
+      tavro::ui::board::AnalysisOverlay overlay;
+      overlay.ownership = tavro::ui::board::ownership_fills(*a.ownership, 9, 9, 0.12F, 130, style);
+      auto pol = tavro::ui::board::policy_cells(*a.policy, 9, 9);
       overlay.policy = pol.cells;
       overlay.policy_max = pol.maximum;
-      overlay.dead = board_paint::dead_stones(*pos, *a.ownership, {});
+      overlay.dead = tavro::ui::board::dead_stones(*pos, *a.ownership, {});
       in.overlay = &overlay;
-      board_paint::paint_board(p, in);
+      tavro::ui::board::paint_board(p, in);
       const auto c7 = in.geometry.to_screen(2, 2);
       probes.push_back({{c7.x + 0.2F * in.geometry.cell, c7.y + 0.2F * in.geometry.cell},
                         {style.white_stone.r, style.white_stone.g, style.white_stone.b},
@@ -105,11 +108,11 @@ class AnalysisSheet final : public gui::Application {
     // Candidates with corner figures, the next move and loss dots.
     {
       auto in = input(370, 40);
-      board_paint::paint_board(p, in);
-      std::vector<board_paint::Candidate> list;
+      tavro::ui::board::paint_board(p, in);
+      std::vector<tavro::ui::board::Candidate> list;
       std::uint32_t order = 0;
       for (const auto* c : review::ranked_candidates(a)) {
-        board_paint::Candidate r;
+        tavro::ui::board::Candidate r;
         r.visits = c->visits;
         r.order = order;
         r.class_index = std::min<std::uint32_t>(order, 5);
@@ -128,14 +131,14 @@ class AnalysisSheet final : public gui::Application {
         analyses[*k].root->score_lead = lead;
         lead += 1.7;
       }
-      board_paint::CandidateMarkerOptions o;
+      tavro::ui::board::CandidateMarkerOptions o;
       o.candidates = list;
       o.low_visit_cutoff = 10;
-      o.slots.top_right = board_paint::TextField::Prior;
-      o.slots.bottom_left = board_paint::TextField::Rank;
+      o.slots.top_right = tavro::ui::board::TextField::Prior;
+      o.slots.bottom_left = tavro::ui::board::TextField::Rank;
       o.loss_dots = true;
-      board_paint::paint_candidate_markers(p, in, &analyses,
-                                           std::vector<double>{12, 6, 3, 1.5, 0.5, 0}, o);
+      tavro::ui::board::paint_candidate_markers(p, in, &analyses,
+                                                std::vector<double>{12, 6, 3, 1.5, 0.5, 0}, o);
       const auto best = list.front().move;
       const auto at = in.geometry.to_screen(static_cast<std::uint8_t>(best->column),
                                             static_cast<std::uint8_t>(best->row));
@@ -150,7 +153,7 @@ class AnalysisSheet final : public gui::Application {
       game::Board line = *pos;
       const std::array<game::Point, 3> moves{{{5, 5}, {6, 4}, {6, 6}}};
       game::Color c = game.to_play(node);
-      std::vector<board_paint::NumberedPoint> numbers;
+      std::vector<tavro::ui::board::NumberedPoint> numbers;
       for (std::size_t i = 0; i < moves.size(); ++i) {
         line = line.play_forced(c, moves[i]);
         numbers.push_back({moves[i].x, moves[i].y, static_cast<std::uint32_t>(i + 1)});
@@ -159,24 +162,25 @@ class AnalysisSheet final : public gui::Application {
       in.game = nullptr;
       in.position = &line;
       in.last_move_mark = false;
-      board_paint::paint_board(p, in);
-      board_paint::paint_point_text(p, in.geometry, style, line, numbers, 1, measure);
-      board_paint::paint_highlight_ring(p, in.geometry, 5, 5);
-      board_paint::paint_numbered_stone(p, in.geometry, style, {game::Color::White, 1, 7, 123},
-                                        measure);
+      tavro::ui::board::paint_board(p, in);
+      tavro::ui::board::paint_point_text(p, in.geometry, style, line, numbers, 1, measure);
+      tavro::ui::board::paint_highlight_ring(p, in.geometry, 5, 5);
+      tavro::ui::board::paint_numbered_stone(p, in.geometry, style, {game::Color::White, 1, 7, 123},
+                                             measure);
     }
     // The ownership-difference map and its key.
     {
       auto in = input(20, 400);
-      board_paint::paint_board(p, in);
+      tavro::ui::board::paint_board(p, in);
       std::vector<float> diff(81);
       for (std::size_t i = 0; i < 81; ++i) diff[i] = (*a.ownership)[i] * ((i % 9) < 4 ? 1 : -1);
-      board_paint::paint_ownership_map(p, in.geometry, diff, 9, game::Point{4, 4},
-                                       game::Point{3, 3});
-      const board_paint::InfluenceEntry entries[] = {{"E5", board_paint::INFLUENCE_CHOICE},
-                                                     {"D6", board_paint::INFLUENCE_PLAYED}};
-      board_paint::paint_influence_key(p, board_paint::board_rect_of(in.geometry), entries,
-                                       gui::hex(0x2b2b2e), gui::WHITE, measure);
+      tavro::ui::board::paint_ownership_map(p, in.geometry, diff, 9, game::Point{4, 4},
+                                            game::Point{3, 3});
+      const tavro::ui::board::InfluenceEntry entries[] = {
+          {"E5", tavro::ui::board::INFLUENCE_CHOICE}, {"D6", tavro::ui::board::INFLUENCE_PLAYED}};
+      tavro::ui::board::paint_influence_key(p, tavro::ui::board::board_rect_of(in.geometry),
+                                            entries, tavro::ui::toolkit::hex(0x2b2b2e),
+                                            tavro::ui::toolkit::WHITE, measure);
     }
     // A Foresight line: its stones numbered in the second style, each ringed in its place's
     // colour (1 to 5).
@@ -185,7 +189,7 @@ class AnalysisSheet final : public gui::Application {
       game::Board line = *pos;
       const std::array<game::Point, 5> moves{{{5, 5}, {6, 4}, {6, 6}, {4, 6}, {7, 5}}};
       game::Color c = game.to_play(node);
-      std::vector<board_paint::NumberedPoint> numbers;
+      std::vector<tavro::ui::board::NumberedPoint> numbers;
       for (std::size_t i = 0; i < moves.size(); ++i) {
         line = line.play_forced(c, moves[i]);
         numbers.push_back({moves[i].x, moves[i].y, static_cast<std::uint32_t>(i + 1)});
@@ -194,11 +198,11 @@ class AnalysisSheet final : public gui::Application {
       in.game = nullptr;
       in.position = &line;
       in.last_move_mark = false;
-      board_paint::paint_board(p, in);
-      board_paint::paint_point_text(p, in.geometry, style, line, numbers, 2, measure);
+      tavro::ui::board::paint_board(p, in);
+      tavro::ui::board::paint_point_text(p, in.geometry, style, line, numbers, 2, measure);
       for (std::size_t i = 0; i < moves.size(); ++i) {
-        (void)board_paint::paint_level_ring(p, in.geometry, moves[i].x, moves[i].y,
-                                            static_cast<std::uint8_t>(i + 1));
+        (void)tavro::ui::board::paint_level_ring(p, in.geometry, moves[i].x, moves[i].y,
+                                                 static_cast<std::uint8_t>(i + 1));
       }
       const auto first = in.geometry.to_screen(5, 5);
       probes.push_back({{first.x + 0.415F * in.geometry.cell, first.y},
@@ -219,19 +223,19 @@ TEST(AnalysisReviewSheet, DrawsTheEngineLayers) {
     SCOPED_TRACE(language);
     i18n::set_languages({*i18n::LanguageId::parse(language)});
     i18n::coordinates::set_style_setting("gtp");
-    gui::WindowOptions o;
+    tavro::ui::toolkit::WindowOptions o;
     o.title = "Analysis review sheet";
     o.width = 1100;
     o.height = 760;
-    auto host = gui::Host::open(o, gui::Renderer::OpenGl);
+    auto host = tavro::ui::toolkit::Host::open(o, tavro::ui::toolkit::Renderer::OpenGl);
     ASSERT_TRUE(host) << host.error();
-    fonts::install((*host)->main(), *i18n::LanguageId::parse(language));
+    tavro::ui::fonts::install((*host)->main(), *i18n::LanguageId::parse(language));
     AnalysisSheet sheet(language);
     (*host)->run(sheet);
     ASSERT_TRUE(sheet.shot);
-    EXPECT_FALSE(
-        shell::scenes::write_png(*sheet.shot, out / (std::string("analysis-") + language + ".png"))
-            .has_value());
+    EXPECT_FALSE(tavro::ui::frame::scenes::write_png(
+                     *sheet.shot, out / (std::string("analysis-") + language + ".png"))
+                     .has_value());
     for (const Probe& probe : sheet.probes) {
       SCOPED_TRACE(probe.what);
       const auto& s = *sheet.shot;

@@ -38,20 +38,21 @@ inline game::BoardGeometry geometry(std::uint8_t columns, std::uint8_t rows, flo
   return g.value_or(game::BoardGeometry{});
 }
 
-inline std::string ops_text(const gui::RecordingPainter& p) {
-  namespace t = panels::testing;
+inline std::string ops_text(const ui::toolkit::RecordingPainter& p) {
+  namespace t = ui::widgets::testing;
   std::string out;
   for (const auto& op : p.ops()) {
-    if (const auto* c = std::get_if<gui::paint::PushClip>(&op)) {
+    if (const auto* c = std::get_if<ui::toolkit::paint::PushClip>(&op)) {
       out += "clip " + t::pt(c->rect.min) + " " + t::pt(c->rect.max) + "\n";
-    } else if (std::holds_alternative<gui::paint::PopClip>(op)) {
+    } else if (std::holds_alternative<ui::toolkit::paint::PopClip>(op)) {
       out += "unclip\n";
-    } else if (const auto* i = std::get_if<gui::paint::Image>(&op)) {
+    } else if (const auto* i = std::get_if<ui::toolkit::paint::Image>(&op)) {
       out +=
           "image " + t::pt(i->rect.min) + " " + t::pt(i->rect.max) + " " + t::col(i->tint) + "\n";
-    } else if (const auto* m = std::get_if<gui::paint::Mesh>(&op)) {
+    } else if (const auto* m = std::get_if<ui::toolkit::paint::Mesh>(&op)) {
       // Its corners' extent, their count and the first one's colour.
-      gui::Vec2 lo = m->vertices.empty() ? gui::Vec2{} : m->vertices.front().pos, hi = lo;
+      ui::toolkit::Vec2 lo = m->vertices.empty() ? ui::toolkit::Vec2{} : m->vertices.front().pos,
+                        hi = lo;
       for (const auto& v : m->vertices) {
         lo = {std::min(lo.x, v.pos.x), std::min(lo.y, v.pos.y)};
         hi = {std::max(hi.x, v.pos.x), std::max(hi.y, v.pos.y)};

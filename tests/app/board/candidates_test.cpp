@@ -13,15 +13,15 @@
 #include "ui/board/stones.h"
 #include "ui/toolkit/textures.h"
 
-namespace tavro::board_paint {
+namespace tavro::ui::board {
 namespace {
 
 using board_test::game_from;
-using gui::RecordingPainter;
-using gui::paint::CircleFilled;
-using gui::paint::CircleStroke;
-using gui::paint::RectFilled;
-using gui::paint::Text;
+using toolkit::RecordingPainter;
+using toolkit::paint::CircleFilled;
+using toolkit::paint::CircleStroke;
+using toolkit::paint::RectFilled;
+using toolkit::paint::Text;
 
 Candidate cand(std::uint32_t x, std::uint32_t y, std::uint32_t visits, std::uint32_t order) {
   Candidate c;
@@ -48,7 +48,7 @@ struct Board9 {
   float c() const { return in.geometry.cell; }
 };
 
-std::vector<CircleFilled> fills_at(const RecordingPainter& p, gui::Vec2 at) {
+std::vector<CircleFilled> fills_at(const RecordingPainter& p, toolkit::Vec2 at) {
   std::vector<CircleFilled> out;
   for (const auto& f : p.all<CircleFilled>()) {
     if (std::abs(f.center.x - at.x) < 0.01F && std::abs(f.center.y - at.y) < 0.01F)
@@ -57,7 +57,7 @@ std::vector<CircleFilled> fills_at(const RecordingPainter& p, gui::Vec2 at) {
   return out;
 }
 
-gui::Vec2 screen(const Board9& b, std::uint8_t x, std::uint8_t y) {
+toolkit::Vec2 screen(const Board9& b, std::uint8_t x, std::uint8_t y) {
   auto s = b.in.geometry.to_screen(x, y);
   return {s.x, s.y};
 }
@@ -95,7 +95,7 @@ TEST(CandidateMarkers, DotsAndFullMarkers) {
     } else {
       ASSERT_EQ(fills.size(), 1U);
       EXPECT_FLOAT_EQ(fills[0].radius, 0.1F * b.c());
-      EXPECT_EQ(fills[0].fill, gui::premultiply(70, 70, 70, k.dot));
+      EXPECT_EQ(fills[0].fill, toolkit::premultiply(70, 70, 70, k.dot));
       EXPECT_TRUE(p.all<Text>().empty());
     }
   }
@@ -178,7 +178,7 @@ TEST(CandidateMarkers, NextMoveRingAndTriangle) {
   ASSERT_EQ(rings.size(), 1U);
   EXPECT_FLOAT_EQ(rings[0].radius, 0.44F * b.c());
   EXPECT_EQ(rings[0].stroke, b.style.white_stone);
-  EXPECT_EQ(p.all<gui::paint::Polyline>().size(), 1U);  // the triangle
+  EXPECT_EQ(p.all<toolkit::paint::Polyline>().size(), 1U);  // the triangle
   ASSERT_EQ(skip.size(), 1U);
   EXPECT_EQ(skip[0], (game::Point{6, 6}));
 }
@@ -246,18 +246,18 @@ TEST(LossDots, DrawnWithPicturesWhereTheShapesWouldBe) {
   ASSERT_EQ(fills.size(), 5U);
   ASSERT_EQ(strokes.size(), 5U);
 
-  gui::FakeTextures fake;
-  stone_paint::StoneTextures stones(&fake);
+  toolkit::FakeTextures fake;
+  board::StoneTextures stones(&fake);
   b.in.stones = &stones;
   RecordingPainter p;
   paint_candidate_markers(p, b.in, &analyses, thresholds, o);
   EXPECT_TRUE(p.all<CircleFilled>().empty());
   EXPECT_TRUE(p.all<CircleStroke>().empty());
-  const auto images = p.all<gui::paint::Image>();
+  const auto images = p.all<toolkit::paint::Image>();
   ASSERT_EQ(images.size(), 10U);
-  std::set<gui::TextureId> discs, outlines;
+  std::set<toolkit::TextureId> discs, outlines;
   std::set<std::pair<long, long>> disc_at, outline_at;  // in hundredths of a pixel
-  gui::TextureId last = nullptr;
+  toolkit::TextureId last = nullptr;
   int changes = 0;
   for (std::size_t n = 0; n < images.size(); ++n) {
     SCOPED_TRACE(n);
@@ -266,13 +266,14 @@ TEST(LossDots, DrawnWithPicturesWhereTheShapesWouldBe) {
     (outline ? outlines : discs).insert(im.texture);
     changes += im.texture != last ? 1 : 0;
     last = im.texture;
-    EXPECT_EQ(im.uv, (gui::Rect{{0, 0}, {1, 1}}));
-    const gui::Vec2 mid{(im.rect.min.x + im.rect.max.x) / 2, (im.rect.min.y + im.rect.max.y) / 2};
+    EXPECT_EQ(im.uv, (toolkit::Rect{{0, 0}, {1, 1}}));
+    const toolkit::Vec2 mid{(im.rect.min.x + im.rect.max.x) / 2,
+                            (im.rect.min.y + im.rect.max.y) / 2};
     (outline ? outline_at : disc_at).insert({std::lround(mid.x * 100), std::lround(mid.y * 100)});
     // The shape drawn there: the disc's edge, or the middle of the outline the toolkit strokes
     // half a pixel inside its radius.
     float radius = 0;
-    gui::Color colour;
+    toolkit::Color colour;
     for (const auto& f : fills) {
       if (!outline && std::abs(f.center.x - mid.x) < 0.01F && std::abs(f.center.y - mid.y) < 0.01F)
         std::tie(radius, colour) = std::pair{f.radius, f.fill};
@@ -291,7 +292,7 @@ TEST(LossDots, DrawnWithPicturesWhereTheShapesWouldBe) {
     const float made = side / 2 * radius / ((im.rect.max.x - im.rect.min.x) / 2);
     EXPECT_GE(made, radius * 0.9999F);
     EXPECT_LE(made, radius * 1.19F);
-    EXPECT_LE(made + stone_paint::DOT_MARGIN, side / 2 + 1e-3F);
+    EXPECT_LE(made + board::DOT_MARGIN, side / 2 + 1e-3F);
   }
   EXPECT_EQ(disc_at.size(), 5U);
   EXPECT_EQ(outline_at, disc_at);
@@ -312,7 +313,7 @@ TEST(LossDots, DrawnWithPicturesWhereTheShapesWouldBe) {
   paint_candidate_markers(q, tiny.in, &analyses, thresholds, o);
   EXPECT_EQ(q.all<CircleFilled>().size(), 1U);
   EXPECT_EQ(q.all<CircleStroke>().size(), 1U);
-  EXPECT_TRUE(q.all<gui::paint::Image>().empty());
+  EXPECT_TRUE(q.all<toolkit::paint::Image>().empty());
 }
 
 TEST(Overlays, OwnershipDeadStonesAndPolicy) {
@@ -421,12 +422,12 @@ TEST(Overlays, LevelRingsOfAForesightLine) {
   EXPECT_EQ(drawn, 2);
   const auto strokes = p.all<CircleStroke>();
   ASSERT_EQ(strokes.size(), 2U);
-  EXPECT_EQ(strokes[0].stroke, gui::hex(0xe030a9));
-  EXPECT_EQ(strokes[1].stroke, gui::hex(0x3546a1));
+  EXPECT_EQ(strokes[0].stroke, toolkit::hex(0xe030a9));
+  EXPECT_EQ(strokes[1].stroke, toolkit::hex(0x3546a1));
   EXPECT_NEAR(strokes[0].radius, 0.415F * b.c(), 1e-3);
   EXPECT_NEAR(strokes[0].width, 0.13F * b.c(), 1e-3);
   EXPECT_NEAR(strokes[1].center.x, screen(b, 3, 3).x, 1e-3);
-  EXPECT_EQ(level_colour(5), gui::hex(0x908b00));
+  EXPECT_EQ(level_colour(5), toolkit::hex(0x908b00));
 }
 
 TEST(CandidateMarkers, BadInputIsDrawnOrSkipped) {
@@ -461,9 +462,9 @@ TEST(CandidateMarkers, BadInputIsDrawnOrSkipped) {
 }
 
 }  // namespace
-}  // namespace tavro::board_paint
+}  // namespace tavro::ui::board
 
-namespace tavro::board_paint {
+namespace tavro::ui::board {
 namespace {
 
 // Random arrays and candidate lists of every size into the overlay builders and the marker painter:
@@ -547,4 +548,4 @@ TEST(AnalysisLayers, RandomInputNeverBreaksTheBuildersOrThePainter) {
 }
 
 }  // namespace
-}  // namespace tavro::board_paint
+}  // namespace tavro::ui::board

@@ -13,10 +13,11 @@ namespace {
 using namespace tavro;
 using board_test::game_from;
 using board_test::geometry;
-using gui::RecordingPainter;
-namespace ops = gui::paint;
+using tavro::ui::toolkit::RecordingPainter;
+namespace ops = tavro::ui::toolkit::paint;
 
-const board::BoardStyle STYLE = board::style_from_names("kaya", "worn", "ring", {});
+const tavro::ui::board::BoardStyle STYLE =
+    tavro::ui::board::style_from_names("kaya", "worn", "ring", {});
 
 TEST(Markup, LabelSizesAndDiscs) {
   game::Board b(19, 19);
@@ -33,12 +34,13 @@ TEST(Markup, LabelSizesAndDiscs) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text + " at " + std::to_string(c.cell));
     const auto g = geometry(19, 19, 21 * c.cell);
-    RecordingPainter p;
-    board_paint::paint_markup_mark(p, g, STYLE, b, 2, 2, 1.0F, {{2, 2}, game::Mark::label(c.text)});
+    tavro::ui::toolkit::RecordingPainter p;
+    tavro::ui::board::paint_markup_mark(p, g, STYLE, b, 2, 2, 1.0F,
+                                        {{2, 2}, game::Mark::label(c.text)});
     const auto texts = p.all<ops::Text>();
     ASSERT_EQ(texts.size(), 1U);
     EXPECT_NEAR(texts[0].size, c.size, 1e-4);
-    EXPECT_EQ(texts[0].role, gui::FontRole::Strong);
+    EXPECT_EQ(texts[0].role, tavro::ui::toolkit::FontRole::Strong);
     // On an empty point a disc in the board colour hides the grid.
     const auto discs = p.all<ops::CircleFilled>();
     ASSERT_EQ(discs.size(), 1U);
@@ -47,9 +49,9 @@ TEST(Markup, LabelSizesAndDiscs) {
     EXPECT_EQ(texts[0].color, STYLE.black_stone);
   }
   // On a black stone: white-stone coloured, no disc.
-  RecordingPainter p;
-  board_paint::paint_markup_mark(p, geometry(19, 19, 420), STYLE, b, 5, 5, 1.0F,
-                                 {{5, 5}, game::Mark::label("A")});
+  tavro::ui::toolkit::RecordingPainter p;
+  tavro::ui::board::paint_markup_mark(p, geometry(19, 19, 420), STYLE, b, 5, 5, 1.0F,
+                                      {{5, 5}, game::Mark::label("A")});
   EXPECT_TRUE(p.all<ops::CircleFilled>().empty());
   EXPECT_EQ(p.all<ops::Text>()[0].color, STYLE.white_stone);
 }
@@ -68,22 +70,22 @@ TEST(Markup, ShapesAndAlpha) {
       {game::Mark::cross(), "line 64.00,64.00 76.00,76.00 w1.50 #0f0f1080"},
   };
   for (const auto& c : cases) {
-    RecordingPainter p;
-    board_paint::paint_markup_mark(p, g, STYLE, b, 2, 2, 0.5F, {{2, 2}, c.mark});
+    tavro::ui::toolkit::RecordingPainter p;
+    tavro::ui::board::paint_markup_mark(p, g, STYLE, b, 2, 2, 0.5F, {{2, 2}, c.mark});
     EXPECT_TRUE(board_test::ops_text(p).starts_with(c.want)) << board_test::ops_text(p);
   }
 }
 
 TEST(Markup, OnlyMarksOnTheBoardAreDrawn) {
   game::Game g = game_from("(;SZ[5]TR[aa][ee]LB[bb:x]SQ[zz])");
-  board_paint::BoardPaintInput in;
+  tavro::ui::board::BoardPaintInput in;
   in.geometry = geometry(5, 5, 140);
   in.game = &g;
   in.node = g.root();
   const auto pos = g.board_at(g.root());
   in.position = pos.get();
-  RecordingPainter p;
-  board_paint::paint_markup(p, in);
+  tavro::ui::toolkit::RecordingPainter p;
+  tavro::ui::board::paint_markup(p, in);
   EXPECT_EQ(p.all<ops::Polyline>().size(), 2U);
   EXPECT_EQ(p.all<ops::Text>().size(), 1U);
   EXPECT_TRUE(p.all<ops::RectStroke>().empty());
@@ -93,7 +95,7 @@ TEST(VariationLetters, LettersSkipPassesAndStones) {
   // Children: a pass, D4, Q16 → the pass takes nothing, D4 "A", Q16 "B".
   game::Game g = game_from("(;SZ[19](;B[])(;B[dp])(;B[pd]))");
   const auto pos = g.board_at(g.root());
-  const auto marks = board_paint::variation_marks(g, g.root(), *pos);
+  const auto marks = tavro::ui::board::variation_marks(g, g.root(), *pos);
   ASSERT_EQ(marks.size(), 2U);
   EXPECT_EQ(marks[0].letter, "A");
   EXPECT_EQ(marks[0].point, (game::Point{3, 15}));
@@ -103,40 +105,41 @@ TEST(VariationLetters, LettersSkipPassesAndStones) {
   game::Game h = game_from("(;SZ[19]AB[pd];W[dd](;B[dp])(;B[pd])(;B[qq]))");
   const auto n = h.first_child(h.root()).value();
   const auto hpos = h.board_at(n);
-  const auto hm = board_paint::variation_marks(h, n, *hpos);
+  const auto hm = tavro::ui::board::variation_marks(h, n, *hpos);
   ASSERT_EQ(hm.size(), 2U);  // pd holds a stone
   EXPECT_EQ(hm[0].letter, std::nullopt);
   EXPECT_EQ(hm[1].letter, "A");
 
   // One child: nothing.
   game::Game one = game_from("(;SZ[9];B[cc])");
-  EXPECT_TRUE(board_paint::variation_marks(one, one.root(), *one.board_at(one.root())).empty());
+  EXPECT_TRUE(
+      tavro::ui::board::variation_marks(one, one.root(), *one.board_at(one.root())).empty());
 
   // Painted: faint stones 0.384 c at × 0.55; a skipped point draws nothing.
-  board_paint::BoardPaintInput in;
+  tavro::ui::board::BoardPaintInput in;
   in.geometry = geometry(19, 19, 420);
   in.game = &g;
   in.node = g.root();
   in.position = pos.get();
   in.style = &STYLE;
-  RecordingPainter p;
+  tavro::ui::toolkit::RecordingPainter p;
   const std::vector<game::Point> skip{{3, 15}};
-  board_paint::paint_variation_letters(p, in, skip);
+  tavro::ui::board::paint_variation_letters(p, in, skip);
   const auto discs = p.all<ops::CircleFilled>();
   ASSERT_EQ(discs.size(), 1U);
   EXPECT_FLOAT_EQ(discs[0].radius, 0.384F * 20);
-  EXPECT_EQ(discs[0].fill, board::times(STYLE.black_stone, 0.55));
+  EXPECT_EQ(discs[0].fill, tavro::ui::board::times(STYLE.black_stone, 0.55));
   EXPECT_EQ(p.all<ops::Text>()[0].text, "B");
   EXPECT_EQ(p.all<ops::Text>()[0].color, STYLE.white_stone);
 }
 
 TEST(VariationLetters, BijectiveBase26) {
-  EXPECT_EQ(board_paint::branch_letter(0), "A");
-  EXPECT_EQ(board_paint::branch_letter(25), "Z");
-  EXPECT_EQ(board_paint::branch_letter(26), "AA");
-  EXPECT_EQ(board_paint::branch_letter(27), "AB");
-  EXPECT_EQ(board_paint::branch_letter(701), "ZZ");
-  EXPECT_EQ(board_paint::branch_letter(702), "AAA");
+  EXPECT_EQ(tavro::ui::board::branch_letter(0), "A");
+  EXPECT_EQ(tavro::ui::board::branch_letter(25), "Z");
+  EXPECT_EQ(tavro::ui::board::branch_letter(26), "AA");
+  EXPECT_EQ(tavro::ui::board::branch_letter(27), "AB");
+  EXPECT_EQ(tavro::ui::board::branch_letter(701), "ZZ");
+  EXPECT_EQ(tavro::ui::board::branch_letter(702), "AAA");
 }
 
 game::Drawing arrow(float x0, float y0, float x1, float y1) {
@@ -160,8 +163,8 @@ TEST(Drawings, Arrows) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    RecordingPainter p;
-    board_paint::paint_drawings(p, g, std::span(&c.d, 1), 1.0F);
+    tavro::ui::toolkit::RecordingPainter p;
+    tavro::ui::board::paint_drawings(p, g, std::span(&c.d, 1), 1.0F);
     EXPECT_EQ(static_cast<int>(p.all<ops::Line>().size()), c.lines);
     const auto heads = p.all<ops::ConvexFilled>();
     ASSERT_EQ(static_cast<int>(heads.size()), c.heads);
@@ -184,15 +187,16 @@ TEST(Drawings, OpacityPensAndTexts) {
       {game::drawing::Pen{{0, 0, 255}, {{0, 0}, {1, 1}, {NAN, 1}, {2, 2}, {3, 3}, {4, 4}}}},
       {game::drawing::Text{{0, 0, 0}, {4, 4}, "note"}},
   };
-  RecordingPainter p;
-  board_paint::paint_drawings(p, g, items, 0.5F);
+  tavro::ui::toolkit::RecordingPainter p;
+  tavro::ui::board::paint_drawings(p, g, items, 0.5F);
   const auto lines = p.all<ops::Line>();
   ASSERT_EQ(lines.size(), 1U);
-  EXPECT_EQ(lines[0].stroke, (gui::Color{100, 50, 0, 128}));
+  EXPECT_EQ(lines[0].stroke, (tavro::ui::toolkit::Color{100, 50, 0, 128}));
   EXPECT_FLOAT_EQ(lines[0].width, 2);
   const auto rects = p.all<ops::RectStroke>();
   ASSERT_EQ(rects.size(), 1U);
-  EXPECT_EQ(rects[0].rect.min, (gui::Vec2{50, 50}));  // spanned whatever the corner order
+  EXPECT_EQ(rects[0].rect.min,
+            (tavro::ui::toolkit::Vec2{50, 50}));  // spanned whatever the corner order
   // The one-point pen is a dot of half the width; the broken stroke two runs.
   const auto dots = p.all<ops::CircleFilled>();
   ASSERT_EQ(dots.size(), 1U);
@@ -204,7 +208,7 @@ TEST(Drawings, OpacityPensAndTexts) {
   // The text box: white at alpha 75 (opacity × 150), then the text.
   const auto fills = p.all<ops::RectFilled>();
   ASSERT_EQ(fills.size(), 1U);
-  EXPECT_EQ(fills[0].fill, (gui::Color{75, 75, 75, 75}));
+  EXPECT_EQ(fills[0].fill, (tavro::ui::toolkit::Color{75, 75, 75, 75}));
   EXPECT_FLOAT_EQ(fills[0].rounding, 2);
   const auto texts = p.all<ops::Text>();
   ASSERT_EQ(texts.size(), 1U);
@@ -222,13 +226,14 @@ TEST(Drawings, LongStrokesAndTexts) {
       {pen},
       {game::drawing::Text{{0, 0, 0}, {1, 1}, std::string(10000, 'w')}},
       {game::drawing::Text{{0, 0, 0}, {1, 1}, "\n\t"}}};
-  RecordingPainter p;
-  board_paint::paint_drawings(p, g, items, 1.0F);
+  tavro::ui::toolkit::RecordingPainter p;
+  tavro::ui::board::paint_drawings(p, g, items, 1.0F);
   ASSERT_EQ(p.all<ops::Polyline>().size(), 1U);
   EXPECT_EQ(p.all<ops::Polyline>()[0].points.size(), 100000U);
   const auto texts = p.all<ops::Text>();
   ASSERT_EQ(texts.size(), 2U);  // the long one clipped, the blank one a single space
-  EXPECT_EQ(board::paint::char_count(texts[0].text), board::paint::MAX_BOARD_TEXT);
+  EXPECT_EQ(tavro::ui::board::paint::char_count(texts[0].text),
+            tavro::ui::board::paint::MAX_BOARD_TEXT);
 }
 
 // The pass notice keeps the middle of the board while it is empty there; stones in the middle
@@ -237,9 +242,9 @@ TEST(Drawings, LongStrokesAndTexts) {
 TEST(Notice, NeverCoversTheStonesInTheMiddle) {
   const auto g = geometry(9, 9, 1100);
   auto measure = [](std::string_view t, float size, int) {
-    return gui::Vec2{0.5F * size * static_cast<float>(t.size()), size};
+    return tavro::ui::toolkit::Vec2{0.5F * size * static_cast<float>(t.size()), size};
   };
-  const auto covers = [&](const gui::Rect& box, const game::Board& b) {
+  const auto covers = [&](const tavro::ui::toolkit::Rect& box, const game::Board& b) {
     for (std::uint8_t y = 0; y < 9; ++y)
       for (std::uint8_t x = 0; x < 9; ++x) {
         if (b.at({x, y}) == 0) continue;
@@ -269,10 +274,13 @@ TEST(Notice, NeverCoversTheStonesInTheMiddle) {
        "XXXXXXXXX\n.........\n.........\n.........",
        true},
   };
-  const auto centred = board_paint::layout_notice(g, "Black passes", gui::WHITE, measure).box;
+  const auto centred =
+      tavro::ui::board::layout_notice(g, "Black passes", tavro::ui::toolkit::WHITE, measure).box;
   for (const auto& c : cases) {
     const auto b = game::Board::from_ascii(c.diagram);
-    const auto box = board_paint::layout_notice(g, "Black passes", gui::WHITE, measure, &b).box;
+    const auto box =
+        tavro::ui::board::layout_notice(g, "Black passes", tavro::ui::toolkit::WHITE, measure, &b)
+            .box;
     EXPECT_FALSE(covers(box, b)) << c.name;
     EXPECT_EQ(box.center() == centred.center(), !c.moved) << c.name;
     EXPECT_FLOAT_EQ(box.center().x, centred.center().x) << c.name;
@@ -284,7 +292,9 @@ TEST(Notice, NeverCoversTheStonesInTheMiddle) {
   std::string full;
   for (int y = 0; y < 9; ++y) full += "XXXXXXXXX\n";
   const auto b = game::Board::from_ascii(full);
-  const auto box = board_paint::layout_notice(g, "Black passes", gui::WHITE, measure, &b).box;
+  const auto box =
+      tavro::ui::board::layout_notice(g, "Black passes", tavro::ui::toolkit::WHITE, measure, &b)
+          .box;
   EXPECT_FALSE(covers(box, b));
   EXPECT_GE(box.min.y, g.to_screen(0, 8).y + 0.5F * g.cell);
   EXPECT_LE(box.max.y, g.max_y);
@@ -294,27 +304,33 @@ TEST(Notice, PillByPasser) {
   const auto small = geometry(9, 9, 110);  // c = 10
   const auto large = geometry(9, 9, 1100);
   auto measure = [](std::string_view t, float size, int) {
-    return gui::Vec2{0.5F * size * static_cast<float>(t.size()), size};
+    return tavro::ui::toolkit::Vec2{0.5F * size * static_cast<float>(t.size()), size};
   };
-  EXPECT_FLOAT_EQ(board_paint::layout_notice(small, "Black passed", gui::WHITE, measure).font.size,
-                  11);
-  EXPECT_FLOAT_EQ(board_paint::layout_notice(large, "Black passed", gui::WHITE, measure).font.size,
-                  20);
-  const auto l = board_paint::layout_notice(large, "Black passed", gui::WHITE, measure);
+  EXPECT_FLOAT_EQ(
+      tavro::ui::board::layout_notice(small, "Black passed", tavro::ui::toolkit::WHITE, measure)
+          .font.size,
+      11);
+  EXPECT_FLOAT_EQ(
+      tavro::ui::board::layout_notice(large, "Black passed", tavro::ui::toolkit::WHITE, measure)
+          .font.size,
+      20);
+  const auto l =
+      tavro::ui::board::layout_notice(large, "Black passed", tavro::ui::toolkit::WHITE, measure);
   EXPECT_FLOAT_EQ(l.padding.x, 12);
   EXPECT_FLOAT_EQ(l.padding.y, 5);
-  EXPECT_EQ(l.box.center(), (gui::Vec2{550, 550}));
+  EXPECT_EQ(l.box.center(), (tavro::ui::toolkit::Vec2{550, 550}));
   EXPECT_FLOAT_EQ(l.box.width(), 120 + 24);
 
   for (bool white : {false, true}) {
-    RecordingPainter p;
-    board_paint::paint_notice(p, large, STYLE, white, "passed", measure);
+    tavro::ui::toolkit::RecordingPainter p;
+    tavro::ui::board::paint_notice(p, large, STYLE, white, "passed", measure);
     const auto box = p.all<ops::RectFilled>().at(0);
     const auto text = p.all<ops::Text>().at(0);
-    EXPECT_EQ(box.fill, board::times(white ? STYLE.white_stone : STYLE.black_stone, 0.75));
+    EXPECT_EQ(box.fill,
+              tavro::ui::board::times(white ? STYLE.white_stone : STYLE.black_stone, 0.75));
     EXPECT_EQ(text.color, white ? STYLE.black_stone : STYLE.white_stone);
     EXPECT_FLOAT_EQ(box.rounding, 15);  // a pill
-    EXPECT_EQ(text.pos, (gui::Vec2{box.rect.min.x + 12, box.rect.min.y + 5}));
+    EXPECT_EQ(text.pos, (tavro::ui::toolkit::Vec2{box.rect.min.x + 12, box.rect.min.y + 5}));
   }
 }
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tavro::board_outline {
+namespace tavro::ui::board {
 namespace {
 
 std::uint16_t pt(int x, int y) { return static_cast<std::uint16_t>(x | (y << 8)); }
@@ -48,4 +48,4 @@ TEST(RegionOutline, TheRoundedPathHasFivePointsPerCorner) {
 }
 
 }  // namespace
-}  // namespace tavro::board_outline
+}  // namespace tavro::ui::board

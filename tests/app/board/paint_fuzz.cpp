@@ -25,9 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   g.turns = in.ConsumeIntegralInRange<std::uint8_t>(0, 3);
   g.mirrored = in.ConsumeBool();
   if (in.ConsumeBool()) g.cell = in.ConsumeFloatingPoint<float>();
-  const board::BoardStyle style =
-      board::style_from_names(in.ConsumeRandomLengthString(16), in.ConsumeRandomLengthString(16),
-                              in.ConsumeRandomLengthString(16), {});
+  const ui::board::BoardStyle style = ui::board::style_from_names(
+      in.ConsumeRandomLengthString(16), in.ConsumeRandomLengthString(16),
+      in.ConsumeRandomLengthString(16), {});
   game::Board board(columns, rows);
   for (std::uint8_t y = 0; y < rows; ++y) {
     for (std::uint8_t x = 0; x < columns; ++x) {
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::vector<game::Drawing> drawings;
   std::vector<game::MarkupEntry> marks;
-  std::vector<board_paint::NumberedPoint> numbers;
+  std::vector<ui::board::NumberedPoint> numbers;
   std::vector<game::Point> dead;
   for (int i = in.ConsumeIntegralInRange(0, 24); i > 0 && in.remaining_bytes() > 0; --i) {
     switch (in.ConsumeIntegralInRange(0, 5)) {
@@ -73,35 +73,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   const std::string notice = in.ConsumeRandomLengthString(512);
-  gui::RecordingPainter p;
-  board_paint::paint_board_body(p, g);
-  board_paint::paint_background(p, g, style,
-                                board_paint::ColourFill{in.ConsumeFloatingPoint<float>()});
-  board_paint::paint_shades(p, g, drawings);
-  board_paint::paint_grid(p, g, style);
-  board_paint::paint_star_points(p, g, style);
-  board_paint::paint_coordinates(p, g, style, i18n::coordinates::CoordinateStyle::Gtp);
-  board_paint::paint_stones(p, g, style, board, in.ConsumeBool());
-  board_paint::paint_marked_dead(p, g, style, board, dead);
-  board_paint::TerritoryPoints territory{dead, {}};
-  board_paint::paint_territory(p, g, style, territory, {});
-  board_paint::paint_dead_crosses(p, g, style, board, dead, &territory);
-  board_paint::paint_point_text(p, g, style, board, numbers, in.ConsumeIntegralInRange(0, 2));
+  ui::toolkit::RecordingPainter p;
+  ui::board::paint_board_body(p, g);
+  ui::board::paint_background(p, g, style, ui::board::ColourFill{in.ConsumeFloatingPoint<float>()});
+  ui::board::paint_shades(p, g, drawings);
+  ui::board::paint_grid(p, g, style);
+  ui::board::paint_star_points(p, g, style);
+  ui::board::paint_coordinates(p, g, style, i18n::coordinates::CoordinateStyle::Gtp);
+  ui::board::paint_stones(p, g, style, board, in.ConsumeBool());
+  ui::board::paint_marked_dead(p, g, style, board, dead);
+  ui::board::TerritoryPoints territory{dead, {}};
+  ui::board::paint_territory(p, g, style, territory, {});
+  ui::board::paint_dead_crosses(p, g, style, board, dead, &territory);
+  ui::board::paint_point_text(p, g, style, board, numbers, in.ConsumeIntegralInRange(0, 2));
   for (const auto& m : marks) {
-    board_paint::paint_markup_mark(p, g, style, board, m.point.x, m.point.y, 1.0F, m);
+    ui::board::paint_markup_mark(p, g, style, board, m.point.x, m.point.y, 1.0F, m);
   }
-  board_paint::paint_drawings(p, g, drawings, in.ConsumeFloatingPoint<float>());
-  board_paint::paint_last_move_mark(p, g, style, board, in.ConsumeIntegral<std::uint8_t>(),
-                                    in.ConsumeIntegral<std::uint8_t>(),
-                                    {in.ConsumeBool(), 7, false});
-  board_paint::paint_notice(p, g, style, in.ConsumeBool(), notice);
-  board_paint::paint_plain_board(p, g, style, board_paint::ColourFill{}, board, std::nullopt);
+  ui::board::paint_drawings(p, g, drawings, in.ConsumeFloatingPoint<float>());
+  ui::board::paint_last_move_mark(p, g, style, board, in.ConsumeIntegral<std::uint8_t>(),
+                                  in.ConsumeIntegral<std::uint8_t>(), {in.ConsumeBool(), 7, false});
+  ui::board::paint_notice(p, g, style, in.ConsumeBool(), notice);
+  ui::board::paint_plain_board(p, g, style, ui::board::ColourFill{}, board, std::nullopt);
   docking::BoardView view;
   view.margin = in.ConsumeIntegral<std::uint8_t>();
-  (void)board_frame::board_rect({{0, 0}, {in.ConsumeFloatingPoint<float>(), 300}}, view, columns,
-                                rows);
+  (void)ui::board::board_rect({{0, 0}, {in.ConsumeFloatingPoint<float>(), 300}}, view, columns,
+                              rows);
   // The painters only hand finite numbers on (the drawing painter would skip the rest, but a
   // number that is not finite reaching it means a check is missing here).
-  if (!panels::testing::all_finite(p.ops())) __builtin_trap();
+  if (!ui::widgets::testing::all_finite(p.ops())) __builtin_trap();
   return 0;
 }

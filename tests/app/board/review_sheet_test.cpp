@@ -29,39 +29,42 @@ constexpr std::string_view RECORD =
     "(;B[de]TR[cc]SQ[gc]CR[gg]MA[cg]LB[ef:1][ff:ab])(;B[fe])(;B[hh]))";
 
 struct Probe {
-  gui::Vec2 at;
+  tavro::ui::toolkit::Vec2 at;
   std::array<int, 3> colour;
   int tolerance;
   std::string what;
 };
 
-class Sheet final : public gui::Application {
+class Sheet final : public tavro::ui::toolkit::Application {
  public:
   explicit Sheet(std::string_view language) : language_(language) {}
-  void logic(gui::Context&) override {}
-  void update(gui::Context& ui) override {
-    if (frames_ == 0) gui::apply_theme(ui, gui::InterfaceTheme::BlenderDark, std::nullopt, 1.0F);
-    gui::begin_background(ui);
-    gui::DrawListPainter painter(ImGui::GetWindowDrawList(), ui);
+  void logic(tavro::ui::toolkit::Context&) override {}
+  void update(tavro::ui::toolkit::Context& ui) override {
+    if (frames_ == 0)
+      tavro::ui::toolkit::apply_theme(ui, tavro::ui::toolkit::InterfaceTheme::BlenderDark,
+                                      std::nullopt, 1.0F);
+    tavro::ui::toolkit::begin_background(ui);
+    tavro::ui::toolkit::DrawListPainter painter(ImGui::GetWindowDrawList(), ui);
     draw(ui, painter);
-    gui::end_background();
+    tavro::ui::toolkit::end_background();
     if (frames_ == 3) {
-      ui.push_command(gui::command::Screenshot{[this](gui::Picture p) { shot = std::move(p); }});
+      ui.push_command(tavro::ui::toolkit::command::Screenshot{
+          [this](tavro::ui::toolkit::Picture p) { shot = std::move(p); }});
     }
-    if (frames_ == 5) ui.push_command(gui::command::Close{});
+    if (frames_ == 5) ui.push_command(tavro::ui::toolkit::command::Close{});
     ++frames_;
     ui.request_repaint();
   }
   void on_exit() override {}
 
-  std::optional<gui::Picture> shot;
+  std::optional<tavro::ui::toolkit::Picture> shot;
   std::vector<Probe> probes;
 
  private:
-  void draw(gui::Context& ui, gui::Painter& p) {
+  void draw(tavro::ui::toolkit::Context& ui, tavro::ui::toolkit::Painter& p) {
     probes.clear();
-    const auto measure = board::paint::measure_with(ui);
-    auto& stones = stone_paint::textures_for(ui);
+    const auto measure = tavro::ui::board::paint::measure_with(ui);
+    auto& stones = tavro::ui::board::textures_for(ui);
     game::Game game = board_test::game_from(RECORD);
     // The node before the branches: three children, the first the main line's.
     game::NodeKey node = game.root();
@@ -70,9 +73,9 @@ class Sheet final : public gui::Application {
     const auto drawings = game.node(game.root()).drawings();
     float x = 20;
     for (std::string_view look : {"worn", "glossy", "flat"}) {
-      const auto style = board::style_from_names("kaya", look, "ring", {});
+      const auto style = tavro::ui::board::style_from_names("kaya", look, "ring", {});
       auto g = *game::BoardGeometry::create(x, 40, x + 330, 370, 9, 9, true);
-      board_paint::BoardPaintInput in;
+      tavro::ui::board::BoardPaintInput in;
       in.geometry = g;
       in.game = &game;
       in.node = look == "flat" ? node : marked;
@@ -83,10 +86,10 @@ class Sheet final : public gui::Application {
       in.drawings = drawings;
       in.measure = measure;
       in.numbering = look == "glossy" ? std::optional<std::uint32_t>(5) : std::nullopt;
-      board_paint::paint_board(p, in);
-      board_paint::paint_markup(p, in);
-      board_paint::paint_variation_letters(p, in);
-      board_paint::paint_drawings(p, g, drawings, 1.0F, measure);
+      tavro::ui::board::paint_board(p, in);
+      tavro::ui::board::paint_markup(p, in);
+      tavro::ui::board::paint_variation_letters(p, in);
+      tavro::ui::board::paint_drawings(p, g, drawings, 1.0F, measure);
       const auto star = g.to_screen(4, 4);  // holds a black stone
       probes.push_back({{star.x, star.y},
                         {style.black_stone.r, style.black_stone.g, style.black_stone.b},
@@ -99,13 +102,13 @@ class Sheet final : public gui::Application {
         "(;SZ[19];B[pd];W[dp];B[pp];W[dd];B[fq];W[cn];B[jp];W[qf];B[nc];W[rd])");
     const auto end = board_test::last(big);
     const auto bpos = big.board_at(end);
-    const auto plain = board::style_from_names("kaya", "worn", "ring", {});
+    const auto plain = tavro::ui::board::style_from_names("kaya", "worn", "ring", {});
     float px = 20;
     for (float cell : {4.0F, 8.0F, 12.0F}) {
       auto g =
           *game::BoardGeometry::create(px, 420, px + 19 * cell, 420 + 19 * cell, 19, 19, false);
-      board_paint::paint_plain_board(p, g, plain, board_paint::ColourFill{}, *bpos,
-                                     big.node(end).move->point, &stones);
+      tavro::ui::board::paint_plain_board(p, g, plain, tavro::ui::board::ColourFill{}, *bpos,
+                                          big.node(end).move->point, &stones);
       px += 19 * cell + 30;
     }
     {
@@ -120,13 +123,13 @@ class Sheet final : public gui::Application {
     game::Game large = board_test::game_from("(;SZ[25];B[cc];W[dx];B[xd];W[mm])");
     const auto lend = board_test::last(large);
     const auto lpos = large.board_at(lend);
-    const auto slate = board::style_from_names("slate", "glossy", "corner_flag", {});
+    const auto slate = tavro::ui::board::style_from_names("slate", "glossy", "corner_flag", {});
     for (int i = 0; i < 2; ++i) {
       const float left = 20 + static_cast<float>(i) * 440;
       auto g = *game::BoardGeometry::create(left, 680, left + 420, 1100, 25, 25, true);
       g.turns = 1;
       g.mirrored = i == 1;
-      board_paint::BoardPaintInput in;
+      tavro::ui::board::BoardPaintInput in;
       in.geometry = g;
       in.game = &large;
       in.node = lend;
@@ -134,31 +137,33 @@ class Sheet final : public gui::Application {
       in.style = &slate;
       in.stones = &stones;
       in.measure = measure;
-      in.fill = board_paint::ColourFill{i == 0 ? 1.0F : 0.6F};
-      board_paint::paint_board(p, in);
+      in.fill = tavro::ui::board::ColourFill{i == 0 ? 1.0F : 0.6F};
+      tavro::ui::board::paint_board(p, in);
       const auto c3 = g.to_screen(2, 2);
       probes.push_back({{c3.x, c3.y}, {30, 30, 32}, 50, "25x25 C23 black"});
     }
     // The four lit stones large.
     float sx = 600;
-    for (const auto& key : {stone_paint::StoneKey{false, false, gui::rgb(30, 30, 32)},
-                            stone_paint::StoneKey{false, true, gui::rgb(236, 234, 228)},
-                            stone_paint::StoneKey{true, false, gui::rgb(20, 20, 23)},
-                            stone_paint::StoneKey{true, true, gui::rgb(237, 235, 226)}}) {
-      p.rect_filled({{sx - 5, 470}, {sx + 115, 590}}, 4, gui::hex(0xdcb35c));
-      stone_paint::paint_stone(p, &stones, {sx + 55, 530, 50}, key, {1.5F, gui::hex(0x0c0c0c)});
+    for (const auto& key :
+         {tavro::ui::board::StoneKey{false, false, tavro::ui::toolkit::rgb(30, 30, 32)},
+          tavro::ui::board::StoneKey{false, true, tavro::ui::toolkit::rgb(236, 234, 228)},
+          tavro::ui::board::StoneKey{true, false, tavro::ui::toolkit::rgb(20, 20, 23)},
+          tavro::ui::board::StoneKey{true, true, tavro::ui::toolkit::rgb(237, 235, 226)}}) {
+      p.rect_filled({{sx - 5, 470}, {sx + 115, 590}}, 4, tavro::ui::toolkit::hex(0xdcb35c));
+      tavro::ui::board::paint_stone(p, &stones, {sx + 55, 530, 50}, key,
+                                    {1.5F, tavro::ui::toolkit::hex(0x0c0c0c)});
       sx += 125;
     }
     {
       auto g = *game::BoardGeometry::create(880, 680, 1080, 880, 9, 9, false);
-      const auto style = board::style_from_names("paper", "worn", "ring", {});
-      board_paint::paint_plain_board(p, g, style, board_paint::ColourFill{}, game::Board(9, 9),
-                                     std::nullopt, &stones);
-      board_paint::paint_notice(p, g, style, false, "Black passed", measure);
+      const auto style = tavro::ui::board::style_from_names("paper", "worn", "ring", {});
+      tavro::ui::board::paint_plain_board(p, g, style, tavro::ui::board::ColourFill{},
+                                          game::Board(9, 9), std::nullopt, &stones);
+      tavro::ui::board::paint_notice(p, g, style, false, "Black passed", measure);
       auto h = *game::BoardGeometry::create(880, 900, 1080, 1100, 9, 9, false);
-      board_paint::paint_plain_board(p, h, style, board_paint::ColourFill{}, game::Board(9, 9),
-                                     std::nullopt, &stones);
-      board_paint::paint_notice(p, h, style, true, "White passed", measure);
+      tavro::ui::board::paint_plain_board(p, h, style, tavro::ui::board::ColourFill{},
+                                          game::Board(9, 9), std::nullopt, &stones);
+      tavro::ui::board::paint_notice(p, h, style, true, "White passed", measure);
     }
     (void)language_;
   }
@@ -172,19 +177,19 @@ TEST(BoardReviewSheet, DrawsBoardsInEveryStyle) {
   for (const char* language : {"en", "ja"}) {
     SCOPED_TRACE(language);
     i18n::coordinates::set_style_setting(language == std::string("ja") ? "kanji" : "gtp");
-    gui::WindowOptions o;
+    tavro::ui::toolkit::WindowOptions o;
     o.title = "Board review sheet";
     o.width = 1100;
     o.height = 1120;
-    auto host = gui::Host::open(o, gui::Renderer::OpenGl);
+    auto host = tavro::ui::toolkit::Host::open(o, tavro::ui::toolkit::Renderer::OpenGl);
     ASSERT_TRUE(host) << host.error();
-    fonts::install((*host)->main(), *i18n::LanguageId::parse(language));
+    tavro::ui::fonts::install((*host)->main(), *i18n::LanguageId::parse(language));
     Sheet sheet(language);
     (*host)->run(sheet);
     ASSERT_TRUE(sheet.shot);
-    EXPECT_FALSE(
-        shell::scenes::write_png(*sheet.shot, out / (std::string("boards-") + language + ".png"))
-            .has_value());
+    EXPECT_FALSE(tavro::ui::frame::scenes::write_png(
+                     *sheet.shot, out / (std::string("boards-") + language + ".png"))
+                     .has_value());
     for (const Probe& probe : sheet.probes) {
       SCOPED_TRACE(probe.what);
       const auto& s = *sheet.shot;

@@ -12,17 +12,19 @@
 namespace {
 
 using namespace tavro;
-using gui::RecordingPainter;
+using tavro::ui::toolkit::RecordingPainter;
 
 // A full input on a board of any size: stones, numbers, dead stones and territory off the board
 // too, markup and drawings beyond it.
-void paint_everything(RecordingPainter& p, const game::BoardGeometry& g, const game::Game& game,
-                      game::NodeKey node, const board::BoardStyle& style) {
+void paint_everything(tavro::ui::toolkit::RecordingPainter& p, const game::BoardGeometry& g,
+                      const game::Game& game, game::NodeKey node,
+                      const tavro::ui::board::BoardStyle& style) {
   const auto pos = game.board_at(node);
   const std::vector<game::Point> dead{{0, 0}, {30, 30}};
-  board_paint::TerritoryPoints territory{{{0, 1}, {40, 2}}, {{1, 0}, {2, 60}}};
-  board_paint::AnalysisOverlay overlay;
-  overlay.ownership = {{{0, 0}, gui::rgb(1, 2, 3)}, {{99, 99}, gui::WHITE}};
+  tavro::ui::board::TerritoryPoints territory{{{0, 1}, {40, 2}}, {{1, 0}, {2, 60}}};
+  tavro::ui::board::AnalysisOverlay overlay;
+  overlay.ownership = {{{0, 0}, tavro::ui::toolkit::rgb(1, 2, 3)},
+                       {{99, 99}, tavro::ui::toolkit::WHITE}};
   std::vector<game::Drawing> drawings{
       {game::drawing::Pen{{1, 1, 1}, {{-50, -50}, {1e30F, 3}, {INFINITY, 1}, {NAN, NAN}}}},
       {game::drawing::Line{{1, 1, 1}, {-5, -5}, {100, 100}}},
@@ -31,8 +33,8 @@ void paint_everything(RecordingPainter& p, const game::BoardGeometry& g, const g
       {game::drawing::Shade{{1, 1, 1}, {-3, -3}, {INFINITY, 2}}},
       {game::drawing::Text{{1, 1, 1}, {50, 50}, "\xc3\x28 \xe2\x80\xae rtl \u05e9\u05dc"}},
   };
-  board_paint::BoardPaintInput in;
-  in.numbering = board_paint::NUMBER_ALL;
+  tavro::ui::board::BoardPaintInput in;
+  in.numbering = tavro::ui::board::NUMBER_ALL;
   in.geometry = g;
   in.game = &game;
   in.node = node;
@@ -42,18 +44,18 @@ void paint_everything(RecordingPainter& p, const game::BoardGeometry& g, const g
   in.marked_dead = dead;
   in.territory = &territory;
   in.overlay = &overlay;
-  board_paint::paint_board(p, in);
-  board_paint::paint_markup(p, in);
-  board_paint::paint_variation_letters(p, in);
-  board_paint::paint_drawings(p, g, drawings, 1.0F);
-  board_paint::paint_notice(p, g, style, true, std::string(10000, '\x01'));
-  board_paint::paint_notice(p, g, style, false, "pass\nnotice");
-  board_paint::paint_plain_board(p, g, style, board_paint::ColourFill{NAN}, *pos,
-                                 game::Point{200, 200});
+  tavro::ui::board::paint_board(p, in);
+  tavro::ui::board::paint_markup(p, in);
+  tavro::ui::board::paint_variation_letters(p, in);
+  tavro::ui::board::paint_drawings(p, g, drawings, 1.0F);
+  tavro::ui::board::paint_notice(p, g, style, true, std::string(10000, '\x01'));
+  tavro::ui::board::paint_notice(p, g, style, false, "pass\nnotice");
+  tavro::ui::board::paint_plain_board(p, g, style, tavro::ui::board::ColourFill{NAN}, *pos,
+                                      game::Point{200, 200});
 }
 
 TEST(BadInput, EveryBoardSizeDrawsFiniteShapes) {
-  const auto style = board::style_from_names("no such look", "no such stones", "??", {});
+  const auto style = tavro::ui::board::style_from_names("no such look", "no such stones", "??", {});
   for (int w = 1; w <= 25; w += 3) {
     for (int h : {1, 2, 9, 19, 25}) {
       SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
@@ -72,10 +74,10 @@ TEST(BadInput, EveryBoardSizeDrawsFiniteShapes) {
             board_test::geometry(static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(h), 300);
         g.turns = turns;
         g.mirrored = turns % 2 == 1;
-        RecordingPainter p;
+        tavro::ui::toolkit::RecordingPainter p;
         paint_everything(p, g, game, node, style);
         EXPECT_FALSE(p.ops().empty());
-        EXPECT_TRUE(panels::testing::all_finite(p.ops())) << board_test::ops_text(p);
+        EXPECT_TRUE(tavro::ui::widgets::testing::all_finite(p.ops())) << board_test::ops_text(p);
       }
     }
   }
@@ -83,27 +85,27 @@ TEST(BadInput, EveryBoardSizeDrawsFiniteShapes) {
 
 TEST(BadInput, ZeroOrNotANumberCellDrawsNothing) {
   game::Game game = game::Game::create(9, 9, game::RuleSet{}, 6.5);
-  const auto style = board::style_from_names("kaya", "worn", "ring", {});
+  const auto style = tavro::ui::board::style_from_names("kaya", "worn", "ring", {});
   for (float cell : {0.0F, -3.0F, NAN, INFINITY, 5e30F}) {
     auto g = board_test::geometry(9, 9, 200);
     g.cell = cell;
-    RecordingPainter p;
+    tavro::ui::toolkit::RecordingPainter p;
     paint_everything(p, g, game, game.root(), style);
     // Only the notices, whose box does not depend on the cell, may draw.
-    EXPECT_TRUE(panels::testing::all_finite(p.ops()));
-    EXPECT_TRUE(p.all<gui::paint::Line>().empty());
+    EXPECT_TRUE(tavro::ui::widgets::testing::all_finite(p.ops()));
+    EXPECT_TRUE(p.all<tavro::ui::toolkit::paint::Line>().empty());
   }
   // A default geometry (no columns) draws nothing either.
-  RecordingPainter p;
-  board_paint::BoardPaintInput in;
-  board_paint::paint_board(p, in);
+  tavro::ui::toolkit::RecordingPainter p;
+  tavro::ui::board::BoardPaintInput in;
+  tavro::ui::board::paint_board(p, in);
   EXPECT_TRUE(p.ops().empty());
 }
 
 TEST(BadInput, BoardRectWithNonFiniteArea) {
   docking::BoardView view;
-  const gui::Rect bad{{0, 0}, {NAN, INFINITY}};
-  const gui::Rect r = board_frame::board_rect(bad, view, 19, 19);
+  const tavro::ui::toolkit::Rect bad{{0, 0}, {NAN, INFINITY}};
+  const tavro::ui::toolkit::Rect r = tavro::ui::board::board_rect(bad, view, 19, 19);
   (void)r;  // anything, as long as nothing traps
   SUCCEED();
 }

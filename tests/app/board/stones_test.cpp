@@ -23,22 +23,22 @@
 namespace {
 
 using namespace tavro;
-using gui::RecordingPainter;
-namespace ops = gui::paint;
-using stone_paint::StoneKey;
+using tavro::ui::toolkit::RecordingPainter;
+namespace ops = tavro::ui::toolkit::paint;
+using tavro::ui::board::StoneKey;
 
 struct Kind {
   std::string name;
   StoneKey key;
 };
 const std::vector<Kind> KINDS{
-    {"worn black", {false, false, gui::rgb(30, 30, 32)}},
-    {"worn white", {false, true, gui::rgb(236, 234, 228)}},
-    {"glossy black", {true, false, gui::rgb(20, 20, 23)}},
-    {"glossy white", {true, true, gui::rgb(237, 235, 226)}},
+    {"worn black", {false, false, tavro::ui::toolkit::rgb(30, 30, 32)}},
+    {"worn white", {false, true, tavro::ui::toolkit::rgb(236, 234, 228)}},
+    {"glossy black", {true, false, tavro::ui::toolkit::rgb(20, 20, 23)}},
+    {"glossy white", {true, true, tavro::ui::toolkit::rgb(237, 235, 226)}},
 };
 
-const std::uint8_t* pixel(const gui::Picture& p, int x, int y) {
+const std::uint8_t* pixel(const tavro::ui::toolkit::Picture& p, int x, int y) {
   return &p.rgba[(static_cast<std::size_t>(y) * p.width + static_cast<std::size_t>(x)) * 4];
 }
 
@@ -47,7 +47,7 @@ const std::uint8_t* pixel(const gui::Picture& p, int x, int y) {
 TEST(StoneTexture, DigestsMatchWithinOnePerChannel) {
   std::string now;
   for (const auto& k : KINDS) {
-    const gui::Picture pic = stone_paint::render_texture(k.key);
+    const tavro::ui::toolkit::Picture pic = tavro::ui::board::render_texture(k.key);
     ASSERT_EQ(pic.width, 256U);
     ASSERT_EQ(pic.rgba.size(), 262144U);
     now += "== " + k.name + "\n";
@@ -90,7 +90,7 @@ TEST(StoneTexture, DigestsMatchWithinOnePerChannel) {
 TEST(StoneTexture, CoverageAndLight) {
   for (const auto& k : KINDS) {
     SCOPED_TRACE(k.name);
-    const gui::Picture pic = stone_paint::render_texture(k.key);
+    const tavro::ui::toolkit::Picture pic = tavro::ui::board::render_texture(k.key);
     for (auto [x, y] : {std::pair{0, 0}, {255, 0}, {0, 255}, {255, 255}}) {
       EXPECT_EQ(pixel(pic, x, y)[3], 0);
       EXPECT_EQ(pixel(pic, x, y)[0], 0);
@@ -99,7 +99,7 @@ TEST(StoneTexture, CoverageAndLight) {
     EXPECT_EQ(pixel(pic, 127, 127)[3], 255);
   }
   // A worn black stone is brightest up and to the left of its centre.
-  const gui::Picture worn = stone_paint::render_texture(KINDS[0].key);
+  const tavro::ui::toolkit::Picture worn = tavro::ui::board::render_texture(KINDS[0].key);
   int best = 0, bx = 0, by = 0;
   for (int y = 0; y < 256; ++y) {
     for (int x = 0; x < 256; ++x) {
@@ -114,15 +114,15 @@ TEST(StoneTexture, CoverageAndLight) {
   EXPECT_LT(bx, 128);
   EXPECT_LT(by, 128);
   // A glossy black stone has a warm tint near its rim (red above blue).
-  const gui::Picture glossy = stone_paint::render_texture(KINDS[2].key);
+  const tavro::ui::toolkit::Picture glossy = tavro::ui::board::render_texture(KINDS[2].key);
   const auto* rim = pixel(glossy, 128, 252);
   EXPECT_GT(rim[0], rim[2]);
 }
 
-struct CountingLayer : log::Layer {
+struct CountingLayer : tavro::base::log::Layer {
   int warnings = 0;
-  void on_event(const log::Event& e) override {
-    if (e.level == log::Level::Warn) ++warnings;
+  void on_event(const tavro::base::log::Event& e) override {
+    if (e.level == tavro::base::log::Level::Warn) ++warnings;
   }
 };
 
@@ -132,30 +132,30 @@ TEST(StonePainter, OneUploadPerKindAndFlatDiscsOnFailure) {
     for (std::uint8_t x = 0; x < 19; ++x) full = full.with_stone(1, {x, y});
   }
   const auto g = board_test::geometry(19, 19, 420);
-  const auto style = board::style_from_names("kaya", "glossy", "ring", {});
-  gui::FakeTextures fake;
-  stone_paint::StoneTextures stones(&fake);
-  RecordingPainter p;
-  board_paint::paint_stones(p, g, style, full, true, &stones);
+  const auto style = tavro::ui::board::style_from_names("kaya", "glossy", "ring", {});
+  tavro::ui::toolkit::FakeTextures fake;
+  tavro::ui::board::StoneTextures stones(&fake);
+  tavro::ui::toolkit::RecordingPainter p;
+  tavro::ui::board::paint_stones(p, g, style, full, true, &stones);
   EXPECT_EQ(p.all<ops::Image>().size(), 2U * 361);  // stones with their rims and their shadows
   EXPECT_TRUE(p.all<ops::Mesh>().empty());          // no rim drawn on its own
   // One face, the shadow, the stone with its rim; nothing of the white stones, none on the board.
   EXPECT_EQ(fake.uploads(), 3);
-  board_paint::paint_stones(p, g, style, full, true, &stones);
+  tavro::ui::board::paint_stones(p, g, style, full, true, &stones);
   EXPECT_EQ(fake.uploads(), 3) << "made once";
 
   // A card that takes nothing this large: flat discs and one log line, and no second try.
   auto counter = std::make_shared<CountingLayer>();
-  log::add_layer(counter);
-  gui::FakeTextures tiny(100);  // the shadow fits, the stones do not
-  stone_paint::StoneTextures refused(&tiny);
-  RecordingPainter q;
-  board_paint::paint_stones(q, g, style, full, true, &refused);
-  board_paint::paint_stones(q, g, style, full, true, &refused);
-  log::remove_all_layers();
+  tavro::base::log::add_layer(counter);
+  tavro::ui::toolkit::FakeTextures tiny(100);  // the shadow fits, the stones do not
+  tavro::ui::board::StoneTextures refused(&tiny);
+  tavro::ui::toolkit::RecordingPainter q;
+  tavro::ui::board::paint_stones(q, g, style, full, true, &refused);
+  tavro::ui::board::paint_stones(q, g, style, full, true, &refused);
+  tavro::base::log::remove_all_layers();
   const auto images = q.all<ops::Image>();
   EXPECT_TRUE(std::none_of(images.begin(), images.end(),
-                           [](const auto& i) { return i.tint == gui::WHITE; }));
+                           [](const auto& i) { return i.tint == tavro::ui::toolkit::WHITE; }));
   EXPECT_EQ(q.all<ops::CircleFilled>().size(), 2U * 361);
   EXPECT_EQ(refused.uploads(), 3U);
   EXPECT_EQ(counter->warnings, 1);
@@ -172,19 +172,19 @@ TEST(StonePainter, AFullBoardChangesTextureAFewTimesNotPerStone) {
   const auto g = board_test::geometry(19, 19, 420);
   for (const char* look : {"glossy", "worn"}) {
     SCOPED_TRACE(look);
-    gui::FakeTextures fake;
-    stone_paint::StoneTextures stones(&fake);
-    RecordingPainter p;
-    board_paint::paint_stones(p, g, board::style_from_names("kaya", look, "ring", {}), board, true,
-                              &stones);
+    tavro::ui::toolkit::FakeTextures fake;
+    tavro::ui::board::StoneTextures stones(&fake);
+    tavro::ui::toolkit::RecordingPainter p;
+    tavro::ui::board::paint_stones(
+        p, g, tavro::ui::board::style_from_names("kaya", look, "ring", {}), board, true, &stones);
     // The toolkit's shapes draw from its own texture (none here).
-    std::vector<gui::TextureId> textures;
+    std::vector<tavro::ui::toolkit::TextureId> textures;
     for (const auto& op : p.ops()) {
       const auto* image = std::get_if<ops::Image>(&op);
       const auto* mesh = std::get_if<ops::Mesh>(&op);
-      const gui::TextureId t = image != nullptr  ? image->texture
-                               : mesh != nullptr ? mesh->texture
-                                                 : nullptr;
+      const tavro::ui::toolkit::TextureId t = image != nullptr  ? image->texture
+                                              : mesh != nullptr ? mesh->texture
+                                                                : nullptr;
       if (textures.empty() || textures.back() != t) textures.push_back(t);
     }
     // The shadows, the black stones with their rims, the white ones.
@@ -196,7 +196,7 @@ TEST(StonePainter, AFullBoardChangesTextureAFewTimesNotPerStone) {
 }
 
 TEST(StonePainter, ShadowPicture) {
-  const gui::Picture s = stone_paint::render_shadow();
+  const tavro::ui::toolkit::Picture s = tavro::ui::board::render_shadow();
   ASSERT_EQ(s.rgba.size(), 64U * 64 * 4);
   EXPECT_EQ(pixel(s, 0, 0)[3], 0);
   EXPECT_EQ(pixel(s, 32, 32)[3], 255);
@@ -204,18 +204,20 @@ TEST(StonePainter, ShadowPicture) {
   // Without textures the shadows are nested discs.
   game::Board b(9, 9);
   b = b.with_stone(1, {4, 4});
-  RecordingPainter p;
-  board_paint::paint_stones(p, board_test::geometry(9, 9, 220),
-                            board::style_from_names("kaya", "worn", "ring", {}), b, true, nullptr);
+  tavro::ui::toolkit::RecordingPainter p;
+  tavro::ui::board::paint_stones(p, board_test::geometry(9, 9, 220),
+                                 tavro::ui::board::style_from_names("kaya", "worn", "ring", {}), b,
+                                 true, nullptr);
   EXPECT_EQ(p.all<ops::CircleFilled>().size(), 3U + 1U);
 }
 
 // Whether p lies in one of the mesh's triangles.
-bool in_mesh(const ops::Mesh& m, gui::Vec2 p) {
+bool in_mesh(const ops::Mesh& m, tavro::ui::toolkit::Vec2 p) {
   for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3) {
-    const gui::Vec2 a = m.vertices[m.indices[i]].pos, b = m.vertices[m.indices[i + 1]].pos,
-                    c = m.vertices[m.indices[i + 2]].pos;
-    const auto side = [&](gui::Vec2 u, gui::Vec2 v) {
+    const tavro::ui::toolkit::Vec2 a = m.vertices[m.indices[i]].pos,
+                                   b = m.vertices[m.indices[i + 1]].pos,
+                                   c = m.vertices[m.indices[i + 2]].pos;
+    const auto side = [&](tavro::ui::toolkit::Vec2 u, tavro::ui::toolkit::Vec2 v) {
       return (v.x - u.x) * (p.y - u.y) - (v.y - u.y) * (p.x - u.x);
     };
     const float d1 = side(a, b), d2 = side(b, c), d3 = side(c, a);
@@ -229,10 +231,10 @@ bool in_mesh(const ops::Mesh& m, gui::Vec2 p) {
 // too wide for a band, on the stone's square; else the toolkit's ring. A rim of no width, or not
 // a circle, draws nothing.
 TEST(StonePainter, Rim) {
-  gui::FakeTextures fake;
-  stone_paint::StoneTextures stones(&fake);
+  tavro::ui::toolkit::FakeTextures fake;
+  tavro::ui::board::StoneTextures stones(&fake);
   const StoneKey key = KINDS[0].key;
-  const gui::Color tint{80, 40, 20, 102};  // 40 % strength
+  const tavro::ui::toolkit::Color tint{80, 40, 20, 102};  // 40 % strength
   struct Case {
     float width;
     int rims;
@@ -242,11 +244,11 @@ TEST(StonePainter, Rim) {
   for (const Case c : {Case{0, 0, false, 0}, Case{2, 1, true, 9}, Case{1.2F, 1, true, 9.4F},
                        Case{30, 1, false, 0}, Case{NAN, 0, false, 0}}) {
     SCOPED_TRACE(c.width);
-    for (stone_paint::StoneTextures* cache :
-         {&stones, static_cast<stone_paint::StoneTextures*>(nullptr)}) {
-      RecordingPainter p;
-      stone_paint::paint_stone(p, cache, {50, 50, 10}, key,
-                               {c.width, gui::Color{200, 100, 50, 255}});
+    for (tavro::ui::board::StoneTextures* cache :
+         {&stones, static_cast<tavro::ui::board::StoneTextures*>(nullptr)}) {
+      tavro::ui::toolkit::RecordingPainter p;
+      tavro::ui::board::paint_stone(p, cache, {50, 50, 10}, key,
+                                    {c.width, tavro::ui::toolkit::Color{200, 100, 50, 255}});
       const auto images = p.all<ops::Image>();
       const auto meshes = p.all<ops::Mesh>();
       const auto rings = p.all<ops::CircleStroke>();
@@ -263,8 +265,9 @@ TEST(StonePainter, Rim) {
       if (c.rims == 0) continue;
       if (!c.band) {
         ASSERT_EQ(images.size(), 2U);
-        const float half = 10 / (1 - stone_paint::RING_MARGIN);
-        EXPECT_EQ(images[1].rect, (gui::Rect{{50 - half, 50 - half}, {50 + half, 50 + half}}));
+        const float half = 10 / (1 - tavro::ui::board::RING_MARGIN);
+        EXPECT_EQ(images[1].rect,
+                  (tavro::ui::toolkit::Rect{{50 - half, 50 - half}, {50 + half, 50 + half}}));
         EXPECT_EQ(images[1].tint, tint);
         continue;
       }
@@ -272,7 +275,7 @@ TEST(StonePainter, Rim) {
       const ops::Mesh& band = meshes[0];
       EXPECT_EQ(band.texture, stones.ring(10, c.width));
       // Each corner where the picture, on its square around the stone, has that point.
-      const float half = 10 / (1 - stone_paint::RING_MARGIN);
+      const float half = 10 / (1 - tavro::ui::board::RING_MARGIN);
       for (const auto& v : band.vertices) {
         EXPECT_NEAR(v.uv.x, (v.pos.x - 50 + half) / (2 * half), 1e-5);
         EXPECT_NEAR(v.uv.y, (v.pos.y - 50 + half) / (2 * half), 1e-5);
@@ -282,8 +285,8 @@ TEST(StonePainter, Rim) {
       for (int k = 0; k < 720; ++k) {
         const double a = k * std::numbers::pi / 360;
         const auto at = [&](double radius) {
-          return gui::Vec2{static_cast<float>(50 + radius * std::cos(a)),
-                           static_cast<float>(50 + radius * std::sin(a))};
+          return tavro::ui::toolkit::Vec2{static_cast<float>(50 + radius * std::cos(a)),
+                                          static_cast<float>(50 + radius * std::sin(a))};
         };
         for (const double radius : {10.0 - c.width - 1, 10.0 - c.width, 10.0, 11.0}) {
           if (!in_mesh(band, at(radius))) {
@@ -296,9 +299,9 @@ TEST(StonePainter, Rim) {
     }
   }
   // Not a circle: nothing at all.
-  RecordingPainter p;
-  stone_paint::paint_stone(p, &stones, {NAN, 50, 10}, key, {1, gui::BLACK});
-  stone_paint::paint_stone(p, &stones, {50, 50, 0}, key, {1, gui::BLACK});
+  tavro::ui::toolkit::RecordingPainter p;
+  tavro::ui::board::paint_stone(p, &stones, {NAN, 50, 10}, key, {1, tavro::ui::toolkit::BLACK});
+  tavro::ui::board::paint_stone(p, &stones, {50, 50, 0}, key, {1, tavro::ui::toolkit::BLACK});
   EXPECT_TRUE(p.ops().empty());
 }
 
@@ -311,7 +314,7 @@ TEST(StonePainter, RingPicture) {
   };
   for (const Case c : {Case{64, 0.25F}, Case{23, 0.0625F}, Case{16, 1.0F}}) {
     SCOPED_TRACE(c.side);
-    const gui::Picture ring = stone_paint::render_ring(c.side, c.width);
+    const tavro::ui::toolkit::Picture ring = tavro::ui::board::render_ring(c.side, c.width);
     ASSERT_EQ(ring.rgba.size(), std::size_t{c.side} * c.side * 4);
     EXPECT_EQ(pixel(ring, 0, 0)[3], 0);    // a corner
     EXPECT_EQ(pixel(ring, 0, 0)[0], 255);  // white: the tint gives the colour
@@ -319,15 +322,15 @@ TEST(StonePainter, RingPicture) {
     EXPECT_EQ(pixel(ring, mid, mid)[3], c.width == 1.0F ? 255 : 0);
     double sum = 0;
     for (std::size_t i = 3; i < ring.rgba.size(); i += 4) sum += ring.rgba[i] / 255.0;
-    const double outer = c.side / 2.0 * (1 - stone_paint::RING_MARGIN);
+    const double outer = c.side / 2.0 * (1 - tavro::ui::board::RING_MARGIN);
     const double inner = outer * (1 - c.width);
     EXPECT_NEAR(sum, std::numbers::pi * (outer * outer - inner * inner), 0.02 * c.side * c.side);
   }
   // A ring of several pixels is opaque across its middle; the picture's edge is clear all round.
-  const gui::Picture wide = stone_paint::render_ring(64, 0.25F);
+  const tavro::ui::toolkit::Picture wide = tavro::ui::board::render_ring(64, 0.25F);
   EXPECT_EQ(pixel(wide, 32, 7)[3], 255);
   for (const std::uint32_t side : {16U, 23U, 256U}) {
-    const gui::Picture full = stone_paint::render_ring(side, 1);
+    const tavro::ui::toolkit::Picture full = tavro::ui::board::render_ring(side, 1);
     for (std::uint32_t i = 0; i < side; ++i) {
       for (const auto& [x, y] :
            {std::pair{i, 0U}, std::pair{i, side - 1}, std::pair{0U, i}, std::pair{side - 1, i}}) {
@@ -340,8 +343,8 @@ TEST(StonePainter, RingPicture) {
 // Rings are made once a size, for sizes near each other once, none past the sizes a ring
 // picture is fit for or past MAX_RINGS of them, and none when the card refuses them.
 TEST(StonePainter, RingsOneASizeAndBounded) {
-  gui::FakeTextures fake;
-  stone_paint::StoneTextures stones(&fake);
+  tavro::ui::toolkit::FakeTextures fake;
+  tavro::ui::board::StoneTextures stones(&fake);
   const auto ten = stones.ring(10, 0.6F);
   ASSERT_TRUE(ten);
   EXPECT_EQ(stones.ring(10, 0.6F), ten);
@@ -354,20 +357,21 @@ TEST(StonePainter, RingsOneASizeAndBounded) {
     EXPECT_FALSE(stones.ring(r, width)) << r << " " << width;
   }
   EXPECT_EQ(fake.uploads(), 3);
-  for (int i = 0; i < static_cast<int>(stone_paint::MAX_RINGS) + 5; ++i)
+  for (int i = 0; i < static_cast<int>(tavro::ui::board::MAX_RINGS) + 5; ++i)
     stones.ring(30, 0.5F + 0.2F * static_cast<float>(i));
-  EXPECT_EQ(fake.uploads(), static_cast<int>(stone_paint::MAX_RINGS));
+  EXPECT_EQ(fake.uploads(), static_cast<int>(tavro::ui::board::MAX_RINGS));
   // The card refuses the ring: the rim is the toolkit's, and the refusal is logged once.
   auto counter = std::make_shared<CountingLayer>();
-  log::add_layer(counter);
-  gui::FakeTextures tiny(8);
-  stone_paint::StoneTextures refused(&tiny);
+  tavro::base::log::add_layer(counter);
+  tavro::ui::toolkit::FakeTextures tiny(8);
+  tavro::ui::board::StoneTextures refused(&tiny);
   EXPECT_FALSE(refused.ring(10, 1));
   EXPECT_FALSE(refused.ring(20, 1));
-  log::remove_all_layers();
+  tavro::base::log::remove_all_layers();
   EXPECT_EQ(counter->warnings, 1);
-  RecordingPainter p;
-  stone_paint::paint_stone_rim(p, refused.ring(10, 1), {50, 50, 10}, {1, gui::BLACK});
+  tavro::ui::toolkit::RecordingPainter p;
+  tavro::ui::board::paint_stone_rim(p, refused.ring(10, 1), {50, 50, 10},
+                                    {1, tavro::ui::toolkit::BLACK});
   EXPECT_EQ(p.all<ops::CircleStroke>().size(), 1U);
   EXPECT_TRUE(p.all<ops::Mesh>().empty());
 }
@@ -375,19 +379,22 @@ TEST(StonePainter, RingsOneASizeAndBounded) {
 }  // namespace
 
 // Keeps the pictures uploaded.
-class KeepingTextures final : public gui::Textures {
+class KeepingTextures final : public tavro::ui::toolkit::Textures {
  public:
-  std::expected<gui::TextureId, gui::TextureError> upload(const gui::Picture& picture) override {
+  std::expected<tavro::ui::toolkit::TextureId, tavro::ui::toolkit::TextureError> upload(
+      const tavro::ui::toolkit::Picture& picture) override {
     pictures.push_back(picture);
-    return reinterpret_cast<gui::TextureId>(static_cast<std::uintptr_t>(pictures.size()));
+    return reinterpret_cast<tavro::ui::toolkit::TextureId>(
+        static_cast<std::uintptr_t>(pictures.size()));
   }
-  std::expected<void, gui::TextureError> update(gui::TextureId, const gui::Picture&) override {
+  std::expected<void, tavro::ui::toolkit::TextureError> update(
+      tavro::ui::toolkit::TextureId, const tavro::ui::toolkit::Picture&) override {
     return {};
   }
-  void free(gui::TextureId) override {}
+  void free(tavro::ui::toolkit::TextureId) override {}
   [[nodiscard]] std::uint32_t max_side() const override { return 4096; }
   [[nodiscard]] std::size_t count() const override { return pictures.size(); }
-  std::vector<gui::Picture> pictures;
+  std::vector<tavro::ui::toolkit::Picture> pictures;
 };
 
 namespace {
@@ -397,7 +404,7 @@ namespace {
 // refuses them (logged once).
 TEST(StonePainter, DotPictures) {
   KeepingTextures kept;
-  stone_paint::StoneTextures stones(&kept);
+  tavro::ui::board::StoneTextures stones(&kept);
   const auto five = stones.dot(5.5F, false);
   ASSERT_TRUE(five);
   EXPECT_EQ(stones.dot(5.6F, false)->texture, five->texture) << "one picture a size";
@@ -408,19 +415,19 @@ TEST(StonePainter, DotPictures) {
   for (const float r : {1.4F, 64.5F, NAN, INFINITY, -3.0F}) EXPECT_FALSE(stones.dot(r, false)) << r;
   EXPECT_EQ(kept.pictures.size(), 3U);
   for (const bool outline : {false, true}) {
-    for (float r = stone_paint::DOT_SMALLEST; r <= stone_paint::DOT_LARGEST; r *= 1.07F) {
+    for (float r = tavro::ui::board::DOT_SMALLEST; r <= tavro::ui::board::DOT_LARGEST; r *= 1.07F) {
       SCOPED_TRACE(testing::Message() << r << (outline ? " outline" : " disc"));
       const auto dot = stones.dot(r, outline);
       ASSERT_TRUE(dot);
       const auto n = reinterpret_cast<std::uintptr_t>(dot->texture);
-      const gui::Picture& pic = kept.pictures.at(n - 1);
+      const tavro::ui::toolkit::Picture& pic = kept.pictures.at(n - 1);
       const std::uint32_t side = pic.width;
       ASSERT_EQ(pic.height, side);
       // The picture's radius, from the square it is drawn on.
       const double made = side / 2.0 * r / dot->half;
       EXPECT_GE(made, r * 0.9999);
       EXPECT_LE(made, r * 1.19);
-      EXPECT_LE(made + stone_paint::DOT_MARGIN, side / 2.0 + 1e-3);
+      EXPECT_LE(made + tavro::ui::board::DOT_MARGIN, side / 2.0 + 1e-3);
       for (std::uint32_t i = 0; i < side; ++i) {
         for (const auto& [x, y] :
              {std::pair{i, 0U}, std::pair{i, side - 1}, std::pair{0U, i}, std::pair{side - 1, i}}) {
@@ -448,12 +455,12 @@ TEST(StonePainter, DotPictures) {
     }
   }
   auto counter = std::make_shared<CountingLayer>();
-  log::add_layer(counter);
-  gui::FakeTextures tiny(8);
-  stone_paint::StoneTextures refused(&tiny);
+  tavro::base::log::add_layer(counter);
+  tavro::ui::toolkit::FakeTextures tiny(8);
+  tavro::ui::board::StoneTextures refused(&tiny);
   EXPECT_FALSE(refused.dot(10, false));
   EXPECT_FALSE(refused.dot(20, true));
-  log::remove_all_layers();
+  tavro::base::log::remove_all_layers();
   EXPECT_EQ(counter->warnings, 1);
 }
 
@@ -465,7 +472,7 @@ struct AskingBoard {
   std::thread thread;
   AskingBoard(KeepingTextures& keeping, const StoneKey& key)
       : thread([this, &keeping, key] {
-          stone_paint::StoneTextures stones(&keeping);
+          tavro::ui::board::StoneTextures stones(&keeping);
           EXPECT_TRUE(stones.texture(key));
           drawn = true;
         }) {}
@@ -485,7 +492,7 @@ struct AskingBoard {
 // ring's square, and none where there is no ring.
 TEST(StonePainter, StoneWithItsRim) {
   // A face whose quarters are four colours, opaque inside its disc.
-  gui::Picture face;
+  tavro::ui::toolkit::Picture face;
   face.width = face.height = 256;
   face.rgba.assign(256U * 256 * 4, 0);
   const std::array<std::array<std::uint8_t, 3>, 4> quarters{
@@ -502,11 +509,12 @@ TEST(StonePainter, StoneWithItsRim) {
       px[3] = 255;
     }
   }
-  const gui::Color tint{40, 40, 40, 100};
-  const gui::Picture stone = stone_paint::render_stone_with_rim(face, 64, 0.1F, tint);
+  const tavro::ui::toolkit::Color tint{40, 40, 40, 100};
+  const tavro::ui::toolkit::Picture stone =
+      tavro::ui::board::render_stone_with_rim(face, 64, 0.1F, tint);
   ASSERT_EQ(stone.width, 64U);
   ASSERT_EQ(stone.rgba.size(), 64U * 64 * 4);
-  const gui::Picture ring = stone_paint::render_ring(64, 0.1F);
+  const tavro::ui::toolkit::Picture ring = tavro::ui::board::render_ring(64, 0.1F);
   // Inside the ring each quarter keeps its face's colour.
   const std::array<std::pair<int, int>, 4> inside{{{24, 24}, {40, 24}, {24, 40}, {40, 40}}};
   for (std::size_t k = 0; k < inside.size(); ++k) {
@@ -518,7 +526,7 @@ TEST(StonePainter, StoneWithItsRim) {
     EXPECT_EQ(px[3], 255);
   }
   // On the ring (opaque there) the tint over the face: its share, the tint's alpha.
-  const int on = 32 + static_cast<int>(32 * (1 - stone_paint::RING_MARGIN)) - 2;  // right edge
+  const int on = 32 + static_cast<int>(32 * (1 - tavro::ui::board::RING_MARGIN)) - 2;  // right edge
   ASSERT_EQ(pixel(ring, on, 33)[3], 255);
   const double a = tint.a / 255.0;
   const auto* px = pixel(stone, on, 33);
@@ -531,45 +539,46 @@ TEST(StonePainter, StoneWithItsRim) {
     EXPECT_EQ(pixel(stone, x, y)[3], 0) << x << "," << y;
 
   KeepingTextures keep;
-  stone_paint::StoneTextures stones(&keep);
-  const stone_paint::StoneKey black{false, false, gui::rgb(20, 20, 20)};
-  const stone_paint::Rim rim{1, gui::BLACK};
+  tavro::ui::board::StoneTextures stones(&keep);
+  const tavro::ui::board::StoneKey black{false, false, tavro::ui::toolkit::rgb(20, 20, 20)};
+  const tavro::ui::board::Rim rim{1, tavro::ui::toolkit::BLACK};
   const auto made = stones.stone(black, 15, rim);
   ASSERT_TRUE(made);
-  EXPECT_FLOAT_EQ(made->half, 15 / (1 - stone_paint::RING_MARGIN));
+  EXPECT_FLOAT_EQ(made->half, 15 / (1 - tavro::ui::board::RING_MARGIN));
   ASSERT_EQ(keep.pictures.size(), 2U);  // the face, then the stone with its rim
-  EXPECT_EQ(keep.pictures[0].width, stone_paint::TEXTURE_SIDE);
+  EXPECT_EQ(keep.pictures[0].width, tavro::ui::board::TEXTURE_SIDE);
   // As large as the ring's picture of the same stone, at most a fifth larger than drawn.
   EXPECT_GE(keep.pictures[1].width, 2 * made->half);
   EXPECT_LE(keep.pictures[1].width, 2 * made->half * 1.19F + 1);
   EXPECT_EQ(stones.stone(black, 15, rim)->texture, made->texture) << "made once";
-  EXPECT_EQ(stones.stone(black, 14.8F, {0.987F, gui::BLACK})->texture, made->texture)
+  EXPECT_EQ(stones.stone(black, 14.8F, {0.987F, tavro::ui::toolkit::BLACK})->texture, made->texture)
       << "within one side, the same share";
-  EXPECT_NE(stones.stone(black, 15, {1, gui::rgb(90, 90, 90)})->texture, made->texture)
+  EXPECT_NE(stones.stone(black, 15, {1, tavro::ui::toolkit::rgb(90, 90, 90)})->texture,
+            made->texture)
       << "another tint";
-  EXPECT_NE(stones.stone({false, true, gui::WHITE}, 15, rim)->texture, made->texture)
+  EXPECT_NE(stones.stone({false, true, tavro::ui::toolkit::WHITE}, 15, rim)->texture, made->texture)
       << "another face";
   EXPECT_EQ(keep.pictures.size(), 5U);  // the white face and its stone
   for (const auto& [r, width] : std::initializer_list<std::pair<float, float>>{
            {2.5F, 0.5F}, {113, 3}, {10, 0}, {NAN, 1}, {10, INFINITY}}) {
-    EXPECT_FALSE(stones.stone(black, r, {width, gui::BLACK})) << r << " " << width;
+    EXPECT_FALSE(stones.stone(black, r, {width, tavro::ui::toolkit::BLACK})) << r << " " << width;
   }
   EXPECT_EQ(keep.pictures.size(), 5U);
   // No face to make it from: none, and the face is not tried again.
-  gui::FakeTextures small(128);
-  stone_paint::StoneTextures refused(&small);
+  tavro::ui::toolkit::FakeTextures small(128);
+  tavro::ui::board::StoneTextures refused(&small);
   EXPECT_FALSE(refused.stone(black, 15, rim));
   EXPECT_FALSE(refused.stone(black, 15, rim));
   EXPECT_EQ(refused.uploads(), 1U);
 }
 
 TEST(StonePainter, StonesRenderedAheadWaitForWhatComesFirst) {
-  const StoneKey black{true, false, gui::rgb(20, 21, 25)};
+  const StoneKey black{true, false, tavro::ui::toolkit::rgb(20, 21, 25)};
   std::mutex mutex;
   std::condition_variable changed;
   bool open = false;
   int waiting = 0;
-  std::thread helper([&, work = stone_paint::render_ahead_later({black})] {
+  std::thread helper([&, work = tavro::ui::board::render_ahead_later({black})] {
     {
       std::unique_lock lock(mutex);
       ++waiting;
@@ -593,7 +602,7 @@ TEST(StonePainter, StonesRenderedAheadWaitForWhatComesFirst) {
   board.thread.join();
   helper.join();
   ASSERT_EQ(keeping.pictures.size(), 1U);
-  EXPECT_EQ(keeping.pictures[0].rgba, stone_paint::render_texture(black).rgba);
+  EXPECT_EQ(keeping.pictures[0].rgba, tavro::ui::board::render_texture(black).rgba);
 }
 
 // Stones whose work is handed to the caller (the one helper thread of a machine with few cores):
@@ -604,14 +613,14 @@ TEST(StonePainter, StonesRenderedLaterByTheCallerReachTheBoard) {
     const char* name;
     bool run;
   };
-  const StoneKey keys[] = {{true, false, gui::rgb(17, 19, 23)},
-                           {true, true, gui::rgb(233, 231, 224)}};
+  const StoneKey keys[] = {{true, false, tavro::ui::toolkit::rgb(17, 19, 23)},
+                           {true, true, tavro::ui::toolkit::rgb(233, 231, 224)}};
   for (const auto& [name, run] : {Case{"run later", true}, Case{"dropped unrun", false}}) {
     SCOPED_TRACE(name);
     const StoneKey key = keys[run ? 0 : 1];
-    auto work = stone_paint::render_ahead_later({key});
+    auto work = tavro::ui::board::render_ahead_later({key});
     // Asked again while staked: nothing more is staked, and its work renders nothing.
-    auto again = stone_paint::render_ahead_later({key});
+    auto again = tavro::ui::board::render_ahead_later({key});
     again();
     KeepingTextures keeping;
     AskingBoard board(keeping, key);
@@ -623,26 +632,26 @@ TEST(StonePainter, StonesRenderedLaterByTheCallerReachTheBoard) {
     }
     board.thread.join();
     ASSERT_EQ(keeping.pictures.size(), 1U);
-    EXPECT_EQ(keeping.pictures[0].rgba, stone_paint::render_texture(key).rgba);
+    EXPECT_EQ(keeping.pictures[0].rgba, tavro::ui::board::render_texture(key).rgba);
   }
 }
 
 TEST(StonePainter, StonesRenderedAheadAreTheOnesUploaded) {
-  const StoneKey black{false, false, gui::rgb(31, 30, 33)};
-  const StoneKey white{false, true, gui::rgb(235, 234, 229)};
-  stone_paint::render_ahead(stone_paint::keys_of(false, black.colour, white.colour));
+  const StoneKey black{false, false, tavro::ui::toolkit::rgb(31, 30, 33)};
+  const StoneKey white{false, true, tavro::ui::toolkit::rgb(235, 234, 229)};
+  tavro::ui::board::render_ahead(tavro::ui::board::keys_of(false, black.colour, white.colour));
   // Asked twice: rendered once.
-  stone_paint::render_ahead({black});
+  tavro::ui::board::render_ahead({black});
   KeepingTextures first;
-  stone_paint::StoneTextures stones(&first);
+  tavro::ui::board::StoneTextures stones(&first);
   ASSERT_TRUE(stones.texture(white));
   ASSERT_TRUE(stones.texture(black));
   ASSERT_EQ(first.pictures.size(), 2U);
-  EXPECT_EQ(first.pictures[0].rgba, stone_paint::render_texture(white).rgba);
-  EXPECT_EQ(first.pictures[1].rgba, stone_paint::render_texture(black).rgba);
+  EXPECT_EQ(first.pictures[0].rgba, tavro::ui::board::render_texture(white).rgba);
+  EXPECT_EQ(first.pictures[1].rgba, tavro::ui::board::render_texture(black).rgba);
   // A second window renders its own: the pictures made ahead went to the first.
   KeepingTextures second;
-  stone_paint::StoneTextures again(&second);
+  tavro::ui::board::StoneTextures again(&second);
   ASSERT_TRUE(again.texture(black));
   ASSERT_EQ(second.pictures.size(), 1U);
   EXPECT_EQ(second.pictures[0].rgba, first.pictures[1].rgba);

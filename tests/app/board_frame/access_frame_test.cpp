@@ -6,7 +6,7 @@
 #include "app/core/core.h"
 #include "support/gui_harness.h"
 
-namespace tavro::board_frame {
+namespace tavro::ui::board_area {
 namespace {
 using gui_testing::GuiHarness;
 
@@ -17,23 +17,23 @@ TEST(BoardAccessFrame, TheReaderWalksTheCellsAndActivatesOne) {
   g.start();
   ASSERT_TRUE(g.frames_until([&] { return g.app().view().game().width() == 9; }, 500));
   g.frames(2);
-  gui::AccessTree& reader = g.ui().access();
-  auto find = [&](gui::Role role, std::string_view name) { return reader.find(role, name); };
-  auto ask = [&](gui::Id id) { reader.request_default_action(id); };
-  const auto* grid = find(gui::Role::Grid, "Go board");
+  toolkit::AccessTree& reader = g.ui().access();
+  auto find = [&](toolkit::Role role, std::string_view name) { return reader.find(role, name); };
+  auto ask = [&](toolkit::Id id) { reader.request_default_action(id); };
+  const auto* grid = find(toolkit::Role::Grid, "Go board");
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->description, "9×9 board, White to play");
-  EXPECT_EQ(reader.count(gui::Role::Cell), 0U) << "no listener: no cells";
+  EXPECT_EQ(reader.count(toolkit::Role::Cell), 0U) << "no listener: no cells";
 
   reader.set_listening(true);
   g.frames(2);
-  EXPECT_EQ(reader.count(gui::Role::Cell), 81U);
-  EXPECT_NE(find(gui::Role::Cell, "C3; label A"), nullptr);
-  EXPECT_NE(find(gui::Role::Cell, "D6, black stone"), nullptr);
-  EXPECT_NE(find(gui::Role::Status, "Move 0, no stone played."), nullptr);
+  EXPECT_EQ(reader.count(toolkit::Role::Cell), 81U);
+  EXPECT_NE(find(toolkit::Role::Cell, "C3; label A"), nullptr);
+  EXPECT_NE(find(toolkit::Role::Cell, "D6, black stone"), nullptr);
+  EXPECT_NE(find(toolkit::Role::Status, "Move 0, no stone played."), nullptr);
 
   // The default action on E5 plays there as a click would; the status line follows.
-  const auto* e5 = find(gui::Role::Cell, "E5");
+  const auto* e5 = find(toolkit::Role::Cell, "E5");
   ASSERT_NE(e5, nullptr);
   const auto root = g.app().view().current_node();
   ask(e5->id);
@@ -43,13 +43,13 @@ TEST(BoardAccessFrame, TheReaderWalksTheCellsAndActivatesOne) {
   ASSERT_TRUE(move);
   EXPECT_EQ(move->color, game::Color::White);
   EXPECT_EQ(move->point, (game::Point{4, 4}));
-  EXPECT_NE(find(gui::Role::Status, "Move 1: White E5."), nullptr);
-  EXPECT_NE(find(gui::Role::Cell, "E5, white stone, the last move"), nullptr);
+  EXPECT_NE(find(toolkit::Role::Status, "Move 1: White E5."), nullptr);
+  EXPECT_NE(find(toolkit::Role::Cell, "E5, white stone, the last move"), nullptr);
 
   // With Add Black in hand the same action sets a stone up instead.
-  g.app().run_command(app::command::SelectTool{app::Tool::SetupBlack});
+  g.app().run_command(app::core::command::SelectTool{app::core::Tool::SetupBlack});
   g.frames(1);
-  const auto* a1 = find(gui::Role::Cell, "A1");
+  const auto* a1 = find(toolkit::Role::Cell, "A1");
   ASSERT_NE(a1, nullptr);
   ask(a1->id);
   g.frames(2);
@@ -57,4 +57,4 @@ TEST(BoardAccessFrame, TheReaderWalksTheCellsAndActivatesOne) {
 }
 
 }  // namespace
-}  // namespace tavro::board_frame
+}  // namespace tavro::ui::board_area

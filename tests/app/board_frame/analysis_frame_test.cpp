@@ -15,7 +15,7 @@
 #include "ui/panels/board/frame.h"
 #include "ui/shell/interface_states.h"
 
-namespace tavro::board_frame {
+namespace tavro::ui::board_area {
 namespace {
 
 using gui_testing::GuiHarness;
@@ -60,13 +60,13 @@ class BoardAnalysis : public ::testing::Test {
     app().key_board_view().hover_pv = true;
     g.frames(2);
   }
-  app::Core& app() { return g.app(); }
-  gui::Vec2 at(Vertex v) {
+  app::core::Core& app() { return g.app(); }
+  toolkit::Vec2 at(Vertex v) {
     const auto& geo = *g.ui_states().dock.board_pointer.key_geometry;
     const auto p = geo.to_screen(v.x, v.y);
     return {p.x, p.y};
   }
-  const AnalysisBoardState& state() { return g.ui_states().dock.board; }
+  const panels::board::AnalysisBoardState& state() { return g.ui_states().dock.board; }
 };
 
 TEST_F(BoardAnalysis, RestingOnACandidateShowsItsLineAfterTheDwell) {
@@ -180,9 +180,9 @@ TEST_F(BoardAnalysis, AnAreaLongUndrawnLosesItsMemory) {
   std::vector<std::uint64_t> first;
   for (const auto& [id, memory] : state().areas) first.push_back(id);
   ASSERT_TRUE(tree.remove_area(*added));
-  g.frames(static_cast<int>(AREA_MEMORY_FRAMES) / 2);
+  g.frames(static_cast<int>(panels::board::AREA_MEMORY_FRAMES) / 2);
   EXPECT_EQ(state().areas.size(), 2U) << "kept for a while";
-  g.frames(static_cast<int>(AREA_MEMORY_FRAMES) / 2 + 5);
+  g.frames(static_cast<int>(panels::board::AREA_MEMORY_FRAMES) / 2 + 5);
   ASSERT_EQ(state().areas.size(), 1U);
   // The one left is the board still drawn.
   const std::uint64_t kept = state().areas.begin()->first;
@@ -207,14 +207,14 @@ TEST(HoverSlots, TheBoardsDrawTheHoveredMoveAndShowTheHoveredPosition) {
     const auto& geo = *g.ui_states().dock.board_pointer.key_geometry;
     const auto p = geo.to_screen(x, y);
     for (const auto& run : g.painted_runs())
-      if (run.text == text && run.bounds.contains(gui::Vec2{p.x, p.y})) return true;
+      if (run.text == text && run.bounds.contains(toolkit::Vec2{p.x, p.y})) return true;
     return false;
   };
   EXPECT_TRUE(number_at("1", 0, 0));
   EXPECT_FALSE(number_at("3", 2, 2));
   auto hover = [&](std::optional<game::NodeKey> move, std::optional<game::NodeKey> position) {
     {
-      dock_view::HoverSlotsState& s = g.ui_states().dock.hints.hover_slots;
+      panels::kit::HoverSlotsState& s = g.ui_states().dock.hints.hover_slots;
       s.moves_frame = a.view().frame();
       s.moves_move = move;
       s.moves_position = position;
@@ -239,7 +239,7 @@ TEST(HoverSlots, TheBoardsDrawTheHoveredMoveAndShowTheHoveredPosition) {
 
 TEST_F(BoardAnalysis, GuessModeHidesEveryPreview) {
   open({D4, C3, D3});
-  app().run_command(app::command::Plain{app::PlainCommand::ToggleGuess});
+  app().run_command(app::core::command::Plain{app::core::PlainCommand::ToggleGuess});
   ASSERT_TRUE(app().view().guess_mode());
   g.move(at(D4));
   g.frame();
@@ -248,15 +248,15 @@ TEST_F(BoardAnalysis, GuessModeHidesEveryPreview) {
   EXPECT_FALSE(state().preview.has_value());
   // Nor a Foresight line.
   g.move(at(Vertex::at(10, 10)));
-  g.on_draw([&](gui::Context& ui) {
+  g.on_draw([&](toolkit::Context& ui) {
     {
-      dock_view::LineRequests& s = g.ui_states().dock.hints.line_requests;
-      s.foresight = dock_view::ForesightLineRequest{ui.frame_number(), {D4, C3}, {1, 1}};
+      panels::kit::LineRequests& s = g.ui_states().dock.hints.line_requests;
+      s.foresight = panels::kit::ForesightLineRequest{ui.frame_number(), {D4, C3}, {1, 1}};
     }
   });
   g.frames(3);
   EXPECT_FALSE(state().preview.has_value());
-  app().run_command(app::command::Plain{app::PlainCommand::ToggleGuess});
+  app().run_command(app::core::command::Plain{app::core::PlainCommand::ToggleGuess});
   g.frames(2);
   EXPECT_TRUE(state().preview.has_value());
   g.on_draw(nullptr);
@@ -277,10 +277,10 @@ TEST_F(BoardAnalysis, AForesightLineRingsTheStonesOfItsLevels) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    g.on_draw([&](gui::Context& ui) {
+    g.on_draw([&](toolkit::Context& ui) {
       {
-        dock_view::LineRequests& s = g.ui_states().dock.hints.line_requests;
-        s.foresight = dock_view::ForesightLineRequest{ui.frame_number(), k.line, k.levels};
+        panels::kit::LineRequests& s = g.ui_states().dock.hints.line_requests;
+        s.foresight = panels::kit::ForesightLineRequest{ui.frame_number(), k.line, k.levels};
       }
     });
     g.frames(3);
@@ -367,10 +367,10 @@ TEST_F(BoardAnalysis, TheEngineChoiceReplacesTheMovePlayed) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    g.on_draw([&](gui::Context& ui) {
+    g.on_draw([&](toolkit::Context& ui) {
       {
-        dock_view::LineRequests& s = g.ui_states().dock.hints.line_requests;
-        s.engine_choice = dock_view::EngineChoiceRequest{ui.frame_number(), k.node, k.move};
+        panels::kit::LineRequests& s = g.ui_states().dock.hints.line_requests;
+        s.engine_choice = panels::kit::EngineChoiceRequest{ui.frame_number(), k.node, k.move};
       }
     });
     g.frames(3);
@@ -386,7 +386,7 @@ TEST_F(BoardAnalysis, TheEngineChoiceReplacesTheMovePlayed) {
 TEST_F(BoardAnalysis, AMiddleClickKeepsTheLineReusingTheExistingMove) {
   open({D4, C3, D3});
   const auto steps = app().view().history().undo_steps().size();
-  g.click_at(at(D4), gui::PointerButton::Middle);
+  g.click_at(at(D4), toolkit::PointerButton::Middle);
   g.frames(2);
   EXPECT_EQ(app().view().history().undo_steps().size(), steps + 2);
   const auto& game = app().view().game();
@@ -400,7 +400,7 @@ TEST_F(BoardAnalysis, AMiddleClickKeepsTheLineReusingTheExistingMove) {
 TEST_F(BoardAnalysis, AnIllegalMoveStopsTheVariationWithANotice) {
   open({D4, C3, C3, D3});
   const auto steps = app().view().history().undo_steps().size();
-  g.click_at(at(D4), gui::PointerButton::Middle);
+  g.click_at(at(D4), toolkit::PointerButton::Middle);
   g.frames(2);
   EXPECT_EQ(app().view().history().undo_steps().size(), steps + 1);  // C3 only
   const auto& m = app().view().game().node_move(app().view().current_node());
@@ -410,4 +410,4 @@ TEST_F(BoardAnalysis, AnIllegalMoveStopsTheVariationWithANotice) {
 }
 
 }  // namespace
-}  // namespace tavro::board_frame
+}  // namespace tavro::ui::board_area

@@ -13,7 +13,7 @@
 #include "ui/board/style.h"
 #include "ui/board_area/hover_text.h"
 
-namespace tavro::board_frame {
+namespace tavro::ui::board_area {
 namespace {
 
 using review::Vertex;
@@ -222,9 +222,9 @@ TEST(LinePreview, DwellRestartsOnAnotherCandidate) {
 }
 
 }  // namespace
-}  // namespace tavro::board_frame
+}  // namespace tavro::ui::board_area
 
-namespace tavro::board_frame {
+namespace tavro::ui::board_area {
 namespace {
 
 class CountHoverText : public ::testing::Test {
@@ -261,4 +261,4 @@ TEST_F(CountHoverText, LinesAndTheShiftRule) {
 }
 
 }  // namespace
-}  // namespace tavro::board_frame
+}  // namespace tavro::ui::board_area

@@ -7,7 +7,7 @@
 #include "i18n/coordinates.h"
 #include "i18n/localizer.h"
 
-namespace tavro::board_access {
+namespace tavro::ui::panels::board {
 namespace {
 using game::Color;
 using game::Point;
@@ -95,12 +95,12 @@ TEST_F(BoardAccess, EachPointIsNamedByItsStoneItsMarkAndTheLastMove) {
 
 TEST_F(BoardAccess, CellsOnlyForAListenerAndTheActivatedPoint) {
   const auto geometry = game::BoardGeometry::create(0, 0, 450, 450, 9, 9, false).value();
-  const gui::Rect area{{0, 0}, {450, 450}};
-  const gui::Id area_id = 77;
-  gui::AccessTree tree;
+  const toolkit::Rect area{{0, 0}, {450, 450}};
+  const toolkit::Id area_id = 77;
+  toolkit::AccessTree tree;
   auto in = input();
   in.announce = true;
-  auto count = [&](gui::Role role) { return tree.count(role); };
+  auto count = [&](toolkit::Role role) { return tree.count(role); };
 
   tree.begin_pass();
   EXPECT_EQ(describe_board(tree, area_id, area, geometry, in), std::nullopt);
@@ -109,14 +109,14 @@ TEST_F(BoardAccess, CellsOnlyForAListenerAndTheActivatedPoint) {
   EXPECT_EQ(grid->name, "Go board");
   EXPECT_EQ(grid->description, "9×9 board, Black to play");
   EXPECT_EQ(grid->row_count, 9U);
-  EXPECT_EQ(count(gui::Role::Cell), 0U) << "nobody listens: no cells";
-  EXPECT_EQ(count(gui::Role::Status), 0U);
+  EXPECT_EQ(count(toolkit::Role::Cell), 0U) << "nobody listens: no cells";
+  EXPECT_EQ(count(toolkit::Role::Status), 0U);
 
   tree.set_listening(true);
   tree.begin_pass();
   EXPECT_EQ(describe_board(tree, area_id, area, geometry, in), std::nullopt);
-  EXPECT_EQ(count(gui::Role::Row), 9U);
-  EXPECT_EQ(count(gui::Role::Cell), 81U);
+  EXPECT_EQ(count(toolkit::Role::Row), 9U);
+  EXPECT_EQ(count(toolkit::Role::Cell), 81U);
   const auto* status = tree.find(status_id(area_id));
   ASSERT_NE(status, nullptr);
   EXPECT_EQ(status->name, "Move 0, no stone played.");
@@ -155,7 +155,7 @@ TEST_F(BoardAccess, CellsOnlyForAListenerAndTheActivatedPoint) {
   in.announce = false;
   tree.begin_pass();
   (void)describe_board(tree, area_id, area, geometry, in);
-  EXPECT_EQ(count(gui::Role::Status), 0U);
+  EXPECT_EQ(count(toolkit::Role::Status), 0U);
   // The node ids stay from frame to frame and differ between areas.
   EXPECT_EQ(cell_id(area_id, 3, 3), cell_id(area_id, 3, 3));
   EXPECT_NE(cell_id(area_id, 3, 3), cell_id(area_id + 1, 3, 3));
@@ -167,7 +167,7 @@ TEST_F(BoardAccess, CellsOnlyForAListenerAndTheActivatedPoint) {
 TEST_F(BoardAccess, KanjiCoordinatesInEveryCell) {
   i18n::coordinates::set_style_setting_value(3);
   const auto geometry = game::BoardGeometry::create(0, 0, 450, 450, 9, 9, false).value();
-  gui::AccessTree tree;
+  toolkit::AccessTree tree;
   tree.set_listening(true);
   tree.begin_pass();
   auto in = input();
@@ -180,4 +180,4 @@ TEST_F(BoardAccess, KanjiCoordinatesInEveryCell) {
 }
 
 }  // namespace
-}  // namespace tavro::board_access
+}  // namespace tavro::ui::panels::board

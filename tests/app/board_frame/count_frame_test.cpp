@@ -13,9 +13,9 @@
 #include "support/gui_harness.h"
 #include "ui/shell/interface_states.h"
 
-namespace tavro::board_frame {
+namespace tavro::ui::board_area {
 namespace {
-using app::Tool;
+using app::core::Tool;
 using gui_testing::GuiHarness;
 
 std::string sgf_point(std::uint8_t x, std::uint8_t y) {
@@ -43,19 +43,19 @@ class CountOnTheBoard : public ::testing::Test {
     g.start();
     ASSERT_TRUE(g.frames_until([&] { return app().view().game().width() == 9; }, 500));
     // The Count window opens beside the Count button, over the board's left edge: out of the way.
-    g.on_draw([](gui::Context&) { ImGui::SetWindowPos("###window score", {1180, 520}); });
+    g.on_draw([](toolkit::Context&) { ImGui::SetWindowPos("###window score", {1180, 520}); });
     g.frames(2);
   }
-  app::Core& app() { return g.app(); }
+  app::core::Core& app() { return g.app(); }
   void tool(Tool t) {
-    app().run_command(app::command::SelectTool{t});
+    app().run_command(app::core::command::SelectTool{t});
     g.frames(2);
   }
   const game::BoardGeometry& geometry() {
     EXPECT_TRUE(g.ui_states().dock.board_pointer.key_geometry.has_value());
     return *g.ui_states().dock.board_pointer.key_geometry;
   }
-  gui::Vec2 at(std::uint8_t x, std::uint8_t y) {
+  toolkit::Vec2 at(std::uint8_t x, std::uint8_t y) {
     const auto p = geometry().to_screen(x, y);
     return {p.x, p.y};
   }
@@ -143,4 +143,4 @@ TEST_F(CountOnTheBoard, TheWindowSaysWhatTheCountMakesOfThePointUnderThePointer)
 }
 
 }  // namespace
-}  // namespace tavro::board_frame
+}  // namespace tavro::ui::board_area

@@ -14,10 +14,10 @@
 #include "sgf/game_from_record.h"
 #include "sgf/parser.h"
 
-namespace tavro::board_frame {
+namespace tavro::ui::board_area {
 namespace {
 
-using app::CountChoice;
+using app::core::CountChoice;
 using game::Point;
 
 game::Game game_from(std::string_view sgf) {
@@ -125,7 +125,7 @@ TEST_F(CountLayersTest, ADeadStoneOnOpenGroundIsOnNoOnesTerritory) {
   const auto hover = count_hover(*g.board_at(g.root()), *layers, {4, 4}, false);
   EXPECT_EQ(hover.status, PointStatus::Dead);
   EXPECT_EQ(hover.owner, Owner::None);
-  EXPECT_EQ(board_paint::dead_outside_territory(layers->dead, layers->territory),
+  EXPECT_EQ(board::dead_outside_territory(layers->dead, layers->territory),
             (std::vector<Point>{Point{4, 4}}));
   EXPECT_EQ(count_hover_text(hover),
             "Dead, but on no one's territory (counts as a prisoner)\n"
@@ -194,4 +194,4 @@ TEST_F(CountLayersTest, EveryBoardSizeEmptyFullOrRandomCountsCleanly) {
 }
 
 }  // namespace
-}  // namespace tavro::board_frame
+}  // namespace tavro::ui::board_area

@@ -16,16 +16,16 @@
 #include "support/gui_harness.h"
 #include "ui/shell/interface_states.h"
 
-namespace tavro::board_frame {
+namespace tavro::ui::board_area {
 namespace {
-using app::Tool;
+using app::core::Tool;
 using game::BoardPos;
 using game::Drawing;
-namespace dd = app::draw_drag;
+namespace dd = app::core::draw_drag;
 namespace d = game::drawing;
 using gui_testing::GuiHarness;
 
-constexpr gui::KeyCode LEFT_SHIFT = 0x400000E1;
+constexpr toolkit::KeyCode LEFT_SHIFT = 0x400000E1;
 
 // A rectangle from (2, 2) to (5, 5).
 const std::vector<Drawing> RECT{Drawing{d::Rect{{}, {2, 2}, {5, 5}}}};
@@ -108,12 +108,12 @@ class DrawDrags : public ::testing::Test {
     ASSERT_TRUE(g.frames_until([&] { return app().view().game().width() == 9; }, 500));
     g.frames(2);
   }
-  app::Core& app() { return g.app(); }
+  app::core::Core& app() { return g.app(); }
   void tool(Tool t) {
-    app().run_command(app::command::SelectTool{t});
+    app().run_command(app::core::command::SelectTool{t});
     g.frames(1);
   }
-  gui::Vec2 at(float x, float y) {
+  toolkit::Vec2 at(float x, float y) {
     const auto& geo = *g.ui_states().dock.board_pointer.key_geometry;
     const auto a = geo.to_screen(0, 0);
     const auto b = geo.to_screen(1, 1);
@@ -139,10 +139,10 @@ TEST_F(DrawDrags, ALineIsOneStepInThePalettesColourAndShiftSnapsItsEnds) {
   EXPECT_EQ(line->color, (game::Rgb{0x30, 0x70, 0xe0})) << "the palette's first";
   EXPECT_FALSE(app().view().states().draw_drag.drag);
   // With Shift held both ends land on intersections.
-  g.key(gui::KeyEvent{LEFT_SHIFT, true, false, {.shift = true}});
+  g.key(toolkit::KeyEvent{LEFT_SHIFT, true, false, {.shift = true}});
   g.frame();
   g.drag(at(1.2F, 5.1F), at(3.8F, 7.3F), 5);
-  g.key(gui::KeyEvent{LEFT_SHIFT, false, false, {}});
+  g.key(toolkit::KeyEvent{LEFT_SHIFT, false, false, {}});
   g.frames(1);
   ASSERT_EQ(drawings().size(), 2U);
   const auto list2 = drawings();
@@ -188,7 +188,8 @@ TEST_F(DrawDrags, AShadeMovesAsAWholeAndAPenStrokeShowsUntilItsRelease) {
   const auto node = app().view().current_node();
   g.move(at(6, 6));
   g.frame();
-  g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, {at(6, 6).x, at(6, 6).y}, {}});
+  g.push(toolkit::PointerButtonEvent{
+      toolkit::PointerButton::Primary, true, {at(6, 6).x, at(6, 6).y}, {}});
   g.frame();
   for (float x = 6.2F; x < 8; x += 0.4F) {
     g.move(at(x, 6));
@@ -199,7 +200,8 @@ TEST_F(DrawDrags, AShadeMovesAsAWholeAndAPenStrokeShowsUntilItsRelease) {
   EXPECT_EQ(drawings().size(), 1U) << "nothing written before the release";
   app().perform(keymap::Action::StepBack);
   g.frames(1);
-  g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, {at(8, 6).x, at(8, 6).y}, {}});
+  g.push(toolkit::PointerButtonEvent{
+      toolkit::PointerButton::Primary, false, {at(8, 6).x, at(8, 6).y}, {}});
   g.frames(2);
   EXPECT_FALSE(app().view().states().draw_drag.drag);
   EXPECT_EQ(app().view().game().node(node).drawings().size(), 1U);
@@ -210,7 +212,7 @@ TEST_F(DrawDrags, ASwatchClickTakesUpTheLastDrawingToolAndItsColourDraws) {
   tool(Tool::Play);
   const std::string green = i18n::tr("board-shelf-swatch", {{"hex", "#30b050"}});
   EXPECT_EQ(green, "Color #30b050");
-  ASSERT_TRUE(g.click(gui::Role::Button, green)) << g.painter_text();
+  ASSERT_TRUE(g.click(toolkit::Role::Button, green)) << g.painter_text();
   g.frames(1);
   EXPECT_EQ(app().view().active_tool(), Tool::Arrow);
   EXPECT_EQ(dd::color_in_force(app().view()), (game::Rgb{0x30, 0xb0, 0x50}));
@@ -223,7 +225,7 @@ TEST_F(DrawDrags, ASwatchClickTakesUpTheLastDrawingToolAndItsColourDraws) {
       << "a palette colour is not recent";
   // With a drawing tool in hand a swatch changes only the colour.
   tool(Tool::Pen);
-  ASSERT_TRUE(g.click(gui::Role::Button, i18n::tr("board-shelf-swatch", {{"hex", "#e03030"}})));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, i18n::tr("board-shelf-swatch", {{"hex", "#e03030"}})));
   g.frames(1);
   EXPECT_EQ(app().view().active_tool(), Tool::Pen);
 }
@@ -232,13 +234,13 @@ TEST_F(DrawDrags, ASwatchClickTakesUpTheLastDrawingToolAndItsColourDraws) {
 // edits it (hidden from the board meanwhile), and emptying it removes the drawing. A blank new
 // box writes nothing.
 TEST_F(DrawDrags, TheTextBoxWritesEditsAndRemovesATextDrawing) {
-  namespace tb = app::text_box;
+  namespace tb = app::core::text_box;
   tool(Tool::Text);
   const auto before = steps();
   g.click_at(at(4, 4));
   g.frames(2);
   ASSERT_TRUE(app().view().states().text_box.box);
-  ASSERT_NE(g.find(gui::Role::TextField, i18n::tr("board-text-box")), nullptr);
+  ASSERT_NE(g.find(toolkit::Role::TextField, i18n::tr("board-text-box")), nullptr);
   g.type("hi");
   g.frames(1);
   g.press("Enter");
@@ -288,7 +290,7 @@ TEST_F(DrawDrags, TheTextBoxWritesEditsAndRemovesATextDrawing) {
 // The Move tool carries a text drawing pressed on: shown where it is carried, written at the
 // release as one step, on whole points while Shift is held; a text changed meanwhile is left.
 TEST_F(DrawDrags, TheMoveToolCarriesATextDrawing) {
-  namespace td = app::text_drag;
+  namespace td = app::core::text_drag;
   const auto node = app().view().current_node();
   const Drawing ko{d::Text{{}, {6, 2}, "Ko"}};
   ASSERT_TRUE(app().apply_edit(game::SetDrawings{node, {ko}}));
@@ -304,24 +306,25 @@ TEST_F(DrawDrags, TheMoveToolCarriesATextDrawing) {
   // The open hand over the text only, closed while carrying it.
   g.move(at(2, 6));
   g.frame();
-  EXPECT_NE(g.ui().cursor(), gui::Cursor::Grab);
+  EXPECT_NE(g.ui().cursor(), toolkit::Cursor::Grab);
   g.move(at(6, 2));
   g.frame();
-  EXPECT_EQ(g.ui().cursor(), gui::Cursor::Grab);
-  g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, {at(6, 2).x, at(6, 2).y}, {}});
+  EXPECT_EQ(g.ui().cursor(), toolkit::Cursor::Grab);
+  g.push(toolkit::PointerButtonEvent{
+      toolkit::PointerButton::Primary, true, {at(6, 2).x, at(6, 2).y}, {}});
   g.frame();
   for (float y = 2.5F; y <= 6.3F; y += 0.95F) {
     g.move(at(3.4F, y));
     g.frame();
   }
   ASSERT_TRUE(app().view().states().text_drag.drag);
-  EXPECT_EQ(g.ui().cursor(), gui::Cursor::Grabbing);
+  EXPECT_EQ(g.ui().cursor(), toolkit::Cursor::Grabbing);
   EXPECT_EQ(text_at(), (BoardPos{6, 2})) << "nothing written before the release";
   const auto shown = dd::shown_drawings(app().view(), node);
   ASSERT_EQ(shown.size(), 1U);
   EXPECT_NEAR(std::get<d::Text>(shown[0].shape).at.x, 3.4F, 0.05F);
-  g.push(gui::PointerButtonEvent{
-      gui::PointerButton::Primary, false, {at(3.4F, 6.3F).x, at(3.4F, 6.3F).y}, {}});
+  g.push(toolkit::PointerButtonEvent{
+      toolkit::PointerButton::Primary, false, {at(3.4F, 6.3F).x, at(3.4F, 6.3F).y}, {}});
   g.frames(2);
   EXPECT_FALSE(app().view().states().text_drag.drag);
   EXPECT_NEAR(text_at().x, 3.4F, 0.05F);
@@ -330,10 +333,10 @@ TEST_F(DrawDrags, TheMoveToolCarriesATextDrawing) {
   EXPECT_TRUE(*app().view().game().board_at(node) == stones) << "the stones stay";
 
   // With Shift the text lands on the nearest point, kept on the board.
-  g.key(gui::KeyEvent{LEFT_SHIFT, true, false, {.shift = true}});
+  g.key(toolkit::KeyEvent{LEFT_SHIFT, true, false, {.shift = true}});
   g.frame();
   g.drag(at(3.4F, 6.3F), at(8.7F, 7.4F), 5);
-  g.key(gui::KeyEvent{LEFT_SHIFT, false, false, {}});
+  g.key(toolkit::KeyEvent{LEFT_SHIFT, false, false, {}});
   g.frames(1);
   EXPECT_EQ(text_at(), (BoardPos{8, 7}));
   EXPECT_EQ(steps(), before + 2);
@@ -341,7 +344,8 @@ TEST_F(DrawDrags, TheMoveToolCarriesATextDrawing) {
   // Removed while carried: the release writes nothing back.
   g.move(at(8, 7));
   g.frame();
-  g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, {at(8, 7).x, at(8, 7).y}, {}});
+  g.push(toolkit::PointerButtonEvent{
+      toolkit::PointerButton::Primary, true, {at(8, 7).x, at(8, 7).y}, {}});
   g.frame();
   g.move(at(5, 5));
   g.frame();
@@ -349,10 +353,11 @@ TEST_F(DrawDrags, TheMoveToolCarriesATextDrawing) {
   g.frame();
   ASSERT_TRUE(app().view().states().text_drag.drag);
   ASSERT_TRUE(app().apply_edit(game::SetDrawings{node, {}}));
-  g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, {at(4, 5).x, at(4, 5).y}, {}});
+  g.push(toolkit::PointerButtonEvent{
+      toolkit::PointerButton::Primary, false, {at(4, 5).x, at(4, 5).y}, {}});
   g.frames(2);
   EXPECT_TRUE(drawings().empty());
 }
 
 }  // namespace
-}  // namespace tavro::board_frame
+}  // namespace tavro::ui::board_area

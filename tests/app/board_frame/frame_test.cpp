@@ -28,7 +28,7 @@
 #include "ui/shell/interface_states.h"
 #include "ui/toolkit/textures.h"
 
-namespace tavro::board_frame {
+namespace tavro::ui::board_area {
 namespace {
 using docking::Editor;
 using docking::EditorKind;
@@ -41,7 +41,7 @@ class BoardArea : public ::testing::Test {
   // Starts on a record of `moves` moves (and `tail` appended to the main line's SGF), showing the
   // main line's node `at`.
   void open(std::size_t moves, std::size_t at, std::string tail = "", std::string record = "") {
-    if (record.empty()) record = app::testing::record_of_moves(moves);
+    if (record.empty()) record = app::harness::record_of_moves(moves);
     if (!tail.empty()) record.insert(record.rfind(')'), tail);
     g.harness().startup.sgf = g.harness().write_file("g.sgf", record);
     g.start();
@@ -53,15 +53,15 @@ class BoardArea : public ::testing::Test {
     app().select_node(app().view().game().main_line().at(index));
     g.frames(2);
   }
-  app::Core& app() { return g.app(); }
+  app::core::Core& app() { return g.app(); }
   docking::DockTree& tree() { return app().windows().main_tree(); }
-  const app::BoardAreaState& state() { return app().view().states().board_area; }
-  const BoardPointerState& pointer() { return g.ui_states().dock.board_pointer; }
+  const app::core::BoardAreaState& state() { return app().view().states().board_area; }
+  const panels::board::BoardPointerState& pointer() { return g.ui_states().dock.board_pointer; }
   const game::BoardGeometry& geometry() {
     EXPECT_TRUE(pointer().key_geometry.has_value());
     return *pointer().key_geometry;
   }
-  gui::Vec2 at(std::uint8_t x, std::uint8_t y) {
+  toolkit::Vec2 at(std::uint8_t x, std::uint8_t y) {
     const auto p = geometry().to_screen(x, y);
     return {p.x, p.y};
   }
@@ -78,7 +78,7 @@ class BoardArea : public ::testing::Test {
   }
   // An area's body on the screen: its layout rectangle moved by the offset the moves table's
   // body shows between the two.
-  gui::Rect body_of(docking::AreaKey key) {
+  toolkit::Rect body_of(docking::AreaKey key) {
     const auto* table = g.ui_states().dock.frame.rects_of(docking::WindowRef::main());
     EXPECT_NE(table, nullptr);
     const auto moves_key = *tree().find_editor(Editor::of(EditorKind::moves));
@@ -88,12 +88,12 @@ class BoardArea : public ::testing::Test {
       return i18n::lookup(id, std::span<const i18n::Arg>(list));
     };
     const auto* moves =
-        g.find(gui::Role::Group, docking::area_label(Editor::of(EditorKind::moves), lookup));
+        g.find(toolkit::Role::Group, docking::area_label(Editor::of(EditorKind::moves), lookup));
     if (moves == nullptr) {
       ADD_FAILURE() << "no moves table";
       return {};
     }
-    gui::Vec2 offset{};
+    toolkit::Vec2 offset{};
     for (const auto& l : table->rects.leaves)
       if (l.key == moves_key)
         offset = {moves->bounds.min.x - l.rect.min.x, moves->bounds.min.y - l.rect.min.y};
@@ -138,7 +138,7 @@ TEST_F(BoardArea, TheStonesAreOnePictureEachWithTheirRims) {
   open(40, 30);
   g.frames(5);
   const auto* kept =
-      g.ui().memory().get<board_paint::KeptRims>(board_paint::kept_rims_id(pointer().key_area_id));
+      g.ui().memory().get<board::KeptRims>(board::kept_rims_id(pointer().key_area_id));
   ASSERT_NE(kept, nullptr);
   EXPECT_FALSE(kept->run.kept);
   g.frame();
@@ -153,13 +153,12 @@ TEST_F(BoardArea, TheStonesAreOnePictureEachWithTheirRims) {
 // them afresh.
 TEST_F(BoardArea, AtRestTheRimsAreAppendedAgainAndTheFrameDrawsTheSame) {
   // Outlives the window's memory, which frees its textures last.
-  static gui::FakeTextures small(128);
+  static toolkit::FakeTextures small(128);
   open(40, 30);
-  g.ui().memory().put(gui::id("lit stone"), std::make_shared<stone_paint::StoneTextures>(&small));
+  g.ui().memory().put(toolkit::id("lit stone"), std::make_shared<board::StoneTextures>(&small));
   g.frames(5);
   auto kept = [&] {
-    return g.ui().memory().get<board_paint::KeptRims>(
-        board_paint::kept_rims_id(pointer().key_area_id));
+    return g.ui().memory().get<board::KeptRims>(board::kept_rims_id(pointer().key_area_id));
   };
   ASSERT_NE(kept(), nullptr);
   ASSERT_TRUE(kept()->run.kept);
@@ -184,13 +183,13 @@ TEST_F(BoardArea, AtRestTheRimsAreAppendedAgainAndTheFrameDrawsTheSame) {
 TEST_F(BoardArea, TheGridAndCoordinatesAreKeptWhileWhatTheyShowStaysTheSame) {
   open(40, 30);
   g.frames(5);
-  const gui::Id id = board_paint::kept_rims_id(pointer().key_area_id);
-  const auto kept = [&] { return g.ui().memory().get<board_paint::KeptRims>(id); };
+  const toolkit::Id id = board::kept_rims_id(pointer().key_area_id);
+  const auto kept = [&] { return g.ui().memory().get<board::KeptRims>(id); };
   ASSERT_NE(kept(), nullptr);
   const auto with_settings = [&](const std::function<void(settings::Settings&)>& change) {
     auto s = app().view().settings();
     change(s);
-    app().apply(app::command::ReplaceSettings{std::move(s)});
+    app().apply(app::core::command::ReplaceSettings{std::move(s)});
   };
   const tavro::testing::KeptChange changes[] = {
       {"the coordinates' script",
@@ -202,7 +201,7 @@ TEST_F(BoardArea, TheGridAndCoordinatesAreKeptWhileWhatTheyShowStaysTheSame) {
   };
   tavro::testing::expect_kept_as_painted_afresh(
       [&] { g.changed_frame(); }, [&] { return kept()->lines.repeated; },
-      [&] { g.ui().memory().put(id, board_paint::KeptRims{}); }, changes);
+      [&] { g.ui().memory().put(id, board::KeptRims{}); }, changes);
 }
 
 TEST_F(BoardArea, APressReleasedOnAnotherPointDoesNothingOnTheSameOneItPlays) {
@@ -214,13 +213,13 @@ TEST_F(BoardArea, APressReleasedOnAnotherPointDoesNothingOnTheSameOneItPlays) {
   EXPECT_EQ(steps(), before);
   // Off and back: the press counts as a click on its point.
   g.move(at(18, 4));
-  g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, at(18, 4), {}});
+  g.push(toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, true, at(18, 4), {}});
   g.frame();
   g.move(at(18, 7));
   g.frame();
   g.move(at(18, 4));
   g.frame();
-  g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, at(18, 4), {}});
+  g.push(toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, false, at(18, 4), {}});
   g.frame();
   EXPECT_EQ(steps(), before + 1);
   EXPECT_EQ(app().view().game().node_move(app().view().current_node())->point,
@@ -233,7 +232,7 @@ TEST_F(BoardArea, TheWheelStepsThroughTheGame) {
   g.move(at(9, 9));
   g.frame();
   // A touchpad's 30 points down: two steps forward, the 6 left over dropped.
-  g.push(gui::WheelEvent{{0, -30}, gui::WheelUnit::Points});
+  g.push(toolkit::WheelEvent{{0, -30}, toolkit::WheelUnit::Points});
   g.frame();
   g.frame();
   EXPECT_EQ(app().view().current_node(), line[22]);
@@ -278,7 +277,7 @@ TEST_F(BoardArea, APassShowsANoticeThatAClickOnlyPutsAway) {
 TEST_F(BoardArea, KeysActOnTheBoardUnderThePointerElseTheFirstDrawn) {
   open(10, 5);
   const auto [left, right] = two_boards();
-  const gui::Rect r = body_of(right);
+  const toolkit::Rect r = body_of(right);
   // The pointer over the right board: Alt+X mirrors it alone.
   g.move(r.center());
   g.frames(2);
@@ -301,10 +300,10 @@ TEST_F(BoardArea, KeysActOnTheBoardUnderThePointerElseTheFirstDrawn) {
 TEST_F(BoardArea, AStripClickFlipsThatAreasFlagOnly) {
   open(10, 5);
   const auto [left, right] = two_boards();
-  const gui::Rect r = body_of(right);
+  const toolkit::Rect r = body_of(right);
   const bool left_candidates = tree().leaf(left)->view.candidates;
   const bool right_candidates = tree().leaf(right)->view.candidates;
-  const gui::Rect button = strip_button_rect(r, 0);  // candidates
+  const toolkit::Rect button = board::strip_button_rect(r, 0);  // candidates
   const auto before = steps();
   g.click_at(button.center());
   g.frame();
@@ -317,11 +316,11 @@ TEST_F(BoardArea, AStripClickFlipsThatAreasFlagOnly) {
 class OwnBoard : public BoardArea {
  protected:
   docking::BoardView view;
-  gui::Rect rect;
-  app::AreaOutcome outcome;
+  toolkit::Rect rect;
+  app::core::AreaOutcome outcome;
   // What the area hands the App: carried out, or (as for an editor preview) dropped.
   bool drop_commands = false;
-  app::DroppedCommands dropped;
+  app::core::DroppedCommands dropped;
   // The record the test opens (the 19x19 one of the harness when empty) and its moves.
   virtual std::string record() const { return ""; }
   virtual std::size_t record_moves() const { return 10; }
@@ -329,26 +328,26 @@ class OwnBoard : public BoardArea {
     open(record_moves(), 1, "", record());
     // No board in the layout: the test's board is the only one, so it takes the keys.
     tree().leaf(board_leaf())->editor = Editor::of(EditorKind::blank);
-    g.on_draw([this](gui::Context& ui) {
+    g.on_draw([this](toolkit::Context& ui) {
       ImGui::SetNextWindowPos({0, 0});
       ImGui::SetNextWindowSize({900, 900});
       ImGui::Begin("##own_board", nullptr, ImGuiWindowFlags_NoDecoration);
-      app::testing::CoreSink carried(app());
-      app::CommandSink& commands =
-          drop_commands ? static_cast<app::CommandSink&>(dropped) : carried;
-      BoardAreaCall call{ui,
-                         app().view(),
-                         commands,
-                         g.ui_states().dock.board,
-                         g.ui_states().dock.board_pointer,
-                         g.ui_states().dock.hints,
-                         g.ui_states().dock.chart,
-                         docking::AreaRef{docking::WindowRef::main(), {}},
-                         77,
-                         rect,
-                         view,
-                         outcome};
-      board_area_ui(call);
+      app::harness::CoreSink carried(app());
+      app::core::CommandSink& commands =
+          drop_commands ? static_cast<app::core::CommandSink&>(dropped) : carried;
+      panels::board::BoardAreaCall call{ui,
+                                        app().view(),
+                                        commands,
+                                        g.ui_states().dock.board,
+                                        g.ui_states().dock.board_pointer,
+                                        g.ui_states().dock.hints,
+                                        g.ui_states().dock.chart,
+                                        docking::AreaRef{docking::WindowRef::main(), {}},
+                                        77,
+                                        rect,
+                                        view,
+                                        outcome};
+      panels::board::board_area_ui(call);
       ImGui::End();
     });
   }
@@ -357,7 +356,7 @@ class OwnBoard : public BoardArea {
 TEST_F(OwnBoard, GeometryTable) {
   struct Case {
     const char* name;
-    gui::Rect rect;
+    toolkit::Rect rect;
     bool coordinates;
     bool buttons;
     std::uint8_t turns;
@@ -486,22 +485,22 @@ TEST(HoverMark, RingOverACandidateGhostElsewhereNothingOnAStone) {
   const auto geometry = *game::BoardGeometry::create(0, 0, 180, 180, 9, 9, false);
   board::BoardStyle style;
   const auto at = [&](std::uint8_t x, std::uint8_t y) { return geometry.to_screen(x, y); };
-  gui::RecordingPainter p;
-  paint_hover_mark(p, g, node, geometry, at(2, 2), style, true);
-  const auto rings = p.all<gui::paint::CircleStroke>();
+  toolkit::RecordingPainter p;
+  panels::board::paint_hover_mark(p, g, node, geometry, at(2, 2), style, true);
+  const auto rings = p.all<toolkit::paint::CircleStroke>();
   ASSERT_EQ(rings.size(), 1u);
-  EXPECT_EQ(rings[0].stroke, gui::scaled(style.white_stone, 0.7F));
-  EXPECT_TRUE(p.all<gui::paint::CircleFilled>().empty());
+  EXPECT_EQ(rings[0].stroke, toolkit::scaled(style.white_stone, 0.7F));
+  EXPECT_TRUE(p.all<toolkit::paint::CircleFilled>().empty());
   p.clear();
-  paint_hover_mark(p, g, node, geometry, at(2, 2), style, false);
-  const auto stones = p.all<gui::paint::CircleFilled>();
+  panels::board::paint_hover_mark(p, g, node, geometry, at(2, 2), style, false);
+  const auto stones = p.all<toolkit::paint::CircleFilled>();
   ASSERT_EQ(stones.size(), 1u);
-  EXPECT_EQ(stones[0].fill, gui::scaled(style.white_stone, 0.7F));
+  EXPECT_EQ(stones[0].fill, toolkit::scaled(style.white_stone, 0.7F));
   p.clear();
-  paint_hover_mark(p, g, node, geometry, at(4, 4), style, false);  // Black's stone
-  paint_hover_mark(p, g, node, geometry, {-500, -500}, style, false);
+  panels::board::paint_hover_mark(p, g, node, geometry, at(4, 4), style, false);  // Black's stone
+  panels::board::paint_hover_mark(p, g, node, geometry, {-500, -500}, style, false);
   EXPECT_TRUE(p.ops().empty());
 }
 
 }  // namespace
-}  // namespace tavro::board_frame
+}  // namespace tavro::ui::board_area

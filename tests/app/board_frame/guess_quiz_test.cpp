@@ -16,12 +16,12 @@
 #include "ui/shell/interface_states.h"
 #include "ui/toolkit/painter.h"
 
-namespace tavro::board_frame {
+namespace tavro::ui::board_area {
 namespace {
 
-using analysis::quiz::state::Answered;
-using analysis::quiz::state::Awaiting;
-using analysis::quiz::state::Thinking;
+using app::analysis::quiz::state::Answered;
+using app::analysis::quiz::state::Awaiting;
+using app::analysis::quiz::state::Thinking;
 using gui_testing::GuiHarness;
 using review::Vertex;
 
@@ -45,7 +45,7 @@ struct QuizBoard {
     EXPECT_TRUE(g.frames_until([&] { return app().view().game().main_line().size() == 3; }, 500));
     app().select_node(app().view().game().root());
     opinion(app().view().game().root());
-    app().run_command(app::command::Plain{app::PlainCommand::ToggleGuess});
+    app().run_command(app::core::command::Plain{app::core::PlainCommand::ToggleGuess});
     EXPECT_TRUE(app().view().guess_mode());
     g.frames(2);
   }
@@ -67,9 +67,9 @@ struct QuizBoard {
       a.candidates[v] = c;
     }
   }
-  app::Core& app() { return g.app(); }
-  const analysis::quiz::Quiz& quiz() { return app().view().states().quiz.quiz; }
-  gui::Vec2 at(Vertex v) {
+  app::core::Core& app() { return g.app(); }
+  const app::analysis::quiz::Quiz& quiz() { return app().view().states().quiz.quiz; }
+  toolkit::Vec2 at(Vertex v) {
     const auto& geo = *g.ui_states().dock.board_pointer.key_geometry;
     const auto p = geo.to_screen(v.x, v.y);
     return {p.x, p.y};
@@ -78,7 +78,7 @@ struct QuizBoard {
     g.click_at(at(v));
     g.frame();
   }
-  const analysis::quiz::GuessVerdict* verdict() {
+  const app::analysis::quiz::GuessVerdict* verdict() {
     const auto* a = std::get_if<Answered>(&quiz().state());
     return a == nullptr ? nullptr : &a->verdict;
   }
@@ -94,7 +94,7 @@ TEST(GuessQuiz, AGuessIsJudgedAgainstTheBestWithinAMargin) {
   for (const Case& c : {Case{Q16, 0.0, true}, Case{D4, 0.04, true}, Case{C3, 0.05, false}}) {
     SCOPED_TRACE(::testing::Message() << int(c.guess.x) << "," << int(c.guess.y));
     QuizBoard b;
-    EXPECT_TRUE(app::quiz_flow::hides_analysis(b.app().view()));
+    EXPECT_TRUE(app::core::quiz_flow::hides_analysis(b.app().view()));
     const auto before = b.app().view().game().node_count();
     b.click(c.guess);
     ASSERT_NE(b.verdict(), nullptr);
@@ -107,7 +107,7 @@ TEST(GuessQuiz, AGuessIsJudgedAgainstTheBestWithinAMargin) {
     // The click changed nothing in the game, the board stays, and the analysis shows again.
     EXPECT_EQ(b.app().view().game().node_count(), before);
     EXPECT_EQ(b.app().view().current_node(), b.app().view().game().root());
-    EXPECT_FALSE(app::quiz_flow::hides_analysis(b.app().view()));
+    EXPECT_FALSE(app::core::quiz_flow::hides_analysis(b.app().view()));
     // After a verdict a click with the Play tool plays again: the game's move goes on.
     b.click(Q16);
     EXPECT_EQ(b.app().view().current_node(), b.app().view().game().main_line().at(1));
@@ -133,7 +133,7 @@ TEST(GuessQuiz, AnUnreadPointIsSearchedFirstAndScoredWhenTheAnswerComes) {
   ASSERT_NE(thinking, nullptr);
   EXPECT_EQ(thinking->guess, K10);
   EXPECT_TRUE(b.app().view().quiz_pending());
-  EXPECT_TRUE(app::quiz_flow::hides_analysis(b.app().view()));
+  EXPECT_TRUE(app::core::quiz_flow::hides_analysis(b.app().view()));
   // One query for the position with the guess played first.
   const auto queries = b.g.harness().queries();
   ASSERT_EQ(queries.size(), sent + 1);
@@ -234,8 +234,8 @@ TEST(GuessQuiz, TheAutomaticStepWaits800MsAndStopsAtTheEndOfTheLine) {
 
   // Turning the mode off and on again starts the tally from zero.
   EXPECT_EQ(b.quiz().tally().guesses, 2U);
-  b.app().run_command(app::command::Plain{app::PlainCommand::ToggleGuess});
-  b.app().run_command(app::command::Plain{app::PlainCommand::ToggleGuess});
+  b.app().run_command(app::core::command::Plain{app::core::PlainCommand::ToggleGuess});
+  b.app().run_command(app::core::command::Plain{app::core::PlainCommand::ToggleGuess});
   EXPECT_EQ(b.quiz().tally().guesses, 0U);
 }
 
@@ -246,71 +246,73 @@ TEST(GuessQuiz, TheBoardMarksTheGuessTheBestAndTheGamesMove) {
   const float c = geo.cell;
   auto centre = [&](Vertex v) {
     const auto p = geo.to_screen(v.x, v.y);
-    return gui::Vec2{p.x, p.y};
+    return toolkit::Vec2{p.x, p.y};
   };
-  auto circles_at = [&](const gui::RecordingPainter& p, Vertex v) {
-    std::vector<gui::paint::CircleStroke> out;
-    for (const auto& s : p.all<gui::paint::CircleStroke>())
+  auto circles_at = [&](const toolkit::RecordingPainter& p, Vertex v) {
+    std::vector<toolkit::paint::CircleStroke> out;
+    for (const auto& s : p.all<toolkit::paint::CircleStroke>())
       if (s.center == centre(v)) out.push_back(s);
     return out;
   };
-  const gui::Color violet = gui::rgb(150, 96, 232);
-  const gui::Color mint = gui::rgb(130, 240, 195);
+  const toolkit::Color violet = toolkit::rgb(150, 96, 232);
+  const toolkit::Color mint = toolkit::rgb(130, 240, 195);
 
   // Nothing while the quiz waits.
-  EXPECT_FALSE(app::quiz_flow::marks(b.app().view(), b.app().view().current_node()).has_value());
+  EXPECT_FALSE(
+      app::core::quiz_flow::marks(b.app().view(), b.app().view().current_node()).has_value());
 
   b.click(C3);
-  auto marks = app::quiz_flow::marks(b.app().view(), b.app().view().current_node());
+  auto marks = app::core::quiz_flow::marks(b.app().view(), b.app().view().current_node());
   ASSERT_TRUE(marks.has_value());
   {
     // No marker on the board: the guess ring at 0.92 of the stone, the mint ring on the best
     // point, and the game's move as a white triangle (on the best point here).
-    gui::RecordingPainter p;
-    paint_guess_marks(p, geo, *marks, {}, std::nullopt);
+    toolkit::RecordingPainter p;
+    panels::board::paint_guess_marks(p, geo, *marks, {}, std::nullopt);
     const auto guess = circles_at(p, C3);
     ASSERT_EQ(guess.size(), 2U);  // shadow, then the ring
     EXPECT_EQ(guess[1].stroke, violet);
     EXPECT_FLOAT_EQ(guess[1].radius, 0.48F * 0.92F * c);
-    EXPECT_EQ(guess[0].stroke, (gui::Color{0, 0, 0, 165}));
+    EXPECT_EQ(guess[0].stroke, (toolkit::Color{0, 0, 0, 165}));
     EXPECT_FLOAT_EQ(guess[0].width, 2.1F * guess[1].width);
     const auto best = circles_at(p, Q16);
     ASSERT_EQ(best.size(), 2U);
     EXPECT_EQ(best[1].stroke, mint);
-    EXPECT_EQ(p.all<gui::paint::Line>().size(), 6U);  // the triangle's shadow and strokes
+    EXPECT_EQ(p.all<toolkit::paint::Line>().size(), 6U);  // the triangle's shadow and strokes
   }
   {
     // Markers on both: the guess ring goes inside the marker's rim, the best point gets no ring,
     // and the next-move triangle already on the game's move leaves it alone.
-    gui::RecordingPainter p;
+    toolkit::RecordingPainter p;
     const std::vector<game::Point> markers{{2, 16}, {15, 3}};
-    paint_guess_marks(p, geo, *marks, markers, game::Point{15, 3});
+    panels::board::paint_guess_marks(p, geo, *marks, markers, game::Point{15, 3});
     const auto guess = circles_at(p, C3);
     ASSERT_EQ(guess.size(), 2U);
     const float w = std::max(0.07F * c, 1.0F);
     EXPECT_FLOAT_EQ(guess[1].radius, 0.48F * c - w / 2);
     EXPECT_FLOAT_EQ(guess[0].width, 1.6F * w);
     EXPECT_TRUE(circles_at(p, Q16).empty());
-    EXPECT_TRUE(p.all<gui::paint::Line>().empty());
+    EXPECT_TRUE(p.all<toolkit::paint::Line>().empty());
   }
 
   // A guess being searched: one faint ring, no shadow, nothing else.
   QuizBoard s;
   s.click(K10);
-  auto judging = app::quiz_flow::marks(s.app().view(), s.app().view().current_node());
+  auto judging = app::core::quiz_flow::marks(s.app().view(), s.app().view().current_node());
   ASSERT_TRUE(judging.has_value());
   EXPECT_TRUE(judging->judging);
-  gui::RecordingPainter p;
-  paint_guess_marks(p, geo, *judging, {}, std::nullopt);
+  toolkit::RecordingPainter p;
+  panels::board::paint_guess_marks(p, geo, *judging, {}, std::nullopt);
   ASSERT_EQ(p.ops().size(), 1U);
-  const auto faint = p.all<gui::paint::CircleStroke>();
+  const auto faint = p.all<toolkit::paint::CircleStroke>();
   ASSERT_EQ(faint.size(), 1U);
-  EXPECT_EQ(faint[0].stroke, (gui::Color{68, 43, 104, 115}));
+  EXPECT_EQ(faint[0].stroke, (toolkit::Color{68, 43, 104, 115}));
 
   // With the Count tool in hand the board marks nothing for the quiz.
-  s.app().run_command(app::command::SelectTool{app::Tool::Score});
-  EXPECT_FALSE(app::quiz_flow::marks(s.app().view(), s.app().view().current_node()).has_value());
+  s.app().run_command(app::core::command::SelectTool{app::core::Tool::Score});
+  EXPECT_FALSE(
+      app::core::quiz_flow::marks(s.app().view(), s.app().view().current_node()).has_value());
 }
 
 }  // namespace
-}  // namespace tavro::board_frame
+}  // namespace tavro::ui::board_area

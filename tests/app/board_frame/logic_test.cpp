@@ -9,14 +9,14 @@
 #include "app/core/board_click.h"
 #include "game/game.h"
 
-namespace tavro::board_frame {
+namespace tavro::ui::board_area {
 namespace {
 
 TEST(BoardLayout, CellBandAndOrientationFollowTheView) {
   constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
   struct Case {
     const char* name;
-    ScreenRect rect;
+    panels::board::ScreenRect rect;
     std::uint8_t width, height;
     bool coordinates;
     std::uint8_t turns;
@@ -41,7 +41,7 @@ TEST(BoardLayout, CellBandAndOrientationFollowTheView) {
     docking::BoardView view;
     view.coordinates = c.coordinates;
     view.orientation.turns = c.turns;
-    const auto g = layout_board(c.rect, c.width, c.height, view);
+    const auto g = panels::board::layout_board(c.rect, c.width, c.height, view);
     ASSERT_EQ(g.has_value(), c.laid_out) << c.name;
     if (!g) continue;
     EXPECT_NEAR(g->cell, c.cell, 1e-4) << c.name;
@@ -58,7 +58,7 @@ TEST(BoardLayout, APointStaysItselfTurnedAndMirrored) {
     for (bool mirrored : {false, true}) {
       docking::BoardView view;
       view.orientation = {turns, mirrored};
-      const auto g = layout_board({0, 0, 420, 420}, 19, 19, view);
+      const auto g = panels::board::layout_board({0, 0, 420, 420}, 19, 19, view);
       ASSERT_TRUE(g);
       const auto at = g->to_screen(d4.x, d4.y);
       EXPECT_EQ(g->to_point(at), d4) << int(turns) << mirrored;
@@ -78,8 +78,8 @@ TEST(BoardLayout, CountingClearsTheEngineLayersOnly) {
   saved.coordinates = false;
   saved.margin = 12;
   saved.orientation = {2, true};
-  EXPECT_EQ(frame_view(saved, false), saved);
-  const auto v = frame_view(saved, true);
+  EXPECT_EQ(panels::board::frame_view(saved, false), saved);
+  const auto v = panels::board::frame_view(saved, true);
   EXPECT_FALSE(v.candidates || v.ownership || v.policy || v.eval_dots || v.death_marks ||
                v.hover_pv || v.next_move || v.variation_letters);
   EXPECT_EQ(v.numbers, docking::MoveNumbers::Off);
@@ -90,16 +90,16 @@ TEST(BoardLayout, CountingClearsTheEngineLayersOnly) {
 }
 
 TEST(KeyBoard, ThePointerWinsElseTheFirstDrawn) {
-  EXPECT_TRUE(claims_key_board(false, false));  // the first board of the frame
-  EXPECT_FALSE(claims_key_board(false, true));  // a later one without the pointer
-  EXPECT_TRUE(claims_key_board(true, true));    // the one under the pointer
+  EXPECT_TRUE(panels::board::claims_key_board(false, false));  // the first board of the frame
+  EXPECT_FALSE(panels::board::claims_key_board(false, true));  // a later one without the pointer
+  EXPECT_TRUE(panels::board::claims_key_board(true, true));    // the one under the pointer
 }
 
 TEST(Wheel, StepsAndTheFractionKept) {
-  using U = WheelUnit;
+  using U = panels::board::WheelUnit;
   struct Case {
     const char* name;
-    std::vector<WheelInput> events;
+    std::vector<panels::board::WheelInput> events;
     float remainder_before;
     std::int32_t steps;
     float remainder_after;
@@ -114,11 +114,11 @@ TEST(Wheel, StepsAndTheFractionKept) {
       {"a page clears", {{U::Pages, 3}}, 0.5F, 0, 0},
       {"a cancelled gesture clears", {{U::Lines, 3, true}}, 0.5F, 0, 0},
       {"zero and not finite count nothing", {{U::Lines, 0}, {U::Lines, INF}}, 0.25F, 0, 0.25F},
-      {"a flood is bounded", {{U::Lines, 1e9F}}, 0, WHEEL_STEPS_MAX, 0},
+      {"a flood is bounded", {{U::Lines, 1e9F}}, 0, panels::board::WHEEL_STEPS_MAX, 0},
   };
   for (const auto& c : cases) {
     float r = c.remainder_before;
-    EXPECT_EQ(wheel_steps(c.events, r), c.steps) << c.name;
+    EXPECT_EQ(panels::board::wheel_steps(c.events, r), c.steps) << c.name;
     EXPECT_FLOAT_EQ(r, c.remainder_after) << c.name;
   }
 }
@@ -141,26 +141,34 @@ TEST(PlayClick, ShiftOnAPlayedStoneGoesToItsMoveElsePlays) {
     const char* name;
     game::Point point;
     bool shift;
-    app::PlayClick::Kind kind;
+    app::core::PlayClick::Kind kind;
     std::optional<game::NodeKey> node;
   };
   const Case cases[] = {
       {"plain click on a stone asks to play (play_at ignores it)",
        {3, 15},
        false,
-       app::PlayClick::Kind::Play,
+       app::core::PlayClick::Kind::Play,
        std::nullopt},
       {"shift on D4 goes to the move that placed it",
        {3, 15},
        true,
-       app::PlayClick::Kind::Select,
+       app::core::PlayClick::Kind::Select,
        line[1]},
-      {"shift on Q16", {15, 3}, true, app::PlayClick::Kind::Select, line[2]},
-      {"shift on a set-up stone plays", {0, 18}, true, app::PlayClick::Kind::Play, std::nullopt},
-      {"shift on an empty point plays", {9, 9}, true, app::PlayClick::Kind::Play, std::nullopt},
+      {"shift on Q16", {15, 3}, true, app::core::PlayClick::Kind::Select, line[2]},
+      {"shift on a set-up stone plays",
+       {0, 18},
+       true,
+       app::core::PlayClick::Kind::Play,
+       std::nullopt},
+      {"shift on an empty point plays",
+       {9, 9},
+       true,
+       app::core::PlayClick::Kind::Play,
+       std::nullopt},
   };
   for (const auto& c : cases) {
-    const auto d = app::play_click(g, end, c.point, c.shift);
+    const auto d = app::core::play_click(g, end, c.point, c.shift);
     EXPECT_EQ(d.kind, c.kind) << c.name;
     EXPECT_EQ(d.point, c.point) << c.name;
     if (c.node) {
@@ -168,9 +176,9 @@ TEST(PlayClick, ShiftOnAPlayedStoneGoesToItsMoveElsePlays) {
     }
   }
   // Off the board and from the root: nothing placed it.
-  EXPECT_FALSE(app::stone_move_node(g, end, {30, 30}));
-  EXPECT_FALSE(app::stone_move_node(g, g.root(), {3, 15}));
+  EXPECT_FALSE(app::core::stone_move_node(g, end, {30, 30}));
+  EXPECT_FALSE(app::core::stone_move_node(g, g.root(), {3, 15}));
 }
 
 }  // namespace
-}  // namespace tavro::board_frame
+}  // namespace tavro::ui::board_area

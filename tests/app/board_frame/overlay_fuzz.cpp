@@ -131,46 +131,46 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                               .value_or(game::BoardGeometry{});
   g.turns = in.ConsumeIntegralInRange<std::uint8_t>(0, 3);
   g.mirrored = in.ConsumeBool();
-  const board::BoardStyle style = board::style_from_names("kaya", "flat", "ring", {});
+  const ui::board::BoardStyle style = ui::board::style_from_names("kaya", "flat", "ring", {});
 
   // The overlay, built afresh and then again over its own dead stones.
-  board_frame::OverlayKey key;
+  ui::board_area::OverlayKey key;
   key.flags = {in.ConsumeBool(), in.ConsumeBool(), in.ConsumeBool()};
-  board_frame::OverlaySettings settings;
+  ui::board_area::OverlaySettings settings;
   settings.ownership_threshold = any_float(in);
   settings.ownership_strength = in.ConsumeIntegral<std::uint8_t>();
   const auto first =
-      board_frame::build_overlay(key, &analysis, *position, settings, style, nullptr);
+      ui::board_area::build_overlay(key, &analysis, *position, settings, style, nullptr);
   const auto overlay =
-      board_frame::build_overlay(key, &analysis, *position, settings, style, &first);
-  (void)board_paint::dead_stones(*position, analysis.ownership.value_or(std::vector<float>{}),
-                                 first.overlay.dead, any_float(in), any_float(in));
-  (void)board_paint::policy_square(any_float(in), any_float(in));
+      ui::board_area::build_overlay(key, &analysis, *position, settings, style, &first);
+  (void)ui::board::dead_stones(*position, analysis.ownership.value_or(std::vector<float>{}),
+                               first.overlay.dead, any_float(in), any_float(in));
+  (void)ui::board::policy_square(any_float(in), any_float(in));
 
-  gui::RecordingPainter p;
-  board_paint::BoardPaintInput paint;
+  ui::toolkit::RecordingPainter p;
+  ui::board::BoardPaintInput paint;
   paint.geometry = g;
   paint.game = &game;
   paint.node = node;
   paint.position = position.get();
   paint.style = &style;
   paint.overlay = &overlay.overlay;
-  board_paint::paint_board(p, paint);
+  ui::board::paint_board(p, paint);
 
   // The candidates as the board ranks and filters them, then as raw records of any figures.
-  const auto ranked = board_frame::candidate_records(analysis, colour, w, h, thresholds);
+  const auto ranked = ui::board_area::candidate_records(analysis, colour, w, h, thresholds);
   std::optional<review::Vertex> next;
   if (in.ConsumeBool()) next = any_vertex(in, w, h);
-  board_frame::CandidateFilter filter;
+  ui::board_area::CandidateFilter filter;
   filter.min_visits_percent = in.ConsumeIntegralInRange<std::uint32_t>(0, 120);
   if (in.ConsumeBool()) filter.threshold = any_float(in);
   filter.count = in.ConsumeIntegralInRange<std::uint32_t>(0, 40);
-  const auto total = board_frame::total_visits(analysis);
-  const auto kept = board_frame::filter_candidates(ranked, total, filter, next);
-  std::vector<board_paint::Candidate> records;
+  const auto total = ui::board_area::total_visits(analysis);
+  const auto kept = ui::board_area::filter_candidates(ranked, total, filter, next);
+  std::vector<ui::board::Candidate> records;
   for (const auto& c : kept) records.push_back(c.record);
   for (int i = in.ConsumeIntegralInRange(0, 8); i > 0; --i) {
-    board_paint::Candidate c;
+    ui::board::Candidate c;
     c.has_prior = in.ConsumeBool();
     c.prior = any_double(in);
     c.score_delta = any_double(in);
@@ -188,64 +188,64 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   // Halos from two frames of the search: the same node, more visits.
-  board_frame::HaloMemory memory;
-  board_frame::update_halos(memory, 1, node, &analysis, true);
+  ui::board_area::HaloMemory memory;
+  ui::board_area::update_halos(memory, 1, node, &analysis, true);
   review::NodeAnalysis later = analysis;
   for (auto& [v, c] : later.candidates) c.visits += in.ConsumeIntegralInRange<std::uint32_t>(0, 50);
-  board_frame::update_halos(memory, 1, node, &later, in.ConsumeBool());
-  std::vector<board_paint::Halo> halos;
+  ui::board_area::update_halos(memory, 1, node, &later, in.ConsumeBool());
+  std::vector<ui::board::Halo> halos;
   for (const auto& [at, intensity] : memory.intensity) {
     halos.push_back({{static_cast<std::uint8_t>(at & 0xff), static_cast<std::uint8_t>(at >> 8)},
-                     board_paint::with_alpha(gui::hex(0x3287f5),
-                                             static_cast<std::uint8_t>(intensity * 255.0F))});
+                     ui::board::with_alpha(ui::toolkit::hex(0x3287f5),
+                                           static_cast<std::uint8_t>(intensity * 255.0F))});
   }
   std::vector<std::pair<review::Vertex, std::uint32_t>> counts;
   for (const auto& [v, c] : analysis.candidates) counts.emplace_back(v, c.visits);
-  (void)board_frame::move_weights(counts);
+  (void)ui::board_area::move_weights(counts);
 
-  board_paint::CandidateMarkerOptions o;
+  ui::board::CandidateMarkerOptions o;
   o.candidates = records;
   o.halos = halos;
   o.total_visits = in.ConsumeBool() ? total : in.ConsumeIntegral<std::uint64_t>();
   o.low_visit_cutoff = in.ConsumeIntegralInRange<std::uint32_t>(0, 1000);
   o.faintest = any_float(in);
   auto slot = [&] {
-    return static_cast<board_paint::TextField>(in.ConsumeIntegral<std::uint8_t>());
+    return static_cast<tavro::ui::board::TextField>(in.ConsumeIntegral<std::uint8_t>());
   };
   o.slots = {slot(), slot(), slot(), slot(), slot(), slot(), slot()};
   if (in.ConsumeBool())
-    o.next = board_paint::NextMove{
+    o.next = ui::board::NextMove{
         {in.ConsumeIntegralInRange<std::uint8_t>(0, w + 1),
          in.ConsumeIntegralInRange<std::uint8_t>(0, h + 1)},
         static_cast<game::Color>(in.ConsumeIntegralInRange<std::uint8_t>(0, 2))};
   o.loss_dots = in.ConsumeBool();
   o.variation_letters = in.ConsumeBool();
-  const auto skip = board_paint::paint_candidate_markers(
+  const auto skip = ui::board::paint_candidate_markers(
       p, paint, in.ConsumeBool() ? &analyses : nullptr, thresholds, o);
-  board_paint::paint_variation_letters(p, paint, skip);
+  ui::board::paint_variation_letters(p, paint, skip);
 
   // The comparison with the engine's choice, the level rings and the first stone's ring.
   const auto before = any_map(in, std::size_t(w) * h);
   const auto after = any_map(in, std::size_t(w) * h);
-  if (auto diff = board_paint::ownership_difference(before, after, in.ConsumeBool(), w, h)) {
-    board_paint::paint_ownership_map(p, g, *diff, w,
-                                     game::Point{in.ConsumeIntegral<std::uint8_t>(), 0},
-                                     game::Point{0, in.ConsumeIntegral<std::uint8_t>()});
+  if (auto diff = ui::board::ownership_difference(before, after, in.ConsumeBool(), w, h)) {
+    ui::board::paint_ownership_map(p, g, *diff, w,
+                                   game::Point{in.ConsumeIntegral<std::uint8_t>(), 0},
+                                   game::Point{0, in.ConsumeIntegral<std::uint8_t>()});
   }
   for (int i = in.ConsumeIntegralInRange(0, 6); i > 0; --i) {
     const auto x = in.ConsumeIntegral<std::uint8_t>();
     const auto y = in.ConsumeIntegral<std::uint8_t>();
-    (void)board_paint::paint_level_ring(p, g, x, y, in.ConsumeIntegral<std::uint8_t>());
-    board_paint::paint_highlight_ring(p, g, x, y);
-    board_paint::paint_numbered_stone(p, g, style,
-                                      {static_cast<game::Color>(in.ConsumeIntegral<std::uint8_t>()),
-                                       x, y, in.ConsumeIntegral<std::uint32_t>()});
+    (void)ui::board::paint_level_ring(p, g, x, y, in.ConsumeIntegral<std::uint8_t>());
+    ui::board::paint_highlight_ring(p, g, x, y);
+    ui::board::paint_numbered_stone(p, g, style,
+                                    {static_cast<game::Color>(in.ConsumeIntegral<std::uint8_t>()),
+                                     x, y, in.ConsumeIntegral<std::uint32_t>()});
   }
-  const board_paint::InfluenceEntry entries[] = {
-      {in.ConsumeRandomLengthString(12), board_paint::INFLUENCE_CHOICE},
-      {in.ConsumeRandomLengthString(12), board_paint::INFLUENCE_PLAYED}};
-  board_paint::paint_influence_key(p, board_paint::board_rect_of(g), entries, gui::hex(0x2b2b2e),
-                                   gui::WHITE);
-  if (!panels::testing::all_finite(p.ops())) __builtin_trap();
+  const ui::board::InfluenceEntry entries[] = {
+      {in.ConsumeRandomLengthString(12), ui::board::INFLUENCE_CHOICE},
+      {in.ConsumeRandomLengthString(12), ui::board::INFLUENCE_PLAYED}};
+  ui::board::paint_influence_key(p, ui::board::board_rect_of(g), entries,
+                                 ui::toolkit::hex(0x2b2b2e), ui::toolkit::WHITE);
+  if (!ui::widgets::testing::all_finite(p.ops())) __builtin_trap();
   return 0;
 }

@@ -9,7 +9,7 @@
 #include "support/window_run.h"
 #include "ui/shell/interface_states.h"
 
-namespace tavro::board_frame {
+namespace tavro::ui::board_area {
 namespace {
 using gui_testing::LiveWindow;
 namespace fs = std::filesystem;
@@ -20,15 +20,15 @@ double luminance(const std::array<std::uint8_t, 4>& p) {
 
 TEST(MainScene, TheBoardShowsItsStarPointsAndStonesAtTheirPoints) {
   LiveWindow w;
-  w.harness().startup.sgf = w.harness().write_file("scene.sgf", app::testing::record_of_moves(100));
+  w.harness().startup.sgf = w.harness().write_file("scene.sgf", app::harness::record_of_moves(100));
   const fs::path shots = w.harness().data_dir / "shots";
   std::optional<game::BoardGeometry> geometry;
   std::shared_ptr<const game::Board> board;
   std::size_t index = 0;
   auto status = w.run(
-      [&](gui::Context& ui, int) {
+      [&](toolkit::Context& ui, int) {
         ui.request_repaint();
-        app::Core* a = w.app();
+        app::core::Core* a = w.app();
         if (a == nullptr) return true;
         if (const auto& g = w.ui_states()->dock.board_pointer.key_geometry) {
           geometry = *g;
@@ -79,4 +79,4 @@ TEST(MainScene, TheBoardShowsItsStarPointsAndStonesAtTheirPoints) {
 }
 
 }  // namespace
-}  // namespace tavro::board_frame
+}  // namespace tavro::ui::board_area

@@ -18,9 +18,9 @@
 
 namespace {
 
-using tavro::app::Tool;
+using tavro::app::core::Tool;
 
-constexpr tavro::gui::KeyCode LEFT_SHIFT = 0x400000E1;
+constexpr tavro::ui::toolkit::KeyCode LEFT_SHIFT = 0x400000E1;
 constexpr Tool TOOLS[] = {
     Tool::Play,   Tool::Move,   Tool::SetupBlack, Tool::SetupWhite, Tool::Erase, Tool::Triangle,
     Tool::Square, Tool::Circle, Tool::Cross,      Tool::Label,      Tool::Pen,   Tool::Line,
@@ -47,16 +47,16 @@ struct Board {
     start = *app().view().game().board_at(app().view().current_node());
     start_markup = app().view().game().node(app().view().current_node()).markup();
   }
-  tavro::app::Core& app() { return g.app(); }
+  tavro::app::core::Core& app() { return g.app(); }
   // A point of the board in screen space, from a position in points (-1 to 10: off the board too).
-  tavro::gui::Vec2 at(float x, float y) {
+  tavro::ui::toolkit::Vec2 at(float x, float y) {
     const auto& geometry = *g.ui_states().dock.board_pointer.key_geometry;
     const auto a = geometry.to_screen(0, 0);
     const auto b = geometry.to_screen(1, 1);
     return {a.x + (b.x - a.x) * x, a.y + (b.y - a.y) * y};
   }
   void shift(bool down) {
-    g.key(tavro::gui::KeyEvent{LEFT_SHIFT, down, false, {.shift = down}});
+    g.key(tavro::ui::toolkit::KeyEvent{LEFT_SHIFT, down, false, {.shift = down}});
     g.frame();
   }
   std::size_t steps() { return app().view().history().undo_steps().size(); }
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider in(data, size);
   const std::size_t begin = b.steps();
   for (int step = 0; step < 40 && in.remaining_bytes() > 0; ++step) {
-    b.app().run_command(tavro::app::command::SelectTool{
+    b.app().run_command(tavro::app::core::command::SelectTool{
         TOOLS[in.ConsumeIntegralInRange<std::size_t>(0, std::size(TOOLS) - 1)]});
     b.g.frames(1);
     const bool with_shift = in.ConsumeBool();
@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(b.app().view().game().board_at(b.app().view().current_node()) != nullptr,
           "the position is legal");
   }
-  b.app().run_command(tavro::app::command::SelectTool{Tool::Play});
+  b.app().run_command(tavro::app::core::command::SelectTool{Tool::Play});
   b.g.frames(1);
   b.app().commit_pending_edits();
   // Undo takes back the newest step, of the record or of the layout (a drag from a corner may

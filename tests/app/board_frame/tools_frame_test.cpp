@@ -12,13 +12,13 @@
 #include "support/gui_harness.h"
 #include "ui/shell/interface_states.h"
 
-namespace tavro::board_frame {
+namespace tavro::ui::board_area {
 namespace {
-using app::Tool;
+using app::core::Tool;
 using game::Point;
 using gui_testing::GuiHarness;
 
-constexpr gui::KeyCode LEFT_SHIFT = 0x400000E1;
+constexpr toolkit::KeyCode LEFT_SHIFT = 0x400000E1;
 
 class BoardTools : public ::testing::Test {
  protected:
@@ -32,26 +32,26 @@ class BoardTools : public ::testing::Test {
     ASSERT_TRUE(g.frames_until([&] { return app().view().game().width() == 9; }, 500));
     g.frames(2);
   }
-  app::Core& app() { return g.app(); }
+  app::core::Core& app() { return g.app(); }
   void tool(Tool t) {
-    app().run_command(app::command::SelectTool{t});
+    app().run_command(app::core::command::SelectTool{t});
     g.frames(1);
   }
   const game::BoardGeometry& geometry() {
     EXPECT_TRUE(g.ui_states().dock.board_pointer.key_geometry.has_value());
     return *g.ui_states().dock.board_pointer.key_geometry;
   }
-  gui::Vec2 at(std::uint8_t x, std::uint8_t y) {
+  toolkit::Vec2 at(std::uint8_t x, std::uint8_t y) {
     const auto p = geometry().to_screen(x, y);
     return {p.x, p.y};
   }
-  gui::Vec2 at_f(float x, float y) {
+  toolkit::Vec2 at_f(float x, float y) {
     const auto a = at(0, 0);
     const auto b = at(1, 1);
     return {a.x + (b.x - a.x) * x, a.y + (b.y - a.y) * y};
   }
   void shift(bool down) {
-    g.key(gui::KeyEvent{LEFT_SHIFT, down, false, {.shift = down}});
+    g.key(toolkit::KeyEvent{LEFT_SHIFT, down, false, {.shift = down}});
     g.frame();
   }
   std::uint8_t cell(std::uint8_t x, std::uint8_t y) {
@@ -243,7 +243,7 @@ TEST_F(BoardTools, CountClicksToggleTheGroupOrWithShiftTheChain) {
   // black J1 beyond the wall is another group.
   open("(;GM[1]FF[4]SZ[9]AB[aa][ca][ii]AW[ac][bc][cc][dc][ec][fc][gc][hc][ic])");
   // The Count window opens beside the Count button, over the board's left edge: out of the way.
-  g.on_draw([](gui::Context&) { ImGui::SetWindowPos("###window score", {1200, 700}); });
+  g.on_draw([](toolkit::Context&) { ImGui::SetWindowPos("###window score", {1200, 700}); });
   tool(Tool::Score);
   g.frames(2);
   const auto dead = [&] {
@@ -300,9 +300,9 @@ TEST_F(BoardTools, RandomScriptsKeepTheGameValidAndUndoReturnsIt) {
 }
 
 }  // namespace
-}  // namespace tavro::board_frame
+}  // namespace tavro::ui::board_area
 
-namespace tavro::board_frame {
+namespace tavro::ui::board_area {
 namespace {
 
 // Regions drawn on the board with the pointer, then turned with a key of the Move tool.
@@ -363,9 +363,9 @@ TEST_F(BoardTools, AnExclusionRemovesTheRegionsAndMayNotCoverTheBoard) {
 }
 
 }  // namespace
-}  // namespace tavro::board_frame
+}  // namespace tavro::ui::board_area
 
-namespace tavro::board_frame {
+namespace tavro::ui::board_area {
 namespace {
 
 // The Move tool: a stone dragged alone, then the stones of a region with the region, each one
@@ -402,4 +402,4 @@ TEST_F(BoardTools, TheMoveToolDragsAStoneOrTheRegionWithItsStones) {
 }
 
 }  // namespace
-}  // namespace tavro::board_frame
+}  // namespace tavro::ui::board_area

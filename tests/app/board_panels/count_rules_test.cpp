@@ -6,9 +6,9 @@
 
 #include "i18n/localizer.h"
 
-namespace tavro::count_tool {
+namespace tavro::ui::board_panels {
 namespace {
-using app::CountChoice;
+using app::core::CountChoice;
 
 class CountRules : public ::testing::Test {
  protected:
@@ -124,4 +124,4 @@ TEST_F(CountRules, TheRulesHintFollowsTheCountingKind) {
 }
 
 }  // namespace
-}  // namespace tavro::count_tool
+}  // namespace tavro::ui::board_panels

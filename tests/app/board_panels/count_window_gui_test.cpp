@@ -11,9 +11,9 @@
 #include "ui/shell/interface_states.h"
 #include "ui/status/status_state.h"
 
-namespace tavro {
+namespace tavro::base {
 namespace {
-using app::Tool;
+using app::core::Tool;
 using docking::Editor;
 using docking::EditorKind;
 using gui_testing::GuiHarness;
@@ -47,7 +47,7 @@ class CountWindow : public ::testing::Test {
     g.frames(3);
   }
   Tool in_hand() { return g.app().view().active_tool().value_or(Tool::Play); }
-  app::CountChoice choice() { return g.app().view().states().count_tool.choice; }
+  app::core::CountChoice choice() { return g.app().view().states().count_tool.choice; }
 };
 
 TEST_F(CountWindow, OpensWithTheToolAndClosingPutsItDown) {
@@ -58,11 +58,11 @@ TEST_F(CountWindow, OpensWithTheToolAndClosingPutsItDown) {
   EXPECT_TRUE(g.painted("Count: W+15.5"));
   EXPECT_TRUE(g.painted("Japanese rules"));
   EXPECT_TRUE(g.painted("Captures"));
-  EXPECT_NE(g.find(gui::Role::Label,
+  EXPECT_NE(g.find(ui::toolkit::Role::Label,
                    "Click a group to mark it dead or alive; Shift-click for one chain."),
             nullptr);
   for (const char* button : {"Guess dead stones", "Clear", "Set result", "Territory", "Area"})
-    EXPECT_NE(g.find(gui::Role::Button, button), nullptr) << button;
+    EXPECT_NE(g.find(ui::toolkit::Role::Button, button), nullptr) << button;
 
   // The window stands beside the Count button of the shelf.
   const auto box = g.app().view().states().count_tool.button;
@@ -72,7 +72,7 @@ TEST_F(CountWindow, OpensWithTheToolAndClosingPutsItDown) {
   EXPECT_GT(title->min.x, box->max_x);
 
   // Closing it goes back to the tool before Count; Count again reopens it.
-  shell::aux_window::close_window(g.ui(), shell::aux_window::embedded_id("score"));
+  ui::frame::aux_window::close_window(g.ui(), ui::frame::aux_window::embedded_id("score"));
   g.frames(3);
   EXPECT_EQ(in_hand(), Tool::Triangle);
   EXPECT_FALSE(g.painted("Count: W+15.5"));
@@ -84,48 +84,49 @@ TEST_F(CountWindow, OpensWithTheToolAndClosingPutsItDown) {
 TEST_F(CountWindow, TheSegmentsChooseTheCountingAndSetResultIsOneStep) {
   g.app().perform(keymap::Action::ToolScore);
   g.frames(3);
-  ASSERT_TRUE(g.click(gui::Role::Button, "Area"));
+  ASSERT_TRUE(g.click(ui::toolkit::Role::Button, "Area"));
   g.frames(2);
-  EXPECT_EQ(choice(), app::CountChoice::Area);
+  EXPECT_EQ(choice(), app::core::CountChoice::Area);
   EXPECT_TRUE(g.painted("Stones"));
-  ASSERT_TRUE(g.click(gui::Role::Button, "Territory"));
+  ASSERT_TRUE(g.click(ui::toolkit::Role::Button, "Territory"));
   g.frames(2);
-  EXPECT_EQ(choice(), app::CountChoice::ByRules);  // the rules' own counting clears the choice
+  EXPECT_EQ(choice(),
+            app::core::CountChoice::ByRules);  // the rules' own counting clears the choice
   EXPECT_TRUE(g.painted("Captures"));
 
   const auto steps = g.app().view().history().undo_steps().size();
-  ASSERT_TRUE(g.click(gui::Role::Button, "Set result"));
+  ASSERT_TRUE(g.click(ui::toolkit::Role::Button, "Set result"));
   g.frames(2);
   EXPECT_EQ(g.app().view().game().info().result, "W+15.5");
   EXPECT_EQ(g.app().view().history().undo_steps().size(), steps + 1);
   EXPECT_EQ(in_hand(), Tool::Score);
   // Now ticked and disabled: another click changes nothing.
-  ASSERT_TRUE(g.click(gui::Role::Button, "Set result"));
+  ASSERT_TRUE(g.click(ui::toolkit::Role::Button, "Set result"));
   g.frames(2);
   EXPECT_EQ(g.app().view().history().undo_steps().size(), steps + 1);
 }
 
 TEST_F(CountWindow, ThePlayersRowsNameEachSide) {
-  const auto* black = g.find(gui::Role::Label, "Aiko (3d)");
-  const auto* white = g.find(gui::Role::Label, "Ben");
+  const auto* black = g.find(ui::toolkit::Role::Label, "Aiko (3d)");
+  const auto* white = g.find(ui::toolkit::Role::Label, "Ben");
   ASSERT_NE(black, nullptr);
   ASSERT_NE(white, nullptr);
   // After two passes Black is to play.
   EXPECT_EQ(black->value, "To play");
   EXPECT_EQ(white->value, "");
-  EXPECT_NE(g.find(gui::Role::Label, "1:02:05 (3)"), nullptr);
-  EXPECT_NE(g.find(gui::Role::Label, "0 captures"), nullptr);
+  EXPECT_NE(g.find(ui::toolkit::Role::Label, "1:02:05 (3)"), nullptr);
+  EXPECT_NE(g.find(ui::toolkit::Role::Label, "0 captures"), nullptr);
   // One move back White is to play.
   g.app().select_node(*g.app().view().game().parent(g.app().view().current_node()));
   g.frames(2);
-  EXPECT_EQ(g.find(gui::Role::Label, "Ben")->value, "To play");
-  EXPECT_EQ(g.find(gui::Role::Label, "1:02:05 (3)"), nullptr);
+  EXPECT_EQ(g.find(ui::toolkit::Role::Label, "Ben")->value, "To play");
+  EXPECT_EQ(g.find(ui::toolkit::Role::Label, "1:02:05 (3)"), nullptr);
 }
 
 }  // namespace
-}  // namespace tavro
+}  // namespace tavro::base
 
-namespace tavro {
+namespace tavro::base {
 namespace {
 
 // A white stone left inside Black's side is what the engine's reading calls dead.
@@ -142,7 +143,7 @@ TEST(CountWindowGuess, TheToolGuessesOnceTheEngineHasReadThePosition) {
   g.app().perform(keymap::Action::ToolScore);
   g.frames(3);
   EXPECT_FALSE(g.app().view().game().has_territory(node));  // nothing read yet
-  EXPECT_EQ(g.find(gui::Role::Label, "The engine marked 1 group dead."), nullptr);
+  EXPECT_EQ(g.find(ui::toolkit::Role::Label, "The engine marked 1 group dead."), nullptr);
 
   auto& entry = g.app().session().store().entry_or_default(node);
   review::RootInfo root;
@@ -153,7 +154,7 @@ TEST(CountWindowGuess, TheToolGuessesOnceTheEngineHasReadThePosition) {
     for (int x = 0; x < 9; ++x) (*entry.ownership)[y * 9 + x] = x < 4 ? 1.0F : -1.0F;
   g.frames(3);
   EXPECT_EQ(g.app().view().game().territory_points(node), (std::vector<game::Point>{{1, 1}}));
-  EXPECT_NE(g.find(gui::Role::Label, "The engine marked 1 group dead."), nullptr);
+  EXPECT_NE(g.find(ui::toolkit::Role::Label, "The engine marked 1 group dead."), nullptr);
   EXPECT_FALSE(g.app().view().document().modified);  // the guess alone leaves the record saved
   EXPECT_TRUE(g.painted("Count: W+14.5"));           // 27 and one prisoner against 36 and komi
 
@@ -161,8 +162,8 @@ TEST(CountWindowGuess, TheToolGuessesOnceTheEngineHasReadThePosition) {
   g.app().perform(keymap::Action::Undo);
   g.frames(3);
   EXPECT_FALSE(g.app().view().game().has_territory(node));
-  EXPECT_EQ(g.find(gui::Role::Label, "The engine marked 1 group dead."), nullptr);
+  EXPECT_EQ(g.find(ui::toolkit::Role::Label, "The engine marked 1 group dead."), nullptr);
 }
 
 }  // namespace
-}  // namespace tavro
+}  // namespace tavro::base

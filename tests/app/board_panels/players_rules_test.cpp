@@ -9,7 +9,7 @@
 #include "i18n/localizer.h"
 #include "ui/panels/players/rules.h"
 
-namespace tavro::players_panel {
+namespace tavro::ui::panels::players {
 namespace {
 
 class PlayersRules : public ::testing::Test {
@@ -54,11 +54,11 @@ TEST_F(PlayersRules, RowsStackOnlyWhenNarrowAndTallEnough) {
     EXPECT_EQ(rows.stacked, c.stacked) << c.w << "x" << c.h;
   }
   const auto stacked = strip_rows({{0, 0}, {300, 80}});
-  EXPECT_EQ(stacked.black, (gui::Rect{{4, 4}, {296, 38}}));
-  EXPECT_EQ(stacked.white, (gui::Rect{{4, 42}, {296, 76}}));
+  EXPECT_EQ(stacked.black, (toolkit::Rect{{4, 4}, {296, 38}}));
+  EXPECT_EQ(stacked.white, (toolkit::Rect{{4, 42}, {296, 76}}));
   const auto side = strip_rows({{0, 0}, {500, 40}});
-  EXPECT_EQ(side.black, (gui::Rect{{4, 4}, {248, 36}}));
-  EXPECT_EQ(side.white, (gui::Rect{{252, 4}, {496, 36}}));
+  EXPECT_EQ(side.black, (toolkit::Rect{{4, 4}, {248, 36}}));
+  EXPECT_EQ(side.white, (toolkit::Rect{{252, 4}, {496, 36}}));
 }
 
 TEST_F(PlayersRules, EachSideFromTheRecordAndThePosition) {
@@ -134,4 +134,4 @@ TEST_F(PlayersRules, TheKeptClocksAreTheWalksOwn) {
 }
 
 }  // namespace
-}  // namespace tavro::players_panel
+}  // namespace tavro::ui::panels::players

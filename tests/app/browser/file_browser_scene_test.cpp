@@ -6,7 +6,7 @@
 
 #include "support/window_run.h"
 
-namespace tavro::browser {
+namespace tavro::ui::windows::browser {
 namespace {
 
 using gui_testing::Shot;
@@ -39,10 +39,10 @@ TEST(FileBrowserScene, TheRecordBrowserWithTheOpenGameSelected) {
   EXPECT_EQ(shot->height, 950U);
   EXPECT_FALSE(shot->blank());
   // The window, 820 by 560, centred on the main window.
-  const gui::Rect window{{340, 195}, {1160, 755}};
+  const toolkit::Rect window{{340, 195}, {1160, 755}};
   EXPECT_NE(shot->region_mean(window), main->region_mean(window));
   // Ink: the listing holds text, so its pixels are not all of one colour.
-  const gui::Rect listing{{520, 260}, {1140, 600}};
+  const toolkit::Rect listing{{520, 260}, {1140, 600}};
   std::map<std::array<std::uint8_t, 4>, int> colours;
   for (int y = 260; y < 600; y += 3) {
     for (int x = 520; x < 1140; x += 3) ++colours[shot->pixel(x, y)];
@@ -61,4 +61,4 @@ TEST(FileBrowserScene, TheRecordBrowserWithTheOpenGameSelected) {
 }
 
 }  // namespace
-}  // namespace tavro::browser
+}  // namespace tavro::ui::windows::browser

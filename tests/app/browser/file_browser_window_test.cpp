@@ -26,15 +26,15 @@
 #include "support/gui_keys.h"
 #include "ui/windows/browser/date_picker.h"
 
-namespace tavro::browser {
+namespace tavro::ui::windows::browser {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using files::PickerKind;
+using app::files::PickerKind;
 using gui_testing::GuiHarness;
 using tavro::testing::write_file;
-namespace fo = files::outcome;
+namespace fo = app::files::outcome;
 
 constexpr std::string_view RECORD =
     "(;GM[1]SZ[9]PB[Alice]BR[3d]PW[Bob]RE[B+R]DT[2024-05-06];B[ee])";
@@ -65,12 +65,12 @@ struct Bench {
       ::setenv("HOME", old_home.c_str(), 1);
     }
   }
-  app::Core& app() { return g.app(); }
-  app::OpenFileBrowser* browser() { return app().file_browser(); }
-  files::BrowserModel& model() { return browser()->model; }
+  app::core::Core& app() { return g.app(); }
+  app::core::OpenFileBrowser* browser() { return app().file_browser(); }
+  app::files::BrowserModel& model() { return browser()->model; }
   bool loaded() {
     return browser() != nullptr &&
-           std::holds_alternative<files::listing::Loaded>(browser()->model.listing);
+           std::holds_alternative<app::files::listing::Loaded>(browser()->model.listing);
   }
   // Opens the picker at a folder and waits for its listing (and the facts of its files).
   void open_at(PickerKind kind, const fs::path& folder, bool facts = true) {
@@ -96,7 +96,7 @@ struct Bench {
   // Types the path into the path box and presses Enter there.
   void submit_path(const std::string& text) {
     model().path_text = text;
-    ASSERT_TRUE(g.click(gui::Role::TextField, i18n::tr("files-browser-path")));
+    ASSERT_TRUE(g.click(toolkit::Role::TextField, i18n::tr("files-browser-path")));
     g.press("Enter");
     g.frames(2);
   }
@@ -108,7 +108,7 @@ TEST(FileBrowserWindow, FileOpenShowsTheRecordBrowser) {
   b.g.frames(3);
   ASSERT_NE(b.browser(), nullptr);
   EXPECT_EQ(b.model().purpose, PickerKind::Record);
-  EXPECT_TRUE(b.app().view().window_open(app::WindowId::FileBrowser));
+  EXPECT_TRUE(b.app().view().window_open(app::core::WindowId::FileBrowser));
   EXPECT_TRUE(b.g.painted("Open Game Record"));
   EXPECT_TRUE(b.g.painted("Open"));
   EXPECT_TRUE(b.g.painted("Cancel"));
@@ -120,7 +120,7 @@ TEST(FileBrowserWindow, FileOpenShowsTheRecordBrowser) {
   ASSERT_TRUE(b.g.click_text("Cancel"));
   b.g.frame();
   EXPECT_EQ(b.browser(), nullptr);
-  EXPECT_FALSE(b.app().view().window_open(app::WindowId::FileBrowser));
+  EXPECT_FALSE(b.app().view().window_open(app::core::WindowId::FileBrowser));
 }
 
 TEST(FileBrowserWindow, TypedPaths) {
@@ -212,7 +212,7 @@ TEST(FileBrowserWindow, ListingKeys) {
       {"Down in the thumbnails moves a row of tiles",
        [&](Bench& b) {
          records(b, 12);
-         b.model().prefs.view = settings::ViewMode::Thumbnails;
+         b.model().prefs.view = tavro::settings::ViewMode::Thumbnails;
          b.model().prefs.thumb_size = 64;
          b.g.frames(2);
          b.model().selection = b.root / "keys" / "g00.sgf";
@@ -259,7 +259,7 @@ TEST(FileBrowserWindow, ListingKeys) {
          ASSERT_NE(b.browser(), nullptr);
          EXPECT_EQ(b.model().selection, b.root / "m" / "a.bin.gz");
          EXPECT_TRUE(b.app().view().settings().engine.added_models.empty());
-         EXPECT_EQ(files::model_check(b.model(), b.browser()->cache).reason,
+         EXPECT_EQ(app::files::model_check(b.model(), b.browser()->cache).reason,
                    i18n::tr("files-browser-reading"));
        }},
   };
@@ -279,7 +279,7 @@ TEST(FileBrowserWindow, EscapeClearsTheSearchThenCloses) {
   write_file(b.root / "s" / "alpha.sgf", RECORD);
   write_file(b.root / "s" / "beta.sgf", RECORD);
   b.open_at(PickerKind::Record, b.root / "s");
-  ASSERT_TRUE(b.g.click(gui::Role::TextField, "Search"));
+  ASSERT_TRUE(b.g.click(toolkit::Role::TextField, "Search"));
   b.g.type("alp");
   b.g.frames(2);
   EXPECT_EQ(b.model().search, "alp");
@@ -309,12 +309,12 @@ TEST(FileBrowserWindow, TheDetailsStripShowsAReadRecordsBoardOnly) {
   };
   const Case cases[] = {
       {"good.sgf", true}, {"broken.sgf", false}, {"sub", false}, {"big.sgf", true}};
-  const float line = b.g.ui().text_pixels(gui::FontRole::Body);
+  const float line = b.g.ui().text_pixels(toolkit::FontRole::Body);
   for (const auto& c : cases) {
     b.model().selection = b.root / "d" / c.entry;
     b.g.frames(3);
     const std::string name = i18n::tr("files-details-final-position", {{"name", c.entry}});
-    const gui::AccessNode* square = b.g.find(gui::Role::Image, name);
+    const toolkit::AccessNode* square = b.g.find(toolkit::Role::Image, name);
     EXPECT_EQ(square != nullptr, c.board) << c.entry;
     if (square != nullptr) {
       // The same square whatever the board's size.
@@ -329,7 +329,7 @@ TEST(FileBrowserWindow, KeysAreInertWhileABoxHasTheFocus) {
   write_file(b.root / "f" / "a.sgf", RECORD);
   b.open_at(PickerKind::Record, b.root / "f");
   const auto move = b.app().view().current_node();
-  ASSERT_TRUE(b.g.click(gui::Role::TextField, "Search"));
+  ASSERT_TRUE(b.g.click(toolkit::Role::TextField, "Search"));
   b.g.type("ab");
   b.g.frame();
   b.g.press("Backspace");
@@ -350,16 +350,16 @@ TEST(FileBrowserWindow, ThePlacesColumnIsResizedByDraggingItsEdge) {
   write_file(b.root / "w" / "a.sgf", RECORD);
   b.open_at(PickerKind::Record, b.root / "w");
   auto width = [&] {
-    const auto* home = b.g.find(gui::Role::Row, "Home");
+    const auto* home = b.g.find(toolkit::Role::Row, "Home");
     return home == nullptr ? 0.0F : home->bounds.max.x - home->bounds.min.x;
   };
-  const auto* home = b.g.find(gui::Role::Row, "Home");
+  const auto* home = b.g.find(toolkit::Role::Row, "Home");
   ASSERT_NE(home, nullptr);
   const float y = (home->bounds.min.y + home->bounds.max.y) / 2;
   // The edge: the gap between the places column and the listing's first heading.
-  const gui::AccessNode* heading = nullptr;
+  const toolkit::AccessNode* heading = nullptr;
   for (const auto& n : b.g.access().nodes()) {
-    if (n.role == gui::Role::Heading && n.name.starts_with("Name")) heading = &n;
+    if (n.role == toolkit::Role::Heading && n.name.starts_with("Name")) heading = &n;
   }
   ASSERT_NE(heading, nullptr);
   const float edge = heading->bounds.min.x - 3;
@@ -368,12 +368,13 @@ TEST(FileBrowserWindow, ThePlacesColumnIsResizedByDraggingItsEdge) {
   b.g.drag({edge, y}, {edge + 60, y});
   b.g.frames(2);
   EXPECT_NEAR(width(), at_start + 60, 1.0F);
-  ASSERT_NE(b.g.find(gui::Role::Row, "Home"), nullptr);
-  EXPECT_FLOAT_EQ(b.g.find(gui::Role::Row, "Home")->bounds.min.x, left)
+  ASSERT_NE(b.g.find(toolkit::Role::Row, "Home"), nullptr);
+  EXPECT_FLOAT_EQ(b.g.find(toolkit::Role::Row, "Home")->bounds.min.x, left)
       << "the drag moved the window, not the edge";
   b.g.drag({edge + 60, y}, {edge - 400, y});
   b.g.frames(2);
-  EXPECT_NEAR(width(), at_start - (files::PLACES_DEFAULT_WIDTH - files::PLACES_MIN_WIDTH), 1.0F);
+  EXPECT_NEAR(width(), at_start - (app::files::PLACES_DEFAULT_WIDTH - app::files::PLACES_MIN_WIDTH),
+              1.0F);
   b.g.drag({edge - 50, y}, {edge + 30, y});
   b.g.frames(2);
   EXPECT_NEAR(width(), at_start + 30, 1.0F);
@@ -465,9 +466,10 @@ TEST(FileBrowserOutcomes, PreferencesAreWrittenBack) {
   Bench b;
   write_file(b.root / "p" / "a.sgf", RECORD);
   b.open_at(PickerKind::Record, b.root / "p");
-  ASSERT_TRUE(b.g.click(gui::Role::Heading, "Date"));
+  ASSERT_TRUE(b.g.click(toolkit::Role::Heading, "Date"));
   b.g.frame();
-  EXPECT_EQ(b.app().view().settings().ui.file_browser.sorts.record.key, settings::SortKey::Date);
+  EXPECT_EQ(b.app().view().settings().ui.file_browser.sorts.record.key,
+            tavro::settings::SortKey::Date);
   b.model().prefs.system_collapsed = true;
   b.g.frame();
   EXPECT_TRUE(b.app().view().settings().ui.file_browser.system_collapsed);
@@ -481,7 +483,7 @@ TEST(FileBrowserOutcomes, LateResultsAreDropped) {
   write_file(b.root / "l" / "a.sgf", RECORD);
   b.open_at(PickerKind::Record, b.root / "l");
   const auto token = b.model().listing_token;
-  auto entries = std::make_shared<std::vector<files::BrowserEntry>>();
+  auto entries = std::make_shared<std::vector<app::files::BrowserEntry>>();
   entries->push_back({b.root / "l" / "ghost.sgf", "ghost.sgf", 1, 0, false});
   namespace ue = runtime::ui_event;
   // After Cancel: nothing to apply it to.
@@ -492,8 +494,8 @@ TEST(FileBrowserOutcomes, LateResultsAreDropped) {
   // After reopening: the old token is not the new browser's.
   b.app().open_file_browser(PickerKind::Record);
   b.g.harness().post(ue::FolderListed{token, entries});
-  auto read = std::make_shared<files::FactsRead>(
-      files::FactsRead{token, entries->front(), files::facts::ErrorLine{"late"}});
+  auto read = std::make_shared<app::files::FactsRead>(
+      app::files::FactsRead{token, entries->front(), app::files::facts::ErrorLine{"late"}});
   b.g.harness().post(ue::PreviewLoaded{entries->front().path, read});
   EXPECT_EQ(b.app().file_browser_jobs().dropped, dropped + 3);
   EXPECT_EQ(b.browser()->cache.get(entries->front()), nullptr);
@@ -504,17 +506,17 @@ TEST(FileBrowserThreads, ListingsThatHangOrFailHoldNoFrame) {
   fs::create_directories(b.root / "slow");
   write_file(b.root / "quick" / "a.sgf", RECORD);
   b.open_at(PickerKind::Record, b.root / "quick");
-  b.app().file_browser_jobs().read_folder =
-      [](const fs::path& folder, PickerKind kind, bool hidden,
-         bool all) -> std::expected<std::vector<files::BrowserEntry>, files::FolderError> {
+  b.app().file_browser_jobs().read_folder = [](const fs::path& folder, PickerKind kind, bool hidden,
+                                               bool all)
+      -> std::expected<std::vector<app::files::BrowserEntry>, app::files::FolderError> {
     if (folder.filename() == "slow") std::this_thread::sleep_for(3s);
-    return files::read_folder(folder, kind, hidden, all);
+    return app::files::read_folder(folder, kind, hidden, all);
   };
   b.app().apply_browser_outcome(fo::Navigate{b.root / "slow"});
   const auto start = std::chrono::steady_clock::now();
   b.g.frames(20);
   EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
-  EXPECT_TRUE(std::holds_alternative<files::listing::Loading>(b.model().listing));
+  EXPECT_TRUE(std::holds_alternative<app::files::listing::Loading>(b.model().listing));
   b.app().apply_browser_outcome(fo::Back{});
   ASSERT_TRUE(b.g.frames_until([&] { return b.loaded(); }));
   EXPECT_EQ(b.model().current_folder, b.root / "quick");
@@ -524,7 +526,7 @@ TEST(FileBrowserThreads, ListingsThatHangOrFailHoldNoFrame) {
   b.app().file_browser_jobs().read_folder = nullptr;
   b.app().apply_browser_outcome(fo::Navigate{b.root / "gone"});
   ASSERT_TRUE(b.g.frames_until(
-      [&] { return std::holds_alternative<files::listing::Failed>(b.model().listing); }));
+      [&] { return std::holds_alternative<app::files::listing::Failed>(b.model().listing); }));
   b.g.frames(2);
   EXPECT_TRUE(b.g.painted("This folder could not be listed"));
   b.app().apply_browser_outcome(fo::Back{});
@@ -565,21 +567,21 @@ TEST(FileBrowserViews, SortHeadingsAndCells) {
   EXPECT_FALSE(b.g.painted("Alice (3d)"));
   // Then the cells.
   for (const auto& e : b.model().visible(b.browser()->cache)) {
-    if (auto f = files::read_facts(PickerKind::Record, e))
+    if (auto f = app::files::read_facts(PickerKind::Record, e))
       b.browser()->cache.insert(e.path, e.size, e.modified, std::move(*f));
   }
   b.g.frames(2);
   EXPECT_TRUE(b.g.painted("Alice (3d)"));
   EXPECT_TRUE(b.g.painted("B+R"));
   // Clicking a column heading twice sorts descending and marks it; kept per picker kind.
-  ASSERT_TRUE(b.g.click(gui::Role::Heading, "Date"));
+  ASSERT_TRUE(b.g.click(toolkit::Role::Heading, "Date"));
   b.g.frame();
-  ASSERT_TRUE(b.g.click(gui::Role::Heading, "Date ▴"));
+  ASSERT_TRUE(b.g.click(toolkit::Role::Heading, "Date ▴"));
   b.g.frame();
   EXPECT_TRUE(b.g.painted("Date ▾"));
   EXPECT_EQ(b.app().view().settings().ui.file_browser.sorts.record,
-            (settings::Sort{settings::SortKey::Date, false}));
-  EXPECT_EQ(b.app().view().settings().ui.file_browser.sorts.model, settings::Sort{});
+            (tavro::settings::Sort{tavro::settings::SortKey::Date, false}));
+  EXPECT_EQ(b.app().view().settings().ui.file_browser.sorts.model, tavro::settings::Sort{});
 }
 
 TEST(FileBrowserViews, OnlyRowsInViewAreLaidOutAndAFarSelectionIsCentred) {
@@ -587,7 +589,7 @@ TEST(FileBrowserViews, OnlyRowsInViewAreLaidOutAndAFarSelectionIsCentred) {
   for (int i = 0; i < 400; ++i) write_file(b.root / "many" / fmt::format("g{:03}.sgf", i), "(;)");
   b.open_at(PickerKind::Record, b.root / "many", false);
   b.g.frames(2);
-  const auto rows = b.g.access().with_role(gui::Role::Row).size();
+  const auto rows = b.g.access().with_role(toolkit::Role::Row).size();
   EXPECT_LT(rows, 100U);
   EXPECT_GT(rows, 3U);
   EXPECT_TRUE(b.g.painted("g000.sgf"));
@@ -607,17 +609,17 @@ TEST(FileBrowserViews, ThumbnailsLayOutTilesAndANaNSizeIsTheDefault) {
   fonts.real_fonts = true;
   Bench b(fonts);
   for (int i = 0; i < 10; ++i) write_file(b.root / "t" / fmt::format("g{}.sgf", i), RECORD);
-  b.app().change_settings([](settings::Settings& s) {
+  b.app().change_settings([](tavro::settings::Settings& s) {
     s.ui.file_browser.thumb_size = std::nanf("");
-    s.ui.file_browser.view = settings::ViewMode::Thumbnails;
+    s.ui.file_browser.view = tavro::settings::ViewMode::Thumbnails;
   });
   b.open_at(PickerKind::Record, b.root / "t");
   EXPECT_FLOAT_EQ(b.model().prefs.thumb_size, 128.0F);
   b.g.frames(2);
-  EXPECT_TRUE(files::thumbnails_shown(b.model()));
+  EXPECT_TRUE(app::files::thumbnails_shown(b.model()));
   EXPECT_GE(b.model().row_step, 1U);
   EXPECT_TRUE(b.g.painted("g0.sgf"));
-  EXPECT_NE(b.g.find(gui::Role::Image, "Final position of g0.sgf"), nullptr);
+  EXPECT_NE(b.g.find(toolkit::Role::Image, "Final position of g0.sgf"), nullptr);
 }
 
 // A tile shows the record's final position as a plain board of its size: the board's colour, a
@@ -627,31 +629,32 @@ TEST(FileBrowserTiles, AFinalPositionIsDrawnAsAPlainBoard) {
   const BoardLook look{};
   sgf::FinalPosition position{game::Board(9, 9), game::Point{4, 4}};
   position.board = position.board.with_stone(1, game::Point{4, 4});
-  const auto board_fills = [&](const gui::RecordingPainter& p) {
+  const auto board_fills = [&](const toolkit::RecordingPainter& p) {
     std::size_t n = 0;
-    for (const auto& r : p.all<gui::paint::RectFilled>()) n += r.fill == look.style.board ? 1 : 0;
+    for (const auto& r : p.all<toolkit::paint::RectFilled>())
+      n += r.fill == look.style.board ? 1 : 0;
     return n;
   };
   {
-    gui::RecordingPainter p;
-    paint_position(p, {{0, 0}, {90, 90}}, position, look, gui::hex(0xffffff));
+    toolkit::RecordingPainter p;
+    paint_position(p, {{0, 0}, {90, 90}}, position, look, toolkit::hex(0xffffff));
     EXPECT_GE(board_fills(p), 1U);
-    EXPECT_GE(p.all<gui::paint::Line>().size(), 18U);  // 9 rows and 9 columns
-    const auto discs = p.all<gui::paint::CircleFilled>();
+    EXPECT_GE(p.all<toolkit::paint::Line>().size(), 18U);  // 9 rows and 9 columns
+    const auto discs = p.all<toolkit::paint::CircleFilled>();
     EXPECT_TRUE(std::any_of(discs.begin(), discs.end(), [&](const auto& d) {
       return d.fill == look.style.black_stone && std::abs(d.center.x - 45) < 1 &&
              std::abs(d.center.y - 45) < 1;
     })) << "the stone at the centre point";
   }
   {
-    gui::RecordingPainter p;  // a 19x19 record in a 40-point tile: flat discs, still a board
+    toolkit::RecordingPainter p;  // a 19x19 record in a 40-point tile: flat discs, still a board
     sgf::FinalPosition large{game::Board(19, 19), std::nullopt};
-    paint_position(p, {{0, 0}, {40, 40}}, large, look, gui::hex(0xffffff));
+    paint_position(p, {{0, 0}, {40, 40}}, large, look, toolkit::hex(0xffffff));
     EXPECT_GE(board_fills(p), 1U);
   }
   {
-    gui::RecordingPainter p;  // nothing to lay a board out in
-    paint_position(p, {{10, 10}, {10, 10}}, position, look, gui::hex(0xffffff));
+    toolkit::RecordingPainter p;  // nothing to lay a board out in
+    paint_position(p, {{10, 10}, {10, 10}}, position, look, toolkit::hex(0xffffff));
     EXPECT_EQ(board_fills(p), 0U);
   }
 }
@@ -690,13 +693,13 @@ TEST(FileBrowserSaveMode, SaveAsWritesTheFileCancelNothing) {
     fs::create_directories(dir);
     std::optional<std::optional<fs::path>> answered;
     b.app().open_in_app_dialog(
-        {files::InAppDialogMode::Save,
+        {app::files::InAppDialogMode::Save,
          {.title = {}, .filters = {}, .start_folder = dir, .default_name = "my game"},
          [&](std::optional<fs::path> p) { answered = p; }});
     ASSERT_TRUE(b.g.frames_until([&] { return b.loaded(); }));
     b.g.frames(2);
     EXPECT_TRUE(b.g.painted("Save Game Record"));
-    ASSERT_TRUE(b.g.click(gui::Role::Button, cancel ? "Cancel" : "Save"));
+    ASSERT_TRUE(b.g.click(toolkit::Role::Button, cancel ? "Cancel" : "Save"));
     b.g.frames(2);
     ASSERT_TRUE(answered);
     EXPECT_EQ(b.browser(), nullptr);
@@ -714,16 +717,16 @@ TEST(FileBrowserSaveMode, ReplacingAFileNeedsASecondPress) {
   write_file(dir / "kept.sgf", RECORD);
   std::optional<std::optional<fs::path>> answered;
   b.app().open_in_app_dialog(
-      {files::InAppDialogMode::Save,
+      {app::files::InAppDialogMode::Save,
        {.title = {}, .filters = {}, .start_folder = dir, .default_name = "kept.sgf"},
        [&](std::optional<fs::path> p) { answered = p; }});
   ASSERT_TRUE(b.g.frames_until([&] { return b.loaded(); }));
   b.g.frames(2);
-  ASSERT_TRUE(b.g.click(gui::Role::Button, "Save"));
+  ASSERT_TRUE(b.g.click(toolkit::Role::Button, "Save"));
   b.g.frames(2);
   EXPECT_FALSE(answered);
   EXPECT_TRUE(b.g.painted("exists already"));
-  ASSERT_TRUE(b.g.click(gui::Role::Button, "Save"));
+  ASSERT_TRUE(b.g.click(toolkit::Role::Button, "Save"));
   b.g.frames(2);
   ASSERT_TRUE(answered);
   EXPECT_EQ(*answered, dir / "kept.sgf");
@@ -746,16 +749,16 @@ TEST(FileBrowserSaveMode, TheDialogQueueOpensTheBrowserAndAReplacedOneAnswersNon
 
 // Typing as a keyboard gives it: each letter's press, its text and its release (the text alone
 // for a character without a key of its own here), then Return.
-std::vector<gui::InputEvent> typing(std::string_view text) {
-  std::vector<gui::InputEvent> out;
+std::vector<toolkit::InputEvent> typing(std::string_view text) {
+  std::vector<toolkit::InputEvent> out;
   for (const char c : text) {
     const auto press = gui_testing::key_event(std::string(1, c));
     if (!press) {
-      out.emplace_back(gui::TextEvent{std::string(1, c)});
+      out.emplace_back(toolkit::TextEvent{std::string(1, c)});
       continue;
     }
     out.emplace_back(*press);
-    out.emplace_back(gui::TextEvent{std::string(1, c)});
+    out.emplace_back(toolkit::TextEvent{std::string(1, c)});
     auto release = *press;
     release.pressed = false;
     out.emplace_back(release);
@@ -781,7 +784,7 @@ TEST(FileBrowserFields, AClickAndTypingInOneBatchGoIntoTheField) {
     std::optional<std::optional<fs::path>> answered;
     if (save) {
       b.app().open_in_app_dialog(
-          {files::InAppDialogMode::Save,
+          {app::files::InAppDialogMode::Save,
            {.title = {}, .filters = {}, .start_folder = dir, .default_name = "my game"},
            [&](std::optional<fs::path> p) { answered = p; }});
       ASSERT_TRUE(b.g.frames_until([&] { return b.loaded(); }));
@@ -791,12 +794,13 @@ TEST(FileBrowserFields, AClickAndTypingInOneBatchGoIntoTheField) {
     b.g.frames(2);
     const std::string field =
         save ? i18n::tr("files-browser-file-name") : i18n::tr("files-browser-path");
-    const auto* node = b.g.find(gui::Role::TextField, field);
+    const auto* node = b.g.find(toolkit::Role::TextField, field);
     ASSERT_NE(node, nullptr) << b.g.painter_text();
     const auto at = node->bounds.center();
-    std::vector<gui::InputEvent> batch{
-        gui::PointerMoved{at}, gui::PointerButtonEvent{gui::PointerButton::Primary, true, at, {}},
-        gui::PointerButtonEvent{gui::PointerButton::Primary, false, at, {}}};
+    std::vector<toolkit::InputEvent> batch{
+        toolkit::PointerMoved{at},
+        toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, true, at, {}},
+        toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, false, at, {}}};
     for (const bool pressed : {true, false}) {
       auto all = *gui_testing::key_event("Ctrl+A");
       all.pressed = pressed;
@@ -831,7 +835,7 @@ TEST(FileBrowserFields, TabWalksTheFieldsAndButtons) {
     fs::create_directories(dir);
     if (save) {
       b.app().open_in_app_dialog(
-          {files::InAppDialogMode::Save,
+          {app::files::InAppDialogMode::Save,
            {.title = {}, .filters = {}, .start_folder = dir, .default_name = ""},
            [](std::optional<fs::path>) {}});
       ASSERT_TRUE(b.g.frames_until([&] { return b.loaded(); }));
@@ -841,10 +845,10 @@ TEST(FileBrowserFields, TabWalksTheFieldsAndButtons) {
     b.g.frames(2);
     const std::string name =
         save ? i18n::tr("files-browser-file-name") : i18n::tr("files-browser-path");
-    const auto* field = b.g.find(gui::Role::TextField, name);
+    const auto* field = b.g.find(toolkit::Role::TextField, name);
     ASSERT_NE(field, nullptr);
-    const gui::Id target = field->id;
-    std::vector<gui::Id> seen;
+    const toolkit::Id target = field->id;
+    std::vector<toolkit::Id> seen;
     bool reached = false;
     for (int i = 0; i < 40 && !reached; ++i) {
       b.g.tap_key("Tab");
@@ -857,7 +861,7 @@ TEST(FileBrowserFields, TabWalksTheFieldsAndButtons) {
     EXPECT_NE(seen[1], seen[0]);
     ASSERT_TRUE(reached) << "Tab never reached the field";
     EXPECT_TRUE(b.g.ui().wants_text_input()) << "the field Tab reached is not open for typing";
-    b.g.batch({gui::TextEvent{"x"}});
+    b.g.batch({toolkit::TextEvent{"x"}});
     b.g.settle();
     if (save) {
       EXPECT_EQ(b.browser()->dialog->name, "x");
@@ -887,13 +891,13 @@ TEST(SaveTarget, NamesStayInTheFolder) {
                {"..", std::nullopt},
                {"two\nlines", std::nullopt},
                {"end.", dir / "end.sgf"}};
-  for (const auto& c : cases) EXPECT_EQ(files::save_target(dir, c.typed), c.target) << c.typed;
+  for (const auto& c : cases) EXPECT_EQ(app::files::save_target(dir, c.typed), c.target) << c.typed;
 }
 
 }  // namespace
-}  // namespace tavro::browser
+}  // namespace tavro::ui::windows::browser
 
-namespace tavro::browser {
+namespace tavro::ui::windows::browser {
 namespace {
 
 TEST(DatePickerField, AMonthOpensWithItsDaysAndAPickWritesTheBox) {
@@ -901,18 +905,18 @@ TEST(DatePickerField, AMonthOpensWithItsDaysAndAPickWritesTheBox) {
   gui_testing::GuiHarness g;
   g.start();
   std::string text = "2024-02";
-  g.on_draw([&](gui::Context& ui) {
+  g.on_draw([&](toolkit::Context& ui) {
     ImGui::SetNextWindowPos({20, 40});
     ImGui::Begin("date field test");
     date_picker::show(ui, 200, text, "files-date-pick");
     ImGui::End();
   });
   g.frames(2);
-  ASSERT_TRUE(g.click(gui::Role::Button, i18n::tr("files-date-pick")));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, i18n::tr("files-date-pick")));
   g.frames(2);
   std::size_t days = 0;
   for (const auto& n : g.access().nodes()) {
-    if (n.role == gui::Role::Button && n.name.find("2024") != std::string::npos) ++days;
+    if (n.role == toolkit::Role::Button && n.name.find("2024") != std::string::npos) ++days;
   }
   EXPECT_EQ(days, 29U);
   ASSERT_TRUE(g.click_text("29"));
@@ -921,4 +925,4 @@ TEST(DatePickerField, AMonthOpensWithItsDaysAndAPickWritesTheBox) {
 }
 
 }  // namespace
-}  // namespace tavro::browser
+}  // namespace tavro::ui::windows::browser

@@ -17,7 +17,7 @@
 #include "ui/status/app_status.h"
 #include "ui/status/status_state.h"
 
-namespace tavro::chart {
+namespace tavro::ui::chart {
 namespace {
 
 using gui_testing::GuiHarness;
@@ -48,33 +48,33 @@ class ChartArea : public ::testing::Test {
     g.ui_states().status.close_popover = true;
     g.frames(3);
   }
-  gui::Rect body() {
+  toolkit::Rect body() {
     auto lookup = [](std::string_view id, const docking::MessageArgs& args) {
       std::vector<i18n::Arg> list;
       for (const auto& [k, v] : args) list.push_back(i18n::Arg{k, v});
       return i18n::lookup(id, std::span<const i18n::Arg>(list));
     };
     const auto* node =
-        g.find(gui::Role::Group,
+        g.find(toolkit::Role::Group,
                docking::area_label(docking::Editor::of(docking::EditorKind::chart), lookup));
     EXPECT_NE(node, nullptr);
-    return node ? node->bounds : gui::Rect{};
+    return node ? node->bounds : toolkit::Rect{};
   }
   const ChartState& state() { return g.ui_states().dock.chart; }
   // Whether the chart itself painted the text: other areas show move numbers too.
   bool chart_painted(std::string_view text) {
-    const gui::Rect b = body();
+    const toolkit::Rect b = body();
     for (const auto& run : g.painted_runs()) {
-      const gui::Vec2 c{(run.bounds.min.x + run.bounds.max.x) / 2,
-                        (run.bounds.min.y + run.bounds.max.y) / 2};
+      const toolkit::Vec2 c{(run.bounds.min.x + run.bounds.max.x) / 2,
+                            (run.bounds.min.y + run.bounds.max.y) / 2};
       const bool inside = c.x >= b.min.x && c.x <= b.max.x && c.y >= b.min.y && c.y <= b.max.y;
       if (inside && run.text.find(text) != std::string::npos) return true;
     }
     return false;
   }
   // A point of the plot at a share of its width, a third of the way down.
-  gui::Vec2 plot_at(float share) {
-    const gui::Rect b = body();
+  toolkit::Vec2 plot_at(float share) {
+    const toolkit::Rect b = body();
     const float left = b.min.x + 44, right = b.max.x - 8;
     return {left + (right - left) * share, b.min.y + b.height() / 4};
   }
@@ -135,7 +135,7 @@ TEST_F(ChartArea, TheWheelZoomsAboutThePointer) {
 TEST_F(ChartArea, WhileGuessingNothingPastTheQuestionShows) {
   g.app().select_node(state().series.keys[10]);
   g.frame();
-  g.app().run_command(app::command::Plain{app::PlainCommand::ToggleGuess});
+  g.app().run_command(app::core::command::Plain{app::core::PlainCommand::ToggleGuess});
   ASSERT_TRUE(g.app().view().guess_mode());
   g.frames(2);
   g.move(plot_at(0.75F));
@@ -162,12 +162,12 @@ TEST_F(ChartArea, AnIdleChartSettles) {
 TEST_F(ChartArea, TheMeasureButtonsKeepTheirChoiceInTheArea) {
   auto& tree = g.app().windows().main_tree();
   const auto key = *tree.find_editor(docking::Editor::of(docking::EditorKind::chart));
-  ASSERT_TRUE(g.click(gui::Role::Button, i18n::tr("review-measure-winrate")));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, i18n::tr("review-measure-winrate")));
   g.frame();
   EXPECT_EQ(tree.leaf(key)->chart.measure, docking::ChartMeasure::winrate);
   EXPECT_TRUE(g.painted("B 75%")) << g.painter_text();
   // No area counts on this line: the note says why over the plot.
-  ASSERT_TRUE(g.click(gui::Role::Button, i18n::tr("review-measure-territory")));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, i18n::tr("review-measure-territory")));
   g.frames(2);
   EXPECT_EQ(tree.leaf(key)->chart.measure, docking::ChartMeasure::territory);
   const auto note = status::empty_analysis_note(g.app().view(), 1);
@@ -178,7 +178,7 @@ TEST_F(ChartArea, TheMeasureButtonsKeepTheirChoiceInTheArea) {
 TEST_F(ChartArea, TheOptionsMenuTurnsTheAxisAndItsLabelsTogether) {
   auto& tree = g.app().windows().main_tree();
   const auto key = *tree.find_editor(docking::Editor::of(docking::EditorKind::chart));
-  g.click_at(plot_at(0.5F), gui::PointerButton::Secondary);
+  g.click_at(plot_at(0.5F), toolkit::PointerButton::Secondary);
   g.frames(2);
   ASSERT_TRUE(g.painted(i18n::tr("review-chart-menu-measure"))) << g.painter_text();
   ASSERT_TRUE(g.click_text(i18n::tr("review-chart-menu-x-axis")));
@@ -195,7 +195,7 @@ class ChartAnswered : public ChartArea {
   ChartAnswered() { engine = true; }
   // The draw lists painted only inside the chart's area, as bytes.
   std::vector<tavro::testing::ListBytes> chart_lists() {
-    const gui::Rect b = body();
+    const toolkit::Rect b = body();
     std::vector<tavro::testing::ListBytes> out;
     const ImDrawData* data = ImGui::GetDrawData();
     for (int i = 0; data != nullptr && i < data->CmdListsCount; ++i) {
@@ -246,4 +246,4 @@ TEST_F(ChartAnswered, AnswersPaintTheKeptPlotAgainAsFromScratch) {
 }
 
 }  // namespace
-}  // namespace tavro::chart
+}  // namespace tavro::ui::chart

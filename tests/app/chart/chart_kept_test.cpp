@@ -18,7 +18,7 @@
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::chart {
+namespace tavro::ui::chart {
 namespace {
 
 using testing::Fixture;
@@ -42,17 +42,17 @@ ChartSeries swinging() {
 
 // One chart frame on its own window of `width`, painted at `zoom`; the window's draw list it
 // left.
-ListBytes chart_frame(gui::Context& ui, ChartInput in, float zoom, float width) {
+ListBytes chart_frame(toolkit::Context& ui, ChartInput in, float zoom, float width) {
   ui.begin_headless_frame({900, 400});
   ImGui::SetNextWindowPos({0, 0});
   ImGui::SetNextWindowSize({width, 400});
   ImGui::Begin("chart", nullptr, ImGuiWindowFlags_NoDecoration);
   ImDrawList* list = ImGui::GetWindowDrawList();
-  gui::DrawListPainter painter(list, ui);
+  toolkit::DrawListPainter painter(list, ui);
   ScaledPainter scaled(painter, zoom);
   if (in.kept != nullptr) in.list = list;
   in.painted_zoom = zoom;
-  (void)chart_render::paint_chart(scaled, in);
+  (void)chart::paint_chart(scaled, in);
   ListBytes out = bytes_of(list);
   ImGui::End();
   ui.end_headless_frame();
@@ -63,8 +63,8 @@ class KeptChart : public ::testing::Test {
  public:
   void SetUp() override {
     i18n::set_languages({*i18n::LanguageId::parse("en")});
-    gui::apply_theme(fresh_ui, gui::InterfaceTheme::BlenderDark, std::nullopt, 1.0F);
-    gui::apply_theme(kept_ui, gui::InterfaceTheme::BlenderDark, std::nullopt, 1.0F);
+    toolkit::apply_theme(fresh_ui, toolkit::InterfaceTheme::BlenderDark, std::nullopt, 1.0F);
+    toolkit::apply_theme(kept_ui, toolkit::InterfaceTheme::BlenderDark, std::nullopt, 1.0F);
     in.series = &series;
     in.classes = &classes;
     in.rect = {{10, 10}, {610, 210}};
@@ -82,7 +82,7 @@ class KeptChart : public ::testing::Test {
     EXPECT_FALSE(fresh.vertices.empty());
   }
 
-  gui::Context fresh_ui, kept_ui;
+  toolkit::Context fresh_ui, kept_ui;
   ChartSeries series = swinging();
   review::MoveClasses classes = review::MoveClasses::defaults();
   ChartInput in;
@@ -98,7 +98,7 @@ TEST_F(KeptChart, AtRestTheLayersAreAppendedAgainAsTheyWerePainted) {
   EXPECT_TRUE(kept.under.kept);
   EXPECT_TRUE(kept.line.kept);
   EXPECT_EQ(kept.repeated, 1U);
-  in.pointer.hover = gui::Vec2{300, 80};
+  in.pointer.hover = toolkit::Vec2{300, 80};
   in.in_flight.assign(series.size(), false);
   in.in_flight[30] = in.in_flight[31] = true;
   both();
@@ -152,7 +152,7 @@ TEST_P(KeptChartChanges, WhatTheLayersShowChangedPaintsThemAgain) {
          t.in.rect = {{40, 30}, {700, 260}};
        }},
       {"the strip's colour",
-       [](KeptChart& t) { t.in.colours.strip_background = gui::rgb(60, 20, 20); }},
+       [](KeptChart& t) { t.in.colours.strip_background = toolkit::rgb(60, 20, 20); }},
       {"the zoom window",
        [](KeptChart& t) {
          t.in.zoom = ChartZoom{10, 30, 61, 20};
@@ -188,4 +188,4 @@ TEST_F(KeptChart, AnotherClipPaintsTheLayers) {
 }
 
 }  // namespace
-}  // namespace tavro::chart
+}  // namespace tavro::ui::chart

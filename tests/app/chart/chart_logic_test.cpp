@@ -14,7 +14,7 @@
 #include "ui/chart/strip_layout.h"
 #include "ui/chart/view.h"
 
-namespace tavro::chart {
+namespace tavro::ui::chart {
 namespace {
 
 using testing::Fixture;
@@ -226,22 +226,22 @@ TEST_F(Chart, ClampAndZoom) {
       {300, 10, 12, 10, 20},     {0, 5, 9, 0, 0},
   };
   for (const auto& c : clamps) {
-    auto [lo, hi] = chart_render::clamp_view(c.n, c.lo, c.hi);
+    auto [lo, hi] = chart::clamp_view(c.n, c.lo, c.hi);
     EXPECT_FLOAT_EQ(lo, c.want_lo) << c.n << " " << c.lo << " " << c.hi;
     EXPECT_FLOAT_EQ(hi, c.want_hi) << c.n << " " << c.lo << " " << c.hi;
   }
   // Factors that are not positive and finite only clamp.
   for (float factor : {0.0F, -2.0F, INF, NaN}) {
-    auto [lo, hi] = chart_render::zoom_about(300, 100, 120, factor, 110);
+    auto [lo, hi] = chart::zoom_about(300, 100, 120, factor, 110);
     EXPECT_FLOAT_EQ(lo, 100);
     EXPECT_FLOAT_EQ(hi, 120);
   }
-  auto [lo, hi] = chart_render::zoom_about(301, 0, 300, 2, 150);
+  auto [lo, hi] = chart::zoom_about(301, 0, 300, 2, 150);
   EXPECT_FLOAT_EQ(lo, 75);
   EXPECT_FLOAT_EQ(hi, 225);
-  std::tie(lo, hi) = chart_render::zoom_about(301, 100, 120, 100, 110);  // stops at 10 moves
+  std::tie(lo, hi) = chart::zoom_about(301, 100, 120, 100, 110);  // stops at 10 moves
   EXPECT_FLOAT_EQ(hi - lo, 10);
-  std::tie(lo, hi) = chart_render::zoom_about(301, 100, 120, 0.001F, 110);  // and at the line
+  std::tie(lo, hi) = chart::zoom_about(301, 100, 120, 0.001F, 110);  // and at the line
   EXPECT_FLOAT_EQ(lo, 0);
   EXPECT_FLOAT_EQ(hi, 300);
 }
@@ -252,93 +252,93 @@ TEST_F(Chart, KeepInViewScrollsTheWindowToTheBoard) {
     float lo, hi;
   };
   for (auto c : {Case{150, 132, 152}, Case{40, 38, 58}, Case{110, 100, 120}, Case{0, 0, 20}}) {
-    auto [lo, hi] = chart_render::keep_in_view(300, c.current, 100, 120);
+    auto [lo, hi] = chart::keep_in_view(300, c.current, 100, 120);
     EXPECT_FLOAT_EQ(lo, c.lo) << c.current;
     EXPECT_FLOAT_EQ(hi, c.hi) << c.current;
   }
   // The stored window scrolls only when the board moved since it was stored.
   ChartZoom z{100, 120, 300, 110};
-  auto [lo, hi] = chart_render::view_window(z, 300, 150);
+  auto [lo, hi] = chart::view_window(z, 300, 150);
   EXPECT_FLOAT_EQ(lo, 132);
   z.index = 150;
-  std::tie(lo, hi) = chart_render::view_window(z, 300, 150);
+  std::tie(lo, hi) = chart::view_window(z, 300, 150);
   EXPECT_FLOAT_EQ(lo, 100);
   // A stored window over the whole line follows the line as it grows.
-  std::tie(lo, hi) = chart_render::view_window(ChartZoom{0, 99, 100, 99}, 150, 149);
+  std::tie(lo, hi) = chart::view_window(ChartZoom{0, 99, 100, 99}, 150, 149);
   EXPECT_FLOAT_EQ(hi, 149);
-  std::tie(lo, hi) = chart_render::view_window(std::nullopt, 1, 0);
+  std::tie(lo, hi) = chart::view_window(std::nullopt, 1, 0);
   EXPECT_FLOAT_EQ(hi, 0);
 }
 
 TEST_F(Chart, PositionsAndScreen) {
   ChartGeometry g{
       .left = 100, .top = 0, .right = 400, .bottom = 100, .count = 301, .lo = 0, .hi = 300};
-  EXPECT_FLOAT_EQ(chart_render::move_to_x(g, 150), 250);
-  EXPECT_FLOAT_EQ(chart_render::move_to_x(g, 400), 400);  // limited to the last
-  EXPECT_EQ(chart_render::x_to_move(g, 250), 150u);
-  EXPECT_EQ(chart_render::x_to_move(g, 251.4F), 151u);
-  EXPECT_EQ(chart_render::x_to_move(g, -50), 0u);
-  EXPECT_EQ(chart_render::x_to_move(g, 1e9F), 300u);
-  EXPECT_EQ(chart_render::x_to_move(g, NaN), 0u);
+  EXPECT_FLOAT_EQ(chart::move_to_x(g, 150), 250);
+  EXPECT_FLOAT_EQ(chart::move_to_x(g, 400), 400);  // limited to the last
+  EXPECT_EQ(chart::x_to_move(g, 250), 150u);
+  EXPECT_EQ(chart::x_to_move(g, 251.4F), 151u);
+  EXPECT_EQ(chart::x_to_move(g, -50), 0u);
+  EXPECT_EQ(chart::x_to_move(g, 1e9F), 300u);
+  EXPECT_EQ(chart::x_to_move(g, NaN), 0u);
   g.lo = 10.4F;
   g.hi = 30.6F;
-  EXPECT_EQ(chart_render::x_to_move(g, 0), 11u);     // the first whole position inside
-  EXPECT_EQ(chart_render::x_to_move(g, 1000), 30u);  // and the last
+  EXPECT_EQ(chart::x_to_move(g, 0), 11u);     // the first whole position inside
+  EXPECT_EQ(chart::x_to_move(g, 1000), 30u);  // and the last
   ChartGeometry one{.left = 0, .top = 0, .right = 100, .bottom = 50, .count = 1};
-  EXPECT_FLOAT_EQ(chart_render::move_to_x(one, 0), 50);
-  EXPECT_EQ(chart_render::x_to_move(one, 90), 0u);
+  EXPECT_FLOAT_EQ(chart::move_to_x(one, 0), 50);
+  EXPECT_EQ(chart::x_to_move(one, 90), 0u);
 
   ChartGeometry v{
       .left = 0, .top = 0, .right = 100, .bottom = 100, .count = 10, .scale = 20, .points = 361};
-  EXPECT_FLOAT_EQ(chart_render::value_to_y(v, Measure::Points, 10), 25);
-  EXPECT_FLOAT_EQ(chart_render::value_to_y(v, Measure::Points, 300), 0);  // along the edge
-  EXPECT_FLOAT_EQ(chart_render::value_to_y(v, Measure::Winrate, 0.25F), 75);
-  EXPECT_FLOAT_EQ(chart_render::value_to_y(v, Measure::Winrate, 7), 0);
-  EXPECT_FLOAT_EQ(chart_render::value_to_y(v, Measure::Territory, 361), 0);
+  EXPECT_FLOAT_EQ(chart::value_to_y(v, Measure::Points, 10), 25);
+  EXPECT_FLOAT_EQ(chart::value_to_y(v, Measure::Points, 300), 0);  // along the edge
+  EXPECT_FLOAT_EQ(chart::value_to_y(v, Measure::Winrate, 0.25F), 75);
+  EXPECT_FLOAT_EQ(chart::value_to_y(v, Measure::Winrate, 7), 0);
+  EXPECT_FLOAT_EQ(chart::value_to_y(v, Measure::Territory, 361), 0);
   v.scale = 0;
-  EXPECT_TRUE(std::isfinite(chart_render::value_to_y(v, Measure::Points, 1)));
+  EXPECT_TRUE(std::isfinite(chart::value_to_y(v, Measure::Points, 1)));
 }
 
 TEST_F(Chart, ScoreScale) {
   std::vector<std::optional<float>> score(41, 1.0F);
   score[20] = 30;
-  EXPECT_FLOAT_EQ(chart_render::score_scale(score, 0, 40), 11);  // k = 39 of 41
-  EXPECT_FLOAT_EQ(chart_render::score_scale({}, 0, 0), 11);
+  EXPECT_FLOAT_EQ(chart::score_scale(score, 0, 40), 11);  // k = 39 of 41
+  EXPECT_FLOAT_EQ(chart::score_scale({}, 0, 0), 11);
   std::vector<std::optional<float>> none(5);
-  EXPECT_FLOAT_EQ(chart_render::score_scale(none, 0, 4), 11);
+  EXPECT_FLOAT_EQ(chart::score_scale(none, 0, 4), 11);
   std::vector<std::optional<float>> big{20.0F, -25.0F, INF, NaN, std::nullopt};
-  EXPECT_FLOAT_EQ(chart_render::score_scale(big, 0, 4), 27.5F);
-  EXPECT_FLOAT_EQ(chart_render::score_scale(big, 0, 0), 22.0F);  // only the visible slice
+  EXPECT_FLOAT_EQ(chart::score_scale(big, 0, 4), 27.5F);
+  EXPECT_FLOAT_EQ(chart::score_scale(big, 0, 0), 22.0F);  // only the visible slice
 }
 
 TEST_F(Chart, AxesAndTicks) {
-  const auto axis = chart_render::value_axis(Measure::Points, 11, 361);
+  const auto axis = chart::value_axis(Measure::Points, 11, 361);
   ASSERT_EQ(axis.size(), 3u);
   EXPECT_EQ(axis[0].label, "0");
   EXPECT_EQ(axis[1].label, "B+10");
   EXPECT_EQ(axis[2].label, "W+10");
-  const auto wr = chart_render::value_axis(Measure::Winrate, 11, 361);
+  const auto wr = chart::value_axis(Measure::Winrate, 11, 361);
   ASSERT_EQ(wr.size(), 3u);
   EXPECT_EQ(wr[0].label, "B 75%");
   EXPECT_EQ(wr[1].label, "50%");
   EXPECT_EQ(wr[2].label, "W 75%");
-  const auto area = chart_render::value_axis(Measure::Territory, 11, 360);
+  const auto area = chart::value_axis(Measure::Territory, 11, 360);
   ASSERT_EQ(area.size(), 5u);
   EXPECT_EQ(area[1].label, "90");
   EXPECT_EQ(area[2].label, "half");
   EXPECT_EQ(area[4].label, "0");
-  EXPECT_EQ(chart_render::value_axis(Measure::Points, NaN, 361).size(), 3u);
+  EXPECT_EQ(chart::value_axis(Measure::Points, NaN, 361).size(), 3u);
 
-  EXPECT_EQ(chart_render::nice_step(3), 5);
-  EXPECT_EQ(chart_render::nice_step(5.5), 10);
-  EXPECT_EQ(chart_render::nice_step(0), 1);
-  EXPECT_EQ(chart_render::nice_step(-INF), 1);
-  EXPECT_EQ(chart_render::tick_moves(0, 300, 440, 44),
+  EXPECT_EQ(chart::nice_step(3), 5);
+  EXPECT_EQ(chart::nice_step(5.5), 10);
+  EXPECT_EQ(chart::nice_step(0), 1);
+  EXPECT_EQ(chart::nice_step(-INF), 1);
+  EXPECT_EQ(chart::tick_moves(0, 300, 440, 44),
             (std::vector<std::size_t>{0, 50, 100, 150, 200, 250, 300}));
-  EXPECT_EQ(chart_render::tick_moves(3, 3, 100, 44), (std::vector<std::size_t>{3}));
-  EXPECT_EQ(chart_render::tick_moves(0, 5, 1000, 44).size(), 6u);  // a step of at least 1
-  EXPECT_EQ(chart_render::subdivisions(900, 0, 300), 2);
-  EXPECT_EQ(chart_render::subdivisions(900, 0, 10), 16);
+  EXPECT_EQ(chart::tick_moves(3, 3, 100, 44), (std::vector<std::size_t>{3}));
+  EXPECT_EQ(chart::tick_moves(0, 5, 1000, 44).size(), 6u);  // a step of at least 1
+  EXPECT_EQ(chart::subdivisions(900, 0, 300), 2);
+  EXPECT_EQ(chart::subdivisions(900, 0, 10), 16);
 }
 
 TEST_F(Chart, SmoothRunsKeepGapsAndNeverOvershoot) {
@@ -381,35 +381,35 @@ TEST_F(Chart, HoverCardTexts) {
   f.score(2, 3.5, 0.62, 0.0);
   f.at(1).ownership = std::vector<float>(361, 0.0F);
   const auto s = f.build();
-  const auto start = chart_render::hover_card(s, 0);
+  const auto start = chart::hover_card(s, 0);
   EXPECT_EQ(start.title, "Start");
   EXPECT_EQ(start.winrate, "B 50.0%");
   EXPECT_FALSE(start.change);
-  const auto one = chart_render::hover_card(s, 1);
+  const auto one = chart::hover_card(s, 1);
   EXPECT_EQ(one.title, "Move 1 · B B19");
   EXPECT_EQ(one.score, "W+2.3 ±4.1");
   EXPECT_EQ(one.winrate, "W 62.0%");
   EXPECT_EQ(one.area, "B 0 · W 0 + 6.5");
   ASSERT_TRUE(one.change);
   EXPECT_EQ(one.change->first, "-2.3");
-  const auto pass = chart_render::hover_card(s, 2);
+  const auto pass = chart::hover_card(s, 2);
   EXPECT_EQ(pass.title, "Move 2 · W pass");
   EXPECT_EQ(pass.score, "B+3.5");  // a deviation of 0 is not shown
-  const auto empty = chart_render::hover_card(s, 3);
+  const auto empty = chart::hover_card(s, 3);
   EXPECT_EQ(empty.score, "—");
   EXPECT_EQ(empty.winrate, "—");
   EXPECT_EQ(empty.area, "—");
   EXPECT_FALSE(empty.change);
-  EXPECT_EQ(chart_render::hover_card(s, 4).title, "Move 4");
-  EXPECT_EQ(chart_render::hover_card(s, 99).score, "—");  // past the end
+  EXPECT_EQ(chart::hover_card(s, 4).title, "Move 4");
+  EXPECT_EQ(chart::hover_card(s, 99).score, "—");  // past the end
 
   for (auto [komi, text] : {std::pair{0.0, "B 0 · W 0"}, std::pair{-5.5, "B 0 · W 0 \u2212 5.5"}}) {
     f.komi = komi;
-    EXPECT_EQ(chart_render::hover_card(f.build(), 1).area, text);
+    EXPECT_EQ(chart::hover_card(f.build(), 1).area, text);
   }
   ReviewContext ctx;
   ctx.question = key(0);
-  const auto hidden = chart_render::hover_card(f.build(ctx), 1);
+  const auto hidden = chart::hover_card(f.build(ctx), 1);
   EXPECT_EQ(hidden.title, "Move 1 · —");
   EXPECT_FALSE(hidden.change);
   EXPECT_EQ(hidden.winrate, "W 62.0%");
@@ -418,14 +418,13 @@ TEST_F(Chart, HoverCardTexts) {
 TEST_F(Chart, HoverCardPeakAndStripNote) {
   Fixture f(6);
   for (std::size_t i = 1; i <= 6; ++i) f.score(i, 20, 0.97);
-  const auto card = chart_render::hover_card(f.build(), 3);
+  const auto card = chart::hover_card(f.build(), 3);
   ASSERT_TRUE(card.peak);
   EXPECT_EQ(*card.peak, "Black held ≥95% from move 1 to move 6");
   const auto classes = review::MoveClasses::defaults();
-  EXPECT_EQ(chart_render::strip_note({4.2F, 1, 0, 0, 0}, classes), "Mistake · -4.2 pts");
-  EXPECT_EQ(chart_render::strip_note({0, 5, 1, 1, 1}, classes),
-            "Highlight · +0.0 pts · low confidence");
-  EXPECT_EQ(chart_render::strip_note({1, 7, 0, 0, 0}, classes), "Class 7 · -1.0 pts");
+  EXPECT_EQ(chart::strip_note({4.2F, 1, 0, 0, 0}, classes), "Mistake · -4.2 pts");
+  EXPECT_EQ(chart::strip_note({0, 5, 1, 1, 1}, classes), "Highlight · +0.0 pts · low confidence");
+  EXPECT_EQ(chart::strip_note({1, 7, 0, 0, 0}, classes), "Class 7 · -1.0 pts");
   EXPECT_EQ(class_key(classes, 0), "blunder");
   EXPECT_EQ(class_key(classes, 7), "extra");
   auto renamed = classes;
@@ -451,35 +450,35 @@ TEST_F(Chart, StripRows) {
       {{false, false, false}, 800, 0, {}},
   };
   for (const auto& c : cases) {
-    const auto l = chart_strip::layout_strip(widths, c.shown, c.width);
+    const auto l = chart::layout_strip(widths, c.shown, c.width);
     EXPECT_EQ(l.rows, c.rows) << c.width;
     EXPECT_FLOAT_EQ(l.height, c.rows == 0 ? 0.0F : float(c.rows) * 24 + 4);
     ASSERT_EQ(l.places.size(), c.row_of.size());
     for (std::size_t i = 0; i < l.places.size(); ++i) EXPECT_EQ(l.places[i].row, c.row_of[i]);
   }
   // One row: buttons at 0, the key centred, the figures flush right.
-  const auto l = chart_strip::layout_strip(widths, {true, true, true}, 800);
+  const auto l = chart::layout_strip(widths, {true, true, true}, 800);
   EXPECT_FLOAT_EQ(l.places[0].x, 0);
   EXPECT_FLOAT_EQ(l.places[1].x, (784 - 200) / 2.0F);
   EXPECT_FLOAT_EQ(l.places[2].x, 784 - 120);
   EXPECT_FLOAT_EQ(l.row_top_above_bottom(0), 25);
   // The first frame knows no widths: everything in one row.
-  EXPECT_EQ(chart_strip::layout_strip({0, 0, 0}, {true, true, true}, 40).rows, 1u);
-  EXPECT_EQ(chart_strip::layout_strip({NaN, INF, -3}, {true, true, true}, 40).rows, 1u);
+  EXPECT_EQ(chart::layout_strip({0, 0, 0}, {true, true, true}, 40).rows, 1u);
+  EXPECT_EQ(chart::layout_strip({NaN, INF, -3}, {true, true, true}, 40).rows, 1u);
 
   float remembered = 100;
-  EXPECT_FALSE(chart_strip::remember_width(2, 90, remembered));  // the figures only widen
-  EXPECT_FALSE(chart_strip::remember_width(2, 100.4F, remembered));
-  EXPECT_TRUE(chart_strip::remember_width(2, 101, remembered));
+  EXPECT_FALSE(chart::remember_width(2, 90, remembered));  // the figures only widen
+  EXPECT_FALSE(chart::remember_width(2, 100.4F, remembered));
+  EXPECT_TRUE(chart::remember_width(2, 101, remembered));
   EXPECT_EQ(remembered, 101);
-  EXPECT_TRUE(chart_strip::remember_width(1, 90, remembered));  // the others follow both ways
-  EXPECT_FALSE(chart_strip::remember_width(1, NaN, remembered));
+  EXPECT_TRUE(chart::remember_width(1, 90, remembered));  // the others follow both ways
+  EXPECT_FALSE(chart::remember_width(1, NaN, remembered));
 }
 
 }  // namespace
-}  // namespace tavro::chart
+}  // namespace tavro::ui::chart
 
-namespace tavro::chart {
+namespace tavro::ui::chart {
 namespace {
 // The fuzz target's rounds over seeded random bytes, in every build.
 TEST(ChartFuzz, SeededRoundsHoldTheInvariants) {
@@ -492,4 +491,4 @@ TEST(ChartFuzz, SeededRoundsHoldTheInvariants) {
   }
 }
 }  // namespace
-}  // namespace tavro::chart
+}  // namespace tavro::ui::chart

@@ -12,15 +12,15 @@
 #include "i18n/localizer.h"
 #include "ui/chart/paint.h"
 
-namespace tavro::chart {
+namespace tavro::ui::chart {
 namespace {
 
 using testing::Fixture;
-using namespace gui::paint;
-using panels::testing::all_finite;
+using namespace toolkit::paint;
+using widgets::testing::all_finite;
 
-constexpr gui::Color LINE_COLOUR{64, 136, 236, 255};
-constexpr gui::Color HALO{41, 97, 97, 115};
+constexpr toolkit::Color LINE_COLOUR{64, 136, 236, 255};
+constexpr toolkit::Color HALO{41, 97, 97, 115};
 
 class ChartPaint : public ::testing::Test {
  protected:
@@ -37,7 +37,7 @@ class ChartPaint : public ::testing::Test {
     }
     return s;
   }
-  ChartOutput paint(const ChartSeries& s, gui::Rect rect = {{0, 0}, {600, 200}},
+  ChartOutput paint(const ChartSeries& s, toolkit::Rect rect = {{0, 0}, {600, 200}},
                     PointerInput pointer = {}, std::size_t current = 0) {
     rec = {};
     in.rect = rect;
@@ -45,7 +45,7 @@ class ChartPaint : public ::testing::Test {
     in.current = current;
     in.pointer = pointer;
     in.classes = &classes;
-    return chart_render::paint_chart(rec, in);
+    return chart::paint_chart(rec, in);
   }
   template <class T>
   std::vector<T> all() const {
@@ -56,7 +56,7 @@ class ChartPaint : public ::testing::Test {
     return std::any_of(texts.begin(), texts.end(), [&](const Text& x) { return x.text == t; });
   }
 
-  gui::RecordingPainter rec;
+  toolkit::RecordingPainter rec;
   ChartInput in;
   review::MoveClasses classes = review::MoveClasses::defaults();
 };
@@ -104,7 +104,7 @@ TEST_F(ChartPaint, WithThePlotOffMarksHaloAndCursorStay) {
   const auto lines = all<Line>();
   ASSERT_EQ(lines.size(), 2u);  // the cursor's under-stroke and its line
   EXPECT_FLOAT_EQ(lines[0].width, 3);
-  EXPECT_EQ(lines[1].stroke, (gui::Color{255, 255, 255, 255}));
+  EXPECT_EQ(lines[1].stroke, (toolkit::Color{255, 255, 255, 255}));
 }
 
 TEST_F(ChartPaint, AZeroCrossingSplitsTheShading) {
@@ -145,7 +145,7 @@ TEST_F(ChartPaint, OneTriangleWhereTheLeadLeavesTheScale) {
 
 TEST_F(ChartPaint, CentreGridlines) {
   const auto s = series();
-  const gui::Color centre{140, 140, 146, 255};
+  const toolkit::Color centre{140, 140, 146, 255};
   for (auto m : {docking::ChartMeasure::points, docking::ChartMeasure::winrate}) {
     in.options.measure = m;
     paint(s);
@@ -161,7 +161,7 @@ TEST_F(ChartPaint, WheelNearThePlotZooms) {
   in.options.y_labels = true;  // the plot starts at 44
   for (auto [x, zooms] : {std::pair{41.0F, true}, std::pair{39.0F, false}}) {
     PointerInput p;
-    p.hover = gui::Vec2{x, 100};
+    p.hover = toolkit::Vec2{x, 100};
     p.scroll_y = 100;
     const auto out = paint(s, {{0, 0}, {600, 200}}, p);
     ASSERT_TRUE(out.zoom);
@@ -170,7 +170,7 @@ TEST_F(ChartPaint, WheelNearThePlotZooms) {
   }
   // A sideways scroll on the whole line changes nothing but is taken.
   PointerInput p;
-  p.hover = gui::Vec2{300, 100};
+  p.hover = toolkit::Vec2{300, 100};
   p.scroll_x = 30;
   const auto out = paint(s, {{0, 0}, {600, 200}}, p);
   EXPECT_TRUE(out.scroll_taken);
@@ -182,7 +182,7 @@ TEST_F(ChartPaint, DoubleClickShowsAllAndGoes) {
   const auto s = series();
   in.zoom = ChartZoom{10, 20, 41, 0};
   PointerInput p;
-  p.hover = p.interact = gui::Vec2{318, 50};  // the middle of the plot
+  p.hover = p.interact = toolkit::Vec2{318, 50};  // the middle of the plot
   p.clicked = p.double_clicked = true;
   const auto out = paint(s, {{0, 0}, {600, 200}}, p);
   EXPECT_FLOAT_EQ(out.zoom->lo, 0);
@@ -195,7 +195,7 @@ TEST_F(ChartPaint, ClicksOnTheStripGoBeforeTheFinding) {
   s.marks[1] = {3, 2, 0, 0, 0};
   const auto strip = *paint(s).strip;
   PointerInput p;
-  p.hover = p.interact = gui::Vec2{strip.min.x, strip.min.y + 4};
+  p.hover = p.interact = toolkit::Vec2{strip.min.x, strip.min.y + 4};
   p.clicked = true;
   auto out = paint(s, {{0, 0}, {600, 200}}, p);
   EXPECT_EQ(out.go_to, 0u);  // the mark at 1 goes to the start
@@ -204,13 +204,13 @@ TEST_F(ChartPaint, ClicksOnTheStripGoBeforeTheFinding) {
   EXPECT_TRUE(out.card->note);
   // Between the marks at 6 and 9, nearer 9 (White's lower row).
   const float x9 = strip.min.x + (strip.max.x - strip.min.x) * 8.4F / 40;
-  p.hover = p.interact = gui::Vec2{x9, strip.max.y - 3};
+  p.hover = p.interact = toolkit::Vec2{x9, strip.max.y - 3};
   out = paint(s, {{0, 0}, {600, 200}}, p);
   EXPECT_EQ(out.go_to, 8u);
   EXPECT_EQ(out.hover, 9u);
   // With every mark outside the window, the strip goes to the move under the pointer.
   in.zoom = ChartZoom{20, 40, 41, 0};
-  p.hover = p.interact = gui::Vec2{strip.max.x, strip.min.y + 4};
+  p.hover = p.interact = toolkit::Vec2{strip.max.x, strip.min.y + 4};
   out = paint(s, {{0, 0}, {600, 200}}, p);
   EXPECT_EQ(out.go_to, 40u);
 }
@@ -219,7 +219,7 @@ TEST_F(ChartPaint, HiddenOpinionsStopAtTheQuestion) {
   const auto s = series();
   in.reveal_limit = 5;
   PointerInput p;
-  p.hover = p.interact = gui::Vec2{500, 50};
+  p.hover = p.interact = toolkit::Vec2{500, 50};
   p.clicked = true;
   const auto out = paint(s, {{0, 0}, {600, 200}}, p, 5);
   EXPECT_FALSE(out.go_to);
@@ -244,7 +244,7 @@ TEST_F(ChartPaint, TheWashAnimatesOnlyWhileMoving) {
 TEST_F(ChartPaint, BadInputDrawsFiniteShapesOrNothing) {
   const ChartSeries empty;
   EXPECT_TRUE(paint(empty).zoom);
-  EXPECT_TRUE(all_finite(rec.ops()));
+  EXPECT_TRUE(widgets::testing::all_finite(rec.ops()));
   Fixture f(30);
   const float nan = std::numeric_limits<float>::quiet_NaN();
   auto s = f.build();
@@ -259,11 +259,11 @@ TEST_F(ChartPaint, BadInputDrawsFiniteShapesOrNothing) {
                  docking::ChartMeasure::territory}) {
     in.options.measure = m;
     PointerInput p;
-    p.hover = p.interact = gui::Vec2{300, 190};
+    p.hover = p.interact = toolkit::Vec2{300, 190};
     p.clicked = true;
     p.scroll_y = std::numeric_limits<float>::infinity();
     paint(s, {{0, 0}, {600, 200}}, p, 9999);
-    EXPECT_TRUE(all_finite(rec.ops())) << int(m);
+    EXPECT_TRUE(widgets::testing::all_finite(rec.ops())) << int(m);
   }
   EXPECT_FALSE(paint(s, {{0, 0}, {10, 10}}).zoom);  // too small: nothing, no window
   EXPECT_TRUE(rec.ops().empty());
@@ -271,4 +271,4 @@ TEST_F(ChartPaint, BadInputDrawsFiniteShapesOrNothing) {
 }
 
 }  // namespace
-}  // namespace tavro::chart
+}  // namespace tavro::ui::chart

@@ -5,7 +5,7 @@
 
 #include "ui/chart/series.h"
 
-namespace tavro::chart::testing {
+namespace tavro::ui::chart::testing {
 
 inline game::NodeKey key(std::size_t i) { return {static_cast<std::uint32_t>(i + 1), 1}; }
 
@@ -41,8 +41,8 @@ struct Fixture {
     at(i).root = r;
   }
   ChartSeries build(ReviewContext context = {}) const {
-    return chart_series::build(line, komi, analyses, context);
+    return chart::build(line, komi, analyses, context);
   }
 };
 
-}  // namespace tavro::chart::testing
+}  // namespace tavro::ui::chart::testing

@@ -2,6 +2,6 @@
 #include "fuzz_chart.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (tavro::chart::fuzz::run({data, size}) != 0) __builtin_trap();
+  if (tavro::ui::chart::fuzz::run({data, size}) != 0) __builtin_trap();
   return 0;
 }

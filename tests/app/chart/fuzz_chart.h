@@ -11,7 +11,7 @@
 #include "ui/chart/series.h"
 #include "ui/chart/view.h"
 
-namespace tavro::chart::fuzz {
+namespace tavro::ui::chart::fuzz {
 
 class Bytes {
  public:
@@ -85,19 +85,19 @@ inline int run(std::span<const std::uint8_t> data) {
   ctx.classes = review::MoveClasses::from_thresholds(thresholds);
   ctx.ownership_threshold = in.number();
   ctx.full_budget = in.byte();
-  const auto s = chart_series::build(line, in.number(), analyses, ctx);
+  const auto s = chart::build(line, in.number(), analyses, ctx);
   if (s.size() != n || s.score.size() != n || s.marks.size() != n || s.area.size() != n)
     return __LINE__;
   for (const auto& d : s.decided)
     if (d.first > d.last || d.last >= n) return __LINE__;
 
   const float lo = in.number(), hi = in.number();
-  const auto [vl, vh] = chart_render::clamp_view(n, lo, hi);
+  const auto [vl, vh] = chart::clamp_view(n, lo, hi);
   const float last = n == 0 ? 0.0F : static_cast<float>(n - 1);
   if (!(vl >= 0 && vh <= last + 1e-3F && vl <= vh)) return __LINE__;
-  const auto [zl, zh] = chart_render::zoom_about(n, vl, vh, in.number(), in.number());
+  const auto [zl, zh] = chart::zoom_about(n, vl, vh, in.number(), in.number());
   if (!(zl >= 0 && zh <= last + 1e-3F && zl <= zh)) return __LINE__;
-  const float S = chart_render::score_scale(s.score, vl, vh);
+  const float S = chart::score_scale(s.score, vl, vh);
   if (!(std::isfinite(S) && S >= 11)) return __LINE__;
   ChartGeometry g{.left = 10,
                   .top = 0,
@@ -108,16 +108,16 @@ inline int run(std::span<const std::uint8_t> data) {
                   .hi = vh,
                   .scale = S,
                   .points = s.board_points};
-  if (chart_render::x_to_move(g, in.number()) > static_cast<std::size_t>(last)) return __LINE__;
+  if (chart::x_to_move(g, in.number()) > static_cast<std::size_t>(last)) return __LINE__;
   for (auto m : {Measure::Points, Measure::Winrate, Measure::Territory}) {
-    const float y = chart_render::value_to_y(g, m, in.number());
+    const float y = chart::value_to_y(g, m, in.number());
     if (std::isfinite(y) && (y < -1e-3F || y > 100.001F)) return __LINE__;
-    if (chart_render::value_axis(m, S, s.board_points).empty()) return __LINE__;
+    if (chart::value_axis(m, S, s.board_points).empty()) return __LINE__;
   }
-  if (chart_render::tick_moves(vl, vh, in.number(), 44).size() > 10000) return __LINE__;
+  if (chart::tick_moves(vl, vh, in.number(), 44).size() > 10000) return __LINE__;
   for (const auto& run : smooth_runs(s.score, static_cast<int>(in.byte()) - 100))
     if (run.empty()) return __LINE__;
   return 0;
 }
 
-}  // namespace tavro::chart::fuzz
+}  // namespace tavro::ui::chart::fuzz

@@ -13,7 +13,7 @@
 #include "game/game.h"
 #include "i18n/localizer.h"
 
-namespace tavro::chart {
+namespace tavro::ui::chart {
 namespace {
 
 using testing::Fixture;
@@ -231,4 +231,4 @@ TEST_F(LineRecord, FourHundredAnalysedMovesBuildInAFewMilliseconds) {
 }
 
 }  // namespace
-}  // namespace tavro::chart
+}  // namespace tavro::ui::chart

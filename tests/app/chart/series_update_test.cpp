@@ -9,7 +9,7 @@
 #include "i18n/localizer.h"
 #include "ui/chart/line_update.h"
 
-namespace tavro::chart {
+namespace tavro::ui::chart {
 namespace {
 
 using testing::Fixture;
@@ -109,14 +109,14 @@ TEST(SeriesUpdate, EqualsTheSeriesBuiltAfreshAfterEachChange) {
     for (const auto& change : changes) {
       Fixture f = analysed();
       PlaceFindings found;
-      ChartSeries s = chart_series::build(f.line, f.komi, f.analyses, contexts[c], found);
+      ChartSeries s = chart::build(f.line, f.komi, f.analyses, contexts[c], found);
       (void)s.has_marks();  // the summary of the reads is worked out again after an update
       change.apply(f);
       std::vector<game::NodeKey> named;
       for (std::size_t p : change.places) named.push_back(key(p));
       if (named.empty()) named.push_back(game::NodeKey{90, 1});
       bool plotted = !change.plotted;
-      ASSERT_TRUE(chart_series::update(s, found, f.line, f.analyses, contexts[c], named, &plotted));
+      ASSERT_TRUE(chart::update(s, found, f.line, f.analyses, contexts[c], named, &plotted));
       const std::string what = std::string(change.what) + " / context " + std::to_string(c);
       expect_same(s, f.build(contexts[c]), what);
       EXPECT_EQ(plotted, change.plotted) << what;
@@ -128,17 +128,16 @@ TEST(SeriesUpdate, RefusesASeriesOfAnotherLine) {
   i18n::set_languages({*i18n::LanguageId::parse("en")});
   Fixture f = analysed();
   PlaceFindings found;
-  ChartSeries s = chart_series::build(f.line, f.komi, f.analyses, {}, found);
+  ChartSeries s = chart::build(f.line, f.komi, f.analyses, {}, found);
   Fixture shorter = analysed();
   shorter.line.nodes.pop_back();
-  EXPECT_FALSE(
-      chart_series::update(s, found, shorter.line, shorter.analyses, {}, std::vector{key(3)}));
+  EXPECT_FALSE(chart::update(s, found, shorter.line, shorter.analyses, {}, std::vector{key(3)}));
   Fixture other = analysed();
   other.line.nodes[4].node = game::NodeKey{77, 1};
-  EXPECT_FALSE(chart_series::update(s, found, other.line, other.analyses, {}, std::vector{key(3)}));
+  EXPECT_FALSE(chart::update(s, found, other.line, other.analyses, {}, std::vector{key(3)}));
   PlaceFindings none;
-  EXPECT_FALSE(chart_series::update(s, none, f.line, f.analyses, {}, std::vector{key(3)}));
+  EXPECT_FALSE(chart::update(s, none, f.line, f.analyses, {}, std::vector{key(3)}));
 }
 
 }  // namespace
-}  // namespace tavro::chart
+}  // namespace tavro::ui::chart

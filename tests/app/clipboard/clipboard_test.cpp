@@ -9,7 +9,7 @@
 
 #include "app/core/app_files.h"
 
-namespace tavro::clipboard {
+namespace tavro::platform::clipboard {
 namespace {
 
 using namespace std::chrono_literals;
@@ -103,34 +103,34 @@ TEST_F(ClipboardJobs, FailuresTravelInTheOneEvent) {
 }
 
 TEST_F(ClipboardJobs, PasteReadsTheRecordOrReportsWhyNot) {
-  auto read = std::make_shared<app::PasteResult>(
-      app::PasteResult{std::unexpected(files::LoadError{files::load_error::NoGames{}})});
+  auto read = std::make_shared<app::core::PasteResult>(app::core::PasteResult{
+      std::unexpected(app::files::LoadError{app::files::load_error::NoGames{}})});
   std::string seen;
-  paste_task(
-      *rt, channel.first, "(;B[aa])",
-      [&](const std::string& t) -> std::expected<std::shared_ptr<app::PasteResult>, std::string> {
-        seen = t;
-        return read;
-      });
+  paste_task(*rt, channel.first, "(;B[aa])",
+             [&](const std::string& t)
+                 -> std::expected<std::shared_ptr<app::core::PasteResult>, std::string> {
+               seen = t;
+               return read;
+             });
   auto ok = only_event();
   EXPECT_EQ(seen, "(;B[aa])");
   const auto& payload = *std::get<Pasted>(ok).outcome;
-  ASSERT_TRUE(std::holds_alternative<std::shared_ptr<app::PasteResult>>(payload));
-  EXPECT_EQ(std::get<std::shared_ptr<app::PasteResult>>(payload), read);
+  ASSERT_TRUE(std::holds_alternative<std::shared_ptr<app::core::PasteResult>>(payload));
+  EXPECT_EQ(std::get<std::shared_ptr<app::core::PasteResult>>(payload), read);
 
-  paste_task(
-      *rt, channel.first, "hello",
-      [](const std::string&) -> std::expected<std::shared_ptr<app::PasteResult>, std::string> {
-        return std::unexpected("not a game record");
-      });
+  paste_task(*rt, channel.first, "hello",
+             [](const std::string&)
+                 -> std::expected<std::shared_ptr<app::core::PasteResult>, std::string> {
+               return std::unexpected("not a game record");
+             });
   auto refused = only_event();
   EXPECT_EQ(std::get<Pasted>(refused).outcome.error(), "not a game record");
 
-  paste_task(
-      *rt, channel.first, "x",
-      [](const std::string&) -> std::expected<std::shared_ptr<app::PasteResult>, std::string> {
-        throw std::logic_error("reader bug");
-      });
+  paste_task(*rt, channel.first, "x",
+             [](const std::string&)
+                 -> std::expected<std::shared_ptr<app::core::PasteResult>, std::string> {
+               throw std::logic_error("reader bug");
+             });
   auto failed = only_event();
   EXPECT_EQ(std::get<Pasted>(failed).outcome.error(), TASK_FAILED);
 }
@@ -151,4 +151,4 @@ TEST_F(ClipboardJobs, ASlowCopyDoesNotHoldTheCaller) {
 }
 
 }  // namespace
-}  // namespace tavro::clipboard
+}  // namespace tavro::platform::clipboard

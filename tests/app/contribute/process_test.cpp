@@ -38,10 +38,10 @@ Collected collect(EventReceiver& rx, std::chrono::milliseconds limit = 20s) {
   return c;
 }
 
-class WarnCounter final : public log::Layer {
+class WarnCounter final : public base::log::Layer {
  public:
-  void on_event(const log::Event& e) override {
-    if (e.level == log::Level::Warn) ++warnings;
+  void on_event(const base::log::Event& e) override {
+    if (e.level == base::log::Level::Warn) ++warnings;
   }
   std::atomic<int> warnings{0};
 };
@@ -191,11 +191,11 @@ TEST_F(ContributeProcessTest, KilledFromOutsideAndNoSignalAfterTheExit) {
   EXPECT_EQ(got.exits[0].code, std::nullopt);
   EXPECT_FALSE(got.exits[0].refusal);
   auto counter = std::make_shared<WarnCounter>();
-  log::add_layer(counter);
+  base::log::add_layer(counter);
   started->run->pause();
   started->run->resume();
   started->run->stop();
-  log::remove_all_layers();
+  base::log::remove_all_layers();
   EXPECT_EQ(counter->warnings.load(), 0);
 }
 

@@ -13,7 +13,7 @@
 #include "platform/crash_report/hook.h"
 #include "support/temp_dir.h"
 
-namespace tavro::crash_report {
+namespace tavro::platform::crash_report {
 namespace {
 
 namespace fs = std::filesystem;
@@ -193,4 +193,4 @@ TEST(CrashProbe, AFatalSignalIsSentAtTheNextStart) {
 }
 
 }  // namespace
-}  // namespace tavro::crash_report
+}  // namespace tavro::platform::crash_report

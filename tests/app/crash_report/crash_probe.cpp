@@ -13,7 +13,7 @@
 
 int main(int argc, char** argv) {
   if (argc != 5) return 64;
-  namespace cr = tavro::crash_report;
+  namespace cr = tavro::platform::crash_report;
   auto guard = cr::init({.dsn = argv[1], .release = "tavro-app@0.6.2"});
   cr::set_crash_reports_allowed(std::strcmp(argv[2], "1") == 0);
   cr::install_terminate_handler();

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tavro::crash_report {
+namespace tavro::platform::crash_report {
 namespace {
 
 class Hook : public ::testing::Test {
@@ -118,4 +118,4 @@ TEST(FileNameOf, CutsAtTheLastSeparatorOfEitherKind) {
 }
 
 }  // namespace
-}  // namespace tavro::crash_report
+}  // namespace tavro::platform::crash_report

@@ -9,7 +9,7 @@
 #include "i18n/language.h"
 #include "i18n/localizer.h"
 
-namespace tavro::dialogs::credits {
+namespace tavro::app::forms::credits {
 namespace {
 
 std::vector<std::string> texts(const std::vector<LicenseToken>& tokens) {
@@ -100,4 +100,4 @@ TEST(CreditsLibraries, FuzzedListsAndExpressions) {
 }
 
 }  // namespace
-}  // namespace tavro::dialogs::credits
+}  // namespace tavro::app::forms::credits

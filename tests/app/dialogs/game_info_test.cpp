@@ -9,7 +9,7 @@
 #include "sgf/game_from_record.h"
 #include "sgf/tree.h"
 
-namespace tavro::dialogs::game_info {
+namespace tavro::app::forms::game_info {
 namespace {
 
 using game::TextChange;
@@ -145,4 +145,4 @@ TEST(GameInfoApply, LongAndRightToLeftTextsGoThroughUnchanged) {
 }
 
 }  // namespace
-}  // namespace tavro::dialogs::game_info
+}  // namespace tavro::app::forms::game_info

@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-namespace tavro::dialogs::komi {
+namespace tavro::app::forms::komi {
 namespace {
 
 const game::RuleSet JAPANESE{game::RuleSetKind::Japanese};
@@ -97,4 +97,4 @@ TEST(Komi, FuzzedInputStaysFiniteAndBounded) {
 }
 
 }  // namespace
-}  // namespace tavro::dialogs::komi
+}  // namespace tavro::app::forms::komi

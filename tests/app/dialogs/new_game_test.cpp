@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-namespace tavro::dialogs::new_game {
+namespace tavro::app::forms::new_game {
 namespace {
 
 using K = game::RuleSetKind;
@@ -255,4 +255,4 @@ TEST(NewGameRecord, NamesAreTrimmedAndBlankOnesLeftOut) {
 }
 
 }  // namespace
-}  // namespace tavro::dialogs::new_game
+}  // namespace tavro::app::forms::new_game

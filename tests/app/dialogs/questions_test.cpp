@@ -6,7 +6,7 @@
 #include "i18n/language.h"
 #include "i18n/localizer.h"
 
-namespace tavro::dialogs {
+namespace tavro::app::forms {
 namespace {
 
 using K = QuestionKey;
@@ -115,4 +115,4 @@ TEST(ReplaceLines, CancelNoticeByArrival) {
 }
 
 }  // namespace
-}  // namespace tavro::dialogs
+}  // namespace tavro::app::forms

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tavro::dialogs::quit {
+namespace tavro::app::forms::quit {
 namespace {
 
 using S = QuitState;
@@ -71,4 +71,4 @@ TEST(QuitFlow, CloseNowIsSentOnTheNextFrame) {
 }
 
 }  // namespace
-}  // namespace tavro::dialogs::quit
+}  // namespace tavro::app::forms::quit

@@ -6,7 +6,7 @@
 
 #include <unordered_map>
 
-namespace tavro::dialogs::reanalyze {
+namespace tavro::app::forms::reanalyze {
 namespace {
 
 // A main line of `moves` moves, with a variation of two moves below the first move.
@@ -127,4 +127,4 @@ TEST(ReanalyzeQueue, HandsOutBoundedBatchesInOrder) {
 }
 
 }  // namespace
-}  // namespace tavro::dialogs::reanalyze
+}  // namespace tavro::app::forms::reanalyze

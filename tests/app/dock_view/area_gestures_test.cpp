@@ -19,14 +19,14 @@
 #include "ui/shell/interface_states.h"
 #include "ui/status/status_state.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::dock {
 namespace {
 using docking::Editor;
 using docking::EditorKind;
 using gui_testing::GuiHarness;
 
-constexpr gui::KeyCode LEFT_SHIFT = 0x400000E1;
-constexpr gui::KeyCode LEFT_CTRL = 0x400000E0;
+constexpr toolkit::KeyCode LEFT_SHIFT = 0x400000E1;
+constexpr toolkit::KeyCode LEFT_CTRL = 0x400000E0;
 
 // The tree's shape: `(v A B)` side by side, `(h A B)` one above the other, leaves by editor.
 std::string shape(const docking::DockTree& t, docking::AreaKey k) {
@@ -54,7 +54,7 @@ struct Gesture {
   // Where the pointer goes: the area and a point of it in fractions of its body (x, y).
   EditorKind over;
   float fx, fy;
-  gui::Modifiers mods;
+  toolkit::Modifiers mods;
   bool escape = false;    // Escape before the click
   std::string preview;    // the kind of drop the preview shows ("" none)
   std::string after;      // the tree afterwards
@@ -79,17 +79,18 @@ class AreaGestures : public ::testing::Test {
     app().windows().main_tree() = std::move(t);
     g.frames(3);
   }
-  app::Core& app() { return g.app(); }
+  app::core::Core& app() { return g.app(); }
   docking::DockTree& tree() { return app().windows().main_tree(); }
   std::string text() { return shape(tree(), tree().root()); }
   std::size_t steps() { return app().view().layout_history().undo_size(); }
-  gui::Rect body_of(EditorKind kind) {
-    const auto* node = g.find(gui::Role::Group, docking::area_label(Editor::of(kind), lookup()));
+  toolkit::Rect body_of(EditorKind kind) {
+    const auto* node =
+        g.find(toolkit::Role::Group, docking::area_label(Editor::of(kind), lookup()));
     EXPECT_NE(node, nullptr) << docking::Editor::of(kind).id();
-    return node ? node->bounds : gui::Rect{};
+    return node ? node->bounds : toolkit::Rect{};
   }
-  gui::Vec2 point_of(EditorKind kind, float fx, float fy) {
-    const gui::Rect r = body_of(kind);
+  toolkit::Vec2 point_of(EditorKind kind, float fx, float fy) {
+    const toolkit::Rect r = body_of(kind);
     return {r.min.x + r.width() * fx, r.min.y + r.height() * fy};
   }
   std::string preview_kind() {
@@ -105,20 +106,20 @@ class AreaGestures : public ::testing::Test {
   }
   // Right-click in the area, Area, then the row.
   void area_row(EditorKind kind, keymap::Action row) {
-    g.click_at(point_of(kind, 0.5F, 0.5F), gui::PointerButton::Secondary);
+    g.click_at(point_of(kind, 0.5F, 0.5F), toolkit::PointerButton::Secondary);
     g.frame();
     ASSERT_TRUE(g.click_text(i18n::tr("board-menu-area"))) << g.painter_text();
     g.frames(2);
-    ASSERT_TRUE(g.click(gui::Role::MenuItem, keymap::label(row).name)) << g.painter_text();
+    ASSERT_TRUE(g.click(toolkit::Role::MenuItem, keymap::label(row).name)) << g.painter_text();
     g.frames(2);
   }
 };
 
 TEST_F(AreaGestures, EachGestureLeavesItsTreeInOneStep) {
-  const gui::Modifiers none{};
-  gui::Modifiers shift;
+  const toolkit::Modifiers none{};
+  toolkit::Modifiers shift;
   shift.shift = true;
-  gui::Modifiers ctrl;
+  toolkit::Modifiers ctrl;
   ctrl.ctrl = true;
   ctrl.command = true;
   const std::string start = "(v board (h summary engine_stats))";
@@ -157,30 +158,30 @@ TEST_F(AreaGestures, EachGestureLeavesItsTreeInOneStep) {
     SetUp();
     ASSERT_EQ(text(), start);
     const auto before = steps();
-    const gui::Vec2 to = point_of(c.over, c.fx, c.fy);
+    const toolkit::Vec2 to = point_of(c.over, c.fx, c.fy);
     std::string shown;
     if (c.how == How::CornerDrag) {
-      const gui::Rect from_body = body_of(c.source);
-      const gui::Vec2 corner{from_body.min.x + 2, from_body.min.y + 2};
+      const toolkit::Rect from_body = body_of(c.source);
+      const toolkit::Vec2 corner{from_body.min.x + 2, from_body.min.y + 2};
       g.move(corner);
       g.frames(2);
       // The keys are held from before the press to after the release, as a user holds them.
-      const gui::KeyCode held = c.mods.ctrl ? LEFT_CTRL : LEFT_SHIFT;
+      const toolkit::KeyCode held = c.mods.ctrl ? LEFT_CTRL : LEFT_SHIFT;
       const bool any = c.mods.shift || c.mods.ctrl;
-      if (any) g.push(gui::KeyEvent{held, true, false, c.mods});
-      g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, corner, c.mods});
+      if (any) g.push(toolkit::KeyEvent{held, true, false, c.mods});
+      g.push(toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, true, corner, c.mods});
       g.frame();
       for (int s = 1; s <= 6; ++s) {
         const float t = static_cast<float>(s) / 6.0F;
-        g.push(gui::PointerMoved{
+        g.push(toolkit::PointerMoved{
             {corner.x + (to.x - corner.x) * t, corner.y + (to.y - corner.y) * t}});
         g.frame();
       }
       ASSERT_TRUE(app().view().states().area_gesture.gesture.armed);
       shown = preview_kind();
-      g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, to, c.mods});
+      g.push(toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, false, to, c.mods});
       g.frame();
-      if (any) g.push(gui::KeyEvent{held, false, false, {}});
+      if (any) g.push(toolkit::KeyEvent{held, false, false, {}});
       g.frames(2);
     } else {
       area_row(c.source, c.how == How::SplitLeftRight   ? keymap::Action::SplitAreaVertical
@@ -218,25 +219,26 @@ TEST_F(AreaGestures, APanelThatScrollsKeepsItsCornerForTheDrag) {
   leaf->editor = Editor::of(EditorKind::moves);
   g.frames(3);
   const auto before = steps();
-  const gui::Rect body = body_of(EditorKind::moves);
-  const gui::Vec2 corner{body.min.x + 2, body.min.y + 2};
-  const gui::Vec2 to{body.center().x, body.min.y + body.height() * 0.8F};
-  gui::Modifiers shift;
+  const toolkit::Rect body = body_of(EditorKind::moves);
+  const toolkit::Vec2 corner{body.min.x + 2, body.min.y + 2};
+  const toolkit::Vec2 to{body.center().x, body.min.y + body.height() * 0.8F};
+  toolkit::Modifiers shift;
   shift.shift = true;
   g.move(corner);
   g.frames(2);
-  g.push(gui::KeyEvent{LEFT_SHIFT, true, false, shift});
-  g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, corner, shift});
+  g.push(toolkit::KeyEvent{LEFT_SHIFT, true, false, shift});
+  g.push(toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, true, corner, shift});
   g.frame();
   for (int s = 1; s <= 6; ++s) {
     const float t = static_cast<float>(s) / 6.0F;
-    g.push(gui::PointerMoved{{corner.x + (to.x - corner.x) * t, corner.y + (to.y - corner.y) * t}});
+    g.push(toolkit::PointerMoved{
+        {corner.x + (to.x - corner.x) * t, corner.y + (to.y - corner.y) * t}});
     g.frame();
   }
   EXPECT_EQ(preview_kind(), "Split");
-  g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, to, shift});
+  g.push(toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, false, to, shift});
   g.frame();
-  g.push(gui::KeyEvent{LEFT_SHIFT, false, false, {}});
+  g.push(toolkit::KeyEvent{LEFT_SHIFT, false, false, {}});
   g.frames(2);
   EXPECT_EQ(text(), "(v board (h summary (h moves moves)))");
   EXPECT_EQ(steps(), before + 1);
@@ -264,4 +266,4 @@ TEST_F(AreaGestures, FixedSizeFixesTheAreasHalfAtItsPresentSize) {
 }
 
 }  // namespace
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::dock

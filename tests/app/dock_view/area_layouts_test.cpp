@@ -6,7 +6,7 @@
 #include "docking/experience.h"
 #include "docking/layout_json.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 namespace {
 using docking::Editor;
 using docking::EditorKind;
@@ -160,13 +160,13 @@ TEST(LayoutsAtStart, PopoutsReadBackSkippingGarbageAndRenumberingDuplicates) {
 
 TEST(LayoutsAtStart, TheAppShowsTheStoredLayoutAndANoticeForAnUnreadableOne) {
   {
-    testing::Harness h;
+    harness::Harness h;
     h.startup.settings.ui.layout = json(R"({"editor":"players"})");
     h.start();
     EXPECT_TRUE(h.app().windows().main_tree().find_editor(Editor::of(EditorKind::players)));
     EXPECT_EQ(h.app().windows().main_tree().leaf_count(), 1U);
   }
-  testing::Harness h;
+  harness::Harness h;
   h.startup.settings.ui.layout = json(R"({"split":"diagonal"})");
   h.start();
   EXPECT_TRUE(docking::same_layout(h.app().windows().main_tree(),
@@ -178,4 +178,4 @@ TEST(LayoutsAtStart, TheAppShowsTheStoredLayoutAndANoticeForAnUnreadableOne) {
 }
 
 }  // namespace
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -8,11 +8,11 @@
 #include "ui/dock/area_apply.h"
 #include "ui/shell/app_sink.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::dock {
 namespace {
-using app::AreaOutcome;
-using app::BackgroundCleared;
-using app::help_page;
+using app::core::AreaOutcome;
+using app::core::BackgroundCleared;
+using app::core::help_page;
 using docking::AreaRef;
 using docking::Editor;
 using docking::EditorKind;
@@ -47,26 +47,27 @@ TEST(AreaOutcomeMerge, EarlierWriterWinsFlagsCombineActionsAppend) {
 
 class ApplyOutcome : public ::testing::Test {
  protected:
-  app::testing::Harness h;
+  app::harness::Harness h;
   void SetUp() override { h.start(); }
-  app::Core& app() { return h.app(); }
+  app::core::Core& app() { return h.app(); }
   ImageDialogState images;
   // The dock's own memories of the areas (the previews).
   AreasFrameState frame;
   // The dock's calls, with every command carried out on the App at once.
-  void apply_area_outcome(app::Core& a, ImageDialogState& dialog, const AreaRef& area,
+  void apply_area_outcome(app::core::Core& a, ImageDialogState& dialog, const AreaRef& area,
                           AreaOutcome outcome) {
-    app::testing::CoreSink commands(a);
-    dock_view::apply_area_outcome(a.view(), commands, frame, dialog, area, std::move(outcome));
+    app::harness::CoreSink commands(a);
+    dock::apply_area_outcome(a.view(), commands, frame, dialog, area, std::move(outcome));
   }
-  void begin_areas_frame(app::Core& /*a*/) { dock_view::begin_areas_frame(frame); }
-  bool first_of_kind(app::Core& /*a*/, EditorKind kind) {
-    return dock_view::first_of_kind(frame, kind);
+  void begin_areas_frame(app::core::Core& /*a*/) { dock::begin_areas_frame(frame); }
+  bool first_of_kind(app::core::Core& /*a*/, EditorKind kind) {
+    return dock::first_of_kind(frame, kind);
   }
-  void end_areas_frame(app::Core& /*a*/) { dock_view::end_areas_frame(frame); }
-  std::optional<float> flash_strength(app::Core& a, std::chrono::steady_clock::time_point now) {
-    app::testing::CoreSink commands(a);
-    return dock_view::flash_strength(a.view(), commands, now);
+  void end_areas_frame(app::core::Core& /*a*/) { dock::end_areas_frame(frame); }
+  std::optional<float> flash_strength(app::core::Core& a,
+                                      std::chrono::steady_clock::time_point now) {
+    app::harness::CoreSink commands(a);
+    return dock::flash_strength(a.view(), commands, now);
   }
   docking::DockTree& main_tree() { return app().windows().main_tree(); }
   AreaRef area_of(EditorKind kind) {
@@ -213,7 +214,7 @@ TEST_F(ApplyOutcome, HelpOpensOnThePanelsPage) {
   const auto& asked = app().view().states().area_frame.help_page;
   ASSERT_TRUE(asked);
   EXPECT_EQ(*asked, "help-title-panel-chart#" + std::to_string(app().view().frame()));
-  EXPECT_TRUE(app().view().window_open(app::WindowId::Help));
+  EXPECT_TRUE(app().view().window_open(app::core::WindowId::Help));
   EXPECT_EQ(help_page(Editor::of(EditorKind::blank)), "help-title-areas");
   EXPECT_EQ(help_page(Editor::graph_of(docking::GraphKind::radial)), "help-title-panel-graph");
 }
@@ -221,7 +222,7 @@ TEST_F(ApplyOutcome, HelpOpensOnThePanelsPage) {
 TEST_F(ApplyOutcome, AreaCommandsKeepTheEngineGate) {
   // Without an engine, a mode is not started from a menu.
   app().apply_area_actions({Action::Deeper});
-  EXPECT_EQ(app().view().mode(), app::AnalysisMode::None);
+  EXPECT_EQ(app().view().mode(), app::core::AnalysisMode::None);
   app().apply_area_actions({});
 }
 
@@ -251,4 +252,4 @@ TEST_F(ApplyOutcome, ShowPanelAddsAQuarterColumnOrFocusesTheOneShown) {
 }
 
 }  // namespace
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::dock

@@ -26,7 +26,7 @@
 #include "ui/toolkit/pointer.h"
 #include "ui/toolkit/pointer_rule.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::dock {
 namespace {
 
 using gui_testing::GuiHarness;
@@ -60,20 +60,22 @@ FrameImage image_of(GuiHarness& g) {
     out.draw.append(reinterpret_cast<const char*>(list->VtxBuffer.Data),
                     sizeof(ImDrawVert) * static_cast<std::size_t>(list->VtxBuffer.Size));
   }
-  for (const gui::AccessNode& n : g.access().nodes()) {
-    out.access += std::to_string(n.id) + " " + std::string(gui::to_string(n.role)) + " " + n.name +
-                  " " + n.value + " " + n.description + " " + std::to_string(n.parent);
+  for (const toolkit::AccessNode& n : g.access().nodes()) {
+    out.access += std::to_string(n.id) + " " + std::string(toolkit::to_string(n.role)) + " " +
+                  n.name + " " + n.value + " " + n.description + " " + std::to_string(n.parent);
     bytes(out.access, n.bounds);
   }
-  for (const gui::WidgetRecord& w : g.ui().widgets_now()) {
+  for (const toolkit::WidgetRecord& w : g.ui().widgets_now()) {
     bytes(out.widgets, w.id);
     bytes(out.widgets, w.layer);
     bytes(out.widgets, w.rect);
     out.widgets += std::string{w.click ? '1' : '0', w.drag ? '1' : '0', w.focusable ? '1' : '0',
                                w.enabled ? '1' : '0', w.hovered ? '1' : '0'};
   }
-  const auto* entry = g.ui().memory().get<gui::PointerSurfaces>(gui::pointer_surfaces_id(g.ui()));
-  for (const gui::Id id : gui::surfaces_of(entry, g.ui().pass_number())) bytes(out.surfaces, id);
+  const auto* entry =
+      g.ui().memory().get<toolkit::PointerSurfaces>(toolkit::pointer_surfaces_id(g.ui()));
+  for (const toolkit::Id id : toolkit::surfaces_of(entry, g.ui().pass_number()))
+    bytes(out.surfaces, id);
   return out;
 }
 
@@ -81,16 +83,16 @@ class AreaReplay : public ::testing::Test {
  public:
   GuiHarness g;
   void SetUp() override {
-    g.harness().startup.sgf = g.harness().write_file("g.sgf", app::testing::record_of_moves(40));
+    g.harness().startup.sgf = g.harness().write_file("g.sgf", app::harness::record_of_moves(40));
     g.frame();
     // The engine status popover that opens by itself without an engine covers the top right.
     g.ui_states().status.close_popover = true;
     g.frames(2);
   }
   // Read without counting as a change of the App's (as g.ui_states() and g.app() do).
-  const KeptAreas& kept() { return g.client().ui_states().dock.kept_areas; }
+  const dock_draw::KeptAreas& kept() { return g.client().ui_states().dock.kept_areas; }
   int areas() { return static_cast<int>(core().windows().main_tree().leaf_count()); }
-  app::Core& core() { return g.harness().app(); }
+  app::core::Core& core() { return g.harness().app(); }
   bool all_put_back() { return kept().replayed == areas() && kept().drawn == 0; }
   bool all_drawn() { return kept().drawn == areas() && kept().replayed == 0; }
   // Frames until one puts every area back; false after `limit`.
@@ -144,14 +146,14 @@ TEST_F(AreaReplay, WhatMayChangeAnAreaDrawsEveryAreaInTheNextFrame) {
       {"the App applied a command",
        [](AreaReplay& t) {
          auto& a = t.core();
-         a.apply(app::command::SelectNode{a.view().game().main_line().at(5)});
+         a.apply(app::core::command::SelectNode{a.view().game().main_line().at(5)});
        },
        replay::Block::AppActivity},
       {"a dialog's answer taken before its wake-up was counted",
        [](AreaReplay& t) {
          auto& s = t.core().states_mut().layout_dialog;
          s.shown = true;
-         s.answers->put(app::layout_answer::Cancelled{});
+         s.answers->put(app::core::layout_answer::Cancelled{});
        },
        replay::Block::AppActivity},
       {"another area targeted",
@@ -159,7 +161,7 @@ TEST_F(AreaReplay, WhatMayChangeAnAreaDrawsEveryAreaInTheNextFrame) {
          auto& a = t.core();
          const auto leaves = a.windows().main_tree().leaves();
          const docking::AreaRef other{docking::WindowRef::main(), leaves.back()};
-         a.apply(app::command::TargetArea{
+         a.apply(app::core::command::TargetArea{
              a.windows().targeted == other
                  ? docking::AreaRef{docking::WindowRef::main(), leaves.front()}
                  : other});
@@ -196,16 +198,16 @@ TEST_F(AreaReplay, TheSameTargetedAreaNamedEveryFrameLeavesTheAreasPutBack) {
   const docking::AreaRef board{
       docking::WindowRef::main(),
       *core().windows().main_tree().find_editor(docking::Editor::of(docking::EditorKind::board))};
-  core().apply(app::command::TargetArea{board});
+  core().apply(app::core::command::TargetArea{board});
   bool put_back = false;
   for (int i = 0; i < 30 && !put_back; ++i) {
-    core().apply(app::command::TargetArea{board});
+    core().apply(app::core::command::TargetArea{board});
     g.frame();
     put_back = all_put_back();
   }
   ASSERT_TRUE(put_back) << to_string(kept().decision.block);
   for (int i = 0; i < 3; ++i) {
-    core().apply(app::command::TargetArea{board});
+    core().apply(app::core::command::TargetArea{board});
     g.frame();
     EXPECT_TRUE(all_put_back()) << i << ": " << to_string(kept().decision.block);
   }
@@ -221,9 +223,9 @@ TEST_F(AreaReplay, AnAreaThatAsksForFramesKeepsEveryAreaDrawn) {
   // An area's corner grip still fading out asks for the frames it fades in.
   const docking::AreaKey board =
       *core().windows().main_tree().find_editor(docking::Editor::of(docking::EditorKind::board));
-  const gui::Id zone = gui::id(gui::id(gui::id("corner_zone"), std::uint64_t{0}),
-                               (std::uint64_t{board.index} << 32) | board.version);
-  g.ui().memory().put<float>(gui::id(gui::id(zone, "grip"), "t"), 1.0F);
+  const toolkit::Id zone = toolkit::id(toolkit::id(toolkit::id("corner_zone"), std::uint64_t{0}),
+                                       (std::uint64_t{board.index} << 32) | board.version);
+  g.ui().memory().put<float>(toolkit::id(toolkit::id(zone, "grip"), "t"), 1.0F);
   g.frame();
   EXPECT_TRUE(g.repaint_asked());
   int drawn_frames = 0;
@@ -250,9 +252,9 @@ TEST_F(AreaReplay, AnAreaPutBackCountsAsShownForThePanelsMemories) {
         docking::SplitDirection::vertical, false, 0.5F));
   }
   ASSERT_TRUE(until_put_back()) << to_string(kept().decision.block);
-  const DockStates& dock = g.client().ui_states().dock;
+  const dock_draw::DockStates& dock = g.client().ui_states().dock;
   ASSERT_EQ(dock.board.areas.size(), 2U);
-  for (std::uint64_t i = 0; i < board_frame::AREA_MEMORY_FRAMES + 10; ++i) {
+  for (std::uint64_t i = 0; i < panels::board::AREA_MEMORY_FRAMES + 10; ++i) {
     g.frame();
     ASSERT_TRUE(all_put_back()) << "frame " << i << ": " << to_string(kept().decision.block);
   }
@@ -270,4 +272,4 @@ TEST_F(AreaReplay, AnAreaPutBackCountsAsShownForThePanelsMemories) {
 }
 
 }  // namespace
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::dock

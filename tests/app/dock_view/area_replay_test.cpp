@@ -7,13 +7,13 @@
 #include <functional>
 #include <vector>
 
-namespace tavro::dock_view::replay {
+namespace tavro::ui::dock::replay {
 namespace {
 
 FrameFacts quiet() {
   FrameFacts f;
   f.app_activity = 7;
-  f.pointer = gui::Vec2{10, 10};
+  f.pointer = toolkit::Vec2{10, 10};
   f.display = {1500, 950};
   f.zoom = 1.25F;
   f.fonts = 3;
@@ -33,7 +33,7 @@ TEST(AreaReplayCondition, EachChangeBesideTheLastFrameHasItsReason) {
       {"the App handled something", [](FrameFacts& f) { ++f.app_activity; }, Block::AppActivity},
       {"the pointer moved",
        [](FrameFacts& f) {
-         f.pointer = gui::Vec2{11, 10};
+         f.pointer = toolkit::Vec2{11, 10};
        },
        Block::Pointer},
       {"the pointer left the window", [](FrameFacts& f) { f.pointer.reset(); }, Block::Pointer},
@@ -94,4 +94,4 @@ TEST(AreaReplayCondition, TheSecondQuietFrameIsKeptAndTheThirdPutsItBack) {
 }
 
 }  // namespace
-}  // namespace tavro::dock_view::replay
+}  // namespace tavro::ui::dock::replay

@@ -6,13 +6,13 @@
 #include "ui/dock/background_math.h"
 #include "ui/dock/panel_lists.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::dock {
 namespace {
 
 TEST(Backgrounds, CoverKeepsProportionsAndCropsTheLongerSide) {
   struct Case {
-    gui::Vec2 size, image;
-    gui::Rect uv;
+    toolkit::Vec2 size, image;
+    toolkit::Rect uv;
   } cases[] = {
       {{200, 400}, {1000, 500}, {{0.375F, 0}, {0.625F, 1}}},
       {{400, 100}, {500, 500}, {{0, 0.375F}, {1, 0.625F}}},
@@ -20,26 +20,26 @@ TEST(Backgrounds, CoverKeepsProportionsAndCropsTheLongerSide) {
       {{0, 0}, {0, 0}, {{0, 0}, {1, 1}}},  // nothing to cover, a picture of no size: no NaN
   };
   for (const auto& c : cases) {
-    const gui::Rect uv = cover_uv(c.size, c.image);
+    const toolkit::Rect uv = cover_uv(c.size, c.image);
     EXPECT_NEAR(uv.min.x, c.uv.min.x, 1e-6);
     EXPECT_NEAR(uv.max.x, c.uv.max.x, 1e-6);
     EXPECT_NEAR(uv.min.y, c.uv.min.y, 1e-6);
     EXPECT_NEAR(uv.max.y, c.uv.max.y, 1e-6);
   }
-  EXPECT_EQ(tile_uv({200, 100}, {50, 25}), (gui::Rect{{0, 0}, {4, 4}}));
+  EXPECT_EQ(tile_uv({200, 100}, {50, 25}), (toolkit::Rect{{0, 0}, {4, 4}}));
   // A corner piece maps through the window so that it lines up with the picture beneath.
-  const gui::Rect window{{0, 0}, {200, 400}};
-  const gui::Vec2 mid = polygon_uv({100, 200}, window, {1000, 500}, false);
+  const toolkit::Rect window{{0, 0}, {200, 400}};
+  const toolkit::Vec2 mid = polygon_uv({100, 200}, window, {1000, 500}, false);
   EXPECT_NEAR(mid.x, 0.5F, 1e-6);
   EXPECT_NEAR(polygon_uv({0, 0}, window, {1000, 500}, false).x, 0.375F, 1e-6);
 }
 
 TEST(Backgrounds, OpacityAndColour) {
-  const gui::Color fallback{40, 40, 40, 255};
+  const toolkit::Color fallback{40, 40, 40, 255};
   struct Case {
     std::optional<std::string> color;
     float opacity;
-    gui::Color painted;
+    toolkit::Color painted;
   } cases[] = {
       {std::nullopt, 1.0F, fallback},
       {std::nullopt, 0.5F, {20, 20, 20, 128}},
@@ -51,7 +51,7 @@ TEST(Backgrounds, OpacityAndColour) {
   for (const auto& c : cases)
     EXPECT_EQ(background_color(c.color, c.opacity, fallback), c.painted)
         << c.color.value_or("none") << " " << c.opacity;
-  EXPECT_EQ(picture_tint(0.5F), (gui::Color{128, 128, 128, 128}));
+  EXPECT_EQ(picture_tint(0.5F), (toolkit::Color{128, 128, 128, 128}));
   EXPECT_EQ(clamp_opacity(-3), 0.0F);
 }
 
@@ -62,12 +62,12 @@ TEST(Backgrounds, RoundedCornersOfAnArea) {
   const auto pieces = corner_pieces({{0, 0}, {100, 50}});
   ASSERT_EQ(pieces.size(), 4U);
   // The top-left piece: the corner, then the arc from the left edge to the top edge.
-  EXPECT_EQ(pieces[0][0], (gui::Vec2{0, 0}));
+  EXPECT_EQ(pieces[0][0], (toolkit::Vec2{0, 0}));
   EXPECT_NEAR(pieces[0][1].x, 0, 1e-5);
   EXPECT_NEAR(pieces[0][1].y, 6, 1e-5);
   EXPECT_NEAR(pieces[0][9].x, 6, 1e-5);
   EXPECT_NEAR(pieces[0][9].y, 0, 1e-5);
-  EXPECT_EQ(pieces[2][0], (gui::Vec2{100, 50}));
+  EXPECT_EQ(pieces[2][0], (toolkit::Vec2{100, 50}));
 }
 
 TEST(PanelLists, PanelSubmenuEndsWithBlankThenCoachAndViewListOffersNeither) {
@@ -94,4 +94,4 @@ TEST(PanelLists, PanelSubmenuEndsWithBlankThenCoachAndViewListOffersNeither) {
 }
 
 }  // namespace
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::dock

@@ -54,7 +54,7 @@
 #pragma GCC diagnostic pop
 #endif
 
-namespace tavro::dock_view {
+namespace tavro::ui::dock {
 namespace {
 using docking::Editor;
 using docking::EditorKind;
@@ -77,17 +77,17 @@ class DockDraw : public ::testing::Test {
     g.ui_states().status.close_popover = true;
     g.frames(2);
   }
-  app::Core& app() { return g.app(); }
+  app::core::Core& app() { return g.app(); }
   docking::DockTree& tree() { return app().windows().main_tree(); }
-  const dock_view::WindowAreaRects& table() {
+  const dock::WindowAreaRects& table() {
     return *g.ui_states().dock.frame.rects_of(docking::WindowRef::main());
   }
   // The screen rectangle of an area's body, from the access tree.
-  gui::Rect body_of(EditorKind kind) { return body_of(Editor::of(kind)); }
-  gui::Rect body_of(const Editor& editor) {
-    const auto* node = g.find(gui::Role::Group, docking::area_label(editor, lookup()));
+  toolkit::Rect body_of(EditorKind kind) { return body_of(Editor::of(kind)); }
+  toolkit::Rect body_of(const Editor& editor) {
+    const auto* node = g.find(toolkit::Role::Group, docking::area_label(editor, lookup()));
     EXPECT_NE(node, nullptr) << g.painter_text();
-    return node ? node->bounds : gui::Rect{};
+    return node ? node->bounds : toolkit::Rect{};
   }
 };
 
@@ -95,13 +95,13 @@ TEST_F(DockDraw, EveryAreaOfTheLayoutGetsOneBodyAtItsRectangle) {
   ASSERT_NE(g.ui_states().dock.frame.rects_of(docking::WindowRef::main()), nullptr);
   const auto& rects = table().rects;
   EXPECT_EQ(rects.leaves.size(), tree().leaf_count());
-  const gui::Rect board = body_of(EditorKind::board);
-  const gui::Rect moves = body_of(EditorKind::moves);
+  const toolkit::Rect board = body_of(EditorKind::board);
+  const toolkit::Rect moves = body_of(EditorKind::moves);
   // The access tree's rectangles are the layout's, moved to where the window's areas begin.
   for (const auto& l : rects.leaves) {
     const auto* leaf = tree().leaf(l.key);
     ASSERT_NE(leaf, nullptr);
-    const gui::Rect body = body_of(leaf->editor);
+    const toolkit::Rect body = body_of(leaf->editor);
     EXPECT_NEAR(body.width(), l.rect.width(), 0.01) << leaf->editor.id();
     EXPECT_NEAR(body.height(), l.rect.height(), 0.01) << leaf->editor.id();
     // Offsets between bodies are the offsets between their layout rectangles.
@@ -119,7 +119,7 @@ TEST_F(DockDraw, EveryAreaOfTheLayoutGetsOneBodyAtItsRectangle) {
   // in the window's own layer.
   for (const auto& l : rects.leaves) {
     const auto* leaf = tree().leaf(l.key);
-    if (leaf != nullptr && !has_body(leaf->editor.kind)) {
+    if (leaf != nullptr && !panels::registry::has_body(leaf->editor.kind)) {
       EXPECT_TRUE(g.painted(docking::editor_title(leaf->editor, lookup()))) << leaf->editor.id();
     }
   }
@@ -141,9 +141,9 @@ TEST_F(DockDraw, EveryStandardLayoutDrawsOneBodyPerArea) {
 }
 
 TEST_F(DockDraw, AKindReachesItsBodyElseTheStub) {
-  EXPECT_TRUE(has_body(EditorKind::blank));
-  EXPECT_TRUE(has_body(EditorKind::board));
-  EXPECT_TRUE(has_body(EditorKind::chart));
+  EXPECT_TRUE(panels::registry::has_body(EditorKind::blank));
+  EXPECT_TRUE(panels::registry::has_body(EditorKind::board));
+  EXPECT_TRUE(panels::registry::has_body(EditorKind::chart));
   // A blank area shows the hint, not its title.
   const auto key = *tree().find_editor(Editor::of(EditorKind::summary));
   tree().leaf(key)->editor = Editor::of(EditorKind::blank);
@@ -153,36 +153,36 @@ TEST_F(DockDraw, AKindReachesItsBodyElseTheStub) {
 }
 
 TEST_F(DockDraw, TheTargetedAreaFollowsThePointerButNotUnderAContextMenu) {
-  const gui::Rect board = body_of(EditorKind::board);
-  const gui::Rect chart = body_of(EditorKind::chart);
+  const toolkit::Rect board = body_of(EditorKind::board);
+  const toolkit::Rect chart = body_of(EditorKind::chart);
   g.move(board.center());
   g.frame();
   const auto board_key = *tree().find_editor(Editor::of(EditorKind::board));
   const auto chart_key = *tree().find_editor(Editor::of(EditorKind::chart));
   EXPECT_EQ(app().windows().targeted->key, board_key);
   // A right click opens the area menu over the board; the pointer then crosses the chart.
-  g.click_at(board.center(), gui::PointerButton::Secondary);
+  g.click_at(board.center(), toolkit::PointerButton::Secondary);
   ASSERT_TRUE(g.ui().popup_open());
   g.move(chart.center());
   g.frames(2);
   EXPECT_EQ(app().windows().targeted->key, board_key);
   // A right click beside the open menu only closes it (the backdrop keeps it from the chart); the
   // next one on the chart retargets.
-  g.click_at(chart.center(), gui::PointerButton::Secondary);
+  g.click_at(chart.center(), toolkit::PointerButton::Secondary);
   EXPECT_FALSE(g.ui().popup_open());
   EXPECT_EQ(app().windows().targeted->key, board_key);
-  g.click_at(chart.center(), gui::PointerButton::Secondary);
+  g.click_at(chart.center(), toolkit::PointerButton::Secondary);
   EXPECT_EQ(app().windows().targeted->key, chart_key);
 }
 
 TEST_F(DockDraw, AGapDragIsOneUndoStepAndStopsAtTheMinimum) {
   // The gap between the chart and the areas below it (a split one above the other).
-  const gui::Rect chart = body_of(EditorKind::chart);
-  const gui::Vec2 gap{chart.center().x, chart.max.y + 1.4F};
+  const toolkit::Rect chart = body_of(EditorKind::chart);
+  const toolkit::Vec2 gap{chart.center().x, chart.max.y + 1.4F};
   const auto steps = app().view().layout_history().undo_size();
   g.drag(gap, {gap.x, chart.min.y - 200}, 6);
   EXPECT_EQ(app().view().layout_history().undo_size(), steps + 1);
-  const gui::Rect squeezed = body_of(EditorKind::chart);
+  const toolkit::Rect squeezed = body_of(EditorKind::chart);
   // Stops where its side of the split keeps its minimum.
   EXPECT_GE(squeezed.height(), docking::MIN_AREA_SIZE - 0.01F);
   EXPECT_LT(squeezed.height(), docking::ROOM_LIMIT + 0.01F);
@@ -197,14 +197,14 @@ TEST_F(DockDraw, AGapDragIsOneUndoStepAndStopsAtTheMinimum) {
 
 // A corner shows the crosshair, the middle of the area does not.
 TEST_F(DockDraw, ACornerShowsTheCrosshair) {
-  const gui::Rect summary = body_of(EditorKind::summary);
-  const gui::Vec2 corner{summary.min.x + 2, summary.min.y + 2};
+  const toolkit::Rect summary = body_of(EditorKind::summary);
+  const toolkit::Vec2 corner{summary.min.x + 2, summary.min.y + 2};
   g.move({summary.center().x, summary.center().y});
   g.frames(2);
-  EXPECT_NE(g.ui().cursor(), gui::Cursor::ResizeAll);
+  EXPECT_NE(g.ui().cursor(), toolkit::Cursor::ResizeAll);
   g.move(corner);
   g.frames(2);
-  EXPECT_EQ(g.ui().cursor(), gui::Cursor::ResizeAll);
+  EXPECT_EQ(g.ui().cursor(), toolkit::Cursor::ResizeAll);
   const auto summary_key = *tree().find_editor(Editor::of(EditorKind::summary));
   EXPECT_EQ(app().windows().targeted->key, summary_key);
 }
@@ -212,13 +212,13 @@ TEST_F(DockDraw, ACornerShowsTheCrosshair) {
 // While one corner is dragged, the corners the pointer passes over do not react: the gesture
 // keeps its area and no second gesture starts.
 TEST_F(DockDraw, NoOtherCornerReactsDuringADrag) {
-  const gui::Rect summary = body_of(EditorKind::summary);
-  const gui::Rect chart = body_of(EditorKind::chart);
+  const toolkit::Rect summary = body_of(EditorKind::summary);
+  const toolkit::Rect chart = body_of(EditorKind::chart);
   const auto summary_key = *tree().find_editor(Editor::of(EditorKind::summary));
-  const gui::Vec2 corner{summary.min.x + 2, summary.min.y + 2};
+  const toolkit::Vec2 corner{summary.min.x + 2, summary.min.y + 2};
   g.move(corner);
   g.frame();
-  g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, corner, {}});
+  g.push(toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, true, corner, {}});
   g.frame();
   for (int s = 1; s <= 3; ++s) {
     g.move({corner.x + 10.0F * static_cast<float>(s), corner.y + 10.0F * static_cast<float>(s)});
@@ -226,9 +226,9 @@ TEST_F(DockDraw, NoOtherCornerReactsDuringADrag) {
   }
   ASSERT_TRUE(app().view().states().area_gesture.gesture.armed);
   // Across the chart's corners, top left and bottom right.
-  for (const gui::Vec2 p :
-       {gui::Vec2{chart.min.x + 2, chart.min.y + 2}, gui::Vec2{chart.max.x - 2, chart.max.y - 2},
-        gui::Vec2{chart.center().x, chart.center().y}}) {
+  for (const toolkit::Vec2 p : {toolkit::Vec2{chart.min.x + 2, chart.min.y + 2},
+                                toolkit::Vec2{chart.max.x - 2, chart.max.y - 2},
+                                toolkit::Vec2{chart.center().x, chart.center().y}}) {
     g.move(p);
     g.frames(2);
     const auto& armed = app().view().states().area_gesture.gesture.armed;
@@ -237,7 +237,7 @@ TEST_F(DockDraw, NoOtherCornerReactsDuringADrag) {
   }
   g.press("Escape");
   g.frame();
-  g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, chart.center(), {}});
+  g.push(toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, false, chart.center(), {}});
   g.frames(2);
   EXPECT_FALSE(app().view().states().area_gesture.gesture.armed);
 }
@@ -251,14 +251,14 @@ TEST_F(DockDraw, TheRestoreStripBringsEveryAreaBackWithOneHistoryOffer) {
   EXPECT_EQ(table().rects.leaves.size(), 1U);
   // The button sits at the top right, the area below it.
   const auto at = *g.painted_at(restore);
-  const gui::Rect chart = body_of(EditorKind::chart);
+  const toolkit::Rect chart = body_of(EditorKind::chart);
   EXPECT_GT(at.min.x, chart.center().x);
   EXPECT_GT(chart.min.y, at.max.y);
   // The corners of the maximized area are dead.
   g.move({chart.min.x + 2, chart.min.y + 2});
   g.frames(2);
-  EXPECT_NE(g.ui().cursor(), gui::Cursor::ResizeAll);
-  ASSERT_TRUE(g.click(gui::Role::Button, restore));
+  EXPECT_NE(g.ui().cursor(), toolkit::Cursor::ResizeAll);
+  ASSERT_TRUE(g.click(toolkit::Role::Button, restore));
   EXPECT_FALSE(tree().zoomed());
   g.frame();
   EXPECT_EQ(table().rects.leaves.size(), tree().leaf_count());
@@ -266,10 +266,10 @@ TEST_F(DockDraw, TheRestoreStripBringsEveryAreaBackWithOneHistoryOffer) {
 }
 
 TEST_F(DockDraw, ThePanelSubmenuChangesTheKindAsOneUndoStep) {
-  const gui::Rect summary = body_of(EditorKind::summary);
+  const toolkit::Rect summary = body_of(EditorKind::summary);
   const auto key = *tree().find_editor(Editor::of(EditorKind::summary));
   const auto steps = app().view().layout_history().undo_size();
-  g.click_at(summary.center(), gui::PointerButton::Secondary);
+  g.click_at(summary.center(), toolkit::PointerButton::Secondary);
   g.frame();  // a menu shows from its second frame
   ASSERT_TRUE(g.click_text(i18n::tr("board-menu-panel"))) << g.painter_text();
   g.frames(2);
@@ -291,8 +291,8 @@ TEST_F(DockDraw, ThePanelSubmenuChangesTheKindAsOneUndoStep) {
 }
 
 TEST_F(DockDraw, TheBoardsThemeAndCandidateTextSubmenusPreviewAndStore) {
-  const gui::Rect board = body_of(EditorKind::board);
-  g.click_at(board.center(), gui::PointerButton::Secondary);
+  const toolkit::Rect board = body_of(EditorKind::board);
+  g.click_at(board.center(), toolkit::PointerButton::Secondary);
   g.frame();
   ASSERT_TRUE(g.click_text(i18n::tr("board-menu-theme"))) << g.painter_text();
   g.frames(2);
@@ -321,7 +321,7 @@ TEST_F(DockDraw, TheBoardsThemeAndCandidateTextSubmenusPreviewAndStore) {
   g.frames(2);
   EXPECT_FALSE(app().view().states().theme_preview.display);
   // Candidate Text › Line 1 › None.
-  g.click_at(board.center(), gui::PointerButton::Secondary);
+  g.click_at(board.center(), toolkit::PointerButton::Secondary);
   g.frame();
   ASSERT_TRUE(g.click_text(i18n::tr("board-menu-candidate-text"))) << g.painter_text();
   g.frames(2);
@@ -340,13 +340,13 @@ TEST_F(DockDraw, TheBoardsThemeAndCandidateTextSubmenusPreviewAndStore) {
 TEST_F(DockDraw, TheHandShowsOverButtonsInABodyNotOverTheBody) {
   for (const EditorKind kind : {EditorKind::board, EditorKind::chart}) {
     SCOPED_TRACE(static_cast<int>(kind));
-    const gui::Rect body = body_of(kind);
+    const toolkit::Rect body = body_of(kind);
     g.move({body.center().x, body.max.y - body.height() / 4});
     g.frames(2);
-    EXPECT_NE(g.ui().cursor(), gui::Cursor::Hand);
+    EXPECT_NE(g.ui().cursor(), toolkit::Cursor::Hand);
   }
-  const gui::Rect controls = body_of(EditorKind::move_controls);
-  std::optional<gui::Rect> button;
+  const toolkit::Rect controls = body_of(EditorKind::move_controls);
+  std::optional<toolkit::Rect> button;
   for (const auto& w : g.ui().widgets()) {
     // Wholly inside: a taller shelf above may reach down into the controls, cut off there.
     if (w.click && !w.drag && w.enabled && controls.contains(w.rect.min) &&
@@ -358,7 +358,7 @@ TEST_F(DockDraw, TheHandShowsOverButtonsInABodyNotOverTheBody) {
   ASSERT_TRUE(button) << "no enabled button in the move controls";
   g.move(button->center());
   g.frames(2);
-  EXPECT_EQ(g.ui().cursor(), gui::Cursor::Hand);
+  EXPECT_EQ(g.ui().cursor(), toolkit::Cursor::Hand);
 }
 
 // The textures the last frame drew with, the font atlas's left out.
@@ -390,56 +390,56 @@ std::set<ImU32> colours_drawn(GuiHarness& g) {
 // as the opaque colour it makes there (the same pixels, and the window's drawing leaves out what
 // lies under it); over a picture it stays translucent, as the picture must show through.
 TEST_F(DockDraw, AreasOverAPlainWindowArePaintedInTheOpaqueColourTheyMakeThere) {
-  const auto colors = gui::theme_colors(g.ui());
+  const auto colors = toolkit::theme_colors(g.ui());
   const auto area_colour = [&] {
     const auto& display = app().view().settings().display;
-    return background_color(app::to_docking_background(display.panel_background).color,
+    return background_color(app::core::to_docking_background(display.panel_background).color,
                             display.panel_background.opacity, colors.panel_fill);
   };
-  const gui::Color translucent = area_colour();
+  const toolkit::Color translucent = area_colour();
   ASSERT_LT(translucent.a, 255);
-  const gui::Color window = background_color(std::nullopt, 1.0F, colors.window_fill);
+  const toolkit::Color window = background_color(std::nullopt, 1.0F, colors.window_fill);
   ASSERT_EQ(window.a, 255);
-  const ImU32 opaque = gui::to_imgui(gui::over(translucent, window));
+  const ImU32 opaque = toolkit::to_imgui(toolkit::over(translucent, window));
   g.frames(2);
   EXPECT_TRUE(colours_drawn(g).contains(opaque));
-  EXPECT_FALSE(colours_drawn(g).contains(gui::to_imgui(translucent)));
+  EXPECT_FALSE(colours_drawn(g).contains(toolkit::to_imgui(translucent)));
 
   // A colour of the user's for the areas: the same.
   app().change_settings(
       [&](settings::Settings& s) { s.display.panel_background.color = "#2e3440"; });
   g.frames(2);
-  const gui::Color chosen = area_colour();
-  EXPECT_TRUE(colours_drawn(g).contains(gui::to_imgui(gui::over(chosen, window))));
-  EXPECT_FALSE(colours_drawn(g).contains(gui::to_imgui(chosen)));
+  const toolkit::Color chosen = area_colour();
+  EXPECT_TRUE(colours_drawn(g).contains(toolkit::to_imgui(toolkit::over(chosen, window))));
+  EXPECT_FALSE(colours_drawn(g).contains(toolkit::to_imgui(chosen)));
 
   // A picture behind the window's areas, or a window's colour that lets the clear one through.
   const auto dir = g.harness().write_file("keep", "").parent_path();
-  gui::Picture wood{8, 4, std::vector<std::uint8_t>(8 * 4 * 4, 180)};
-  ASSERT_FALSE(shell::scenes::write_png(wood, dir / "wood.png"));
+  toolkit::Picture wood{8, 4, std::vector<std::uint8_t>(8 * 4 * 4, 180)};
+  ASSERT_FALSE(frame::scenes::write_png(wood, dir / "wood.png"));
   app().change_settings([&](settings::Settings& s) {
     s.display.window_background.image = settings::ImageSource{dir / "wood.png"};
   });
   g.frames(2);
-  EXPECT_TRUE(colours_drawn(g).contains(gui::to_imgui(chosen)));
+  EXPECT_TRUE(colours_drawn(g).contains(toolkit::to_imgui(chosen)));
   app().change_settings([&](settings::Settings& s) {
     s.display.window_background.image.reset();
     s.display.window_background.opacity = 0.5F;
   });
   g.frames(2);
-  EXPECT_TRUE(colours_drawn(g).contains(gui::to_imgui(chosen)));
+  EXPECT_TRUE(colours_drawn(g).contains(toolkit::to_imgui(chosen)));
 }
 
 TEST_F(DockDraw, BackgroundPicturesAreUploadedOnceAndDrawnAndAFailureIsToldOnce) {
   const auto dir = g.harness().write_file("keep", "").parent_path();
-  gui::Picture wood{8, 4, std::vector<std::uint8_t>(8 * 4 * 4, 180)};
-  ASSERT_FALSE(shell::scenes::write_png(wood, dir / "wood.png"));
+  toolkit::Picture wood{8, 4, std::vector<std::uint8_t>(8 * 4 * 4, 180)};
+  ASSERT_FALSE(frame::scenes::write_png(wood, dir / "wood.png"));
   app().change_settings([&](settings::Settings& s) {
     s.display.panel_background.image = settings::ImageSource{dir / "wood.png"};
     s.display.window_background.image = settings::ImageSource{dir / "wood.png"};
     s.display.window_background.tile = true;
   });
-  auto& textures = dynamic_cast<gui::FakeTextures&>(g.ui().textures());
+  auto& textures = dynamic_cast<toolkit::FakeTextures&>(g.ui().textures());
   const int before = textures.uploads();
   // Tiled and covering are two textures; every area draws the covering one.
   ASSERT_TRUE(g.frames_until([&] { return textures_drawn(g).size() == 2; }, 500));
@@ -517,13 +517,13 @@ TEST(DockDrawPictures, ALargeJpegLoadsWithoutALongFrame) {
 class AreaMenu : public DockDraw {
  protected:
   void open_area_menu(EditorKind kind, const std::string& submenu) {
-    g.click_at(body_of(kind).center(), gui::PointerButton::Secondary);
+    g.click_at(body_of(kind).center(), toolkit::PointerButton::Secondary);
     g.frame();
     ASSERT_TRUE(g.click_text(submenu)) << g.painter_text();
     g.frames(2);
   }
-  const gui::AccessNode* row(keymap::Action a) {
-    return g.find(gui::Role::MenuItem, keymap::label(a).name);
+  const toolkit::AccessNode* row(keymap::Action a) {
+    return g.find(toolkit::Role::MenuItem, keymap::label(a).name);
   }
 };
 
@@ -533,11 +533,12 @@ TEST_F(AreaMenu, AreaRowsActOnTheirAreaAndFixedSizeKeepsTheMenuOpen) {
   EXPECT_EQ(row(keymap::Action::FocusMode), nullptr);
   EXPECT_FALSE(g.painted(i18n::tr("board-menu-orientation")));
   const auto summary = *tree().find_editor(Editor::of(EditorKind::summary));
-  ASSERT_TRUE(g.click(gui::Role::MenuItem, keymap::label(keymap::Action::ToggleFixedSize).name));
+  ASSERT_TRUE(
+      g.click(toolkit::Role::MenuItem, keymap::label(keymap::Action::ToggleFixedSize).name));
   g.frame();
   EXPECT_TRUE(g.ui().popup_open());
   EXPECT_EQ(app().windows().targeted, (docking::AreaRef{docking::WindowRef::main(), summary}));
-  ASSERT_TRUE(g.click(gui::Role::MenuItem, keymap::label(keymap::Action::MaximizeArea).name));
+  ASSERT_TRUE(g.click(toolkit::Role::MenuItem, keymap::label(keymap::Action::MaximizeArea).name));
   g.frames(2);
   EXPECT_FALSE(g.ui().popup_open());
   EXPECT_TRUE(tree().zoomed());
@@ -551,21 +552,21 @@ TEST_F(AreaMenu, ABoardOffersFocusMode) {
 TEST_F(AreaMenu, ABoardsOrientationSubmenuTurnsTheView) {
   open_area_menu(EditorKind::board, i18n::tr("board-menu-orientation"));
   ASSERT_NE(row(keymap::Action::ResetView), nullptr) << g.painter_text();
-  const gui::Id reset = row(keymap::Action::ResetView)->id;
+  const toolkit::Id reset = row(keymap::Action::ResetView)->id;
   for (const auto& w : g.ui().widgets()) {
     if (w.id == reset) {
       EXPECT_FALSE(w.enabled);
     }
   }
-  ASSERT_TRUE(g.click(gui::Role::MenuItem, keymap::label(keymap::Action::RotateView).name));
+  ASSERT_TRUE(g.click(toolkit::Role::MenuItem, keymap::label(keymap::Action::RotateView).name));
   g.frames(2);
   EXPECT_EQ(app().view().board_view().orientation.turns, 1);
 }
 
 }  // namespace
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::dock
 
-namespace tavro::menus {
+namespace tavro::ui::menus {
 namespace {
 using docking::Editor;
 using docking::EditorKind;
@@ -573,8 +574,8 @@ using docking::EditorKind;
 TEST(BarLists, PanelsAndRestoreLayoutActOnTheLayout) {
   gui_testing::GuiHarness g;
   g.frames(2);
-  app::Core& app = g.app();
-  app::testing::CoreSink sink(app);
+  app::core::Core& app = g.app();
+  app::harness::CoreSink sink(app);
   MenuBarOutput out;
   out.panel = Editor::of(EditorKind::engine_stats);
   apply_panels(app.view(), out, sink);
@@ -582,7 +583,7 @@ TEST(BarLists, PanelsAndRestoreLayoutActOnTheLayout) {
 
   // A saved layout of one area put in place, as one undo step.
   {
-    app::AreaLayoutsState& s = app.states_mut().area_layouts;
+    app::core::AreaLayoutsState& s = app.states_mut().area_layouts;
     s.saved.layouts.push_back(
         {"One", docking::DockTree::make(docking::AreaView::of(Editor::of(EditorKind::tree)))});
   }
@@ -601,16 +602,16 @@ TEST(BarLists, PanelsAndRestoreLayoutActOnTheLayout) {
 }
 
 }  // namespace
-}  // namespace tavro::menus
+}  // namespace tavro::ui::menus
 
-namespace tavro::dock_view {
+namespace tavro::ui::dock {
 namespace {
 
 // A corner drag with the modifiers at the release, as the window gives it.
-void drag_with(GuiHarness& g, gui::Vec2 from, gui::Vec2 to, gui::Modifiers at_release) {
+void drag_with(GuiHarness& g, toolkit::Vec2 from, toolkit::Vec2 to, toolkit::Modifiers at_release) {
   g.move(from);
   g.frames(2);
-  g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, from, {}});
+  g.push(toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, true, from, {}});
   g.frame();
   for (int s = 1; s <= 6; ++s) {
     const float t = static_cast<float>(s) / 6.0F;
@@ -618,7 +619,7 @@ void drag_with(GuiHarness& g, gui::Vec2 from, gui::Vec2 to, gui::Modifiers at_re
     g.frame();
   }
   EXPECT_TRUE(g.app().view().states().area_gesture.gesture.armed);
-  g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, to, at_release});
+  g.push(toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, false, to, at_release});
   g.frame();
 }
 
@@ -627,16 +628,16 @@ void drag_with(GuiHarness& g, gui::Vec2 from, gui::Vec2 to, gui::Modifiers at_re
 // itself changes nothing.
 TEST_F(DockDraw, ACornerDragSplitsAndJoinsInOneUndoStepEach) {
   const auto key = *tree().find_editor(Editor::of(EditorKind::summary));
-  const gui::Rect body = body_of(EditorKind::summary);
-  gui::Rect laid;
+  const toolkit::Rect body = body_of(EditorKind::summary);
+  toolkit::Rect laid;
   for (const auto& l : table().rects.leaves)
     if (l.key == key) laid = {{l.rect.min.x, l.rect.min.y}, {l.rect.max.x, l.rect.max.y}};
-  const gui::Vec2 offset{body.min.x - laid.min.x, body.min.y - laid.min.y};
+  const toolkit::Vec2 offset{body.min.x - laid.min.x, body.min.y - laid.min.y};
   const auto leaves = tree().leaf_count();
   const auto steps = app().view().layout_history().undo_size();
-  gui::Modifiers shift;
+  toolkit::Modifiers shift;
   shift.shift = true;
-  const gui::Vec2 corner{body.min.x + 2, body.min.y + 2};
+  const toolkit::Vec2 corner{body.min.x + 2, body.min.y + 2};
   // Plain, over itself: nothing.
   drag_with(g, corner, {body.center().x, body.center().y}, {});
   g.frames(2);
@@ -658,19 +659,19 @@ TEST_F(DockDraw, ACornerDragSplitsAndJoinsInOneUndoStepEach) {
   ASSERT_TRUE(tree().sibling_leaf(copies[1].key));
   EXPECT_EQ(*tree().sibling_leaf(copies[1].key), copies[0].key);
   // Shift from the right copy's corner into the left one's strip by the shared edge: joined.
-  const gui::Vec2 right_corner{copies[1].rect.min.x + offset.x + 2,
-                               copies[1].rect.min.y + offset.y + 2};
-  const gui::Vec2 in_band{copies[0].rect.max.x + offset.x - 4,
-                          (copies[0].rect.min.y + copies[0].rect.max.y) / 2 + offset.y};
+  const toolkit::Vec2 right_corner{copies[1].rect.min.x + offset.x + 2,
+                                   copies[1].rect.min.y + offset.y + 2};
+  const toolkit::Vec2 in_band{copies[0].rect.max.x + offset.x - 4,
+                              (copies[0].rect.min.y + copies[0].rect.max.y) / 2 + offset.y};
   drag_with(g, right_corner, in_band, shift);
   g.frames(2);
   EXPECT_EQ(tree().leaf_count(), leaves);
   EXPECT_EQ(app().view().layout_history().undo_size(), steps + 2);
   // Escape in the middle of a drag cancels it.
-  const gui::Rect again = body_of(EditorKind::summary);
+  const toolkit::Rect again = body_of(EditorKind::summary);
   g.move({again.min.x + 2, again.min.y + 2});
-  g.push(gui::PointerButtonEvent{
-      gui::PointerButton::Primary, true, {again.min.x + 2, again.min.y + 2}, {}});
+  g.push(toolkit::PointerButtonEvent{
+      toolkit::PointerButton::Primary, true, {again.min.x + 2, again.min.y + 2}, {}});
   g.frame();
   for (int s = 1; s <= 3; ++s) {
     g.move({again.min.x + 2 + 30.0F * static_cast<float>(s), again.center().y});
@@ -680,7 +681,8 @@ TEST_F(DockDraw, ACornerDragSplitsAndJoinsInOneUndoStepEach) {
   g.press("Escape");
   g.frame();
   EXPECT_FALSE(app().view().states().area_gesture.gesture.armed);
-  g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, again.center(), shift});
+  g.push(
+      toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, false, again.center(), shift});
   g.frames(2);
   EXPECT_EQ(tree().leaf_count(), leaves);
   EXPECT_EQ(app().view().layout_history().undo_size(), steps + 2);
@@ -702,7 +704,7 @@ TEST_F(AreaMenu, TheThemeSubmenuSetsTheAreasBackgroundAndTheBoardsMargin) {
   ASSERT_TRUE(g.click_text(i18n::tr("board-menu-background"))) << g.painter_text();
   g.frames(2);
   // Resting on Black previews it and stores nothing (the Players panel says Black too).
-  std::optional<gui::Rect> black;
+  std::optional<toolkit::Rect> black;
   for (const auto& run : g.painted_runs())
     if (run.layer.starts_with("##Menu") && run.text == i18n::tr("settings-background-preset-black"))
       black = run.bounds;
@@ -741,4 +743,4 @@ TEST_F(AreaMenu, TheThemeSubmenuSetsTheAreasBackgroundAndTheBoardsMargin) {
 }
 
 }  // namespace
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::dock

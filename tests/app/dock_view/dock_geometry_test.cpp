@@ -7,7 +7,7 @@
 
 #include "docking/experience.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::dock {
 namespace {
 using docking::Rect;
 
@@ -30,7 +30,7 @@ TEST(CornerZones, LegIsAQuarterOfTheSmallerSideUpToTwelve) {
 TEST(CornerZones, HitsTheFirstCornerWhoseTriangleHoldsThePoint) {
   const Rect r = rect(100, 100, 200, 100);
   struct Case {
-    gui::Vec2 p;
+    toolkit::Vec2 p;
     std::optional<int> corner;
   } cases[] = {
       {{100, 100}, 0},
@@ -52,10 +52,10 @@ TEST(CornerZones, HitsTheFirstCornerWhoseTriangleHoldsThePoint) {
 TEST(CornerZones, TrianglesGripsAndSquares) {
   const Rect r = rect(0, 0, 100, 100);
   const auto t2 = corner_triangle(r, 2);
-  EXPECT_EQ(t2[0], (gui::Vec2{100, 100}));
-  EXPECT_EQ(t2[1], (gui::Vec2{88, 100}));
-  EXPECT_EQ(t2[2], (gui::Vec2{100, 88}));
-  EXPECT_EQ(corner_square(r, 2), (gui::Rect{{88, 88}, {100, 100}}));
+  EXPECT_EQ(t2[0], (toolkit::Vec2{100, 100}));
+  EXPECT_EQ(t2[1], (toolkit::Vec2{88, 100}));
+  EXPECT_EQ(t2[2], (toolkit::Vec2{100, 88}));
+  EXPECT_EQ(corner_square(r, 2), (toolkit::Rect{{88, 88}, {100, 100}}));
   // Both strokes are parallel to the long side of the triangle, the inner one shorter.
   const auto g = grip_strokes(r, 0);
   for (const auto& s : g) EXPECT_NEAR(s[0].x + s[0].y, s[1].x + s[1].y, 1e-4);
@@ -146,21 +146,21 @@ TEST(GapDrag, WritesOnlyThroughALiveSplitKey) {
 TEST(DockLayout, GrabStripRestoreStripAndOrder) {
   docking::SeparatorRect side{
       {}, rect(100, 0, 2.8F, 300), rect(0, 0, 300, 300), docking::SplitDirection::vertical};
-  EXPECT_EQ(grab_strip(side, 5), (gui::Rect{{96.4F, 12}, {106.4F, 288}}));
+  EXPECT_EQ(grab_strip(side, 5), (toolkit::Rect{{96.4F, 12}, {106.4F, 288}}));
   docking::SeparatorRect stacked{
       {}, rect(0, 50, 300, 2.8F), rect(0, 0, 300, 300), docking::SplitDirection::horizontal};
-  EXPECT_EQ(grab_strip(stacked, 5), (gui::Rect{{12, 46.4F}, {288, 56.4F}}));
+  EXPECT_EQ(grab_strip(stacked, 5), (toolkit::Rect{{12, 46.4F}, {288, 56.4F}}));
 
-  const gui::Rect window{{0, 20}, {1000, 700}};
-  const gui::Rect button = restore_button(window, {100, 16});
-  EXPECT_EQ(button, (gui::Rect{{888, 20}, {1000, 40}}));
-  EXPECT_EQ(below_restore_strip(window, button), (gui::Rect{{0, 42.8F}, {1000, 700}}));
+  const toolkit::Rect window{{0, 20}, {1000, 700}};
+  const toolkit::Rect button = restore_button(window, {100, 16});
+  EXPECT_EQ(button, (toolkit::Rect{{888, 20}, {1000, 40}}));
+  EXPECT_EQ(below_restore_strip(window, button), (toolkit::Rect{{0, 42.8F}, {1000, 700}}));
 
   // The board under the pointer draws first; every other area keeps its place.
   auto tree = docking::standard_layout(docking::Experience::advanced);
   const auto rects = tree.leaf_rects(rect(0, 0, 1200, 800));
   const auto board = *tree.find_editor(docking::Editor::of(docking::EditorKind::board));
-  gui::Vec2 inside{};
+  toolkit::Vec2 inside{};
   for (const auto& l : rects.leaves)
     if (l.key == board) inside = {l.rect.min.x + 5, l.rect.min.y + 5};
   const auto order = drawing_order(tree, rects.leaves, inside);
@@ -188,10 +188,10 @@ TEST(DockLayout, TargetedAreaFollowsThePointerOnlyWhenNoMenuHoldsIt) {
 }
 
 TEST(DockLayout, OnlyAWidgetCoveringTheWholeBodyIsItsPointerSurface) {
-  const gui::Rect body{{100, 50}, {400, 250}};
+  const toolkit::Rect body{{100, 50}, {400, 250}};
   struct Case {
     const char* what;
-    gui::Rect widget;
+    toolkit::Rect widget;
     bool surface;
   } cases[] = {
       {"exactly the body", body, true},
@@ -210,7 +210,7 @@ TEST(DockLayout, ClosedAndHalfOpenMeetOnSharedEdges) {
                                               {{2, 1}, rect(100, 0, 100, 100)}};
   EXPECT_EQ(area_under(leaves, {100, 50}), (docking::AreaKey{1, 1}));
   EXPECT_TRUE(area_contains(leaves[1].rect, {200, 100}));  // edges inclusive
-  EXPECT_FALSE(to_gui(leaves[1].rect).contains(gui::Vec2{200, 100}));
+  EXPECT_FALSE(to_gui(leaves[1].rect).contains(toolkit::Vec2{200, 100}));
   EXPECT_EQ(to_docking(to_gui(leaves[1].rect)), leaves[1].rect);
 }
 
@@ -233,4 +233,4 @@ TEST(DockLayout, FortyAreasOf28PointsLayOutWithoutOverlap) {
 }
 
 }  // namespace
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::dock

@@ -20,13 +20,15 @@
 #include "ui/panels/graph/state.h"
 #include "ui/shell/interface_states.h"
 
-namespace tavro {
+namespace tavro::base {
 namespace {
 using docking::Editor;
 using docking::GraphKind;
 using gui_testing::GuiHarness;
 
-gui::Vec2 middle(const gui::Rect& r) { return {(r.min.x + r.max.x) / 2, (r.min.y + r.max.y) / 2}; }
+ui::toolkit::Vec2 middle(const ui::toolkit::Rect& r) {
+  return {(r.min.x + r.max.x) / 2, (r.min.y + r.max.y) / 2};
+}
 
 class ForesightArea : public ::testing::Test {
  public:
@@ -82,7 +84,7 @@ class ForesightArea : public ::testing::Test {
   }
 };
 
-const graph_motion::ForesightMotion& motion(GuiHarness& g) {
+const ui::graph::ForesightMotion& motion(GuiHarness& g) {
   return g.ui_states().dock.graph.areas.begin()->second;
 }
 
@@ -90,12 +92,12 @@ TEST_F(ForesightArea, TheMapShowsTheCandidatesAndAClickPlaysTheLineOnce) {
   open(GraphKind::layered, "(;SZ[19];B[pd])");
   analyse_first_move();
   settle();
-  ASSERT_NE(g.find(gui::Role::Image, "Foresight Graph"), nullptr);
+  ASSERT_NE(g.find(ui::toolkit::Role::Image, "Foresight Graph"), nullptr);
   for (const char* v : {"Start", "D16", "Q4", "C4"})
     EXPECT_TRUE(g.painted(v)) << v << g.painter_text();
   const auto d16 = g.painted_at("D16");
   ASSERT_TRUE(d16);
-  const gui::Vec2 at = middle(*d16);
+  const ui::toolkit::Vec2 at = middle(*d16);
 
   // Hover: the line from the candidate on goes to the boards, with its levels.
   g.move(at);
@@ -135,7 +137,7 @@ TEST_F(ForesightArea, EachMissingPositionIsAskedForOnceAcrossFrames) {
   open(GraphKind::board, "(;SZ[19];B[pd])");
   analyse_first_move();
   g.frames(10);
-  ASSERT_NE(g.find(gui::Role::Image, "Foresight Board"), nullptr);
+  ASSERT_NE(g.find(ui::toolkit::Role::Image, "Foresight Board"), nullptr);
   const auto first = asked();
   EXPECT_GE(first, 1U);
   EXPECT_LE(first, 3U) << "one per candidate whose replies the map needs";
@@ -151,12 +153,12 @@ TEST_F(ForesightArea, AnEmptyOrHiddenMapShowsOnlyThePositionAndItsNote) {
   EXPECT_FALSE(g.painter_text().find("[board-graph") != std::string::npos) << g.painter_text();
 
   analyse_first_move();
-  g.app().run_command(app::command::Plain{app::PlainCommand::ToggleGuess});
+  g.app().run_command(app::core::command::Plain{app::core::PlainCommand::ToggleGuess});
   g.frames(3);
   EXPECT_TRUE(g.painted("Hidden while you guess")) << g.painter_text();
   EXPECT_FALSE(g.painted("D16"));
   EXPECT_EQ(asked(), 0U) << "nothing is explored while hidden";
-  g.app().run_command(app::command::Plain{app::PlainCommand::ToggleGuess});
+  g.app().run_command(app::core::command::Plain{app::core::PlainCommand::ToggleGuess});
   g.frames(3);
   EXPECT_TRUE(g.painted("D16"));
   EXPECT_FALSE(g.painted("Hidden while you guess"));
@@ -208,9 +210,10 @@ TEST_F(ForesightArea, TheBoardUnderTheMapIsKeptWhileItStaysTheSame) {
   open(GraphKind::board, "(;SZ[19];B[pd];W[dp];B[pp])");
   analyse_first_move();
   settle();
-  const gui::Id id = dock_view::kept_grid_id(g.ui_states().dock.graph.areas.begin()->first);
-  const auto kept = [&]() -> const dock_view::KeptGrid* {
-    return g.ui().memory().get<dock_view::KeptGrid>(id);
+  const ui::toolkit::Id id =
+      ui::panels::graph::kept_grid_id(g.ui_states().dock.graph.areas.begin()->first);
+  const auto kept = [&]() -> const ui::panels::graph::KeptGrid* {
+    return g.ui().memory().get<ui::panels::graph::KeptGrid>(id);
   };
   ASSERT_NE(kept(), nullptr);
   const auto stones_kept = [&] {
@@ -225,7 +228,7 @@ TEST_F(ForesightArea, TheBoardUnderTheMapIsKeptWhileItStaysTheSame) {
   g.frames(3);
   EXPECT_EQ(kept()->repeated, repeated + 3);
   EXPECT_TRUE(tavro::testing::frame_bytes() == at_rest) << "appended again";
-  g.ui().memory().put(id, dock_view::KeptGrid{});
+  g.ui().memory().put(id, ui::panels::graph::KeptGrid{});
   g.frame();
   EXPECT_EQ(kept()->repeated, 0U);
   EXPECT_TRUE(tavro::testing::frame_bytes() == at_rest) << "painted afresh";
@@ -233,7 +236,7 @@ TEST_F(ForesightArea, TheBoardUnderTheMapIsKeptWhileItStaysTheSame) {
   // With the whole board shown the grid stays where it is: only the stones differ.
   g.app().windows().main_tree().leaf(area)->force.zoom_to_fit = false;
   settle();
-  const dock_view::KeptGrid whole = *kept();
+  const ui::panels::graph::KeptGrid whole = *kept();
   g.app().select_node(g.app().view().game().main_line()[3]);
   settle();
   EXPECT_EQ(kept()->zoom, whole.zoom);
@@ -242,16 +245,16 @@ TEST_F(ForesightArea, TheBoardUnderTheMapIsKeptWhileItStaysTheSame) {
   EXPECT_EQ(stones_kept(), 3);
   g.frame();
   const auto three = tavro::testing::frame_bytes();
-  g.ui().memory().put(id, dock_view::KeptGrid{});
+  g.ui().memory().put(id, ui::panels::graph::KeptGrid{});
   g.frame();
   EXPECT_TRUE(tavro::testing::frame_bytes() == three) << "three stones, painted afresh";
 }
 
 TEST_F(ForesightArea, TheAreaMenuShowsThePanelsRowsFirst) {
   open(GraphKind::board, "(;SZ[19];B[pd])");
-  const auto* image = g.find(gui::Role::Image, "Foresight Board");
+  const auto* image = g.find(ui::toolkit::Role::Image, "Foresight Board");
   ASSERT_NE(image, nullptr);
-  g.click_at(middle(image->bounds), gui::PointerButton::Secondary);
+  g.click_at(middle(image->bounds), ui::toolkit::PointerButton::Secondary);
   g.frames(2);
   ASSERT_TRUE(g.ui().popup_open()) << g.painter_text();
   for (const char* row : {"First level", "Second level", "Third level", "Threshold", "Line length",
@@ -280,7 +283,7 @@ void drag_case(ForesightArea& t, GuiHarness& g, GraphKind kind, bool stays) {
     ASSERT_GT(at, 1U);
     const std::size_t node = [&] {
       for (std::size_t i = 0; i < m.paths.size(); ++i)
-        if (m.paths[i] == graph_tree::Path{graph_tree::PathStep{1, 3, 3}}) return i;
+        if (m.paths[i] == ui::graph::Path{ui::graph::PathStep{1, 3, 3}}) return i;
       return std::size_t{0};
     }();
     ASSERT_NE(node, 0U);
@@ -313,11 +316,11 @@ TEST_F(ForesightArea, TheWheelZoomsWithinItsRangeAndADoubleClickFitsAgain) {
   settle();
   const float fitted = motion(g).zoom;
   EXPECT_LE(fitted, 1.6F);
-  const auto* image = g.find(gui::Role::Image, "Foresight Graph");
+  const auto* image = g.find(ui::toolkit::Role::Image, "Foresight Graph");
   ASSERT_NE(image, nullptr);
   const auto& b = image->bounds;
-  const gui::Vec2 empty{b.min.x + (b.max.x - b.min.x) * 0.08F,
-                        b.min.y + (b.max.y - b.min.y) * 0.15F};
+  const ui::toolkit::Vec2 empty{b.min.x + (b.max.x - b.min.x) * 0.08F,
+                                b.min.y + (b.max.y - b.min.y) * 0.15F};
   g.move(empty);
   for (int i = 0; i < 80; ++i) {
     g.wheel({0, 3});
@@ -352,11 +355,11 @@ TEST_F(ForesightArea, WithoutZoomToFitTheBoardIsShownWholeAndTurningItOnFitsTheM
   analyse_first_move();
   g.app().windows().main_tree().leaf(area)->force.zoom_to_fit = false;
   settle();
-  const auto* image = g.find(gui::Role::Image, "Foresight Board");
+  const auto* image = g.find(ui::toolkit::Role::Image, "Foresight Board");
   ASSERT_NE(image, nullptr);
   const float w = image->bounds.max.x - image->bounds.min.x;
   const float h = image->bounds.max.y - image->bounds.min.y;
-  const auto whole = graph_motion::fit_target(graph_motion::board_bounds(19, 19), false, w, h);
+  const auto whole = ui::graph::fit_target(ui::graph::board_bounds(19, 19), false, w, h);
   EXPECT_NEAR(motion(g).zoom, whole.zoom, 1e-3);
   EXPECT_NEAR(motion(g).pan_x, 0, 0.5);
   // On: the view fits the map's moves, closer than the whole board.
@@ -390,4 +393,4 @@ TEST_F(ForesightArea, ALongAnalysedGameWithVariationsDrawsWithinAFrameBudget) {
 }
 
 }  // namespace
-}  // namespace tavro
+}  // namespace tavro::base

@@ -8,7 +8,7 @@
 
 #include "app/harness/harness.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::dock {
 namespace {
 namespace fs = std::filesystem;
 
@@ -149,4 +149,4 @@ TEST_F(PictureCacheTest, ALookupNeverWaitsForItsJob) {
 }
 
 }  // namespace
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::dock

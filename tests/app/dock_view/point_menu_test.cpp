@@ -20,9 +20,9 @@
 #include "support/gui_harness.h"
 #include "ui/shell/interface_states.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::dock {
 namespace {
-namespace pm = point_menu;
+namespace pm = panels::board::point_menu;
 using gui_testing::GuiHarness;
 using review::Vertex;
 
@@ -250,14 +250,14 @@ class PointMenu : public ::testing::Test {
     app().select_node(app().view().game().main_line().at(1));
     g.frames(2);
   }
-  app::Core& app() { return g.app(); }
-  gui::Vec2 at(std::uint8_t x, std::uint8_t y) {
+  app::core::Core& app() { return g.app(); }
+  toolkit::Vec2 at(std::uint8_t x, std::uint8_t y) {
     const auto& geo = *g.ui_states().dock.board_pointer.key_geometry;
     const auto p = geo.to_screen(x, y);
     return {p.x, p.y};
   }
-  void open_menu(gui::Vec2 where) {
-    g.click_at(where, gui::PointerButton::Secondary);
+  void open_menu(toolkit::Vec2 where) {
+    g.click_at(where, toolkit::PointerButton::Secondary);
     g.frames(2);
     ASSERT_TRUE(g.ui().popup_open());
   }
@@ -320,4 +320,4 @@ TEST_F(PointMenu, LayerAndBoardCheckboxesChangeThisBoardAlone) {
 }
 
 }  // namespace
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::dock

@@ -12,7 +12,7 @@
 #include "i18n/units.h"
 #include "support/gui_harness.h"
 
-namespace tavro {
+namespace tavro::base {
 namespace {
 using docking::Editor;
 using docking::EditorKind;
@@ -50,9 +50,9 @@ class PropsArea : public ::testing::Test {
   // Double-clicks a number's drag value, which turns it into a box with its text selected, and
   // types over it.
   void type_number(const char* key, std::string_view text) {
-    const auto* n = g.find(gui::Role::TextField, key);
+    const auto* n = g.find(ui::toolkit::Role::TextField, key);
     ASSERT_NE(n, nullptr) << key;
-    const gui::Vec2 at{n->bounds.min.x + 30, (n->bounds.min.y + n->bounds.max.y) / 2};
+    const ui::toolkit::Vec2 at{n->bounds.min.x + 30, (n->bounds.min.y + n->bounds.max.y) / 2};
     g.frames(30);
     g.click_at(at);
     g.click_at(at);
@@ -60,8 +60,8 @@ class PropsArea : public ::testing::Test {
     g.type(text);
     g.frames(2);
   }
-  const app::PropsPanelState& state() { return g.app().view().states().props_panel; }
-  const app::PanelEntry* entry() {
+  const app::core::PropsPanelState& state() { return g.app().view().states().props_panel; }
+  const app::core::PanelEntry* entry() {
     return state().entries.empty() ? nullptr : &state().entries.begin()->second;
   }
   std::size_t steps() { return g.app().view().history().undo_steps().size(); }
@@ -70,7 +70,7 @@ class PropsArea : public ::testing::Test {
   }
   // Clicks into the value box of a key and types the text.
   void type_into(const char* key, std::string_view text) {
-    ASSERT_TRUE(g.click(gui::Role::TextField, key)) << key;
+    ASSERT_TRUE(g.click(ui::toolkit::Role::TextField, key)) << key;
     g.frame();
     for (int i = 0; i < 6; ++i) {  // a key is let go a frame after its press
       g.press("Backspace");
@@ -88,14 +88,14 @@ TEST_F(PropsArea, TheRootsPropertiesAndAMovesReadOnlyPoint) {
   // TVA shows only its size; the number keeps its "+" in the record.
   EXPECT_TRUE(g.painted(i18n::units::size(10)));
   EXPECT_FALSE(g.painted("0123456789"));
-  EXPECT_NE(g.find(gui::Role::TextField, "KM"), nullptr);
-  EXPECT_EQ(g.find(gui::Role::TextField, "TVA"), nullptr) << "read-only";
+  EXPECT_NE(g.find(ui::toolkit::Role::TextField, "KM"), nullptr);
+  EXPECT_EQ(g.find(ui::toolkit::Role::TextField, "TVA"), nullptr) << "read-only";
   // A move: its point and the board coordinate; a pass its word.
   g.app().select_node(main[1]);
   g.frames(2);
   EXPECT_TRUE(g.painted("dp"));
   EXPECT_TRUE(g.painted("D4")) << g.painter_text();
-  EXPECT_EQ(g.find(gui::Role::TextField, "B"), nullptr);
+  EXPECT_EQ(g.find(ui::toolkit::Role::TextField, "B"), nullptr);
   g.app().select_node(main[3]);
   g.frames(2);
   EXPECT_TRUE(g.painted("pass")) << g.painter_text();
@@ -132,12 +132,12 @@ TEST_F(PropsArea, EnterWritesAndTheNumberKeepsItsPlusUntilEdited) {
 
 TEST_F(PropsArea, DraggingKomiWritesOneSetOnRelease) {
   start();
-  const auto* km = g.find(gui::Role::TextField, "KM");
+  const auto* km = g.find(ui::toolkit::Role::TextField, "KM");
   ASSERT_NE(km, nullptr);
   const auto before = steps();
-  const gui::Vec2 from{km->bounds.min.x + 20, (km->bounds.min.y + km->bounds.max.y) / 2};
+  const ui::toolkit::Vec2 from{km->bounds.min.x + 20, (km->bounds.min.y + km->bounds.max.y) / 2};
   g.move(from);
-  g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, from, {}});
+  g.push(ui::toolkit::PointerButtonEvent{ui::toolkit::PointerButton::Primary, true, from, {}});
   g.frame();
   for (int s = 1; s <= 5; ++s) {
     g.move({from.x + 10.0F * static_cast<float>(s), from.y});
@@ -145,12 +145,13 @@ TEST_F(PropsArea, DraggingKomiWritesOneSetOnRelease) {
   }
   EXPECT_EQ(steps(), before) << "nothing while the drag lasts";
   EXPECT_EQ(root_value("KM"), "6.5");
-  g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, {from.x + 50, from.y}, {}});
+  g.push(ui::toolkit::PointerButtonEvent{
+      ui::toolkit::PointerButton::Primary, false, {from.x + 50, from.y}, {}});
   g.frames(2);
   EXPECT_EQ(steps(), before + 1);
   const std::string km_text = root_value("KM");
   EXPECT_NE(km_text, "6.5");
-  EXPECT_EQ(km_text, app::node_props::real_text(app::node_props::read_real(km_text)))
+  EXPECT_EQ(km_text, app::core::node_props::real_text(app::core::node_props::read_real(km_text)))
       << "the shortest decimal text";
 }
 
@@ -198,7 +199,7 @@ class AddRow : public PropsArea {
     return std::string(key) + "  " + std::string(names.at(key));
   }
   void open_add_row() {
-    ASSERT_TRUE(g.click(gui::Role::Button, "Add property"));
+    ASSERT_TRUE(g.click(ui::toolkit::Role::Button, "Add property"));
     g.frames(2);
   }
 };
@@ -209,16 +210,16 @@ TEST_F(AddRow, TypingGListsTheGameKeysAndEscapeHidesTheListKeepingTheText) {
   g.type("g");
   g.frames(2);
   for (const char* key : {"GC", "GB", "GW", "GM", "GN"})
-    EXPECT_NE(g.find(gui::Role::MenuItem, item(key)), nullptr) << key;
+    EXPECT_NE(g.find(ui::toolkit::Role::MenuItem, item(key)), nullptr) << key;
   g.press("Escape");
   g.frames(2);
-  EXPECT_EQ(g.find(gui::Role::MenuItem, item("GC")), nullptr) << "the list is hidden";
+  EXPECT_EQ(g.find(ui::toolkit::Role::MenuItem, item("GC")), nullptr) << "the list is hidden";
   ASSERT_NE(entry(), nullptr);
   EXPECT_TRUE(entry()->adding);
   EXPECT_EQ(entry()->key_text, "g");
   g.type("m");
   g.frames(2);
-  EXPECT_NE(g.find(gui::Role::MenuItem, item("GM")), nullptr) << "shown again";
+  EXPECT_NE(g.find(ui::toolkit::Role::MenuItem, item("GM")), nullptr) << "shown again";
 }
 
 TEST_F(AddRow, KmAndEnterPicksKomiAndAKeyTheNodeHoldsAddsNoRow) {
@@ -236,7 +237,7 @@ TEST_F(AddRow, KmAndEnterPicksKomiAndAKeyTheNodeHoldsAddsNoRow) {
   open_add_row();
   g.type("km");
   g.frames(2);
-  ASSERT_TRUE(g.click(gui::Role::Button, "Add"));
+  ASSERT_TRUE(g.click(ui::toolkit::Role::Button, "Add"));
   g.frames(2);
   EXPECT_TRUE(entry()->adding) << "the button is disabled for lower-case text";
   EXPECT_FALSE(entry()->pending_key);
@@ -247,7 +248,7 @@ TEST_F(AddRow, ACandidateClickedInTheListIsPicked) {
   open_add_row();
   g.type("p");
   g.frames(2);
-  ASSERT_TRUE(g.click(gui::Role::MenuItem, item("PC")));
+  ASSERT_TRUE(g.click(ui::toolkit::Role::MenuItem, item("PC")));
   g.frames(2);
   ASSERT_NE(entry(), nullptr);
   EXPECT_FALSE(entry()->adding);
@@ -259,7 +260,7 @@ TEST_F(AddRow, APendingRowIsWrittenByItsValueAsOneStep) {
   open_add_row();
   g.type("PC");
   g.frames(2);
-  ASSERT_TRUE(g.click(gui::Role::Button, "Add"));
+  ASSERT_TRUE(g.click(ui::toolkit::Role::Button, "Add"));
   g.frames(2);
   ASSERT_NE(entry(), nullptr);
   EXPECT_EQ(entry()->pending_key, "PC");
@@ -275,7 +276,7 @@ TEST_F(AddRow, APendingRowIsWrittenByItsValueAsOneStep) {
   open_add_row();
   g.type("ZZ");
   g.frames(2);
-  ASSERT_TRUE(g.click(gui::Role::Button, "Add"));
+  ASSERT_TRUE(g.click(ui::toolkit::Role::Button, "Add"));
   g.frames(2);
   EXPECT_TRUE(g.painted("unknown"));
   g.app().select_node(main[1]);
@@ -287,18 +288,18 @@ TEST_F(AddRow, APendingRowIsWrittenByItsValueAsOneStep) {
 TEST_F(PropsArea, TheBinRemovesAPropertyAndTheMinusOneValue) {
   start("(;SZ[19]GN[x]TR[aa][bb][cc])");
   const auto before = steps();
-  ASSERT_TRUE(g.click(gui::Role::Button, "Delete TR value 2"));
+  ASSERT_TRUE(g.click(ui::toolkit::Role::Button, "Delete TR value 2"));
   g.frames(2);
   const auto* tr = g.app().view().game().node(main[0]).get("TR");
   ASSERT_NE(tr, nullptr);
   EXPECT_EQ(std::vector<std::string>(tr->begin(), tr->end()),
             (std::vector<std::string>{"aa", "cc"}));
-  ASSERT_TRUE(g.click(gui::Role::Button, "Add value to TR"));
+  ASSERT_TRUE(g.click(ui::toolkit::Role::Button, "Add value to TR"));
   g.frames(2);
   tr = g.app().view().game().node(main[0]).get("TR");
   ASSERT_NE(tr, nullptr);
   EXPECT_EQ(tr->size(), 3U);
-  ASSERT_TRUE(g.click(gui::Role::Button, "Delete GN"));
+  ASSERT_TRUE(g.click(ui::toolkit::Role::Button, "Delete GN"));
   g.frames(2);
   EXPECT_EQ(root_value("GN"), "-");
   EXPECT_EQ(steps(), before + 3);
@@ -320,15 +321,15 @@ constexpr const char* GIB =
 TEST_F(PropsArea, AnImportedGameShowsTheFilesFieldsUntilSavedAsSgf) {
   start(GIB, "p.gib");
   const char* heading = "Source record \u00b7 GIB";
-  ASSERT_NE(g.find(gui::Role::Heading, heading), nullptr) << g.painter_text();
+  ASSERT_NE(g.find(ui::toolkit::Role::Heading, heading), nullptr) << g.painter_text();
   EXPECT_FALSE(g.painted("kim (2D)")) << "the section starts closed";
-  ASSERT_TRUE(g.click(gui::Role::Heading, heading));
+  ASSERT_TRUE(g.click(ui::toolkit::Role::Heading, heading));
   g.frames(2);
   // The root: the header fields only, each with its line and the property it became.
   for (const char* text : {"GAMEBLACKNAME", "kim (2D)", "Line 2", "GAMEPLACE", "Seoul", "Line 4"})
     EXPECT_TRUE(g.painted(text)) << text << "\n" << g.painter_text();
-  EXPECT_NE(g.find(gui::Role::Label, "\u2192 PB"), nullptr);
-  EXPECT_EQ(g.find(gui::Role::Label, "\u2192 GAMEPLACE"), nullptr);
+  EXPECT_NE(g.find(ui::toolkit::Role::Label, "\u2192 PB"), nullptr);
+  EXPECT_EQ(g.find(ui::toolkit::Role::Label, "\u2192 GAMEPLACE"), nullptr);
   EXPECT_FALSE(g.painted("STO 0 2 1 15 3"));
   // The first move: its own line first, then the header; the section stays open.
   g.app().select_node(main[1]);
@@ -345,9 +346,9 @@ TEST_F(PropsArea, AnImportedGameShowsTheFilesFieldsUntilSavedAsSgf) {
   ASSERT_TRUE(g.app().save_as());
   ASSERT_TRUE(g.frames_until([&] { return g.app().view().document().path == saved; }));
   g.frames(2);
-  EXPECT_EQ(g.find(gui::Role::Heading, heading), nullptr);
+  EXPECT_EQ(g.find(ui::toolkit::Role::Heading, heading), nullptr);
   EXPECT_FALSE(g.painted("GAMEBLACKNAME"));
 }
 
 }  // namespace
-}  // namespace tavro
+}  // namespace tavro::base

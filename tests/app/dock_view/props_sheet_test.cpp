@@ -13,7 +13,7 @@
 #include "support/window_run.h"
 #include "ui/frame/scenes.h"
 
-namespace tavro {
+namespace tavro::base {
 namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -31,15 +31,17 @@ TEST_P(PropsSheet, TheRootAndAMoveNode) {
   gui_testing::LiveWindow w;
   w.harness().startup.sgf = w.harness().write_file("props.sgf", RECORD);
   w.harness().startup.settings.display.language = language;
-  std::map<std::string, gui::Picture> shots;
-  auto shoot = [&](gui::Context& ui, const char* name) {
-    ui.push_command(gui::command::Screenshot{
-        [&shots, name = std::string(name)](gui::Picture p) { shots[name] = std::move(p); }});
+  std::map<std::string, ui::toolkit::Picture> shots;
+  auto shoot = [&](ui::toolkit::Context& ui, const char* name) {
+    ui.push_command(ui::toolkit::command::Screenshot{
+        [&shots, name = std::string(name)](ui::toolkit::Picture p) {
+          shots[name] = std::move(p);
+        }});
   };
   auto status = w.run(
-      [&](gui::Context& ui, int frame) {
+      [&](ui::toolkit::Context& ui, int frame) {
         ui.request_repaint();
-        app::Core& a = *w.app();
+        app::core::Core& a = *w.app();
         switch (frame) {
           case 3: {
             auto& tree = a.windows().main_tree();
@@ -77,7 +79,7 @@ TEST_P(PropsSheet, TheRootAndAMoveNode) {
     SCOPED_TRACE(name);
     const auto found = shots.find(name);
     ASSERT_NE(found, shots.end());
-    const auto error = shell::scenes::write_png(
+    const auto error = ui::frame::scenes::write_png(
         found->second, out / ("properties-" + language + "-" + name + ".png"));
     EXPECT_FALSE(error.has_value()) << *error;
     gui_testing::Shot shot{found->second.width, found->second.height, found->second.rgba};
@@ -89,4 +91,4 @@ INSTANTIATE_TEST_SUITE_P(Languages, PropsSheet, ::testing::Values("en", "ja"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
-}  // namespace tavro
+}  // namespace tavro::base

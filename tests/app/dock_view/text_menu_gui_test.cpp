@@ -16,12 +16,12 @@
 #include "ui/status/status_state.h"
 #include "ui/toolkit/text_menu.h"
 
-namespace tavro {
+namespace tavro::base {
 namespace {
 using docking::Editor;
 using docking::EditorKind;
 using gui_testing::GuiHarness;
-namespace tm = gui::text_menu;
+namespace tm = ui::toolkit::text_menu;
 
 class TextMenu : public ::testing::Test {
  protected:
@@ -44,26 +44,26 @@ class TextMenu : public ::testing::Test {
     }
     g.frames(3);
   }
-  const gui::AccessNode& box(const char* name) {
-    const auto* node = g.find(gui::Role::TextField, i18n::tr(name));
+  const ui::toolkit::AccessNode& box(const char* name) {
+    const auto* node = g.find(ui::toolkit::Role::TextField, i18n::tr(name));
     EXPECT_NE(node, nullptr) << name;
-    static const gui::AccessNode none;
+    static const ui::toolkit::AccessNode none;
     return node != nullptr ? *node : none;
   }
   std::string comment() {
     return g.app().view().game().node(g.app().view().current_node()).comment().value_or("");
   }
-  void open_menu(const gui::AccessNode& on) {
-    g.click_at(on.bounds.center(), gui::PointerButton::Secondary);
+  void open_menu(const ui::toolkit::AccessNode& on) {
+    g.click_at(on.bounds.center(), ui::toolkit::PointerButton::Secondary);
     g.frames(2);
     ASSERT_TRUE(g.ui().popup_open());
   }
   // Whether the menu's row is drawn, and enabled.
   std::optional<bool> row(const char* message) {
-    const auto* node = g.find(gui::Role::MenuItem, i18n::tr(message));
+    const auto* node = g.find(ui::toolkit::Role::MenuItem, i18n::tr(message));
     if (node == nullptr) return std::nullopt;
     const auto& widgets = g.ui().widgets();
-    const auto it = std::ranges::find(widgets, node->id, &gui::WidgetRecord::id);
+    const auto it = std::ranges::find(widgets, node->id, &ui::toolkit::WidgetRecord::id);
     return it != widgets.end() && it->enabled;
   }
   void choose(const char* message) {
@@ -86,7 +86,7 @@ TEST_F(TextMenu, ARightClickKeepsTheSelectionAndCutMovesItToTheClipboard) {
     g.frames(2);
   }
   g.frames(2);
-  const gui::Id note = g.ui().focused_widget();
+  const ui::toolkit::Id note = g.ui().focused_widget();
   const auto before = tm::selection_of(note);
   ASSERT_TRUE(before.has_value());
   ASSERT_EQ(std::abs(before->end - before->start), 5);
@@ -139,11 +139,11 @@ TEST_F(TextMenu, WithoutASelectionOnlyPasteAndSelectAllAndUndoIsTheGames) {
   g.frames(3);
   g.click_at(box("board-comment-note-name").bounds.center());
   g.frames(2);
-  const gui::Id note = g.ui().focused_widget();
+  const ui::toolkit::Id note = g.ui().focused_widget();
   const auto steps = g.app().view().history().undo_steps().size();
   open_menu(box("board-comment-title-name"));
   choose("board-text-select-all");
-  const gui::Id title = g.ui().focused_widget();
+  const ui::toolkit::Id title = g.ui().focused_widget();
   EXPECT_NE(title, note);
   EXPECT_TRUE(g.ui().wants_text_input());
   EXPECT_EQ(tm::selection_of(title), (tm::Selection{0, 6, 6}));
@@ -159,8 +159,8 @@ TEST_F(TextMenu, WithoutASelectionOnlyPasteAndSelectAllAndUndoIsTheGames) {
 
 // The box typed into on the board: its menu acts on it, and the box stays open for the text.
 TEST_F(TextMenu, TheBoardsTextBoxCutsWhatItSelects) {
-  namespace tb = app::text_box;
-  g.app().run_command(app::command::SelectTool{app::Tool::Text});
+  namespace tb = app::core::text_box;
+  g.app().run_command(app::core::command::SelectTool{app::core::Tool::Text});
   g.frames(1);
   const auto& geo = *g.ui_states().dock.board_pointer.key_geometry;
   const auto p = geo.to_screen(4, 4);
@@ -184,4 +184,4 @@ TEST_F(TextMenu, TheBoardsTextBoxCutsWhatItSelects) {
 }
 
 }  // namespace
-}  // namespace tavro
+}  // namespace tavro::base

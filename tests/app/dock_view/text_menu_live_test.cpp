@@ -23,7 +23,7 @@
 #include "ui/status/status_state.h"
 #include "ui/toolkit/text_menu.h"
 
-namespace tavro {
+namespace tavro::base {
 namespace {
 
 namespace fs = std::filesystem;
@@ -36,7 +36,7 @@ void xdotool(const std::string& args) {
 }
 
 // A node's middle on the screen (the window's points are its pixels here).
-std::string screen_point(const gui::AccessNode& node) {
+std::string screen_point(const ui::toolkit::AccessNode& node) {
   int x = 0, y = 0;
   SDL_GetWindowPosition(SDL_GL_GetCurrentWindow(), &x, &y);
   const auto c = node.bounds.center();
@@ -56,66 +56,70 @@ TEST_P(TextMenuLive, ARightPressKeepsTheSelectionAndCutMovesItToTheClipboard) {
   gui_testing::LiveWindow w;
   w.harness().startup.sgf = w.harness().write_file("c.sgf", "(;GM[1]SZ[9];B[cc])");
   w.harness().startup.settings.display.language = language;
-  std::optional<gui::Picture> picture;
-  gui::Rect around;
+  std::optional<ui::toolkit::Picture> picture;
+  ui::toolkit::Rect around;
   auto comment = [&] {
-    app::Core& a = *w.app();
+    app::core::Core& a = *w.app();
     return a.view().game().node(a.view().current_node()).comment().value_or("");
   };
   const std::string note_name = i18n::tr("board-comment-note-name");
-  std::optional<gui::text_menu::Selection> selected;
-  std::optional<gui::text_menu::Selection> in_menu;
+  std::optional<ui::toolkit::text_menu::Selection> selected;
+  std::optional<ui::toolkit::text_menu::Selection> in_menu;
   // Each step: what to do (given the frame's context), and what the window must show before the
   // next one (the machine may be busy: the steps wait for the window system, not for frames).
   struct Step {
     std::string name;
-    std::function<void(gui::Context&)> act;
-    std::function<bool(gui::Context&)> done;
+    std::function<void(ui::toolkit::Context&)> act;
+    std::function<bool(ui::toolkit::Context&)> done;
   };
-  auto node = [&](gui::Context& ui, gui::Role role, const std::string& name) {
+  auto node = [&](ui::toolkit::Context& ui, ui::toolkit::Role role, const std::string& name) {
     return ui.access().find(role, name);
   };
-  auto click = [&](gui::Role role, std::string name, int button) {
-    return [=, &node](gui::Context& ui) {
+  auto click = [&](ui::toolkit::Role role, std::string name, int button) {
+    return [=, &node](ui::toolkit::Context& ui) {
       if (const auto* n = node(ui, role, name))
         xdotool("mousemove " + screen_point(*n) + " click " + std::to_string(button));
     };
   };
   std::vector<Step> steps{
-      {"focus the note", click(gui::Role::TextField, note_name, 1),
-       [](gui::Context& ui) { return ui.wants_text_input(); }},
-      {"type", [](gui::Context&) { xdotool("type --delay 20 'hello world'"); },
-       [&](gui::Context&) { return comment() == "hello world"; }},
-      {"hold shift", [](gui::Context&) { xdotool("keydown shift"); },
-       [](gui::Context&) { return (SDL_GetModState() & KMOD_SHIFT) != 0; }},
+      {"focus the note", click(ui::toolkit::Role::TextField, note_name, 1),
+       [](ui::toolkit::Context& ui) { return ui.wants_text_input(); }},
+      {"type", [](ui::toolkit::Context&) { xdotool("type --delay 20 'hello world'"); },
+       [&](ui::toolkit::Context&) { return comment() == "hello world"; }},
+      {"hold shift", [](ui::toolkit::Context&) { xdotool("keydown shift"); },
+       [](ui::toolkit::Context&) { return (SDL_GetModState() & KMOD_SHIFT) != 0; }},
   };
   // Five presses of Left with Shift held, each in frames of its own.
   for (int i = 1; i <= 5; ++i) {
-    steps.push_back({"select " + std::to_string(i), [](gui::Context&) { xdotool("key Left"); },
-                     [&, i](gui::Context& ui) {
+    steps.push_back({"select " + std::to_string(i),
+                     [](ui::toolkit::Context&) { xdotool("key Left"); },
+                     [&, i](ui::toolkit::Context& ui) {
                        ui.make_current();
-                       selected = gui::text_menu::selection_of(ui.focused_widget());
+                       selected = ui::toolkit::text_menu::selection_of(ui.focused_widget());
                        return selected && std::abs(selected->end - selected->start) == i;
                      }});
   }
-  steps.push_back({"let go of shift", [](gui::Context&) { xdotool("keyup shift"); },
-                   [](gui::Context&) { return (SDL_GetModState() & KMOD_SHIFT) == 0; }});
+  steps.push_back({"let go of shift", [](ui::toolkit::Context&) { xdotool("keyup shift"); },
+                   [](ui::toolkit::Context&) { return (SDL_GetModState() & KMOD_SHIFT) == 0; }});
   const std::vector<Step> menu_steps{
-      {"right click", click(gui::Role::TextField, note_name, 3),
-       [&](gui::Context& ui) {
-         const auto* kept = gui::text_menu::kept(ui);
+      {"right click", click(ui::toolkit::Role::TextField, note_name, 3),
+       [&](ui::toolkit::Context& ui) {
+         const auto* kept = ui::toolkit::text_menu::kept(ui);
          if (kept == nullptr) return false;
          ui.make_current();
-         in_menu = gui::text_menu::selection_of(kept->box);
-         const auto* cut = node(ui, gui::Role::MenuItem, i18n::tr("board-text-cut"));
+         in_menu = ui::toolkit::text_menu::selection_of(kept->box);
+         const auto* cut = node(ui, ui::toolkit::Role::MenuItem, i18n::tr("board-text-cut"));
          if (!ui.popup_open() || cut == nullptr) return false;
          const auto at = cut->bounds.center();
          around = {{at.x - 300, at.y - 120}, {at.x + 300, at.y + 360}};
-         ui.push_command(gui::command::Screenshot{[&](gui::Picture p) { picture = std::move(p); }});
+         ui.push_command(ui::toolkit::command::Screenshot{
+             [&](ui::toolkit::Picture p) { picture = std::move(p); }});
          return true;
        }},
-      {"cut", click(gui::Role::MenuItem, i18n::tr("board-text-cut"), 1),
-       [&](gui::Context&) { return comment() == "hello"; }},  // kept without the trailing space
+      {"cut", click(ui::toolkit::Role::MenuItem, i18n::tr("board-text-cut"), 1),
+       [&](ui::toolkit::Context&) {
+         return comment() == "hello";
+       }},  // kept without the trailing space
   };
   steps.insert(steps.end(), menu_steps.begin(), menu_steps.end());
   std::size_t next = 0;
@@ -125,9 +129,9 @@ TEST_P(TextMenuLive, ARightPressKeepsTheSelectionAndCutMovesItToTheClipboard) {
   std::string clipboard;
   std::string left;
   auto status = w.run(
-      [&](gui::Context& ui, int frame) {
+      [&](ui::toolkit::Context& ui, int frame) {
         ui.request_repaint();
-        app::Core& a = *w.app();
+        app::core::Core& a = *w.app();
         if (frame == 2) {
           w.ui_states()->status.close_popover = true;
           auto& tree = a.windows().main_tree();
@@ -143,7 +147,7 @@ TEST_P(TextMenuLive, ARightPressKeepsTheSelectionAndCutMovesItToTheClipboard) {
           }
         }
         if (start < 0) {
-          if (frame > 20 && node(ui, gui::Role::TextField, note_name)) start = frame;
+          if (frame > 20 && node(ui, ui::toolkit::Role::TextField, note_name)) start = frame;
           return frame < 600;
         }
         if (next == steps.size()) {
@@ -180,8 +184,8 @@ TEST_P(TextMenuLive, ARightPressKeepsTheSelectionAndCutMovesItToTheClipboard) {
   ASSERT_TRUE(picture.has_value());
   const fs::path out = fs::path(TAVRO_BINARY_DIR) / "review-sheets";
   fs::create_directories(out);
-  const auto error = shell::scenes::write_png(picture_sheet::cut(*picture, around, 1.0F),
-                                              out / ("text-menu-" + language + ".png"));
+  const auto error = ui::frame::scenes::write_png(picture_sheet::cut(*picture, around, 1.0F),
+                                                  out / ("text-menu-" + language + ".png"));
   EXPECT_FALSE(error.has_value()) << *error;
 }
 
@@ -189,4 +193,4 @@ INSTANTIATE_TEST_SUITE_P(Languages, TextMenuLive, ::testing::Values("en", "ja"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
-}  // namespace tavro
+}  // namespace tavro::base

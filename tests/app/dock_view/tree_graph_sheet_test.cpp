@@ -22,7 +22,7 @@
 #include "support/window_run.h"
 #include "ui/frame/scenes.h"
 
-namespace tavro {
+namespace tavro::base {
 namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -51,7 +51,7 @@ constexpr const char* GIB =
 
 // The first four areas other than the board become the vertical tree, Foresight Nodes, Foresight
 // Ring and the properties; areas are split off until there are four.
-void lay_out(app::Core& a) {
+void lay_out(app::core::Core& a) {
   auto& tree = a.windows().main_tree();
   std::vector<docking::AreaKey> others;
   for (auto key : tree.leaves())
@@ -74,7 +74,7 @@ void lay_out(app::Core& a) {
 }
 
 // Variations off the main line, so that the tree has lanes to show.
-void add_variations(app::Core& a) {
+void add_variations(app::core::Core& a) {
   const auto line = a.view().game().main_line();
   for (std::size_t at : {std::size_t{8}, std::size_t{20}, std::size_t{33}}) {
     if (at >= line.size()) continue;
@@ -86,7 +86,7 @@ void add_variations(app::Core& a) {
 
 Uint32 window_id() { return SDL_GetWindowID(SDL_GL_GetCurrentWindow()); }
 
-void push_button(bool down, gui::Vec2 at) {
+void push_button(bool down, ui::toolkit::Vec2 at) {
   SDL_Event e{};
   e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
   e.button.windowID = window_id();
@@ -98,9 +98,10 @@ void push_button(bool down, gui::Vec2 at) {
   SDL_PushEvent(&e);
 }
 
-const gui::AccessNode* heading_starting(const gui::Context& ui, std::string_view start) {
+const ui::toolkit::AccessNode* heading_starting(const ui::toolkit::Context& ui,
+                                                std::string_view start) {
   for (const auto& n : ui.access().nodes())
-    if (n.role == gui::Role::Heading && n.name.starts_with(start)) return &n;
+    if (n.role == ui::toolkit::Role::Heading && n.name.starts_with(start)) return &n;
   return nullptr;
 }
 
@@ -113,19 +114,21 @@ TEST_P(TreeGraphSheet, TheTreeTheMapsAndAnImportedRecordsProperties) {
   w.harness().startup.sgf = gui_testing::write_analysed_game(w.harness().data_dir, 60);
   w.harness().startup.settings.display.language = language;
   const auto gib = w.harness().write_file("imported.gib", GIB);
-  std::map<std::string, gui::Picture> shots;
-  auto shoot = [&](gui::Context& ui, const char* name) {
-    ui.push_command(gui::command::Screenshot{
-        [&shots, name = std::string(name)](gui::Picture p) { shots[name] = std::move(p); }});
+  std::map<std::string, ui::toolkit::Picture> shots;
+  auto shoot = [&](ui::toolkit::Context& ui, const char* name) {
+    ui.push_command(ui::toolkit::command::Screenshot{
+        [&shots, name = std::string(name)](ui::toolkit::Picture p) {
+          shots[name] = std::move(p);
+        }});
   };
-  std::optional<gui::Vec2> target;
+  std::optional<ui::toolkit::Vec2> target;
   int clicked = -1;
   int opened_at = -1;
   bool pointer_placed = false;
   auto status = w.run(
-      [&](gui::Context& ui, int frame) {
+      [&](ui::toolkit::Context& ui, int frame) {
         ui.request_repaint();
-        app::Core& a = *w.app();
+        app::core::Core& a = *w.app();
         if (frame == 3) {
           lay_out(a);
           add_variations(a);
@@ -144,8 +147,8 @@ TEST_P(TreeGraphSheet, TheTreeTheMapsAndAnImportedRecordsProperties) {
           const auto* heading = heading_starting(ui, "Source record");
           if (heading == nullptr) heading = heading_starting(ui, "\xE3\x82\xA4");  // Japanese
           if (heading != nullptr && !target) {
-            target = gui::Vec2{heading->bounds.min.x + 40,
-                               (heading->bounds.min.y + heading->bounds.max.y) / 2};
+            target = ui::toolkit::Vec2{heading->bounds.min.x + 40,
+                                       (heading->bounds.min.y + heading->bounds.max.y) / 2};
             SDL_WarpMouseInWindow(SDL_GL_GetCurrentWindow(), static_cast<int>(target->x),
                                   static_cast<int>(target->y));
           } else if (target) {
@@ -174,7 +177,7 @@ TEST_P(TreeGraphSheet, TheTreeTheMapsAndAnImportedRecordsProperties) {
     SCOPED_TRACE(name);
     const auto found = shots.find(name);
     ASSERT_NE(found, shots.end());
-    const auto error = shell::scenes::write_png(
+    const auto error = ui::frame::scenes::write_png(
         found->second, out / ("tree-graph-" + language + "-" + name + ".png"));
     EXPECT_FALSE(error.has_value()) << *error;
     gui_testing::Shot shot{found->second.width, found->second.height, found->second.rgba};
@@ -196,8 +199,8 @@ TEST(ForesightIdle, ASettledMapAsksForNoFrames) {
   w.harness().startup.sgf = gui_testing::write_analysed_game(w.harness().data_dir, 40);
   std::vector<std::chrono::steady_clock::time_point> times;
   auto status = w.run(
-      [&](gui::Context& ui, int frame) {
-        app::Core& a = *w.app();
+      [&](ui::toolkit::Context& ui, int frame) {
+        app::core::Core& a = *w.app();
         times.push_back(std::chrono::steady_clock::now());
         if (frame < 3) {
           ui.request_repaint();
@@ -241,4 +244,4 @@ TEST(ForesightIdle, ASettledMapAsksForNoFrames) {
 }
 
 }  // namespace
-}  // namespace tavro
+}  // namespace tavro::base

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     in_force = language;
   }
   const std::string_view typed(reinterpret_cast<const char*>(data + 1), size - 1);
-  const auto value = dock_view::point_menu::parse_typed_number(typed);
+  const auto value = ui::panels::board::point_menu::parse_typed_number(typed);
   if (value && !std::isfinite(*value)) std::abort();
   return 0;
 }

@@ -8,7 +8,7 @@
 
 #include "i18n/localizer.h"
 
-namespace tavro::engine_setup {
+namespace tavro::app::engine_setup {
 namespace {
 
 provision::DeniedDevice denied(std::string path, std::optional<std::string> group,
@@ -130,4 +130,4 @@ TEST_F(BlockedNotice, ReasonsAndSeparators) {
 }
 
 }  // namespace
-}  // namespace tavro::engine_setup
+}  // namespace tavro::app::engine_setup

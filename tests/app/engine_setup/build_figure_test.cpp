@@ -7,7 +7,7 @@
 
 #include "i18n/localizer.h"
 
-namespace tavro::engine_setup::figure {
+namespace tavro::app::engine_setup::figure {
 namespace {
 
 class BuildFigure : public ::testing::Test {
@@ -90,4 +90,4 @@ TEST_F(BuildFigure, AClickMovesTheFiguresChoiceOnly) {
 }
 
 }  // namespace
-}  // namespace tavro::engine_setup::figure
+}  // namespace tavro::app::engine_setup::figure

@@ -7,7 +7,7 @@
 
 #include "i18n/localizer.h"
 
-namespace tavro::engine_setup {
+namespace tavro::app::engine_setup {
 namespace {
 
 namespace fs = std::filesystem;
@@ -210,4 +210,4 @@ TEST(ModelDownloadGuard, FirstReasonWins) {
 }
 
 }  // namespace
-}  // namespace tavro::engine_setup
+}  // namespace tavro::app::engine_setup

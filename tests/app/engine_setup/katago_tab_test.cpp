@@ -12,7 +12,7 @@
 #include "i18n/localizer.h"
 #include "i18n/render.h"
 
-namespace tavro::engine_setup {
+namespace tavro::app::engine_setup {
 namespace {
 
 using S = ko::KatagoSection;
@@ -196,4 +196,4 @@ TEST_F(KatagoTab, OtherKeys) {
 }
 
 }  // namespace
-}  // namespace tavro::engine_setup
+}  // namespace tavro::app::engine_setup

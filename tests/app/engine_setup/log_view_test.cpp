@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace tavro::engine_setup {
+namespace tavro::app::engine_setup {
 namespace {
 
 namespace fs = std::filesystem;
@@ -163,4 +163,4 @@ TEST(LogFilter, BadLinesNeverBreakTheView) {
 }
 
 }  // namespace
-}  // namespace tavro::engine_setup
+}  // namespace tavro::app::engine_setup

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tavro::engine_setup::figure {
+namespace tavro::app::engine_setup::figure {
 namespace {
 
 using Rows = std::vector<std::size_t>;
@@ -57,4 +57,4 @@ TEST(ModelFigure, PickingLightsUseSelectedModel) {
 }
 
 }  // namespace
-}  // namespace tavro::engine_setup::figure
+}  // namespace tavro::app::engine_setup::figure

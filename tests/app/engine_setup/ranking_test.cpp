@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace tavro::engine_setup {
+namespace tavro::app::engine_setup {
 namespace {
 
 using provision::Backend;
@@ -195,4 +195,4 @@ TEST(BlockedBuilds, TargetsThatEachOpenTheFasterBuild) {
 }
 
 }  // namespace
-}  // namespace tavro::engine_setup
+}  // namespace tavro::app::engine_setup

@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-namespace tavro::engine_setup {
+namespace tavro::app::engine_setup {
 namespace {
 
 namespace ue = runtime::ui_event;
@@ -18,9 +18,9 @@ TEST(SetupEvents, EachReportBecomesItsEventInOrder) {
   provision::job::InstallProgress progress;
   progress.job = 3;
   progress.kind = provision::job::DownloadKind::Model;
-  sink.stage(setup::StageEvent{3, setup::Stage::Model});
+  sink.stage(provision::setup::StageEvent{3, provision::setup::Stage::Model});
   sink.progress(progress);
-  setup::SetupOutcome out;
+  provision::setup::SetupOutcome out;
   out.job = 3;
   sink.finished(out);
 
@@ -28,7 +28,7 @@ TEST(SetupEvents, EachReportBecomesItsEventInOrder) {
   ASSERT_EQ(got.size(), 3u);
   auto* stage = std::get_if<ue::SetupJobReport>(&got[0]);
   ASSERT_NE(stage, nullptr);
-  EXPECT_EQ(stage->payload->stage, setup::Stage::Model);
+  EXPECT_EQ(stage->payload->stage, provision::setup::Stage::Model);
   auto* p = std::get_if<ue::SetupProgress>(&got[1]);
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->payload->kind, provision::job::DownloadKind::Model);
@@ -42,7 +42,7 @@ TEST(SetupEvents, AJobOnTheRuntimeEndsWithItsOutcomeEvent) {
   auto rt = runtime::build_background_runtime({.workers = 1, .max_blocking = 2});
   ASSERT_TRUE(rt);
   auto [sender, events] = runtime::ui_channel({});
-  setup::SetupJob job;
+  provision::setup::SetupJob job;
   job.job = 9;
   job.source.data_dir = std::filesystem::temp_directory_path() / "tavro-setup-events-none";
   start_setup_job(**rt, sender, job);  // nothing to install, nothing to test
@@ -54,9 +54,9 @@ TEST(SetupEvents, AJobOnTheRuntimeEndsWithItsOutcomeEvent) {
   auto out = *done->payload;
   EXPECT_EQ(out.job, 9u);
   ASSERT_FALSE(out.result);
-  EXPECT_TRUE(std::holds_alternative<setup::SetupFailure::NoPair>(out.result.error().v));
+  EXPECT_TRUE(std::holds_alternative<provision::setup::SetupFailure::NoPair>(out.result.error().v));
   std::filesystem::remove_all(job.source.data_dir);
 }
 
 }  // namespace
-}  // namespace tavro::engine_setup
+}  // namespace tavro::app::engine_setup

@@ -13,7 +13,7 @@
 #include "app/engine_setup/hardware_text.h"
 #include "i18n/localizer.h"
 
-namespace tavro::engine_setup {
+namespace tavro::app::engine_setup {
 namespace {
 
 namespace fs = std::filesystem;
@@ -308,4 +308,4 @@ TEST(ModelRows, FilesOfTheirOwnShowTheirNetworkSizeAndSpeed) {
 }
 
 }  // namespace
-}  // namespace tavro::engine_setup
+}  // namespace tavro::app::engine_setup

@@ -10,11 +10,11 @@
 #include "i18n/units.h"
 #include "support.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 namespace {
 
-using testing::TempDir;
-using testing::write_file;
+using tavro::testing::TempDir;
+using tavro::testing::write_file;
 
 BrowserEntry file_entry(const std::filesystem::path& p, std::uint64_t size = 10) {
   return BrowserEntry{p, p.filename().string(), size, 0, false};
@@ -470,18 +470,18 @@ TEST_F(Browser, DetailsText) {
 }
 
 }  // namespace
-}  // namespace tavro::files
+}  // namespace tavro::app::files
 
-namespace tavro::files {
+namespace tavro::app::files {
 namespace {
 
 // The listing decides from the bare name which files the record picker lists; it must agree with
 // the record test on paths for every odd name.
 TEST(ListingNames, RecordNamesAgreeWithThePathTest) {
-  testing::TempDir dir;
+  tavro::testing::TempDir dir;
   const char* names[] = {".sgf",  "..sgf", "A.SGF", "x.sgf.txt", "trail.",
                          "b.Gib", "c.ugi", "d.ngf", "sgf",       "e.sg"};
-  for (const char* n : names) testing::write_file(dir / n, "(;)");
+  for (const char* n : names) tavro::testing::write_file(dir / n, "(;)");
   auto listed = read_folder(dir.path(), PickerKind::Record, true, false);
   ASSERT_TRUE(listed.has_value());
   std::set<std::string> got, want;
@@ -494,4 +494,4 @@ TEST(ListingNames, RecordNamesAgreeWithThePathTest) {
 }
 
 }  // namespace
-}  // namespace tavro::files
+}  // namespace tavro::app::files

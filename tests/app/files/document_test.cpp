@@ -4,7 +4,7 @@
 
 #include "support.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 namespace {
 
 using testing::English;
@@ -91,7 +91,7 @@ TEST(DocumentSourceJson, OfDocumentAndBack) {
   EXPECT_NE(restored.id, d.id);
 }
 
-class Titles : public English {};
+class Titles : public testing::English {};
 
 TEST_F(Titles, NamesAndTitlesOfEachKind) {
   struct Case {
@@ -178,4 +178,4 @@ TEST(FileNames, LastComponentAndExtensions) {
 }
 
 }  // namespace
-}  // namespace tavro::files
+}  // namespace tavro::app::files

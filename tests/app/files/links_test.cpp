@@ -4,14 +4,14 @@
 #include "support.h"
 #include "support/https_server.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 namespace {
 
 using namespace std::chrono_literals;
 using tavro::testing::LocalHttpsServer;
 using tavro::testing::Reply;
 
-class LinkLoading : public files::testing::English {
+class LinkLoading : public testing::English {
  protected:
   void SetUp() override {
     English::SetUp();
@@ -65,4 +65,4 @@ TEST_F(LinkLoading, FailuresBecomeTheLineUnderTheField) {
 }
 
 }  // namespace
-}  // namespace tavro::files
+}  // namespace tavro::app::files

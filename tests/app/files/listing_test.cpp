@@ -8,11 +8,11 @@
 #include "i18n/describe.h"
 #include "support.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 namespace {
 
-using testing::TempDir;
-using testing::write_file;
+using tavro::testing::TempDir;
+using tavro::testing::write_file;
 
 std::vector<std::string> names(const std::vector<BrowserEntry>& entries) {
   std::vector<std::string> out;
@@ -260,4 +260,4 @@ TEST_F(Listing, TypeAheadAndSearch) {
 }
 
 }  // namespace
-}  // namespace tavro::files
+}  // namespace tavro::app::files

@@ -4,11 +4,11 @@
 #include "app/files/models.h"
 #include "support.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 namespace {
 
-using testing::TempDir;
-using testing::write_file;
+using tavro::testing::TempDir;
+using tavro::testing::write_file;
 
 TEST(Places, MountTableFixture) {
   const std::string mounts =
@@ -200,4 +200,4 @@ TEST(InstalledModels, OnlySoundRecordsAreRead) {
 }
 
 }  // namespace
-}  // namespace tavro::files
+}  // namespace tavro::app::files

@@ -11,14 +11,14 @@
 #include "support.h"
 #include "support/big_records.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 namespace {
 
+using tavro::testing::TempDir;
+using tavro::testing::write_file;
 using testing::English;
-using testing::TempDir;
-using testing::write_file;
 
-class Reading : public English {};
+class Reading : public testing::English {};
 
 TEST_F(Reading, LoadErrorKinds) {
   struct Case {
@@ -382,4 +382,4 @@ TEST_F(Reading, DragHoverText) {
 }
 
 }  // namespace
-}  // namespace tavro::files
+}  // namespace tavro::app::files

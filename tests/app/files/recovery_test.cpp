@@ -8,13 +8,13 @@
 #include "app/files/record.h"
 #include "support.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 namespace {
 
+using tavro::testing::read_file;
+using tavro::testing::TempDir;
+using tavro::testing::write_file;
 using testing::English;
-using testing::read_file;
-using testing::TempDir;
-using testing::write_file;
 using namespace std::chrono_literals;
 
 TEST(RecoveryMeta, GoldenText) {
@@ -93,7 +93,7 @@ Game a_game(const char* text = "(;GM[1]SZ[19]PB[Ana];B[pd];W[dp])") {
   return {std::move(*r), d};
 }
 
-class Recovery : public English {};
+class Recovery : public testing::English {};
 
 TEST_F(Recovery, WriteCreatesPrivateFilesAndKeepsTheLock) {
   TempDir dir;
@@ -308,4 +308,4 @@ TEST(RecoverySchedule, WritesOneMinuteAfterTheFirstChange) {
 }
 
 }  // namespace
-}  // namespace tavro::files
+}  // namespace tavro::app::files

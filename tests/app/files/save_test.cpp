@@ -14,13 +14,13 @@
 #include "runtime/runtime.h"
 #include "support.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 namespace {
 
+using tavro::testing::read_file;
+using tavro::testing::TempDir;
+using tavro::testing::write_file;
 using testing::English;
-using testing::read_file;
-using testing::TempDir;
-using testing::write_file;
 
 game::GameInfo info(std::optional<std::string> b, std::optional<std::string> w,
                     std::optional<std::string> dt) {
@@ -81,7 +81,7 @@ Loaded load(const std::string& text, const std::filesystem::path& path) {
   return {std::move(*r), std::move(applied.document)};
 }
 
-class Saving : public English {};
+class Saving : public testing::English {};
 
 TEST_F(Saving, CollectionKeepsTheOtherGamesByteForByte) {
   TempDir dir;
@@ -251,10 +251,10 @@ TEST_F(Saving, EachFailureIsWordedInTheNoticesThatShowIt) {
        {save_error::Path{std::make_error_code(std::errc::no_such_file_or_directory)}},
        "there is no such file or folder"},
       {"write refused",
-       {save_error::Write{app::IoError::from_errno(EACCES, "create /g/.a.sgf.tmp")}},
+       {save_error::Write{base::IoError::from_errno(EACCES, "create /g/.a.sgf.tmp")}},
        "permission was refused"},
       {"write failed otherwise",
-       {save_error::Write{app::IoError::from_errno(EIO, "write /g/.a.sgf.tmp")}},
+       {save_error::Write{base::IoError::from_errno(EIO, "write /g/.a.sgf.tmp")}},
        "write /g/.a.sgf.tmp: Input/output error"},
       {"rebuild refused",
        {save_error::Rebuild{game::game_error::BoardTooLarge{}}},
@@ -324,4 +324,4 @@ TEST(AtomicReplace, KilledWritersLeaveAWholeFile) {
 }
 
 }  // namespace
-}  // namespace tavro::files
+}  // namespace tavro::app::files

@@ -7,7 +7,7 @@
 #include "game/history.h"
 #include "support.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 namespace {
 
 // Move 1 B Q16 "Ko fight"; move 2 W D4; a main branch with B Q4 and a pass, a second branch
@@ -117,9 +117,9 @@ TEST_F(Search, RecomputedOnlyWhenQueryOrTreeChanges) {
 }
 
 }  // namespace
-}  // namespace tavro::files
+}  // namespace tavro::app::files
 
-namespace tavro::files {
+namespace tavro::app::files {
 namespace {
 
 // The find matching the find bar and the manual's live tree figure share, on a small 9x9 game:
@@ -200,4 +200,4 @@ TEST_F(FindMatches, HitsKeepTheOrderOfTheListGiven) {
 }
 
 }  // namespace
-}  // namespace tavro::files
+}  // namespace tavro::app::files

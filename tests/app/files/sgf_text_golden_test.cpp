@@ -10,7 +10,7 @@
 #include "app/files/record.h"
 #include "review/sgf/tavro.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 namespace {
 
 std::uint64_t fnv1a(const std::string& s) {
@@ -119,4 +119,4 @@ TEST(SgfTextGolden, AnalysedGameIsWrittenByteForByte) {
 }
 
 }  // namespace
-}  // namespace tavro::files
+}  // namespace tavro::app::files

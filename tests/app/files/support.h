@@ -7,7 +7,7 @@
 #include "support/files.h"
 #include "support/temp_dir.h"
 
-namespace tavro::files::testing {
+namespace tavro::app::files::testing {
 
 inline void use_english() { i18n::set_languages({i18n::LanguageId::parse("en").value()}); }
 
@@ -20,4 +20,4 @@ class English : public ::testing::Test {
   void SetUp() override { use_english(); }
 };
 
-}  // namespace tavro::files::testing
+}  // namespace tavro::app::files::testing

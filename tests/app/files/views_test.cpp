@@ -10,7 +10,7 @@
 #include "i18n/units.h"
 #include "support.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 namespace {
 
 BrowserEntry file_entry(const std::string& name, std::uint64_t size = 2048,
@@ -307,4 +307,4 @@ TEST(DatePickerToday, FollowsTheLocalTimeZone) {
 }
 
 }  // namespace
-}  // namespace tavro::files
+}  // namespace tavro::app::files

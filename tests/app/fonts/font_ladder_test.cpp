@@ -23,30 +23,30 @@
 namespace {
 
 using namespace tavro;
-using gui::FontRole;
+using tavro::ui::toolkit::FontRole;
 
-const fonts::FontMap& files() {
-  static const fonts::FontMap f =
-      fonts::read_font_files(fonts::find_fonts_dir(std::nullopt, TAVRO_DEV_FONTS_DIR));
+const tavro::ui::fonts::FontMap& files() {
+  static const tavro::ui::fonts::FontMap f = tavro::ui::fonts::read_font_files(
+      tavro::ui::fonts::find_fonts_dir(std::nullopt, TAVRO_DEV_FONTS_DIR));
   return f;
 }
 
 // A context whose atlas is baked as the host bakes it.
 struct Baked {
-  gui::Context ui;
-  gui::FontDefinitions defs;
-  gui::BakedFonts fonts;
+  tavro::ui::toolkit::Context ui;
+  tavro::ui::toolkit::FontDefinitions defs;
+  tavro::ui::toolkit::BakedFonts fonts;
   double ms = 0;
-  explicit Baked(float zoom, fonts::CjkFace face = fonts::CjkFace::Japanese,
+  explicit Baked(float zoom, tavro::ui::fonts::CjkFace face = tavro::ui::fonts::CjkFace::Japanese,
                  std::vector<std::uint32_t> extra = {})
-      : defs(fonts::definitions(files(), face)) {
+      : defs(tavro::ui::fonts::definitions(files(), face)) {
     ui.set_zoom(zoom);
     bake(std::move(extra));
   }
   void bake(std::vector<std::uint32_t> extra = {}) {
     if (extra.empty()) extra = ui.extra_glyphs().ranges();
     const auto start = std::chrono::steady_clock::now();
-    fonts = gui::bake_fonts(*ui.atlas(), defs, ui.zoom(), extra);
+    fonts = tavro::ui::toolkit::bake_fonts(*ui.atlas(), defs, ui.zoom(), extra);
     ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     ui.set_role_fonts(fonts.roles);
@@ -90,7 +90,7 @@ TEST(FontLadder, TextALittleAboveABakedSizeIsDrawnAtThatSize) {
   for (const auto& c : cases) {
     ImFont* f = b.ui.font_for_size(FontRole::Body, c.pixels);
     ASSERT_NE(f, nullptr);
-    const float drawn = gui::Context::drawn_pixels(f, c.pixels);
+    const float drawn = tavro::ui::toolkit::Context::drawn_pixels(f, c.pixels);
     if (std::isnan(c.drawn)) {
       EXPECT_TRUE(std::isnan(drawn));
     } else {
@@ -99,7 +99,7 @@ TEST(FontLadder, TextALittleAboveABakedSizeIsDrawnAtThatSize) {
   }
   // Measured as drawn: the coordinate "1" is 8 px high, not 8.96.
   EXPECT_EQ(b.ui.measure_text(FontRole::Body, "1", 8.96F).y, 8.0F);
-  EXPECT_EQ(gui::Context::drawn_pixels(nullptr, 9.0F), 9.0F);
+  EXPECT_EQ(tavro::ui::toolkit::Context::drawn_pixels(nullptr, 9.0F), 9.0F);
 }
 
 // At zoom 1.5 the roles are baked at 1.5 times their size (no scaled-up glyphs), and text
@@ -127,28 +127,30 @@ TEST(FontLadder, TheFirstFrameBakesTheInterfacesTextsOnly) {
   const std::uint32_t common_kanji = 0x611B;   // 愛: common, in no message
   struct Case {
     const char* name;
-    std::optional<fonts::CjkFace> interface_face;
+    std::optional<tavro::ui::fonts::CjkFace> interface_face;
     bool kanji;
   };
-  const Case cases[] = {{"Japanese interface", fonts::CjkFace::Japanese, true},
+  const Case cases[] = {{"Japanese interface", tavro::ui::fonts::CjkFace::Japanese, true},
                         {"English interface", std::nullopt, false}};
   for (const auto& c : cases) {
-    gui::Context ui;
-    const auto defs = fonts::definitions(files(), fonts::CjkFace::Japanese, c.interface_face);
+    tavro::ui::toolkit::Context ui;
+    const auto defs = tavro::ui::fonts::definitions(files(), tavro::ui::fonts::CjkFace::Japanese,
+                                                    c.interface_face);
     const auto start = std::chrono::steady_clock::now();
-    auto baked = gui::bake_fonts(*ui.atlas(), defs, 1.0F, {}, gui::BakeScope::FirstFrame);
+    auto baked = tavro::ui::toolkit::bake_fonts(*ui.atlas(), defs, 1.0F, {},
+                                                tavro::ui::toolkit::BakeScope::FirstFrame);
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::cout << "[ figure ] first-frame bake (" << c.name << "): " << ms << " ms\n";
     for (ImFont* f : baked.roles) {
-      EXPECT_TRUE(gui::has_glyph(f, 'A')) << c.name;
-      EXPECT_TRUE(gui::has_glyph(f, 0x00E9)) << c.name;  // é
-      EXPECT_EQ(gui::has_glyph(f, message_kanji), c.kanji) << c.name;
-      EXPECT_FALSE(gui::has_glyph(f, common_kanji)) << c.name;
+      EXPECT_TRUE(tavro::ui::toolkit::has_glyph(f, 'A')) << c.name;
+      EXPECT_TRUE(tavro::ui::toolkit::has_glyph(f, 0x00E9)) << c.name;  // é
+      EXPECT_EQ(tavro::ui::toolkit::has_glyph(f, message_kanji), c.kanji) << c.name;
+      EXPECT_FALSE(tavro::ui::toolkit::has_glyph(f, common_kanji)) << c.name;
     }
     EXPECT_TRUE(baked.ladder[0].empty()) << c.name;
-    auto full = gui::bake_fonts(*ui.atlas(), defs, 1.0F);
-    EXPECT_TRUE(gui::has_glyph(full.roles[0], common_kanji)) << c.name;
+    auto full = tavro::ui::toolkit::bake_fonts(*ui.atlas(), defs, 1.0F);
+    EXPECT_TRUE(tavro::ui::toolkit::has_glyph(full.roles[0], common_kanji)) << c.name;
     EXPECT_FALSE(full.ladder[0].empty()) << c.name;
   }
 }
@@ -157,9 +159,11 @@ TEST(FontLadder, TheFirstFrameBakesTheInterfacesTextsOnly) {
 // of Latin texts ends them after its last other glyph, and every character finds the glyph and
 // the advance it found in the whole tables, U+FFFD and those the face lacks included.
 TEST(FontLadder, TheLookupTablesEndAfterTheLastGlyphButTheReplacementCharacter) {
-  const auto defs = fonts::definitions(files(), fonts::CjkFace::Japanese, std::nullopt);
-  gui::Context ui;
-  auto baked = gui::bake_fonts(*ui.atlas(), defs, 1.0F, {}, gui::BakeScope::FirstFrame);
+  const auto defs =
+      tavro::ui::fonts::definitions(files(), tavro::ui::fonts::CjkFace::Japanese, std::nullopt);
+  tavro::ui::toolkit::Context ui;
+  auto baked = tavro::ui::toolkit::bake_fonts(*ui.atlas(), defs, 1.0F, {},
+                                              tavro::ui::toolkit::BakeScope::FirstFrame);
   const std::uint32_t points[] = {'A',    'z',    ' ',    '\t',   0x00E9, 0x2026, 0x2212,
                                   0x3042, 0x611B, 0xFFFC, 0xFFFD, 0xFFFE, 0xFFFF};
   const char* texts[] = {"Settings", "caf\u00e9 \u2026", "\ufffd", "A\ufffdB\u611b\u3042z",
@@ -169,8 +173,8 @@ TEST(FontLadder, TheLookupTablesEndAfterTheLastGlyphButTheReplacementCharacter) 
     ASSERT_NE(f->FallbackGlyph, nullptr);
     EXPECT_EQ(f->FallbackChar, 0xFFFD);
     EXPECT_LT(f->IndexLookup.Size, 0x8000) << "the tables still reach the replacement character";
-    EXPECT_TRUE(gui::has_glyph(f, 0xFFFD));
-    EXPECT_FALSE(gui::has_glyph(f, 0x611B));
+    EXPECT_TRUE(tavro::ui::toolkit::has_glyph(f, 0xFFFD));
+    EXPECT_FALSE(tavro::ui::toolkit::has_glyph(f, 0x611B));
     std::vector<unsigned> glyphs;  // the code points of the glyphs found
     std::vector<float> advances;
     std::vector<float> widths;
@@ -195,17 +199,18 @@ TEST(FontLadder, TheLookupTablesEndAfterTheLastGlyphButTheReplacementCharacter) 
 
 // A Korean name of an opened record: the Hangul the atlas lacked is there after the next bake.
 TEST(FontLadder, AnOpenedRecordsNameIsBakedForTheNextFrame) {
-  Baked b(1.0F, fonts::CjkFace::Japanese);
+  Baked b(1.0F, tavro::ui::fonts::CjkFace::Japanese);
   // Syllables no message of the program uses.
   const std::string name = "뷁똠햏 vs 曺薰鉉";
-  ASSERT_FALSE(gui::has_glyph(b.ui.font(FontRole::Body), 0xBDC1));
+  ASSERT_FALSE(
+      tavro::ui::toolkit::has_glyph(b.ui.font(tavro::ui::toolkit::FontRole::Body), 0xBDC1));
   b.ui.add_glyphs(name);
   EXPECT_TRUE(b.ui.extra_glyphs().take_changed());
   b.bake();
-  for (FontRole r : {FontRole::Body, FontRole::Strong, FontRole::Small}) {
-    gui::for_each_code_point(name, [&](std::uint32_t cp) {
+  for (tavro::ui::toolkit::FontRole r : {FontRole::Body, FontRole::Strong, FontRole::Small}) {
+    tavro::ui::toolkit::for_each_code_point(name, [&](std::uint32_t cp) {
       if (cp == ' ') return;
-      EXPECT_TRUE(gui::has_glyph(b.ui.font(r), cp))
+      EXPECT_TRUE(tavro::ui::toolkit::has_glyph(b.ui.font(r), cp))
           << static_cast<int>(r) << " U+" << std::hex << cp;
     });
   }
@@ -217,14 +222,16 @@ TEST(FontLadder, AnOpenedRecordsNameIsBakedForTheNextFrame) {
 // The first frame's bake made ahead while the window opens: taken by a first bake of the same
 // fonts at the same zoom, asked once; one of other fonts or another zoom is not taken.
 TEST(FontLadder, AFirstBakeMadeAheadIsTakenOnlyForItsOwnFontsAndZoom) {
-  const auto japanese = fonts::definitions(files(), fonts::CjkFace::Japanese, std::nullopt);
-  const auto korean = fonts::definitions(files(), fonts::CjkFace::Korean, std::nullopt);
-  ASSERT_TRUE(
-      gui::same_definitions(japanese, fonts::definitions(files(), fonts::CjkFace::Japanese)));
-  ASSERT_FALSE(gui::same_definitions(japanese, korean));
+  const auto japanese =
+      tavro::ui::fonts::definitions(files(), tavro::ui::fonts::CjkFace::Japanese, std::nullopt);
+  const auto korean =
+      tavro::ui::fonts::definitions(files(), tavro::ui::fonts::CjkFace::Korean, std::nullopt);
+  ASSERT_TRUE(tavro::ui::toolkit::same_definitions(
+      japanese, tavro::ui::fonts::definitions(files(), tavro::ui::fonts::CjkFace::Japanese)));
+  ASSERT_FALSE(tavro::ui::toolkit::same_definitions(japanese, korean));
   struct Case {
     const char* name;
-    const gui::FontDefinitions* asked;
+    const tavro::ui::toolkit::FontDefinitions* asked;
     float zoom;
     bool taken;
   };
@@ -232,14 +239,15 @@ TEST(FontLadder, AFirstBakeMadeAheadIsTakenOnlyForItsOwnFontsAndZoom) {
                         {"same fonts, another zoom", &japanese, 1.5F, false},
                         {"other fonts", &korean, 1.0F, false}};
   for (const auto& c : cases) {
-    gui::FirstBakeAhead ahead;
+    tavro::ui::toolkit::FirstBakeAhead ahead;
     // Made on a worker, as while the window opens.
     std::thread([&] { ahead.bake(japanese, 1.0F); }).join();
     auto taken = ahead.take(*c.asked, c.zoom);
     ASSERT_EQ(taken.has_value(), c.taken) << c.name;
     if (taken) {
       EXPECT_EQ(taken->fonts.zoom, 1.0F);
-      for (ImFont* f : taken->fonts.roles) EXPECT_TRUE(gui::has_glyph(f, 'A')) << c.name;
+      for (ImFont* f : taken->fonts.roles)
+        EXPECT_TRUE(tavro::ui::toolkit::has_glyph(f, 'A')) << c.name;
       EXPECT_TRUE(taken->fonts.ladder[0].empty()) << c.name;
       IM_DELETE(taken->atlas);
     }
@@ -249,7 +257,7 @@ TEST(FontLadder, AFirstBakeMadeAheadIsTakenOnlyForItsOwnFontsAndZoom) {
     EXPECT_FALSE(ahead.take(japanese, 1.0F)) << c.name;
   }
   // Nothing made ahead: nothing to take, and a bake that comes after the question is dropped.
-  gui::FirstBakeAhead late;
+  tavro::ui::toolkit::FirstBakeAhead late;
   EXPECT_FALSE(late.take(japanese, 1.0F));
   late.bake(japanese, 1.0F);
   EXPECT_FALSE(late.take(japanese, 1.0F));
@@ -257,30 +265,31 @@ TEST(FontLadder, AFirstBakeMadeAheadIsTakenOnlyForItsOwnFontsAndZoom) {
 
 // A font file that is no font: the rest bake, its family falls back, one log line.
 TEST(FontLadder, ABrokenFontFileFallsBackWithOneLogLine) {
-  struct Count final : log::Layer {
+  struct Count final : tavro::base::log::Layer {
     int warnings = 0;
-    void on_event(const log::Event& e) override {
-      if (e.level == log::Level::Warn) ++warnings;
+    void on_event(const tavro::base::log::Event& e) override {
+      if (e.level == tavro::base::log::Level::Warn) ++warnings;
     }
   };
   auto count = std::make_shared<Count>();
-  log::add_layer(count);
-  fonts::FontMap broken = files();
-  broken["NotoSans"] = tavro::gui::FontBytes::copy_of("this is not a font at all");
-  gui::Context ui;
-  const auto defs = fonts::definitions(broken, fonts::CjkFace::Japanese);
+  tavro::base::log::add_layer(count);
+  tavro::ui::fonts::FontMap broken = files();
+  broken["NotoSans"] = tavro::ui::toolkit::FontBytes::copy_of("this is not a font at all");
+  tavro::ui::toolkit::Context ui;
+  const auto defs = tavro::ui::fonts::definitions(broken, tavro::ui::fonts::CjkFace::Japanese);
   for (int i = 0; i < 2; ++i) {
-    auto baked = gui::bake_fonts(*ui.atlas(), defs, 1.0F);
+    auto baked = tavro::ui::toolkit::bake_fonts(*ui.atlas(), defs, 1.0F);
     for (ImFont* f : baked.roles) {
       ASSERT_NE(f, nullptr);
-      EXPECT_TRUE(gui::has_glyph(f, 'A'));
+      EXPECT_TRUE(tavro::ui::toolkit::has_glyph(f, 'A'));
     }
   }
   // Nothing but broken faces: the toolkit's own font.
-  fonts::FontMap none{{"NotoSans", tavro::gui::FontBytes::copy_of("junk")}};
-  auto builtin = gui::bake_fonts(*ui.atlas(), fonts::definitions(none, fonts::CjkFace::Korean), 1);
-  EXPECT_TRUE(gui::has_glyph(builtin.roles[0], 'A'));
-  log::remove_all_layers();
+  tavro::ui::fonts::FontMap none{{"NotoSans", tavro::ui::toolkit::FontBytes::copy_of("junk")}};
+  auto builtin = tavro::ui::toolkit::bake_fonts(
+      *ui.atlas(), tavro::ui::fonts::definitions(none, tavro::ui::fonts::CjkFace::Korean), 1);
+  EXPECT_TRUE(tavro::ui::toolkit::has_glyph(builtin.roles[0], 'A'));
+  tavro::base::log::remove_all_layers();
   EXPECT_EQ(count->warnings, 2);  // one per broken file
 }
 
@@ -290,10 +299,10 @@ TEST(FontLadder, ABrokenFontFileFallsBackWithOneLogLine) {
 // baked at every size of the ladder: no glyph is a small one scaled up.
 TEST(FontLadder, WritesTheReviewSheetOfTheLadder) {
   const char* samples[] = {"Tavro: Black 3.5 wins", "かなカナ", "설정 한국어", "囲碁 設定 言語"};
-  gui::ExtraGlyphs record_text(4096);
+  tavro::ui::toolkit::ExtraGlyphs record_text(4096);
   for (const char* s : samples) record_text.add(s, [](std::uint32_t cp) { return cp < 0x3000; });
-  Baked b(1.0F, fonts::CjkFace::Japanese, record_text.ranges());
-  for (float px : gui::LADDER_PIXELS) {
+  Baked b(1.0F, tavro::ui::fonts::CjkFace::Japanese, record_text.ranges());
+  for (float px : tavro::ui::toolkit::LADDER_PIXELS) {
     for (const char* s : samples) {
       EXPECT_EQ(b.ui.font_for_text(FontRole::Body, px, s)->FontSize, px) << s << " at " << px;
     }
@@ -306,18 +315,18 @@ TEST(FontLadder, WritesTheReviewSheetOfTheLadder) {
   ASSERT_NE(alpha, nullptr);
   const int width = 1400;
   int height = 20;
-  for (float px : gui::LADDER_PIXELS) height += static_cast<int>(px * 1.4F) + 4;
+  for (float px : tavro::ui::toolkit::LADDER_PIXELS) height += static_cast<int>(px * 1.4F) + 4;
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4, 255);
   int y = 10;
   int missing = 0;
-  for (float px : gui::LADDER_PIXELS) {
+  for (float px : tavro::ui::toolkit::LADDER_PIXELS) {
     EXPECT_EQ(b.ui.font_for_size(FontRole::Body, px)->FontSize, px);
     float x = 10;
     for (const char* s : samples) {
       // As the painter picks: the ladder's face, or the role's scaled where the ladder lacks one.
       ImFont* f = b.ui.font_for_text(FontRole::Body, px, s);
       const float k = px / f->FontSize;
-      gui::for_each_code_point(s, [&](std::uint32_t cp) {
+      tavro::ui::toolkit::for_each_code_point(s, [&](std::uint32_t cp) {
         const ImFontGlyph* g = f->FindGlyphNoFallback(static_cast<ImWchar>(cp));
         if (g == nullptr) {
           ++missing;
@@ -380,9 +389,9 @@ TEST(FontLadder, BakesOnSeveralThreadsAtOnceEachGetTheWholeBuiltInFont) {
         ImFontAtlas atlas;
         ImFontConfig cfg;
         cfg.SizePixels = 13.0F + static_cast<float>(t);
-        ImFont* font = tavro::gui::add_builtin_font(atlas, cfg);
-        if (font != nullptr && atlas.Build() && tavro::gui::has_glyph(font, 'A') &&
-            tavro::gui::has_glyph(font, '~'))
+        ImFont* font = tavro::ui::toolkit::add_builtin_font(atlas, cfg);
+        if (font != nullptr && atlas.Build() && tavro::ui::toolkit::has_glyph(font, 'A') &&
+            tavro::ui::toolkit::has_glyph(font, '~'))
           ++whole[static_cast<std::size_t>(t)];
       }
     });

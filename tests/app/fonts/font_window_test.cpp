@@ -22,15 +22,15 @@ namespace {
 
 using namespace tavro;
 
-class Scripted final : public gui::Application {
+class Scripted final : public tavro::ui::toolkit::Application {
  public:
-  std::function<bool(gui::Context&, int)> step;
+  std::function<bool(tavro::ui::toolkit::Context&, int)> step;
   int frames = 0;
-  void logic(gui::Context&) override {}
-  void update(gui::Context& ui) override {
-    gui::begin_background(ui);
-    if (!step(ui, frames)) ui.push_command(gui::command::Close{});
-    gui::end_background();
+  void logic(tavro::ui::toolkit::Context&) override {}
+  void update(tavro::ui::toolkit::Context& ui) override {
+    tavro::ui::toolkit::begin_background(ui);
+    if (!step(ui, frames)) ui.push_command(tavro::ui::toolkit::command::Close{});
+    tavro::ui::toolkit::end_background();
     ++frames;
     ui.request_repaint();
   }
@@ -39,11 +39,11 @@ class Scripted final : public gui::Application {
 // A new scale is sharp from the next frame: what the interface shows is baked at once, and the
 // whole ranges with the ladder follow once from a worker while the frames go on.
 TEST(FontWindow, ANewScaleIsSharpTheNextFrameAndTheWholeBakeFollowsOnAWorker) {
-  struct Count final : log::Layer {
+  struct Count final : tavro::base::log::Layer {
     std::atomic<int> quick = 0;  // at the new zoom, on the interface thread
     std::atomic<int> whole = 0;  // at the new zoom, from the worker
     std::atomic<double> quick_ms = 0;
-    void on_event(const log::Event& e) override {
+    void on_event(const tavro::base::log::Event& e) override {
       bool baked = false;
       bool again = false;
       bool at_new_zoom = false;
@@ -63,30 +63,34 @@ TEST(FontWindow, ANewScaleIsSharpTheNextFrameAndTheWholeBakeFollowsOnAWorker) {
     }
   };
   auto count = std::make_shared<Count>();
-  log::set_min_level(log::Level::Debug);
-  log::add_layer(count);
-  gui::WindowOptions o;
+  tavro::base::log::set_min_level(tavro::base::log::Level::Debug);
+  tavro::base::log::add_layer(count);
+  tavro::ui::toolkit::WindowOptions o;
   o.title = "fonts";
   o.width = 640;
   o.height = 480;
-  auto opened = gui::Host::open(o, gui::Renderer::OpenGl);
+  auto opened = tavro::ui::toolkit::Host::open(o, tavro::ui::toolkit::Renderer::OpenGl);
   ASSERT_TRUE(opened) << opened.error();
   auto& host = **opened;
-  host.main().set_fonts(fonts::definitions(fonts::font_files(), fonts::CjkFace::Japanese));
+  host.main().set_fonts(tavro::ui::fonts::definitions(tavro::ui::fonts::font_files(),
+                                                      tavro::ui::fonts::CjkFace::Japanese));
   int sharp_at = -1;
   int ladder_at = -1;
   float scale_when_sharp = 0;
   Scripted app;
   const auto start = std::chrono::steady_clock::now();
-  app.step = [&](gui::Context& ui, int frame) {
-    if (frame == 1) gui::apply_theme(ui, gui::InterfaceTheme::BlenderDark, std::nullopt, 1.5F);
+  app.step = [&](tavro::ui::toolkit::Context& ui, int frame) {
+    if (frame == 1)
+      tavro::ui::toolkit::apply_theme(ui, tavro::ui::toolkit::InterfaceTheme::BlenderDark,
+                                      std::nullopt, 1.5F);
     ImGui::TextUnformatted("Black to play");
-    if (frame > 1 && sharp_at < 0 && ui.font(gui::FontRole::Body)->FontSize == 22.5F) {
+    if (frame > 1 && sharp_at < 0 &&
+        ui.font(tavro::ui::toolkit::FontRole::Body)->FontSize == 22.5F) {
       sharp_at = frame;
       scale_when_sharp = ImGui::GetIO().FontGlobalScale;
     }
     if (sharp_at >= 0 && ladder_at < 0 &&
-        ui.font_for_size(gui::FontRole::Body, 8)->FontSize == 8.0F)
+        ui.font_for_size(tavro::ui::toolkit::FontRole::Body, 8)->FontSize == 8.0F)
       ladder_at = frame;
     return (ladder_at < 0 || frame < ladder_at + 5) &&
            std::chrono::steady_clock::now() - start < std::chrono::seconds(60);
@@ -99,23 +103,23 @@ TEST(FontWindow, ANewScaleIsSharpTheNextFrameAndTheWholeBakeFollowsOnAWorker) {
   host.main().make_current();
   EXPECT_EQ(ImGui::GetIO().FontGlobalScale, 1.0F);
   EXPECT_EQ(host.main().font_zoom(), 1.5F);
-  log::remove_all_layers();
+  tavro::base::log::remove_all_layers();
   EXPECT_EQ(count->quick.load(), 1);
   EXPECT_EQ(count->whole.load(), 1);
   std::printf("quick bake at the new scale: %.1f ms\n", count->quick_ms.load());
 }
 
 // What each frame on the screen showed of a text: whether the body face had its characters.
-class Shown final : public gui::Application {
+class Shown final : public tavro::ui::toolkit::Application {
  public:
   std::string text;
   int ask_from = 0;  // the frame pass that first draws the text
   int passes = 0;
   bool drawn_whole = false;
   std::vector<bool> shown;  // per frame on the screen, from the one that first drew the text
-  void logic(gui::Context&) override {}
-  void update(gui::Context& ui) override {
-    gui::begin_background(ui);
+  void logic(tavro::ui::toolkit::Context&) override {}
+  void update(tavro::ui::toolkit::Context& ui) override {
+    tavro::ui::toolkit::begin_background(ui);
     ImGui::TextUnformatted("Black to play");
     drawn_whole = false;
     if (passes >= ask_from) {
@@ -123,16 +127,18 @@ class Shown final : public gui::Application {
       ui.add_glyphs(text);
       ImGui::TextUnformatted(text.c_str());
       drawn_whole = true;
-      gui::for_each_code_point(text, [&](std::uint32_t cp) {
-        if (cp != ' ' && !gui::has_glyph(ui.font(gui::FontRole::Body), cp)) drawn_whole = false;
+      tavro::ui::toolkit::for_each_code_point(text, [&](std::uint32_t cp) {
+        if (cp != ' ' &&
+            !tavro::ui::toolkit::has_glyph(ui.font(tavro::ui::toolkit::FontRole::Body), cp))
+          drawn_whole = false;
       });
     }
-    gui::end_background();
+    tavro::ui::toolkit::end_background();
     ++passes;
-    if (shown.size() >= 4 || passes > 200) ui.push_command(gui::command::Close{});
+    if (shown.size() >= 4 || passes > 200) ui.push_command(tavro::ui::toolkit::command::Close{});
     ui.request_repaint();
   }
-  void presented(gui::Context&) override {
+  void presented(tavro::ui::toolkit::Context&) override {
     if (passes > ask_from) shown.push_back(drawn_whole);
   }
 };
@@ -141,17 +147,18 @@ class Shown final : public gui::Application {
 // frame that first draws them is shown with them, in the first frame or in one after it, without
 // waiting for the whole bake on the worker.
 TEST(FontWindow, CharactersAFrameAsksForAreThereWhenItIsShown) {
-  log::set_min_level(log::Level::Warn);
+  tavro::base::log::set_min_level(tavro::base::log::Level::Warn);
   for (const int ask_from : {0, 3}) {
-    gui::WindowOptions o;
+    tavro::ui::toolkit::WindowOptions o;
     o.title = "glyphs";
     o.width = 640;
     o.height = 480;
-    auto opened = gui::Host::open(o, gui::Renderer::OpenGl);
+    auto opened = tavro::ui::toolkit::Host::open(o, tavro::ui::toolkit::Renderer::OpenGl);
     ASSERT_TRUE(opened) << opened.error();
     auto& host = **opened;
     host.main().set_fonts(
-        fonts::definitions(fonts::font_files(), fonts::CjkFace::SimplifiedChinese, std::nullopt));
+        tavro::ui::fonts::definitions(tavro::ui::fonts::font_files(),
+                                      tavro::ui::fonts::CjkFace::SimplifiedChinese, std::nullopt));
     Shown app;
     app.text = "뷁똠햏 vs 曺薰鉉";
     app.ask_from = ask_from;
@@ -165,9 +172,9 @@ TEST(FontWindow, CharactersAFrameAsksForAreThereWhenItIsShown) {
 // The first frame takes the bake made ahead for its fonts at its zoom; one made at another zoom
 // is left and the first frame bakes its own.
 TEST(FontWindow, TheFirstFrameTakesTheBakeMadeAheadAtItsZoom) {
-  struct Scopes final : log::Layer {
+  struct Scopes final : tavro::base::log::Layer {
     std::vector<std::string> scopes;
-    void on_event(const log::Event& e) override {
+    void on_event(const tavro::base::log::Event& e) override {
       bool baked = false;
       std::string scope;
       for (const auto& f : e.fields) {
@@ -177,34 +184,35 @@ TEST(FontWindow, TheFirstFrameTakesTheBakeMadeAheadAtItsZoom) {
       if (baked) scopes.push_back(scope);
     }
   };
-  const auto defs = fonts::definitions(fonts::font_files(), fonts::CjkFace::Japanese);
+  const auto defs = tavro::ui::fonts::definitions(tavro::ui::fonts::font_files(),
+                                                  tavro::ui::fonts::CjkFace::Japanese);
   struct Case {
     float ahead_zoom;
     const char* scope;
   };
   for (const Case c : {Case{1.0F, "first frame, made ahead"}, Case{1.5F, "first frame"}}) {
     auto scopes = std::make_shared<Scopes>();
-    log::set_min_level(log::Level::Debug);
-    log::add_layer(scopes);
-    gui::WindowOptions o;
+    tavro::base::log::set_min_level(tavro::base::log::Level::Debug);
+    tavro::base::log::add_layer(scopes);
+    tavro::ui::toolkit::WindowOptions o;
     o.title = "ahead";
     o.width = 640;
     o.height = 480;
-    o.fonts_ahead = std::make_shared<gui::FirstBakeAhead>();
+    o.fonts_ahead = std::make_shared<tavro::ui::toolkit::FirstBakeAhead>();
     o.fonts_ahead->bake(defs, c.ahead_zoom);
-    auto opened = gui::Host::open(o, gui::Renderer::OpenGl);
+    auto opened = tavro::ui::toolkit::Host::open(o, tavro::ui::toolkit::Renderer::OpenGl);
     ASSERT_TRUE(opened) << opened.error();
     auto& host = **opened;
     host.main().set_fonts(defs);
     bool has_a = false;
     Scripted app;
-    app.step = [&](gui::Context& ui, int frame) {
+    app.step = [&](tavro::ui::toolkit::Context& ui, int frame) {
       ImGui::TextUnformatted("Black to play");
-      has_a = gui::has_glyph(ui.font(gui::FontRole::Body), 'A');
+      has_a = tavro::ui::toolkit::has_glyph(ui.font(tavro::ui::toolkit::FontRole::Body), 'A');
       return frame < 2;
     };
     host.run(app);
-    log::remove_all_layers();
+    tavro::base::log::remove_all_layers();
     ASSERT_FALSE(scopes->scopes.empty()) << c.ahead_zoom;
     EXPECT_EQ(scopes->scopes.front(), c.scope) << c.ahead_zoom;
     EXPECT_TRUE(has_a) << c.ahead_zoom;

@@ -18,9 +18,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using tavro::fonts::CjkFace;
 using tavro::i18n::LanguageId;
 using tavro::testing::TempDir;
+using tavro::ui::fonts::CjkFace;
 
 LanguageId lang(const char* tag) { return *LanguageId::parse(tag); }
 
@@ -32,40 +32,40 @@ TEST(FontsDir, SearchOrderBesideTheProgramThenSharedThenFontsPathThenDevTree) {
   const fs::path dev = t.path() / "dev";
   fs::create_directories(dev);
   // Only the development tree.
-  EXPECT_EQ(tavro::fonts::find_fonts_dir(exe, dev), dev);
+  EXPECT_EQ(tavro::ui::fonts::find_fonts_dir(exe, dev), dev);
   // fonts.path with a trailing line feed, relative paths taken as given.
   const fs::path listed = t.path() / "listed";
   fs::create_directories(listed);
   std::ofstream(bin / "fonts.path") << "  " << listed.string() << "\n";
-  EXPECT_EQ(tavro::fonts::find_fonts_dir(exe, dev), listed);
+  EXPECT_EQ(tavro::ui::fonts::find_fonts_dir(exe, dev), listed);
   // ../share/tavro/fonts beats fonts.path; fonts beside the program beats both.
   fs::create_directories(t.path() / "share/tavro/fonts");
-  EXPECT_EQ(tavro::fonts::find_fonts_dir(exe, dev), bin / "../share/tavro/fonts");
+  EXPECT_EQ(tavro::ui::fonts::find_fonts_dir(exe, dev), bin / "../share/tavro/fonts");
   fs::create_directories(bin / "fonts");
-  EXPECT_EQ(tavro::fonts::find_fonts_dir(exe, dev), bin / "fonts");
+  EXPECT_EQ(tavro::ui::fonts::find_fonts_dir(exe, dev), bin / "fonts");
   // A file named fonts is not a folder.
   TempDir u("tavro-fonts");
   fs::create_directories(u.path() / "bin");
   std::ofstream(u.path() / "bin" / "fonts") << "x";
-  EXPECT_EQ(tavro::fonts::find_fonts_dir(u.path() / "bin" / "tavro", ""), std::nullopt);
-  EXPECT_EQ(tavro::fonts::find_fonts_dir(std::nullopt, ""), std::nullopt);
+  EXPECT_EQ(tavro::ui::fonts::find_fonts_dir(u.path() / "bin" / "tavro", ""), std::nullopt);
+  EXPECT_EQ(tavro::ui::fonts::find_fonts_dir(std::nullopt, ""), std::nullopt);
 }
 
 TEST(FontsDir, MissingFilesAreLeftOutAndNoFolderGivesAnEmptyMap) {
   TempDir t("tavro-fonts");
   std::ofstream(t.path() / "NotoSans[wdth,wght].ttf") << "not really a font";
-  auto files = tavro::fonts::read_font_files(t.path());
+  auto files = tavro::ui::fonts::read_font_files(t.path());
   ASSERT_EQ(files.size(), 1u);
   EXPECT_EQ(files.at("NotoSans")->view(), "not really a font");
-  EXPECT_TRUE(tavro::fonts::read_font_files(std::nullopt).empty());
+  EXPECT_TRUE(tavro::ui::fonts::read_font_files(std::nullopt).empty());
   // With no fonts the definitions are empty and every role still gets the built-in font.
-  auto defs = tavro::fonts::definitions({}, CjkFace::Japanese);
+  auto defs = tavro::ui::fonts::definitions({}, CjkFace::Japanese);
   EXPECT_TRUE(defs.faces.empty());
   ImFontAtlas atlas;
-  auto fonts = tavro::gui::build_font_atlas(atlas, defs);
+  auto fonts = tavro::ui::toolkit::build_font_atlas(atlas, defs);
   for (ImFont* f : fonts) {
     ASSERT_NE(f, nullptr);
-    EXPECT_TRUE(tavro::gui::has_glyph(f, 'A'));
+    EXPECT_TRUE(tavro::ui::toolkit::has_glyph(f, 'A'));
   }
 }
 
@@ -90,22 +90,23 @@ TEST(CjkFace, ByLanguageScriptAndRegion) {
       {"en", std::nullopt},
       {"de-AT", std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(tavro::fonts::cjk_face(lang(c.tag)), c.face) << c.tag;
+  for (const auto& c : cases) EXPECT_EQ(tavro::ui::fonts::cjk_face(lang(c.tag)), c.face) << c.tag;
   // The interface language first, then the system locale, then Simplified Chinese.
-  EXPECT_EQ(tavro::fonts::choose_cjk_face(lang("en"), lang("ja-JP")), CjkFace::Japanese);
-  EXPECT_EQ(tavro::fonts::choose_cjk_face(lang("zh-Latn"), lang("ko")), CjkFace::Korean);
-  EXPECT_EQ(tavro::fonts::choose_cjk_face(lang("zh-Latn"), std::nullopt),
+  EXPECT_EQ(tavro::ui::fonts::choose_cjk_face(lang("en"), lang("ja-JP")), CjkFace::Japanese);
+  EXPECT_EQ(tavro::ui::fonts::choose_cjk_face(lang("zh-Latn"), lang("ko")), CjkFace::Korean);
+  EXPECT_EQ(tavro::ui::fonts::choose_cjk_face(lang("zh-Latn"), std::nullopt),
             CjkFace::SimplifiedChinese);
-  EXPECT_EQ(tavro::fonts::choose_cjk_face(lang("zh-TW"), lang("ja")), CjkFace::TraditionalChinese);
+  EXPECT_EQ(tavro::ui::fonts::choose_cjk_face(lang("zh-TW"), lang("ja")),
+            CjkFace::TraditionalChinese);
 }
 
 TEST(FontDefinitions, FamiliesPutTheProgramsFontsFirst) {
-  tavro::fonts::FontMap files;
+  tavro::ui::fonts::FontMap files;
   for (const char* name :
        {"NotoSans", "NotoSansMono", "NotoSansThai", "NotoSansCJK", "NotoSansBold"}) {
-    files.emplace(name, tavro::gui::FontBytes::copy_of("x"));
+    files.emplace(name, tavro::ui::toolkit::FontBytes::copy_of("x"));
   }
-  auto defs = tavro::fonts::definitions(files, CjkFace::Korean);
+  auto defs = tavro::ui::fonts::definitions(files, CjkFace::Korean);
   EXPECT_EQ(defs.proportional,
             (std::vector<std::string>{"NotoSans", "NotoSansMono", "NotoSansThai", "NotoSansCJK"}));
   EXPECT_EQ(defs.monospace,
@@ -117,15 +118,15 @@ TEST(FontDefinitions, FamiliesPutTheProgramsFontsFirst) {
   EXPECT_EQ(cjk->face_index, 1);  // Korean
   // Without the CJK collection the other fonts are still installed.
   files.erase("NotoSansCJK");
-  defs = tavro::fonts::definitions(files, CjkFace::Japanese);
+  defs = tavro::ui::fonts::definitions(files, CjkFace::Japanese);
   EXPECT_EQ(defs.proportional.back(), "NotoSansThai");
 }
 
 // The first frame of a Japanese interface already has the kanji numerals of the board's rows,
 // which no message holds: the board and the Moves list name points with them.
 TEST(FontDefinitions, TheJapaneseFirstFrameHasTheRowNumerals) {
-  tavro::fonts::FontMap files;
-  files.emplace("NotoSansCJK", tavro::gui::FontBytes::copy_of("x"));
+  tavro::ui::fonts::FontMap files;
+  files.emplace("NotoSansCJK", tavro::ui::toolkit::FontBytes::copy_of("x"));
   const auto covered = [](const std::vector<std::uint32_t>& ranges, std::uint32_t cp) {
     for (std::size_t i = 0; i + 1 < ranges.size(); i += 2) {
       if (cp >= ranges[i] && cp <= ranges[i + 1]) return true;
@@ -137,7 +138,7 @@ TEST(FontDefinitions, TheJapaneseFirstFrameHasTheRowNumerals) {
     bool numerals;
   };
   for (const Case c : {Case{CjkFace::Japanese, true}, Case{CjkFace::Korean, false}}) {
-    const auto defs = tavro::fonts::definitions(files, c.face, c.face);
+    const auto defs = tavro::ui::fonts::definitions(files, c.face, c.face);
     ASSERT_EQ(defs.faces.size(), 1u);
     ASSERT_TRUE(defs.faces[0].first_frame_ranges);
     const auto& first = *defs.faces[0].first_frame_ranges;
@@ -152,8 +153,8 @@ TEST(FontDefinitions, TheJapaneseFirstFrameHasTheRowNumerals) {
 // the kanji numerals of the board's rows besides, in every face: a Foresight node names its move
 // in the bold role ("5の七"), in whatever coordinate style the reader chose.
 TEST(FontDefinitions, TheNarrowRolesHaveTheRowNumerals) {
-  tavro::fonts::FontMap files;
-  files.emplace("NotoSansCJK", tavro::gui::FontBytes::copy_of("x"));
+  tavro::ui::fonts::FontMap files;
+  files.emplace("NotoSansCJK", tavro::ui::toolkit::FontBytes::copy_of("x"));
   const auto covered = [](const std::vector<std::uint32_t>& ranges, std::uint32_t cp) {
     for (std::size_t i = 0; i + 1 < ranges.size(); i += 2) {
       if (cp >= ranges[i] && cp <= ranges[i + 1]) return true;
@@ -162,7 +163,7 @@ TEST(FontDefinitions, TheNarrowRolesHaveTheRowNumerals) {
   };
   for (const CjkFace face : {CjkFace::Japanese, CjkFace::Korean, CjkFace::SimplifiedChinese,
                              CjkFace::TraditionalChinese}) {
-    const auto defs = tavro::fonts::definitions(files, face);
+    const auto defs = tavro::ui::fonts::definitions(files, face);
     ASSERT_EQ(defs.faces.size(), 1u);
     const auto& narrow = defs.faces[0].secondary_ranges;
     // 一 五 六 七 八 九 十
@@ -176,11 +177,11 @@ TEST(FontDefinitions, TheNarrowRolesHaveTheRowNumerals) {
 // byte finds, within windows whose ends fall inside and across the bitmap's words, over the
 // embedded files of every language and of each one as its texts read.
 TEST(CarriedMessages, RangesAreThoseOfAFullDecodingOfTheFiles) {
-  using tavro::fonts::carried_message_ranges;
+  using tavro::ui::fonts::carried_message_ranges;
   const auto decoded = [](std::string_view s, std::uint32_t first, std::uint32_t last,
                           std::set<std::uint32_t>& out) {
     for (std::size_t i = 0; i < s.size();) {
-      const tavro::text::Decoded d = tavro::text::decode_at(s, i);
+      const tavro::base::text::Decoded d = tavro::base::text::decode_at(s, i);
       const auto cp = static_cast<std::uint32_t>(d.cp);
       if (d.valid && cp >= first && cp <= last) out.insert(cp);
       i += d.length;
@@ -227,17 +228,17 @@ TEST(CarriedMessages, RangesAreThoseOfAFullDecodingOfTheFiles) {
 // Every character of every carried message has a glyph of its own in the body font, for each
 // interface language (no missing-glyph boxes), with the fonts of this machine.
 TEST(FontAtlas, EveryMessageCharacterHasAGlyph) {
-  const auto dir = tavro::fonts::find_fonts_dir(std::nullopt, TAVRO_DEV_FONTS_DIR);
+  const auto dir = tavro::ui::fonts::find_fonts_dir(std::nullopt, TAVRO_DEV_FONTS_DIR);
   ASSERT_TRUE(dir);
-  const auto files = tavro::fonts::read_font_files(dir);
+  const auto files = tavro::ui::fonts::read_font_files(dir);
   ASSERT_TRUE(files.count("NotoSansCJK")) << "fonts-noto-cjk is needed";
   for (const char* tag : {"en", "ja", "ko", "zh-Hans", "zh-Hant", "de", "es"}) {
     SCOPED_TRACE(tag);
-    const auto face = tavro::fonts::choose_cjk_face(lang(tag), std::nullopt);
-    const auto defs = tavro::fonts::definitions(files, face);
+    const auto face = tavro::ui::fonts::choose_cjk_face(lang(tag), std::nullopt);
+    const auto defs = tavro::ui::fonts::definitions(files, face);
     ImFontAtlas atlas;
     const auto started = std::chrono::steady_clock::now();
-    auto fonts = tavro::gui::build_font_atlas(atlas, defs);
+    auto fonts = tavro::ui::toolkit::build_font_atlas(atlas, defs);
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
             .count();
@@ -265,8 +266,9 @@ TEST(FontAtlas, EveryMessageCharacterHasAGlyph) {
           cp = ((c & 0x1FU) << 6) | (s[i + 1] & 0x3FU);
         }
         if (cp >= 0x20 && cp != 0x2068 && cp != 0x2069 && cp != 0xFE0F && cp != 0x200B) {
-          for (auto role : {tavro::gui::FontRole::Body, tavro::gui::FontRole::Heading}) {
-            if (!tavro::gui::has_glyph(fonts[static_cast<std::size_t>(role)], cp)) {
+          for (auto role :
+               {tavro::ui::toolkit::FontRole::Body, tavro::ui::toolkit::FontRole::Heading}) {
+            if (!tavro::ui::toolkit::has_glyph(fonts[static_cast<std::size_t>(role)], cp)) {
               if (++missing < 5) ADD_FAILURE() << path << ": U+" << std::hex << cp;
             }
           }
@@ -279,13 +281,13 @@ TEST(FontAtlas, EveryMessageCharacterHasAGlyph) {
 }
 
 TEST(WindowIcon, DecodesToA256SquareRgbaPicture) {
-  auto icon = tavro::fonts::window_icon();
+  auto icon = tavro::ui::fonts::window_icon();
   ASSERT_TRUE(icon);
   EXPECT_EQ(icon->width, 256u);
   EXPECT_EQ(icon->height, 256u);
   EXPECT_EQ(icon->rgba.size(), 256u * 256u * 4u);
-  EXPECT_EQ(tavro::fonts::window_icon(), icon);  // decoded once, shared
-  EXPECT_FALSE(tavro::fonts::decode_png("not a png"));
+  EXPECT_EQ(tavro::ui::fonts::window_icon(), icon);  // decoded once, shared
+  EXPECT_FALSE(tavro::ui::fonts::decode_png("not a png"));
 }
 
 }  // namespace

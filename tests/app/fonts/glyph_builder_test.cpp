@@ -21,13 +21,13 @@ namespace {
 
 using namespace tavro;
 
-const fonts::FontMap& files() {
-  static const fonts::FontMap f =
-      fonts::read_font_files(fonts::find_fonts_dir(std::nullopt, TAVRO_DEV_FONTS_DIR));
+const tavro::ui::fonts::FontMap& files() {
+  static const tavro::ui::fonts::FontMap f = tavro::ui::fonts::read_font_files(
+      tavro::ui::fonts::find_fonts_dir(std::nullopt, TAVRO_DEV_FONTS_DIR));
   return f;
 }
 
-const gui::FontBytes* face_bytes(const std::string& name) {
+const tavro::ui::toolkit::FontBytes* face_bytes(const std::string& name) {
   const auto it = files().find(name);
   return it == files().end() ? nullptr : it->second.get();
 }
@@ -43,7 +43,7 @@ struct Inputs {
 const ImWchar LATIN[] = {0x20, 0x17F, 0x2010, 0x2027, 0};
 const ImWchar CJK[] = {0x20, 0x7E, 0x3000, 0x30FF, 0x4E00, 0x4FFF, 0};
 
-void add(ImFontAtlas& atlas, const gui::FontBytes& bytes, float size, bool merge,
+void add(ImFontAtlas& atlas, const tavro::ui::toolkit::FontBytes& bytes, float size, bool merge,
          const ImWchar* ranges) {
   ImFontConfig cfg;
   // Lent, not copied (LentAtlas hands the bytes back).
@@ -69,9 +69,9 @@ struct LentAtlas {
 };
 
 void fill(ImFontAtlas& atlas, const Inputs& in) {
-  const gui::FontBytes* latin = face_bytes("NotoSans");
-  const gui::FontBytes* bold = face_bytes("NotoSansBold");
-  const gui::FontBytes* cjk = face_bytes("NotoSansCJK");
+  const tavro::ui::toolkit::FontBytes* latin = face_bytes("NotoSans");
+  const tavro::ui::toolkit::FontBytes* bold = face_bytes("NotoSansBold");
+  const tavro::ui::toolkit::FontBytes* cjk = face_bytes("NotoSansCJK");
   ASSERT_TRUE(latin != nullptr && bold != nullptr && cjk != nullptr) << "fonts-noto is needed";
   atlas.FontBuilderFlags = in.flags;
   atlas.TexDesiredWidth = 2048;
@@ -80,7 +80,7 @@ void fill(ImFontAtlas& atlas, const Inputs& in) {
   ImFontConfig builtin;
   builtin.SizePixels = in.body;
   builtin.MergeMode = true;
-  gui::add_builtin_font(atlas, builtin);
+  tavro::ui::toolkit::add_builtin_font(atlas, builtin);
   add(atlas, *bold, in.strong, false, LATIN);
   add(atlas, *cjk, in.strong, true, CJK);
 }
@@ -124,7 +124,7 @@ TEST(GlyphBuilder, GivesTheToolkitBuildersGlyphsMetricsAndPixels) {
     fill(lean, c.in);
     if (HasFatalFailure()) return;
     stock.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
-    lean.FontBuilderIO = gui::lean_glyph_builder();
+    lean.FontBuilderIO = tavro::ui::toolkit::lean_glyph_builder();
     ASSERT_TRUE(stock.Build());
     ASSERT_TRUE(lean.Build());
     ASSERT_NE(lean.TexPixelsAlpha8, nullptr);
@@ -177,12 +177,12 @@ TEST(GlyphBuilder, FontPagesDroppedDuringTheBuildLeaveItsGlyphsAsTheyWere) {
   fill(plain, {});
   fill(dropped, {});
   if (HasFatalFailure()) return;
-  plain.FontBuilderIO = gui::lean_glyph_builder();
-  dropped.FontBuilderIO = gui::lean_glyph_builder();
+  plain.FontBuilderIO = tavro::ui::toolkit::lean_glyph_builder();
+  dropped.FontBuilderIO = tavro::ui::toolkit::lean_glyph_builder();
   ASSERT_TRUE(plain.Build());
   std::map<const void*, int> drops;
   {
-    const gui::GlyphPagesDropped dropping([&](const void* data) {
+    const tavro::ui::toolkit::GlyphPagesDropped dropping([&](const void* data) {
       ++drops[data];
       for (const auto& [name, bytes] : files()) {
         if (bytes->data() == data) bytes->release_pages();
@@ -201,7 +201,7 @@ TEST(GlyphBuilder, FontPagesDroppedDuringTheBuildLeaveItsGlyphsAsTheyWere) {
   LentAtlas after_atlas;
   ImFontAtlas& after = after_atlas.atlas;
   fill(after, {});
-  after.FontBuilderIO = gui::lean_glyph_builder();
+  after.FontBuilderIO = tavro::ui::toolkit::lean_glyph_builder();
   const std::size_t before = drops.size();
   int calls = 0;
   for (const auto& [data, n] : drops) calls += n;
@@ -219,7 +219,7 @@ TEST(GlyphBuilder, AFaceThatIsNoFontFailsTheBuild) {
   cfg.FontDataOwnedByAtlas = false;
   atlas.AddFontFromMemoryTTF(const_cast<char*>(junk.data()), static_cast<int>(junk.size()), 15.0F,
                              &cfg);
-  atlas.FontBuilderIO = gui::lean_glyph_builder();
+  atlas.FontBuilderIO = tavro::ui::toolkit::lean_glyph_builder();
   EXPECT_FALSE(atlas.Build());
 }
 

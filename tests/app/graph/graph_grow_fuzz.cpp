@@ -79,14 +79,14 @@ review::NodeAnalysis analysis(Bytes& in) {
   return a;
 }
 
-std::size_t path_hash(const graph_tree::Path& path) {
+std::size_t path_hash(const ui::graph::Path& path) {
   std::size_t h = 1469598103934665603ULL;
   for (const auto& s : path)
     h = (h ^ (s.tag * 65536U + s.column * 256U + s.row)) * 1099511628211ULL;
   return h;
 }
 
-bool finite(const std::vector<graph_arrange::Point>& points, std::size_t size) {
+bool finite(const std::vector<ui::graph::Point>& points, std::size_t size) {
   if (points.size() != size) return false;
   for (const auto& [x, y] : points)
     if (!std::isfinite(x) || !std::isfinite(y)) return false;
@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       options.loss = -static_cast<float>(in.byte()) / 10.0F;
       break;
   }
-  auto input = graph_tree::input_from(options, in.byte() % 16 == 0);
+  auto input = ui::graph::input_from(options, in.byte() % 16 == 0);
   check(input.levels.size() <= 3);
   input.to_play = in.byte() % 2 == 0 ? game::Color::Black : game::Color::White;
   if (in.byte() % 2 == 0) input.root_move = std::pair{game::Color::Black, vertex(in)};
@@ -124,14 +124,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < stored; ++i) store.push_back(analysis(in));
   const std::size_t misses = in.byte() % 4 + 1;  // one position in `misses` has no analysis
   input.root_analysis = in.byte() % 8 == 0 ? nullptr : &root;
-  input.lookup = [&](const graph_tree::Path& path) -> const review::NodeAnalysis* {
+  input.lookup = [&](const ui::graph::Path& path) -> const review::NodeAnalysis* {
     if (store.empty()) return nullptr;
     const std::size_t h = path_hash(path);
     if (h % misses == 0) return nullptr;
     return &store[h % store.size()];
   };
 
-  const auto g = graph_tree::build(input);
+  const auto g = ui::graph::build(input);
   const std::size_t n = g.nodes.size();
   check(n >= 1 && n <= 1 + 10 + 50 + 250 + 250 * 5);
   check(!g.nodes[0].parent);
@@ -143,26 +143,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (const auto& [from, to] : g.links) check(from < n && to < n);
   for (const auto& [path, index] : g.path_index) check(index < n);
-  std::set<graph_tree::Path> asked;
+  std::set<ui::graph::Path> asked;
   for (const auto& path : g.requests) {
     check(asked.insert(path).second);
     check(input.lookup(path) == nullptr);
   }
 
   for (std::uint32_t k = 0; k < n && k < 48; ++k) {
-    for (const auto i : graph_tree::line_to(g, k)) check(i < n);
-    for (const auto i : graph_tree::best_line_from(g, k, 0)) check(i < n);
-    for (const auto i : graph_tree::hover_line(g, k)) check(i < n);
-    (void)graph_tree::moves_to(g, k);
+    for (const auto i : ui::graph::line_to(g, k)) check(i < n);
+    for (const auto i : ui::graph::best_line_from(g, k, 0)) check(i < n);
+    for (const auto i : ui::graph::hover_line(g, k)) check(i < n);
+    (void)ui::graph::moves_to(g, k);
   }
-  check(graph_tree::line_counts(g).size() == n);
-  check(graph_tree::distances_from(g, static_cast<std::uint32_t>(n - 1)).size() == n);
+  check(ui::graph::line_counts(g).size() == n);
+  check(ui::graph::distances_from(g, static_cast<std::uint32_t>(n - 1)).size() == n);
 
-  const auto radii = graph_arrange::radii(g);
+  const auto radii = ui::graph::radii(g);
   check(radii.size() == n);
-  check(finite(graph_arrange::layered(g, radii), n));
-  check(finite(graph_arrange::radial(g, radii), n));
+  check(finite(ui::graph::layered(g, radii), n));
+  check(finite(ui::graph::radial(g, radii), n));
   const std::uint32_t side = 2 + in.byte() % 24;
-  check(finite(graph_arrange::board_positions(g, side, side), n));
+  check(finite(ui::graph::board_positions(g, side, side), n));
   return 0;
 }

@@ -9,7 +9,7 @@
 
 #include "ui/graph/arrange.h"
 
-namespace tavro::graph_tree {
+namespace tavro::ui::graph {
 namespace {
 
 using review::Vertex;
@@ -275,15 +275,15 @@ TEST(GraphQueries, HoverLineRunsFromTheRootThroughTheNodeToTheEnginesBest) {
 }
 
 }  // namespace
-}  // namespace tavro::graph_tree
+}  // namespace tavro::ui::graph
 
 // ---- arrangement ----
 
-namespace tavro::graph_arrange {
+namespace tavro::ui::graph {
 namespace {
 
 TEST(GraphArrange, FiveCandidatesSpreadEvenlyAboutTheRoot) {
-  graph_tree::GrowInput in;
+  graph::GrowInput in;
   in.levels = {{5, -10.0F}};
   review::NodeAnalysis a;
   a.completed = true;
@@ -294,7 +294,7 @@ TEST(GraphArrange, FiveCandidatesSpreadEvenlyAboutTheRoot) {
     a.candidates[c.move] = c;
   }
   in.root_analysis = &a;
-  const auto g = graph_tree::build(in);
+  const auto g = graph::build(in);
   ASSERT_EQ(g.nodes.size(), 6U);
   std::vector<float> r(6, 10.0F);
   r[0] = 18.0F;
@@ -310,19 +310,19 @@ TEST(GraphArrange, FiveCandidatesSpreadEvenlyAboutTheRoot) {
 }
 
 TEST(GraphArrange, TheRootAloneAndTheBoardsPoints) {
-  graph_tree::GrowInput in;
-  auto g = graph_tree::build(in);
+  graph::GrowInput in;
+  auto g = graph::build(in);
   EXPECT_EQ(layered(g, radii(g))[0], (Point{0.0F, 0.0F}));
   EXPECT_EQ(radial(g, radii(g))[0], (Point{0.0F, 0.0F}));
   EXPECT_EQ(board_positions(g, 19, 19)[0], (Point{0.0F, 0.0F}));
   in.root_move = {game::Color::Black, review::Vertex::at(3, 3)};
-  g = graph_tree::build(in);
+  g = graph::build(in);
   EXPECT_EQ(board_positions(g, 19, 19)[0], (Point{-264.0F, -264.0F}));
 }
 
 TEST(GraphArrange, CoincidentStonesPartTheSameWayEveryRun) {
   // White and Black both on (3,3): two nodes at one spot, fanned out alike in every build.
-  graph_tree::ForesightGraph g;
+  graph::ForesightGraph g;
   g.nodes.resize(3);
   g.nodes[1].parent = 0;
   g.nodes[1].move = {game::Color::Black, {1, 3, 3}};
@@ -337,4 +337,4 @@ TEST(GraphArrange, CoincidentStonesPartTheSameWayEveryRun) {
 }
 
 }  // namespace
-}  // namespace tavro::graph_arrange
+}  // namespace tavro::ui::graph

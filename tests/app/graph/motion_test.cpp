@@ -10,12 +10,12 @@
 #include "ui/graph/arrange.h"
 #include "ui/panels/graph/state.h"
 
-namespace tavro::graph_motion {
+namespace tavro::ui::graph {
 namespace {
 
-using graph_tree::ForesightNode;
-using graph_tree::NodeKind;
-using graph_tree::PathStep;
+using graph::ForesightNode;
+using graph::NodeKind;
+using graph::PathStep;
 
 PathStep at(std::uint8_t c, std::uint8_t r) { return PathStep{1, c, r}; }
 
@@ -102,7 +102,7 @@ TEST(GraphMotion, ReRootingKeepsThePlayedCandidatesSubtree) {
 
 TEST(GraphMotion, ForceStepsCoolToRestAndPartCoincidentNodesAlike) {
   const auto g = small_map();
-  const auto radii = graph_arrange::radii(g);
+  const auto radii = graph::radii(g);
   auto run = [&] {
     ForesightMotion m;
     carry_over(m, g);
@@ -129,7 +129,7 @@ TEST(GraphMotion, ForceStepsCoolToRestAndPartCoincidentNodesAlike) {
 
 TEST(GraphMotion, PinnedNodesStayAndThePositionIsDrawnBackToTheOrigin) {
   const auto g = small_map();
-  const auto radii = graph_arrange::radii(g);
+  const auto radii = graph::radii(g);
   ForesightMotion m;
   carry_over(m, g);
   m.records[0].x = 40;
@@ -146,7 +146,7 @@ TEST(GraphMotion, PinnedNodesStayAndThePositionIsDrawnBackToTheOrigin) {
 
 TEST(GraphMotion, ArrangedLayoutsGlideToTheirTargetsAndStop) {
   const auto g = small_map();
-  const auto radii = graph_arrange::radii(g);
+  const auto radii = graph::radii(g);
   for (const auto layout : {Layout::Layered, Layout::Radial, Layout::Board}) {
     ForesightMotion m;
     carry_over(m, g);
@@ -210,7 +210,7 @@ TEST(GraphMotion, ZoomAndFitStayInTheirRanges) {
 
 TEST(GraphMotion, HitTestPrefersTheNodeNearerThePosition) {
   const auto g = small_map();
-  const auto radii = graph_arrange::radii(g);
+  const auto radii = graph::radii(g);
   // A and A1 overlap at (100, 100); the position far away.
   std::vector<std::pair<float, float>> centres = {
       {0, 0}, {100, 100}, {400, 400}, {102, 100}, {600, 0}};
@@ -241,17 +241,17 @@ TEST(GraphMotion, LinesAndNotes) {
 }
 
 TEST(GraphMotion, EachAreaKeepsItsOwnStateUntilItIsLongGone) {
-  MotionState s;
+  panels::graph::MotionState s;
   ForesightMotion a;
   a.zoom = 2;
   s.put(1, a, 10);
   s.put(2, ForesightMotion{}, 10);
   EXPECT_EQ(s.take(1).zoom, 2);
   EXPECT_EQ(s.take(1).zoom, 1) << "taken out: a fresh state next time";
-  s.put(1, a, 10 + MotionState::FORGET_AFTER + 1);
+  s.put(1, a, 10 + panels::graph::MotionState::FORGET_AFTER + 1);
   EXPECT_EQ(s.areas.count(2), 0U) << "not drawn for long: forgotten";
   EXPECT_EQ(s.areas.count(1), 1U);
 }
 
 }  // namespace
-}  // namespace tavro::graph_motion
+}  // namespace tavro::ui::graph

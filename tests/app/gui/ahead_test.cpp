@@ -19,42 +19,45 @@ namespace {
 using namespace tavro;
 using namespace std::chrono_literals;
 
-const gui::Rect PART{{100, 100}, {300, 220}};
+const tavro::ui::toolkit::Rect PART{{100, 100}, {300, 220}};
 
 // The part at moment `t`: a backdrop, `t` lines and 3 - `t` discs (more corners and fewer than
 // at moment 0), a text.
-void part(gui::Painter& p, int t) {
-  p.rect_filled(PART, 3, gui::hex(0x283040));
+void part(tavro::ui::toolkit::Painter& p, int t) {
+  p.rect_filled(PART, 3, tavro::ui::toolkit::hex(0x283040));
   for (int i = 0; i < t; ++i)
-    p.line({110, 110.0F + 10 * i}, {290, 200.0F - 7 * i}, 2, gui::hex(0x60c060));
-  for (int i = 0; i < 3 - t; ++i) p.circle_filled({130.0F + 40 * i, 160}, 15, gui::hex(0xe0e0e0));
-  p.text({110, 190}, gui::FontRole::Body, 0, "moment " + std::to_string(t), gui::WHITE);
+    p.line({110, 110.0F + 10 * i}, {290, 200.0F - 7 * i}, 2, tavro::ui::toolkit::hex(0x60c060));
+  for (int i = 0; i < 3 - t; ++i)
+    p.circle_filled({130.0F + 40 * i, 160}, 15, tavro::ui::toolkit::hex(0xe0e0e0));
+  p.text({110, 190}, tavro::ui::toolkit::FontRole::Body, 0, "moment " + std::to_string(t),
+         tavro::ui::toolkit::WHITE);
 }
 
 struct Drawn {
   std::unique_ptr<ImDrawList> list;
-  gui::ListMark from, to;
+  tavro::ui::toolkit::ListMark from, to;
 };
 
 // A list with something before the part, the part at `t` in a clip of its own, and more after;
 // `after` is drawn last.
-Drawn draw(gui::Context& ui, int t, const gui::Rect& after = {{20, 260}, {380, 280}}) {
+Drawn draw(tavro::ui::toolkit::Context& ui, int t,
+           const tavro::ui::toolkit::Rect& after = {{20, 260}, {380, 280}}) {
   Drawn d;
   d.list = std::make_unique<ImDrawList>(ImGui::GetDrawListSharedData());
   ImDrawList& l = *d.list;
   l._ResetForNewFrame();
   l.PushTextureID(ImGui::GetIO().Fonts->TexID);
   l.PushClipRect({0, 0}, {400, 300});
-  gui::DrawListPainter p(&l, ui);
-  p.rect_filled({{0, 0}, {400, 300}}, 0, gui::hex(0x181818));
-  p.text({20, 20}, gui::FontRole::Body, 0, "before", gui::WHITE);
+  tavro::ui::toolkit::DrawListPainter p(&l, ui);
+  p.rect_filled({{0, 0}, {400, 300}}, 0, tavro::ui::toolkit::hex(0x181818));
+  p.text({20, 20}, tavro::ui::toolkit::FontRole::Body, 0, "before", tavro::ui::toolkit::WHITE);
   p.push_clip(PART);
   d.from = *p.list_mark();
   part(p, t);
   d.to = *p.list_mark();
   p.pop_clip();
-  p.text({20, 240}, gui::FontRole::Body, 0, "after", gui::WHITE);
-  p.rect_filled(after, 2, gui::hex(0x804020));
+  p.text({20, 240}, tavro::ui::toolkit::FontRole::Body, 0, "after", tavro::ui::toolkit::WHITE);
+  p.rect_filled(after, 2, tavro::ui::toolkit::hex(0x804020));
   return d;
 }
 
@@ -105,12 +108,12 @@ class Ahead : public ::testing::Test {
  protected:
   void SetUp() override { ui.begin_headless_frame({400, 300}); }
   void TearDown() override { ui.end_headless_frame(); }
-  gui::Context ui;
+  tavro::ui::toolkit::Context ui;
 };
 
 TEST_F(Ahead, APartsFramePutIntoTheListDrawsWhatTheListDrawnAtThatMomentDraws) {
   const Drawn base = draw(ui, 0);
-  gui::AheadFrames frames(ui, base.from, base.to, 33ms);
+  tavro::ui::toolkit::AheadFrames frames(ui, base.from, base.to, 33ms);
   for (int t = 1; t <= 3; ++t) part(frames.next_frame(), t);
   ASSERT_EQ(frames.size(), 3u);
   std::vector<ImDrawList*> lists{base.list.get()};
@@ -144,7 +147,7 @@ TEST_F(Ahead, APartIsFoundOnlyWhereNothingDrawnAfterItReachesIntoIt) {
   clipped_away.AddRectFilled({200, 150}, {350, 240}, IM_COL32_WHITE);
   struct Case {
     const char* name;
-    gui::Rect after;  // drawn last in the part's list
+    tavro::ui::toolkit::Rect after;  // drawn last in the part's list
     std::vector<ImDrawList*> later;
     bool found;
   };
@@ -158,7 +161,7 @@ TEST_F(Ahead, APartIsFoundOnlyWhereNothingDrawnAfterItReachesIntoIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Drawn base = draw(ui, 0, c.after);
-    gui::AheadFrames frames(ui, base.from, base.to, 33ms);
+    tavro::ui::toolkit::AheadFrames frames(ui, base.from, base.to, 33ms);
     part(frames.next_frame(), 1);
     std::vector<ImDrawList*> lists{base.list.get()};
     lists.insert(lists.end(), c.later.begin(), c.later.end());
@@ -173,28 +176,28 @@ TEST_F(Ahead, APartNotInTheFrameOrSharingACommandIsNotFound) {
   {
     SCOPED_TRACE("its list not among the frame's");
     const Drawn other = draw(ui, 0);
-    gui::AheadFrames frames(ui, other.from, other.to, 33ms);
+    tavro::ui::toolkit::AheadFrames frames(ui, other.from, other.to, 33ms);
     part(frames.next_frame(), 1);
     EXPECT_FALSE(frames.place(d));
   }
   {
     SCOPED_TRACE("marked where its command holds what came before");
-    gui::ListMark from = base.from;
+    tavro::ui::toolkit::ListMark from = base.from;
     from.indices += 6;  // as though the part's clip had added to the command before it
-    gui::AheadFrames frames(ui, from, base.to, 33ms);
+    tavro::ui::toolkit::AheadFrames frames(ui, from, base.to, 33ms);
     part(frames.next_frame(), 1);
     EXPECT_FALSE(frames.place(d));
   }
   {
     SCOPED_TRACE("marks in two lists");
     const Drawn other = draw(ui, 0);
-    gui::AheadFrames frames(ui, base.from, other.to, 33ms);
+    tavro::ui::toolkit::AheadFrames frames(ui, base.from, other.to, 33ms);
     part(frames.next_frame(), 1);
     EXPECT_FALSE(frames.place(d));
   }
   {
     SCOPED_TRACE("no frame drawn");
-    gui::AheadFrames frames(ui, base.from, base.to, 33ms);
+    tavro::ui::toolkit::AheadFrames frames(ui, base.from, base.to, 33ms);
     EXPECT_FALSE(frames.place(d));
     EXPECT_FALSE(ui.offer_ahead(std::move(frames)));
   }
@@ -205,7 +208,7 @@ TEST_F(Ahead, AWindowThatShowsNoFramesDrawnAheadTakesNoOffer) {
   for (bool shows : {false, true}) {
     SCOPED_TRACE(shows ? "shows them" : "shows none");
     ui.set_draws_ahead(shows);
-    gui::AheadFrames frames(ui, base.from, base.to, 33ms);
+    tavro::ui::toolkit::AheadFrames frames(ui, base.from, base.to, 33ms);
     part(frames.next_frame(), 1);
     EXPECT_EQ(ui.offer_ahead(std::move(frames)), shows);
     EXPECT_EQ(ui.take_ahead().size(), shows ? 1u : 0u);

@@ -40,30 +40,30 @@ std::optional<std::vector<std::uint8_t>> on_screen() {
 }
 
 // The two moving parts, side by side in one draw list.
-const gui::Rect LEFT{{20, 40}, {200, 180}};
-const gui::Rect RIGHT{{220, 40}, {400, 180}};
+const tavro::ui::toolkit::Rect LEFT{{20, 40}, {200, 180}};
+const tavro::ui::toolkit::Rect RIGHT{{220, 40}, {400, 180}};
 
 // A part at moment `t`: an opaque backdrop, a disc and a translucent bar that move, a text that
 // changes, and lines that turn.
-void part(gui::Painter& p, const gui::Rect& r, int t) {
+void part(tavro::ui::toolkit::Painter& p, const tavro::ui::toolkit::Rect& r, int t) {
   const float f = static_cast<float>(t);
-  p.rect_filled(r, 4, gui::hex(0x283040));
-  p.circle_filled({r.min.x + 20 + 11.5F * f, r.min.y + 40}, 12, gui::hex(0xe0e0e0));
+  p.rect_filled(r, 4, tavro::ui::toolkit::hex(0x283040));
+  p.circle_filled({r.min.x + 20 + 11.5F * f, r.min.y + 40}, 12, tavro::ui::toolkit::hex(0xe0e0e0));
   p.rect_filled({{r.min.x + 10, r.min.y + 70 + 3.25F * f}, {r.max.x - 10 - 7 * f, r.min.y + 90}}, 2,
-                gui::Color{255, 208, 0, 140});
-  p.text({r.min.x + 10, r.min.y + 100}, gui::FontRole::Body, 0,
-         "step " + std::to_string(t * (t + 1)), gui::WHITE);
+                tavro::ui::toolkit::Color{255, 208, 0, 140});
+  p.text({r.min.x + 10, r.min.y + 100}, tavro::ui::toolkit::FontRole::Body, 0,
+         "step " + std::to_string(t * (t + 1)), tavro::ui::toolkit::WHITE);
   for (int i = 0; i <= t; ++i)
     p.line({r.min.x + 5, r.max.y - 5}, {r.min.x + 30 + 20 * i, r.min.y + 5 + 9 * f}, 1.5F,
-           gui::hex(0x60c060));
+           tavro::ui::toolkit::hex(0x60c060));
 }
 
 struct Marks {
-  std::optional<gui::ListMark> from, to;
+  std::optional<tavro::ui::toolkit::ListMark> from, to;
 };
 
 // Draws a part at `t` between marks.
-Marks marked_part(gui::Painter& p, const gui::Rect& r, int t) {
+Marks marked_part(tavro::ui::toolkit::Painter& p, const tavro::ui::toolkit::Rect& r, int t) {
   Marks m;
   p.push_clip(r);
   m.from = p.list_mark();
@@ -78,7 +78,7 @@ struct Shown {
   bool offered = false;           // the window said it shows frames drawn ahead
   std::chrono::steady_clock::duration between{};    // from the first frame to the second
   std::optional<std::vector<std::uint8_t>> screen;  // before the second frame is drawn
-  gui::Picture second;                              // the second frame as laid out
+  tavro::ui::toolkit::Picture second;               // the second frame as laid out
   std::size_t room = 0;  // the frames worth drawing ahead in the second frame
   // With `back`: the window on the screen before the frames ahead, and after the second frame.
   std::optional<std::vector<std::uint8_t>> before, after;
@@ -107,11 +107,11 @@ std::optional<std::vector<std::uint8_t>> screen_now() {
 Shown run(const Run& c) {
   const int ahead = c.ahead;
   if (c.whole) ::setenv("TAVRO_WHOLE_FRAMES", "1", 1);
-  gui::WindowOptions o;
+  tavro::ui::toolkit::WindowOptions o;
   o.title = TITLE;
   o.width = WIDTH;
   o.height = HEIGHT;
-  auto opened = gui::Host::open(o, gui::Renderer::OpenGl);
+  auto opened = tavro::ui::toolkit::Host::open(o, tavro::ui::toolkit::Renderer::OpenGl);
   ::unsetenv("TAVRO_WHOLE_FRAMES");
   Shown out;
   if (!opened) {
@@ -121,11 +121,12 @@ Shown run(const Run& c) {
   auto& host = **opened;
   std::chrono::steady_clock::time_point first;
   gui_testing::ScriptedWindow app;
-  app.step = [&](gui::Context& ui, int frame) {
-    gui::DrawListPainter p(ImGui::GetWindowDrawList(), ui);
+  app.step = [&](tavro::ui::toolkit::Context& ui, int frame) {
+    tavro::ui::toolkit::DrawListPainter p(ImGui::GetWindowDrawList(), ui);
     p.rect_filled({{0, 0}, {static_cast<float>(WIDTH), static_cast<float>(HEIGHT)}}, 0,
-                  gui::hex(0x181818));
-    p.text({20, 10}, gui::FontRole::Body, 0, "Still above", gui::WHITE);
+                  tavro::ui::toolkit::hex(0x181818));
+    p.text({20, 10}, tavro::ui::toolkit::FontRole::Body, 0, "Still above",
+           tavro::ui::toolkit::WHITE);
     // Frames 0 to 2 settle the window; frame 3 offers, frame 4 follows the frames drawn ahead.
     const int t = frame <= 3 || c.back ? 0 : ahead;
     if (frame == 3 && c.back) out.before = screen_now();
@@ -138,8 +139,9 @@ Shown run(const Run& c) {
     if (frame == 5 && c.back) out.after = screen_now();
     const Marks left = marked_part(p, LEFT, t);
     const Marks right = marked_part(p, RIGHT, t);
-    p.text({20, 200}, gui::FontRole::Body, 0, "Still below", gui::WHITE);
-    if (c.over) p.rect_filled({{150, 150}, {250, 230}}, 0, gui::hex(0x804020));
+    p.text({20, 200}, tavro::ui::toolkit::FontRole::Body, 0, "Still below",
+           tavro::ui::toolkit::WHITE);
+    if (c.over) p.rect_filled({{150, 150}, {250, 230}}, 0, tavro::ui::toolkit::hex(0x804020));
     if (frame < 3) {
       ui.request_repaint();
     } else if (frame == 3) {
@@ -147,9 +149,9 @@ Shown run(const Run& c) {
       out.offered = ui.draws_ahead();
       bool taken = ui.draws_ahead();
       for (const Marks* m : {&left, &right}) {
-        const gui::Rect& r = m == &left ? LEFT : RIGHT;
+        const tavro::ui::toolkit::Rect& r = m == &left ? LEFT : RIGHT;
         ASSERT_TRUE(m->from && m->to);
-        gui::AheadFrames frames(ui, *m->from, *m->to, 33ms);
+        tavro::ui::toolkit::AheadFrames frames(ui, *m->from, *m->to, 33ms);
         for (int k = 1; k <= ahead; ++k) part(frames.next_frame(), r, k);
         taken = ui.offer_ahead(std::move(frames)) && taken;
       }
@@ -158,11 +160,11 @@ Shown run(const Run& c) {
       // Another part of the window moving at its own pace.
       if (c.other_repaint) ui.request_repaint_after(10ms);
     } else if (frame == 4) {
-      ui.push_command(
-          gui::command::Screenshot{[&out](gui::Picture s) { out.second = std::move(s); }});
+      ui.push_command(tavro::ui::toolkit::command::Screenshot{
+          [&out](tavro::ui::toolkit::Picture s) { out.second = std::move(s); }});
       ui.request_repaint();
     } else {
-      ui.push_command(gui::command::Close{});
+      ui.push_command(tavro::ui::toolkit::command::Close{});
     }
   };
   host.run(app);

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 namespace {
 
 constexpr const char* GLX_DIR = "/usr/lib/x86_64-linux-gnu";
@@ -111,4 +111,4 @@ TEST(DriverPreload, WhatNoWindowUsesIsUnloaded) {
 }
 
 }  // namespace
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

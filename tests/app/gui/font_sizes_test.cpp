@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace tavro::gui;
+using namespace tavro::ui::toolkit;
 
 TEST(FontSizes, TheNearestBakedSizeDrawsAText) {
   const float baked[] = {8, 10, 12, 15, 24, 32, 48};
@@ -75,14 +75,14 @@ TEST(ExtraGlyphs, TakesInWhatTheAtlasLacksAndDropsTheRest) {
 
 // 20,000 different ideographs stop at the bound, with one log line however often it is hit.
 TEST(ExtraGlyphs, StopAtTheBoundWithOneLogLine) {
-  struct Count final : tavro::log::Layer {
+  struct Count final : tavro::base::log::Layer {
     int warnings = 0;
-    void on_event(const tavro::log::Event& e) override {
-      if (e.level == tavro::log::Level::Warn) ++warnings;
+    void on_event(const tavro::base::log::Event& e) override {
+      if (e.level == tavro::base::log::Level::Warn) ++warnings;
     }
   };
   auto count = std::make_shared<Count>();
-  tavro::log::add_layer(count);
+  tavro::base::log::add_layer(count);
   ExtraGlyphs extra(4096);
   std::string text;
   for (std::uint32_t cp = 0x4E00; cp < 0x4E00 + 20000; ++cp) {
@@ -94,7 +94,7 @@ TEST(ExtraGlyphs, StopAtTheBoundWithOneLogLine) {
   EXPECT_EQ(extra.add(text, {}), 0u);
   EXPECT_EQ(extra.points().size(), 4096u);
   EXPECT_TRUE(extra.bound_reached());
-  tavro::log::remove_all_layers();
+  tavro::base::log::remove_all_layers();
   EXPECT_EQ(count->warnings, 1);
 }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace tavro::gui;
+using namespace tavro::ui::toolkit;
 
 struct Replace {
   std::string with;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 namespace {
 
 constexpr KeyCode CTRL = 0x400000E0;
@@ -209,4 +209,4 @@ TEST(WakePacer, WakeUpsAreDrawnAtMostOncePerGap) {
 }
 
 }  // namespace
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

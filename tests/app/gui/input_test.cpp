@@ -12,7 +12,7 @@
 
 #include "ui/toolkit/context.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 namespace {
 
 SDL_Event key_event(bool down, SDL_Keycode sym, SDL_Scancode scancode, Uint16 mod) {
@@ -211,4 +211,4 @@ TEST(Feed, TenThousandKeysInOneFrameGoThroughInOrder) {
 }
 
 }  // namespace
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

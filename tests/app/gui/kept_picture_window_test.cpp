@@ -34,49 +34,54 @@ using gui_testing::Screen;
 // at the bottom that only the window's clear colour lies under.
 constexpr int FRAMES = 9;
 
-void scene(gui::Context& ui, int frame, gui::TextureId picture) {
-  gui::DrawListPainter p(ImGui::GetWindowDrawList(), ui);
-  p.rect_filled({{0, 0}, {420, 300}}, 0, gui::hex(0x202020));
+void scene(tavro::ui::toolkit::Context& ui, int frame, tavro::ui::toolkit::TextureId picture) {
+  tavro::ui::toolkit::DrawListPainter p(ImGui::GetWindowDrawList(), ui);
+  p.rect_filled({{0, 0}, {420, 300}}, 0, tavro::ui::toolkit::hex(0x202020));
   p.circle_filled({30.0F + 40.0F * static_cast<float>(std::min(frame, 5)), 312.5F}, 5,
-                  gui::hex(0xe0e0e0));
-  p.rect_filled({{10, 10}, {410, 60}}, 6, gui::Color{60, 60, 60, 200});
+                  tavro::ui::toolkit::hex(0xe0e0e0));
+  p.rect_filled({{10, 10}, {410, 60}}, 6, tavro::ui::toolkit::Color{60, 60, 60, 200});
   const float bar = 40.0F + 30.0F * static_cast<float>(std::min(frame, 4));
-  p.rect_filled({{20, 20}, {20 + bar, 30}}, 2, gui::hex(0x3080ff));
+  p.rect_filled({{20, 20}, {20 + bar, 30}}, 2, tavro::ui::toolkit::hex(0x3080ff));
   for (int i = 0; i < 6; ++i) {
     const bool lit = frame >= 1 && i == 3;
-    p.circle_filled({40.0F + 50 * i, 100}, 18, lit ? gui::hex(0xf0f0f0) : gui::hex(0x101010));
+    p.circle_filled({40.0F + 50 * i, 100}, 18,
+                    lit ? tavro::ui::toolkit::hex(0xf0f0f0) : tavro::ui::toolkit::hex(0x101010));
   }
-  p.text({20, 140}, gui::FontRole::Body, 0, frame >= 3 ? "Black +3.5" : "White +1.2", gui::WHITE);
+  p.text({20, 140}, tavro::ui::toolkit::FontRole::Body, 0, frame >= 3 ? "Black +3.5" : "White +1.2",
+         tavro::ui::toolkit::WHITE);
   p.push_clip({{200, 130}, {300, 180}});
-  p.circle_filled({250.0F + (frame >= 4 ? 20.0F : 0.0F), 155}, 40, gui::hex(0x40c040));
+  p.circle_filled({250.0F + (frame >= 4 ? 20.0F : 0.0F), 155}, 40,
+                  tavro::ui::toolkit::hex(0x40c040));
   p.pop_clip();
-  p.image(picture, {{320, 130}, {400, 210}}, {{0, 0}, {1, 1}}, gui::WHITE);
+  p.image(picture, {{320, 130}, {400, 210}}, {{0, 0}, {1, 1}}, tavro::ui::toolkit::WHITE);
   // A label in a clip of its own that cuts none of it: a whole frame draws it with what follows in
   // one command.
   p.push_clip({{20, 160}, {190, 200}});
-  p.text({24, 166}, gui::FontRole::Body, 0, frame >= 2 ? "Komi 6.5" : "Komi 7.5", gui::WHITE);
+  p.text({24, 166}, tavro::ui::toolkit::FontRole::Body, 0, frame >= 2 ? "Komi 6.5" : "Komi 7.5",
+         tavro::ui::toolkit::WHITE);
   p.pop_clip();
-  if (frame < 8) p.line({20, 250}, {400, 290}, 3, gui::hex(0xffd000));
+  if (frame < 8) p.line({20, 250}, {400, 290}, 3, tavro::ui::toolkit::hex(0xffd000));
   // One-colour rectangles without rounding, at fractional edges: a bar that grows at its end, and
   // a translucent one moving over the stones (only what the two frames' rectangles do not share
   // is drawn again).
   const float grow = 30.5F + 17.25F * static_cast<float>(std::min(frame, 5));
-  p.rect_filled({{20.25F, 40}, {20.25F + grow, 48.5F}}, 0, gui::hex(0xe04040));
+  p.rect_filled({{20.25F, 40}, {20.25F + grow, 48.5F}}, 0, tavro::ui::toolkit::hex(0xe04040));
   const float dx = 13.75F * static_cast<float>(std::min(frame, 5));
-  p.rect_filled({{60 + dx, 85.5F}, {150.5F + dx, 120}}, 0, gui::Color{255, 208, 0, 120});
+  p.rect_filled({{60 + dx, 85.5F}, {150.5F + dx, 120}}, 0,
+                tavro::ui::toolkit::Color{255, 208, 0, 120});
   // An opaque panel with rounded corners over the last stones, the lit one among them, with a dot
   // moving inside it: what changes behind it is hidden, and a rectangle inside it is drawn from
   // the panel on.
-  p.rect_filled({{170.5F, 75.25F}, {300.75F, 128.5F}}, 5, gui::hex(0x303848));
+  p.rect_filled({{170.5F, 75.25F}, {300.75F, 128.5F}}, 5, tavro::ui::toolkit::hex(0x303848));
   p.circle_filled({200.0F + 9.5F * static_cast<float>(std::min(frame, 6)), 101.5F}, 5,
-                  gui::hex(0xd0d0d0));
+                  tavro::ui::toolkit::hex(0xd0d0d0));
   // A board drawn last over the clipped disc, the picture and the line: a whole frame draws what
   // is under it only around it.
-  p.rect_filled({{230.5F, 150.25F}, {405.75F, 305.5F}}, 6, gui::hex(0x5cb3dc));
+  p.rect_filled({{230.5F, 150.25F}, {405.75F, 305.5F}}, 6, tavro::ui::toolkit::hex(0x5cb3dc));
 }
 
 struct Frames {
-  std::vector<gui::Picture> shots;
+  std::vector<tavro::ui::toolkit::Picture> shots;
   std::vector<int> off_screen;  // per frame, the pixels the screen shows otherwise
   std::vector<double> redrawn;  // the share each frame drew
   bool plain_program = false;   // plain shapes had their program by the last frame
@@ -117,11 +122,11 @@ auto open_window(Keeping keeping, bool whole, Plain plain = Plain::Alone) {
   if (whole) ::setenv("TAVRO_WHOLE_FRAMES", "1", 1);
   if (keeping == Keeping::Offscreen) ::setenv("TAVRO_KEPT_OFFSCREEN", "1", 1);
   if (plain == Plain::WithAtlas) ::setenv("TAVRO_NO_PLAIN_DRAWING", "1", 1);
-  gui::WindowOptions o;
+  tavro::ui::toolkit::WindowOptions o;
   o.title = "kept picture";
   o.width = 420;
   o.height = 320;
-  auto opened = gui::Host::open(o, gui::Renderer::OpenGl);
+  auto opened = tavro::ui::toolkit::Host::open(o, tavro::ui::toolkit::Renderer::OpenGl);
   ::unsetenv("TAVRO_WHOLE_FRAMES");
   ::unsetenv("TAVRO_KEPT_OFFSCREEN");
   ::unsetenv("TAVRO_NO_PLAIN_DRAWING");
@@ -145,12 +150,12 @@ Frames run(Keeping keeping, bool whole, Plain plain = Plain::Alone) {
   Screen screen;
   gui_testing::ScriptedWindow app;
   app.see_through = true;
-  app.step = [&](gui::Context& ui, int frame) {
-    if (frame == FRAMES) out.plain_program = gui::plain_shader::usable();
+  app.step = [&](tavro::ui::toolkit::Context& ui, int frame) {
+    if (frame == FRAMES) out.plain_program = tavro::ui::toolkit::plain_shader::usable();
     if (frame > 0 && frame <= FRAMES) {
       out.redrawn.push_back(host.last_redrawn_share());
       // What the last frame put on the screen (the X server may take a moment to show it).
-      const gui::Picture& last = out.shots[static_cast<std::size_t>(frame - 1)];
+      const tavro::ui::toolkit::Picture& last = out.shots[static_cast<std::size_t>(frame - 1)];
       const auto want = rgb_of(last);
       int differ = -1;
       for (int tries = 0; tries < 20 && differ != 0; ++tries) {
@@ -167,11 +172,12 @@ Frames run(Keeping keeping, bool whole, Plain plain = Plain::Alone) {
       (void)host.textures().update(*picture, gui_testing::solid(8, 8, {40, 40, 200, 255}));
     if (frame < FRAMES) {
       scene(ui, frame, *picture);
-      ui.push_command(gui::command::Screenshot{[&out, frame](gui::Picture s) {
-        out.shots[static_cast<std::size_t>(frame)] = std::move(s);
-      }});
+      ui.push_command(
+          tavro::ui::toolkit::command::Screenshot{[&out, frame](tavro::ui::toolkit::Picture s) {
+            out.shots[static_cast<std::size_t>(frame)] = std::move(s);
+          }});
     } else {
-      ui.push_command(gui::command::Close{});
+      ui.push_command(tavro::ui::toolkit::command::Close{});
     }
     ui.request_repaint();
   };
@@ -226,7 +232,7 @@ TEST(KeptPicture, AWindowUncoveredShowsItsPictureAgain) {
     auto picture = host.textures().upload(gui_testing::solid(8, 8, {200, 40, 40, 255}));
     ASSERT_TRUE(picture);
     Screen screen;
-    gui::Picture drawn;
+    tavro::ui::toolkit::Picture drawn;
     bool placed = false;
     bool covered = false;
     int differ = -1;
@@ -234,7 +240,7 @@ TEST(KeptPicture, AWindowUncoveredShowsItsPictureAgain) {
     // picture until the screen shows it again (or 40 frames have passed).
     constexpr int LAST = 40;
     gui_testing::ScriptedWindow app;
-    app.step = [&](gui::Context& ui, int frame) {
+    app.step = [&](tavro::ui::toolkit::Context& ui, int frame) {
       if (frame == 1) placed = screen.put_beside("beside", "kept picture");
       if (frame == 3) covered = screen.cover("kept picture");
       if (frame > 4) {
@@ -246,22 +252,24 @@ TEST(KeptPicture, AWindowUncoveredShowsItsPictureAgain) {
           for (std::size_t i = 0; i < want.size(); ++i) differ += (*shown)[i] != want[i];
         }
         if (differ == 0 || frame >= LAST) {
-          ui.push_command(gui::command::Close{});
+          ui.push_command(tavro::ui::toolkit::command::Close{});
           return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
       }
       scene(ui, 5, *picture);
       // A second window of the program beside it, as a pop-out is.
-      ui.show_native(gui::id("beside"), "beside", {200, 150}, [&](gui::Context& w, bool) {
-        gui::begin_background(w);
-        gui::DrawListPainter(ImGui::GetWindowDrawList(), w)
-            .rect_filled({{10, 10}, {190, 140}}, 4, gui::hex(0x3080ff));
-        gui::end_background();
-      });
+      ui.show_native(tavro::ui::toolkit::id("beside"), "beside", {200, 150},
+                     [&](tavro::ui::toolkit::Context& w, bool) {
+                       tavro::ui::toolkit::begin_background(w);
+                       tavro::ui::toolkit::DrawListPainter(ImGui::GetWindowDrawList(), w)
+                           .rect_filled({{10, 10}, {190, 140}}, 4,
+                                        tavro::ui::toolkit::hex(0x3080ff));
+                       tavro::ui::toolkit::end_background();
+                     });
       if (frame == 0) {
-        ui.push_command(
-            gui::command::Screenshot{[&drawn](gui::Picture s) { drawn = std::move(s); }});
+        ui.push_command(tavro::ui::toolkit::command::Screenshot{
+            [&drawn](tavro::ui::toolkit::Picture s) { drawn = std::move(s); }});
       }
       ui.request_repaint();
     };

@@ -15,7 +15,7 @@
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/paced_repaint.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 namespace {
 
 using namespace std::chrono_literals;
@@ -267,4 +267,4 @@ TEST(AccessWatch, ASpanIsToldWhenItChangesANodeOfBeforeIt) {
 }
 
 }  // namespace
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

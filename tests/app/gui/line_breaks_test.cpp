@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace tavro::gui::line_breaks {
+namespace tavro::ui::toolkit::line_breaks {
 namespace {
 
 // Every character of the CJK scripts two units wide, every other one unit.
@@ -64,4 +64,4 @@ TEST(LineBreaks, NoLineStartsWithAClosingMark) {
 }
 
 }  // namespace
-}  // namespace tavro::gui::line_breaks
+}  // namespace tavro::ui::toolkit::line_breaks

@@ -21,27 +21,27 @@ namespace {
 
 using namespace tavro;
 
-class Scripted final : public gui::Application {
+class Scripted final : public tavro::ui::toolkit::Application {
  public:
-  std::function<bool(gui::Context&, int)> step;  // false ends the run
+  std::function<bool(tavro::ui::toolkit::Context&, int)> step;  // false ends the run
   int frames = 0;
-  void logic(gui::Context&) override {}
-  void update(gui::Context& ui) override {
-    gui::begin_background(ui);
+  void logic(tavro::ui::toolkit::Context&) override {}
+  void update(tavro::ui::toolkit::Context& ui) override {
+    tavro::ui::toolkit::begin_background(ui);
     const bool more = step(ui, frames);
-    gui::end_background();
+    tavro::ui::toolkit::end_background();
     ++frames;
-    if (!more) ui.push_command(gui::command::Close{});
+    if (!more) ui.push_command(tavro::ui::toolkit::command::Close{});
     ui.request_repaint();
   }
 };
 
-std::unique_ptr<gui::Host> open_window() {
-  gui::WindowOptions o;
+std::unique_ptr<tavro::ui::toolkit::Host> open_window() {
+  tavro::ui::toolkit::WindowOptions o;
   o.title = "native window";
   o.width = 640;
   o.height = 480;
-  auto host = gui::Host::open(o, gui::Renderer::OpenGl);
+  auto host = tavro::ui::toolkit::Host::open(o, tavro::ui::toolkit::Renderer::OpenGl);
   if (!host) return nullptr;
   return std::move(*host);
 }
@@ -54,15 +54,15 @@ TEST(NativeWindow, TheShapeAFrameAsksForIsTheOneShown) {
   SDL_Cursor* hand = nullptr;
   SDL_Cursor* arrow = nullptr;
   int arrow_asked_at = -1;
-  std::optional<gui::Cursor> resize_shown;
+  std::optional<tavro::ui::toolkit::Cursor> resize_shown;
   Scripted app;
-  app.step = [&](gui::Context& ui, int frame) {
+  app.step = [&](tavro::ui::toolkit::Context& ui, int frame) {
     ImGui::SetCursorScreenPos({20, 40});
-    gui::button(ui, "Analyse");
+    tavro::ui::toolkit::button(ui, "Analyse");
     if (frame == 0) SDL_WarpMouseInWindow(nullptr, 30, 48);
     // Frames 2-4: a caller's resize arrow, asked for every frame, survives the back end's own
     // new frames; then the hand over the button; then nothing over the button's side.
-    if (frame >= 2 && frame < 5) ui.set_cursor(gui::Cursor::ResizeHorizontal);
+    if (frame >= 2 && frame < 5) ui.set_cursor(tavro::ui::toolkit::Cursor::ResizeHorizontal);
     if (frame == 4) {
       resize = SDL_GetCursor();
       resize_shown = host->shown_cursor();
@@ -72,13 +72,14 @@ TEST(NativeWindow, TheShapeAFrameAsksForIsTheOneShown) {
     // The warp's motion reaches the window a few frames later on a busy display; the host shows
     // a frame's shape after the frame, so the arrow is read in the frame after it was asked for.
     if (arrow_asked_at >= 0 && frame > arrow_asked_at && arrow == nullptr) arrow = SDL_GetCursor();
-    if (frame >= 11 && arrow_asked_at < 0 && host->shown_cursor() == gui::Cursor::Default)
+    if (frame >= 11 && arrow_asked_at < 0 &&
+        host->shown_cursor() == tavro::ui::toolkit::Cursor::Default)
       arrow_asked_at = frame;
-    gui::pointer_surfaces(ui);
+    tavro::ui::toolkit::pointer_surfaces(ui);
     return frame < 12 || (arrow == nullptr && frame < 200);
   };
   host->run(app);
-  EXPECT_EQ(resize_shown, gui::Cursor::ResizeHorizontal);
+  EXPECT_EQ(resize_shown, tavro::ui::toolkit::Cursor::ResizeHorizontal);
   ASSERT_NE(resize, nullptr);
   EXPECT_NE(resize, default_cursor);
   ASSERT_NE(hand, nullptr);
@@ -86,13 +87,13 @@ TEST(NativeWindow, TheShapeAFrameAsksForIsTheOneShown) {
   EXPECT_NE(hand, default_cursor);
   // Away from the button the arrow again (a cursor of the system's arrow, made by the host).
   EXPECT_NE(arrow, hand);
-  EXPECT_EQ(host->shown_cursor(), gui::Cursor::Default);
+  EXPECT_EQ(host->shown_cursor(), tavro::ui::toolkit::Cursor::Default);
 }
 
 // The window's opening tells once that the windowing layer has started, before the window is made
 // (the program's helpers wait for it), and the window then opens as it would without being asked.
 TEST(NativeWindow, TellsOnceTheWindowingLayerStartedBeforeTheWindowIsMade) {
-  gui::WindowOptions o;
+  tavro::ui::toolkit::WindowOptions o;
   o.title = "native window";
   o.width = 640;
   o.height = 480;
@@ -104,7 +105,7 @@ TEST(NativeWindow, TellsOnceTheWindowingLayerStartedBeforeTheWindowIsMade) {
     started_then = SDL_WasInit(SDL_INIT_VIDEO) != 0;
     context_then = SDL_GL_GetCurrentContext() != nullptr;
   };
-  auto host = gui::Host::open(o, gui::Renderer::OpenGl);
+  auto host = tavro::ui::toolkit::Host::open(o, tavro::ui::toolkit::Renderer::OpenGl);
   if (!host) GTEST_SKIP() << "no display";
   EXPECT_EQ(told, 1);
   EXPECT_TRUE(started_then);
@@ -112,7 +113,7 @@ TEST(NativeWindow, TellsOnceTheWindowingLayerStartedBeforeTheWindowIsMade) {
   EXPECT_NE(SDL_GL_GetCurrentContext(), nullptr);
   EXPECT_EQ((*host)->inner_size().x, 640);
   Scripted app;
-  app.step = [](gui::Context&, int frame) { return frame < 2; };
+  app.step = [](tavro::ui::toolkit::Context&, int frame) { return frame < 2; };
   EXPECT_EQ((*host)->run(app), 0);
   EXPECT_EQ(told, 1);
 }
@@ -120,13 +121,13 @@ TEST(NativeWindow, TellsOnceTheWindowingLayerStartedBeforeTheWindowIsMade) {
 TEST(NativeWindow, APositionSetIsThePositionReadBack) {
   auto host = open_window();
   if (!host) GTEST_SKIP() << "no display";
-  std::optional<gui::NativeState> seen;
-  std::optional<gui::NativeState> first;
+  std::optional<tavro::ui::toolkit::NativeState> seen;
+  std::optional<tavro::ui::toolkit::NativeState> first;
   Scripted app;
-  app.step = [&](gui::Context& ui, int frame) {
+  app.step = [&](tavro::ui::toolkit::Context& ui, int frame) {
     if (frame == 0) {
       first = ui.native_state();
-      ui.push_command(gui::command::SetOuterPosition{{210, 130}});
+      ui.push_command(tavro::ui::toolkit::command::SetOuterPosition{{210, 130}});
     }
     seen = ui.native_state();
     // The window system may take a few frames to move it.
@@ -153,14 +154,15 @@ TEST(NativeWindow, AFurtherWindowsOwnRequestsForFramesAreDrawn) {
   using namespace std::chrono_literals;
   struct Case {
     std::string name;
-    std::function<void(gui::Context&, int)> ask;  // the further window's request in its nth frame
-    int at_least;                                 // its frames before the wake-up
+    std::function<void(tavro::ui::toolkit::Context&, int)>
+        ask;       // the further window's request in its nth frame
+    int at_least;  // its frames before the wake-up
   };
   const std::vector<Case> cases = {
       {"a frame 40 ms later, every frame",
-       [](gui::Context& w, int) { w.request_repaint_after(40ms); }, 10},
+       [](tavro::ui::toolkit::Context& w, int) { w.request_repaint_after(40ms); }, 10},
       {"a frame at once, for 40 frames",
-       [](gui::Context& w, int n) {
+       [](tavro::ui::toolkit::Context& w, int n) {
          if (n < 40) w.request_repaint();
        },
        40},
@@ -169,21 +171,22 @@ TEST(NativeWindow, AFurtherWindowsOwnRequestsForFramesAreDrawn) {
     SCOPED_TRACE(c.name);
     auto host = open_window();
     if (!host) GTEST_SKIP() << "no display";
-    struct OwnFrames final : gui::Application {
+    struct OwnFrames final : tavro::ui::toolkit::Application {
       const Case* c = nullptr;
       std::atomic<bool>* woken = nullptr;
       std::atomic<int> native_frames = 0;
       bool shown = false;
-      void logic(gui::Context&) override {}
-      void update(gui::Context& ui) override {
-        gui::begin_background(ui);
-        gui::end_background();
+      void logic(tavro::ui::toolkit::Context&) override {}
+      void update(tavro::ui::toolkit::Context& ui) override {
+        tavro::ui::toolkit::begin_background(ui);
+        tavro::ui::toolkit::end_background();
         if (*woken) {
-          ui.push_command(gui::command::Close{});
+          ui.push_command(tavro::ui::toolkit::command::Close{});
           return;
         }
-        shown = ui.show_native(gui::id("further"), "further window", {320, 240},
-                               [&](gui::Context& w, bool) { c->ask(w, native_frames++); });
+        shown = ui.show_native(
+            tavro::ui::toolkit::id("further"), "further window", {320, 240},
+            [&](tavro::ui::toolkit::Context& w, bool) { c->ask(w, native_frames++); });
       }
     };
     std::atomic<bool> woken = false;

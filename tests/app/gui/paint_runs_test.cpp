@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
-namespace tavro::gui::damage {
+namespace tavro::ui::toolkit::damage {
 void PrintTo(const PaintRun& r, std::ostream* out) {
   *out << (r.paint == Paint::Atlas   ? "atlas"
            : r.paint == Paint::Plain ? "plain"
                                      : "opaque")
        << " [" << r.first << ", " << r.first + r.count << ")";
 }
-}  // namespace tavro::gui::damage
+}  // namespace tavro::ui::toolkit::damage
 
 namespace {
 
-using namespace tavro::gui::damage;
+using namespace tavro::ui::toolkit::damage;
 
 constexpr PlainColour PLAIN{7, 0.25F, 0.5F};
 constexpr std::uint32_t OPAQUE = 0xFF3080FFU;

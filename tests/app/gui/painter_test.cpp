@@ -23,7 +23,7 @@
 
 namespace {
 
-using namespace tavro::gui;
+using namespace tavro::ui::toolkit;
 
 // A headless frame with one window whose draw list a painter fills.
 struct Frame {
@@ -84,20 +84,21 @@ TEST(RecordingPainter, KeepsMeshesArcsPathsCornersAndTextLayout) {
       .width = 120, .wrap = true, .align = Align::Right, .clip = Rect{{0, 0}, {50, 50}}};
   p.text({1, 2}, FontRole::Small, 11, "a comment", BLACK, layout);
 
-  const auto mesh = p.all<paint::Mesh>().at(0);
+  const auto mesh = p.all<tavro::ui::toolkit::paint::Mesh>().at(0);
   EXPECT_EQ(mesh.vertices.size(), 3u);
   EXPECT_EQ(mesh.vertices[1].color, (Color{0, 0, 64, 128}));
   EXPECT_EQ(mesh.texture, tex);
-  EXPECT_EQ(p.all<paint::Arc>().at(0).to, std::numbers::pi_v<float>);
-  const auto path = p.all<paint::PathOp>().at(0);
+  EXPECT_EQ(p.all<tavro::ui::toolkit::paint::Arc>().at(0).to, std::numbers::pi_v<float>);
+  const auto path = p.all<tavro::ui::toolkit::paint::PathOp>().at(0);
   EXPECT_EQ(path.path.steps().size(), 3u);
   EXPECT_TRUE(path.path.closed());
   EXPECT_TRUE(std::holds_alternative<Path::ArcTo>(path.path.steps()[1]));
-  const auto filled = p.all<paint::RectFilled>();
+  const auto filled = p.all<tavro::ui::toolkit::paint::RectFilled>();
   EXPECT_EQ(filled.at(0).corners, Corners::Top);
   EXPECT_EQ(filled.at(1).corners, Corners::All);
-  EXPECT_EQ(p.all<paint::RectStroke>().at(0).corners, Corners::BottomLeft | Corners::TopRight);
-  EXPECT_EQ(p.all<paint::Text>().at(0).layout, layout);
+  EXPECT_EQ(p.all<tavro::ui::toolkit::paint::RectStroke>().at(0).corners,
+            Corners::BottomLeft | Corners::TopRight);
+  EXPECT_EQ(p.all<tavro::ui::toolkit::paint::Text>().at(0).layout, layout);
 }
 
 // Per-vertex premultiplied colours reach the draw list straight; an untextured mesh samples the

@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace tavro::gui;
+using namespace tavro::ui::toolkit;
 
 NativeState window_at(float x, float y, float w, float h, float ppp = 1.0F) {
   NativeState s;

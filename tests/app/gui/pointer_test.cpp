@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace tavro::gui;
+using namespace tavro::ui::toolkit;
 
 TEST(PointerRule, TheHandGoesOverEnabledClickOnlyWidgetsThatAreNoSurface) {
   struct Case {

@@ -21,26 +21,27 @@ namespace {
 
 using namespace tavro;
 
-gui::WindowOptions options(int w, int h) {
-  gui::WindowOptions o;
+tavro::ui::toolkit::WindowOptions options(int w, int h) {
+  tavro::ui::toolkit::WindowOptions o;
   o.title = "textures";
   o.width = w;
   o.height = h;
   return o;
 }
 
-std::array<std::uint8_t, 4> pixel(const gui::Picture& p, std::uint32_t x, std::uint32_t y) {
+std::array<std::uint8_t, 4> pixel(const tavro::ui::toolkit::Picture& p, std::uint32_t x,
+                                  std::uint32_t y) {
   const std::size_t at = (std::size_t{y} * p.width + x) * 4;
   return {p.rgba[at], p.rgba[at + 1], p.rgba[at + 2], p.rgba[at + 3]};
 }
 
 TEST(TexturesWindow, UploadedDrawnUpdatedAndFreedOnBothRenderers) {
-  for (auto renderer : {gui::Renderer::OpenGl, gui::Renderer::Gpu}) {
-    SCOPED_TRACE(std::string(gui::to_string(renderer)));
-    auto opened = gui::Host::open(options(400, 300), renderer);
+  for (auto renderer : {tavro::ui::toolkit::Renderer::OpenGl, tavro::ui::toolkit::Renderer::Gpu}) {
+    SCOPED_TRACE(std::string(tavro::ui::toolkit::to_string(renderer)));
+    auto opened = tavro::ui::toolkit::Host::open(options(400, 300), renderer);
     ASSERT_TRUE(opened) << opened.error();
     auto& host = **opened;
-    gui::Textures& textures = host.textures();
+    tavro::ui::toolkit::Textures& textures = host.textures();
     EXPECT_GE(textures.max_side(), 2048u);
     auto red = textures.upload(gui_testing::solid(4, 4, {220, 30, 30, 255}));
     ASSERT_TRUE(red);
@@ -48,27 +49,29 @@ TEST(TexturesWindow, UploadedDrawnUpdatedAndFreedOnBothRenderers) {
     ASSERT_TRUE(half);
     EXPECT_EQ(textures.count(), 2u);
 
-    std::optional<gui::Picture> first;
-    std::optional<gui::Picture> second;
+    std::optional<tavro::ui::toolkit::Picture> first;
+    std::optional<tavro::ui::toolkit::Picture> second;
     gui_testing::ScriptedWindow app;
-    app.step = [&](gui::Context& ui, int frame) {
+    app.step = [&](tavro::ui::toolkit::Context& ui, int frame) {
       // The window's contexts reach the host's textures.
       EXPECT_EQ(&ui.textures(), &textures);
-      gui::DrawListPainter p(ImGui::GetWindowDrawList(), ui);
-      p.image(*red, {{40, 40}, {140, 140}}, {{0, 0}, {1, 1}}, gui::WHITE);
-      p.rect_filled({{200, 40}, {300, 140}}, 0, gui::WHITE);
-      p.image(*half, {{200, 40}, {300, 140}}, {{0, 0}, {1, 1}}, gui::WHITE);
+      tavro::ui::toolkit::DrawListPainter p(ImGui::GetWindowDrawList(), ui);
+      p.image(*red, {{40, 40}, {140, 140}}, {{0, 0}, {1, 1}}, tavro::ui::toolkit::WHITE);
+      p.rect_filled({{200, 40}, {300, 140}}, 0, tavro::ui::toolkit::WHITE);
+      p.image(*half, {{200, 40}, {300, 140}}, {{0, 0}, {1, 1}}, tavro::ui::toolkit::WHITE);
       if (frame == 1) {
-        ui.push_command(gui::command::Screenshot{[&](gui::Picture s) { first = std::move(s); }});
+        ui.push_command(tavro::ui::toolkit::command::Screenshot{
+            [&](tavro::ui::toolkit::Picture s) { first = std::move(s); }});
       }
       if (frame == 2) {
         // Replaced in place: the same id shows green from now on.
         EXPECT_TRUE(textures.update(*red, gui_testing::solid(4, 4, {30, 200, 30, 255})));
       }
       if (frame == 3) {
-        ui.push_command(gui::command::Screenshot{[&](gui::Picture s) { second = std::move(s); }});
+        ui.push_command(tavro::ui::toolkit::command::Screenshot{
+            [&](tavro::ui::toolkit::Picture s) { second = std::move(s); }});
       }
-      if (frame == 4) ui.push_command(gui::command::Close{});
+      if (frame == 4) ui.push_command(tavro::ui::toolkit::command::Close{});
       ui.request_repaint();
     };
     host.run(app);
@@ -89,7 +92,7 @@ TEST(TexturesWindow, UploadedDrawnUpdatedAndFreedOnBothRenderers) {
     textures.free(*red);  // twice: ignored
     EXPECT_EQ(textures.count(), 1u);
     EXPECT_EQ(textures.update(*red, gui_testing::solid(4, 4, {0, 0, 0, 255})).error(),
-              gui::TextureError::Unknown);
+              tavro::ui::toolkit::TextureError::Unknown);
     textures.free(*half);
     EXPECT_EQ(textures.count(), 0u);
   }
@@ -116,21 +119,22 @@ GLuint gl_texture(ImTextureID id) {
 // A picture drawn larger than its pixels takes no colour from its opposite edge, and the font
 // atlas is sampled as pictures are (a software driver compiles a shader for each way of sampling).
 TEST(TexturesWindow, PicturesAndTheAtlasAreSampledAlikeClampedAtTheirEdges) {
-  auto opened = gui::Host::open(options(300, 200), gui::Renderer::OpenGl);
+  auto opened =
+      tavro::ui::toolkit::Host::open(options(300, 200), tavro::ui::toolkit::Renderer::OpenGl);
   ASSERT_TRUE(opened) << opened.error();
   auto& host = **opened;
   // Red on the left, blue on the right, drawn 100 times as wide.
-  gui::Picture halves{2, 1, {220, 30, 30, 255, 30, 30, 220, 255}};
+  tavro::ui::toolkit::Picture halves{2, 1, {220, 30, 30, 255, 30, 30, 220, 255}};
   auto picture = host.textures().upload(halves);
   ASSERT_TRUE(picture);
-  std::optional<gui::Picture> shot;
+  std::optional<tavro::ui::toolkit::Picture> shot;
   std::optional<std::array<GLint, 4>> atlas;
   std::optional<std::array<GLint, 4>> of_picture;
   gui_testing::ScriptedWindow app;
-  app.step = [&](gui::Context& ui, int frame) {
-    gui::DrawListPainter p(ImGui::GetWindowDrawList(), ui);
-    p.image(*picture, {{50, 50}, {250, 150}}, {{0, 0}, {1, 1}}, gui::WHITE);
-    p.text({10, 160}, gui::FontRole::Body, 0, "Komi 6.5", gui::WHITE);
+  app.step = [&](tavro::ui::toolkit::Context& ui, int frame) {
+    tavro::ui::toolkit::DrawListPainter p(ImGui::GetWindowDrawList(), ui);
+    p.image(*picture, {{50, 50}, {250, 150}}, {{0, 0}, {1, 1}}, tavro::ui::toolkit::WHITE);
+    p.text({10, 160}, tavro::ui::toolkit::FontRole::Body, 0, "Komi 6.5", tavro::ui::toolkit::WHITE);
     // The atlas is on the card once the first frame is drawn.
     if (frame == 0) {
       ui.request_repaint();
@@ -138,8 +142,9 @@ TEST(TexturesWindow, PicturesAndTheAtlasAreSampledAlikeClampedAtTheirEdges) {
     }
     atlas = sampling_of(gl_texture(ImGui::GetIO().Fonts->TexID));
     of_picture = sampling_of(gl_texture(*picture));
-    ui.push_command(gui::command::Screenshot{[&](gui::Picture s) { shot = std::move(s); }});
-    ui.push_command(gui::command::Close{});
+    ui.push_command(tavro::ui::toolkit::command::Screenshot{
+        [&](tavro::ui::toolkit::Picture s) { shot = std::move(s); }});
+    ui.push_command(tavro::ui::toolkit::command::Close{});
   };
   host.run(app);
   ASSERT_TRUE(shot);
@@ -165,25 +170,25 @@ TEST(TexturesWindow, PicturesAndTheAtlasAreSampledAlikeClampedAtTheirEdges) {
 // Refused with an error, never a card error: empty, larger than the card's limit, short of
 // pixels, or an update of another size.
 TEST(TexturesWindow, PicturesTheCardCannotTakeAreRefused) {
-  for (auto renderer : {gui::Renderer::OpenGl, gui::Renderer::Gpu}) {
-    SCOPED_TRACE(std::string(gui::to_string(renderer)));
-    auto opened = gui::Host::open(options(200, 200), renderer);
+  for (auto renderer : {tavro::ui::toolkit::Renderer::OpenGl, tavro::ui::toolkit::Renderer::Gpu}) {
+    SCOPED_TRACE(std::string(tavro::ui::toolkit::to_string(renderer)));
+    auto opened = tavro::ui::toolkit::Host::open(options(200, 200), renderer);
     ASSERT_TRUE(opened) << opened.error();
-    gui::Textures& textures = (*opened)->textures();
+    tavro::ui::toolkit::Textures& textures = (*opened)->textures();
     const std::uint32_t over = textures.max_side() + 1;
     struct Case {
       const char* name;
-      gui::Picture picture;
-      gui::TextureError error;
+      tavro::ui::toolkit::Picture picture;
+      tavro::ui::toolkit::TextureError error;
     };
     const Case cases[] = {
-        {"0x0", {0, 0, {}}, gui::TextureError::Empty},
-        {"0 wide", {0, 8, std::vector<std::uint8_t>(32)}, gui::TextureError::Empty},
-        {"30000x30000", {30000, 30000, {}}, gui::TextureError::TooLarge},
-        {"one past the limit", {over, 1, {}}, gui::TextureError::TooLarge},
+        {"0x0", {0, 0, {}}, tavro::ui::toolkit::TextureError::Empty},
+        {"0 wide", {0, 8, std::vector<std::uint8_t>(32)}, tavro::ui::toolkit::TextureError::Empty},
+        {"30000x30000", {30000, 30000, {}}, tavro::ui::toolkit::TextureError::TooLarge},
+        {"one past the limit", {over, 1, {}}, tavro::ui::toolkit::TextureError::TooLarge},
         {"short buffer",
          {16, 16, std::vector<std::uint8_t>(16 * 16 * 4 - 1)},
-         gui::TextureError::ShortBuffer},
+         tavro::ui::toolkit::TextureError::ShortBuffer},
     };
     for (const auto& c : cases) {
       auto t = textures.upload(c.picture);
@@ -193,20 +198,20 @@ TEST(TexturesWindow, PicturesTheCardCannotTakeAreRefused) {
     auto t = textures.upload(gui_testing::solid(8, 8, {1, 2, 3, 255}));
     ASSERT_TRUE(t);
     EXPECT_EQ(textures.update(*t, gui_testing::solid(9, 8, {1, 2, 3, 255})).error(),
-              gui::TextureError::SizeChanged);
+              tavro::ui::toolkit::TextureError::SizeChanged);
     EXPECT_EQ(textures.update(*t, {8, 8, std::vector<std::uint8_t>(10)}).error(),
-              gui::TextureError::ShortBuffer);
+              tavro::ui::toolkit::TextureError::ShortBuffer);
     EXPECT_EQ(textures.count(), 1u);
   }
 }
 
 // Figure: a 256×256 upload (median of 20, CPU time on the interface thread).
 TEST(Figures, TextureUpload256) {
-  for (auto renderer : {gui::Renderer::OpenGl, gui::Renderer::Gpu}) {
-    auto opened = gui::Host::open(options(200, 200), renderer);
+  for (auto renderer : {tavro::ui::toolkit::Renderer::OpenGl, tavro::ui::toolkit::Renderer::Gpu}) {
+    auto opened = tavro::ui::toolkit::Host::open(options(200, 200), renderer);
     ASSERT_TRUE(opened) << opened.error();
-    gui::Textures& textures = (*opened)->textures();
-    const gui::Picture picture = gui_testing::solid(256, 256, {10, 20, 30, 255});
+    tavro::ui::toolkit::Textures& textures = (*opened)->textures();
+    const tavro::ui::toolkit::Picture picture = gui_testing::solid(256, 256, {10, 20, 30, 255});
     std::vector<double> ms;
     for (int i = 0; i < 20; ++i) {
       const auto start = std::chrono::steady_clock::now();
@@ -218,7 +223,7 @@ TEST(Figures, TextureUpload256) {
       textures.free(*t);
     }
     std::sort(ms.begin(), ms.end());
-    std::cout << "FIGURE texture_upload_256 renderer=" << gui::to_string(renderer)
+    std::cout << "FIGURE texture_upload_256 renderer=" << tavro::ui::toolkit::to_string(renderer)
               << " median_ms=" << ms[ms.size() / 2] << "\n";
     EXPECT_LT(ms[ms.size() / 2], 20.0);
   }

@@ -7,7 +7,7 @@
 #include "ui/toolkit/contrast.h"
 #include "ui/toolkit/theme_legibility.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 namespace {
 
 TEST(Contrast, RatiosOfKnownPairs) {
@@ -62,4 +62,4 @@ TEST(Contrast, EveryThemeReadsOnEveryFill) {
 }
 
 }  // namespace
-}  // namespace tavro::gui
+}  // namespace tavro::ui::toolkit

@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace tavro::gui;
+using namespace tavro::ui::toolkit;
 
 TEST(Memory, ReadsFindOnlyTheTypeAsked) {
   Memory m;
@@ -85,17 +85,17 @@ TEST(Ids, PairsAndCombinationsDiffer) {
 
 TEST(InputLog, KeepsEventsInOrderAndConsumes) {
   InputLog log;
-  log.push(KeyEvent{keys::ESCAPE, true, false, {}});
+  log.push(KeyEvent{tavro::ui::toolkit::keys::ESCAPE, true, false, {}});
   log.push(TextEvent{"a"});
-  log.push(KeyEvent{keys::ESCAPE, true, false, ctrl_only()});
-  log.push(KeyEvent{keys::ESCAPE, false, false, {}});
-  log.push(KeyEvent{keys::ESCAPE, true, true, {}});  // auto-repeat
+  log.push(KeyEvent{tavro::ui::toolkit::keys::ESCAPE, true, false, ctrl_only()});
+  log.push(KeyEvent{tavro::ui::toolkit::keys::ESCAPE, false, false, {}});
+  log.push(KeyEvent{tavro::ui::toolkit::keys::ESCAPE, true, true, {}});  // auto-repeat
   ASSERT_EQ(log.events().size(), 5u);
-  EXPECT_TRUE(log.key_pressed(keys::ESCAPE, {}));
+  EXPECT_TRUE(log.key_pressed(tavro::ui::toolkit::keys::ESCAPE, {}));
   // Presses with exactly no modifiers go (repeats included); Ctrl+Esc and the release stay.
-  EXPECT_EQ(log.consume_key(keys::ESCAPE, {}), 2);
-  EXPECT_FALSE(log.key_pressed(keys::ESCAPE, {}));
-  EXPECT_TRUE(log.key_pressed(keys::ESCAPE, ctrl_only()));
+  EXPECT_EQ(log.consume_key(tavro::ui::toolkit::keys::ESCAPE, {}), 2);
+  EXPECT_FALSE(log.key_pressed(tavro::ui::toolkit::keys::ESCAPE, {}));
+  EXPECT_TRUE(log.key_pressed(tavro::ui::toolkit::keys::ESCAPE, ctrl_only()));
   ASSERT_EQ(log.events().size(), 3u);
   EXPECT_EQ(std::get<TextEvent>(log.events()[0]).text, "a");
   log.end_frame();
@@ -182,11 +182,11 @@ TEST(RecordingPainter, KeepsEveryCallAsData) {
   p.line({0, 0}, {4, 4}, 1, BLACK);
   p.pop_clip();
   ASSERT_EQ(p.ops().size(), 7u);
-  EXPECT_EQ(p.all<paint::Text>().at(0).text, "Tavro");
-  EXPECT_EQ(p.all<paint::Text>().at(0).size, 24);
-  EXPECT_EQ(p.all<paint::ConvexFilled>().at(0).points.size(), 3u);
-  EXPECT_EQ(p.all<paint::CircleStroke>().at(0).stroke, hex(0x4772b3));
-  EXPECT_TRUE(std::holds_alternative<paint::PushClip>(p.ops()[4]));
+  EXPECT_EQ(p.all<tavro::ui::toolkit::paint::Text>().at(0).text, "Tavro");
+  EXPECT_EQ(p.all<tavro::ui::toolkit::paint::Text>().at(0).size, 24);
+  EXPECT_EQ(p.all<tavro::ui::toolkit::paint::ConvexFilled>().at(0).points.size(), 3u);
+  EXPECT_EQ(p.all<tavro::ui::toolkit::paint::CircleStroke>().at(0).stroke, hex(0x4772b3));
+  EXPECT_TRUE(std::holds_alternative<tavro::ui::toolkit::paint::PushClip>(p.ops()[4]));
 }
 
 // The ImGui painter converts at the boundary: the draw list holds straight-alpha colours.
@@ -241,7 +241,7 @@ TEST(Context, RepaintDiscardAndCommandsAreTakenOnce) {
   ui.request_discard("the coordinate style changed");
   EXPECT_EQ(ui.take_discard(), "the language changed");
   EXPECT_FALSE(ui.take_discard());
-  ui.push_command(command::Close{});
+  ui.push_command(tavro::ui::toolkit::command::Close{});
   EXPECT_EQ(ui.take_commands().size(), 1u);
   EXPECT_TRUE(ui.take_commands().empty());
   // A plug-in is registered once by name and runs at the end of every pass.

@@ -30,7 +30,7 @@
 namespace tavro::help {
 namespace {
 
-namespace sw = settings_window;
+namespace sw = app::settings_form;
 
 struct Stated {
   PageId page;
@@ -53,9 +53,9 @@ std::vector<Stated> stated_facts() {
   const sw::NumberRow& max_visits = *sw::number_row("settings-budget-max-visits");
   std::vector<Stated> facts = {
       // The board's dead-stone marks.
-      {14, fmt::format("by more than {:.2f}", board_paint::DEAD_THRESHOLD)},
-      {14, fmt::format("below {:.2f}", board_paint::DEAD_KEEP_THRESHOLD)},
-      {14, fmt::format("at least {} visits", board_paint::DEAD_MIN_VISITS)},
+      {14, fmt::format("by more than {:.2f}", ui::board::DEAD_THRESHOLD)},
+      {14, fmt::format("below {:.2f}", ui::board::DEAD_KEEP_THRESHOLD)},
+      {14, fmt::format("at least {} visits", ui::board::DEAD_MIN_VISITS)},
       // The shipped display and analysis settings the board pages quote.
       {12, fmt::format("({} by default)", a.low_visits)},
       {12, fmt::format("{}% by default", a.candidate_min_opacity_percent)},
@@ -64,9 +64,9 @@ std::vector<Stated> stated_facts() {
       {14, fmt::format("{} by default", n(a.ownership_threshold, 2))},
       {14, fmt::format("{} by default", a.ownership_max_alpha)},
       // The board menu's sliders.
-      {18, fmt::format("1 to {}, or ∞", dock_view::point_menu::COUNT_LAST - 1)},
+      {18, fmt::format("1 to {}, or ∞", ui::panels::board::point_menu::COUNT_LAST - 1)},
       {18, fmt::format("The default is {}", n(*d.candidate_threshold, 1))},
-      {18, fmt::format("to {}%. The default is {}%", dock_view::point_menu::VISITS_LAST,
+      {18, fmt::format("to {}%. The default is {}%", ui::panels::board::point_menu::VISITS_LAST,
                        d.candidate_min_visits)},
       {18, fmt::format("{} to {}", docking::NUMBERS_LAST_MIN, docking::NUMBERS_LAST_MAX)},
       // Analysis and review.
@@ -81,7 +81,7 @@ std::vector<Stated> stated_facts() {
       {27, fmt::format("stops short of {} visits", n(max_visits.max))},
       {28, fmt::format("stops short of {} visits", n(max_visits.max))},
       {31, fmt::format("{} by default", a.play_visits)},
-      {31, fmt::format("within {} points", n(analysis::quiz::BEST_MARGIN, 2))},
+      {31, fmt::format("within {} points", n(app::analysis::quiz::BEST_MARGIN, 2))},
       {35, fmt::format("{} by default", a.findings_target)},
       {35, fmt::format("{} points by default", n(a.highlight_margin))},
       {35, fmt::format("{} by default", a.highlight_prior_rank)},

@@ -11,7 +11,7 @@
 namespace tavro::help::page_testing {
 
 inline std::string block_text(const HelpPage& page, std::size_t block, std::size_t item = 0) {
-  return std::visit(overloaded{
+  return std::visit(base::overloaded{
                         [](const block::Paragraph& p) { return p.text; },
                         [](const block::Tip& p) { return p.text; },
                         [](const block::Warning& p) { return p.text; },

@@ -124,7 +124,7 @@ std::vector<std::string> texts_of(const HelpPage& page) {
   std::vector<std::string> out{page.lead};
   for (const HelpBlock& b : page.blocks) {
     std::visit(
-        overloaded{
+        base::overloaded{
             [&](const block::Heading& h) { out.push_back(h.text); },
             [&](const block::Paragraph& p) { out.push_back(p.text); },
             [&](const block::Tip& p) { out.push_back(p.text); },

@@ -24,7 +24,7 @@
 namespace tavro::help {
 namespace {
 
-namespace point_menu = dock_view::point_menu;
+namespace point_menu = ui::panels::board::point_menu;
 
 std::string all_text(PageId id) {
   std::string out;
@@ -35,21 +35,27 @@ std::string all_text(PageId id) {
 
 bool numbers_menu_agrees() {
   const docking::BoardView fresh;
-  const auto at = [&](int stop) { return point_menu::with_numbers_stop(fresh, stop); };
+  const auto at = [&](int stop) {
+    return ui::panels::board::point_menu::with_numbers_stop(fresh, stop);
+  };
   return docking::NUMBERS_LAST_MIN == 1 && docking::NUMBERS_LAST_MAX == 30 &&
          at(0).numbers == docking::MoveNumbers::Off && at(1).numbers_last == 1 &&
          at(30).numbers == docking::MoveNumbers::Last && at(30).numbers_last == 30 &&
-         at(point_menu::NUMBERS_LAST).numbers == docking::MoveNumbers::All;
+         at(ui::panels::board::point_menu::NUMBERS_LAST).numbers == docking::MoveNumbers::All;
 }
 
 bool count_menu_agrees() {
-  return point_menu::COUNT_LAST == 21 && point_menu::count_of_stop(1) == 1 &&
-         point_menu::count_of_stop(20) == 20 && point_menu::count_of_stop(21) == 0;
+  return ui::panels::board::point_menu::COUNT_LAST == 21 &&
+         ui::panels::board::point_menu::count_of_stop(1) == 1 &&
+         ui::panels::board::point_menu::count_of_stop(20) == 20 &&
+         ui::panels::board::point_menu::count_of_stop(21) == 0;
 }
 
 bool threshold_menu_agrees() {
-  const auto top = point_menu::threshold_of_stop(point_menu::THRESHOLD_LAST - 1);
-  return point_menu::threshold_of_stop(0) == 0.0F && top && std::abs(*top - 10.0F) < 1e-5F &&
+  const auto top = ui::panels::board::point_menu::threshold_of_stop(
+      ui::panels::board::point_menu::THRESHOLD_LAST - 1);
+  return ui::panels::board::point_menu::threshold_of_stop(0) == 0.0F && top &&
+         std::abs(*top - 10.0F) < 1e-5F &&
          !point_menu::threshold_of_stop(point_menu::THRESHOLD_LAST);
 }
 
@@ -64,22 +70,22 @@ bool shortened_visits_agree() {
 }
 
 bool chart_zoom_agrees() {
-  const auto [lo, hi] = chart_render::clamp_view(300, 100, 101);
+  const auto [lo, hi] = ui::chart::clamp_view(300, 100, 101);
   return std::abs((hi - lo) - 10.0F) < 1e-4F;
 }
 
 bool chart_scale_agrees() {
   const std::vector<std::optional<float>> calm(50, 1.5F);
-  return chart_render::score_scale(calm, 0, 49) >= 10.0F;
+  return ui::chart::score_scale(calm, 0, 49) >= 10.0F;
 }
 
 bool level_colours_agree() {
   for (std::size_t i = 0; i < pages::GRAPH_LEVEL_COLORS.size(); ++i) {
     const Swatch& s = pages::GRAPH_LEVEL_COLORS[i];
-    const gui::Color& c = dock_view::LEVEL_COLOURS[i];
+    const ui::toolkit::Color& c = ui::panels::graph::LEVEL_COLOURS[i];
     if (s.r != c.r || s.g != c.g || s.b != c.b || s.a != c.a) return false;
   }
-  return pages::GRAPH_LEVEL_COLORS.size() == dock_view::LEVEL_COLOURS.size();
+  return pages::GRAPH_LEVEL_COLORS.size() == ui::panels::graph::LEVEL_COLOURS.size();
 }
 
 bool default_layout_moves_hover_position() {
@@ -109,10 +115,12 @@ TEST(HelpAudit, AnalysisPanelPagesStateTheirOwnersNumbers) {
       {37, "0 to 10, or the last stop, ∞", threshold_menu_agrees()},
       {37, "The default is 1.2.", shipped.display.candidate_threshold == 1.2F},
       {37, "from 0%, which draws them all, to 20%. The default is 2%.",
-       point_menu::VISITS_LAST == 20 && shipped.display.candidate_min_visits == 2},
+       ui::panels::board::point_menu::VISITS_LAST == 20 &&
+           shipped.display.candidate_min_visits == 2},
       {37, "0 for none, 1 to 30, or ∞ for every move", numbers_menu_agrees()},
       {37, "0 by default, so move numbers start off",
-       board.numbers == docking::MoveNumbers::Off && point_menu::numbers_stop(board) == 0},
+       board.numbers == docking::MoveNumbers::Off &&
+           ui::panels::board::point_menu::numbers_stop(board) == 0},
       {37, "the last few, 10 at first", board.numbers_last == 10},
       {37, "from 0 to 25% of each side. 0 by default",
        docking::MARGIN_MAX == 25 && board.margin == 0},
@@ -133,7 +141,7 @@ TEST(HelpAudit, AnalysisPanelPagesStateTheirOwnersNumbers) {
       {39, "shortened past ten thousand (12.3k)", shortened_visits_agree()},
       // The chart.
       {42, "at least a 95% chance of winning for five or more moves in a row",
-       chart::DECIDED_WINRATE == 0.95 && chart::DECIDED_FEWEST_MOVES == 5},
+       ui::chart::DECIDED_WINRATE == 0.95 && ui::chart::DECIDED_FEWEST_MOVES == 5},
       {42, "down to ten moves across", chart_zoom_agrees()},
       {42, "at least ten points each way", chart_scale_agrees()},
       {42, "where every row but the last is on",

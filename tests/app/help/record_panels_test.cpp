@@ -49,7 +49,7 @@ std::string dump(const HelpPage& page) {
   std::string out = page.lead + "\n";
   for (const HelpBlock& b : page.blocks) {
     out += std::to_string(b.index()) + ":";
-    std::visit(overloaded{
+    std::visit(base::overloaded{
                    [&](const block::Heading& h) { out += h.text; },
                    [&](const block::Paragraph& p) { out += p.text; },
                    [&](const block::Tip& p) { out += p.text; },

@@ -193,7 +193,7 @@ TEST_F(SettingsPages, ThresholdsBestClassFirstAndTheBoxesLimits) {
   EXPECT_TRUE(threshold.ends_with("are 0, 0.5, 1.5, 3, 6, 12.")) << threshold;
   for (const auto& r : rows_at(page_content(67, PageContext{}), 9))
     EXPECT_EQ(r.description.find("Default"), std::string::npos) << r.description;
-  EXPECT_EQ(settings_window::help_texts::threshold_texts(std::vector<double>{2, 1.25}),
+  EXPECT_EQ(app::settings_form::help_texts::threshold_texts(std::vector<double>{2, 1.25}),
             (std::vector<std::string>{"1.25", "2"}));
 }
 
@@ -203,10 +203,10 @@ TEST_F(SettingsPages, AUserWhoseSettingsDifferEverywhereReadsTheSamePages) {
   std::map<PageId, std::string> before;
   for (PageId id : {67, 68, 69, 70}) before[id] = all_text(page_content(id, PageContext{}));
   settings::Settings user = settings_defaults();
-  for (const auto& row : settings_window::ANALYSIS_ROWS) row.set(user, row.max);
-  for (const auto& row : settings_window::BUDGET_ROWS) row.set(user, row.max);
-  for (const auto& row : settings_window::SETTLE_ROWS) row.set(user, row.max);
-  for (const auto& row : settings_window::FINDINGS_ROWS) row.set(user, row.max);
+  for (const auto& row : app::settings_form::ANALYSIS_ROWS) row.set(user, row.max);
+  for (const auto& row : app::settings_form::BUDGET_ROWS) row.set(user, row.max);
+  for (const auto& row : app::settings_form::SETTLE_ROWS) row.set(user, row.max);
+  for (const auto& row : app::settings_form::FINDINGS_ROWS) row.set(user, row.max);
   user.analysis.thresholds = {20, 10, 1};
   user.analysis.class_names = {std::string("Ouch"), std::nullopt, std::string("Fine")};
   user.analysis.findings_floor_class = 0;

@@ -36,11 +36,14 @@ struct StatedFact {
 
 // The record panels' pages (40 to 50).
 std::vector<StatedFact> record_panel_facts() {
-  namespace stats = analysis::engine_stats;
+  namespace stats = app::analysis::engine_stats;
   using std::chrono::milliseconds;
   return {
       {44, 1, 0, "at most seven",
-       [] { return tool_shelf::column_count(1e6F) == 7 && tool_shelf::column_count(223) == 7; },
+       [] {
+         return ui::panels::tools::column_count(1e6F) == 7 &&
+                ui::panels::tools::column_count(223) == 7;
+       },
        "tool_shelf::column_count"},
       {48, 1, 0, "four times a second",
        [] { return stats::SAMPLE_PERIOD * 4 == milliseconds(1000); },
@@ -51,7 +54,7 @@ std::vector<StatedFact> record_panel_facts() {
       {48, 1, 0, "averaged over the last second",
        [] { return stats::SAMPLE_PERIOD * stats::RATE_SPAN == milliseconds(1000); },
        "engine_stats::RATE_SPAN"},
-      {47, 5, 3, "from \u2212150 to 150", [] { return dialogs::komi::LIMIT == 150.0; },
+      {47, 5, 3, "from \u2212150 to 150", [] { return app::forms::komi::LIMIT == 150.0; },
        "dialogs::komi::LIMIT"},
   };
 }
@@ -64,22 +67,22 @@ TEST(HelpAudit, RecordPanelPagesStateTheOwnersNumbers) {
     EXPECT_NE(strip_markup(text).find(f.words), std::string::npos) << text;
     EXPECT_TRUE(f.owner_agrees()) << f.owner << " no longer says " << f.words;
   }
-  EXPECT_EQ(dialogs::komi::clamp(-151), -150.0);
+  EXPECT_EQ(app::forms::komi::clamp(-151), -150.0);
 }
 
 // The Note dot and Frame swatches are the colours the tree draws.
 TEST(HelpAudit, TreeSwatchesAreTheTreesColours) {
   const auto& rows = std::get<block::Table>(page_content(41, PageContext{}).blocks.at(2)).rows;
-  const auto swatch = [](gui::Color c) { return Swatch{c.r, c.g, c.b, c.a}; };
-  EXPECT_EQ(rows.at(3).swatch, swatch(dock_view::TREE_NOTE_DOT));
-  EXPECT_EQ(rows.at(4).swatch, swatch(dock_view::TREE_CURRENT_FRAME));
+  const auto swatch = [](ui::toolkit::Color c) { return Swatch{c.r, c.g, c.b, c.a}; };
+  EXPECT_EQ(rows.at(3).swatch, swatch(ui::panels::tree::TREE_NOTE_DOT));
+  EXPECT_EQ(rows.at(4).swatch, swatch(ui::panels::tree::TREE_CURRENT_FRAME));
 }
 
 // Page 44's transform keys and rows are the shelf's own transform buttons, in shelf order, with
 // the shelf's names, tooltips, keys and icons; the tool rows carry the tools' shelf icons.
 TEST(HelpAudit, ToolsPageFollowsTheShelf) {
-  using tool_shelf::Group;
-  const auto shelf = tool_shelf::group_items(Group::Transforms);
+  using ui::panels::tools::Group;
+  const auto shelf = ui::panels::tools::group_items(Group::Transforms);
   ASSERT_EQ(shelf.size(), pages::SHELF_TRANSFORMS.size());
   const HelpPage page = page_content(44, PageContext{});
   std::string keys;
@@ -91,16 +94,16 @@ TEST(HelpAudit, ToolsPageFollowsTheShelf) {
     EXPECT_EQ(pages::SHELF_TRANSFORMS[i].key, std::string(1, shelf[i].key));
     EXPECT_EQ(rows[i].term, i18n::tr(shelf[i].name));
     EXPECT_EQ(rows[i].description, i18n::tr(shelf[i].tooltip));
-    EXPECT_EQ(panels::icon_from_name(rows[i].icon), shelf[i].icon);
+    EXPECT_EQ(ui::widgets::icon_from_name(rows[i].icon), shelf[i].icon);
     if (!keys.empty()) keys += " ";
     keys += key_marked(std::string(1, shelf[i].key));
   }
   EXPECT_NE(block_text(page, 13).find(keys), std::string::npos) << block_text(page, 13);
 
   // Every tool row's icon is its shelf button's, by the tool's name message.
-  const auto shelf_icon = [](std::string_view name) -> std::optional<panels::Icon> {
+  const auto shelf_icon = [](std::string_view name) -> std::optional<ui::widgets::Icon> {
     for (Group g : {Group::PlayMove, Group::Setup, Group::Count, Group::Marks, Group::Drawing})
-      for (const auto& item : tool_shelf::group_items(g))
+      for (const auto& item : ui::panels::tools::group_items(g))
         if (!item.name.empty() && i18n::tr(item.name) == name) return item.icon;
     return std::nullopt;
   };
@@ -110,13 +113,15 @@ TEST(HelpAudit, ToolsPageFollowsTheShelf) {
       const auto icon = shelf_icon(r.term);
       if (!icon) continue;
       ++tools;
-      EXPECT_EQ(panels::icon_from_name(r.icon), icon) << r.term;
+      EXPECT_EQ(ui::widgets::icon_from_name(r.icon), icon) << r.term;
     }
   }
   EXPECT_EQ(tools, 12u);
   const auto& marks = std::get<block::Table>(page.blocks.at(7)).rows;
-  EXPECT_EQ(panels::icon_from_name(marks.at(0).icon), shelf_icon(i18n::tr("board-shelf-triangle")));
-  EXPECT_EQ(panels::icon_from_name(marks.at(1).icon), shelf_icon(i18n::tr("board-shelf-label")));
+  EXPECT_EQ(ui::widgets::icon_from_name(marks.at(0).icon),
+            shelf_icon(i18n::tr("board-shelf-triangle")));
+  EXPECT_EQ(ui::widgets::icon_from_name(marks.at(1).icon),
+            shelf_icon(i18n::tr("board-shelf-label")));
 }
 
 }  // namespace

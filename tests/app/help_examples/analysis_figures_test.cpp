@@ -18,7 +18,7 @@
 #include "ui/help/examples/runner.h"
 #include "ui/panels/chart/chart_draw.h"
 
-namespace tavro::help::examples::analysis {
+namespace tavro::ui::help_examples::analysis {
 namespace {
 
 using testing::FigureBench;
@@ -30,13 +30,13 @@ constexpr std::array<const char*, 11> CLOCKS{"spread",  "modes",      "sweep", "
 
 float draw(FigureBench& bench, World& world, ExampleStates& states, std::uint8_t number,
            std::optional<double> time = std::nullopt) {
-  const FigureId f{help::FigureChapter::Analysis, number};
+  const tavro::help::FigureId f{tavro::help::FigureChapter::Analysis, number};
   bench.id = figure_region_id(f);
   if (time && *CLOCKS[number] != 0) {
     FigureClock clock;
     clock.time = *time;
     clock.held = true;
-    set_figure_clock(bench.ui, gui::id(bench.id, CLOCKS[number]), clock);
+    set_figure_clock(bench.ui, toolkit::id(bench.id, CLOCKS[number]), clock);
   }
   float height = 0;
   const FigureContext context = world.context();
@@ -51,10 +51,10 @@ float draw(FigureBench& bench, World& world, ExampleStates& states, std::uint8_t
                                        std::uint8_t number, double time) {
   bench.draw_list = true;
   bench.ui.set_draws_ahead(true);
-  bench.id = figure_region_id({help::FigureChapter::Analysis, number});
+  bench.id = figure_region_id({tavro::help::FigureChapter::Analysis, number});
   FigureClock clock;
   clock.time = time;
-  set_figure_clock(bench.ui, gui::id(bench.id, CLOCKS[number]), clock);
+  set_figure_clock(bench.ui, toolkit::id(bench.id, CLOCKS[number]), clock);
   (void)draw(bench, world, states, number);
   if (bench.ahead.size() != 1)
     return ::testing::AssertionFailure() << bench.ahead.size() << " offers of frames ahead";
@@ -95,21 +95,21 @@ TEST(AnalysisFigures, TheGuessRingsFollowTheCell) {
   }
   const auto g = game::BoardGeometry::create(0, 0, 200, 200, 9, 9, false);
   ASSERT_TRUE(g);
-  gui::RecordingPainter p;
+  toolkit::RecordingPainter p;
   GuessReveal reveal;
   reveal.guess = game::Point{5, 5};
   reveal.game_move = game::Point{5, 5};  // the game's move guessed: no triangle over the ring
   reveal.best = game::Point{2, 2};
-  const std::set<review::Vertex> markers{review::Vertex::at(2, 2)};
+  const std::set<tavro::review::Vertex> markers{tavro::review::Vertex::at(2, 2)};
   guess_answer_marks(p, *g, reveal, &markers);
-  EXPECT_TRUE(p.all<gui::paint::Polyline>().empty());
+  EXPECT_TRUE(p.all<toolkit::paint::Polyline>().empty());
   // The best move under a candidate marker is shown by the marker: only the guess's two rings.
-  EXPECT_EQ(p.all<gui::paint::CircleStroke>().size(), 2u);
+  EXPECT_EQ(p.all<toolkit::paint::CircleStroke>().size(), 2u);
   p.clear();
   reveal.game_move = game::Point{3, 3};
   guess_answer_marks(p, *g, reveal, nullptr);
-  EXPECT_EQ(p.all<gui::paint::Polyline>().size(), 1u);
-  EXPECT_EQ(p.all<gui::paint::CircleStroke>().size(), 4u);
+  EXPECT_EQ(p.all<toolkit::paint::Polyline>().size(), 1u);
+  EXPECT_EQ(p.all<toolkit::paint::CircleStroke>().size(), 4u);
   p.clear();
   guess_thinking_ring(p, *g, std::nullopt);
   EXPECT_TRUE(p.ops().empty());
@@ -129,24 +129,24 @@ TEST(AnalysisFigures, TheStillFiguresTakeTheirHeights) {
 TEST(AnalysisFigures, TheStripIsEmptyWithoutFindingsAndTheBarsStayOnTheirArea) {
   i18n::set_languages({*i18n::LanguageId::parse("en")});
   World world;
-  world.classes = review::MoveClasses::from_thresholds({1000, 999});  // no findings
+  world.classes = tavro::review::MoveClasses::from_thresholds({1000, 999});  // no findings
   ExampleStates states;
   FigureBench bench;
   for (double t : {0.5, 4.5, 6.0, 9.0}) {
     (void)draw(bench, world, states, 3, t);
     // The strip's track, 3 high under the mock menu bar; the chart below paints meshes of its own.
-    const auto fills = bench.painter.all<gui::paint::RectFilled>();
+    const auto fills = bench.painter.all<toolkit::paint::RectFilled>();
     const auto track = std::find_if(fills.begin(), fills.end(),
                                     [](const auto& r) { return r.rect.height() == 3; });
     ASSERT_NE(track, fills.end()) << t;
-    for (const auto& m : bench.painter.all<gui::paint::Mesh>())
+    for (const auto& m : bench.painter.all<toolkit::paint::Mesh>())
       for (const auto& v : m.vertices) ASSERT_GT(v.pos.y, track->rect.max.y) << t;
   }
   // The bars of the whole-game figure stand inside their area at every moment.
   World plain;
   for (double t = 0; t < 12.8; t += 0.4) {
     (void)draw(bench, plain, states, 2, t);
-    const auto rects = bench.painter.all<gui::paint::RectFilled>();
+    const auto rects = bench.painter.all<toolkit::paint::RectFilled>();
     ASSERT_FALSE(rects.empty());
     const auto area =
         std::max_element(rects.begin(), rects.end(), [](const auto& a, const auto& b) {
@@ -179,10 +179,10 @@ TEST(AnalysisFigures, TheWholeGameToggleIsPaintedWithTheStoryAndItsFramesDrawnAh
        {Case{1.0, false}, Case{3.7, false}, Case{3.9, true}, Case{10.4, true}, Case{10.7, false}}) {
     (void)draw(bench, world, states, 2, c.time);
     std::size_t fills = 0;
-    for (const auto& r : bench.painter.all<gui::paint::RectFilled>())
+    for (const auto& r : bench.painter.all<toolkit::paint::RectFilled>())
       fills += r.rect.width() == 26 && r.rect.height() == 26 && r.rounding == 4 ? 1 : 0;
     EXPECT_EQ(fills, c.lit ? 1u : 0u) << c.time;
-    const gui::AccessNode* toggle = nullptr;
+    const toolkit::AccessNode* toggle = nullptr;
     for (const auto& n : bench.ui.access().nodes()) {
       if (n.name == name) toggle = &n;
     }
@@ -199,7 +199,8 @@ TEST(AnalysisFigures, TheRegionTogglesArePaintedWithTheirStoriesAndNamedAfterThe
   World world;
   ExampleStates states;
   FigureBench bench;
-  const std::vector<RegionKeyStep> keys = regions_steps();
+  const std::vector<tavro::help::examples::analysis::RegionKeyStep> keys =
+      tavro::help::examples::analysis::regions_steps();
   ASSERT_GE(keys.size(), 2u);
   struct Case {
     std::uint8_t number;
@@ -217,7 +218,7 @@ TEST(AnalysisFigures, TheRegionTogglesArePaintedWithTheirStoriesAndNamedAfterThe
     (void)draw(bench, world, states, c.number, c.time);
     std::map<std::string, std::optional<bool>> checked;
     for (const auto& n : bench.ui.access().nodes())
-      if (n.role == gui::Role::Button) checked[n.name] = n.checked;
+      if (n.role == toolkit::Role::Button) checked[n.name] = n.checked;
     EXPECT_EQ(checked[c.lit], std::optional<bool>(true)) << int{c.number} << " at " << c.time;
     EXPECT_EQ(checked[c.dark], std::optional<bool>(false)) << int{c.number} << " at " << c.time;
 
@@ -235,7 +236,7 @@ TEST(AnalysisFigures, TheChartsArePaintedWithTheirStoriesAndAnswerThePointer) {
   struct Case {
     std::uint8_t number;
     const char* chart;
-    gui::Vec2 over;  // the middle of the chart, the region at (20, 20) and 420 wide
+    toolkit::Vec2 over;  // the middle of the chart, the region at (20, 20) and 420 wide
   };
   for (const Case& c : {Case{0, "spread-chart", {376, 103}}, Case{3, "verify-chart", {230, 138}}}) {
     ExampleStates states;
@@ -244,7 +245,7 @@ TEST(AnalysisFigures, TheChartsArePaintedWithTheirStoriesAndAnswerThePointer) {
     bench.now = 10;
     (void)draw(bench, world, states, c.number, t);
     const auto first = bench.painter.ops();
-    ASSERT_FALSE(bench.painter.all<gui::paint::Polyline>().empty()) << c.chart;
+    ASSERT_FALSE(bench.painter.all<toolkit::paint::Polyline>().empty()) << c.chart;
     bench.now = 1234.5;
     (void)draw(bench, world, states, c.number, t);
     EXPECT_EQ(bench.painter.ops(), first) << c.chart;
@@ -252,12 +253,12 @@ TEST(AnalysisFigures, TheChartsArePaintedWithTheirStoriesAndAnswerThePointer) {
     bench.pointer = c.over;
     (void)draw(bench, world, states, c.number, t);
     EXPECT_NE(bench.painter.ops(), first) << c.chart;
-    const gui::Id id = gui::id(bench.id, c.chart);
-    const auto before = chart_draw::kept_zoom(bench.ui, id);
+    const toolkit::Id id = toolkit::id(bench.id, c.chart);
+    const auto before = ui::panels::chart::kept_zoom(bench.ui, id);
     ASSERT_TRUE(before.has_value()) << c.chart;
-    bench.ui.input().push(gui::WheelEvent{{0, 3}});
+    bench.ui.input().push(toolkit::WheelEvent{{0, 3}});
     (void)draw(bench, world, states, c.number, t);
-    const auto after = chart_draw::kept_zoom(bench.ui, id);
+    const auto after = ui::panels::chart::kept_zoom(bench.ui, id);
     ASSERT_TRUE(after.has_value()) << c.chart;
     EXPECT_LT(after->hi - after->lo, before->hi - before->lo) << c.chart;
 
@@ -292,22 +293,23 @@ TEST(AnalysisFigures, TheModesFigurePaintsItsControlsWithTheStoryAndNamesThem) {
     bench.now = 1234.5;
     (void)draw(bench, world, states, 1, c.time);
     EXPECT_EQ(bench.painter.ops(), first) << c.time;
-    const auto found = [&](gui::Role role, std::string_view name) -> const gui::AccessNode* {
+    const auto found = [&](toolkit::Role role,
+                           std::string_view name) -> const toolkit::AccessNode* {
       for (const auto& n : bench.ui.access().nodes())
         if (n.role == role && n.name == name) return &n;
       return nullptr;
     };
     for (const keymap::Action a : {keymap::Action::Deeper, keymap::Action::Alternatives,
                                    keymap::Action::Equalize, keymap::Action::StopAll}) {
-      const gui::AccessNode* button = found(gui::Role::Button, keymap::label(a).name);
+      const toolkit::AccessNode* button = found(toolkit::Role::Button, keymap::label(a).name);
       ASSERT_NE(button, nullptr) << c.time;
       EXPECT_EQ(button->checked, std::optional<bool>(c.lit == a)) << c.time;
     }
     const auto tip = keymap::label(c.command);
     for (const std::string& text :
          {tip.name, tip.description, kit::shortcut_line(world.keys, c.command, false)})
-      EXPECT_NE(found(gui::Role::Label, text), nullptr) << c.time << ": " << text;
-    EXPECT_NE(found(gui::Role::Button, i18n::tr("wizard-indicator-name")), nullptr) << c.time;
+      EXPECT_NE(found(toolkit::Role::Label, text), nullptr) << c.time << ": " << text;
+    EXPECT_NE(found(toolkit::Role::Button, i18n::tr("wizard-indicator-name")), nullptr) << c.time;
   }
   // The pointer on its way to the next button.
   EXPECT_TRUE(drawn_ahead(bench, world, states, 1, 1.05 * step));
@@ -329,11 +331,11 @@ TEST(AnalysisFigures, TheGuessPanelShowsTheFramesOwnMoment) {
     clock.last = bench.now;
     clock.time = time;
     clock.held = !moving;
-    bench.id = figure_region_id({help::FigureChapter::Analysis, 8});
-    set_figure_clock(bench.ui, gui::id(bench.id, "guess"), clock);
+    bench.id = figure_region_id({tavro::help::FigureChapter::Analysis, 8});
+    set_figure_clock(bench.ui, toolkit::id(bench.id, "guess"), clock);
     bench.frame(
         [&](Region& r) {
-          (void)draw_figure({help::FigureChapter::Analysis, 8}, r, world.context(), states);
+          (void)draw_figure({tavro::help::FigureChapter::Analysis, 8}, r, world.context(), states);
         },
         0.0);
     for (const auto& n : bench.ui.access().nodes())
@@ -354,7 +356,7 @@ TEST(AnalysisFigures, NarrowPagesAndOddSettingsDrawWithoutFault) {
   world.user.engine.max_visits = 10'000'000;
   world.user.analysis.findings_target = 1000;
   world.user.analysis.findings_floor_class = 200;
-  world.classes = review::MoveClasses::from_thresholds({});
+  world.classes = tavro::review::MoveClasses::from_thresholds({});
   ExampleStates states;
   FigureBench bench;
   const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -362,15 +364,15 @@ TEST(AnalysisFigures, NarrowPagesAndOddSettingsDrawWithoutFault) {
     bench.width = width;
     // Odd class schemes: none, equal thresholds, one not a number.
     world.classes =
-        review::MoveClasses::from_thresholds(width < 150   ? std::vector<double>{}
-                                             : width < 500 ? std::vector<double>{3, 3, 3}
-                                                           : std::vector<double>{nan, 3, 0});
+        tavro::review::MoveClasses::from_thresholds(width < 150   ? std::vector<double>{}
+                                                    : width < 500 ? std::vector<double>{3, 3, 3}
+                                                                  : std::vector<double>{nan, 3, 0});
     states = ExampleStates{};
     for (std::uint8_t n = 0; n <= 10; ++n) {
       for (double t : {0.0, 3.3, 7.0, 12.7, 15.9}) {
         (void)draw(bench, world, states, n, t);
-        EXPECT_EQ(bench.painter.all<gui::paint::PushClip>().size(),
-                  bench.painter.all<gui::paint::PopClip>().size())
+        EXPECT_EQ(bench.painter.all<toolkit::paint::PushClip>().size(),
+                  bench.painter.all<toolkit::paint::PopClip>().size())
             << int(n) << " at " << width;
       }
     }
@@ -404,4 +406,4 @@ TEST(AnalysisFigures, WhatAFrameCosts) {
 }
 
 }  // namespace
-}  // namespace tavro::help::examples::analysis
+}  // namespace tavro::ui::help_examples::analysis

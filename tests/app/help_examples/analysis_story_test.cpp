@@ -12,7 +12,7 @@
 #include "ui/help/examples/analysis/story.h"
 #include "ui/help/examples/kit/demo.h"
 
-namespace tavro::help::examples::analysis {
+namespace tavro::ui::help_examples::analysis {
 namespace {
 
 class AnalysisStory : public ::testing::Test {
@@ -91,7 +91,8 @@ TEST_F(AnalysisStory, TheSpreadFigureStartsEmptyAndEndsWithEveryMoveSearched) {
 
 TEST_F(AnalysisStory, TheSpreadChartLosesWhatTheQuickPassHasNotReached) {
   const Demo demo = demo::sample_game();
-  const SpreadState st = spread_state(demo, review::MoveClasses::defaults(), settings::Settings{});
+  const SpreadState st =
+      spread_state(demo, tavro::review::MoveClasses::defaults(), tavro::settings::Settings{});
   ASSERT_EQ(st.line.size(), 25u);
   const std::vector<float> v = spread_visits(25, spread_moment(0, 0.0F), budgets(25, 500));
   const chart::LineData shown = spread_line(st.line, v);
@@ -122,11 +123,11 @@ TEST_F(AnalysisStory, TheModesDeepenThenAddAlternativesThenSpreadTheVisits) {
   EXPECT_EQ(modes_moment(1, 0.95F).joined, 4u);
   EXPECT_FALSE(modes_moment(3, 0.5F).lit);  // Stop lights nothing
 
-  review::NodeAnalysis stored;
-  stored.root = review::RootInfo{};
+  tavro::review::NodeAnalysis stored;
+  stored.root = tavro::review::RootInfo{};
   stored.root->score_lead = 1.0;
-  review::Candidate c;
-  c.move = review::Vertex::at(2, 2);
+  tavro::review::Candidate c;
+  c.move = tavro::review::Vertex::at(2, 2);
   c.visits = 100;
   c.order = 0;
   stored.candidates[c.move] = c;
@@ -137,26 +138,30 @@ TEST_F(AnalysisStory, TheModesDeepenThenAddAlternativesThenSpreadTheVisits) {
     EXPECT_LE(passed_over_key(others[i - 1].x, others[i - 1].y),
               passed_over_key(others[i].x, others[i].y));
 
-  const review::NodeAnalysis deeper = modes_analysis(stored, others, true, modes_moment(0, 0.95F));
+  const tavro::review::NodeAnalysis deeper =
+      modes_analysis(stored, others, true, modes_moment(0, 0.95F));
   EXPECT_EQ(deeper.candidates.at(c.move).visits, 600u);
   EXPECT_EQ(deeper.root->visits, 600u);
-  const review::NodeAnalysis joined = modes_analysis(stored, others, true, modes_moment(2, 0.1F));
+  const tavro::review::NodeAnalysis joined =
+      modes_analysis(stored, others, true, modes_moment(2, 0.1F));
   ASSERT_EQ(joined.candidates.size(), 5u);
   for (std::size_t k = 0; k < 4; ++k) {
-    const auto& added = joined.candidates.at(review::Vertex::at(others[k].x, others[k].y));
-    EXPECT_EQ(added.order, review::UNRANKED);
+    const auto& added = joined.candidates.at(tavro::review::Vertex::at(others[k].x, others[k].y));
+    EXPECT_EQ(added.order, tavro::review::UNRANKED);
     EXPECT_EQ(added.visits, 70u);
   }
   // Black to move: 2.6 points worse than the position.
-  EXPECT_DOUBLE_EQ(joined.candidates.at(review::Vertex::at(others[0].x, others[0].y)).score_lead,
-                   1.0 - 2.6);
+  EXPECT_DOUBLE_EQ(
+      joined.candidates.at(tavro::review::Vertex::at(others[0].x, others[0].y)).score_lead,
+      1.0 - 2.6);
   // Equalize brings in up to five more moves, order 999, as the spreading goes on.
   EXPECT_EQ(modes_analysis(stored, others, true, {6, 4, 0.2F, std::nullopt}).candidates.size(), 6u);
-  const review::NodeAnalysis spread = modes_analysis(stored, others, true, modes_moment(3, 0.5F));
+  const tavro::review::NodeAnalysis spread =
+      modes_analysis(stored, others, true, modes_moment(3, 0.5F));
   ASSERT_EQ(spread.candidates.size(), 10u);
   for (std::size_t k = 4; k < 9; ++k)
-    EXPECT_EQ(spread.candidates.at(review::Vertex::at(others[k].x, others[k].y)).order,
-              review::UNRANKED);
+    EXPECT_EQ(spread.candidates.at(tavro::review::Vertex::at(others[k].x, others[k].y)).order,
+              tavro::review::UNRANKED);
   // Without analysis the figure shows the position alone.
   EXPECT_TRUE(modes_analysis({}, {}, true, modes_moment(3, 0.5F)).candidates.empty());
 }
@@ -213,11 +218,11 @@ TEST_F(AnalysisStory, VerifyingFillsTheMarksOneByOne) {
 }
 
 TEST_F(AnalysisStory, TheRegionRanksItsFourCandidatesAndTheExclusionUnranksInside) {
-  review::NodeAnalysis stored;
-  stored.root = review::RootInfo{};
+  tavro::review::NodeAnalysis stored;
+  stored.root = tavro::review::RootInfo{};
   const auto add = [&](std::uint8_t x, std::uint8_t y, std::uint32_t order, std::uint32_t visits) {
-    review::Candidate c;
-    c.move = review::Vertex::at(x, y);
+    tavro::review::Candidate c;
+    c.move = tavro::review::Vertex::at(x, y);
     c.order = order;
     c.visits = visits;
     stored.candidates[c.move] = c;
@@ -228,16 +233,16 @@ TEST_F(AnalysisStory, TheRegionRanksItsFourCandidatesAndTheExclusionUnranksInsid
   const game::NodeKey node{5, 1};
   const RegionAnalyses a = region_analyses(node, &stored, true);
   const auto& region = a.region.at(node).candidates;
-  EXPECT_EQ(region.at(review::Vertex::at(6, 6)).order, 0u);
-  EXPECT_EQ(region.at(review::Vertex::at(5, 6)).order, 1u);
-  EXPECT_EQ(region.at(review::Vertex::at(6, 5)).order, 2u);
-  EXPECT_EQ(region.at(review::Vertex::at(7, 7)).order, 3u);
-  EXPECT_EQ(region.at(review::Vertex::at(6, 6)).visits, 240u);
-  EXPECT_EQ(region.at(review::Vertex::at(3, 6)).order, review::UNRANKED);
+  EXPECT_EQ(region.at(tavro::review::Vertex::at(6, 6)).order, 0u);
+  EXPECT_EQ(region.at(tavro::review::Vertex::at(5, 6)).order, 1u);
+  EXPECT_EQ(region.at(tavro::review::Vertex::at(6, 5)).order, 2u);
+  EXPECT_EQ(region.at(tavro::review::Vertex::at(7, 7)).order, 3u);
+  EXPECT_EQ(region.at(tavro::review::Vertex::at(6, 6)).visits, 240u);
+  EXPECT_EQ(region.at(tavro::review::Vertex::at(3, 6)).order, tavro::review::UNRANKED);
   const auto& excluded = a.exclusion.at(node).candidates;
-  EXPECT_EQ(excluded.at(review::Vertex::at(3, 6)).order, review::UNRANKED);
-  EXPECT_EQ(excluded.at(review::Vertex::at(6, 6)).order, 0u);
-  EXPECT_EQ(excluded.at(review::Vertex::at(1, 1)).order, 1u);
+  EXPECT_EQ(excluded.at(tavro::review::Vertex::at(3, 6)).order, tavro::review::UNRANKED);
+  EXPECT_EQ(excluded.at(tavro::review::Vertex::at(6, 6)).order, 0u);
+  EXPECT_EQ(excluded.at(tavro::review::Vertex::at(1, 1)).order, 1u);
   EXPECT_EQ(a.base.at(node), stored);
   // Without stored analysis the region still has its four.
   EXPECT_EQ(region_analyses(node, nullptr, false).region.at(node).candidates.size(), 4u);
@@ -297,17 +302,17 @@ TEST_F(AnalysisStory, AGuessIsJudgedAgainstTheBestCandidate) {
   EXPECT_EQ(guess_class(-1, {12, 6, 3, 1.5, 0.5, 0}), 5u);
   EXPECT_EQ(guess_class(std::numeric_limits<double>::quiet_NaN(), {12, 6, 3}), 2u);
 
-  review::NodeAnalysis a;
-  a.root = review::RootInfo{};
+  tavro::review::NodeAnalysis a;
+  a.root = tavro::review::RootInfo{};
   a.root->score_lead = 2.0;
-  review::Candidate best;
-  best.move = review::Vertex::at(2, 2);
+  tavro::review::Candidate best;
+  best.move = tavro::review::Vertex::at(2, 2);
   best.order = 0;
   best.score_lead = 2.0;
   a.candidates[best.move] = best;
-  add_figure_candidate(a, true, GUESS_POINT.x, GUESS_POINT.y, 2.3, 60, review::UNRANKED);
-  GuessJudgement j = judge_guess(a, true, review::Vertex::at(2, 2), {12, 6, 3, 1.5, 0.5, 0});
-  EXPECT_EQ(j.best, review::Vertex::at(2, 2));
+  add_figure_candidate(a, true, GUESS_POINT.x, GUESS_POINT.y, 2.3, 60, tavro::review::UNRANKED);
+  GuessJudgement j = judge_guess(a, true, tavro::review::Vertex::at(2, 2), {12, 6, 3, 1.5, 0.5, 0});
+  EXPECT_EQ(j.best, tavro::review::Vertex::at(2, 2));
   EXPECT_NEAR(j.loss, 2.3, 1e-9);
   EXPECT_EQ(j.klass, 3u);
   EXPECT_EQ(tally_before(j), (Tally{2, 1, 3.6}));
@@ -316,12 +321,12 @@ TEST_F(AnalysisStory, AGuessIsJudgedAgainstTheBestCandidate) {
   j.loss = 0.04;
   EXPECT_EQ(tally_after(j).best, 2u);
   // The guess itself best: both tallies count one more.
-  j.best = review::Vertex::at(GUESS_POINT.x, GUESS_POINT.y);
+  j.best = tavro::review::Vertex::at(GUESS_POINT.x, GUESS_POINT.y);
   EXPECT_EQ(tally_before(j).best, 2u);
   EXPECT_EQ(tally_after(j).best, 3u);
   // An empty analysis: best is the guess point.
   EXPECT_EQ(judge_guess({}, true, std::nullopt, {}).best,
-            review::Vertex::at(GUESS_POINT.x, GUESS_POINT.y));
+            tavro::review::Vertex::at(GUESS_POINT.x, GUESS_POINT.y));
 }
 
 TEST_F(AnalysisStory, SaturatingCountsNeverWrap) {
@@ -329,10 +334,10 @@ TEST_F(AnalysisStory, SaturatingCountsNeverWrap) {
   EXPECT_EQ(saturating_count(-5), 0u);
   EXPECT_EQ(saturating_count(1e12), 4294967295u);
   EXPECT_EQ(saturating_count(2.5), 3u);
-  review::NodeAnalysis huge;
-  review::Candidate c;
+  tavro::review::NodeAnalysis huge;
+  tavro::review::Candidate c;
   c.visits = 4000000000u;
-  huge.candidates[review::Vertex::at(0, 0)] = c;
+  huge.candidates[tavro::review::Vertex::at(0, 0)] = c;
   EXPECT_EQ(
       modes_analysis(huge, {}, true, {6, 0, 0, std::nullopt}).candidates.begin()->second.visits,
       4294967295u);
@@ -340,33 +345,37 @@ TEST_F(AnalysisStory, SaturatingCountsNeverWrap) {
 }
 
 TEST_F(AnalysisStory, TheSearchIndexGetsEachFiguresCaptions) {
-  EXPECT_EQ(captions(0).size(), 4u);
-  EXPECT_EQ(captions(1).size(), 4u);
+  EXPECT_EQ(tavro::help::examples::analysis::captions(0).size(), 4u);
+  EXPECT_EQ(tavro::help::examples::analysis::captions(1).size(), 4u);
   // The whole-game and verify figures: three, none naming a key.
   for (std::uint8_t n : {2, 3}) {
-    const auto c = captions(n);
+    const auto c = tavro::help::examples::analysis::captions(n);
     EXPECT_EQ(c.size(), 3u);
     for (const std::string& s : c) EXPECT_EQ(s.find('['), std::string::npos) << s;
   }
-  EXPECT_EQ(sweep_captions("Ctrl+W").size(), 4u);
-  EXPECT_NE(sweep_captions("Ctrl+W")[1].find("Ctrl+W"), std::string::npos);
-  EXPECT_EQ(captions(4).size(), 5u);
-  EXPECT_EQ(captions(5), std::vector<std::string>{i18n::tr("files-recompute")});
-  const auto keys = captions(7);
+  EXPECT_EQ(tavro::help::examples::analysis::sweep_captions("Ctrl+W").size(), 4u);
+  EXPECT_NE(tavro::help::examples::analysis::sweep_captions("Ctrl+W")[1].find("Ctrl+W"),
+            std::string::npos);
+  EXPECT_EQ(tavro::help::examples::analysis::captions(4).size(), 5u);
+  EXPECT_EQ(tavro::help::examples::analysis::captions(5),
+            std::vector<std::string>{i18n::tr("files-recompute")});
+  const auto keys = tavro::help::examples::analysis::captions(7);
   ASSERT_EQ(keys.size(), 5u);
   EXPECT_NE(keys[0].find('R'), std::string::npos);
-  const auto states = captions(9);
+  const auto states = tavro::help::examples::analysis::captions(9);
   ASSERT_EQ(states.size(), 10u);
   EXPECT_EQ(states[6], i18n::tr("wizard-indicator-ready"));
   EXPECT_NE(states[0].find("42"), std::string::npos);
-  ASSERT_EQ(captions(10).size(), 1u);
-  EXPECT_NE(captions(10)[0].find(i18n::tr("help-analysis-status-example-failure")),
+  ASSERT_EQ(tavro::help::examples::analysis::captions(10).size(), 1u);
+  EXPECT_NE(tavro::help::examples::analysis::captions(10)[0].find(
+                i18n::tr("help-analysis-status-example-failure")),
             std::string::npos);
-  EXPECT_TRUE(captions(11).empty());
+  EXPECT_TRUE(tavro::help::examples::analysis::captions(11).empty());
   for (std::uint8_t n = 0; n <= 10; ++n)
-    for (const std::string& s : captions(n)) EXPECT_EQ(s.find("[help-"), std::string::npos) << s;
+    for (const std::string& s : tavro::help::examples::analysis::captions(n))
+      EXPECT_EQ(s.find("[help-"), std::string::npos) << s;
   EXPECT_FLOAT_EQ(status_grid_height(10), 156);
 }
 
 }  // namespace
-}  // namespace tavro::help::examples::analysis
+}  // namespace tavro::ui::help_examples::analysis

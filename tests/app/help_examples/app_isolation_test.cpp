@@ -22,7 +22,7 @@
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/painter.h"
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 namespace {
 
 std::set<std::string> files_under(const std::filesystem::path& folder) {
@@ -36,16 +36,18 @@ std::set<std::string> files_under(const std::filesystem::path& folder) {
 }
 
 // The pages that show figures, with the figures of each.
-std::vector<std::pair<help::PageId, std::vector<help::FigureId>>> pages_with_figures() {
-  std::vector<std::pair<help::PageId, std::vector<help::FigureId>>> out;
-  const help::PageContext ctx{};
-  for (unsigned p = 0; p < help::PAGE_COUNT; ++p) {
-    const help::HelpPage page = help::page_content(static_cast<help::PageId>(p), ctx);
-    std::vector<help::FigureId> figures;
-    for (const help::HelpBlock& b : page.blocks) {
-      if (const auto* f = std::get_if<help::block::Figure>(&b)) figures.push_back(f->id);
+std::vector<std::pair<tavro::help::PageId, std::vector<tavro::help::FigureId>>>
+pages_with_figures() {
+  std::vector<std::pair<tavro::help::PageId, std::vector<tavro::help::FigureId>>> out;
+  const tavro::help::PageContext ctx{};
+  for (unsigned p = 0; p < tavro::help::PAGE_COUNT; ++p) {
+    const tavro::help::HelpPage page =
+        tavro::help::page_content(static_cast<tavro::help::PageId>(p), ctx);
+    std::vector<tavro::help::FigureId> figures;
+    for (const tavro::help::HelpBlock& b : page.blocks) {
+      if (const auto* f = std::get_if<tavro::help::block::Figure>(&b)) figures.push_back(f->id);
     }
-    if (!figures.empty()) out.emplace_back(static_cast<help::PageId>(p), std::move(figures));
+    if (!figures.empty()) out.emplace_back(static_cast<tavro::help::PageId>(p), std::move(figures));
   }
   return out;
 }
@@ -60,7 +62,7 @@ TEST(FiguresInTheProgram, PagesOfFiguresChangeNothingOutsideThem) {
   const std::set<std::string> data_before = files_under(g.harness().data_dir);
   g.press("F1");
   g.frames(3);
-  ASSERT_TRUE(g.app().view().window_open(app::WindowId::Help));
+  ASSERT_TRUE(g.app().view().window_open(app::core::WindowId::Help));
   const auto pages = pages_with_figures();
   int worked = 0;
   ASSERT_FALSE(pages.empty());
@@ -69,13 +71,13 @@ TEST(FiguresInTheProgram, PagesOfFiguresChangeNothingOutsideThem) {
     g.frames(2);
     for (int turn = 0; turn < 12; ++turn) {
       // Over a figure the page shows: moves, a tap, a drag, typing; then scroll on.
-      const gui::AccessNode* shown = nullptr;
-      for (const help::FigureId f : figures) {
-        if (shown == nullptr) shown = g.ui().access().find(help::examples::figure_region_id(f));
+      const toolkit::AccessNode* shown = nullptr;
+      for (const tavro::help::FigureId f : figures) {
+        if (shown == nullptr) shown = g.ui().access().find(help_examples::figure_region_id(f));
       }
       if (shown != nullptr) {
-        const gui::Rect at = shown->bounds;
-        const gui::Vec2 c{(at.min.x + at.max.x) / 2, (at.min.y + at.max.y) / 2};
+        const toolkit::Rect at = shown->bounds;
+        const toolkit::Vec2 c{(at.min.x + at.max.x) / 2, (at.min.y + at.max.y) / 2};
         ++worked;
         g.move(c);
         g.frame();
@@ -87,7 +89,7 @@ TEST(FiguresInTheProgram, PagesOfFiguresChangeNothingOutsideThem) {
       g.wheel({0, -3});
       g.frames(2);
     }
-    ASSERT_TRUE(g.app().view().window_open(app::WindowId::Help)) << static_cast<int>(page);
+    ASSERT_TRUE(g.app().view().window_open(app::core::WindowId::Help)) << static_cast<int>(page);
   }
   EXPECT_GT(worked, static_cast<int>(pages.size()));
   EXPECT_EQ(::tavro::settings::to_json_text(g.app().view().settings()), settings_before);
@@ -108,21 +110,22 @@ TEST(FiguresInTheProgram, TheTreeFiguresMenuEditsOnlyItsOwnGame) {
   const std::uint64_t changes = g.app().view().game().change_count();
   const ::tavro::settings::Settings user;
   const keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  const review::MoveClasses classes = review::MoveClasses::defaults();
+  const tavro::review::MoveClasses classes = tavro::review::MoveClasses::defaults();
   const board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
   kit::TreeFigureState tree = kit::tree_figure_from(demo::sample_game());
-  const gui::Rect rect{{120, 160}, {820, 340}};
-  g.on_draw([&](gui::Context& ui) {
-    gui::set_next_window_pos({100, 120});
-    gui::set_next_window_size({760, 260});
-    gui::begin_window("tree_figure_page", nullptr,
-                      gui::WindowFlags::NoDecoration | gui::WindowFlags::NoSavedSettings);
-    gui::DrawListPainter painter(gui::window_draw_list(), ui);
+  const toolkit::Rect rect{{120, 160}, {820, 340}};
+  g.on_draw([&](toolkit::Context& ui) {
+    toolkit::set_next_window_pos({100, 120});
+    toolkit::set_next_window_size({760, 260});
+    toolkit::begin_window(
+        "tree_figure_page", nullptr,
+        toolkit::WindowFlags::NoDecoration | toolkit::WindowFlags::NoSavedSettings);
+    toolkit::DrawListPainter painter(toolkit::window_draw_list(), ui);
     Region region =
         make_region(ui, painter, 4711, {120, 140}, 700, {{100, 120}, {860, 380}}, 0, ui.zoom());
     const FigureContext context{theme, classes, keys, user, false};
     kit::tree_panel_figure(tree, region, rect, context);
-    gui::end_window();
+    toolkit::end_window();
   });
   g.frames(2);
   const game::Game& own = tree.doc.game;
@@ -131,12 +134,13 @@ TEST(FiguresInTheProgram, TheTreeFiguresMenuEditsOnlyItsOwnGame) {
   auto disc = [&](game::NodeKey key) {
     const auto* n = tree.layout.find(key);
     EXPECT_NE(n, nullptr);
-    const tree_panel::Pt c =
-        tree_panel::node_centre(n->column, n->row, tree_panel::Orientation::Horizontal);
-    return gui::Vec2{rect.min.x + tree_panel::MARGIN + c.x, rect.min.y + tree_panel::MARGIN + c.y};
+    const app::tree_layout::Pt c =
+        app::tree_layout::node_centre(n->column, n->row, app::tree_layout::Orientation::Horizontal);
+    return toolkit::Vec2{rect.min.x + app::tree_layout::MARGIN + c.x,
+                         rect.min.y + app::tree_layout::MARGIN + c.y};
   };
   // The clipboard rows change nothing.
-  g.click_at(disc(branch), gui::PointerButton::Secondary);
+  g.click_at(disc(branch), toolkit::PointerButton::Secondary);
   g.frame();
   ASSERT_TRUE(g.painted("Copy Branch")) << g.painter_text();
   ASSERT_TRUE(g.click_text("Copy Branch"));
@@ -144,7 +148,7 @@ TEST(FiguresInTheProgram, TheTreeFiguresMenuEditsOnlyItsOwnGame) {
   EXPECT_TRUE(g.harness().clipboard->texts().empty());
   EXPECT_TRUE(own.is_attached(branch));
   // Delete Branch deletes the figure's variation.
-  g.click_at(disc(branch), gui::PointerButton::Secondary);
+  g.click_at(disc(branch), toolkit::PointerButton::Secondary);
   g.frame();
   ASSERT_TRUE(g.click_text("Delete Branch"));
   g.frames(2);
@@ -158,4 +162,4 @@ TEST(FiguresInTheProgram, TheTreeFiguresMenuEditsOnlyItsOwnGame) {
 }
 
 }  // namespace
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples

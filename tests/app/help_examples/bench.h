@@ -11,45 +11,45 @@
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/painter.h"
 
-namespace tavro::help::examples::testing {
+namespace tavro::ui::help_examples::testing {
 
 // The user's world a figure is drawn in: default settings, the KaTrain keys, the default move
 // classes and the board theme of those settings.
 struct FigureWorld {
   ::tavro::settings::Settings user;
   keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  review::MoveClasses classes = review::MoveClasses::defaults();
+  tavro::review::MoveClasses classes = tavro::review::MoveClasses::defaults();
   board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
   FigureContext context() const { return {theme, classes, keys, user, false}; }
 };
 
 struct FigureBench {
-  gui::Context ui;
-  gui::RecordingPainter painter;
-  gui::Vec2 pointer{-100, -100};
-  gui::Vec2 display{1000, 800};
+  toolkit::Context ui;
+  toolkit::RecordingPainter painter;
+  toolkit::Vec2 pointer{-100, -100};
+  toolkit::Vec2 display{1000, 800};
   float width = 420;
-  gui::Rect clip{{0, 0}, {1000, 800}};
+  toolkit::Rect clip{{0, 0}, {1000, 800}};
   double now = 0;
-  gui::Id id = 4242;  // the region's id
+  toolkit::Id id = 4242;  // the region's id
   // The repaint the last frame's figures asked for, as the delay they asked; none when none.
   std::optional<std::chrono::milliseconds> repaint;
   // Figures paint into the page's draw list rather than the recording painter, as the window
   // does; and what frames drawn ahead the last frame offered (ui.set_draws_ahead takes them).
   bool draw_list = false;
-  std::vector<gui::AheadFrames> ahead;
+  std::vector<toolkit::AheadFrames> ahead;
 
   // One frame at now (then now += step): `body` draws into a region at (20, 20).
   void frame(const std::function<void(Region&)>& body, double step = 1.0 / 60.0) {
-    ui.input().push(gui::PointerMoved{pointer});
+    ui.input().push(toolkit::PointerMoved{pointer});
     ui.begin_headless_frame(display, static_cast<float>(step));
     ImGui::SetNextWindowPos({0, 0});
     ImGui::SetNextWindowSize({display.x, display.y});
     ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
     painter.clear();
-    gui::DrawListPainter on_list(ImGui::GetWindowDrawList(), ui);
-    Region region = make_region(ui, draw_list ? static_cast<gui::Painter&>(on_list) : painter, id,
-                                {20, 20}, width, clip, now);
+    toolkit::DrawListPainter on_list(ImGui::GetWindowDrawList(), ui);
+    Region region = make_region(ui, draw_list ? static_cast<toolkit::Painter&>(on_list) : painter,
+                                id, {20, 20}, width, clip, now);
     (void)ui.take_repaint();
     body(region);
     repaint = ui.asked_repaint_delay();
@@ -64,19 +64,19 @@ struct FigureBench {
   [[nodiscard]] bool ahead_shown() const {
     const ImDrawData* d = ImGui::GetDrawData();
     if (ahead.empty() || d == nullptr) return false;
-    for (const gui::AheadFrames& a : ahead)
+    for (const toolkit::AheadFrames& a : ahead)
       if (!a.place(*d)) return false;
     return true;
   }
   // A click at the point: the press in one frame, the release in the next, as the window's
   // input queue hands a tap to the frames.
-  void tap(gui::Vec2 at, const std::function<void(Region&)>& body) {
+  void tap(toolkit::Vec2 at, const std::function<void(Region&)>& body) {
     pointer = at;
-    ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, at, {}});
+    ui.input().push(toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, true, at, {}});
     frame(body);
-    ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, at, {}});
+    ui.input().push(toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, false, at, {}});
     frame(body);
   }
 };
 
-}  // namespace tavro::help::examples::testing
+}  // namespace tavro::ui::help_examples::testing

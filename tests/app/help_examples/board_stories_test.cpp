@@ -21,7 +21,7 @@
 #include "ui/help/examples/runner.h"
 #include "ui/toolkit/theme.h"
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 namespace {
 
 using testing::FigureBench;
@@ -32,7 +32,7 @@ class BoardStories : public ::testing::Test {
   void SetUp() override { i18n::set_languages({*i18n::LanguageId::parse("en")}); }
   ::tavro::settings::Settings user;
   keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  review::MoveClasses classes = review::MoveClasses::defaults();
+  tavro::review::MoveClasses classes = tavro::review::MoveClasses::defaults();
   board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
   ExampleStates states;
   FigureBench bench;
@@ -40,24 +40,24 @@ class BoardStories : public ::testing::Test {
   FigureContext context() const { return {theme, classes, keys, user, false}; }
   std::function<void(Region&)> body(std::uint8_t number) {
     return [this, number](Region& r) {
-      (void)draw_figure({help::FigureChapter::Board, number}, r, context(), states);
+      (void)draw_figure({tavro::help::FigureChapter::Board, number}, r, context(), states);
     };
   }
   void draw(std::uint8_t number) {
-    bench.id = figure_region_id({help::FigureChapter::Board, number});
+    bench.id = figure_region_id({tavro::help::FigureChapter::Board, number});
     bench.frame(body(number));
   }
   // A story drawn at (step, fraction): its clock set first.
   void draw_at(std::uint8_t number, std::string_view clock, std::size_t step, float f) {
-    bench.id = figure_region_id({help::FigureChapter::Board, number});
+    bench.id = figure_region_id({tavro::help::FigureChapter::Board, number});
     FigureClock c;
     c.time = (static_cast<double>(step) + f) * STEP_WIDE;
     c.held = true;
-    set_figure_clock(bench.ui, gui::id(bench.id, clock), c);
+    set_figure_clock(bench.ui, toolkit::id(bench.id, clock), c);
     bench.frame(body(number));
   }
   bool shows(std::string_view text) const {
-    const auto t = bench.painter.all<gui::paint::Text>();
+    const auto t = bench.painter.all<toolkit::paint::Text>();
     return std::any_of(t.begin(), t.end(), [&](const auto& x) { return x.text == text; });
   }
 };
@@ -190,13 +190,15 @@ TEST_F(BoardStories, TheAnatomyBadgesTheSampleGamesMarkers) {
   // The seven labels in the list and seven badges on the board; none on bh.
   bench.width = 700;
   draw(2);
-  const gui::Color accent = gui::theme_chrome(bench.ui).accent;
+  const toolkit::Color accent = toolkit::theme_chrome(bench.ui).accent;
   std::size_t badges = 0;
-  for (const auto& c : bench.painter.all<gui::paint::CircleFilled>())
+  for (const auto& c : bench.painter.all<toolkit::paint::CircleFilled>())
     if (c.fill == accent && c.radius == 8.5F) ++badges;
   EXPECT_EQ(badges, 14u);
-  for (const auto& t : board_figures::anatomy_texts()) EXPECT_TRUE(shows(t)) << t;
-  EXPECT_EQ(figure_captions({help::FigureChapter::Board, 2}), board_figures::anatomy_texts());
+  for (const auto& t : tavro::help::examples::board_figures::anatomy_texts())
+    EXPECT_TRUE(shows(t)) << t;
+  EXPECT_EQ(tavro::help::examples::figure_captions({tavro::help::FigureChapter::Board, 2}),
+            tavro::help::examples::board_figures::anatomy_texts());
 }
 
 TEST_F(BoardStories, TheAnatomyRaisesALowCutoffButNeverLowersOne) {
@@ -206,7 +208,7 @@ TEST_F(BoardStories, TheAnatomyRaisesALowCutoffButNeverLowersOne) {
     draw(2);
     // The low-visit dots are the markers' smallest discs: a tenth of a cell.
     std::vector<float> radii;
-    for (const auto& c : bench.painter.all<gui::paint::CircleFilled>())
+    for (const auto& c : bench.painter.all<toolkit::paint::CircleFilled>())
       if (c.fill.a < 255 && c.fill.r == c.fill.g && c.fill.g == c.fill.b && c.fill.r > 0)
         radii.push_back(c.radius);
     const float smallest = radii.empty() ? 0 : *std::min_element(radii.begin(), radii.end());
@@ -223,7 +225,7 @@ TEST_F(BoardStories, TheCandidateTextWorksOnItsOwnCopy) {
   bench.width = 700;
   draw(3);
   auto [demo, state] = state_for<bf::MarkerTextState>(
-      states, gui::id(figure_region_id({help::FigureChapter::Board, 3}), "marker-text"));
+      states, toolkit::id(figure_region_id({tavro::help::FigureChapter::Board, 3}), "marker-text"));
   ASSERT_TRUE(state.text);
   EXPECT_EQ(*state.text, user.analysis.candidate_text);
   state.text->line2 = ::tavro::settings::TextField::Visits;
@@ -233,12 +235,12 @@ TEST_F(BoardStories, TheCandidateTextWorksOnItsOwnCopy) {
   for (const char* visits : {"262", "104", "58"}) EXPECT_TRUE(shows(visits)) << visits;
   EXPECT_FALSE(shows("34"));
   // Reset puts the program's defaults into the copy, not into the user's settings.
-  std::optional<gui::Rect> reset;
+  std::optional<toolkit::Rect> reset;
   for (const auto& n : bench.ui.access().nodes())
     if (n.name == i18n::tr("help-board-fig-reset-text")) reset = n.bounds;
   ASSERT_TRUE(reset);
   state.text->line1 = ::tavro::settings::TextField::None;
-  const gui::Vec2 at{(reset->min.x + reset->max.x) / 2, (reset->min.y + reset->max.y) / 2};
+  const toolkit::Vec2 at{(reset->min.x + reset->max.x) / 2, (reset->min.y + reset->max.y) / 2};
   bench.tap(at, body(3));
   EXPECT_EQ(*state.text, ::tavro::settings::CandidateText{});
   EXPECT_EQ(static_cast<int>(state.text->line1), 1);
@@ -249,10 +251,10 @@ TEST_F(BoardStories, TheCandidateTextWorksOnItsOwnCopy) {
 TEST_F(BoardStories, TheReadingBoardStartsAtMoveTwentyWithItsChoices) {
   bench.width = 700;
   draw(0);
-  std::vector<gui::AccessNode> boxes, groups;
+  std::vector<toolkit::AccessNode> boxes, groups;
   for (const auto& n : bench.ui.access().nodes()) {
-    if (n.role == gui::Role::CheckBox) boxes.push_back(n);
-    if (n.role == gui::Role::Group) groups.push_back(n);
+    if (n.role == toolkit::Role::CheckBox) boxes.push_back(n);
+    if (n.role == toolkit::Role::Group) groups.push_back(n);
   }
   ASSERT_EQ(boxes.size(), 5u);  // two toggles and the three styles
   EXPECT_EQ(boxes[0].name, keymap::label(keymap::Action::ToggleCoordinates).name);
@@ -261,7 +263,7 @@ TEST_F(BoardStories, TheReadingBoardStartsAtMoveTwentyWithItsChoices) {
   EXPECT_EQ(groups[0].value, "20");
   // Kanji rows and numbered columns in the third style.
   auto [demo, state] = state_for<bf::ReadingState>(
-      states, gui::id(figure_region_id({help::FigureChapter::Board, 0}), "reading"));
+      states, toolkit::id(figure_region_id({tavro::help::FigureChapter::Board, 0}), "reading"));
   state.script = 2;
   draw(0);
   EXPECT_TRUE(shows("\u4e00"));
@@ -274,11 +276,13 @@ TEST_F(BoardStories, CaptionsOfTheStories) {
     std::size_t count;
   };
   for (const Case c : {Case{1, 3}, Case{2, 7}, Case{4, 3}, Case{8, 4}, Case{10, 3}}) {
-    const auto shown = figure_captions({help::FigureChapter::Board, c.number});
+    const auto shown =
+        tavro::help::examples::figure_captions({tavro::help::FigureChapter::Board, c.number});
     ASSERT_EQ(shown.size(), c.count) << int(c.number);
     for (const auto& s : shown) EXPECT_NE(s.front(), '[') << s;
   }
-  EXPECT_NE(board_figures::wheel_captions()[2].find("Shift"), std::string::npos);
+  EXPECT_NE(tavro::help::examples::board_figures::wheel_captions()[2].find("Shift"),
+            std::string::npos);
 }
 
 TEST_F(BoardStories, EveryBoardFigureAtOddSizesAndMoments) {
@@ -296,7 +300,7 @@ TEST_F(BoardStories, EveryBoardFigureAtOddSizesAndMoments) {
       for (const float f : {0.0F, 0.45F, 0.83F, 0.9999F, std::numeric_limits<float>::quiet_NaN()})
         for (std::size_t step = 0; step < 5; ++step) draw_at(n, clock, step, f);
     }
-    for (const auto& c : bench.painter.all<gui::paint::CircleFilled>())
+    for (const auto& c : bench.painter.all<toolkit::paint::CircleFilled>())
       EXPECT_TRUE(std::isfinite(c.center.x) && std::isfinite(c.radius));
   }
 }
@@ -307,32 +311,33 @@ TEST_F(BoardStories, AHundredThousandClicksAndWheelStepsChangeNothingOfTheUsers)
   std::mt19937 rng(67);
   std::uniform_real_distribution<float> x(0, 460), y(0, 520);
   std::uniform_int_distribution<int> kind(0, 3);
-  std::vector<FigureId> figures;
-  for (std::uint8_t n = 0; n <= 13; ++n) figures.push_back({help::FigureChapter::Board, n});
-  for (std::uint8_t n = 0; n <= 6; ++n) figures.push_back({help::FigureChapter::Navigate, n});
+  std::vector<tavro::help::FigureId> figures;
+  for (std::uint8_t n = 0; n <= 13; ++n) figures.push_back({tavro::help::FigureChapter::Board, n});
+  for (std::uint8_t n = 0; n <= 6; ++n)
+    figures.push_back({tavro::help::FigureChapter::Navigate, n});
   const int events = 100'000;
   const int per_figure = events / static_cast<int>(figures.size()) + 1;
   int sent = 0;
-  for (const FigureId f : figures) {
+  for (const tavro::help::FigureId f : figures) {
     bench.id = figure_region_id(f);
     for (int e = 0; e < per_figure; e += 5) {
       for (int k = 0; k < 5; ++k, ++sent) {
-        const gui::Vec2 at{x(rng), y(rng)};
+        const toolkit::Vec2 at{x(rng), y(rng)};
         bench.pointer = at;
         switch (kind(rng)) {
           case 0:
             bench.ui.input().push(
-                gui::PointerButtonEvent{gui::PointerButton::Primary, true, at, {}});
+                toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, true, at, {}});
             break;
           case 1:
             bench.ui.input().push(
-                gui::PointerButtonEvent{gui::PointerButton::Primary, false, at, {}});
+                toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, false, at, {}});
             break;
           case 2:
-            bench.ui.input().push(gui::WheelEvent{{0, 1.0F}, gui::WheelUnit::Lines});
+            bench.ui.input().push(toolkit::WheelEvent{{0, 1.0F}, toolkit::WheelUnit::Lines});
             break;
           default:
-            bench.ui.input().push(gui::WheelEvent{{0, -1.0F}, gui::WheelUnit::Lines});
+            bench.ui.input().push(toolkit::WheelEvent{{0, -1.0F}, toolkit::WheelUnit::Lines});
             break;
         }
       }
@@ -344,4 +349,4 @@ TEST_F(BoardStories, AHundredThousandClicksAndWheelStepsChangeNothingOfTheUsers)
 }
 
 }  // namespace
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples

@@ -14,7 +14,7 @@
 #include "ui/help/examples/board/figures.h"
 #include "ui/toolkit/theme.h"
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 namespace {
 
 using testing::FigureBench;
@@ -24,35 +24,35 @@ class BoardFigures : public ::testing::Test {
   void SetUp() override { i18n::set_languages({*i18n::LanguageId::parse("en")}); }
   ::tavro::settings::Settings user;
   keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  review::MoveClasses classes = review::MoveClasses::defaults();
+  tavro::review::MoveClasses classes = tavro::review::MoveClasses::defaults();
   board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
   ExampleStates states;
   FigureBench bench;
-  gui::Color accent{};
+  toolkit::Color accent{};
 
   void draw(std::uint8_t number) {
     const FigureContext context{theme, classes, keys, user, false};
-    bench.id = figure_region_id({help::FigureChapter::Board, number});
+    bench.id = figure_region_id({tavro::help::FigureChapter::Board, number});
     bench.frame([&](Region& r) {
-      accent = gui::theme_chrome(r.ui).accent;
-      (void)draw_figure({help::FigureChapter::Board, number}, r, context, states);
+      accent = toolkit::theme_chrome(r.ui).accent;
+      (void)draw_figure({tavro::help::FigureChapter::Board, number}, r, context, states);
     });
   }
-  std::vector<std::string> names(gui::Role role) const {
+  std::vector<std::string> names(toolkit::Role role) const {
     std::vector<std::string> out;
     for (const auto& n : bench.ui.access().nodes())
       if (n.role == role) out.push_back(n.name);
     return out;
   }
-  std::vector<gui::AccessNode> nodes(gui::Role role) const {
-    std::vector<gui::AccessNode> out;
+  std::vector<toolkit::AccessNode> nodes(toolkit::Role role) const {
+    std::vector<toolkit::AccessNode> out;
     for (const auto& n : bench.ui.access().nodes())
       if (n.role == role) out.push_back(n);
     return out;
   }
-  std::vector<gui::Rect> outlines() const {
-    std::vector<gui::Rect> out;
-    for (const auto& s : bench.painter.all<gui::paint::RectStroke>())
+  std::vector<toolkit::Rect> outlines() const {
+    std::vector<toolkit::Rect> out;
+    for (const auto& s : bench.painter.all<toolkit::paint::RectStroke>())
       if (s.stroke == accent && s.width == 2) out.push_back(s.rect);
     return out;
   }
@@ -76,22 +76,22 @@ TEST_F(BoardFigures, LayerFiguresStartOnTheirMovesWithTheirBoxes) {
   };
   for (const Case& c : cases) {
     draw(c.number);
-    const auto boxes = nodes(gui::Role::CheckBox);
+    const auto boxes = nodes(toolkit::Role::CheckBox);
     ASSERT_EQ(boxes.size(), c.boxes.size()) << int(c.number);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
       EXPECT_EQ(boxes[i].name, keymap::label(c.boxes[i]).name) << int(c.number);
       EXPECT_EQ(boxes[i].checked.value_or(false), c.ticked[i]) << int(c.number) << " " << i;
     }
-    const auto sliders = nodes(gui::Role::Group);
+    const auto sliders = nodes(toolkit::Role::Group);
     ASSERT_EQ(sliders.size(), 1u);
     EXPECT_EQ(sliders[0].value, c.move) << int(c.number);
   }
-  EXPECT_EQ(figure_captions({help::FigureChapter::Board, 6}),
+  EXPECT_EQ(tavro::help::examples::figure_captions({tavro::help::FigureChapter::Board, 6}),
             std::vector<std::string>{i18n::tr("help-board-fig-move")});
 }
 
 TEST_F(BoardFigures, ALayerFigureKeepsTheReadersChoices) {
-  bench.id = figure_region_id({help::FigureChapter::Board, 6});
+  bench.id = figure_region_id({tavro::help::FigureChapter::Board, 6});
   board_figures::LayerFigureState* s = nullptr;
   bench.frame([&](Region& r) {
     s = &board_figures::layer_state(r, states, "policy", board_figures::POLICY_BOXES, 14);
@@ -100,13 +100,13 @@ TEST_F(BoardFigures, ALayerFigureKeepsTheReadersChoices) {
   (*s->ticked)[1] = true;
   s->move = 3;
   draw(6);
-  const auto boxes = nodes(gui::Role::CheckBox);
+  const auto boxes = nodes(toolkit::Role::CheckBox);
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_TRUE(boxes[1].checked.value_or(false));
-  EXPECT_EQ(nodes(gui::Role::Group)[0].value, "3");
+  EXPECT_EQ(nodes(toolkit::Role::Group)[0].value, "3");
   // The loss-dot figure's legend names every class; no classes, no legend and no NaN.
   draw(7);
-  const auto t = bench.painter.all<gui::paint::Text>();
+  const auto t = bench.painter.all<toolkit::paint::Text>();
   EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const auto& x) { return x.text == "Blunder"; }));
   EXPECT_EQ(board_figures::legend_gap({}, 300), 0);
   const std::array<float, 2> two{100, 100};
@@ -116,7 +116,7 @@ TEST_F(BoardFigures, ALayerFigureKeepsTheReadersChoices) {
   theme.class_colours.clear();
   bench.painter.clear();
   draw(7);
-  for (const auto& c : bench.painter.all<gui::paint::CircleFilled>())
+  for (const auto& c : bench.painter.all<toolkit::paint::CircleFilled>())
     EXPECT_TRUE(std::isfinite(c.center.x) && std::isfinite(c.center.y));
 }
 
@@ -147,28 +147,29 @@ TEST_F(BoardFigures, TheGalleryOutlinesTheReadersTheme) {
               *c.tile)
         << c.name;
   }
-  EXPECT_EQ(figure_captions({help::FigureChapter::Board, 11}).size(), 6u);
+  EXPECT_EQ(tavro::help::examples::figure_captions({tavro::help::FigureChapter::Board, 11}).size(),
+            6u);
 }
 
 TEST_F(BoardFigures, TheButtonsFigureTogglesOnlyItsOwnOptions) {
   const FigureContext context{theme, classes, keys, user, false};
-  const FigureId f{help::FigureChapter::Board, 9};
+  const tavro::help::FigureId f{tavro::help::FigureChapter::Board, 9};
   bench.id = figure_region_id(f);
   auto body = [&](Region& r) { (void)draw_figure(f, r, context, states); };
   bench.frame(body);
-  const auto t = bench.painter.all<gui::paint::Text>();
+  const auto t = bench.painter.all<toolkit::paint::Text>();
   for (const auto a : {keymap::Action::ToggleCandidates, keymap::Action::ToggleDeathMarks}) {
     const std::string name = keymap::label(a).name;
     EXPECT_TRUE(std::any_of(t.begin(), t.end(), [&](const auto& x) { return x.text == name; }));
   }
-  const gui::Rect in{{28, 28}, {20 + bench.width - 8, 20 + 300 - 8}};
-  const gui::Rect own = board_frame::strip_button_rect(in, 1);
+  const toolkit::Rect in{{28, 28}, {20 + bench.width - 8, 20 + 300 - 8}};
+  const toolkit::Rect own = board::strip_button_rect(in, 1);
   const std::string before = ::tavro::settings::to_json_text(user);
   bench.tap({(own.min.x + own.max.x) / 2, (own.min.y + own.max.y) / 2}, body);
   bench.pointer = {-100, -100};
   bench.frame(body);
   auto [demo, state] =
-      state_for<board_figures::ButtonsState>(states, gui::id(figure_region_id(f), "strip"));
+      state_for<board_figures::ButtonsState>(states, toolkit::id(figure_region_id(f), "strip"));
   EXPECT_TRUE(state.view.ownership);
   EXPECT_TRUE(state.view.candidates);
   EXPECT_FALSE(state.view.policy);
@@ -189,4 +190,4 @@ TEST_F(BoardFigures, TheWheelsTicksStayInItsSlot) {
 }
 
 }  // namespace
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 namespace {
 
 TEST(FigureClock, FramesOfAStory) {
@@ -114,4 +114,4 @@ TEST(FigureClock, Smoothstep) {
 }
 
 }  // namespace
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples

@@ -13,34 +13,34 @@
 
 #include "i18n/localizer.h"
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 namespace {
 
-std::string gtp(const review::Vertex& v) {
+std::string gtp(const tavro::review::Vertex& v) {
   if (!v.present) return "pass";
   return std::string{static_cast<char>('a' + v.x), static_cast<char>('a' + v.y)};
 }
 
-const review::NodeAnalysis& analysis_of(const Demo& d, game::NodeKey key) {
+const tavro::review::NodeAnalysis& analysis_of(const Demo& d, game::NodeKey key) {
   return d.analysis.analyses.at(key);
 }
 
-std::vector<const review::Candidate*> ranked(const review::NodeAnalysis& a) {
-  std::vector<const review::Candidate*> out;
+std::vector<const tavro::review::Candidate*> ranked(const tavro::review::NodeAnalysis& a) {
+  std::vector<const tavro::review::Candidate*> out;
   for (const auto& [move, c] : a.candidates) out.push_back(&c);
   std::sort(out.begin(), out.end(), [](auto* x, auto* y) { return x->order < y->order; });
   return out;
 }
 
 // One position as text: its root figures, its candidates in order, sums of its maps.
-std::string describe(const std::string& name, const review::NodeAnalysis& a) {
+std::string describe(const std::string& name, const tavro::review::NodeAnalysis& a) {
   std::string out =
       fmt::format("{} visits {} score {:.3f} winrate {:.6f} sd {:.3f} to play {}\n", name,
                   a.root->visits, a.root->score_lead, a.root->winrate,
                   a.root->score_stdev.value_or(-1), a.root->current_player.value_or("?"));
-  for (const review::Candidate* c : ranked(a)) {
+  for (const tavro::review::Candidate* c : ranked(a)) {
     std::string pv;
-    for (const review::Vertex& v : c->pv) pv += " " + gtp(v);
+    for (const tavro::review::Vertex& v : c->pv) pv += " " + gtp(v);
     out += fmt::format("  {} order {} visits {} prior {:.2f} score {:.3f} winrate {:.6f} pv{}\n",
                        gtp(c->move), c->order, c->visits, c->prior.value_or(-1), c->score_lead,
                        c->winrate, pv);
@@ -85,7 +85,7 @@ TEST_F(DemoGame, TheLinesAndTheirEnds) {
 
 TEST_F(DemoGame, TheWorkedExampleAfterFourteenMoves) {
   const Demo d = demo::sample_game();
-  const review::NodeAnalysis& a = analysis_of(d, d.main_line[14]);
+  const tavro::review::NodeAnalysis& a = analysis_of(d, d.main_line[14]);
   const auto c = ranked(a);
   ASSERT_EQ(c.size(), 4u);
   const char* moves[] = {"df", "be", "cf", "eg"};
@@ -98,7 +98,7 @@ TEST_F(DemoGame, TheWorkedExampleAfterFourteenMoves) {
     EXPECT_DOUBLE_EQ(*c[i]->prior, priors[i]);
     EXPECT_NEAR(c[i]->score_lead, scores[i], 1e-9);
   }
-  auto pv = [](const review::Candidate* k) {
+  auto pv = [](const tavro::review::Candidate* k) {
     std::string s;
     for (const auto& v : k->pv) s += gtp(v) + " ";
     return s;
@@ -116,7 +116,7 @@ TEST_F(DemoGame, OtherPositionsTheirRulesName) {
   const auto c21 = ranked(analysis_of(d, d.main_line[21]));
   ASSERT_EQ(c21.size(), 4u);
   EXPECT_NEAR(c21[0]->score_lead, 10.9 - (-0.5) * -1, 1e-9);
-  EXPECT_EQ(c21[0]->move, review::Vertex::at(8, 2));  // ic, the move played next
+  EXPECT_EQ(c21[0]->move, tavro::review::Vertex::at(8, 2));  // ic, the move played next
   // The last node has no played move: four fillers.
   EXPECT_EQ(ranked(analysis_of(d, d.main_line[24])).size(), 4u);
   // The variation's B df: its answer W cf at 0.2, then four fillers.
@@ -169,4 +169,4 @@ TEST_F(DemoGame, TranslatedTextsGoInWhateverTheyHold) {
 }
 
 }  // namespace
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples

@@ -9,13 +9,13 @@
 #include "ui/help/examples/figure.h"
 #include "ui/help/examples/settings/scene.h"
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 namespace {
 
 using testing::FigureBench;
-using FC = help::FigureChapter;
+using FC = tavro::help::FigureChapter;
 
-FigureId id(std::uint8_t chapter, std::uint8_t number) {
+tavro::help::FigureId id(std::uint8_t chapter, std::uint8_t number) {
   return {static_cast<FC>(chapter), number};
 }
 
@@ -25,11 +25,11 @@ class Dispatch : public ::testing::Test {
   void TearDown() override { i18n::set_languages({*i18n::LanguageId::parse("en")}); }
   ::tavro::settings::Settings user;
   keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  review::MoveClasses classes = review::MoveClasses::defaults();
+  tavro::review::MoveClasses classes = tavro::review::MoveClasses::defaults();
   board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
   ExampleStates states;
   FigureBench bench;
-  float draw(FigureId f) {
+  float draw(tavro::help::FigureId f) {
     const FigureContext context{theme, classes, keys, user, false};
     float h = 0;
     bench.id = figure_region_id(f);
@@ -38,7 +38,7 @@ class Dispatch : public ::testing::Test {
   }
   std::vector<std::string> texts() const {
     std::vector<std::string> out;
-    for (const auto& t : bench.painter.all<gui::paint::Text>()) out.push_back(t.text);
+    for (const auto& t : bench.painter.all<toolkit::paint::Text>()) out.push_back(t.text);
     return out;
   }
 };
@@ -63,12 +63,12 @@ TEST_F(Dispatch, PanelsFiguresOfTwoKindsAreTwoFigures) {
 }
 
 // Counts the figures' warnings of one message.
-class Warnings final : public log::Layer {
+class Warnings final : public base::log::Layer {
  public:
   explicit Warnings(std::string message) : message_(std::move(message)) {}
-  void on_event(const log::Event& e) override {
-    if (e.level != log::Level::Warn || e.target != "tavro_help::figures") return;
-    for (const log::Field& f : e.fields)
+  void on_event(const base::log::Event& e) override {
+    if (e.level != base::log::Level::Warn || e.target != "tavro_help::figures") return;
+    for (const base::log::Field& f : e.fields)
       if (f.name == "message" && f.value == message_) ++count;
   }
   int count = 0;
@@ -80,8 +80,8 @@ class Warnings final : public log::Layer {
 TEST_F(Dispatch, NoChapterAndNoNumberDrawNothing) {
   auto chapters = std::make_shared<Warnings>("a figure of no chapter");
   auto numbers = std::make_shared<Warnings>("a Settings figure of no number");
-  log::add_layer(chapters);
-  log::add_layer(numbers);
+  base::log::add_layer(chapters);
+  base::log::add_layer(numbers);
   EXPECT_EQ(draw(id(14, 0)), 0.0F);
   EXPECT_TRUE(bench.painter.ops().empty());
   EXPECT_EQ(draw(id(200, 9)), 0.0F);
@@ -93,7 +93,7 @@ TEST_F(Dispatch, NoChapterAndNoNumberDrawNothing) {
   EXPECT_EQ(chapters->count, before + 1);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(draw(id(11, static_cast<std::uint8_t>(6 + i))), 0.0F);
   EXPECT_LE(numbers->count, 1);
-  log::remove_all_layers();
+  base::log::remove_all_layers();
 }
 
 TEST_F(Dispatch, SettingsFiguresTheirHeightsAndStates) {
@@ -103,14 +103,14 @@ TEST_F(Dispatch, SettingsFiguresTheirHeightsAndStates) {
   EXPECT_FLOAT_EQ(draw(id(11, 3)), 138);
   EXPECT_FLOAT_EQ(draw(id(11, 4)), 236);
   EXPECT_GT(draw(id(11, 5)), 422);  // and the note under it
-  classes = review::MoveClasses{};
+  classes = tavro::review::MoveClasses{};
   EXPECT_EQ(draw(id(11, 0)), 0.0F);  // no class: no scale
 }
 
 TEST_F(Dispatch, TheOwnershipFigureCopiesOnlyWhatItShows) {
   user.analysis.ownership_threshold = 0.3F;
   draw(id(11, 1));
-  const StateKey key = gui::id(figure_region_id(id(11, 1)), "territory");
+  const StateKey key = toolkit::id(figure_region_id(id(11, 1)), "territory");
   // Looked at through the cache directly: the figure's copy, made once.
   auto& copy = states.state<settings::TerritoryState>(key).copy;
   ASSERT_TRUE(copy);
@@ -138,7 +138,7 @@ TEST_F(Dispatch, PresetColumnsAroundTheUsersPreset) {
 }
 
 TEST_F(Dispatch, PresetColumnsAreRebuiltOnlyForAnotherPreset) {
-  const StateKey key = gui::id(figure_region_id(id(11, 5)), "presets");
+  const StateKey key = toolkit::id(figure_region_id(id(11, 5)), "presets");
   draw(id(11, 5));
   draw(id(11, 5));
   EXPECT_EQ(states.state<settings::PresetsState>(key).builds, 1u);
@@ -159,46 +159,48 @@ TEST_F(Dispatch, TheCoordinatePointOnSmallBoards) {
 }
 
 TEST_F(Dispatch, CaptionsByChapter) {
-  EXPECT_EQ(captions_of(7), captions_of(0));
-  EXPECT_EQ(captions_of(14), nullptr);
-  EXPECT_TRUE(figure_captions(id(14, 0)).empty());
-  EXPECT_EQ(figure_captions(id(11, 0)), std::vector<std::string>{"Points lost →"});
-  const auto territory = figure_captions(id(11, 1));
+  EXPECT_EQ(tavro::help::examples::captions_of(7), tavro::help::examples::captions_of(0));
+  EXPECT_EQ(tavro::help::examples::captions_of(14), nullptr);
+  EXPECT_TRUE(tavro::help::examples::figure_captions(id(14, 0)).empty());
+  EXPECT_EQ(tavro::help::examples::figure_captions(id(11, 0)),
+            std::vector<std::string>{"Points lost →"});
+  const auto territory = tavro::help::examples::figure_captions(id(11, 1));
   ASSERT_EQ(territory.size(), 3u);
   EXPECT_EQ(territory[1], "Your settings");
-  const auto activity = figure_captions(id(11, 3));
+  const auto activity = tavro::help::examples::figure_captions(id(11, 3));
   ASSERT_EQ(activity.size(), 10u);
   EXPECT_EQ(activity[6], i18n::tr("board-activity-gray-pulse"));
   EXPECT_EQ(activity[7], i18n::tr("board-activity-solid-green"));
-  EXPECT_EQ(figure_captions(id(11, 2)).size(), 4u);
-  EXPECT_EQ(figure_captions(id(11, 4)).size(), 3u);
-  EXPECT_TRUE(figure_captions(id(11, 6)).empty());
-  EXPECT_EQ(figure_captions(id(11, 2)), figure_captions(id(11, 2)));
+  EXPECT_EQ(tavro::help::examples::figure_captions(id(11, 2)).size(), 4u);
+  EXPECT_EQ(tavro::help::examples::figure_captions(id(11, 4)).size(), 3u);
+  EXPECT_TRUE(tavro::help::examples::figure_captions(id(11, 6)).empty());
+  EXPECT_EQ(tavro::help::examples::figure_captions(id(11, 2)),
+            tavro::help::examples::figure_captions(id(11, 2)));
 }
 
 TEST_F(Dispatch, CaptionsFollowTheLanguage) {
-  const auto en = figure_captions(id(11, 2));
+  const auto en = tavro::help::examples::figure_captions(id(11, 2));
   i18n::set_languages({*i18n::LanguageId::parse("ja"), *i18n::LanguageId::parse("en")});
-  const auto ja = figure_captions(id(11, 2));
+  const auto ja = tavro::help::examples::figure_captions(id(11, 2));
   EXPECT_NE(en, ja);
   EXPECT_EQ(ja[0], i18n::tr("settings-theme-tree-line-curved"));
 }
 
 TEST_F(Dispatch, LabelListsInTheirOrder) {
   const std::vector<std::uint8_t> four{0, 1, 2, 3};
-  EXPECT_EQ(help::stone_theme_labels(four),
+  EXPECT_EQ(tavro::help::stone_theme_labels(four),
             (std::vector<std::string>{"Flat", "Worn", "Glossy", "Night"}));
-  EXPECT_EQ(help::last_move_mark_labels(four),
+  EXPECT_EQ(tavro::help::last_move_mark_labels(four),
             (std::vector<std::string>{"Ring", "Corner flag", "Move number", "None"}));
-  EXPECT_EQ(help::background_preset_labels(help::BACKGROUND_PRESETS),
+  EXPECT_EQ(tavro::help::background_preset_labels(tavro::help::BACKGROUND_PRESETS),
             (std::vector<std::string>{"Theme shade", "Black", "Charcoal", "Slate", "Light gray",
                                       "White"}));
-  EXPECT_TRUE(help::board_theme_labels({}).empty());
+  EXPECT_TRUE(tavro::help::board_theme_labels({}).empty());
   i18n::set_languages({*i18n::LanguageId::parse("de"), *i18n::LanguageId::parse("en")});
-  const auto de = help::stone_theme_labels(four);
+  const auto de = tavro::help::stone_theme_labels(four);
   EXPECT_EQ(de[0], i18n::tr("settings-theme-stone-flat"));
   EXPECT_NE(de, (std::vector<std::string>{"Flat", "Worn", "Glossy", "Night"}));
 }
 
 }  // namespace
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples

@@ -18,7 +18,7 @@
 #include "ui/help/examples/runner.h"
 #include "ui/toolkit/key_codes.h"
 
-namespace tavro::help::examples::editing {
+namespace tavro::ui::help_examples::editing {
 namespace {
 
 using testing::FigureBench;
@@ -26,7 +26,7 @@ using testing::FigureBench;
 struct World {
   ::tavro::settings::Settings user;
   keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  review::MoveClasses classes = review::MoveClasses::defaults();
+  tavro::review::MoveClasses classes = tavro::review::MoveClasses::defaults();
   board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
   FigureContext context{theme, classes, keys, user, false};
   ExampleStates states;
@@ -34,29 +34,29 @@ struct World {
   World() { i18n::set_languages({*i18n::LanguageId::parse("en")}); }
 
   void at(std::uint8_t number, const char* clock, std::size_t step, float f) {
-    const FigureId id{help::FigureChapter::Editing, number};
+    const tavro::help::FigureId id{tavro::help::FigureChapter::Editing, number};
     bench.id = figure_region_id(id);
     FigureClock c;
     c.time = (static_cast<double>(step) + f) * STEP_WIDE;
     c.held = true;
-    set_figure_clock(bench.ui, gui::id(bench.id, clock), c);
+    set_figure_clock(bench.ui, toolkit::id(bench.id, clock), c);
     draw(number);
   }
   void draw(std::uint8_t number) {
-    const FigureId id{help::FigureChapter::Editing, number};
+    const tavro::help::FigureId id{tavro::help::FigureChapter::Editing, number};
     bench.id = figure_region_id(id);
     bench.frame([&](Region& r) { (void)draw_figure(id, r, context, states); });
   }
   [[nodiscard]] bool shows(std::string_view text) const {
-    const auto t = bench.painter.all<gui::paint::Text>();
+    const auto t = bench.painter.all<toolkit::paint::Text>();
     return std::any_of(t.begin(), t.end(), [&](const auto& x) { return x.text == text; });
   }
   [[nodiscard]] bool balanced() const {
-    return bench.painter.all<gui::paint::PushClip>().size() ==
-           bench.painter.all<gui::paint::PopClip>().size();
+    return bench.painter.all<toolkit::paint::PushClip>().size() ==
+           bench.painter.all<toolkit::paint::PopClip>().size();
   }
   StateKey key(std::uint8_t number, std::string_view name) const {
-    return gui::id(figure_region_id({help::FigureChapter::Editing, number}), name);
+    return toolkit::id(figure_region_id({tavro::help::FigureChapter::Editing, number}), name);
   }
 };
 
@@ -129,7 +129,7 @@ TEST(EditingFigures, NoMessageIsMissingInEnglishKoreanOrJapanese) {
       for (std::size_t step = 0; step < 6; ++step) {
         for (const float f : {0.1F, 0.5F, 0.9F}) {
           w.at(n, CLOCKS[n], step, f);
-          for (const auto& t : w.bench.painter.all<gui::paint::Text>()) {
+          for (const auto& t : w.bench.painter.all<toolkit::paint::Text>()) {
             EXPECT_FALSE(t.text.size() > 2 && t.text.front() == '[' && t.text.back() == ']')
                 << language << " " << int(n) << ": " << t.text;
           }
@@ -145,8 +145,8 @@ TEST(EditingFigures, TheTreeEditsMenuStaysInsideTheFigure) {
   w.bench.width = 300;
   for (std::size_t step = 0; step < 4; ++step) {
     w.at(6, "tree-edits", step, 0.5F);
-    const auto rects = w.bench.painter.all<gui::paint::RectFilled>();
-    const auto texts = w.bench.painter.all<gui::paint::Text>();
+    const auto rects = w.bench.painter.all<toolkit::paint::RectFilled>();
+    const auto texts = w.bench.painter.all<toolkit::paint::Text>();
     const auto row = std::find_if(texts.begin(), texts.end(), [&](const auto& t) {
       return t.text == i18n::tr(TREE_MENU_ROWS[6]);
     });
@@ -156,7 +156,7 @@ TEST(EditingFigures, TheTreeEditsMenuStaysInsideTheFigure) {
   }
 }
 
-gui::Vec2 count_point(std::uint8_t x, std::uint8_t y) {
+toolkit::Vec2 count_point(std::uint8_t x, std::uint8_t y) {
   // The panel at (20, 20), 420 wide, inset by 8; the board half the inner width.
   const auto g = game::BoardGeometry::create(28, 28, 230, 230, 9, 9, false);
   const auto s = g->to_screen(x, y);
@@ -165,7 +165,7 @@ gui::Vec2 count_point(std::uint8_t x, std::uint8_t y) {
 
 TEST(EditingFigures, TheLiveCountMarksDeadStonesInTheExampleOnly) {
   World w;
-  const FigureId id{help::FigureChapter::Editing, 5};
+  const tavro::help::FigureId id{tavro::help::FigureChapter::Editing, 5};
   const auto body = [&](Region& r) { (void)draw_figure(id, r, w.context, w.states); };
   w.bench.id = figure_region_id(id);
   w.bench.frame(body);
@@ -180,20 +180,22 @@ TEST(EditingFigures, TheLiveCountMarksDeadStonesInTheExampleOnly) {
   EXPECT_EQ(state.figure.dead, count_guess());
   const std::size_t before = state.figure.game->node_count();
   // A Shift-click on hg revives hg and hh together.
-  gui::KeyEvent shift;
-  shift.key = gui::keys::LEFT_SHIFT;
+  toolkit::KeyEvent shift;
+  shift.key = toolkit::keys::LEFT_SHIFT;
   shift.modifiers.shift = true;
-  gui::Modifiers held;
+  toolkit::Modifiers held;
   held.shift = true;
-  const gui::Vec2 hg = count_point(7, 6);
+  const toolkit::Vec2 hg = count_point(7, 6);
   w.bench.pointer = hg;
   w.bench.ui.input().push(shift);
   w.bench.frame(body);
-  w.bench.ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, hg, held});
+  w.bench.ui.input().push(
+      toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, true, hg, held});
   w.bench.frame(body);
-  w.bench.ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, hg, held});
+  w.bench.ui.input().push(
+      toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, false, hg, held});
   w.bench.frame(body);
-  gui::KeyEvent up = shift;
+  toolkit::KeyEvent up = shift;
   up.pressed = false;
   up.modifiers.shift = false;
   w.bench.ui.input().push(up);
@@ -251,7 +253,7 @@ TEST(EditingFigures, TheGameInformationExampleAppliesAndRefuses) {
 
 TEST(EditingFigures, TenThousandCharactersTypedIntoTheInformationStayInTheForm) {
   World w;
-  const FigureId id{help::FigureChapter::Editing, 8};
+  const tavro::help::FigureId id{tavro::help::FigureChapter::Editing, 8};
   const auto body = [&](Region& r) { (void)draw_figure(id, r, w.context, w.states); };
   w.bench.id = figure_region_id(id);
   w.bench.frame(body);
@@ -259,7 +261,7 @@ TEST(EditingFigures, TenThousandCharactersTypedIntoTheInformationStayInTheForm) 
   ASSERT_TRUE(state.game);
   const std::string black = state.game->info().black.value_or("");
   w.bench.tap({240, 52}, body);  // the Black player's field
-  w.bench.ui.input().push(gui::TextEvent{std::string(10000, 'x')});
+  w.bench.ui.input().push(toolkit::TextEvent{std::string(10000, 'x')});
   w.bench.frame(body);
   w.bench.frame(body);
   EXPECT_GT(state.form.black.size(), black.size());
@@ -273,16 +275,16 @@ TEST(EditingFigures, NarrowPagesAndRandomInputBreakNothing) {
   for (const float width : {120.0F, 420.0F, 900.0F}) {
     w.bench.width = width;
     for (std::uint8_t n = 0; n < 11; ++n) {
-      const FigureId id{help::FigureChapter::Editing, n};
+      const tavro::help::FigureId id{tavro::help::FigureChapter::Editing, n};
       w.bench.id = figure_region_id(id);
       std::uniform_real_distribution<float> x(0, width + 40), y(0, 520);
       for (int frame = 0; frame < 60; ++frame) {
         for (int e = 0; e < 30; ++e) {
-          const gui::Vec2 at{x(rng), y(rng)};
-          w.bench.ui.input().push(gui::PointerMoved{at});
+          const toolkit::Vec2 at{x(rng), y(rng)};
+          w.bench.ui.input().push(toolkit::PointerMoved{at});
           w.bench.ui.input().push(
-              gui::PointerButtonEvent{gui::PointerButton::Primary, e % 2 == 0, at, {}});
-          if (e % 7 == 0) w.bench.ui.input().push(gui::TextEvent{std::string(300, 'x')});
+              toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, e % 2 == 0, at, {}});
+          if (e % 7 == 0) w.bench.ui.input().push(toolkit::TextEvent{std::string(300, 'x')});
         }
         w.bench.frame([&](Region& r) { (void)draw_figure(id, r, w.context, w.states); });
         ASSERT_TRUE(w.balanced()) << int(n) << " at " << width;
@@ -299,7 +301,7 @@ TEST(EditingFigures, AFrameOfEachFigureIsCheap) {
   World w;
   w.bench.width = 900;
   for (std::uint8_t n = 0; n < 10; ++n) {
-    const FigureId id{help::FigureChapter::Editing, n};
+    const tavro::help::FigureId id{tavro::help::FigureChapter::Editing, n};
     w.bench.id = figure_region_id(id);
     const auto body = [&](Region& r) { (void)draw_figure(id, r, w.context, w.states); };
     const auto built = std::chrono::steady_clock::now();
@@ -321,4 +323,4 @@ TEST(EditingFigures, AFrameOfEachFigureIsCheap) {
 }
 
 }  // namespace
-}  // namespace tavro::help::examples::editing
+}  // namespace tavro::ui::help_examples::editing

@@ -13,7 +13,7 @@
 #include "ui/help/examples/editing/stories.h"
 #include "ui/help/examples/kit/games.h"
 
-namespace tavro::help::examples::editing {
+namespace tavro::ui::help_examples::editing {
 namespace {
 
 using game::Point;
@@ -49,7 +49,7 @@ struct Shape {
 };
 Shape shape_of(const kit::FigureDoc& doc) {
   Shape s;
-  const auto layout = tree_panel::tree_view(doc.game, doc.folded);
+  const auto layout = app::tree_layout::tree_view(doc.game, doc.folded);
   for (const auto& n : layout.nodes) s.cells.emplace_back(n.column, n.row);
   if (const auto* c = layout.find(doc.current)) s.current = {c->column, c->row};
   s.board = *doc.game.board_at(doc.current);
@@ -253,14 +253,15 @@ TEST(EditingStories, MovingStonesEmptiesFirstSoAGroupKeepsItsStones) {
       "..O.\n"
       "....");
   EXPECT_EQ(move_stones(b, {}, 1, 0), b);
-  const std::vector<app::move_tool::Lifted> pair{{0, 0, false}, {1, 0, false}};
+  const std::vector<app::core::move_tool::Lifted> pair{{0, 0, false}, {1, 0, false}};
   const game::Board right = move_stones(b, pair, 1, 0);
   EXPECT_EQ(right.text_rows()[0], ".XX.");
   // Onto an occupied point: the stone there is replaced.
-  const game::Board onto = move_stones(b, std::vector<app::move_tool::Lifted>{{0, 0, false}}, 2, 2);
+  const game::Board onto =
+      move_stones(b, std::vector<app::core::move_tool::Lifted>{{0, 0, false}}, 2, 2);
   EXPECT_EQ(onto.at({2, 2}), 1);
   // Offsets that leave the byte range are held to it, never wrapped.
-  const auto far = app::move_tool::moved_stones_setup(pair, {2147483647, -2147483647 - 1});
+  const auto far = app::core::move_tool::moved_stones_setup(pair, {2147483647, -2147483647 - 1});
   ASSERT_EQ(far.size(), 4u);
   EXPECT_EQ(far[2].point, (Point{255, 0}));
   EXPECT_EQ(far[0].stone, game::StoneKind::Empty);
@@ -408,21 +409,25 @@ TEST(EditingCaptions, EveryFigureHasItsSteps) {
   i18n::set_languages({*i18n::LanguageId::parse("en")});
   const std::array<std::size_t, 10> steps{5, 5, 6, 6, 3, 1, 4, 3, 1, 4};
   for (std::uint8_t n = 0; n < steps.size(); ++n) {
-    const auto c = figure_captions({help::FigureChapter::Editing, n});
+    const auto c = tavro::help::examples::figure_captions({tavro::help::FigureChapter::Editing, n});
     EXPECT_EQ(c.size(), steps[n]) << int(n);
     for (const auto& text : c) EXPECT_EQ(text.find('['), std::string::npos) << text;
   }
-  EXPECT_TRUE(captions(10).empty());
-  EXPECT_NE(marks_captions().back().find(keymap::label(keymap::Action::ClearMarks).name),
+  EXPECT_TRUE(tavro::help::examples::editing::captions(10).empty());
+  EXPECT_NE(tavro::help::examples::editing::marks_captions().back().find(
+                keymap::label(keymap::Action::ClearMarks).name),
             std::string::npos);
-  EXPECT_NE(comment_captions().back().find(keymap::label(keymap::Action::NextComment).name),
+  EXPECT_NE(tavro::help::examples::editing::comment_captions().back().find(
+                keymap::label(keymap::Action::NextComment).name),
             std::string::npos);
-  EXPECT_NE(tree_captions()[0].find(i18n::tr("board-tree-promote")), std::string::npos);
+  EXPECT_NE(tavro::help::examples::editing::tree_captions()[0].find(i18n::tr("board-tree-promote")),
+            std::string::npos);
   // The manual is English only: in Korean the captions come from the English fallback.
   i18n::set_languages({*i18n::LanguageId::parse("ko")});
-  for (const auto& text : play_captions()) EXPECT_EQ(text.find('['), std::string::npos) << text;
+  for (const auto& text : tavro::help::examples::editing::play_captions())
+    EXPECT_EQ(text.find('['), std::string::npos) << text;
   i18n::set_languages({*i18n::LanguageId::parse("en")});
 }
 
 }  // namespace
-}  // namespace tavro::help::examples::editing
+}  // namespace tavro::ui::help_examples::editing

@@ -7,7 +7,7 @@
 
 #include "ui/help/examples/kit/games.h"
 
-namespace tavro::help::examples::kit {
+namespace tavro::ui::help_examples::kit {
 namespace {
 
 using game::NodeKey;
@@ -133,7 +133,7 @@ TEST(ScriptedEdits, TreeCommandsByAnExplicitNumberAndFoldingPrunedAfterwards) {
   // Undo brings the branch back; the tree lays out without a stale key.
   apply_edit_step(doc, step(EditKind::Undo));
   EXPECT_TRUE(doc.game.is_attached(second));
-  (void)tree_panel::tree_view(doc.game, doc.folded);
+  (void)app::tree_layout::tree_view(doc.game, doc.folded);
 }
 
 TEST(ScriptedEdits, FoldingTwiceKeepsTheMovedSelection) {
@@ -233,9 +233,10 @@ TEST(TreeFigure, CommandsOptionsAndWhatItLeavesAlone) {
 TEST(TreeFigure, FoldHidesIsTheTreeRule) {
   const game::Game g = figure_game(TREE_GAME);
   const NodeKey ee = walk_path(g, std::vector<std::uint32_t>{0});
-  EXPECT_FALSE(tree_panel::hides_current(g, ee, ee));
-  EXPECT_FALSE(tree_panel::hides_current(g, ee, g.root()));
-  EXPECT_TRUE(tree_panel::hides_current(g, ee, walk_path(g, std::vector<std::uint32_t>{0, 2, 1})));
+  EXPECT_FALSE(app::tree_layout::hides_current(g, ee, ee));
+  EXPECT_FALSE(app::tree_layout::hides_current(g, ee, g.root()));
+  EXPECT_TRUE(
+      app::tree_layout::hides_current(g, ee, walk_path(g, std::vector<std::uint32_t>{0, 2, 1})));
 }
 
 TEST(SummaryFigure, TheFilterCountFromTheWalk) {
@@ -257,4 +258,4 @@ TEST(SummaryFigure, TheFilterCountFromTheWalk) {
 }
 
 }  // namespace
-}  // namespace tavro::help::examples::kit
+}  // namespace tavro::ui::help_examples::kit

@@ -17,19 +17,23 @@
 #include "ui/help/examples/navigate/key_text.h"
 #include "ui/help/examples/runner.h"
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 namespace {
 
-using engine_setup::RowPart;
+using app::engine_setup::RowPart;
 using testing::FigureBench;
-namespace eng = engine;
+// The figures' data lives with the manual's text, their drawing with the interface.
+namespace eng {
+using namespace ::tavro::ui::help_examples::engine;
+using namespace ::tavro::help::examples::engine;
+}  // namespace eng
 
 class EngineFigures : public ::testing::Test {
  protected:
   void SetUp() override { i18n::set_languages({*i18n::LanguageId::parse("en")}); }
   ::tavro::settings::Settings user;
   keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  review::MoveClasses classes = review::MoveClasses::defaults();
+  tavro::review::MoveClasses classes = tavro::review::MoveClasses::defaults();
   board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
   FigureContext context{theme, classes, keys, user, false};
   ExampleStates states;
@@ -37,10 +41,10 @@ class EngineFigures : public ::testing::Test {
 
   std::function<void(Region&)> figure(std::uint8_t number) {
     return [this, number](Region& r) {
-      (void)draw_figure({help::FigureChapter::Engine, number}, r, context, states);
+      (void)draw_figure({tavro::help::FigureChapter::Engine, number}, r, context, states);
     };
   }
-  const gui::AccessNode* node(gui::Role role, std::string_view name) const {
+  const toolkit::AccessNode* node(toolkit::Role role, std::string_view name) const {
     for (const auto& n : bench.ui.access().nodes())
       if (n.role == role && n.name == name) return &n;
     return nullptr;
@@ -50,12 +54,12 @@ class EngineFigures : public ::testing::Test {
       if (n.name.find(text) != std::string::npos) return true;
     return false;
   }
-  static gui::Vec2 centre(const gui::AccessNode& n) {
+  static toolkit::Vec2 centre(const toolkit::AccessNode& n) {
     return {(n.bounds.min.x + n.bounds.max.x) / 2, (n.bounds.min.y + n.bounds.max.y) / 2};
   }
   template <class T>
   T& state_of(std::string_view name) {
-    return states.state<T>(gui::id(bench.id, name));
+    return states.state<T>(toolkit::id(bench.id, name));
   }
   std::vector<std::uint64_t> badge_numbers() {
     std::vector<std::uint64_t> out;
@@ -75,35 +79,41 @@ TEST_F(EngineFigures, SampleBuildsAndTheTextsTheSearchFinds) {
   EXPECT_EQ(rows[2].version, "KataGo 1.18.2 build 1");
   EXPECT_EQ(rows[2].status, rows[0].status);
 
-  const auto builds = figure_captions({help::FigureChapter::Engine, 0});
+  const auto builds =
+      tavro::help::examples::figure_captions({tavro::help::FigureChapter::Engine, 0});
   EXPECT_EQ(builds.size(), 13u);
   EXPECT_NE(std::find(builds.begin(), builds.end(), *rows[0].note), builds.end());
   // Every number past the table is the builds figure, drawn and searched.
   for (const std::uint8_t n : {7, 8, 100, 255})
-    EXPECT_EQ(figure_captions({help::FigureChapter::Engine, n}), builds) << int(n);
+    EXPECT_EQ(tavro::help::examples::figure_captions({tavro::help::FigureChapter::Engine, n}),
+              builds)
+        << int(n);
   bench.frame(figure(200));
   EXPECT_EQ(badge_numbers().size(), 7u);
 
-  const auto options = figure_captions({help::FigureChapter::Engine, 3});
+  const auto options =
+      tavro::help::examples::figure_captions({tavro::help::FigureChapter::Engine, 3});
   ASSERT_EQ(options.size(), 12u);
   for (std::size_t i = 0; i < eng::OPTION_KEYS.size(); ++i) {
     EXPECT_EQ(options[i * 3 + 1], eng::OPTION_KEYS[i]);
     EXPECT_FALSE(options[i * 3].empty());
     EXPECT_FALSE(options[i * 3 + 2].empty());
   }
-  EXPECT_EQ(figure_captions({help::FigureChapter::Engine, 1}).size(), 5u);
-  EXPECT_EQ(figure_captions({help::FigureChapter::Engine, 5}),
+  EXPECT_EQ(tavro::help::examples::figure_captions({tavro::help::FigureChapter::Engine, 1}).size(),
+            5u);
+  EXPECT_EQ(tavro::help::examples::figure_captions({tavro::help::FigureChapter::Engine, 5}),
             (std::vector<std::string>{i18n::tr("help-engine-fig-failed"),
                                       "The engine stopped: engine died (exit status: 1)"}));
   for (const std::uint8_t n : {1, 2, 4, 5, 6})
-    for (const auto& text : figure_captions({help::FigureChapter::Engine, n}))
+    for (const auto& text :
+         tavro::help::examples::figure_captions({tavro::help::FigureChapter::Engine, n}))
       EXPECT_EQ(text.find('['), std::string::npos) << text;
 }
 
 TEST_F(EngineFigures, BadgesAreCollectedAfreshAsTheRowInUseMoves) {
   bench.frame(figure(0));
   const auto at = [&](std::uint64_t number) {
-    std::vector<gui::Vec2> out;
+    std::vector<toolkit::Vec2> out;
     for (const auto& b : state_of<eng::BuildsState>("builds").badges)
       if (b.number == number) out.push_back(b.at);
     return out;
@@ -115,7 +125,7 @@ TEST_F(EngineFigures, BadgesAreCollectedAfreshAsTheRowInUseMoves) {
   ASSERT_EQ(at(7).size(), 1u);
   EXPECT_GT(at(7)[0].y, at(5)[0].y);
 
-  const auto* eigen = node(gui::Role::Button, "Eigen AVX2 (CPU) figure-build-2");
+  const auto* eigen = node(toolkit::Role::Button, "Eigen AVX2 (CPU) figure-build-2");
   ASSERT_NE(eigen, nullptr) << "no row button";
   bench.tap(centre(*eigen), figure(0));
   bench.frame(figure(0));
@@ -151,11 +161,11 @@ TEST_F(EngineFigures, ChoosingABuildNotOnTheComputerNeverPutsItInUse) {
 
   // Through the figure: the OpenCL row's Download does nothing.
   bench.frame(figure(0));
-  const auto* opencl = node(gui::Role::Button, "OpenCL (GPU) figure-build-1");
+  const auto* opencl = node(toolkit::Role::Button, "OpenCL (GPU) figure-build-1");
   ASSERT_NE(opencl, nullptr);
   bench.tap(centre(*opencl), figure(0));
   bench.frame(figure(0));
-  const auto* download = node(gui::Role::Button, "Download");
+  const auto* download = node(toolkit::Role::Button, "Download");
   ASSERT_NE(download, nullptr);
   bench.tap(centre(*download), figure(0));
   bench.frame(figure(0));
@@ -195,17 +205,17 @@ TEST_F(EngineFigures, TheInstallStoryMoments) {
   // Drawn: the story asks for its frames while it plays, and the clock moves.
   bench.frame(figure(1));
   EXPECT_TRUE(bench.repaint.has_value());
-  const double before = figure_clock(bench.ui, gui::id(bench.id, "install")).time;
+  const double before = figure_clock(bench.ui, toolkit::id(bench.id, "install")).time;
   bench.frame(figure(1));
-  EXPECT_GT(figure_clock(bench.ui, gui::id(bench.id, "install")).time, before);
+  EXPECT_GT(figure_clock(bench.ui, toolkit::id(bench.id, "install")).time, before);
 }
 
 TEST_F(EngineFigures, TypingB28LeavesTheStrongestModel) {
   bench.frame(figure(2));
-  const auto* search = node(gui::Role::TextField, "Search");
+  const auto* search = node(toolkit::Role::TextField, "Search");
   ASSERT_NE(search, nullptr);
   bench.tap(centre(*search), figure(2));
-  bench.ui.input().push(gui::TextEvent{"b28"});
+  bench.ui.input().push(toolkit::TextEvent{"b28"});
   bench.frame(figure(2));
   bench.frame(figure(2));
   EXPECT_EQ(state_of<eng::FigureState>("models").search, "b28");
@@ -216,10 +226,10 @@ TEST_F(EngineFigures, TypingB28LeavesTheStrongestModel) {
 
 TEST_F(EngineFigures, TenThousandCharactersInTheSearchBox) {
   bench.frame(figure(2));
-  const auto* search = node(gui::Role::TextField, "Search");
+  const auto* search = node(toolkit::Role::TextField, "Search");
   ASSERT_NE(search, nullptr);
   bench.tap(centre(*search), figure(2));
-  bench.ui.input().push(gui::TextEvent{std::string(10000, 'b')});
+  bench.ui.input().push(toolkit::TextEvent{std::string(10000, 'b')});
   bench.frame(figure(2));
   bench.frame(figure(2));
   EXPECT_FALSE(state_of<eng::FigureState>("models").search.empty());
@@ -251,7 +261,7 @@ TEST_F(EngineFigures, ThePopoverFigureSettlesInTwoFrames) {
     bench.frame([&](Region& r) {
       auto& s = states.state<eng::PopoverState>(r.key("popover"));
       const float panel = eng::popover_panel_height(s);
-      (void)draw_figure({help::FigureChapter::Engine, 5}, r, context, states);
+      (void)draw_figure({tavro::help::FigureChapter::Engine, 5}, r, context, states);
       used = panel;
     });
     heights.push_back(used);
@@ -270,7 +280,7 @@ TEST_F(EngineFigures, ThePopoverFigureSettlesInTwoFrames) {
 
   // Opening Engine output makes the body taller: the next frame's panel follows it. Its heading
   // is the line under the message.
-  const gui::AccessNode* message = nullptr;
+  const toolkit::AccessNode* message = nullptr;
   for (const auto& n : bench.ui.access().nodes())
     if (n.name.starts_with("The engine stopped")) message = &n;
   ASSERT_NE(message, nullptr);
@@ -314,7 +324,7 @@ TEST_F(EngineFigures, TheUpdateStripDownloadsForThreeSeconds) {
   bench.frame(figure(6));
   EXPECT_TRUE(shows("Tavro.AI 0.7.0 is available (this is 0.6.2)"));
   EXPECT_TRUE(shows("An update is available"));
-  const auto* update = node(gui::Role::Button, "Update and restart");
+  const auto* update = node(toolkit::Role::Button, "Update and restart");
   ASSERT_NE(update, nullptr);
   bench.tap(centre(*update), figure(6));
   const double started = state_of<eng::BannerState>("banner").started;
@@ -328,20 +338,20 @@ TEST_F(EngineFigures, TheUpdateStripDownloadsForThreeSeconds) {
   EXPECT_TRUE(shows("Tavro.AI 0.7.0 is ready"));
   bench.frame(figure(6));  // the panel grows to the staged row on the next frame
   // Dismissing both rows leaves the button that brings them back.
-  const auto* restart = node(gui::Role::Button, "Restart now");
+  const auto* restart = node(toolkit::Role::Button, "Restart now");
   ASSERT_NE(restart, nullptr);
   bench.tap(centre(*restart), figure(6));
   bench.frame(figure(6));
   EXPECT_EQ(state_of<eng::BannerState>("banner").app, eng::AppRow::Available);
   for (int i = 0; i < 2; ++i) {
-    const auto* dismiss = node(gui::Role::Button, "Dismiss");
+    const auto* dismiss = node(toolkit::Role::Button, "Dismiss");
     ASSERT_NE(dismiss, nullptr);
     bench.tap(centre(*dismiss), figure(6));
     bench.frame(figure(6));
   }
   EXPECT_TRUE(state_of<eng::BannerState>("banner").engine_hidden);
   EXPECT_EQ(state_of<eng::BannerState>("banner").app, eng::AppRow::Hidden);
-  const auto* again = node(gui::Role::Button, "Show the strip again");
+  const auto* again = node(toolkit::Role::Button, "Show the strip again");
   ASSERT_NE(again, nullptr);
   bench.tap(centre(*again), figure(6));
   bench.frame(figure(6));
@@ -351,12 +361,12 @@ TEST_F(EngineFigures, TheUpdateStripDownloadsForThreeSeconds) {
 
 TEST_F(EngineFigures, HidingOnlyTheReleaseRowKeepsTheEngineRow) {
   bench.frame(figure(6));
-  const auto* ignore = node(gui::Role::Button, "Ignore this version");
+  const auto* ignore = node(toolkit::Role::Button, "Ignore this version");
   ASSERT_NE(ignore, nullptr);
   bench.tap(centre(*ignore), figure(6));
   bench.frame(figure(6));
   EXPECT_TRUE(shows("An update is available"));
-  EXPECT_EQ(node(gui::Role::Button, "Show the strip again"), nullptr);
+  EXPECT_EQ(node(toolkit::Role::Button, "Show the strip again"), nullptr);
 }
 
 TEST_F(EngineFigures, MissingMessagesShowTheirIds) {
@@ -364,7 +374,8 @@ TEST_F(EngineFigures, MissingMessagesShowTheirIds) {
   // The manual's own messages are English only: another language falls back to them, and no
   // figure message is left without a text.
   for (std::uint8_t n = 0; n < 7; ++n)
-    for (const auto& text : figure_captions({help::FigureChapter::Engine, n}))
+    for (const auto& text :
+         tavro::help::examples::figure_captions({tavro::help::FigureChapter::Engine, n}))
       EXPECT_FALSE(text.starts_with("[")) << int(n) << " " << text;
   i18n::set_languages({*i18n::LanguageId::parse("en")});
 }
@@ -384,4 +395,4 @@ TEST(EngineFigureKeys, KeyOrLabelIsTheKitsRule) {
 }
 
 }  // namespace
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples

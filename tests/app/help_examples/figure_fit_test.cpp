@@ -16,7 +16,7 @@
 #include "ui/help/examples/support/translate.h"
 #include "ui/toolkit/paced_repaint.h"
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 namespace {
 
 using testing::FigureBench;
@@ -30,7 +30,7 @@ class FigureFit : public ::testing::Test {
   void TearDown() override { i18n::set_languages({*i18n::LanguageId::parse("en")}); }
   ::tavro::settings::Settings user;
   keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  review::MoveClasses classes = review::MoveClasses::defaults();
+  tavro::review::MoveClasses classes = tavro::review::MoveClasses::defaults();
   board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
   FigureContext context{theme, classes, keys, user, false};
 
@@ -46,7 +46,7 @@ class FigureFit : public ::testing::Test {
 
   // The figure drawn a few frames into fresh states (the popover and the update strip size
   // themselves from the frame before); what the last frame put outside the region.
-  std::vector<std::string> spills_of(FigureId f, float width, std::string_view lang,
+  std::vector<std::string> spills_of(tavro::help::FigureId f, float width, std::string_view lang,
                                      const std::function<void(ExampleStates&)>& prepare = {}) {
     i18n::set_languages({*i18n::LanguageId::parse(lang)});
     ExampleStates states;
@@ -72,7 +72,7 @@ TEST_F(FigureFit, EveryEngineFigureStaysInsideItsRegion) {
   for (const float width : {120.0F, 200.0F, 420.0F, 900.0F}) {
     for (const std::string_view lang : {"en", "de", "ja"}) {
       for (std::uint8_t n = 0; n < 7; ++n) {
-        const auto spills = spills_of({help::FigureChapter::Engine, n}, width, lang);
+        const auto spills = spills_of({tavro::help::FigureChapter::Engine, n}, width, lang);
         for (const std::string& s : spills)
           ADD_FAILURE() << "engine figure " << int{n} << " at " << width << " pt in " << lang
                         << ": " << s;
@@ -82,7 +82,7 @@ TEST_F(FigureFit, EveryEngineFigureStaysInsideItsRegion) {
 }
 
 TEST_F(FigureFit, TheTranslateCopyStaysInsideItsRegion) {
-  const FigureId translate{help::FigureChapter::Support, 3};
+  const tavro::help::FigureId translate{tavro::help::FigureChapter::Support, 3};
   for (const float width : {120.0F, 200.0F, 420.0F, 900.0F}) {
     for (const std::string_view lang : {"en", "de", "ja"}) {
       for (const std::string& s : spills_of(translate, width, lang))
@@ -94,8 +94,8 @@ TEST_F(FigureFit, TheTranslateCopyStaysInsideItsRegion) {
 // Every sample message's note, chosen in the editor, is written whole and wraps at the copy's
 // right edge at 420 points: nothing of it is cut there.
 TEST_F(FigureFit, EachNoteWrapsInsideTheTranslateCopy) {
-  const FigureId translate{help::FigureChapter::Support, 3};
-  const gui::Id key = gui::id(figure_region_id(translate), "translate");
+  const tavro::help::FigureId translate{tavro::help::FigureChapter::Support, 3};
+  const toolkit::Id key = toolkit::id(figure_region_id(translate), "translate");
   ExampleStates probe;
   FigureBench first;
   first.id = figure_region_id(translate);
@@ -126,7 +126,7 @@ TEST_F(FigureFit, FiguresOutOfViewAskForNoFrames) {
   i18n::set_languages({*i18n::LanguageId::parse("en")});
   for (std::uint8_t c = 0; c < 14; ++c) {
     for (std::uint8_t n = 0; n < 30; ++n) {
-      const FigureId f{static_cast<help::FigureChapter>(c), n};
+      const tavro::help::FigureId f{static_cast<tavro::help::FigureChapter>(c), n};
       ExampleStates states;
       FigureBench bench;
       bench.id = figure_region_id(f);
@@ -141,7 +141,7 @@ TEST_F(FigureFit, FiguresOutOfViewAskForNoFrames) {
       bench.clip = {{0, 20000}, {1000, 20800}};
       for (int i = 0; i < 4; ++i) {
         bench.frame([&](Region& r) { (void)draw_figure(f, r, context, states); }, 1.0 / 30);
-        const bool paced = gui::take_paced_repaint(bench.ui);
+        const bool paced = toolkit::take_paced_repaint(bench.ui);
         if (i > 0 && (bench.repaint || paced))
           ADD_FAILURE() << int{c} << ":" << int{n} << " out of view asks for a frame"
                         << (paced ? " (paced)" : "");
@@ -151,4 +151,4 @@ TEST_F(FigureFit, FiguresOutOfViewAskForNoFrames) {
 }
 
 }  // namespace
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples

@@ -14,11 +14,15 @@
 #include "ui/help/examples/kit/boards.h"
 #include "ui/help/examples/runner.h"
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 namespace {
 
 using testing::FigureBench;
-namespace fs = files_figures;
+// The figures' data lives with the manual's text, their drawing with the interface.
+namespace fs {
+using namespace ::tavro::ui::help_examples::files_figures;
+using namespace ::tavro::help::examples::files_figures;
+}  // namespace fs
 
 class FilesFigures : public ::testing::Test {
  protected:
@@ -27,7 +31,7 @@ class FilesFigures : public ::testing::Test {
 
   ::tavro::settings::Settings user;
   keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  review::MoveClasses classes = review::MoveClasses::defaults();
+  tavro::review::MoveClasses classes = tavro::review::MoveClasses::defaults();
   board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
   ExampleStates states;
   FigureBench bench;
@@ -41,7 +45,7 @@ class FilesFigures : public ::testing::Test {
       const fs::FilesColours c = fs::files_colours(r.ui);
       const kit::Measure m = kit::measure_of(r.ui);
       const kit::TextWidth w = fs::width_of(r.ui);
-      const help_board::Context board = kit::board_context(r.ui, ctx);
+      const board_area::Context board = kit::board_context(r.ui, ctx);
       const fs::OpenScene s{r.painter,
                             ctx,
                             m,
@@ -70,19 +74,19 @@ class FilesFigures : public ::testing::Test {
   }
   void draw(std::uint8_t number) {
     const FigureContext ctx = context();
-    bench.id = figure_region_id({help::FigureChapter::Files, number});
+    bench.id = figure_region_id({tavro::help::FigureChapter::Files, number});
     bench.frame([&](Region& r) {
-      (void)draw_figure({help::FigureChapter::Files, number}, r, ctx, states);
+      (void)draw_figure({tavro::help::FigureChapter::Files, number}, r, ctx, states);
     });
   }
   std::size_t texts(std::string_view t) const {
-    const auto all = bench.painter.all<gui::paint::Text>();
+    const auto all = bench.painter.all<toolkit::paint::Text>();
     return static_cast<std::size_t>(std::count_if(
-        all.begin(), all.end(), [&](const gui::paint::Text& x) { return x.text == t; }));
+        all.begin(), all.end(), [&](const toolkit::paint::Text& x) { return x.text == t; }));
   }
-  std::vector<gui::paint::Text> texts_starting(std::string_view t) const {
-    std::vector<gui::paint::Text> out;
-    for (const auto& x : bench.painter.all<gui::paint::Text>())
+  std::vector<toolkit::paint::Text> texts_starting(std::string_view t) const {
+    std::vector<toolkit::paint::Text> out;
+    for (const auto& x : bench.painter.all<toolkit::paint::Text>())
       if (x.text.starts_with(t)) out.push_back(x);
     return out;
   }
@@ -213,7 +217,7 @@ TEST_F(FilesFigures, TheServersStorySwitchesAtItsMoments) {
 }
 
 TEST_F(FilesFigures, TheBrowserShrinksItsPathBoxFirst) {
-  const help_board::Context board = kit::board_context(bench.ui, context());
+  const board_area::Context board = kit::board_context(bench.ui, context());
   for (const float width : {420.0F, 900.0F}) {
     bench.width = width;
     fs::BrowserParts parts;
@@ -254,18 +258,18 @@ TEST_F(FilesFigures, EveryFigureDrawsAtItsHeight) {
   for (const Case& c : {Case{1, 330}, Case{4, 200}, Case{5, 128}}) {
     float used = 0;
     bench.frame([&](Region& r) {
-      used = draw_figure({help::FigureChapter::Files, c.number}, r, ctx, states);
+      used = draw_figure({tavro::help::FigureChapter::Files, c.number}, r, ctx, states);
     });
     EXPECT_FLOAT_EQ(used, c.height) << int{c.number};
   }
   draw(5);
   for (const auto& row : fs::FORMATS_ROWS) EXPECT_EQ(texts(row.program), 1U) << row.program;
   // The last row's centre 100 below the panel's inner top (20 + 8).
-  for (const auto& t : bench.painter.all<gui::paint::Text>())
+  for (const auto& t : bench.painter.all<toolkit::paint::Text>())
     if (t.text == "Sabaki") {
       EXPECT_NEAR(t.pos.y + t.size * 0.65F, 28 + 100, 0.01);
     }
-  EXPECT_EQ(bench.painter.all<gui::paint::Polyline>().size(), 11U);  // the ticks
+  EXPECT_EQ(bench.painter.all<toolkit::paint::Polyline>().size(), 11U);  // the ticks
 }
 
 TEST_F(FilesFigures, TheSaveFigureNamesBothSizesWithTheMapsFirst) {
@@ -273,7 +277,7 @@ TEST_F(FilesFigures, TheSaveFigureNamesBothSizesWithTheMapsFirst) {
   const auto sizes = texts_starting("This game of");
   ASSERT_EQ(sizes.size(), 1U);
   auto [demo, st] = state_for<fs::SaveFigureState>(
-      states, gui::id(figure_region_id({help::FigureChapter::Files, 3}), "save"));
+      states, toolkit::id(figure_region_id({tavro::help::FigureChapter::Files, 3}), "save"));
   const std::string with = i18n::units::size(st.size_with);
   const std::string without = i18n::units::size(st.size_without);
   EXPECT_LT(sizes[0].text.find(with), sizes[0].text.find(without)) << sizes[0].text;
@@ -281,9 +285,9 @@ TEST_F(FilesFigures, TheSaveFigureNamesBothSizesWithTheMapsFirst) {
   const auto first = texts_starting(i18n::tr("help-files-save-legend-game"));
   ASSERT_EQ(first.size(), 1U);
   const float end =
-      first[0].pos.x + bench.ui.measure_text(gui::FontRole::Body, first[0].text, 11).x;
+      first[0].pos.x + bench.ui.measure_text(toolkit::FontRole::Body, first[0].text, 11).x;
   bool found = false;
-  for (const auto& r : bench.painter.all<gui::paint::RectFilled>())
+  for (const auto& r : bench.painter.all<toolkit::paint::RectFilled>())
     if (r.rounding == 2 && std::abs(r.rect.min.x - (end + 18)) < 0.01F) found = true;
   EXPECT_TRUE(found);
   // The same language draws from the same runs.
@@ -293,7 +297,8 @@ TEST_F(FilesFigures, TheSaveFigureNamesBothSizesWithTheMapsFirst) {
 
 TEST_F(FilesFigures, TheCopyFigureFollowsTheReadersClicks) {
   draw(4);
-  const gui::Id key = gui::id(figure_region_id({help::FigureChapter::Files, 4}), "clip");
+  const toolkit::Id key =
+      toolkit::id(figure_region_id({tavro::help::FigureChapter::Files, 4}), "clip");
   auto [demo, st] = state_for<fs::ClipFigureState>(states, key);
   ASSERT_TRUE(st.chosen);
   EXPECT_EQ(*st.chosen, demo.main_line[14]);
@@ -305,12 +310,14 @@ TEST_F(FilesFigures, TheCopyFigureFollowsTheReadersClicks) {
   // A click on the game command: every position counted.
   const FigureContext ctx = context();
   const auto body = [&](Region& r) {
-    (void)draw_figure({help::FigureChapter::Files, 4}, r, ctx, states);
+    (void)draw_figure({tavro::help::FigureChapter::Files, 4}, r, ctx, states);
   };
-  ASSERT_EQ(bench.id, figure_region_id({help::FigureChapter::Files, 4}));
+  ASSERT_EQ(bench.id, figure_region_id({tavro::help::FigureChapter::Files, 4}));
   const std::string game = keymap::label(keymap::Action::CopySgf).name;
   const float branch_w =
-      bench.ui.measure_text(gui::FontRole::Body, keymap::label(keymap::Action::CopySubtree).name).x;
+      bench.ui
+          .measure_text(toolkit::FontRole::Body, keymap::label(keymap::Action::CopySubtree).name)
+          .x;
   bench.tap({28 + branch_w + 8 + 12 + 10, 28 + 8}, body);
   bench.frame(body);
   EXPECT_EQ(st.mode, 1);
@@ -319,9 +326,9 @@ TEST_F(FilesFigures, TheCopyFigureFollowsTheReadersClicks) {
 
   // A click on the tree's root dot chooses the root (not "nothing").
   const auto tree_top = [&] {
-    for (const auto& c : bench.painter.all<gui::paint::CircleFilled>())
+    for (const auto& c : bench.painter.all<toolkit::paint::CircleFilled>())
       if (c.radius == 4.5F) return c.center;
-    return gui::Vec2{0, 0};
+    return toolkit::Vec2{0, 0};
   }();
   bench.tap(tree_top, body);
   bench.frame(body);
@@ -332,7 +339,9 @@ TEST_F(FilesFigures, TheCopyFigureFollowsTheReadersClicks) {
 }
 
 TEST_F(FilesFigures, TheSearchFindsTheFiguresByTheirCaptions) {
-  const auto of = [](std::uint8_t n) { return figure_captions({help::FigureChapter::Files, n}); };
+  const auto of = [](std::uint8_t n) {
+    return tavro::help::examples::figure_captions({tavro::help::FigureChapter::Files, n});
+  };
   EXPECT_EQ(of(0), (std::vector<std::string>{i18n::tr("help-files-open-anim-drop"),
                                              i18n::tr("help-files-open-anim-replace"),
                                              i18n::tr("help-files-open-anim-lands")}));
@@ -348,8 +357,8 @@ TEST_F(FilesFigures, TheSearchFindsTheFiguresByTheirCaptions) {
 
 TEST_F(FilesFigures, ALanguageChangeKeepsTheStoriesClocks) {
   const FigureContext ctx = context();
-  const FigureId f{help::FigureChapter::Files, 2};
-  const gui::Id clock = gui::id(figure_region_id(f), fs::SERVERS_CLOCK);
+  const tavro::help::FigureId f{tavro::help::FigureChapter::Files, 2};
+  const toolkit::Id clock = toolkit::id(figure_region_id(f), fs::SERVERS_CLOCK);
   draw(2);
   FigureClock c = figure_clock(bench.ui, clock);
   c.time = 3.5 * STEP_WIDE;
@@ -363,8 +372,8 @@ TEST_F(FilesFigures, ALanguageChangeKeepsTheStoriesClocks) {
 // too: one moment of the story paints the same at any input time, and while the wash moves the
 // story's next frames are drawn ahead for the window to show by itself.
 TEST_F(FilesFigures, TheOpeningStoryFollowsItsClockAloneAndIsDrawnAhead) {
-  const FigureId f{help::FigureChapter::Files, 0};
-  const gui::Id clock = gui::id(figure_region_id(f), fs::OPEN_CLOCK);
+  const tavro::help::FigureId f{tavro::help::FigureChapter::Files, 0};
+  const toolkit::Id clock = toolkit::id(figure_region_id(f), fs::OPEN_CLOCK);
   const auto held_at = [&](double story, double input) {
     bench.now = input;
     FigureClock c;
@@ -375,7 +384,7 @@ TEST_F(FilesFigures, TheOpeningStoryFollowsItsClockAloneAndIsDrawnAhead) {
     return bench.painter.ops();
   };
   const auto first = held_at(5.5 * STEP_WIDE, 10.0);
-  EXPECT_FALSE(bench.painter.all<gui::paint::Mesh>().empty());  // the wash
+  EXPECT_FALSE(bench.painter.all<toolkit::paint::Mesh>().empty());  // the wash
   EXPECT_EQ(held_at(5.5 * STEP_WIDE, 1234.5), first);
   EXPECT_NE(held_at(5.6 * STEP_WIDE, 1234.5), first);
 
@@ -427,4 +436,4 @@ TEST_F(FilesFigures, AFrameOfEachFigureIsCheap) {
 }
 
 }  // namespace
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples

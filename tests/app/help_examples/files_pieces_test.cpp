@@ -12,7 +12,7 @@
 #include "ui/help/examples/files/scene.h"
 #include "ui/help/examples/kit/demo.h"
 
-namespace tavro::help::examples::files_figures {
+namespace tavro::ui::help_examples::files_figures {
 namespace {
 
 using keymap::Action;
@@ -67,12 +67,12 @@ TEST_F(FilesPieces, EdgesWithAnEndMissingAreDropped) {
   const game::NodeKey a{0, 0}, b{1, 0}, c{2, 0}, lost{9, 3};
   const NodePoints points{{a, {1, 2}}, {b, {3, 4}}, {c, {5, 6}}};
   const std::vector<std::pair<game::NodeKey, game::NodeKey>> edges{{a, b}, {b, lost}, {b, c}};
-  std::vector<std::pair<gui::Vec2, gui::Vec2>> drawn;
+  std::vector<std::pair<toolkit::Vec2, toolkit::Vec2>> drawn;
   for (const auto& [from, to] : edges)
     if (const auto e = edge_points(points, from, to)) drawn.push_back(*e);
   ASSERT_EQ(drawn.size(), 2U);
-  EXPECT_EQ(drawn[0].first, (gui::Vec2{1, 2}));
-  EXPECT_EQ(drawn[1].second, (gui::Vec2{5, 6}));
+  EXPECT_EQ(drawn[0].first, (toolkit::Vec2{1, 2}));
+  EXPECT_EQ(drawn[1].second, (toolkit::Vec2{5, 6}));
   EXPECT_FALSE(edge_points(points, lost, a));
   // keys_in keeps the list's order, not the set's.
   const std::vector<game::NodeKey> order{c, a, lost, b};
@@ -81,7 +81,7 @@ TEST_F(FilesPieces, EdgesWithAnEndMissingAreDropped) {
 }
 
 TEST_F(FilesPieces, StyledTextWrapsAndColoursByStyle) {
-  const gui::Color hl{100, 0, 0, 255};
+  const toolkit::Color hl{100, 0, 0, 255};
   const std::vector<SgfRun> runs{
       {";", RunStyle::Punctuation},  {"TVA", RunStyle::SavedProperty},
       {"[", RunStyle::Punctuation},  {"abcdefghij", RunStyle::SavedValue},
@@ -99,7 +99,7 @@ TEST_F(FilesPieces, StyledTextWrapsAndColoursByStyle) {
   EXPECT_EQ(t.pieces.back().colour, colours.strong);
   EXPECT_EQ(t.pieces.back().at.x, 0.0F);  // the line break starts a line
   EXPECT_GT(t.height, 3 * STYLED_SIZE);
-  EXPECT_EQ(run_colour(RunStyle::SavedValue, colours, hl), gui::scaled(hl, 0.85F));
+  EXPECT_EQ(run_colour(RunStyle::SavedValue, colours, hl), toolkit::scaled(hl, 0.85F));
   EXPECT_EQ(run_colour(RunStyle::SizeNote, colours, hl), colours.weak);
   EXPECT_TRUE(styled_layout({}, colours, hl, 30, fixed).empty());
   EXPECT_EQ(styled_layout({}, colours, hl, 30, fixed).height, 0.0F);
@@ -224,4 +224,4 @@ TEST_F(FilesPieces, SgfRunsOfTheSampleRecordAreQuick) {
 }
 
 }  // namespace
-}  // namespace tavro::help::examples::files_figures
+}  // namespace tavro::ui::help_examples::files_figures

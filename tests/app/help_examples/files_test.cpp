@@ -9,7 +9,7 @@
 #include "ui/help/examples/files/runs.h"
 #include "ui/help/examples/kit/demo.h"
 
-namespace tavro::help::examples::files_figures {
+namespace tavro::ui::help_examples::files_figures {
 namespace {
 
 using S = RunStyle;
@@ -129,4 +129,4 @@ TEST_F(Files, TheSampleRecordIsQuick) {
 }
 
 }  // namespace
-}  // namespace tavro::help::examples::files_figures
+}  // namespace tavro::ui::help_examples::files_figures

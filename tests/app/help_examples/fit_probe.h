@@ -27,7 +27,7 @@
 #include "ui/fonts/fonts.h"
 #include "ui/toolkit/font_atlas.h"
 
-namespace tavro::help::examples::testing::fit_probe {
+namespace tavro::ui::help_examples::testing::fit_probe {
 
 inline constexpr float SLACK = 1.0F;  // rounding of the toolkit's layout
 
@@ -35,12 +35,12 @@ inline constexpr float SLACK = 1.0F;  // rounding of the toolkit's layout
 // help window does, rather than the toolkit's built-in face: widths are the reader's.
 inline void use_program_fonts(FigureBench& b, const i18n::LanguageId& language) {
   fonts::install(b.ui, language);
-  const std::optional<gui::FontDefinitions> defs = b.ui.take_pending_fonts();
+  const std::optional<toolkit::FontDefinitions> defs = b.ui.take_pending_fonts();
   if (!defs) return;
-  static std::vector<gui::FontDefinitions> kept;  // the atlas reads the faces' bytes
+  static std::vector<toolkit::FontDefinitions> kept;  // the atlas reads the faces' bytes
   kept.push_back(*defs);
   b.ui.make_current();
-  const auto roles = gui::build_font_atlas(*b.ui.atlas(), kept.back());
+  const auto roles = toolkit::build_font_atlas(*b.ui.atlas(), kept.back());
   unsigned char* pixels = nullptr;
   int w = 0, h = 0;
   b.ui.atlas()->GetTexDataAsAlpha8(&pixels, &w, &h);
@@ -49,7 +49,7 @@ inline void use_program_fonts(FigureBench& b, const i18n::LanguageId& language) 
   ImGui::GetIO().FontDefault = roles[0];
 }
 
-inline std::string describe(const char* what, const gui::Rect& box, std::string_view name) {
+inline std::string describe(const char* what, const toolkit::Rect& box, std::string_view name) {
   char buf[160];
   std::snprintf(buf, sizeof buf, "%s [%.1f, %.1f]-[%.1f, %.1f] ", what, box.min.x, box.min.y,
                 box.max.x, box.max.y);
@@ -57,44 +57,45 @@ inline std::string describe(const char* what, const gui::Rect& box, std::string_
 }
 
 // The box a recorded text covers, wrapped when its layout says so.
-inline gui::Rect text_box(gui::Context& ui, const gui::paint::Text& t) {
+inline toolkit::Rect text_box(toolkit::Context& ui, const toolkit::paint::Text& t) {
   const bool wrapped = t.layout.wrap && t.layout.width > 0;
-  const gui::Vec2 size = ui.measure_text(t.role, t.text, t.size, wrapped ? t.layout.width : 0.0F);
+  const toolkit::Vec2 size =
+      ui.measure_text(t.role, t.text, t.size, wrapped ? t.layout.width : 0.0F);
   float x = t.pos.x;
   if (t.layout.width > 0 && !wrapped) {
-    if (t.layout.align == gui::Align::Center) x += (t.layout.width - size.x) / 2;
-    if (t.layout.align == gui::Align::Right) x += t.layout.width - size.x;
+    if (t.layout.align == toolkit::Align::Center) x += (t.layout.width - size.x) / 2;
+    if (t.layout.align == toolkit::Align::Right) x += t.layout.width - size.x;
   }
   return {{x, t.pos.y}, {x + size.x, t.pos.y + size.y}};
 }
 
-inline gui::Rect meet(const gui::Rect& a, const gui::Rect& b) {
-  gui::Rect r{{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
-              {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
+inline toolkit::Rect meet(const toolkit::Rect& a, const toolkit::Rect& b) {
+  toolkit::Rect r{{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
+                  {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
   r.max.x = std::max(r.max.x, r.min.x);
   r.max.y = std::max(r.max.y, r.min.y);
   return r;
 }
 
-inline bool empty(const gui::Rect& r) { return !(r.width() > 0) || !(r.height() > 0); }
+inline bool empty(const toolkit::Rect& r) { return !(r.width() > 0) || !(r.height() > 0); }
 
-inline bool inside(const gui::Rect& box, const gui::Rect& region) {
+inline bool inside(const toolkit::Rect& box, const toolkit::Rect& region) {
   return box.min.x >= region.min.x - SLACK && box.max.x <= region.max.x + SLACK &&
          box.min.y >= region.min.y - SLACK && box.max.y <= region.max.y + SLACK;
 }
 
 // Everything that leaves `region`; empty when the figure fits (`fitted`) or stays in.
-inline std::vector<std::string> spills(FigureBench& b, const gui::Rect& region, bool fitted) {
+inline std::vector<std::string> spills(FigureBench& b, const toolkit::Rect& region, bool fitted) {
   std::vector<std::string> out;
-  std::vector<gui::Rect> clips{b.clip};
-  for (const gui::paint::Op& op : b.painter.ops()) {
-    if (const auto* c = std::get_if<gui::paint::PushClip>(&op)) {
+  std::vector<toolkit::Rect> clips{b.clip};
+  for (const toolkit::paint::Op& op : b.painter.ops()) {
+    if (const auto* c = std::get_if<toolkit::paint::PushClip>(&op)) {
       clips.push_back(meet(clips.back(), c->rect));
-    } else if (std::holds_alternative<gui::paint::PopClip>(op)) {
+    } else if (std::holds_alternative<toolkit::paint::PopClip>(op)) {
       if (clips.size() > 1) clips.pop_back();
-    } else if (const auto* t = std::get_if<gui::paint::Text>(&op)) {
+    } else if (const auto* t = std::get_if<toolkit::paint::Text>(&op)) {
       if (t->text.empty()) continue;
-      gui::Rect box = text_box(b.ui, *t);
+      toolkit::Rect box = text_box(b.ui, *t);
       if (!fitted) {
         box = meet(box, clips.back());
         if (t->layout.clip) box = meet(box, *t->layout.clip);
@@ -111,7 +112,7 @@ inline std::vector<std::string> spills(FigureBench& b, const gui::Rect& region, 
                        w->LastFrameActive == g.FrameCount;
     if (w != page && !child) continue;
     if (child) {
-      const gui::Rect shown =
+      const toolkit::Rect shown =
           meet({{w->Pos.x, w->Pos.y}, {w->Pos.x + w->Size.x, w->Pos.y + w->Size.y}},
                {{w->ClipRect.Min.x, w->ClipRect.Min.y}, {w->ClipRect.Max.x, w->ClipRect.Max.y}});
       if (!empty(shown) && !inside(shown, region))
@@ -158,4 +159,4 @@ inline std::vector<std::string> spills(FigureBench& b, const gui::Rect& region, 
   return out;
 }
 
-}  // namespace tavro::help::examples::testing::fit_probe
+}  // namespace tavro::ui::help_examples::testing::fit_probe

@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace tavro::help::examples::kit {
+namespace tavro::ui::help_examples::kit {
 namespace {
 
 std::size_t leaves(const game::Game& g) {
@@ -66,4 +66,4 @@ TEST(FigureGamesDeathTest, ABadEmbeddedTextStopsTheProgram) {
 }
 
 }  // namespace
-}  // namespace tavro::help::examples::kit
+}  // namespace tavro::ui::help_examples::kit

@@ -17,7 +17,7 @@
 #include "ui/help/examples/kit/tree.h"
 #include "ui/help/examples/runner.h"
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 namespace {
 
 using testing::FigureBench;
@@ -32,10 +32,11 @@ const char* fake_get_clipboard(void*) {
 
 // Every figure a page can name: each chapter code with the numbers its chapters use, and the
 // codes no chapter has.
-std::vector<FigureId> every_figure() {
-  std::vector<FigureId> out;
+std::vector<tavro::help::FigureId> every_figure() {
+  std::vector<tavro::help::FigureId> out;
   for (std::uint8_t c = 0; c < 16; ++c) {
-    for (std::uint8_t n = 0; n < 30; ++n) out.push_back({static_cast<help::FigureChapter>(c), n});
+    for (std::uint8_t n = 0; n < 30; ++n)
+      out.push_back({static_cast<tavro::help::FigureChapter>(c), n});
   }
   return out;
 }
@@ -43,32 +44,37 @@ std::vector<FigureId> every_figure() {
 // The scripted reader: moves over the figure, clicks, drags, turns the wheel and types.
 void script(FigureBench& b, int frame, std::mt19937& rng) {
   std::uniform_real_distribution<float> x(0, b.width + 40), y(0, 560);
-  const gui::Vec2 at{x(rng), y(rng)};
+  const toolkit::Vec2 at{x(rng), y(rng)};
   b.pointer = at;
   switch (frame % 6) {
     case 0:
-      b.ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, at, {}});
-      b.ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, at, {}});
+      b.ui.input().push(toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, true, at, {}});
+      b.ui.input().push(
+          toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, false, at, {}});
       break;
     case 1:
-      b.ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, at, {}});
+      b.ui.input().push(toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, true, at, {}});
       break;
     case 2:
-      b.ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, at, {}});
+      b.ui.input().push(
+          toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, false, at, {}});
       break;
     case 3:
-      b.ui.input().push(gui::WheelEvent{{0, frame % 12 < 6 ? 1.0F : -1.0F}, gui::WheelUnit::Lines});
+      b.ui.input().push(
+          toolkit::WheelEvent{{0, frame % 12 < 6 ? 1.0F : -1.0F}, toolkit::WheelUnit::Lines});
       break;
     case 4: {
-      b.ui.input().push(gui::TextEvent{"x]"});
-      gui::KeyEvent tab;
-      tab.key = gui::keys::TAB;
+      b.ui.input().push(toolkit::TextEvent{"x]"});
+      toolkit::KeyEvent tab;
+      tab.key = toolkit::keys::TAB;
       b.ui.input().push(tab);
       break;
     }
     default:
-      b.ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Secondary, true, at, {}});
-      b.ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Secondary, false, at, {}});
+      b.ui.input().push(
+          toolkit::PointerButtonEvent{toolkit::PointerButton::Secondary, true, at, {}});
+      b.ui.input().push(
+          toolkit::PointerButtonEvent{toolkit::PointerButton::Secondary, false, at, {}});
       break;
   }
 }
@@ -84,13 +90,13 @@ TEST(Isolation, EveryFigureLeavesTheWorldAsItFoundIt) {
   user.display.coordinates = "kanji";
   const std::string before = ::tavro::settings::to_json_text(user);
   const keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Lizzie, {});
-  const review::MoveClasses classes = review::MoveClasses::defaults();
+  const tavro::review::MoveClasses classes = tavro::review::MoveClasses::defaults();
   const board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
   const FigureContext context{theme, classes, keys, user, false};
   ExampleStates states;
   std::mt19937 rng(63);
 
-  const std::vector<FigureId> figures = every_figure();
+  const std::vector<tavro::help::FigureId> figures = every_figure();
   double worst_ms = 0, tree_ms = 0;
   std::array<double, 16> chapter_ms{};
   for (const float width : {120.0F, 200.0F, 420.0F, 900.0F}) {
@@ -99,7 +105,7 @@ TEST(Isolation, EveryFigureLeavesTheWorldAsItFoundIt) {
     ImGuiIO& io = ImGui::GetIO();
     io.SetClipboardTextFn = &fake_set_clipboard;
     io.GetClipboardTextFn = &fake_get_clipboard;
-    for (const FigureId f : figures) {
+    for (const tavro::help::FigureId f : figures) {
       b.id = figure_region_id(f);
       const int frames = 300;
       const auto start = std::chrono::steady_clock::now();
@@ -118,7 +124,7 @@ TEST(Isolation, EveryFigureLeavesTheWorldAsItFoundIt) {
     }
     // The live Tree figure, which the record panels' chapter will show: its menu, folds and
     // commands act on its own copy only.
-    b.id = gui::id(4243, "tree");
+    b.id = toolkit::id(4243, "tree");
     auto [demo, slot] = state_for<kit::TreeFigureHolder>(states, b.id);
     (void)demo;
     if (!slot.figure) slot.figure = kit::tree_figure_from(demo::sample_game());
@@ -161,7 +167,7 @@ TEST(Isolation, EveryFigureOffersOnlyFramesAheadTheWindowCanShow) {
   const FigureContext context = world.context();
   ExampleStates states;
   std::size_t offers = 0;
-  for (const FigureId f : every_figure()) {
+  for (const tavro::help::FigureId f : every_figure()) {
     FigureBench b;
     b.draw_list = true;
     b.ui.set_draws_ahead(true);
@@ -183,7 +189,7 @@ TEST(Isolation, EveryFigureOffersOnlyFramesAheadTheWindowCanShow) {
 TEST(Isolation, TheLanguageSwitchedEveryFrame) {
   ::tavro::settings::Settings user;
   const keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  const review::MoveClasses classes = review::MoveClasses::defaults();
+  const tavro::review::MoveClasses classes = tavro::review::MoveClasses::defaults();
   const board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
   const FigureContext context{theme, classes, keys, user, false};
   ExampleStates states;
@@ -192,7 +198,7 @@ TEST(Isolation, TheLanguageSwitchedEveryFrame) {
     i18n::set_languages({*i18n::LanguageId::parse(i % 2 == 0 ? "ja" : "en")});
     b.frame([&](Region& r) {
       for (std::uint8_t n = 0; n < 6; ++n)
-        (void)draw_figure({help::FigureChapter::Settings, n}, r, context, states);
+        (void)draw_figure({tavro::help::FigureChapter::Settings, n}, r, context, states);
     });
   }
   EXPECT_EQ(states.demo_builds(), 20u);
@@ -200,9 +206,9 @@ TEST(Isolation, TheLanguageSwitchedEveryFrame) {
 }
 
 }  // namespace
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 namespace {
 
 // Sizes and settings no figure expects, and a flood of random input: no crash, no assertion, no
@@ -214,23 +220,23 @@ TEST(Isolation, BadSizesBadSettingsAndAFloodOfEvents) {
   user.display.last_move_mark = "";
   user.analysis.thresholds = {std::nan(""), -1, 1e300};
   keymap::Keymap keys;  // every command unbound
-  const review::MoveClasses classes =
-      review::MoveClasses::from_thresholds(user.analysis.thresholds);
+  const tavro::review::MoveClasses classes =
+      tavro::review::MoveClasses::from_thresholds(user.analysis.thresholds);
   const board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
   const FigureContext context{theme, classes, keys, user, false};
   ExampleStates states;
-  const std::vector<FigureId> figures{
-      {help::FigureChapter::Board, 12},   {help::FigureChapter::Board, 13},
-      {help::FigureChapter::Settings, 0}, {help::FigureChapter::Settings, 2},
-      {help::FigureChapter::Settings, 5}, {help::FigureChapter::Engine, 0},
-      {help::FigureChapter::Engine, 1},   {help::FigureChapter::Engine, 5},
-      {help::FigureChapter::Engine, 6}};
+  const std::vector<tavro::help::FigureId> figures{
+      {tavro::help::FigureChapter::Board, 12},   {tavro::help::FigureChapter::Board, 13},
+      {tavro::help::FigureChapter::Settings, 0}, {tavro::help::FigureChapter::Settings, 2},
+      {tavro::help::FigureChapter::Settings, 5}, {tavro::help::FigureChapter::Engine, 0},
+      {tavro::help::FigureChapter::Engine, 1},   {tavro::help::FigureChapter::Engine, 5},
+      {tavro::help::FigureChapter::Engine, 6}};
   for (const float width : {0.0F, 1.0F, 10000.0F, std::nanf("")}) {
     FigureBench b;
     b.width = width;
     for (int i = 0; i < 5; ++i) {
       b.frame([&](Region& r) {
-        for (const FigureId f : figures) (void)draw_figure(f, r, context, states);
+        for (const tavro::help::FigureId f : figures) (void)draw_figure(f, r, context, states);
       });
     }
   }
@@ -240,25 +246,27 @@ TEST(Isolation, BadSizesBadSettingsAndAFloodOfEvents) {
   std::uniform_real_distribution<float> x(-50, 1100), y(-50, 900);
   std::uniform_int_distribution<int> kind(0, 4);
   const std::vector<std::string> captions{"a", "b"};
-  const gui::Id clock = 99;
+  const toolkit::Id clock = 99;
   for (int frame = 0; frame < 4000; ++frame) {
     for (int e = 0; e < 25; ++e) {
-      const gui::Vec2 at{x(rng), y(rng)};
+      const toolkit::Vec2 at{x(rng), y(rng)};
       switch (kind(rng)) {
         case 0:
-          b.ui.input().push(gui::PointerMoved{at});
+          b.ui.input().push(toolkit::PointerMoved{at});
           break;
         case 1:
-          b.ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, at, {}});
+          b.ui.input().push(
+              toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, true, at, {}});
           break;
         case 2:
-          b.ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, at, {}});
+          b.ui.input().push(
+              toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, false, at, {}});
           break;
         case 3:
-          b.ui.input().push(gui::WheelEvent{{0, 1}, gui::WheelUnit::Lines});
+          b.ui.input().push(toolkit::WheelEvent{{0, 1}, toolkit::WheelUnit::Lines});
           break;
         default:
-          b.ui.input().push(gui::TextEvent{"q"});
+          b.ui.input().push(toolkit::TextEvent{"q"});
           break;
       }
     }
@@ -266,7 +274,7 @@ TEST(Isolation, BadSizesBadSettingsAndAFloodOfEvents) {
     const double step = frame % 97 == 0 ? -5.0 : (frame % 89 == 0 ? 1e12 : 1.0 / 60);
     b.frame(
         [&](Region& r) {
-          for (const FigureId f : figures) (void)draw_figure(f, r, context, states);
+          for (const tavro::help::FigureId f : figures) (void)draw_figure(f, r, context, states);
           (void)animated_figure(r, clock, 120, captions, {});
         },
         step);
@@ -283,4 +291,4 @@ TEST(Isolation, BadSizesBadSettingsAndAFloodOfEvents) {
 }
 
 }  // namespace
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples

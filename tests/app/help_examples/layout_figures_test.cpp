@@ -11,7 +11,7 @@
 #include "ui/help/examples/layout/pieces.h"
 #include "ui/help/examples/runner.h"
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 namespace {
 
 using testing::FigureBench;
@@ -23,18 +23,18 @@ class LayoutFigures : public ::testing::Test {
 
   ::tavro::settings::Settings user;
   keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  review::MoveClasses classes = review::MoveClasses::defaults();
+  tavro::review::MoveClasses classes = tavro::review::MoveClasses::defaults();
   board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
   ExampleStates states;
   FigureBench bench;
 
-  gui::Id clock_of(std::uint8_t number) const {
-    return gui::id(figure_region_id({help::FigureChapter::Layout, number}),
-                   anim::animation_name(number));
+  toolkit::Id clock_of(std::uint8_t number) const {
+    return toolkit::id(figure_region_id({tavro::help::FigureChapter::Layout, number}),
+                       anim::animation_name(number));
   }
   // One frame of the figure at `time` seconds into its story, the pointer off the figure.
   void draw_at(std::uint8_t number, double time) {
-    const FigureId f{help::FigureChapter::Layout, number};
+    const tavro::help::FigureId f{tavro::help::FigureChapter::Layout, number};
     bench.id = figure_region_id(f);
     const FigureContext context{theme, classes, keys, user, false};
     bench.frame(
@@ -45,9 +45,9 @@ class LayoutFigures : public ::testing::Test {
     bench.frame([&](Region& r) { (void)draw_figure(f, r, context, states); }, 0.0);
   }
   std::size_t texts(std::string_view t) const {
-    const auto all = bench.painter.all<gui::paint::Text>();
+    const auto all = bench.painter.all<toolkit::paint::Text>();
     return static_cast<std::size_t>(std::count_if(
-        all.begin(), all.end(), [&](const gui::paint::Text& x) { return x.text == t; }));
+        all.begin(), all.end(), [&](const toolkit::paint::Text& x) { return x.text == t; }));
   }
 };
 
@@ -71,7 +71,9 @@ TEST_F(LayoutFigures, TheClockPicksTheMoment) {
 }
 
 TEST_F(LayoutFigures, TheSearchIndexesTheCaptions) {
-  const auto of = [](std::uint8_t n) { return figure_captions({help::FigureChapter::Layout, n}); };
+  const auto of = [](std::uint8_t n) {
+    return tavro::help::examples::figure_captions({tavro::help::FigureChapter::Layout, n});
+  };
   EXPECT_EQ(of(4), (std::vector<std::string>{i18n::tr("help-layout-modifiers-swapped"),
                                              i18n::tr("help-layout-modifiers-opened")}));
   EXPECT_EQ(of(8), (std::vector<std::string>{i18n::tr("help-layout-maximize-back"),
@@ -90,7 +92,7 @@ TEST_F(LayoutFigures, CaptionsShowUnderTheScene) {
 TEST_F(LayoutFigures, ALanguageChangeKeepsTheClock) {
   draw_at(7, 1.5 * STEP_WIDE);
   i18n::set_languages({*i18n::LanguageId::parse("ja")});
-  const FigureId f{help::FigureChapter::Layout, 7};
+  const tavro::help::FigureId f{tavro::help::FigureChapter::Layout, 7};
   const FigureContext context{theme, classes, keys, user, false};
   bench.frame([&](Region& r) { (void)draw_figure(f, r, context, states); }, 0.0);
   // Carried on by the frame's gap, not started again.
@@ -102,28 +104,28 @@ TEST_F(LayoutFigures, StillFiguresTakeTheirHeights) {
   for (const auto& [number, height] : {std::pair<std::uint8_t, float>{11, 290}, {12, 170}}) {
     float used = 0;
     bench.frame([&](Region& r) {
-      used = draw_figure({help::FigureChapter::Layout, number}, r, context, states);
+      used = draw_figure({tavro::help::FigureChapter::Layout, number}, r, context, states);
     });
     EXPECT_FLOAT_EQ(used, height) << int{number};
   }
   // Only the applied theme's window is outlined.
   user.display.interface_theme = "light";
   bench.frame([&](Region& r) {
-    (void)draw_figure({help::FigureChapter::Layout, 11}, r, context, states);
+    (void)draw_figure({tavro::help::FigureChapter::Layout, 11}, r, context, states);
   });
-  const auto strokes = bench.painter.all<gui::paint::RectStroke>();
+  const auto strokes = bench.painter.all<toolkit::paint::RectStroke>();
   EXPECT_EQ(std::count_if(strokes.begin(), strokes.end(),
-                          [](const gui::paint::RectStroke& s) { return s.rounding == 7; }),
+                          [](const toolkit::paint::RectStroke& s) { return s.rounding == 7; }),
             1);
   user.display.interface_theme = "no such theme";
   bench.frame([&](Region& r) {
-    (void)draw_figure({help::FigureChapter::Layout, 11}, r, context, states);
+    (void)draw_figure({tavro::help::FigureChapter::Layout, 11}, r, context, states);
   });
-  const auto none = bench.painter.all<gui::paint::RectStroke>();
+  const auto none = bench.painter.all<toolkit::paint::RectStroke>();
   EXPECT_EQ(std::count_if(none.begin(), none.end(),
-                          [](const gui::paint::RectStroke& s) { return s.rounding == 7; }),
+                          [](const toolkit::paint::RectStroke& s) { return s.rounding == 7; }),
             0);
 }
 
 }  // namespace
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples

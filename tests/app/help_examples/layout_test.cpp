@@ -15,7 +15,7 @@
 #include "ui/toolkit/contrast.h"
 #include "ui/toolkit/painter.h"
 
-namespace tavro::help::examples::anim {
+namespace tavro::ui::help_examples::anim {
 namespace {
 
 using docking::Editor;
@@ -25,7 +25,7 @@ using keymap::Action;
 using K = MenuRow::Kind;
 using Ptr = SceneReport::Pointer;
 
-gui::Vec2 fixed(gui::FontRole /*role*/, float size, std::string_view text) {
+toolkit::Vec2 fixed(toolkit::FontRole /*role*/, float size, std::string_view text) {
   return {6.0F * static_cast<float>(text.size()), size};
 }
 const kit::Measure FIXED = &fixed;
@@ -56,7 +56,7 @@ TEST_F(Layout, MenuSizes) {
   struct Case {
     const char* what;
     MenuRows rows;
-    gui::Vec2 size;
+    toolkit::Vec2 size;
   };
   const std::vector<Case> cases{
       {"no rows", {}, {120, 8}},
@@ -70,7 +70,7 @@ TEST_F(Layout, MenuSizes) {
       {"a slider row is 18 high", {titled(K::Slider, "Margin")}, {138, 26}},
   };
   for (const Case& c : cases) {
-    const gui::Vec2 s = menu_size(FIXED, c.rows);
+    const toolkit::Vec2 s = menu_size(FIXED, c.rows);
     EXPECT_FLOAT_EQ(s.x, c.size.x) << c.what;
     EXPECT_FLOAT_EQ(s.y, c.size.y) << c.what;
   }
@@ -81,9 +81,9 @@ TEST_F(Layout, RowRectsStackFromTheRunningLine) {
   float y = 14;
   const auto r = menu_row_rects(rows, 10, 130, y);
   ASSERT_EQ(r.size(), 3u);
-  EXPECT_EQ(r[0], (gui::Rect{{14, 14}, {136, 30}}));
-  EXPECT_EQ(r[1], (gui::Rect{{14, 30}, {136, 37}}));
-  EXPECT_EQ(r[2], (gui::Rect{{14, 37}, {136, 55}}));
+  EXPECT_EQ(r[0], (toolkit::Rect{{14, 14}, {136, 30}}));
+  EXPECT_EQ(r[1], (toolkit::Rect{{14, 30}, {136, 37}}));
+  EXPECT_EQ(r[2], (toolkit::Rect{{14, 37}, {136, 55}}));
   EXPECT_FLOAT_EQ(y, 55);
 }
 
@@ -146,11 +146,11 @@ TEST_F(Layout, ThePanelSubmenuMarksOnePanel) {
 }
 
 TEST_F(Layout, MenusStayInsideTheScene) {
-  const gui::Rect scene{{0, 0}, {300, 280}};
+  const toolkit::Rect scene{{0, 0}, {300, 280}};
   struct Case {
     const char* what;
-    gui::Vec2 anchor, size;
-    gui::Vec2 at;
+    toolkit::Vec2 anchor, size;
+    toolkit::Vec2 at;
   };
   for (const Case& c : {Case{"fits", {20, 30}, {120, 60}, {20, 30}},
                         Case{"pushed left and up", {250, 260}, {120, 60}, {180, 220}},
@@ -158,19 +158,19 @@ TEST_F(Layout, MenusStayInsideTheScene) {
                         Case{"above the scene", {-20, -40}, {120, 60}, {0, 0}}}) {
     EXPECT_EQ(place_menu(c.anchor, c.size, scene).min, c.at) << c.what;
   }
-  const gui::Rect menu{{100, 20}, {220, 100}};
-  const gui::Rect row{{104, 40}, {216, 56}};
+  const toolkit::Rect menu{{100, 20}, {220, 100}};
+  const toolkit::Rect row{{104, 40}, {216, 56}};
   // Room on the right: 2 over the menu's edge, 4 above the row.
-  EXPECT_EQ(place_submenu(menu, row, {60, 50}, scene).min, (gui::Vec2{218, 36}));
+  EXPECT_EQ(place_submenu(menu, row, {60, 50}, scene).min, (toolkit::Vec2{218, 36}));
   // No room: to the left, 2 over the menu's left edge.
-  EXPECT_EQ(place_submenu(menu, row, {90, 50}, scene).min, (gui::Vec2{12, 36}));
+  EXPECT_EQ(place_submenu(menu, row, {90, 50}, scene).min, (toolkit::Vec2{12, 36}));
   // Wider than the room on the left too: held on the scene's left edge.
-  EXPECT_EQ(place_submenu(menu, row, {190, 50}, scene).min, (gui::Vec2{0, 36}));
+  EXPECT_EQ(place_submenu(menu, row, {190, 50}, scene).min, (toolkit::Vec2{0, 36}));
   // A long submenu moves up to end at the scene's bottom, never above its top.
-  EXPECT_EQ(place_submenu(menu, row, {60, 260}, scene).min, (gui::Vec2{218, 20}));
-  EXPECT_EQ(place_submenu(menu, row, {60, 400}, scene).min, (gui::Vec2{218, 0}));
+  EXPECT_EQ(place_submenu(menu, row, {60, 260}, scene).min, (toolkit::Vec2{218, 20}));
+  EXPECT_EQ(place_submenu(menu, row, {60, 400}, scene).min, (toolkit::Vec2{218, 0}));
   // Without rows the submenu hangs from the menu's top.
-  EXPECT_EQ(place_submenu(menu, std::nullopt, {60, 50}, scene).min, (gui::Vec2{218, 20}));
+  EXPECT_EQ(place_submenu(menu, std::nullopt, {60, 50}, scene).min, (toolkit::Vec2{218, 20}));
 }
 
 struct Laid {
@@ -180,22 +180,22 @@ struct Laid {
   Laid() {
     const docking::TreeRects r = tree.scaled_rects({{10, 30}, {410, 280}}, MINI_SCALE);
     for (const auto& l : r.leaves)
-      leaves.emplace_back(l.key,
-                          gui::Rect{{l.rect.min.x, l.rect.min.y}, {l.rect.max.x, l.rect.max.y}});
+      leaves.emplace_back(
+          l.key, toolkit::Rect{{l.rect.min.x, l.rect.min.y}, {l.rect.max.x, l.rect.max.y}});
   }
   docking::AreaKey of(EditorKind k) const { return *tree.find_editor(Editor::of(k)); }
-  gui::Rect rect(EditorKind k) const { return rect_of(leaves, of(k)); }
+  toolkit::Rect rect(EditorKind k) const { return rect_of(leaves, of(k)); }
 };
 
 TEST_F(Layout, DropPreviewsComeFromTheDockingRules) {
   const Laid l;
   const auto chart = l.of(EditorKind::chart), candidates = l.of(EditorKind::candidates);
-  const gui::Rect board = l.rect(EditorKind::board), moves = l.rect(EditorKind::moves);
+  const toolkit::Rect board = l.rect(EditorKind::board), moves = l.rect(EditorKind::moves);
   using D = DropPreview::Kind;
   struct Case {
     const char* what;
     docking::AreaKey dragged;
-    gui::Vec2 at;
+    toolkit::Vec2 at;
     bool shift;
     D kind;
   };
@@ -286,11 +286,11 @@ TEST_F(Layout, PanelTableRows) {
 
 TEST_F(Layout, PathsEaseBetweenKeys) {
   const PathKey keys[]{{0.2F, {0, 0}}, {0.6F, {40, 80}}, {0.8F, {40, 80}}};
-  EXPECT_EQ(along(keys, 0), (gui::Vec2{0, 0}));
-  EXPECT_EQ(along(keys, 0.2F), (gui::Vec2{0, 0}));
+  EXPECT_EQ(along(keys, 0), (toolkit::Vec2{0, 0}));
+  EXPECT_EQ(along(keys, 0.2F), (toolkit::Vec2{0, 0}));
   EXPECT_NEAR(along(keys, 0.4F).x, 20, 1e-4);
-  EXPECT_EQ(along(keys, 0.7F), (gui::Vec2{40, 80}));
-  EXPECT_EQ(along(keys, 1), (gui::Vec2{40, 80}));
+  EXPECT_EQ(along(keys, 0.7F), (toolkit::Vec2{40, 80}));
+  EXPECT_EQ(along(keys, 1), (toolkit::Vec2{40, 80}));
   EXPECT_EQ(side_of({{0, 0}, {10, 10}}, {{20, 0}, {30, 10}}), 1);
   EXPECT_EQ(side_of({{0, 0}, {10, 10}}, {{0, 20}, {10, 30}}), 3);
 }
@@ -300,12 +300,12 @@ TEST_F(Layout, PathsEaseBetweenKeys) {
 struct Bench {
   ::tavro::settings::Settings user;
   keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  review::MoveClasses classes = review::MoveClasses::defaults();
+  tavro::review::MoveClasses classes = tavro::review::MoveClasses::defaults();
   board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
   Demo demo = demo::sample_game();
-  gui::RecordingPainter painter;
-  SceneColours colours = scene_colours(gui::palette(gui::InterfaceTheme::BlenderDark));
-  gui::Rect scene{{20, 20}, {440, 300}};
+  toolkit::RecordingPainter painter;
+  SceneColours colours = scene_colours(toolkit::palette(toolkit::InterfaceTheme::BlenderDark));
+  toolkit::Rect scene{{20, 20}, {440, 300}};
   bool mac = false;
 
   SceneReport at(std::uint8_t number, std::size_t step, float phase) {
@@ -371,7 +371,7 @@ TEST_F(Layout, CornerDragScript) {
   const auto chart =
       std::find(dropped.kinds.begin(), dropped.kinds.end(), Editor::of(EditorKind::chart));
   ASSERT_NE(chart, dropped.kinds.end());
-  const gui::Rect c =
+  const toolkit::Rect c =
       dropped.leaves[static_cast<std::size_t>(chart - dropped.kinds.begin())].second;
   EXPECT_NEAR(c.width(), b.scene.width() - 4, 1.5);
   for (const auto& [k, r] : dropped.leaves) EXPECT_GE(r.min.y, c.min.y);
@@ -422,7 +422,7 @@ TEST_F(Layout, ModifiersScript) {
   EXPECT_TRUE(shows(b.at(4, 3, 0.5F), Editor::of(EditorKind::chart)));  // the chart stays
   // A scene too small for the window keeps its corner on the scene's.
   b.scene = {{20, 20}, {140, 140}};
-  EXPECT_EQ(b.at(4, 3, 0.5F).popout.min, (gui::Vec2{20, 20}));
+  EXPECT_EQ(b.at(4, 3, 0.5F).popout.min, (toolkit::Vec2{20, 20}));
 }
 
 TEST_F(Layout, BorderDragScript) {
@@ -447,7 +447,7 @@ TEST_F(Layout, BorderDragScript) {
   }
   // Halfway along its eased path at a quarter of step 0.
   const SceneReport quarter = b.at(5, 0, 0.25F), there = b.at(5, 0, 0.5F);
-  const gui::Vec2 s0{20 + 0.3F * b.scene.width(), 20 + 0.3F * b.scene.height()};
+  const toolkit::Vec2 s0{20 + 0.3F * b.scene.width(), 20 + 0.3F * b.scene.height()};
   EXPECT_NEAR(quarter.at.x, (s0.x + there.at.x) / 2, 0.01);
 }
 
@@ -457,17 +457,18 @@ TEST_F(Layout, BorderDragScript) {
 TEST_F(Layout, AreasArePaintedInTheOpaqueColourTheirBackgroundMakesOverTheWindow) {
   Bench b;
   ASSERT_EQ(b.colours.window_fill.a, 255);
-  const gui::Color translucent = dock_view::background_color(std::nullopt, 0.75F, b.colours.panel);
+  const toolkit::Color translucent = dock::background_color(std::nullopt, 0.75F, b.colours.panel);
   ASSERT_LT(translucent.a, 255);
-  const gui::Color want = gui::over(translucent, b.colours.window_fill);
+  const toolkit::Color want = toolkit::over(translucent, b.colours.window_fill);
   EXPECT_EQ(want.a, 255);
   for (const float phase : {0.0F, 0.3F, 0.8F}) {
     const SceneReport s = b.at(5, 1, phase);
     ASSERT_FALSE(s.leaves.empty());
-    const auto fills = b.painter.all<gui::paint::RectFilled>();
+    const auto fills = b.painter.all<toolkit::paint::RectFilled>();
     for (const auto& [key, r] : s.leaves) {
-      const auto it = std::find_if(fills.begin(), fills.end(),
-                                   [&](const gui::paint::RectFilled& f) { return f.rect == r; });
+      const auto it =
+          std::find_if(fills.begin(), fills.end(),
+                       [&](const toolkit::paint::RectFilled& f) { return f.rect == r; });
       ASSERT_NE(it, fills.end()) << phase;
       EXPECT_EQ(it->fill, want) << phase;
     }
@@ -480,7 +481,7 @@ TEST_F(Layout, FixedSizeOutlinesTheFixedAreas) {
        {std::pair<std::size_t, float>{0, 0.0F}, {0, 0.55F}, {1, 0.55F}}) {
     const SceneReport s = b.at(6, step, phase);
     std::vector<Editor> outlined;
-    for (const gui::Rect& r : s.outlined)
+    for (const toolkit::Rect& r : s.outlined)
       for (std::size_t i = 0; i < s.leaves.size(); ++i)
         if (s.leaves[i].second == r) outlined.push_back(s.kinds[i]);
     std::sort(outlined.begin(), outlined.end(), [](const Editor& a, const Editor& c) {
@@ -604,7 +605,7 @@ TEST_F(Layout, SavedLayoutsScript) {
   // A scene narrower than the window's least width holds the window inside it.
   for (const float w : {300.0F, 120.0F}) {
     b.scene = {{20, 20}, {20 + w, 300}};
-    const gui::Rect win = b.at(10, 1, 0.5F).popout;
+    const toolkit::Rect win = b.at(10, 1, 0.5F).popout;
     EXPECT_GE(win.min.x, b.scene.min.x - 0.01F);
     EXPECT_LE(win.max.x, b.scene.max.x + 0.01F);
   }
@@ -675,4 +676,4 @@ TEST_F(Layout, TheAdvancedLayoutIsParsedOnce) {
 }
 
 }  // namespace
-}  // namespace tavro::help::examples::anim
+}  // namespace tavro::ui::help_examples::anim

@@ -12,45 +12,45 @@
 #include "ui/help/examples/kit/summary.h"
 #include "ui/toolkit/theme.h"
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 namespace {
 
-using gui::paint::RectStroke;
 using testing::FigureBench;
+using toolkit::paint::RectStroke;
 
 class Looks : public ::testing::Test {
  protected:
   void SetUp() override { i18n::set_languages({*i18n::LanguageId::parse("en")}); }
   ::tavro::settings::Settings user;
   keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  review::MoveClasses classes = review::MoveClasses::defaults();
+  tavro::review::MoveClasses classes = tavro::review::MoveClasses::defaults();
   board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
   ExampleStates states;
   FigureBench bench;
-  gui::Color accent{};
+  toolkit::Color accent{};
 
   void draw(std::uint8_t number) {
     const FigureContext context{theme, classes, keys, user, false};
-    bench.id = figure_region_id({help::FigureChapter::Board, number});
+    bench.id = figure_region_id({tavro::help::FigureChapter::Board, number});
     bench.frame([&](Region& r) {
-      accent = gui::theme_chrome(r.ui).accent;
-      (void)draw_figure({help::FigureChapter::Board, number}, r, context, states);
+      accent = toolkit::theme_chrome(r.ui).accent;
+      (void)draw_figure({tavro::help::FigureChapter::Board, number}, r, context, states);
     });
   }
   // The outlines in the accent: the reader's choice.
-  std::vector<gui::Rect> outlines() const {
-    std::vector<gui::Rect> out;
+  std::vector<toolkit::Rect> outlines() const {
+    std::vector<toolkit::Rect> out;
     for (const RectStroke& s : bench.painter.all<RectStroke>())
       if (s.stroke == accent && s.width == 2) out.push_back(s.rect);
     return out;
   }
   std::vector<std::string> texts() const {
     std::vector<std::string> out;
-    for (const auto& t : bench.painter.all<gui::paint::Text>()) out.push_back(t.text);
+    for (const auto& t : bench.painter.all<toolkit::paint::Text>()) out.push_back(t.text);
     return out;
   }
   // Which of `cards` columns the outline's middle lies in, over the panel's inner width.
-  int card_of(const gui::Rect& r, int cards) const {
+  int card_of(const toolkit::Rect& r, int cards) const {
     const float inner_left = 20 + 8, inner_width = bench.width - 16;
     return static_cast<int>(((r.min.x + r.max.x) / 2 - inner_left) / (inner_width / cards));
   }
@@ -71,8 +71,8 @@ TEST_F(Looks, StoneThemesWithTheReadersOutlined) {
   }
   const auto t = texts();
   EXPECT_NE(std::find(t.begin(), t.end(), "Glossy"), t.end());
-  EXPECT_EQ(bench.painter.all<gui::paint::PushClip>().size(),
-            bench.painter.all<gui::paint::PopClip>().size());
+  EXPECT_EQ(bench.painter.all<toolkit::paint::PushClip>().size(),
+            bench.painter.all<toolkit::paint::PopClip>().size());
 }
 
 TEST_F(Looks, LastMoveMarksWithTheReadersOutlinedAndTheMoveNumber) {
@@ -99,8 +99,8 @@ TEST_F(Looks, NarrowWindowsStillDrawAndClip) {
     bench.width = width;
     draw(12);
     draw(13);
-    EXPECT_EQ(bench.painter.all<gui::paint::PushClip>().size(),
-              bench.painter.all<gui::paint::PopClip>().size());
+    EXPECT_EQ(bench.painter.all<toolkit::paint::PushClip>().size(),
+              bench.painter.all<toolkit::paint::PopClip>().size());
   }
 }
 
@@ -118,8 +118,8 @@ TEST(Builders, LookPreviewsMarkTheChosenLookOnly) {
   ASSERT_EQ(previews.size(), 6u);
   for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(previews[i].chosen, i == 2) << i;
   EXPECT_EQ(previews[2].label, "Walnut");
-  EXPECT_EQ(previews[2].style.board, gui::hex(0x8c603a));
-  EXPECT_EQ(previews[2].style.line, gui::hex(0x261a10));
+  EXPECT_EQ(previews[2].style.board, toolkit::hex(0x8c603a));
+  EXPECT_EQ(previews[2].style.line, toolkit::hex(0x261a10));
   EXPECT_EQ(previews[2].style.rendering, style.rendering);
   EXPECT_EQ(previews[2].style.last_move, style.last_move);
   for (const auto& p : kit::board_look_previews(all, style, std::string("/tmp/maple.png"), 2))
@@ -138,27 +138,27 @@ TEST(Builders, PointsAndBlackStonesFromCoordinates) {
 }
 
 }  // namespace
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 namespace {
 
 TEST(SummaryFigure, AColumnOfAtMost380PointsCentred) {
-  EXPECT_EQ(kit::summary_column({{8, 0}, {908, 200}}, 1), (gui::Rect{{268, 0}, {648, 200}}));
-  EXPECT_EQ(kit::summary_column({{8, 0}, {308, 200}}, 1), (gui::Rect{{8, 0}, {308, 200}}));
+  EXPECT_EQ(kit::summary_column({{8, 0}, {908, 200}}, 1), (toolkit::Rect{{268, 0}, {648, 200}}));
+  EXPECT_EQ(kit::summary_column({{8, 0}, {308, 200}}, 1), (toolkit::Rect{{8, 0}, {308, 200}}));
   EXPECT_EQ(kit::summary_column({{8, 0}, {4, 0}}, 1).width(), 0.0F);
 }
 
 TEST(SummaryFigure, TheRealPanelOverTheSampleGamesReview) {
   i18n::set_languages({*i18n::LanguageId::parse("en")});
   const Demo d = demo::sample_game();
-  const review::MoveClasses classes = review::MoveClasses::defaults();
-  const review::ReviewReport report =
-      review::build_report(review::main_line_of(d.game), d.analysis.analyses, classes, 0, 1e9);
-  review::FindingsFilter filter;
-  const std::vector<gui::Color> colours(board::default_class_colours().begin(),
-                                        board::default_class_colours().end());
-  review_panel::SummaryInput input;
+  const tavro::review::MoveClasses classes = tavro::review::MoveClasses::defaults();
+  const tavro::review::ReviewReport report = tavro::review::build_report(
+      review::main_line_of(d.game), d.analysis.analyses, classes, 0, 1e9);
+  tavro::review::FindingsFilter filter;
+  const std::vector<toolkit::Color> colours(board::default_class_colours().begin(),
+                                            board::default_class_colours().end());
+  ui::panels::summary::SummaryInput input;
   input.report = &report;
   input.classes = &classes;
   input.class_colours = colours;
@@ -172,22 +172,22 @@ TEST(SummaryFigure, TheRealPanelOverTheSampleGamesReview) {
   bench.frame(draw);
   bench.frame(draw);
   // The counts are the real panel's buttons, inside the centred column.
-  std::optional<gui::AccessNode> count;
-  for (const gui::AccessNode& n : bench.ui.access().nodes()) {
-    if (n.role == gui::Role::Button && n.name.find("Mira") != std::string::npos) {
+  std::optional<toolkit::AccessNode> count;
+  for (const toolkit::AccessNode& n : bench.ui.access().nodes()) {
+    if (n.role == toolkit::Role::Button && n.name.find("Mira") != std::string::npos) {
       count = n;
       break;
     }
   }
   ASSERT_TRUE(count);
-  const gui::Rect column = kit::summary_column({{28, 28}, {20 + 900 - 8, 20 + 270 - 8}}, 1);
+  const toolkit::Rect column = kit::summary_column({{28, 28}, {20 + 900 - 8, 20 + 270 - 8}}, 1);
   EXPECT_GE(count->bounds.min.x, column.min.x);
   EXPECT_LE(count->bounds.max.x, column.max.x);
   // A click on it filters the figure's moves, not the reader's.
   bench.tap({(count->bounds.min.x + count->bounds.max.x) / 2,
              (count->bounds.min.y + count->bounds.max.y) / 2},
             draw);
-  EXPECT_EQ(filter.kind.tag, review::FindingsKindTag::Class);
+  EXPECT_EQ(filter.kind.tag, tavro::review::FindingsKindTag::Class);
   for (const float width : {300.0F, 10.0F}) {
     bench.width = width;
     bench.frame(draw);
@@ -195,4 +195,4 @@ TEST(SummaryFigure, TheRealPanelOverTheSampleGamesReview) {
 }
 
 }  // namespace
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples

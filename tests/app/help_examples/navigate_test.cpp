@@ -18,7 +18,7 @@
 #include "ui/help/examples/navigate/walk.h"
 #include "ui/help/examples/runner.h"
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 namespace {
 
 using testing::FigureBench;
@@ -59,14 +59,20 @@ TEST(Walk, TheKeyTextIsTheFirstBindingsOnly) {
 
 TEST(Walk, CaptionsForTheSearch) {
   i18n::set_languages({*i18n::LanguageId::parse("en")});
-  const auto stepping = figure_captions({help::FigureChapter::Navigate, 0});
+  const auto stepping =
+      tavro::help::examples::figure_captions({tavro::help::FigureChapter::Navigate, 0});
   ASSERT_EQ(stepping.size(), 7u);
-  EXPECT_EQ(figure_captions({help::FigureChapter::Navigate, 9}), stepping);
+  EXPECT_EQ(tavro::help::examples::figure_captions({tavro::help::FigureChapter::Navigate, 9}),
+            stepping);
   EXPECT_NE(stepping[0].find(keymap::label(keymap::Action::StepForward).name), std::string::npos);
-  EXPECT_EQ(figure_captions({help::FigureChapter::Navigate, 1}).size(), 5u);
-  EXPECT_EQ(figure_captions({help::FigureChapter::Navigate, 2}).size(), 8u);
-  EXPECT_EQ(figure_captions({help::FigureChapter::Navigate, 5}).size(), 2u);
-  for (const auto& c : figure_captions({help::FigureChapter::Navigate, 1}))
+  EXPECT_EQ(
+      tavro::help::examples::figure_captions({tavro::help::FigureChapter::Navigate, 1}).size(), 5u);
+  EXPECT_EQ(
+      tavro::help::examples::figure_captions({tavro::help::FigureChapter::Navigate, 2}).size(), 8u);
+  EXPECT_EQ(
+      tavro::help::examples::figure_captions({tavro::help::FigureChapter::Navigate, 5}).size(), 2u);
+  for (const auto& c :
+       tavro::help::examples::figure_captions({tavro::help::FigureChapter::Navigate, 1}))
     EXPECT_EQ(c.find('['), std::string::npos) << c;
 }
 
@@ -144,7 +150,7 @@ TEST(Walk, TheFiguresDrawTheirChipAndTree) {
   i18n::set_languages({*i18n::LanguageId::parse("en")});
   ::tavro::settings::Settings user;
   const keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  const review::MoveClasses classes = review::MoveClasses::defaults();
+  const tavro::review::MoveClasses classes = tavro::review::MoveClasses::defaults();
   const board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
   const FigureContext context{theme, classes, keys, user, false};
   ExampleStates states;
@@ -160,19 +166,19 @@ TEST(Walk, TheFiguresDrawTheirChipAndTree) {
                        Case{1, "line", 1, keymap::Action::StepBack},
                        Case{2, "keys", 5, keymap::Action::ReturnToMainLine},
                        Case{5, "autoplay", 1, keymap::Action::StepBack}}) {
-    const FigureId f{help::FigureChapter::Navigate, c.number};
+    const tavro::help::FigureId f{tavro::help::FigureChapter::Navigate, c.number};
     bench.id = figure_region_id(f);
     FigureClock clock;
     clock.time = (static_cast<double>(c.step) + 0.5) * STEP_WIDE;
     clock.held = true;
-    set_figure_clock(bench.ui, gui::id(bench.id, c.clock), clock);
+    set_figure_clock(bench.ui, toolkit::id(bench.id, c.clock), clock);
     bench.frame([&](Region& r) { (void)draw_figure(f, r, context, states); });
-    const auto t = bench.painter.all<gui::paint::Text>();
+    const auto t = bench.painter.all<toolkit::paint::Text>();
     const std::string name = keymap::label(c.chip).name;
     EXPECT_TRUE(std::any_of(t.begin(), t.end(), [&](const auto& x) { return x.text == name; }))
         << int(c.number);
-    EXPECT_EQ(bench.painter.all<gui::paint::PushClip>().size(),
-              bench.painter.all<gui::paint::PopClip>().size());
+    EXPECT_EQ(bench.painter.all<toolkit::paint::PushClip>().size(),
+              bench.painter.all<toolkit::paint::PopClip>().size());
   }
 }
 
@@ -190,16 +196,17 @@ TEST(Walk, TheControlsStripShowsTheMoveOfTheFramesOwnMoment) {
   for (const Case c : {Case{0, "stepping"}, Case{4, "walk-story"}, Case{5, "autoplay"}}) {
     FigureBench bench;
     bench.draw_list = true;
-    const FigureId f{help::FigureChapter::Navigate, c.number};
+    const tavro::help::FigureId f{tavro::help::FigureChapter::Navigate, c.number};
     bench.id = figure_region_id(f);
     // The strip's move number with the clock at `time`, held (drawn once) or moving where the
     // window shows frames drawn ahead.
     const auto shown = [&](double time, bool moving) {
       bench.ui.set_draws_ahead(moving);
-      set_figure_clock(bench.ui, gui::id(bench.id, c.clock), FigureClock{bench.now, time, !moving});
+      set_figure_clock(bench.ui, toolkit::id(bench.id, c.clock),
+                       FigureClock{bench.now, time, !moving});
       bench.frame([&](Region& r) { (void)draw_figure(f, r, context, states); }, 0.0);
       for (const auto& n : bench.ui.access().nodes())
-        if (n.role == gui::Role::TextField) return n.value;
+        if (n.role == toolkit::Role::TextField) return n.value;
       return std::string("none");
     };
     std::size_t differ = 0;
@@ -248,8 +255,9 @@ TEST(Walk, TheFindingsWalkStopsBeforeEachFinding) {
     EXPECT_EQ(navigate::finding_walk(c.findings), c.steps) << c.findings.size();
   }
   i18n::set_languages({*i18n::LanguageId::parse("en")});
-  const review::MoveClasses classes = review::MoveClasses::defaults();
-  const auto none = navigate::walk_captions({}, {}, classes, &navigate::command_name);
+  const tavro::review::MoveClasses classes = tavro::review::MoveClasses::defaults();
+  const auto none =
+      navigate::walk_captions({}, {}, classes, &tavro::help::examples::navigate::command_name);
   ASSERT_EQ(none.size(), 2u);
   EXPECT_EQ(none[1], i18n::tr("help-navigate-walk-none"));
 }
@@ -259,7 +267,7 @@ TEST(Walk, TheLineFindingsAreMadeAgainOnlyWhenAnInputChanges) {
   const Demo demo = demo::sample_game();
   ::tavro::settings::Settings user;
   const keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  review::MoveClasses classes = review::MoveClasses::defaults();
+  tavro::review::MoveClasses classes = tavro::review::MoveClasses::defaults();
   const board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
   const FigureContext context{theme, classes, keys, user, false};
   navigate::FindingsCache cache;
@@ -291,7 +299,7 @@ TEST(Walk, TheLineFindingsAreMadeAgainOnlyWhenAnInputChanges) {
     EXPECT_EQ(cache.builds, before + 1) << c.what << " again";
   }
   // The box counts up to the next move's finding, from the position it was played in.
-  classes = review::MoveClasses::defaults();
+  classes = tavro::review::MoveClasses::defaults();
   user = {};
   const auto& f = navigate::cached_findings(cache, demo, context);
   const auto moves = navigate::finding_indices(f.findings);
@@ -305,40 +313,41 @@ TEST(Walk, TryingMovesInTheTreeMovesOnlyTheFiguresBoard) {
   i18n::set_languages({*i18n::LanguageId::parse("en")});
   ::tavro::settings::Settings user;
   const keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  const review::MoveClasses classes = review::MoveClasses::defaults();
+  const tavro::review::MoveClasses classes = tavro::review::MoveClasses::defaults();
   const board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
   const FigureContext context{theme, classes, keys, user, false};
   ExampleStates states;
   FigureBench bench;
-  const FigureId f{help::FigureChapter::Navigate, 3};
+  const tavro::help::FigureId f{tavro::help::FigureChapter::Navigate, 3};
   bench.id = figure_region_id(f);
   const auto body = [&](Region& r) { (void)draw_figure(f, r, context, states); };
   const auto label = [&]() -> std::string {
-    for (const auto& t : bench.painter.all<gui::paint::Text>())
+    for (const auto& t : bench.painter.all<toolkit::paint::Text>())
       if (t.text.rfind("Move ", 0) == 0) return t.text;
     return {};
   };
   bench.frame(body);
   EXPECT_EQ(label(), "Move 16");
-  auto [demo, state] = state_for<navigate::TryFigureState>(states, gui::id(bench.id, "try"));
+  auto [demo, state] = state_for<navigate::TryFigureState>(states, toolkit::id(bench.id, "try"));
   ASSERT_TRUE(state.walk.tree);
   // Where the strip draws a node: its box centred in the bottom 58 of the inner area, scrolled
   // to keep the shown node in view.
   const auto& tree = *state.walk.tree;
   const auto node_at = [&](game::NodeKey shown, game::NodeKey target) {
-    const gui::Rect strip{{28, 20 + 280 - 8 - 58}, {20 + bench.width - 8, 20 + 280 - 8}};
+    const toolkit::Rect strip{{28, 20 + 280 - 8 - 58}, {20 + bench.width - 8, 20 + 280 - 8}};
     const float tw = static_cast<float>(tree.layout.columns) * 16 + 8;
     const float th = static_cast<float>(tree.layout.rows) * 16 + 8;
     const float w = std::min(strip.width(), tw), h = std::min(strip.height(), th);
-    const gui::Vec2 min{(strip.min.x + strip.max.x - w) / 2, (strip.min.y + strip.max.y - h) / 2};
+    const toolkit::Vec2 min{(strip.min.x + strip.max.x - w) / 2,
+                            (strip.min.y + strip.max.y - h) / 2};
     const auto& s = tree.layout.nodes[tree.index.at(shown)];
     const float dx =
         std::clamp(static_cast<float>(s.column) * 16 + 12 - w / 2, 0.0F, std::max(0.0F, tw - w));
     const float dy =
         std::clamp(static_cast<float>(s.row) * 16 + 12 - h / 2, 0.0F, std::max(0.0F, th - h));
     const auto& n = tree.layout.nodes[tree.index.at(target)];
-    return gui::Vec2{min.x + static_cast<float>(n.column) * 16 + 12 - dx,
-                     min.y + static_cast<float>(n.row) * 16 + 12 - dy};
+    return toolkit::Vec2{min.x + static_cast<float>(n.column) * 16 + 12 - dx,
+                         min.y + static_cast<float>(n.row) * 16 + 12 - dy};
   };
   const std::string before = ::tavro::settings::to_json_text(user);
   bench.tap(node_at(*state.node, demo.variation[0]), body);
@@ -358,16 +367,16 @@ TEST(Walk, TheFindFigureSearchesItsOwnCopy) {
   i18n::set_languages({*i18n::LanguageId::parse("en")});
   ::tavro::settings::Settings user;
   const keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  const review::MoveClasses classes = review::MoveClasses::defaults();
+  const tavro::review::MoveClasses classes = tavro::review::MoveClasses::defaults();
   const board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
   const FigureContext context{theme, classes, keys, user, false};
   ExampleStates states;
   FigureBench bench;
-  const FigureId f{help::FigureChapter::Navigate, 6};
+  const tavro::help::FigureId f{tavro::help::FigureChapter::Navigate, 6};
   bench.id = figure_region_id(f);
   const auto body = [&](Region& r) { (void)draw_figure(f, r, context, states); };
   bench.frame(body);
-  auto [demo, state] = state_for<navigate::FindFigureState>(states, gui::id(bench.id, "find"));
+  auto [demo, state] = state_for<navigate::FindFigureState>(states, toolkit::id(bench.id, "find"));
   EXPECT_EQ(state.node, demo.main_line.back());
   EXPECT_TRUE(state.search.query.empty());
   // A move number matches on every line that reaches it: the game's own move 16 and the
@@ -377,12 +386,12 @@ TEST(Walk, TheFindFigureSearchesItsOwnCopy) {
   ASSERT_FALSE(state.search.hits.empty());
   const auto rings = [&] {
     std::size_t n = 0;
-    for (const auto& c : bench.painter.all<gui::paint::CircleStroke>())
+    for (const auto& c : bench.painter.all<toolkit::paint::CircleStroke>())
       if (c.radius == 6.5F) ++n;
     return n;
   };
   EXPECT_EQ(rings(), state.search.hits.size());
-  std::optional<gui::Rect> next;
+  std::optional<toolkit::Rect> next;
   for (const auto& n : bench.ui.access().nodes())
     if (n.name == "\u203a" || n.name == "\u2039") next = n.bounds;
   ASSERT_GE(state.search.hits.size(), 2u);
@@ -400,4 +409,4 @@ TEST(Walk, TheFindFigureSearchesItsOwnCopy) {
 }
 
 }  // namespace
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples

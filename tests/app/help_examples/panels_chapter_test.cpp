@@ -24,7 +24,7 @@
 #include "ui/help/examples/panels/stories.h"
 #include "ui/help/examples/runner.h"
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 namespace {
 
 using docking::EditorKind;
@@ -37,42 +37,47 @@ class PanelsChapter : public ::testing::Test {
   void SetUp() override { i18n::set_languages({*i18n::LanguageId::parse("en")}); }
   ::tavro::settings::Settings user;
   keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  review::MoveClasses classes = review::MoveClasses::defaults();
+  tavro::review::MoveClasses classes = tavro::review::MoveClasses::defaults();
   board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
   ExampleStates states;
   FigureBench bench;
 
   FigureContext context() const { return {theme, classes, keys, user, false}; }
-  void draw(FigureId id, int frames = 1) {
+  void draw(tavro::help::FigureId id, int frames = 1) {
     bench.id = figure_region_id(id);
     const FigureContext c = context();
     for (int i = 0; i < frames; ++i)
       bench.frame([&](Region& r) { (void)draw_figure(id, r, c, states); });
   }
-  void tap(FigureId id, gui::Vec2 at, gui::PointerButton button = gui::PointerButton::Primary) {
+  void tap(tavro::help::FigureId id, toolkit::Vec2 at,
+           toolkit::PointerButton button = toolkit::PointerButton::Primary) {
     bench.pointer = at;
-    bench.ui.input().push(gui::PointerButtonEvent{button, true, at, {}});
+    bench.ui.input().push(toolkit::PointerButtonEvent{button, true, at, {}});
     draw(id);
-    bench.ui.input().push(gui::PointerButtonEvent{button, false, at, {}});
+    bench.ui.input().push(toolkit::PointerButtonEvent{button, false, at, {}});
     draw(id);
   }
   template <class T>
-  T& state_of(FigureId id, std::string_view key) {
-    return states.state<T>(gui::id(figure_region_id(id), key));
+  T& state_of(tavro::help::FigureId id, std::string_view key) {
+    return states.state<T>(toolkit::id(figure_region_id(id), key));
   }
-  std::vector<gui::AccessNode> nodes(gui::Role role) const {
-    std::vector<gui::AccessNode> out;
+  std::vector<toolkit::AccessNode> nodes(toolkit::Role role) const {
+    std::vector<toolkit::AccessNode> out;
     for (const auto& n : bench.ui.access().nodes())
       if (n.role == role) out.push_back(n);
     return out;
   }
-  static gui::Vec2 centre(const gui::Rect& r) {
+  static toolkit::Vec2 centre(const toolkit::Rect& r) {
     return {(r.min.x + r.max.x) / 2, (r.min.y + r.max.y) / 2};
   }
 };
 
-constexpr FigureId record(std::uint8_t n) { return {FigureChapter::RecordPanels, n}; }
-constexpr FigureId analysis(std::uint8_t n) { return {FigureChapter::AnalysisPanels, n}; }
+constexpr tavro::help::FigureId record(std::uint8_t n) {
+  return {tavro::help::FigureChapter::RecordPanels, n};
+}
+constexpr tavro::help::FigureId analysis(std::uint8_t n) {
+  return {tavro::help::FigureChapter::AnalysisPanels, n};
+}
 
 // ---- where it is ----------------------------------------------------------------------------
 
@@ -119,9 +124,9 @@ TEST_F(PanelsChapter, WhereItIsMarksThePanelsAreaInBothScenes) {
 
 TEST_F(PanelsChapter, WhereItIsTitlesShrinkUntilTheyFitOrGoAway) {
   // A title 8 wide per point of size and as high as its size.
-  const panels::TitleMeasure measure = [](float size) { return gui::Vec2{8 * size, size}; };
+  const panels::TitleMeasure measure = [](float size) { return toolkit::Vec2{8 * size, size}; };
   struct Case {
-    gui::Vec2 area;
+    toolkit::Vec2 area;
     std::optional<float> marked, other;
   };
   const Case cases[] = {
@@ -156,9 +161,10 @@ TEST_F(PanelsChapter, WhereItIsNumbersAreTheKindsOneByteForm) {
     EXPECT_FALSE(panels::place_marks(10, *panels::place_editor(g))) << "10 marks no view";
   EXPECT_FALSE(panels::place_marks(0, docking::Editor::graph_of(docking::GraphKind::layered)));
   EXPECT_EQ(&panels::place_layout(), &panels::place_layout()) << "the layout is parsed once";
-  EXPECT_EQ(figure_captions(record(3)), std::vector<std::string>{"Foresight Board"});
-  EXPECT_EQ(figure_captions(analysis(8)), std::vector<std::string>{"Tree"});
-  const auto twenty = figure_captions(record(20));
+  EXPECT_EQ(tavro::help::examples::figure_captions(record(3)),
+            std::vector<std::string>{"Foresight Board"});
+  EXPECT_EQ(tavro::help::examples::figure_captions(analysis(8)), std::vector<std::string>{"Tree"});
+  const auto twenty = tavro::help::examples::figure_captions(record(20));
   ASSERT_EQ(twenty.size(), 2u);
   EXPECT_EQ(twenty.front(), "Reset example");
 }
@@ -166,12 +172,12 @@ TEST_F(PanelsChapter, WhereItIsNumbersAreTheKindsOneByteForm) {
 // ---- the live record figures ------------------------------------------------------------
 
 // The disc of a node in a tree strip drawn across from the strip's top left corner.
-gui::Vec2 disc_in(const kit::TreeFigureState& tree, game::NodeKey key, gui::Vec2 strip) {
+toolkit::Vec2 disc_in(const kit::TreeFigureState& tree, game::NodeKey key, toolkit::Vec2 strip) {
   const auto* n = tree.layout.find(key);
   if (n == nullptr) return {};
-  const tree_panel::Pt c =
-      tree_panel::node_centre(n->column, n->row, tree_panel::Orientation::Horizontal);
-  return {strip.x + tree_panel::MARGIN + c.x, strip.y + tree_panel::MARGIN + c.y};
+  const app::tree_layout::Pt c =
+      app::tree_layout::node_centre(n->column, n->row, app::tree_layout::Orientation::Horizontal);
+  return {strip.x + app::tree_layout::MARGIN + c.x, strip.y + app::tree_layout::MARGIN + c.y};
 }
 
 TEST_F(PanelsChapter, ATypedNoteLandsOnItsNodeAfterAClickOnAnotherDisc) {
@@ -182,10 +188,10 @@ TEST_F(PanelsChapter, ATypedNoteLandsOnItsNodeAfterAClickOnAnotherDisc) {
   ASSERT_TRUE(state.example.tree && state.editor);
   kit::TreeFigureState& tree = *state.example.tree;
   const game::NodeKey fifteen = tree.doc.current;
-  const auto note = nodes(gui::Role::TextField);
+  const auto note = nodes(toolkit::Role::TextField);
   ASSERT_EQ(note.size(), 2u);
   tap(record(22), centre(note[1].bounds));
-  bench.ui.input().push(gui::TextEvent{"my note"});
+  bench.ui.input().push(toolkit::TextEvent{"my note"});
   draw(record(22), 2);
   EXPECT_EQ(state.editor->comment.find("my note") != std::string::npos, true);
   // The panel's inner rectangle starts 8 inside the frame at the region's top left.
@@ -203,12 +209,12 @@ TEST_F(PanelsChapter, ATypedNoteLandsOnItsNodeAfterAClickOnAnotherDisc) {
 TEST_F(PanelsChapter, TenThousandCharactersPastedIntoTheBoxes) {
   bench.width = 420;
   const std::string flood(10000, 'x');
-  for (const FigureId id : {record(22), record(25)}) {
+  for (const tavro::help::FigureId id : {record(22), record(25)}) {
     draw(id, 2);
-    const auto fields = nodes(gui::Role::TextField);
+    const auto fields = nodes(toolkit::Role::TextField);
     ASSERT_FALSE(fields.empty());
     tap(id, centre(fields.back().bounds));
-    bench.ui.input().push(gui::TextEvent{flood});
+    bench.ui.input().push(toolkit::TextEvent{flood});
     draw(id, 3);
   }
   auto& comment = state_of<rec::CommentLiveState>(record(22), rec::COMMENT_KEY);
@@ -221,7 +227,7 @@ TEST_F(PanelsChapter, TenThousandCharactersPastedIntoTheBoxes) {
 TEST_F(PanelsChapter, TheEditedNodeDeletedUnderTheBoxesIsNeverWritten) {
   kit::FigureDoc doc = kit::FigureDoc::of(demo::sample_game().game, {});
   doc.current = doc.game.main_line().at(15);
-  app::CommentEditorState editor;
+  app::core::CommentEditorState editor;
   rec::load_comment(editor, doc.game, doc.current);
   editor.comment = "typed on a node about to go";
   editor.name = "gone";
@@ -240,18 +246,18 @@ TEST_F(PanelsChapter, TheEditedNodeDeletedUnderTheBoxesIsNeverWritten) {
 TEST_F(PanelsChapter, PropertiesFollowTheCurrentNodeAndWriteTheOldOneFirst) {
   kit::FigureDoc doc = kit::FigureDoc::of(demo::sample_game().game, {});
   const game::NodeKey fifteen = doc.game.main_line().at(15);
-  app::PropsPanelState editor;
+  app::core::PropsPanelState editor;
   editor.node = fifteen;
   const std::string title = doc.game.node(fifteen).name().value_or("");
   ASSERT_FALSE(title.empty());
-  editor.buffers[{"N", 0}] = app::ValueBuffer{"a new title", title};
+  editor.buffers[{"N", 0}] = app::core::ValueBuffer{"a new title", title};
   rec::props_follow(doc, editor, doc.game.root());
   EXPECT_EQ(editor.node, doc.game.root());
   EXPECT_TRUE(editor.buffers.empty());
   EXPECT_EQ(doc.game.node(fifteen).name(), std::optional<std::string>("a new title"));
   // A node gone from the tree is never written to.
   editor.node = fifteen;
-  editor.buffers[{"N", 0}] = app::ValueBuffer{"never", "a new title"};
+  editor.buffers[{"N", 0}] = app::core::ValueBuffer{"never", "a new title"};
   ASSERT_TRUE(doc.history.apply(doc.game, fifteen, game::DeleteNode{fifteen}));
   const auto changes = doc.game.change_count();
   rec::props_follow(doc, editor, doc.game.root());
@@ -291,15 +297,16 @@ TEST_F(PanelsChapter, TheMadeUpEngineSamplesFourTimesASecond) {
   double now = 0;
   (void)panels::stats_tick(t, now);
   for (int i = 0; i < 4; ++i) (void)panels::stats_tick(t, now += 0.25);
-  EXPECT_FALSE(::tavro::analysis::engine_stats::recent_interval_ms(t.stats.history()));
+  EXPECT_FALSE(::tavro::app::analysis::engine_stats::recent_interval_ms(t.stats.history()));
   (void)panels::stats_tick(t, now += 0.25);
-  EXPECT_TRUE(::tavro::analysis::engine_stats::recent_interval_ms(t.stats.history()));
+  EXPECT_TRUE(::tavro::app::analysis::engine_stats::recent_interval_ms(t.stats.history()));
   // The answers' rate swings a little about 10.2 a second, so the interval swings about 98.
   double sum = 0;
   const int seconds = 120;
   for (int i = 0; i < seconds; ++i) {
     (void)panels::stats_tick(t, now += 0.25);
-    const auto interval = ::tavro::analysis::engine_stats::recent_interval_ms(t.stats.history());
+    const auto interval =
+        ::tavro::app::analysis::engine_stats::recent_interval_ms(t.stats.history());
     ASSERT_TRUE(interval);
     EXPECT_GT(*interval, 75) << i;
     EXPECT_LT(*interval, 130) << i;
@@ -360,7 +367,7 @@ TEST_F(PanelsChapter, MoveControlsFigureStartsAtFourteenAndItsButtonsMoveItsOwnI
   const rec::ControlsFindings found = rec::controls_findings(demo, context(), state);
   EXPECT_TRUE(found.known);
   EXPECT_GT(found.total, 0u);
-  move_controls::MoveControlsOutput out;
+  ui::panels::move_controls::MoveControlsOutput out;
   out.actions = {keymap::Action::StepForward, keymap::Action::StepForward10};
   rec::controls_apply(state, out, found, 24, 0);
   EXPECT_EQ(state.index, 24u);
@@ -388,13 +395,13 @@ TEST_F(PanelsChapter, MoveControlsFindingsFollowTheFilterAndTheIndex) {
   ASSERT_TRUE(k + 1 >= state.line->size() || state.line->marks[k + 1].side == 2);
   EXPECT_EQ(rec::controls_findings(demo, context(), state).at, ordinal);
   // Black made no blunder: the box shows a dash and the arrows find nothing.
-  state.filter.kind = {review::FindingsKindTag::Class, 0};
-  state.filter.player = review::COLOUR_BLACK;
+  state.filter.kind = {tavro::review::FindingsKindTag::Class, 0};
+  state.filter.player = tavro::review::COLOUR_BLACK;
   found = rec::controls_findings(demo, context(), state);
   EXPECT_EQ(found.total, 0u);
   EXPECT_FALSE(found.at);
   // White's blunder: the line data is built again at once.
-  state.filter.player = review::COLOUR_WHITE;
+  state.filter.player = tavro::review::COLOUR_WHITE;
   found = rec::controls_findings(demo, context(), state);
   EXPECT_EQ(found.total, 1u);
   EXPECT_THROW((void)rec::finding_indices(*state.line, 0, state.line->size() + 1),
@@ -408,7 +415,7 @@ TEST_F(PanelsChapter, TheBoardShowsARingOnACandidateAndAGhostStoneElsewhere) {
   const game::NodeKey node = demo::node_at_step(demo, 14);
   const auto& a = demo.analysis.analyses.at(node);
   ASSERT_FALSE(a.candidates.empty());
-  const review::Vertex cand = a.candidates.begin()->first;
+  const tavro::review::Vertex cand = a.candidates.begin()->first;
   const auto board = demo.game.board_at(node);
   std::optional<game::Point> empty_plain, stone;
   for (std::uint8_t y = 0; y < 9; ++y) {
@@ -416,7 +423,7 @@ TEST_F(PanelsChapter, TheBoardShowsARingOnACandidateAndAGhostStoneElsewhere) {
       const game::Point p{x, y};
       if (board->at(p) != 0) {
         stone = p;
-      } else if (ana::candidate(a, review::Vertex::at(x, y)) == nullptr) {
+      } else if (ana::candidate(a, tavro::review::Vertex::at(x, y)) == nullptr) {
         empty_plain = p;
       }
     }
@@ -436,66 +443,67 @@ TEST_F(PanelsChapter, TheBoardShowsARingOnACandidateAndAGhostStoneElsewhere) {
   view.candidates = false;
   EXPECT_EQ(ana::board_hover(demo, node, view, game::Point{cand.x, cand.y}).kind, K::Ghost);
   // A pass key finds the stored pass whatever its x and y hold.
-  review::NodeAnalysis with_pass;
-  with_pass.candidates[review::Vertex::pass()].visits = 7;
+  tavro::review::NodeAnalysis with_pass;
+  with_pass.candidates[tavro::review::Vertex::pass()].visits = 7;
   ASSERT_NE(ana::candidate(with_pass, {0, 5, 6}), nullptr);
   EXPECT_EQ(ana::candidate(with_pass, {0, 5, 6})->visits, 7u);
 }
 
 TEST_F(PanelsChapter, HoverMarksAndLineRingsAsDrawn) {
-  gui::RecordingPainter p;
+  toolkit::RecordingPainter p;
   const auto g = *game::BoardGeometry::create(0, 0, 180, 180, 9, 9, false);
-  const board_marks::MarkColours colours{gui::hex(0x101010), gui::hex(0xf0f0f0),
-                                         gui::hex(0x000000)};
-  board_marks::hover_ring(p, g, colours, {{4, 4}, 0}, false);
-  auto rings = p.all<gui::paint::CircleStroke>();
+  const board::MarkColours colours{toolkit::hex(0x101010), toolkit::hex(0xf0f0f0),
+                                   toolkit::hex(0x000000)};
+  board::hover_ring(p, g, colours, {{4, 4}, 0}, false);
+  auto rings = p.all<toolkit::paint::CircleStroke>();
   ASSERT_EQ(rings.size(), 1u);
   EXPECT_NEAR(rings[0].radius, 0.44F * g.cell, 1e-4);
   EXPECT_NEAR(rings[0].width, 0.08F * g.cell, 1e-4);
-  EXPECT_EQ(rings[0].stroke, gui::scaled(colours.black, 0.7F));
+  EXPECT_EQ(rings[0].stroke, toolkit::scaled(colours.black, 0.7F));
   p.clear();
-  board_marks::ghost_stone(p, g, colours, {{4, 4}, 1}, true);
-  const auto discs = p.all<gui::paint::CircleFilled>();
+  board::ghost_stone(p, g, colours, {{4, 4}, 1}, true);
+  const auto discs = p.all<toolkit::paint::CircleFilled>();
   ASSERT_EQ(discs.size(), 1u);
   EXPECT_NEAR(discs[0].radius, 0.48F * g.cell, 1e-4);
-  EXPECT_EQ(discs[0].fill, gui::scaled(colours.white, 0.7F));
-  EXPECT_EQ(p.all<gui::paint::Line>().size(), 2u) << "the plus of the mark";
+  EXPECT_EQ(discs[0].fill, toolkit::scaled(colours.white, 0.7F));
+  EXPECT_EQ(p.all<toolkit::paint::Line>().size(), 2u) << "the plus of the mark";
   p.clear();
-  const std::vector<board_marks::PlyRing> line{
+  const std::vector<board::PlyRing> line{
       {{2, 2}, 1}, {{3, 3}, 2}, {{4, 4}, 0}, {{5, 5}, 6}, {{6, 6}, 5}};
-  EXPECT_EQ(board_marks::line_ply_rings(p, g, line), 3);
-  rings = p.all<gui::paint::CircleStroke>();
+  EXPECT_EQ(board::line_ply_rings(p, g, line), 3);
+  rings = p.all<toolkit::paint::CircleStroke>();
   ASSERT_EQ(rings.size(), 3u);
-  EXPECT_EQ(rings[0].stroke, gui::hex(0xE030A9));
-  EXPECT_EQ(rings[1].stroke, gui::hex(0x712CAF));
-  EXPECT_EQ(rings[2].stroke, gui::hex(0x908B00));
+  EXPECT_EQ(rings[0].stroke, toolkit::hex(0xE030A9));
+  EXPECT_EQ(rings[1].stroke, toolkit::hex(0x712CAF));
+  EXPECT_EQ(rings[2].stroke, toolkit::hex(0x908B00));
   EXPECT_NEAR(rings[0].radius, 0.415F * g.cell, 1e-4);
-  EXPECT_EQ(board_marks::line_ply_rings(p, g, {}), 0);
+  EXPECT_EQ(board::line_ply_rings(p, g, {}), 0);
 }
 
 // The screen centre of a node of the Foresight figure's map, from the canvas the figure's area
 // records and the motion's view.
-std::optional<gui::Vec2> graph_node_at(const ana::GraphLiveState& state,
-                                       const std::vector<gui::AccessNode>& images,
-                                       std::uint32_t node) {
+std::optional<toolkit::Vec2> graph_node_at(const ana::GraphLiveState& state,
+                                           const std::vector<toolkit::AccessNode>& images,
+                                           std::uint32_t node) {
   for (const auto& n : images) {
     if (n.name.rfind("Foresight", 0) != 0) continue;
-    const gui::Vec2 c{(n.bounds.min.x + n.bounds.max.x) / 2, (n.bounds.min.y + n.bounds.max.y) / 2};
+    const toolkit::Vec2 c{(n.bounds.min.x + n.bounds.max.x) / 2,
+                          (n.bounds.min.y + n.bounds.max.y) / 2};
     const auto& m = state.motion;
     if (node >= m.records.size()) return std::nullopt;
-    return gui::Vec2{c.x + m.pan_x + m.records[node].x * m.zoom,
-                     c.y + m.pan_y + m.records[node].y * m.zoom};
+    return toolkit::Vec2{c.x + m.pan_x + m.records[node].x * m.zoom,
+                         c.y + m.pan_y + m.records[node].y * m.zoom};
   }
   return std::nullopt;
 }
 
 TEST_F(PanelsChapter, ForesightRingsTheRestedLineInItsPlyColoursAndAddsNothing) {
   bench.width = 900;
-  const FigureId id = analysis(26);
+  const tavro::help::FigureId id = analysis(26);
   draw(id, 3);
   auto& state = state_of<ana::GraphLiveState>(id, "graph");
   ASSERT_TRUE(state.map);
-  const graph_tree::ForesightGraph& map = *state.map;
+  const graph::ForesightGraph& map = *state.map;
   EXPECT_EQ(state.arrangement, 1u) << "drawn as Foresight Graph at first";
   EXPECT_EQ(state.builds, 1u);
   // A second-level node: a reply to one of the engine's candidates.
@@ -503,28 +511,28 @@ TEST_F(PanelsChapter, ForesightRingsTheRestedLineInItsPlyColoursAndAddsNothing) 
   for (std::uint32_t i = 0; i < map.nodes.size() && !second; ++i)
     if (map.nodes[i].path.size() == 2) second = i;
   ASSERT_TRUE(second) << "the map has replies";
-  const auto at = graph_node_at(state, nodes(gui::Role::Image), *second);
+  const auto at = graph_node_at(state, nodes(toolkit::Role::Image), *second);
   ASSERT_TRUE(at);
   // Nothing rings the board until the pointer rests on the map.
   auto rings_drawn = [&] {
-    std::vector<gui::Color> out;
-    for (const auto& c : bench.painter.all<gui::paint::CircleStroke>())
-      for (const std::uint32_t hex : board_marks::PLY_COLOURS)
-        if (c.stroke == gui::hex(hex)) out.push_back(c.stroke);
+    std::vector<toolkit::Color> out;
+    for (const auto& c : bench.painter.all<toolkit::paint::CircleStroke>())
+      for (const std::uint32_t hex : board::PLY_COLOURS)
+        if (c.stroke == toolkit::hex(hex)) out.push_back(c.stroke);
     return out;
   };
   EXPECT_TRUE(rings_drawn().empty());
   bench.pointer = *at;
   draw(id, 2);
-  const std::vector<review::Vertex> line =
-      ana::lit_moves(map, graph_tree::hover_line(map, *second));
+  const std::vector<tavro::review::Vertex> line =
+      ana::lit_moves(map, graph::hover_line(map, *second));
   ASSERT_GE(line.size(), 2u);
   EXPECT_EQ(line[0], map.nodes[*map.nodes[*second].parent].move.step.vertex());
   EXPECT_EQ(line[1], map.nodes[*second].move.step.vertex());
-  const std::vector<gui::Color> rings = rings_drawn();
+  const std::vector<toolkit::Color> rings = rings_drawn();
   ASSERT_GE(rings.size(), 2u);
-  EXPECT_EQ(rings[0], gui::hex(0xE030A9));
-  EXPECT_EQ(rings[1], gui::hex(0x712CAF));
+  EXPECT_EQ(rings[0], toolkit::hex(0xE030A9));
+  EXPECT_EQ(rings[1], toolkit::hex(0x712CAF));
   EXPECT_EQ(rings.size(), std::min<std::size_t>(line.size(), 5)) << "one ring a move of the line";
   // A click on the node, press and release in one batch as a touchpad sends it: the sample game
   // gains no variation and the map stays the figure's own.
@@ -532,8 +540,10 @@ TEST_F(PanelsChapter, ForesightRingsTheRestedLineInItsPlyColoursAndAddsNothing) 
   const std::uint64_t changes = demo.game.change_count();
   const std::size_t children = demo.game.node(demo::node_at_step(demo, 14)).children.size();
   const std::string sample_before = demo::sample_text();
-  bench.ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, *at, {}});
-  bench.ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, *at, {}});
+  bench.ui.input().push(
+      toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, true, *at, {}});
+  bench.ui.input().push(
+      toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, false, *at, {}});
   draw(id, 2);
   tap(id, *at);
   EXPECT_EQ(demo.game.change_count(), changes);
@@ -548,19 +558,19 @@ TEST_F(PanelsChapter, ForesightRingsTheRestedLineInItsPlyColoursAndAddsNothing) 
 
 TEST_F(PanelsChapter, ForesightMenuChangesOnlyTheFiguresArrangementAndMap) {
   bench.width = 900;
-  const FigureId id = analysis(26);
+  const tavro::help::FigureId id = analysis(26);
   draw(id, 2);
   auto& state = state_of<ana::GraphLiveState>(id, "graph");
-  const auto images = nodes(gui::Role::Image);
-  const auto canvas = std::find_if(images.begin(), images.end(), [](const gui::AccessNode& n) {
+  const auto images = nodes(toolkit::Role::Image);
+  const auto canvas = std::find_if(images.begin(), images.end(), [](const toolkit::AccessNode& n) {
     return n.name == "Foresight Graph";
   });
   ASSERT_NE(canvas, images.end());
-  tap(id, centre(canvas->bounds), gui::PointerButton::Secondary);
+  tap(id, centre(canvas->bounds), toolkit::PointerButton::Secondary);
   draw(id);
   const auto& rows = bench.ui.access().nodes();
-  const auto board_row = std::find_if(rows.begin(), rows.end(), [](const gui::AccessNode& n) {
-    return n.name == "Foresight Board" && n.role != gui::Role::Image;
+  const auto board_row = std::find_if(rows.begin(), rows.end(), [](const toolkit::AccessNode& n) {
+    return n.name == "Foresight Board" && n.role != toolkit::Role::Image;
   });
   ASSERT_NE(board_row, rows.end()) << "the arrangements are in the menu";
   tap(id, centre(board_row->bounds));
@@ -574,7 +584,7 @@ TEST_F(PanelsChapter, ForesightMenuChangesOnlyTheFiguresArrangementAndMap) {
   ASSERT_TRUE(state.map);
   for (const auto& n : state.map->nodes) {
     if (n.path.size() >= 2) {
-      EXPECT_NE(n.kind, graph_tree::NodeKind::Candidate);
+      EXPECT_NE(n.kind, graph::NodeKind::Candidate);
     }
   }
 }
@@ -587,7 +597,7 @@ TEST_F(PanelsChapter, ForesightLinesFollowTheSampleGamesOwnNodes) {
   // Move 15 of the main line and the better line kept as a variation.
   auto step_of = [&](game::NodeKey key) {
     const auto& m = demo.game.node_move(key);
-    return graph_tree::PathStep{1, m->point->x, m->point->y};
+    return graph::PathStep{1, m->point->x, m->point->y};
   };
   const game::NodeKey fifteen = demo::node_at_step(demo, 15);
   EXPECT_EQ(ana::line_analysis(demo, fourteen, {step_of(fifteen)}), &stored.at(fifteen));
@@ -597,28 +607,28 @@ TEST_F(PanelsChapter, ForesightLinesFollowTheSampleGamesOwnNodes) {
       &stored.at(demo.variation[1]));
   // A move the game never played there, or a pass, leaves the tree: no analysis.
   const auto board = demo.game.board_at(fourteen);
-  std::optional<graph_tree::PathStep> unplayed;
+  std::optional<graph::PathStep> unplayed;
   for (std::uint8_t y = 0; y < 9 && !unplayed; ++y)
     for (std::uint8_t x = 0; x < 9 && !unplayed; ++x) {
-      const graph_tree::PathStep s{1, x, y};
+      const graph::PathStep s{1, x, y};
       if (board->at({x, y}) == 0 && !(s == step_of(fifteen)) && !(s == step_of(demo.variation[0])))
         unplayed = s;
     }
   ASSERT_TRUE(unplayed);
   EXPECT_EQ(ana::line_analysis(demo, fourteen, {*unplayed}), nullptr);
-  EXPECT_EQ(ana::line_analysis(demo, fourteen, {graph_tree::PathStep{}}), nullptr);
+  EXPECT_EQ(ana::line_analysis(demo, fourteen, {graph::PathStep{}}), nullptr);
   EXPECT_EQ(ana::line_analysis(demo, fourteen, {step_of(fifteen), *unplayed}), nullptr);
   // The map of move 14: the engine's candidates first, each the root's child; the lines past a
   // position the game never reached go on as the engine expected them.
-  auto first_level = [](const graph_tree::ForesightGraph& m) {
+  auto first_level = [](const graph::ForesightGraph& m) {
     std::size_t n = 0;
     for (const auto& node : m.nodes)
-      if (node.path.size() == 1 && node.kind == graph_tree::NodeKind::Candidate) ++n;
+      if (node.path.size() == 1 && node.kind == graph::NodeKind::Candidate) ++n;
     return n;
   };
-  const graph_tree::ForesightGraph map = ana::graph_model(demo, fourteen, {});
+  const graph::ForesightGraph map = ana::graph_model(demo, fourteen, {});
   ASSERT_GT(map.nodes.size(), 1u);
-  EXPECT_EQ(map.nodes[0].kind, graph_tree::NodeKind::Position);
+  EXPECT_EQ(map.nodes[0].kind, graph::NodeKind::Position);
   EXPECT_GE(first_level(map), 1u);
   EXPECT_GE(map.depth, 3u);
   // Every candidate when the threshold lets any loss in.
@@ -628,17 +638,18 @@ TEST_F(PanelsChapter, ForesightLinesFollowTheSampleGamesOwnNodes) {
             std::min<std::size_t>(5, stored.at(fourteen).candidates.size()));
   // Stones of the played line ringed in their plies: passes ring nothing, a stone captured later
   // keeps no ring.
-  const auto items = help_board::line_ring_items(
-      demo.game, fourteen,
-      std::vector<review::Vertex>{review::Vertex::pass(),
-                                  review::Vertex::at(unplayed->column, unplayed->row)});
+  const auto items =
+      board_area::line_ring_items(demo.game, fourteen,
+                                  std::vector<tavro::review::Vertex>{
+                                      tavro::review::Vertex::pass(),
+                                      tavro::review::Vertex::at(unplayed->column, unplayed->row)});
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(items[0].ply, 2u);
   EXPECT_EQ(items[0].point, (game::Point{unplayed->column, unplayed->row}));
 }
 
 TEST_F(PanelsChapter, ForesightFigureAtDegenerateSizes) {
-  const FigureId id = analysis(26);
+  const tavro::help::FigureId id = analysis(26);
   bench.id = figure_region_id(id);
   const FigureContext c = context();
   for (const float width : {120.0F, 0.0F, std::nanf("")}) {
@@ -662,18 +673,18 @@ TEST_F(PanelsChapter, SummaryStartsOnBlacksMistakes) {
   bench.width = 900;
   draw(analysis(27), 2);
   auto& state =
-      states.state<ana::SummaryLiveState>(gui::id(figure_region_id(analysis(27)), "summary"));
+      states.state<ana::SummaryLiveState>(toolkit::id(figure_region_id(analysis(27)), "summary"));
   ASSERT_TRUE(state.report && state.chosen);
-  EXPECT_EQ(state.chosen->kind.tag, review::FindingsKindTag::Class);
+  EXPECT_EQ(state.chosen->kind.tag, tavro::review::FindingsKindTag::Class);
   EXPECT_EQ(state.chosen->kind.class_index, 1u);
-  EXPECT_EQ(state.chosen->player, review::COLOUR_BLACK);
+  EXPECT_EQ(state.chosen->player, tavro::review::COLOUR_BLACK);
   const auto& counts = state.report->class_counts;
   ASSERT_GE(counts.size(), 2u);
   EXPECT_EQ(ana::summary_total(*state.report, *state.chosen), counts[counts.size() - 2].first);
-  review::FindingsFilter white = *state.chosen;
-  white.player = review::COLOUR_WHITE;
+  tavro::review::FindingsFilter white = *state.chosen;
+  white.player = tavro::review::COLOUR_WHITE;
   EXPECT_EQ(ana::summary_total(*state.report, white), counts[counts.size() - 2].second);
-  white.kind = {review::FindingsKindTag::All, 0};
+  white.kind = {tavro::review::FindingsKindTag::All, 0};
   EXPECT_EQ(ana::summary_total(*state.report, white), 0u);
 }
 
@@ -771,14 +782,14 @@ TEST_F(PanelsChapter, TreeStoryFollowsItsScript) {
 TEST_F(PanelsChapter, TheTreeStorysMenuStaysInsideANarrowPanel) {
   bench.width = 260;
   // The menu's step, late enough that it is open.
-  const FigureId id = record(21);
+  const tavro::help::FigureId id = record(21);
   bench.id = figure_region_id(id);
-  set_figure_clock(bench.ui, gui::id(figure_region_id(id), "story"),
+  set_figure_clock(bench.ui, toolkit::id(figure_region_id(id), "story"),
                    {std::nullopt, 2 * STEP_WIDE + 0.8 * STEP_WIDE, true});
   draw(id);
-  const gui::Rect panel{{20, 20}, {20 + 260, 20 + rec::TREE_STORY_HEIGHT}};
+  const toolkit::Rect panel{{20, 20}, {20 + 260, 20 + rec::TREE_STORY_HEIGHT}};
   bool any = false;
-  for (const auto& r : bench.painter.all<gui::paint::RectFilled>()) {
+  for (const auto& r : bench.painter.all<toolkit::paint::RectFilled>()) {
     if (std::abs(r.rect.width() - 178) > 0.5F || r.rounding != 6) continue;
     any = true;
     EXPECT_GE(r.rect.min.x, panel.min.x + 8 - 0.5F);
@@ -789,4 +800,4 @@ TEST_F(PanelsChapter, TheTreeStorysMenuStaysInsideANarrowPanel) {
 }
 
 }  // namespace
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples

@@ -11,7 +11,7 @@
 #include "i18n/localizer.h"
 #include "ui/help/examples/kit/rows.h"
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 namespace {
 
 using testing::FigureBench;
@@ -21,17 +21,17 @@ class Panels : public ::testing::Test {
   void SetUp() override { i18n::set_languages({*i18n::LanguageId::parse("en")}); }
   ::tavro::settings::Settings user;
   keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  review::MoveClasses classes = review::MoveClasses::defaults();
+  tavro::review::MoveClasses classes = tavro::review::MoveClasses::defaults();
   board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
   FigureBench bench;
 
-  std::vector<gui::AccessNode> nodes(gui::Role role) const {
-    std::vector<gui::AccessNode> out;
+  std::vector<toolkit::AccessNode> nodes(toolkit::Role role) const {
+    std::vector<toolkit::AccessNode> out;
     for (const auto& n : bench.ui.access().nodes())
       if (n.role == role) out.push_back(n);
     return out;
   }
-  std::vector<std::string> names(gui::Role role) const {
+  std::vector<std::string> names(toolkit::Role role) const {
     std::vector<std::string> out;
     for (const auto& n : nodes(role)) out.push_back(n.name);
     return out;
@@ -51,12 +51,12 @@ TEST_F(Panels, ANewTreeStateStartsOnMove15WithItsButtons) {
 
   s.changed = false;
   bench.frame([&](Region& r) { kit::properties_rows(r, s); });
-  const auto buttons = nodes(gui::Role::Button);
+  const auto buttons = nodes(toolkit::Role::Button);
   ASSERT_EQ(buttons.size(), 2u);
   EXPECT_EQ(buttons[0].name, "The start of the game");
   EXPECT_EQ(buttons[1].name, "Move 15");
-  const gui::Vec2 root_at{(buttons[0].bounds.min.x + buttons[0].bounds.max.x) / 2,
-                          (buttons[0].bounds.min.y + buttons[0].bounds.max.y) / 2};
+  const toolkit::Vec2 root_at{(buttons[0].bounds.min.x + buttons[0].bounds.max.x) / 2,
+                              (buttons[0].bounds.min.y + buttons[0].bounds.max.y) / 2};
   bench.tap(root_at, [&](Region& r) { kit::properties_rows(r, s); });
   EXPECT_EQ(s.current, s.demo.game.root());
   EXPECT_TRUE(s.changed);
@@ -72,13 +72,13 @@ TEST_F(Panels, AChildIsFoundByItsMoveWhateverItsColour) {
   const Demo demo = demo::sample_game();
   const game::NodeKey fourteen = demo::node_at_step(demo, 14);
   struct Case {
-    review::Vertex move;
+    tavro::review::Vertex move;
     std::optional<game::NodeKey> child;
   };
-  for (const Case& c : {Case{review::Vertex::at(4, 6), demo.main_line[15]},  // eg
-                        Case{review::Vertex::at(3, 5), demo.variation[0]},   // df
-                        Case{review::Vertex::at(1, 4), std::nullopt},        // be
-                        Case{review::Vertex::pass(), std::nullopt}}) {
+  for (const Case& c : {Case{tavro::review::Vertex::at(4, 6), demo.main_line[15]},  // eg
+                        Case{tavro::review::Vertex::at(3, 5), demo.variation[0]},   // df
+                        Case{tavro::review::Vertex::at(1, 4), std::nullopt},        // be
+                        Case{tavro::review::Vertex::pass(), std::nullopt}}) {
     EXPECT_EQ(kit::child_with_move(demo.game, fourteen, c.move), c.child)
         << int(c.move.x) << "," << int(c.move.y);
   }
@@ -89,14 +89,14 @@ TEST_F(Panels, TheCandidatesMockEntersTheVariationPlacesAStoneAndResets) {
   const Demo demo = demo::sample_game();
   kit::CandidatesMock s;
   EXPECT_EQ(kit::candidates_node(demo, s), demo::node_at_step(demo, 14));
-  kit::double_click_row(demo, s, review::Vertex::at(3, 5));  // df: a child of the node
+  kit::double_click_row(demo, s, tavro::review::Vertex::at(3, 5));  // df: a child of the node
   EXPECT_EQ(s.node, demo.variation[0]);
   EXPECT_FALSE(s.placed);
   kit::CandidatesMock t;
-  t.kept = review::Vertex::at(2, 5);
-  kit::double_click_row(demo, t, review::Vertex::at(1, 4));  // be: not in the game
+  t.kept = tavro::review::Vertex::at(2, 5);
+  kit::double_click_row(demo, t, tavro::review::Vertex::at(1, 4));  // be: not in the game
   EXPECT_FALSE(t.node);
-  EXPECT_EQ(t.placed, review::Vertex::at(1, 4));
+  EXPECT_EQ(t.placed, tavro::review::Vertex::at(1, 4));
   EXPECT_FALSE(t.kept);
 
   const FigureContext context{theme, classes, keys, user, false};
@@ -108,7 +108,7 @@ TEST_F(Panels, TheCandidatesMockEntersTheVariationPlacesAStoneAndResets) {
   // marks (df, be, cf, eg after 14 moves), whatever the reader's candidate filter keeps.
   bench.pointer = {300, 100};
   bench.frame([&](Region& r) { kit::candidates_panel_mock(r, context, demo, s, 268); });
-  const auto rows = names(gui::Role::Row);
+  const auto rows = names(toolkit::Role::Row);
   EXPECT_EQ(rows, (std::vector<std::string>{"", "D4", "B5", "C4", "E3"}));  // the header first
 }
 
@@ -119,7 +119,7 @@ TEST_F(Panels, ATallCandidatesFigureKeepsItsBoardNarrow) {
   bench.width = 900;
   bench.frame([&](Region& r) { kit::candidates_panel_mock(r, context, demo, s, 600); });
   float right = 0;
-  for (const auto& f : bench.painter.all<gui::paint::RectFilled>())
+  for (const auto& f : bench.painter.all<toolkit::paint::RectFilled>())
     if (f.rect.min.x >= 28 && f.rect.max.x < 600) right = std::max(right, f.rect.max.x);
   EXPECT_LE(right, 20 + 8 + 250 + 4);
 }
@@ -131,11 +131,11 @@ TEST_F(Panels, TheMoveControlsMockShowsTheLastPositionPastTheEnd) {
   const FigureContext context{theme, classes, keys, user, false};
   bench.frame([&](Region& r) { kit::move_controls_mock(r, context, demo, m, 300); });
   // 24 stones less the captures: the last position's stones are drawn.
-  const auto before = bench.painter.all<gui::paint::CircleFilled>().size();
+  const auto before = bench.painter.all<toolkit::paint::CircleFilled>().size();
   m.move = 24;
   bench.frame([&](Region& r) { kit::move_controls_mock(r, context, demo, m, 300); });
-  EXPECT_EQ(bench.painter.all<gui::paint::CircleFilled>().size(), before);
-  EXPECT_FALSE(nodes(gui::Role::Button).empty());  // the real row's buttons
+  EXPECT_EQ(bench.painter.all<toolkit::paint::CircleFilled>().size(), before);
+  EXPECT_FALSE(nodes(toolkit::Role::Button).empty());  // the real row's buttons
 }
 
 TEST_F(Panels, TooltipsAndRowsOfTheFigures) {
@@ -145,11 +145,11 @@ TEST_F(Panels, TooltipsAndRowsOfTheFigures) {
   docking::BoardView view;
   view.ownership = true;
   bench.frame([&](Region&) { kit::board_view_rows(bench.ui, view); });
-  const auto boxes = names(gui::Role::CheckBox);
+  const auto boxes = names(toolkit::Role::CheckBox);
   ASSERT_EQ(boxes.size(), 10u);
   EXPECT_EQ(boxes[0], keymap::label(keymap::Action::ToggleCandidates).name);
   EXPECT_EQ(boxes[7], i18n::tr("board-menu-preview-playout"));
-  EXPECT_EQ(names(gui::Role::Group).size(), 1u);  // the move numbers slider
+  EXPECT_EQ(names(toolkit::Role::Group).size(), 1u);  // the move numbers slider
 
   const std::array<keymap::Action, 3> actions{keymap::Action::ToggleCandidates,
                                               keymap::Action::ToggleOwnership,
@@ -157,10 +157,10 @@ TEST_F(Panels, TooltipsAndRowsOfTheFigures) {
   std::vector<bool> flags{true, false};
   std::uint32_t move = 30;
   bench.frame([&](Region&) { kit::figure_controls(bench.ui, actions, flags, move, 24); });
-  EXPECT_EQ(names(gui::Role::CheckBox).size(), 2u);
-  ASSERT_EQ(nodes(gui::Role::Group).size(), 1u);
-  EXPECT_EQ(nodes(gui::Role::Group)[0].value, "24");
+  EXPECT_EQ(names(toolkit::Role::CheckBox).size(), 2u);
+  ASSERT_EQ(nodes(toolkit::Role::Group).size(), 1u);
+  EXPECT_EQ(nodes(toolkit::Role::Group)[0].value, "24");
 }
 
 }  // namespace
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples

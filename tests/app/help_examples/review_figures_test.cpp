@@ -20,7 +20,7 @@
 #include "ui/help/examples/runner.h"
 #include "ui/toolkit/imm.h"
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 namespace {
 
 namespace rv = ::tavro::review;
@@ -29,19 +29,21 @@ using testing::FigureBench;
 using World = testing::FigureWorld;
 
 bool drew_text(const FigureBench& b, const std::string& text) {
-  for (const auto& t : b.painter.all<gui::paint::Text>())
+  for (const auto& t : b.painter.all<toolkit::paint::Text>())
     if (t.text == text) return true;
   return false;
 }
 
-std::optional<gui::AccessNode> node_named(const FigureBench& b, gui::Role role,
-                                          const std::string& name) {
-  for (const gui::AccessNode& n : b.ui.access().nodes())
+std::optional<toolkit::AccessNode> node_named(const FigureBench& b, toolkit::Role role,
+                                              const std::string& name) {
+  for (const toolkit::AccessNode& n : b.ui.access().nodes())
     if (n.role == role && n.name == name) return n;
   return std::nullopt;
 }
 
-gui::Vec2 centre(const gui::Rect& r) { return {(r.min.x + r.max.x) / 2, (r.min.y + r.max.y) / 2}; }
+toolkit::Vec2 centre(const toolkit::Rect& r) {
+  return {(r.min.x + r.max.x) / 2, (r.min.y + r.max.y) / 2};
+}
 
 TEST(ReviewFigures, EveryNumberDrawsAFigureWithItsCaption) {
   i18n::set_languages({*i18n::LanguageId::parse("en")});
@@ -59,28 +61,30 @@ TEST(ReviewFigures, EveryNumberDrawsAFigureWithItsCaption) {
                        Case{255, "help-review-numbers-caption"}}) {
     float h = 0;
     b.frame([&](Region& r) {
-      h = draw_figure({help::FigureChapter::Review, c.number}, r, context, states);
+      h = draw_figure({tavro::help::FigureChapter::Review, c.number}, r, context, states);
     });
     EXPECT_GT(h, 100.0F) << int(c.number);
     EXPECT_TRUE(drew_text(b, i18n::tr(c.caption))) << int(c.number);
   }
   // The passes figure shows its pass lines in the player instead of a caption.
   b.frame([&](Region& r) {
-    (void)draw_figure({help::FigureChapter::Review, 2}, r, context, states);
+    (void)draw_figure({tavro::help::FigureChapter::Review, 2}, r, context, states);
   });
   EXPECT_FALSE(drew_text(b, i18n::tr("help-review-walk-caption")));
 }
 
 TEST(ReviewFigures, TheSearchFindsTheCurvesAxes) {
   i18n::set_languages({*i18n::LanguageId::parse("en")});
-  const auto curve = figure_captions({help::FigureChapter::Review, 5});
+  const auto curve =
+      tavro::help::examples::figure_captions({tavro::help::FigureChapter::Review, 5});
   ASSERT_EQ(curve.size(), 3u);
   EXPECT_EQ(curve[1], i18n::tr("help-review-curve-axis-loss"));
   EXPECT_EQ(curve[2], i18n::tr("help-review-curve-axis-accuracy"));
-  EXPECT_EQ(figure_captions({help::FigureChapter::Review, 9}),
-            figure_captions({help::FigureChapter::Review, 0}));
+  EXPECT_EQ(tavro::help::examples::figure_captions({tavro::help::FigureChapter::Review, 9}),
+            tavro::help::examples::figure_captions({tavro::help::FigureChapter::Review, 0}));
   for (std::uint8_t n = 0; n < 6; ++n) {
-    const auto texts = figure_captions({help::FigureChapter::Review, n});
+    const auto texts =
+        tavro::help::examples::figure_captions({tavro::help::FigureChapter::Review, n});
     ASSERT_FALSE(texts.empty());
     for (const auto& t : texts) EXPECT_EQ(t.find('['), std::string::npos) << t;
   }
@@ -88,14 +92,17 @@ TEST(ReviewFigures, TheSearchFindsTheCurvesAxes) {
 
 TEST(ReviewFigures, TheAccuracyPagesSearchTextHasTheCurvesAxes) {
   i18n::set_languages({*i18n::LanguageId::parse("en")});
-  const HelpPage page = page_content(36, PageContext{});
-  const auto lines = search::page_text(page, PageContext{}, &figure_captions);
+  const tavro::help::HelpPage page = tavro::help::page_content(36, tavro::help::PageContext{});
+  const auto lines = tavro::help::search::page_text(page, tavro::help::PageContext{},
+                                                    &tavro::help::examples::figure_captions);
   for (const char* id : {"help-review-curve-axis-loss", "help-review-curve-axis-accuracy",
                          "help-review-summary-caption"}) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), i18n::tr(id)), lines.end()) << id;
   }
-  const auto index = search::build_index(std::vector<PageId>{36}, PageContext{}, &figure_captions);
-  EXPECT_FALSE(search::search(index, i18n::tr("help-review-curve-axis-loss")).empty());
+  const auto index = tavro::help::search::build_index(std::vector<tavro::help::PageId>{36},
+                                                      tavro::help::PageContext{},
+                                                      &tavro::help::examples::figure_captions);
+  EXPECT_FALSE(tavro::help::search::search(index, i18n::tr("help-review-curve-axis-loss")).empty());
 }
 
 TEST(ReviewFigures, TheArrowsStepTheNumbersFigure) {
@@ -106,22 +113,22 @@ TEST(ReviewFigures, TheArrowsStepTheNumbersFigure) {
   FigureBench b;
   b.width = 900;
   auto draw = [&](Region& r) {
-    (void)draw_figure({help::FigureChapter::Review, 0}, r, context, states);
+    (void)draw_figure({tavro::help::FigureChapter::Review, 0}, r, context, states);
   };
   b.frame(draw);
   auto label = [&](std::size_t n) {
     return i18n::tr("help-review-numbers-move", {{"n", static_cast<double>(n)}});
   };
-  EXPECT_TRUE(node_named(b, gui::Role::Label, label(11)));
-  const auto next = node_named(b, gui::Role::Button, "\u203a");
-  const auto back = node_named(b, gui::Role::Button, "\u2039");
+  EXPECT_TRUE(node_named(b, toolkit::Role::Label, label(11)));
+  const auto next = node_named(b, toolkit::Role::Button, "\u203a");
+  const auto back = node_named(b, toolkit::Role::Button, "\u2039");
   ASSERT_TRUE(next && back);
   b.tap(centre(next->bounds), draw);
   b.frame(draw);
-  EXPECT_TRUE(node_named(b, gui::Role::Label, label(12)));
+  EXPECT_TRUE(node_named(b, toolkit::Role::Label, label(12)));
 
   // At the start the back arrow does nothing; at the end the forward one does nothing.
-  auto& state = states.state<review::NumbersFigureState>(gui::id(b.id, "numbers"));
+  auto& state = states.state<review::NumbersFigureState>(toolkit::id(b.id, "numbers"));
   state.index = 0;
   b.tap(centre(back->bounds), draw);
   EXPECT_EQ(state.index, 0u);
@@ -164,7 +171,7 @@ TEST(ReviewFigures, TheCandidatesRowsOfANode) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_TRUE(rows[0].first);
   const std::string share =
-      rows[0].texts[static_cast<std::size_t>(move_info::CandidateColumn::VisitShare)];
+      rows[0].texts[static_cast<std::size_t>(ui::panels::candidates::CandidateColumn::VisitShare)];
   EXPECT_NE(share.find("60"), std::string::npos) << share;
   EXPECT_TRUE(rows[1].move.is_pass());
   EXPECT_FALSE(rows[1].shape);  // a pass has no shape
@@ -174,7 +181,7 @@ TEST(ReviewFigures, TheCandidatesRowsOfANode) {
 TEST(ReviewFigures, TheScalesDotsMarkerAndClicks) {
   i18n::set_languages({*i18n::LanguageId::parse("en")});
   World w;
-  w.theme.class_colours = {gui::hex(0xd82d2d), gui::hex(0xffd000), gui::hex(0x1c3c9c)};
+  w.theme.class_colours = {toolkit::hex(0xd82d2d), toolkit::hex(0xffd000), toolkit::hex(0x1c3c9c)};
   w.classes = rv::MoveClasses::from_thresholds({6, 2, 0});
   const FigureContext context = w.context();
   const auto bands = review::class_bands(w.classes.thresholds);
@@ -189,36 +196,38 @@ TEST(ReviewFigures, TheScalesDotsMarkerAndClicks) {
   };
   b.frame(draw);
   const float top = 20 + 8 + 70, left = 38, width = 620 - 16 - 20;
-  std::vector<gui::paint::CircleFilled> circles = b.painter.all<gui::paint::CircleFilled>();
+  std::vector<toolkit::paint::CircleFilled> circles = b.painter.all<toolkit::paint::CircleFilled>();
   ASSERT_EQ(circles.size(), dots.size());
   for (std::size_t i = 0; i < 4; ++i)
     EXPECT_FLOAT_EQ(circles[i].center.y, top - 9 - 11 * static_cast<float>(i)) << i;
   EXPECT_FLOAT_EQ(circles[4].center.x, left);                // a gain sits at the left edge
   EXPECT_NEAR(circles[5].center.x, left + width / 3, 1e-3);  // 2 starts the second band
   // The yellow band's name is dark, the deep blue one's white.
-  for (const auto& t : b.painter.all<gui::paint::Text>()) {
-    if (t.text == review_panel::class_label(w.classes, 1).name) {
-      EXPECT_EQ(t.color, gui::hex(0x141414));
+  for (const auto& t : b.painter.all<toolkit::paint::Text>()) {
+    if (t.text == review_panels::class_label(w.classes, 1).name) {
+      EXPECT_EQ(t.color, toolkit::hex(0x141414));
     }
-    if (t.text == review_panel::class_label(w.classes, 2).name) {
-      EXPECT_EQ(t.color, gui::WHITE);
+    if (t.text == review_panels::class_label(w.classes, 2).name) {
+      EXPECT_EQ(t.color, toolkit::WHITE);
     }
   }
   EXPECT_TRUE(drew_text(
       b, i18n::tr("help-review-scale-marker",
-                  {{"points", "4.0"}, {"class", review_panel::class_label(w.classes, 1).name}})));
+                  {{"points", "4.0"}, {"class", review_panels::class_label(w.classes, 1).name}})));
   // A click at the far right chooses a loss just short of the worst band's end.
   b.tap({20 + 620 - 12, top + 10}, draw);
   EXPECT_LT(marker, bands.back().high);
   EXPECT_GT(marker, bands.back().high - 0.01);
   // A drag along the scale follows the pointer.
   b.pointer = {left + width / 6, top + 10};
-  b.ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, b.pointer, {}});
+  b.ui.input().push(
+      toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, true, b.pointer, {}});
   b.frame(draw);
   b.pointer = {left + width / 2, top + 10};
   b.frame(draw);
   EXPECT_NEAR(marker, 4.0, 0.05);  // half way through the 2–6 band
-  b.ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, b.pointer, {}});
+  b.ui.input().push(
+      toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, false, b.pointer, {}});
   b.frame(draw);
 
   // No classes: dots and marker at the left edge, and a click leaves the marker.
@@ -229,7 +238,7 @@ TEST(ReviewFigures, TheScalesDotsMarkerAndClicks) {
   };
   empty.tap({300, top + 10}, bare);
   EXPECT_EQ(kept, 4.0);
-  for (const auto& c : empty.painter.all<gui::paint::CircleFilled>())
+  for (const auto& c : empty.painter.all<toolkit::paint::CircleFilled>())
     EXPECT_FLOAT_EQ(c.center.x, 38);
 }
 
@@ -242,7 +251,7 @@ TEST(ReviewFigures, ThePassesBars) {
   const std::vector<review::MainLineLoss> losses{{5, 0, 8}, {6, 1, -1}, {10, 0, 1}};
   FigureBench b;
   b.frame([&](Region& r) {
-    const gui::Rect scene = r.allocate(review::WALK_HEIGHT);
+    const toolkit::Rect scene = r.allocate(review::WALK_HEIGHT);
     review::WalkChart chart;
     chart.losses = losses;
     chart.slots = 25;
@@ -252,15 +261,15 @@ TEST(ReviewFigures, ThePassesBars) {
     chart.value = 3;
     review::walk_chart(r, r.painter, scene, chart);
   });
-  std::vector<gui::paint::RectFilled> bars;
-  for (const auto& f : b.painter.all<gui::paint::RectFilled>())
+  std::vector<toolkit::paint::RectFilled> bars;
+  for (const auto& f : b.painter.all<toolkit::paint::RectFilled>())
     if (f.rounding == 2) bars.push_back(f);
   ASSERT_EQ(bars.size(), 3u);
   const float base = 20 + review::WALK_HEIGHT - 22;
   EXPECT_FLOAT_EQ(bars[1].rect.max.y - bars[1].rect.min.y, 1.5F);  // a gain: 1.5 tall
   EXPECT_FLOAT_EQ(bars[0].rect.max.y, base);
   EXPECT_EQ(bars[0].fill, w.theme.class_colours[1]);  // 8 points: a Mistake, above the bar
-  EXPECT_EQ(bars[2].fill, gui::scaled(w.theme.class_colours[4], 0.22F));  // below the bar: dim
+  EXPECT_EQ(bars[2].fill, toolkit::scaled(w.theme.class_colours[4], 0.22F));  // below the bar: dim
   EXPECT_TRUE(drew_text(b, "5"));
   EXPECT_TRUE(drew_text(b, "10"));
   EXPECT_TRUE(drew_text(b, "3.0"));
@@ -284,11 +293,11 @@ TEST(ReviewFigures, ThePassesFigureStepsThroughItsPasses) {
       ASSERT_EQ(passes.size(), 1u);
     }
     // Each step shows its own pass line.
-    const gui::Id clock = gui::id(b.id, "walk");
+    const toolkit::Id clock = toolkit::id(b.id, "walk");
     for (std::size_t s = 0; s < passes.size(); ++s) {
       set_figure_clock(b.ui, clock, {std::nullopt, dot_time(s) + 2.0, true});
       b.frame([&](Region& r) {
-        (void)draw_figure({help::FigureChapter::Review, 2}, r, context, states);
+        (void)draw_figure({tavro::help::FigureChapter::Review, 2}, r, context, states);
       });
       EXPECT_TRUE(drew_text(b, lines[s])) << wanted << " " << s;
       EXPECT_TRUE(drew_text(b, i18n::units::decimal(passes[s].threshold, 1))) << s;
@@ -303,9 +312,9 @@ TEST(ReviewFigures, PointingAtThePassesFigureHoldsTheBarMidSlide) {
   ExampleStates states;
   FigureBench b;
   auto draw = [&](Region& r) {
-    (void)draw_figure({help::FigureChapter::Review, 2}, r, context, states);
+    (void)draw_figure({tavro::help::FigureChapter::Review, 2}, r, context, states);
   };
-  const gui::Id clock = gui::id(b.id, "walk");
+  const toolkit::Id clock = toolkit::id(b.id, "walk");
   set_figure_clock(b.ui, clock, {std::nullopt, dot_time(1) + 0.4, false});  // sliding
   b.pointer = {100, 100};
   b.frame(draw);
@@ -326,15 +335,15 @@ TEST(ReviewFigures, TheSummaryFigureKeepsItsReportAndFilter) {
   b.width = 900;
   auto draw = [&](Region& r) {
     const FigureContext context = w.context();
-    (void)draw_figure({help::FigureChapter::Review, 4}, r, context, states);
+    (void)draw_figure({tavro::help::FigureChapter::Review, 4}, r, context, states);
   };
   b.frame(draw);
   b.frame(draw);
-  auto& state = states.state<review::SummaryFigureState>(gui::id(b.id, "summary-kept"));
+  auto& state = states.state<review::SummaryFigureState>(toolkit::id(b.id, "summary-kept"));
   EXPECT_EQ(state.slot.builds, 1u);
-  std::optional<gui::AccessNode> count;
-  for (const gui::AccessNode& n : b.ui.access().nodes()) {
-    if (n.role == gui::Role::Button && n.name.find("Mira") != std::string::npos) {
+  std::optional<toolkit::AccessNode> count;
+  for (const toolkit::AccessNode& n : b.ui.access().nodes()) {
+    if (n.role == toolkit::Role::Button && n.name.find("Mira") != std::string::npos) {
       count = n;
       break;
     }
@@ -346,17 +355,17 @@ TEST(ReviewFigures, TheSummaryFigureKeepsItsReportAndFilter) {
   EXPECT_EQ(state.filter.kind.tag, rv::FindingsKindTag::Class);  // it lasts between frames
   EXPECT_EQ(state.slot.builds, 1u);
   // A changed threshold makes both figures' reports again on their next frame.
-  auto& curve = states.state<review::CurveFigureState>(gui::id(b.id, "curve-kept"));
+  auto& curve = states.state<review::CurveFigureState>(toolkit::id(b.id, "curve-kept"));
   b.frame([&](Region& r) {
     const FigureContext context = w.context();
-    (void)draw_figure({help::FigureChapter::Review, 5}, r, context, states);
+    (void)draw_figure({tavro::help::FigureChapter::Review, 5}, r, context, states);
   });
   EXPECT_EQ(curve.slot.builds, 1u);
   w.classes.thresholds[2] = 2.5;
   b.frame(draw);
   b.frame([&](Region& r) {
     const FigureContext context = w.context();
-    (void)draw_figure({help::FigureChapter::Review, 5}, r, context, states);
+    (void)draw_figure({tavro::help::FigureChapter::Review, 5}, r, context, states);
   });
   EXPECT_EQ(state.slot.builds, 2u);
   EXPECT_EQ(curve.slot.builds, 2u);
@@ -373,9 +382,9 @@ TEST(ReviewFigures, TheCurvesMarks) {
   b.width = 620;
   const std::vector<review::CurveMark> marks{{"Mira", false, 0}, {"Oren", true, 9}};
   b.frame([&](Region& r) { review::accuracy_curve_mock(r, marks, context, review::CURVE_HEIGHT); });
-  const auto circles = b.painter.all<gui::paint::CircleFilled>();
+  const auto circles = b.painter.all<toolkit::paint::CircleFilled>();
   ASSERT_EQ(circles.size(), 2u);
-  const gui::Rect plot{{28 + 44, 28 + 10}, {20 + 620 - 8 - 14, 20 + 210 - 8 - 36}};
+  const toolkit::Rect plot{{28 + 44, 28 + 10}, {20 + 620 - 8 - 14, 20 + 210 - 8 - 36}};
   EXPECT_FLOAT_EQ(circles[0].center.x, plot.min.x);  // no loss: the top left corner
   EXPECT_FLOAT_EQ(circles[0].center.y, plot.min.y);
   EXPECT_FLOAT_EQ(circles[1].center.x, plot.max.x);  // past 6: the right edge at its accuracy
@@ -386,13 +395,13 @@ TEST(ReviewFigures, TheCurvesMarks) {
       b, i18n::tr("help-review-curve-mark", {{"player", "Mira"}, {"accuracy", "100.0"}})));
   EXPECT_TRUE(
       drew_text(b, i18n::tr("help-review-curve-mark", {{"player", "Oren"}, {"accuracy", "7.5"}})));
-  const auto lines = b.painter.all<gui::paint::Polyline>();
+  const auto lines = b.painter.all<toolkit::paint::Polyline>();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].points.size(), 121u);
   // No players: the grid, the ticks, the titles and the curve only.
   b.frame([&](Region& r) { review::accuracy_curve_mock(r, {}, context, review::CURVE_HEIGHT); });
-  EXPECT_TRUE(b.painter.all<gui::paint::CircleFilled>().empty());
-  EXPECT_EQ(b.painter.all<gui::paint::Polyline>().size(), 1u);
+  EXPECT_TRUE(b.painter.all<toolkit::paint::CircleFilled>().empty());
+  EXPECT_EQ(b.painter.all<toolkit::paint::Polyline>().size(), 1u);
 }
 
 TEST(ReviewFigures, TheTreeToolbarResetsTheExampleAndKeepsTheQuery) {
@@ -408,11 +417,11 @@ TEST(ReviewFigures, TheTreeToolbarResetsTheExampleAndKeepsTheQuery) {
   ASSERT_EQ(example->doc.game.node(fork).children.size(), 1u);
   FigureBench b;
   auto draw = [&](Region& r) {
-    gui::set_cursor_screen_pos({r.origin.x, r.y});
+    toolkit::set_cursor_screen_pos({r.origin.x, r.y});
     panels::record::tree_toolbar(r, example, query);
   };
   b.frame(draw);
-  const auto reset = node_named(b, gui::Role::Button, i18n::tr("help-panels-tree-reset"));
+  const auto reset = node_named(b, toolkit::Role::Button, i18n::tr("help-panels-tree-reset"));
   ASSERT_TRUE(reset);
   b.tap(centre(reset->bounds), draw);
   ASSERT_TRUE(example);
@@ -434,7 +443,7 @@ TEST(ReviewFigures, BadSettingsNarrowPagesAndAFloodOfEvents) {
     w.user.analysis.thresholds = scheme;
     w.user.analysis.findings_target = 1000;
     w.user.analysis.findings_floor_class = 99;
-    w.theme.class_colours = {gui::hex(0xffd000)};
+    w.theme.class_colours = {toolkit::hex(0xffd000)};
     const std::string before = ::tavro::settings::to_json_text(w.user);
     const FigureContext context = w.context();
     ExampleStates states;
@@ -444,7 +453,7 @@ TEST(ReviewFigures, BadSettingsNarrowPagesAndAFloodOfEvents) {
       for (int i = 0; i < 3; ++i) {
         b.tap({60, 120}, [&](Region& r) {
           for (std::uint8_t n = 0; n < 6; ++n)
-            (void)draw_figure({help::FigureChapter::Review, n}, r, context, states);
+            (void)draw_figure({tavro::help::FigureChapter::Review, n}, r, context, states);
         });
       }
     }
@@ -461,36 +470,38 @@ TEST(ReviewFigures, BadSettingsNarrowPagesAndAFloodOfEvents) {
   b.clip = {{0, 0}, {1000, 1400}};
   for (int frame = 0; frame < 2000; ++frame) {
     for (int e = 0; e < 50; ++e) {
-      const gui::Vec2 at{x(rng), y(rng)};
+      const toolkit::Vec2 at{x(rng), y(rng)};
       switch (kind(rng)) {
         case 0:
-          b.ui.input().push(gui::PointerMoved{at});
+          b.ui.input().push(toolkit::PointerMoved{at});
           break;
         case 1:
-          b.ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, at, {}});
+          b.ui.input().push(
+              toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, true, at, {}});
           break;
         case 2:
-          b.ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, at, {}});
+          b.ui.input().push(
+              toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, false, at, {}});
           break;
         case 3:
-          b.ui.input().push(gui::WheelEvent{{0, 1}, gui::WheelUnit::Lines});
+          b.ui.input().push(toolkit::WheelEvent{{0, 1}, toolkit::WheelUnit::Lines});
           break;
         default:
-          b.ui.input().push(gui::TextEvent{"q"});
+          b.ui.input().push(toolkit::TextEvent{"q"});
           break;
       }
     }
     b.pointer = {x(rng), y(rng)};
     b.frame([&](Region& r) {
       for (std::uint8_t n = 0; n < 6; ++n)
-        (void)draw_figure({help::FigureChapter::Review, n}, r, context, states);
+        (void)draw_figure({tavro::help::FigureChapter::Review, n}, r, context, states);
     });
   }
-  const auto& numbers = states.state<review::NumbersFigureState>(gui::id(b.id, "numbers"));
+  const auto& numbers = states.state<review::NumbersFigureState>(toolkit::id(b.id, "numbers"));
   EXPECT_LT(numbers.index, shared_demo(states).main_line.size());
-  const auto& scale = states.state<review::ScaleFigureState>(gui::id(b.id, "scale"));
+  const auto& scale = states.state<review::ScaleFigureState>(toolkit::id(b.id, "scale"));
   EXPECT_TRUE(std::isfinite(scale.marker));
 }
 
 }  // namespace
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples

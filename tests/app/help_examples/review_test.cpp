@@ -12,7 +12,7 @@
 #include "ui/help/examples/kit/games.h"
 #include "ui/help/examples/review/data.h"
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 namespace {
 
 namespace rv = ::tavro::review;
@@ -110,7 +110,7 @@ TEST(ReviewPasses, TheLinesOfThePasses) {
   i18n::set_languages({*i18n::LanguageId::parse("en")});
   const rv::MoveClasses classes = rv::MoveClasses::defaults();
   auto line = [&](std::string_view id, const WalkPass& p, std::optional<double> target) {
-    const std::string name = review_panel::class_label(classes, p.class_index).name;
+    const std::string name = review_panels::class_label(classes, p.class_index).name;
     const std::string points = i18n::units::decimal(p.threshold, 1);
     if (target) {
       return i18n::tr(id, {{"name", name},
@@ -144,7 +144,7 @@ TEST(ReviewPasses, TheLinesOfThePasses) {
   i18n::set_languages({*i18n::LanguageId::parse("ja")});
   const std::string ja = review::walk_line(inaccuracy, classes, 10, true);
   EXPECT_EQ(ja.find("Inaccuracy"), std::string::npos) << ja;
-  EXPECT_NE(ja.find(review_panel::class_label(classes, 2).name), std::string::npos) << ja;
+  EXPECT_NE(ja.find(review_panels::class_label(classes, 2).name), std::string::npos) << ja;
   i18n::set_languages({*i18n::LanguageId::parse("en")});
 }
 
@@ -226,9 +226,9 @@ TEST(ReviewData, ThePlayersAndTheCurve) {
   Demo nameless{kit::figure_game("(;GM[1]FF[4]SZ[9];B[ee];W[cc])"), {}, {}, {}};
   const auto [b, w] = review::demo_players(nameless);
   EXPECT_FALSE(b.name);
-  EXPECT_NE(review_panel::player_line(b), review_panel::player_line(w));
-  EXPECT_EQ(review_panel::player_line(b),
-            review_panel::player_line({std::nullopt, std::nullopt, false}));
+  EXPECT_NE(review_panels::player_line(b), review_panels::player_line(w));
+  EXPECT_EQ(review_panels::player_line(b),
+            review_panels::player_line({std::nullopt, std::nullopt, false}));
 
   struct Case {
     double loss;
@@ -305,10 +305,10 @@ TEST(ReviewScale, DotsStackAndNamesStayReadable) {
             (std::vector<std::size_t>{0, 0, 0}));
   EXPECT_EQ(review::dot_rows(std::vector<float>{100, 108, 116}, 9),
             (std::vector<std::size_t>{0, 1, 1}));
-  EXPECT_TRUE(review::dark_on(gui::hex(0xffd000)));
-  EXPECT_FALSE(review::dark_on(gui::hex(0x1c3c9c)));
-  EXPECT_FALSE(review::dark_on(gui::hex(0xd82d2d)));
+  EXPECT_TRUE(review::dark_on(toolkit::hex(0xffd000)));
+  EXPECT_FALSE(review::dark_on(toolkit::hex(0x1c3c9c)));
+  EXPECT_FALSE(review::dark_on(toolkit::hex(0xd82d2d)));
 }
 
 }  // namespace
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples

@@ -8,13 +8,13 @@
 #include "i18n/localizer.h"
 #include "ui/help/examples/settings/scene.h"
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 namespace {
 
 using testing::FigureBench;
 
 const std::vector<std::string> THREE{"one", "two", "three"};
-constexpr gui::Id CLOCK = 77;
+constexpr toolkit::Id CLOCK = 77;
 
 struct Drawn {
   std::size_t calls = 0;
@@ -31,12 +31,13 @@ class Runner : public ::testing::Test {
   FigureFrame last;
   std::function<void(Region&)> figure(const std::vector<std::string>& captions = THREE) {
     return [this, captions](Region& r) {
-      last = animated_figure(r, CLOCK, 200, captions,
-                             [this](gui::Painter&, const gui::Rect&, std::size_t s, float p) {
-                               ++drawn.calls;
-                               drawn.step = s;
-                               drawn.phase = p;
-                             });
+      last =
+          animated_figure(r, CLOCK, 200, captions,
+                          [this](toolkit::Painter&, const toolkit::Rect&, std::size_t s, float p) {
+                            ++drawn.calls;
+                            drawn.step = s;
+                            drawn.phase = p;
+                          });
     };
   }
   double time() const { return figure_clock(bench.ui, CLOCK).time; }
@@ -63,13 +64,13 @@ class Runner : public ::testing::Test {
   // The squares the sliding story (`pausing`) painted in the last frame.
   std::size_t squares() const {
     std::size_t n = 0;
-    for (const auto& r : bench.painter.all<gui::paint::RectFilled>())
-      n += r.fill == gui::Color{1, 2, 3, 255} ? 1 : 0;
+    for (const auto& r : bench.painter.all<toolkit::paint::RectFilled>())
+      n += r.fill == toolkit::Color{1, 2, 3, 255} ? 1 : 0;
     return n;
   }
   bool badge() const {
-    for (const auto& c : bench.painter.all<gui::paint::CircleFilled>())
-      if (c.radius == 10 && c.fill == gui::Color{0, 0, 0, 140}) return true;
+    for (const auto& c : bench.painter.all<toolkit::paint::CircleFilled>())
+      if (c.radius == 10 && c.fill == toolkit::Color{0, 0, 0, 140}) return true;
     return false;
   }
 };
@@ -84,7 +85,7 @@ TEST_F(Runner, PlaysAndAsksForAFrameEvery33ms) {
   ASSERT_TRUE(bench.repaint);
   EXPECT_GE(bench.repaint->count(), 32);
   EXPECT_LE(bench.repaint->count(), 33);
-  EXPECT_EQ(last.scene, (gui::Rect{{20, 20}, {440, 220}}));
+  EXPECT_EQ(last.scene, (toolkit::Rect{{20, 20}, {440, 220}}));
 }
 
 TEST_F(Runner, StandsStillUnderThePointerButNotOverThePlayer) {
@@ -127,7 +128,7 @@ TEST_F(Runner, TheButtonHoldsAndResumes) {
   bench.frame(figure(), 1.0);
   EXPECT_EQ(time(), held_at);
   EXPECT_FALSE(bench.repaint);
-  EXPECT_FALSE(bench.painter.all<gui::paint::ConvexFilled>().empty());  // the play triangle
+  EXPECT_FALSE(bench.painter.all<toolkit::paint::ConvexFilled>().empty());  // the play triangle
   bench.tap({32, 235}, figure());
   EXPECT_FALSE(figure_clock(bench.ui, CLOCK).held);
   EXPECT_EQ(time(), held_at);
@@ -154,9 +155,10 @@ TEST_F(Runner, NoCaptionsOneDotAndStepZero) {
   EXPECT_EQ(drawn.step, 0u);
   // One dot: the current one, radius 4.
   std::size_t dots = 0;
-  for (const auto& c : bench.painter.all<gui::paint::CircleFilled>()) dots += c.radius <= 4 ? 1 : 0;
+  for (const auto& c : bench.painter.all<toolkit::paint::CircleFilled>())
+    dots += c.radius <= 4 ? 1 : 0;
   EXPECT_EQ(dots, 1u);
-  EXPECT_TRUE(bench.painter.all<gui::paint::Text>().empty());
+  EXPECT_TRUE(bench.painter.all<toolkit::paint::Text>().empty());
 }
 
 TEST_F(Runner, TheClockOutlivesAChangeOfLanguage) {
@@ -178,7 +180,7 @@ std::function<void(Region&)> pausing(Drawn& drawn, float still_from, float again
   return [&drawn, still_from, again, drawing](Region& r) {
     (void)animated_figure(
         r, CLOCK, 200, THREE,
-        [&drawn, still_from, again](gui::Painter& p, const gui::Rect& scene, std::size_t s,
+        [&drawn, still_from, again](toolkit::Painter& p, const toolkit::Rect& scene, std::size_t s,
                                     float f) {
           ++drawn.calls;
           drawn.step = s;
@@ -287,7 +289,7 @@ TEST_F(Runner, NoFramesAreDrawnAheadWhereTheyWouldNotBeShownOrTheStoryStands) {
     const auto mixed = [&d](Region& r) {
       (void)animated_figure(
           r, CLOCK, 200, THREE,
-          [&d](gui::Painter&, const gui::Rect&, std::size_t, float) { ++d.calls; });
+          [&d](toolkit::Painter&, const toolkit::Rect&, std::size_t, float) { ++d.calls; });
     };
     const auto story =
         c.mixed ? std::function<void(Region&)>(mixed)
@@ -335,7 +337,7 @@ TEST_F(Runner, ScrolledAwayAStoryThatOnlyPaintsIsNotDrawn) {
   const auto with_widgets = [&mixed](Region& r) {
     (void)animated_figure(
         r, CLOCK + 1, 200, THREE,
-        [&mixed](gui::Painter&, const gui::Rect&, std::size_t, float) { ++mixed.calls; });
+        [&mixed](toolkit::Painter&, const toolkit::Rect&, std::size_t, float) { ++mixed.calls; });
   };
   bench.frame(with_widgets, 0.033);
   EXPECT_EQ(mixed.calls, 1u);
@@ -411,17 +413,17 @@ TEST_F(Runner, APageOfStillFiguresAsksForNoFrames) {
   ::tavro::settings::Settings s;
   s.display.animations = false;
   const board::BoardStyle theme = board::theme_from_settings(s.display, s.analysis);
-  const review::MoveClasses classes = review::MoveClasses::defaults();
+  const tavro::review::MoveClasses classes = tavro::review::MoveClasses::defaults();
   const keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
   const FigureContext context{theme, classes, keys, s, false};
   for (int f = 0; f < 3; ++f) {
     bench.frame([&](Region& r) {
       for (std::uint8_t n = 0; n < 6; ++n)
-        (void)draw_figure({help::FigureChapter::Settings, n}, r, context, states);
+        (void)draw_figure({tavro::help::FigureChapter::Settings, n}, r, context, states);
     });
     EXPECT_FALSE(bench.repaint);
   }
 }
 
 }  // namespace
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples

@@ -21,7 +21,7 @@
 #include "ui/toolkit/ahead.h"
 #include "ui/toolkit/theme.h"
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 namespace {
 
 using testing::FigureBench;
@@ -33,25 +33,25 @@ class SettingsFigures : public ::testing::Test {
   void SetUp() override { i18n::set_languages({*i18n::LanguageId::parse("en")}); }
   ::tavro::settings::Settings user;
   keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  review::MoveClasses classes = review::MoveClasses::defaults();
+  tavro::review::MoveClasses classes = tavro::review::MoveClasses::defaults();
   board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
   ExampleStates states;
   FigureBench bench;
-  gui::Color accent{};
+  toolkit::Color accent{};
   float used = 0;
 
   void draw(std::uint8_t number) {
     const FigureContext context{theme, classes, keys, user, false};
-    bench.id = figure_region_id({help::FigureChapter::Settings, number});
+    bench.id = figure_region_id({tavro::help::FigureChapter::Settings, number});
     bench.frame([&](Region& r) {
-      accent = gui::theme_chrome(r.ui).accent;
-      used = draw_figure({help::FigureChapter::Settings, number}, r, context, states);
+      accent = toolkit::theme_chrome(r.ui).accent;
+      used = draw_figure({tavro::help::FigureChapter::Settings, number}, r, context, states);
     });
   }
   // The "yours" frames: 1.5 wide in the accent.
-  std::vector<gui::Rect> frames() const {
-    std::vector<gui::Rect> out;
-    for (const auto& s : bench.painter.all<gui::paint::RectStroke>())
+  std::vector<toolkit::Rect> frames() const {
+    std::vector<toolkit::Rect> out;
+    for (const auto& s : bench.painter.all<toolkit::paint::RectStroke>())
       if (s.stroke == accent && s.width == 1.5F) out.push_back(s.rect);
     return out;
   }
@@ -61,12 +61,14 @@ class SettingsFigures : public ::testing::Test {
 };
 
 TEST(SettingsSums, ColoursAndTexts) {
-  EXPECT_EQ(st::settings_name_colour(gui::rgb(0xff, 0xd0, 0x00)), gui::rgb(0x14, 0x14, 0x14));
-  EXPECT_EQ(st::settings_name_colour(gui::rgb(0x20, 0x30, 0xa0)), gui::WHITE);
-  const std::vector<gui::Color> two{gui::rgb(1, 2, 3), gui::rgb(4, 5, 6)};
-  EXPECT_EQ(st::settings_band_colour(two, 5), gui::rgb(4, 5, 6));  // past the list: the last
-  EXPECT_EQ(st::settings_band_colour({}, 0), gui::rgb(0xa0, 0xa0, 0xa0));
-  EXPECT_EQ(st::settings_scaled(gui::Color{200, 100, 50, 255}, 0.18F), (gui::Color{36, 18, 9, 46}));
+  EXPECT_EQ(st::settings_name_colour(toolkit::rgb(0xff, 0xd0, 0x00)),
+            toolkit::rgb(0x14, 0x14, 0x14));
+  EXPECT_EQ(st::settings_name_colour(toolkit::rgb(0x20, 0x30, 0xa0)), toolkit::WHITE);
+  const std::vector<toolkit::Color> two{toolkit::rgb(1, 2, 3), toolkit::rgb(4, 5, 6)};
+  EXPECT_EQ(st::settings_band_colour(two, 5), toolkit::rgb(4, 5, 6));  // past the list: the last
+  EXPECT_EQ(st::settings_band_colour({}, 0), toolkit::rgb(0xa0, 0xa0, 0xa0));
+  EXPECT_EQ(st::settings_scaled(toolkit::Color{200, 100, 50, 255}, 0.18F),
+            (toolkit::Color{36, 18, 9, 46}));
   EXPECT_EQ(st::settings_threshold_text(1.5), "1.5 pts");
   EXPECT_EQ(st::settings_threshold_text(12), "12 pts");
   EXPECT_EQ(st::settings_board_side(100, 40), 28);
@@ -95,22 +97,22 @@ TEST(SettingsSums, TheCoordinateStyleInForce) {
 }
 
 TEST_F(SettingsFigures, AOneClassScaleFillsTheWidthAndNoClassDrawsNothing) {
-  classes = review::MoveClasses::from_thresholds({0});
-  theme.class_colours = {gui::rgb(0xff, 0xd0, 0x00)};
+  classes = tavro::review::MoveClasses::from_thresholds({0});
+  theme.class_colours = {toolkit::rgb(0xff, 0xd0, 0x00)};
   draw(0);
   EXPECT_EQ(used, 86);
-  const auto bands = bench.painter.all<gui::paint::RectFilled>();
-  const auto band = std::find_if(bands.begin(), bands.end(), [](const gui::paint::RectFilled& r) {
-    return r.fill == gui::rgb(0xff, 0xd0, 0x00);
-  });
+  const auto bands = bench.painter.all<toolkit::paint::RectFilled>();
+  const auto band = std::find_if(
+      bands.begin(), bands.end(),
+      [](const toolkit::paint::RectFilled& r) { return r.fill == toolkit::rgb(0xff, 0xd0, 0x00); });
   ASSERT_NE(band, bands.end());
   EXPECT_FLOAT_EQ(band->rect.min.x, inner_left() + 1);
   EXPECT_FLOAT_EQ(band->rect.max.x, inner_left() + inner_width() - 1);
   bool dark_name = false;
-  for (const auto& t : bench.painter.all<gui::paint::Text>())
-    dark_name = dark_name || t.color == gui::rgb(0x14, 0x14, 0x14);
+  for (const auto& t : bench.painter.all<toolkit::paint::Text>())
+    dark_name = dark_name || t.color == toolkit::rgb(0x14, 0x14, 0x14);
   EXPECT_TRUE(dark_name);
-  classes = review::MoveClasses{};
+  classes = tavro::review::MoveClasses{};
   draw(0);
   EXPECT_EQ(used, 0);
   EXPECT_TRUE(bench.painter.ops().empty());
@@ -140,11 +142,11 @@ TEST_F(SettingsFigures, ThePresetsTableLightsThePresetInUse) {
     const float cmd = 0.34F * inner_width();
     const float p = (inner_width() - cmd) / 4;
     int lit = -1;
-    for (const auto& r : bench.painter.all<gui::paint::RectFilled>())
+    for (const auto& r : bench.painter.all<toolkit::paint::RectFilled>())
       if (r.fill == st::settings_scaled(accent, 0.18F))
         lit = static_cast<int>(std::lround((r.rect.min.x - inner_left() - cmd) / p));
     EXPECT_EQ(lit, c.lit) << int(c.in_use);
-    for (const auto& t : bench.painter.all<gui::paint::Text>())
+    for (const auto& t : bench.painter.all<toolkit::paint::Text>())
       EXPECT_EQ(t.text.find("F9"), std::string::npos) << t.text;  // the reader's own key
   }
 }
@@ -216,7 +218,7 @@ TEST_F(SettingsFigures, TheProgressBarStylesDrawTheirNextFramesAheadWhereTheWind
   bench.ui.set_ahead_room(SIZE_MAX);
   // Nothing ahead, and no frame asked for, once scrolled away or with the Animations off.
   struct Case {
-    gui::Rect clip;
+    toolkit::Rect clip;
     bool animations;
   };
   for (const Case& c : {Case{{{0, 600}, {1000, 800}}, true}, Case{{{0, 0}, {1000, 800}}, false}}) {
@@ -240,16 +242,17 @@ TEST_F(SettingsFigures, TheSlidersChangeOnlyTheFiguresCopy) {
   const ::tavro::settings::Settings before = user;
   draw(1);
   auto& s = states.state<st::TerritoryState>(
-      gui::id(figure_region_id({help::FigureChapter::Settings, 1}), "territory"));
+      toolkit::id(figure_region_id({tavro::help::FigureChapter::Settings, 1}), "territory"));
   ASSERT_TRUE(s.copy.has_value());
   EXPECT_FLOAT_EQ(s.copy->ownership_threshold, user.analysis.ownership_threshold);
   // Drag over the whole figure: the sliders move the copy, never the user's settings.
   std::mt19937 rng(3);
   std::uniform_real_distribution<float> x(20, 420), y(20, 360);
   for (int i = 0; i < 60; ++i) {
-    const gui::Vec2 at{x(rng), y(rng)};
+    const toolkit::Vec2 at{x(rng), y(rng)};
     bench.pointer = at;
-    bench.ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, i % 2 == 0, at, {}});
+    bench.ui.input().push(
+        toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, i % 2 == 0, at, {}});
     draw(1);
   }
   EXPECT_EQ(user, before);
@@ -257,9 +260,9 @@ TEST_F(SettingsFigures, TheSlidersChangeOnlyTheFiguresCopy) {
 }
 
 }  // namespace
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 namespace {
 
 // What a frame of each of the two chapters' figures costs, headless, after a warm-up, and what
@@ -269,15 +272,15 @@ TEST(SettingsSupportCosts, FramesAndCatalogues) {
   i18n::set_languages({*i18n::LanguageId::parse("en")});
   ::tavro::settings::Settings user;
   const keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  const review::MoveClasses classes = review::MoveClasses::defaults();
+  const tavro::review::MoveClasses classes = tavro::review::MoveClasses::defaults();
   const board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
   const FigureContext context{theme, classes, keys, user, false};
   ExampleStates states;
   FigureBench bench;
   bench.width = 900;
-  for (help::FigureChapter chapter :
-       {help::FigureChapter::Settings, help::FigureChapter::Support}) {
-    const std::uint8_t count = chapter == help::FigureChapter::Settings ? 6 : 5;
+  for (tavro::help::FigureChapter chapter :
+       {tavro::help::FigureChapter::Settings, tavro::help::FigureChapter::Support}) {
+    const std::uint8_t count = chapter == tavro::help::FigureChapter::Settings ? 6 : 5;
     for (std::uint8_t n = 0; n < count; ++n) {
       bench.id = figure_region_id({chapter, n});
       double worst = 0, total = 0;
@@ -308,4 +311,4 @@ TEST(SettingsSupportCosts, FramesAndCatalogues) {
 }
 
 }  // namespace
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples

@@ -16,16 +16,16 @@
 #include "ui/toolkit/textures.h"
 #include "ui/toolkit/theme.h"
 
-namespace tavro::help::examples::anim {
+namespace tavro::ui::help_examples::anim {
 namespace {
 
 using tavro::testing::bytes_of;
 using tavro::testing::ListBytes;
 
 struct Frame {
-  gui::Vec2 offset{0, 0};    // where the miniature lies, from (20, 20)
-  gui::Vec2 size{620, 420};  // the miniature's size
-  bool keeping = true;       // the scene has a memory
+  toolkit::Vec2 offset{0, 0};    // where the miniature lies, from (20, 20)
+  toolkit::Vec2 size{620, 420};  // the miniature's size
+  bool keeping = true;           // the scene has a memory
   bool other_style = false;
   bool other_position = false;
   bool finer_circles = false;  // the toolkit's circles tessellated finer
@@ -36,7 +36,7 @@ struct Frame {
 class SmallBoard : public ::testing::Test {
  protected:
   void SetUp() override {
-    gui::apply_theme(ui, gui::InterfaceTheme::BlenderDark, std::nullopt, 1.0F);
+    toolkit::apply_theme(ui, toolkit::InterfaceTheme::BlenderDark, std::nullopt, 1.0F);
     ui.make_current();
     circles = ImGui::GetStyle().CircleTessellationMaxError;
   }
@@ -61,18 +61,18 @@ class SmallBoard : public ::testing::Test {
     ImGui::SetNextWindowSize({800, 600});
     ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
     ImDrawList* list = ImGui::GetWindowDrawList();
-    gui::DrawListPainter painter(list, ui);
-    painter.rect_filled({{5, 5}, {60, 40}}, 3, gui::WHITE);
+    toolkit::DrawListPainter painter(list, ui);
+    painter.rect_filled({{5, 5}, {60, 40}}, 3, toolkit::WHITE);
     board::BoardStyle style = theme;
-    if (f.other_style) style.white_stone = gui::hex(0xd0d0ff);
+    if (f.other_style) style.white_stone = toolkit::hex(0xd0d0ff);
     const game::NodeKey kept_node = demo.main_line[20];
     if (f.other_position) demo.main_line[20] = demo.main_line[19];
-    stone_paint::StoneTextures* stones =
+    board::StoneTextures* stones =
         f.pictures == 1 ? &first_pictures : (f.pictures == 2 ? &second_pictures : nullptr);
     const FigureContext context{style, classes, keys, user, false, stones};
     const kit::Measure measure = kit::measure_of(ui);
-    const gui::Vec2 at{20 + f.offset.x, 20 + f.offset.y};
-    const gui::Rect scene{at, {at.x + f.size.x, at.y + f.size.y}};
+    const toolkit::Vec2 at{20 + f.offset.x, 20 + f.offset.y};
+    const toolkit::Rect scene{at, {at.x + f.size.x, at.y + f.size.y}};
     const LayoutScene s{painter,
                         context,
                         measure,
@@ -80,14 +80,14 @@ class SmallBoard : public ::testing::Test {
                         colours,
                         demo,
                         f.keeping ? &ui.memory() : nullptr,
-                        gui::id("small board test")};
+                        toolkit::id("small board test")};
     MiniWindow w;
     w.mock.body = scene;
     w.mini = Mini{scene.min, MINI_SCALE};
     AreaLook look;
     look.labels = false;
     mock_areas(s, look, tree, lay_out(w, tree), scene);
-    painter.line({0, 0}, {100, 100}, 2, gui::BLACK);
+    painter.line({0, 0}, {100, 100}, 2, toolkit::BLACK);
     demo.main_line[20] = kept_node;
     ListBytes out = bytes_of(list);
     ImGui::End();
@@ -100,26 +100,27 @@ class SmallBoard : public ::testing::Test {
     MiniWindow w;
     w.mock.body = {{20, 20}, {640, 440}};
     for (const auto& [key, r] : lay_out(w, tree)) {
-      const gui::Id id = gui::id(
-          gui::id(gui::id(gui::id("small board test"), "small board"), key.index), key.version);
-      if (const auto* k = ui.memory().get<gui::KeptPaint>(id)) n += k->repeated;
+      const toolkit::Id id = toolkit::id(
+          toolkit::id(toolkit::id(toolkit::id("small board test"), "small board"), key.index),
+          key.version);
+      if (const auto* k = ui.memory().get<toolkit::KeptPaint>(id)) n += k->repeated;
     }
     return n;
   }
 
-  gui::Context ui;
+  toolkit::Context ui;
   float circles = 0;
   bool wide_baked = false;
   ::tavro::settings::Settings user;
   keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  review::MoveClasses classes = review::MoveClasses::defaults();
+  tavro::review::MoveClasses classes = tavro::review::MoveClasses::defaults();
   board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
   Demo demo = demo::sample_game();
-  SceneColours colours = scene_colours(gui::palette(gui::InterfaceTheme::BlenderDark));
+  SceneColours colours = scene_colours(toolkit::palette(toolkit::InterfaceTheme::BlenderDark));
   docking::DockTree tree = demo_layout();
-  gui::FakeTextures textures;
+  toolkit::FakeTextures textures;
   // Two sets of the window's stone pictures, uploaded under names of their own.
-  stone_paint::StoneTextures first_pictures{&textures}, second_pictures{&textures};
+  board::StoneTextures first_pictures{&textures}, second_pictures{&textures};
 };
 
 // A board large enough for its body's shadow (clipped to bands, draw commands of their own) and
@@ -127,7 +128,7 @@ class SmallBoard : public ::testing::Test {
 TEST_F(SmallBoard, AppendingTheKeptBoardIsPaintingIt) {
   struct Case {
     const char* what;
-    gui::Vec2 size;
+    toolkit::Vec2 size;
   };
   for (const Case& c : {Case{"with its body", {620, 420}}, Case{"without", {160, 110}}}) {
     const std::uint64_t before = repeated();
@@ -199,4 +200,4 @@ TEST_F(SmallBoard, StonesArePaintedWithTheWindowsPictures) {
 }
 
 }  // namespace
-}  // namespace tavro::help::examples::anim
+}  // namespace tavro::ui::help_examples::anim

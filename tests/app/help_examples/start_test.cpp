@@ -13,7 +13,7 @@
 #include "ui/help/examples/start/scene.h"
 #include "ui/toolkit/theme.h"
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 namespace {
 
 using testing::FigureBench;
@@ -23,58 +23,60 @@ class Start : public ::testing::Test {
   void SetUp() override { i18n::set_languages({*i18n::LanguageId::parse("en")}); }
   ::tavro::settings::Settings user;
   keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  review::MoveClasses classes = review::MoveClasses::defaults();
+  tavro::review::MoveClasses classes = tavro::review::MoveClasses::defaults();
   board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
   ExampleStates states;
   FigureBench bench;
-  gui::ThemeChrome chrome{};
+  toolkit::ThemeChrome chrome{};
 
   // One frame of figure `number` held at step `step` and phase `phase`.
   void draw(std::uint8_t number, std::size_t step = 0, float phase = 0) {
-    const FigureId f{help::FigureChapter::Start, number};
+    const tavro::help::FigureId f{tavro::help::FigureChapter::Start, number};
     bench.id = figure_region_id(f);
     const char* clock = number == 0 ? "tour" : "review";
     FigureClock c;
     c.time = (static_cast<double>(step) + phase) * STEP_WIDE;
     c.held = true;
-    set_figure_clock(bench.ui, gui::id(bench.id, clock), c);
+    set_figure_clock(bench.ui, toolkit::id(bench.id, clock), c);
     const FigureContext context{theme, classes, keys, user, false};
     bench.frame([&](Region& r) {
-      chrome = gui::theme_chrome(r.ui);
+      chrome = toolkit::theme_chrome(r.ui);
       (void)draw_figure(f, r, context, states);
     });
   }
   std::vector<std::string> texts() const {
     std::vector<std::string> out;
-    for (const auto& t : bench.painter.all<gui::paint::Text>()) out.push_back(t.text);
+    for (const auto& t : bench.painter.all<toolkit::paint::Text>()) out.push_back(t.text);
     return out;
   }
   bool shows(std::string_view text) const {
     const auto t = texts();
     return std::find(t.begin(), t.end(), text) != t.end();
   }
-  std::vector<gui::paint::Polyline> score_lines() const {
-    std::vector<gui::paint::Polyline> out;
-    for (const auto& p : bench.painter.all<gui::paint::Polyline>())
-      if (p.stroke == gui::hex(0x5aa0f0)) out.push_back(p);
+  std::vector<toolkit::paint::Polyline> score_lines() const {
+    std::vector<toolkit::paint::Polyline> out;
+    for (const auto& p : bench.painter.all<toolkit::paint::Polyline>())
+      if (p.stroke == toolkit::hex(0x5aa0f0)) out.push_back(p);
     return out;
   }
 };
 
 TEST_F(Start, TheTourLightsOneAreaAStepWithItsCaption) {
-  const auto steps = start::tour_steps();
+  const auto steps = tavro::help::examples::start::tour_steps();
   ASSERT_EQ(steps.size(), 12u);
-  const auto shown = start::tour_captions(steps);
-  const auto indexed = figure_captions({help::FigureChapter::Start, 0});
+  const auto shown = tavro::help::examples::start::tour_captions(steps);
+  const auto indexed =
+      tavro::help::examples::figure_captions({tavro::help::FigureChapter::Start, 0});
   ASSERT_EQ(indexed.size(), 12u);
   EXPECT_EQ(shown[0], "Board \u2014 " + steps[0].text);
   EXPECT_EQ(indexed[0], "Board: " + steps[0].text);
-  EXPECT_EQ(indexed[8].substr(0, indexed[8].find(':')), start::area_title(steps[8].editor));
+  EXPECT_EQ(indexed[8].substr(0, indexed[8].find(':')),
+            tavro::help::examples::start::area_title(steps[8].editor));
   bench.width = 700;
   for (std::size_t s = 0; s < 12; ++s) {
     draw(0, s, 0.5F);
     std::size_t lit = 0;
-    for (const auto& r : bench.painter.all<gui::paint::RectStroke>())
+    for (const auto& r : bench.painter.all<toolkit::paint::RectStroke>())
       if (r.width == 2 && r.stroke == chrome.accent) ++lit;
     EXPECT_EQ(lit, 1u) << s;
     EXPECT_TRUE(shows(shown[s])) << s;  // the player's caption
@@ -94,9 +96,9 @@ TEST_F(Start, TheTourLightsOneAreaAStepWithItsCaption) {
 TEST_F(Start, ANarrowTourShowsItsAreasWithoutLabels) {
   bench.width = 40;
   draw(0, 0, 0.5F);
-  for (const auto& step : start::tour_steps())
-    EXPECT_FALSE(shows(start::area_title(step.editor))) << step.text;
-  EXPECT_GE(bench.painter.all<gui::paint::RectStroke>().size(), 12u);
+  for (const auto& step : tavro::help::examples::start::tour_steps())
+    EXPECT_FALSE(shows(tavro::help::examples::start::area_title(step.editor))) << step.text;
+  EXPECT_GE(bench.painter.all<toolkit::paint::RectStroke>().size(), 12u);
 }
 
 TEST_F(Start, TheReviewsBoardIndexByStepAndPhase) {
@@ -173,9 +175,9 @@ TEST_F(Start, KeyCapsFollowTheReadersBindings) {
 TEST_F(Start, TheReviewsBestMoveAndItsLine) {
   bench.width = 420;
   draw(1, 3, 0.3F);
-  const auto rings = bench.painter.all<gui::paint::CircleStroke>();
+  const auto rings = bench.painter.all<toolkit::paint::CircleStroke>();
   EXPECT_TRUE(std::any_of(rings.begin(), rings.end(),
-                          [](const auto& c) { return c.stroke == gui::hex(0x3287f5); }));
+                          [](const auto& c) { return c.stroke == toolkit::hex(0x3287f5); }));
   auto count = [&](std::string_view text) {
     const auto t = texts();
     return std::count(t.begin(), t.end(), text);
@@ -187,20 +189,22 @@ TEST_F(Start, TheReviewsBestMoveAndItsLine) {
 }
 
 TEST_F(Start, SearchCaptionsOfTheReviewNeedNoKey) {
-  const auto c = figure_captions({help::FigureChapter::Start, 1});
+  const auto c = tavro::help::examples::figure_captions({tavro::help::FigureChapter::Start, 1});
   ASSERT_EQ(c.size(), 3u);
   EXPECT_EQ(c[0], i18n::tr("help-start-review-open"));
   EXPECT_NE(c[2].find(i18n::tr("board-menu-preview-playout")), std::string::npos);
-  EXPECT_EQ(figure_captions({help::FigureChapter::Start, 2}), start::status_labels());
-  EXPECT_EQ(figure_captions({help::FigureChapter::Start, 7}).size(), 4u);
+  EXPECT_EQ(tavro::help::examples::figure_captions({tavro::help::FigureChapter::Start, 2}),
+            tavro::help::examples::start::status_labels());
+  EXPECT_EQ(tavro::help::examples::figure_captions({tavro::help::FigureChapter::Start, 7}).size(),
+            4u);
 }
 
 TEST_F(Start, TheEngineStatusRowHasFourEqualColumns) {
   bench.width = 420;
   draw(2);
-  const auto labels = start::status_labels();
+  const auto labels = tavro::help::examples::start::status_labels();
   std::vector<float> lefts;
-  for (const auto& t : bench.painter.all<gui::paint::Text>())
+  for (const auto& t : bench.painter.all<toolkit::paint::Text>())
     if (std::find(labels.begin(), labels.end(), t.text) != labels.end()) lefts.push_back(t.pos.x);
   ASSERT_EQ(lefts.size(), 4u);
   const float w = (420 - 16) / 4.0F;
@@ -216,8 +220,8 @@ TEST_F(Start, TheEngineStatusRowHasFourEqualColumns) {
 // frames a second.
 TEST_F(Start, TheEngineStatusRowsSpinningRingIsDrawnAhead) {
   const auto rings = [&] {
-    std::vector<gui::paint::Polyline> out;
-    for (const auto& p : bench.painter.all<gui::paint::Polyline>())
+    std::vector<toolkit::paint::Polyline> out;
+    for (const auto& p : bench.painter.all<toolkit::paint::Polyline>())
       if (p.width == 2.0F) out.push_back(p);
     return out;
   };
@@ -250,4 +254,4 @@ TEST_F(Start, TheEngineStatusRowsSpinningRingIsDrawnAhead) {
 }
 
 }  // namespace
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples

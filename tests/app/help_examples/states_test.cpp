@@ -6,7 +6,7 @@
 
 #include "i18n/localizer.h"
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 namespace {
 
 struct A {
@@ -84,4 +84,4 @@ TEST_F(States, TheFactoryIsWhatBuildsIt) {
 }
 
 }  // namespace
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples

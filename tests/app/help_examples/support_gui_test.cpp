@@ -17,7 +17,7 @@
 #include "ui/help/examples/support/translate.h"
 #include "ui/toolkit/imm.h"
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 namespace {
 
 TEST(SupportCopiesInTheProgram, SendAndSubmitLeaveNothing) {
@@ -28,26 +28,27 @@ TEST(SupportCopiesInTheProgram, SendAndSubmitLeaveNothing) {
   const std::string settings_before = ::tavro::settings::to_json_text(g.app().view().settings());
   const ::tavro::settings::Settings user;
   const keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  const review::MoveClasses classes = review::MoveClasses::defaults();
+  const tavro::review::MoveClasses classes = tavro::review::MoveClasses::defaults();
   const board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
   ExampleStates states;
   std::uint8_t shown = 2;
-  g.on_draw([&](gui::Context& ui) {
-    gui::set_next_window_pos({100, 60});
-    gui::set_next_window_size({760, 600});
-    gui::begin_window("support_figure_page", nullptr,
-                      gui::WindowFlags::NoDecoration | gui::WindowFlags::NoSavedSettings);
-    gui::DrawListPainter painter(gui::window_draw_list(), ui);
+  g.on_draw([&](toolkit::Context& ui) {
+    toolkit::set_next_window_pos({100, 60});
+    toolkit::set_next_window_size({760, 600});
+    toolkit::begin_window(
+        "support_figure_page", nullptr,
+        toolkit::WindowFlags::NoDecoration | toolkit::WindowFlags::NoSavedSettings);
+    toolkit::DrawListPainter painter(toolkit::window_draw_list(), ui);
     Region region =
         make_region(ui, painter, 4712, {120, 80}, 700, {{100, 60}, {860, 660}}, 0, ui.zoom());
     const FigureContext context{theme, classes, keys, user, false};
-    (void)draw_figure({help::FigureChapter::Support, shown}, region, context, states);
-    gui::end_window();
+    (void)draw_figure({tavro::help::FigureChapter::Support, shown}, region, context, states);
+    toolkit::end_window();
   });
   g.frames(2);
-  states.state<support::FeedbackFigureState>(gui::id(4712, "feedback")).bug = "It froze";
+  states.state<support::FeedbackFigureState>(toolkit::id(4712, "feedback")).bug = "It froze";
   g.frames(2);
-  ASSERT_TRUE(g.click(gui::Role::Button, i18n::tr("files-feedback-send")));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, i18n::tr("files-feedback-send")));
   g.frames(3);
   EXPECT_EQ(g.app().view().states().feedback.job, nullptr);
   EXPECT_TRUE(g.app().view().states().feedback.bug.draft.empty());
@@ -55,11 +56,11 @@ TEST(SupportCopiesInTheProgram, SendAndSubmitLeaveNothing) {
 
   shown = 3;
   g.frames(2);
-  auto& t = states.state<support::TranslateFigureState>(gui::id(4712, "translate"));
+  auto& t = states.state<support::TranslateFigureState>(toolkit::id(4712, "translate"));
   t.buffer = "Hilfe";
   ASSERT_TRUE(support::translate_save(t));
   g.frames(2);
-  ASSERT_TRUE(g.click(gui::Role::Button, i18n::tr("translate-submit")));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, i18n::tr("translate-submit")));
   g.frames(3);
   EXPECT_FALSE(g.painted(i18n::tr("translate-submit-question", {{"count", 1}})));
   EXPECT_EQ(i18n::tr("areas-menu-help"), "Help on This Panel");
@@ -67,4 +68,4 @@ TEST(SupportCopiesInTheProgram, SendAndSubmitLeaveNothing) {
 }
 
 }  // namespace
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples

@@ -24,7 +24,7 @@
 #include "ui/help/examples/support/typing.h"
 #include "ui/windows/shortcuts/shortcuts_window.h"
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 namespace {
 
 using keymap::Action;
@@ -39,7 +39,7 @@ class SupportFigures : public ::testing::Test {
   void TearDown() override { i18n::set_languages({*i18n::LanguageId::parse("en")}); }
   ::tavro::settings::Settings user;
   keymap::Keymap keys = keymap::Keymap::resolve(KeymapPreset::Katrain, {});
-  review::MoveClasses classes = review::MoveClasses::defaults();
+  tavro::review::MoveClasses classes = tavro::review::MoveClasses::defaults();
   board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
   ExampleStates states;
   FigureBench bench;
@@ -47,12 +47,12 @@ class SupportFigures : public ::testing::Test {
 
   void draw(std::uint8_t number) {
     const FigureContext context{theme, classes, keys, user, false};
-    bench.id = figure_region_id({help::FigureChapter::Support, number});
+    bench.id = figure_region_id({tavro::help::FigureChapter::Support, number});
     bench.frame([&](Region& r) {
-      used = draw_figure({help::FigureChapter::Support, number}, r, context, states);
+      used = draw_figure({tavro::help::FigureChapter::Support, number}, r, context, states);
     });
   }
-  const gui::AccessNode* node(gui::Role role, std::string_view name) const {
+  const toolkit::AccessNode* node(toolkit::Role role, std::string_view name) const {
     for (const auto& n : bench.ui.access().nodes())
       if (n.role == role && n.name == name) return &n;
     return nullptr;
@@ -60,22 +60,23 @@ class SupportFigures : public ::testing::Test {
   std::vector<std::string> rows() const {
     std::vector<std::string> out;
     for (const auto& n : bench.ui.access().nodes())
-      if (n.role == gui::Role::Row) out.push_back(n.name);
+      if (n.role == toolkit::Role::Row) out.push_back(n.name);
     return out;
   }
-  void tap(std::uint8_t number, const gui::AccessNode* at) {
+  void tap(std::uint8_t number, const toolkit::AccessNode* at) {
     ASSERT_NE(at, nullptr);
-    const gui::Vec2 c{(at->bounds.min.x + at->bounds.max.x) / 2,
-                      (at->bounds.min.y + at->bounds.max.y) / 2};
+    const toolkit::Vec2 c{(at->bounds.min.x + at->bounds.max.x) / 2,
+                          (at->bounds.min.y + at->bounds.max.y) / 2};
     const FigureContext context{theme, classes, keys, user, false};
-    bench.id = figure_region_id({help::FigureChapter::Support, number});
+    bench.id = figure_region_id({tavro::help::FigureChapter::Support, number});
     bench.tap(c, [&](Region& r) {
-      used = draw_figure({help::FigureChapter::Support, number}, r, context, states);
+      used = draw_figure({tavro::help::FigureChapter::Support, number}, r, context, states);
     });
   }
   template <class T>
   T& state(std::uint8_t number, std::string_view key) {
-    return states.state<T>(gui::id(figure_region_id({help::FigureChapter::Support, number}), key));
+    return states.state<T>(
+        toolkit::id(figure_region_id({tavro::help::FigureChapter::Support, number}), key));
   }
 };
 
@@ -149,14 +150,14 @@ TEST_F(SupportFigures, TheComparisonNeverShowsTheReadersOwnKeys) {
 
 TEST_F(SupportFigures, ClickingChipsChangesOnlyTheFiguresState) {
   for (int f = 0; f < 3; ++f) draw(0);
-  tap(0, node(gui::Role::Button, "LizGoban"));
-  tap(0, node(gui::Role::Button, "q5Go"));
+  tap(0, node(toolkit::Role::Button, "LizGoban"));
+  tap(0, node(toolkit::Role::Button, "q5Go"));
   const auto& s = state<sp::PresetCompareState>(0, "presets");
   EXPECT_EQ(s.picked, (std::vector<KeymapPreset>{KeymapPreset::Lizgoban, KeymapPreset::Q5go}));
   EXPECT_EQ(keys.preset, KeymapPreset::Katrain);
   const auto groups = sp::collect_command_groups();
   ASSERT_GT(groups.size(), 1u);
-  tap(0, node(gui::Role::Button, groups[1].title));
+  tap(0, node(toolkit::Role::Button, groups[1].title));
   EXPECT_EQ(state<sp::PresetCompareState>(0, "presets").menu, 1u);
 }
 
@@ -270,17 +271,17 @@ TEST_F(SupportFigures, EachKindKeepsItsTextAndSendSendsNothing) {
   s.bug = "The board froze";
   s.include_game = true;
   draw(2);
-  const gui::AccessNode* send = node(gui::Role::Button, i18n::tr("files-feedback-send"));
+  const toolkit::AccessNode* send = node(toolkit::Role::Button, i18n::tr("files-feedback-send"));
   tap(2, send);
   EXPECT_EQ(s.bug, "The board froze");
   EXPECT_TRUE(s.include_game);
-  EXPECT_EQ(node(gui::Role::Button, i18n::tr("files-feedback-close")), nullptr);
-  tap(2, node(gui::Role::Button, keymap::label(Action::MakeSuggestion).name));
+  EXPECT_EQ(node(toolkit::Role::Button, i18n::tr("files-feedback-close")), nullptr);
+  tap(2, node(toolkit::Role::Button, keymap::label(Action::MakeSuggestion).name));
   EXPECT_TRUE(s.suggestion_kind);
   EXPECT_TRUE(s.suggestion.empty());
   draw(2);
-  EXPECT_NE(node(gui::Role::Label, i18n::tr("files-feedback-suggestion-title")), nullptr);
-  tap(2, node(gui::Role::Button, keymap::label(Action::ReportBug).name));
+  EXPECT_NE(node(toolkit::Role::Label, i18n::tr("files-feedback-suggestion-title")), nullptr);
+  tap(2, node(toolkit::Role::Button, keymap::label(Action::ReportBug).name));
   EXPECT_FALSE(s.suggestion_kind);
   EXPECT_EQ(s.bug, "The board froze");
   EXPECT_TRUE(s.include_game);
@@ -356,18 +357,18 @@ TEST_F(SupportFigures, TheTranslateCopyParsesEachLanguageOnce) {
   for (int f = 0; f < 5; ++f) draw(3);
   EXPECT_EQ(sp::sample_catalogue_builds() - before, 4u);
   EXPECT_EQ(state<sp::TranslateFigureState>(3, "translate").language, "de");
-  EXPECT_NE(node(gui::Role::Label, "Deutsch"), nullptr);
+  EXPECT_NE(node(toolkit::Role::Label, "Deutsch"), nullptr);
 }
 
 TEST_F(SupportFigures, SubmitWaitsForAnEditAndSendsNothing) {
   for (int f = 0; f < 2; ++f) draw(3);
-  const gui::AccessNode* submit = node(gui::Role::Button, i18n::tr("translate-submit"));
+  const toolkit::AccessNode* submit = node(toolkit::Role::Button, i18n::tr("translate-submit"));
   ASSERT_NE(submit, nullptr);
   auto& s = state<sp::TranslateFigureState>(3, "translate");
   s.buffer = "Aide";
   ASSERT_TRUE(sp::translate_save(s));
   draw(3);
-  tap(3, node(gui::Role::Button, i18n::tr("translate-submit")));
+  tap(3, node(toolkit::Role::Button, i18n::tr("translate-submit")));
   EXPECT_EQ(s.rows[0].edit, "Aide");
 }
 
@@ -379,8 +380,8 @@ TEST(LogsCopy, TheSampleLinesComeFromTheProgramsOwnWriters) {
   EXPECT_EQ(lines[0].message, "removed superseded engines: katago-1.18.1-cuda-2");
   EXPECT_EQ(lines[0].target, "tavro_app::engine_setup::job");
   for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i].target, "tavro_app::notices");
-  EXPECT_EQ(app::log_ring::time_of_day(lines[0].time), "09:41:02");
-  EXPECT_EQ(app::log_ring::time_of_day(lines[5].time), "09:53:02");
+  EXPECT_EQ(base::log_ring::time_of_day(lines[0].time), "09:41:02");
+  EXPECT_EQ(base::log_ring::time_of_day(lines[5].time), "09:53:02");
   EXPECT_NE(lines[1].message.find("/home/you/Go/club-night.ngf"), std::string::npos);
   EXPECT_NE(lines[4].message.find("/home/you/Go/usb/club-night.sgf"), std::string::npos);
   EXPECT_EQ(lines[3].message, i18n::tr("files-result-set", {{"result", "B+3.5"}}));
@@ -389,35 +390,39 @@ TEST(LogsCopy, TheSampleLinesComeFromTheProgramsOwnWriters) {
 TEST_F(SupportFigures, ClearEmptiesTheCopyAndTheButtonBringsTheLinesBack) {
   draw(4);
   EXPECT_EQ(rows().size(), 6u);
-  tap(4, node(gui::Role::Button, i18n::tr("files-logs-clear")));
+  tap(4, node(toolkit::Role::Button, i18n::tr("files-logs-clear")));
   draw(4);
   EXPECT_TRUE(rows().empty());
-  tap(4, node(gui::Role::Button, i18n::tr("help-support-fig-logs-again")));
+  tap(4, node(toolkit::Role::Button, i18n::tr("help-support-fig-logs-again")));
   draw(4);
   EXPECT_EQ(rows().size(), 6u);
-  tap(4, node(gui::Role::Button, i18n::tr("files-logs-copy")));
+  tap(4, node(toolkit::Role::Button, i18n::tr("files-logs-copy")));
   EXPECT_GT(used, 196);  // the panel and its caption
 }
 
 // ---- the search texts ---------------------------------------------------------------------
 
 TEST(SupportCaptions, WordsShownOnlyInTheFiguresFindTheirPages) {
-  const auto presets = figure_captions({help::FigureChapter::Support, 0});
+  const auto presets =
+      tavro::help::examples::figure_captions({tavro::help::FigureChapter::Support, 0});
   ASSERT_EQ(presets.size(), 11u);
   EXPECT_EQ(presets[5], "LizGoban");
   EXPECT_EQ(presets.back(), "in use");
-  const auto feedback = figure_captions({help::FigureChapter::Support, 2});
+  const auto feedback =
+      tavro::help::examples::figure_captions({tavro::help::FigureChapter::Support, 2});
   EXPECT_NE(std::find(feedback.begin(), feedback.end(), "Make a Suggestion"), feedback.end());
   for (std::uint8_t n = 0; n < sp::SUPPORT_FIGURE_COUNT; ++n)
-    for (const std::string& t : figure_captions({help::FigureChapter::Support, n}))
+    for (const std::string& t :
+         tavro::help::examples::figure_captions({tavro::help::FigureChapter::Support, n}))
       EXPECT_NE(t.front(), '[') << t;
-  EXPECT_TRUE(figure_captions({help::FigureChapter::Support, 9}).empty());
+  EXPECT_TRUE(
+      tavro::help::examples::figure_captions({tavro::help::FigureChapter::Support, 9}).empty());
 }
 
 }  // namespace
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 namespace {
 
 // The Keyboard Shortcuts window's content runs once a frame: the second call of a frame finds
@@ -429,10 +434,10 @@ TEST(ShortcutsContent, DrawnOnceAFrame) {
   bool ran_first = false, ran_second = false;
   std::size_t subtitles = 0;
   bench.frame([&](Region& r) {
-    std::optional<shortcuts_window::Content> slot = shortcuts_window::content(keys, false);
-    (void)shortcuts_window::content(r.ui, slot, ran_first);
+    std::optional<windows::shortcuts::Content> slot = windows::shortcuts::content(keys, false);
+    (void)windows::shortcuts::content(r.ui, slot, ran_first);
     EXPECT_FALSE(slot.has_value());
-    (void)shortcuts_window::content(r.ui, slot, ran_second);
+    (void)windows::shortcuts::content(r.ui, slot, ran_second);
   });
   for (const auto& n : bench.ui.access().nodes())
     subtitles += n.name == i18n::tr("menu-shortcuts-subtitle") ? 1 : 0;
@@ -442,9 +447,9 @@ TEST(ShortcutsContent, DrawnOnceAFrame) {
 }
 
 }  // namespace
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 namespace {
 
 // Ten thousand characters in the copies' boxes, saved where the check allows: the frames stay
@@ -473,9 +478,9 @@ TEST_F(SupportFigures, LongTextsInTheBoxesKeepTheFramesShort) {
 }
 
 }  // namespace
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 namespace {
 
 // A hundred thousand random presses, drags, wheel turns, keys and texts over the two chapters'
@@ -485,7 +490,7 @@ TEST(SupportSettingsFuzz, RandomEventsLeaveTheSettingsAlone) {
   ::tavro::settings::Settings user;
   const std::string before = ::tavro::settings::to_json_text(user);
   const keymap::Keymap keys = keymap::Keymap::resolve(KeymapPreset::Sabaki, {});
-  const review::MoveClasses classes = review::MoveClasses::defaults();
+  const tavro::review::MoveClasses classes = tavro::review::MoveClasses::defaults();
   const board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
   const FigureContext context{theme, classes, keys, user, false};
   ExampleStates states;
@@ -496,33 +501,36 @@ TEST(SupportSettingsFuzz, RandomEventsLeaveTheSettingsAlone) {
   const std::array<float, 4> widths{120, 200, 420, 900};
   std::size_t events = 0;
   for (int frame = 0; events < 100000; ++frame) {
-    const help::FigureId figure =
-        frame % 2 == 0 ? help::FigureId{help::FigureChapter::Support, std::uint8_t(frame / 2 % 5)}
-                       : help::FigureId{help::FigureChapter::Settings, std::uint8_t(frame / 2 % 6)};
+    const tavro::help::FigureId figure =
+        frame % 2 == 0 ? tavro::help::FigureId{tavro::help::FigureChapter::Support,
+                                               std::uint8_t(frame / 2 % 5)}
+                       : tavro::help::FigureId{tavro::help::FigureChapter::Settings,
+                                               std::uint8_t(frame / 2 % 6)};
     bench.width = widths[static_cast<std::size_t>(frame / 40) % widths.size()];
     for (int e = 0; e < 25; ++e, ++events) {
-      const gui::Vec2 at{x(rng), y(rng)};
+      const toolkit::Vec2 at{x(rng), y(rng)};
       switch (kind(rng)) {
         case 0:
-          bench.ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, at, {}});
+          bench.ui.input().push(
+              toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, true, at, {}});
           break;
         case 1:
           bench.ui.input().push(
-              gui::PointerButtonEvent{gui::PointerButton::Primary, false, at, {}});
+              toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, false, at, {}});
           break;
         case 2:
-          bench.ui.input().push(gui::PointerMoved{at});
+          bench.ui.input().push(toolkit::PointerMoved{at});
           break;
         case 3:
           bench.ui.input().push(
-              gui::WheelEvent{{0, e % 2 == 0 ? 1.0F : -1.0F}, gui::WheelUnit::Lines});
+              toolkit::WheelEvent{{0, e % 2 == 0 ? 1.0F : -1.0F}, toolkit::WheelUnit::Lines});
           break;
         case 4:
-          bench.ui.input().push(gui::TextEvent{"{ $x"});
+          bench.ui.input().push(toolkit::TextEvent{"{ $x"});
           break;
         case 5: {
-          gui::KeyEvent k;
-          k.key = e % 3 == 0 ? gui::keys::TAB : gui::keys::ENTER;
+          toolkit::KeyEvent k;
+          k.key = e % 3 == 0 ? toolkit::keys::TAB : toolkit::keys::ENTER;
           bench.ui.input().push(k);
           break;
         }
@@ -538,4 +546,4 @@ TEST(SupportSettingsFuzz, RandomEventsLeaveTheSettingsAlone) {
 }
 
 }  // namespace
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples

@@ -8,7 +8,7 @@
 #include "ui/help/examples/kit/demo.h"
 #include "ui/help/examples/kit/tree.h"
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 namespace {
 
 using kit::TreeActionKind;
@@ -19,23 +19,23 @@ class TreeFigure : public ::testing::Test {
   void SetUp() override { i18n::set_languages({*i18n::LanguageId::parse("en")}); }
   ::tavro::settings::Settings user;
   keymap::Keymap keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  review::MoveClasses classes = review::MoveClasses::defaults();
+  tavro::review::MoveClasses classes = tavro::review::MoveClasses::defaults();
   board::BoardStyle theme = board::theme_from_settings(user.display, user.analysis);
   Demo demo = demo::sample_game();
   kit::TreeFigureState state = kit::tree_figure_from(demo::sample_game());
   FigureBench bench;
   // Wide enough for the whole tree across: nothing scrolls.
-  gui::Rect rect{{20, 40}, {900, 200}};
+  toolkit::Rect rect{{20, 40}, {900, 200}};
 
   void draw() {
     const FigureContext context{theme, classes, keys, user, false};
     bench.frame([&](Region& r) { kit::tree_panel_figure(state, r, rect, context); });
   }
-  void tap(gui::Vec2 at, gui::PointerButton button = gui::PointerButton::Primary) {
+  void tap(toolkit::Vec2 at, toolkit::PointerButton button = toolkit::PointerButton::Primary) {
     bench.pointer = at;
-    bench.ui.input().push(gui::PointerButtonEvent{button, true, at, {}});
+    bench.ui.input().push(toolkit::PointerButtonEvent{button, true, at, {}});
     draw();
-    bench.ui.input().push(gui::PointerButtonEvent{button, false, at, {}});
+    bench.ui.input().push(toolkit::PointerButtonEvent{button, false, at, {}});
     draw();
   }
   // The figure's own nodes (its game is a parse of its own: its keys are not the sample's).
@@ -52,13 +52,14 @@ class TreeFigure : public ::testing::Test {
     return out;
   }
   // Where the area draws a node's disc (the tree lies across the wide rectangle).
-  gui::Vec2 disc(game::NodeKey key) const {
+  toolkit::Vec2 disc(game::NodeKey key) const {
     const auto* n = state.layout.find(key);
     EXPECT_NE(n, nullptr);
     if (n == nullptr) return {};
-    const tree_panel::Pt c =
-        tree_panel::node_centre(n->column, n->row, tree_panel::Orientation::Horizontal);
-    return {rect.min.x + tree_panel::MARGIN + c.x, rect.min.y + tree_panel::MARGIN + c.y};
+    const app::tree_layout::Pt c =
+        app::tree_layout::node_centre(n->column, n->row, app::tree_layout::Orientation::Horizontal);
+    return {rect.min.x + app::tree_layout::MARGIN + c.x,
+            rect.min.y + app::tree_layout::MARGIN + c.y};
   }
 };
 
@@ -91,18 +92,18 @@ TEST_F(TreeFigure, ClicksAndFoldsChangeOnlyTheFiguresGame) {
   EXPECT_EQ(state.doc.current, move14);
 
   // A right click opens the node menu and changes nothing yet.
-  tap(disc(move10), gui::PointerButton::Secondary);
+  tap(disc(move10), toolkit::PointerButton::Secondary);
   EXPECT_EQ(state.doc.current, move14);
 
   // The sample every other figure draws is untouched.
   EXPECT_EQ(demo.game.main_line().size(), demo.main_line.size());
-  EXPECT_EQ(tree_panel::tree_view(demo.game, {}).nodes.size(), before);
+  EXPECT_EQ(app::tree_layout::tree_view(demo.game, {}).nodes.size(), before);
   EXPECT_EQ(demo::sample_text(), sample_before);
 }
 
 TEST_F(TreeFigure, TheMenusAnswersMapOntoTheFiguresCommands) {
-  using dock_view::TreeAction;
-  using dock_view::TreeEdit;
+  using ui::panels::tree::TreeAction;
+  using ui::panels::tree::TreeEdit;
   const game::NodeKey n = at(3);
   struct Case {
     TreeAction action;
@@ -152,11 +153,11 @@ TEST_F(TreeFigure, DeletingTheBranchOfTheSelectionMovesItAndKeepsTheSample) {
   state.doc.current = line.back();
   kit::apply_tree_action(state, {TreeActionKind::ToggleFold, 0, 0, var1});
   ASSERT_TRUE(state.doc.folded.contains(var1));
-  for (const auto& a :
-       kit::tree_actions_of({dock_view::TreeAction{dock_view::TreeAction::Tag::Edit, var0,
-                                                   dock_view::TreeEdit::DeleteBranch},
-                             {},
-                             {}}))
+  for (const auto& a : kit::tree_actions_of(
+           {ui::panels::tree::TreeAction{ui::panels::tree::TreeAction::Tag::Edit, var0,
+                                         ui::panels::tree::TreeEdit::DeleteBranch},
+            {},
+            {}}))
     kit::apply_tree_action(state, a);
   EXPECT_FALSE(state.doc.game.is_attached(var0));
   EXPECT_TRUE(state.doc.game.is_attached(state.doc.current));
@@ -170,8 +171,9 @@ TEST_F(TreeFigure, DeletingTheBranchOfTheSelectionMovesItAndKeepsTheSample) {
 }
 
 TEST_F(TreeFigure, DrawsInAnyRectangleWithoutFailing) {
-  for (const gui::Rect r : {gui::Rect{{20, 40}, {20, 40}}, gui::Rect{{20, 40}, {60, 50}},
-                            gui::Rect{{20, 40}, {10, 20}}, gui::Rect{{0, 0}, {990, 790}}}) {
+  for (const toolkit::Rect r :
+       {toolkit::Rect{{20, 40}, {20, 40}}, toolkit::Rect{{20, 40}, {60, 50}},
+        toolkit::Rect{{20, 40}, {10, 20}}, toolkit::Rect{{0, 0}, {990, 790}}}) {
     rect = r;
     for (int i = 0; i < 3; ++i) draw();
   }
@@ -183,4 +185,4 @@ TEST_F(TreeFigure, DrawsInAnyRectangleWithoutFailing) {
 }
 
 }  // namespace
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples

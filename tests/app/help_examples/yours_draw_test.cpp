@@ -12,7 +12,7 @@
 #include "i18n/localizer.h"
 #include "ui/help/examples/settings/yours.h"
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 namespace {
 
 TEST(YoursDrawn, OddWordsAndAnchorsNeverBreakTheFrame) {
@@ -26,15 +26,15 @@ TEST(YoursDrawn, OddWordsAndAnchorsNeverBreakTheFrame) {
       i18n::set_overlay({{*i18n::LanguageId::parse("en"), "help-settings-yours = " + word + "\n"}});
     std::size_t drawn = 0;
     bench.frame([&](Region& r) {
-      gui::DrawListPainter painter(ImGui::GetWindowDrawList(), r.ui);
+      toolkit::DrawListPainter painter(ImGui::GetWindowDrawList(), r.ui);
       const auto measure = kit::measure_of(r.ui);
       for (const auto& [x, y] : anchors) {
         const int before = ImGui::GetWindowDrawList()->VtxBuffer.Size;
-        help::settings_yours_marker(painter, measure, gui::rgb(40, 120, 220), x, y);
+        help_examples::settings_yours_marker(painter, measure, toolkit::rgb(40, 120, 220), x, y);
         if (ImGui::GetWindowDrawList()->VtxBuffer.Size > before) ++drawn;
         // The recording painter's twin answers the same way: nothing for no number.
-        gui::RecordingPainter recorded;
-        help::settings_yours_marker(recorded, measure, gui::rgb(40, 120, 220), x, y);
+        toolkit::RecordingPainter recorded;
+        help_examples::settings_yours_marker(recorded, measure, toolkit::rgb(40, 120, 220), x, y);
         EXPECT_EQ(recorded.ops().empty(), std::isnan(x) || std::isnan(y));
       }
     });
@@ -44,4 +44,4 @@ TEST(YoursDrawn, OddWordsAndAnchorsNeverBreakTheFrame) {
 }
 
 }  // namespace
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples

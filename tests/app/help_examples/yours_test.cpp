@@ -18,8 +18,8 @@ namespace {
 // 6 points a byte, 12 high; the size and role asked for are recorded.
 struct FixedMeasure {
   float* size = nullptr;
-  gui::FontRole* role = nullptr;
-  gui::Vec2 operator()(gui::FontRole r, float s, std::string_view text) const {
+  ui::toolkit::FontRole* role = nullptr;
+  ui::toolkit::Vec2 operator()(ui::toolkit::FontRole r, float s, std::string_view text) const {
     if (size != nullptr) *size = s;
     if (role != nullptr) *role = r;
     return {6.0F * static_cast<float>(text.size()), 12.0F};
@@ -41,79 +41,80 @@ TEST_F(Yours, OnePillRightOfNothingThenTheWord) {
   };
   const std::vector<Case> cases = {
       {"", 100, 50}, {"deins", 300, 20}, {"Ihre aktuelle Wahl", 300, 20}, {"x", 0, 0}};
-  const gui::Color fill = gui::rgb(10, 120, 200);
+  const ui::toolkit::Color fill = ui::toolkit::rgb(10, 120, 200);
   for (const Case& c : cases) {
     if (!c.word.empty())
       i18n::set_overlay(
           {{*i18n::LanguageId::parse("en"), "help-settings-yours = " + c.word + "\n"}});
     const std::string word = c.word.empty() ? "yours" : c.word;
     float size = 0;
-    gui::FontRole role = gui::FontRole::Heading;
-    gui::RecordingPainter p;
-    settings_yours_marker(p, FixedMeasure{&size, &role}, fill, c.x, c.y);
+    ui::toolkit::FontRole role = ui::toolkit::FontRole::Heading;
+    ui::toolkit::RecordingPainter p;
+    ui::help_examples::settings_yours_marker(p, FixedMeasure{&size, &role}, fill, c.x, c.y);
     ASSERT_EQ(p.ops().size(), 2u) << word;
-    const auto pill = std::get<gui::paint::RectFilled>(p.ops()[0]);
-    const auto text = std::get<gui::paint::Text>(p.ops()[1]);
+    const auto pill = std::get<ui::toolkit::paint::RectFilled>(p.ops()[0]);
+    const auto text = std::get<ui::toolkit::paint::Text>(p.ops()[1]);
     const float w = 6.0F * static_cast<float>(word.size());
     EXPECT_EQ(pill.rect.max.x, c.x) << word;
     EXPECT_FLOAT_EQ(pill.rect.width(), w + 8) << word;
     EXPECT_FLOAT_EQ(pill.rect.height(), 12 + 4) << word;
     EXPECT_FLOAT_EQ((pill.rect.min.y + pill.rect.max.y) / 2, c.y) << word;
     EXPECT_EQ(pill.rounding, 3.0F);
-    EXPECT_EQ(pill.corners, gui::Corners::All);
+    EXPECT_EQ(pill.corners, ui::toolkit::Corners::All);
     EXPECT_EQ(pill.fill, fill);
     EXPECT_EQ(text.text, word);
     EXPECT_EQ(text.pos.x, pill.rect.min.x + 4);
     EXPECT_EQ(text.pos.y, pill.rect.min.y + 2);
-    EXPECT_EQ(text.color, gui::WHITE);
+    EXPECT_EQ(text.color, ui::toolkit::WHITE);
     EXPECT_EQ(text.size, 10.0F);
     EXPECT_EQ(size, 10.0F);
-    EXPECT_EQ(role, gui::FontRole::Body);
-    EXPECT_EQ(text.layout, gui::TextLayout{});
+    EXPECT_EQ(role, ui::toolkit::FontRole::Body);
+    EXPECT_EQ(text.layout, ui::toolkit::TextLayout{});
   }
 }
 
 // An empty word leaves an empty pill; a 5,000-character one a long pill still ending at x; an
 // anchor that is no number draws nothing, one far away draws where the painter can.
 TEST_F(Yours, OddWordsAndAnchors) {
-  const gui::Color fill = gui::rgb(1, 2, 3);
+  const ui::toolkit::Color fill = ui::toolkit::rgb(1, 2, 3);
   i18n::set_overlay({{*i18n::LanguageId::parse("en"), "help-settings-yours = { \"\" }\n"}});
-  gui::RecordingPainter empty;
-  settings_yours_marker(empty, FixedMeasure{}, fill, 40, 40);
+  ui::toolkit::RecordingPainter empty;
+  ui::help_examples::settings_yours_marker(empty, FixedMeasure{}, fill, 40, 40);
   ASSERT_EQ(empty.ops().size(), 1u);
-  EXPECT_FLOAT_EQ(std::get<gui::paint::RectFilled>(empty.ops()[0]).rect.width(), 8);
+  EXPECT_FLOAT_EQ(std::get<ui::toolkit::paint::RectFilled>(empty.ops()[0]).rect.width(), 8);
 
   i18n::set_overlay(
       {{*i18n::LanguageId::parse("en"), "help-settings-yours = " + std::string(5000, 'y') + "\n"}});
-  gui::RecordingPainter long_word;
-  settings_yours_marker(long_word, FixedMeasure{}, fill, 40, 40);
+  ui::toolkit::RecordingPainter long_word;
+  ui::help_examples::settings_yours_marker(long_word, FixedMeasure{}, fill, 40, 40);
   ASSERT_EQ(long_word.ops().size(), 2u);
-  const auto pill = std::get<gui::paint::RectFilled>(long_word.ops()[0]);
+  const auto pill = std::get<ui::toolkit::paint::RectFilled>(long_word.ops()[0]);
   EXPECT_EQ(pill.rect.max.x, 40);
   EXPECT_FLOAT_EQ(pill.rect.width(), 30008);
 
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
   for (const auto& [x, y] : std::vector<std::pair<float, float>>{{nan, 0}, {0, nan}, {inf, 5}}) {
-    gui::RecordingPainter p;
-    settings_yours_marker(p, FixedMeasure{}, fill, x, y);
+    ui::toolkit::RecordingPainter p;
+    ui::help_examples::settings_yours_marker(p, FixedMeasure{}, fill, x, y);
     EXPECT_TRUE(p.ops().empty());
   }
-  gui::RecordingPainter far;
-  settings_yours_marker(far, FixedMeasure{}, fill, 1e9F, -1e9F);
+  ui::toolkit::RecordingPainter far;
+  ui::help_examples::settings_yours_marker(far, FixedMeasure{}, fill, 1e9F, -1e9F);
   ASSERT_EQ(far.ops().size(), 2u);
-  EXPECT_TRUE(gui::drawable_rect(std::get<gui::paint::RectFilled>(far.ops()[0]).rect));
+  EXPECT_TRUE(
+      ui::toolkit::drawable_rect(std::get<ui::toolkit::paint::RectFilled>(far.ops()[0]).rect));
 
   // A measure that answers with no number gives the empty pill rather than a broken one.
-  gui::RecordingPainter odd;
-  settings_yours_marker(
+  ui::toolkit::RecordingPainter odd;
+  ui::help_examples::settings_yours_marker(
       odd,
-      [](gui::FontRole, float, std::string_view) {
-        return gui::Vec2{NAN, -3};
+      [](ui::toolkit::FontRole, float, std::string_view) {
+        return ui::toolkit::Vec2{NAN, -3};
       },
       fill, 10, 10);
   ASSERT_FALSE(odd.ops().empty());
-  EXPECT_FLOAT_EQ(std::get<gui::paint::RectFilled>(odd.ops()[0]).rect.width(), 8);
+  EXPECT_FLOAT_EQ(std::get<ui::toolkit::paint::RectFilled>(odd.ops()[0]).rect.width(), 8);
 }
 
 }  // namespace

@@ -17,16 +17,16 @@
 #include "ui/frame/scenes.h"
 #include "ui/shell/interface_states.h"
 
-namespace tavro::help_ui {
+namespace tavro::ui::help {
 namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-void open_on(app::Core& a, help::PageId page) {
-  if (!a.view().window_open(app::WindowId::Help)) a.perform(keymap::Action::ShowHelp);
+void open_on(app::core::Core& a, tavro::help::PageId page) {
+  if (!a.view().window_open(app::core::WindowId::Help)) a.perform(keymap::Action::ShowHelp);
   a.states_mut().area_frame.help_page =
-      std::string(help::page_title_message(page)) + "#" + std::to_string(a.view().frame());
+      std::string(tavro::help::page_title_message(page)) + "#" + std::to_string(a.view().frame());
 }
 
 // Writes build/release/help-shots/<lang>-<page>-<width>.png.
@@ -36,8 +36,9 @@ TEST(HelpLive, PicturesOfPagesAtTwoWidths) {
   fs::create_directories(folder);
   for (const char* language : {"en", "ja"}) {
     for (const float width : {420.0F, 900.0F}) {
-      for (const help::PageId page : {help::PageId{0}, help::PageId{56}, help::PageId{63},
-                                      help::PageId{71}, help::PageId{77}}) {
+      for (const tavro::help::PageId page :
+           {tavro::help::PageId{0}, tavro::help::PageId{56}, tavro::help::PageId{63},
+            tavro::help::PageId{71}, tavro::help::PageId{77}}) {
         SCOPED_TRACE(fmt::format("{} page {} at {}", language, page, width));
         gui_testing::LiveWindow w;
         const fs::path file = folder / fmt::format("{}-{}-{}.png", language, page, width);
@@ -45,7 +46,7 @@ TEST(HelpLive, PicturesOfPagesAtTwoWidths) {
         auto mutex = std::make_shared<std::mutex>();
         bool asked = false;
         auto status = w.run(
-            [&](gui::Context& ui, int frame) {
+            [&](toolkit::Context& ui, int frame) {
               if (frame == 0) {
                 const std::string tag = language;
                 w.app()->change_settings([&](settings::Settings& s) { s.display.language = tag; });
@@ -54,10 +55,11 @@ TEST(HelpLive, PicturesOfPagesAtTwoWidths) {
               }
               if (frame == 20 && !asked) {
                 asked = true;
-                ui.push_command(gui::command::Screenshot{[done, mutex, file](gui::Picture p) {
-                  std::lock_guard lock(*mutex);
-                  *done = shell::scenes::write_png(p, file).value_or("");
-                }});
+                ui.push_command(
+                    toolkit::command::Screenshot{[done, mutex, file](toolkit::Picture p) {
+                      std::lock_guard lock(*mutex);
+                      *done = frame::scenes::write_png(p, file).value_or("");
+                    }});
               }
               {
                 std::lock_guard lock(*mutex);
@@ -82,20 +84,20 @@ TEST(HelpLive, PicturesOfTheWrittenChapters) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
   const fs::path folder = fs::path(TAVRO_BINARY_DIR) / "help-shots";
   fs::create_directories(folder);
-  std::vector<help::PageId> pages{4, 5, 10, 12, 18, 22, 30, 31, 34, 51, 56};
+  std::vector<tavro::help::PageId> pages{4, 5, 10, 12, 18, 22, 30, 31, 34, 51, 56};
   if (const char* list = std::getenv("TAVRO_HELP_SHOT_PAGES")) {
     pages.clear();
     for (const char* p = list; *p != '\0';) {
       char* end = nullptr;
       const long n = std::strtol(p, &end, 10);
       if (end == p) break;
-      pages.push_back(help::page_from_byte(static_cast<unsigned>(n)));
+      pages.push_back(tavro::help::page_from_byte(static_cast<unsigned>(n)));
       p = *end == ',' ? end + 1 : end;
     }
   }
   for (const char* language : {"en", "de", "ja"}) {
     for (const float width : {420.0F, 900.0F}) {
-      for (const help::PageId page : pages) {
+      for (const tavro::help::PageId page : pages) {
         SCOPED_TRACE(fmt::format("{} page {} at {}", language, page, width));
         gui_testing::LiveWindow w;
         const fs::path file = folder / fmt::format("{}-{}-{}.png", language, page, width);
@@ -103,7 +105,7 @@ TEST(HelpLive, PicturesOfTheWrittenChapters) {
         auto mutex = std::make_shared<std::mutex>();
         bool asked = false;
         auto status = w.run(
-            [&](gui::Context& ui, int frame) {
+            [&](toolkit::Context& ui, int frame) {
               if (frame == 0) {
                 const std::string tag = language;
                 w.app()->change_settings([&](settings::Settings& s) { s.display.language = tag; });
@@ -112,10 +114,11 @@ TEST(HelpLive, PicturesOfTheWrittenChapters) {
               }
               if (frame == 20 && !asked) {
                 asked = true;
-                ui.push_command(gui::command::Screenshot{[done, mutex, file](gui::Picture p) {
-                  std::lock_guard lock(*mutex);
-                  *done = shell::scenes::write_png(p, file).value_or("");
-                }});
+                ui.push_command(
+                    toolkit::command::Screenshot{[done, mutex, file](toolkit::Picture p) {
+                      std::lock_guard lock(*mutex);
+                      *done = frame::scenes::write_png(p, file).value_or("");
+                    }});
               }
               {
                 std::lock_guard lock(*mutex);
@@ -141,7 +144,7 @@ TEST(HelpLive, AStillPageAsksForNoFrames) {
   std::optional<std::chrono::steady_clock::time_point> opened;
   int idle_frames = 0;
   auto status = w.run(
-      [&](gui::Context& ui, int frame) {
+      [&](toolkit::Context& ui, int frame) {
         const auto now = std::chrono::steady_clock::now();
         if (frame == 0) {
           open_on(*w.app(), 77);
@@ -168,4 +171,4 @@ TEST(HelpLive, AStillPageAsksForNoFrames) {
 }
 
 }  // namespace
-}  // namespace tavro::help_ui
+}  // namespace tavro::ui::help

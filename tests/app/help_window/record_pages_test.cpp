@@ -13,7 +13,7 @@
 #include "ui/help/window.h"
 #include "ui/shell/interface_states.h"
 
-namespace tavro::help_ui {
+namespace tavro::ui::help {
 namespace {
 
 // Every setting the pages could be thought to read, away from its shipped value.
@@ -58,7 +58,7 @@ void differ_everywhere(settings::Settings& s) {
 
 // The words of each record panel page in the help window's search index, built by the window
 // with the user's keys and settings in force.
-std::map<help::PageId, std::string> indexed_words(bool changed) {
+std::map<tavro::help::PageId, std::string> indexed_words(bool changed) {
   i18n::set_languages({*i18n::LanguageId::parse("en")});
   gui_testing::GuiHarness g;
   g.start();
@@ -68,7 +68,7 @@ std::map<help::PageId, std::string> indexed_words(bool changed) {
   g.frames(3);
   g.type("tree");
   g.frames(4);
-  std::map<help::PageId, std::string> out;
+  std::map<tavro::help::PageId, std::string> out;
   const auto& index = g.ui_states().windows.help.help.index;
   if (!index) return out;
   for (const auto& entry : index->entries)
@@ -81,10 +81,10 @@ TEST(RecordPagesWindow, ByteIdenticalForAUserWhoseSettingsDifferEverywhere) {
   const auto changed = indexed_words(true);
   ASSERT_EQ(shipped.size(), 11u);  // pages 40 to 50, the analysis panels' among them
   EXPECT_EQ(changed, shipped);
-  for (help::PageId page : {40, 41, 44, 46, 47, 48, 49, 50})
+  for (tavro::help::PageId page : {40, 41, 44, 46, 47, 48, 49, 50})
     EXPECT_FALSE(shipped.at(page).empty()) << int(page);
   EXPECT_NE(shipped.at(44).find("H V D R I"), std::string::npos);
 }
 
 }  // namespace
-}  // namespace tavro::help_ui
+}  // namespace tavro::ui::help

@@ -17,41 +17,41 @@
 #include "ui/help/flow.h"
 #include "ui/help/window.h"
 
-namespace tavro::help_ui {
+namespace tavro::ui::help {
 namespace {
 
-using help::RunStyle;
+using tavro::help::RunStyle;
 
 // Every character half the size wide.
-float fixed(gui::FontRole /*role*/, float size, std::string_view text) {
-  return 0.5F * size * static_cast<float>(help::chars_of(text).size());
+float fixed(toolkit::FontRole /*role*/, float size, std::string_view text) {
+  return 0.5F * size * static_cast<float>(tavro::help::chars_of(text).size());
 }
 
 class FakeSurface final : public Surface {
  public:
-  gui::RecordingPainter recorded;
-  std::vector<std::pair<std::string, gui::Rect>> areas;
+  toolkit::RecordingPainter recorded;
+  std::vector<std::pair<std::string, toolkit::Rect>> areas;
   std::map<std::string, std::string> names;
   std::string click;  // the id that is clicked this frame
-  std::vector<help::FigureId> figures;
-  gui::Painter& painter() override { return recorded; }
-  [[nodiscard]] float measure(gui::FontRole role, float size,
+  std::vector<tavro::help::FigureId> figures;
+  toolkit::Painter& painter() override { return recorded; }
+  [[nodiscard]] float measure(toolkit::FontRole role, float size,
                               std::string_view text) const override {
     return fixed(role, size == 0 ? 15 : size, text);
   }
-  Hit interact(std::string_view id, const gui::Rect& r, gui::Role /*role*/,
+  Hit interact(std::string_view id, const toolkit::Rect& r, toolkit::Role /*role*/,
                std::string_view name) override {
     areas.emplace_back(std::string(id), r);
     names[std::string(id)] = std::string(name);
     return Hit{std::string(id) == click, false};
   }
-  float figure(help::FigureId f, gui::Vec2 /*at*/, float /*width*/) override {
+  float figure(tavro::help::FigureId f, toolkit::Vec2 /*at*/, float /*width*/) override {
     figures.push_back(f);
     return 50;
   }
   [[nodiscard]] std::vector<std::string> texts() const {
     std::vector<std::string> out;
-    for (const auto& t : recorded.all<gui::paint::Text>()) out.push_back(t.text);
+    for (const auto& t : recorded.all<toolkit::paint::Text>()) out.push_back(t.text);
     return out;
   }
   // Whether the text was drawn, its words possibly as pieces of their own.
@@ -66,52 +66,54 @@ class FakeSurface final : public Surface {
 
 Colors colors() {
   Colors c;
-  c.text = gui::rgb(200, 200, 200);
-  c.weak = gui::rgb(120, 120, 120);
-  c.strong = gui::WHITE;
-  c.accent = gui::rgb(0, 100, 200);
-  c.warning = gui::rgb(230, 150, 0);
-  c.link = gui::rgb(90, 160, 255);
-  c.faint = gui::rgb(30, 30, 30);
-  c.idle_fill = gui::rgb(60, 60, 60);
-  c.idle_border = gui::rgb(90, 90, 90);
-  c.line = gui::rgb(70, 70, 70);
+  c.text = toolkit::rgb(200, 200, 200);
+  c.weak = toolkit::rgb(120, 120, 120);
+  c.strong = toolkit::WHITE;
+  c.accent = toolkit::rgb(0, 100, 200);
+  c.warning = toolkit::rgb(230, 150, 0);
+  c.link = toolkit::rgb(90, 160, 255);
+  c.faint = toolkit::rgb(30, 30, 30);
+  c.idle_fill = toolkit::rgb(60, 60, 60);
+  c.idle_border = toolkit::rgb(90, 90, 90);
+  c.line = toolkit::rgb(70, 70, 70);
   return c;
 }
 
 FlowStyle style() {
   FlowStyle s;
   s.size = 10;
-  s.color = gui::rgb(1, 1, 1);
-  s.strong = gui::rgb(2, 2, 2);
-  s.chip_fill = gui::rgb(3, 3, 3);
+  s.color = toolkit::rgb(1, 1, 1);
+  s.strong = toolkit::rgb(2, 2, 2);
+  s.chip_fill = toolkit::rgb(3, 3, 3);
   s.highlight = highlight_color(false);
   return s;
 }
 
 TEST(Flow, BreaksAtSpacesKeepsWordsAcrossRunsAndCutsLongWords) {
   // Each character is 5 wide; lines of 50 hold ten characters.
-  const auto l = flow(help::parse_markup("aaaa bbbb cccc"), style(), 50, {}, fixed);
+  const auto l = flow(tavro::help::parse_markup("aaaa bbbb cccc"), style(), 50, {}, fixed);
   EXPECT_EQ(l.lines, 2);
   EXPECT_EQ(l.height, 2 * 15);
-  const auto joined = flow(help::parse_markup("aaaaaa (\uE002Save\uE003)"), style(), 50, {}, fixed);
+  const auto joined =
+      flow(tavro::help::parse_markup("aaaaaa (\uE002Save\uE003)"), style(), 50, {}, fixed);
   ASSERT_EQ(joined.lines, 2);
   for (const Piece& p : joined.pieces) {
     if (p.text == "(" || p.text == "Save" || p.text == ")") {
       EXPECT_GT(p.at.y, 0) << p.text;
     }
   }
-  const auto cut = flow(help::parse_markup("abcdefghijklmnopqrstuvwxyz"), style(), 50, {}, fixed);
+  const auto cut =
+      flow(tavro::help::parse_markup("abcdefghijklmnopqrstuvwxyz"), style(), 50, {}, fixed);
   EXPECT_EQ(cut.lines, 3);
   for (const Piece& p : cut.pieces) EXPECT_LE(p.at.x + p.width, 50.0F + 0.01F);
-  EXPECT_EQ(flow(help::parse_markup("one\ntwo"), style(), 500, {}, fixed).lines, 2);
+  EXPECT_EQ(flow(tavro::help::parse_markup("one\ntwo"), style(), 500, {}, fixed).lines, 2);
   EXPECT_EQ(flow({}, style(), 500, {}, fixed).lines, 1);
 }
 
 TEST(Flow, TextWithoutSpacesBreaksBetweenIdeographs) {
   // Twelve characters of 5 each at a width of 50: two full lines and a short one... of ten and two.
   const auto l =
-      flow(help::parse_markup(
+      flow(tavro::help::parse_markup(
                "Go \u306e\u30ad\u30fc\uff1a\u8868\u793a\u3068\u89e3\u6790\u306f\u5358\u72ec"),
            style(), 50, {}, fixed);
   EXPECT_EQ(l.lines, 2);
@@ -122,7 +124,7 @@ TEST(Flow, TextWithoutSpacesBreaksBetweenIdeographs) {
 }
 
 TEST(Flow, ChipsArePaddedAndNeverHighlighted) {
-  const auto l = flow(help::parse_markup("save \uE000Ctrl+S\uE001 save"), style(), 500,
+  const auto l = flow(tavro::help::parse_markup("save \uE000Ctrl+S\uE001 save"), style(), 500,
                       {"save", "ctrl"}, fixed);
   int marked = 0;
   for (const Piece& p : l.pieces) {
@@ -133,7 +135,7 @@ TEST(Flow, ChipsArePaddedAndNeverHighlighted) {
       const float pad = 5.0F + 8.5F / 5;
       EXPECT_FLOAT_EQ(p.at.x - p.chip_box.min.x, pad);
       EXPECT_FLOAT_EQ(p.chip_box.max.x - p.chip_box.min.x, 6 * 8.5F / 2 + 2 * pad);
-      EXPECT_EQ(p.role, gui::FontRole::Mono);
+      EXPECT_EQ(p.role, toolkit::FontRole::Mono);
       EXPECT_FLOAT_EQ(p.size, 8.5F);
       EXPECT_FALSE(p.background);
     }
@@ -144,15 +146,17 @@ TEST(Flow, ChipsArePaddedAndNeverHighlighted) {
 
 TEST(Flow, HighlightsStayWithinOneRun) {
   // "sa" + "ve": the term spans two runs and is not marked.
-  const auto l = flow(help::parse_markup("sa\uE002ve\uE003 Save"), style(), 500, {"save"}, fixed);
+  const auto l =
+      flow(tavro::help::parse_markup("sa\uE002ve\uE003 Save"), style(), 500, {"save"}, fixed);
   std::string marked;
   for (const Piece& p : l.pieces)
     if (p.background) marked += p.text;
   EXPECT_EQ(marked, "Save");
-  const auto name = flow(help::parse_markup("\uE002Big Save\uE003"), style(), 500, {"save"}, fixed);
+  const auto name =
+      flow(tavro::help::parse_markup("\uE002Big Save\uE003"), style(), 500, {"save"}, fixed);
   bool strong_marked = false;
   for (const Piece& p : name.pieces)
-    if (p.background && p.role == gui::FontRole::Strong) strong_marked = true;
+    if (p.background && p.role == toolkit::FontRole::Strong) strong_marked = true;
   EXPECT_TRUE(strong_marked);
   EXPECT_EQ(highlight_color(true).a, 2 * highlight_color(false).a);
 }
@@ -163,17 +167,17 @@ TEST(Render, KeyColumnClamps) {
   EXPECT_EQ(key_column(800), 190);
 }
 
-help::HelpPage sample() {
-  help::HelpPage p;
+tavro::help::HelpPage sample() {
+  tavro::help::HelpPage p;
   p.lead = "The lead about ko";
   p.blocks = {
-      help::block::Heading{"A ko heading"},
-      help::block::Steps{{"first ko", "second", "third"}},
-      help::block::Table{{help::TableRow{"Term ko", "Text ko", std::nullopt, {}}}},
-      help::block::KeyTable{{keymap::Action::Save, keymap::Action::ToolPen}},
-      help::block::Figure{{help::FigureChapter::Files, 2}},
-      help::block::CommandButtons{{keymap::Action::ShowSettings}},
-      help::block::SeeAlso{{61, 62}},
+      tavro::help::block::Heading{"A ko heading"},
+      tavro::help::block::Steps{{"first ko", "second", "third"}},
+      tavro::help::block::Table{{tavro::help::TableRow{"Term ko", "Text ko", std::nullopt, {}}}},
+      tavro::help::block::KeyTable{{keymap::Action::Save, keymap::Action::ToolPen}},
+      tavro::help::block::Figure{{tavro::help::FigureChapter::Files, 2}},
+      tavro::help::block::CommandButtons{{keymap::Action::ShowSettings}},
+      tavro::help::block::SeeAlso{{61, 62}},
   };
   return p;
 }
@@ -189,8 +193,8 @@ TEST(Render, DrawsEveryBlockAndMarksOnlyMarkupText) {
   const float h =
       page(s, {0, 0}, 640, 10, sample(), RenderContext{bindings, terms, false}, colors(), out);
   EXPECT_GT(h, 300);
-  EXPECT_TRUE(s.drew(help::page_title(10)));
-  EXPECT_TRUE(s.drew(help::chapter_title(help::chapter_of_page(10))));
+  EXPECT_TRUE(s.drew(tavro::help::page_title(10)));
+  EXPECT_TRUE(s.drew(tavro::help::chapter_title(tavro::help::chapter_of_page(10))));
   EXPECT_TRUE(s.drew("Ctrl+S"));
   EXPECT_TRUE(s.drew("F2"));
   EXPECT_TRUE(s.drew("\u2014"));  // the unbound command
@@ -198,26 +202,26 @@ TEST(Render, DrawsEveryBlockAndMarksOnlyMarkupText) {
   EXPECT_EQ(s.figures.size(), 1u);
   EXPECT_TRUE(s.drew(i18n::tr("help-see-also")));
   // The highlights: lead, a step, the table's term and text; never the title or the heading.
-  const auto fills = s.recorded.all<gui::paint::RectFilled>();
+  const auto fills = s.recorded.all<toolkit::paint::RectFilled>();
   int amber = 0;
   for (const auto& f : fills) amber += f.fill == highlight_color(false) ? 1 : 0;
   EXPECT_EQ(amber, 4);
   // The foot names both neighbours.
-  EXPECT_TRUE(s.drew("\u2039 " + help::page_title(9)));
-  EXPECT_TRUE(s.drew(help::page_title(11) + " \u203A"));
+  EXPECT_TRUE(s.drew("\u2039 " + tavro::help::page_title(9)));
+  EXPECT_TRUE(s.drew(tavro::help::page_title(11) + " \u203A"));
   EXPECT_TRUE(out.commands.empty());
   EXPECT_FALSE(out.pending_page);
 }
 
 TEST(Render, ANarrowTablePutsEachTextUnderItsTerm) {
-  help::HelpPage p;
-  p.blocks = {help::block::Table{{help::TableRow{"Term", "Text", std::nullopt, {}}}}};
+  tavro::help::HelpPage p;
+  p.blocks = {tavro::help::block::Table{{tavro::help::TableRow{"Term", "Text", std::nullopt, {}}}}};
   const auto at = [&](float width) {
     FakeSurface s;
     PageOutcome out;
     page(s, {0, 0}, width, 10, p, RenderContext{}, colors(), out);
-    std::pair<gui::Vec2, gui::Vec2> where;
-    for (const auto& t : s.recorded.all<gui::paint::Text>()) {
+    std::pair<toolkit::Vec2, toolkit::Vec2> where;
+    for (const auto& t : s.recorded.all<toolkit::paint::Text>()) {
       if (t.text == "Term") where.first = t.pos;
       if (t.text == "Text") where.second = t.pos;
     }
@@ -232,24 +236,24 @@ TEST(Render, ANarrowTablePutsEachTextUnderItsTerm) {
 }
 
 TEST(Render, FirstAndLastPagesHaveOneNeighbour) {
-  for (help::PageId id : {help::PageId{0}, help::LAST_PAGE}) {
+  for (tavro::help::PageId id : {tavro::help::PageId{0}, tavro::help::LAST_PAGE}) {
     FakeSurface s;
     PageOutcome out;
-    page(s, {0, 0}, 640, id, help::HelpPage{}, RenderContext{}, colors(), out);
+    page(s, {0, 0}, 640, id, tavro::help::HelpPage{}, RenderContext{}, colors(), out);
     bool previous = false, next = false;
     for (const auto& a : s.areas) {
       previous |= a.first == "previous";
       next |= a.first == "next";
     }
     EXPECT_EQ(previous, id != 0);
-    EXPECT_EQ(next, id != help::LAST_PAGE);
+    EXPECT_EQ(next, id != tavro::help::LAST_PAGE);
   }
 }
 
 TEST(Render, ClicksAreAskedForNotActedOn) {
   struct Case {
     std::string click;
-    std::optional<help::PageId> page;
+    std::optional<tavro::help::PageId> page;
     std::vector<keymap::Action> commands;
   };
   const std::vector<Case> cases = {
@@ -270,12 +274,13 @@ TEST(Render, ClicksAreAskedForNotActedOn) {
 
 TEST(Render, NarrowAndWideColumnsNeverFail) {
   const keymap::Keymap katrain = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  const help::PageContext ctx{katrain.bindings, false};
+  const tavro::help::PageContext ctx{katrain.bindings, false};
   for (float width : {1.0F, 120.0F, 420.0F, 8000.0F}) {
-    for (help::PageId id : {help::PageId{0}, help::PageId{62}, help::PageId{77}}) {
+    for (tavro::help::PageId id :
+         {tavro::help::PageId{0}, tavro::help::PageId{62}, tavro::help::PageId{77}}) {
       FakeSurface s;
       PageOutcome out;
-      const float h = page(s, {0, 0}, width, id, help::page_content(id, ctx),
+      const float h = page(s, {0, 0}, width, id, tavro::help::page_content(id, ctx),
                            RenderContext{katrain.bindings, {}, false}, colors(), out);
       EXPECT_TRUE(std::isfinite(h)) << width;
       EXPECT_GT(h, 0) << width;
@@ -289,30 +294,33 @@ TEST(Render, NarrowAndWideColumnsNeverFail) {
 // the widths of its text; `faces` is the number the surface tells for the faces in use.
 class BakedSurface final : public Surface {
  public:
-  gui::RecordingPainter recorded;
+  toolkit::RecordingPainter recorded;
   float advance = 0.5F;
   std::uint64_t faces = 1;
-  gui::Painter& painter() override { return recorded; }
+  toolkit::Painter& painter() override { return recorded; }
   mutable int measured = 0;  // texts measured
-  [[nodiscard]] float measure(gui::FontRole /*role*/, float size,
+  [[nodiscard]] float measure(toolkit::FontRole /*role*/, float size,
                               std::string_view text) const override {
     ++measured;
-    return advance * (size == 0 ? 15 : size) * static_cast<float>(help::chars_of(text).size());
+    return advance * (size == 0 ? 15 : size) *
+           static_cast<float>(tavro::help::chars_of(text).size());
   }
-  Hit interact(std::string_view /*id*/, const gui::Rect& /*r*/, gui::Role /*role*/,
+  Hit interact(std::string_view /*id*/, const toolkit::Rect& /*r*/, toolkit::Role /*role*/,
                std::string_view /*name*/) override {
     return {};
   }
-  float figure(help::FigureId /*f*/, gui::Vec2 /*at*/, float /*width*/) override { return 50; }
+  float figure(tavro::help::FigureId /*f*/, toolkit::Vec2 /*at*/, float /*width*/) override {
+    return 50;
+  }
   [[nodiscard]] std::uint64_t fonts() const override { return faces; }
 };
 
 // What a page draws: every text with its place.
-std::vector<gui::paint::Text> drawn_page(BakedSurface& s, LayoutCache* cache) {
+std::vector<toolkit::paint::Text> drawn_page(BakedSurface& s, LayoutCache* cache) {
   s.recorded = {};
   PageOutcome out;
   page(s, {0, 0}, 420, 10, sample(), RenderContext{{}, {}, false, cache}, colors(), out);
-  return s.recorded.all<gui::paint::Text>();
+  return s.recorded.all<toolkit::paint::Text>();
 }
 
 TEST(Render, KeptLayoutsFollowTheFacesTheyWereMeasuredWith) {
@@ -341,7 +349,7 @@ TEST(Render, KeptLayoutsFollowTheFacesTheyWereMeasuredWith) {
 
 TEST(Render, TheLayoutNavigationAndEditingPagesDrawInUnderAMillisecond) {
   const keymap::Keymap katrain = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  const help::PageContext ctx{katrain.bindings, false};
+  const tavro::help::PageContext ctx{katrain.bindings, false};
   double worst = 0;
   int heaviest = 0;
   for (int id :
@@ -351,9 +359,9 @@ TEST(Render, TheLayoutNavigationAndEditingPagesDrawInUnderAMillisecond) {
     for (int round = 0; round < 10; ++round) {
       FakeSurface s;
       PageOutcome out;
-      const auto page_id = static_cast<help::PageId>(id);
+      const auto page_id = static_cast<tavro::help::PageId>(id);
       const auto t0 = std::chrono::steady_clock::now();
-      page(s, {0, 0}, 640, page_id, help::page_content(page_id, ctx),
+      page(s, {0, 0}, 640, page_id, tavro::help::page_content(page_id, ctx),
            RenderContext{katrain.bindings, {}, false, &cache}, colors(), out);
       best = std::min(
           best,
@@ -370,7 +378,7 @@ TEST(Render, TheLayoutNavigationAndEditingPagesDrawInUnderAMillisecond) {
 
 TEST(Render, TheWorstPageBuildsLaysOutAndDrawsInUnderAMillisecond) {
   const keymap::Keymap katrain = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  const help::PageContext ctx{katrain.bindings, false};
+  const tavro::help::PageContext ctx{katrain.bindings, false};
   LayoutCache cache;
   double cold = 0;
   double best = 1e9;
@@ -378,7 +386,7 @@ TEST(Render, TheWorstPageBuildsLaysOutAndDrawsInUnderAMillisecond) {
     FakeSurface s;
     PageOutcome out;
     const auto t0 = std::chrono::steady_clock::now();
-    page(s, {0, 0}, 640, 77, help::page_content(77, ctx),
+    page(s, {0, 0}, 640, 77, tavro::help::page_content(77, ctx),
          RenderContext{katrain.bindings, {}, false, &cache}, colors(), out);
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -397,7 +405,7 @@ TEST(Render, TheWorstPageBuildsLaysOutAndDrawsInUnderAMillisecond) {
                                                      keymap::Action::ShowShortcuts});
   FakeSurface s;
   PageOutcome out;
-  page(s, {0, 0}, 640, 3, help::page_content(3, help::PageContext{rebound, false}),
+  page(s, {0, 0}, 640, 3, tavro::help::page_content(3, tavro::help::PageContext{rebound, false}),
        RenderContext{rebound, {}, false, &cache}, colors(), out);
   EXPECT_TRUE(s.drew("F9"));
 }
@@ -409,7 +417,7 @@ TEST(Render, OverlaysWithStrayMarkersHugeOrMissingMessagesStillDraw) {
                               huge + "\nhelp-start-welcome-tip = \uE001\uE001\n";
   i18n::set_overlay({{*i18n::LanguageId::parse("en"), overlay}});
   i18n::set_languages({*i18n::LanguageId::parse("en")});
-  const help::HelpPage built = help::page_content(0, help::PageContext{});
+  const tavro::help::HelpPage built = tavro::help::page_content(0, tavro::help::PageContext{});
   EXPECT_GT(built.blocks.size(), 0u);
   for (float width : {120.0F, 640.0F, 8000.0F}) {
     FakeSurface s;
@@ -419,7 +427,7 @@ TEST(Render, OverlaysWithStrayMarkersHugeOrMissingMessagesStillDraw) {
         page(s, {0, 0}, width, 0, built, RenderContext{{}, terms, false}, colors(), out);
     EXPECT_TRUE(std::isfinite(h));
     for (const auto& t : s.texts()) {
-      for (char32_t c : help::chars_of(t)) EXPECT_FALSE(c >= 0xE000 && c <= 0xE003) << t;
+      for (char32_t c : tavro::help::chars_of(t)) EXPECT_FALSE(c >= 0xE000 && c <= 0xE003) << t;
     }
   }
   i18n::set_overlay({});
@@ -432,7 +440,7 @@ TEST(Requests, AnAreasRequestNamesItsPageOnce) {
   EXPECT_EQ(page_of_request("help-title-nothing#1"), 0);
   EXPECT_EQ(page_of_request(""), 0);
   HelpWindowState s;
-  s.help.index = help::IndexCache{};
+  s.help.index = tavro::help::IndexCache{};
   take_requests(s, std::nullopt, 10);  // the first frame drawn: an opening
   EXPECT_TRUE(s.help.focus_search);
   EXPECT_FALSE(s.help.index);
@@ -440,7 +448,7 @@ TEST(Requests, AnAreasRequestNamesItsPageOnce) {
   take_requests(s, std::string("help-title-saving#11"), 11);
   EXPECT_EQ(s.help.page, 64);
   EXPECT_FALSE(s.help.focus_search);
-  help::navigate(s.help, 3);
+  tavro::help::navigate(s.help, 3);
   take_requests(s, std::string("help-title-saving#11"), 12);  // nothing new
   EXPECT_EQ(s.help.page, 3);
   take_requests(s, std::string("help-title-saving#11"), 30);  // opened again: the search focused
@@ -455,19 +463,19 @@ TEST(Requests, APageIsBuiltAgainOnlyWhenWhatItReadsChanged) {
   std::vector<keymap::KeyBinding> rebound = katrain.bindings;
   rebound.insert(rebound.begin(), keymap::KeyBinding{keymap::KeyChord{.key = keymap::Key::F9},
                                                      keymap::Action::ShowShortcuts});
-  const auto text_of = [](const help::HelpPage& p) {
+  const auto text_of = [](const tavro::help::HelpPage& p) {
     std::string out = p.lead;
-    for (const help::HelpBlock& b : p.blocks) out += std::to_string(b.index()) + "|";
+    for (const tavro::help::HelpBlock& b : p.blocks) out += std::to_string(b.index()) + "|";
     return out;
   };
   HelpWindowState s;
-  const help::HelpPage* first = &built_page(s, 3, {katrain.bindings, false});
+  const tavro::help::HelpPage* first = &built_page(s, 3, {katrain.bindings, false});
   const std::string shown = text_of(*first);
   EXPECT_EQ(&built_page(s, 3, {katrain.bindings, false}), first);
   EXPECT_EQ(s.built->page, 3);
   struct Case {
     const char* what;
-    help::PageId page;
+    tavro::help::PageId page;
     std::vector<keymap::KeyBinding> bindings;
     bool mac;
   };
@@ -479,11 +487,12 @@ TEST(Requests, APageIsBuiltAgainOnlyWhenWhatItReadsChanged) {
   for (const Case& c : cases) {
     HelpWindowState t;
     (void)built_page(t, 3, {katrain.bindings, false});
-    const help::HelpPage& again = built_page(t, c.page, {c.bindings, c.mac});
+    const tavro::help::HelpPage& again = built_page(t, c.page, {c.bindings, c.mac});
     EXPECT_EQ(t.built->page, c.page) << c.what;
     EXPECT_EQ(t.built->mac, c.mac) << c.what;
     EXPECT_EQ(t.built->bindings, c.bindings) << c.what;
-    EXPECT_EQ(text_of(again), text_of(help::page_content(c.page, {c.bindings, c.mac}))) << c.what;
+    EXPECT_EQ(text_of(again), text_of(tavro::help::page_content(c.page, {c.bindings, c.mac})))
+        << c.what;
   }
   // Another language: built again under it (the manual's words are English in every language,
   // the names of keys and commands on it are not).
@@ -500,20 +509,20 @@ TEST(Requests, APageIsBuiltAgainOnlyWhenWhatItReadsChanged) {
 // page column's full width, its swatches and icons drawn, in a language with long words too.
 TEST(Render, TheBoardAnalysisAndReviewPagesDrawQuickly) {
   const keymap::Keymap katrain = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  const help::PageContext ctx{katrain.bindings, false};
+  const tavro::help::PageContext ctx{katrain.bindings, false};
   for (const char* language : {"en", "de", "ja"}) {
     i18n::set_languages({*i18n::LanguageId::parse(language)});
     LayoutCache cache;
     double worst = 0;
-    help::PageId heaviest = 0;
-    for (help::PageId id = 11; id <= 36; ++id) {
+    tavro::help::PageId heaviest = 0;
+    for (tavro::help::PageId id = 11; id <= 36; ++id) {
       if (id >= 20 && id <= 24) continue;
       double best = 1e9;
       for (int round = 0; round < 10; ++round) {
         FakeSurface s;
         PageOutcome out;
         const auto t0 = std::chrono::steady_clock::now();
-        const float h = page(s, {0, 0}, PAGE_MAX, id, help::page_content(id, ctx),
+        const float h = page(s, {0, 0}, PAGE_MAX, id, tavro::help::page_content(id, ctx),
                              RenderContext{katrain.bindings, {}, false, &cache}, colors(), out);
         best = std::min(
             best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
@@ -536,7 +545,7 @@ TEST(Render, TheBoardAnalysisAndReviewPagesDrawQuickly) {
 TEST(StepDots, NamedByTheirStepWithTheCurrentOneSelected) {
   int selected = 0;
   for (std::size_t i = 0; i < 5; ++i) {
-    const auto info = help::examples::step_dot_widget_info(i == 2, i);
+    const auto info = tavro::help::examples::step_dot_widget_info(i == 2, i);
     EXPECT_EQ(info.label, "Step " + std::to_string(i + 1));
     EXPECT_TRUE(info.enabled);
     selected += info.selected ? 1 : 0;
@@ -545,4 +554,4 @@ TEST(StepDots, NamedByTheirStepWithTheCurrentOneSelected) {
 }
 
 }  // namespace
-}  // namespace tavro::help_ui
+}  // namespace tavro::ui::help

@@ -13,36 +13,38 @@
 #include "keymap/keymap.h"
 #include "ui/help/render.h"
 
-namespace tavro::help_ui {
+namespace tavro::ui::help {
 namespace {
 
 class PageSurface final : public Surface {
  public:
-  gui::RecordingPainter recorded;
-  gui::Painter& painter() override { return recorded; }
-  [[nodiscard]] float measure(gui::FontRole /*role*/, float size,
+  toolkit::RecordingPainter recorded;
+  toolkit::Painter& painter() override { return recorded; }
+  [[nodiscard]] float measure(toolkit::FontRole /*role*/, float size,
                               std::string_view text) const override {
-    return 0.5F * (size == 0 ? 15 : size) * static_cast<float>(help::chars_of(text).size());
+    return 0.5F * (size == 0 ? 15 : size) * static_cast<float>(tavro::help::chars_of(text).size());
   }
-  Hit interact(std::string_view /*id*/, const gui::Rect& /*r*/, gui::Role /*role*/,
+  Hit interact(std::string_view /*id*/, const toolkit::Rect& /*r*/, toolkit::Role /*role*/,
                std::string_view /*name*/) override {
     return Hit{false, false};
   }
-  float figure(help::FigureId /*f*/, gui::Vec2 /*at*/, float /*width*/) override { return 50; }
+  float figure(tavro::help::FigureId /*f*/, toolkit::Vec2 /*at*/, float /*width*/) override {
+    return 50;
+  }
 };
 
 Colors colors() {
   Colors c;
-  c.text = gui::rgb(200, 200, 200);
-  c.weak = gui::rgb(120, 120, 120);
-  c.strong = gui::WHITE;
-  c.accent = gui::rgb(0, 100, 200);
-  c.warning = gui::rgb(230, 150, 0);
-  c.link = gui::rgb(90, 160, 255);
-  c.faint = gui::rgb(30, 30, 30);
-  c.idle_fill = gui::rgb(60, 60, 60);
-  c.idle_border = gui::rgb(90, 90, 90);
-  c.line = gui::rgb(70, 70, 70);
+  c.text = toolkit::rgb(200, 200, 200);
+  c.weak = toolkit::rgb(120, 120, 120);
+  c.strong = toolkit::WHITE;
+  c.accent = toolkit::rgb(0, 100, 200);
+  c.warning = toolkit::rgb(230, 150, 0);
+  c.link = toolkit::rgb(90, 160, 255);
+  c.faint = toolkit::rgb(30, 30, 30);
+  c.idle_fill = toolkit::rgb(60, 60, 60);
+  c.idle_border = toolkit::rgb(90, 90, 90);
+  c.line = toolkit::rgb(70, 70, 70);
   return c;
 }
 
@@ -56,10 +58,10 @@ class SettingsRender : public ::testing::Test {
 
 TEST_F(SettingsRender, EachPageBuiltLaidOutAndDrawnWithinAMillisecond) {
   const keymap::Keymap katrain = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  const help::PageContext ctx{katrain.bindings, false};
+  const tavro::help::PageContext ctx{katrain.bindings, false};
   for (const char* language : {"en", "de", "ja"}) {
     i18n::set_languages({*i18n::LanguageId::parse(language)});
-    for (help::PageId id = 67; id <= 70; ++id) {
+    for (tavro::help::PageId id = 67; id <= 70; ++id) {
       LayoutCache cache;
       double cold = 0;
       double best = 1e9;
@@ -67,7 +69,7 @@ TEST_F(SettingsRender, EachPageBuiltLaidOutAndDrawnWithinAMillisecond) {
         PageSurface s;
         PageOutcome out;
         const auto t0 = std::chrono::steady_clock::now();
-        const float h = page(s, {0, 0}, 640, id, help::page_content(id, ctx),
+        const float h = page(s, {0, 0}, 640, id, tavro::help::page_content(id, ctx),
                              RenderContext{katrain.bindings, {}, false, &cache}, colors(), out);
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
@@ -100,20 +102,20 @@ TEST_F(SettingsRender, BrokenLabelsDrawWithoutMarkers) {
       "settings-keys-accept = \uE001\n"
       "units-list-separator = { $missing }\n";
   i18n::set_overlay({{*i18n::LanguageId::parse("en"), overlay}});
-  for (help::PageId id = 67; id <= 70; ++id) {
-    const help::HelpPage built = help::page_content(id, help::PageContext{});
+  for (tavro::help::PageId id = 67; id <= 70; ++id) {
+    const tavro::help::HelpPage built = tavro::help::page_content(id, tavro::help::PageContext{});
     for (float width : {120.0F, 640.0F, 8000.0F}) {
       PageSurface s;
       PageOutcome out;
       const float h =
           page(s, {0, 0}, width, id, built, RenderContext{{}, {}, false}, colors(), out);
       EXPECT_TRUE(std::isfinite(h)) << int(id) << " at " << width;
-      for (const auto& t : s.recorded.all<gui::paint::Text>()) {
-        for (char32_t c : help::chars_of(t.text)) EXPECT_FALSE(c >= 0xE000 && c <= 0xE003);
+      for (const auto& t : s.recorded.all<toolkit::paint::Text>()) {
+        for (char32_t c : tavro::help::chars_of(t.text)) EXPECT_FALSE(c >= 0xE000 && c <= 0xE003);
       }
     }
   }
 }
 
 }  // namespace
-}  // namespace tavro::help_ui
+}  // namespace tavro::ui::help

@@ -12,7 +12,7 @@
 #include "support/gui_harness.h"
 #include "ui/shell/interface_states.h"
 
-namespace tavro::help_ui {
+namespace tavro::ui::help {
 namespace {
 
 using keymap::Action;
@@ -25,8 +25,8 @@ class HelpWindow : public ::testing::Test {
     g.frames(2);
   }
   void TearDown() override { i18n::set_languages({*i18n::LanguageId::parse("en")}); }
-  help::HelpState& state() { return g.ui_states().windows.help.help; }
-  bool open() { return g.app().view().window_open(app::WindowId::Help); }
+  tavro::help::HelpState& state() { return g.ui_states().windows.help.help; }
+  bool open() { return g.app().view().window_open(app::core::WindowId::Help); }
   void show() {
     g.press("F1");
     g.frames(3);
@@ -38,7 +38,7 @@ TEST_F(HelpWindow, F1OpensTheWelcomeWithTheSearchFocusedAndAgainCloses) {
   show();
   ASSERT_TRUE(open());
   EXPECT_EQ(state().page, 0);
-  EXPECT_TRUE(g.painted(help::page_title(0)));
+  EXPECT_TRUE(g.painted(tavro::help::page_title(0)));
   EXPECT_TRUE(state().search_had_focus);
   // Typing goes into the search box at once.
   g.type("ko");
@@ -51,20 +51,20 @@ TEST_F(HelpWindow, F1OpensTheWelcomeWithTheSearchFocusedAndAgainCloses) {
 
 TEST_F(HelpWindow, HistoryThroughTheContentsAndBack) {
   show();
-  ASSERT_TRUE(g.click_text(help::page_title(1)));
+  ASSERT_TRUE(g.click_text(tavro::help::page_title(1)));
   g.frames(2);
   EXPECT_EQ(state().page, 1);
-  ASSERT_TRUE(g.click_text(help::page_title(2)));
+  ASSERT_TRUE(g.click_text(tavro::help::page_title(2)));
   g.frames(2);
   EXPECT_EQ(state().page, 2);
-  ASSERT_TRUE(g.click(gui::Role::Button, "Back"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Back"));
   g.frames(2);
   EXPECT_EQ(state().page, 1);
-  EXPECT_EQ(state().forward, (std::vector<help::PageId>{2}));
+  EXPECT_EQ(state().forward, (std::vector<tavro::help::PageId>{2}));
   EXPECT_TRUE(state().highlight_terms.empty());
   // Clicking the page shown changes no history.
   const auto back = state().back;
-  ASSERT_TRUE(g.click_text(help::page_title(1)));
+  ASSERT_TRUE(g.click_text(tavro::help::page_title(1)));
   g.frames(2);
   EXPECT_EQ(state().back, back);
   EXPECT_EQ(state().forward.size(), 1u);
@@ -81,7 +81,7 @@ TEST_F(HelpWindow, SearchOnceEnterOpensTheBestHitEscapeClears) {
   g.frames(2);
   EXPECT_EQ(state().searches, 1u);
   ASSERT_FALSE(state().results->hits.empty());
-  const help::PageId best = state().results->hits.front().page;
+  const tavro::help::PageId best = state().results->hits.front().page;
   g.press("Enter");
   g.frames(2);
   EXPECT_EQ(state().page, best);
@@ -112,11 +112,11 @@ TEST_F(HelpWindow, ALanguageChangeRebuildsTheIndex) {
 // The contents list keeps its titles between frames; edited messages show in it at once.
 TEST_F(HelpWindow, TheContentsFollowEditedMessages) {
   show();
-  const std::string before = help::page_title(1);
+  const std::string before = tavro::help::page_title(1);
   ASSERT_TRUE(g.painted(before));
   const std::string edited = "A review of one's own";
   i18n::set_overlay({{*i18n::LanguageId::parse("en"),
-                      std::string(help::page_title_message(1)) + " = " + edited + "\n"}});
+                      std::string(tavro::help::page_title_message(1)) + " = " + edited + "\n"}});
   g.frames(2);
   EXPECT_TRUE(g.painted(edited));
   EXPECT_FALSE(g.painted(before));
@@ -133,7 +133,7 @@ TEST_F(HelpWindow, AnAreasHelpEntryOpensItsPanelsPage) {
   EXPECT_EQ(state().page, 42);
   EXPECT_FALSE(state().focus_search);
   // The same page asked for again after reading elsewhere is shown again.
-  help::navigate(state(), 1);
+  tavro::help::navigate(state(), 1);
   g.frames(2);
   g.app().states_mut().area_frame.help_page = "help-title-panel-chart#2";
   g.frames(2);
@@ -146,11 +146,11 @@ TEST_F(HelpWindow, AnAreasHelpEntryOpensItsPanelsPage) {
 
 TEST_F(HelpWindow, APagesButtonRunsItsCommand) {
   show();
-  help::navigate(state(), 71);  // its first block is the button of the Engine & Model window
+  tavro::help::navigate(state(), 71);  // its first block is the button of the Engine & Model window
   g.frames(2);
-  ASSERT_TRUE(g.click(gui::Role::Button, keymap::label(Action::ShowEngineSetup).name));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, keymap::label(Action::ShowEngineSetup).name));
   g.frames(2);
-  EXPECT_TRUE(g.app().view().window_open(app::WindowId::EngineSetup));
+  EXPECT_TRUE(g.app().view().window_open(app::core::WindowId::EngineSetup));
   EXPECT_EQ(state().page, 71);
 }
 
@@ -179,10 +179,10 @@ TEST_F(HelpWindow, RandomInputNeverBreaksIt) {
     }
     if (event % 25 != 24) continue;
     g.frame();
-    ASSERT_LT(state().page, help::PAGE_COUNT);
+    ASSERT_LT(state().page, tavro::help::PAGE_COUNT);
   }
-  EXPECT_LE(state().back.size(), help::HISTORY_LIMIT);
+  EXPECT_LE(state().back.size(), tavro::help::HISTORY_LIMIT);
 }
 
 }  // namespace
-}  // namespace tavro::help_ui
+}  // namespace tavro::ui::help

@@ -46,9 +46,9 @@ TEST_F(Describe, OperatingSystemErrors) {
   EXPECT_EQ(describe::io_error_text(IoKind::Other, "x (os error 1) y (os error 2)"),
             "x (os error 1) y");
   EXPECT_EQ(describe::io_error_text(IoKind::Other, ""), "");
-  app::IoError write_failed = app::IoError::from_errno(ENOSPC, "write /x");
+  base::IoError write_failed = base::IoError::from_errno(ENOSPC, "write /x");
   EXPECT_EQ(describe::io_error(write_failed), "the disk is full");
-  app::IoError other = app::IoError::from_errno(EIO, "write /x");
+  base::IoError other = base::IoError::from_errno(EIO, "write /x");
   EXPECT_EQ(describe::io_error(other), other.text);
 }
 
@@ -58,9 +58,9 @@ TEST_F(Describe, OperatingSystemErrorsInGerman) {
             "diese Datei oder dieser Ordner existiert nicht");
 }
 
-class Capture : public log::Layer {
+class Capture : public base::log::Layer {
  public:
-  void on_event(const log::Event& e) override {
+  void on_event(const base::log::Event& e) override {
     for (const auto& f : e.fields)
       if (f.name == "message") lines.push_back(std::string(e.target) + ": " + f.value);
   }
@@ -69,12 +69,12 @@ class Capture : public log::Layer {
 
 TEST_F(Describe, TaskFailuresLogTheirWordsButShowOneText) {
   auto capture = std::make_shared<Capture>();
-  log::add_layer(capture);
+  base::log::add_layer(capture);
   std::string a =
       describe::task_failure("save", {describe::TaskFailure::Kind::Failed, "disk on fire"});
   std::string b =
       describe::task_failure("load", {describe::TaskFailure::Kind::Cancelled, std::nullopt});
-  log::remove_all_layers();
+  base::log::remove_all_layers();
   EXPECT_EQ(a, "something went wrong inside Tavro.AI; Help › Logs has the details");
   EXPECT_EQ(a, b);
   ASSERT_EQ(capture->lines.size(), 2u);

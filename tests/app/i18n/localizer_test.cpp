@@ -32,9 +32,9 @@ std::vector<LanguageId> ids(std::initializer_list<const char*> list) {
   return out;
 }
 
-class CaptureLog : public log::Layer {
+class CaptureLog : public base::log::Layer {
  public:
-  void on_event(const log::Event& e) override {
+  void on_event(const base::log::Event& e) override {
     std::string message;
     for (const auto& f : e.fields)
       if (f.name == "message") message = f.value;
@@ -195,9 +195,9 @@ TEST_F(Localizer, LaterOverlayEntryWins) {
 
 TEST_F(Localizer, SyntaxErrorsKeepGoodMessagesAndWarnOnce) {
   auto capture = std::make_shared<CaptureLog>();
-  log::add_layer(capture);
+  base::log::add_layer(capture);
   set_overlay({{id("en"), "good = fine\nbad = { oops\nalso = works\n"}});
-  log::remove_all_layers();
+  base::log::remove_all_layers();
   EXPECT_EQ(tr("good"), "fine");
   EXPECT_EQ(tr("also"), "works");
   ASSERT_EQ(capture->events.size(), 1u);
@@ -208,26 +208,26 @@ TEST_F(Localizer, SyntaxErrorsKeepGoodMessagesAndWarnOnce) {
 TEST_F(Localizer, FormattingErrorsAreLoggedAndShown) {
   auto capture = std::make_shared<CaptureLog>();
   set_overlay({{id("en"), "needs = has { $count } items\n"}});
-  log::add_layer(capture);
+  base::log::add_layer(capture);
   EXPECT_EQ(tr("needs"), "has {$count} items");
-  log::remove_all_layers();
+  base::log::remove_all_layers();
   ASSERT_EQ(capture->events.size(), 1u);
   EXPECT_EQ(capture->events[0], "tavro_app::i18n: a message formatted with errors");
 }
 
 // A log layer may look texts up itself: nothing is logged while the localizer holds its lock.
-class TranslatingLog : public log::Layer {
+class TranslatingLog : public base::log::Layer {
  public:
-  void on_event(const log::Event&) override { texts.push_back(tr("units-lead-even")); }
+  void on_event(const base::log::Event&) override { texts.push_back(tr("units-lead-even")); }
   std::vector<std::string> texts;
 };
 
 TEST_F(Localizer, LogLayersMayLookTextsUp) {
   auto layer = std::make_shared<TranslatingLog>();
-  log::add_layer(layer);
+  base::log::add_layer(layer);
   set_overlay({{id("en"), "bad = { oops\nneeds = { $x }\n"}});
   std::string text = tr("needs");
-  log::remove_all_layers();
+  base::log::remove_all_layers();
   EXPECT_EQ(text, "{$x}");
   EXPECT_EQ(layer->texts, (std::vector<std::string>{"Even", "Even"}));
 }
@@ -370,10 +370,10 @@ TEST_F(Localizer, KeptTextsFollowEveryChangeOfTheChain) {
   // A text formatted with errors is not kept: each look-up logs its warning again.
   auto capture = std::make_shared<CaptureLog>();
   set_overlay({{id("en"), "needs = has { $count } items\n"}});
-  log::add_layer(capture);
+  base::log::add_layer(capture);
   EXPECT_EQ(tr("needs"), "has {$count} items");
   EXPECT_EQ(tr("needs"), "has {$count} items");
-  log::remove_all_layers();
+  base::log::remove_all_layers();
   EXPECT_EQ(capture->events.size(), 2u);
 }
 
@@ -427,11 +427,11 @@ TEST_F(Localizer, KeptTextsWithArgumentsFollowTheirArguments) {
   // A text formatted with errors is not kept: each look-up logs its warning again.
   set_overlay({{id("en"), "kept-missing = { $who } and { $nobody }\n"}});
   auto capture = std::make_shared<CaptureLog>();
-  log::add_layer(capture);
+  base::log::add_layer(capture);
   const std::vector<Arg> who{{"who", "Ann"}};
   EXPECT_EQ(tr("kept-missing", who), "Ann and {$nobody}");
   EXPECT_EQ(tr("kept-missing", who), "Ann and {$nobody}");
-  log::remove_all_layers();
+  base::log::remove_all_layers();
   EXPECT_EQ(capture->events.size(), 2u);
 }
 

@@ -9,7 +9,7 @@
 #include "app/install_flow/texts.h"
 #include "i18n/localizer.h"
 
-namespace tavro::install_flow {
+namespace tavro::app::install_flow {
 namespace {
 
 namespace setup = provision::setup;
@@ -81,9 +81,9 @@ InstallProgress progress(std::uint64_t job, DownloadKind kind, std::uint64_t rec
   return p;
 }
 
-setup::SetupOutcome passed(std::uint64_t job, std::optional<fs::path> engine,
-                           std::optional<fs::path> model_file) {
-  setup::SetupOutcome o;
+provision::setup::SetupOutcome passed(std::uint64_t job, std::optional<fs::path> engine,
+                                      std::optional<fs::path> model_file) {
+  provision::setup::SetupOutcome o;
   o.job = job;
   o.result = engine::SmokeReport{};
   if (engine) {
@@ -99,8 +99,8 @@ setup::SetupOutcome passed(std::uint64_t job, std::optional<fs::path> engine,
   return o;
 }
 
-setup::SetupOutcome failed(std::uint64_t job, setup::SetupFailure f) {
-  setup::SetupOutcome o;
+provision::setup::SetupOutcome failed(std::uint64_t job, provision::setup::SetupFailure f) {
+  provision::setup::SetupOutcome o;
   o.job = job;
   o.result = std::unexpected(std::move(f));
   return o;
@@ -165,11 +165,11 @@ TEST_F(InstallFlowTest, StagesFollowTheJobsReports) {
   // Every byte in: installing, before the step's end is reported.
   EXPECT_TRUE(on_progress(f, progress(job, DownloadKind::Engine, 100, 100)));
   EXPECT_EQ(f.stage, InstallStage(stage::Installing{AssetKind::Engine}));
-  EXPECT_TRUE(on_stage(f, setup::StageEvent{job, setup::Stage::Model}));
+  EXPECT_TRUE(on_stage(f, provision::setup::StageEvent{job, provision::setup::Stage::Model}));
   EXPECT_EQ(f.stage, InstallStage(downloading(AssetKind::Model)));
-  EXPECT_TRUE(on_stage(f, setup::StageEvent{job, setup::Stage::Testing}));
+  EXPECT_TRUE(on_stage(f, provision::setup::StageEvent{job, provision::setup::Stage::Testing}));
   EXPECT_EQ(f.stage, InstallStage(stage::Testing{}));
-  EXPECT_FALSE(on_stage(f, setup::StageEvent{job, setup::Stage::Recording}));
+  EXPECT_FALSE(on_stage(f, provision::setup::StageEvent{job, provision::setup::Stage::Recording}));
   const auto after =
       on_finished(f, passed(job, fs::path("/d/engines/e/katago"), fs::path("/d/models/m.bin.gz")));
   EXPECT_EQ(after, AfterJob(after::SwitchPair{"/d/engines/e/katago", "/d/models/m.bin.gz"}));
@@ -181,11 +181,11 @@ TEST_F(InstallFlowTest, StagesFollowTheJobsReports) {
 TEST_F(InstallFlowTest, ARetryAfterAModelFailureStartsAtTheModel) {
   InstallFlow f;
   const auto job = begin(f, both(), req()).value();
-  on_stage(f, setup::StageEvent{job, setup::Stage::Model});
-  setup::SetupOutcome o = failed(
-      job,
-      {setup::SetupFailure::Install{provision::InstallError{provision::InstallError::Download{
-          provision::DownloadError{provision::DownloadError::Http{"connection reset by peer"}}}}}});
+  on_stage(f, provision::setup::StageEvent{job, provision::setup::Stage::Model});
+  provision::setup::SetupOutcome o = failed(
+      job, {provision::setup::SetupFailure::Install{
+               provision::InstallError{provision::InstallError::Download{provision::DownloadError{
+                   provision::DownloadError::Http{"connection reset by peer"}}}}}});
   provision::InstalledEngine e;
   e.executable = "/d/engines/e/katago";
   o.installed_engine = e;
@@ -211,7 +211,7 @@ TEST_F(InstallFlowTest, ARetryAfterAModelFailureStartsAtTheModel) {
 TEST_F(InstallFlowTest, LostPathsFailWithoutARetry) {
   InstallFlow f;
   const auto job = begin(f, both(), req()).value();
-  on_stage(f, setup::StageEvent{job, setup::Stage::Testing});
+  on_stage(f, provision::setup::StageEvent{job, provision::setup::Stage::Testing});
   on_finished(f, passed(job, std::nullopt, std::nullopt));
   const auto* fail = std::get_if<stage::Failed>(&f.stage);
   ASSERT_NE(fail, nullptr);
@@ -225,7 +225,7 @@ TEST_F(InstallFlowTest, AModelAloneFromTheModelTabIsOnlyAnnounced) {
       req(false, false, fs::path("/e/katago"), fs::path("/m/old.bin.gz"), Origin::ModelTab);
   const auto job = begin(f, InstallPlan{model("kata1-b28c512nbt-s2-d2"), std::nullopt}, r).value();
   EXPECT_EQ(f.stage, InstallStage(downloading(AssetKind::Model)));
-  on_stage(f, setup::StageEvent{job, setup::Stage::Testing});
+  on_stage(f, provision::setup::StageEvent{job, provision::setup::Stage::Testing});
   EXPECT_EQ(on_finished(f, passed(job, std::nullopt, fs::path("/m/new.bin.gz"))),
             AfterJob(after::ModelDownloaded{"kata1-b28c512nbt-s2-d2"}));
 }
@@ -253,7 +253,7 @@ TEST_F(InstallFlowTest, CancelDismissAndMeteredRetry) {
 }
 
 TEST_F(InstallFlowTest, FailureSteps) {
-  using F = setup::SetupFailure;
+  using F = provision::setup::SetupFailure;
   using provision::DownloadError;
   using provision::InstallError;
   struct Case {
@@ -353,4 +353,4 @@ TEST_F(InstallFlowTest, FirstRunOutcomes) {
 }
 
 }  // namespace
-}  // namespace tavro::install_flow
+}  // namespace tavro::app::install_flow

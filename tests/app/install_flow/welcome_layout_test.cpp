@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace tavro::welcome {
+namespace tavro::app::install_flow {
 namespace {
 
 TEST(WelcomeLayout, Geometry) {
@@ -88,4 +88,4 @@ TEST(WelcomeLayout, TextStrokes) {
 }
 
 }  // namespace
-}  // namespace tavro::welcome
+}  // namespace tavro::app::install_flow

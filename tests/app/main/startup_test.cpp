@@ -14,7 +14,7 @@
 #include "base/log_ring.h"
 #include "support/files.h"
 
-namespace tavro::main {
+namespace tavro::app::startup {
 namespace {
 
 namespace fs = std::filesystem;
@@ -113,7 +113,7 @@ TEST(ParseMove, DecimalUnsigned32WithOptionalPlus) {
 }
 
 TEST(LogFilter, DirectivesByTargetAndLevel) {
-  using L = log::Level;
+  using L = base::log::Level;
   struct Case {
     const char* spec;
     L level;
@@ -144,7 +144,7 @@ TEST(LogFilter, DirectivesByTargetAndLevel) {
 // The Logs window's ring keeps every record from info up whatever TAVRO_LOG says (the terminal
 // prints only errors by default), and what the filter lets through below that.
 TEST(LogFilter, TheRingKeepsInfoAndAboveWhateverTheTerminalPrints) {
-  using L = log::Level;
+  using L = base::log::Level;
   struct Case {
     const char* spec;
     std::vector<L> kept;
@@ -158,10 +158,10 @@ TEST(LogFilter, TheRingKeepsInfoAndAboveWhateverTheTerminalPrints) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.spec);
-    auto ring = std::make_shared<app::LogRing>();
+    auto ring = std::make_shared<base::LogRing>();
     install_logging(LogFilter::parse(c.spec), ring);
     for (L level : {L::Trace, L::Debug, L::Info, L::Warn, L::Error})
-      log::emit(level, "tavro_test_ring", "a record");
+      base::log::emit(level, "tavro_test_ring", "a record");
     std::vector<L> kept;
     for (const auto& r : ring->snapshot()) {
       if (r.target == "tavro_test_ring") kept.push_back(r.level);
@@ -169,13 +169,13 @@ TEST(LogFilter, TheRingKeepsInfoAndAboveWhateverTheTerminalPrints) {
     EXPECT_EQ(kept, c.kept);
   }
   // At most the newest 2,000 of them.
-  auto ring = std::make_shared<app::LogRing>();
+  auto ring = std::make_shared<base::LogRing>();
   install_logging(LogFilter::parse(""), ring);
-  for (int i = 0; i < 2100; ++i) log::info("tavro_test_ring", "record " + std::to_string(i));
+  for (int i = 0; i < 2100; ++i) base::log::info("tavro_test_ring", "record " + std::to_string(i));
   const auto records = ring->snapshot();
   ASSERT_EQ(records.size(), 2000U);
   EXPECT_EQ(records.front().message, "record 100");
-  log::remove_all_layers();
+  base::log::remove_all_layers();
 }
 
 TEST(LaunchFolder, TheCurrentFolderUnlessItIsAPlaceNobodyKeepsRecordsIn) {
@@ -257,4 +257,4 @@ TEST(Screenshots, SampleRecordHas83MovesOnDistinctPoints) {
 }
 
 }  // namespace
-}  // namespace tavro::main
+}  // namespace tavro::app::startup

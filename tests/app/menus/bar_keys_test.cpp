@@ -6,7 +6,7 @@
 #include "i18n/localizer.h"
 #include "ui/menus/strip_layout.h"
 
-namespace tavro::menus {
+namespace tavro::ui::menus {
 namespace {
 
 using keymap::Key;
@@ -149,4 +149,4 @@ TEST(StripLayout, BackButtonAndSelection) {
 }
 
 }  // namespace
-}  // namespace tavro::menus
+}  // namespace tavro::ui::menus

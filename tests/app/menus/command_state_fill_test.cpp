@@ -13,10 +13,10 @@
 #include "docking/popout.h"
 #include "ui/menus/document_part_cache.h"
 
-namespace tavro::menus {
+namespace tavro::ui::menus {
 namespace {
 
-using app::testing::Harness;
+using app::harness::Harness;
 using keymap::Action;
 namespace es = engine::state;
 
@@ -35,7 +35,7 @@ struct Started {
     h.frame();
   }
   DocumentPartCache cache;
-  app::Core& a() { return h.app(); }
+  app::core::Core& a() { return h.app(); }
   keymap::CommandState state(bool document = true) {
     return fill_command_state(a().view(), cache, document);
   }
@@ -45,7 +45,7 @@ struct Started {
   }
 };
 
-void target_single_area(app::Core& a) {
+void target_single_area(app::core::Core& a) {
   auto& w = a.windows();
   docking::AreaView view;
   view.editor = docking::Editor::of(docking::EditorKind::moves);
@@ -53,13 +53,13 @@ void target_single_area(app::Core& a) {
   w.targeted = docking::AreaRef{docking::WindowRef::main(), w.main_tree().root()};
 }
 
-void target_first_leaf(app::Core& a) {
+void target_first_leaf(app::core::Core& a) {
   auto& w = a.windows();
   w.targeted = docking::AreaRef{docking::WindowRef::main(), w.main_tree().leaves().front()};
 }
 
 // A split of the first area, recorded as the frame records a layout change.
-void split_first_leaf(app::Core& a) {
+void split_first_leaf(app::core::Core& a) {
   auto before = docking::snapshot(a.windows());
   auto& tree = a.windows().main_tree();
   tree.split_leaf(tree.leaves().front(), docking::SplitDirection::horizontal, false, 0.5F);
@@ -402,4 +402,4 @@ TEST(CommandStateFill, ZoomFlags) {
 }
 
 }  // namespace
-}  // namespace tavro::menus
+}  // namespace tavro::ui::menus

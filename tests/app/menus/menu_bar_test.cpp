@@ -17,23 +17,23 @@
 #include "ui/shell/app_client.h"
 #include "ui/status/engine_status.h"
 
-namespace tavro::menus {
+namespace tavro::ui::menus {
 namespace {
 
 using gui_testing::GuiHarness;
 using gui_testing::PaintedRun;
 using keymap::Action;
 
-constexpr gui::KeyCode LEFT_ALT = 0x400000E2;
+constexpr toolkit::KeyCode LEFT_ALT = 0x400000E2;
 
 std::string name_of(Action a) { return keymap::label(a).name; }
 
 bool row_shown(GuiHarness& g, Action a) {
-  return g.find(gui::Role::MenuItem, name_of(a)) != nullptr;
+  return g.find(toolkit::Role::MenuItem, name_of(a)) != nullptr;
 }
 
-const gui::WidgetRecord* widget_of(GuiHarness& g, Action a) {
-  const auto* node = g.find(gui::Role::MenuItem, name_of(a));
+const toolkit::WidgetRecord* widget_of(GuiHarness& g, Action a) {
+  const auto* node = g.find(toolkit::Role::MenuItem, name_of(a));
   if (node == nullptr) return nullptr;
   for (const auto& w : g.ui().widgets()) {
     if (w.id == node->id) return &w;
@@ -42,7 +42,7 @@ const gui::WidgetRecord* widget_of(GuiHarness& g, Action a) {
 }
 
 // How many vertices the last frame drew inside a rectangle.
-int vertices_in(GuiHarness& g, const gui::Rect& r) {
+int vertices_in(GuiHarness& g, const toolkit::Rect& r) {
   g.ui().make_current();
   const ImDrawData* data = ImGui::GetDrawData();
   int n = 0;
@@ -76,9 +76,9 @@ struct Bar : ::testing::Test {
     g.frames(2);
   }
   void alt_tap() {
-    g.key(gui::KeyEvent{LEFT_ALT, true, false, {.alt = true}});
+    g.key(toolkit::KeyEvent{LEFT_ALT, true, false, {.alt = true}});
     g.frame();
-    g.key(gui::KeyEvent{LEFT_ALT, false, false, {}});
+    g.key(toolkit::KeyEvent{LEFT_ALT, false, false, {}});
     g.frame();
   }
 };
@@ -115,7 +115,7 @@ TEST_F(Bar, EveryMenuShowsTheRowsOfItsTree) {
 TEST_F(Bar, RowsShowTheFirstKeyGreyAndCheckedStates) {
   open(static_cast<std::size_t>(keymap::MenuId::Go));
   // Next Move has Right and X in katrain; only the first shows.
-  const auto* next = g.find(gui::Role::MenuItem, name_of(Action::StepForward));
+  const auto* next = g.find(toolkit::Role::MenuItem, name_of(Action::StepForward));
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(next->value, "Right");
   open(static_cast<std::size_t>(keymap::MenuId::Edit));
@@ -124,29 +124,29 @@ TEST_F(Bar, RowsShowTheFirstKeyGreyAndCheckedStates) {
   ASSERT_NE(undo, nullptr);
   EXPECT_FALSE(undo->enabled);
   open(static_cast<std::size_t>(keymap::MenuId::Mode));
-  const auto* analysis = g.find(gui::Role::MenuItem, name_of(Action::ModeAnalysis));
+  const auto* analysis = g.find(toolkit::Role::MenuItem, name_of(Action::ModeAnalysis));
   ASSERT_NE(analysis, nullptr);
   EXPECT_EQ(analysis->checked, true);
-  EXPECT_EQ(g.find(gui::Role::MenuItem, name_of(Action::ToggleGuessMode))->checked, false);
+  EXPECT_EQ(g.find(toolkit::Role::MenuItem, name_of(Action::ToggleGuessMode))->checked, false);
 }
 
 TEST_F(Bar, ARowClickRunsItsCommandOnceAndClosesTheMenu) {
   open(static_cast<std::size_t>(keymap::MenuId::Help));
-  ASSERT_TRUE(g.click(gui::Role::MenuItem, name_of(Action::ShowShortcuts)));
-  EXPECT_TRUE(g.app().view().window_open(app::WindowId::Shortcuts));
+  ASSERT_TRUE(g.click(toolkit::Role::MenuItem, name_of(Action::ShowShortcuts)));
+  EXPECT_TRUE(g.app().view().window_open(app::core::WindowId::Shortcuts));
   g.frames(2);
   EXPECT_FALSE(g.ui().popup_open());
-  EXPECT_TRUE(g.app().view().window_open(app::WindowId::Shortcuts));
+  EXPECT_TRUE(g.app().view().window_open(app::core::WindowId::Shortcuts));
 }
 
 // A frame thrown away and drawn again (the strip's width, a new language) keeps the click it saw:
 // the menu opens, a row runs its command once.
 TEST_F(Bar, AClickInAFrameDrawnAgainIsNotLost) {
   bool discard_next_press = false;
-  g.on_draw([&](gui::Context& ui) {
+  g.on_draw([&](toolkit::Context& ui) {
     if (!discard_next_press) return;
     for (const auto& e : ui.input().events()) {
-      const auto* b = std::get_if<gui::PointerButtonEvent>(&e);
+      const auto* b = std::get_if<toolkit::PointerButtonEvent>(&e);
       if (b != nullptr && b->pressed) {
         discard_next_press = false;
         ui.request_discard("a test");
@@ -160,14 +160,14 @@ TEST_F(Bar, AClickInAFrameDrawnAgainIsNotLost) {
   g.frame();
   ASSERT_TRUE(row_shown(g, Action::ShowShortcuts)) << g.painter_text();
   discard_next_press = true;
-  ASSERT_TRUE(g.click(gui::Role::MenuItem, name_of(Action::ShowShortcuts)));
+  ASSERT_TRUE(g.click(toolkit::Role::MenuItem, name_of(Action::ShowShortcuts)));
   EXPECT_EQ(g.discarded(), before + 2);
   g.frames(2);
-  EXPECT_TRUE(g.app().view().window_open(app::WindowId::Shortcuts));
+  EXPECT_TRUE(g.app().view().window_open(app::core::WindowId::Shortcuts));
   EXPECT_FALSE(g.ui().popup_open());
   // Once, not twice: a second run would have closed the window again.
   g.frames(2);
-  EXPECT_TRUE(g.app().view().window_open(app::WindowId::Shortcuts));
+  EXPECT_TRUE(g.app().view().window_open(app::core::WindowId::Shortcuts));
 }
 
 TEST_F(Bar, AGreyedRowKeepsItsCardAndDoesNothingWhenClicked) {
@@ -183,7 +183,7 @@ TEST_F(Bar, AGreyedRowKeepsItsCardAndDoesNothingWhenClicked) {
   g.frames(2);
   EXPECT_TRUE(g.painted(description)) << g.painter_text();
   const auto before = g.app().view().current_node();
-  ASSERT_TRUE(g.click(gui::Role::MenuItem, name_of(Action::StepBack)));
+  ASSERT_TRUE(g.click(toolkit::Role::MenuItem, name_of(Action::StepBack)));
   EXPECT_EQ(g.app().view().current_node(), before);
 }
 
@@ -194,7 +194,7 @@ TEST_F(Bar, AltWithAnAccessLetterOpensItsMenu) {
   EXPECT_TRUE(row_shown(g, Action::StepForward));
   // The keyboard-opened menu gives its first row the keyboard focus.
   g.frame();
-  const auto* first = g.find(gui::Role::MenuItem, name_of(Action::StepForward));
+  const auto* first = g.find(toolkit::Role::MenuItem, name_of(Action::StepForward));
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(g.ui().focused_widget(), first->id);
 }
@@ -203,8 +203,8 @@ TEST_F(Bar, AltWithAnAccessLetterOpensItsMenu) {
 TEST_F(Bar, HoldingAltUnderlinesEachTitlesAccessLetter) {
   struct Letter {
     std::string title;
-    gui::Rect under;  // the letter's box (a line's ends lie on its edges) and a little below it
-    gui::Rect rest;   // below the rest of the title
+    toolkit::Rect under;  // the letter's box (a line's ends lie on its edges) and a little below it
+    toolkit::Rect rest;   // below the rest of the title
   };
   std::vector<Letter> letters;
   for (const auto& menu : keymap::MENUS) {
@@ -222,8 +222,8 @@ TEST_F(Bar, HoldingAltUnderlinesEachTitlesAccessLetter) {
     }
     ASSERT_NE(run, nullptr) << title << "\n" << g.painter_text();
     const std::size_t first = code_points(std::string_view(run->text).substr(0, at));
-    const gui::Rect box = run->chars.at(first + code_points(runs->before));
-    const gui::Rect last = run->chars.at(first + code_points(title) - 1);
+    const toolkit::Rect box = run->chars.at(first + code_points(runs->before));
+    const toolkit::Rect last = run->chars.at(first + code_points(title) - 1);
     letters.push_back({title,
                        {{box.min.x - 1.5F, box.min.y}, {box.max.x + 1.5F, box.max.y + 6}},
                        {{box.max.x + 4.0F, box.max.y + 0.5F}, {last.max.x, box.max.y + 6}}});
@@ -234,13 +234,13 @@ TEST_F(Bar, HoldingAltUnderlinesEachTitlesAccessLetter) {
     plain.push_back(vertices_in(g, l.under));
     rest.push_back(vertices_in(g, l.rest));
   }
-  g.key(gui::KeyEvent{LEFT_ALT, true, false, {.alt = true}});
+  g.key(toolkit::KeyEvent{LEFT_ALT, true, false, {.alt = true}});
   g.frame();
   for (std::size_t i = 0; i < letters.size(); ++i) {
     EXPECT_GT(vertices_in(g, letters[i].under), plain[i]) << letters[i].title;
     EXPECT_EQ(vertices_in(g, letters[i].rest), rest[i]) << letters[i].title;
   }
-  g.key(gui::KeyEvent{LEFT_ALT, false, false, {}});
+  g.key(toolkit::KeyEvent{LEFT_ALT, false, false, {}});
   g.frame();
 }
 
@@ -258,14 +258,14 @@ TEST(BarTitle, TheDocumentTitleSitsAtTheRightEndWithinTheRoomLeft) {
     g.start();
     ASSERT_TRUE(g.frames_until([&] { return g.app().view().document().path.has_value(); }));
     g.frames(2);
-    const std::string title = files::bar_title(g.app().view().document(), false);
+    const std::string title = app::files::bar_title(g.app().view().document(), false);
     const PaintedRun* run = nullptr;
     for (const auto& r : g.painted_runs()) {
       if (r.bounds.min.y < 30 && (r.text == title || r.text.ends_with("\u2026"))) run = &r;
     }
     float strip_right = 0;
     for (Action a : STRIP_COMMANDS) {
-      if (const auto* n = g.find(gui::Role::Button, name_of(a))) {
+      if (const auto* n = g.find(toolkit::Role::Button, name_of(a))) {
         strip_right = std::max(strip_right, n->bounds.max.x);
       }
     }
@@ -287,7 +287,7 @@ TEST_F(Bar, APresetsAltChordRunsInsteadOfOpeningAMenu) {
   g.press("Alt+G");
   g.frame();
   EXPECT_FALSE(g.ui().popup_open());
-  EXPECT_EQ(g.app().view().interaction(), app::BoardInteraction::Exclude);
+  EXPECT_EQ(g.app().view().interaction(), app::core::BoardInteraction::Exclude);
 }
 
 TEST_F(Bar, F10AndAltAloneOpenTheFirstMenuOrClosePopups) {
@@ -340,8 +340,8 @@ TEST_F(Bar, StripIsPlacedWithoutAFrameDrawnAgainThenSwapsForGuessing) {
   const auto centre = [&] {
     return (gui_testing::GuiOptions{}.window.x - status::BAR_END_WIDTH * fresh.ui().zoom()) * 0.5F;
   };
-  const auto* deeper = fresh.find(gui::Role::Button, name_of(Action::Deeper));
-  if (deeper == nullptr) deeper = fresh.find(gui::Role::CheckBox, name_of(Action::Deeper));
+  const auto* deeper = fresh.find(toolkit::Role::Button, name_of(Action::Deeper));
+  if (deeper == nullptr) deeper = fresh.find(toolkit::Role::CheckBox, name_of(Action::Deeper));
   ASSERT_NE(deeper, nullptr);
   EXPECT_NEAR(deeper->bounds.min.x, centre() - strip_width(false, 0, 0) * 0.5F, 0.5F);
   fresh.frames(3);
@@ -366,8 +366,8 @@ TEST_F(Bar, TheStripStartsAfterTheTitlesInANarrowWindow) {
   n.frames(3);
   const auto help = n.painted_at("Help");
   ASSERT_TRUE(help);
-  const auto* deeper = n.find(gui::Role::Button, name_of(Action::Deeper));
-  if (deeper == nullptr) deeper = n.find(gui::Role::CheckBox, name_of(Action::Deeper));
+  const auto* deeper = n.find(toolkit::Role::Button, name_of(Action::Deeper));
+  if (deeper == nullptr) deeper = n.find(toolkit::Role::CheckBox, name_of(Action::Deeper));
   ASSERT_NE(deeper, nullptr);
   EXPECT_GE(deeper->bounds.min.x, help->max.x);
 }
@@ -384,12 +384,12 @@ TEST_F(Bar, OpenRecentGreysWhatIsGoneAndClears) {
   ASSERT_TRUE(title);
   g.move(title->center());
   g.frames(2);
-  const auto* gone = g.find(gui::Role::MenuItem, "gone.sgf");
+  const auto* gone = g.find(toolkit::Role::MenuItem, "gone.sgf");
   ASSERT_NE(gone, nullptr);
-  ASSERT_NE(g.find(gui::Role::MenuItem, "here.sgf"), nullptr);
+  ASSERT_NE(g.find(toolkit::Role::MenuItem, "here.sgf"), nullptr);
   // The file that is gone is greyed, its whole path shown on hover.
   const auto enabled = [&](std::string_view name) {
-    const auto* node = g.find(gui::Role::MenuItem, name);
+    const auto* node = g.find(toolkit::Role::MenuItem, name);
     for (const auto& w : g.ui().widgets()) {
       if (node != nullptr && w.id == node->id) return w.enabled;
     }
@@ -401,7 +401,7 @@ TEST_F(Bar, OpenRecentGreysWhatIsGoneAndClears) {
   g.frames(2);
   EXPECT_TRUE(g.painted((dir / "gone.sgf").string())) << g.painter_text();
   // The one that is there opens.
-  ASSERT_TRUE(g.click(gui::Role::MenuItem, "here.sgf"));
+  ASSERT_TRUE(g.click(toolkit::Role::MenuItem, "here.sgf"));
   ASSERT_TRUE(g.frames_until([&] { return g.app().view().document().path == dir / "here.sgf"; }));
   g.frames(2);
   const auto reopen = [&] {
@@ -412,13 +412,13 @@ TEST_F(Bar, OpenRecentGreysWhatIsGoneAndClears) {
     g.frames(2);
   };
   reopen();
-  ASSERT_TRUE(g.click(gui::Role::MenuItem, "Clear Menu"));
+  ASSERT_TRUE(g.click(toolkit::Role::MenuItem, "Clear Menu"));
   EXPECT_TRUE(g.app().view().settings().ui.recent_files.empty());
   // An empty list: the title is greyed and opens nothing.
   g.frames(2);
   reopen();
-  EXPECT_EQ(g.find(gui::Role::MenuItem, "Clear Menu"), nullptr);
-  EXPECT_EQ(g.find(gui::Role::MenuItem, "here.sgf"), nullptr);
+  EXPECT_EQ(g.find(toolkit::Role::MenuItem, "Clear Menu"), nullptr);
+  EXPECT_EQ(g.find(toolkit::Role::MenuItem, "here.sgf"), nullptr);
   std::filesystem::remove_all(dir);
 }
 
@@ -456,4 +456,4 @@ TEST_F(Bar, MenuScenesShowTheirMenuInTurn) {
 }
 
 }  // namespace
-}  // namespace tavro::menus
+}  // namespace tavro::ui::menus

@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-namespace tavro::menus {
+namespace tavro::ui::menus {
 namespace {
 
 namespace fs = std::filesystem;
@@ -50,4 +50,4 @@ TEST(RecentEntries, NamesAndWhetherTheFileIsThere) {
 }
 
 }  // namespace
-}  // namespace tavro::menus
+}  // namespace tavro::ui::menus

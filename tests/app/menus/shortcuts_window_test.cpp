@@ -11,7 +11,7 @@
 #include "i18n/localizer.h"
 #include "support/gui_harness.h"
 
-namespace tavro::menus {
+namespace tavro::ui::menus {
 namespace {
 
 using keymap::Action;
@@ -20,7 +20,7 @@ keymap::Keymap katrain(const keymap::CustomMap& custom = {}) {
   return keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, custom);
 }
 
-const keymap::ShortcutGroup* group(const shortcuts_window::Content& c, std::string_view title) {
+const keymap::ShortcutGroup* group(const windows::shortcuts::Content& c, std::string_view title) {
   for (const auto& g : c.groups) {
     if (g.title == title) return &g;
   }
@@ -30,7 +30,7 @@ const keymap::ShortcutGroup* group(const shortcuts_window::Content& c, std::stri
 TEST(ShortcutsWindow, ContentIsTheShortcutGroups) {
   i18n::set_languages({*i18n::LanguageId::parse("en")});
   const auto map = katrain();
-  const auto c = shortcuts_window::content(map, false);
+  const auto c = windows::shortcuts::content(map, false);
   const auto groups = keymap::shortcut_groups(map.bindings, false);
   ASSERT_EQ(c.groups.size(), groups.size());
   for (std::size_t i = 0; i < groups.size(); ++i) {
@@ -69,7 +69,7 @@ TEST(ShortcutsWindow, TheEscNoteNamesWhatABareEscRuns) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto content = shortcuts_window::content(katrain(c.custom), false);
+    const auto content = windows::shortcuts::content(katrain(c.custom), false);
     if (!c.names) {
       EXPECT_FALSE(content.escape_note);
     } else {
@@ -91,7 +91,7 @@ TEST(ShortcutsWindow, AKeyTextBecomesItsCaps) {
       {"F11", {"F11"}},
       {"", {}},
   };
-  for (const auto& c : cases) EXPECT_EQ(shortcuts_window::caps_of(c.keys), c.caps) << c.keys;
+  for (const auto& c : cases) EXPECT_EQ(windows::shortcuts::caps_of(c.keys), c.caps) << c.keys;
 }
 
 TEST(ShortcutsWindow, ShownFromHelpAndCustomizeOpensTheKeysTab) {
@@ -104,14 +104,14 @@ TEST(ShortcutsWindow, ShownFromHelpAndCustomizeOpensTheKeysTab) {
   // The first group's first row (the rest scrolls below).
   EXPECT_TRUE(g.painted("Every key in force, by menu"));
   // Keys drawn as caps, as the Keys tab draws them, and read out as the chord.
-  EXPECT_NE(g.find(gui::Role::Label, "Ctrl+N"), nullptr);
+  EXPECT_NE(g.find(toolkit::Role::Label, "Ctrl+N"), nullptr);
   EXPECT_TRUE(g.painted("Ctrl"));
   ASSERT_TRUE(g.click_text("Customize"));
   g.frame();
-  EXPECT_FALSE(g.app().view().window_open(app::WindowId::Shortcuts));
-  EXPECT_TRUE(g.app().view().window_open(app::WindowId::Settings));
-  EXPECT_EQ(g.app().view().states().window_tabs.settings, app::SETTINGS_TAB_KEYS);
+  EXPECT_FALSE(g.app().view().window_open(app::core::WindowId::Shortcuts));
+  EXPECT_TRUE(g.app().view().window_open(app::core::WindowId::Settings));
+  EXPECT_EQ(g.app().view().states().window_tabs.settings, app::core::SETTINGS_TAB_KEYS);
 }
 
 }  // namespace
-}  // namespace tavro::menus
+}  // namespace tavro::ui::menus

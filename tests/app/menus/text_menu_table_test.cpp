@@ -7,7 +7,7 @@
 
 #include "keymap/keys.h"
 
-namespace tavro::menus::text_menu {
+namespace tavro::ui::menus::text_menu {
 namespace {
 using keymap::Action;
 using keymap::KeyBinding;
@@ -70,4 +70,4 @@ TEST(TextMenuTable, KeysInThePlatformsStyleAndUndoByTheFirstBindingOfUndo) {
 }
 
 }  // namespace
-}  // namespace tavro::menus::text_menu
+}  // namespace tavro::ui::menus::text_menu

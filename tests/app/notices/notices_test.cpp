@@ -169,14 +169,14 @@ TEST(Notices, EveryPostWritesOneLogLineAtItsLevel) {
   n.error(words("broken"));
   n.warn_with(words("undo me"), "Undo", notice_target::Command{Action::Save});
   auto lines = capture.lines();
-  std::vector<std::pair<log::Level, std::string>> got;
+  std::vector<std::pair<base::log::Level, std::string>> got;
   for (auto& l : lines)
     if (l.target == "tavro_app::notices") got.emplace_back(l.level, l.message);
-  std::vector<std::pair<log::Level, std::string>> want{{log::Level::Info, "routine"},
-                                                       {log::Level::Info, "shown"},
-                                                       {log::Level::Warn, "careful"},
-                                                       {log::Level::Error, "broken"},
-                                                       {log::Level::Warn, "undo me"}};
+  std::vector<std::pair<base::log::Level, std::string>> want{{base::log::Level::Info, "routine"},
+                                                             {base::log::Level::Info, "shown"},
+                                                             {base::log::Level::Warn, "careful"},
+                                                             {base::log::Level::Error, "broken"},
+                                                             {base::log::Level::Warn, "undo me"}};
   EXPECT_EQ(got, want);
 }
 

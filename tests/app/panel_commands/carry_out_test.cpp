@@ -9,7 +9,7 @@
 #include "app/harness/harness.h"
 #include "ui/shell/app_sink.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 namespace {
 using command::CommitNote;
 using command::EditStructure;
@@ -20,8 +20,8 @@ using command::ToggleCollapse;
 
 class CarryOut : public ::testing::Test {
  protected:
-  app::testing::Harness h;
-  app::Core* a = nullptr;
+  harness::Harness h;
+  core::Core* a = nullptr;
   void SetUp() override {
     // The root, B[aa], W[bb], then two variations: B[cc] and B[dd].
     h.startup.sgf = h.write_file("c.sgf", "(;GM[1]SZ[9];B[aa];W[bb](;B[cc])(;B[dd]))");
@@ -45,7 +45,7 @@ class CarryOut : public ::testing::Test {
 
 // Each command, carried out at once, leaves its effect for the next one to see.
 TEST_F(CarryOut, EachCommandTakesEffectAtOnceInTheOrderGiven) {
-  app::testing::CoreSink commands(*a);
+  harness::CoreSink commands(*a);
   const auto first = child(a->view().game().root());
   const auto second = child(first);
 
@@ -90,4 +90,4 @@ TEST_F(CarryOut, ADroppingSinkChangesNothing) {
 }
 
 }  // namespace
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -9,7 +9,7 @@
 #include "ui/toolkit/context.h"
 #include "ui/widgets/help_column.h"
 
-namespace tavro::panels {
+namespace tavro::ui::widgets {
 namespace {
 
 TEST(AreaAccess, PressedButtonIsOneZeroOr255) {
@@ -24,21 +24,21 @@ TEST(AreaAccess, PressedButtonIsOneZeroOr255) {
   for (const Case& c : cases) {
     EXPECT_EQ(area_draw::pressed_button_of(c.over, c.primary, c.secondary), c.expected);
   }
-  gui::Context ui;
+  toolkit::Context ui;
   EXPECT_EQ(area_draw::pressed_button(ui, true), 255);
-  ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Secondary, true, {5, 5}, {}});
+  ui.input().push(toolkit::PointerButtonEvent{toolkit::PointerButton::Secondary, true, {5, 5}, {}});
   EXPECT_EQ(area_draw::pressed_button(ui, true), 1);
   EXPECT_EQ(area_draw::pressed_button(ui, false), 255);
 }
 
 TEST(AreaAccess, FindingsStripHasThreeOutcomes) {
-  gui::Context ui;
+  toolkit::Context ui;
   EXPECT_EQ(area_draw::findings_strip_rect(ui, "board-1"),
             area_draw::StripRect{area_draw::NoEntry{}});
   area_draw::store_findings_strip(ui, "board-1", std::nullopt);
   EXPECT_EQ(area_draw::findings_strip_rect(ui, "board-1"),
             area_draw::StripRect{area_draw::NoStrip{}});
-  const gui::Rect strip{{0, 300}, {400, 320}};
+  const toolkit::Rect strip{{0, 300}, {400, 320}};
   area_draw::store_findings_strip(ui, "board-1", strip);
   EXPECT_EQ(area_draw::findings_strip_rect(ui, "board-1"), area_draw::StripRect{strip});
   EXPECT_EQ(area_draw::findings_strip_rect(ui, "board-2"),
@@ -46,8 +46,8 @@ TEST(AreaAccess, FindingsStripHasThreeOutcomes) {
 }
 
 TEST(AreaAccess, MenuValuesRoundTripAndNodesAreNamed) {
-  gui::Context ui;
-  const gui::Id id = area_draw::menu_value_id("tree-3");
+  toolkit::Context ui;
+  const toolkit::Id id = area_draw::menu_value_id("tree-3");
   EXPECT_NE(id, area_draw::menu_value_id("tree-4"));
   EXPECT_FALSE(area_draw::menu_value(ui, id));
   area_draw::store_menu_value(ui, id, 0xfedcba9876543210ULL);
@@ -55,7 +55,7 @@ TEST(AreaAccess, MenuValuesRoundTripAndNodesAreNamed) {
   area_draw::store_menu_value(ui, id, 7);
   EXPECT_EQ(area_draw::menu_value(ui, id), 7U);
   EXPECT_TRUE(area_draw::access_node(ui, 42, "Board: Main", {{0, 0}, {10, 10}}));
-  const gui::AccessNode* n = ui.access().find(42);
+  const toolkit::AccessNode* n = ui.access().find(42);
   ASSERT_NE(n, nullptr);
   EXPECT_EQ(n->name, "Board: Main");
   EXPECT_EQ(n->bounds.max.x, 10);
@@ -72,7 +72,7 @@ TEST(HelpColumn, GapIsAtLeastTwelvePoints) {
 }
 
 TEST(HelpColumn, PageStandsAfterTheGapAtItsWidth) {
-  gui::Context ui;
+  toolkit::Context ui;
   float given = 0;
   float left = 0;
   float start = 0;
@@ -92,4 +92,4 @@ TEST(HelpColumn, PageStandsAfterTheGapAtItsWidth) {
 }
 
 }  // namespace
-}  // namespace tavro::panels
+}  // namespace tavro::ui::widgets

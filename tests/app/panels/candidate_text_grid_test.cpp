@@ -13,11 +13,11 @@
 #include "i18n/localizer.h"
 #include "ui/toolkit/context.h"
 
-namespace tavro::panels {
+namespace tavro::ui::widgets {
 namespace {
 
 struct GridRun {
-  gui::Context ui;
+  toolkit::Context ui;
   settings::CandidateText text;
   bool changed = false;
   void frame(const std::function<void()>& input = {}) {
@@ -34,21 +34,21 @@ struct GridRun {
     ImGui::End();
     ui.end_headless_frame();
   }
-  void click(gui::Vec2 at) {
+  void click(toolkit::Vec2 at) {
     frame([&] {
-      ui.input().push(gui::PointerMoved{at});
-      ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, at, {}});
+      ui.input().push(toolkit::PointerMoved{at});
+      ui.input().push(toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, true, at, {}});
     });
     frame([&] {
-      ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, at, {}});
+      ui.input().push(toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, false, at, {}});
     });
   }
-  const gui::AccessNode* box(std::string_view label) {
-    return ui.access().find(gui::Role::ComboBox, label);
+  const toolkit::AccessNode* box(std::string_view label) {
+    return ui.access().find(toolkit::Role::ComboBox, label);
   }
   // The entry of an open box's list with this text, by the toolkit's own item rectangles.
-  std::optional<gui::Vec2> entry(std::string_view text) {
-    if (const gui::AccessNode* n = ui.access().find(gui::Role::MenuItem, text))
+  std::optional<toolkit::Vec2> entry(std::string_view text) {
+    if (const toolkit::AccessNode* n = ui.access().find(toolkit::Role::MenuItem, text))
       return n->bounds.center();
     return std::nullopt;
   }
@@ -70,7 +70,7 @@ TEST_F(CandidateTextGrid, SevenLabelledBoxesShowTheirSlotsFigures) {
       {"Top Left", "None"},      {"Top Right", "Policy prior"}, {"Bottom Left", "None"},
       {"Bottom Right", "None"}};
   for (const auto& [label, value] : rows) {
-    const gui::AccessNode* b = run.box(label);
+    const toolkit::AccessNode* b = run.box(label);
     ASSERT_NE(b, nullptr) << label;
     EXPECT_EQ(b->value, value) << label;
     EXPECT_NEAR(b->bounds.width(), 140.0F, 1.0F) << label;
@@ -81,19 +81,21 @@ TEST_F(CandidateTextGrid, APickStoresOnlyThatSlotAndTheCurrentFigureChangesNothi
   GridRun run;
   run.frame();
   run.frame();
-  const gui::AccessNode* line3 = run.box("Line 3");
+  const toolkit::AccessNode* line3 = run.box("Line 3");
   ASSERT_NE(line3, nullptr);
   run.click(line3->bounds.center());
   run.frame();
   const auto win_rate = run.entry("Win rate");
   ASSERT_TRUE(win_rate.has_value()) << "the list did not open";
-  run.frame([&] { run.ui.input().push(gui::PointerMoved{*win_rate}); });
+  run.frame([&] { run.ui.input().push(toolkit::PointerMoved{*win_rate}); });
   run.frame([&] {
-    run.ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, *win_rate, {}});
+    run.ui.input().push(
+        toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, true, *win_rate, {}});
   });
   bool seen = run.changed;
   run.frame([&] {
-    run.ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, *win_rate, {}});
+    run.ui.input().push(
+        toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, false, *win_rate, {}});
   });
   seen = seen || run.changed;
   EXPECT_TRUE(seen);
@@ -103,20 +105,22 @@ TEST_F(CandidateTextGrid, APickStoresOnlyThatSlotAndTheCurrentFigureChangesNothi
 
   // The same figure may stand in two slots; picking the one already there reports no change.
   run.frame();
-  const gui::AccessNode* line1 = run.box("Line 1");
+  const toolkit::AccessNode* line1 = run.box("Line 1");
   ASSERT_NE(line1, nullptr);
   run.click(line1->bounds.center());
   run.frame();
   const auto current = run.entry("Score delta");
   ASSERT_TRUE(current.has_value());
   bool changed = false;
-  run.frame([&] { run.ui.input().push(gui::PointerMoved{*current}); });
+  run.frame([&] { run.ui.input().push(toolkit::PointerMoved{*current}); });
   run.frame([&] {
-    run.ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, *current, {}});
+    run.ui.input().push(
+        toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, true, *current, {}});
   });
   changed = changed || run.changed;
   run.frame([&] {
-    run.ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, *current, {}});
+    run.ui.input().push(
+        toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, false, *current, {}});
   });
   changed = changed || run.changed;
   EXPECT_FALSE(changed);
@@ -127,7 +131,7 @@ TEST_F(CandidateTextGrid, ANewLanguageRelabelsTheRowsWithTheirBoxesClosed) {
   GridRun run;
   run.frame();
   run.frame();
-  const gui::AccessNode* line1 = run.box("Line 1");
+  const toolkit::AccessNode* line1 = run.box("Line 1");
   ASSERT_NE(line1, nullptr);
   run.click(line1->bounds.center());
   run.frame();
@@ -136,11 +140,11 @@ TEST_F(CandidateTextGrid, ANewLanguageRelabelsTheRowsWithTheirBoxesClosed) {
   run.frame();
   run.frame();
   EXPECT_EQ(run.box("Line 1"), nullptr);
-  const gui::AccessNode* ja = run.box(i18n::tr("settings-board-slot-line-1"));
+  const toolkit::AccessNode* ja = run.box(i18n::tr("settings-board-slot-line-1"));
   ASSERT_NE(ja, nullptr);
   EXPECT_EQ(ja->value, i18n::tr("settings-board-field-score-delta"));
   EXPECT_FALSE(run.entry(i18n::tr("settings-board-field-winrate")).has_value());
 }
 
 }  // namespace
-}  // namespace tavro::panels
+}  // namespace tavro::ui::widgets

@@ -11,7 +11,7 @@
 #include "ui/widgets/color_model.h"
 #include "ui/widgets/widgets.h"
 
-namespace tavro::panels::color {
+namespace tavro::ui::widgets::color {
 namespace {
 
 TEST(ColorModel, HsvIsTakenOverLinearLight) {
@@ -85,11 +85,11 @@ TEST(ColorModel, HueAndSaturationSurviveGreyAndBlack) {
 }
 
 TEST(ColorModel, PointerAndKeysAreClamped) {
-  const gui::Rect square{{10, 10}, {190, 190}};
+  const toolkit::Rect square{{10, 10}, {190, 190}};
   EXPECT_EQ(square_at(square, {100, 100}), (std::pair{0.5F, 0.5F}));
   EXPECT_EQ(square_at(square, {-50, 400}), (std::pair{0.0F, 0.0F}));
   EXPECT_EQ(square_at(square, {500, -400}), (std::pair{1.0F, 1.0F}));
-  const gui::Rect bar{{10, 200}, {190, 216}};
+  const toolkit::Rect bar{{10, 200}, {190, 216}};
   EXPECT_FLOAT_EQ(hue_at(bar, 55), 0.25F);
   EXPECT_FLOAT_EQ(hue_at(bar, -10), 0);
   EXPECT_FLOAT_EQ(hue_at(bar, 1e9F), 1);
@@ -100,15 +100,16 @@ TEST(ColorModel, PointerAndKeysAreClamped) {
 }
 
 TEST(ColorModel, SquareAndBarVertexTables) {
-  const gui::Rect square{{0, 0}, {240, 240}};
+  const toolkit::Rect square{{0, 0}, {240, 240}};
   widgets::Mesh m = square_mesh(square, 0);
   ASSERT_EQ(m.vertices.size(), 625U);
   EXPECT_EQ(m.indices.size(), 24U * 24 * 6);
-  EXPECT_EQ(m.vertices[0].pos, (gui::Vec2{0, 240}));  // saturation 0, value 0: black, bottom left
-  EXPECT_EQ(m.vertices[0].color, gui::rgb(0, 0, 0));
-  EXPECT_EQ(m.vertices[624].pos, (gui::Vec2{240, 0}));  // full red at the top right
-  EXPECT_EQ(m.vertices[624].color, gui::rgb(255, 0, 0));
-  EXPECT_EQ(m.vertices[600].color, gui::rgb(255, 255, 255));  // value 1, saturation 0
+  EXPECT_EQ(m.vertices[0].pos,
+            (toolkit::Vec2{0, 240}));  // saturation 0, value 0: black, bottom left
+  EXPECT_EQ(m.vertices[0].color, toolkit::rgb(0, 0, 0));
+  EXPECT_EQ(m.vertices[624].pos, (toolkit::Vec2{240, 0}));  // full red at the top right
+  EXPECT_EQ(m.vertices[624].color, toolkit::rgb(255, 0, 0));
+  EXPECT_EQ(m.vertices[600].color, toolkit::rgb(255, 255, 255));  // value 1, saturation 0
   // Every point of the square is the colour of its saturation and value, in each of the six
   // sectors of the hue and at its ends.
   for (const float hue : {0.0F, 0.05F, 0.2F, 1.0F / 3, 0.45F, 0.6F, 0.75F, 0.9F, 0.999F, 1.0F}) {
@@ -118,21 +119,21 @@ TEST(ColorModel, SquareAndBarVertexTables) {
         const float s = static_cast<float>(k) / 24, v = static_cast<float>(j) / 24;
         const Rgb want = to_rgb({hue, s, v, 1});
         EXPECT_EQ(q.vertices[static_cast<std::size_t>(j * 25 + k)].color,
-                  gui::rgb(want.r, want.g, want.b))
+                  toolkit::rgb(want.r, want.g, want.b))
             << "hue " << hue << " at " << k << ", " << j;
       }
   }
   widgets::Mesh h = hue_mesh({{0, 0}, {240, 16}});
   ASSERT_EQ(h.vertices.size(), 50U);
   EXPECT_EQ(h.indices.size(), 24U * 6);
-  EXPECT_EQ(h.vertices[16].color, gui::rgb(0, 255, 0));  // column 8: a third of the way
-  EXPECT_EQ(h.vertices[1].pos, (gui::Vec2{0, 16}));
+  EXPECT_EQ(h.vertices[16].color, toolkit::rgb(0, 255, 0));  // column 8: a third of the way
+  EXPECT_EQ(h.vertices[1].pos, (toolkit::Vec2{0, 16}));
 }
 
 // ---- the widget ----
 
 struct PickerRun {
-  gui::Context ui;
+  toolkit::Context ui;
   Rgb colour{200, 40, 40};
   bool changed = false;
   PickerLabels labels{
@@ -147,11 +148,11 @@ struct PickerRun {
     ImGui::SetNextWindowPos({0, 0});
     ImGui::SetNextWindowSize({400, 400});
     ImGui::Begin("Picker");
-    changed = hsv_picker(ui, gui::id("any-color"), colour, labels);
+    changed = hsv_picker(ui, toolkit::id("any-color"), colour, labels);
     ImGui::End();
     ui.end_headless_frame();
   }
-  const gui::AccessNode* node(gui::Role role, std::string_view name) {
+  const toolkit::AccessNode* node(toolkit::Role role, std::string_view name) {
     return ui.access().find(role, name);
   }
 };
@@ -161,53 +162,58 @@ TEST(ColorPicker, ATypedCodeChangesTheColourOnlyWhenWhole) {
   run.frame();
   run.frame();
   EXPECT_FALSE(run.changed);
-  EXPECT_EQ(widgets::stored_text(run.ui, picker_hex_id(gui::id("any-color"))), "#c82828");
-  const gui::AccessNode* box = run.node(gui::Role::TextField, "Hex");
+  EXPECT_EQ(widgets::stored_text(run.ui, picker_hex_id(toolkit::id("any-color"))), "#c82828");
+  const toolkit::AccessNode* box = run.node(toolkit::Role::TextField, "Hex");
   ASSERT_NE(box, nullptr);
-  const gui::Vec2 at = box->bounds.center();
+  const toolkit::Vec2 at = box->bounds.center();
   run.frame([&] {
-    run.ui.input().push(gui::PointerMoved{at});
-    run.ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, at, {}});
+    run.ui.input().push(toolkit::PointerMoved{at});
+    run.ui.input().push(toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, true, at, {}});
   });
   run.frame([&] {
-    run.ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, at, {}});
+    run.ui.input().push(
+        toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, false, at, {}});
   });
   ASSERT_TRUE(run.ui.wants_text_input());
   // The whole text is selected on focus: typing replaces it.
-  run.frame([&] { run.ui.input().push(gui::TextEvent{"#12"}); });
+  run.frame([&] { run.ui.input().push(toolkit::TextEvent{"#12"}); });
   EXPECT_FALSE(run.changed);
   EXPECT_EQ(run.colour, (Rgb{200, 40, 40}));
-  run.frame([&] { run.ui.input().push(gui::TextEvent{"ab56"}); });
+  run.frame([&] { run.ui.input().push(toolkit::TextEvent{"ab56"}); });
   EXPECT_TRUE(run.changed);
   EXPECT_EQ(run.colour, (Rgb{0x12, 0xab, 0x56}));
   // Focus elsewhere brings back the canonical code.
-  run.frame([&] { run.ui.input().push(gui::KeyEvent{gui::keys::ESCAPE, true, false, {}}); });
+  run.frame([&] {
+    run.ui.input().push(toolkit::KeyEvent{toolkit::keys::ESCAPE, true, false, {}});
+  });
   run.frame();
   run.frame();
-  EXPECT_EQ(widgets::stored_text(run.ui, picker_hex_id(gui::id("any-color"))), "#12ab56");
+  EXPECT_EQ(widgets::stored_text(run.ui, picker_hex_id(toolkit::id("any-color"))), "#12ab56");
 }
 
 TEST(ColorPicker, TheSquareAnnouncesItsValueAndAClickMovesIt) {
   PickerRun run;
   run.colour = {255, 0, 0};
   run.frame();
-  const gui::AccessNode* square = run.node(gui::Role::Image, "Saturation and brightness");
+  const toolkit::AccessNode* square = run.node(toolkit::Role::Image, "Saturation and brightness");
   ASSERT_NE(square, nullptr);
   EXPECT_EQ(square->value, "100% 100%");
-  const gui::Rect r = square->bounds;
-  const gui::Vec2 bottom{r.center().x, r.max.y - 0.5F};
+  const toolkit::Rect r = square->bounds;
+  const toolkit::Vec2 bottom{r.center().x, r.max.y - 0.5F};
   run.frame([&] {
-    run.ui.input().push(gui::PointerMoved{bottom});
-    run.ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, bottom, {}});
+    run.ui.input().push(toolkit::PointerMoved{bottom});
+    run.ui.input().push(
+        toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, true, bottom, {}});
   });
   run.frame();
   EXPECT_LT(run.colour.r, 25);  // the square's bottom row: black, but for the last point
   EXPECT_LT(run.colour.g, 25);
   // Back up from black: the hue and saturation set before are kept.
-  const gui::Vec2 top{r.max.x - 0.5F, r.min.y + 0.5F};
-  run.frame([&] { run.ui.input().push(gui::PointerMoved{top}); });
+  const toolkit::Vec2 top{r.max.x - 0.5F, r.min.y + 0.5F};
+  run.frame([&] { run.ui.input().push(toolkit::PointerMoved{top}); });
   run.frame([&] {
-    run.ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, top, {}});
+    run.ui.input().push(
+        toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, false, top, {}});
   });
   EXPECT_GT(run.colour.r, 240);
   EXPECT_LT(run.colour.g, 25);
@@ -215,4 +221,4 @@ TEST(ColorPicker, TheSquareAnnouncesItsValueAndAClickMovesIt) {
 }
 
 }  // namespace
-}  // namespace tavro::panels::color
+}  // namespace tavro::ui::widgets::color

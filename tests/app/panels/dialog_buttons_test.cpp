@@ -10,7 +10,7 @@
 #include "ui/toolkit/context.h"
 #include "ui/widgets/dialog_layout.h"
 
-namespace tavro::panels::dialog_buttons {
+namespace tavro::ui::widgets::dialog_buttons {
 namespace {
 
 constexpr Slot P{SlotKind::Primary, 0};
@@ -81,7 +81,7 @@ TEST(DialogButtons, WidthsHaveAnEightyPointFloorAndNoNegativeLeadingSpace) {
 }
 
 TEST(DialogButtons, RowIsRightAlignedAndAnswersInTheCallersOrder) {
-  gui::Context ui;
+  toolkit::Context ui;
   DialogButtonsResponse row;
   float right = 0;
   for (int frame = 0; frame < 2; ++frame) {
@@ -103,7 +103,7 @@ TEST(DialogButtons, RowIsRightAlignedAndAnswersInTheCallersOrder) {
   EXPECT_NEAR(row.primary.rect.max.x, right, 1.0F);
   EXPECT_FLOAT_EQ(row.cancel.rect.width(), 80);
   EXPECT_FALSE(row.extras[1].enabled);
-  EXPECT_TRUE(ui.access().find(gui::Role::Button, "Never"));
+  EXPECT_TRUE(ui.access().find(toolkit::Role::Button, "Never"));
 }
 
 // Which buttons of a drawn row wear the accent: the default one, and only while it is enabled.
@@ -121,8 +121,8 @@ TEST(DialogButtons, OnlyAnEnabledDefaultButtonWearsTheAccent) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    gui::Context ui;
-    const auto accent = gui::to_imgui_vec(theme::chrome(ui).accent);
+    toolkit::Context ui;
+    const auto accent = toolkit::to_imgui_vec(theme::chrome(ui).accent);
     const ImU32 accent_u32 = ImGui::ColorConvertFloat4ToU32({accent[0], accent[1], accent[2], 1});
     bool primary_accent = false;
     bool cancel_accent = false;
@@ -134,10 +134,10 @@ TEST(DialogButtons, OnlyAnEnabledDefaultButtonWearsTheAccent) {
       auto row = show_for(ui, Platform::Linux, c.primary, {}, {"Cancel", true, false});
       // Whether a vertex in the accent's hue lies inside the rectangle (at any alpha: a disabled
       // button is drawn faded).
-      auto accented = [&](const gui::Rect& r) {
+      auto accented = [&](const toolkit::Rect& r) {
         constexpr ImU32 RGB = 0x00ffffffU;
         for (const ImDrawVert& v : ImGui::GetWindowDrawList()->VtxBuffer) {
-          if ((v.col & RGB) == (accent_u32 & RGB) && r.contains(gui::Vec2{v.pos.x, v.pos.y}))
+          if ((v.col & RGB) == (accent_u32 & RGB) && r.contains(toolkit::Vec2{v.pos.x, v.pos.y}))
             return true;
         }
         return false;
@@ -153,4 +153,4 @@ TEST(DialogButtons, OnlyAnEnabledDefaultButtonWearsTheAccent) {
 }
 
 }  // namespace
-}  // namespace tavro::panels::dialog_buttons
+}  // namespace tavro::ui::widgets::dialog_buttons

@@ -18,16 +18,16 @@
 #include "ui/widgets/command_icons.h"
 #include "ui/widgets/icon_kit.h"
 
-namespace tavro::panels {
+namespace tavro::ui::widgets {
 namespace {
 
-using gui::RecordingPainter;
-using gui::Rect;
-using gui::Vec2;
+using toolkit::RecordingPainter;
+using toolkit::Rect;
+using toolkit::Vec2;
 
-const gui::Color INK = gui::rgb(200, 100, 50);
+const toolkit::Color INK = toolkit::rgb(200, 100, 50);
 
-RecordingPainter draw(Icon icon, Rect rect, gui::Color color = INK,
+RecordingPainter draw(Icon icon, Rect rect, toolkit::Color color = INK,
                       settings::LabelSequence label = settings::LabelSequence::Upper) {
   RecordingPainter p;
   icons::paint(p, rect, icon, color, label);
@@ -87,7 +87,7 @@ TEST(Icons, EachIconMatchesItsGoldenForm) {
   std::map<std::string, std::string> now;
   std::string all;
   for (Icon icon : all_icons()) {
-    RecordingPainter p = draw(icon, {{0, 0}, {48, 48}}, gui::WHITE);
+    RecordingPainter p = draw(icon, {{0, 0}, {48, 48}}, toolkit::WHITE);
     std::string text = testing::op_text(p.ops());
     now[std::string(icon_name(icon))] = text;
     all += "== " + std::string(icon_name(icon)) + "\n" + text;
@@ -130,7 +130,7 @@ TEST(Icons, EachIconMatchesItsGoldenForm) {
 
 // A head is two strokes from one tip whose far ends lie 4 points apart, 3 points back.
 int heads_of_3_by_4(const RecordingPainter& p) {
-  auto lines = p.all<gui::paint::Line>();
+  auto lines = p.all<toolkit::paint::Line>();
   int heads = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     for (std::size_t j = i + 1; j < lines.size(); ++j) {
@@ -173,26 +173,28 @@ TEST(Icons, ArrowheadsStayThreeByFourPointsAtEverySize) {
 
 TEST(Icons, BackAndForwardShaftsGrowWhileTheirHeadsDoNot) {
   for (Icon icon : {Icon::Back, Icon::Forward}) {
-    auto small = draw(icon, square(16)).all<gui::paint::Line>();
-    auto large = draw(icon, square(64)).all<gui::paint::Line>();
+    auto small = draw(icon, square(16)).all<toolkit::paint::Line>();
+    auto large = draw(icon, square(64)).all<toolkit::paint::Line>();
     ASSERT_EQ(small.size(), 3U);
     ASSERT_EQ(large.size(), 3U);
-    auto len = [](const gui::paint::Line& l) { return std::hypot(l.b.x - l.a.x, l.b.y - l.a.y); };
+    auto len = [](const toolkit::paint::Line& l) {
+      return std::hypot(l.b.x - l.a.x, l.b.y - l.a.y);
+    };
     EXPECT_FLOAT_EQ(len(small[0]) * 4, len(large[0]));
     EXPECT_FLOAT_EQ(len(small[1]), len(large[1]));
   }
 }
 
 // Which colours an icon's shapes use.
-std::vector<gui::Color> colours(const RecordingPainter& p) {
-  std::vector<gui::Color> out;
+std::vector<toolkit::Color> colours(const RecordingPainter& p) {
+  std::vector<toolkit::Color> out;
   for (const auto& op : p.ops()) {
     std::visit(
         [&](const auto& o) {
           using T = std::decay_t<decltype(o)>;
           if constexpr (requires { o.fill; }) out.push_back(o.fill);
           if constexpr (requires { o.stroke; }) out.push_back(o.stroke);
-          if constexpr (std::is_same_v<T, gui::paint::Text>) out.push_back(o.color);
+          if constexpr (std::is_same_v<T, toolkit::paint::Text>) out.push_back(o.color);
         },
         op);
   }
@@ -203,25 +205,25 @@ TEST(Icons, FixedColourIconsIgnoreTheGivenColour) {
   for (Icon icon :
        {Icon::Stones, Icon::BlackStone, Icon::WhiteStone, Icon::Palette, Icon::Folder}) {
     SCOPED_TRACE(icon_name(icon));
-    auto red = colours(draw(icon, square(24), gui::rgb(255, 0, 0)));
-    auto blue = colours(draw(icon, square(24), gui::rgb(0, 0, 255)));
+    auto red = colours(draw(icon, square(24), toolkit::rgb(255, 0, 0)));
+    auto blue = colours(draw(icon, square(24), toolkit::rgb(0, 0, 255)));
     EXPECT_EQ(red, blue);
-    for (auto c : red) EXPECT_NE(c, gui::rgb(255, 0, 0));
+    for (auto c : red) EXPECT_NE(c, toolkit::rgb(255, 0, 0));
   }
   auto white = colours(draw(Icon::WhiteStone, square(24)));
-  EXPECT_EQ(white, (std::vector<gui::Color>{gui::hex(0xececec), gui::hex(0x121212)}));
+  EXPECT_EQ(white, (std::vector<toolkit::Color>{toolkit::hex(0xececec), toolkit::hex(0x121212)}));
 }
 
 TEST(Icons, LighterFillsAreDerivedFromTheGivenColour) {
-  const gui::Color c{200, 100, 50, 255};
-  EXPECT_EQ(icons::derived(c, 0.45F), (gui::Color{90, 45, 23, 115}));
-  EXPECT_EQ(icons::derived(c, 0.5F), (gui::Color{100, 50, 25, 128}));
-  auto shade = draw(Icon::Shade, square(24), c).all<gui::paint::RectFilled>();
+  const toolkit::Color c{200, 100, 50, 255};
+  EXPECT_EQ(icons::derived(c, 0.45F), (toolkit::Color{90, 45, 23, 115}));
+  EXPECT_EQ(icons::derived(c, 0.5F), (toolkit::Color{100, 50, 25, 128}));
+  auto shade = draw(Icon::Shade, square(24), c).all<toolkit::paint::RectFilled>();
   ASSERT_EQ(shade.size(), 1U);
   EXPECT_EQ(shade[0].fill, icons::derived(c, 0.45F));
   EXPECT_EQ(shade[0].rounding, 1);
   for (Icon icon : {Icon::Fullscreen, Icon::AddLeftColumn, Icon::AddBottomRow}) {
-    auto fills = draw(icon, square(24), c).all<gui::paint::RectFilled>();
+    auto fills = draw(icon, square(24), c).all<toolkit::paint::RectFilled>();
     ASSERT_FALSE(fills.empty());
     EXPECT_EQ(fills[0].fill, icons::derived(c, 0.5F));
   }
@@ -229,7 +231,7 @@ TEST(Icons, LighterFillsAreDerivedFromTheGivenColour) {
 
 TEST(Icons, SizesUsesTheRectanglesOwnWidthAndHeight) {
   // Every other icon is sized by the smaller side and centred.
-  auto fills = draw(Icon::Sizes, {{0, 0}, {64, 16}}).all<gui::paint::RectFilled>();
+  auto fills = draw(Icon::Sizes, {{0, 0}, {64, 16}}).all<toolkit::paint::RectFilled>();
   ASSERT_EQ(fills.size(), 3U);
   EXPECT_EQ(fills[0].rect, (Rect{{0, 0}, {32, 8}}));
   EXPECT_FLOAT_EQ(fills[1].rect.width(), 0.36F * 64);
@@ -237,7 +239,7 @@ TEST(Icons, SizesUsesTheRectanglesOwnWidthAndHeight) {
   EXPECT_FLOAT_EQ(fills[2].rect.center().x, 48);
   EXPECT_FLOAT_EQ(fills[2].rect.center().y, 12);
   EXPECT_FLOAT_EQ(fills[0].rounding, 2);  // 0.2 × the side of 8, rounded
-  auto stop = draw(Icon::StopAll, {{0, 0}, {64, 16}}).all<gui::paint::RectFilled>();
+  auto stop = draw(Icon::StopAll, {{0, 0}, {64, 16}}).all<toolkit::paint::RectFilled>();
   ASSERT_EQ(stop.size(), 1U);
   EXPECT_FLOAT_EQ(stop[0].rect.width(), stop[0].rect.height());
   EXPECT_FLOAT_EQ(stop[0].rect.center().x, 32);
@@ -268,7 +270,7 @@ TEST(Icons, LabelShowsTheFirstLabelOfItsSequence) {
       {LabelSequence::Numbers, "1"},
   };
   for (const auto& [sequence, text] : cases) {
-    auto texts = draw(Icon::Label, square(32), INK, sequence).all<gui::paint::Text>();
+    auto texts = draw(Icon::Label, square(32), INK, sequence).all<toolkit::paint::Text>();
     ASSERT_EQ(texts.size(), 1U);
     EXPECT_EQ(texts[0].text, text);
     EXPECT_FLOAT_EQ(texts[0].size, 24);  // 1.5 r
@@ -282,7 +284,7 @@ TEST(Icons, TextIconsAreCentredByTheMeasureGiven) {
                [](std::string_view, float size) {
                  return Vec2{size / 2, size};
                });
-  auto texts = p.all<gui::paint::Text>();
+  auto texts = p.all<toolkit::paint::Text>();
   ASSERT_EQ(texts.size(), 1U);
   EXPECT_FLOAT_EQ(texts[0].size, 17);
   EXPECT_FLOAT_EQ(texts[0].pos.x, 110 - 4.25F);
@@ -292,14 +294,15 @@ TEST(Icons, TextIconsAreCentredByTheMeasureGiven) {
 TEST(Icons, ATransparentColourDrawsNoPageOutlineArcOrTray) {
   for (Icon icon : {Icon::RecordFile, Icon::ConsoleFile, Icon::ActualSize, Icon::Download}) {
     SCOPED_TRACE(icon_name(icon));
-    EXPECT_FALSE(draw(icon, square(24), INK).all<gui::paint::Polyline>().empty());
-    EXPECT_TRUE(draw(icon, square(24), gui::TRANSPARENT).all<gui::paint::Polyline>().empty());
+    EXPECT_FALSE(draw(icon, square(24), INK).all<toolkit::paint::Polyline>().empty());
+    EXPECT_TRUE(
+        draw(icon, square(24), toolkit::TRANSPARENT).all<toolkit::paint::Polyline>().empty());
   }
 }
 
 TEST(Icons, PassKeepsTwoPointDashesWhenSmall) {
   for (float side : {8.0F, 48.0F}) {
-    auto lines = draw(Icon::Pass, square(side)).all<gui::paint::Line>();
+    auto lines = draw(Icon::Pass, square(side)).all<toolkit::paint::Line>();
     ASSERT_GT(lines.size(), 2U);
     // Dashes may bend over the ring's sample points; add up each dash's pieces.
     std::vector<float> dashes;
@@ -349,4 +352,4 @@ TEST(Icons, BadRectanglesPutNothingThatIsNotANumberIntoTheDrawing) {
 }
 
 }  // namespace
-}  // namespace tavro::panels
+}  // namespace tavro::ui::widgets

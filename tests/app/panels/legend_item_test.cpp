@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-namespace tavro::panels {
+namespace tavro::ui::widgets {
 namespace {
 
-constexpr gui::Color RED{200, 40, 40, 255};
-constexpr gui::Color INK{20, 20, 20, 255};
+constexpr toolkit::Color RED{200, 40, 40, 255};
+constexpr toolkit::Color INK{20, 20, 20, 255};
 
 TEST(LegendItem, SlotsComeIconFirstThenDot) {
   const struct {
@@ -30,28 +30,28 @@ TEST(LegendItem, SlotsComeIconFirstThenDot) {
 }
 
 TEST(LegendItem, PaintsTheIconInItsSquareAndTheDotAtItsCentre) {
-  gui::RecordingPainter plain;
+  toolkit::RecordingPainter plain;
   const auto none = paint_legend_slots(plain, {0, 0}, 14, {"Text only", {}, {}}, INK, false);
   EXPECT_TRUE(plain.ops().empty());
   EXPECT_FLOAT_EQ(none.text_x, 0);
 
-  gui::RecordingPainter both;
+  toolkit::RecordingPainter both;
   paint_legend_slots(both, {10, 20}, 14, {"Loss", Icon::Triangle, RED}, INK, false);
-  const auto filled = both.all<gui::paint::CircleFilled>();
-  const auto outline = both.all<gui::paint::CircleStroke>();
+  const auto filled = both.all<toolkit::paint::CircleFilled>();
+  const auto outline = both.all<toolkit::paint::CircleStroke>();
   ASSERT_FALSE(filled.empty());
   ASSERT_EQ(outline.size(), 1U);
   // The dot, last, at the second slot's centre.
-  EXPECT_EQ(filled.back(), (gui::paint::CircleFilled{{37, 30.5F}, 6, RED}));
+  EXPECT_EQ(filled.back(), (toolkit::paint::CircleFilled{{37, 30.5F}, 6, RED}));
   EXPECT_FLOAT_EQ(outline[0].width, 1.0F);
   EXPECT_LT(outline[0].stroke.a, 255);
   EXPECT_GT(both.ops().size(), 2U);  // the icon's ops come first
-  EXPECT_TRUE(std::holds_alternative<gui::paint::CircleStroke>(both.ops().back()));
+  EXPECT_TRUE(std::holds_alternative<toolkit::paint::CircleStroke>(both.ops().back()));
 
   // A hidden painter or a transparent dot paints no dot (the slot stays).
   for (const auto& [colour, hidden] :
-       {std::pair{RED, true}, std::pair{gui::Color{200, 40, 40, 0}, false}}) {
-    gui::RecordingPainter p;
+       {std::pair{RED, true}, std::pair{toolkit::Color{200, 40, 40, 0}, false}}) {
+    toolkit::RecordingPainter p;
     const auto s = paint_legend_slots(p, {0, 0}, 14, {"x", {}, colour}, INK, hidden);
     EXPECT_TRUE(p.ops().empty());
     EXPECT_FLOAT_EQ(s.text_x, LEGEND_SLOT_WIDTH);
@@ -59,4 +59,4 @@ TEST(LegendItem, PaintsTheIconInItsSquareAndTheDotAtItsCentre) {
 }
 
 }  // namespace
-}  // namespace tavro::panels
+}  // namespace tavro::ui::widgets

@@ -9,7 +9,7 @@
 
 #include "ui/toolkit/painter.h"
 
-namespace tavro::panels::testing {
+namespace tavro::ui::widgets::testing {
 
 inline std::string num(float v) {
   char buf[32];
@@ -17,26 +17,26 @@ inline std::string num(float v) {
   std::string s = buf;
   return s == "-0.00" ? "0.00" : s;
 }
-inline std::string pt(gui::Vec2 p) { return num(p.x) + "," + num(p.y); }
-inline std::string col(gui::Color c) {
+inline std::string pt(toolkit::Vec2 p) { return num(p.x) + "," + num(p.y); }
+inline std::string col(toolkit::Color c) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "#%02x%02x%02x%02x", c.r, c.g, c.b, c.a);
   return buf;
 }
-inline std::string pts(std::span<const gui::Vec2> v) {
+inline std::string pts(std::span<const toolkit::Vec2> v) {
   std::string s;
   for (auto p : v) s += " " + pt(p);
   return s;
 }
 
 // One line per recorded call.
-inline std::string op_text(std::span<const gui::paint::Op> ops) {
+inline std::string op_text(std::span<const toolkit::paint::Op> ops) {
   std::string out;
   for (const auto& op : ops) {
     out += std::visit(
         [](const auto& o) -> std::string {
           using T = std::decay_t<decltype(o)>;
-          namespace p = gui::paint;
+          namespace p = toolkit::paint;
           if constexpr (std::is_same_v<T, p::RectFilled>) {
             return "rect_filled " + pt(o.rect.min) + " " + pt(o.rect.max) + " r" + num(o.rounding) +
                    " " + col(o.fill);
@@ -68,9 +68,9 @@ inline std::string op_text(std::span<const gui::paint::Op> ops) {
 }
 
 // The box the recorded shapes cover, strokes counted at half their width beyond their points.
-inline gui::Rect ink_bounds(std::span<const gui::paint::Op> ops) {
-  gui::Rect b{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
-  auto add = [&](gui::Vec2 p, float pad) {
+inline toolkit::Rect ink_bounds(std::span<const toolkit::paint::Op> ops) {
+  toolkit::Rect b{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+  auto add = [&](toolkit::Vec2 p, float pad) {
     b.min.x = std::min(b.min.x, p.x - pad);
     b.min.y = std::min(b.min.y, p.y - pad);
     b.max.x = std::max(b.max.x, p.x + pad);
@@ -80,7 +80,7 @@ inline gui::Rect ink_bounds(std::span<const gui::paint::Op> ops) {
     std::visit(
         [&](const auto& o) {
           using T = std::decay_t<decltype(o)>;
-          namespace p = gui::paint;
+          namespace p = toolkit::paint;
           if constexpr (std::is_same_v<T, p::RectFilled>) {
             add(o.rect.min, 0);
             add(o.rect.max, 0);
@@ -107,22 +107,22 @@ inline gui::Rect ink_bounds(std::span<const gui::paint::Op> ops) {
   return b;
 }
 
-inline bool finite(gui::Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+inline bool finite(toolkit::Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 // Whether every number recorded is finite.
-inline bool all_finite(std::span<const gui::paint::Op> ops) {
+inline bool all_finite(std::span<const toolkit::paint::Op> ops) {
   for (const auto& op : ops) {
     bool ok = std::visit(
         [](const auto& o) {
           using T = std::decay_t<decltype(o)>;
-          namespace p = gui::paint;
+          namespace p = toolkit::paint;
           if constexpr (std::is_same_v<T, p::RectFilled> || std::is_same_v<T, p::RectStroke>) {
             return finite(o.rect.min) && finite(o.rect.max) && std::isfinite(o.rounding);
           } else if constexpr (std::is_same_v<T, p::Line>) {
             return finite(o.a) && finite(o.b) && std::isfinite(o.width);
           } else if constexpr (std::is_same_v<T, p::Polyline> ||
                                std::is_same_v<T, p::ConvexFilled>) {
-            return std::ranges::all_of(o.points, [](gui::Vec2 q) { return finite(q); });
+            return std::ranges::all_of(o.points, [](toolkit::Vec2 q) { return finite(q); });
           } else if constexpr (std::is_same_v<T, p::CircleFilled> ||
                                std::is_same_v<T, p::CircleStroke>) {
             return finite(o.center) && std::isfinite(o.radius);
@@ -138,4 +138,4 @@ inline bool all_finite(std::span<const gui::paint::Op> ops) {
   return true;
 }
 
-}  // namespace tavro::panels::testing
+}  // namespace tavro::ui::widgets::testing

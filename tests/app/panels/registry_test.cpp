@@ -18,7 +18,7 @@
 #include "ui/shell/interface_states.h"
 #include "ui/toolkit/imm.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::dock {
 namespace {
 
 using docking::EditorKind;
@@ -29,35 +29,37 @@ using docking::EditorKind;
 struct Seen {
   int bodies = 0;
   int menus = 0;
-  gui::Id id = 0;
+  toolkit::Id id = 0;
   bool preview = false;
 };
 Seen seen;
 
 constexpr game::Point OUTLINED{3, 3};
 
-void probe_body(BodyContext& body, PanelStates& states) {
+void probe_body(panels::kit::BodyContext& body, panels::registry::PanelStates& states) {
   ++seen.bodies;
   seen.id = body.id;
   seen.preview = body.preview;
   states.hints.shape_outline.show({OUTLINED}, body.app.frame());
-  body.commands.push(app::command::SelectNode{body.app.game().root()});
+  body.commands.push(app::core::command::SelectNode{body.app.game().root()});
   body.outcome.open_help = true;
   const std::string text = "probe panel";
-  gui::text_unformatted(text.c_str());
+  toolkit::text_unformatted(text.c_str());
 }
 
-void probe_menu(MenuCall& call) {
+void probe_menu(panels::kit::MenuCall& call) {
   ++seen.menus;
-  call.after_menu.push(app::command::SelectNode{call.app.game().root()});
+  call.after_menu.push(app::core::command::SelectNode{call.app.game().root()});
   call.outcome.board_view = call.view.view;
 }
 
 // The registered rows with the probe's row in place of the coach's.
-std::vector<BodyEntry> rows_with_probe() {
-  std::vector<BodyEntry> rows(registered_bodies().begin(), registered_bodies().end());
+std::vector<panels::registry::BodyEntry> rows_with_probe() {
+  std::vector<panels::registry::BodyEntry> rows(panels::registry::registered_bodies().begin(),
+                                                panels::registry::registered_bodies().end());
   for (auto& r : rows) {
-    if (r.kind == EditorKind::coach) r = BodyEntry{EditorKind::coach, &probe_body, &probe_menu};
+    if (r.kind == EditorKind::coach)
+      r = panels::registry::BodyEntry{EditorKind::coach, &probe_body, &probe_menu};
   }
   return rows;
 }
@@ -78,29 +80,31 @@ class PanelRegistry : public ::testing::Test {
   }
 
   struct Drawn {
-    app::AreaOutcome outcome;
-    std::vector<app::Command> commands;    // what the body asked at once
-    std::vector<app::Command> after_menu;  // what the menu rows left for after the menu
+    app::core::AreaOutcome outcome;
+    std::vector<app::core::Command> commands;    // what the body asked at once
+    std::vector<app::core::Command> after_menu;  // what the menu rows left for after the menu
   };
   // One frame with an area of the kind drawn through the rows (its body, then its menu rows), in
   // a window of the test's own; the commands are kept, not carried out.
-  Drawn draw(std::span<const BodyEntry> rows, EditorKind kind, bool preview = false) {
+  Drawn draw(std::span<const panels::registry::BodyEntry> rows, EditorKind kind,
+             bool preview = false) {
     Drawn out;
     const auto view = docking::AreaView::of(docking::Editor::of(kind));
-    g.on_draw([&](gui::Context& ui) {
-      gui::set_next_window_pos({0, 0});
-      gui::set_next_window_size({600, 400});
-      gui::begin_window("##registry_test", nullptr, gui::WindowFlags::NoDecoration);
-      app::RecordedCommands commands, after_menu;
-      BodyContext body{ui,   g.app().view(), commands,   g.ui_states().dock.hints,
-                       {},   view,           42,         gui::Rect{{0, 0}, {600, 400}},
-                       true, preview,        out.outcome};
-      draw_body(rows, body, g.ui_states().dock);
-      MenuCall menu{ui, g.app().view(), commands, after_menu, view, 42, out.outcome};
-      draw_menu_rows(rows, menu);
+    g.on_draw([&](toolkit::Context& ui) {
+      toolkit::set_next_window_pos({0, 0});
+      toolkit::set_next_window_size({600, 400});
+      toolkit::begin_window("##registry_test", nullptr, toolkit::WindowFlags::NoDecoration);
+      app::core::RecordedCommands commands, after_menu;
+      panels::kit::BodyContext body{
+          ui,   g.app().view(), commands,   g.ui_states().dock.hints,
+          {},   view,           42,         toolkit::Rect{{0, 0}, {600, 400}},
+          true, preview,        out.outcome};
+      panels::registry::draw_body(rows, body, g.ui_states().dock);
+      panels::kit::MenuCall menu{ui, g.app().view(), commands, after_menu, view, 42, out.outcome};
+      panels::registry::draw_menu_rows(rows, menu);
       out.commands = commands.take();
       out.after_menu = after_menu.take();
-      gui::end_window();
+      toolkit::end_window();
     });
     g.frame();
     g.on_draw(nullptr);
@@ -120,12 +124,12 @@ TEST_F(PanelRegistry, ANewPanelIsOneRowItsBodyDrawsWithTheStateTheRowHandsIt) {
   EXPECT_EQ(outlined, std::vector<game::Point>{OUTLINED});
   // What it asked of the App went to its sink, what it asked of the layout to its outcome.
   ASSERT_EQ(drawn.commands.size(), 1U);
-  EXPECT_TRUE(std::holds_alternative<app::command::SelectNode>(drawn.commands.front()));
+  EXPECT_TRUE(std::holds_alternative<app::core::command::SelectNode>(drawn.commands.front()));
   EXPECT_TRUE(drawn.outcome.open_help);
   // Its own menu rows, whose choice waits for the menu to be drawn.
   EXPECT_EQ(seen.menus, 1);
   ASSERT_EQ(drawn.after_menu.size(), 1U);
-  EXPECT_TRUE(std::holds_alternative<app::command::SelectNode>(drawn.after_menu.front()));
+  EXPECT_TRUE(std::holds_alternative<app::core::command::SelectNode>(drawn.after_menu.front()));
   EXPECT_TRUE(drawn.outcome.board_view);
 
   // An editor preview's body is told it is one.
@@ -135,17 +139,19 @@ TEST_F(PanelRegistry, ANewPanelIsOneRowItsBodyDrawsWithTheStateTheRowHandsIt) {
 }
 
 TEST_F(PanelRegistry, EveryKindHasItsRowAndAKindWithoutOneGetsTheStub) {
-  for (const auto& row : registered_bodies()) {
+  for (const auto& row : panels::registry::registered_bodies()) {
     SCOPED_TRACE(title_of(row.kind));
-    EXPECT_TRUE(has_body(row.kind));
+    EXPECT_TRUE(panels::registry::has_body(row.kind));
     EXPECT_NE(row.draw, nullptr);
   }
-  EXPECT_EQ(registered_bodies().size(), static_cast<std::size_t>(EditorKind::blank) + 1);
+  EXPECT_EQ(panels::registry::registered_bodies().size(),
+            static_cast<std::size_t>(EditorKind::blank) + 1);
 
   // The rows without the coach's: its area shows its title, faint, and asks nothing.
-  std::vector<BodyEntry> rows = rows_with_probe();
-  std::erase_if(rows, [](const BodyEntry& r) { return r.kind == EditorKind::coach; });
-  EXPECT_FALSE(has_body(rows, EditorKind::coach));
+  std::vector<panels::registry::BodyEntry> rows = rows_with_probe();
+  std::erase_if(rows,
+                [](const panels::registry::BodyEntry& r) { return r.kind == EditorKind::coach; });
+  EXPECT_FALSE(panels::registry::has_body(rows, EditorKind::coach));
   const Drawn drawn = draw(rows, EditorKind::coach);
   EXPECT_EQ(seen.bodies, 0);
   EXPECT_EQ(seen.menus, 0);
@@ -165,13 +171,13 @@ TEST_F(PanelRegistry, ARealRowHandsItsBodyTheStateOfItsKind) {
   g.frames(2);
   g.ui_states().dock.moves = {};
   g.ui_states().dock.candidates = {};
-  (void)draw(registered_bodies(), EditorKind::moves);
+  (void)draw(panels::registry::registered_bodies(), EditorKind::moves);
   EXPECT_EQ(g.ui_states().dock.moves.builds, 1U);
   EXPECT_EQ(g.ui_states().dock.candidates.builds, 0U);
-  (void)draw(registered_bodies(), EditorKind::candidates);
+  (void)draw(panels::registry::registered_bodies(), EditorKind::candidates);
   EXPECT_EQ(g.ui_states().dock.moves.builds, 1U);
   EXPECT_EQ(g.ui_states().dock.candidates.builds, 1U);
 }
 
 }  // namespace
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::dock

@@ -22,7 +22,7 @@
 namespace {
 
 using namespace tavro;
-using panels::Icon;
+using tavro::ui::widgets::Icon;
 
 constexpr int COLUMNS = 22;
 constexpr float MARGIN = 12;
@@ -30,7 +30,7 @@ constexpr std::array<float, 3> SIZES{48, 24, 16};
 
 struct Cell {
   Icon icon;
-  gui::Rect rect;
+  tavro::ui::toolkit::Rect rect;
 };
 
 // Where each icon of each size goes, below `top`.
@@ -39,13 +39,13 @@ std::vector<Cell> icon_cells(float top, float& bottom) {
   float y = top;
   for (float size : SIZES) {
     const float pitch = size + 8;
-    for (std::size_t i = 0; i < panels::ICON_COUNT; ++i) {
+    for (std::size_t i = 0; i < tavro::ui::widgets::ICON_COUNT; ++i) {
       const float x = MARGIN + static_cast<float>(i % COLUMNS) * pitch;
       const float row = static_cast<float>(i / COLUMNS);
-      out.push_back(
-          {panels::all_icons()[i], {{x, y + row * pitch}, {x + size, y + row * pitch + size}}});
+      out.push_back({tavro::ui::widgets::all_icons()[i],
+                     {{x, y + row * pitch}, {x + size, y + row * pitch + size}}});
     }
-    y += pitch * std::ceil(static_cast<float>(panels::ICON_COUNT) / COLUMNS) + MARGIN;
+    y += pitch * std::ceil(static_cast<float>(tavro::ui::widgets::ICON_COUNT) / COLUMNS) + MARGIN;
   }
   bottom = y;
   return out;
@@ -59,44 +59,48 @@ const Texts ENGLISH{"List",  "Grid",     "Filter", "Save",  "Cancel", "Discard",
 const Texts JAPANESE{"一覧", "グリッド", "フィルター",   "保存",     "キャンセル", "破棄",
                      "後で", "ペン",     "ウォルナット", "スレート", "榧"};
 
-class Sheet final : public gui::Application {
+class Sheet final : public tavro::ui::toolkit::Application {
  public:
-  Sheet(gui::InterfaceTheme theme, const Texts& texts) : theme_(theme), texts_(texts) {}
-  void logic(gui::Context&) override {}
-  void update(gui::Context& ui) override {
-    if (frames_ == 0) gui::apply_theme(ui, theme_, std::nullopt, 1.0F);
-    gui::begin_background(ui);
+  Sheet(tavro::ui::toolkit::InterfaceTheme theme, const Texts& texts)
+      : theme_(theme), texts_(texts) {}
+  void logic(tavro::ui::toolkit::Context&) override {}
+  void update(tavro::ui::toolkit::Context& ui) override {
+    if (frames_ == 0) tavro::ui::toolkit::apply_theme(ui, theme_, std::nullopt, 1.0F);
+    tavro::ui::toolkit::begin_background(ui);
     float bottom = 0;
     cells = icon_cells(MARGIN + 24, bottom);  // below the menu bar
-    gui::DrawListPainter painter(ImGui::GetWindowDrawList(), ui);
-    const gui::Color ink = gui::theme_colors(ui).text;
+    tavro::ui::toolkit::DrawListPainter painter(ImGui::GetWindowDrawList(), ui);
+    const tavro::ui::toolkit::Color ink = tavro::ui::toolkit::theme_colors(ui).text;
     for (const Cell& c : cells) {
-      panels::icons::paint(painter, c.rect, c.icon, ink, settings::LabelSequence::Upper,
-                           panels::widgets::icon_text_measure(ui));
+      tavro::ui::widgets::icons::paint(painter, c.rect, c.icon, ink, settings::LabelSequence::Upper,
+                                       tavro::ui::widgets::widgets::icon_text_measure(ui));
     }
     ImGui::SetCursorScreenPos({MARGIN, bottom});
     gallery(ui);
-    gui::end_background();
+    tavro::ui::toolkit::end_background();
     if (frames_ == 3) {
-      ui.push_command(gui::command::Screenshot{[this](gui::Picture p) { shot = std::move(p); }});
+      ui.push_command(tavro::ui::toolkit::command::Screenshot{
+          [this](tavro::ui::toolkit::Picture p) { shot = std::move(p); }});
     }
-    if (frames_ == 5) ui.push_command(gui::command::Close{});
+    if (frames_ == 5) ui.push_command(tavro::ui::toolkit::command::Close{});
     ++frames_;
     ui.request_repaint();
   }
   void on_exit() override {}
 
   std::vector<Cell> cells;
-  std::optional<gui::Picture> shot;
+  std::optional<tavro::ui::toolkit::Picture> shot;
 
  private:
-  void gallery(gui::Context& ui) {
-    using panels::widgets::segmented_icons;
+  void gallery(tavro::ui::toolkit::Context& ui) {
+    using tavro::ui::widgets::widgets::segmented_icons;
     const Texts& t = texts_;
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(1, ImGui::GetStyle().ItemSpacing.y));
-    segmented_icons(ui, 1, false, static_cast<std::uint8_t>(Icon::Back), "");
+    tavro::ui::widgets::widgets::segmented_icons(ui, 1, false,
+                                                 static_cast<std::uint8_t>(Icon::Back), "");
     ImGui::SameLine();
-    segmented_icons(ui, 3, false, static_cast<std::uint8_t>(Icon::Forward), "");
+    tavro::ui::widgets::widgets::segmented_icons(ui, 3, false,
+                                                 static_cast<std::uint8_t>(Icon::Forward), "");
     ImGui::SameLine(0, 12);
     segmented_icons(ui, 1, true, static_cast<std::uint8_t>(Icon::Up), "");
     ImGui::SameLine();
@@ -106,31 +110,33 @@ class Sheet final : public gui::Application {
     ImGui::SameLine();
     segmented_icons(ui, 2, false, static_cast<std::uint8_t>(Icon::GridView), t.grid);
     ImGui::SameLine();
-    segmented_icons(ui, 3, false, panels::NO_ICON, t.filter);
+    segmented_icons(ui, 3, false, tavro::ui::widgets::NO_ICON, t.filter);
     ImGui::SameLine(0, 12);
     segmented_icons(ui, 0, false, static_cast<std::uint8_t>(Icon::Filter), t.filter);
     ImGui::PopStyleVar();
-    panels::widgets::icon_toggle(ui, Icon::Pen, t.pen, true, 22);
+    tavro::ui::widgets::widgets::icon_toggle(ui, Icon::Pen, t.pen, true, 22);
     ImGui::SameLine();
-    panels::widgets::icon_toggle(ui, Icon::Line, t.pen, false, 22);
+    tavro::ui::widgets::widgets::icon_toggle(ui, Icon::Line, t.pen, false, 22);
     ImGui::SameLine();
-    panels::widgets::icon_toggle(ui, Icon::Palette, t.pen, false, 30);
+    tavro::ui::widgets::widgets::icon_toggle(ui, Icon::Palette, t.pen, false, 30);
     ImGui::SameLine();
-    panels::widgets::icon_toggle(ui, Icon::BlackStone, t.pen, true, 30);
+    tavro::ui::widgets::widgets::icon_toggle(ui, Icon::BlackStone, t.pen, true, 30);
     ImGui::SameLine();
-    panels::widgets::icon_button(ui, Icon::Settings, t.pen);
+    tavro::ui::widgets::widgets::icon_button(ui, Icon::Settings, t.pen);
     ImGui::BeginGroup();
-    panels::widgets::menu_radio(ui, t.kaya, false);
-    panels::widgets::menu_radio(ui, t.walnut, true);
-    panels::widgets::menu_radio(ui, t.slate, false);
+    tavro::ui::widgets::widgets::menu_radio(ui, t.kaya, false);
+    tavro::ui::widgets::widgets::menu_radio(ui, t.walnut, true);
+    tavro::ui::widgets::widgets::menu_radio(ui, t.slate, false);
     ImGui::EndGroup();
     ImGui::SameLine(0, 40);
     ImGui::BeginGroup();
-    using namespace panels::dialog_buttons;
+    using namespace tavro::ui::widgets::dialog_buttons;
     ImGui::PushItemWidth(520);
     ImGui::BeginChild("dialogs", ImVec2(560, 160));
-    show_for(ui, Platform::Linux, {t.save, true, false}, {}, {t.cancel, true, false});
-    show_for(ui, Platform::Linux, {t.discard, true, true}, {}, {t.cancel, true, false});
+    tavro::ui::widgets::dialog_buttons::show_for(ui, Platform::Linux, {t.save, true, false}, {},
+                                                 {t.cancel, true, false});
+    tavro::ui::widgets::dialog_buttons::show_for(ui, Platform::Linux, {t.discard, true, true}, {},
+                                                 {t.cancel, true, false});
     show_for(ui, Platform::MacOs, {t.save, true, false}, {{t.later, true, false}},
              {t.cancel, true, false});
     show_for(ui, Platform::Windows, {t.save, false, false}, {{t.later, true, false}},
@@ -140,13 +146,13 @@ class Sheet final : public gui::Application {
     ImGui::EndGroup();
   }
 
-  gui::InterfaceTheme theme_;
+  tavro::ui::toolkit::InterfaceTheme theme_;
   const Texts& texts_;
   int frames_ = 0;
 };
 
 // Whether any pixel of the cell differs from the background around it.
-bool has_ink(const gui::Picture& p, const gui::Rect& cell) {
+bool has_ink(const tavro::ui::toolkit::Picture& p, const tavro::ui::toolkit::Rect& cell) {
   auto px = [&](int x, int y) {
     const std::size_t i = (static_cast<std::size_t>(y) * p.width + static_cast<std::size_t>(x)) * 4;
     return std::array<int, 3>{p.rgba[i], p.rgba[i + 1], p.rgba[i + 2]};
@@ -166,35 +172,37 @@ TEST(ReviewSheet, EveryIconInEveryThemeHasInk) {
   const std::filesystem::path out = std::filesystem::path(TAVRO_BINARY_DIR) / "review-sheets";
   std::filesystem::create_directories(out);
   struct Run {
-    gui::InterfaceTheme theme;
+    tavro::ui::toolkit::InterfaceTheme theme;
     const Texts* texts;
     const char* language;
   };
   const Run runs[] = {
-      {gui::InterfaceTheme::BlenderDark, &ENGLISH, "en"},
-      {gui::InterfaceTheme::Midnight, &ENGLISH, "en"},
-      {gui::InterfaceTheme::Light, &ENGLISH, "en"},
-      {gui::InterfaceTheme::HighContrast, &ENGLISH, "en"},
-      {gui::InterfaceTheme::BlenderDark, &JAPANESE, "ja"},
+      {tavro::ui::toolkit::InterfaceTheme::BlenderDark, &ENGLISH, "en"},
+      {tavro::ui::toolkit::InterfaceTheme::Midnight, &ENGLISH, "en"},
+      {tavro::ui::toolkit::InterfaceTheme::Light, &ENGLISH, "en"},
+      {tavro::ui::toolkit::InterfaceTheme::HighContrast, &ENGLISH, "en"},
+      {tavro::ui::toolkit::InterfaceTheme::BlenderDark, &JAPANESE, "ja"},
   };
   for (const Run& run : runs) {
-    const std::string name = std::string(gui::to_string(run.theme)) + "-" + run.language;
+    const std::string name =
+        std::string(tavro::ui::toolkit::to_string(run.theme)) + "-" + run.language;
     SCOPED_TRACE(name);
-    gui::WindowOptions o;
+    tavro::ui::toolkit::WindowOptions o;
     o.title = "Review sheet";
     o.width = 1300;
     o.height = 1040;
-    auto host = gui::Host::open(o, gui::Renderer::OpenGl);
+    auto host = tavro::ui::toolkit::Host::open(o, tavro::ui::toolkit::Renderer::OpenGl);
     ASSERT_TRUE(host) << host.error();
-    fonts::install((*host)->main(), *i18n::LanguageId::parse(run.language));
+    tavro::ui::fonts::install((*host)->main(), *i18n::LanguageId::parse(run.language));
     Sheet sheet(run.theme, *run.texts);
     (*host)->run(sheet);
     ASSERT_TRUE(sheet.shot);
     ASSERT_EQ(sheet.shot->width, 1300U);
-    EXPECT_FALSE(shell::scenes::write_png(*sheet.shot, out / (name + ".png")).has_value());
+    EXPECT_FALSE(
+        tavro::ui::frame::scenes::write_png(*sheet.shot, out / (name + ".png")).has_value());
     for (const Cell& c : sheet.cells) {
       EXPECT_TRUE(has_ink(*sheet.shot, c.rect))
-          << panels::icon_name(c.icon) << " at " << c.rect.width();
+          << tavro::ui::widgets::icon_name(c.icon) << " at " << c.rect.width();
     }
   }
 }

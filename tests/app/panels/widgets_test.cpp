@@ -12,12 +12,12 @@
 #include "ui/toolkit/theme.h"
 #include "ui/widgets/widget_rules.h"
 
-namespace tavro::panels::widgets {
+namespace tavro::ui::widgets::widgets {
 namespace {
 
-using gui::RecordingPainter;
-using gui::Rect;
-using gui::Vec2;
+using toolkit::RecordingPainter;
+using toolkit::Rect;
+using toolkit::Vec2;
 
 TEST(Segments, CornerRadiiFollowThePositionInTheRow) {
   EXPECT_EQ(segment_corners(0), (Corners{4, 4, 4, 4}));
@@ -60,12 +60,12 @@ TEST(Segments, ContentIsIconTextOrBoth) {
 
 TEST(IconToggle, DrawsABackgroundOnlyWhenSelectedOrHovered) {
   const Rect square{{0, 0}, {22, 22}};
-  const gui::Color fill = gui::rgb(60, 60, 60);
-  const gui::Color fg = gui::rgb(230, 230, 230);
+  const toolkit::Color fill = toolkit::rgb(60, 60, 60);
+  const toolkit::Color fg = toolkit::rgb(230, 230, 230);
   for (auto [selected, hovered] : {std::pair{false, false}, {true, false}, {false, true}}) {
     RecordingPainter p;
     paint_icon_toggle(p, square, Icon::Pen, selected, hovered, fill, fg);
-    auto fills = p.all<gui::paint::RectFilled>();
+    auto fills = p.all<toolkit::paint::RectFilled>();
     if (!selected && !hovered) {
       EXPECT_TRUE(fills.empty());
       RecordingPainter icon_only;
@@ -73,25 +73,25 @@ TEST(IconToggle, DrawsABackgroundOnlyWhenSelectedOrHovered) {
       EXPECT_EQ(p.ops(), icon_only.ops());
     } else {
       ASSERT_EQ(fills.size(), 1U);
-      EXPECT_EQ(fills[0], (gui::paint::RectFilled{square, 4, fill}));
+      EXPECT_EQ(fills[0], (toolkit::paint::RectFilled{square, 4, fill}));
     }
   }
 }
 
 TEST(MenuRadio, SelectedIsAnAccentDiscWithAWhiteDot) {
-  const gui::Color accent = gui::hex(0x4772b3);
-  const gui::Color empty = gui::rgb(10, 10, 10);
-  const gui::Color outline = gui::rgb(90, 90, 90);
+  const toolkit::Color accent = toolkit::hex(0x4772b3);
+  const toolkit::Color empty = toolkit::rgb(10, 10, 10);
+  const toolkit::Color outline = toolkit::rgb(90, 90, 90);
   RecordingPainter on;
   paint_radio_mark(on, {7, 7}, true, accent, empty, outline, false);
-  EXPECT_EQ(on.ops(),
-            (std::vector<gui::paint::Op>{gui::paint::CircleFilled{{7, 7}, 6, accent},
-                                         gui::paint::CircleFilled{{7, 7}, 2.5F, gui::WHITE}}));
+  EXPECT_EQ(on.ops(), (std::vector<toolkit::paint::Op>{
+                          toolkit::paint::CircleFilled{{7, 7}, 6, accent},
+                          toolkit::paint::CircleFilled{{7, 7}, 2.5F, toolkit::WHITE}}));
   RecordingPainter off;
   paint_radio_mark(off, {7, 7}, false, accent, empty, outline, false);
   EXPECT_EQ(off.ops(),
-            (std::vector<gui::paint::Op>{gui::paint::CircleFilled{{7, 7}, 6, empty},
-                                         gui::paint::CircleStroke{{7, 7}, 6, 1, outline}}));
+            (std::vector<toolkit::paint::Op>{toolkit::paint::CircleFilled{{7, 7}, 6, empty},
+                                             toolkit::paint::CircleStroke{{7, 7}, 6, 1, outline}}));
   RecordingPainter faded;
   paint_radio_mark(faded, {7, 7}, false, accent, empty, outline, true);
   EXPECT_TRUE(faded.ops().empty());
@@ -152,38 +152,38 @@ TEST(CellText, AHugeOrBrokenTextIsMeasuredOnceAndBounded) {
 }
 
 TEST(Chrome, NamesMapOntoTheThemeRecord) {
-  gui::ThemeChrome t{
-      gui::hex(0x101010),
-      gui::hex(0x202020),
-      {gui::hex(0x303030), gui::hex(0x404040), gui::hex(0x505050), gui::hex(0x606060)},
-      gui::hex(0x707070)};
+  toolkit::ThemeChrome t{toolkit::hex(0x101010),
+                         toolkit::hex(0x202020),
+                         {toolkit::hex(0x303030), toolkit::hex(0x404040), toolkit::hex(0x505050),
+                          toolkit::hex(0x606060)},
+                         toolkit::hex(0x707070)};
   Chrome c = chrome_of(t);
-  EXPECT_EQ(c.line, gui::hex(0x101010));
-  EXPECT_EQ(c.accent, gui::hex(0x202020));
-  EXPECT_EQ(c.bar_fill, gui::hex(0x303030));
-  EXPECT_EQ(c.raised_fill, gui::hex(0x404040));
-  EXPECT_EQ(c.backdrop, gui::hex(0x505050));
-  EXPECT_EQ(c.dim_text, gui::hex(0x606060));
-  EXPECT_EQ(c.card_fill, gui::hex(0x707070));
+  EXPECT_EQ(c.line, toolkit::hex(0x101010));
+  EXPECT_EQ(c.accent, toolkit::hex(0x202020));
+  EXPECT_EQ(c.bar_fill, toolkit::hex(0x303030));
+  EXPECT_EQ(c.raised_fill, toolkit::hex(0x404040));
+  EXPECT_EQ(c.backdrop, toolkit::hex(0x505050));
+  EXPECT_EQ(c.dim_text, toolkit::hex(0x606060));
+  EXPECT_EQ(c.card_fill, toolkit::hex(0x707070));
 }
 
 TEST(Chrome, BeforeAnyThemeTheDarkDefaultsAreRead) {
-  gui::Context ui;
+  toolkit::Context ui;
   Chrome c = theme::chrome(ui);
-  EXPECT_EQ(c.line, gui::hex(0x4e4e4e));
-  EXPECT_EQ(c.accent, gui::hex(0x4772b3));
-  EXPECT_EQ(c.bar_fill, gui::hex(0x232323));
-  EXPECT_EQ(c.raised_fill, gui::hex(0x383838));
-  EXPECT_EQ(c.backdrop, gui::hex(0x1e1e22));
-  EXPECT_EQ(c.dim_text, gui::hex(0x969696));
-  EXPECT_EQ(c.card_fill, gui::hex(0x343434));
-  gui::apply_theme(ui, gui::InterfaceTheme::Light, gui::hex(0xff0000), 1);
-  EXPECT_EQ(theme::chrome(ui).accent, gui::hex(0xff0000));
+  EXPECT_EQ(c.line, toolkit::hex(0x4e4e4e));
+  EXPECT_EQ(c.accent, toolkit::hex(0x4772b3));
+  EXPECT_EQ(c.bar_fill, toolkit::hex(0x232323));
+  EXPECT_EQ(c.raised_fill, toolkit::hex(0x383838));
+  EXPECT_EQ(c.backdrop, toolkit::hex(0x1e1e22));
+  EXPECT_EQ(c.dim_text, toolkit::hex(0x969696));
+  EXPECT_EQ(c.card_fill, toolkit::hex(0x343434));
+  toolkit::apply_theme(ui, toolkit::InterfaceTheme::Light, toolkit::hex(0xff0000), 1);
+  EXPECT_EQ(theme::chrome(ui).accent, toolkit::hex(0xff0000));
 }
 
 TEST(FeatheredArea, VertexAndTriangleTable) {
   Mesh mesh;
-  const gui::Color c = gui::rgb(10, 20, 30);
+  const toolkit::Color c = toolkit::rgb(10, 20, 30);
   std::vector<Vec2> one{{0, 10}};
   feathered_area(mesh, one, c, true, 50, 4);
   EXPECT_TRUE(mesh.vertices.empty());
@@ -195,7 +195,7 @@ TEST(FeatheredArea, VertexAndTriangleTable) {
   ASSERT_EQ(mesh.vertices.size(), 9U);
   EXPECT_EQ(mesh.vertices[0], (MeshVertex{{0, 50}, c}));
   EXPECT_EQ(mesh.vertices[1], (MeshVertex{{0, 12}, c}));
-  EXPECT_EQ(mesh.vertices[2], (MeshVertex{{0, 8}, gui::TRANSPARENT}));
+  EXPECT_EQ(mesh.vertices[2], (MeshVertex{{0, 8}, toolkit::TRANSPARENT}));
   EXPECT_EQ(mesh.indices, (std::vector<std::uint32_t>{0, 1, 4, 0, 4, 3, 1, 2, 5, 1, 5, 4,
                                                       3, 4, 7, 3, 7, 6, 4, 5, 8, 4, 8, 7}));
   // Appending keeps the earlier vertices and numbers on from them.
@@ -211,7 +211,7 @@ TEST(FeatheredArea, VertexAndTriangleTable) {
 TEST(FeatheredArea, InnerVertexNeverCrossesTheBaseline) {
   Mesh mesh;
   std::vector<Vec2> near{{0, 49}, {10, 49}};
-  feathered_area(mesh, near, gui::WHITE, true, 50, 6);  // inner would be at 52
+  feathered_area(mesh, near, toolkit::WHITE, true, 50, 6);  // inner would be at 52
   EXPECT_FLOAT_EQ(mesh.vertices[1].pos.y, 50);
   EXPECT_FLOAT_EQ(mesh.vertices[4].pos.y, 50);
 }
@@ -219,7 +219,7 @@ TEST(FeatheredArea, InnerVertexNeverCrossesTheBaseline) {
 // ---- the ImGui widgets on a headless context ----
 
 template <class F>
-void frames(gui::Context& ui, int n, F&& draw) {
+void frames(toolkit::Context& ui, int n, F&& draw) {
   for (int i = 0; i < n; ++i) {
     ui.begin_headless_frame({640, 480});
     ImGui::SetNextWindowPos({0, 0});
@@ -232,7 +232,7 @@ void frames(gui::Context& ui, int n, F&& draw) {
 }
 
 TEST(Widgets, PictogramOnlyButtonsAreNamedInTheAccessTree) {
-  gui::Context ui;
+  toolkit::Context ui;
   Response button;
   Response toggle;
   frames(ui, 2, [&] {
@@ -241,16 +241,16 @@ TEST(Widgets, PictogramOnlyButtonsAreNamedInTheAccessTree) {
     segmented_icons(ui, 1, false, static_cast<std::uint8_t>(Icon::Back), "");
     menu_radio(ui, "Walnut", true);
   });
-  const gui::AccessNode* b = ui.access().find(gui::Role::Button, "Copy Branch");
+  const toolkit::AccessNode* b = ui.access().find(toolkit::Role::Button, "Copy Branch");
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(b->id, button.id);
   EXPECT_GT(b->bounds.width(), 12);
-  const gui::AccessNode* t = ui.access().find(gui::Role::Button, "Pen Tool");
+  const toolkit::AccessNode* t = ui.access().find(toolkit::Role::Button, "Pen Tool");
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->checked, true);
   EXPECT_FLOAT_EQ(toggle.rect.width(), 22);
   EXPECT_FLOAT_EQ(toggle.rect.height(), 22);
-  const gui::AccessNode* r = ui.access().find(gui::Role::Button, "Walnut");
+  const toolkit::AccessNode* r = ui.access().find(toolkit::Role::Button, "Walnut");
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->checked, true);
 }
@@ -267,7 +267,7 @@ TEST(IconToggle, AFrameThatWouldPaintTheSameAppendsWhatTheLastPainted) {
     std::string bytes;
     bool appended = false;  // the kept triangles, not painted
   };
-  const auto show = [](gui::Context& ui, const Look& look) {
+  const auto show = [](toolkit::Context& ui, const Look& look) {
     Shown out;
     frames(ui, 1, [&] {
       ImGui::SetCursorScreenPos({look.x, 40});
@@ -281,8 +281,8 @@ TEST(IconToggle, AFrameThatWouldPaintTheSameAppendsWhatTheLastPainted) {
           sizeof(ImDrawVert) * static_cast<std::size_t>(dl->VtxBuffer.Size - vertices));
       for (int i = indices; i < dl->IdxBuffer.Size; ++i)
         out.bytes += std::to_string(dl->IdxBuffer[i] - vertices) + ",";
-      const auto* kept = ui.memory().get<gui::KeptPaint>(kept_toggle_id(r.id));
-      std::uint64_t& before = ui.memory().get_or_insert<std::uint64_t>(gui::id(r.id, "test"));
+      const auto* kept = ui.memory().get<toolkit::KeptPaint>(kept_toggle_id(r.id));
+      std::uint64_t& before = ui.memory().get_or_insert<std::uint64_t>(toolkit::id(r.id, "test"));
       out.appended = kept != nullptr && kept->repeated > before;
       if (kept != nullptr) before = kept->repeated;
     });
@@ -299,7 +299,7 @@ TEST(IconToggle, AFrameThatWouldPaintTheSameAppendsWhatTheLastPainted) {
       {"another pictogram", {Icon::Copy, false, 30}},
   };
   for (const Case& c : cases) {
-    gui::Context ui;
+    toolkit::Context ui;
     const Shown painted = show(ui, first);
     const Shown again = show(ui, first);
     EXPECT_FALSE(painted.appended) << c.what;
@@ -307,12 +307,12 @@ TEST(IconToggle, AFrameThatWouldPaintTheSameAppendsWhatTheLastPainted) {
     EXPECT_TRUE(again.bytes == painted.bytes) << c.what;
     const Shown changed = show(ui, c.look);
     EXPECT_FALSE(changed.appended) << c.what;
-    gui::Context fresh;
+    toolkit::Context fresh;
     (void)show(fresh, {Icon::Back, false, 300});  // the window's first frame
     EXPECT_TRUE(changed.bytes == show(fresh, c.look).bytes) << c.what;
   }
   // New faces paint it again too: a letter pictogram's glyph may lie elsewhere in a new atlas.
-  gui::Context ui;
+  toolkit::Context ui;
   (void)show(ui, first);
   EXPECT_TRUE(show(ui, first).appended);
   ui.set_font_zoom(ui.font_zoom());
@@ -321,27 +321,27 @@ TEST(IconToggle, AFrameThatWouldPaintTheSameAppendsWhatTheLastPainted) {
 }
 
 TEST(Widgets, StoredTextsLiveUnderTheirIds) {
-  gui::Context ui;
-  EXPECT_FALSE(stored_text(ui, gui::id("hex")).has_value());
-  store_text(ui, gui::id("hex"), "#12");
-  EXPECT_EQ(stored_text(ui, gui::id("hex")), "#12");
-  EXPECT_FALSE(stored_text(ui, gui::id("other")).has_value());
+  toolkit::Context ui;
+  EXPECT_FALSE(stored_text(ui, toolkit::id("hex")).has_value());
+  store_text(ui, toolkit::id("hex"), "#12");
+  EXPECT_EQ(stored_text(ui, toolkit::id("hex")), "#12");
+  EXPECT_FALSE(stored_text(ui, toolkit::id("other")).has_value());
 }
 
 TEST(Widgets, TableCellTextDrawsOneClippedLine) {
-  gui::Context ui;
+  toolkit::Context ui;
   RecordingPainter p;
   frames(ui, 1, [&] {
-    table_cell_text(ui, p, {{10, 10}, {60, 30}}, std::string(500, 'w'), gui::WHITE);
-    table_cell_text(ui, p, {{10, 10}, {60, 30}}, "", gui::WHITE);
+    table_cell_text(ui, p, {{10, 10}, {60, 30}}, std::string(500, 'w'), toolkit::WHITE);
+    table_cell_text(ui, p, {{10, 10}, {60, 30}}, "", toolkit::WHITE);
   });
   ASSERT_EQ(p.ops().size(), 3U);  // clip, one text, end of clip
-  auto texts = p.all<gui::paint::Text>();
+  auto texts = p.all<toolkit::paint::Text>();
   ASSERT_EQ(texts.size(), 1U);
   EXPECT_TRUE(texts[0].text.ends_with("\u2026"));
-  EXPECT_LE(ui.measure_text(gui::FontRole::Body, texts[0].text).x, 50.5F);
-  EXPECT_EQ(p.all<gui::paint::PushClip>()[0].rect, (Rect{{10, 10}, {60, 30}}));
+  EXPECT_LE(ui.measure_text(toolkit::FontRole::Body, texts[0].text).x, 50.5F);
+  EXPECT_EQ(p.all<toolkit::paint::PushClip>()[0].rect, (Rect{{10, 10}, {60, 30}}));
 }
 
 }  // namespace
-}  // namespace tavro::panels::widgets
+}  // namespace tavro::ui::widgets::widgets

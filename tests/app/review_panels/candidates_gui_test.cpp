@@ -12,7 +12,7 @@
 #include "ui/status/app_status.h"
 #include "ui/status/status_state.h"
 
-namespace tavro {
+namespace tavro::base {
 namespace {
 using docking::Editor;
 using docking::EditorKind;
@@ -82,7 +82,7 @@ class CandidatesArea : public ::testing::Test {
     return std::any_of(rs.begin(), rs.end(),
                        [&](const auto* r) { return r->text.find(text) != std::string::npos; });
   }
-  [[nodiscard]] std::optional<gui::Rect> where(std::string_view text) const {
+  [[nodiscard]] std::optional<ui::toolkit::Rect> where(std::string_view text) const {
     for (const auto* r : runs())
       if (r->text == text) return r->bounds;
     return std::nullopt;
@@ -92,7 +92,9 @@ class CandidatesArea : public ::testing::Test {
     for (const auto* r : runs()) s += r->text + "\n";
     return s;
   }
-  const dock_view::CandidateFocusState& focus() { return g.ui_states().dock.hints.candidate_focus; }
+  const ui::panels::kit::CandidateFocusState& focus() {
+    return g.ui_states().dock.hints.candidate_focus;
+  }
 };
 
 TEST_F(CandidatesArea, TheTableShowsTheBoardsCandidatesInOrderWithVisitsBeforePrior) {
@@ -109,7 +111,7 @@ TEST_F(CandidatesArea, TheTableShowsTheBoardsCandidatesInOrderWithVisitsBeforePr
   EXPECT_LT(visits->min.x, prior->min.x);
   EXPECT_TRUE(shows("60.0%"));      // 300 of 500 visits
   EXPECT_TRUE(shows("\u22120.9"));  // E5: 0.9 behind the root
-  EXPECT_TRUE(g.find(gui::Role::Grid, "Candidate moves"));
+  EXPECT_TRUE(g.find(ui::toolkit::Role::Grid, "Candidate moves"));
   // Unchanged frames keep the rows.
   const auto builds = g.ui_states().dock.candidates.builds;
   g.frames(3);
@@ -121,7 +123,7 @@ TEST_F(CandidatesArea, NotesInPlaceOfTheTable) {
   g.app().select_node(line[1]);
   g.frames(2);
   EXPECT_TRUE(shows("White to play")) << dump();
-  const auto note = status::empty_analysis_note(g.app().view(), 0);
+  const auto note = ui::status::empty_analysis_note(g.app().view(), 0);
   if (note) {
     EXPECT_TRUE(shows(note->text)) << dump();
     EXPECT_FALSE(shows("No candidates yet"));
@@ -197,7 +199,7 @@ TEST_F(CandidatesArea, AClickOnAShapeNameOpensOnePopupAndASecondReplacesIt) {
   ASSERT_FALSE(texts.empty());
   EXPECT_EQ(texts.front(), "3-3 point");
   EXPECT_GT(texts.size(), 1U);  // the help under the name
-  auto request = shape_help::open_request(g.ui());
+  auto request = ui::review_panels::open_request(g.ui());
   ASSERT_TRUE(request);
   EXPECT_EQ(request->shape.name, "3-3 Point");
   EXPECT_TRUE(request->shape.picture);
@@ -213,14 +215,14 @@ TEST_F(CandidatesArea, AClickOnAShapeNameOpensOnePopupAndASecondReplacesIt) {
   EXPECT_EQ(texts.front(), "Tengen");
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "3-3 point"), 0);
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "Tengen"), 1);
-  request = shape_help::open_request(g.ui());
+  request = ui::review_panels::open_request(g.ui());
   ASSERT_TRUE(request);
   EXPECT_EQ(request->shape.name, "Tengen");
   EXPECT_NEAR(request->anchor.center().y, centre->center().y, 10);
   // Far from the name and the popup, it goes.
   g.move({1590, 990});
   g.frames(2);
-  EXPECT_FALSE(shape_help::open_request(g.ui()));
+  EXPECT_FALSE(ui::review_panels::open_request(g.ui()));
   EXPECT_TRUE(popup_texts(g).empty());
 }
 
@@ -249,4 +251,4 @@ TEST_F(CandidatesArea, ThePointerOnAShapeNameOutlinesItsStonesOnTheBoards) {
 }
 
 }  // namespace
-}  // namespace tavro
+}  // namespace tavro::base

@@ -10,8 +10,8 @@
 #include "ui/panels/candidates/rules.h"
 
 using namespace tavro;
-using move_info::CandidateColumn;
-using move_info::PanelState;
+using tavro::ui::panels::candidates::CandidateColumn;
+using tavro::ui::panels::candidates::PanelState;
 
 namespace {
 game::Game game_of(std::string_view sgf) {
@@ -23,14 +23,15 @@ game::Game game_of(std::string_view sgf) {
 game::NodeKey last_node(const game::Game& g) { return g.main_line().back(); }
 
 // Every column 40 points wide (Move's own entry is ignored).
-std::array<float, move_info::COLUMN_COUNT> forty() {
-  std::array<float, move_info::COLUMN_COUNT> w{};
+std::array<float, ui::panels::candidates::COLUMN_COUNT> forty() {
+  std::array<float, ui::panels::candidates::COLUMN_COUNT> w{};
   w.fill(40);
   return w;
 }
 
-std::vector<CandidateColumn> columns_of(const move_info::TableColumns& l) {
-  std::vector<CandidateColumn> out;
+std::vector<tavro::ui::panels::candidates::CandidateColumn> columns_of(
+    const ui::panels::candidates::TableColumns& l) {
+  std::vector<tavro::ui::panels::candidates::CandidateColumn> out;
   for (const auto& c : l.columns) out.push_back(c.column);
   return out;
 }
@@ -53,7 +54,8 @@ TEST(Candidates, StateOrderFirstMatchWins) {
       {false, true, 0, false, PanelState::NoCandidates},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(move_info::panel_state(c.hidden, c.present, c.rows, c.empty_state), c.want)
+    EXPECT_EQ(ui::panels::candidates::panel_state(c.hidden, c.present, c.rows, c.empty_state),
+              c.want)
         << c.hidden << c.present << c.rows << c.empty_state;
   }
 }
@@ -75,29 +77,34 @@ TEST(Candidates, TurnLineAndHandicapPlacement) {
   };
   for (const auto& c : cases) {
     const auto g = game_of(c.sgf);
-    EXPECT_EQ(move_info::turn_line(g, last_node(g)), c.want) << c.sgf;
+    EXPECT_EQ(ui::panels::candidates::turn_line(g, last_node(g)), c.want) << c.sgf;
   }
 }
 
 TEST(Candidates, HeadingsNameTheSideToPlayAndVisitsGoesBeforePrior) {
   i18n::set_languages({i18n::LanguageId::parse("en").value()});
-  EXPECT_EQ(move_info::column_heading(CandidateColumn::WinRate, game::Color::White), "W win%");
-  EXPECT_EQ(move_info::column_heading(CandidateColumn::Lead, game::Color::Black), "B lead");
-  EXPECT_EQ(move_info::column_heading(CandidateColumn::Visits, game::Color::Black), "Visits");
-  EXPECT_FALSE(move_info::column_tooltip(CandidateColumn::Move, game::Color::Black));
-  EXPECT_FALSE(move_info::column_tooltip(CandidateColumn::Prior, game::Color::Black));
-  EXPECT_EQ(move_info::column_tooltip(CandidateColumn::WinRate, game::Color::White),
+  EXPECT_EQ(ui::panels::candidates::column_heading(CandidateColumn::WinRate, game::Color::White),
+            "W win%");
+  EXPECT_EQ(ui::panels::candidates::column_heading(CandidateColumn::Lead, game::Color::Black),
+            "B lead");
+  EXPECT_EQ(ui::panels::candidates::column_heading(CandidateColumn::Visits, game::Color::Black),
+            "Visits");
+  EXPECT_FALSE(
+      tavro::ui::panels::candidates::column_tooltip(CandidateColumn::Move, game::Color::Black));
+  EXPECT_FALSE(
+      tavro::ui::panels::candidates::column_tooltip(CandidateColumn::Prior, game::Color::Black));
+  EXPECT_EQ(ui::panels::candidates::column_tooltip(CandidateColumn::WinRate, game::Color::White),
             "White's chance of winning after the move");
 
   // Base: w0 = 30, four columns of 40 + 12 each: total 238. Visits needs 238 + 52 + 16 = 306,
   // Prior then 358.
   struct Case {
     float width;
-    std::vector<CandidateColumn> want;
+    std::vector<tavro::ui::panels::candidates::CandidateColumn> want;
   };
-  const std::vector<CandidateColumn> base{CandidateColumn::Move, CandidateColumn::Change,
-                                          CandidateColumn::WinRate, CandidateColumn::Lead,
-                                          CandidateColumn::VisitShare};
+  const std::vector<tavro::ui::panels::candidates::CandidateColumn> base{
+      CandidateColumn::Move, CandidateColumn::Change, CandidateColumn::WinRate,
+      CandidateColumn::Lead, CandidateColumn::VisitShare};
   auto with = [&](std::initializer_list<CandidateColumn> more) {
     auto v = base;
     v.insert(v.end(), more);
@@ -111,7 +118,7 @@ TEST(Candidates, HeadingsNameTheSideToPlayAndVisitsGoesBeforePrior) {
       {358, with({CandidateColumn::Visits, CandidateColumn::Prior})},
   };
   for (const auto& c : cases) {
-    const auto l = move_info::lay_out_columns(forty(), 30, {}, c.width);
+    const auto l = ui::panels::candidates::lay_out_columns(forty(), 30, {}, c.width);
     EXPECT_EQ(columns_of(l), c.want) << c.width;
     EXPECT_GE(l.move_final, 30) << c.width;  // never narrower than P
   }
@@ -119,37 +126,38 @@ TEST(Candidates, HeadingsNameTheSideToPlayAndVisitsGoesBeforePrior) {
   auto wide_visits = forty();
   wide_visits[static_cast<std::size_t>(CandidateColumn::Visits)] = 200;
   wide_visits[static_cast<std::size_t>(CandidateColumn::Prior)] = 5;
-  EXPECT_EQ(columns_of(move_info::lay_out_columns(wide_visits, 30, {}, 320)), base);
+  EXPECT_EQ(columns_of(ui::panels::candidates::lay_out_columns(wide_visits, 30, {}, 320)), base);
 }
 
 TEST(Candidates, TheMoveColumnTakesTheSlackAndTheNameIsBounded) {
   // A wide panel: all seven, the last right edge on the table's edge.
-  const auto wide = move_info::lay_out_columns(forty(), 30, {}, 800);
+  const auto wide = ui::panels::candidates::lay_out_columns(forty(), 30, {}, 800);
   ASSERT_EQ(wide.columns.size(), 7U);
   EXPECT_FLOAT_EQ(wide.columns.back().anchor, 800);
   EXPECT_FLOAT_EQ(wide.columns.front().anchor, 16);
   EXPECT_FLOAT_EQ(wide.columns[1].anchor, 16 + wide.move_final + 52);
   // Names: a long one adds at most 6 + 130 before the slack; a short one its own width.
   const std::vector<std::optional<float>> long_name{std::nullopt, 1000.0F};
-  const auto l = move_info::lay_out_columns(forty(), 30, long_name, 0);
+  const auto l = ui::panels::candidates::lay_out_columns(forty(), 30, long_name, 0);
   EXPECT_FLOAT_EQ(l.move_width, 30 + 136);
   const std::vector<std::optional<float>> short_name{20.0F};
-  EXPECT_FLOAT_EQ(move_info::lay_out_columns(forty(), 30, short_name, 0).move_width, 56);
+  EXPECT_FLOAT_EQ(ui::panels::candidates::lay_out_columns(forty(), 30, short_name, 0).move_width,
+                  56);
   // NaN or infinite widths count as nothing.
   const std::vector<std::optional<float>> odd{std::numeric_limits<float>::quiet_NaN()};
-  EXPECT_FLOAT_EQ(move_info::lay_out_columns(forty(), 30, odd, 0).move_width, 36);
+  EXPECT_FLOAT_EQ(ui::panels::candidates::lay_out_columns(forty(), 30, odd, 0).move_width, 36);
   // The name's span: after the coordinate, up to the Move column's end; none when a narrow
   // panel leaves the Move column at P.
   EXPECT_FALSE(l.name_span());
-  const auto named = move_info::lay_out_columns(forty(), 30, long_name, 500);
+  const auto named = ui::panels::candidates::lay_out_columns(forty(), 30, long_name, 500);
   const auto span = named.name_span();
   ASSERT_TRUE(span);
   EXPECT_FLOAT_EQ(span->first, 16 + 6 + 30);
   EXPECT_FLOAT_EQ(span->second, 16 + named.move_final);
   // The pointer over a column, and between two.
-  EXPECT_EQ(move_info::column_at(wide, 20), CandidateColumn::Move);
-  EXPECT_EQ(move_info::column_at(wide, 800 - 20), CandidateColumn::Prior);
-  EXPECT_EQ(move_info::column_at(wide, 800 - 46), std::nullopt);
+  EXPECT_EQ(ui::panels::candidates::column_at(wide, 20), CandidateColumn::Move);
+  EXPECT_EQ(ui::panels::candidates::column_at(wide, 800 - 20), CandidateColumn::Prior);
+  EXPECT_EQ(ui::panels::candidates::column_at(wide, 800 - 46), std::nullopt);
 }
 
 TEST(Candidates, FloorWidestCoordinateAndEllipsis) {
@@ -158,20 +166,22 @@ TEST(Candidates, FloorWidestCoordinateAndEllipsis) {
   auto name = [](std::uint32_t x, std::uint32_t y) {
     return std::string(x == 3 ? 2 : 1, 'A') + std::to_string(19 - y);
   };
-  EXPECT_FLOAT_EQ(move_info::widest_coordinate(19, 19, name, bytes), 4);  // "AA10"…
-  EXPECT_FLOAT_EQ(move_info::widest_coordinate(0, 19, name, bytes), 0);
-  std::vector<move_info::CandidateRow> rows(2);
+  EXPECT_FLOAT_EQ(ui::panels::candidates::widest_coordinate(19, 19, name, bytes), 4);  // "AA10"…
+  EXPECT_FLOAT_EQ(ui::panels::candidates::widest_coordinate(0, 19, name, bytes), 0);
+  std::vector<ui::panels::candidates::CandidateRow> rows(2);
   rows[0].texts[0] = "pass";
   rows[1].texts[0] = "Q16";
-  EXPECT_FLOAT_EQ(move_info::move_floor(3, rows, 2, bytes), 4);
-  EXPECT_FLOAT_EQ(move_info::move_floor(9, rows, 2, bytes), 9);
+  EXPECT_FLOAT_EQ(ui::panels::candidates::move_floor(3, rows, 2, bytes), 4);
+  EXPECT_FLOAT_EQ(ui::panels::candidates::move_floor(9, rows, 2, bytes), 9);
   // "…" is three bytes here.
-  EXPECT_EQ(move_info::fit_with_ellipsis("Tiger", 5, bytes), "Tiger");
-  EXPECT_EQ(move_info::fit_with_ellipsis("Tiger's Mouth", 8, bytes), "Tiger\u2026");
-  EXPECT_EQ(move_info::fit_with_ellipsis("\u864e\u53e3", 5, bytes), "\u2026");  // whole code points
-  EXPECT_EQ(move_info::fit_with_ellipsis("Tiger", 2, bytes), "");
+  EXPECT_EQ(tavro::ui::panels::candidates::fit_with_ellipsis("Tiger", 5, bytes), "Tiger");
+  EXPECT_EQ(tavro::ui::panels::candidates::fit_with_ellipsis("Tiger's Mouth", 8, bytes),
+            "Tiger\u2026");
+  EXPECT_EQ(tavro::ui::panels::candidates::fit_with_ellipsis("\u864e\u53e3", 5, bytes),
+            "\u2026");  // whole code points
+  EXPECT_EQ(tavro::ui::panels::candidates::fit_with_ellipsis("Tiger", 2, bytes), "");
   const std::string huge(10'000, 'x');
-  EXPECT_EQ(move_info::fit_with_ellipsis(huge, 103, bytes).size(), 103U);
+  EXPECT_EQ(tavro::ui::panels::candidates::fit_with_ellipsis(huge, 103, bytes).size(), 103U);
 }
 
 TEST(Candidates, RowTexts) {
@@ -184,7 +194,7 @@ TEST(Candidates, RowTexts) {
   r.has_prior = true;
   r.prior = 0.071;
   r.class_index = 2;
-  auto row = move_info::make_row(r, review::Vertex::at(3, 3), 24'690, "D16", true);
+  auto row = ui::panels::candidates::make_row(r, review::Vertex::at(3, 3), 24'690, "D16", true);
   auto t = [&](CandidateColumn c) { return row.texts[static_cast<std::size_t>(c)]; };
   EXPECT_EQ(t(CandidateColumn::Move), "D16");
   EXPECT_EQ(t(CandidateColumn::Change), "\u22120.8");
@@ -199,12 +209,12 @@ TEST(Candidates, RowTexts) {
   r.has_prior = false;
   r.score_delta = std::numeric_limits<double>::quiet_NaN();
   r.winrate = std::numeric_limits<double>::infinity();
-  row = move_info::make_row(r, review::Vertex::pass(), 0, "pass", false);
+  row = ui::panels::candidates::make_row(r, review::Vertex::pass(), 0, "pass", false);
   EXPECT_EQ(t(CandidateColumn::Prior), "\u2014");
   EXPECT_EQ(t(CandidateColumn::VisitShare), "\u2014");
   EXPECT_EQ(t(CandidateColumn::Change), "0.0");
   EXPECT_EQ(t(CandidateColumn::WinRate), "0.0");
   // The first row's tint.
-  EXPECT_EQ(move_info::first_row_tint({50, 135, 245, 255}),
+  EXPECT_EQ(ui::panels::candidates::first_row_tint({50, 135, 245, 255}),
             (std::array<std::uint8_t, 4>{14, 38, 69, 71}));
 }

@@ -21,16 +21,16 @@
 #include "ui/shell/interface_states.h"
 #include "ui/status/status_state.h"
 
-namespace tavro {
+namespace tavro::base {
 namespace {
 using docking::Editor;
 using docking::EditorKind;
 using gui_testing::GuiHarness;
 
 // The Moves list's rows as it built them, in line order (every row of a short line is in view).
-std::vector<moves_panel::MoveRow> moves_rows(GuiHarness& g) {
+std::vector<ui::panels::moves::MoveRow> moves_rows(GuiHarness& g) {
   const auto& state = g.ui_states().dock.moves;
-  std::vector<moves_panel::MoveRow> out;
+  std::vector<ui::panels::moves::MoveRow> out;
   for (std::size_t i = 0; i < state.row_count(); ++i) {
     const auto* row = state.row(i);
     EXPECT_NE(row, nullptr) << "row " << i << " was never built";
@@ -95,12 +95,12 @@ TEST_F(Panels, TheMoveControlsShowWhereTheBoardIsAmongTheFindings) {
   g.frames(2);
   EXPECT_TRUE(g.painted("1/2"));
   // A command button queues its command: the board goes to the end.
-  ASSERT_TRUE(g.click(gui::Role::Button, "Go to End"));
+  ASSERT_TRUE(g.click(ui::toolkit::Role::Button, "Go to End"));
   g.frames(2);
   EXPECT_EQ(g.app().view().current_node(), line.back());
   EXPECT_TRUE(g.painted("–/2"));
   // Next Finding from the end: none; Previous lands before White's loss.
-  ASSERT_TRUE(g.click(gui::Role::Button, "Previous"));
+  ASSERT_TRUE(g.click(ui::toolkit::Role::Button, "Previous"));
   g.frames(2);
   EXPECT_EQ(g.app().view().current_node(), line[5]);
 }
@@ -108,10 +108,10 @@ TEST_F(Panels, TheMoveControlsShowWhereTheBoardIsAmongTheFindings) {
 TEST_F(Panels, TheFilterPopoverChangesTheOneFilter) {
   g.app().select_node(line[8]);
   g.frames(2);
-  ASSERT_TRUE(g.click(gui::Role::Button, "Findings filter"));
+  ASSERT_TRUE(g.click(ui::toolkit::Role::Button, "Findings filter"));
   g.frames(2);
   ASSERT_TRUE(g.painted("Highlights")) << g.painter_text();
-  ASSERT_TRUE(g.click(gui::Role::Button, "White"));
+  ASSERT_TRUE(g.click(ui::toolkit::Role::Button, "White"));
   g.frames(2);
   EXPECT_EQ(filter().player, review::COLOUR_WHITE);
   EXPECT_EQ(g.app().view().current_node(), line[5]);  // before White's loss
@@ -137,7 +137,7 @@ TEST_F(Panels, TheSummaryCountsSetTheFilterAndACachedReportIsNotRebuilt) {
   g.frames(3);
   EXPECT_EQ(g.ui_states().dock.summary.cache.builds, builds);
   // Black's one Mistake.
-  ASSERT_TRUE(g.click(gui::Role::Button, "Lee: 1 Mistake moves")) << g.painter_text();
+  ASSERT_TRUE(g.click(ui::toolkit::Role::Button, "Lee: 1 Mistake moves")) << g.painter_text();
   g.frames(2);
   EXPECT_EQ(filter().player, review::COLOUR_BLACK);
   EXPECT_EQ(filter().kind.tag, review::FindingsKindTag::Class);
@@ -145,7 +145,7 @@ TEST_F(Panels, TheSummaryCountsSetTheFilterAndACachedReportIsNotRebuilt) {
   EXPECT_EQ(g.app().view().current_node(), line[2]);
   EXPECT_TRUE(g.painted("1/1"));
   // A second click on the active count clears the filter and goes back.
-  ASSERT_TRUE(g.click(gui::Role::Button, "Lee: 1 Mistake moves"));
+  ASSERT_TRUE(g.click(ui::toolkit::Role::Button, "Lee: 1 Mistake moves"));
   g.frames(2);
   EXPECT_EQ(filter(), review::FindingsFilter{});
   EXPECT_EQ(g.app().view().current_node(), line[0]);
@@ -170,7 +170,7 @@ TEST_F(Panels, TheMovesListGoesToAClickedMoveAndKeepsItsRows) {
 // for, the kept columns are those a list made afresh measures, and the rows show the new figures.
 TEST_F(Panels, TheMovesColumnsFollowEveryChangeTheyAreMeasuredFor) {
   // The widest texts read and the columns made of them.
-  auto widths_of = [](const moves_panel::MovesRowsState& s) {
+  auto widths_of = [](const ui::panels::moves::MovesRowsState& s) {
     const auto& e = s.extents;
     const auto& w = s.widths;
     return std::vector<float>{e.number, e.change, e.visits, e.either,     e.point, e.best,
@@ -230,7 +230,7 @@ TEST_F(Panels, TheMovesColumnsFollowEveryChangeTheyAreMeasuredFor) {
     }
     // The widest figures are the widest of the rows' own texts (a dash where a row has none).
     auto measured = [&](const std::optional<std::string>& t) {
-      return g.ui().measure_text(gui::FontRole::Body, t ? *t : "\u2014").x / g.ui().zoom();
+      return g.ui().measure_text(ui::toolkit::FontRole::Body, t ? *t : "\u2014").x / g.ui().zoom();
     };
     float change = 0, visits = 0;
     for (const auto& row : moves_rows(g)) {
@@ -259,7 +259,7 @@ TEST_F(Panels, AMovesShapeNameIsMeasuredOnceAsItsRowIsBuilt) {
       ++named;
       ASSERT_TRUE(row.shape_name_width) << *row.shape_name;
       EXPECT_FLOAT_EQ(*row.shape_name_width,
-                      g.ui().measure_text(gui::FontRole::Body, *row.shape_name).x / zoom);
+                      g.ui().measure_text(ui::toolkit::FontRole::Body, *row.shape_name).x / zoom);
       EXPECT_TRUE(g.painted(*row.shape_name)) << *row.shape_name << "\n" << g.painter_text();
     }
     EXPECT_GE(named, 2U) << zoom;
@@ -276,17 +276,18 @@ TEST_F(Panels, AMovesShapeNameGoesToItsMoveAndOpensItsHelpWhenTheAreaSaysSo) {
   for (std::size_t i = 0; i < rows.size(); ++i)
     if (rows[i].shape && rows[i].shape_name) named.push_back(i);
   ASSERT_GE(named.size(), 2U);
-  const moves_panel::MoveRow first = rows[named[0]], second = rows[named[1]];
-  EXPECT_EQ(*first.shape_name, shape_help::shape_point_text(first.shape->name).name);
+  const ui::panels::moves::MoveRow first = rows[named[0]], second = rows[named[1]];
+  EXPECT_EQ(*first.shape_name, ui::review_panels::shape_point_text(first.shape->name).name);
   // Screen readers see the entry as its row, and its name as a button.
-  EXPECT_TRUE(g.find(gui::Role::Row, std::to_string(*first.number) + " " + first.point_text));
-  EXPECT_TRUE(g.find(gui::Role::Button, *first.shape_name));
+  EXPECT_TRUE(
+      g.find(ui::toolkit::Role::Row, std::to_string(*first.number) + " " + first.point_text));
+  EXPECT_TRUE(g.find(ui::toolkit::Role::Button, *first.shape_name));
   const auto at = g.painted_at(*first.shape_name);
   ASSERT_TRUE(at) << g.painter_text();
   g.click_at(at->center());
   g.frames(2);
   EXPECT_EQ(g.app().view().current_node(), first.node);
-  auto request = shape_help::open_request(g.ui());
+  auto request = ui::review_panels::open_request(g.ui());
   ASSERT_TRUE(request);
   EXPECT_EQ(request->shape.name, first.shape->name);
   // The pointer on the name outlines the shape's stones on the position after the move (once it
@@ -302,7 +303,7 @@ TEST_F(Panels, AMovesShapeNameGoesToItsMoveAndOpensItsHelpWhenTheAreaSaysSo) {
   // With the area's shape help off, a click on a name only goes to the move.
   g.move({1, 1});
   g.frames(2);
-  EXPECT_FALSE(shape_help::open_request(g.ui()));
+  EXPECT_FALSE(ui::review_panels::open_request(g.ui()));
   tree.leaf(area)->moves.shape_help = false;
   g.frames(2);
   const auto other = g.painted_at(*second.shape_name);
@@ -310,7 +311,7 @@ TEST_F(Panels, AMovesShapeNameGoesToItsMoveAndOpensItsHelpWhenTheAreaSaysSo) {
   g.click_at(other->center());
   g.frames(2);
   EXPECT_EQ(g.app().view().current_node(), second.node);
-  EXPECT_FALSE(shape_help::open_request(g.ui()));
+  EXPECT_FALSE(ui::review_panels::open_request(g.ui()));
   // Shape names off: no entry shows one.
   g.app().change_settings([](settings::Settings& s) { s.display.shape_names = false; });
   g.frames(3);
@@ -322,13 +323,13 @@ TEST_F(Panels, AMovesShapeNameGoesToItsMoveAndOpensItsHelpWhenTheAreaSaysSo) {
 TEST_F(Panels, ThePointerOnAMovesEntryNumbersItsMoveOnTheBoard) {
   const auto rows = moves_rows(g);
   ASSERT_EQ(rows.size(), 8U);
-  const moves_panel::MoveRow& fifth = rows[4];  // B[ee], move 5
+  const ui::panels::moves::MoveRow& fifth = rows[4];  // B[ee], move 5
   ASSERT_EQ(fifth.number, std::optional<std::uint32_t>(5));
   auto number_on_board = [&] {
     const auto& geo = *g.ui_states().dock.board_pointer.key_geometry;
     const auto p = geo.to_screen(4, 4);
     for (const auto& run : g.painted_runs())
-      if (run.text == "5" && run.bounds.contains(gui::Vec2{p.x, p.y})) return true;
+      if (run.text == "5" && run.bounds.contains(ui::toolkit::Vec2{p.x, p.y})) return true;
     return false;
   };
   EXPECT_FALSE(number_on_board());
@@ -344,7 +345,7 @@ TEST_F(Panels, ThePointerOnAMovesEntryNumbersItsMoveOnTheBoard) {
   EXPECT_FALSE(number_on_board());
   // The list recentres on a new board position under a pointer that rests on it: no entry counts
   // as hovered until the pointer moves, though it comes back to the very spot.
-  const gui::Vec2 spot{at->center().x + 1, at->center().y};
+  const ui::toolkit::Vec2 spot{at->center().x + 1, at->center().y};
   g.move(spot);
   g.frames(2);
   g.app().select_node(line[2]);
@@ -369,7 +370,7 @@ TEST_F(Panels, TheMovesMenuTurnsTheAreasOwnOptions) {
   const auto open_menu = [&] {
     const auto at = g.painted_at(moves_rows(g).at(4).point_text);
     ASSERT_TRUE(at) << g.painter_text();
-    g.click_at(at->center(), gui::PointerButton::Secondary);
+    g.click_at(at->center(), ui::toolkit::PointerButton::Secondary);
     g.frames(2);
   };
   open_menu();
@@ -420,11 +421,11 @@ TEST(MovesList, ARecordOpenedAtItsEndShowsItsLastEntry) {
   ASSERT_EQ(state.row_count(), 80U);
   // The last row was built for the view.
   ASSERT_NE(state.row(79), nullptr);
-  const auto* last = g.find(gui::Role::Row, "80 " + state.row(79)->point_text);
+  const auto* last = g.find(ui::toolkit::Role::Row, "80 " + state.row(79)->point_text);
   ASSERT_NE(last, nullptr) << g.painter_text();
   const std::string first =
       i18n::coordinates::vertex_name(i18n::coordinates::label_script(), 0, 0, 19);  // B[aa]
-  EXPECT_EQ(g.find(gui::Role::Row, "1 " + first), nullptr);
+  EXPECT_EQ(g.find(ui::toolkit::Role::Row, "1 " + first), nullptr);
 }
 
 TEST_F(Panels, ThePointerOnTheEnginesChoiceAsksTheBoardToPlayItOut) {
@@ -451,13 +452,13 @@ TEST_F(Panels, ThePointerOnTheEnginesChoiceAsksTheBoardToPlayItOut) {
   ASSERT_TRUE(request);
   EXPECT_EQ(request->node, line[3]);
   EXPECT_EQ(request->move, review::Vertex::at(4, 2));
-  EXPECT_TRUE(dock_view::request_current(request->frame, g.ui().frame_number()));
+  EXPECT_TRUE(ui::panels::kit::request_current(request->frame, g.ui().frame_number()));
   // Elsewhere on the entry: no new request.
   const auto own = g.painted_at(rows[2].point_text);
   ASSERT_TRUE(own);
   g.move(own->center());
   g.frames(3);
-  EXPECT_FALSE(dock_view::request_current(
+  EXPECT_FALSE(ui::panels::kit::request_current(
       g.ui_states().dock.hints.line_requests.engine_choice->frame, g.ui().frame_number()));
 }
 
@@ -537,9 +538,9 @@ TEST(MovesList, ALongLineCostsAFrameWhatAShortOneDoes) {
 }
 
 }  // namespace
-}  // namespace tavro
+}  // namespace tavro::base
 
-namespace tavro {
+namespace tavro::base {
 namespace {
 
 // The Advanced layout in a 1600 by 1000 window leaves the Summary area short: its rows close up
@@ -563,13 +564,13 @@ TEST(SummaryArea, EveryClassRowFitsTheAdvancedLayoutAt1600By1000) {
   }
   g.app().windows().main_tree() = docking::standard_layout(docking::Experience::advanced);
   g.frames(4);
-  const auto* area = g.find(gui::Role::Group, "Summary area");
+  const auto* area = g.find(ui::toolkit::Role::Group, "Summary area");
   ASSERT_NE(area, nullptr) << g.painter_text();
   const auto& classes = g.app().session().config().classes;
   ASSERT_EQ(classes.size(), 6U);
   // Each class's name is painted inside the area, its whole line in view.
   for (std::size_t index = 0; index < classes.size(); ++index) {
-    const std::string name = review_panel::class_label(classes, index).name;
+    const std::string name = ui::review_panels::class_label(classes, index).name;
     const bool shown =
         std::any_of(g.painted_runs().begin(), g.painted_runs().end(), [&](const auto& run) {
           return run.text == name && run.bounds.min.y >= area->bounds.min.y - 0.5F &&
@@ -581,4 +582,4 @@ TEST(SummaryArea, EveryClassRowFitsTheAdvancedLayoutAt1600By1000) {
 }
 
 }  // namespace
-}  // namespace tavro
+}  // namespace tavro::base

@@ -30,7 +30,7 @@
 #include "ui/shell/interface_states.h"
 #include "ui/status/status_state.h"
 
-namespace tavro {
+namespace tavro::base {
 namespace {
 using docking::Editor;
 using docking::EditorKind;
@@ -62,20 +62,20 @@ bool same_report(const review::ReviewReport& a, const review::ReviewReport& b) {
 
 // What the four views hold, and what the frame painted.
 struct Held {
-  chart::ChartSeries series;
+  ui::chart::ChartSeries series;
   review::ReviewReport report;
-  std::vector<moves_panel::MovesRowWidths> row_widths;
-  moves_panel::RowExtents extents;
-  moves_panel::MovesWidths widths;
-  std::map<std::size_t, moves_panel::MoveRow> rows;
-  std::vector<move_info::CandidateRow> candidates;
-  app::LineFindings findings;
+  std::vector<ui::panels::moves::MovesRowWidths> row_widths;
+  ui::panels::moves::RowExtents extents;
+  ui::panels::moves::MovesWidths widths;
+  std::map<std::size_t, ui::panels::moves::MoveRow> rows;
+  std::vector<ui::panels::candidates::CandidateRow> candidates;
+  app::core::LineFindings findings;
   std::vector<std::string> maps;  // each Foresight area's map, node by node
   std::vector<std::string> painted;
 };
 
 // The line's findings as the box, the steps and the chart's marks read them.
-std::vector<std::string> finding_texts(const app::LineFindings& f) {
+std::vector<std::string> finding_texts(const app::core::LineFindings& f) {
   std::vector<std::string> out;
   for (const auto& x : f.findings)
     out.push_back(fmt::format("{}:{} {} {} {} {} {} {} {}", x.node.index, x.node.version,
@@ -137,11 +137,11 @@ class StreamingViews : public ::testing::Test {
   auto& dock() { return g.ui_states().dock; }
 
   // The Foresight areas' kept maps.
-  std::vector<graph_motion::ForesightMapCache*> maps() {
-    std::vector<graph_motion::ForesightMapCache*> out;
+  std::vector<ui::panels::graph::ForesightMapCache*> maps() {
+    std::vector<ui::panels::graph::ForesightMapCache*> out;
     for (const auto& [id, motion] : dock().graph.areas) {
-      if (auto* kept = g.ui().memory().get_mut<graph_motion::ForesightMapCache>(
-              graph_motion::map_cache_id(id)))
+      if (auto* kept = g.ui().memory().get_mut<ui::panels::graph::ForesightMapCache>(
+              ui::panels::graph::map_cache_id(id)))
         out.push_back(kept);
     }
     return out;
@@ -180,7 +180,7 @@ class StreamingViews : public ::testing::Test {
     }
     // What the four areas painted (others, the game graph easing its nodes toward their places
     // and the tool shelf after a zoom, settle over frames of their own).
-    std::vector<gui::Rect> areas;
+    std::vector<ui::toolkit::Rect> areas;
     auto lookup = [](std::string_view id, const docking::MessageArgs& args) {
       std::vector<i18n::Arg> list;
       for (const auto& [k, v] : args) list.push_back(i18n::Arg{k, v});
@@ -188,11 +188,12 @@ class StreamingViews : public ::testing::Test {
     };
     for (auto kind :
          {EditorKind::chart, EditorKind::summary, EditorKind::moves, EditorKind::candidates}) {
-      const auto* node = g.find(gui::Role::Group, docking::area_label(Editor::of(kind), lookup));
+      const auto* node =
+          g.find(ui::toolkit::Role::Group, docking::area_label(Editor::of(kind), lookup));
       EXPECT_NE(node, nullptr);
       if (node) areas.push_back(node->bounds);
     }
-    auto inside = [&](const gui::Rect& r) {
+    auto inside = [&](const ui::toolkit::Rect& r) {
       const float x = (r.min.x + r.max.x) / 2, y = (r.min.y + r.max.y) / 2;
       for (const auto& a : areas)
         if (x >= a.min.x && x <= a.max.x && y >= a.min.y && y <= a.max.y) return true;
@@ -382,7 +383,7 @@ TEST_F(StreamingViews, TheForesightMapIsGrownAgainOnlyWhenWhatItShowsChanged) {
   g.frame();
   // Another position: its own map.
   const auto before = builds();
-  g.app().apply(app::command::SelectNode{
+  g.app().apply(app::core::command::SelectNode{
       *g.app().view().game().node_at_move(g.app().view().game().root(), 3)});
   g.frame();
   EXPECT_GT(builds(), before);
@@ -406,27 +407,27 @@ TEST_F(StreamingViews, EveryKindOfChangeEndsAsFromScratch) {
   const std::vector<Step> steps = {
       {"an answer for the board's position",
        [&] {
-         g.app().apply(app::command::SelectNode{
+         g.app().apply(app::core::command::SelectNode{
              *g.app().view().game().node_at_move(g.app().view().game().root(), 20)});
          g.frame();
          answer(100);
        }},
       {"an answer for a node of a side line",
        [&] {
-         g.app().apply(app::command::SelectNode{side});
+         g.app().apply(app::core::command::SelectNode{side});
          g.frame();
          answer(100);
        }},
       {"a move added",
        [&] {
-         g.app().apply(app::command::PlayAt{game::Point{9, 9}});
+         g.app().apply(app::core::command::PlayAt{game::Point{9, 9}});
          g.frame();
          answer(100);
        }},
       {"a move deleted", [&] { g.app().perform(keymap::Action::DeleteNode); }},
       {"back on the main line, answered",
        [&] {
-         g.app().apply(app::command::SelectNode{
+         g.app().apply(app::core::command::SelectNode{
              *g.app().view().game().node_at_move(g.app().view().game().root(), 25)});
          g.frame();
          answer(100);
@@ -441,7 +442,7 @@ TEST_F(StreamingViews, EveryKindOfChangeEndsAsFromScratch) {
        }},
       {"the language", [&] { i18n::set_languages({*i18n::LanguageId::parse("ja")}); }},
       {"answers in Japanese", [&] { answer(100); }},
-      {"the zoom", [&] { g.app().apply(app::command::Zoom{1}); }, false},
+      {"the zoom", [&] { g.app().apply(app::core::command::Zoom{1}); }, false},
       {"answers at the new zoom", [&] { answer(100); }},
       {"another record",
        [&] {
@@ -466,4 +467,4 @@ TEST_F(StreamingViews, EveryKindOfChangeEndsAsFromScratch) {
 }
 
 }  // namespace
-}  // namespace tavro
+}  // namespace tavro::base

@@ -18,12 +18,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct CapturedLog : log::Layer {
+struct CapturedLog : base::log::Layer {
   std::mutex mutex;
   std::vector<std::string> lines;
-  void on_event(const log::Event& e) override {
+  void on_event(const base::log::Event& e) override {
     std::lock_guard lock(mutex);
-    lines.push_back(std::string(log::to_string(e.level)) + " " + log::message_text(e.fields));
+    lines.push_back(std::string(base::log::to_string(e.level)) + " " +
+                    base::log::message_text(e.fields));
   }
   bool contains(std::string_view needle) {
     std::lock_guard lock(mutex);
@@ -36,9 +37,9 @@ struct CapturedLog : log::Layer {
 class RuntimeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    log::remove_all_layers();
-    log::set_min_level(log::Level::Debug);
-    log::add_layer(captured);
+    base::log::remove_all_layers();
+    base::log::set_min_level(base::log::Level::Debug);
+    base::log::add_layer(captured);
     auto built =
         build_background_runtime({.workers = 2, .max_blocking = 8, .blocking_idle = 200ms});
     ASSERT_TRUE(built.has_value()) << built.error();
@@ -46,7 +47,7 @@ class RuntimeTest : public ::testing::Test {
   }
   void TearDown() override {
     rt.reset();
-    log::remove_all_layers();
+    base::log::remove_all_layers();
   }
   std::shared_ptr<CapturedLog> captured = std::make_shared<CapturedLog>();
   std::unique_ptr<BackgroundRuntime> rt;

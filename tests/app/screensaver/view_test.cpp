@@ -11,12 +11,12 @@
 
 #include "local_server.h"
 
-namespace tavro::screensaver {
+namespace tavro::ui::screensaver {
 namespace {
 
-constexpr gui::Rect AREA{{0, 0}, {1280, 800}};
-constexpr gui::Color BAR_FILL = gui::rgb(40, 40, 40);
-constexpr gui::Color BAR = gui::rgb(235, 235, 235);
+constexpr toolkit::Rect AREA{{0, 0}, {1280, 800}};
+constexpr toolkit::Color BAR_FILL = toolkit::rgb(40, 40, 40);
+constexpr toolkit::Color BAR = toolkit::rgb(235, 235, 235);
 
 FeedGame game_of(std::string stones, std::uint8_t width = 9, std::uint8_t height = 9) {
   FeedGame g;
@@ -35,17 +35,18 @@ Snapshot one_game(FeedGame g) {
   return s;
 }
 
-std::vector<gui::paint::Op> ops_of(const std::optional<Snapshot>& s) {
-  gui::RecordingPainter p;
+std::vector<toolkit::paint::Op> ops_of(const std::optional<Snapshot>& s) {
+  toolkit::RecordingPainter p;
   draw_view(p, AREA, s, {});
   return p.ops();
 }
 
-std::vector<gui::paint::RectFilled> rects_in(const std::optional<Snapshot>& s, gui::Color c) {
-  gui::RecordingPainter p;
+std::vector<toolkit::paint::RectFilled> rects_in(const std::optional<Snapshot>& s,
+                                                 toolkit::Color c) {
+  toolkit::RecordingPainter p;
   draw_view(p, AREA, s, {});
-  std::vector<gui::paint::RectFilled> out;
-  for (const auto& r : p.all<gui::paint::RectFilled>())
+  std::vector<toolkit::paint::RectFilled> out;
+  for (const auto& r : p.all<toolkit::paint::RectFilled>())
     if (r.fill == c) out.push_back(r);
   return out;
 }
@@ -114,11 +115,11 @@ TEST(ScreensaverView, ABoardForEveryGameAndAVeilOverEndedOnes) {
     g.result = i == 3 ? std::optional<std::string>("B+R") : std::nullopt;
     s.games.push_back(g);
   }
-  const auto veils = rects_in(s, gui::Color{0, 0, 0, 110});
+  const auto veils = rects_in(s, toolkit::Color{0, 0, 0, 110});
   EXPECT_EQ(veils.size(), 1U);
-  gui::RecordingPainter p;
+  toolkit::RecordingPainter p;
   draw_view(p, AREA, s, {});
-  const auto texts = p.all<gui::paint::Text>();
+  const auto texts = p.all<toolkit::paint::Text>();
   EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
                           [](const auto& t) { return t.text == "Move 12  B+R"; }),
             1);
@@ -130,15 +131,15 @@ TEST(ScreensaverView, ABoardForEveryGameAndAVeilOverEndedOnes) {
 TEST(ScreensaverView, WithoutGamesAnEmptyBoardAndTheFeedsMessage) {
   Snapshot s;
   s.message = "Start contributing to watch games here";
-  gui::RecordingPainter p;
+  toolkit::RecordingPainter p;
   draw_view(p, AREA, s, {});
-  const auto texts = p.all<gui::paint::Text>();
+  const auto texts = p.all<toolkit::paint::Text>();
   ASSERT_EQ(texts.size(), 1U);
   EXPECT_EQ(texts[0].text, *s.message);
   // Nothing at all yet: the same board without a word.
-  gui::RecordingPainter none;
+  toolkit::RecordingPainter none;
   draw_view(none, AREA, std::nullopt, {});
-  EXPECT_TRUE(none.all<gui::paint::Text>().empty());
+  EXPECT_TRUE(none.all<toolkit::paint::Text>().empty());
   EXPECT_GT(none.ops().size(), 1U);
 }
 
@@ -190,4 +191,4 @@ TEST(ScreensaverPoller, TheLoopReadsTheLoopbackFeedOncePerInterval) {
 }
 
 }  // namespace
-}  // namespace tavro::screensaver
+}  // namespace tavro::ui::screensaver

@@ -6,18 +6,18 @@
 
 #include <algorithm>
 
-namespace tavro::screensaver {
+namespace tavro::ui::screensaver {
 namespace {
 
-bool closes(std::vector<gui::WindowCommand> commands) {
-  return std::any_of(commands.begin(), commands.end(), [](const gui::WindowCommand& c) {
-    return std::holds_alternative<gui::command::Close>(c);
+bool closes(std::vector<toolkit::WindowCommand> commands) {
+  return std::any_of(commands.begin(), commands.end(), [](const toolkit::WindowCommand& c) {
+    return std::holds_alternative<toolkit::command::Close>(c);
   });
 }
 
 // Runs frames with the events of each pushed before it; whether the window asked to close.
-bool run_frames(ScreensaverApp& app, const std::vector<std::vector<gui::InputEvent>>& frames) {
-  gui::Context ui;
+bool run_frames(ScreensaverApp& app, const std::vector<std::vector<toolkit::InputEvent>>& frames) {
+  toolkit::Context ui;
   bool closed = false;
   for (const auto& events : frames) {
     for (const auto& e : events) ui.input().push(e);
@@ -26,32 +26,32 @@ bool run_frames(ScreensaverApp& app, const std::vector<std::vector<gui::InputEve
     ui.end_headless_frame();
     closed = closed || closes(ui.take_commands());
     EXPECT_TRUE(ui.take_repaint().has_value());
-    EXPECT_EQ(ui.cursor_request(), gui::Cursor::Hidden);
+    EXPECT_EQ(ui.cursor_request(), toolkit::Cursor::Hidden);
   }
   return closed;
 }
 
 TEST(ScreensaverWindow, InFullScreenTheFirstSignOfAUserClosesIt) {
-  using E = std::vector<gui::InputEvent>;
+  using E = std::vector<toolkit::InputEvent>;
   struct Case {
     const char* name;
     std::vector<E> frames;
     bool full_screen;
     bool closes;
   };
-  const gui::PointerMoved at{{100, 100}};
-  gui::KeyEvent released;
+  const toolkit::PointerMoved at{{100, 100}};
+  toolkit::KeyEvent released;
   released.pressed = false;
   const Case cases[] = {
       {"still", {E{}, E{at}, E{}}, true, false},
-      {"pointer 10 points away", {E{at}, E{gui::PointerMoved{{106, 108}}}}, true, false},
-      {"pointer 11 points away", {E{at}, E{gui::PointerMoved{{111, 100}}}}, true, true},
-      {"a key", {E{}, E{gui::KeyEvent{}}}, true, true},
+      {"pointer 10 points away", {E{at}, E{toolkit::PointerMoved{{106, 108}}}}, true, false},
+      {"pointer 11 points away", {E{at}, E{toolkit::PointerMoved{{111, 100}}}}, true, true},
+      {"a key", {E{}, E{toolkit::KeyEvent{}}}, true, true},
       {"a key released", {E{}, E{released}}, true, false},
-      {"a click", {E{}, E{gui::PointerButtonEvent{}}}, true, true},
-      {"the wheel", {E{}, E{gui::WheelEvent{{0, 1}}}}, true, true},
-      {"focus lost after it was had", {E{}, E{gui::FocusLost{}}}, true, true},
-      {"windowed: a key", {E{}, E{gui::KeyEvent{}}}, false, false},
+      {"a click", {E{}, E{toolkit::PointerButtonEvent{}}}, true, true},
+      {"the wheel", {E{}, E{toolkit::WheelEvent{{0, 1}}}}, true, true},
+      {"focus lost after it was had", {E{}, E{toolkit::FocusLost{}}}, true, true},
+      {"windowed: a key", {E{}, E{toolkit::KeyEvent{}}}, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -61,7 +61,9 @@ TEST(ScreensaverWindow, InFullScreenTheFirstSignOfAUserClosesIt) {
   }
 }
 
-TEST(ScreensaverWindow, NoWindowEndsAtOnce) { EXPECT_EQ(run(ScreensaverMode::NoWindow), 0); }
+TEST(ScreensaverWindow, NoWindowEndsAtOnce) {
+  EXPECT_EQ(run(app::screensaver::ScreensaverMode::NoWindow), 0);
+}
 
 }  // namespace
-}  // namespace tavro::screensaver
+}  // namespace tavro::ui::screensaver

@@ -2,7 +2,7 @@
 
 #include "describe/describe_services.h"
 
-namespace tavro::i18n::describe {
+namespace tavro::describe {
 namespace {
 
 using services::self_update::StagingError;
@@ -37,4 +37,4 @@ TEST(DescribeStagingError, EnglishTexts) {
 }
 
 }  // namespace
-}  // namespace tavro::i18n::describe
+}  // namespace tavro::describe

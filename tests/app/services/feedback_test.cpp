@@ -18,7 +18,7 @@ constexpr const char* ID = "0123456789abcdef0123456789abcdef";
 
 Sender sender_for(std::optional<std::string> dsn) {
   Sender s;
-  if (dsn) s.dsn = *crash_report::Dsn::parse(*dsn);
+  if (dsn) s.dsn = *platform::crash_report::Dsn::parse(*dsn);
   s.release = "tavro-app@0.6.2";
   s.timeout = std::chrono::milliseconds(600);
   return s;
@@ -39,8 +39,8 @@ TEST(FeedbackDraft, TrimmedOrNothing) {
 }
 
 TEST(FeedbackEnvelope, GoldenItemsWithAndWithoutGame) {
-  crash_report::report_scope::clear();
-  crash_report::report_scope::set_tag("gpu", "/home/ann/driver");
+  platform::crash_report::report_scope::clear();
+  platform::crash_report::report_scope::set_tag("gpu", "/home/ann/driver");
   const auto s = sender_for("https://key@reports.example/1");
   auto plain = build_envelope({"It crashed in /home/ann/games", std::nullopt, FeedbackKind::Bug}, s,
                               ID, "2026-12-15T23:00:00Z", "/home/ann");
@@ -71,7 +71,7 @@ TEST(FeedbackEnvelope, GoldenItemsWithAndWithoutGame) {
       with_game.bytes.ends_with("\n{\"attachment_type\":\"event.attachment\",\"content_type\":"
                                 "\"application/x-go-sgf\",\"filename\":\"game.sgf\",\"length\":8,"
                                 "\"type\":\"attachment\"}\n(;GM[1])\n"));
-  crash_report::report_scope::clear();
+  platform::crash_report::report_scope::clear();
 }
 
 TEST(FeedbackSend, OutcomesReachTheWindow) {

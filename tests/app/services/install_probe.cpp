@@ -13,7 +13,7 @@ int main() {
     return 0;
   }
   std::visit(
-      tavro::overloaded{
+      tavro::base::overloaded{
           [](const target::AppImage& a) { std::printf("appimage %s\n", a.file.c_str()); },
           [](const target::Tarball& t) { std::printf("tarball %s\n", t.executable.c_str()); }},
       *target);

@@ -10,7 +10,7 @@
 namespace tavro::services::testing {
 
 struct LoggedLine {
-  log::Level level;
+  base::log::Level level;
   std::string target;
   std::string message;
 };
@@ -18,13 +18,13 @@ struct LoggedLine {
 class LogCapture {
  public:
   LogCapture() : layer_(std::make_shared<Layer>()) {
-    log::remove_all_layers();
-    log::set_min_level(log::Level::Debug);
-    log::add_layer(layer_);
+    base::log::remove_all_layers();
+    base::log::set_min_level(base::log::Level::Debug);
+    base::log::add_layer(layer_);
   }
   ~LogCapture() {
-    log::remove_all_layers();
-    log::set_min_level(log::Level::Info);
+    base::log::remove_all_layers();
+    base::log::set_min_level(base::log::Level::Info);
   }
   std::vector<LoggedLine> lines() {
     std::lock_guard l(layer_->lock);
@@ -37,12 +37,12 @@ class LogCapture {
   }
 
  private:
-  struct Layer : log::Layer {
+  struct Layer : base::log::Layer {
     std::mutex lock;
     std::vector<LoggedLine> lines;
-    void on_event(const log::Event& e) override {
+    void on_event(const base::log::Event& e) override {
       std::lock_guard l(lock);
-      lines.push_back({e.level, std::string(e.target), log::message_text(e.fields)});
+      lines.push_back({e.level, std::string(e.target), base::log::message_text(e.fields)});
     }
   };
   std::shared_ptr<Layer> layer_;

@@ -11,7 +11,7 @@
 
 #include "app/settings_form/theme_preview.h"
 
-namespace tavro::settings_window {
+namespace tavro::app::settings_form {
 namespace {
 
 settings::Background colored(std::optional<std::string> color) {
@@ -163,11 +163,11 @@ TEST(BackgroundRows, PreviewedBackgroundsReplaceOnlyTheirSurface) {
 }
 
 }  // namespace
-}  // namespace tavro::settings_window
+}  // namespace tavro::app::settings_form
 
 #include "app/settings_form/candidate_text.h"
 
-namespace tavro::settings_window {
+namespace tavro::app::settings_form {
 namespace {
 
 TEST(CandidateTextSlots, SlotsMapToTheirFieldsAndFiguresListNoneLast) {
@@ -194,4 +194,4 @@ TEST(CandidateTextSlots, SlotsMapToTheirFieldsAndFiguresListNoneLast) {
 }
 
 }  // namespace
-}  // namespace tavro::settings_window
+}  // namespace tavro::app::settings_form

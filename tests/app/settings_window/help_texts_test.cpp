@@ -6,7 +6,7 @@
 
 #include "i18n/localizer.h"
 
-namespace tavro::settings_window::help_texts {
+namespace tavro::app::settings_form::help_texts {
 namespace {
 
 i18n::LanguageId lang(const char* tag) { return *i18n::LanguageId::parse(tag); }
@@ -54,4 +54,4 @@ TEST_F(HelpTexts, UnitsAndThresholds) {
 }
 
 }  // namespace
-}  // namespace tavro::settings_window::help_texts
+}  // namespace tavro::app::settings_form::help_texts

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <random>
 
-namespace tavro::settings_window {
+namespace tavro::app::settings_form {
 namespace {
 
 using keymap::Action;
@@ -143,9 +143,9 @@ TEST(KeyCapture, RandomPressesNeverLeaveAStuckCapture) {
 }
 
 }  // namespace
-}  // namespace tavro::settings_window
+}  // namespace tavro::app::settings_form
 
-namespace tavro::settings_window {
+namespace tavro::app::settings_form {
 namespace {
 
 // The table: one row per key in force, a row without a key for a command that has none; the
@@ -237,4 +237,4 @@ TEST(KeyRowMenu, KeyCapsAreTheModifiersThenTheKey) {
 }
 
 }  // namespace
-}  // namespace tavro::settings_window
+}  // namespace tavro::app::settings_form

@@ -11,7 +11,7 @@
 
 #include "i18n/localizer.h"
 
-namespace tavro::settings_window {
+namespace tavro::app::settings_form {
 namespace {
 
 using settings::Settings;
@@ -317,4 +317,4 @@ TEST_F(Pages, RestoreTouchesOnlyItsTabsFields) {
 }
 
 }  // namespace
-}  // namespace tavro::settings_window
+}  // namespace tavro::app::settings_form

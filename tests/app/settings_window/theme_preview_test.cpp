@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tavro::settings_window::theme_preview {
+namespace tavro::app::settings_form::theme_preview {
 namespace {
 
 // One frame: the rows offer what `hover` says, then the sweep and the plan run.
@@ -94,4 +94,4 @@ TEST(ThemePreview, OptionsAndStoredTexts) {
 }
 
 }  // namespace
-}  // namespace tavro::settings_window::theme_preview
+}  // namespace tavro::app::settings_form::theme_preview

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace tavro::app {
+namespace tavro::app::core {
 namespace {
 
 namespace out = servers::outcome;
@@ -123,4 +123,4 @@ TEST(AddPlayerForm, SwitchingServersKeepsTheQueryAndKgsAsksForAPassword) {
 }
 
 }  // namespace
-}  // namespace tavro::app
+}  // namespace tavro::app::core

@@ -20,7 +20,7 @@
 #include "ui/toolkit/input_queue.h"
 #include "ui/toolkit/paced_repaint.h"
 
-namespace tavro::shell {
+namespace tavro::ui::frame {
 namespace {
 
 using namespace std::chrono_literals;
@@ -34,14 +34,14 @@ using Clock = std::chrono::steady_clock;
 // last frame has passed. How many frames were drawn.
 int run_window(GuiHarness& g, std::chrono::milliseconds span, std::chrono::milliseconds step,
                const std::function<bool()>& tick) {
-  gui::WakePacer pacer;
+  toolkit::WakePacer pacer;
   std::optional<Clock::time_point> next_repaint;
   auto& clock = g.harness().clock;
   const auto asked = [&](Clock::time_point now) {
     if (auto delay = g.repaint_delay(); delay && delay->count() > 0) {
       if (!next_repaint || now + *delay < *next_repaint) next_repaint = now + *delay;
     }
-    if (gui::take_paced_repaint(g.ui())) pacer.wake();
+    if (toolkit::take_paced_repaint(g.ui())) pacer.wake();
   };
   asked(clock.steady);
   int drawn = 0;
@@ -79,12 +79,12 @@ struct PassBench {
     h.startup.settings.engine.fast_visits = 25;
     h.startup.settings.engine.max_visits = 100;
     h.startup.settings.ui.experience = settings::Experience::Advanced;
-    h.startup.sgf = h.write_file("pass.sgf", app::testing::record_of_moves(60));
+    h.startup.sgf = h.write_file("pass.sgf", app::harness::record_of_moves(60));
     g.start();
     h.engine_state(engine::state::Ready{});
     EXPECT_TRUE(g.frames_until([&] { return g.app().view().game().main_line().size() == 61; }));
   }
-  app::Core& app() { return g.app(); }
+  app::core::Core& app() { return g.app(); }
 
   // Answers the oldest query in flight with its own visit limit; false when none is in flight.
   bool answer_one() {
@@ -100,7 +100,7 @@ struct PassBench {
     g.harness().answer(ids.front(), limits.count(ids.front()) ? limits[ids.front()] : 25);
     return true;
   }
-  bool sweeping() { return app().view().mode() == app::AnalysisMode::Sweep; }
+  bool sweeping() { return app().view().mode() == app::core::AnalysisMode::Sweep; }
 };
 
 TEST(AnalysisFrames, AWholeGamePassIsDrawnAboutTwelveTimesASecond) {
@@ -127,7 +127,7 @@ TEST(AnalysisFrames, AClickDuringThePassIsDrawnAtOnce) {
   b.g.frame();
   const auto file = b.g.painted_at("File");
   ASSERT_TRUE(file);
-  const gui::Vec2 at{(file->min.x + file->max.x) / 2, (file->min.y + file->max.y) / 2};
+  const toolkit::Vec2 at{(file->min.x + file->max.x) / 2, (file->min.y + file->max.y) / 2};
   int step = 0;
   std::optional<std::uint64_t> frames_at_tap;
   std::optional<bool> drawn_at_once;
@@ -163,9 +163,9 @@ TEST(AnalysisFrames, OnceThePassHasEndedOnlyTheEngineStatsRefresh) {
   ASSERT_EQ(b.app().view().session().scheduler().in_flight_count(), 0U);
   // The strip and the washes are still: they ask for no more frames. (The flag the pass's frames
   // left is the window loop's to take; take it first.)
-  (void)gui::take_paced_repaint(b.g.ui());
+  (void)toolkit::take_paced_repaint(b.g.ui());
   b.g.frame();
-  EXPECT_FALSE(gui::take_paced_repaint(b.g.ui()));
+  EXPECT_FALSE(toolkit::take_paced_repaint(b.g.ui()));
   // The layout's Engine Stats area reads the engine four times a second while it shows, and
   // nothing else asks for a frame. The delay is read once the frame has ended, so it is the area's
   // quarter second less what the frame took after the area asked (milliseconds on a busy machine).
@@ -177,4 +177,4 @@ TEST(AnalysisFrames, OnceThePassHasEndedOnlyTheEngineStatsRefresh) {
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::frame

@@ -23,20 +23,20 @@
 #include "settings/keyring.h"
 #include "support/files.h"
 
-namespace tavro::shell {
+namespace tavro::ui::frame {
 namespace {
 namespace fs = std::filesystem;
 
-std::vector<std::string> titles(gui::Context& ui) {
+std::vector<std::string> titles(toolkit::Context& ui) {
   std::vector<std::string> out;
   for (auto& c : ui.take_commands()) {
-    if (auto* t = std::get_if<gui::command::SetTitle>(&c)) out.push_back(t->title);
+    if (auto* t = std::get_if<toolkit::command::SetTitle>(&c)) out.push_back(t->title);
   }
   return out;
 }
 
 // One frame of the window without a display: the logic step and the drawing step.
-void frame_of(AppFrameClient& client, gui::Context& ui) {
+void frame_of(shell::AppFrameClient& client, toolkit::Context& ui) {
   Frame frame(client, std::nullopt);
   ui.begin_headless_frame({1280, 820});
   frame.logic(ui);
@@ -44,8 +44,8 @@ void frame_of(AppFrameClient& client, gui::Context& ui) {
   ui.end_headless_frame();
 }
 
-std::unique_ptr<AppFrameClient> client_of(app::testing::Harness& h) {
-  auto built = AppFrameClient::create(h.startup, h.services, nullptr);
+std::unique_ptr<shell::AppFrameClient> client_of(app::harness::Harness& h) {
+  auto built = shell::AppFrameClient::create(h.startup, h.services, nullptr);
   EXPECT_TRUE(built.has_value()) << (built ? std::string() : built.error());
   return built ? std::move(*built) : nullptr;
 }
@@ -70,12 +70,12 @@ TEST(AppFrameClient, TheKeyringIsProbedOnceTheFirstFrameIsShown) {
     bool persistent() const override { return true; }
     std::shared_ptr<std::atomic<int>> lookups;
   };
-  app::testing::Harness h;
+  app::harness::Harness h;
   auto lookups = std::make_shared<std::atomic<int>>(0);
   h.services.keyring = [lookups] { return std::make_unique<Counting>(lookups); };
   auto client = client_of(h);
   ASSERT_TRUE(client);
-  gui::Context ui;
+  toolkit::Context ui;
   frame_of(*client, ui);
   frame_of(*client, ui);
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -94,10 +94,10 @@ TEST(AppFrameClient, TheKeyringIsProbedOnceTheFirstFrameIsShown) {
 // Work the window holds for the first frame (the stones of an empty board's theme) runs once that
 // frame is on the screen, and once; asked for after it, it runs at once.
 TEST(AppFrameClient, WorkHeldForTheFirstFrameRunsWhenItIsShown) {
-  app::testing::Harness h;
+  app::harness::Harness h;
   auto client = client_of(h);
   ASSERT_TRUE(client);
-  gui::Context ui;
+  toolkit::Context ui;
   int ran = 0;
   client->after_first_frame([&ran] { ++ran; });
   frame_of(*client, ui);
@@ -115,19 +115,19 @@ TEST(AppFrameClient, WorkHeldForTheFirstFrameRunsWhenItIsShown) {
 // the other areas' backgrounds alone, and asks for the next frame, which draws them all; the work
 // held for the first frame waits for that whole frame. Without it every frame is whole.
 TEST(AppFrameClient, BoardsFirstTheFirstFrameDrawsTheBoardAndTheNextTheRest) {
-  const auto names = [](gui::Context& ui) {
+  const auto names = [](toolkit::Context& ui) {
     std::vector<std::string> out;
     for (const auto& n : ui.access().nodes()) out.push_back(n.name);
     return out;
   };
   std::vector<std::vector<std::string>> seen[2];
   for (const bool first : {false, true}) {
-    app::testing::Harness h;
+    app::harness::Harness h;
     h.startup.sgf = h.write_file("first.sgf", "(;SZ[9];B[ee];W[cc])");
     auto client = client_of(h);
     ASSERT_TRUE(client);
     if (first) client->show_boards_first();
-    gui::Context ui;
+    toolkit::Context ui;
     int ran = 0;
     client->after_first_frame([&ran] { ++ran; });
     for (int frame = 0; frame < 3; ++frame) {
@@ -165,10 +165,10 @@ TEST(AppFrameClient, BoardsFirstTheFirstFrameDrawsTheBoardAndTheNextTheRest) {
 }
 
 TEST(AppFrameClient, TheCommandLineRecordIsNamedInTheTitleOnTheFirstFrame) {
-  app::testing::Harness h;
+  app::harness::Harness h;
   h.startup.sgf = h.write_file("first.sgf", "(;SZ[9];B[ee];W[cc])");
   auto client = client_of(h);
-  gui::Context ui;
+  toolkit::Context ui;
   frame_of(*client, ui);
   EXPECT_EQ(titles(ui), std::vector<std::string>{"first.sgf — Tavro.AI"});
   frame_of(*client, ui);
@@ -181,11 +181,11 @@ TEST(AppFrameClient, AnOpenedRecordAsksForTheGlyphsOfItsTexts) {
   const std::string record =
       "(;SZ[9]PB[Kim 김]C[plain words];B[ee]C[more plain words]"
       "(;W[cc]N[뷁]C[a side line])(;W[dd]C[曺薰鉉 in a variation]))";
-  auto opened = files::read_record(record, "g.sgf");
+  auto opened = app::files::read_record(record, "g.sgf");
   ASSERT_TRUE(opened);
-  gui::Context shown;
-  add_record_glyphs(shown, opened->game, fs::path("그림.sgf"));
-  gui::Context each;
+  toolkit::Context shown;
+  shell::add_record_glyphs(shown, opened->game, fs::path("그림.sgf"));
+  toolkit::Context each;
   each.add_glyphs("그림.sgf");
   for (const auto key : opened->game.all_nodes()) {
     const auto& node = opened->game.node(key);
@@ -202,9 +202,9 @@ TEST(AppFrameClient, AnOpenedRecordAsksForTheGlyphsOfItsTexts) {
 // A record handed to the running window asks for the glyphs that looking through the same
 // record read in the foreground asks for, from the characters its reader gathered.
 TEST(AppFrameClient, ARecordHandedOverAsksForTheGlyphsOfOneReadInTheForeground) {
-  app::testing::Harness h;
+  app::harness::Harness h;
   auto client = client_of(h);
-  gui::Context ui;
+  toolkit::Context ui;
   frame_of(*client, ui);
   const std::string record =
       "(;SZ[9]PB[曺薰鉉]PW[Lee];B[ee]C[한 수](;W[cc]N[뷁]C[side])(;W[dd]C[Ωmega]))";
@@ -218,19 +218,19 @@ TEST(AppFrameClient, ARecordHandedOverAsksForTheGlyphsOfOneReadInTheForeground) 
   ASSERT_TRUE(client->app().view().document().record_characters);
   frame_of(*client, ui);
 
-  auto opened = files::read_record(record, "대국.sgf");
+  auto opened = app::files::read_record(record, "대국.sgf");
   ASSERT_TRUE(opened);
-  gui::Context looked;
-  add_record_glyphs(looked, opened->game, path);
+  toolkit::Context looked;
+  shell::add_record_glyphs(looked, opened->game, path);
   EXPECT_EQ(ui.extra_glyphs().points(), looked.extra_glyphs().points());
   for (std::uint32_t cp : {0x66FAU, 0xBDC1U, 0x3A9U, 0xB300U})  // 曺 뷁 Ω 대
     EXPECT_TRUE(ui.extra_glyphs().points().contains(cp)) << std::hex << cp;
 }
 
 TEST(AppFrameClient, DroppedFilesOpenTheFirstAndRefuseUnreadableOnes) {
-  app::testing::Harness h;
+  app::harness::Harness h;
   auto client = client_of(h);
-  gui::Context ui;
+  toolkit::Context ui;
   frame_of(*client, ui);
   EXPECT_EQ(titles(ui), std::vector<std::string>{"Untitled — Tavro.AI"});
 
@@ -249,7 +249,7 @@ TEST(AppFrameClient, DroppedFilesOpenTheFirstAndRefuseUnreadableOnes) {
   ASSERT_EQ(client->app().view().notices().count("files-drop-others"), 1U);
   for (const auto& n : client->app().view().notices().items()) {
     if (n.text.message != "files-drop-others") continue;
-    EXPECT_EQ(n.kind, app::NoticeKind::Warning);
+    EXPECT_EQ(n.kind, app::core::NoticeKind::Warning);
     EXPECT_EQ(n.arg("name"), "a.sgf");
     EXPECT_EQ(n.arg("count"), "1");
   }
@@ -267,30 +267,32 @@ TEST(AppFrameClient, DroppedFilesOpenTheFirstAndRefuseUnreadableOnes) {
 
 // Each of the App's requests to the window is taken once, by the request that names it.
 TEST(AppFrameClient, EachRequestIsTakenOnceByItsOwnName) {
-  using app::FrameRequest;
+  using app::core::FrameRequest;
   struct Case {
     const char* name;
-    std::function<void(app::App&)> ask;
+    std::function<void(app::core::App&)> ask;
     FrameRequest request;
   };
   const Case cases[] = {
       {"close window",
-       [](app::App& a) { a.apply(app::command::Perform{keymap::Action::CloseWindow}); },
+       [](app::core::App& a) { a.apply(app::core::command::Perform{keymap::Action::CloseWindow}); },
        FrameRequest::CloseWindow},
       {"full screen",
-       [](app::App& a) { a.apply(app::command::Perform{keymap::Action::ToggleFullscreen}); },
+       [](app::core::App& a) {
+         a.apply(app::core::command::Perform{keymap::Action::ToggleFullscreen});
+       },
        FrameRequest::Fullscreen},
       {"raise",
-       [](app::App& a) {
+       [](app::core::App& a) {
          a.handle_event(
              runtime::ui_event::LaunchReceived{runtime::Launch{runtime::Launch::Show{}}});
        },
        FrameRequest::RaiseWindow},
   };
   for (const auto& c : cases) {
-    app::testing::Harness h;
+    app::harness::Harness h;
     auto client = client_of(h);
-    app::App& a = client->app();
+    app::core::App& a = client->app();
     c.ask(a);
     for (const FrameRequest other :
          {FrameRequest::CloseWindow, FrameRequest::Fullscreen, FrameRequest::RaiseWindow}) {
@@ -305,38 +307,38 @@ TEST(AppFrameClient, EachRequestIsTakenOnceByItsOwnName) {
 
 // The quit flow's frame step, the quit question's answer and the exit, through the App only.
 TEST(AppFrameClient, TheQuitQuestionIsAnsweredThroughCommands) {
-  app::testing::Harness h;
+  app::harness::Harness h;
   auto client = client_of(h);
-  app::App& a = client->app();
-  a.apply(app::command::PlayAt{game::Point{3, 3}});
+  app::core::App& a = client->app();
+  a.apply(app::core::command::PlayAt{game::Point{3, 3}});
   ASSERT_TRUE(a.view().document().modified);
-  a.apply(app::command::Perform{keymap::Action::Quit});
-  a.frame_step(app::FrameStep::BeforeWindows);
+  a.apply(app::core::command::Perform{keymap::Action::Quit});
+  a.frame_step(app::core::FrameStep::BeforeWindows);
   EXPECT_FALSE(a.view().quit_closing());  // the unsaved note is asked about first
-  a.apply(app::command::AnswerQuit{dialogs::quit::QuitAnswer::DiscardAndQuit});
-  a.frame_step(app::FrameStep::BeforeWindows);
+  a.apply(app::core::command::AnswerQuit{app::forms::quit::QuitAnswer::DiscardAndQuit});
+  a.frame_step(app::core::FrameStep::BeforeWindows);
   EXPECT_TRUE(a.view().quit_closing());
   a.exit();
   a.exit();  // a second exit does nothing
 }
 
 TEST(AppFrameClient, QuitAsksTheWindowToClose) {
-  app::testing::Harness h;
+  app::harness::Harness h;
   auto client = client_of(h);
   EXPECT_FALSE(client->wants_exit());
-  app::core_of(client->app()).perform(keymap::Action::Quit);
-  app::core_of(client->app())
+  app::core::core_of(client->app()).perform(keymap::Action::Quit);
+  app::core::core_of(client->app())
       .quit_frame();  // the frame's step of the quit flow: nothing is unsaved
   EXPECT_TRUE(client->wants_exit());
 }
 
 TEST(AppFrameClient, ACloseWithUnsavedEditsAsksFirst) {
-  app::testing::Harness h;
+  app::harness::Harness h;
   auto client = client_of(h);
-  gui::Context ui;
+  toolkit::Context ui;
   EXPECT_TRUE(client->on_close_requested(ui));
-  app::core_of(client->app()).set_comment_draft("an edit");
-  app::core_of(client->app()).commit_pending_edits();
+  app::core::core_of(client->app()).set_comment_draft("an edit");
+  app::core::core_of(client->app()).commit_pending_edits();
   EXPECT_FALSE(client->on_close_requested(ui));
   EXPECT_FALSE(client->wants_exit());
 }
@@ -354,13 +356,13 @@ TEST(AppFrameClient, TheExitWritesChangedSettingsUnlessWithheld) {
       {"withheld", true, true, false},
   };
   for (const auto& c : cases) {
-    app::testing::Harness h;
+    app::harness::Harness h;
     h.startup.persist_withheld = c.withheld;
     const fs::path file = *h.startup.settings_path;
     fs::remove(file);
     auto client = client_of(h);
     if (c.change)
-      app::core_of(client->app())
+      app::core::core_of(client->app())
           .record_window_size(1234, client->app().view().settings().ui.window_height);
     client->on_exit();
     EXPECT_EQ(fs::exists(file), c.written) << c.name;
@@ -376,4 +378,4 @@ TEST(AppFrameClient, TheExitWritesChangedSettingsUnlessWithheld) {
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::frame

@@ -12,28 +12,28 @@
 #include "support/gui_harness.h"
 #include "ui/frame/aux_window.h"
 
-namespace tavro::shell {
+namespace tavro::ui::frame {
 namespace {
 
 using gui_testing::GuiHarness;
 using keymap::Action;
 
-std::optional<gui::Rect> layer_rect(GuiHarness& g, gui::Id layer) {
+std::optional<toolkit::Rect> layer_rect(GuiHarness& g, toolkit::Id layer) {
   for (const auto& l : g.ui().paint_order()) {
     if (l.id == layer && l.visible) return l.rect;
   }
   return std::nullopt;
 }
 
-gui::Rect window_rect(GuiHarness& g, std::string_view key) {
+toolkit::Rect window_rect(GuiHarness& g, std::string_view key) {
   auto r = layer_rect(g, aux_window::embedded_id(key));
   EXPECT_TRUE(r) << key << " is not drawn";
-  return r.value_or(gui::Rect{});
+  return r.value_or(toolkit::Rect{});
 }
 
 struct Shell : ::testing::Test {
   std::optional<GuiHarness> g;
-  void start(gui::Vec2 window = {1500, 950}) {
+  void start(toolkit::Vec2 window = {1500, 950}) {
     i18n::set_languages({*i18n::LanguageId::parse("en")});
     gui_testing::GuiOptions options;
     options.window = window;
@@ -42,22 +42,22 @@ struct Shell : ::testing::Test {
     g->move({window.x / 2, window.y - 20});
     g->frames(3);
   }
-  app::Core& app() { return g->app(); }
-  bool open(app::WindowId id) { return app().view().window_open(id); }
+  app::core::Core& app() { return g->app(); }
+  bool open(app::core::WindowId id) { return app().view().window_open(id); }
 };
 
 TEST_F(Shell, EachWindowFirstAppearsWhereItsRegistryRowSays) {
   struct Case {
-    gui::Vec2 window;
+    toolkit::Vec2 window;
     Action opener;
     std::string_view key;
-    app::WindowId id;
+    app::core::WindowId id;
   };
   const Case cases[] = {
-      {{1500, 950}, Action::ShowShortcuts, "shortcuts", app::WindowId::Shortcuts},
-      {{1500, 950}, Action::ShowLogs, "logs", app::WindowId::Logs},
+      {{1500, 950}, Action::ShowShortcuts, "shortcuts", app::core::WindowId::Shortcuts},
+      {{1500, 950}, Action::ShowLogs, "logs", app::core::WindowId::Logs},
       // Larger than the main window: its top-left stays at the main window's.
-      {{600, 400}, Action::ShowLogs, "logs", app::WindowId::Logs},
+      {{600, 400}, Action::ShowLogs, "logs", app::core::WindowId::Logs},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
@@ -65,9 +65,9 @@ TEST_F(Shell, EachWindowFirstAppearsWhereItsRegistryRowSays) {
     app().perform(c.opener);
     g->frames(2);
     ASSERT_TRUE(open(c.id));
-    const auto& spec = app::window_spec(c.id);
-    ASSERT_EQ(spec.placement, app::WindowPlacement::CentredOnScreen);
-    const gui::Rect r = window_rect(*g, c.key);
+    const auto& spec = app::core::window_spec(c.id);
+    ASSERT_EQ(spec.placement, app::core::WindowPlacement::CentredOnScreen);
+    const toolkit::Rect r = window_rect(*g, c.key);
     EXPECT_FLOAT_EQ(r.width(), spec.width);
     EXPECT_FLOAT_EQ(r.height(), spec.height);
     EXPECT_FLOAT_EQ(r.min.x, std::max(0.0F, std::floor(c.window.x / 2 - spec.width / 2)));
@@ -79,21 +79,21 @@ TEST_F(Shell, AMovedWindowStaysWhereItWasPutAndIsPlacedAgainOnlyWhenGoneFromView
   start();
   app().perform(Action::ShowShortcuts);
   g->frames(2);
-  const gui::Rect first = window_rect(*g, "shortcuts");
+  const toolkit::Rect first = window_rect(*g, "shortcuts");
   // Dragged by its title bar.
-  const gui::Vec2 grab{first.min.x + 60, first.min.y + 8};
+  const toolkit::Vec2 grab{first.min.x + 60, first.min.y + 8};
   g->drag(grab, {grab.x - 300, grab.y - 120});
   g->frames(3);
-  const gui::Rect moved = window_rect(*g, "shortcuts");
+  const toolkit::Rect moved = window_rect(*g, "shortcuts");
   EXPECT_NEAR(moved.min.x, first.min.x - 300, 1.0);
   EXPECT_NEAR(moved.min.y, first.min.y - 120, 1.0);
   // Closed and opened again: where the user left it.
   app().perform(Action::ShowShortcuts);
   g->frames(2);
-  ASSERT_FALSE(open(app::WindowId::Shortcuts));
+  ASSERT_FALSE(open(app::core::WindowId::Shortcuts));
   app().perform(Action::ShowShortcuts);
   g->frames(2);
-  const gui::Rect again = window_rect(*g, "shortcuts");
+  const toolkit::Rect again = window_rect(*g, "shortcuts");
   EXPECT_NEAR(again.min.x, moved.min.x, 1.0);
   EXPECT_NEAR(again.min.y, moved.min.y, 1.0);
 }
@@ -105,7 +105,7 @@ TEST_F(Shell, AnOpeningWindowTakesTheKeyboardAndOfTwoTheLaterHoldsIt) {
   EXPECT_EQ(aux_windows::keyboard_window_open(g->ui()), aux_window::embedded_id("shortcuts"));
   app().perform(Action::ShowShortcuts);
   g->frames(2);
-  ASSERT_FALSE(open(app::WindowId::Shortcuts));
+  ASSERT_FALSE(open(app::core::WindowId::Shortcuts));
   // Both in one frame: Logs comes later in the window pass.
   app().perform(Action::ShowShortcuts);
   app().perform(Action::ShowLogs);
@@ -124,20 +124,20 @@ TEST_F(Shell, EscapeWithAltClosesTheFrontWindowButNotWithCtrl) {
   g->frames(2);
   app().perform(Action::ShowLogs);
   g->frames(2);
-  ASSERT_TRUE(open(app::WindowId::Shortcuts));
-  ASSERT_TRUE(open(app::WindowId::Logs));
+  ASSERT_TRUE(open(app::core::WindowId::Shortcuts));
+  ASSERT_TRUE(open(app::core::WindowId::Logs));
   g->press("Ctrl+Escape");
   g->frames(3);
-  EXPECT_TRUE(open(app::WindowId::Logs));
-  EXPECT_TRUE(open(app::WindowId::Shortcuts));
+  EXPECT_TRUE(open(app::core::WindowId::Logs));
+  EXPECT_TRUE(open(app::core::WindowId::Shortcuts));
   g->press("Alt+Escape");
   g->frames(3);
-  EXPECT_FALSE(open(app::WindowId::Logs));
-  EXPECT_TRUE(open(app::WindowId::Shortcuts));
+  EXPECT_FALSE(open(app::core::WindowId::Logs));
+  EXPECT_TRUE(open(app::core::WindowId::Shortcuts));
   // Close Window closes the one left in front.
   app().perform(Action::CloseWindow);
   g->frames(3);
-  EXPECT_FALSE(open(app::WindowId::Shortcuts));
+  EXPECT_FALSE(open(app::core::WindowId::Shortcuts));
 }
 
 // The pointer rule reaches into the auxiliary windows: the hand over the Logs window's button, the
@@ -146,17 +146,17 @@ TEST_F(Shell, TheHandShowsOverAnAuxiliaryWindowsButtonOnly) {
   start();
   app().perform(Action::ShowLogs);
   g->frames(2);
-  const gui::Rect window = window_rect(*g, "logs");
-  const gui::AccessNode* clear = g->find(gui::Role::Button, "Clear");
+  const toolkit::Rect window = window_rect(*g, "logs");
+  const toolkit::AccessNode* clear = g->find(toolkit::Role::Button, "Clear");
   ASSERT_NE(clear, nullptr);
   ASSERT_TRUE(window.contains(clear->bounds.center())) << "the Clear button is not the window's";
   g->move(clear->bounds.center());
   g->frames(2);
-  EXPECT_EQ(g->ui().cursor(), gui::Cursor::Hand);
+  EXPECT_EQ(g->ui().cursor(), toolkit::Cursor::Hand);
   g->move({window.min.x + 60, window.min.y + 8});
   g->frames(2);
-  EXPECT_EQ(g->ui().cursor(), gui::Cursor::Default);
+  EXPECT_EQ(g->ui().cursor(), toolkit::Cursor::Default);
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::frame

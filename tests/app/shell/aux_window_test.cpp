@@ -17,42 +17,52 @@
 namespace {
 
 using namespace tavro;
-using shell::Placement;
+using tavro::ui::frame::Placement;
 
 TEST(AuxPlacement, FirstPositionOfEachPlacement) {
-  const gui::Rect screen{{0, 0}, {700, 500}};
+  const tavro::ui::toolkit::Rect screen{{0, 0}, {700, 500}};
   struct Case {
     Placement placement;
-    gui::Vec2 size;
-    std::optional<shell::FirstPosition> expected;
+    tavro::ui::toolkit::Vec2 size;
+    std::optional<tavro::ui::frame::FirstPosition> expected;
   };
   const Case cases[] = {
       {Placement::Kind::Free, {300, 200}, std::nullopt},
-      {Placement::Kind::Centred, {300, 200}, shell::FirstPosition{{350, 250}, {0.5F, 0.5F}}},
-      {Placement::Kind::CentredOnScreen, {300, 200}, shell::FirstPosition{{200, 150}, {0, 0}}},
+      {Placement::Kind::Centred,
+       {300, 200},
+       tavro::ui::frame::FirstPosition{{350, 250}, {0.5F, 0.5F}}},
+      {Placement::Kind::CentredOnScreen,
+       {300, 200},
+       tavro::ui::frame::FirstPosition{{200, 150}, {0, 0}}},
       // Larger than the main window: its top-left corner stays on screen.
-      {Placement::Kind::CentredOnScreen, {820, 560}, shell::FirstPosition{{0, 0}, {0, 0}}},
-      {Placement::Kind::CentredOnScreen, {820, 100}, shell::FirstPosition{{0, 200}, {0, 0}}},
-      {Placement::at({30, 40}), {300, 200}, shell::FirstPosition{{30, 40}, {0, 0}}},
-      {std::optional<gui::Vec2>{}, {300, 200}, std::nullopt},
+      {Placement::Kind::CentredOnScreen,
+       {820, 560},
+       tavro::ui::frame::FirstPosition{{0, 0}, {0, 0}}},
+      {Placement::Kind::CentredOnScreen,
+       {820, 100},
+       tavro::ui::frame::FirstPosition{{0, 200}, {0, 0}}},
+      {Placement::at({30, 40}), {300, 200}, tavro::ui::frame::FirstPosition{{30, 40}, {0, 0}}},
+      {std::optional<tavro::ui::toolkit::Vec2>{}, {300, 200}, std::nullopt},
       {Placement::at({NAN, 40}), {300, 200}, std::nullopt},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    EXPECT_EQ(shell::first_position(cases[i].placement, screen, cases[i].size), cases[i].expected)
+    EXPECT_EQ(tavro::ui::frame::first_position(cases[i].placement, screen, cases[i].size),
+              cases[i].expected)
         << i;
   }
-  const gui::Rect main{{0, 0}, {700, 500}};
-  EXPECT_TRUE(shell::off_screen({{800, 0}, {900, 100}}, main));
-  EXPECT_TRUE(shell::off_screen({{681, 481}, {981, 681}}, main));  // the toolkit's sliver
-  EXPECT_TRUE(shell::off_screen({{-300, 50}, {20, 90}}, main));
-  EXPECT_FALSE(shell::off_screen({{600, 400}, {900, 600}}, main));
-  EXPECT_FALSE(shell::off_screen({{-100, -100}, {200, 200}}, main));
-  EXPECT_TRUE(shell::off_screen({{NAN, 0}, {100, 100}}, main));
+  const tavro::ui::toolkit::Rect main{{0, 0}, {700, 500}};
+  EXPECT_TRUE(tavro::ui::frame::off_screen({{800, 0}, {900, 100}}, main));
+  EXPECT_TRUE(
+      tavro::ui::frame::off_screen({{681, 481}, {981, 681}}, main));  // the toolkit's sliver
+  EXPECT_TRUE(tavro::ui::frame::off_screen({{-300, 50}, {20, 90}}, main));
+  EXPECT_FALSE(tavro::ui::frame::off_screen({{600, 400}, {900, 600}}, main));
+  EXPECT_FALSE(tavro::ui::frame::off_screen({{-100, -100}, {200, 200}}, main));
+  EXPECT_TRUE(tavro::ui::frame::off_screen({{NAN, 0}, {100, 100}}, main));
 }
 
 struct Win {
   std::string key;
-  gui::Vec2 size{300, 200};
+  tavro::ui::toolkit::Vec2 size{300, 200};
   Placement placement = Placement::Kind::CentredOnScreen;
   bool claims = true;
   bool open = false;
@@ -65,32 +75,34 @@ class AuxFrame : public ::testing::Test {
   void frame(const std::function<void()>& input = {}) {
     if (input) input();
     ui.begin_headless_frame({700, 500});
-    gui::begin_background(ui);
+    tavro::ui::toolkit::begin_background(ui);
     for (Win& w : windows) {
-      shell::aux_window::show(
+      tavro::ui::frame::aux_window::show(
           ui, w.key, w.key, w.size, w.open, w.placement,
-          [&](gui::Context& inner) {
+          [&](tavro::ui::toolkit::Context& inner) {
             ++w.runs;
-            gui::button(inner, "OK##" + w.key);
+            tavro::ui::toolkit::button(inner, "OK##" + w.key);
           },
           w.claims);
     }
-    gui::end_background();
-    shell::keyboard_window(ui);
+    tavro::ui::toolkit::end_background();
+    tavro::ui::frame::keyboard_window(ui);
     ui.end_headless_frame();
   }
-  void press(gui::KeyCode key, gui::Modifiers mods = {}) {
-    ui.input().push(gui::KeyEvent{key, true, false, mods});
+  void press(tavro::ui::toolkit::KeyCode key, tavro::ui::toolkit::Modifiers mods = {}) {
+    ui.input().push(tavro::ui::toolkit::KeyEvent{key, true, false, mods});
   }
-  std::optional<gui::Layer> layer_of(std::string_view key) {
+  std::optional<tavro::ui::toolkit::Layer> layer_of(std::string_view key) {
     for (const auto& l : ui.paint_order()) {
-      if (l.id == shell::aux_window::embedded_id(key)) return l;
+      if (l.id == tavro::ui::frame::aux_window::embedded_id(key)) return l;
     }
     return std::nullopt;
   }
-  std::optional<gui::Id> keyboard() { return shell::aux_windows::keyboard_window_open(ui); }
+  std::optional<tavro::ui::toolkit::Id> keyboard() {
+    return tavro::ui::frame::aux_windows::keyboard_window_open(ui);
+  }
 
-  gui::Context ui;
+  tavro::ui::toolkit::Context ui;
   std::vector<Win> windows;
 };
 
@@ -101,20 +113,22 @@ TEST_F(AuxFrame, AWindowIsPlacedOnItsFirstAppearanceOnly) {
   frame();
   frame();
   ASSERT_TRUE(layer_of("browser"));
-  EXPECT_EQ(layer_of("browser")->rect.min, (gui::Vec2{0, 0}));
-  EXPECT_EQ(layer_of("logs")->rect.min, (gui::Vec2{200, 150}));
+  EXPECT_EQ(layer_of("browser")->rect.min, (tavro::ui::toolkit::Vec2{0, 0}));
+  EXPECT_EQ(layer_of("logs")->rect.min, (tavro::ui::toolkit::Vec2{200, 150}));
   // Moved by the user (dragging its title bar), it stays where it was put, closed and reopened.
-  ui.input().push(gui::PointerMoved{{210, 155}});
+  ui.input().push(tavro::ui::toolkit::PointerMoved{{210, 155}});
   frame();
-  ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, {210, 155}, {}});
+  ui.input().push(tavro::ui::toolkit::PointerButtonEvent{
+      tavro::ui::toolkit::PointerButton::Primary, true, {210, 155}, {}});
   frame();
-  ui.input().push(gui::PointerMoved{{310, 205}});
+  ui.input().push(tavro::ui::toolkit::PointerMoved{{310, 205}});
   frame();
-  ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, {310, 205}, {}});
+  ui.input().push(tavro::ui::toolkit::PointerButtonEvent{
+      tavro::ui::toolkit::PointerButton::Primary, false, {310, 205}, {}});
   frame();
   frame();
-  const gui::Vec2 moved = layer_of("logs")->rect.min;
-  EXPECT_NE(moved, (gui::Vec2{200, 150}));
+  const tavro::ui::toolkit::Vec2 moved = layer_of("logs")->rect.min;
+  EXPECT_NE(moved, (tavro::ui::toolkit::Vec2{200, 150}));
   windows[1].open = false;
   frame();
   frame();
@@ -139,7 +153,7 @@ TEST_F(AuxFrame, APlaceOutsideTheMainWindowIsPlacedAgain) {
   windows[0].open = true;
   frame();
   frame();
-  EXPECT_EQ(layer_of("logs")->rect.min, (gui::Vec2{200, 150}));
+  EXPECT_EQ(layer_of("logs")->rect.min, (tavro::ui::toolkit::Vec2{200, 150}));
 }
 
 TEST_F(AuxFrame, AnOpeningWindowTakesTheKeyboardAndTheLaterOfTwoHoldsIt) {
@@ -151,20 +165,21 @@ TEST_F(AuxFrame, AnOpeningWindowTakesTheKeyboardAndTheLaterOfTwoHoldsIt) {
   windows[1].open = true;
   windows[2].open = true;  // both open in one frame: the later one drawn holds it
   frame();
-  EXPECT_EQ(keyboard(), shell::aux_window::embedded_id("credits"));
+  EXPECT_EQ(keyboard(), tavro::ui::frame::aux_window::embedded_id("credits"));
   frame();
-  EXPECT_EQ(keyboard(), shell::aux_window::embedded_id("credits"));
+  EXPECT_EQ(keyboard(), tavro::ui::frame::aux_window::embedded_id("credits"));
   // Tab reaches the window's button without a click.
-  frame([&] { press(gui::keys::TAB); });
+  frame([&] { press(tavro::ui::toolkit::keys::TAB); });
   frame();
   // The focus is on the button of the window that holds the keyboard, not of another one.
-  const gui::Id focused = ui.focused_widget();
+  const tavro::ui::toolkit::Id focused = ui.focused_widget();
   ASSERT_NE(focused, 0U);
   const auto& drawn = ui.widgets_now();
-  const auto it = std::find_if(drawn.begin(), drawn.end(),
-                               [&](const gui::WidgetRecord& w) { return w.id == focused; });
+  const auto it =
+      std::find_if(drawn.begin(), drawn.end(),
+                   [&](const tavro::ui::toolkit::WidgetRecord& w) { return w.id == focused; });
   ASSERT_NE(it, drawn.end());
-  EXPECT_EQ(it->layer, shell::aux_window::embedded_id("credits"));
+  EXPECT_EQ(it->layer, tavro::ui::frame::aux_window::embedded_id("credits"));
 }
 
 TEST_F(AuxFrame, EscapeClosesWithAltOrShiftButNotWithCtrl) {
@@ -173,21 +188,21 @@ TEST_F(AuxFrame, EscapeClosesWithAltOrShiftButNotWithCtrl) {
   frame();
   frame();
   struct Case {
-    gui::Modifiers mods;
+    tavro::ui::toolkit::Modifiers mods;
     bool closes;
   };
   const Case cases[] = {
-      {gui::ctrl_only(), false},
-      {gui::Modifiers{.command = true}, false},
-      {gui::Modifiers{.alt = true}, true},
-      {gui::shift_only(), true},
+      {tavro::ui::toolkit::ctrl_only(), false},
+      {tavro::ui::toolkit::Modifiers{.command = true}, false},
+      {tavro::ui::toolkit::Modifiers{.alt = true}, true},
+      {tavro::ui::toolkit::shift_only(), true},
       {{}, true},
   };
   for (const Case& c : cases) {
     windows[0].open = true;
     frame();
     frame();
-    frame([&] { press(gui::keys::ESCAPE, c.mods); });
+    frame([&] { press(tavro::ui::toolkit::keys::ESCAPE, c.mods); });
     EXPECT_EQ(!windows[0].open, c.closes) << c.mods.alt << c.mods.ctrl << c.mods.shift;
   }
 }
@@ -195,17 +210,17 @@ TEST_F(AuxFrame, EscapeClosesWithAltOrShiftButNotWithCtrl) {
 TEST_F(AuxFrame, CloseWindowAsksTheFrontWindow) {
   windows = {{.key = "logs"}, {.key = "credits"}};
   frame();
-  EXPECT_FALSE(shell::frame::request_close_focused(ui));
-  EXPECT_FALSE(shell::frame::request_close_front(ui));  // nothing open: nothing asked
+  EXPECT_FALSE(tavro::ui::frame::frame::request_close_focused(ui));
+  EXPECT_FALSE(tavro::ui::frame::frame::request_close_front(ui));  // nothing open: nothing asked
   windows[0].open = true;
   windows[1].open = true;
   frame();
   frame();
-  shell::aux_window::close_front(ui);
+  tavro::ui::frame::aux_window::close_front(ui);
   frame();
   EXPECT_TRUE(windows[0].open);
   EXPECT_FALSE(windows[1].open);
-  shell::aux_window::close_front(ui);
+  tavro::ui::frame::aux_window::close_front(ui);
   frame();
   EXPECT_FALSE(windows[0].open);
 }
@@ -215,11 +230,11 @@ TEST_F(AuxFrame, CloseWindowAsksTheFrontWindow) {
 TEST(WindowBodyScroll, FillsItsAreaAndScrollsWhatDoesNotFit) {
   struct Case {
     const char* what;
-    gui::Vec2 area;
-    gui::Vec2 body;
-    gui::Vec2 size;  // the area's size on screen
-    bool sideways;   // the body can be scrolled sideways
-    bool down;       // and down
+    tavro::ui::toolkit::Vec2 area;
+    tavro::ui::toolkit::Vec2 body;
+    tavro::ui::toolkit::Vec2 size;  // the area's size on screen
+    bool sideways;                  // the body can be scrolled sideways
+    bool down;                      // and down
   };
   const Case cases[] = {
       {"a line wider than the window", {200, 150}, {600, 20}, {200, 150}, true, false},
@@ -230,14 +245,14 @@ TEST(WindowBodyScroll, FillsItsAreaAndScrollsWhatDoesNotFit) {
       {"a size that is not a number", {NAN, INFINITY}, {20, 20}, {64, 64}, false, false},
   };
   for (const Case& c : cases) {
-    gui::Context ui;
+    tavro::ui::toolkit::Context ui;
     ImVec2 size{};
     ImVec2 scroll_max{};
     ImVec2 scrolled{};
     for (int frame = 0; frame < 4; ++frame) {
       ui.begin_headless_frame({700, 500});
-      gui::begin_background(ui);
-      shell::window_frame::scrolled_body(c.area, [&] {
+      tavro::ui::toolkit::begin_background(ui);
+      tavro::ui::frame::window_frame::scrolled_body(c.area, [&] {
         if (frame == 2) {
           ImGui::SetScrollX(1e6F);
           ImGui::SetScrollY(1e6F);
@@ -247,7 +262,7 @@ TEST(WindowBodyScroll, FillsItsAreaAndScrollsWhatDoesNotFit) {
         scroll_max = {ImGui::GetScrollMaxX(), ImGui::GetScrollMaxY()};
         scrolled = {ImGui::GetScrollX(), ImGui::GetScrollY()};
       });
-      gui::end_background();
+      tavro::ui::toolkit::end_background();
       ui.end_headless_frame();
     }
     SCOPED_TRACE(c.what);

@@ -34,7 +34,7 @@
 #include "ui/toolkit/widgets.h"
 #include "ui/windows/settings/settings_pages.h"
 
-namespace tavro::shell {
+namespace tavro::ui::frame {
 namespace {
 
 using gui_testing::GuiHarness;
@@ -52,49 +52,49 @@ struct Bench {
   GuiHarness g{options()};
   // A text field of the test's own, beside the program's windows.
   std::string field_text = "one two three";
-  gui::Id field = 0;
+  toolkit::Id field = 0;
   Bench() {
     g.harness().startup.sgf = g.harness().write_file("b.sgf", std::string(GAME));
-    g.on_draw([this](gui::Context& ui) {
+    g.on_draw([this](toolkit::Context& ui) {
       ImGui::SetNextWindowPos({900, 600});
       ImGui::SetNextWindowSize({300, 120});
       ImGui::Begin("A field of the test");
       field = ImGui::GetID("Name");
-      gui::text_field(ui, "Name", field_text);
+      toolkit::text_field(ui, "Name", field_text);
       ImGui::End();
     });
     g.start();
     EXPECT_TRUE(g.frames_until([&] { return app().view().document().path.has_value(); }));
     g.frames(3);
   }
-  app::Core& app() { return g.app(); }
+  app::core::Core& app() { return g.app(); }
   std::size_t nodes() { return app().view().game().node_count(); }
-  gui::Vec2 point(std::uint8_t x, std::uint8_t y) {
+  toolkit::Vec2 point(std::uint8_t x, std::uint8_t y) {
     const auto& geometry = g.ui_states().dock.board_pointer.key_geometry;
     EXPECT_TRUE(geometry.has_value());
     if (!geometry) return {};
     const auto p = geometry->to_screen(x, y);
     return {p.x, p.y};
   }
-  gui::Vec2 text_at(std::string_view text) {
+  toolkit::Vec2 text_at(std::string_view text) {
     const auto at = g.painted_at(text);
     EXPECT_TRUE(at.has_value()) << "nothing painted " << text;
-    return at ? at->center() : gui::Vec2{};
+    return at ? at->center() : toolkit::Vec2{};
   }
-  gui::Vec2 field_at() {
+  toolkit::Vec2 field_at() {
     for (const auto& w : g.ui().widgets())
       if (w.id == field) return w.rect.center();
     ADD_FAILURE() << "no field";
     return {};
   }
-  std::optional<gui::text_menu::Selection> selection() {
+  std::optional<toolkit::text_menu::Selection> selection() {
     g.ui().make_current();
-    return gui::text_menu::selection_of(field);
+    return toolkit::text_menu::selection_of(field);
   }
 };
 
-gui::PointerButtonEvent button(bool pressed, gui::Vec2 at) {
-  return {gui::PointerButton::Primary, pressed, at, {}};
+toolkit::PointerButtonEvent button(bool pressed, toolkit::Vec2 at) {
+  return {toolkit::PointerButton::Primary, pressed, at, {}};
 }
 
 TEST(BatchedInput, EachGestureActsAndIsDrawnWithoutFurtherInput) {
@@ -135,8 +135,8 @@ TEST(BatchedInput, EachGestureActsAndIsDrawnWithoutFurtherInput) {
       {"drag of one point on the board plays a stone", nothing,
        [](Bench& b) {
          const auto p = b.point(4, 4);
-         b.g.batch({gui::PointerMoved{p}, button(true, p), gui::PointerMoved{{p.x + 1, p.y}},
-                    button(false, {p.x + 1, p.y})});
+         b.g.batch({toolkit::PointerMoved{p}, button(true, p),
+                    toolkit::PointerMoved{{p.x + 1, p.y}}, button(false, {p.x + 1, p.y})});
        },
        [&](Bench& b) { return b.nodes() == start_nodes + 1; }},
       {"key tap of End goes to the last move",
@@ -151,7 +151,7 @@ TEST(BatchedInput, EachGestureActsAndIsDrawnWithoutFurtherInput) {
       {"double click on a field selects a word", nothing,
        [](Bench& b) {
          const auto p = b.field_at();
-         b.g.batch({gui::PointerMoved{p}, button(true, p), button(false, p), button(true, p),
+         b.g.batch({toolkit::PointerMoved{p}, button(true, p), button(false, p), button(true, p),
                     button(false, p)});
        },
        [](Bench& b) {
@@ -193,7 +193,7 @@ TEST(BatchedInput, SettingsTabsAreDrawnLaidOut) {
   Bench b;
   b.app().perform(keymap::Action::ShowSettings);
   b.g.settle();
-  for (const auto& tab : settings_window::TABS) {
+  for (const auto& tab : app::settings_form::TABS) {
     const std::string name = i18n::tr(tab.message);
     SCOPED_TRACE(name);
     b.g.tap_at(b.text_at(name));
@@ -212,7 +212,7 @@ TEST(BatchedInput, AWindowFittingItsItemsIsDrawnAtItsNewSize) {
   Bench b;
   int lines = 2;
   float height = 0;
-  b.g.on_draw([&](gui::Context&) {
+  b.g.on_draw([&](toolkit::Context&) {
     ImGui::SetNextWindowPos({300, 200});
     ImGui::Begin("A fitting window of the test", nullptr, ImGuiWindowFlags_AlwaysAutoResize);
     for (int i = 0; i < lines; ++i) ImGui::Text("line %d", i);
@@ -242,27 +242,27 @@ TEST(BatchedInput, TenThousandRandomEventsInOneBatchAreTakenInOrder) {
   std::mt19937 rng(56);
   const char* chords[] = {"Right", "Left", "Escape", "Tab",       "Return", "Space",
                           "A",     "Home", "Ctrl+Z", "Shift+Tab", "Down",   "End"};
-  std::vector<gui::InputEvent> batch;
-  const gui::Vec2 size{1500, 950};
+  std::vector<toolkit::InputEvent> batch;
+  const toolkit::Vec2 size{1500, 950};
   for (int i = 0; i < 10000; ++i) {
-    const gui::Vec2 at{static_cast<float>(rng() % static_cast<unsigned>(size.x)),
-                       static_cast<float>(rng() % static_cast<unsigned>(size.y))};
+    const toolkit::Vec2 at{static_cast<float>(rng() % static_cast<unsigned>(size.x)),
+                           static_cast<float>(rng() % static_cast<unsigned>(size.y))};
     switch (rng() % 6) {
       case 0:
-        batch.emplace_back(gui::PointerMoved{at});
+        batch.emplace_back(toolkit::PointerMoved{at});
         break;
       case 1:
-        batch.emplace_back(gui::PointerButtonEvent{
-            rng() % 4 == 0 ? gui::PointerButton::Secondary : gui::PointerButton::Primary,
+        batch.emplace_back(toolkit::PointerButtonEvent{
+            rng() % 4 == 0 ? toolkit::PointerButton::Secondary : toolkit::PointerButton::Primary,
             rng() % 2 == 0,
             at,
             {}});
         break;
       case 2:
-        batch.emplace_back(gui::WheelEvent{{0, rng() % 2 == 0 ? 1.0F : -1.0F}});
+        batch.emplace_back(toolkit::WheelEvent{{0, rng() % 2 == 0 ? 1.0F : -1.0F}});
         break;
       case 3:
-        batch.emplace_back(gui::TextEvent{"q"});
+        batch.emplace_back(toolkit::TextEvent{"q"});
         break;
       default: {
         auto e = gui_testing::key_event(chords[rng() % std::size(chords)]);
@@ -285,9 +285,9 @@ TEST(BatchedInput, TenThousandRandomEventsInOneBatchAreTakenInOrder) {
   }
   EXPECT_TRUE(b.g.input_queue().empty());
   // Everything released, focus lost: no button or key is held, no field keeps the keyboard.
-  b.g.batch({gui::PointerButtonEvent{gui::PointerButton::Primary, false, {1, 1}, {}},
-             gui::PointerButtonEvent{gui::PointerButton::Secondary, false, {1, 1}, {}},
-             gui::FocusLost{}});
+  b.g.batch({toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, false, {1, 1}, {}},
+             toolkit::PointerButtonEvent{toolkit::PointerButton::Secondary, false, {1, 1}, {}},
+             toolkit::FocusLost{}});
   b.g.tap_key("Escape");
   b.g.tap_key("Escape");
   b.g.tap_key("Escape");
@@ -321,9 +321,9 @@ TEST(KeyboardPaths, TabWalksTheFieldsOfEveryWindowWithFields) {
     SCOPED_TRACE(c.name);
     Bench b;
     b.app().perform(c.open);
-    if (c.link) b.app().apply(app::command::SetUrlText{*c.link});
+    if (c.link) b.app().apply(app::core::command::SetUrlText{*c.link});
     b.g.settle();
-    std::vector<gui::Id> seen;
+    std::vector<toolkit::Id> seen;
     for (int i = 0; i < 3; ++i) {
       b.g.tap_key("Tab");
       b.g.settle();
@@ -367,11 +367,11 @@ TEST(KeyboardPaths, EscapeClosesThePopoverBeforeTheWindowBehindIt) {
   Bench b;
   b.app().perform(keymap::Action::ShowEngineSetup);
   b.g.settle();
-  ASSERT_TRUE(b.app().view().window_open(app::WindowId::EngineSetup));
+  ASSERT_TRUE(b.app().view().window_open(app::core::WindowId::EngineSetup));
   b.g.ui_states().status.open_popover = true;
   b.g.settle();
   ASSERT_TRUE(b.g.ui_states().status.popover_open);
-  b.g.app().post_notice(app::NoticeKind::Error, notices::message("files-save-failed", {}));
+  b.g.app().post_notice(app::core::NoticeKind::Error, notices::message("files-save-failed", {}));
   const auto errors = [&] { return b.app().view().notices().count("files-save-failed"); };
   ASSERT_EQ(errors(), 1U);
   struct Step {
@@ -387,7 +387,8 @@ TEST(KeyboardPaths, EscapeClosesThePopoverBeforeTheWindowBehindIt) {
     b.g.tap_key("Escape");
     b.g.settle();
     EXPECT_EQ(b.g.ui_states().status.popover_open, step.popover) << step.what;
-    EXPECT_EQ(b.app().view().window_open(app::WindowId::EngineSetup), step.window) << step.what;
+    EXPECT_EQ(b.app().view().window_open(app::core::WindowId::EngineSetup), step.window)
+        << step.what;
     EXPECT_EQ(errors() != 0, step.error) << step.what;
   }
 }
@@ -399,12 +400,13 @@ TEST(KeyboardPaths, KeysTypedIntoAFieldRunNoCommand) {
   Bench b;
   b.field_text.clear();
   const auto p = b.field_at();
-  std::vector<gui::InputEvent> batch{gui::PointerMoved{p}, button(true, p), button(false, p)};
+  std::vector<toolkit::InputEvent> batch{toolkit::PointerMoved{p}, button(true, p),
+                                         button(false, p)};
   for (const char c : std::string("pmc/x")) {
     auto press = gui_testing::key_event(std::string(1, c));
     ASSERT_TRUE(press);
     batch.emplace_back(*press);
-    batch.emplace_back(gui::TextEvent{std::string(1, c)});
+    batch.emplace_back(toolkit::TextEvent{std::string(1, c)});
     auto release = *press;
     release.pressed = false;
     batch.emplace_back(release);
@@ -445,7 +447,7 @@ TEST(KeyboardPaths, AChangeOfScaleKeepsTheScrollPlace) {
   float scroll = 0;
   float scroll_max = 0;
   bool scroll_to_middle = false;
-  b.g.on_draw([&](gui::Context&) {
+  b.g.on_draw([&](toolkit::Context&) {
     ImGui::SetNextWindowPos({300, 200});
     ImGui::SetNextWindowSize({300, 300});
     ImGui::Begin("A list of the test");
@@ -476,7 +478,7 @@ TEST(KeyboardPaths, AChangeOfScaleKeepsTheScrollPlace) {
 
 // The name of the widget the focus is on, as the last frame's access tree has it ("" for none).
 std::string focused_name(Bench& b) {
-  const gui::Id focused = b.g.ui().focused_widget();
+  const toolkit::Id focused = b.g.ui().focused_widget();
   if (focused == 0) return {};
   const auto* node = b.g.access().find(focused);
   return node != nullptr ? node->name : std::string("?");
@@ -519,7 +521,7 @@ TEST(KeyboardPaths, TabWalksTheButtonsOfAQuestionAndEnterRunsTheFocusedOne) {
   b.g.settle();
   EXPECT_FALSE(b.g.painted(i18n::tr("files-quit-title")));
   EXPECT_FALSE(b.g.closed());
-  EXPECT_FALSE(dialogs::quit::asking(b.app().view().states().dialogs.quit));
+  EXPECT_FALSE(app::forms::quit::asking(b.app().view().states().dialogs.quit));
   EXPECT_EQ(b.nodes(), 6U);
 }
 
@@ -531,10 +533,10 @@ TEST(KeyboardPaths, EnterRunsTheDefaultButtonOfADialog) {
     Bench b;
     b.app().perform(keymap::Action::NewGame);
     b.g.settle();
-    ASSERT_TRUE(b.app().view().window_open(app::WindowId::NewGame));
+    ASSERT_TRUE(b.app().view().window_open(app::core::WindowId::NewGame));
     b.g.tap_key("Return");
     b.g.settle();
-    EXPECT_FALSE(b.app().view().window_open(app::WindowId::NewGame));
+    EXPECT_FALSE(b.app().view().window_open(app::core::WindowId::NewGame));
     EXPECT_EQ(b.nodes(), 1U) << "no new game was created";
   }
   {
@@ -545,19 +547,20 @@ TEST(KeyboardPaths, EnterRunsTheDefaultButtonOfADialog) {
     b.g.tap_key("Tab");  // the first field: Black's name
     b.g.settle();
     ASSERT_TRUE(b.g.ui().wants_text_input());
-    std::vector<gui::InputEvent> typed;
-    for (const char c : std::string("Ann")) typed.emplace_back(gui::TextEvent{std::string(1, c)});
+    std::vector<toolkit::InputEvent> typed;
+    for (const char c : std::string("Ann"))
+      typed.emplace_back(toolkit::TextEvent{std::string(1, c)});
     b.g.batch(std::move(typed));
     b.g.tap_key("Return");
     b.g.settle();
-    EXPECT_FALSE(b.app().view().window_open(app::WindowId::NewGame));
+    EXPECT_FALSE(b.app().view().window_open(app::core::WindowId::NewGame));
     EXPECT_EQ(b.app().view().game().info().black, std::optional<std::string>("Ann"));
   }
 }
 
 // The key presses, text and releases of typing `text` (one letter a key), then Return.
-std::vector<gui::InputEvent> typing(std::string_view text, bool enter) {
-  std::vector<gui::InputEvent> out;
+std::vector<toolkit::InputEvent> typing(std::string_view text, bool enter) {
+  std::vector<toolkit::InputEvent> out;
   for (const char c : text) {
     auto press = gui_testing::key_event(std::string(1, c));
     if (!press) {
@@ -565,7 +568,7 @@ std::vector<gui::InputEvent> typing(std::string_view text, bool enter) {
       continue;
     }
     out.emplace_back(*press);
-    out.emplace_back(gui::TextEvent{std::string(1, c)});
+    out.emplace_back(toolkit::TextEvent{std::string(1, c)});
     auto release = *press;
     release.pressed = false;
     out.emplace_back(release);
@@ -586,10 +589,11 @@ TEST(KeyboardPaths, AClickOnTheMoveBoxAndANumberTypedInOneBatchGoToThatMove) {
   Bench b;
   b.app().select_node(b.app().view().game().main_line().back());
   b.g.settle();
-  const auto* box = b.g.find(gui::Role::TextField, "goto_move");
+  const auto* box = b.g.find(toolkit::Role::TextField, "goto_move");
   ASSERT_NE(box, nullptr) << "no move box drawn";
   const auto p = box->bounds.center();
-  std::vector<gui::InputEvent> batch{gui::PointerMoved{p}, button(true, p), button(false, p)};
+  std::vector<toolkit::InputEvent> batch{toolkit::PointerMoved{p}, button(true, p),
+                                         button(false, p)};
   for (auto& e : typing("2", true)) batch.push_back(std::move(e));
   const auto display_before = b.app().view().settings().display;
   const auto tool_before = b.app().view().active_tool();
@@ -609,9 +613,10 @@ TEST(KeyboardPaths, KeysTypedIntoAFieldAfterALostFocusRunNoCommand) {
   Bench b;
   b.field_text.clear();
   const auto p = b.field_at();
-  std::vector<gui::InputEvent> batch{gui::PointerMoved{p}, button(true, p), button(false, p)};
+  std::vector<toolkit::InputEvent> batch{toolkit::PointerMoved{p}, button(true, p),
+                                         button(false, p)};
   for (auto& e : typing("a", false)) batch.push_back(std::move(e));
-  batch.emplace_back(gui::FocusLost{});
+  batch.emplace_back(toolkit::FocusLost{});
   for (auto& e : typing("pmc", false)) batch.push_back(std::move(e));
   const auto display_before = b.app().view().settings().display;
   const auto tool_before = b.app().view().active_tool();
@@ -630,13 +635,13 @@ TEST(KeyboardPaths, TabIsRecordedAsAShortcutNotAMoveOfTheFocus) {
   b.app().states_mut().window_tabs.settings = 4;
   b.app().perform(keymap::Action::ShowSettings);
   b.g.settle();
-  settings_ui::begin_key_recording(b.g.ui(), b.app().view(), keymap::Action::Save);
+  windows::settings::begin_key_recording(b.g.ui(), b.app().view(), keymap::Action::Save);
   b.g.settle();
   // The line until its ellipsis, which the test bench's font lacks.
   std::string waiting = i18n::tr("settings-keys-waiting");
   if (waiting.ends_with("\u2026")) waiting.resize(waiting.size() - 3);
   ASSERT_TRUE(b.g.painted(waiting)) << b.g.painter_text();
-  const gui::Id focus_before = b.g.ui().focused_widget();
+  const toolkit::Id focus_before = b.g.ui().focused_widget();
   b.g.tap_key("Tab");
   b.g.settle();
   EXPECT_FALSE(b.g.painted(waiting)) << "Tab was not recorded";
@@ -650,4 +655,4 @@ TEST(KeyboardPaths, TabIsRecordedAsAShortcutNotAMoveOfTheFocus) {
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::frame

@@ -12,7 +12,7 @@
 #include "support/gui_harness.h"
 #include "ui/shell/app_client.h"
 
-namespace tavro::shell {
+namespace tavro::ui::frame {
 namespace {
 
 using gui_testing::GuiHarness;
@@ -24,7 +24,7 @@ bool area_painted(GuiHarness& g, std::string_view text) {
   return false;
 }
 
-const app::coach::CoachPanelState& coach(GuiHarness& g) {
+const app::core::coach::CoachPanelState& coach(GuiHarness& g) {
   return g.app().view().states().coach_panel;
 }
 
@@ -59,9 +59,9 @@ TEST(CoachArea, TheRootHasNothingToAskAbout) {
   g.app().select_node(g.app().session().game().root());
   g.frames(2);
   EXPECT_TRUE(area_painted(g, "No move to coach yet.")) << g.painter_text();
-  ASSERT_TRUE(g.click(gui::Role::Button, "Ask the coach"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Ask the coach"));
   EXPECT_FALSE(coach(g).state.in_flight);
-  ASSERT_TRUE(g.click(gui::Role::CheckBox, "Automatically"));
+  ASSERT_TRUE(g.click(toolkit::Role::CheckBox, "Automatically"));
   analysis_arrives(g);
   g.frames(3);
   EXPECT_FALSE(coach(g).state.in_flight);
@@ -74,7 +74,7 @@ TEST(CoachArea, AutomaticallyWaitsForTheReadingThenAsksOnceAndKeepsTheError) {
   go_to_last_move(g);
   EXPECT_TRUE(area_painted(g, "Ask the coach for a word on the last move."));
   EXPECT_TRUE(area_painted(g, "0 of 1 positions analyzed"));
-  ASSERT_TRUE(g.click(gui::Role::CheckBox, "Automatically"));
+  ASSERT_TRUE(g.click(toolkit::Role::CheckBox, "Automatically"));
   g.frames(3);
   EXPECT_TRUE(coach(g).state.auto_ask);
   EXPECT_FALSE(coach(g).state.in_flight) << "asked before the position was read";
@@ -90,7 +90,7 @@ TEST(CoachArea, AutomaticallyWaitsForTheReadingThenAsksOnceAndKeepsTheError) {
   EXPECT_FALSE(coach(g).state.in_flight);
   EXPECT_EQ(coach(g).state.entries.size(), 1U);
   // Ask asks again.
-  ASSERT_TRUE(g.click(gui::Role::Button, "Ask the coach"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Ask the coach"));
   EXPECT_TRUE(coach(g).state.in_flight);
 }
 
@@ -98,7 +98,7 @@ TEST(CoachArea, HiddenWhileGuessingAndNothingExplored) {
   GuiHarness g;
   start(g);
   go_to_last_move(g);
-  g.app().run_command(app::command::Plain{app::PlainCommand::ToggleGuess});
+  g.app().run_command(app::core::command::Plain{app::core::PlainCommand::ToggleGuess});
   g.frames(2);
   // Another position while guessing: nothing is planned for it.
   const auto& game = g.app().session().game();
@@ -107,7 +107,7 @@ TEST(CoachArea, HiddenWhileGuessingAndNothingExplored) {
   g.frames(2);
   ASSERT_TRUE(g.app().view().guess_mode());
   EXPECT_TRUE(area_painted(g, "Hidden while you guess.")) << g.painter_text();
-  ASSERT_TRUE(g.click(gui::Role::Button, "Ask the coach"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Ask the coach"));
   EXPECT_FALSE(coach(g).state.in_flight);
   EXPECT_EQ(coach(g).plan_node, last);
   EXPECT_TRUE(g.app().view().states().exploration.state.pending.empty());
@@ -139,4 +139,4 @@ TEST(CoachArea, AnAnswerAboutAnEarlierGameIsDropped) {
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::frame

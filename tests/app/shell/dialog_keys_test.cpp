@@ -29,7 +29,7 @@
 #include "support/gui_keys.h"
 #include "ui/shell/app_client.h"
 
-namespace tavro::shell {
+namespace tavro::ui::frame {
 namespace {
 
 using gui_testing::GuiHarness;
@@ -66,12 +66,12 @@ struct Bench {
     EXPECT_TRUE(g.frames_until([&] { return app().view().document().path.has_value(); }));
     g.frames(3);
   }
-  app::Core& app() { return g.app(); }
+  app::core::Core& app() { return g.app(); }
   std::size_t nodes() { return app().view().game().node_count(); }
-  bool open(app::WindowId id) { return app().view().window_open(id); }
+  bool open(app::core::WindowId id) { return app().view().window_open(id); }
   // A tap on the title bar of the window: the window keeps the keyboard, no field is edited.
   void tap_title(const std::string& title) {
-    const auto* w = g.find(gui::Role::Window, title);
+    const auto* w = g.find(toolkit::Role::Window, title);
     ASSERT_NE(w, nullptr) << "no window " << title << "\n" << g.painter_text();
     g.tap_at({w->bounds.min.x + 40, w->bounds.min.y + 6});
     g.settle();
@@ -79,7 +79,7 @@ struct Bench {
   }
   // A tap into the text field of that name: the caret goes into it.
   void tap_field(const std::string& name) {
-    const auto* f = g.find(gui::Role::TextField, name);
+    const auto* f = g.find(toolkit::Role::TextField, name);
     ASSERT_NE(f, nullptr) << "no field " << name;
     g.tap_at(f->bounds.center());
     g.settle();
@@ -92,7 +92,7 @@ struct Bench {
 TEST(WindowKeys, EnterRunsTheDefaultButtonAndEscapeCloses) {
   struct Case {
     const char* name;
-    app::WindowId id;
+    app::core::WindowId id;
     std::function<void(Bench&)> open;  // the window open, its default button enabled
     std::function<bool(Bench&)> ran;   // what the default button does has happened
   };
@@ -102,7 +102,7 @@ TEST(WindowKeys, EnterRunsTheDefaultButtonAndEscapeCloses) {
         [&] { return b.app().view().notices().count("files-feedback-not-sent") == 1; }, 100);
   };
   const Case cases[] = {
-      {"Report a Bug: Send", app::WindowId::ReportBug,
+      {"Report a Bug: Send", app::core::WindowId::ReportBug,
        [](Bench& b) {
          b.app().perform(Action::ReportBug);
          b.g.settle();
@@ -111,7 +111,7 @@ TEST(WindowKeys, EnterRunsTheDefaultButtonAndEscapeCloses) {
          b.g.settle();
        },
        feedback_sent},
-      {"Make a Suggestion: Send", app::WindowId::MakeSuggestion,
+      {"Make a Suggestion: Send", app::core::WindowId::MakeSuggestion,
        [](Bench& b) {
          b.app().perform(Action::MakeSuggestion);
          b.g.settle();
@@ -120,30 +120,30 @@ TEST(WindowKeys, EnterRunsTheDefaultButtonAndEscapeCloses) {
          b.g.settle();
        },
        feedback_sent},
-      {"Open from URL: Open", app::WindowId::OpenFromUrl,
+      {"Open from URL: Open", app::core::WindowId::OpenFromUrl,
        [](Bench& b) {
          b.app().perform(Action::OpenFromUrl);
          b.app().set_url_text("https://example.com/g.sgf");
          b.g.settle();
        },
        [](Bench& b) { return b.app().view().open_from_url().ticket != 0; }},
-      {"Open from Server: Open", app::WindowId::OpenFromServer,
+      {"Open from Server: Open", app::core::WindowId::OpenFromServer,
        [](Bench& b) {
          b.app().perform(Action::OpenFromServer);
          EXPECT_TRUE(b.g.frames_until([&] { return b.app().servers().state() != nullptr; }, 200));
-         app::open_from_server::select_source(b.app().servers().window(), b.player);
+         app::core::open_from_server::select_source(b.app().servers().window(), b.player);
          b.g.settle();
          b.app().servers().window().selected_game = "g1";
          b.g.settle();
        },
        [](Bench& b) {
          return b.g.frames_until([&] { return b.nodes() == 3; }, 200) &&
-                b.app().view().window_open(app::WindowId::OpenFromServer) == false;
+                b.app().view().window_open(app::core::WindowId::OpenFromServer) == false;
        }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string title = i18n::tr(app::window_spec(c.id).title);
+    const std::string title = i18n::tr(app::core::window_spec(c.id).title);
     {
       SCOPED_TRACE("Enter");
       Bench b;
@@ -179,21 +179,21 @@ TEST(WindowKeys, EnterInTheFeedbackBoxStartsANewLine) {
   ASSERT_TRUE(enter);
   auto release = *enter;
   release.pressed = false;
-  b.g.batch({gui::TextEvent{"one"}, *enter, release, gui::TextEvent{"two"}});
+  b.g.batch({toolkit::TextEvent{"one"}, *enter, release, toolkit::TextEvent{"two"}});
   b.g.settle();
   const auto& w =
       b.app().view().states().feedback.window(services::feedback::FeedbackKind::Suggestion);
   EXPECT_EQ(w.draft, "one\ntwo");
   EXPECT_FALSE(w.sending);
   EXPECT_EQ(b.app().view().notices().count("files-feedback-not-sent"), 0U);
-  EXPECT_TRUE(b.open(app::WindowId::MakeSuggestion));
+  EXPECT_TRUE(b.open(app::core::WindowId::MakeSuggestion));
 }
 
 // ---- the questions ------------------------------------------------------------------------------
 
 // The name of the widget the focus is on, as the last frame's access tree has it ("" for none).
 std::string focused_name(Bench& b) {
-  const gui::Id focused = b.g.ui().focused_widget();
+  const toolkit::Id focused = b.g.ui().focused_widget();
   if (focused == 0) return {};
   const auto* node = b.g.access().find(focused);
   return node != nullptr ? node->name : std::string("?");
@@ -202,10 +202,10 @@ std::string focused_name(Bench& b) {
 // The named widgets in the order they stand: top to bottom, then left to right.
 std::vector<std::string> standing_order(Bench& b, std::vector<std::string> names) {
   auto at = [&](const std::string& name) {
-    const auto* n = b.g.find(gui::Role::Button, name);
-    if (n == nullptr) n = b.g.find(gui::Role::TextField, name);
+    const auto* n = b.g.find(toolkit::Role::Button, name);
+    if (n == nullptr) n = b.g.find(toolkit::Role::TextField, name);
     EXPECT_NE(n, nullptr) << "no widget " << name;
-    return n != nullptr ? n->bounds.min : gui::Vec2{};
+    return n != nullptr ? n->bounds.min : toolkit::Vec2{};
   };
   std::stable_sort(names.begin(), names.end(), [&](const auto& l, const auto& r) {
     const auto a = at(l);
@@ -271,11 +271,11 @@ TEST(QuestionKeys, TabShiftTabEnterOnTheFocusedButtonAndEscapeInEveryQuestion) {
        },
        i18n::tr("files-quit-cancel"),
        [](Bench& b) {
-         return !b.g.closed() && !dialogs::quit::asking(b.app().view().states().dialogs.quit) &&
+         return !b.g.closed() && !app::forms::quit::asking(b.app().view().states().dialogs.quit) &&
                 b.app().view().document().modified;
        },
        [](Bench& b) {
-         return !b.g.closed() && !dialogs::quit::asking(b.app().view().states().dialogs.quit) &&
+         return !b.g.closed() && !app::forms::quit::asking(b.app().view().states().dialogs.quit) &&
                 b.app().view().document().modified;
        }},
       {"Replace this game?, over edits",
@@ -316,11 +316,11 @@ TEST(QuestionKeys, TabShiftTabEnterOnTheFocusedButtonAndEscapeInEveryQuestion) {
        },
        i18n::tr("files-discard-discard"),
        [](Bench& b) {
-         return !b.app().view().window_open(app::WindowId::DiscardQuestion) &&
+         return !b.app().view().window_open(app::core::WindowId::DiscardQuestion) &&
                 b.app().session().store().analyses.empty();
        },
        [](Bench& b) {
-         return !b.app().view().window_open(app::WindowId::DiscardQuestion) &&
+         return !b.app().view().window_open(app::core::WindowId::DiscardQuestion) &&
                 !b.app().session().store().analyses.empty();
        }},
       {"Replace your layout?",
@@ -334,13 +334,13 @@ TEST(QuestionKeys, TabShiftTabEnterOnTheFocusedButtonAndEscapeInEveryQuestion) {
        },
        i18n::tr("files-standard-layout-switch"),
        [](Bench& b) {
-         return !b.app().view().window_open(app::WindowId::StandardLayoutQuestion) &&
+         return !b.app().view().window_open(app::core::WindowId::StandardLayoutQuestion) &&
                 docking::same_layout(b.app().windows().main_tree(),
                                      docking::standard_layout(docking::Experience::simple)) &&
                 b.app().view().states().area_layouts.saved.layouts.empty();
        },
        [](Bench& b) {
-         return !b.app().view().window_open(app::WindowId::StandardLayoutQuestion) &&
+         return !b.app().view().window_open(app::core::WindowId::StandardLayoutQuestion) &&
                 !docking::same_layout(b.app().windows().main_tree(),
                                       docking::standard_layout(docking::Experience::simple)) &&
                 b.app().view().states().area_layouts.saved.layouts.empty();
@@ -396,4 +396,4 @@ TEST(QuestionKeys, TabShiftTabEnterOnTheFocusedButtonAndEscapeInEveryQuestion) {
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::frame

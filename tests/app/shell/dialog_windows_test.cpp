@@ -21,24 +21,24 @@
 #include "support/gui_harness.h"
 #include "ui/shell/app_client.h"
 
-namespace tavro::shell {
+namespace tavro::ui::frame {
 namespace {
 
 constexpr const char* SMALL_TREE =
     "(;GM[1]SZ[9];B[aa];W[bb](;B[cc];W[dd]C[note];B[ee])(;B[ff];W[gg]))";
 
 namespace fs = std::filesystem;
-using dialogs::quit::QuitState;
+using app::forms::quit::QuitState;
 using gui_testing::GuiHarness;
 using tavro::testing::read_file;
 
-void edit(app::Core& a) {
+void edit(app::core::Core& a) {
   a.set_comment_draft("an edit in a frame test");
   a.commit_pending_edits();
 }
 
 // Some stored analysis of the current position, for Discard all analysis? to ask about.
-void store_analysis(app::Core& a) {
+void store_analysis(app::core::Core& a) {
   review::RootInfo root;
   root.visits = 100;
   a.session().store().entry_or_default(a.view().current_node()).root = root;
@@ -145,20 +145,20 @@ TEST(DiscardQuestion, EnterKeepsTheAnalysis) {
   expect_no_missing_message(g);
   g.press("Enter");
   g.frame();
-  EXPECT_FALSE(g.app().view().window_open(app::WindowId::DiscardQuestion));
+  EXPECT_FALSE(g.app().view().window_open(app::core::WindowId::DiscardQuestion));
   EXPECT_FALSE(g.app().session().store().analyses.empty());
   g.frame();
   EXPECT_FALSE(g.painted("Discard all analysis?"));
 }
 
 // The arrangement on screen stops being any built-in or saved layout: one area less.
-void arrange_by_hand(app::Core& a) {
+void arrange_by_hand(app::core::Core& a) {
   auto& tree = a.windows().main_tree();
   ASSERT_GT(tree.leaf_count(), 1U);
   ASSERT_TRUE(tree.remove_area(tree.leaves().back()));
 }
 
-bool is_standard(app::Core& a, docking::Experience e) {
+bool is_standard(app::core::Core& a, docking::Experience e) {
   return docking::same_layout(a.windows().main_tree(), docking::standard_layout(e));
 }
 
@@ -171,29 +171,29 @@ TEST(LayoutQuestion, OnlyAnArrangementKeptNowhereAsks) {
   auto& a = g.app();
   const auto undo = a.view().layout_history().undo_size();
   a.perform(keymap::Action::LayoutSimple);
-  EXPECT_FALSE(a.view().window_open(app::WindowId::StandardLayoutQuestion));
+  EXPECT_FALSE(a.view().window_open(app::core::WindowId::StandardLayoutQuestion));
   EXPECT_TRUE(is_standard(a, docking::Experience::simple));
   EXPECT_EQ(a.view().settings().ui.experience, settings::Experience::Simple);
   EXPECT_EQ(a.view().layout_history().undo_size(), undo + 1);
   // Saved, the arrangement switches without a question too.
   arrange_by_hand(a);
   {
-    app::AreaLayoutsState& s = a.states_mut().area_layouts;
+    app::core::AreaLayoutsState& s = a.states_mut().area_layouts;
     docking::save_layout(s.saved.layouts, a.windows().main_tree(), "Mine");
   }
   a.perform(keymap::Action::LayoutDeveloper);
-  EXPECT_FALSE(a.view().window_open(app::WindowId::StandardLayoutQuestion));
+  EXPECT_FALSE(a.view().window_open(app::core::WindowId::StandardLayoutQuestion));
   EXPECT_TRUE(is_standard(a, docking::Experience::developer));
   // Kept nowhere: the question waits and nothing changes; the name is one no saved layout has.
   arrange_by_hand(a);
   const auto before = docking::layout_node_text(a.windows().main_tree());
   {
-    app::AreaLayoutsState& s = a.states_mut().area_layouts;
+    app::core::AreaLayoutsState& s = a.states_mut().area_layouts;
     docking::save_layout(s.saved.layouts, docking::standard_layout(docking::Experience::simple),
                          "My layout");
   }
   a.perform(keymap::Action::LayoutSimple);
-  ASSERT_TRUE(a.view().window_open(app::WindowId::StandardLayoutQuestion));
+  ASSERT_TRUE(a.view().window_open(app::core::WindowId::StandardLayoutQuestion));
   EXPECT_EQ(a.view().states().layout_switch.pending->name, "My layout (2)");
   EXPECT_EQ(docking::layout_node_text(a.windows().main_tree()), before);
   EXPECT_EQ(a.view().settings().ui.experience, settings::Experience::Developer);
@@ -213,7 +213,7 @@ TEST(LayoutQuestion, EscapeCancelsAButtonSwitchesAndEnterSavesFirst) {
   expect_no_missing_message(g);
   g.press("Escape");
   g.frame();
-  EXPECT_FALSE(a.view().window_open(app::WindowId::StandardLayoutQuestion));
+  EXPECT_FALSE(a.view().window_open(app::core::WindowId::StandardLayoutQuestion));
   EXPECT_EQ(docking::layout_node_text(a.windows().main_tree()), before);
   g.frame();
   EXPECT_FALSE(g.painted("Replace your layout?"));
@@ -222,7 +222,7 @@ TEST(LayoutQuestion, EscapeCancelsAButtonSwitchesAndEnterSavesFirst) {
   ASSERT_TRUE(g.frames_until([&] { return g.painted("Switch Without Saving"); }, 20));
   ASSERT_TRUE(g.click_text("Switch Without Saving"));
   ASSERT_TRUE(g.frames_until(
-      [&] { return !a.view().window_open(app::WindowId::StandardLayoutQuestion); }, 10));
+      [&] { return !a.view().window_open(app::core::WindowId::StandardLayoutQuestion); }, 10));
   EXPECT_TRUE(is_standard(a, docking::Experience::simple));
   EXPECT_TRUE(a.view().states().area_layouts.saved.layouts.empty());
   // A blank name cannot be saved, by Enter or by the button; a name with spaces around is
@@ -235,14 +235,14 @@ TEST(LayoutQuestion, EscapeCancelsAButtonSwitchesAndEnterSavesFirst) {
   g.frame();
   g.press("Enter");
   g.frames(2);
-  EXPECT_TRUE(a.view().window_open(app::WindowId::StandardLayoutQuestion));
-  a.answer_layout_switch(dialogs::StandardLayoutAnswer::SaveAndSwitch);
-  EXPECT_TRUE(a.view().window_open(app::WindowId::StandardLayoutQuestion));
+  EXPECT_TRUE(a.view().window_open(app::core::WindowId::StandardLayoutQuestion));
+  a.answer_layout_switch(app::forms::StandardLayoutAnswer::SaveAndSwitch);
+  EXPECT_TRUE(a.view().window_open(app::core::WindowId::StandardLayoutQuestion));
   a.states_mut().layout_switch.pending->name = "  Study  ";
   g.frame();
   g.press("Enter");
   ASSERT_TRUE(g.frames_until(
-      [&] { return !a.view().window_open(app::WindowId::StandardLayoutQuestion); }, 10));
+      [&] { return !a.view().window_open(app::core::WindowId::StandardLayoutQuestion); }, 10));
   const auto& saved = a.view().states().area_layouts.saved.layouts;
   ASSERT_EQ(saved.size(), 1U);
   EXPECT_EQ(saved.front().name, "Study");
@@ -270,7 +270,7 @@ TEST(Questions, TwoWaitingQuestionsShowOneAtATime) {
   g.app().open_path(g.harness().write_file("next.sgf", "(;SZ[9];B[aa])"));
   ASSERT_TRUE(g.frames_until([&] { return g.painted("Replace this game?"); }, 500));
   g.app().perform(keymap::Action::RecomputeAnalysis);
-  ASSERT_TRUE(g.app().view().window_open(app::WindowId::DiscardQuestion));
+  ASSERT_TRUE(g.app().view().window_open(app::core::WindowId::DiscardQuestion));
   for (int i = 0; i < 4; ++i) {
     g.frame();
     EXPECT_TRUE(g.painted("Replace this game?")) << "frame " << i;
@@ -279,12 +279,12 @@ TEST(Questions, TwoWaitingQuestionsShowOneAtATime) {
   g.press("Escape");  // answers the one shown
   g.frame();
   EXPECT_FALSE(g.app().view().pending_open());
-  EXPECT_TRUE(g.app().view().window_open(app::WindowId::DiscardQuestion));
+  EXPECT_TRUE(g.app().view().window_open(app::core::WindowId::DiscardQuestion));
   ASSERT_TRUE(g.frames_until([&] { return g.painted("Discard all analysis?"); }, 10));
   EXPECT_EQ(questions_painted(g), 1);
   g.press("Escape");
   g.frames(2);
-  EXPECT_FALSE(g.app().view().window_open(app::WindowId::DiscardQuestion));
+  EXPECT_FALSE(g.app().view().window_open(app::core::WindowId::DiscardQuestion));
   EXPECT_EQ(questions_painted(g), 0);
   EXPECT_FALSE(g.app().session().store().analyses.empty());  // Escape keeps
 }
@@ -336,7 +336,7 @@ TEST(NewGameWindow, CreateInstallsTheGameOfTheDefaults) {
   expect_no_missing_message(g);
   ASSERT_TRUE(g.click_text("Create"));
   g.frame();
-  EXPECT_FALSE(g.app().view().window_open(app::WindowId::NewGame));
+  EXPECT_FALSE(g.app().view().window_open(app::core::WindowId::NewGame));
   EXPECT_EQ(g.app().view().game().node_count(), 1U);
   EXPECT_EQ(g.app().view().game().komi(), 6.5);
   EXPECT_EQ(g.app().view().game().width(), 19);
@@ -361,9 +361,9 @@ TEST(SmallWindows, GameInfoReanalyzeAndCreditsDrawTheirTexts) {
   EXPECT_TRUE(g.painted("Whole game")) << g.painter_text();  // not wrapped word by word
   expect_no_missing_message(g);
   // The window's button (the Foresight areas paint a "Start" of their own).
-  ASSERT_TRUE(g.click(gui::Role::Button, "Start"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Start"));
   g.frame();
-  EXPECT_FALSE(g.app().view().window_open(app::WindowId::Reanalyze));
+  EXPECT_FALSE(g.app().view().window_open(app::core::WindowId::Reanalyze));
   g.app().perform(keymap::Action::ShowCredits);
   g.frames(2);
   EXPECT_TRUE(g.painted("Libraries"));
@@ -397,18 +397,18 @@ TEST(GameInfoArea, EditsTheFormTheWindowShares) {
   EXPECT_TRUE(g.painted("No changes")) << g.painter_text();
   EXPECT_TRUE(g.painted("Japanese"));
   expect_no_missing_message(g);
-  const auto* black = g.find(gui::Role::TextField, "Black");
+  const auto* black = g.find(toolkit::Role::TextField, "Black");
   ASSERT_NE(black, nullptr);
   EXPECT_EQ(black->value, "Ann");
-  ASSERT_NE(g.find(gui::Role::ComboBox, "Rules"), nullptr);
+  ASSERT_NE(g.find(toolkit::Role::ComboBox, "Rules"), nullptr);
   // Typed at the end of the Black field, with spaces around the added name.
-  ASSERT_TRUE(g.click(gui::Role::TextField, "Black"));
+  ASSERT_TRUE(g.click(toolkit::Role::TextField, "Black"));
   g.type(" Lee  ");
   g.frames(2);
   EXPECT_EQ(g.app().view().states().dialogs.game_info.black, "Ann Lee  ");
   EXPECT_FALSE(g.painted("No changes"));
   EXPECT_EQ(g.app().view().game().info().black, "Ann");  // nothing written before Apply
-  ASSERT_TRUE(g.click(gui::Role::Button, "Apply"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Apply"));
   g.frames(2);
   EXPECT_EQ(g.app().view().game().info().black, "Ann Lee");
   EXPECT_EQ(g.app().view().notices().count("files-game-info-updated"), 1U);
@@ -418,17 +418,17 @@ TEST(GameInfoArea, EditsTheFormTheWindowShares) {
   g.app().perform(keymap::Action::Undo);
   g.frames(2);
   EXPECT_EQ(g.app().view().game().info().black, "Ann");
-  ASSERT_NE(g.find(gui::Role::TextField, "Black"), nullptr);
-  EXPECT_EQ(g.find(gui::Role::TextField, "Black")->value, "Ann");
+  ASSERT_NE(g.find(toolkit::Role::TextField, "Black"), nullptr);
+  EXPECT_EQ(g.find(toolkit::Role::TextField, "Black")->value, "Ann");
   // A change pending in the area shows in the window, which draws the same form.
   g.app().states_mut().dialogs.game_info.place = "Seoul";
   g.app().perform(keymap::Action::ShowGameInfo);
   g.frames(2);
   int shown = 0;
   for (const auto& node : g.access().nodes())
-    shown += node.role == gui::Role::TextField && node.name == "Place" && node.value == "Seoul";
+    shown += node.role == toolkit::Role::TextField && node.name == "Place" && node.value == "Seoul";
   EXPECT_EQ(shown, 2);
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::frame

@@ -19,20 +19,20 @@
 #include "support/gui_harness.h"
 #include "ui/help/examples/engine/window_copies.h"
 
-namespace tavro::help::examples::engine {
+namespace tavro::ui::help_examples::engine {
 namespace {
 
 namespace fs = std::filesystem;
 using gui_testing::GuiHarness;
 constexpr std::string_view LAYER = "Figure of the test";
 constexpr float FIGURE_TOP = 150;
-constexpr gui::Vec2 FIGURE_SIZE{1200, 700};
+constexpr toolkit::Vec2 FIGURE_SIZE{1200, 700};
 
 class EngineFigures : public ::testing::Test {
  protected:
   void SetUp() override {
     g.start();
-    g.on_draw([this](gui::Context& ui) {
+    g.on_draw([this](toolkit::Context& ui) {
       ImGui::SetNextWindowPos({20, FIGURE_TOP});
       ImGui::SetNextWindowSize({FIGURE_SIZE.x, FIGURE_SIZE.y});
       ImGui::Begin(std::string(LAYER).c_str());
@@ -52,18 +52,18 @@ class EngineFigures : public ::testing::Test {
     });
   }
 
-  bool enabled(gui::Role role, std::string_view name) {
+  bool enabled(toolkit::Role role, std::string_view name) {
     const auto* node = g.find(role, name);
     if (node == nullptr) return false;
     const auto& widgets = g.ui().widgets();
     const auto it = std::find_if(widgets.begin(), widgets.end(),
-                                 [&](const gui::WidgetRecord& w) { return w.id == node->id; });
+                                 [&](const toolkit::WidgetRecord& w) { return w.id == node->id; });
     return it != widgets.end() && it->enabled;
   }
 
   // Clicks the widget inside the figure's window (the program's own windows may have one of the
   // same name, such as a notice's Dismiss).
-  bool click_in_figure(gui::Role role, std::string_view name) {
+  bool click_in_figure(toolkit::Role role, std::string_view name) {
     for (const auto& n : g.access().nodes()) {
       if (n.role != role || n.name != name) continue;
       if (n.bounds.min.y < FIGURE_TOP || n.bounds.max.y > FIGURE_TOP + FIGURE_SIZE.y ||
@@ -83,7 +83,7 @@ class EngineFigures : public ::testing::Test {
 const std::vector<std::string_view>& sample_names() {
   static const std::vector<std::string_view> names = [] {
     std::vector<std::string_view> out;
-    for (const auto& m : engine_setup::figure::samples()) out.push_back(m.name);
+    for (const auto& m : app::engine_setup::figure::samples()) out.push_back(m.name);
     return out;
   }();
   return names;
@@ -115,11 +115,11 @@ TEST_F(EngineFigures, TheModelTableShowsTheRowsTheFunnelAndTheSearchLeave) {
   state = {};
   show("models");
   EXPECT_FALSE(shown(sample_names()[2]));
-  ASSERT_TRUE(g.click(gui::Role::CheckBox, "Show only suggested, downloaded and added models"));
+  ASSERT_TRUE(g.click(toolkit::Role::CheckBox, "Show only suggested, downloaded and added models"));
   g.frames(2);
   EXPECT_TRUE(state.funnel_off);
   EXPECT_TRUE(shown(sample_names()[2]));
-  ASSERT_TRUE(g.click(gui::Role::TextField, "Search"));
+  ASSERT_TRUE(g.click(toolkit::Role::TextField, "Search"));
   g.type("b15");
   g.frames(2);
   EXPECT_EQ(state.search, "b15");
@@ -136,7 +136,7 @@ TEST_F(EngineFigures, TheModelRowsCells) {
   EXPECT_TRUE(shown("Speed"));
   EXPECT_TRUE(shown("Recommended"));
   EXPECT_TRUE(shown("b28c512nbt"));
-  const auto* sign = g.find(gui::Role::Label, "⚠");
+  const auto* sign = g.find(toolkit::Role::Label, "⚠");
   ASSERT_NE(sign, nullptr);
   EXPECT_EQ(sign->value, "This model needs KataGo 1.19.0 or newer.");
   // The model in use has no action; the other one here can be removed, the rest downloaded.
@@ -149,22 +149,22 @@ TEST_F(EngineFigures, TheModelRowsCells) {
 TEST_F(EngineFigures, APickLightsUseSelectedModelWhichOnlyClearsIt) {
   const auto model_before = g.app().view().settings().engine.model;
   show("models");
-  EXPECT_FALSE(enabled(gui::Role::Button, "Use selected model"));
+  EXPECT_FALSE(enabled(toolkit::Role::Button, "Use selected model"));
   // A model not on this computer cannot be picked.
-  EXPECT_FALSE(enabled(gui::Role::CheckBox, sample_names()[1]));
-  ASSERT_TRUE(g.click(gui::Role::CheckBox, sample_names()[4]));
+  EXPECT_FALSE(enabled(toolkit::Role::CheckBox, sample_names()[1]));
+  ASSERT_TRUE(g.click(toolkit::Role::CheckBox, sample_names()[4]));
   g.frames(2);
   ASSERT_EQ(state.pick.row, std::optional<std::size_t>(4));
-  EXPECT_TRUE(enabled(gui::Role::Button, "Use selected model"));
+  EXPECT_TRUE(enabled(toolkit::Role::Button, "Use selected model"));
   // Picking the model in use again dims it.
-  ASSERT_TRUE(g.click(gui::Role::CheckBox, sample_names()[0]));
+  ASSERT_TRUE(g.click(toolkit::Role::CheckBox, sample_names()[0]));
   g.frames(2);
   EXPECT_FALSE(state.pick.row);
-  EXPECT_FALSE(enabled(gui::Role::Button, "Use selected model"));
+  EXPECT_FALSE(enabled(toolkit::Role::Button, "Use selected model"));
   // Use selected model clears the pick and switches nothing.
-  ASSERT_TRUE(g.click(gui::Role::CheckBox, sample_names()[4]));
+  ASSERT_TRUE(g.click(toolkit::Role::CheckBox, sample_names()[4]));
   g.frames(2);
-  ASSERT_TRUE(g.click(gui::Role::Button, "Use selected model"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Use selected model"));
   g.frames(2);
   EXPECT_FALSE(state.pick.row);
   EXPECT_EQ(g.app().view().settings().engine.model, model_before);
@@ -177,16 +177,16 @@ TEST_F(EngineFigures, TheLogFigureFiltersItsSamplesAndItsButtonsStayInside) {
   EXPECT_TRUE(shown("\"id\":\"version\""));
   EXPECT_TRUE(shown("started: katago analysis"));
   // Both streams off: the note alone; a search then looks at the texts only.
-  ASSERT_TRUE(g.click(gui::Role::CheckBox, "stdout"));
-  ASSERT_TRUE(g.click(gui::Role::CheckBox, "stderr"));
+  ASSERT_TRUE(g.click(toolkit::Role::CheckBox, "stdout"));
+  ASSERT_TRUE(g.click(toolkit::Role::CheckBox, "stderr"));
   g.frames(2);
   EXPECT_FALSE(state.log.stdout_shown);
   EXPECT_FALSE(state.log.stderr_shown);
   EXPECT_TRUE(shown("started: katago analysis"));
   EXPECT_FALSE(shown("KataGo v1.18.2"));
   EXPECT_FALSE(shown("\"id\":\"version\""));
-  ASSERT_TRUE(g.click(gui::Role::CheckBox, "stderr"));
-  ASSERT_TRUE(g.click(gui::Role::TextField, "Search"));
+  ASSERT_TRUE(g.click(toolkit::Role::CheckBox, "stderr"));
+  ASSERT_TRUE(g.click(toolkit::Role::TextField, "Search"));
   g.type("CUDA");
   g.frames(2);
   EXPECT_TRUE(shown("Found GPU NVIDIA"));
@@ -196,14 +196,15 @@ TEST_F(EngineFigures, TheLogFigureFiltersItsSamplesAndItsButtonsStayInside) {
   ImGui::SetClipboardText("kept");
   const fs::path logs = g.app().view().data_root() / "logs";
   const bool logs_before = fs::exists(logs);
-  ASSERT_TRUE(g.click(gui::Role::Button, "Copy all"));
-  ASSERT_TRUE(g.click(gui::Role::Button, "Open log folder"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Copy all"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Open log folder"));
   g.frames(2);
   EXPECT_STREQ(ImGui::GetClipboardText(), "kept");
   EXPECT_TRUE(g.harness().clipboard->texts().empty());
   EXPECT_EQ(fs::exists(logs), logs_before);
   // The real Logs tab's filters are not the figure's.
-  EXPECT_EQ(g.ui().memory().get<engine_setup::LogFilters>(gui::id("engine_log_filters")), nullptr);
+  EXPECT_EQ(g.ui().memory().get<app::engine_setup::LogFilters>(toolkit::id("engine_log_filters")),
+            nullptr);
 }
 
 TEST_F(EngineFigures, OptionRowsEditTheFiguresMapOnly) {
@@ -215,11 +216,11 @@ TEST_F(EngineFigures, OptionRowsEditTheFiguresMapOnly) {
   EXPECT_TRUE(shown("maxVisits"));
   EXPECT_TRUE(shown("Change Fast visits"));
   // conservativePass: the box unticked stores false; Reset takes the key away again.
-  ASSERT_TRUE(g.click(gui::Role::CheckBox, "Careful passing"));
+  ASSERT_TRUE(g.click(toolkit::Role::CheckBox, "Careful passing"));
   g.frames(2);
   ASSERT_TRUE(state.options.contains("conservativePass"));
   EXPECT_EQ(state.options.at("conservativePass"), "false");
-  ASSERT_TRUE(g.click(gui::Role::Button, "Reset"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Reset"));
   g.frames(2);
   EXPECT_FALSE(state.options.contains("conservativePass"));
   // A must-be warning for a bad value the figure holds.
@@ -232,7 +233,7 @@ TEST_F(EngineFigures, OptionRowsEditTheFiguresMapOnly) {
 
 TEST_F(EngineFigures, TheBuildRowsWithTheirTextsAndNumberedParts) {
   show("builds");
-  EXPECT_TRUE(g.find(gui::Role::Heading, "Which engine to use"));
+  EXPECT_TRUE(g.find(toolkit::Role::Heading, "Which engine to use"));
   EXPECT_TRUE(shown("Channel"));
   EXPECT_TRUE(shown("Stable"));
   for (const char* text :
@@ -242,15 +243,16 @@ TEST_F(EngineFigures, TheBuildRowsWithTheirTextsAndNumberedParts) {
         "KataGo 1.18.2 build 1", "Downloaded", "612.0 MB", "41.0 MB", "In use", "Remove"})
     EXPECT_TRUE(shown(text)) << text << "\n" << g.painter_text();
   // The recommended build is chosen and in use; no row offers Download until another is chosen.
-  const auto* cuda = g.find(gui::Role::Button, "CUDA (NVIDIA GPU) katago-1.18.2-cuda-linux-x64");
+  const auto* cuda =
+      g.find(toolkit::Role::Button, "CUDA (NVIDIA GPU) katago-1.18.2-cuda-linux-x64");
   ASSERT_NE(cuda, nullptr);
   EXPECT_EQ(cuda->value, "selected");
-  EXPECT_EQ(g.find(gui::Role::Button, "Download"), nullptr);
+  EXPECT_EQ(g.find(toolkit::Role::Button, "Download"), nullptr);
   // Each of the seven parts carries its number once.
   for (int n = 1; n <= 7; ++n) {
     const auto count = std::count_if(
-        g.access().nodes().begin(), g.access().nodes().end(), [&](const gui::AccessNode& node) {
-          return node.role == gui::Role::Label && node.name == std::to_string(n);
+        g.access().nodes().begin(), g.access().nodes().end(), [&](const toolkit::AccessNode& node) {
+          return node.role == toolkit::Role::Label && node.name == std::to_string(n);
         });
     EXPECT_EQ(count, 1) << n;
   }
@@ -263,26 +265,26 @@ TEST_F(EngineFigures, AClickInTheBuildsFigureStartsNoDownloadAndChangesNoSetting
   const auto check_before = g.app().view().settings().update.check;
   show("builds");
   // A title moves the figure's choice; the chosen build that is not downloaded offers Download.
-  ASSERT_TRUE(g.click(gui::Role::Button, "TensorRT katago-1.18.2-tensorrt-linux-x64"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "TensorRT katago-1.18.2-tensorrt-linux-x64"));
   g.frames(2);
   EXPECT_EQ(state.builds.row, std::optional<std::size_t>(1));
-  EXPECT_EQ(g.find(gui::Role::Button, "TensorRT katago-1.18.2-tensorrt-linux-x64")->value,
+  EXPECT_EQ(g.find(toolkit::Role::Button, "TensorRT katago-1.18.2-tensorrt-linux-x64")->value,
             "selected");
-  ASSERT_TRUE(click_in_figure(gui::Role::Button, "Download"));
+  ASSERT_TRUE(click_in_figure(toolkit::Role::Button, "Download"));
   g.frames(2);
-  ASSERT_TRUE(click_in_figure(gui::Role::Button, "Remove"));
+  ASSERT_TRUE(click_in_figure(toolkit::Role::Button, "Remove"));
   g.frames(2);
   // Choosing a downloaded build switches nothing either.
-  ASSERT_TRUE(g.click(gui::Role::Button, "OpenCL (GPU) katago-1.18.2-opencl-linux-x64"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "OpenCL (GPU) katago-1.18.2-opencl-linux-x64"));
   g.frames(2);
   EXPECT_EQ(state.builds.row, std::optional<std::size_t>(2));
   // The figure's channel is its own.
-  state.channel = settings::Channel::Beta;
+  state.channel = tavro::settings::Channel::Beta;
   g.frames(2);
   EXPECT_TRUE(shown("Beta"));
 
   const auto& flow = g.app().view().states().install_flow.flow;
-  EXPECT_TRUE(std::holds_alternative<install_flow::stage::Idle>(flow.stage));
+  EXPECT_TRUE(std::holds_alternative<app::install_flow::stage::Idle>(flow.stage));
   EXPECT_FALSE(flow.plan.engine);
   const auto& engine = g.app().view().settings().engine;
   EXPECT_EQ(engine.executable, engine_before.executable);
@@ -316,21 +318,21 @@ TEST_F(EngineFigures, TheUpdateStripFigureAndItsItems) {
         shown("An update is available: KataGo 1.18.3 build 1 (cuda), model "
               "kata1-b18c384nbt-s10123456768-d4401234567."))
         << g.painter_text();
-    ASSERT_TRUE(click_in_figure(gui::Role::Button, c.button));
+    ASSERT_TRUE(click_in_figure(toolkit::Role::Button, c.button));
     g.frames(2);
     EXPECT_EQ(state.offer_waved, c.waves);
     EXPECT_EQ(shown("An update is available"), !c.waves);
   }
   EXPECT_EQ(g.app().view().settings().update.ignored_engines, update_before.ignored_engines);
-  EXPECT_FALSE(std::holds_alternative<install_flow::stage::Downloading>(
+  EXPECT_FALSE(std::holds_alternative<app::install_flow::stage::Downloading>(
       g.app().view().states().install_flow.flow.stage));
   // An unknown figure draws nothing.
   show("builds");
-  EXPECT_TRUE(g.find(gui::Role::Heading, "Which engine to use"));
+  EXPECT_TRUE(g.find(toolkit::Role::Heading, "Which engine to use"));
   show("nothing");
   EXPECT_FALSE(shown("Which engine to use"));
   EXPECT_GT(speed_against_reference("kata1-b10c128-s1-d1").value_or(0), 16.0);
 }
 
 }  // namespace
-}  // namespace tavro::help::examples::engine
+}  // namespace tavro::ui::help_examples::engine

@@ -20,11 +20,11 @@
 #include "support/thread_clock.h"
 #include "ui/shell/service_bundle.h"
 
-namespace tavro::shell {
+namespace tavro::ui::frame {
 namespace {
 
 namespace fs = std::filesystem;
-namespace ifl = install_flow;
+namespace ifl = app::install_flow;
 using gui_testing::GuiHarness;
 using tavro::testing::read_file;
 using tavro::testing::Reply;
@@ -54,10 +54,10 @@ struct Install {
   tavro::testing::LocalHttpsServer server;
 
   Install() {
-    ServiceOptions options;
+    shell::ServiceOptions options;
     options.ca_file = tavro::testing::ca_file();
     options.release_keys = provision::manifest::verification_keys(key.public_hex());
-    auto bundle = program_services(options);
+    auto bundle = shell::program_services(options);
     auto& h = g.harness();
     h.services.http = bundle.http;
     h.services.release_keys = bundle.release_keys;
@@ -87,7 +87,7 @@ struct Install {
     server.route("GET", path, Reply::text(200, body, "application/json"));
     server.route("GET", path + ".sig", Reply::text(200, key.sign(body)));
   }
-  app::Core& app() { return g.app(); }
+  app::core::Core& app() { return g.app(); }
   const ifl::InstallFlow& flow() { return app().view().states().install_flow.flow; }
   // Starts the program and opens the Engine & Model window on its Engine tab, the catalogue and
   // this computer's facts in.
@@ -95,10 +95,11 @@ struct Install {
     g.start();
     ASSERT_TRUE(g.frames_until(
         [&] {
-          return std::holds_alternative<app::engine_status::Ready>(app().view().engine_status());
+          return std::holds_alternative<app::core::engine_status::Ready>(
+              app().view().engine_status());
         },
         10000));
-    app().run_command(app::command::EngineSetup{0});
+    app().run_command(app::core::command::EngineSetup{0});
     ASSERT_TRUE(g.frames_until(
         [&] {
           return app().view().states().engine_setup_window.facts.has_value() &&
@@ -112,7 +113,8 @@ struct Install {
     g.start();
     ASSERT_TRUE(g.frames_until(
         [&] {
-          return std::holds_alternative<app::engine_status::Ready>(app().view().engine_status());
+          return std::holds_alternative<app::core::engine_status::Ready>(
+              app().view().engine_status());
         },
         10000));
     app().open_first_run();
@@ -125,7 +127,7 @@ struct Install {
         [&] {
           return !flow().probe_pending &&
                  app().view().states().engine_setup_window.facts.has_value() &&
-                 !app::catalogue_checking(app().view().catalogue());
+                 !app::core::catalogue_checking(app().view().catalogue());
         },
         10000))
         << g.painter_text();
@@ -136,7 +138,7 @@ struct Install {
 TEST(EngineInstall, FirstRunDownloadInstallsTestsAndSwitches) {
   Install t;
   t.open_first_run();
-  ASSERT_TRUE(t.g.click(gui::Role::Button, "Download")) << t.g.painter_text();
+  ASSERT_TRUE(t.g.click(toolkit::Role::Button, "Download")) << t.g.painter_text();
   t.g.frame();
   ASSERT_TRUE(ifl::running(t.flow().stage));
   bool saw_testing = false;
@@ -168,14 +170,14 @@ TEST(EngineInstall, CancelStopsTheDownloadAndResumeSendsRange) {
   Install t;
   t.pace = std::chrono::milliseconds(50);  // about 80 KB/s: several seconds for the build
   t.open_first_run();
-  ASSERT_TRUE(t.g.click(gui::Role::Button, "Download"));
+  ASSERT_TRUE(t.g.click(toolkit::Role::Button, "Download"));
   ASSERT_TRUE(t.g.frames_until(
       [&] {
         const auto* d = std::get_if<ifl::stage::Downloading>(&t.flow().stage);
         return d && d->received > 0;
       },
       10000));
-  ASSERT_TRUE(t.g.click(gui::Role::Button, "Cancel")) << t.g.painter_text();
+  ASSERT_TRUE(t.g.click(toolkit::Role::Button, "Cancel")) << t.g.painter_text();
   t.g.frames(2);
   ASSERT_TRUE(std::holds_alternative<ifl::stage::Canceled>(t.flow().stage));
   // The job lets go of the partial file once it sees the cancel.
@@ -198,7 +200,7 @@ TEST(EngineInstall, CancelStopsTheDownloadAndResumeSendsRange) {
     std::lock_guard lock(t.mutex);
     t.pace = std::chrono::milliseconds(0);
   }
-  ASSERT_TRUE(t.g.click(gui::Role::Button, "Resume")) << t.g.painter_text();
+  ASSERT_TRUE(t.g.click(toolkit::Role::Button, "Resume")) << t.g.painter_text();
   ASSERT_TRUE(t.g.frames_until(
       [&] { return std::holds_alternative<ifl::stage::Ready>(t.flow().stage); }, 20000))
       << t.g.painter_text();
@@ -228,7 +230,7 @@ TEST(EngineInstall, TheEngineTabShowsTheInstallInTheBuildsRow) {
   EXPECT_EQ(t.flow().origin, ifl::Origin::EngineTab);
   EXPECT_TRUE(painted_in(t.g, "engine_setup", "Downloading the engine")) << t.g.painter_text();
   EXPECT_FALSE(painted_in(t.g, "install_overlay", "Downloading")) << t.g.painter_text();
-  ASSERT_TRUE(t.g.click(gui::Role::Button, "Cancel"));
+  ASSERT_TRUE(t.g.click(toolkit::Role::Button, "Cancel"));
   t.g.frames(2);
   ASSERT_TRUE(std::holds_alternative<ifl::stage::Canceled>(t.flow().stage));
   EXPECT_FALSE(painted_in(t.g, "engine_setup", "Downloading the engine"));
@@ -241,7 +243,7 @@ TEST(EngineInstall, AStallingServerFreezesNoFrameAndCancelEndsTheWait) {
   Install t;
   t.stall = true;
   t.open_first_run();
-  ASSERT_TRUE(t.g.click(gui::Role::Button, "Download"));
+  ASSERT_TRUE(t.g.click(toolkit::Role::Button, "Download"));
   t.g.frame();
   ASSERT_TRUE(ifl::running(t.flow().stage));
   // The catalogues' four requests, then the build's.
@@ -254,10 +256,10 @@ TEST(EngineInstall, AStallingServerFreezesNoFrameAndCancelEndsTheWait) {
   }
   EXPECT_TRUE(ifl::running(t.flow().stage));
   EXPECT_LT(slowest, 250.0);
-  ASSERT_TRUE(t.g.click(gui::Role::Button, "Cancel")) << t.g.painter_text();
+  ASSERT_TRUE(t.g.click(toolkit::Role::Button, "Cancel")) << t.g.painter_text();
   t.g.frames(2);
   EXPECT_TRUE(std::holds_alternative<ifl::stage::Canceled>(t.flow().stage));
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::frame

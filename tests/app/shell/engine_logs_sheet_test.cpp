@@ -26,14 +26,14 @@
 #include "ui/frame/scenes.h"
 #include "ui/help/examples/engine/window_copies.h"
 
-namespace tavro::shell {
+namespace tavro::ui::frame {
 namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 // The part of the picture inside `r` (in points; `scale` pixels a point), with a margin.
-gui::Picture cut(const gui::Picture& p, gui::Rect r, float scale) {
+toolkit::Picture cut(const toolkit::Picture& p, toolkit::Rect r, float scale) {
   const auto clampi = [](float v, std::uint32_t hi) {
     return static_cast<std::uint32_t>(std::clamp(v, 0.0F, static_cast<float>(hi)));
   };
@@ -41,7 +41,7 @@ gui::Picture cut(const gui::Picture& p, gui::Rect r, float scale) {
   const std::uint32_t x1 = clampi((r.max.x + 4) * scale, p.width);
   const std::uint32_t y0 = clampi((r.min.y - 4) * scale, p.height);
   const std::uint32_t y1 = clampi((r.max.y + 4) * scale, p.height);
-  gui::Picture out;
+  toolkit::Picture out;
   out.width = x1 - x0;
   out.height = y1 - y0;
   out.rgba.reserve(std::size_t{out.width} * out.height * 4);
@@ -65,7 +65,7 @@ provision::EngineAsset asset(std::string id, provision::Backend backend) {
 
 // A ROCm build ranked above the OpenCL one for an AMD GPU whose device nodes this account may not
 // open (both owned by the group render).
-void store_blocked_build(app::Core& a) {
+void store_blocked_build(app::core::Core& a) {
   std::vector<provision::EngineAsset> rows = {asset("cl", provision::Backend::Opencl),
                                               asset("rocm", provision::Backend::Rocm)};
   provision::Requirement needs;
@@ -73,10 +73,10 @@ void store_blocked_build(app::Core& a) {
   rows[1].requires_ = {needs};
   rows[0].priority = 20;
   rows[1].priority = 25;
-  app::set_engine_catalog(a.catalogue(),
-                          app::catalogue_state::Loaded<provision::EngineAsset>{rows});
+  app::core::set_engine_catalog(a.catalogue(),
+                                app::core::catalogue_state::Loaded<provision::EngineAsset>{rows});
   {
-    app::EngineSetupWindowState& s = a.states_mut().engine_setup_window;
+    app::core::EngineSetupWindowState& s = a.states_mut().engine_setup_window;
     provision::Device d;
     d.name = "AMD Radeon RX 6800";
     d.vendor = provision::GpuVendor{provision::GpuVendor::Kind::Amd};
@@ -96,7 +96,7 @@ void store_blocked_build(app::Core& a) {
   }
 }
 
-void fill_log(app::Core& a) {
+void fill_log(app::core::Core& a) {
   auto log = a.view().engine_log();
   if (!log) return;
   log->clear();
@@ -135,32 +135,32 @@ TEST_P(EngineLogsSheet, LogsTabAndTheBlockedBuildNotice) {
   w.harness().install_engine();
   w.harness().startup.settings.display.language = language;
   struct Taken {
-    gui::Picture picture;
-    std::optional<gui::Rect> window;
+    toolkit::Picture picture;
+    std::optional<toolkit::Rect> window;
   };
   std::map<std::string, Taken> shots;
   float scale = 1.0F;
   int facts_at = -1;
   bool first_run_notice = false;
   auto status = w.run(
-      [&](gui::Context& ui, int frame) {
+      [&](toolkit::Context& ui, int frame) {
         ui.request_repaint();
-        app::Core& a = *w.app();
+        app::core::Core& a = *w.app();
         auto shoot = [&](const std::string& name, const std::string& title) {
-          if (const auto* n = ui.access().find(gui::Role::Window, title))
+          if (const auto* n = ui.access().find(toolkit::Role::Window, title))
             shots[name].window = n->bounds;
           scale = static_cast<float>(ImGui::GetIO().DisplayFramebufferScale.x);
-          ui.push_command(gui::command::Screenshot{
-              [&shots, name](gui::Picture p) { shots[name].picture = std::move(p); }});
+          ui.push_command(toolkit::command::Screenshot{
+              [&shots, name](toolkit::Picture p) { shots[name].picture = std::move(p); }});
         };
         const std::string engine_title = i18n::tr("wizard-window-title");
         if (frame == 5) {
           fill_log(a);
-          a.run_command(app::command::EngineSetup{2});
+          a.run_command(app::core::command::EngineSetup{2});
         } else if (frame == 12) {
           shoot("logs", engine_title);
         } else if (frame == 14) {
-          a.run_command(app::command::EngineSetup{0});
+          a.run_command(app::core::command::EngineSetup{0});
         } else if (frame > 14 && facts_at < 0) {
           if (a.view().states().engine_setup_window.facts) {
             store_blocked_build(a);
@@ -173,7 +173,8 @@ TEST_P(EngineLogsSheet, LogsTabAndTheBlockedBuildNotice) {
         } else if (facts_at >= 0 && frame == facts_at + 12) {
           a.open_first_run();
         } else if (facts_at >= 0 && frame == facts_at + 20) {
-          first_run_notice = ui.access().find(gui::Role::Button, i18n::tr("wizard-check-again"));
+          first_run_notice =
+              ui.access().find(toolkit::Role::Button, i18n::tr("wizard-check-again"));
           shoot("first-run", i18n::tr("wizard-first-run-title"));
         } else if (facts_at >= 0 && frame == facts_at + 24) {
           return false;
@@ -207,7 +208,7 @@ TEST_P(EngineLogsSheet, TheManualsFigures) {
   gui_testing::LiveWindow w;
   w.harness().install_engine();
   w.harness().startup.settings.display.language = language;
-  help::examples::engine::FigureState figure;
+  help_examples::engine::FigureState figure;
   figure.pick.row = 4;
   figure.options["cpuctExploration"] = "0.85";
   figure.options["maxVisits"] = "200";
@@ -216,12 +217,12 @@ TEST_P(EngineLogsSheet, TheManualsFigures) {
   const std::vector<std::vector<const char*>> sheets = {{"builds", "models"},
                                                         {"logs", "options", "updates"}};
   const std::vector<std::string> names = {"engine-figures-builds-", "engine-figures-"};
-  std::vector<std::optional<gui::Rect>> boxes(sheets.size());
-  std::vector<gui::Picture> pictures(sheets.size());
+  std::vector<std::optional<toolkit::Rect>> boxes(sheets.size());
+  std::vector<toolkit::Picture> pictures(sheets.size());
   float scale = 1.0F;
   constexpr int FRAMES_A_SHEET = 12;
   auto status = w.run(
-      [&](gui::Context& ui, int frame) {
+      [&](toolkit::Context& ui, int frame) {
         ui.request_repaint();
         const auto sheet = static_cast<std::size_t>(frame / FRAMES_A_SHEET);
         if (sheet >= sheets.size()) return false;
@@ -230,7 +231,7 @@ TEST_P(EngineLogsSheet, TheManualsFigures) {
         ImGui::Begin("Figures of the test", nullptr, ImGuiWindowFlags_NoSavedSettings);
         for (const char* demo : sheets[sheet]) {
           ImGui::PushID(demo);
-          help::examples::engine::scene(ui, demo, figure);
+          help_examples::engine::scene(ui, demo, figure);
           ImGui::PopID();
           ImGui::Separator();
         }
@@ -240,10 +241,10 @@ TEST_P(EngineLogsSheet, TheManualsFigures) {
         const float width = ImGui::GetWindowSize().x;
         ImGui::End();
         if (frame % FRAMES_A_SHEET == 10) {
-          boxes[sheet] = gui::Rect{{at.x, at.y}, {at.x + width, bottom}};
+          boxes[sheet] = toolkit::Rect{{at.x, at.y}, {at.x + width, bottom}};
           scale = static_cast<float>(ImGui::GetIO().DisplayFramebufferScale.x);
-          ui.push_command(gui::command::Screenshot{
-              [&pictures, sheet](gui::Picture p) { pictures[sheet] = std::move(p); }});
+          ui.push_command(toolkit::command::Screenshot{
+              [&pictures, sheet](toolkit::Picture p) { pictures[sheet] = std::move(p); }});
         }
         return true;
       },
@@ -266,4 +267,4 @@ INSTANTIATE_TEST_SUITE_P(Languages, EngineLogsSheet, ::testing::Values("en", "ja
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::frame

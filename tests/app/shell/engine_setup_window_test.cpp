@@ -23,7 +23,7 @@
 #include "ui/shell/app_client.h"
 #include "ui/shell/interface_states.h"
 
-namespace tavro::shell {
+namespace tavro::ui::frame {
 namespace {
 
 namespace fs = std::filesystem;
@@ -51,7 +51,7 @@ void no_missing_message(GuiHarness& g) {
 // down first (up first when not `down`) and then the other way, until `text` is painted there.
 bool scroll_to(GuiHarness& g, std::string_view text, bool down = true) {
   if (window_painted(g, text)) return true;
-  std::optional<gui::Rect> box;
+  std::optional<toolkit::Rect> box;
   for (const auto& run : g.painted_runs()) {
     if (run.layer.find("engine_setup") == std::string::npos) continue;
     if (!box) box = run.bounds;
@@ -80,15 +80,15 @@ gui_testing::GuiOptions stand_in() {
 }
 #endif
 
-bool ready(app::Core& a) {
-  return std::holds_alternative<app::engine_status::Ready>(a.view().engine_status());
+bool ready(app::core::Core& a) {
+  return std::holds_alternative<app::core::engine_status::Ready>(a.view().engine_status());
 }
 
 TEST(EngineSetupWindow, AnUnknownTabShowsEngineAndThisComputerArrives) {
   GuiHarness g;
   g.start();
   g.frame();
-  g.app().run_command(app::command::EngineSetup{9});
+  g.app().run_command(app::core::command::EngineSetup{9});
   ASSERT_TRUE(g.frames_until(
       [&] { return g.app().view().states().engine_setup_window.facts.has_value(); }, 500));
   g.frames(2);
@@ -99,7 +99,7 @@ TEST(EngineSetupWindow, AnUnknownTabShowsEngineAndThisComputerArrives) {
   EXPECT_TRUE(window_painted(g, "Maximum memory used"));
   no_missing_message(g);
   // The Model tab, by its tab button.
-  ASSERT_TRUE(g.click(gui::Role::Button, "Model"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Model"));
   g.frames(2);
   EXPECT_EQ(g.app().view().window_flags().engine_setup_tab, 1);
   EXPECT_TRUE(window_painted(g, "Use selected model"));
@@ -112,7 +112,7 @@ TEST(EngineSetupWindow, CatalogueBuildRowsAndTheirActions) {
   GuiHarness g;
   g.start();
   g.frame();
-  g.app().run_command(app::command::EngineSetup{0});
+  g.app().run_command(app::core::command::EngineSetup{0});
   ASSERT_TRUE(g.frames_until(
       [&] { return g.app().view().states().engine_setup_window.facts.has_value(); }, 500));
   auto make = [](std::string id, provision::Backend backend) {
@@ -131,10 +131,10 @@ TEST(EngineSetupWindow, CatalogueBuildRowsAndTheirActions) {
                                                 make("cuda", provision::Backend::Cuda)};
   builds[1].requires_.push_back(
       provision::Requirement{provision::Requirement::Nvidia{"8.6", "520"}});
-  app::set_engine_catalog(g.app().catalogue(),
-                          app::catalogue_state::Loaded<provision::EngineAsset>{builds});
+  app::core::set_engine_catalog(g.app().catalogue(),
+                                app::core::catalogue_state::Loaded<provision::EngineAsset>{builds});
   {
-    app::EngineSetupWindowState& s = g.app().states_mut().engine_setup_window;
+    app::core::EngineSetupWindowState& s = g.app().states_mut().engine_setup_window;
     s.facts->machine = provision::Machine{};
     s.facts->machine.avx2 = true;
     s.facts->engines.clear();
@@ -149,32 +149,32 @@ TEST(EngineSetupWindow, CatalogueBuildRowsAndTheirActions) {
   // The heading's right side ends at the window's right edge: the update check, then the
   // channel's label and box.
   {
-    const auto* window = g.find(gui::Role::Window, "Engine & Model");
-    const auto* check = g.find(gui::Role::CheckBox, "Check for updates automatically");
-    const auto* channel = g.find(gui::Role::Button, "Channel");
+    const auto* window = g.find(toolkit::Role::Window, "Engine & Model");
+    const auto* check = g.find(toolkit::Role::CheckBox, "Check for updates automatically");
+    const auto* channel = g.find(toolkit::Role::Button, "Channel");
     ASSERT_TRUE(window && check && channel);
     EXPECT_LT(check->bounds.max.x + 12.0F, channel->bounds.min.x);
     EXPECT_LE(channel->bounds.max.x, window->bounds.max.x);
     EXPECT_GT(channel->bounds.max.x, window->bounds.max.x - 40.0F);
   }
-  ASSERT_TRUE(g.click(gui::Role::Button, "1 build that won't run here"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "1 build that won't run here"));
   g.frames(2);
   EXPECT_TRUE(window_painted(g, "Needs an NVIDIA GPU with compute capability 8.6 or later"));
   // Downloads wait for the answer of the metered probe; an unmetered line downloads at once.
   ASSERT_TRUE(g.frames_until(
       [&] { return !g.app().view().states().install_flow.flow.probe_pending; }, 5000));
   {
-    app::InstallFlowState& s = g.app().states_mut().install_flow;
-    install_flow::metered_answer(s.flow, install_flow::MeteredAnswer::NotMetered);
+    app::core::InstallFlowState& s = g.app().states_mut().install_flow;
+    app::install_flow::metered_answer(s.flow, app::install_flow::MeteredAnswer::NotMetered);
   }
   // Download: the harness has no engine in use, so the job is refused for want of a pair to test
   // with, and the refusal is a notice.
-  ASSERT_TRUE(g.click(gui::Role::Button, "Download"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Download"));
   g.frames(2);
   EXPECT_EQ(g.app().view().notices().count("wizard-refused-no-active-pair"), 1U);
   // The update check's box edits the setting in place.
   const bool check = g.app().view().settings().update.check;
-  ASSERT_TRUE(g.click(gui::Role::CheckBox, "Check for updates automatically"));
+  ASSERT_TRUE(g.click(toolkit::Role::CheckBox, "Check for updates automatically"));
   g.frames(2);
   EXPECT_EQ(g.app().view().settings().update.check, !check);
 }
@@ -185,13 +185,13 @@ TEST(EngineSetupWindow, AWordDefaultOffersSetBesideItsWords) {
   GuiHarness g;
   g.start();
   g.frame();
-  g.app().run_command(app::command::EngineSetup{3});
+  g.app().run_command(app::core::command::EngineSetup{3});
   g.frames(2);
-  ASSERT_TRUE(g.click(gui::Role::TextField, "Search"));
+  ASSERT_TRUE(g.click(toolkit::Role::TextField, "Search"));
   g.type("maxPlayouts");
   g.frames(3);
   EXPECT_TRUE(window_painted(g, "no limit")) << g.painter_text();
-  ASSERT_TRUE(g.click(gui::Role::Button, "Set"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Set"));
   g.frames(2);
   EXPECT_TRUE(g.app().view().settings().engine.query_options.contains("maxPlayouts"));
   EXPECT_FALSE(window_painted(g, "no limit"));
@@ -205,7 +205,7 @@ TEST(EngineSetupWindow, ARefreshThatFailsKeepsTheListsWithANote) {
   GuiHarness g;
   g.start();
   g.frame();
-  g.app().run_command(app::command::EngineSetup{1});
+  g.app().run_command(app::core::command::EngineSetup{1});
   ASSERT_TRUE(g.frames_until(
       [&] { return g.app().view().states().engine_setup_window.facts.has_value(); }, 500));
   g.frames(2);
@@ -224,11 +224,13 @@ TEST(EngineSetupWindow, ARefreshThatFailsKeepsTheListsWithANote) {
   provision::ModelAsset model;
   model.id = "kata1-b18c384nbt-s1-d1";
   model.recommended = true;
-  g.app().catalogue().engines.state = app::catalogue_state::Loaded<provision::EngineAsset>{{build}};
-  g.app().catalogue().models.state = app::catalogue_state::Loaded<provision::ModelAsset>{{model}};
+  g.app().catalogue().engines.state =
+      app::core::catalogue_state::Loaded<provision::EngineAsset>{{build}};
+  g.app().catalogue().models.state =
+      app::core::catalogue_state::Loaded<provision::ModelAsset>{{model}};
   g.app().states_mut().engine_setup_window.facts->machine.avx2 = true;
   const auto asked = g.harness().http->urls().size();
-  g.app().run_command(app::command::EngineSetup{0});
+  g.app().run_command(app::core::command::EngineSetup{0});
   g.frames(3);
   EXPECT_GT(g.harness().http->urls().size(), asked);
   const std::string note = "The catalog could not be refreshed: connection refused";
@@ -238,12 +240,12 @@ TEST(EngineSetupWindow, ARefreshThatFailsKeepsTheListsWithANote) {
   no_missing_message(g);
   // Try again asks once more; it fails the same way and the list stays.
   const auto before_retry = g.harness().http->urls().size();
-  ASSERT_TRUE(g.click(gui::Role::Button, "Try again"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Try again"));
   g.frames(3);
   EXPECT_GT(g.harness().http->urls().size(), before_retry);
   EXPECT_TRUE(window_painted(g, note));
   EXPECT_TRUE(window_painted(g, "Eigen AVX2 (CPU)"));
-  ASSERT_TRUE(g.click(gui::Role::Button, "Model"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Model"));
   g.frames(2);
   EXPECT_TRUE(window_painted(g, note)) << g.painter_text();
   EXPECT_TRUE(window_painted(g, "kata1-b18c384nbt-s1-d1"));
@@ -252,8 +254,8 @@ TEST(EngineSetupWindow, ARefreshThatFailsKeepsTheListsWithANote) {
                                  ? settings::Channel::Stable
                                  : settings::Channel::Beta);
   g.frames(3);
-  EXPECT_TRUE(
-      std::holds_alternative<app::catalogue_state::Failed>(g.app().catalogue().engines.state));
+  EXPECT_TRUE(std::holds_alternative<app::core::catalogue_state::Failed>(
+      g.app().catalogue().engines.state));
 }
 
 // Outsized and broken catalogues and devices: every frame is drawn, none takes long.
@@ -261,7 +263,7 @@ TEST(EngineSetupWindow, BadInputDrawsEveryFrameQuickly) {
   GuiHarness g;
   g.start();
   g.frame();
-  g.app().run_command(app::command::EngineSetup{0});
+  g.app().run_command(app::core::command::EngineSetup{0});
   ASSERT_TRUE(g.frames_until(
       [&] { return g.app().view().states().engine_setup_window.facts.has_value(); }, 500));
   std::vector<provision::EngineAsset> builds;
@@ -281,12 +283,12 @@ TEST(EngineSetupWindow, BadInputDrawsEveryFrameQuickly) {
     m.size = static_cast<std::uint64_t>(i) << 20;
     models.push_back(std::move(m));
   }
-  app::set_engine_catalog(g.app().catalogue(),
-                          app::catalogue_state::Loaded<provision::EngineAsset>{builds});
-  app::set_model_catalog(g.app().catalogue(),
-                         app::catalogue_state::Loaded<provision::ModelAsset>{models});
+  app::core::set_engine_catalog(g.app().catalogue(),
+                                app::core::catalogue_state::Loaded<provision::EngineAsset>{builds});
+  app::core::set_model_catalog(g.app().catalogue(),
+                               app::core::catalogue_state::Loaded<provision::ModelAsset>{models});
   {
-    app::EngineSetupWindowState& s = g.app().states_mut().engine_setup_window;
+    app::core::EngineSetupWindowState& s = g.app().states_mut().engine_setup_window;
     s.facts->machine.avx2 = true;
     s.facts->machine.gpus.devices.clear();
     for (int i = 0; i < 64; ++i) {
@@ -299,7 +301,7 @@ TEST(EngineSetupWindow, BadInputDrawsEveryFrameQuickly) {
   g.app().change_settings(
       [](settings::Settings& s) { s.engine.cache_memory_mb = std::uint64_t{1} << 63; });
   for (std::uint8_t tab : {0, 1}) {
-    g.app().run_command(app::command::EngineSetup{tab});
+    g.app().run_command(app::core::command::EngineSetup{tab});
     g.frame();
     for (int i = 0; i < 3; ++i) {
       const double before = bench_timing::thread_cpu_ms();
@@ -320,16 +322,16 @@ TEST(EngineSetupWindow, LogsTabFiltersSearchesAndEmptiesOnRestart) {
   log->push(engine::LogStream::Note, "started: katago analysis (Cuda backend)");
   log->push(engine::LogStream::Stderr, "CUDA error: out of memory");
   log->push(engine::LogStream::Stdout, "{\"id\":\"q1\"}");
-  g.app().run_command(app::command::EngineSetup{2});
+  g.app().run_command(app::core::command::EngineSetup{2});
   g.frames(2);
   EXPECT_TRUE(window_painted(g, "Times are in UTC.")) << g.painter_text();
   EXPECT_TRUE(window_painted(g, "CUDA error: out of memory"));
   EXPECT_TRUE(window_painted(g, "{\"id\":\"q1\"}"));
   no_missing_message(g);
   // stderr off and a search for "cuda": the note stays, the stderr and stdout lines go.
-  ASSERT_TRUE(g.click(gui::Role::CheckBox, "stderr"));
+  ASSERT_TRUE(g.click(toolkit::Role::CheckBox, "stderr"));
   g.frames(2);
-  ASSERT_TRUE(g.click(gui::Role::TextField, "Search"));
+  ASSERT_TRUE(g.click(toolkit::Role::TextField, "Search"));
   g.type("cuda");
   g.frames(2);
   EXPECT_TRUE(window_painted(g, "Cuda backend"));
@@ -363,19 +365,19 @@ TEST(EngineSetupWindow, LogsTabOverAFullLogOfBrokenLines) {
   for (int i = 0; i < 5000; ++i)
     log->push(i % 2 == 0 ? engine::LogStream::Stderr : engine::LogStream::Stdout,
               std::to_string(i) + line);
-  g.app().run_command(app::command::EngineSetup{2});
+  g.app().run_command(app::core::command::EngineSetup{2});
   g.frames(2);
   for (int i = 0; i < 3; ++i) {
     const double before = bench_timing::thread_cpu_ms();
     g.frame();
     EXPECT_LT(bench_timing::thread_cpu_ms() - before, 2000.0);
   }
-  ASSERT_TRUE(g.click(gui::Role::Button, "Copy all"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Copy all"));
   g.frames(2);
   const std::string copied = ImGui::GetClipboardText();
   EXPECT_EQ(std::count(copied.begin(), copied.end(), '\n'), 4999);
   EXPECT_TRUE(copied.ends_with("…")) << "the cut mark of a line cut to fit";
-  ASSERT_TRUE(g.click(gui::Role::TextField, "Search"));
+  ASSERT_TRUE(g.click(toolkit::Role::TextField, "Search"));
   g.type("\xff\x1b");
   g.frames(2);
   EXPECT_TRUE(window_painted(g, "Times are in UTC."));
@@ -389,7 +391,7 @@ TEST(EngineSetupWindow, AdvancedTabSearchesAndEditsTheOptions) {
     s.engine.launch_options["numAnalysisThreads"] = "20000";
     s.engine.launch_options["numSearchThreads"] = "8";
   });
-  g.app().run_command(app::command::EngineSetup{3});
+  g.app().run_command(app::core::command::EngineSetup{3});
   g.frames(2);
   EXPECT_TRUE(window_painted(g, "KataGo's own settings.")) << g.painter_text();
   EXPECT_TRUE(window_painted(g, "Search limits"));
@@ -399,31 +401,31 @@ TEST(EngineSetupWindow, AdvancedTabSearchesAndEditsTheOptions) {
   EXPECT_TRUE(scroll_to(g, "Other keys")) << g.painter_text();
   ASSERT_TRUE(scroll_to(g, "KataGo's own settings.", false));
   // Searching opens every listed section: the threads option shows its must-be warning.
-  ASSERT_TRUE(g.click(gui::Role::TextField, "Search"));
+  ASSERT_TRUE(g.click(toolkit::Role::TextField, "Search"));
   g.type("analysis threads");
   g.frames(3);
   EXPECT_TRUE(window_painted(g, "numAnalysisThreads")) << g.painter_text();
   EXPECT_TRUE(window_painted(g, "must be between 1 and 16384")) << g.painter_text();
   EXPECT_TRUE(window_painted(g, "Analysis · 1 set"));
   // Reset removes the key.
-  ASSERT_TRUE(g.click(gui::Role::Button, "Reset"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Reset"));
   g.frames(2);
   EXPECT_FALSE(g.app().view().settings().engine.launch_options.contains("numAnalysisThreads"));
   // A word that matches nothing.
-  ASSERT_TRUE(g.click(gui::Role::TextField, "Search"));
+  ASSERT_TRUE(g.click(toolkit::Role::TextField, "Search"));
   g.type(" zzqqxx");
   g.frames(2);
   EXPECT_TRUE(window_painted(g, "No options match")) << g.painter_text();
   // numSearchThreads at launch is an other key with the not-passed warning.
-  ASSERT_TRUE(g.click(gui::Role::Heading, "Other keys"));
+  ASSERT_TRUE(g.click(toolkit::Role::Heading, "Other keys"));
   g.frames(2);
   EXPECT_TRUE(window_painted(g, "not a key Tavro.AI passes on this way")) << g.painter_text();
-  ASSERT_TRUE(g.click(gui::Role::TextField, "Any KataGo key"));
+  ASSERT_TRUE(g.click(toolkit::Role::TextField, "Any KataGo key"));
   g.type("  cudaDeviceToUseThread1 ");
-  ASSERT_TRUE(g.click(gui::Role::TextField, "Value"));
+  ASSERT_TRUE(g.click(toolkit::Role::TextField, "Value"));
   g.type("1");
   g.frames(2);
-  ASSERT_TRUE(g.click(gui::Role::Button, "Add"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Add"));
   g.frames(2);
   EXPECT_EQ(g.app().view().settings().engine.launch_options.at("cudaDeviceToUseThread1"), "1");
 }
@@ -432,7 +434,7 @@ TEST(EngineSetupWindow, BlockedBuildNoticeAndCheckAgain) {
   GuiHarness g;
   g.start();
   g.frame();
-  g.app().run_command(app::command::EngineSetup{0});
+  g.app().run_command(app::core::command::EngineSetup{0});
   ASSERT_TRUE(g.frames_until(
       [&] { return g.app().view().states().engine_setup_window.facts.has_value(); }, 2000));
   // A ROCm build for a GPU this account may not open, and the OpenCL build offered instead.
@@ -453,10 +455,10 @@ TEST(EngineSetupWindow, BlockedBuildNoticeAndCheckAgain) {
   // The catalogue ranks the ROCm build above the OpenCL one for the same GPU.
   rows[0].priority = 20;
   rows[1].priority = 25;
-  app::set_engine_catalog(g.app().catalogue(),
-                          app::catalogue_state::Loaded<provision::EngineAsset>{rows});
+  app::core::set_engine_catalog(g.app().catalogue(),
+                                app::core::catalogue_state::Loaded<provision::EngineAsset>{rows});
   {
-    app::EngineSetupWindowState& s = g.app().states_mut().engine_setup_window;
+    app::core::EngineSetupWindowState& s = g.app().states_mut().engine_setup_window;
     provision::Device d;
     d.name = "radeon";
     d.vendor = provision::GpuVendor{provision::GpuVendor::Kind::Amd};
@@ -478,13 +480,13 @@ TEST(EngineSetupWindow, BlockedBuildNoticeAndCheckAgain) {
   EXPECT_TRUE(window_painted(g, "can run on your AMD GPU (gfx1030)")) << g.painter_text();
   EXPECT_TRUE(window_painted(g, "/dev/kfd (permission denied)"));
   const auto* command =
-      g.find(gui::Role::TextField, "To use it, add your account to the render, video groups:");
+      g.find(toolkit::Role::TextField, "To use it, add your account to the render, video groups:");
   ASSERT_NE(command, nullptr);
   EXPECT_EQ(command->value, "sudo usermod -aG render,video $USER");
   no_missing_message(g);
   // Check again reads this computer afresh: the access found now (none denied here) ends it.
   // (The facts set above name a "radeon" this computer lacks: fresh ones do not.)
-  ASSERT_TRUE(g.click(gui::Role::Button, "Check again"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Check again"));
   ASSERT_TRUE(g.frames_until(
       [&] {
         const auto& facts = g.app().view().states().engine_setup_window.facts;
@@ -510,7 +512,7 @@ TEST(EngineSetupWindow, TheFirstRunPromptScrollsToItsButtonsUnderTheNotice) {
     GuiHarness g(options);
     g.start();
     g.frame();
-    g.app().run_command(app::command::EngineSetup{0});
+    g.app().run_command(app::core::command::EngineSetup{0});
     ASSERT_TRUE(g.frames_until(
         [&] { return g.app().view().states().engine_setup_window.facts.has_value(); }, 2000));
     auto asset = [](std::string id, provision::Backend backend, int priority) {
@@ -528,10 +530,10 @@ TEST(EngineSetupWindow, TheFirstRunPromptScrollsToItsButtonsUnderTheNotice) {
     provision::Requirement needs;
     needs.v = provision::Requirement::AmdGpu{{"gfx1030"}};
     rows[1].requires_ = {needs};
-    app::set_engine_catalog(g.app().catalogue(),
-                            app::catalogue_state::Loaded<provision::EngineAsset>{rows});
+    app::core::set_engine_catalog(g.app().catalogue(),
+                                  app::core::catalogue_state::Loaded<provision::EngineAsset>{rows});
     {
-      app::EngineSetupWindowState& s = g.app().states_mut().engine_setup_window;
+      app::core::EngineSetupWindowState& s = g.app().states_mut().engine_setup_window;
       provision::Device d;
       d.name = "radeon";
       d.vendor = provision::GpuVendor{provision::GpuVendor::Kind::Amd};
@@ -551,16 +553,16 @@ TEST(EngineSetupWindow, TheFirstRunPromptScrollsToItsButtonsUnderTheNotice) {
     }
     g.app().open_first_run();
     g.frames(4);
-    const auto* prompt = g.find(gui::Role::Window, "Set Up the Engine");
+    const auto* prompt = g.find(toolkit::Role::Window, "Set Up the Engine");
     ASSERT_NE(prompt, nullptr);
     const bool notice = std::any_of(g.painted_runs().begin(), g.painted_runs().end(), [](auto& r) {
       return r.layer.find("first_run") != std::string::npos &&
              r.text.find("A faster build") != std::string::npos;
     });
     ASSERT_TRUE(notice) << g.painter_text();
-    const gui::Rect window = prompt->bounds;
+    const toolkit::Rect window = prompt->bounds;
     auto not_now_in_view = [&] {
-      const auto* b = g.find(gui::Role::Button, "Not now");
+      const auto* b = g.find(toolkit::Role::Button, "Not now");
       return b != nullptr && b->bounds.max.y <= window.max.y;
     };
     EXPECT_EQ(not_now_in_view(), height > 900) << "the notice fills the prompt";
@@ -570,7 +572,7 @@ TEST(EngineSetupWindow, TheFirstRunPromptScrollsToItsButtonsUnderTheNotice) {
       g.frame();
     }
     ASSERT_TRUE(not_now_in_view());
-    ASSERT_TRUE(g.click(gui::Role::Button, "Not now"));
+    ASSERT_TRUE(g.click(toolkit::Role::Button, "Not now"));
     g.frames(2);
     EXPECT_FALSE(g.app().view().states().install_flow.first_run_open);
   }
@@ -598,11 +600,11 @@ TEST(EngineSetupWindow, ATypedPathIsUsedOnEnterAndTheEngineStartsWithIt) {
   g.app().change_settings(
       [](settings::Settings& s) { s.engine.backend = settings::BackendChoice::Cuda; });
   auto launches = g.harness().launches;
-  g.app().run_command(app::command::EngineSetup{0});
+  g.app().run_command(app::core::command::EngineSetup{0});
   g.frames(2);
   std::size_t in_field = 0;
   auto type_and_enter = [&](std::string_view text) {
-    ASSERT_TRUE(g.click(gui::Role::TextField, "My own KataGo"));
+    ASSERT_TRUE(g.click(toolkit::Role::TextField, "My own KataGo"));
     g.frame();
     g.press("End");
     for (; in_field > 0; --in_field) g.press("Backspace");
@@ -611,7 +613,7 @@ TEST(EngineSetupWindow, ATypedPathIsUsedOnEnterAndTheEngineStartsWithIt) {
     g.frames(2);
     // Typing alone hands nothing over.
     EXPECT_EQ(g.harness().launches, launches);
-    const auto* field = g.find(gui::Role::TextField, "My own KataGo");
+    const auto* field = g.find(toolkit::Role::TextField, "My own KataGo");
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->value, text);
     g.press("Enter");
@@ -644,7 +646,7 @@ TEST(EngineSetupWindow, ATypedPathIsUsedOnEnterAndTheEngineStartsWithIt) {
 
   // Clear empties the field: the own program in use goes, and one is looked for again.
   launches = g.harness().launches;
-  ASSERT_TRUE(g.click(gui::Role::Button, "Clear"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Clear"));
   g.frames(2);
   EXPECT_EQ(g.app().view().settings().engine.own_executable, std::nullopt);
   EXPECT_EQ(g.app().view().settings().engine.executable, std::nullopt);
@@ -660,7 +662,7 @@ TEST(EngineSetupWindow, ATypedPathIsUsedOnEnterAndTheEngineStartsWithIt) {
 // as no model the engine can read. Each starts with no model found, so the field is empty.
 TEST(EngineSetupWindow, ATypedModelPathIsUsedOnEnterAndTheEngineStartsWithIt) {
   const auto failed = [](GuiHarness& g) {
-    return std::get_if<app::engine_status::Failed>(&g.app().view().engine_status());
+    return std::get_if<app::core::engine_status::Failed>(&g.app().view().engine_status());
   };
   enum class Outcome { Missing, Runs, Unreadable };
   const struct {
@@ -676,7 +678,7 @@ TEST(EngineSetupWindow, ATypedModelPathIsUsedOnEnterAndTheEngineStartsWithIt) {
     g.harness().startup.settings.engine.model.reset();
     fs::remove(g.harness().data_dir / "models" / "test-model.bin.gz");
     g.start();
-    g.app().run_command(app::command::EngineSetup{1});
+    g.app().run_command(app::core::command::EngineSetup{1});
     g.frames(3);
     ASSERT_FALSE(g.app().view().has_engine());
     const auto launches = g.harness().launches;
@@ -685,11 +687,11 @@ TEST(EngineSetupWindow, ATypedModelPathIsUsedOnEnterAndTheEngineStartsWithIt) {
       typed = g.harness().write_file("kata1-b6c96-s1-d1.bin.gz", "a model");
     if (c.outcome == Outcome::Unreadable)
       typed = g.harness().write_file("noise.bin", std::string("\x07\x00\xff\xfe\x01", 5));
-    ASSERT_TRUE(g.click(gui::Role::TextField, "Model file"));
+    ASSERT_TRUE(g.click(toolkit::Role::TextField, "Model file"));
     g.frame();
     g.type(typed.string());
     g.frames(2);
-    const auto* field = g.find(gui::Role::TextField, "Model file");
+    const auto* field = g.find(toolkit::Role::TextField, "Model file");
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->value, typed.string());
     EXPECT_EQ(g.harness().launches, launches);  // typing alone hands nothing over
@@ -744,19 +746,19 @@ TEST(EngineSetupWindow, AddAModelAndUseItRestartsTheEngine) {
   g.start();
   ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
   const auto mine = g.harness().write_file("kata1-b18c384nbt-s9-d9.bin.gz", "a model");
-  g.app().run_command(app::command::EngineSetup{1});
+  g.app().run_command(app::core::command::EngineSetup{1});
   g.frames(2);
-  ASSERT_TRUE(g.click(gui::Role::Button, "Add…"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Add…"));
   g.frame();
   ASSERT_NE(g.app().file_browser(), nullptr);
-  EXPECT_EQ(g.app().file_browser()->model.purpose, files::PickerKind::Model);
-  g.app().apply_browser_outcome(files::BrowserOutcome{files::outcome::Pick{mine}});
+  EXPECT_EQ(g.app().file_browser()->model.purpose, app::files::PickerKind::Model);
+  g.app().apply_browser_outcome(app::files::BrowserOutcome{app::files::outcome::Pick{mine}});
   g.frames(2);
   // The file just added is listed and picked; the button uses it.
   EXPECT_TRUE(window_painted(g, "kata1-b18c384nbt-s9-d9.bin.gz"));
   ASSERT_EQ(g.ui_states().engine_setup.model_pick, mine);
   const auto launches = g.harness().launches;
-  ASSERT_TRUE(g.click(gui::Role::Button, "Use selected model"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Use selected model"));
   g.frame();
   EXPECT_EQ(g.app().view().settings().engine.model, mine);
   ASSERT_TRUE(
@@ -778,13 +780,13 @@ TEST(EngineSetupWindow, AFifoAsModelFreezesNothing) {
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   g.start();
   ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
-  g.app().run_command(app::command::EngineSetup{1});
+  g.app().run_command(app::core::command::EngineSetup{1});
   ASSERT_TRUE(g.frames_until(
       [&] { return g.app().view().states().engine_setup_window.facts.has_value(); }, 2000));
   g.frames(2);
-  ASSERT_TRUE(g.click(gui::Role::Button, "Add…"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Add…"));
   g.frame();
-  g.app().apply_browser_outcome(files::BrowserOutcome{files::outcome::Pick{pipe}});
+  g.app().apply_browser_outcome(app::files::BrowserOutcome{app::files::outcome::Pick{pipe}});
   double slowest = 0;
   auto timed_frames = [&](int n) {
     for (int i = 0; i < n; ++i) {
@@ -795,13 +797,14 @@ TEST(EngineSetupWindow, AFifoAsModelFreezesNothing) {
   };
   timed_frames(3);
   EXPECT_TRUE(window_painted(g, "kata1-b10c128-s2-d2.bin.gz")) << g.painter_text();
-  ASSERT_TRUE(g.click(gui::Role::Button, "Use selected model"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Use selected model"));
   timed_frames(20);
   EXPECT_EQ(g.app().view().settings().engine.model, pipe);
   EXPECT_LT(slowest, 500.0);
   // The engine is not started on it: the status says why, naming the path.
   EXPECT_FALSE(ready(g.app()));
-  const auto* failed = std::get_if<app::engine_status::Failed>(&g.app().view().engine_status());
+  const auto* failed =
+      std::get_if<app::core::engine_status::Failed>(&g.app().view().engine_status());
   ASSERT_TRUE(failed);
   EXPECT_TRUE(failed->path_problem);
   EXPECT_EQ(failed->text, "There is no model file at " + pipe.string());
@@ -814,30 +817,30 @@ TEST(EngineSetupWindow, ApplyRestartsOnlyWhileTheLaunchOptionsDiffer) {
   g.harness().install_engine();
   g.start();
   ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
-  g.app().run_command(app::command::EngineSetup{3});
+  g.app().run_command(app::core::command::EngineSetup{3});
   ASSERT_TRUE(g.frames_until(
       [&] { return g.app().view().states().engine_setup_window.facts.has_value(); }, 2000));
   g.frames(2);
   // Dim: the options in use equal the settings.
   auto launches = g.harness().launches;
-  ASSERT_TRUE(g.click(gui::Role::Button, "Apply"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Apply"));
   g.frames(3);
   EXPECT_EQ(g.harness().launches, launches);
   // Lit after a change: Apply restarts with it.
   g.app().change_settings(
       [](settings::Settings& s) { s.engine.launch_options["numAnalysisThreads"] = "2"; });
   g.frames(2);
-  ASSERT_TRUE(g.click(gui::Role::Button, "Apply"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Apply"));
   ASSERT_TRUE(
       g.frames_until([&] { return g.harness().launches > launches && ready(g.app()); }, 10000));
   // Dim again once in use.
   launches = g.harness().launches;
   g.frames(2);
-  ASSERT_TRUE(g.click(gui::Role::Button, "Apply"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Apply"));
   g.frames(3);
   EXPECT_EQ(g.harness().launches, launches);
 }
 #endif
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::frame

@@ -15,7 +15,7 @@
 #include "support/gui_harness.h"
 #include "ui/shell/app_client.h"
 
-namespace tavro::shell {
+namespace tavro::ui::frame {
 namespace {
 
 namespace fb = services::feedback;
@@ -26,7 +26,7 @@ constexpr const char* RECORD = "(;GM[1]SZ[9];B[aa];W[bb])";
 
 void start(GuiHarness& g, std::optional<std::string> dsn) {
   g.harness().startup.sgf = g.harness().write_file("g.sgf", RECORD);
-  if (dsn) g.harness().services.feedback.dsn = *crash_report::Dsn::parse(*dsn);
+  if (dsn) g.harness().services.feedback.dsn = *platform::crash_report::Dsn::parse(*dsn);
   g.harness().services.feedback.release = "tavro-app@0.6.2";
   g.harness().services.feedback.timeout = std::chrono::milliseconds(2000);
   g.start();
@@ -39,13 +39,13 @@ const fb::FeedbackWindow& window(GuiHarness& g, fb::FeedbackKind kind) {
 
 // Types the text into the window's box.
 void write(GuiHarness& g, std::string_view question, std::string_view text) {
-  ASSERT_TRUE(g.click(gui::Role::TextField, question)) << g.painter_text();
+  ASSERT_TRUE(g.click(toolkit::Role::TextField, question)) << g.painter_text();
   g.type(text);
   g.frames(2);
 }
 
 bool send(GuiHarness& g) {
-  if (!g.click(gui::Role::Button, "Send")) return false;
+  if (!g.click(toolkit::Role::Button, "Send")) return false;
   g.frame();
   return true;
 }
@@ -62,14 +62,14 @@ TEST(FeedbackWindow, ABugReportWithTheGameReachesTheServerAndCloseLeavesAnEmptyF
   start(g, capture.dsn());
   g.harness().press(keymap::Action::ReportBug);
   g.frames(2);
-  ASSERT_TRUE(g.app().view().window_open(app::WindowId::ReportBug));
+  ASSERT_TRUE(g.app().view().window_open(app::core::WindowId::ReportBug));
   EXPECT_TRUE(g.painted("Say what you did")) << g.painter_text();
   write(g, "What went wrong?", " \n  ");
   ASSERT_TRUE(send(g));
   EXPECT_FALSE(window(g, fb::FeedbackKind::Bug).sending) << "white space only: Send is off";
   const std::string home = g.harness().data_dir.string();
   write(g, "What went wrong?", "It froze opening " + home + "/games/a.sgf  ");
-  ASSERT_TRUE(g.click(gui::Role::CheckBox, "Include the current game"));
+  ASSERT_TRUE(g.click(toolkit::Role::CheckBox, "Include the current game"));
   g.frame();
   ASSERT_TRUE(send(g));
   ASSERT_TRUE(g.frames_until([&] { return window(g, fb::FeedbackKind::Bug).sent; }))
@@ -84,13 +84,13 @@ TEST(FeedbackWindow, ABugReportWithTheGameReachesTheServerAndCloseLeavesAnEmptyF
   EXPECT_EQ(body.find(home), std::string::npos) << "no path under the home folder";
   EXPECT_NE(body.find(R"("filename":"game.sgf")"), std::string::npos);
   EXPECT_NE(body.find("B[aa]"), std::string::npos) << "the game goes with it";
-  ASSERT_TRUE(g.click(gui::Role::Button, "Close"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Close"));
   g.frames(2);
-  EXPECT_FALSE(g.app().view().window_open(app::WindowId::ReportBug));
+  EXPECT_FALSE(g.app().view().window_open(app::core::WindowId::ReportBug));
   g.harness().press(keymap::Action::ReportBug);
   g.frames(2);
   EXPECT_TRUE(window(g, fb::FeedbackKind::Bug).draft.empty());
-  EXPECT_TRUE(g.find(gui::Role::Button, "Send")) << "the form again, not the thanks";
+  EXPECT_TRUE(g.find(toolkit::Role::Button, "Send")) << "the form again, not the thanks";
 }
 
 TEST(FeedbackWindow, ASuggestionNeverCarriesTheGame) {
@@ -99,11 +99,11 @@ TEST(FeedbackWindow, ASuggestionNeverCarriesTheGame) {
   start(g, capture.dsn());
   g.harness().press(keymap::Action::ReportBug);
   g.frames(2);
-  ASSERT_TRUE(g.click(gui::Role::CheckBox, "Include the current game"));
+  ASSERT_TRUE(g.click(toolkit::Role::CheckBox, "Include the current game"));
   g.harness().press(keymap::Action::MakeSuggestion);
   g.frames(2);
-  ASSERT_TRUE(g.app().view().window_open(app::WindowId::MakeSuggestion));
-  EXPECT_FALSE(g.find(gui::Role::CheckBox, "Include the current game"));
+  ASSERT_TRUE(g.app().view().window_open(app::core::WindowId::MakeSuggestion));
+  EXPECT_FALSE(g.find(toolkit::Role::CheckBox, "Include the current game"));
   write(g, "What would you like to see?", "Dark boards");
   ASSERT_TRUE(send(g));
   ASSERT_TRUE(g.frames_until([&] { return window(g, fb::FeedbackKind::Suggestion).sent; }));
@@ -134,7 +134,7 @@ TEST(FeedbackWindow, WithoutAClientOrAfterARefusalTheDraftStays) {
     const auto& w = window(g, fb::FeedbackKind::Suggestion);
     EXPECT_FALSE(w.sent) << c.name;
     EXPECT_EQ(w.draft, "More hints") << c.name;
-    EXPECT_TRUE(g.app().view().window_open(app::WindowId::MakeSuggestion)) << c.name;
+    EXPECT_TRUE(g.app().view().window_open(app::core::WindowId::MakeSuggestion)) << c.name;
     EXPECT_EQ(g.app().view().notices().count("files-feedback-not-sent"), 1U) << c.name;
     EXPECT_TRUE(g.harness().logs->contains("suggestion feedback not sent")) << c.name;
     EXPECT_EQ(capture.server.requests().size(), c.client ? 1U : 0U) << c.name;
@@ -146,14 +146,15 @@ TEST(FeedbackWindow, CrashReportConsentFollowsSettingsAndFeedbackIgnoresIt) {
   Capture capture;
   GuiHarness g;
   start(g, capture.dsn());
-  crash_report::set_crash_reports_allowed(false);
+  platform::crash_report::set_crash_reports_allowed(false);
   g.app().states_mut().window_tabs.settings = 0;
   g.app().perform(keymap::Action::ShowSettings);
   g.frames(2);
-  ASSERT_TRUE(g.click(gui::Role::CheckBox, "Send crash and error reports")) << g.painter_text();
-  EXPECT_TRUE(crash_report::crash_reports_allowed()) << "allowed in the frame of the click";
-  ASSERT_TRUE(g.click(gui::Role::CheckBox, "Send crash and error reports"));
-  EXPECT_FALSE(crash_report::crash_reports_allowed());
+  ASSERT_TRUE(g.click(toolkit::Role::CheckBox, "Send crash and error reports")) << g.painter_text();
+  EXPECT_TRUE(platform::crash_report::crash_reports_allowed())
+      << "allowed in the frame of the click";
+  ASSERT_TRUE(g.click(toolkit::Role::CheckBox, "Send crash and error reports"));
+  EXPECT_FALSE(platform::crash_report::crash_reports_allowed());
   g.app().perform(keymap::Action::ShowSettings);
   g.harness().press(keymap::Action::MakeSuggestion);
   g.frames(2);
@@ -164,4 +165,4 @@ TEST(FeedbackWindow, CrashReportConsentFollowsSettingsAndFeedbackIgnoresIt) {
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::frame

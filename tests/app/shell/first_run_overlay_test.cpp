@@ -15,12 +15,12 @@
 #include "ui/shell/app_client.h"
 #include "ui/shell/interface_states.h"
 
-namespace tavro::shell {
+namespace tavro::ui::frame {
 namespace {
 
 namespace fs = std::filesystem;
 namespace ue = runtime::ui_event;
-namespace ifl = install_flow;
+namespace ifl = app::install_flow;
 using gui_testing::GuiHarness;
 
 bool painted_in(GuiHarness& g, std::string_view layer, std::string_view text) {
@@ -35,19 +35,19 @@ TEST(FirstRun, ClosingIsNotNowAndChooseOpensTheEngineWindow) {
   g.harness().services.first_run_at_start = true;  // no engine program: the prompt opens
   g.start();
   g.frames(3);
-  ASSERT_TRUE(g.app().view().window_open(app::WindowId::FirstRun));
+  ASSERT_TRUE(g.app().view().window_open(app::core::WindowId::FirstRun));
   EXPECT_TRUE(painted_in(g, "first_run", "Set Up the Engine")) << g.painter_text();
   g.press("Escape");  // the window's close: Not now
   g.frames(2);
-  EXPECT_FALSE(g.app().view().window_open(app::WindowId::FirstRun));
-  EXPECT_FALSE(g.app().view().window_open(app::WindowId::EngineSetup));
+  EXPECT_FALSE(g.app().view().window_open(app::core::WindowId::FirstRun));
+  EXPECT_FALSE(g.app().view().window_open(app::core::WindowId::EngineSetup));
 
   g.app().open_first_run();
   g.frames(3);
-  ASSERT_TRUE(g.click(gui::Role::Button, "Choose…")) << g.painter_text();
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Choose…")) << g.painter_text();
   g.frames(2);
-  EXPECT_FALSE(g.app().view().window_open(app::WindowId::FirstRun));
-  EXPECT_TRUE(g.app().view().window_open(app::WindowId::EngineSetup));
+  EXPECT_FALSE(g.app().view().window_open(app::core::WindowId::FirstRun));
+  EXPECT_TRUE(g.app().view().window_open(app::core::WindowId::EngineSetup));
 }
 
 // A plan whose build brings a vendor library shows its licence frame as tall as its text, with
@@ -78,22 +78,22 @@ TEST(FirstRun, TheLicenceFrameLeavesTheButtonsInView) {
   model.id = "kata1-b18c384nbt-s1-d1";
   model.recommended = true;
   model.size = 97'000'000;
-  app::set_engine_catalog(g.app().catalogue(),
-                          app::catalogue_state::Loaded<provision::EngineAsset>{{build}});
-  app::set_model_catalog(g.app().catalogue(),
-                         app::catalogue_state::Loaded<provision::ModelAsset>{{model}});
+  app::core::set_engine_catalog(
+      g.app().catalogue(), app::core::catalogue_state::Loaded<provision::EngineAsset>{{build}});
+  app::core::set_model_catalog(g.app().catalogue(),
+                               app::core::catalogue_state::Loaded<provision::ModelAsset>{{model}});
   // From the first frame that shows it.
   g.frame();
   ASSERT_TRUE(painted_in(g, "first_run", "I accept these license terms")) << g.painter_text();
   // The buttons follow the frame closely (the body scrolls to them in a short window).
-  const auto* box = g.find(gui::Role::CheckBox, "I accept these license terms");
-  const auto* download = g.find(gui::Role::Button, "Download");
+  const auto* box = g.find(toolkit::Role::CheckBox, "I accept these license terms");
+  const auto* download = g.find(toolkit::Role::Button, "Download");
   ASSERT_NE(box, nullptr);
   ASSERT_NE(download, nullptr);
   EXPECT_GT(download->bounds.min.y, box->bounds.max.y);
   EXPECT_LT(download->bounds.min.y - box->bounds.max.y, 40.0F);
   // The box inside the frame can be ticked.
-  ASSERT_TRUE(g.click(gui::Role::CheckBox, "I accept these license terms"));
+  ASSERT_TRUE(g.click(toolkit::Role::CheckBox, "I accept these license terms"));
   g.frames(2);
   const auto& licences = g.ui_states().first_run.licences;
   ASSERT_TRUE(licences);
@@ -124,7 +124,7 @@ TEST(InstallOverlay, FollowsTheJobAndGoesFourSecondsAfterReady) {
   model.id = "kata1-b18c384nbt-s1-d1";
   constexpr std::uint64_t JOB = 7;
   {
-    app::InstallFlowState& s = g.app().states_mut().install_flow;
+    app::core::InstallFlowState& s = g.app().states_mut().install_flow;
     s.flow.plan = ifl::InstallPlan{model, build};
     s.flow.job = JOB;
     s.flow.counter = JOB;
@@ -176,7 +176,7 @@ TEST(InstallOverlay, AFailureOffersResumeDetailsAndDismiss) {
   g.start();
   g.frame();
   {
-    app::InstallFlowState& s = g.app().states_mut().install_flow;
+    app::core::InstallFlowState& s = g.app().states_mut().install_flow;
     s.flow.job = 3;
     s.flow.counter = 3;
     s.flow.stage = ifl::stage::Failed{"connection reset by peer", "download", true, true};
@@ -184,10 +184,10 @@ TEST(InstallOverlay, AFailureOffersResumeDetailsAndDismiss) {
   g.frames(2);
   EXPECT_TRUE(painted_in(g, "install_overlay", "The download step failed:"));
   EXPECT_TRUE(painted_in(g, "install_overlay", "Resume"));
-  ASSERT_TRUE(g.click(gui::Role::Button, "Details"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Details"));
   g.frames(2);
-  EXPECT_TRUE(g.app().view().window_open(app::WindowId::EngineSetup));
-  ASSERT_TRUE(g.click(gui::Role::Button, "Dismiss"));
+  EXPECT_TRUE(g.app().view().window_open(app::core::WindowId::EngineSetup));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Dismiss"));
   g.frames(2);
   EXPECT_TRUE(
       std::holds_alternative<ifl::stage::Idle>(g.app().view().states().install_flow.flow.stage));
@@ -195,4 +195,4 @@ TEST(InstallOverlay, AFailureOffersResumeDetailsAndDismiss) {
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::frame

@@ -17,17 +17,17 @@
 #include "ui/shell/passes.h"
 #include "ui/shell/scene_overrides.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 
 using namespace std::chrono_literals;
 using keymap::Action;
 
 struct Headless {
-  app::testing::Harness h;
+  app::harness::Harness h;
   std::unique_ptr<AppFrameClient> client;
-  gui::Context ui;
-  std::vector<gui::WindowCommand> commands;
+  toolkit::Context ui;
+  std::vector<toolkit::WindowCommand> commands;
 
   explicit Headless(std::optional<std::string> record = std::nullopt) {
     if (record) h.startup.sgf = h.write_file("game.sgf", *record);
@@ -35,10 +35,10 @@ struct Headless {
     EXPECT_TRUE(built) << (built ? "" : built.error());
     if (built) client = std::move(*built);
   }
-  app::Core& app() { return app::core_of(client->app()); }
+  app::core::Core& app() { return app::core::core_of(client->app()); }
   // One frame: the logic step, then the drawing step; the window's orders are collected.
   void frame() {
-    Frame f(*client, std::nullopt);
+    frame::Frame f(*client, std::nullopt);
     ui.begin_headless_frame({1280, 820});
     f.logic(ui);
     f.update(ui);
@@ -103,52 +103,53 @@ TEST(FramePasses, RegisteredEntriesRunByPassInTheirOrder) {
 TEST(FramePasses, AFrameDrawsTheMenuBarTheMainAreaAndTheOpenLogsWindow) {
   Headless t;
   t.frame();
-  const auto* logs = t.ui.access().find(gui::Role::Window, "Logs");
+  const auto* logs = t.ui.access().find(toolkit::Role::Window, "Logs");
   EXPECT_EQ(logs, nullptr);
   t.app().perform(Action::ShowLogs);
   t.frame();
   t.frame();
   EXPECT_TRUE(t.client->logs_open());
-  EXPECT_TRUE(t.ui.memory().get<std::vector<DrawnWindow>>(gui::id(ids::DRAWN)) != nullptr);
-  EXPECT_EQ(aux_windows::open_now(t.ui).size(), 1U);
+  EXPECT_TRUE(t.ui.memory().get<std::vector<frame::DrawnWindow>>(toolkit::id(frame::ids::DRAWN)) !=
+              nullptr);
+  EXPECT_EQ(frame::aux_windows::open_now(t.ui).size(), 1U);
 }
 
 TEST(WindowTitle, SentOnlyWhenItChangesAndAnUnsavedEditChangesItOnce) {
   Headless t("(;SZ[9];B[ee];W[cc])");
   t.frame();
-  EXPECT_EQ(t.taken<gui::command::SetTitle>().size(), 1U);
+  EXPECT_EQ(t.taken<toolkit::command::SetTitle>().size(), 1U);
   for (int i = 0; i < 3; ++i) t.frame();
-  EXPECT_TRUE(t.taken<gui::command::SetTitle>().empty());  // nothing changed: no title command
+  EXPECT_TRUE(t.taken<toolkit::command::SetTitle>().empty());  // nothing changed: no title command
 
   t.app().set_comment_draft("a note");
   t.app().commit_pending_edits();
   ASSERT_TRUE(t.app().view().document().modified);
   t.frame();
   t.frame();
-  auto titles = t.taken<gui::command::SetTitle>();
+  auto titles = t.taken<toolkit::command::SetTitle>();
   ASSERT_EQ(titles.size(), 1U);
   EXPECT_EQ(titles[0].title, "*game.sgf — Tavro.AI");
   // A second edit leaves the title as it is.
   t.app().set_comment_draft("another note");
   t.app().commit_pending_edits();
   t.frame();
-  EXPECT_TRUE(t.taken<gui::command::SetTitle>().empty());
+  EXPECT_TRUE(t.taken<toolkit::command::SetTitle>().empty());
 }
 
 TEST(FrameRequests, FullScreenSendsOneCommandEachTimeTogglingTheState) {
   Headless t;
   t.frame();
-  t.taken<gui::command::Fullscreen>();
+  t.taken<toolkit::command::Fullscreen>();
   t.app().perform(Action::ToggleFullscreen);
   t.frame();
   t.frame();
-  auto first = t.taken<gui::command::Fullscreen>();
+  auto first = t.taken<toolkit::command::Fullscreen>();
   ASSERT_EQ(first.size(), 1U);
   EXPECT_TRUE(first[0].on);
   EXPECT_TRUE(t.client->fullscreen());
   t.app().perform(Action::ToggleFullscreen);
   t.frame();
-  auto second = t.taken<gui::command::Fullscreen>();
+  auto second = t.taken<toolkit::command::Fullscreen>();
   ASSERT_EQ(second.size(), 1U);
   EXPECT_FALSE(second[0].on);
 }
@@ -166,11 +167,11 @@ TEST(FrameRequests, CloseWindowClosesTheFrontAuxiliaryWindow) {
   // With nothing open the command does nothing, and the window goes on.
   t.app().perform(Action::CloseWindow);
   t.frame();
-  EXPECT_TRUE(t.taken<gui::command::Close>().empty());
+  EXPECT_TRUE(t.taken<toolkit::command::Close>().empty());
 }
 
 TEST(FrameRepaints, AutoplayAsksTheWindowForItsNextFrame) {
-  Headless t(app::testing::record_of_moves(5));
+  Headless t(app::harness::record_of_moves(5));
   t.frame();
   (void)t.ui.take_repaint();
   t.app().perform(Action::GoStart);
@@ -223,10 +224,11 @@ TEST(Scenes, NamesInTheirOrderAndTheScenesThatCanBeDrawn) {
                                                "feedback",
                                                "translate",
                                                "help"};
-  ASSERT_EQ(SCENE_NAMES.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(SCENE_NAMES[i], expected[i]) << i;
-  EXPECT_EQ(SCENE_NAMES[SCENE_MAIN], "main");
-  EXPECT_EQ(SCENE_NAMES[SCENE_LOGS], "logs");
+  ASSERT_EQ(frame::SCENE_NAMES.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    EXPECT_EQ(frame::SCENE_NAMES[i], expected[i]) << i;
+  EXPECT_EQ(frame::SCENE_NAMES[frame::SCENE_MAIN], "main");
+  EXPECT_EQ(frame::SCENE_NAMES[frame::SCENE_LOGS], "logs");
 
   std::uint8_t last = 0;
   for (const auto& row : scene_overrides()) {
@@ -237,7 +239,7 @@ TEST(Scenes, NamesInTheirOrderAndTheScenesThatCanBeDrawn) {
   }
   Headless t;
   std::vector<std::uint8_t> drawable;
-  for (std::uint8_t s = 0; s < SCENE_COUNT; ++s) {
+  for (std::uint8_t s = 0; s < frame::SCENE_COUNT; ++s) {
     if (t.client->has_scene(s)) drawable.push_back(s);
   }
   // The main window, the nine menus (1 to 9), the five Settings tabs (10 to 14), the Advanced
@@ -248,33 +250,33 @@ TEST(Scenes, NamesInTheirOrderAndTheScenesThatCanBeDrawn) {
   // Credits (31), Report a Bug (32), Help Translate (33) and the help window (34).
   std::vector<std::uint8_t> all;
   for (std::uint8_t s = 0; s <= 34; ++s) all.push_back(s);
-  EXPECT_EQ(SCENE_LOGS, 30);
+  EXPECT_EQ(frame::SCENE_LOGS, 30);
   EXPECT_EQ(drawable, all);
 }
 
 TEST(Scenes, SetUpAndTearDownChangeOnlyTheirScenesState) {
-  Headless t(app::testing::record_of_moves(60));
+  Headless t(app::harness::record_of_moves(60));
   // The record named at start is read on a worker: the scenes stage over it once it is in.
   ASSERT_TRUE(t.frames_until([&] { return t.app().view().game().main_line().size() == 61; }));
   t.client->stage_offer(t.ui);
   EXPECT_EQ(t.app().view().current_node(), t.app().view().game().main_line()[37]);
   EXPECT_TRUE(t.app().view().notices().items().empty());
-  t.client->enter_scene(t.ui, SCENE_MAIN);
+  t.client->enter_scene(t.ui, frame::SCENE_MAIN);
   EXPECT_FALSE(t.client->logs_open());
-  t.client->enter_scene(t.ui, SCENE_LOGS);
+  t.client->enter_scene(t.ui, frame::SCENE_LOGS);
   EXPECT_TRUE(t.client->logs_open());
-  t.client->leave_scene(t.ui, SCENE_LOGS);
+  t.client->leave_scene(t.ui, frame::SCENE_LOGS);
   EXPECT_FALSE(t.client->logs_open());
   // A Settings scene opens the window on its tab and closes it again.
   t.client->enter_scene(t.ui, 13);
-  EXPECT_TRUE(t.app().view().window_open(app::WindowId::Settings));
+  EXPECT_TRUE(t.app().view().window_open(app::core::WindowId::Settings));
   EXPECT_EQ(t.app().view().states().window_tabs.settings, 3);
   t.client->leave_scene(t.ui, 13);
-  EXPECT_FALSE(t.app().view().window_open(app::WindowId::Settings));
+  EXPECT_FALSE(t.app().view().window_open(app::core::WindowId::Settings));
   // A scene not drawn yet changes nothing.
   t.client->enter_scene(t.ui, 15);
-  EXPECT_FALSE(t.app().view().window_open(app::WindowId::Settings));
+  EXPECT_FALSE(t.app().view().window_open(app::core::WindowId::Settings));
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

@@ -25,7 +25,7 @@
 #include "ui/shell/app_client.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 
 using namespace std::chrono_literals;
@@ -51,7 +51,7 @@ struct Bench {
     g.start();
     EXPECT_TRUE(g.frames_until([&] { return app().view().document().path.has_value(); }));
   }
-  app::Core& app() { return g.app(); }
+  app::core::Core& app() { return g.app(); }
   // The number of moves from the root to the current node.
   std::size_t depth() {
     std::size_t d = 0;
@@ -70,14 +70,14 @@ struct Bench {
     press("Home");
     for (std::size_t i = 0; i < moves; ++i) press("Right");
   }
-  void paste(std::string text, gui::Modifiers mods = gui::ctrl_only()) {
-    g.push(gui::PasteEvent{std::move(text), mods, 'v', 0});
+  void paste(std::string text, toolkit::Modifiers mods = toolkit::ctrl_only()) {
+    g.push(toolkit::PasteEvent{std::move(text), mods, 'v', 0});
   }
   bool wait_for(std::string_view id) {
     return g.frames_until([&] { return app().view().notices().count(id) >= 1; });
   }
-  const app::Notice* last(std::string_view id) {
-    const app::Notice* found = nullptr;
+  const app::core::Notice* last(std::string_view id) {
+    const app::core::Notice* found = nullptr;
     for (const auto& n : app().view().notices().items())
       if (n.text.message == id) found = &n;
     return found;
@@ -97,12 +97,12 @@ struct Field {
   std::string text;
   bool focus = false;
   void attach(GuiHarness& g) {
-    g.on_draw([this](gui::Context& ui) {
+    g.on_draw([this](toolkit::Context& ui) {
       ImGui::SetNextWindowPos({600, 300});
       ImGui::SetNextWindowSize({300, 120});
       ImGui::Begin("A field of the test");
       if (std::exchange(focus, false)) ImGui::SetKeyboardFocusHere();
-      gui::text_field(ui, "Name", text);
+      toolkit::text_field(ui, "Name", text);
       ImGui::End();
     });
   }
@@ -125,7 +125,7 @@ TEST(KeysThroughTheFrame, LeftAndRightStepTheMainLine) {
   EXPECT_EQ(b.depth(), 2U);
   EXPECT_EQ(b.app().view().current_node(), b.app().view().game().main_line()[2]);
   // A release alone and an unbound key run nothing.
-  b.g.key(gui::KeyEvent{0x4000004F, false, false, {}});
+  b.g.key(toolkit::KeyEvent{0x4000004F, false, false, {}});
   b.g.frame();
   b.press("F9");
   EXPECT_EQ(b.depth(), 2U);
@@ -152,7 +152,7 @@ TEST(KeysThroughTheFrame, AFocusedFieldTakesLeftAndNeverSeesAShortcutWhileCtrlSS
   EXPECT_EQ(b.depth(), 2U);
 
   // Alt+X with the "x" it would type: the view flips, the field gets neither.
-  b.g.key(gui::KeyEvent{'x', true, false, {.alt = true}});
+  b.g.key(toolkit::KeyEvent{'x', true, false, {.alt = true}});
   b.g.type("x");
   b.g.frames(2);
   EXPECT_EQ(f.text, "acb");
@@ -212,26 +212,27 @@ TEST(KeysThroughTheFrame, NoKeyReachesTheGameWhileTheLogsWindowHoldsTheKeyboard)
 TEST(KeysThroughTheFrame, TheEngineGateEndsARunningDeeperButStartsNone) {
   Bench b(/*engine=*/true);
   b.press("A");
-  ASSERT_EQ(b.app().view().mode(), app::AnalysisMode::Deeper);
+  ASSERT_EQ(b.app().view().mode(), app::core::AnalysisMode::Deeper);
   b.g.harness().engine->set_state(engine::state::Starting{});
   ASSERT_FALSE(b.app().view().engine_takes_work());
   b.press("S");  // equalize: taken, not started
-  EXPECT_EQ(b.app().view().mode(), app::AnalysisMode::Deeper);
+  EXPECT_EQ(b.app().view().mode(), app::core::AnalysisMode::Deeper);
   b.press("A");  // on, so it can be turned off
-  EXPECT_EQ(b.app().view().mode(), app::AnalysisMode::None);
+  EXPECT_EQ(b.app().view().mode(), app::core::AnalysisMode::None);
   b.press("Space");  // off now, so it cannot start
-  EXPECT_EQ(b.app().view().mode(), app::AnalysisMode::None);
+  EXPECT_EQ(b.app().view().mode(), app::core::AnalysisMode::None);
   b.g.harness().engine->set_state(engine::state::Ready{});
   b.press("A");
-  EXPECT_EQ(b.app().view().mode(), app::AnalysisMode::Deeper);
+  EXPECT_EQ(b.app().view().mode(), app::core::AnalysisMode::Deeper);
 }
 
 TEST(KeysThroughTheFrame, TenThousandKeysInOneFrameRunInOrder) {
   Bench b;
   for (int n = 0; n < 9'999; ++n) {
-    b.g.push(gui::KeyEvent{n % 2 == 0 ? 0x4000004D : 0x4000004A, true, false, {}});  // End, Home
+    b.g.push(
+        toolkit::KeyEvent{n % 2 == 0 ? 0x4000004D : 0x4000004A, true, false, {}});  // End, Home
   }
-  b.g.push(gui::KeyEvent{0x40000050, true, false, {}});  // Left: the last End, then one back
+  b.g.push(toolkit::KeyEvent{0x40000050, true, false, {}});  // Left: the last End, then one back
   const auto start = std::chrono::steady_clock::now();
   b.g.frame();
   EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
@@ -240,7 +241,7 @@ TEST(KeysThroughTheFrame, TenThousandKeysInOneFrameRunInOrder) {
 
 TEST(KeysThroughTheFrame, CloseWindowClosesTheFrontWindowAndNotTheMainOne) {
   Bench b;
-  const auto chord = key_chord(*gui_testing::key_event("Ctrl+W"));
+  const auto chord = frame::key_chord(*gui_testing::key_event("Ctrl+W"));
   ASSERT_TRUE(chord);
   ASSERT_EQ(b.app().view().keymap().command_for(*chord), Action::CloseWindow);
   ASSERT_TRUE(b.open_logs_by_menu());
@@ -260,15 +261,15 @@ TEST(EscapeThroughTheFrame, OneThingAtATimeNearestFirstThenTheKeymap) {
   Bench b(/*engine=*/true);
   auto& a = b.app();
   b.press("A");
-  ASSERT_EQ(a.view().mode(), app::AnalysisMode::Deeper);
-  a.post_notice(app::NoticeKind::Error, notices::message("files-save-failed", {}));
-  b.g.harness().run(app::command::SelectTool{app::Tool::Move});
+  ASSERT_EQ(a.view().mode(), app::core::AnalysisMode::Deeper);
+  a.post_notice(app::core::NoticeKind::Error, notices::message("files-save-failed", {}));
+  b.g.harness().run(app::core::command::SelectTool{app::core::Tool::Move});
   auto& tree = a.windows().main_tree();
   tree.toggle_maximize(tree.leaves().front());
   ASSERT_TRUE(tree.zoomed());
   auto errors = [&] {
     return std::count_if(a.view().notices().items().begin(), a.view().notices().items().end(),
-                         [](const auto& n) { return n.kind == app::NoticeKind::Error; });
+                         [](const auto& n) { return n.kind == app::core::NoticeKind::Error; });
   };
   struct Step {
     const char* what;
@@ -283,24 +284,24 @@ TEST(EscapeThroughTheFrame, OneThingAtATimeNearestFirstThenTheKeymap) {
   for (const auto& s : steps) {
     b.press("Escape");
     EXPECT_EQ(errors() != 0, s.error) << s.what;
-    EXPECT_EQ(a.view().active_tool() == app::Tool::Move, s.move_tool) << s.what;
+    EXPECT_EQ(a.view().active_tool() == app::core::Tool::Move, s.move_tool) << s.what;
     EXPECT_EQ(a.windows().main_tree().zoomed().has_value(), s.maximized) << s.what;
-    EXPECT_EQ(a.view().mode() == app::AnalysisMode::Deeper, s.running) << s.what;
+    EXPECT_EQ(a.view().mode() == app::core::AnalysisMode::Deeper, s.running) << s.what;
   }
 }
 
 TEST(EscapeThroughTheFrame, NeverTheKeymapWhileAnAuxiliaryWindowIsUp) {
   Bench b(/*engine=*/true);
   b.press("A");
-  ASSERT_EQ(b.app().view().mode(), app::AnalysisMode::Deeper);
+  ASSERT_EQ(b.app().view().mode(), app::core::AnalysisMode::Deeper);
   b.app().perform(Action::ShowLogs);
   b.g.frames(2);
   ASSERT_TRUE(b.g.client().logs_open());
   b.press("Escape");  // closes the window only
   EXPECT_FALSE(b.g.client().logs_open());
-  EXPECT_EQ(b.app().view().mode(), app::AnalysisMode::Deeper);
+  EXPECT_EQ(b.app().view().mode(), app::core::AnalysisMode::Deeper);
   b.press("Escape");  // now the binding
-  EXPECT_EQ(b.app().view().mode(), app::AnalysisMode::None);
+  EXPECT_EQ(b.app().view().mode(), app::core::AnalysisMode::None);
 }
 
 // ---- pasted and dropped text --------------------------------------------------------------------
@@ -395,7 +396,7 @@ TEST(PasteThroughTheFrame, ABranchThatCannotBeReadSaysWhy) {
 
 TEST(DropThroughTheFrame, ADroppedWebLinkOpensOpenFromUrl) {
   Bench b;
-  b.g.push(gui::TextDropped{"https://pernavo.com/game/123"});
+  b.g.push(toolkit::TextDropped{"https://pernavo.com/game/123"});
   b.g.frame();
   EXPECT_TRUE(b.app().view().window_flags().open_from_url);
   EXPECT_EQ(b.app().view().open_from_url().link, "https://pernavo.com/game/123");
@@ -425,7 +426,7 @@ TEST(InputThroughTheFrame, HugeBinaryOrInvalidTextNeverHoldsUpAFrame) {
     {
       Bench b;
       if (c.drop) {
-        b.g.push(gui::TextDropped{*c.text});
+        b.g.push(toolkit::TextDropped{*c.text});
       } else {
         b.paste(*c.text);
       }
@@ -455,7 +456,7 @@ TEST(InputThroughTheFrame, TheInputMethodsTextShowsAtTheCaretAndItsCommitTypesOn
   b.g.frames(2);
   b.g.type("o");
   b.g.frame();
-  b.g.push(gui::TextEditing{"qx", 2});
+  b.g.push(toolkit::TextEditing{"qx", 2});
   b.g.frame();
   EXPECT_EQ(b.g.ui().preedit(), "qx");
   const auto caret = b.g.ui().text_caret();
@@ -467,7 +468,7 @@ TEST(InputThroughTheFrame, TheInputMethodsTextShowsAtTheCaretAndItsCommitTypesOn
   EXPECT_EQ(f.text, "o");  // composing types nothing
   // The commit: its text, then the composition's end.
   b.g.type("N");
-  b.g.push(gui::TextEditing{"", 0});
+  b.g.push(toolkit::TextEditing{"", 0});
   b.g.frames(2);
   EXPECT_EQ(f.text, "oN");
   EXPECT_TRUE(b.g.ui().preedit().empty());
@@ -522,4 +523,4 @@ TEST(SettingsThroughTheFrame, ALanguageChangeDiscardsOneFrameAndPaintsTheNewLang
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

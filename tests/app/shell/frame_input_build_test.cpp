@@ -11,16 +11,16 @@
 
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 
-namespace fi = app::frame_input;
+namespace fi = app::core::frame_input;
 using keymap::Key;
 
-constexpr gui::KeyCode LEFT = 0x40000050;
+constexpr toolkit::KeyCode LEFT = 0x40000050;
 
-gui::KeyEvent press(gui::KeyCode key, gui::Modifiers mods = {}) {
-  return gui::KeyEvent{.key = key, .pressed = true, .modifiers = mods};
+toolkit::KeyEvent press(toolkit::KeyCode key, toolkit::Modifiers mods = {}) {
+  return toolkit::KeyEvent{.key = key, .pressed = true, .modifiers = mods};
 }
 
 const keymap::Keymap& katrain() {
@@ -29,20 +29,20 @@ const keymap::Keymap& katrain() {
 }
 
 TEST(BuildFrameInput, TheEventsInOrderWithTheModifiersHeldNow) {
-  gui::Context ui;
+  toolkit::Context ui;
   *ui.frame_counter() = 41;
-  const gui::Modifiers ctrl = gui::ctrl_only();
+  const toolkit::Modifiers ctrl = toolkit::ctrl_only();
   auto& log = ui.input();
-  log.push(press(LEFT));                                 // 0
-  log.push(gui::PointerMoved{{3, 4}});                   // 1: not the App's
-  log.push(gui::TextEvent{"ab"});                        // 2
-  log.push(press(SDLK_CALCULATOR));                      // 3: no name in the keymap
-  log.push(gui::PasteEvent{"(;B[aa])", ctrl, 'v', 25});  // 4
-  log.push(gui::CopyEvent{ctrl, 'c', 6});                // 5
-  log.push(gui::CutEvent{ctrl, 'x', 27});                // 6
-  log.push(gui::TextEditing{"ka", 2});                   // 7: never the App's
-  log.push(gui::KeyEvent{.key = 's', .pressed = false, .modifiers = ctrl});  // 8
-  log.push(gui::TextDropped{"https://pernavo.com/game/1"});  // 9: the frame's drop step
+  log.push(press(LEFT));                                     // 0
+  log.push(toolkit::PointerMoved{{3, 4}});                   // 1: not the App's
+  log.push(toolkit::TextEvent{"ab"});                        // 2
+  log.push(press(SDLK_CALCULATOR));                          // 3: no name in the keymap
+  log.push(toolkit::PasteEvent{"(;B[aa])", ctrl, 'v', 25});  // 4
+  log.push(toolkit::CopyEvent{ctrl, 'c', 6});                // 5
+  log.push(toolkit::CutEvent{ctrl, 'x', 27});                // 6
+  log.push(toolkit::TextEditing{"ka", 2});                   // 7: never the App's
+  log.push(toolkit::KeyEvent{.key = 's', .pressed = false, .modifiers = ctrl});  // 8
+  log.push(toolkit::TextDropped{"https://pernavo.com/game/1"});  // 9: the frame's drop step
   const auto built = build_frame_input(ui);
   const std::vector<fi::Event> want = {
       fi::Key{.chord = {.key = Key::Left}},
@@ -57,20 +57,20 @@ TEST(BuildFrameInput, TheEventsInOrderWithTheModifiersHeldNow) {
   EXPECT_EQ(built.input.frame, 41U);
   EXPECT_FALSE(built.input.popout_id.has_value());
   // The last key event said Ctrl was held.
-  EXPECT_EQ(built.input.modifiers, (app::HeldModifiers{.ctrl = true, .command = true}));
+  EXPECT_EQ(built.input.modifiers, (app::core::HeldModifiers{.ctrl = true, .command = true}));
   const auto& g = built.input.guards;
   EXPECT_FALSE(g.modal_open || g.popup_open || g.engine_popover_open || g.text_focus ||
                g.keyboard_elsewhere || g.keyboard_held || g.aux_window_open);
 }
 
 TEST(BuildFrameInput, AFieldBeingEditedIsTextFocus) {
-  gui::Context ui;
+  toolkit::Context ui;
   std::string text;
   for (bool focus : {true, false}) {
     ui.begin_headless_frame({800, 600});
     ImGui::Begin("main");
     if (focus) ImGui::SetKeyboardFocusHere();
-    gui::text_field(ui, "Name", text);
+    toolkit::text_field(ui, "Name", text);
     ImGui::End();
     ui.end_headless_frame();
   }
@@ -81,61 +81,61 @@ TEST(BuildFrameInput, AFieldBeingEditedIsTextFocus) {
 }
 
 TEST(ApplyFrameInputResult, ConsumedPressesAndUndoRedoLeaveTheLog) {
-  gui::Context ui;
-  const gui::Modifiers ctrl = gui::ctrl_only();
+  toolkit::Context ui;
+  const toolkit::Modifiers ctrl = toolkit::ctrl_only();
   auto& log = ui.input();
-  log.push(press(gui::keys::ESCAPE));                                    // consumed by the App
-  log.push(gui::PointerMoved{{1, 1}});                                   // stays
+  log.push(press(toolkit::keys::ESCAPE));                                // consumed by the App
+  log.push(toolkit::PointerMoved{{1, 1}});                               // stays
   log.push(press('z', ctrl));                                            // undo
-  log.push(gui::TextEvent{"q"});                                         // stays
+  log.push(toolkit::TextEvent{"q"});                                     // stays
   log.push(press('z', {.ctrl = true, .shift = true, .command = true}));  // redo
   log.push(press('y', ctrl));                                            // redo
   log.push(press('s', ctrl));                                            // save: stays
   const auto built = build_frame_input(ui);
-  app::FrameInputResult result;
+  app::core::FrameInputResult result;
   result.consumed = {0};
   apply_frame_input_result(ui, katrain(), built, result);
   EXPECT_EQ(ui.input().events().size(), 6U);
-  EXPECT_FALSE(ui.input().key_pressed(gui::keys::ESCAPE, {}));
+  EXPECT_FALSE(ui.input().key_pressed(toolkit::keys::ESCAPE, {}));
 
   const auto again = build_frame_input(ui);
   result = {};
   result.drop_undo_redo = true;
   apply_frame_input_result(ui, katrain(), again, result);
-  const std::vector<gui::InputEvent> left = {gui::PointerMoved{{1, 1}}, gui::TextEvent{"q"},
-                                             press('s', ctrl)};
+  const std::vector<toolkit::InputEvent> left = {toolkit::PointerMoved{{1, 1}},
+                                                 toolkit::TextEvent{"q"}, press('s', ctrl)};
   EXPECT_EQ(ui.input().events(), left);
 }
 
 TEST(ApplyFrameInputResult, TheFieldLetsGoWhenTheDocumentIsAboutToChange) {
-  gui::Context ui;
+  toolkit::Context ui;
   std::string text;
   auto pass = [&](bool focus) {
     ui.begin_headless_frame({800, 600});
     ImGui::Begin("main");
     if (focus) ImGui::SetKeyboardFocusHere();
-    gui::text_field(ui, "Name", text);
+    toolkit::text_field(ui, "Name", text);
     ImGui::End();
     ui.end_headless_frame();
   };
   pass(true);
   pass(false);
   ASSERT_TRUE(ui.wants_text_input());
-  app::FrameInputResult result;
+  app::core::FrameInputResult result;
   result.release_text_focus = true;
   apply_frame_input_result(ui, katrain(), build_frame_input(ui), result);
   EXPECT_FALSE(ui.wants_text_input());
 }
 
 TEST(BuildFrameInput, TenThousandKeysInOneFrameKeepTheirOrder) {
-  gui::Context ui;
+  toolkit::Context ui;
   for (int i = 0; i < 10'000; ++i) {
     ui.input().push(press('a' + i % 26));
-    ui.input().push(gui::KeyEvent{.key = 'a' + i % 26, .pressed = false, .modifiers = {}});
+    ui.input().push(toolkit::KeyEvent{.key = 'a' + i % 26, .pressed = false, .modifiers = {}});
   }
   const auto start = std::chrono::steady_clock::now();
   const auto built = build_frame_input(ui);
-  app::FrameInputResult result;
+  app::core::FrameInputResult result;
   for (std::size_t i = 0; i < built.input.events.size(); i += 2) result.consumed.push_back(i);
   apply_frame_input_result(ui, katrain(), built, result);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
@@ -148,11 +148,11 @@ TEST(BuildFrameInput, TenThousandKeysInOneFrameKeepTheirOrder) {
   // The presses went, the releases stayed, in order.
   ASSERT_EQ(ui.input().events().size(), 10'000U);
   for (std::size_t i = 0; i < 10'000; ++i) {
-    const auto& k = std::get<gui::KeyEvent>(ui.input().events()[i]);
+    const auto& k = std::get<toolkit::KeyEvent>(ui.input().events()[i]);
     ASSERT_FALSE(k.pressed);
-    ASSERT_EQ(k.key, static_cast<gui::KeyCode>('a' + i % 26));
+    ASSERT_EQ(k.key, static_cast<toolkit::KeyCode>('a' + i % 26));
   }
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

@@ -11,28 +11,28 @@
 #include "ui/frame/frame_input_guards.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::shell {
+namespace tavro::ui::frame {
 namespace {
 
 using keymap::Action;
 
-constexpr gui::KeyCode LEFT = 0x40000050;
-constexpr gui::KeyCode RIGHT = 0x4000004F;
-constexpr gui::KeyCode F1 = 0x4000003A;
-constexpr gui::KeyCode F12 = 0x40000045;
+constexpr toolkit::KeyCode LEFT = 0x40000050;
+constexpr toolkit::KeyCode RIGHT = 0x4000004F;
+constexpr toolkit::KeyCode F1 = 0x4000003A;
+constexpr toolkit::KeyCode F12 = 0x40000045;
 
 const keymap::Keymap& katrain() {
   static const auto map = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
   return map;
 }
 
-gui::InputEvent press(gui::KeyCode key, gui::Modifiers mods = {}) {
-  return gui::KeyEvent{.key = key, .pressed = true, .modifiers = mods};
+toolkit::InputEvent press(toolkit::KeyCode key, toolkit::Modifiers mods = {}) {
+  return toolkit::KeyEvent{.key = key, .pressed = true, .modifiers = mods};
 }
 
 TEST(WithheldFromWidgets, BoundPressesTheGuardsLetThrough) {
-  const gui::Modifiers ctrl = gui::ctrl_only();
-  const gui::Modifiers alt{.alt = true};
+  const toolkit::Modifiers ctrl = toolkit::ctrl_only();
+  const toolkit::Modifiers alt{.alt = true};
   const InputGuards free;
   const InputGuards field{.text_focus = true};
   const InputGuards elsewhere{.keyboard_elsewhere = true};
@@ -43,7 +43,7 @@ TEST(WithheldFromWidgets, BoundPressesTheGuardsLetThrough) {
   struct Case {
     const char* name;
     InputGuards guards;
-    gui::InputEvent event;
+    toolkit::InputEvent event;
     bool withheld;
   };
   const Case cases[] = {
@@ -53,18 +53,18 @@ TEST(WithheldFromWidgets, BoundPressesTheGuardsLetThrough) {
       {"ctrl s saves", free, press('s', ctrl), true},
       {"unbound ctrl j", free, press('j', ctrl), false},
       {"unbound f12", free, press(F12), false},
-      {"a release", free, gui::KeyEvent{.key = LEFT, .pressed = false, .modifiers = {}}, false},
-      {"typed text", free, gui::TextEvent{"a"}, false},
-      {"a paste", free, gui::PasteEvent{"x", ctrl, 'v', 0}, false},
+      {"a release", free, toolkit::KeyEvent{.key = LEFT, .pressed = false, .modifiers = {}}, false},
+      {"typed text", free, toolkit::TextEvent{"a"}, false},
+      {"a paste", free, toolkit::PasteEvent{"x", ctrl, 'v', 0}, false},
       {"left in a field moves the caret", field, press(LEFT), false},
       {"ctrl left in a field", field, press(LEFT, ctrl), false},
       {"a letter in a field", field, press('a'), false},
       {"ctrl s in a field still saves", field, press('s', ctrl), true},
       {"alt x in a field flips the view", field, press('x', alt), true},
       {"f1 in a field", field, press(F1), true},
-      {"escape in a field", field, press(gui::keys::ESCAPE), false},
-      {"escape held by a window", held, press(gui::keys::ESCAPE), false},
-      {"escape with nothing up", free, press(gui::keys::ESCAPE), true},
+      {"escape in a field", field, press(toolkit::keys::ESCAPE), false},
+      {"escape held by a window", held, press(toolkit::keys::ESCAPE), false},
+      {"escape with nothing up", free, press(toolkit::keys::ESCAPE), true},
       {"left while a window has the keyboard", elsewhere, press(LEFT), false},
       {"ctrl s while a window has the keyboard", elsewhere, press('s', ctrl), true},
       {"left in an open menu", menu, press(LEFT), false},
@@ -77,7 +77,7 @@ TEST(WithheldFromWidgets, BoundPressesTheGuardsLetThrough) {
 }
 
 TEST(ReadGuards, MenusThePopoverModalsFieldsAndTheHeldMark) {
-  gui::Context ui;
+  toolkit::Context ui;
   std::string text;
   int frame = 0;
   auto pass = [&](const std::function<void()>& body) {
@@ -96,7 +96,7 @@ TEST(ReadGuards, MenusThePopoverModalsFieldsAndTheHeldMark) {
   // The engine status popover counts apart from other popups.
   pass([&] {
     ImGui::OpenPopup("engine_status_popover");
-    ui.memory().put(gui::id(ENGINE_POPOVER_ID), ImGui::GetID("engine_status_popover"));
+    ui.memory().put(toolkit::id(ENGINE_POPOVER_ID), ImGui::GetID("engine_status_popover"));
     if (ImGui::BeginPopup("engine_status_popover")) ImGui::EndPopup();
   });
   auto g = read_guards(ui, true);
@@ -127,14 +127,14 @@ TEST(ReadGuards, MenusThePopoverModalsFieldsAndTheHeldMark) {
 }
 
 TEST(ReadGuards, AFieldBeingEditedAndTheKeyboardHeldByAWindow) {
-  gui::Context ui;
+  toolkit::Context ui;
   std::string text;
   auto pass = [&](bool focus) {
     ui.begin_headless_frame({800, 600});
     ImGui::SetNextWindowPos({0, 0});
     ImGui::Begin("main");
     if (focus) ImGui::SetKeyboardFocusHere();
-    gui::text_field(ui, "Name", text);
+    toolkit::text_field(ui, "Name", text);
     ImGui::End();
     ui.end_headless_frame();
   };
@@ -145,8 +145,8 @@ TEST(ReadGuards, AFieldBeingEditedAndTheKeyboardHeldByAWindow) {
   EXPECT_TRUE(g.blocked());
   EXPECT_FALSE(g.keyboard_elsewhere);
 
-  gui::Context other;
-  other.memory().put(gui::keyboard_held_id(other.window_id()), HeldMark{0, true});
+  toolkit::Context other;
+  other.memory().put(toolkit::keyboard_held_id(other.window_id()), HeldMark{0, true});
   EXPECT_TRUE(read_guards(other, false).keyboard_held);
   *other.frame_counter() = 2;  // two frames on, the mark is stale
   EXPECT_FALSE(read_guards(other, false).keyboard_held);
@@ -154,8 +154,8 @@ TEST(ReadGuards, AFieldBeingEditedAndTheKeyboardHeldByAWindow) {
 
 // A field in front of the katrain keys: what the field gets and what it never sees.
 TEST(WithheldFromWidgets, AFieldNeverSeesAShortcutNorTheTextItWouldType) {
-  gui::Context ui;
-  ui.set_withhold([](const gui::Context& c, const gui::InputEvent& e) {
+  toolkit::Context ui;
+  ui.set_withhold([](const toolkit::Context& c, const toolkit::InputEvent& e) {
     return withheld_from_widgets(katrain(), read_guards(c, true), e);
   });
   std::string text;
@@ -165,19 +165,19 @@ TEST(WithheldFromWidgets, AFieldNeverSeesAShortcutNorTheTextItWouldType) {
     ImGui::SetNextWindowPos({0, 0});
     ImGui::Begin("main");
     if (std::exchange(focus, false)) ImGui::SetKeyboardFocusHere();
-    gui::text_field(ui, "Name", text);
+    toolkit::text_field(ui, "Name", text);
     ImGui::End();
     ui.end_headless_frame();
   };
   pass();
   pass();
-  ui.input().push(gui::TextEvent{"go"});
+  ui.input().push(toolkit::TextEvent{"go"});
   pass();
   EXPECT_EQ(text, "go");
   // Alt+X flips the view; its "x" is not typed. Ctrl+S saves; the field does not see it.
   ui.input().push(press('x', {.alt = true}));
-  ui.input().push(gui::TextEvent{"x"});
-  ui.input().push(press('s', gui::ctrl_only()));
+  ui.input().push(toolkit::TextEvent{"x"});
+  ui.input().push(press('s', toolkit::ctrl_only()));
   pass();
   EXPECT_EQ(text, "go");
   EXPECT_EQ(ui.withheld().size(), 2U);
@@ -185,21 +185,21 @@ TEST(WithheldFromWidgets, AFieldNeverSeesAShortcutNorTheTextItWouldType) {
   ui.input().push(press(LEFT));
   pass();
   EXPECT_TRUE(ui.withheld().empty());
-  ui.input().push(gui::TextEvent{"a"});
+  ui.input().push(toolkit::TextEvent{"a"});
   pass();
   EXPECT_EQ(text, "gao");
 }
 
 TEST(ZoomKeyActions, OnlyTheZoomCommandsOfThisFramesPresses) {
-  gui::Context ui;
-  const gui::Modifiers ctrl = gui::ctrl_only();
-  ui.input().push(press('s', ctrl));                                                // save: nothing
-  ui.input().push(press('=', ctrl));                                                // zoom in
-  ui.input().push(gui::KeyEvent{.key = '-', .pressed = false, .modifiers = ctrl});  // release
-  ui.input().push(press('-', ctrl));                                                // zoom out
-  ui.input().push(press('=', {.ctrl = true, .shift = true, .command = true}));      // Ctrl+Plus
-  ui.input().push(press('0', ctrl));                                                // actual size
-  ui.input().push(press(LEFT));  // step back: nothing
+  toolkit::Context ui;
+  const toolkit::Modifiers ctrl = toolkit::ctrl_only();
+  ui.input().push(press('s', ctrl));  // save: nothing
+  ui.input().push(press('=', ctrl));  // zoom in
+  ui.input().push(toolkit::KeyEvent{.key = '-', .pressed = false, .modifiers = ctrl});  // release
+  ui.input().push(press('-', ctrl));                                                    // zoom out
+  ui.input().push(press('=', {.ctrl = true, .shift = true, .command = true}));          // Ctrl+Plus
+  ui.input().push(press('0', ctrl));  // actual size
+  ui.input().push(press(LEFT));       // step back: nothing
   EXPECT_EQ(
       input::zoom_key_actions(ui, katrain()),
       (std::vector<Action>{Action::ZoomIn, Action::ZoomOut, Action::ZoomIn, Action::ActualSize}));
@@ -210,4 +210,4 @@ TEST(ZoomKeyActions, OnlyTheZoomCommandsOfThisFramesPresses) {
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::frame

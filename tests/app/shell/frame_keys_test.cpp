@@ -12,21 +12,21 @@
 #include "ui/shell/app_client.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 
-constexpr gui::KeyCode LEFT = 0x40000050;
-constexpr gui::KeyCode RIGHT = 0x4000004F;
-constexpr gui::KeyCode HOME = 0x4000004A;
+constexpr toolkit::KeyCode LEFT = 0x40000050;
+constexpr toolkit::KeyCode RIGHT = 0x4000004F;
+constexpr toolkit::KeyCode HOME = 0x4000004A;
 
-gui::KeyEvent press(gui::KeyCode key, gui::Modifiers mods = {}) {
-  return gui::KeyEvent{.key = key, .pressed = true, .modifiers = mods};
+toolkit::KeyEvent press(toolkit::KeyCode key, toolkit::Modifiers mods = {}) {
+  return toolkit::KeyEvent{.key = key, .pressed = true, .modifiers = mods};
 }
 
 struct Window {
-  app::testing::Harness h;
+  app::harness::Harness h;
   std::unique_ptr<AppFrameClient> client;
-  gui::Context ui;
+  toolkit::Context ui;
   std::string text;
   bool field = false;
   bool focus = false;
@@ -35,7 +35,7 @@ struct Window {
     auto built = AppFrameClient::create(h.startup, h.services, nullptr);
     EXPECT_TRUE(built.has_value());
     client = std::move(*built);
-    ui.set_withhold([this](const gui::Context& c, const gui::InputEvent& e) {
+    ui.set_withhold([this](const toolkit::Context& c, const toolkit::InputEvent& e) {
       return client->withholds(c, e);
     });
     // The record is read on a worker: the keys step it once it is in (ten seconds at most).
@@ -53,7 +53,7 @@ struct Window {
     ImGui::Begin("main");
     if (field) {
       if (std::exchange(focus, false)) ImGui::SetKeyboardFocusHere();
-      gui::text_field(ui, "Name", text);
+      toolkit::text_field(ui, "Name", text);
     }
     ImGui::End();
     client->frame_input(ui);
@@ -79,11 +79,11 @@ TEST(FrameKeys, ABoundKeyStepsTheGameAndAFieldKeepsItsKeys) {
   w.frame();
   w.frame();
   ASSERT_TRUE(w.ui.wants_text_input());
-  w.ui.input().push(gui::TextEvent{"ab"});
+  w.ui.input().push(toolkit::TextEvent{"ab"});
   w.frame();
   w.ui.input().push(press(LEFT));
   w.frame();
-  w.ui.input().push(gui::TextEvent{"c"});
+  w.ui.input().push(toolkit::TextEvent{"c"});
   w.frame();
   EXPECT_EQ(w.text, "acb");
   EXPECT_EQ(w.current(), first);
@@ -92,7 +92,7 @@ TEST(FrameKeys, ABoundKeyStepsTheGameAndAFieldKeepsItsKeys) {
   w.ui.make_current();
   ImGui::SetClipboardText("(;SZ[9];B[aa])");
   const auto id = w.client->app().view().document().id;
-  w.ui.input().push(gui::PasteEvent{"(;SZ[9];B[aa])", gui::ctrl_only(), 'v', 0});
+  w.ui.input().push(toolkit::PasteEvent{"(;SZ[9];B[aa])", toolkit::ctrl_only(), 'v', 0});
   w.frame();
   EXPECT_EQ(w.text, "ac(;SZ[9];B[aa])b");
   for (int i = 0; i < 50; ++i) {
@@ -104,4 +104,4 @@ TEST(FrameKeys, ABoundKeyStepsTheGameAndAFieldKeepsItsKeys) {
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

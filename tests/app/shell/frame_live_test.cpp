@@ -14,7 +14,7 @@
 #include "ui/frame/queries.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::shell {
+namespace tavro::ui::frame {
 namespace {
 
 using namespace std::chrono_literals;
@@ -57,13 +57,13 @@ TEST(FrameLive, AShortcutWithheldFromAFieldRunsAndTheFieldKeepsItsOwnKeys) {
   bool mirrored_now = false;
   int saved_at = -1;
   auto status = w.run(
-      [&](gui::Context& ui, int frame) {
-        app::Core& a = *w.app();
+      [&](toolkit::Context& ui, int frame) {
+        app::core::Core& a = *w.app();
         ImGui::SetNextWindowPos({400, 200});
         ImGui::SetNextWindowSize({300, 120});
         ImGui::Begin("A field of the test");
         if (frame == 1) ImGui::SetKeyboardFocusHere();
-        gui::text_field(ui, "Name", text);
+        toolkit::text_field(ui, "Name", text);
         ImGui::End();
         ui.request_repaint();
         switch (frame) {
@@ -105,7 +105,7 @@ TEST(FrameLive, AShortcutWithheldFromAFieldRunsAndTheFieldKeepsItsOwnKeys) {
   EXPECT_EQ(node_now, at_field);
 }
 
-void push_button(bool down, gui::Vec2 at) {
+void push_button(bool down, toolkit::Vec2 at) {
   SDL_Event e{};
   e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
   e.button.windowID = window_id();
@@ -121,18 +121,18 @@ void push_button(bool down, gui::Vec2 at) {
 // is thrown away and drawn again: the menu opens all the same.
 TEST(FrameLive, AQuickClickInAFrameDrawnAgainOpensTheMenu) {
   gui_testing::LiveWindow w;
-  std::optional<gui::Vec2> target;
+  std::optional<toolkit::Vec2> target;
   int clicked_at = -1;
   bool discarded = false;
   bool pointer_placed = false;
   bool opened = false;
   auto status = w.run(
-      [&](gui::Context& ui, int frame) {
+      [&](toolkit::Context& ui, int frame) {
         ui.request_repaint();
         const ImVec2 m = ImGui::GetIO().MousePos;
         if (!target) {
           if (auto bar = menu_bar::stored_rect(ui)) {
-            target = gui::Vec2{bar->min.x + 12, (bar->min.y + bar->max.y) / 2};
+            target = toolkit::Vec2{bar->min.x + 12, (bar->min.y + bar->max.y) / 2};
             SDL_WarpMouseInWindow(SDL_GL_GetCurrentWindow(), static_cast<int>(target->x),
                                   static_cast<int>(target->y));
           }
@@ -163,4 +163,4 @@ TEST(FrameLive, AQuickClickInAFrameDrawnAgainOpensTheMenu) {
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::frame

@@ -14,19 +14,19 @@
 #include "ui/shell/app_client.h"
 #include "ui/toolkit/host.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 
 using namespace std::chrono_literals;
 
 // Forwards to the frame; on the first frame starts autoplay; closes once the game has stepped
 // `steps` moves along the main line (noting when) or once the watchdog says so.
-class Watched final : public gui::Application {
+class Watched final : public toolkit::Application {
  public:
-  Watched(Frame& frame, app::Core& app, std::atomic<bool>& stop, std::ptrdiff_t steps)
+  Watched(frame::Frame& frame, app::core::Core& app, std::atomic<bool>& stop, std::ptrdiff_t steps)
       : frame_(frame), app_(app), stop_(stop), steps_(steps) {}
-  void logic(gui::Context& ui) override { frame_.logic(ui); }
-  void update(gui::Context& ui) override {
+  void logic(toolkit::Context& ui) override { frame_.logic(ui); }
+  void update(toolkit::Context& ui) override {
     if (frames == 0) {
       app_.perform(keymap::Action::GoStart);
       app_.perform(keymap::Action::ToggleAutoplay);
@@ -37,7 +37,7 @@ class Watched final : public gui::Application {
     if (!reached && at() >= steps_) reached = std::chrono::steady_clock::now();
     if ((stop_ || reached) && !closing_) {
       closing_ = true;
-      ui.push_command(gui::command::Close{});
+      ui.push_command(toolkit::command::Close{});
     }
   }
   void on_exit() override { frame_.on_exit(); }
@@ -51,25 +51,25 @@ class Watched final : public gui::Application {
   std::optional<std::chrono::steady_clock::time_point> reached;
 
  private:
-  Frame& frame_;
-  app::Core& app_;
+  frame::Frame& frame_;
+  app::core::Core& app_;
   std::atomic<bool>& stop_;
   std::ptrdiff_t steps_;
   bool closing_ = false;
 };
 
 TEST(FrameWindow, AutoplayStepsUnpromptedInARealWindow) {
-  app::testing::Harness h;
-  h.startup.sgf = h.write_file("g.sgf", app::testing::record_of_moves(60));
+  app::harness::Harness h;
+  h.startup.sgf = h.write_file("g.sgf", app::harness::record_of_moves(60));
   h.services.clock = {};  // the real clock: the window's timing is what is tested
-  auto opened = gui::Host::open(gui::WindowOptions{}, gui::Renderer::OpenGl);
+  auto opened = toolkit::Host::open(toolkit::WindowOptions{}, toolkit::Renderer::OpenGl);
   ASSERT_TRUE(opened) << (opened ? "" : opened.error());
   auto host = std::move(*opened);
   h.services.repaint = host->waker();
   auto built = AppFrameClient::create(h.startup, h.services, host.get());
   ASSERT_TRUE(built) << (built ? "" : built.error());
   auto client = std::move(*built);
-  auto& a = app::core_of(client->app());
+  auto& a = app::core::core_of(client->app());
   a.change_settings([](auto& s) { s.ui.autoplay_interval_ms = 100; });
 
   // Six steps at 100 ms take about 0.6 s; a loop that slept after the first step until something
@@ -85,7 +85,7 @@ TEST(FrameWindow, AutoplayStepsUnpromptedInARealWindow) {
     stop = true;
     wake();
   });
-  Frame frame(*client, std::nullopt);
+  frame::Frame frame(*client, std::nullopt);
   Watched watched(frame, a, stop, steps);
   host->run(watched);
   ended = true;
@@ -98,4 +98,4 @@ TEST(FrameWindow, AutoplayStepsUnpromptedInARealWindow) {
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 using namespace std::chrono_literals;
 
@@ -75,4 +75,4 @@ TEST(HelpersGate, CountsTheCoresTheProcessMayRunOn) {
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

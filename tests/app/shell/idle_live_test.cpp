@@ -22,7 +22,7 @@
 #include "support/analysed_game.h"
 #include "support/window_run.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 
 using namespace std::chrono_literals;
@@ -53,9 +53,9 @@ TEST(IdleLive, FiveIdleSecondsDrawNoFrame) {
     std::chrono::nanoseconds cpu_to{};
     std::thread sampler;
     auto status = w.run(
-        [&](gui::Context& ui, int frame) {
+        [&](toolkit::Context& ui, int frame) {
           const auto now = std::chrono::steady_clock::now();
-          app::Core& a = *w.app();
+          app::core::Core& a = *w.app();
           if (frame < 3) {
             ui.request_repaint();
             return true;
@@ -123,9 +123,9 @@ TEST(IdleLive, APopoutsOwnRequestsForFramesAreDrawn) {
   int frames_in_2s = 0;
   std::size_t open = 0;
   auto status = w.run(
-      [&](gui::Context& ui, int frame) {
+      [&](toolkit::Context& ui, int frame) {
         const auto now = std::chrono::steady_clock::now();
-        app::Core& a = *w.app();
+        app::core::Core& a = *w.app();
         if (frame < 3) {
           ui.request_repaint();
           return true;
@@ -174,4 +174,4 @@ TEST(IdleLive, APopoutsOwnRequestsForFramesAreDrawn) {
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

@@ -49,14 +49,15 @@ void push_editing(const char* text) {
 }
 
 TEST(InputWindow, ShortcutsNeverReachAFieldAndItsOwnKeysDo) {
-  gui::WindowOptions o;
+  tavro::ui::toolkit::WindowOptions o;
   o.width = 800;
   o.height = 600;
-  auto host = gui::Host::open(o, gui::Renderer::OpenGl);
+  auto host = tavro::ui::toolkit::Host::open(o, tavro::ui::toolkit::Renderer::OpenGl);
   ASSERT_TRUE(host) << (host ? "" : host.error());
   const auto keys = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
-  (*host)->main().set_withhold([&](const gui::Context& c, const gui::InputEvent& e) {
-    return shell::withheld_from_widgets(keys, shell::read_guards(c, true), e);
+  (*host)->main().set_withhold([&](const tavro::ui::toolkit::Context& c,
+                                   const tavro::ui::toolkit::InputEvent& e) {
+    return tavro::ui::frame::withheld_from_widgets(keys, tavro::ui::frame::read_guards(c, true), e);
   });
   std::string text;
   std::string preedit_seen;
@@ -64,9 +65,9 @@ TEST(InputWindow, ShortcutsNeverReachAFieldAndItsOwnKeysDo) {
   std::vector<std::string> dropped;
   std::size_t withheld = 0;
   gui_testing::ScriptedWindow app;
-  app.step = [&](gui::Context& ui, int frame) {
+  app.step = [&](tavro::ui::toolkit::Context& ui, int frame) {
     if (frame == 1) ImGui::SetKeyboardFocusHere();
-    gui::text_field(ui, "Name", text);
+    tavro::ui::toolkit::text_field(ui, "Name", text);
     for (auto& d : ui.input().dropped_texts()) dropped.push_back(d);
     withheld += ui.withheld().size();
     ui.request_repaint();
@@ -110,7 +111,7 @@ TEST(InputWindow, ShortcutsNeverReachAFieldAndItsOwnKeysDo) {
         break;
       }
       case 24:
-        ui.push_command(gui::command::Close{});
+        ui.push_command(tavro::ui::toolkit::command::Close{});
         break;
       default:
         break;

@@ -8,22 +8,22 @@
 
 #include "keymap/keymap.h"
 
-namespace tavro::shell {
+namespace tavro::ui::frame {
 namespace {
 
 using keymap::Action;
 using keymap::Key;
 
-gui::Modifiers none() { return {}; }
-gui::Modifiers ctrl() { return gui::ctrl_only(); }
-gui::Modifiers shift() { return gui::shift_only(); }
-gui::Modifiers ctrl_shift() { return {.ctrl = true, .shift = true, .command = true}; }
-gui::Modifiers alt() { return {.alt = true}; }
+toolkit::Modifiers none() { return {}; }
+toolkit::Modifiers ctrl() { return toolkit::ctrl_only(); }
+toolkit::Modifiers shift() { return toolkit::shift_only(); }
+toolkit::Modifiers ctrl_shift() { return {.ctrl = true, .shift = true, .command = true}; }
+toolkit::Modifiers alt() { return {.alt = true}; }
 
 struct ChordCase {
   const char* what;
-  gui::KeyCode code;
-  gui::Modifiers modifiers;
+  toolkit::KeyCode code;
+  toolkit::Modifiers modifiers;
   // The chord's stored text, or "" when the key has no name in the keymap.
   std::string chord;
   std::optional<Action> katrain;  // what the katrain keys run
@@ -33,7 +33,7 @@ class KeyChordTable : public ::testing::TestWithParam<ChordCase> {};
 
 TEST_P(KeyChordTable, ReadsAsTheChordAndRunsItsCommand) {
   const auto& c = GetParam();
-  const gui::KeyEvent event{.key = c.code, .pressed = true, .modifiers = c.modifiers};
+  const toolkit::KeyEvent event{.key = c.code, .pressed = true, .modifiers = c.modifiers};
   const auto chord = key_chord(event);
   if (c.chord.empty()) {
     EXPECT_FALSE(chord.has_value()) << keymap::chord_label(*chord);
@@ -106,7 +106,7 @@ TEST(KeyChord, EveryFunctionKeyHasItsName) {
     EXPECT_EQ(keymap::stored_name(chord->key), "F" + std::to_string(i + 1));
   }
   for (int i = 0; i < 10; ++i) {
-    const gui::KeyCode keypad = i == 0 ? SDLK_KP_0 : SDLK_KP_1 + (i - 1);
+    const toolkit::KeyCode keypad = i == 0 ? SDLK_KP_0 : SDLK_KP_1 + (i - 1);
     auto a = key_chord(keypad, {});
     auto b = key_chord(SDLK_0 + i, {});
     ASSERT_TRUE(a && b) << i;
@@ -115,8 +115,8 @@ TEST(KeyChord, EveryFunctionKeyHasItsName) {
 }
 
 TEST(KeyChord, AReleaseReadsAsTheSameChordAndAQuestionMarkBindingMatchesShiftSlash) {
-  const gui::KeyEvent press{.key = SDLK_SLASH, .pressed = true, .modifiers = shift()};
-  gui::KeyEvent release = press;
+  const toolkit::KeyEvent press{.key = SDLK_SLASH, .pressed = true, .modifiers = shift()};
+  toolkit::KeyEvent release = press;
   release.pressed = false;
   EXPECT_EQ(key_chord(press), key_chord(release));
   // A user binding written "?" runs on Shift+/.
@@ -126,4 +126,4 @@ TEST(KeyChord, AReleaseReadsAsTheSameChordAndAQuestionMarkBindingMatchesShiftSla
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::frame

@@ -17,11 +17,11 @@
 #include "support/gui_harness.h"
 #include "ui/shell/app_client.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 
 using gui_testing::GuiHarness;
-namespace lw = app::layouts_window;
+namespace lw = app::core::layouts_window;
 
 docking::SavedLayout named(std::string name, docking::Experience e) {
   return docking::SavedLayout{std::move(name), docking::standard_layout(e)};
@@ -57,11 +57,11 @@ bool window_painted(GuiHarness& g, std::string_view text) {
   return false;
 }
 
-void type_name(app::Core& a, std::string name) {
+void type_name(app::core::Core& a, std::string name) {
   a.states_mut().layouts_window.name = std::move(name);
 }
 
-const std::vector<docking::SavedLayout>& saved_of(app::Core& a) {
+const std::vector<docking::SavedLayout>& saved_of(app::core::Core& a) {
   return a.view().states().area_layouts.saved.layouts;
 }
 
@@ -74,7 +74,7 @@ struct LayoutsWindow : ::testing::Test {
     ASSERT_TRUE(g.frames_until([&] { return window_painted(g, "Layouts"); }, 20))
         << g.painter_text();
   }
-  app::Core& a() { return g.app(); }
+  app::core::Core& a() { return g.app(); }
 };
 
 TEST_F(LayoutsWindow, SaveReplaceAndAnotherCaseNeverChangeTheLayout) {
@@ -112,7 +112,7 @@ TEST_F(LayoutsWindow, SaveReplaceAndAnotherCaseNeverChangeTheLayout) {
 
 TEST_F(LayoutsWindow, UseLayoutClearsTheMaximizedAreaInOneUndoStep) {
   {
-    app::AreaLayoutsState& s = a().states_mut().area_layouts;
+    app::core::AreaLayoutsState& s = a().states_mut().area_layouts;
     s.saved.layouts.push_back(named("Simple", docking::Experience::simple));
   }
   auto& tree = a().windows().main_tree();
@@ -134,7 +134,7 @@ TEST_F(LayoutsWindow, UseLayoutClearsTheMaximizedAreaInOneUndoStep) {
 
 TEST_F(LayoutsWindow, DeleteTheSecondOfThreeAndUndoPutsItBack) {
   {
-    app::AreaLayoutsState& s = a().states_mut().area_layouts;
+    app::core::AreaLayoutsState& s = a().states_mut().area_layouts;
     s.saved.layouts.push_back(named("One", docking::Experience::simple));
     s.saved.layouts.push_back(named("Two", docking::Experience::advanced));
     s.saved.layouts.push_back(named("Three", docking::Experience::developer));
@@ -154,7 +154,7 @@ TEST_F(LayoutsWindow, DeleteTheSecondOfThreeAndUndoPutsItBack) {
   ASSERT_EQ(a().view().notices().count("files-layouts-deleted"), 1U);
   ASSERT_TRUE(g.frames_until([&] { return g.painted("Deleted layout"); }, 10));
   // The notice's text is whole in the access tree (the bench's font draws no curly quotes).
-  EXPECT_TRUE(g.find(gui::Role::Label, "Deleted layout “Two”") != nullptr ||
+  EXPECT_TRUE(g.find(toolkit::Role::Label, "Deleted layout “Two”") != nullptr ||
               g.painter_text().find("Deleted layout") != std::string::npos);
   ASSERT_TRUE(g.click_text("Undo"));
   g.frame();
@@ -173,17 +173,18 @@ TEST_F(LayoutsWindow, DeleteTheSecondOfThreeAndUndoPutsItBack) {
 TEST_F(LayoutsWindow, AFailedImportShowsTheErrorLineACancelledOneClearsIt) {
   auto& dialogs = *g.harness().dialogs;
   dialogs.next_open = g.harness().write_file("bad.json", R"({"version":2,"name":"x","layout":{}})");
-  ASSERT_TRUE(g.click(gui::Role::Button, "Import layout…"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Import layout…"));
   ASSERT_TRUE(g.frames_until([&] { return window_painted(g, "Unsupported layout version: 2"); }));
   EXPECT_TRUE(saved_of(a()).empty());
   EXPECT_EQ(a().view().notices().count("files-layouts-unsupported-version"), 0U);  // not a notice
   // Closing and opening again keeps it.
   g.press("Escape");
-  ASSERT_TRUE(g.frames_until([&] { return !a().view().window_open(app::WindowId::Layouts); }, 10));
+  ASSERT_TRUE(
+      g.frames_until([&] { return !a().view().window_open(app::core::WindowId::Layouts); }, 10));
   a().perform(keymap::Action::SaveLayout);
   ASSERT_TRUE(g.frames_until([&] { return window_painted(g, "Unsupported layout version"); }, 20));
   dialogs.next_open.reset();
-  ASSERT_TRUE(g.click(gui::Role::Button, "Import layout…"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Import layout…"));
   ASSERT_TRUE(g.frames_until([&] { return !window_painted(g, "Unsupported layout version"); }));
   EXPECT_FALSE(a().view().states().layouts_window.error);
 }
@@ -193,7 +194,7 @@ TEST_F(LayoutsWindow, ExportWritesTheTypedOrDefaultNameAndAGoodImportIsOneUndoSt
   const auto undo_before = a().view().layout_history().undo_size();
   const auto path = g.harness().write_file("out.json", "");
   dialogs.next_save = path;
-  ASSERT_TRUE(g.click(gui::Role::Button, "Export current layout…"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Export current layout…"));
   ASSERT_TRUE(g.frames_until([&] { return !a().view().states().layouts_window.dialog; }));
   auto read = docking::read_layout_file(path);
   ASSERT_TRUE(read);
@@ -207,7 +208,7 @@ TEST_F(LayoutsWindow, ExportWritesTheTypedOrDefaultNameAndAGoodImportIsOneUndoSt
   ASSERT_TRUE(tree.remove_area(tree.leaves().back()));
   dialogs.next_open = path;
   g.frame();
-  ASSERT_TRUE(g.click(gui::Role::Button, "Import layout…"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Import layout…"));
   ASSERT_TRUE(g.frames_until([&] { return saved_of(a()).size() == 1; }));
   EXPECT_EQ(saved_of(a()).front().name, "Layout");
   EXPECT_TRUE(docking::same_layout(a().windows().main_tree(), read->layout));
@@ -219,7 +220,7 @@ TEST_F(LayoutsWindow, ExportWritesTheTypedOrDefaultNameAndAGoodImportIsOneUndoSt
   const auto row_path = g.harness().write_file("row.json", "");
   dialogs.next_save = row_path;
   g.frame();
-  ASSERT_TRUE(g.click(gui::Role::Button, "Export…"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Export…"));
   ASSERT_TRUE(g.frames_until([&] { return !a().view().states().layouts_window.dialog; }));
   auto row = docking::read_layout_file(row_path);
   ASSERT_TRUE(row);
@@ -229,4 +230,4 @@ TEST_F(LayoutsWindow, ExportWritesTheTypedOrDefaultNameAndAGoodImportIsOneUndoSt
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

@@ -22,14 +22,14 @@
 #include "support/thread_clock.h"
 #include "ui/toolkit/text_undo.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 
 using gui_testing::GuiHarness;
 using services::testing::LocalServer;
 using services::testing::RecordedRequest;
 using services::testing::Reply;
-namespace ofs = app::open_from_server;
+namespace ofs = app::core::open_from_server;
 namespace out = servers::outcome;
 
 constexpr std::int64_t NOW = 1'800'000'000;  // the harness clock's second
@@ -97,12 +97,12 @@ struct OpenFromServer : ::testing::Test {
     ASSERT_FALSE(cache.add_source(p));
     ASSERT_FALSE(cache.merge_page(p.server, p.id, games, NOW - age));
   }
-  app::Core& start() {
+  app::core::Core& start() {
     g.start();
     g.frame();
     return g.app();
   }
-  app::ServersApp& servers() { return g.app().servers(); }
+  app::core::ServersApp& servers() { return g.app().servers(); }
   void open() {
     g.app().perform(keymap::Action::OpenFromServer);
     ASSERT_TRUE(g.frames_until([&] { return window_painted(g, "+ Add"); }, 50)) << g.painter_text();
@@ -154,7 +154,7 @@ TEST_F(OpenFromServer, TheNewCountGoesAFrameAfterTheGamesShow) {
   EXPECT_EQ(servers().state()->cache().new_count(p.server, p.id), 0U);
   // The table keeps the rows new by the seen game fixed at the selection.
   EXPECT_EQ(ofs::new_rows(servers().state()->view().games, servers().state()->view().seen), 2U);
-  EXPECT_NE(g.find(gui::Role::Row, ofs::row_label(game("n2", NOW - 100), true)), nullptr);
+  EXPECT_NE(g.find(toolkit::Role::Row, ofs::row_label(game("n2", NOW - 100), true)), nullptr);
 }
 
 TEST_F(OpenFromServer, TwoRefreshesOfOneSourceStartOneJob) {
@@ -189,17 +189,17 @@ TEST_F(OpenFromServer, TheSignInRowFollowsAPasswordFailureAndShowsAFailedSignIn)
   for (const auto& c : cases) {
     servers().apply_event(servers::event::RefreshDone{k, servers::fail(c.error)});
     g.frames(2);
-    EXPECT_EQ(g.find(gui::Role::Button, sign_in) != nullptr, c.row) << c.name;
+    EXPECT_EQ(g.find(toolkit::Role::Button, sign_in) != nullptr, c.row) << c.name;
     EXPECT_TRUE(window_painted(g, i18n::tr("servers-retry"))) << c.name;
   }
   // An account the password store refuses: the failure shows in the row, the field is empty.
   servers().window().account = "not an account!";
   servers().window().password = "secret";
-  ASSERT_TRUE(g.click(gui::Role::Button, sign_in));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, sign_in));
   EXPECT_TRUE(servers().window().password.empty());
   ASSERT_TRUE(g.frames_until([&] { return servers().state()->sign_in().error.has_value(); }));
   g.frame();
-  EXPECT_NE(g.find(gui::Role::Button, sign_in), nullptr);
+  EXPECT_NE(g.find(toolkit::Role::Button, sign_in), nullptr);
   EXPECT_FALSE(servers().window().refresh_after_sign_in);
   EXPECT_TRUE(window_painted(g, ofs::failure_text(*servers().state()->sign_in().error)))
       << g.painter_text();
@@ -230,9 +230,9 @@ TEST_F(OpenFromServer, ACachedRecordOpensWithoutADownloadAndOpenWaitsForTheRepla
   select(p);
   servers().window().selected_game = "g1";
   g.frame();
-  ASSERT_TRUE(g.click(gui::Role::Button, i18n::tr("servers-open")));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, i18n::tr("servers-open")));
   ASSERT_TRUE(g.frames_until([&] { return a.view().pending_open().has_value(); }));
-  EXPECT_NE(std::get_if<files::incoming::Server>(&a.view().pending_open()->incoming), nullptr);
+  EXPECT_NE(std::get_if<app::files::incoming::Server>(&a.view().pending_open()->incoming), nullptr);
   // While the question waits, opening the other game starts nothing.
   servers().carry_out({out::Open{servers::OpeningGame{game("g2", NOW - 500), p}}});
   g.frames(20);
@@ -249,7 +249,7 @@ TEST_F(OpenFromServer, ARecordThatDoesNotLoadShowsItsReasonAndLeavesTheCache) {
   select(p);
   servers().window().selected_game = "g1";
   g.frame();
-  ASSERT_TRUE(g.click(gui::Role::Button, i18n::tr("servers-open")));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, i18n::tr("servers-open")));
   ASSERT_TRUE(g.frames_until([&] { return servers().state()->opening_error().has_value(); }));
   EXPECT_EQ(servers().state()->opening_error(), "it is a record of another game, not Go");
   EXPECT_EQ(servers().state()->cache().record_for(p.server, p.id, "g1"), std::nullopt);
@@ -260,23 +260,26 @@ TEST(ServerRecordFailures, EachReasonIsWordedAsTheWindowShowsIt) {
   i18n::set_languages({i18n::LanguageId::parse("en").value()});
   struct Case {
     const char* name;
-    std::variant<files::LoadError, runtime::TaskFailure> reason;
+    std::variant<app::files::LoadError, runtime::TaskFailure> reason;
     const char* text;
   };
   const Case cases[] = {
-      {"no games", files::LoadError{files::load_error::NoGames{}}, "the file contains no games"},
+      {"no games", app::files::LoadError{app::files::load_error::NoGames{}},
+       "the file contains no games"},
       {"another game",
-       files::LoadError{files::load_error::Game{game::game_error::UnsupportedGame{"2"}}},
+       app::files::LoadError{app::files::load_error::Game{game::game_error::UnsupportedGame{"2"}}},
        "it is a record of another game, not Go"},
-      {"too large", files::LoadError{files::load_error::Game{game::game_error::BoardTooLarge{}}},
+      {"too large",
+       app::files::LoadError{app::files::load_error::Game{game::game_error::BoardTooLarge{}}},
        "the board is larger than 25×25"},
-      {"read failed", files::LoadError{files::load_error::Io{"the disk is full"}},
+      {"read failed", app::files::LoadError{app::files::load_error::Io{"the disk is full"}},
        "the disk is full"},
       {"load job failed", runtime::TaskFailure{"server record load", "bad_alloc"},
        "something went wrong inside Tavro.AI; Help \xe2\x80\xba Logs has the details"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(app::server_record_failure_text(app::ServerRecordFailure{c.reason}), c.text)
+    EXPECT_EQ(app::core::server_record_failure_text(app::core::ServerRecordFailure{c.reason}),
+              c.text)
         << c.name;
 }
 
@@ -291,18 +294,18 @@ TEST_F(OpenFromServer, ASubmittedPasswordLeavesNothingInTheFieldOrItsUndo) {
   g.frames(2);
   servers().window().account = "ana";
   const std::string password = i18n::tr("servers-password");
-  const auto* field = g.find(gui::Role::TextField, password);
+  const auto* field = g.find(toolkit::Role::TextField, password);
   ASSERT_NE(field, nullptr);
-  const gui::Id id = field->id;
-  ASSERT_TRUE(g.click(gui::Role::TextField, password));
+  const toolkit::Id id = field->id;
+  ASSERT_TRUE(g.click(toolkit::Role::TextField, password));
   g.type("hunter2");
   g.frames(2);
   EXPECT_EQ(servers().window().password, "hunter2");
-  EXPECT_TRUE(gui::text_field_has_undo(id));
-  ASSERT_TRUE(g.click(gui::Role::Button, i18n::tr("servers-sign-in")));
+  EXPECT_TRUE(toolkit::text_field_has_undo(id));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, i18n::tr("servers-sign-in")));
   g.frame();
   EXPECT_TRUE(servers().window().password.empty());
-  EXPECT_FALSE(gui::text_field_has_undo(id));
+  EXPECT_FALSE(toolkit::text_field_has_undo(id));
   EXPECT_FALSE(g.harness().logs->contains("hunter2"));
 }
 
@@ -341,7 +344,7 @@ TEST_F(OpenFromServer, BadNamesAndAHundredThousandGamesAreShownSafely) {
   const auto document = a.view().document().id;
   servers().window().selected_game = "../x";
   g.frame();
-  ASSERT_TRUE(g.click(gui::Role::Button, i18n::tr("servers-open")));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, i18n::tr("servers-open")));
   ASSERT_TRUE(g.frames_until([&] { return a.view().document().id != document; }, 2000));
   EXPECT_EQ(a.view().game().main_line().size(), 3U);
   EXPECT_TRUE(list_targets().empty() || server.requests().size() == list_targets().size());
@@ -406,7 +409,7 @@ TEST(OpenFromServerRules, StaleSourcesAndTheSignInSubmission) {
   s.last_refreshed = NOW + 50;  // a clock set back counts as fresh
   EXPECT_FALSE(ofs::due_for_refresh(s, NOW));
 
-  app::OpenFromServerWindow w;
+  app::core::OpenFromServerWindow w;
   const auto p = pnr("1");
   EXPECT_FALSE(ofs::submit_sign_in(w, p));  // an empty password does nothing
   EXPECT_EQ(w.sign_in_token, 0U);
@@ -430,7 +433,7 @@ TEST(OpenFromServerRules, SelectingASourceEmptiesTheFieldsAndAnotherForgetsThePi
   for (const auto& c :
        {Case{"the same source again", "1", true}, Case{"another source", "2", false}}) {
     SCOPED_TRACE(c.name);
-    app::OpenFromServerWindow w;
+    app::core::OpenFromServerWindow w;
     ofs::select_source(w, pnr("1"));
     w.shown = pnr("1");
     w.marked_seen = pnr("1");
@@ -456,4 +459,4 @@ TEST(OpenFromServerRules, SelectingASourceEmptiesTheFieldsAndAnotherForgetsThePi
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

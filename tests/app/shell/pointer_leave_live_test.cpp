@@ -37,39 +37,40 @@ TEST(PointerLeave, AFigureHeldUnderThePointerMovesOnOnceThePointerLeavesTheWindo
   if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
   gui_testing::LiveWindow w;
   // Whether the frame's figure asked for its next frame, 33 ms on, as a moving one does.
-  const auto moving = [](gui::Context& ui) {
+  const auto moving = [](ui::toolkit::Context& ui) {
     const auto asked = ui.asked_repaint_delay();
     return asked && *asked == 33ms;
   };
   const auto nowhere = [] { return ImGui::GetIO().MousePos.x == -FLT_MAX; };
   struct Step {
     std::string name;
-    std::function<void(gui::Context&)> act;
-    std::function<bool(gui::Context&)> done;
+    std::function<void(ui::toolkit::Context&)> act;
+    std::function<bool(ui::toolkit::Context&)> done;
   };
-  gui::Rect player;  // the figure's play button, under the figure
-  const Step off{"the pointer off the window", [](gui::Context&) { xdotool("mousemove 0 0"); },
-                 [&](gui::Context& ui) {
+  ui::toolkit::Rect player;  // the figure's play button, under the figure
+  const Step off{"the pointer off the window",
+                 [](ui::toolkit::Context&) { xdotool("mousemove 0 0"); },
+                 [&](ui::toolkit::Context& ui) {
                    const auto* pause =
-                       ui.access().find(gui::Role::Button, i18n::tr("help-example-pause"));
+                       ui.access().find(ui::toolkit::Role::Button, i18n::tr("help-example-pause"));
                    if (pause != nullptr) player = pause->bounds;
                    return pause != nullptr && moving(ui) && nowhere();
                  }};
   const Step over{"the pointer over the figure",
-                  [&](gui::Context&) {
+                  [&](ui::toolkit::Context&) {
                     int x = 0, y = 0;
                     SDL_GetWindowPosition(SDL_GL_GetCurrentWindow(), &x, &y);
                     xdotool("mousemove " +
                             std::to_string(x + static_cast<int>(player.min.x) + 120) + " " +
                             std::to_string(y + static_cast<int>(player.min.y) - 60));
                   },
-                  [&](gui::Context& ui) { return !moving(ui) && !nowhere(); }};
+                  [&](ui::toolkit::Context& ui) { return !moving(ui) && !nowhere(); }};
   const std::vector<Step> steps{off, over, off};
   std::size_t next = 0;
   int issued_at = -1;
   std::string failed;
   auto status = w.run(
-      [&](gui::Context& ui, int frame) {
+      [&](ui::toolkit::Context& ui, int frame) {
         if (frame == 0) {
           w.app()->perform(keymap::Action::ShowHelp);
           w.app()->states_mut().area_frame.help_page = "help-title-split-move#0";

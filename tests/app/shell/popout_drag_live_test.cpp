@@ -20,7 +20,7 @@
 #include "support/window_run.h"
 #include "ui/shell/interface_states.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 
 using namespace std::chrono_literals;
@@ -38,11 +38,11 @@ void xdotool(const std::string& args) {
 // the outcome.
 struct LiveDrag {
   std::function<std::optional<std::pair<std::pair<int, int>, std::pair<int, int>>>(
-      app::Core&, const dock_view::DockStates&, std::uint64_t popout, SDL_Window* popout_window,
-      SDL_Window* main_window)>
+      app::core::Core&, const dock_draw::DockStates&, std::uint64_t popout,
+      SDL_Window* popout_window, SDL_Window* main_window)>
       drag;
   bool shift = false;
-  std::function<std::string(app::Core&, std::uint64_t popout)> check;  // empty: as expected
+  std::function<std::string(app::core::Core&, std::uint64_t popout)> check;  // empty: as expected
 };
 
 // The pointer where SDL has it, on the screen, and whether its left button is down.
@@ -88,9 +88,9 @@ std::string run_live_drag(const LiveDrag& d) {
   std::string outcome = "not run";
   constexpr int START = 40;
   auto status = w.run(
-      [&](gui::Context& ui, int frame) {
+      [&](toolkit::Context& ui, int frame) {
         ui.request_repaint();
-        app::Core& a = *w.app();
+        app::core::Core& a = *w.app();
         if (frame == 3) {
           main_id = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
           const auto key =
@@ -155,7 +155,7 @@ std::string run_live_drag(const LiveDrag& d) {
 }
 
 // A point of a window's areas (their own coordinates) on the screen.
-std::pair<int, int> on_screen(const dock_view::DockStates& dock, const docking::WindowRef& ref,
+std::pair<int, int> on_screen(const dock_draw::DockStates& dock, const docking::WindowRef& ref,
                               SDL_Window* sdl, docking::Vec2 p) {
   int x = 0, y = 0;
   SDL_GetWindowPosition(sdl, &x, &y);
@@ -176,7 +176,7 @@ TEST(PopoutLive, CornerDragsInAPopoutWindowAndBackIntoTheMainWindow) {
   LiveDrag split;
   split.shift = true;
   split.drag =
-      [&](app::Core& a, const dock_view::DockStates& dock, std::uint64_t id, SDL_Window* pop,
+      [&](app::core::Core& a, const dock_draw::DockStates& dock, std::uint64_t id, SDL_Window* pop,
           SDL_Window*) -> std::optional<std::pair<std::pair<int, int>, std::pair<int, int>>> {
     const auto self = docking::WindowRef::popout(id);
     const auto* rects = dock.frame.rects_of(self);
@@ -187,7 +187,7 @@ TEST(PopoutLive, CornerDragsInAPopoutWindowAndBackIntoTheMainWindow) {
         on_screen(dock, self, pop, {r.min.x + 3, r.min.y + 3}),
         on_screen(dock, self, pop, {r.min.x + r.width() * 0.2F, (r.min.y + r.max.y) / 2})};
   };
-  split.check = [&](app::Core& a, std::uint64_t id) -> std::string {
+  split.check = [&](app::core::Core& a, std::uint64_t id) -> std::string {
     const auto* tree = a.windows().tree_of(docking::WindowRef::popout(id));
     if (tree && tree->leaf_count() == 2 && a.view().layout_history().undo_size() == steps + 1)
       return "";
@@ -199,7 +199,7 @@ TEST(PopoutLive, CornerDragsInAPopoutWindowAndBackIntoTheMainWindow) {
 
   LiveDrag back;
   back.drag =
-      [&](app::Core& a, const dock_view::DockStates& dock, std::uint64_t id, SDL_Window* pop,
+      [&](app::core::Core& a, const dock_draw::DockStates& dock, std::uint64_t id, SDL_Window* pop,
           SDL_Window* main) -> std::optional<std::pair<std::pair<int, int>, std::pair<int, int>>> {
     const auto self = docking::WindowRef::popout(id);
     const auto* rects = dock.frame.rects_of(self);
@@ -219,7 +219,7 @@ TEST(PopoutLive, CornerDragsInAPopoutWindowAndBackIntoTheMainWindow) {
         on_screen(dock, docking::WindowRef::main(), main,
                   {(target.min.x + target.max.x) / 2, (target.min.y + target.max.y) / 2})};
   };
-  back.check = [&](app::Core& a, std::uint64_t id) -> std::string {
+  back.check = [&](app::core::Core& a, std::uint64_t id) -> std::string {
     const bool closed = a.windows().tree_of(docking::WindowRef::popout(id)) == nullptr;
     const auto leaves = a.windows().main_tree().leaf_count();
     if (closed && leaves == main_leaves + 1 && a.view().layout_history().undo_size() == steps + 1)
@@ -232,4 +232,4 @@ TEST(PopoutLive, CornerDragsInAPopoutWindowAndBackIntoTheMainWindow) {
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

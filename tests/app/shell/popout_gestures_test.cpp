@@ -20,7 +20,7 @@
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/theme.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 
 using docking::EditorKind;
@@ -28,13 +28,13 @@ using docking::WindowRef;
 using gui_testing::GuiHarness;
 using gui_testing::HeadlessPopouts;
 
-constexpr gui::Vec2 POPOUT_PLACE{1560, 120};
+constexpr toolkit::Vec2 POPOUT_PLACE{1560, 120};
 
 struct Bench {
   GuiHarness g;
   std::unique_ptr<HeadlessPopouts> popouts;
   std::uint64_t id = 0;
-  gui::Id window = 0;
+  toolkit::Id window = 0;
   // The drop target of the drag's last frame before the release.
   std::optional<docking::DropTarget> preview;
 
@@ -47,16 +47,16 @@ struct Bench {
     auto& windows = g.app().windows();
     const auto key = *windows.main_tree().find_editor(docking::Editor::of(EditorKind::summary));
     id = *windows.duplicate_area({WindowRef::main(), key}, std::nullopt);
-    window = gui::id(gui::id("popout"), id);
+    window = toolkit::id(toolkit::id("popout"), id);
     popouts->set_place(window, POPOUT_PLACE);
     g.frames(3);
   }
-  app::Core& app() { return g.app(); }
-  const dock_view::DockStates& dock() { return g.ui_states().dock; }
+  app::core::Core& app() { return g.app(); }
+  const dock_draw::DockStates& dock() { return g.ui_states().dock; }
   docking::DockTree& main_tree() { return app().windows().main_tree(); }
   docking::DockTree* popout_tree() { return app().windows().tree_of(WindowRef::popout(id)); }
   // A point of an area's rectangle (its own coordinates) in its window's toolkit coordinates.
-  gui::Vec2 local(const WindowRef& w, docking::Vec2 d) {
+  toolkit::Vec2 local(const WindowRef& w, docking::Vec2 d) {
     const auto* e = dock().window_geometry.find(w);
     EXPECT_NE(e, nullptr);
     if (e == nullptr) return {};
@@ -72,16 +72,16 @@ struct Bench {
     return {};
   }
   // A main-window point in the pop-out's coordinates, and back.
-  static gui::Vec2 main_to_popout(gui::Vec2 p) {
+  static toolkit::Vec2 main_to_popout(toolkit::Vec2 p) {
     return {p.x - POPOUT_PLACE.x, p.y - POPOUT_PLACE.y};
   }
-  static gui::Vec2 popout_to_main(gui::Vec2 p) {
+  static toolkit::Vec2 popout_to_main(toolkit::Vec2 p) {
     return {p.x + POPOUT_PLACE.x, p.y + POPOUT_PLACE.y};
   }
 
   // Input for the window a drag runs in: the main window's goes to the harness, the pop-out's
   // to its own window (the window system keeps sending a drag's pointer to where it began).
-  void pointer_event(bool in_popout, gui::InputEvent e) {
+  void pointer_event(bool in_popout, toolkit::InputEvent e) {
     if (in_popout) {
       popouts->push(window, std::move(e));
     } else {
@@ -90,28 +90,29 @@ struct Bench {
   }
   // A corner drag from `from` to `to`, both in the coordinates of the window it starts in;
   // `midway` runs with the pointer halfway along the path's last stretch.
-  void drag(bool in_popout, gui::Vec2 from, gui::Vec2 to, gui::Modifiers at_release,
+  void drag(bool in_popout, toolkit::Vec2 from, toolkit::Vec2 to, toolkit::Modifiers at_release,
             const std::function<void()>& midway = {}) {
-    pointer_event(in_popout, gui::PointerMoved{from});
+    pointer_event(in_popout, toolkit::PointerMoved{from});
     g.frames(2);
-    pointer_event(in_popout, gui::PointerButtonEvent{gui::PointerButton::Primary, true, from, {}});
+    pointer_event(in_popout,
+                  toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, true, from, {}});
     g.frame();
     for (int s = 1; s <= 8; ++s) {
       const float t = static_cast<float>(s) / 8.0F;
-      pointer_event(in_popout, gui::PointerMoved{
+      pointer_event(in_popout, toolkit::PointerMoved{
                                    {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}});
       g.frame();
       preview = app().view().states().area_gesture.preview;
       if (s == 6 && midway) midway();
     }
-    pointer_event(in_popout,
-                  gui::PointerButtonEvent{gui::PointerButton::Primary, false, to, at_release});
+    pointer_event(in_popout, toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, false, to,
+                                                         at_release});
     g.frames(3);
   }
 };
 
-gui::Modifiers with(bool shift, bool ctrl) {
-  gui::Modifiers m;
+toolkit::Modifiers with(bool shift, bool ctrl) {
+  toolkit::Modifiers m;
   m.shift = shift;
   m.ctrl = ctrl;
   m.command = ctrl;
@@ -122,7 +123,7 @@ TEST(PopoutGestures, CornerDragsAcrossWindows) {
   struct Case {
     std::string name;
     bool from_popout;
-    gui::Modifiers mods;
+    toolkit::Modifiers mods;
     // What happens halfway (a key in the dragging window, a right click), or nothing.
     std::string midway_key;
     bool midway_right_click = false;
@@ -173,7 +174,7 @@ TEST(PopoutGestures, CornerDragsAcrossWindows) {
     const auto summary_in_popout = b.rect_of(
         WindowRef::popout(b.id), c.popout_shows_board ? EditorKind::board : EditorKind::summary);
     const auto moves = b.rect_of(WindowRef::main(), c.dragged);
-    gui::Vec2 from, to;
+    toolkit::Vec2 from, to;
     if (c.from_popout) {
       from = b.local(WindowRef::popout(b.id),
                      {summary_in_popout.min.x + 2, summary_in_popout.min.y + 2});
@@ -198,11 +199,11 @@ TEST(PopoutGestures, CornerDragsAcrossWindows) {
         b.g.frame();
       }
       if (c.midway_right_click) {
-        b.pointer_event(c.from_popout,
-                        gui::PointerButtonEvent{gui::PointerButton::Secondary, true, to, {}});
+        b.pointer_event(c.from_popout, toolkit::PointerButtonEvent{
+                                           toolkit::PointerButton::Secondary, true, to, {}});
         b.g.frame();
-        b.pointer_event(c.from_popout,
-                        gui::PointerButtonEvent{gui::PointerButton::Secondary, false, to, {}});
+        b.pointer_event(c.from_popout, toolkit::PointerButtonEvent{
+                                           toolkit::PointerButton::Secondary, false, to, {}});
         b.g.frame();
       }
       if (!c.midway_key.empty() || c.midway_right_click) {
@@ -243,13 +244,13 @@ TEST(PopoutGestures, CornerDragsAcrossWindows) {
 // accent colour and the box they cover, in the window's toolkit coordinates.
 struct Marks {
   int vertices = 0;
-  gui::Rect box{{1e9F, 1e9F}, {-1e9F, -1e9F}};
+  toolkit::Rect box{{1e9F, 1e9F}, {-1e9F, -1e9F}};
 };
-Marks preview_marks(const gui::Context& ui, gui::Color accent) {
+Marks preview_marks(const toolkit::Context& ui, toolkit::Color accent) {
   ImGuiContext* previous = ImGui::GetCurrentContext();
   ui.make_current();
   Marks m;
-  const ImU32 colour = gui::to_imgui(accent);
+  const ImU32 colour = toolkit::to_imgui(accent);
   for (const ImDrawVert& v : ImGui::GetForegroundDrawList()->VtxBuffer) {
     if (v.col != colour) continue;
     ++m.vertices;
@@ -269,43 +270,43 @@ TEST(PopoutGestures, ThePreviewOfADropIntoAnotherWindowIsPaintedThere) {
                              : "from the main window over the pop-out");
     Bench b;
     b.g.frames(2);
-    const gui::Color accent = gui::theme_chrome(b.g.ui()).accent;
-    gui::Context& popout_ui = *b.popouts->window(b.window)->ui;
-    gui::Context& source_ui = from_popout ? popout_ui : b.g.ui();
-    gui::Context& target_ui = from_popout ? b.g.ui() : popout_ui;
+    const toolkit::Color accent = toolkit::theme_chrome(b.g.ui()).accent;
+    toolkit::Context& popout_ui = *b.popouts->window(b.window)->ui;
+    toolkit::Context& source_ui = from_popout ? popout_ui : b.g.ui();
+    toolkit::Context& target_ui = from_popout ? b.g.ui() : popout_ui;
     const int source_before = preview_marks(source_ui, accent).vertices;
     ASSERT_EQ(preview_marks(target_ui, accent).vertices, 0);
     const auto board = b.rect_of(WindowRef::main(), EditorKind::board);
     const auto summary_in_popout = b.rect_of(WindowRef::popout(b.id), EditorKind::summary);
     const auto summary = b.rect_of(WindowRef::main(), EditorKind::summary);
     // The area under the pointer at the end, in the target window's toolkit coordinates.
-    gui::Vec2 from, to;
-    gui::Rect over;
+    toolkit::Vec2 from, to;
+    toolkit::Rect over;
     if (from_popout) {
       from = b.local(WindowRef::popout(b.id),
                      {summary_in_popout.min.x + 2, summary_in_popout.min.y + 2});
-      const gui::Vec2 at = b.local(
+      const toolkit::Vec2 at = b.local(
           WindowRef::main(), {board.min.x + board.width() * 0.2F, (board.min.y + board.max.y) / 2});
       to = Bench::main_to_popout(at);
       over = {b.local(WindowRef::main(), board.min), b.local(WindowRef::main(), board.max)};
     } else {
       from = b.local(WindowRef::main(), {summary.max.x - 2, summary.max.y - 2});
-      const gui::Vec2 at = b.local(WindowRef::popout(b.id),
-                                   {summary_in_popout.min.x + summary_in_popout.width() * 0.2F,
-                                    (summary_in_popout.min.y + summary_in_popout.max.y) / 2});
+      const toolkit::Vec2 at = b.local(WindowRef::popout(b.id),
+                                       {summary_in_popout.min.x + summary_in_popout.width() * 0.2F,
+                                        (summary_in_popout.min.y + summary_in_popout.max.y) / 2});
       to = Bench::popout_to_main(at);
       over = {b.local(WindowRef::popout(b.id), summary_in_popout.min),
               b.local(WindowRef::popout(b.id), summary_in_popout.max)};
     }
-    b.pointer_event(from_popout, gui::PointerMoved{from});
+    b.pointer_event(from_popout, toolkit::PointerMoved{from});
     b.g.frames(2);
     b.pointer_event(from_popout,
-                    gui::PointerButtonEvent{gui::PointerButton::Primary, true, from, {}});
+                    toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, true, from, {}});
     b.g.frame();
     for (int s = 1; s <= 8; ++s) {
       const float t = static_cast<float>(s) / 8.0F;
-      b.pointer_event(from_popout, gui::PointerMoved{{from.x + (to.x - from.x) * t,
-                                                      from.y + (to.y - from.y) * t}});
+      b.pointer_event(from_popout, toolkit::PointerMoved{{from.x + (to.x - from.x) * t,
+                                                          from.y + (to.y - from.y) * t}});
       b.g.frame();
     }
     // The pointer held still: the preview of the last frame is the target's.
@@ -330,7 +331,7 @@ TEST(PopoutGestures, ThePreviewOfADropIntoAnotherWindowIsPaintedThere) {
     EXPECT_FALSE(b.app().view().states().area_gesture.gesture.armed);
     EXPECT_EQ(preview_marks(target_ui, accent).vertices, 0);
     b.pointer_event(from_popout,
-                    gui::PointerButtonEvent{gui::PointerButton::Primary, false, to, {}});
+                    toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, false, to, {}});
     b.g.frames(2);
   }
 }
@@ -342,13 +343,14 @@ TEST(PopoutGestures, APopoutClosedMidDragEndsItsGesture) {
   Bench b;
   b.g.frames(2);
   const auto summary_in_popout = b.rect_of(WindowRef::popout(b.id), EditorKind::summary);
-  const gui::Vec2 from =
+  const toolkit::Vec2 from =
       b.local(WindowRef::popout(b.id), {summary_in_popout.min.x + 2, summary_in_popout.min.y + 2});
-  b.pointer_event(true, gui::PointerMoved{from});
+  b.pointer_event(true, toolkit::PointerMoved{from});
   b.g.frames(2);
-  b.pointer_event(true, gui::PointerButtonEvent{gui::PointerButton::Primary, true, from, {}});
+  b.pointer_event(true,
+                  toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, true, from, {}});
   b.g.frame();
-  b.pointer_event(true, gui::PointerMoved{{from.x - 300, from.y + 100}});
+  b.pointer_event(true, toolkit::PointerMoved{{from.x - 300, from.y + 100}});
   b.g.frame();
   ASSERT_TRUE(b.app().view().states().area_gesture.gesture.armed);
   const auto steps = b.app().view().layout_history().undo_size();
@@ -360,17 +362,17 @@ TEST(PopoutGestures, APopoutClosedMidDragEndsItsGesture) {
   EXPECT_EQ(b.app().view().layout_history().undo_size(), steps + 1);  // the close, nothing else
   // A corner drag in the main window arms as before.
   const auto summary = b.rect_of(WindowRef::main(), EditorKind::summary);
-  const gui::Vec2 corner = b.local(WindowRef::main(), {summary.max.x - 2, summary.max.y - 2});
+  const toolkit::Vec2 corner = b.local(WindowRef::main(), {summary.max.x - 2, summary.max.y - 2});
   b.g.move(corner);
   b.g.frames(2);
-  b.g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, corner, {}});
+  b.g.push(toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, true, corner, {}});
   b.g.frame();
   b.g.move({corner.x - 200, corner.y - 100});
   b.g.frame();
   EXPECT_TRUE(b.app().view().states().area_gesture.gesture.armed);
-  b.g.push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, corner, {}});
+  b.g.push(toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, false, corner, {}});
   b.g.frames(2);
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

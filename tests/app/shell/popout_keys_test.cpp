@@ -14,7 +14,7 @@
 #include "ui/shell/interface_states.h"
 #include "ui/status/status_state.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 
 using gui_testing::GuiHarness;
@@ -26,7 +26,7 @@ struct Bench {
   GuiHarness g;
   std::unique_ptr<HeadlessPopouts> popouts;
   std::uint64_t id = 0;
-  gui::Id window = 0;
+  toolkit::Id window = 0;
 
   Bench() {
     g.harness().startup.sgf = g.harness().write_file("keys.sgf", RECORD);
@@ -45,7 +45,7 @@ struct Bench {
     const auto& game = g.app().session().game();
     g.app().select_node(game.root());
     g.frames(2);
-    window = gui::id(gui::id("popout"), id);
+    window = toolkit::id(toolkit::id("popout"), id);
   }
   docking::DockTree* popout_tree() {
     return g.app().windows().tree_of(docking::WindowRef::popout(id));
@@ -133,4 +133,4 @@ TEST(PopoutKeys, KeysPressedInAPopoutGoToItsAreasAndTheProgramsShortcuts) {
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

@@ -15,7 +15,7 @@
 #include "support/window_run.h"
 #include "ui/shell/interface_states.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 
 using namespace std::chrono_literals;
@@ -40,9 +40,9 @@ TEST(PopoutLive, DuplicateAreaOpensANativeWindowAndAWindowManagerCloseIsOneUndoS
   int opened_at = -1, closed_at = -1, back_at = -1;
   bool closed_ok = false, back_ok = false;
   auto status = w.run(
-      [&](gui::Context& ui, int frame) {
+      [&](toolkit::Context& ui, int frame) {
         ui.request_repaint();
-        app::Core& a = *w.app();
+        app::core::Core& a = *w.app();
         if (frame == 3) {
           main_id = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
           const auto key =
@@ -105,9 +105,9 @@ TEST(PopoutLive, AStoredPlaceOnAMonitorIsTakenOnceAndOneOffEveryMonitorIsDropped
   };
   std::uint64_t first = 0;
   auto status = w.run(
-      [&](gui::Context& ui, int frame) {
+      [&](toolkit::Context& ui, int frame) {
         ui.request_repaint();
-        app::Core& a = *w.app();
+        app::core::Core& a = *w.app();
         if (frame == 3) {
           main_id = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
           const auto key =
@@ -158,4 +158,4 @@ TEST(PopoutLive, AStoredPlaceOnAMonitorIsTakenOnceAndOneOffEveryMonitorIsDropped
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

@@ -19,7 +19,7 @@
 #include "ui/shell/interface_states.h"
 #include "ui/status/status_state.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 
 namespace fs = std::filesystem;
@@ -54,15 +54,16 @@ TEST(PopoutMoveControls, TheRowIsCentredInTheFirstFrameWithoutADiscard) {
         windows.main_tree().find_editor(docking::Editor::of(docking::EditorKind::move_controls));
     ASSERT_TRUE(key.has_value());
     const auto id = *windows.duplicate_area({docking::WindowRef::main(), *key}, std::nullopt);
-    const gui::Id window = gui::id(gui::id("popout"), id);
+    const toolkit::Id window = toolkit::id(toolkit::id("popout"), id);
     g.frame();
     auto* w = popouts.window(window);
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->frames, 1);
     // The row's ends against the area's sides in the window's first frame.
     const auto& access = w->ui->access();
-    const auto* first = access.find(gui::Role::Button, keymap::label(keymap::Action::GoStart).name);
-    const auto* last = access.find(gui::Role::Button, i18n::tr("board-controls-filter"));
+    const auto* first =
+        access.find(toolkit::Role::Button, keymap::label(keymap::Action::GoStart).name);
+    const auto* last = access.find(toolkit::Role::Button, i18n::tr("board-controls-filter"));
     const auto* rects = g.ui_states().dock.frame.rects_of(docking::WindowRef::popout(id));
     ASSERT_TRUE(first != nullptr && last != nullptr && rects != nullptr);
     ASSERT_EQ(rects->rects.leaves.size(), 1U);
@@ -76,7 +77,7 @@ TEST(PopoutMoveControls, TheRowIsCentredInTheFirstFrameWithoutADiscard) {
     EXPECT_EQ(w->discards, 0);
     // Settled, the row stays where the first frame put it.
     const auto* again =
-        w->ui->access().find(gui::Role::Button, keymap::label(keymap::Action::GoStart).name);
+        w->ui->access().find(toolkit::Role::Button, keymap::label(keymap::Action::GoStart).name);
     ASSERT_NE(again, nullptr);
     EXPECT_FLOAT_EQ(again->bounds.min.x, first_x);
   }
@@ -85,4 +86,4 @@ TEST(PopoutMoveControls, TheRowIsCentredInTheFirstFrameWithoutADiscard) {
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

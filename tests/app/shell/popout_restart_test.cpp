@@ -19,7 +19,7 @@
 #include "support/window_run.h"
 #include "ui/frame/scenes.h"
 
-namespace tavro::shell {
+namespace tavro::ui::frame {
 namespace {
 
 namespace fs = std::filesystem;
@@ -180,7 +180,7 @@ TEST(PopoutRestart, ReviewSheetOfAPopoutBesideTheMainWindow) {
       run_command("xdotool windowraise " + *window + " 2>/dev/null");
       g = geometry_of(*window);
       ASSERT_TRUE(g);
-      const auto screen = shots::grab_screen();
+      const auto screen = shell::shots::grab_screen();
       ASSERT_TRUE(screen) << "the screen could not be read";
       ASSERT_FALSE(scenes::write_png(*screen, sheet).has_value()) << sheet;
       shot = gui_testing::read_png(sheet);
@@ -199,4 +199,4 @@ TEST(PopoutRestart, ReviewSheetOfAPopoutBesideTheMainWindow) {
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::frame

@@ -11,7 +11,7 @@
 #include "support/window_run.h"
 #include "ui/toolkit/context.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 
 using namespace std::chrono_literals;
@@ -36,7 +36,7 @@ TEST(PopoutScreens, AStoredPlaceOnEitherScreenIsTakenOnceAndOneOnNeitherIsDroppe
     SDL_GetWindowPosition(s, &x, &y);
     return std::pair{x, y};
   };
-  auto open_board_at = [&](app::Core& a, docking::Vec2 place) {
+  auto open_board_at = [&](app::core::Core& a, docking::Vec2 place) {
     const auto key =
         a.windows().main_tree().find_editor(docking::Editor::of(docking::EditorKind::board));
     // The new window's place is 24 points left of and above the one given.
@@ -45,9 +45,9 @@ TEST(PopoutScreens, AStoredPlaceOnEitherScreenIsTakenOnceAndOneOnNeitherIsDroppe
   };
   std::optional<std::uint64_t> first;
   auto status = w.run(
-      [&](gui::Context& ui, int frame) {
+      [&](toolkit::Context& ui, int frame) {
         ui.request_repaint();
-        app::Core& a = *w.app();
+        app::core::Core& a = *w.app();
         if (frame == 3) {
           main_id = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
           if (ui.native_state()) monitors = ui.native_state()->monitors.size();
@@ -83,4 +83,4 @@ TEST(PopoutScreens, AStoredPlaceOnEitherScreenIsTakenOnceAndOneOnNeitherIsDroppe
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

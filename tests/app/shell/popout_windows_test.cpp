@@ -16,7 +16,7 @@
 #include "ui/shell/interface_states.h"
 #include "ui/status/status_state.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 
 using gui_testing::GuiHarness;
@@ -46,7 +46,7 @@ TEST(PopoutWindows, EmbeddedWhereNoWindowOpensAndClosedAsOneUndoStep) {
   const std::string title =
       "Tavro.AI \u2014 " + title_of(docking::Editor::of(docking::EditorKind::summary));
   // Titled by its panels (the bench's font draws no dash: the access tree has the whole title).
-  ASSERT_NE(g.find(gui::Role::Window, title), nullptr) << g.painter_text();
+  ASSERT_NE(g.find(toolkit::Role::Window, title), nullptr) << g.painter_text();
   ASSERT_TRUE(g.painted("Tavro.AI"));
   // Its own areas, laid out at its size.
   const auto* rects = g.ui_states().dock.frame.rects_of(docking::WindowRef::popout(*id));
@@ -67,12 +67,12 @@ TEST(PopoutWindows, EmbeddedWhereNoWindowOpensAndClosedAsOneUndoStep) {
   g.frames(2);
   EXPECT_TRUE(windows.popouts().empty());
   EXPECT_EQ(a.view().layout_history().undo_size(), steps + 1);
-  EXPECT_EQ(g.find(gui::Role::Window, title), nullptr);
+  EXPECT_EQ(g.find(toolkit::Role::Window, title), nullptr);
   a.perform(keymap::Action::Undo);
   g.frames(2);
   ASSERT_EQ(windows.popouts().size(), 1U);
-  EXPECT_NE(g.find(gui::Role::Window, title), nullptr);
+  EXPECT_NE(g.find(toolkit::Role::Window, title), nullptr);
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

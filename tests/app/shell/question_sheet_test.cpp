@@ -18,7 +18,7 @@
 #include "support/window_run.h"
 #include "ui/frame/scenes.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 
 using namespace std::chrono_literals;
@@ -29,38 +29,40 @@ constexpr const char* SMALL_TREE =
 
 struct Step {
   const char* name;
-  std::function<void(app::Core&)> ask;
-  std::function<void(app::Core&)> answer;
+  std::function<void(app::core::Core&)> ask;
+  std::function<void(app::core::Core&)> answer;
 };
 
 std::vector<Step> steps(const fs::path& next) {
   return {
       {"quit",
-       [](app::Core& a) {
+       [](app::core::Core& a) {
          a.set_comment_draft("an edit for the sheet");
          a.commit_pending_edits();
          a.perform(keymap::Action::Quit);
        },
-       [](app::Core& a) { a.answer_quit(dialogs::quit::QuitAnswer::Cancel); }},
-      {"replace", [next](app::Core& a) { a.open_path(next); },
-       [](app::Core& a) { a.answer_replace(dialogs::ReplaceAnswer::Cancel); }},
+       [](app::core::Core& a) { a.answer_quit(app::forms::quit::QuitAnswer::Cancel); }},
+      {"replace", [next](app::core::Core& a) { a.open_path(next); },
+       [](app::core::Core& a) { a.answer_replace(app::forms::ReplaceAnswer::Cancel); }},
       {"discard",
-       [](app::Core& a) {
+       [](app::core::Core& a) {
          review::RootInfo root;
          root.visits = 100;
          a.session().store().entry_or_default(a.view().current_node()).root = root;
          a.perform(keymap::Action::RecomputeAnalysis);
        },
-       [](app::Core& a) { a.answer_discard(dialogs::DiscardAnswer::Keep); }},
+       [](app::core::Core& a) { a.answer_discard(app::forms::DiscardAnswer::Keep); }},
       {"layout",
-       [](app::Core& a) {
+       [](app::core::Core& a) {
          auto& tree = a.windows().main_tree();
          tree.remove_area(tree.leaves().back());
          a.perform(keymap::Action::LayoutSimple);
        },
-       [](app::Core& a) { a.answer_layout_switch(dialogs::StandardLayoutAnswer::Cancel); }},
-      {"new-game", [](app::Core& a) { a.perform(keymap::Action::NewGame); },
-       [](app::Core& a) { a.perform(keymap::Action::CloseWindow); }},
+       [](app::core::Core& a) {
+         a.answer_layout_switch(app::forms::StandardLayoutAnswer::Cancel);
+       }},
+      {"new-game", [](app::core::Core& a) { a.perform(keymap::Action::NewGame); },
+       [](app::core::Core& a) { a.perform(keymap::Action::CloseWindow); }},
   };
 }
 
@@ -76,11 +78,11 @@ TEST_P(QuestionSheet, EachQuestionShowsOverTheDimmedWindow) {
   const auto script = steps(next);
   constexpr int START = 10;
   constexpr int EACH = 14;
-  std::map<std::string, gui::Picture> shots;
+  std::map<std::string, toolkit::Picture> shots;
   auto status = w.run(
-      [&](gui::Context& ui, int frame) {
+      [&](toolkit::Context& ui, int frame) {
         ui.request_repaint();
-        app::Core& a = *w.app();
+        app::core::Core& a = *w.app();
         const int at = frame - START;
         if (at < 0) return true;
         const auto i = static_cast<std::size_t>(at / EACH);
@@ -91,8 +93,8 @@ TEST_P(QuestionSheet, EachQuestionShowsOverTheDimmedWindow) {
             step.ask(a);
             break;
           case 8:
-            ui.push_command(
-                gui::command::Screenshot{[&shots, name = std::string(step.name)](gui::Picture p) {
+            ui.push_command(toolkit::command::Screenshot{
+                [&shots, name = std::string(step.name)](toolkit::Picture p) {
                   shots[name] = std::move(p);
                 }});
             break;
@@ -112,11 +114,11 @@ TEST_P(QuestionSheet, EachQuestionShowsOverTheDimmedWindow) {
     SCOPED_TRACE(step.name);
     const auto found = shots.find(step.name);
     ASSERT_NE(found, shots.end());
-    const gui::Picture& p = found->second;
+    const toolkit::Picture& p = found->second;
     ASSERT_GT(p.width, 200U);
     ASSERT_GT(p.height, 200U);
     const auto path = out / ("questions-" + language + "-" + step.name + ".png");
-    const auto error = scenes::write_png(p, path);
+    const auto error = frame::scenes::write_png(p, path);
     EXPECT_FALSE(error.has_value()) << *error;
     // The window at the centre is drawn lighter than the dimmed corner around it.
     gui_testing::Shot shot{p.width, p.height, p.rgba};
@@ -133,4 +135,4 @@ INSTANTIATE_TEST_SUITE_P(Languages, QuestionSheet, ::testing::Values("en", "ja")
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

@@ -18,14 +18,14 @@
 #include "support/files.h"
 #include "support/window_run.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 
 constexpr const char* SMALL_TREE =
     "(;GM[1]SZ[9];B[aa];W[bb](;B[cc];W[dd]C[note];B[ee])(;B[ff];W[gg]))";
 
 using namespace std::chrono_literals;
-using dialogs::quit::QuitState;
+using app::forms::quit::QuitState;
 using tavro::testing::read_file;
 
 void push_key(bool down, SDL_Keycode key) {
@@ -46,9 +46,9 @@ TEST(QuitLive, ACloseWithEditsAsksAndSaveAndQuitWritesAndExits) {
   int asked_at = -1;
   bool stayed_open = false;
   auto status = w.run(
-      [&](gui::Context& ui, int frame) {
+      [&](toolkit::Context& ui, int frame) {
         ui.request_repaint();
-        app::Core& a = *w.app();
+        app::core::Core& a = *w.app();
         if (frame == 5) {
           a.set_comment_draft("edited in a live window");
           a.commit_pending_edits();
@@ -82,10 +82,10 @@ TEST(QuitLive, ACancelClickedInOneBatchIsDrawnWithoutFurtherInput) {
   int clicked_at = -1;
   int gone_at = -1;
   auto status = w.run(
-      [&](gui::Context& ui, int frame) {
-        app::Core& a = *w.app();
+      [&](toolkit::Context& ui, int frame) {
+        app::core::Core& a = *w.app();
         const bool asking = a.view().states().dialogs.quit == QuitState::Asking;
-        const auto* button = ui.access().find(gui::Role::Button, cancel);
+        const auto* button = ui.access().find(toolkit::Role::Button, cancel);
         if (clicked_at >= 0) {
           // From here on the window draws only what it asks for itself.
           if (!asking && button == nullptr) {
@@ -126,4 +126,4 @@ TEST(QuitLive, ACancelClickedInOneBatchIsDrawnWithoutFurtherInput) {
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

@@ -28,7 +28,7 @@
 #include "support/files.h"
 #include "support/gui_harness.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 
 namespace fs = std::filesystem;
@@ -38,11 +38,11 @@ using keymap::Action;
 using tavro::testing::read_file;
 
 // A copy left by a run that ended without cleaning up.
-void leave_copy(const fs::path& data_dir, const std::string& name, const files::Meta& meta,
+void leave_copy(const fs::path& data_dir, const std::string& name, const app::files::Meta& meta,
                 const std::string& sgf) {
   auto game = game::Game::create(9, 9, game::RuleSet{}, 6.5);
-  auto store = files::RecoveryStore::with_name(data_dir / "recovery", name);
-  auto snapshot = files::SaveSnapshot::take(game, nullptr, files::Document::fresh());
+  auto store = app::files::RecoveryStore::with_name(data_dir / "recovery", name);
+  auto snapshot = app::files::SaveSnapshot::take(game, nullptr, app::files::Document::fresh());
   ASSERT_TRUE(store.write_copy(snapshot, meta, review::payload::IncludeMaps::No));
   std::ofstream(store.paths().sgf, std::ios::binary | std::ios::trunc) << sgf;
 }
@@ -54,16 +54,18 @@ TEST(RecoveryWindow, TheAgeReadsInMinutesAndACopyFromTheFutureIsNew) {
     double ago;
   };
   const Case cases[] = {{1000 + 185, 1000, 185.0}, {1000, 5000, 0.0}, {-5, 0, 0.0}, {7, 7, 0.0}};
-  for (const auto& c : cases) EXPECT_EQ(app::recovery_age(c.now, c.written), c.ago) << c.now;
+  for (const auto& c : cases) EXPECT_EQ(app::core::recovery_age(c.now, c.written), c.ago) << c.now;
 
-  files::FoundCopy copy;
-  copy.meta = files::Meta{files::DocumentSource{files::source::File{"/games/game.sgf"}}, 1000};
-  const auto body = app::recovery_body(copy, 1185);
+  app::files::FoundCopy copy;
+  copy.meta = app::files::Meta{
+      app::files::DocumentSource{app::files::source::File{"/games/game.sgf"}}, 1000};
+  const auto body = app::core::recovery_body(copy, 1185);
   EXPECT_EQ(body.name, "game.sgf");
   EXPECT_NE(body.prompt.find("3m 05s"), std::string::npos) << body.prompt;
   EXPECT_NE(body.prompt.find("game.sgf"), std::string::npos) << body.prompt;
-  copy.meta.source = files::DocumentSource{};
-  EXPECT_EQ(app::recovery_body(copy, 1185).name, i18n::tr("files-title", {{"kind", "untitled"}}));
+  copy.meta.source = app::files::DocumentSource{};
+  EXPECT_EQ(app::core::recovery_body(copy, 1185).name,
+            i18n::tr("files-title", {{"kind", "untitled"}}));
 }
 
 TEST(RecoveryWindow, TwoCopiesAreAskedInTurnAndRestoreKeepsTheOldName) {
@@ -71,9 +73,9 @@ TEST(RecoveryWindow, TwoCopiesAreAskedInTurnAndRestoreKeepsTheOldName) {
   auto& h = g.harness();
   const fs::path old_path = h.data_dir / "games" / "old.sgf";
   leave_copy(h.data_dir, "100-1",
-             files::Meta{files::DocumentSource{files::source::File{old_path}}, 1000},
+             app::files::Meta{app::files::DocumentSource{app::files::source::File{old_path}}, 1000},
              "(;GM[1]SZ[9];B[aa]C[unsaved work])");
-  leave_copy(h.data_dir, "101-2", files::Meta{files::DocumentSource{}, 2000},
+  leave_copy(h.data_dir, "101-2", app::files::Meta{app::files::DocumentSource{}, 2000},
              "(;GM[1]SZ[9];B[bb];W[cc])");
   g.start();
   // A window shown on the first frame is drawn once it has been laid out, the frame after.
@@ -86,12 +88,12 @@ TEST(RecoveryWindow, TwoCopiesAreAskedInTurnAndRestoreKeepsTheOldName) {
 
   // Discard the newest: the older one is asked at once (its window laid out in the frames the
   // window draws while a new one settles).
-  ASSERT_TRUE(g.click(gui::Role::Button, i18n::tr("files-recovery-discard")));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, i18n::tr("files-recovery-discard")));
   g.frames(2);
   ASSERT_EQ(a.view().recovery_offers().size(), 1U);
   EXPECT_TRUE(g.painted("old.sgf")) << g.painter_text();
 
-  ASSERT_TRUE(g.click(gui::Role::Button, i18n::tr("files-recovery-restore")));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, i18n::tr("files-recovery-restore")));
   EXPECT_TRUE(a.view().recovery_offers().empty());
   ASSERT_TRUE(g.frames_until([&] { return a.view().document().path == old_path; }));
   EXPECT_TRUE(a.view().document().modified);
@@ -177,15 +179,15 @@ TEST(OpenFromUrlWindow, OpenIsDisabledWhileDownloadingAndATooLargeBodyIsSaidUnde
   a.perform(Action::OpenFromUrl);
   g.frame();
   const std::string open = i18n::tr("files-url-open");
-  ASSERT_NE(g.find(gui::Role::Button, open), nullptr) << g.painter_text();
+  ASSERT_NE(g.find(toolkit::Role::Button, open), nullptr) << g.painter_text();
   // A disabled Open does nothing when clicked: no download starts.
   auto click_starts_download = [&] {
     const auto ticket = a.view().open_from_url().ticket;
-    EXPECT_TRUE(g.click(gui::Role::Button, open));
+    EXPECT_TRUE(g.click(toolkit::Role::Button, open));
     g.frame();
     return a.view().open_from_url().ticket != ticket;
   };
-  EXPECT_FALSE(app::url_open_enabled(a.view().open_from_url())) << "nothing typed";
+  EXPECT_FALSE(app::core::url_open_enabled(a.view().open_from_url())) << "nothing typed";
   EXPECT_FALSE(click_starts_download()) << "nothing typed";
   a.set_url_text("   ");
   g.frame();
@@ -203,7 +205,7 @@ TEST(OpenFromUrlWindow, OpenIsDisabledWhileDownloadingAndATooLargeBodyIsSaidUnde
   }
   // The line beside the spinner (the test font paints the ellipsis as "?").
   EXPECT_TRUE(g.painted("Downloading")) << g.painter_text();
-  EXPECT_FALSE(app::url_open_enabled(a.view().open_from_url()));
+  EXPECT_FALSE(app::core::url_open_enabled(a.view().open_from_url()));
   EXPECT_FALSE(click_starts_download()) << "while downloading";
 
   transport->release();
@@ -211,7 +213,7 @@ TEST(OpenFromUrlWindow, OpenIsDisabledWhileDownloadingAndATooLargeBodyIsSaidUnde
   ASSERT_TRUE(a.view().open_from_url().error.has_value());
   g.frame();
   EXPECT_TRUE(g.painted(*a.view().open_from_url().error)) << g.painter_text();
-  EXPECT_TRUE(app::url_open_enabled(a.view().open_from_url()));
+  EXPECT_TRUE(app::core::url_open_enabled(a.view().open_from_url()));
   EXPECT_TRUE(a.view().document().untitled());
 }
 
@@ -254,10 +256,10 @@ TEST(DesktopSaveDialog, SaveAsWritesTheChosenFileCancelWritesNothingAndNoFrameWa
     const fs::path target = h.data_dir / "games" / "-rf $(touch PWNED).sgf";
     fs::create_directories(target.parent_path());
     ZenityStandIn zenity(h.data_dir / "bin", c.cancel ? "" : target.string(), 0.5);
-    dialogs::ChainProbe probe;
+    platform::dialogs::ChainProbe probe;
     probe.zenity = zenity.program;
-    h.services.dialogs =
-        std::make_shared<dialogs::DesktopDialogs>(dialogs::DesktopConfig{}, nullptr, probe);
+    h.services.dialogs = std::make_shared<platform::dialogs::DesktopDialogs>(
+        platform::dialogs::DesktopConfig{}, nullptr, probe);
     g.start();
     auto& a = g.app();
     a.set_comment_draft("unsaved");
@@ -293,10 +295,10 @@ TEST(DesktopSaveDialog, SaveAsWritesTheChosenFileCancelWritesNothingAndNoFrameWa
 TEST(DesktopSaveDialog, WithNoDialogOnTheDesktopTheRequestGoesToTheInAppBrowser) {
   GuiHarness g;
   auto& h = g.harness();
-  auto in_app = std::make_shared<files::InAppDialogs>();
+  auto in_app = std::make_shared<app::files::InAppDialogs>();
   h.services.in_app_dialogs = in_app;
-  h.services.dialogs = std::make_shared<dialogs::DesktopDialogs>(dialogs::DesktopConfig{}, in_app,
-                                                                 dialogs::ChainProbe{});
+  h.services.dialogs = std::make_shared<platform::dialogs::DesktopDialogs>(
+      platform::dialogs::DesktopConfig{}, in_app, platform::dialogs::ChainProbe{});
   g.start();
   auto& a = g.app();
   a.perform(Action::SaveAs);
@@ -304,7 +306,7 @@ TEST(DesktopSaveDialog, WithNoDialogOnTheDesktopTheRequestGoesToTheInAppBrowser)
   ASSERT_TRUE(g.frames_until([&] {
     const auto* browser = a.file_browser();
     return browser != nullptr && browser->dialog.has_value() &&
-           browser->dialog->mode == files::InAppDialogMode::Save;
+           browser->dialog->mode == app::files::InAppDialogMode::Save;
   }));
   a.close_file_browser();
   ASSERT_TRUE(g.frames_until([&] { return !a.view().save_dialog_shown(); }));
@@ -358,4 +360,4 @@ TEST(LayoutFiles, ExportThenImportThroughTheDialog) {
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

@@ -6,7 +6,7 @@
 #include <bit>
 #include <cstdint>
 
-namespace tavro::shell::shots {
+namespace tavro::ui::shell::shots {
 namespace {
 
 // A channel's byte out of a pixel, by its mask (8 bits or fewer wide).
@@ -20,7 +20,7 @@ std::uint8_t channel(unsigned long pixel, unsigned long mask) {
 
 }  // namespace
 
-std::optional<gui::Picture> grab_screen() {
+std::optional<toolkit::Picture> grab_screen() {
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) return std::nullopt;
   const Window root = DefaultRootWindow(display);
@@ -28,7 +28,7 @@ std::optional<gui::Picture> grab_screen() {
   XGetWindowAttributes(display, root, &attributes);
   XImage* image = XGetImage(display, root, 0, 0, static_cast<unsigned>(attributes.width),
                             static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
-  std::optional<gui::Picture> picture;
+  std::optional<toolkit::Picture> picture;
   if (image != nullptr && image->red_mask != 0 && image->green_mask != 0 && image->blue_mask != 0) {
     picture.emplace();
     picture->width = static_cast<std::uint32_t>(image->width);
@@ -50,4 +50,4 @@ std::optional<gui::Picture> grab_screen() {
   return picture;
 }
 
-}  // namespace tavro::shell::shots
+}  // namespace tavro::ui::shell::shots

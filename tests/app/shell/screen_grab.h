@@ -5,9 +5,9 @@
 
 #include "ui/toolkit/context.h"
 
-namespace tavro::shell::shots {
+namespace tavro::ui::shell::shots {
 
 // The root window's picture in RGBA; none without a display or a true-colour screen.
-std::optional<gui::Picture> grab_screen();
+std::optional<toolkit::Picture> grab_screen();
 
-}  // namespace tavro::shell::shots
+}  // namespace tavro::ui::shell::shots

@@ -27,7 +27,7 @@
 #include "settings/settings.h"
 #include "support/https_server.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 namespace fs = std::filesystem;
 namespace ue = runtime::ui_event;
@@ -55,7 +55,7 @@ std::string feed_of(const std::string& version) {
 // The App over the real service bundle, its catalogue server and release feed on one local HTTPS
 // server whose documents are signed with a key made for the test.
 struct Program {
-  app::testing::Harness h;
+  app::harness::Harness h;
   LocalHttpsServer server;
   services::testing::TestKey key;
 
@@ -111,7 +111,7 @@ struct Program {
 };
 
 template <class S>
-bool engines_are(app::Core& a) {
+bool engines_are(app::core::Core& a) {
   return std::holds_alternative<S>(a.catalogue().engines.state);
 }
 
@@ -121,13 +121,13 @@ TEST(ProgramServices, CatalogueFromTheSettingAndUpdateChecksOnTheirSchedule) {
   p.serve_signed("/tavro/stable.json", feed_of("99.0.0"));
   auto& a = p.h.start();
   ASSERT_TRUE(p.frames_until([&] {
-    return engines_are<app::catalogue_state::Loaded<provision::EngineAsset>>(a) &&
+    return engines_are<app::core::catalogue_state::Loaded<provision::EngineAsset>>(a) &&
            a.view().settings().update.last_check.has_value();
   })) << "requests: "
       << fmt::format("{}", fmt::join(p.paths(), " "));
-  const auto& rows =
-      std::get<app::catalogue_state::Loaded<provision::EngineAsset>>(a.catalogue().engines.state)
-          .rows;
+  const auto& rows = std::get<app::core::catalogue_state::Loaded<provision::EngineAsset>>(
+                         a.catalogue().engines.state)
+                         .rows;
   ASSERT_EQ(rows.size(), 1U);
   EXPECT_EQ(rows[0].url, p.server.url("/katago/v1.16.0-tavro.1/k.zip"))
       << "download addresses are resolved against the catalogue's";
@@ -165,7 +165,7 @@ TEST(ProgramServices, BetaChannelAndTheScenesUseTheirOwnAddresses) {
   EXPECT_EQ(a.view().engine_catalog_address(), p.server.url("/katago/beta.json"));
   EXPECT_EQ(a.view().catalogue_url(), p.server.url("/katago/models.json"));
   ASSERT_TRUE(p.frames_until(
-      [&] { return engines_are<app::catalogue_state::Loaded<provision::EngineAsset>>(a); }));
+      [&] { return engines_are<app::core::catalogue_state::Loaded<provision::EngineAsset>>(a); }));
 }
 
 // The update settings reach the check already running: with automatic checks off nothing is
@@ -180,7 +180,7 @@ TEST(ProgramServices, UpdateSettingsReachTheRunningCheck) {
   p.h.startup.settings.update.check = false;
   auto& a = p.h.start();
   ASSERT_TRUE(p.frames_until(
-      [&] { return engines_are<app::catalogue_state::Loaded<provision::EngineAsset>>(a); }));
+      [&] { return engines_are<app::core::catalogue_state::Loaded<provision::EngineAsset>>(a); }));
   // Never checked before, so an automatic check would come at once: none comes.
   auto until = Clock::now() + std::chrono::milliseconds(800);
   p.frames_until([&] { return Clock::now() > until; }, std::chrono::seconds(2));
@@ -188,7 +188,7 @@ TEST(ProgramServices, UpdateSettingsReachTheRunningCheck) {
   EXPECT_FALSE(a.view().settings().update.last_check);
 
   a.change_settings([](settings::Settings& s) { s.engine.channel = settings::Channel::Beta; });
-  app::settings_sync::apply_changes(a);
+  app::core::settings_sync::apply_changes(a);
   p.server.clear_requests();
   a.perform(keymap::Action::CheckForUpdates);
   ASSERT_TRUE(p.frames_until([&] { return a.view().settings().update.last_check.has_value(); }))
@@ -262,9 +262,9 @@ TEST(ProgramServices, MisbehavingCatalogueServers) {
     c.serve(p);
     auto& a = p.h.start();
     auto started = Clock::now();
-    ASSERT_TRUE(p.frames_until([&] { return engines_are<app::catalogue_state::Failed>(a); }));
+    ASSERT_TRUE(p.frames_until([&] { return engines_are<app::core::catalogue_state::Failed>(a); }));
     EXPECT_LT(Clock::now() - started, std::chrono::seconds(10));
-    const auto& failed = std::get<app::catalogue_state::Failed>(a.catalogue().engines.state);
+    const auto& failed = std::get<app::core::catalogue_state::Failed>(a.catalogue().engines.state);
     EXPECT_FALSE(failed.error.empty());
     const auto starts =
         fmt::format(fmt::runtime(c.starts), fmt::arg("url", p.server.url("/katago/stable.json")));
@@ -335,7 +335,7 @@ TEST(ProgramServices, StagedReleaseIsPutInPlaceAtExit) {
   auto staged = services::self_update::stage(target, tmp.path() / "download.tar.gz", tmp.path());
   ASSERT_TRUE(staged);
 
-  app::testing::Harness h;
+  app::harness::Harness h;
   auto& a = h.start();
   a.handle_event(ue::SelfUpdateProgress{10, 100});
   EXPECT_TRUE(std::holds_alternative<services::updates::self_update_phase::Idle>(
@@ -437,7 +437,7 @@ TEST(ProgramServices, SelfUpdateOfAnAppImageFromCheckToRelaunch) {
   ASSERT_FALSE(row.buttons.empty());
   EXPECT_EQ(row.buttons.front(), services::updates::Button::UpdateAndRestart);
 
-  a.press_update_strip(app::UpdateRow::Release, services::updates::Button::UpdateAndRestart);
+  a.press_update_strip(app::core::UpdateRow::Release, services::updates::Button::UpdateAndRestart);
   EXPECT_TRUE(std::holds_alternative<st::Downloading>(a.view().updates().state.self_update));
   ASSERT_TRUE(p.frames_until([&] {
     return !std::holds_alternative<st::Downloading>(a.view().updates().state.self_update);
@@ -493,12 +493,12 @@ TEST(DefaultAddresses, AsTheProgramShips) {
   EXPECT_EQ(server.rfind("https://", 0), 0U) << "the file server is reached over HTTPS";
   // Crash reports and feedback go to the address the build names; none unless it names one, and
   // then a well-formed one that is reached over HTTPS.
-  if (!main::BUILD_CRASH_REPORT_DSN.empty()) {
-    auto dsn = crash_report::Dsn::parse(main::BUILD_CRASH_REPORT_DSN);
+  if (!app::startup::BUILD_CRASH_REPORT_DSN.empty()) {
+    auto dsn = platform::crash_report::Dsn::parse(app::startup::BUILD_CRASH_REPORT_DSN);
     ASSERT_TRUE(dsn) << dsn.error();
     EXPECT_EQ(dsn->scheme, "https");
   }
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

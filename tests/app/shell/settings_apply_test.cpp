@@ -25,7 +25,7 @@
 #include "ui/shell/settings_apply_app.h"
 #include "ui/toolkit/theme.h"
 
-namespace tavro::shell {
+namespace tavro::ui::frame {
 namespace {
 namespace fs = std::filesystem;
 using keymap::Action;
@@ -33,7 +33,7 @@ using keymap::Action;
 class SettingsInTheWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto built = AppFrameClient::create(h.startup, h.services, nullptr);
+    auto built = shell::AppFrameClient::create(h.startup, h.services, nullptr);
     ASSERT_TRUE(built.has_value());
     client = std::move(*built);
   }
@@ -43,7 +43,7 @@ class SettingsInTheWindow : public ::testing::Test {
     i18n::set_languages({*i18n::LanguageId::parse("en")});
     i18n::coordinates::set_style_setting("");
   }
-  app::Core& app() { return app::core_of(client->app()); }
+  app::core::Core& app() { return app::core::core_of(client->app()); }
   // One headless frame through the window's frame: logic, the drawing, the settings at its end.
   void frame() {
     Frame f(*client, std::nullopt);
@@ -53,9 +53,9 @@ class SettingsInTheWindow : public ::testing::Test {
     ui.end_headless_frame();
   }
 
-  app::testing::Harness h;
-  std::unique_ptr<AppFrameClient> client;
-  gui::Context ui;
+  app::harness::Harness h;
+  std::unique_ptr<shell::AppFrameClient> client;
+  toolkit::Context ui;
 };
 
 TEST_F(SettingsInTheWindow, ZoomCommandsRestyleTheNextFrame) {
@@ -93,16 +93,17 @@ TEST_F(SettingsInTheWindow, ThemeAndAccentReachTheChromeRecord) {
   struct Case {
     const char* theme;
     std::optional<std::string> accent;
-    gui::InterfaceTheme expected;
-    std::optional<gui::Color> accent_seen;
+    toolkit::InterfaceTheme expected;
+    std::optional<toolkit::Color> accent_seen;
   };
   const Case cases[] = {
-      {"midnight", std::nullopt, gui::InterfaceTheme::Midnight, std::nullopt},
-      {"light", std::string("#ff0000"), gui::InterfaceTheme::Light, gui::Color{255, 0, 0, 255}},
-      {"high_contrast", std::string("not a colour"), gui::InterfaceTheme::HighContrast,
+      {"midnight", std::nullopt, toolkit::InterfaceTheme::Midnight, std::nullopt},
+      {"light", std::string("#ff0000"), toolkit::InterfaceTheme::Light,
+       toolkit::Color{255, 0, 0, 255}},
+      {"high_contrast", std::string("not a colour"), toolkit::InterfaceTheme::HighContrast,
        std::nullopt},
-      {"high-contrast", std::nullopt, gui::InterfaceTheme::BlenderDark, std::nullopt},
-      {"", std::nullopt, gui::InterfaceTheme::BlenderDark, std::nullopt},
+      {"high-contrast", std::nullopt, toolkit::InterfaceTheme::BlenderDark, std::nullopt},
+      {"", std::nullopt, toolkit::InterfaceTheme::BlenderDark, std::nullopt},
   };
   client->apply_at_start(ui);
   for (const auto& c : cases) {
@@ -112,11 +113,11 @@ TEST_F(SettingsInTheWindow, ThemeAndAccentReachTheChromeRecord) {
       s.display.accent_color = c.accent;
     });
     frame();
-    const auto& p = gui::palette(c.expected);
-    const gui::ThemeChrome chrome = gui::theme_chrome(ui);
+    const auto& p = toolkit::palette(c.expected);
+    const toolkit::ThemeChrome chrome = toolkit::theme_chrome(ui);
     EXPECT_EQ(chrome.fills, p.chrome.fills);
     EXPECT_EQ(chrome.accent, c.accent_seen.value_or(p.accent));
-    EXPECT_EQ(gui::theme_colors(ui).light, p.light);
+    EXPECT_EQ(toolkit::theme_colors(ui).light, p.light);
   }
 }
 
@@ -129,7 +130,7 @@ TEST_F(SettingsInTheWindow, SeparateWindowsAndAnimationStyleAreInGuiMemory) {
   });
   frame();
   EXPECT_TRUE(frame::separate_windows(ui));
-  const auto* style = ui.memory().get<settings::ActivityStyle>(gui::id(ANIMATION_STYLE_ID));
+  const auto* style = ui.memory().get<settings::ActivityStyle>(toolkit::id(ANIMATION_STYLE_ID));
   ASSERT_NE(style, nullptr);
   EXPECT_EQ(*style, settings::ActivityStyle::Pulse);
 }
@@ -176,15 +177,15 @@ TEST_F(SettingsInTheWindow, AUiOnlyChangeTouchesNothingInTheToolkit) {
   frame();
   (void)ui.take_pending_fonts();
   // A record the theme would replace, as a marker.
-  gui::ThemeChrome marker = gui::theme_chrome(ui);
-  marker.shade = gui::Color{1, 2, 3, 255};
-  ui.memory().put(gui::id("tavro_theme_chrome"), marker);
+  toolkit::ThemeChrome marker = toolkit::theme_chrome(ui);
+  marker.shade = toolkit::Color{1, 2, 3, 255};
+  ui.memory().put(toolkit::id("tavro_theme_chrome"), marker);
   app().change_settings([](auto& s) {
     s.ui.window_width = 999;
     s.ui.window_maximized = true;
   });
   frame();
-  EXPECT_EQ(gui::theme_chrome(ui).shade, (gui::Color{1, 2, 3, 255}));
+  EXPECT_EQ(toolkit::theme_chrome(ui).shade, (toolkit::Color{1, 2, 3, 255}));
   EXPECT_FALSE(ui.take_pending_fonts().has_value());
   EXPECT_TRUE(app().view().states().settings_sync.save_deadline.has_value());
   // The save falls due in 600 ms: the frame asked for a repaint then.
@@ -205,13 +206,14 @@ TEST_F(SettingsInTheWindow, StartAppliesOverlayLanguagesAndCoordinates) {
   EXPECT_EQ(i18n::coordinates::label_script(), i18n::coordinates::CoordinateStyle::Kanji);
   EXPECT_TRUE(ui.take_pending_fonts().has_value());
   EXPECT_NEAR(ui.zoom(), 1.5F, 1e-6);
-  EXPECT_EQ(gui::theme_chrome(ui).accent, gui::palette(gui::InterfaceTheme::Midnight).accent);
+  EXPECT_EQ(toolkit::theme_chrome(ui).accent,
+            toolkit::palette(toolkit::InterfaceTheme::Midnight).accent);
   ImGui::SetCurrentContext(ui.imgui());
   EXPECT_FALSE(ImGui::GetIO().FontAllowUserScaling);
   // The accessibility plug-in is there once.
-  EXPECT_FALSE(ui.add_plugin("tavro::ComboStates", [](gui::Context&) {}));
+  EXPECT_FALSE(ui.add_plugin("tavro::ComboStates", [](toolkit::Context&) {}));
   // Starting applies nothing as a change: the first frame sees no difference.
-  const auto step = apply_settings_changes(client->app(), ui);
+  const auto step = shell::apply_settings_changes(client->app(), ui);
   EXPECT_FALSE(step.changed);
 }
 
@@ -227,4 +229,4 @@ TEST_F(SettingsInTheWindow, TheExitWritesTheChangeOfTheLastFrame) {
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::frame

@@ -12,7 +12,7 @@
 #include "support/window_run.h"
 #include "ui/frame/aux_window.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 
 using namespace std::chrono_literals;
@@ -37,12 +37,12 @@ TEST(SettingsNative, OpensAsOneWindowOfItsNativeSizeOnTheScreen) {
   bool open_while_shown = false, closed = false;
   int main_frames_while_open = 0;
   auto status = w.run(
-      [&](gui::Context& ui, int frame) {
+      [&](toolkit::Context& ui, int frame) {
         ui.request_repaint();
-        app::Core& a = *w.app();
+        app::core::Core& a = *w.app();
         if (frame == 2) {
           main_id = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
-          frame::set_separate_windows(ui, true);
+          frame::frame::set_separate_windows(ui, true);
           a.perform(keymap::Action::ShowSettings);
           opened_at = frame;
         }
@@ -53,7 +53,7 @@ TEST(SettingsNative, OpensAsOneWindowOfItsNativeSizeOnTheScreen) {
             SDL_GetWindowSize(s, &width, &height);
             SDL_GetWindowPosition(s, &x, &y);
             SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(s), &screen);
-            open_while_shown = a.view().window_open(app::WindowId::Settings);
+            open_while_shown = a.view().window_open(app::core::WindowId::Settings);
             SDL_Event e{};
             e.type = SDL_WINDOWEVENT;
             e.window.event = SDL_WINDOWEVENT_CLOSE;
@@ -63,8 +63,8 @@ TEST(SettingsNative, OpensAsOneWindowOfItsNativeSizeOnTheScreen) {
           closed_at = frame;
         }
         if (closed_at >= 0 && frame == closed_at + 10) {
-          closed =
-              !a.view().window_open(app::WindowId::Settings) && other_window(main_id) == nullptr;
+          closed = !a.view().window_open(app::core::WindowId::Settings) &&
+                   other_window(main_id) == nullptr;
           return false;
         }
         return frame < 2000;
@@ -84,4 +84,4 @@ TEST(SettingsNative, OpensAsOneWindowOfItsNativeSizeOnTheScreen) {
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

@@ -20,7 +20,7 @@
 #include "ui/frame/scenes.h"
 #include "ui/windows/settings/settings_pages.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 
 using namespace std::chrono_literals;
@@ -34,16 +34,16 @@ TEST_P(SettingsSheet, RecordingDialogAndPickerOverTheWindowCentred) {
   gui_testing::LiveWindow w;
   w.harness().startup.settings.display.language = language;
   w.harness().startup.settings.display.accent_color = "#e08a2c";
-  std::map<std::string, gui::Picture> shots;
-  std::optional<gui::Rect> window_rect;
-  gui::Vec2 screen{};
+  std::map<std::string, toolkit::Picture> shots;
+  std::optional<toolkit::Rect> window_rect;
+  toolkit::Vec2 screen{};
   auto status = w.run(
-      [&](gui::Context& ui, int frame) {
+      [&](toolkit::Context& ui, int frame) {
         ui.request_repaint();
-        app::Core& a = *w.app();
+        app::core::Core& a = *w.app();
         auto shoot = [&](std::string name) {
-          ui.push_command(gui::command::Screenshot{
-              [&shots, name](gui::Picture p) { shots[name] = std::move(p); }});
+          ui.push_command(toolkit::command::Screenshot{
+              [&shots, name](toolkit::Picture p) { shots[name] = std::move(p); }});
         };
         switch (frame) {
           case 5:
@@ -51,10 +51,10 @@ TEST_P(SettingsSheet, RecordingDialogAndPickerOverTheWindowCentred) {
             a.perform(keymap::Action::ShowSettings);
             break;
           case 10:
-            settings_ui::begin_key_recording(ui, a.view(), keymap::Action::Save);
+            windows::settings::begin_key_recording(ui, a.view(), keymap::Action::Save);
             break;
           case 16:
-            if (const auto* n = ui.access().find(gui::Role::Window, i18n::tr("settings-title")))
+            if (const auto* n = ui.access().find(toolkit::Role::Window, i18n::tr("settings-title")))
               window_rect = n->bounds;
             screen = {ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y};
             shoot("keys-recording");
@@ -63,7 +63,7 @@ TEST_P(SettingsSheet, RecordingDialogAndPickerOverTheWindowCentred) {
             a.states_mut().window_tabs.settings = 2;
             break;
           case 24:
-            settings_ui::open_accent_picker(ui);
+            windows::settings::open_accent_picker(ui);
             break;
           case 30:
             shoot("theme-picker");
@@ -88,9 +88,9 @@ TEST_P(SettingsSheet, RecordingDialogAndPickerOverTheWindowCentred) {
     SCOPED_TRACE(name);
     const auto found = shots.find(name);
     ASSERT_NE(found, shots.end());
-    const gui::Picture& p = found->second;
-    const auto error =
-        scenes::write_png(p, out / ("settings-" + language + "-" + std::string(name) + ".png"));
+    const toolkit::Picture& p = found->second;
+    const auto error = frame::scenes::write_png(
+        p, out / ("settings-" + language + "-" + std::string(name) + ".png"));
     EXPECT_FALSE(error.has_value()) << *error;
     gui_testing::Shot shot{p.width, p.height, p.rgba};
     EXPECT_FALSE(shot.blank());
@@ -101,4 +101,4 @@ INSTANTIATE_TEST_SUITE_P(Languages, SettingsSheet, ::testing::Values("en", "de",
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

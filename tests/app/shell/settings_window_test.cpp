@@ -14,7 +14,7 @@
 #include "support/gui_harness.h"
 #include "ui/toolkit/theme.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 
 using gui_testing::GuiHarness;
@@ -95,11 +95,11 @@ TEST(SettingsWindow, GeneralWritesOnlyWhatIsClicked) {
       << "drawing the tab stores nothing";
   EXPECT_FALSE(g.app().view().settings().privacy.crash_reports);
   EXPECT_FALSE(g.app().view().settings().privacy.statistics);
-  ASSERT_TRUE(g.click(gui::Role::CheckBox, "Send crash and error reports"));
+  ASSERT_TRUE(g.click(toolkit::Role::CheckBox, "Send crash and error reports"));
   g.frames(2);
   EXPECT_EQ(g.app().view().settings().privacy.crash_reports, true);
   EXPECT_FALSE(g.app().view().settings().privacy.statistics);
-  ASSERT_TRUE(g.click(gui::Role::CheckBox, "Send crash and error reports"));
+  ASSERT_TRUE(g.click(toolkit::Role::CheckBox, "Send crash and error reports"));
   g.frames(2);
   EXPECT_EQ(g.app().view().settings().privacy.crash_reports, false) << "unticking stores false";
 }
@@ -127,7 +127,7 @@ TEST(SettingsWindow, RestoreDefaultsPerTabWithItsOwnUndo) {
   });
   open_settings(g);
   scroll_to_foot(g);
-  ASSERT_TRUE(g.click(gui::Role::Button, "Restore defaults"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Restore defaults"));
   g.frames(2);
   EXPECT_EQ(g.app().view().settings().analysis.low_visits, 10u);
   EXPECT_EQ(g.app().view().settings().engine.fast_visits, 25u);
@@ -140,7 +140,7 @@ TEST(SettingsWindow, RestoreDefaultsPerTabWithItsOwnUndo) {
   EXPECT_TRUE(g.painted("Analysis settings")) << g.painter_text();
   g.app().perform(keymap::Action::ShowSettings);  // out of the way of the notice
   g.frames(2);
-  ASSERT_TRUE(g.click(gui::Role::Button, "Undo"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Undo"));
   g.frames(2);
   EXPECT_EQ(g.app().view().settings().analysis.low_visits, 77u);
   EXPECT_EQ(g.app().view().settings().engine.fast_visits, 5u);
@@ -156,12 +156,12 @@ TEST(SettingsWindow, TwoTabsRestoredGiveTwoNotices) {
   });
   open_settings(g);
   scroll_to_foot(g);
-  ASSERT_TRUE(g.click(gui::Role::Button, "Restore defaults"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Restore defaults"));
   g.frames(2);
   g.app().states_mut().window_tabs.settings = 3;
   g.frames(2);
   scroll_to_foot(g);
-  ASSERT_TRUE(g.click(gui::Role::Button, "Restore defaults"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Restore defaults"));
   g.frames(2);
   EXPECT_EQ(g.app().view().settings().display.language, "");
   EXPECT_EQ(g.app().view().notices().count("settings-restored-defaults"), 2u);
@@ -174,9 +174,9 @@ TEST(SettingsWindow, TwoTabsRestoredGiveTwoNotices) {
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 
 TEST(SettingsWindow, HoveringAStoneRowPreviewsItAndWritesNothing) {
@@ -184,7 +184,7 @@ TEST(SettingsWindow, HoveringAStoneRowPreviewsItAndWritesNothing) {
   g.start();
   g.app().states_mut().window_tabs.settings = 2;
   open_settings(g);
-  ASSERT_TRUE(g.click(gui::Role::ComboBox, "Stones"));
+  ASSERT_TRUE(g.click(toolkit::Role::ComboBox, "Stones"));
   g.frames(2);
   const auto flat = g.painted_at("Flat");
   ASSERT_TRUE(flat);
@@ -206,10 +206,10 @@ TEST(SettingsWindow, RecordingAShortcut) {
   g.start();
   g.app().states_mut().window_tabs.settings = 4;
   open_settings(g);
-  const auto row = g.find(gui::Role::Row, keymap::label(keymap::Action::Save).name);
+  const auto row = g.find(toolkit::Role::Row, keymap::label(keymap::Action::Save).name);
   ASSERT_TRUE(row);
-  const gui::Vec2 at{(row->bounds.min.x + row->bounds.max.x) / 2,
-                     (row->bounds.min.y + row->bounds.max.y) / 2};
+  const toolkit::Vec2 at{(row->bounds.min.x + row->bounds.max.x) / 2,
+                         (row->bounds.min.y + row->bounds.max.y) / 2};
   g.click_at(at);
   g.click_at(at);
   g.frames(2);
@@ -247,31 +247,32 @@ TEST(SettingsWindow, ThemeTabRowsAccentAndBackgroundLists) {
     EXPECT_TRUE(settings_painted(g, text)) << text;
   no_missing_message(g);
   // Custom accent: starts as the applied theme's accent, in lower-case hex; unticked removes it.
-  ASSERT_TRUE(g.click(gui::Role::CheckBox, "Custom"));
+  ASSERT_TRUE(g.click(toolkit::Role::CheckBox, "Custom"));
   g.frames(2);
   const auto accent = g.app().view().settings().display.accent_color;
   ASSERT_TRUE(accent);
   ASSERT_EQ(accent->size(), 7U);
-  EXPECT_EQ(*accent, settings_window::hex_text(settings::Color{
-                         gui::theme_chrome(g.ui()).accent.r, gui::theme_chrome(g.ui()).accent.g,
-                         gui::theme_chrome(g.ui()).accent.b, 255}));
-  EXPECT_TRUE(g.find(gui::Role::TextField, "Accent"));
-  ASSERT_TRUE(g.click(gui::Role::CheckBox, "Custom"));
+  EXPECT_EQ(*accent,
+            app::settings_form::hex_text(settings::Color{
+                toolkit::theme_chrome(g.ui()).accent.r, toolkit::theme_chrome(g.ui()).accent.g,
+                toolkit::theme_chrome(g.ui()).accent.b, 255}));
+  EXPECT_TRUE(g.find(toolkit::Role::TextField, "Accent"));
+  ASSERT_TRUE(g.click(toolkit::Role::CheckBox, "Custom"));
   g.frames(2);
   EXPECT_FALSE(g.app().view().settings().display.accent_color);
   // Panels › Slate stores the preset's text; the opacity stays.
-  ASSERT_TRUE(g.click(gui::Role::ComboBox, "Panels"));
+  ASSERT_TRUE(g.click(toolkit::Role::ComboBox, "Panels"));
   g.frames(2);
   click_painted(g, "Slate");
   EXPECT_EQ(g.app().view().settings().display.panel_background.color, "#2e3440");
   EXPECT_FLOAT_EQ(g.app().view().settings().display.panel_background.opacity, 0.75F);
-  EXPECT_FALSE(g.find(gui::Role::TextField, "Panels")) << "a preset shows no hex field";
+  EXPECT_FALSE(g.find(toolkit::Role::TextField, "Panels")) << "a preset shows no hex field";
   // A colour of the user's (upper-case Charcoal) shows Custom color and the hex field.
   g.app().change_settings(
       [](settings::Settings& s) { s.display.window_background.color = "#1E1E1E"; });
   g.frames(2);
   EXPECT_TRUE(settings_painted(g, "Custom color"));
-  EXPECT_TRUE(g.find(gui::Role::TextField, "Background"));
+  EXPECT_TRUE(g.find(toolkit::Role::TextField, "Background"));
 }
 
 // The Theme tab's look rows: a stored name the list does not have shows as the row's fallback
@@ -298,7 +299,7 @@ TEST(SettingsWindow, TheThemeRowsShowUnknownNamesAsTheirFallbacksAndKeepThem) {
       {"settings-theme-last-move", i18n::tr("settings-theme-last-move-ring")},
       {"settings-theme-board", "maple.png"}};
   for (const Row& r : rows) {
-    const gui::AccessNode* node = g.find(gui::Role::ComboBox, i18n::tr(r.label));
+    const toolkit::AccessNode* node = g.find(toolkit::Role::ComboBox, i18n::tr(r.label));
     ASSERT_NE(node, nullptr) << r.label;
     EXPECT_EQ(node->value, r.shown) << r.label;
     EXPECT_TRUE(settings_painted(g, r.shown)) << r.shown;
@@ -316,7 +317,8 @@ TEST(SettingsWindow, TheThemeRowsShowUnknownNamesAsTheirFallbacksAndKeepThem) {
     h.frame();
     h.app().states_mut().window_tabs.settings = 2;
     open_settings(h);
-    const gui::AccessNode* board = h.find(gui::Role::ComboBox, i18n::tr("settings-theme-board"));
+    const toolkit::AccessNode* board =
+        h.find(toolkit::Role::ComboBox, i18n::tr("settings-theme-board"));
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->value, i18n::tr(shown)) << look;
     EXPECT_EQ(h.app().view().settings().display.board_theme, look);
@@ -327,7 +329,7 @@ TEST(SettingsWindow, HoveringABackgroundPreviewsItOnTheWindow) {
   GuiHarness g;
   g.start();
   open_theme(g);
-  ASSERT_TRUE(g.click(gui::Role::ComboBox, "Background"));
+  ASSERT_TRUE(g.click(toolkit::Role::ComboBox, "Background"));
   g.frames(2);
   const auto charcoal = g.painted_at("Charcoal");
   ASSERT_TRUE(charcoal);
@@ -348,7 +350,7 @@ TEST(SettingsWindow, ImageDialogAnswersLaterAndRefusesAPathItCannotStore) {
   g.harness().dialogs->next_open = std::filesystem::path("/pictures/wood.png");
   g.start();
   open_theme(g);
-  ASSERT_TRUE(g.click(gui::Role::ComboBox, "Board"));
+  ASSERT_TRUE(g.click(toolkit::Role::ComboBox, "Board"));
   g.frames(2);
   click_painted(g, "Choose file");
   g.frames(2);
@@ -360,7 +362,7 @@ TEST(SettingsWindow, ImageDialogAnswersLaterAndRefusesAPathItCannotStore) {
   EXPECT_TRUE(settings_painted(g, "wood.png"));
   // A path that is not UTF-8 is refused with a notice and changes nothing.
   g.harness().dialogs->next_open = std::filesystem::path(std::string("/p/bad\xff.png"));
-  ASSERT_TRUE(g.click(gui::Role::ComboBox, "Panels"));
+  ASSERT_TRUE(g.click(toolkit::Role::ComboBox, "Panels"));
   g.frames(2);
   click_painted(g, "Choose file");
   g.frames(2);
@@ -376,31 +378,31 @@ TEST(SettingsWindow, TheRowMenuRemovesAKeyAndResetsTheCommand) {
   g.start();
   g.app().states_mut().window_tabs.settings = 4;
   open_settings(g);
-  const auto row = g.find(gui::Role::Row, keymap::label(keymap::Action::Save).name);
+  const auto row = g.find(toolkit::Role::Row, keymap::label(keymap::Action::Save).name);
   ASSERT_TRUE(row);
-  const gui::Vec2 at{(row->bounds.min.x + row->bounds.max.x) / 2,
-                     (row->bounds.min.y + row->bounds.max.y) / 2};
-  g.click_at(at, gui::PointerButton::Secondary);
+  const toolkit::Vec2 at{(row->bounds.min.x + row->bounds.max.x) / 2,
+                         (row->bounds.min.y + row->bounds.max.y) / 2};
+  g.click_at(at, toolkit::PointerButton::Secondary);
   g.frames(2);
   EXPECT_TRUE(g.painted("Change Shortcut"));
   EXPECT_TRUE(g.painted("Copy Command ID"));
-  ASSERT_TRUE(g.click(gui::Role::MenuItem, "Remove Shortcut"));
+  ASSERT_TRUE(g.click(toolkit::Role::MenuItem, "Remove Shortcut"));
   g.frames(2);
   const auto& custom = g.app().view().settings().keys.custom;
   ASSERT_TRUE(custom.count("save"));
   EXPECT_TRUE(custom.at("save").empty());
   // The command now has no key: its row shows a dash and Reset gives the preset's keys back.
-  const auto bare = g.find(gui::Role::Row, keymap::label(keymap::Action::Save).name);
+  const auto bare = g.find(toolkit::Role::Row, keymap::label(keymap::Action::Save).name);
   ASSERT_TRUE(bare);
   g.click_at({(bare->bounds.min.x + bare->bounds.max.x) / 2,
               (bare->bounds.min.y + bare->bounds.max.y) / 2},
-             gui::PointerButton::Secondary);
+             toolkit::PointerButton::Secondary);
   g.frames(2);
   EXPECT_FALSE(g.painted("Change Shortcut"));
-  ASSERT_TRUE(g.click(gui::Role::MenuItem, "Reset Shortcut"));
+  ASSERT_TRUE(g.click(toolkit::Role::MenuItem, "Reset Shortcut"));
   g.frames(2);
   EXPECT_FALSE(g.app().view().settings().keys.custom.count("save"));
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

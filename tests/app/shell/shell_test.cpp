@@ -24,10 +24,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace tavro;
-using shell::aux_window::show;
 using tavro::testing::TempDir;
+using tavro::ui::frame::aux_window::show;
 
-shell::EnvReader env_of(std::map<std::string, std::string> vars) {
+tavro::ui::frame::EnvReader env_of(std::map<std::string, std::string> vars) {
   return [vars](const char* name) -> std::optional<std::string> {
     auto it = vars.find(name);
     return it == vars.end() ? std::nullopt : std::optional(it->second);
@@ -39,24 +39,31 @@ TEST(Renderer, ChoiceByEnvironmentSettingAndSession) {
   struct Case {
     std::map<std::string, std::string> env;
     Renderer stored;
-    gui::Renderer expected;
+    tavro::ui::toolkit::Renderer expected;
   };
   const Case cases[] = {
       {{{"TAVRO_RENDERER", "opengl"}, {"WAYLAND_DISPLAY", "wayland-0"}},
        Renderer::Gpu,
-       gui::Renderer::OpenGl},
-      {{{"TAVRO_RENDERER", "gpu"}}, Renderer::Opengl, gui::Renderer::Gpu},
-      {{{"TAVRO_RENDERER", "OpenGL"}}, Renderer::Gpu, gui::Renderer::Gpu},  // wrong case: ignored
-      {{}, Renderer::Opengl, gui::Renderer::OpenGl},
-      {{{"WAYLAND_DISPLAY", "wayland-0"}}, Renderer::Opengl, gui::Renderer::OpenGl},
-      {{}, Renderer::Gpu, gui::Renderer::Gpu},
-      {{{"WAYLAND_DISPLAY", "wayland-0"}}, Renderer::Auto, gui::Renderer::Gpu},
-      {{{"WAYLAND_DISPLAY", ""}, {"WAYLAND_SOCKET", "5"}}, Renderer::Auto, gui::Renderer::Gpu},
-      {{{"WAYLAND_DISPLAY", ""}, {"WAYLAND_SOCKET", ""}}, Renderer::Auto, gui::Renderer::OpenGl},
-      {{{"DISPLAY", ":0"}}, Renderer::Auto, gui::Renderer::OpenGl},
+       tavro::ui::toolkit::Renderer::OpenGl},
+      {{{"TAVRO_RENDERER", "gpu"}}, Renderer::Opengl, tavro::ui::toolkit::Renderer::Gpu},
+      {{{"TAVRO_RENDERER", "OpenGL"}},
+       Renderer::Gpu,
+       tavro::ui::toolkit::Renderer::Gpu},  // wrong case: ignored
+      {{}, Renderer::Opengl, tavro::ui::toolkit::Renderer::OpenGl},
+      {{{"WAYLAND_DISPLAY", "wayland-0"}}, Renderer::Opengl, tavro::ui::toolkit::Renderer::OpenGl},
+      {{}, Renderer::Gpu, tavro::ui::toolkit::Renderer::Gpu},
+      {{{"WAYLAND_DISPLAY", "wayland-0"}}, Renderer::Auto, tavro::ui::toolkit::Renderer::Gpu},
+      {{{"WAYLAND_DISPLAY", ""}, {"WAYLAND_SOCKET", "5"}},
+       Renderer::Auto,
+       tavro::ui::toolkit::Renderer::Gpu},
+      {{{"WAYLAND_DISPLAY", ""}, {"WAYLAND_SOCKET", ""}},
+       Renderer::Auto,
+       tavro::ui::toolkit::Renderer::OpenGl},
+      {{{"DISPLAY", ":0"}}, Renderer::Auto, tavro::ui::toolkit::Renderer::OpenGl},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    EXPECT_EQ(shell::choose_renderer(cases[i].stored, env_of(cases[i].env)), cases[i].expected)
+    EXPECT_EQ(tavro::ui::frame::choose_renderer(cases[i].stored, env_of(cases[i].env)),
+              cases[i].expected)
         << i;
   }
 }
@@ -75,14 +82,14 @@ TEST(Renderer, WindowSizeIsAtLeast640By480AndFixedForScenes) {
   for (const auto& c : cases) {
     ui.window_width = c.w;
     ui.window_height = c.h;
-    auto o = shell::window_options(ui, false);
+    auto o = tavro::ui::frame::window_options(ui, false);
     EXPECT_EQ(o.width, c.ew) << c.w;
     EXPECT_EQ(o.height, c.eh) << c.h;
     EXPECT_EQ(o.min_width, 640);
     EXPECT_EQ(o.min_height, 480);
     EXPECT_TRUE(o.resizable);
     EXPECT_EQ(o.title, "Tavro.AI");
-    auto s = shell::window_options(ui, true);
+    auto s = tavro::ui::frame::window_options(ui, true);
     EXPECT_EQ(s.width, 1500);
     EXPECT_EQ(s.height, 950);
     EXPECT_FALSE(s.resizable);
@@ -96,37 +103,40 @@ class AuxWindows : public ::testing::Test {
   void frame(const std::function<void()>& input = {}) {
     if (input) input();
     ui.begin_headless_frame({1200, 800});
-    gui::begin_background(ui);
+    tavro::ui::toolkit::begin_background(ui);
     ImGui::SetNextWindowPos({40, 40}, ImGuiCond_FirstUseEver);
-    show(ui, "first", "First", {300, 200}, first_open, std::nullopt, [&](gui::Context& w) {
-      ++first_runs;
-      gui::button(w, "A");
-      gui::text_field(w, "Text", text);
-      gui::button(w, "B");
-    });
+    tavro::ui::frame::aux_window::show(ui, "first", "First", {300, 200}, first_open, std::nullopt,
+                                       [&](tavro::ui::toolkit::Context& w) {
+                                         ++first_runs;
+                                         tavro::ui::toolkit::button(w, "A");
+                                         tavro::ui::toolkit::text_field(w, "Text", text);
+                                         tavro::ui::toolkit::button(w, "B");
+                                       });
     ImGui::SetNextWindowPos({500, 40}, ImGuiCond_FirstUseEver);
-    show(ui, "second", "Second", {300, 200}, second_open, std::nullopt, [&](gui::Context& w) {
-      ++second_runs;
-      gui::button(w, "One");
-      gui::button(w, "Two");
-      gui::button(w, "Three");
-    });
-    gui::end_background();
-    shell::keyboard_window(ui);
+    tavro::ui::frame::aux_window::show(ui, "second", "Second", {300, 200}, second_open,
+                                       std::nullopt, [&](tavro::ui::toolkit::Context& w) {
+                                         ++second_runs;
+                                         tavro::ui::toolkit::button(w, "One");
+                                         tavro::ui::toolkit::button(w, "Two");
+                                         tavro::ui::toolkit::button(w, "Three");
+                                       });
+    tavro::ui::toolkit::end_background();
+    tavro::ui::frame::keyboard_window(ui);
     ui.end_headless_frame();
   }
-  void press(gui::KeyCode key, gui::Modifiers mods = {}) {
-    ui.input().push(gui::KeyEvent{key, true, false, mods});
+  void press(tavro::ui::toolkit::KeyCode key, tavro::ui::toolkit::Modifiers mods = {}) {
+    ui.input().push(tavro::ui::toolkit::KeyEvent{key, true, false, mods});
   }
-  void click(gui::Vec2 at) {
-    ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, at, {}});
+  void click(tavro::ui::toolkit::Vec2 at) {
+    ui.input().push(tavro::ui::toolkit::PointerButtonEvent{
+        tavro::ui::toolkit::PointerButton::Primary, true, at, {}});
   }
-  gui::Id focused_button(std::string_view name) {
-    const auto* n = ui.access().find(gui::Role::Button, name);
+  tavro::ui::toolkit::Id focused_button(std::string_view name) {
+    const auto* n = ui.access().find(tavro::ui::toolkit::Role::Button, name);
     return n ? n->id : 0;
   }
 
-  gui::Context ui;
+  tavro::ui::toolkit::Context ui;
   bool first_open = true;
   bool second_open = true;
   int first_runs = 0;
@@ -138,14 +148,17 @@ TEST_F(AuxWindows, EscapeClosesOnlyTheFrontWindowOnePerPress) {
   frame();
   frame();
   // The second window was drawn last: it lies in front.
-  ASSERT_EQ(shell::aux_windows::front(ui), shell::aux_window::embedded_id("second"));
-  frame([&] { press(gui::keys::ESCAPE); });
+  ASSERT_EQ(tavro::ui::frame::aux_windows::front(ui),
+            tavro::ui::frame::aux_window::embedded_id("second"));
+  frame([&] { press(tavro::ui::toolkit::keys::ESCAPE); });
   EXPECT_TRUE(first_open);
   EXPECT_FALSE(second_open);
   frame();
-  frame([&] { press(gui::keys::ESCAPE, gui::ctrl_only()); });  // Ctrl+Esc is not Escape
+  frame([&] {
+    press(tavro::ui::toolkit::keys::ESCAPE, tavro::ui::toolkit::ctrl_only());
+  });  // Ctrl+Esc is not Escape
   EXPECT_TRUE(first_open);
-  frame([&] { press(gui::keys::ESCAPE); });
+  frame([&] { press(tavro::ui::toolkit::keys::ESCAPE); });
   EXPECT_FALSE(first_open);
   // A closed window's content never runs again.
   const int runs = first_runs;
@@ -157,25 +170,26 @@ TEST_F(AuxWindows, EscapeDoesNotCloseWhileATextFieldHasTheKeyboard) {
   second_open = false;
   frame();
   frame();
-  ui.request_focus(ui.access().find(gui::Role::TextField, "Text")->id);
+  ui.request_focus(ui.access().find(tavro::ui::toolkit::Role::TextField, "Text")->id);
   frame();
   frame();
   ASSERT_TRUE(ui.wants_text_input());
-  frame([&] { press(gui::keys::ESCAPE); });
+  frame([&] { press(tavro::ui::toolkit::keys::ESCAPE); });
   EXPECT_TRUE(first_open);
 }
 
 TEST_F(AuxWindows, ACloseRequestIsHonouredWithinTwoFramesOnly) {
   frame();
   frame();
-  shell::aux_window::close_front(ui);
+  tavro::ui::frame::aux_window::close_front(ui);
   frame();
   EXPECT_FALSE(second_open);
   EXPECT_TRUE(first_open);
   // A request for a window that is then not drawn expires.
   first_open = false;
-  ui.memory().put(gui::id(shell::ids::TO_CLOSE),
-                  shell::CloseRequest{shell::aux_window::embedded_id("first"), ui.frame_number()});
+  ui.memory().put(tavro::ui::toolkit::id(tavro::ui::frame::ids::TO_CLOSE),
+                  tavro::ui::frame::CloseRequest{tavro::ui::frame::aux_window::embedded_id("first"),
+                                                 ui.frame_number()});
   frame();
   frame();
   frame();
@@ -189,33 +203,35 @@ TEST_F(AuxWindows, TabWrapsInsideTheWindowThatHasTheKeyboard) {
   frame();
   // A click into the second window gives it the keyboard.
   frame([&] { click({520, 120}); });
-  EXPECT_EQ(shell::aux_windows::keyboard_window_open(ui), shell::aux_window::embedded_id("second"));
-  const gui::Id one = focused_button("One");
-  const gui::Id two = focused_button("Two");
-  const gui::Id three = focused_button("Three");
+  EXPECT_EQ(tavro::ui::frame::aux_windows::keyboard_window_open(ui),
+            tavro::ui::frame::aux_window::embedded_id("second"));
+  const tavro::ui::toolkit::Id one = focused_button("One");
+  const tavro::ui::toolkit::Id two = focused_button("Two");
+  const tavro::ui::toolkit::Id three = focused_button("Three");
   // Nothing focused yet: Tab goes to the first widget, Shift+Tab from there to the last.
-  frame([&] { press(gui::keys::TAB); });
+  frame([&] { press(tavro::ui::toolkit::keys::TAB); });
   frame();
   EXPECT_EQ(ui.focused_widget(), one);
-  frame([&] { press(gui::keys::TAB); });
+  frame([&] { press(tavro::ui::toolkit::keys::TAB); });
   frame();
   EXPECT_EQ(ui.focused_widget(), two);
-  frame([&] { press(gui::keys::TAB); });
+  frame([&] { press(tavro::ui::toolkit::keys::TAB); });
   frame();
   EXPECT_EQ(ui.focused_widget(), three);
-  frame([&] { press(gui::keys::TAB); });  // wraps
+  frame([&] { press(tavro::ui::toolkit::keys::TAB); });  // wraps
   frame();
   EXPECT_EQ(ui.focused_widget(), one);
-  frame([&] { press(gui::keys::TAB, gui::shift_only()); });  // and back
+  frame(
+      [&] { press(tavro::ui::toolkit::keys::TAB, tavro::ui::toolkit::shift_only()); });  // and back
   frame();
   EXPECT_EQ(ui.focused_widget(), three);
   // Ctrl+Tab is no Tab.
-  frame([&] { press(gui::keys::TAB, gui::ctrl_only()); });
+  frame([&] { press(tavro::ui::toolkit::keys::TAB, tavro::ui::toolkit::ctrl_only()); });
   frame();
   EXPECT_EQ(ui.focused_widget(), three);
   // A click on the main window's panels takes the keyboard back to the main window.
   frame([&] { click({1000, 700}); });
-  EXPECT_EQ(shell::aux_windows::keyboard_window_open(ui), std::nullopt);
+  EXPECT_EQ(tavro::ui::frame::aux_windows::keyboard_window_open(ui), std::nullopt);
 }
 
 TEST_F(AuxWindows, AClosedFlagDrawsNothing) {
@@ -225,79 +241,86 @@ TEST_F(AuxWindows, AClosedFlagDrawsNothing) {
   frame();
   EXPECT_EQ(first_runs, 0);
   EXPECT_EQ(second_runs, 0);
-  EXPECT_FALSE(shell::aux_windows::any_open(ui));
+  EXPECT_FALSE(tavro::ui::frame::aux_windows::any_open(ui));
   // show returns the content's result only when it ran.
   bool open = true;
   ui.begin_headless_frame({800, 600});
-  auto ran = show(ui, "x", "X", {100, 100}, open, std::nullopt, [](gui::Context&) { return 42; });
+  auto ran = tavro::ui::frame::aux_window::show(ui, "x", "X", {100, 100}, open, std::nullopt,
+                                                [](tavro::ui::toolkit::Context&) { return 42; });
   bool closed = false;
-  auto skipped =
-      show(ui, "y", "Y", {100, 100}, closed, std::nullopt, [](gui::Context&) { return 7; });
+  auto skipped = tavro::ui::frame::aux_window::show(ui, "y", "Y", {100, 100}, closed, std::nullopt,
+                                                    [](tavro::ui::toolkit::Context&) { return 7; });
   ui.end_headless_frame();
   EXPECT_EQ(ran, 42);
   EXPECT_EQ(skipped, std::nullopt);
 }
 
 TEST(AuxWindowBookkeeping, ShownOwnWindowsAndChords) {
-  gui::Context ui;
-  const gui::Id w = shell::aux_window::native_id("logs");
-  EXPECT_NE(w, shell::aux_window::embedded_id("logs"));
-  EXPECT_TRUE(shell::frame::aux_window_shown(ui, w, 10));   // opening
-  EXPECT_FALSE(shell::frame::aux_window_shown(ui, w, 11));  // drawn in the previous frame
-  EXPECT_TRUE(shell::frame::aux_window_shown(ui, w, 13));   // reopened after a gap
-  EXPECT_FALSE(shell::frame::separate_windows(ui));
-  shell::frame::set_separate_windows(ui, true);
-  EXPECT_TRUE(shell::frame::separate_windows(ui));
-  EXPECT_FALSE(shell::aux_window::close_chord_pressed(ui));
-  const shell::Chord ctrl_w{'w', gui::ctrl_only()};
-  shell::aux_window::set_close_chords(ui, {ctrl_w});
-  EXPECT_FALSE(shell::input::consume_chords(ui, *shell::aux_window::close_chord_pressed(ui)));
-  ui.input().push(gui::KeyEvent{'w', true, false, gui::ctrl_only()});
-  EXPECT_TRUE(shell::input::consume_chords(ui, *shell::aux_window::close_chord_pressed(ui)));
-  EXPECT_FALSE(shell::input::consume_chords(ui, {}));
+  tavro::ui::toolkit::Context ui;
+  const tavro::ui::toolkit::Id w = tavro::ui::frame::aux_window::native_id("logs");
+  EXPECT_NE(w, tavro::ui::frame::aux_window::embedded_id("logs"));
+  EXPECT_TRUE(tavro::ui::frame::frame::aux_window_shown(ui, w, 10));  // opening
+  EXPECT_FALSE(
+      tavro::ui::frame::frame::aux_window_shown(ui, w, 11));          // drawn in the previous frame
+  EXPECT_TRUE(tavro::ui::frame::frame::aux_window_shown(ui, w, 13));  // reopened after a gap
+  EXPECT_FALSE(tavro::ui::frame::frame::separate_windows(ui));
+  tavro::ui::frame::frame::set_separate_windows(ui, true);
+  EXPECT_TRUE(tavro::ui::frame::frame::separate_windows(ui));
+  EXPECT_FALSE(tavro::ui::frame::aux_window::close_chord_pressed(ui));
+  const tavro::ui::frame::Chord ctrl_w{'w', tavro::ui::toolkit::ctrl_only()};
+  tavro::ui::frame::aux_window::set_close_chords(ui, {ctrl_w});
+  EXPECT_FALSE(tavro::ui::frame::input::consume_chords(
+      ui, *tavro::ui::frame::aux_window::close_chord_pressed(ui)));
+  ui.input().push(tavro::ui::toolkit::KeyEvent{'w', true, false, tavro::ui::toolkit::ctrl_only()});
+  EXPECT_TRUE(tavro::ui::frame::input::consume_chords(
+      ui, *tavro::ui::frame::aux_window::close_chord_pressed(ui)));
+  EXPECT_FALSE(tavro::ui::frame::input::consume_chords(ui, {}));
   // The keyboard held in this window this frame keeps Escape from closing anything.
-  ui.input().push(gui::KeyEvent{gui::keys::ESCAPE, true, false, {}});
-  shell::input::hold_keyboard(ui);
-  EXPECT_FALSE(shell::input::take_escape(ui, false));
-  EXPECT_FALSE(shell::input::take_escape(ui, true));
+  ui.input().push(tavro::ui::toolkit::KeyEvent{tavro::ui::toolkit::keys::ESCAPE, true, false, {}});
+  tavro::ui::frame::input::hold_keyboard(ui);
+  EXPECT_FALSE(tavro::ui::frame::input::take_escape(ui, false));
+  EXPECT_FALSE(tavro::ui::frame::input::take_escape(ui, true));
   ui.begin_headless_frame({100, 100});
   ui.end_headless_frame();  // the mark lasts one frame
-  ui.input().push(gui::KeyEvent{gui::keys::ESCAPE, true, false, {}});
-  EXPECT_TRUE(shell::input::take_escape(ui, false));
+  ui.input().push(tavro::ui::toolkit::KeyEvent{tavro::ui::toolkit::keys::ESCAPE, true, false, {}});
+  EXPECT_TRUE(tavro::ui::frame::input::take_escape(ui, false));
 }
 
 TEST(Section, EmptyListsHaveNoHeadingAndAClickFlipsTheFlagOnce) {
-  gui::Context ui;
+  tavro::ui::toolkit::Context ui;
   bool folded = false;
   std::vector<std::string> none;
   std::vector<std::string> some{"/home/a", "/home/b"};
   int rows = 0;
-  auto frame = [&](const std::vector<std::string>& entries, std::optional<gui::Vec2> click = {}) {
+  auto frame = [&](const std::vector<std::string>& entries,
+                   std::optional<tavro::ui::toolkit::Vec2> click = {}) {
     if (click)
-      ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, true, *click, {}});
+      ui.input().push(tavro::ui::toolkit::PointerButtonEvent{
+          tavro::ui::toolkit::PointerButton::Primary, true, *click, {}});
     ui.begin_headless_frame({400, 300});
     ImGui::SetNextWindowPos({0, 0});
     ImGui::SetNextWindowSize({300, 200});
     ImGui::Begin("Places");
-    shell::places::section<std::string>(
+    tavro::ui::frame::places::section<std::string>(
         ui, "Recent", folded, entries,
         [&](const std::vector<std::string>& e) { rows += static_cast<int>(e.size()); });
     ImGui::End();
     ui.end_headless_frame();
     if (click) {
-      ui.input().push(gui::PointerButtonEvent{gui::PointerButton::Primary, false, *click, {}});
+      ui.input().push(tavro::ui::toolkit::PointerButtonEvent{
+          tavro::ui::toolkit::PointerButton::Primary, false, *click, {}});
     }
   };
   frame(none);
-  EXPECT_EQ(ui.access().find(gui::Role::Heading, "Recent"), nullptr);
+  EXPECT_EQ(ui.access().find(tavro::ui::toolkit::Role::Heading, "Recent"), nullptr);
   EXPECT_EQ(rows, 0);
   frame(some);
-  const auto* heading = ui.access().find(gui::Role::Heading, "Recent");
+  const auto* heading = ui.access().find(tavro::ui::toolkit::Role::Heading, "Recent");
   ASSERT_TRUE(heading);
   EXPECT_EQ(heading->expanded, true);
   EXPECT_EQ(rows, 2);
-  const gui::Vec2 at = heading->bounds.center();
-  ui.input().push(gui::PointerMoved{at});
+  const tavro::ui::toolkit::Vec2 at = heading->bounds.center();
+  ui.input().push(tavro::ui::toolkit::PointerMoved{at});
   frame(some);
   frame(some, at);
   frame(some);
@@ -305,67 +328,68 @@ TEST(Section, EmptyListsHaveNoHeadingAndAClickFlipsTheFlagOnce) {
   rows = 0;
   frame(some);
   EXPECT_EQ(rows, 0);
-  EXPECT_EQ(ui.access().find(gui::Role::Heading, "Recent")->expanded, false);
+  EXPECT_EQ(ui.access().find(tavro::ui::toolkit::Role::Heading, "Recent")->expanded, false);
   frame(some);
   frame(some, at);
   frame(some);
   EXPECT_FALSE(folded);
 }
 
-gui::Picture picture(std::uint32_t w, std::uint32_t h) {
-  gui::Picture p{w, h, std::vector<std::uint8_t>(std::size_t{w} * h * 4, 200)};
+tavro::ui::toolkit::Picture picture(std::uint32_t w, std::uint32_t h) {
+  tavro::ui::toolkit::Picture p{w, h, std::vector<std::uint8_t>(std::size_t{w} * h * 4, 200)};
   return p;
 }
 
 TEST(Scenes, PathsAndPngWriting) {
-  EXPECT_EQ(shell::scenes::png_path("/out", 20), fs::path("/out/install-progress.png"));
-  EXPECT_EQ(shell::scenes::png_path("/out", 0), fs::path("/out/main.png"));
-  EXPECT_EQ(shell::scenes::png_path("/out", 30), fs::path("/out/logs.png"));
+  EXPECT_EQ(tavro::ui::frame::scenes::png_path("/out", 20), fs::path("/out/install-progress.png"));
+  EXPECT_EQ(tavro::ui::frame::scenes::png_path("/out", 0), fs::path("/out/main.png"));
+  EXPECT_EQ(tavro::ui::frame::scenes::png_path("/out", 30), fs::path("/out/logs.png"));
   TempDir t("tavro-shell");
   auto short_one = picture(4, 3);
   short_one.rgba.resize(short_one.rgba.size() - 4);
-  EXPECT_EQ(shell::scenes::write_png(short_one, t.path() / "a.png"),
+  EXPECT_EQ(tavro::ui::frame::scenes::write_png(short_one, t.path() / "a.png"),
             "the screenshot's size does not match its pixels");
   EXPECT_FALSE(fs::exists(t.path() / "a.png"));
-  EXPECT_EQ(shell::scenes::write_png(picture(4, 3), t.path() / "b.png"), std::nullopt);
+  EXPECT_EQ(tavro::ui::frame::scenes::write_png(picture(4, 3), t.path() / "b.png"), std::nullopt);
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   ASSERT_NE(png_image_begin_read_from_file(&image, (t.path() / "b.png").c_str()), 0);
   EXPECT_EQ(image.width, 4u);
   EXPECT_EQ(image.height, 3u);
   png_image_free(&image);
-  auto err = shell::scenes::write_png(picture(2, 2), t.path() / "missing" / "c.png");
+  auto err = tavro::ui::frame::scenes::write_png(picture(2, 2), t.path() / "missing" / "c.png");
   ASSERT_TRUE(err);
   EXPECT_EQ(err->rfind((t.path() / "missing" / "c.png").string() + ": ", 0), 0u) << *err;
 }
 
-struct FakeScenes final : shell::SceneHost {
+struct FakeScenes final : tavro::ui::frame::SceneHost {
   bool has_scene(std::uint8_t s) const override {
-    return s == shell::SCENE_MAIN || s == shell::SCENE_LOGS;
+    return s == tavro::ui::frame::SCENE_MAIN || s == tavro::ui::frame::SCENE_LOGS;
   }
-  void enter_scene(gui::Context&, std::uint8_t s) override {
+  void enter_scene(tavro::ui::toolkit::Context&, std::uint8_t s) override {
     log.push_back("enter " + std::to_string(s));
   }
-  void leave_scene(gui::Context&, std::uint8_t s) override {
+  void leave_scene(tavro::ui::toolkit::Context&, std::uint8_t s) override {
     log.push_back("leave " + std::to_string(s));
   }
-  void stage_offer(gui::Context&) override { log.push_back("offer"); }
+  void stage_offer(tavro::ui::toolkit::Context&) override { log.push_back("offer"); }
   std::vector<std::string> log;
 };
 
 TEST(SceneDriver, WalksTheScenesWaitsForLatePicturesAndClosesOnce) {
   TempDir t("tavro-shell");
-  gui::Context ui;
+  tavro::ui::toolkit::Context ui;
   FakeScenes host;
-  shell::SceneDriver driver(t.path() / "shots");
+  tavro::ui::frame::SceneDriver driver(t.path() / "shots");
   int closes = 0;
   int shots = 0;
-  std::vector<gui::ScreenshotCallback> pending;
-  for (int frame = 0; frame < 60 && driver.state() != shell::SceneDriver::State::Done; ++frame) {
+  std::vector<tavro::ui::toolkit::ScreenshotCallback> pending;
+  for (int frame = 0; frame < 60 && driver.state() != tavro::ui::frame::SceneDriver::State::Done;
+       ++frame) {
     driver.step(ui, host);
     for (auto& c : ui.take_commands()) {
-      if (std::holds_alternative<gui::command::Close>(c)) ++closes;
-      if (auto* s = std::get_if<gui::command::Screenshot>(&c)) {
+      if (std::holds_alternative<tavro::ui::toolkit::command::Close>(c)) ++closes;
+      if (auto* s = std::get_if<tavro::ui::toolkit::command::Screenshot>(&c)) {
         ++shots;
         pending.push_back(s->deliver);
       }
@@ -376,7 +400,7 @@ TEST(SceneDriver, WalksTheScenesWaitsForLatePicturesAndClosesOnce) {
       pending.erase(pending.begin());
     }
   }
-  EXPECT_EQ(driver.state(), shell::SceneDriver::State::Done);
+  EXPECT_EQ(driver.state(), tavro::ui::frame::SceneDriver::State::Done);
   EXPECT_EQ(closes, 1);
   EXPECT_EQ(shots, 2);
   EXPECT_EQ(host.log, (std::vector<std::string>{"offer", "leave 0", "enter 30", "leave 30"}));
@@ -390,24 +414,27 @@ TEST(SceneDriver, WalksTheScenesWaitsForLatePicturesAndClosesOnce) {
 }
 
 TEST(SettingsApply, ThemeSeparateWindowsAndUnknownNames) {
-  gui::Context ui;
+  tavro::ui::toolkit::Context ui;
   settings::Settings s;
   s.display.interface_theme = "high-contrast";  // hyphens: unknown, the default theme
   s.display.separate_windows = true;
   s.display.interface_scale = 0.2F;
-  shell::apply_interface(s, ui);
-  EXPECT_EQ(gui::theme_chrome(ui), gui::palette(gui::InterfaceTheme::BlenderDark).chrome);
-  EXPECT_TRUE(shell::frame::separate_windows(ui));
+  tavro::ui::frame::apply_interface(s, ui);
+  EXPECT_EQ(tavro::ui::toolkit::theme_chrome(ui),
+            tavro::ui::toolkit::palette(tavro::ui::toolkit::InterfaceTheme::BlenderDark).chrome);
+  EXPECT_TRUE(tavro::ui::frame::frame::separate_windows(ui));
   EXPECT_EQ(ui.zoom(), 0.5F);
-  ASSERT_TRUE(ui.memory().get<settings::ActivityStyle>(gui::id(shell::ANIMATION_STYLE_ID)));
+  ASSERT_TRUE(ui.memory().get<settings::ActivityStyle>(
+      tavro::ui::toolkit::id(tavro::ui::frame::ANIMATION_STYLE_ID)));
   s.display.interface_theme = "light";
   s.display.accent_color = "#e03030";
-  shell::apply_interface(s, ui);
-  EXPECT_TRUE(gui::theme_colors(ui).light);
-  EXPECT_EQ(gui::theme_chrome(ui).accent, gui::rgb(0xe0, 0x30, 0x30));
+  tavro::ui::frame::apply_interface(s, ui);
+  EXPECT_TRUE(tavro::ui::toolkit::theme_colors(ui).light);
+  EXPECT_EQ(tavro::ui::toolkit::theme_chrome(ui).accent, tavro::ui::toolkit::rgb(0xe0, 0x30, 0x30));
   s.display.accent_color = "not a colour";
-  shell::apply_interface(s, ui);
-  EXPECT_EQ(gui::theme_chrome(ui).accent, gui::palette(gui::InterfaceTheme::Light).accent);
+  tavro::ui::frame::apply_interface(s, ui);
+  EXPECT_EQ(tavro::ui::toolkit::theme_chrome(ui).accent,
+            tavro::ui::toolkit::palette(tavro::ui::toolkit::InterfaceTheme::Light).accent);
 }
 
 }  // namespace
@@ -415,29 +442,30 @@ TEST(SettingsApply, ThemeSeparateWindowsAndUnknownNames) {
 namespace queries {
 
 using namespace tavro;
-constexpr gui::KeyCode LALT = 0x400000E2;
+constexpr tavro::ui::toolkit::KeyCode LALT = 0x400000E2;
 
-gui::KeyEvent key(gui::KeyCode k, bool pressed, gui::Modifiers m = {}) {
+tavro::ui::toolkit::KeyEvent key(tavro::ui::toolkit::KeyCode k, bool pressed,
+                                 tavro::ui::toolkit::Modifiers m = {}) {
   return {k, pressed, false, m};
 }
-gui::Modifiers alt() { return {.alt = true}; }
+tavro::ui::toolkit::Modifiers alt() { return {.alt = true}; }
 
 // Frames of input; returns whether the Alt tap fired in the last one.
-bool tapped(const std::vector<std::vector<gui::InputEvent>>& frames) {
-  gui::Context ui;
-  shell::input::AltTapState state;
+bool tapped(const std::vector<std::vector<tavro::ui::toolkit::InputEvent>>& frames) {
+  tavro::ui::toolkit::Context ui;
+  tavro::ui::frame::input::AltTapState state;
   bool last = false;
   for (const auto& events : frames) {
     for (const auto& e : events) ui.input().push(e);
-    last = shell::input::alt_tapped(ui, state);
+    last = tavro::ui::frame::input::alt_tapped(ui, state);
     ui.input().end_frame();
   }
   return last;
 }
 
 TEST(Queries, AltTapOnlyWhenAltIsPressedAndReleasedAlone) {
-  const gui::InputEvent alt_down = key(LALT, true, alt());
-  const gui::InputEvent alt_up = key(LALT, false);
+  const tavro::ui::toolkit::InputEvent alt_down = key(LALT, true, alt());
+  const tavro::ui::toolkit::InputEvent alt_up = key(LALT, false);
   EXPECT_TRUE(tapped({{alt_down}, {alt_up}}));
   EXPECT_TRUE(tapped({{alt_down}, {}, {alt_up}}));
   // Alt, a letter, release: no tap.
@@ -445,36 +473,37 @@ TEST(Queries, AltTapOnlyWhenAltIsPressedAndReleasedAlone) {
   // Alt with Shift: no tap.
   EXPECT_FALSE(tapped({{alt_down, key(0x400000E1, true, {.alt = true, .shift = true})}, {alt_up}}));
   // While a mouse button is held: no tap.
-  const gui::InputEvent press =
-      gui::PointerButtonEvent{gui::PointerButton::Primary, true, {1, 1}, {}};
+  const tavro::ui::toolkit::InputEvent press = tavro::ui::toolkit::PointerButtonEvent{
+      tavro::ui::toolkit::PointerButton::Primary, true, {1, 1}, {}};
   EXPECT_FALSE(tapped({{press}, {alt_down}, {alt_up}}));
   // Typed text in between: no tap.
-  EXPECT_FALSE(tapped({{alt_down}, {gui::TextEvent{"x"}}, {alt_up}}));
+  EXPECT_FALSE(tapped({{alt_down}, {tavro::ui::toolkit::TextEvent{"x"}}, {alt_up}}));
 }
 
 TEST(Queries, EscapeHeldMenuRectAndPasses) {
-  gui::Context ui;
-  EXPECT_FALSE(shell::input::escape_held(ui));
-  ui.input().push(key(gui::keys::ESCAPE, true));
-  EXPECT_TRUE(shell::input::escape_held(ui));
-  ui.input().push(key(gui::keys::ESCAPE, false));
-  EXPECT_FALSE(shell::input::escape_held(ui));
-  ui.input().push(key(gui::keys::ESCAPE, true, gui::ctrl_only()));
-  EXPECT_FALSE(shell::input::escape_held(ui));
+  tavro::ui::toolkit::Context ui;
+  EXPECT_FALSE(tavro::ui::frame::input::escape_held(ui));
+  ui.input().push(key(tavro::ui::toolkit::keys::ESCAPE, true));
+  EXPECT_TRUE(tavro::ui::frame::input::escape_held(ui));
+  ui.input().push(key(tavro::ui::toolkit::keys::ESCAPE, false));
+  EXPECT_FALSE(tavro::ui::frame::input::escape_held(ui));
+  ui.input().push(key(tavro::ui::toolkit::keys::ESCAPE, true, tavro::ui::toolkit::ctrl_only()));
+  EXPECT_FALSE(tavro::ui::frame::input::escape_held(ui));
 
-  EXPECT_FALSE(shell::menu_bar::stored_rect(ui));
-  shell::gui_memory::put_rect(ui, gui::id(shell::menu_bar::RECT_ID), {{0, 0}, {800, 22}});
-  EXPECT_EQ(shell::menu_bar::stored_rect(ui)->max.y, 22);
+  EXPECT_FALSE(tavro::ui::frame::menu_bar::stored_rect(ui));
+  tavro::ui::frame::gui_memory::put_rect(
+      ui, tavro::ui::toolkit::id(tavro::ui::frame::menu_bar::RECT_ID), {{0, 0}, {800, 22}});
+  EXPECT_EQ(tavro::ui::frame::menu_bar::stored_rect(ui)->max.y, 22);
 
-  const gui::Id menu = gui::id("board context menu");
-  EXPECT_EQ(shell::context_menu::swap_pass(ui, menu, 4), std::nullopt);
-  EXPECT_EQ(shell::context_menu::swap_pass(ui, menu, 9), 4u);
+  const tavro::ui::toolkit::Id menu = tavro::ui::toolkit::id("board context menu");
+  EXPECT_EQ(tavro::ui::frame::context_menu::swap_pass(ui, menu, 4), std::nullopt);
+  EXPECT_EQ(tavro::ui::frame::context_menu::swap_pass(ui, menu, 9), 4u);
 }
 
 TEST(Queries, ComboStatesReportWhetherTheListIsOpen) {
-  gui::Context ui;
-  shell::access::register_combo_states(ui);
-  gui::Id combo = 0;
+  tavro::ui::toolkit::Context ui;
+  tavro::ui::frame::access::register_combo_states(ui);
+  tavro::ui::toolkit::Id combo = 0;
   bool open_it = false;
   for (int frame = 0; frame < 4; ++frame) {
     ui.begin_headless_frame({400, 300});
@@ -484,9 +513,10 @@ TEST(Queries, ComboStatesReportWhetherTheListIsOpen) {
       ImGui::OpenPopup(ImHashStr("##ComboPopup", 0, ImGui::GetID("Theme")));
     }
     if (ImGui::BeginCombo("Theme", "Dark")) ImGui::EndCombo();
-    gui::record_last_item(ui, gui::Role::ComboBox, "Theme", true, true);
+    tavro::ui::toolkit::record_last_item(ui, tavro::ui::toolkit::Role::ComboBox, "Theme", true,
+                                         true);
     combo = ImGui::GetItemID();
-    shell::access::mark_live_polite(ui, combo);
+    tavro::ui::frame::access::mark_live_polite(ui, combo);
     ImGui::End();
     ui.end_headless_frame();
     const auto* node = ui.access().find(combo);
@@ -495,7 +525,8 @@ TEST(Queries, ComboStatesReportWhetherTheListIsOpen) {
     EXPECT_TRUE(node->live_polite);
     EXPECT_EQ(node->expanded, frame >= 2) << frame;
   }
-  EXPECT_EQ(shell::access::combo_box_nodes(ui), (std::vector<gui::Id>{combo}));
+  EXPECT_EQ(tavro::ui::frame::access::combo_box_nodes(ui),
+            (std::vector<tavro::ui::toolkit::Id>{combo}));
 }
 
 }  // namespace queries

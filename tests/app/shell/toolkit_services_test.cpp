@@ -17,27 +17,27 @@
 #include "ui/shell/app_client.h"
 #include "ui/toolkit/context.h"
 
-namespace tavro::shell {
+namespace tavro::ui::frame {
 namespace {
 
 using keymap::Action;
 
 struct ToolkitHarness {
-  gui::Context ui;  // a toolkit context of its own, so its clipboard is the test's
-  app::testing::Harness h;
+  toolkit::Context ui;  // a toolkit context of its own, so its clipboard is the test's
+  app::harness::Harness h;
   std::shared_ptr<std::atomic<int>> wakes = std::make_shared<std::atomic<int>>(0);
   ToolkitServices toolkit{[w = wakes] { ++*w; }};
-  std::unique_ptr<AppFrameClient> client;
+  std::unique_ptr<shell::AppFrameClient> client;
 
   ToolkitHarness() {
     ui.make_current();
     h.services.clipboard = toolkit.clipboard;
     h.services.dialogs = toolkit.dialogs;
-    auto built = AppFrameClient::create(h.startup, h.services, nullptr);
+    auto built = shell::AppFrameClient::create(h.startup, h.services, nullptr);
     EXPECT_TRUE(built.has_value()) << (built ? std::string() : built.error());
     if (built) client = std::move(*built);
   }
-  app::Core& app() { return app::core_of(client->app()); }
+  app::core::Core& app() { return app::core::core_of(client->app()); }
   // One frame of the window: the toolkit's services first, then the App's logic step.
   void frame() {
     toolkit.pump();
@@ -70,7 +70,7 @@ TEST(ToolkitServices, PasteSgfOpensTheToolkitClipboardTextOnALaterFrame) {
 }
 
 TEST(ToolkitServices, EachAskedPasteGetsTheTextOnceAndAnEmptyClipboardGivesEmptyText) {
-  gui::Context ui;
+  toolkit::Context ui;
   ui.make_current();
   ToolkitClipboard clipboard;
   std::vector<std::string> got;
@@ -84,7 +84,7 @@ TEST(ToolkitServices, EachAskedPasteGetsTheTextOnceAndAnEmptyClipboardGivesEmpty
 }
 
 TEST(ToolkitServices, TextFromABackgroundThreadIsSetOnTheInterfaceThreadInOrder) {
-  gui::Context ui;
+  toolkit::Context ui;
   ui.make_current();
   std::atomic<int> wakes = 0;
   ToolkitClipboard clipboard([&] { ++wakes; });
@@ -152,4 +152,4 @@ TEST(ToolkitServices, SaveAsIsAnsweredAsCancelledOnTheNextFrame) {
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::frame

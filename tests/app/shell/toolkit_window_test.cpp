@@ -17,51 +17,51 @@
 #include "ui/shell/app_client.h"
 #include "ui/toolkit/host.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 
 using keymap::Action;
 
 // Runs the window's frame and, after each logic step, the test's script; closes the window when
 // the script says so or after a time limit.
-class Scripted final : public gui::Application {
+class Scripted final : public toolkit::Application {
  public:
-  Scripted(gui::Application& inner, std::function<bool(gui::Context&, int)> step)
+  Scripted(toolkit::Application& inner, std::function<bool(toolkit::Context&, int)> step)
       : inner_(inner),
         step_(std::move(step)),
         until_(std::chrono::steady_clock::now() + std::chrono::seconds(20)) {}
-  void logic(gui::Context& ui) override {
+  void logic(toolkit::Context& ui) override {
     inner_.logic(ui);
     if (!closing_ && (step_(ui, frames_++) || std::chrono::steady_clock::now() > until_)) {
       closing_ = true;
-      ui.push_command(gui::command::Close{});
+      ui.push_command(toolkit::command::Close{});
     }
     ui.request_repaint();
   }
-  void update(gui::Context& ui) override { inner_.update(ui); }
+  void update(toolkit::Context& ui) override { inner_.update(ui); }
   void on_exit() override { inner_.on_exit(); }
 
  private:
-  gui::Application& inner_;
-  std::function<bool(gui::Context&, int)> step_;
+  toolkit::Application& inner_;
+  std::function<bool(toolkit::Context&, int)> step_;
   std::chrono::steady_clock::time_point until_;
   int frames_ = 0;
   bool closing_ = false;
 };
 
 struct WindowRun {
-  app::testing::Harness h;
-  std::unique_ptr<gui::Host> host;
-  std::unique_ptr<ToolkitServices> toolkit;
+  app::harness::Harness h;
+  std::unique_ptr<toolkit::Host> host;
+  std::unique_ptr<frame::ToolkitServices> toolkit;
   std::unique_ptr<AppFrameClient> client;
 
   WindowRun() {
-    gui::WindowOptions options;
-    auto opened = gui::Host::open(options, gui::Renderer::OpenGl);
+    toolkit::WindowOptions options;
+    auto opened = toolkit::Host::open(options, toolkit::Renderer::OpenGl);
     EXPECT_TRUE(opened) << (opened ? "" : opened.error());
     if (!opened) return;
     host = std::move(*opened);
-    toolkit = std::make_unique<ToolkitServices>(host->waker());
+    toolkit = std::make_unique<frame::ToolkitServices>(host->waker());
     h.services.clipboard = toolkit->clipboard;
     h.services.dialogs = toolkit->dialogs;
     h.services.repaint = host->waker();
@@ -69,9 +69,9 @@ struct WindowRun {
     EXPECT_TRUE(built) << (built ? "" : built.error());
     if (built) client = std::move(*built);
   }
-  void run(const std::function<bool(gui::Context&, int)>& step) {
-    Frame frame(*client, std::nullopt);
-    ToolkitFrame window(frame, *toolkit);
+  void run(const std::function<bool(toolkit::Context&, int)>& step) {
+    frame::Frame frame(*client, std::nullopt);
+    frame::ToolkitFrame window(frame, *toolkit);
     Scripted scripted(window, step);
     host->run(scripted);
   }
@@ -80,9 +80,9 @@ struct WindowRun {
 TEST(ToolkitWindow, PasteSgfOpensTheWindowSystemsClipboardText) {
   WindowRun w;
   ASSERT_TRUE(w.client);
-  auto& a = app::core_of(w.client->app());
+  auto& a = app::core::core_of(w.client->app());
   int asked_at = -1;
-  w.run([&](gui::Context&, int frame) {
+  w.run([&](toolkit::Context&, int frame) {
     if (frame == 1) {
       // Another program's copy, as the window system holds it.
       EXPECT_EQ(SDL_SetClipboardText("(;GM[1]FF[4]SZ[9]PB[Ann]PW[Ben];B[cc];W[gg];B[ee])"), 0)
@@ -101,9 +101,9 @@ TEST(ToolkitWindow, PasteSgfOpensTheWindowSystemsClipboardText) {
 TEST(ToolkitWindow, CopySgfThenPasteSgfRoundTripsThroughTheWindowSystem) {
   WindowRun w;
   ASSERT_TRUE(w.client);
-  auto& a = app::core_of(w.client->app());
+  auto& a = app::core::core_of(w.client->app());
   bool pasted = false;
-  w.run([&](gui::Context&, int frame) {
+  w.run([&](toolkit::Context&, int frame) {
     if (frame == 1) a.perform(Action::CopySgf);  // written by a background job
     if (!pasted && a.view().notices().count("files-game-copied") == 1) {
       pasted = true;
@@ -121,11 +121,11 @@ TEST(ToolkitWindow, CopySgfThenPasteSgfRoundTripsThroughTheWindowSystem) {
 TEST(ToolkitWindow, SaveAsIsCancelledWhileTheFramesGoOn) {
   WindowRun w;
   ASSERT_TRUE(w.client);
-  auto& a = app::core_of(w.client->app());
+  auto& a = app::core::core_of(w.client->app());
   a.set_comment_draft("unsaved");
   a.commit_pending_edits();
   int shown_until = -1;
-  w.run([&](gui::Context&, int frame) {
+  w.run([&](toolkit::Context&, int frame) {
     if (frame == 1) {
       EXPECT_TRUE(a.save_as());
     }
@@ -140,21 +140,21 @@ TEST(ToolkitWindow, SaveAsIsCancelledWhileTheFramesGoOn) {
 
 // A probe window drawn after the frame: where it lands shows whether auxiliary windows are
 // native windows of their own in this frame.
-class SeparateProbe final : public gui::Application {
+class SeparateProbe final : public toolkit::Application {
  public:
-  SeparateProbe(gui::Application& inner, std::function<void(gui::Context&, int)> logic_step)
+  SeparateProbe(toolkit::Application& inner, std::function<void(toolkit::Context&, int)> logic_step)
       : inner_(inner), logic_step_(std::move(logic_step)) {}
-  void logic(gui::Context& ui) override {
+  void logic(toolkit::Context& ui) override {
     inner_.logic(ui);
     logic_step_(ui, frames_);
-    if (frames_ == 12) ui.push_command(gui::command::Close{});
+    if (frames_ == 12) ui.push_command(toolkit::command::Close{});
     ui.request_repaint();
   }
-  void update(gui::Context& ui) override {
+  void update(toolkit::Context& ui) override {
     inner_.update(ui);
-    gui::Context* drawn_in = nullptr;
-    aux_window::show(ui, "probe", "Probe", {320, 200}, open_, std::nullopt,
-                     [&](gui::Context& w) { drawn_in = &w; });
+    toolkit::Context* drawn_in = nullptr;
+    frame::aux_window::show(ui, "probe", "Probe", {320, 200}, open_, std::nullopt,
+                            [&](toolkit::Context& w) { drawn_in = &w; });
     native.push_back(drawn_in != nullptr && drawn_in != &ui);
     ++frames_;
   }
@@ -162,8 +162,8 @@ class SeparateProbe final : public gui::Application {
   std::vector<bool> native;
 
  private:
-  gui::Application& inner_;
-  std::function<void(gui::Context&, int)> logic_step_;
+  toolkit::Application& inner_;
+  std::function<void(toolkit::Context&, int)> logic_step_;
   bool open_ = true;
   int frames_ = 0;
 };
@@ -173,11 +173,11 @@ TEST(ToolkitWindow, SeparateWindowsMakeTheNextAuxiliaryWindowNative) {
   ASSERT_TRUE(w.client);
   ASSERT_TRUE(w.host->main().can_open_windows());
   w.client->apply_at_start(w.host->main());
-  Frame frame(*w.client, std::nullopt);
-  ToolkitFrame window(frame, *w.toolkit);
-  SeparateProbe probe(window, [&](gui::Context&, int f) {
+  frame::Frame frame(*w.client, std::nullopt);
+  frame::ToolkitFrame window(frame, *w.toolkit);
+  SeparateProbe probe(window, [&](toolkit::Context&, int f) {
     if (f == 3)
-      app::core_of(w.client->app()).change_settings([](auto& s) {
+      app::core::core_of(w.client->app()).change_settings([](auto& s) {
         s.display.separate_windows = true;
       });
   });
@@ -190,4 +190,4 @@ TEST(ToolkitWindow, SeparateWindowsMakeTheNextAuxiliaryWindowNative) {
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

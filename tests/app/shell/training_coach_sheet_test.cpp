@@ -41,7 +41,7 @@
 #include "ui/shell/scene_servers.h"
 #include "ui/toolkit/host.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 
 using namespace std::chrono_literals;
@@ -57,23 +57,23 @@ fs::path sheet_folder() {
 // The pictures of one run, each with the rectangle to cut out of it.
 struct Shots {
   struct Taken {
-    gui::Picture picture;
-    std::optional<gui::Rect> bounds;
+    toolkit::Picture picture;
+    std::optional<toolkit::Rect> bounds;
   };
   std::map<std::string, Taken> taken;
   float scale = 1.0F;
 
   // Asks for the window's picture of this frame; `bounds` is what will be cut out of it.
-  void shoot(gui::Context& ui, const std::string& name, std::optional<gui::Rect> bounds) {
+  void shoot(toolkit::Context& ui, const std::string& name, std::optional<toolkit::Rect> bounds) {
     taken[name].bounds = bounds;
     scale = ImGui::GetIO().DisplayFramebufferScale.x;
-    ui.push_command(
-        gui::command::Screenshot{[this, name](gui::Picture p) { taken[name].picture = p; }});
+    ui.push_command(toolkit::command::Screenshot{
+        [this, name](toolkit::Picture p) { taken[name].picture = p; }});
   }
 
   // Stacks the cuts in the order given and writes them; every one must have ink.
   void write(const std::vector<std::string>& names, const std::string& file) {
-    std::vector<gui::Picture> parts;
+    std::vector<toolkit::Picture> parts;
     for (const auto& name : names) {
       SCOPED_TRACE(name);
       const auto found = taken.find(name);
@@ -84,19 +84,19 @@ struct Shots {
       gui_testing::Shot shot{parts.back().width, parts.back().height, parts.back().rgba};
       EXPECT_FALSE(shot.blank()) << "the cut has ink";
     }
-    const auto error = scenes::write_png(picture_sheet::stack(parts), sheet_folder() / file);
+    const auto error = frame::scenes::write_png(picture_sheet::stack(parts), sheet_folder() / file);
     EXPECT_FALSE(error.has_value()) << *error;
   }
 };
 
-std::optional<gui::Rect> window_bounds(gui::Context& ui, std::string_view title_message) {
-  if (const auto* n = ui.access().find(gui::Role::Window, i18n::tr(title_message)))
+std::optional<toolkit::Rect> window_bounds(toolkit::Context& ui, std::string_view title_message) {
+  if (const auto* n = ui.access().find(toolkit::Role::Window, i18n::tr(title_message)))
     return n->bounds;
   return std::nullopt;
 }
 
 // The top of the main window below the menu bar, where the area's texts are.
-gui::Rect below_menu_bar() {
+toolkit::Rect below_menu_bar() {
   const float top = ImGui::GetFrameHeight();
   return {{0, top}, {ImGui::GetIO().DisplaySize.x, top + 120}};
 }
@@ -106,11 +106,11 @@ class Script {
  public:
   struct Step {
     std::function<bool()> ready;  // none: at once
-    std::function<void(gui::Context&)> run;
+    std::function<void(toolkit::Context&)> run;
   };
   explicit Script(std::vector<Step> steps) : steps_(std::move(steps)) {}
   // Runs in every frame; false once every step ran.
-  bool frame(gui::Context& ui) {
+  bool frame(toolkit::Context& ui) {
     ui.request_repaint();
     if (next_ >= steps_.size()) return false;
     if (++waited_ < 4) return true;
@@ -139,11 +139,11 @@ class ContributorSheet : public ::testing::TestWithParam<const char*> {
     w.harness().startup.settings.display.language = language;
   }
   void run(Script& script) {
-    auto status = w.run([&](gui::Context& ui, int) { return script.frame(ui); }, 90s);
+    auto status = w.run([&](toolkit::Context& ui, int) { return script.frame(ui); }, 90s);
     ASSERT_TRUE(status.has_value()) << status.error();
     EXPECT_TRUE(script.finished()) << "stopped before step " << script.reached();
   }
-  app::Core& app() { return *w.app(); }
+  app::core::Core& app() { return *w.app(); }
 
   std::string language;
   gui_testing::LiveWindow w;
@@ -152,25 +152,25 @@ class ContributorSheet : public ::testing::TestWithParam<const char*> {
 
 TEST_P(ContributorSheet, TrainingTabSignedOutSignedInAndWithGames) {
   auto shoot = [&](std::string name) {
-    return [this, name](gui::Context& ui) {
+    return [this, name](toolkit::Context& ui) {
       shots.shoot(ui, name, window_bounds(ui, "wizard-window-title"));
     };
   };
   Script script({
-      {{}, [&](gui::Context&) { app().run_command(app::command::EngineSetup{4}); }},
+      {{}, [&](toolkit::Context&) { app().run_command(app::core::command::EngineSetup{4}); }},
       {[&] { return !std::holds_alternative<account::Unknown>(app().training()->account()); },
-       [](gui::Context&) {}},
+       [](toolkit::Context&) {}},
       {{}, shoot("signed-out")},
       {{},
-       [&](gui::Context&) {
+       [&](toolkit::Context&) {
          auto view = app().training_app();
          app().training()->sign_in(view, "ann", "pw");
        }},
       {[&] { return std::holds_alternative<account::SignedIn>(app().training()->account()); },
-       [](gui::Context&) {}},
+       [](toolkit::Context&) {}},
       {{}, shoot("signed-in")},
       {{},
-       [&](gui::Context&) {
+       [&](toolkit::Context&) {
          auto* training = app().training();
          auto report = [&](const std::string& id, std::vector<std::string> moves,
                            const char* next) {
@@ -202,7 +202,7 @@ TEST_P(ContributorSheet, CoachAreaFromNothingToAskToHidden) {
   w.harness().startup.settings.ui.layout = *settings::JsonValue::parse(R"({"editor":"coach"})");
   w.harness().startup.settings.coach.url = "http://127.0.0.1:9/api/v1/coach";
   w.harness().startup.sgf = w.harness().write_file("coach.sgf", COACH_RECORD);
-  auto coach = [&]() -> const app::coach::CoachPanelState& {
+  auto coach = [&]() -> const app::core::coach::CoachPanelState& {
     return app().view().states().coach_panel;
   };
   // The answer (or failure) of the current node, as the request's thread would put it.
@@ -222,24 +222,25 @@ TEST_P(ContributorSheet, CoachAreaFromNothingToAskToHidden) {
     return game.line_end(game.root());
   };
   auto shoot = [&](std::string name) {
-    return [this, name](gui::Context& ui) { shots.shoot(ui, name, below_menu_bar()); };
+    return [this, name](toolkit::Context& ui) { shots.shoot(ui, name, below_menu_bar()); };
   };
   Script script({
-      {{}, [&](gui::Context&) { app().select_node(app().session().game().root()); }},
+      {{}, [&](toolkit::Context&) { app().select_node(app().session().game().root()); }},
       {{}, shoot("nothing-to-ask")},
-      {{}, [&](gui::Context&) { app().select_node(last_move()); }},
+      {{}, [&](toolkit::Context&) { app().select_node(last_move()); }},
       {{}, shoot("ready")},
       {{},
-       [&](gui::Context&) {
+       [&](toolkit::Context&) {
          answer(services::coach::Reply{
              "Black's move at G3 takes the last big corner. White should answer at C7 before "
              "thinking about the centre.",
              "coach-small", std::nullopt});
        }},
       {[&] { return !coach().state.entries.empty(); }, shoot("answered")},
-      {{}, [&](gui::Context&) { app().select_node(*app().session().game().parent(last_move())); }},
       {{},
-       [&](gui::Context&) {
+       [&](toolkit::Context&) { app().select_node(*app().session().game().parent(last_move())); }},
+      {{},
+       [&](toolkit::Context&) {
          services::coach::CoachError e;
          e.kind = services::coach::CoachError::Kind::NoAnswer;
          e.detail = "Connection refused";
@@ -247,8 +248,8 @@ TEST_P(ContributorSheet, CoachAreaFromNothingToAskToHidden) {
        }},
       {[&] { return coach().state.entries.size() >= 2; }, shoot("failed")},
       {{},
-       [&](gui::Context&) {
-         app().run_command(app::command::Plain{app::PlainCommand::ToggleGuess});
+       [&](toolkit::Context&) {
+         app().run_command(app::core::command::Plain{app::core::PlainCommand::ToggleGuess});
        }},
       {[&] { return app().view().guess_mode(); }, shoot("hidden")},
   });
@@ -271,19 +272,19 @@ servers::GameSummary preview_game(std::string id, std::int64_t ended, std::strin
 }
 
 TEST_P(ContributorSheet, AddFormWithPlayersFoundAndOnKgs) {
-  auto servers = [&]() -> app::ServersApp& { return app().servers(); };
+  auto servers = [&]() -> app::core::ServersApp& { return app().servers(); };
   auto shoot = [&](std::string name) {
-    return [this, name](gui::Context& ui) {
+    return [this, name](toolkit::Context& ui) {
       shots.shoot(ui, name, window_bounds(ui, "servers-title"));
     };
   };
   Script script({
       {[&] { return servers().state() != nullptr; },
-       [&](gui::Context&) { scene_servers::open(app()); }},
+       [&](toolkit::Context&) { scene_servers::open(app()); }},
       {{},
-       [&](gui::Context&) {
+       [&](toolkit::Context&) {
          auto& window = servers().window();
-         app::open_from_server::open_add_form(window, ImGui::GetTime());
+         app::core::open_from_server::open_add_form(window, ImGui::GetTime());
          auto& form = *window.add_form;
          form.query = "kim";
          form.last_query = form.query;
@@ -301,7 +302,7 @@ TEST_P(ContributorSheet, AddFormWithPlayersFoundAndOnKgs) {
        }},
       {{}, shoot("found")},
       {{},
-       [&](gui::Context&) {
+       [&](toolkit::Context&) {
          auto& window = servers().window();
          window.add_form->pick_server(servers::ServerKind::Kgs, window.login_counter);
        }},
@@ -344,20 +345,21 @@ services::feed::FeedGame feed_game(int i, std::uint8_t size, int moves,
   return g;
 }
 
-class SaverSheet final : public gui::Application {
+class SaverSheet final : public toolkit::Application {
  public:
   explicit SaverSheet(std::shared_ptr<screensaver::SharedSnapshot> shared)
       : inner_(std::move(shared), false) {}
-  void logic(gui::Context& ui) override { inner_.logic(ui); }
-  void update(gui::Context& ui) override {
+  void logic(toolkit::Context& ui) override { inner_.logic(ui); }
+  void update(toolkit::Context& ui) override {
     inner_.update(ui);
     if (frames_ == 3)
-      ui.push_command(gui::command::Screenshot{[this](gui::Picture p) { shot = std::move(p); }});
-    if (frames_ == 5) ui.push_command(gui::command::Close{});
+      ui.push_command(
+          toolkit::command::Screenshot{[this](toolkit::Picture p) { shot = std::move(p); }});
+    if (frames_ == 5) ui.push_command(toolkit::command::Close{});
     ++frames_;
     ui.request_repaint();
   }
-  std::optional<gui::Picture> shot;
+  std::optional<toolkit::Picture> shot;
 
  private:
   screensaver::ScreensaverApp inner_;
@@ -377,11 +379,11 @@ TEST(ScreensaverSheet, AGridOfTrainingGames) {
                feed_game(2, 19, 210, 0.97, false), feed_game(3, 19, 160, std::nullopt, true),
                feed_game(4, 9, 30, 0.5, false),    feed_game(5, 13, 75, 0.08, false)};
     shared->snapshot = s;
-    gui::WindowOptions o;
+    toolkit::WindowOptions o;
     o.title = "Tavro.AI";
     o.width = 1280;
     o.height = 800;
-    auto host = gui::Host::open(o, gui::Renderer::OpenGl);
+    auto host = toolkit::Host::open(o, toolkit::Renderer::OpenGl);
     ASSERT_TRUE(host) << host.error();
     fonts::install((*host)->main(), id);
     SaverSheet sheet(shared);
@@ -389,7 +391,7 @@ TEST(ScreensaverSheet, AGridOfTrainingGames) {
     ASSERT_TRUE(sheet.shot);
     gui_testing::Shot shot{sheet.shot->width, sheet.shot->height, sheet.shot->rgba};
     EXPECT_FALSE(shot.blank());
-    const auto error = scenes::write_png(
+    const auto error = frame::scenes::write_png(
         *sheet.shot, sheet_folder() / (std::string("screensaver-") + language + ".png"));
     EXPECT_FALSE(error.has_value()) << *error;
   }
@@ -397,4 +399,4 @@ TEST(ScreensaverSheet, AGridOfTrainingGames) {
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

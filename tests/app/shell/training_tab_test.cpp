@@ -18,7 +18,7 @@
 #include "ui/toolkit/text_undo.h"
 #include "ui/windows/engine_setup/training_tab_state.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 
 using gui_testing::GuiHarness;
@@ -40,7 +40,7 @@ const contribute::AccountState& account_of(GuiHarness& g) { return g.app().train
 void open_tab(GuiHarness& g) {
   g.start();
   g.frame();
-  g.app().run_command(app::command::EngineSetup{4});
+  g.app().run_command(app::core::command::EngineSetup{4});
   ASSERT_TRUE(g.frames_until(
       [&] { return !std::holds_alternative<account::Unknown>(account_of(g)); }, 2000));
   g.frames(2);
@@ -48,7 +48,7 @@ void open_tab(GuiHarness& g) {
 }
 
 void type_into(GuiHarness& g, std::string_view field, std::string_view text) {
-  ASSERT_TRUE(g.click(gui::Role::TextField, field)) << field;
+  ASSERT_TRUE(g.click(toolkit::Role::TextField, field)) << field;
   g.type(text);
   g.frames(2);
 }
@@ -57,7 +57,7 @@ void type_into(GuiHarness& g, std::string_view field, std::string_view text) {
 void sign_in(GuiHarness& g) {
   type_into(g, "Name", "ann");
   type_into(g, "Password", "pw");
-  ASSERT_TRUE(g.click(gui::Role::Button, "Sign in"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Sign in"));
   ASSERT_TRUE(g.frames_until(
       [&] { return std::holds_alternative<account::SignedIn>(account_of(g)); }, 2000));
   g.frames(2);
@@ -79,30 +79,30 @@ TEST(TrainingTab, SignInTrimsTheNameAndLeavesNoPasswordBehind) {
     type_into(g, "Name", "   ");
     type_into(g, "Password", "hunter2");
     const auto requests = g.app().training()->account_request();
-    ASSERT_TRUE(g.click(gui::Role::Button, "Sign in"));
+    ASSERT_TRUE(g.click(toolkit::Role::Button, "Sign in"));
     EXPECT_EQ(g.app().training()->account_request(), requests);
     EXPECT_EQ(g.ui_states().engine_setup.training.password, "hunter2");
-    ASSERT_TRUE(g.click(gui::Role::TextField, "Name"));
+    ASSERT_TRUE(g.click(toolkit::Role::TextField, "Name"));
     g.type("ann  ");
     g.frames(2);
-    ASSERT_TRUE(g.click(gui::Role::TextField, "Password"));
+    ASSERT_TRUE(g.click(toolkit::Role::TextField, "Password"));
     g.type("x");
     g.frames(2);
-    const auto* field = g.find(gui::Role::TextField, "Password");
+    const auto* field = g.find(toolkit::Role::TextField, "Password");
     ASSERT_NE(field, nullptr);
-    const gui::Id password_id = field->id;
-    EXPECT_TRUE(gui::text_field_has_undo(password_id));
+    const toolkit::Id password_id = field->id;
+    EXPECT_TRUE(toolkit::text_field_has_undo(password_id));
     if (c.enter) {
       g.press("Enter");
       g.frames(2);
     } else {
-      ASSERT_TRUE(g.click(gui::Role::Button, "Sign in"));
+      ASSERT_TRUE(g.click(toolkit::Role::Button, "Sign in"));
     }
     EXPECT_EQ(g.app().training()->account_request(), requests + 1);
     const auto& form = g.ui_states().engine_setup.training;
     EXPECT_EQ(form.name, "");
     EXPECT_EQ(form.password, "");
-    EXPECT_FALSE(gui::text_field_has_undo(password_id));
+    EXPECT_FALSE(toolkit::text_field_has_undo(password_id));
     ASSERT_TRUE(g.frames_until(
         [&] { return std::holds_alternative<account::SignedIn>(account_of(g)); }, 2000));
     EXPECT_EQ(std::get<account::SignedIn>(account_of(g)).name, "ann");
@@ -117,11 +117,11 @@ TEST(TrainingTab, ATypedPasswordGoesWhenAnotherTabIsShown) {
   open_tab(g);
   type_into(g, "Password", "hunter2");
   EXPECT_EQ(g.ui_states().engine_setup.training.password, "hunter2");
-  ASSERT_TRUE(g.click(gui::Role::Button, "Engine"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Engine"));
   g.frames(2);
   EXPECT_EQ(g.ui_states().engine_setup.training.password, "");
   // The typed name stays; the field is empty again.
-  ASSERT_TRUE(g.click(gui::Role::Button, "Training"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Training"));
   g.frames(2);
   EXPECT_EQ(g.ui_states().engine_setup.training.password, "");
 }
@@ -133,7 +133,7 @@ TEST(TrainingTab, StoredValuesOutOfRangeShowHeldAndStayUntilMoved) {
   g.harness().startup.settings.contribute.when = settings::ContributeWhen::Idle;
   open_tab(g);
   sign_in(g);
-  const auto* games = g.find(gui::Role::TextField, "Games at once");
+  const auto* games = g.find(toolkit::Role::TextField, "Games at once");
   ASSERT_NE(games, nullptr);
   EXPECT_EQ(games->value, "1");
   g.frames(3);
@@ -150,13 +150,13 @@ TEST(TrainingTab, TheWhenChoiceAndTheMinutesReDecideTheRunInTheFrame) {
   EXPECT_FALSE(training->watching_idle());
   // Contributing is wished for but cannot start here (no engine); When idle watches at once.
   g.app().change_settings([](settings::Settings& s) { s.contribute.running = true; });
-  ASSERT_TRUE(g.click(gui::Role::CheckBox, "When idle"));
+  ASSERT_TRUE(g.click(toolkit::Role::CheckBox, "When idle"));
   EXPECT_EQ(g.app().view().settings().contribute.when, settings::ContributeWhen::Idle);
   EXPECT_TRUE(training->watching_idle());
   EXPECT_EQ(training->idle_threshold(), 5U * 60U);
   // The minutes field, typed: the threshold follows in the frame.
   // Into the text of the field (its group ends with the step buttons).
-  const auto* minutes = g.find(gui::Role::TextField, "minutes");
+  const auto* minutes = g.find(toolkit::Role::TextField, "minutes");
   ASSERT_NE(minutes, nullptr);
   g.click_at({minutes->bounds.min.x + 8, (minutes->bounds.min.y + minutes->bounds.max.y) / 2});
   g.press("Ctrl+A");
@@ -166,7 +166,7 @@ TEST(TrainingTab, TheWhenChoiceAndTheMinutesReDecideTheRunInTheFrame) {
   EXPECT_EQ(g.app().view().settings().contribute.idle_minutes, 7U);
   EXPECT_EQ(training->idle_threshold(), 7U * 60U);
   // Back to Always: no watching.
-  ASSERT_TRUE(g.click(gui::Role::CheckBox, "Always"));
+  ASSERT_TRUE(g.click(toolkit::Role::CheckBox, "Always"));
   EXPECT_FALSE(training->watching_idle());
 }
 
@@ -177,7 +177,7 @@ TEST(TrainingTab, SignOutStopsContributingThenForgetsTheLogin) {
   g.app().change_settings([](settings::Settings& s) { s.contribute.running = true; });
   const auto generation = g.app().training()->generation();
   const auto requests = g.app().training()->account_request();
-  ASSERT_TRUE(g.click(gui::Role::Button, "Sign out"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Sign out"));
   EXPECT_FALSE(g.app().view().settings().contribute.running);
   EXPECT_GT(g.app().training()->generation(), generation);
   EXPECT_EQ(g.app().training()->account_request(), requests + 1);
@@ -193,7 +193,7 @@ TEST(TrainingTab, OnlyTheNewestOutputLinesAreDrawn) {
   sign_in(g);
   auto log = g.app().training()->engine_output();
   for (int i = 0; i < 250; ++i) log->push(engine::LogStream::Stdout, "line " + std::to_string(i));
-  ASSERT_TRUE(g.click(gui::Role::Heading, "KataGo's output"));
+  ASSERT_TRUE(g.click(toolkit::Role::Heading, "KataGo's output"));
   g.frames(2);
   const auto& tail = g.ui_states().engine_setup.training.log.lines();
   ASSERT_EQ(tail.size(), 200U);
@@ -236,11 +236,11 @@ TEST(TrainingTab, TheRunsGamesAreListedAndOpenTakesOneIntoTheMainView) {
 
   // Open on the first row: the game in progress becomes the document, followed as it goes on.
   const auto document = g.app().view().document().id;
-  ASSERT_TRUE(g.click(gui::Role::Button, "Open"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Open"));
   ASSERT_TRUE(g.frames_until([&] { return g.app().view().document().id != document; }, 2000));
   EXPECT_EQ(g.app().view().game().main_line().size(), 4U);
   EXPECT_EQ(g.app().training_document().followed_id(), std::optional<std::string>("G"));
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

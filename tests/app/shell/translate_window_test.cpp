@@ -18,17 +18,17 @@
 #include "ui/shell/interface_states.h"
 #include "ui/windows/translate/translate_split.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 
 namespace tr = services::translate;
-namespace tl = app::translate_logic;
+namespace tl = app::core::translate_logic;
 namespace ue = runtime::ui_event;
 using gui_testing::GuiHarness;
 
 tr::TranslateModel& model_of(GuiHarness& g) { return *g.app().view().states().translate.model; }
-app::TranslateWindowState& window_of(GuiHarness& g) {
-  app::TranslateWindowState* w = nullptr;
+app::core::TranslateWindowState& window_of(GuiHarness& g) {
+  app::core::TranslateWindowState* w = nullptr;
   w = &g.app().states_mut().translate.window;
   return *w;
 }
@@ -52,7 +52,7 @@ void open(GuiHarness& g) {
   g.frames(2);
   g.app().toggle_translate_window();
   g.frames(2);
-  ASSERT_TRUE(g.app().view().window_open(app::WindowId::Translate));
+  ASSERT_TRUE(g.app().view().window_open(app::core::WindowId::Translate));
 }
 
 TEST(TranslateWindow, ASavedEditIsInTheMenuBarTheNextFrameAndRevertTakesItBack) {
@@ -62,23 +62,23 @@ TEST(TranslateWindow, ASavedEditIsInTheMenuBarTheNextFrameAndRevertTakesItBack) 
   EXPECT_EQ(m.language(), "en");
   m.set_search("menu-title-help");
   g.frames(2);
-  ASSERT_TRUE(g.click(gui::Role::Row, "Help")) << g.painter_text();
+  ASSERT_TRUE(g.click(toolkit::Role::Row, "Help")) << g.painter_text();
   g.frame();
   ASSERT_EQ(m.selection(), row_of(m, "menu-title-help"));
   EXPECT_FALSE(m.draft_changed()) << "Save waits for a change";
   EXPECT_FALSE(tl::can_revert(m.rows()[*m.selection()].status));
-  ASSERT_TRUE(g.click(gui::Role::TextField, "English"));
+  ASSERT_TRUE(g.click(toolkit::Role::TextField, "English"));
   g.press("End");
   g.type(" Desk");
   g.frames(2);
   EXPECT_EQ(m.draft().value, "Help Desk");
   EXPECT_TRUE(m.draft_changed());
-  ASSERT_TRUE(g.click(gui::Role::Button, "Save"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Save"));
   g.frame();
   EXPECT_TRUE(g.painted("Help Desk")) << g.painter_text();
   EXPECT_FALSE(m.draft_changed());
   EXPECT_TRUE(tl::can_revert(m.rows()[*m.selection()].status));
-  ASSERT_TRUE(g.click(gui::Role::Button, "Revert to bundled"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Revert to bundled"));
   g.frames(2);
   EXPECT_FALSE(g.painted("Help Desk")) << g.painter_text();
 }
@@ -96,7 +96,7 @@ TEST(TranslateWindow, ABadNewCodeStaysWithTheErrorAndAGoodOneSwitches) {
   for (const auto& c : cases) {
     w.new_language = c.code;
     g.frame();
-    ASSERT_TRUE(g.click(gui::Role::Button, "Start")) << g.painter_text();
+    ASSERT_TRUE(g.click(toolkit::Role::Button, "Start")) << g.painter_text();
     g.frame();
     if (c.switches) {
       EXPECT_FALSE(w.new_language);
@@ -126,14 +126,14 @@ TEST(TranslateWindow, RowClicksAndTheQuestions) {
   m.set_search("menu-title-help");
   tl::open_reset(w);
   g.frames(2);
-  ASSERT_TRUE(g.click(gui::Role::Row, "Help")) << g.painter_text();
+  ASSERT_TRUE(g.click(toolkit::Role::Row, "Help")) << g.painter_text();
   EXPECT_FALSE(w.reset_open);
   type_value(m, "Hilfe!");
   ASSERT_TRUE(m.save_selected());
   ASSERT_TRUE(tl::can_submit(m, w, 1'800'000'000));
   tl::open_submit(w);
   g.frames(2);
-  ASSERT_TRUE(g.click(gui::Role::Row, "Help"));
+  ASSERT_TRUE(g.click(toolkit::Role::Row, "Help"));
   EXPECT_TRUE(w.submit_open);
   // Nothing left to send: the question closes by itself.
   ASSERT_TRUE(m.revert_selected());
@@ -150,7 +150,7 @@ TEST(TranslateWindow, EnterRunsTheDefaultButtonOfTheQuestions) {
   ASSERT_TRUE(tl::choose_language(m, w, "de"));
   m.set_search("menu-title-help");
   g.frames(2);
-  ASSERT_TRUE(g.click(gui::Role::Row, "Help")) << g.painter_text();
+  ASSERT_TRUE(g.click(toolkit::Role::Row, "Help")) << g.painter_text();
   type_value(m, "Hilfe!");
   ASSERT_TRUE(m.save_selected());
   tl::open_reset(w);
@@ -170,7 +170,7 @@ TEST(TranslateWindow, EnterRunsTheDefaultButtonOfTheQuestions) {
 // The editor panel's height: half the room at first, 120 points at least, and always 100 points
 // left to the list (unless that would take the editor under 120).
 TEST(TranslateSplit, RangeAndDrags) {
-  namespace ts = translate::translate_split;
+  namespace ts = windows::translate::translate_split;
   struct Case {
     const char* name;
     float left;
@@ -188,11 +188,11 @@ TEST(TranslateSplit, RangeAndDrags) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    translate::TranslateSplit split;
+    windows::translate::TranslateSplit split;
     split.editor_height = c.stored;
     EXPECT_FLOAT_EQ(ts::editor_height(split, c.left), c.expected);
   }
-  translate::TranslateSplit split;
+  windows::translate::TranslateSplit split;
   ts::drag(split, 500, 250, -60);  // the bar 60 points up: the editor grows by as much
   EXPECT_FLOAT_EQ(*split.editor_height, 310);
   ts::drag(split, 500, 250, 1000);
@@ -207,8 +207,8 @@ TEST(TranslateSplit, RangeAndDrags) {
 TEST(TranslateWindow, TheEditorPanelKeepsTheHeightItsBarWasDraggedTo) {
   GuiHarness g;
   open(g);
-  auto bar = [&]() -> std::optional<gui::Rect> {
-    const auto* n = g.find(gui::Role::Group, "translate editor split");
+  auto bar = [&]() -> std::optional<toolkit::Rect> {
+    const auto* n = g.find(toolkit::Role::Group, "translate editor split");
     if (n == nullptr) return std::nullopt;
     return n->bounds;
   };
@@ -229,7 +229,7 @@ TEST(TranslateWindow, TheEditorPanelKeepsTheHeightItsBarWasDraggedTo) {
   g.drag({x, y - 60}, {x, y + 2000});
   g.frames(2);
   EXPECT_FLOAT_EQ(*g.ui_states().windows.translate.editor_height,
-                  translate::translate_split::EDITOR_MIN);
+                  windows::translate::translate_split::EDITOR_MIN);
   const auto lowest = bar();
   ASSERT_TRUE(lowest);
   EXPECT_GT(lowest->min.y, before->min.y);
@@ -311,4 +311,4 @@ TEST(TranslateWindow, SubmissionSizeRefusalAndMarks) {
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

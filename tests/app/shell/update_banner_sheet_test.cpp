@@ -23,7 +23,7 @@
 #include "support/window_run.h"
 #include "ui/frame/scenes.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 
 using namespace std::chrono_literals;
@@ -70,7 +70,7 @@ up::LatestRelease release(const std::string& url) {
   return r;
 }
 
-void offer_release(app::Core& a, const std::string& url) {
+void offer_release(app::core::Core& a, const std::string& url) {
   up::UpdateCheck check;
   check.release = release(url);
   a.handle_event(ue::UpdateCheckDone{std::make_shared<up::UpdateCheck>(std::move(check))});
@@ -107,27 +107,27 @@ TEST_P(UpdateBannerSheet, EveryStateOfBothRows) {
   w.harness().startup.settings.display.language = language;
   w.harness().services.download_ca_file = tavro::testing::ca_file();
   struct Taken {
-    gui::Picture picture;
-    std::optional<gui::Rect> banner;
+    toolkit::Picture picture;
+    std::optional<toolkit::Rect> banner;
   };
   const std::vector<std::string> names{"engine-model",        "engine-faster",  "release-offered",
                                        "release-downloading", "release-failed", "release-staged"};
   std::map<std::string, Taken> shots;
   float scale = 1.0F;
   auto status = w.run(
-      [&](gui::Context& ui, int frame) {
+      [&](toolkit::Context& ui, int frame) {
         ui.request_repaint();
-        app::Core& a = *w.app();
+        app::core::Core& a = *w.app();
         auto shoot = [&](const std::string& name) {
-          if (const auto* n = ui.access().find(gui::Role::Group, "update_banner"))
+          if (const auto* n = ui.access().find(toolkit::Role::Group, "update_banner"))
             shots[name].banner = n->bounds;
           scale = static_cast<float>(ImGui::GetIO().DisplayFramebufferScale.x);
-          ui.push_command(gui::command::Screenshot{
-              [&shots, name](gui::Picture p) { shots[name].picture = std::move(p); }});
+          ui.push_command(toolkit::command::Screenshot{
+              [&shots, name](toolkit::Picture p) { shots[name].picture = std::move(p); }});
         };
         switch (frame) {
           case 5: {
-            app::EngineOffer o;
+            app::core::EngineOffer o;
             o.model = model("kata1-b28c512");
             a.show_update_offer(o);
             break;
@@ -136,7 +136,7 @@ TEST_P(UpdateBannerSheet, EveryStateOfBothRows) {
             shoot("engine-model");
             break;
           case 10: {
-            app::EngineOffer o;
+            app::core::EngineOffer o;
             o.model = model("kata1-b28c512");
             o.engine.emplace();
             o.engine->id = "cuda-2";
@@ -151,14 +151,14 @@ TEST_P(UpdateBannerSheet, EveryStateOfBothRows) {
             shoot("engine-faster");
             break;
           case 15:
-            a.press_update_strip(app::UpdateRow::Engine, up::Button::Dismiss);
+            a.press_update_strip(app::core::UpdateRow::Engine, up::Button::Dismiss);
             offer_release(a, server.url("/Tavro.AI-9.0.0.AppImage"));
             break;
           case 19:
             shoot("release-offered");
             break;
           case 20:
-            a.press_update_strip(app::UpdateRow::Release, up::Button::UpdateAndRestart);
+            a.press_update_strip(app::core::UpdateRow::Release, up::Button::UpdateAndRestart);
             break;
           case 22:
             a.handle_event(ue::SelfUpdateProgress{150, 200});
@@ -175,7 +175,7 @@ TEST_P(UpdateBannerSheet, EveryStateOfBothRows) {
             shoot("release-failed");
             break;
           case 32:
-            a.press_update_strip(app::UpdateRow::Release, up::Button::Dismiss);
+            a.press_update_strip(app::core::UpdateRow::Release, up::Button::Dismiss);
             offer_release(a, server.url("/Tavro.AI-9.0.0.AppImage"));
             a.handle_event(ue::SelfUpdateDone{std::make_shared<su::FlowDone>(su::FlowDone{
                 su::Staged{su::target::AppImage{folder / "none.AppImage"}, folder / "none"}})});
@@ -192,7 +192,7 @@ TEST_P(UpdateBannerSheet, EveryStateOfBothRows) {
       },
       60s);
   ASSERT_TRUE(status.has_value()) << status.error();
-  std::vector<gui::Picture> parts;
+  std::vector<toolkit::Picture> parts;
   for (const auto& name : names) {
     SCOPED_TRACE(name);
     const auto found = shots.find(name);
@@ -205,8 +205,8 @@ TEST_P(UpdateBannerSheet, EveryStateOfBothRows) {
   }
   const fs::path out = fs::path(TAVRO_BINARY_DIR) / "review-sheets";
   fs::create_directories(out);
-  const auto error =
-      scenes::write_png(picture_sheet::stack(parts), out / ("update-banner-" + language + ".png"));
+  const auto error = frame::scenes::write_png(picture_sheet::stack(parts),
+                                              out / ("update-banner-" + language + ".png"));
   EXPECT_FALSE(error.has_value()) << *error;
   fs::remove_all(folder, ec);
 }
@@ -215,4 +215,4 @@ INSTANTIATE_TEST_SUITE_P(Languages, UpdateBannerSheet, ::testing::Values("en", "
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

@@ -15,7 +15,7 @@
 #include "support/gui_harness.h"
 #include "ui/shell/app_client.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 
 namespace ue = runtime::ui_event;
@@ -50,7 +50,7 @@ void offer_release(GuiHarness& g, const std::string& version) {
 }
 
 bool banner_button(const GuiHarness& g, std::string_view name) {
-  return g.find(gui::Role::Button, name) != nullptr;
+  return g.find(toolkit::Role::Button, name) != nullptr;
 }
 
 void start(GuiHarness& g) {
@@ -62,27 +62,28 @@ void start(GuiHarness& g) {
 TEST(UpdateBanner, ACheckOffersTheReleaseAndIgnoreThisVersionHidesOnlyThatVersion) {
   GuiHarness g;
   start(g);
-  EXPECT_FALSE(g.find(gui::Role::Group, "update_banner"));
+  EXPECT_FALSE(g.find(toolkit::Role::Group, "update_banner"));
   offer_release(g, "9.0.0");
-  ASSERT_TRUE(g.find(gui::Role::Group, "update_banner")) << g.painter_text();
-  EXPECT_TRUE(g.painted("Tavro.AI 9.0.0 is available (this is " + app::running_version() + ")."))
+  ASSERT_TRUE(g.find(toolkit::Role::Group, "update_banner")) << g.painter_text();
+  EXPECT_TRUE(
+      g.painted("Tavro.AI 9.0.0 is available (this is " + app::core::running_version() + ")."))
       << g.painter_text();
   // No self-update here (the copy is not an AppImage or a writable folder): the page only.
   EXPECT_FALSE(banner_button(g, "Update and restart"));
   EXPECT_TRUE(banner_button(g, "Download"));
   EXPECT_TRUE(banner_button(g, "Dismiss"));
-  ASSERT_TRUE(g.click(gui::Role::Button, "Ignore this version"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Ignore this version"));
   g.frame();
-  EXPECT_FALSE(g.find(gui::Role::Group, "update_banner"));
+  EXPECT_FALSE(g.find(toolkit::Role::Group, "update_banner"));
   const auto& ignored = g.app().view().settings().update.ignored_app_versions;
   EXPECT_EQ(std::count(ignored.begin(), ignored.end(), "9.0.0"), 1);
   offer_release(g, "9.0.0");
-  EXPECT_FALSE(g.find(gui::Role::Group, "update_banner"));
+  EXPECT_FALSE(g.find(toolkit::Role::Group, "update_banner"));
   offer_release(g, "9.1.0");
   EXPECT_TRUE(g.painted("Tavro.AI 9.1.0 is available")) << g.painter_text();
-  ASSERT_TRUE(g.click(gui::Role::Button, "Dismiss"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Dismiss"));
   g.frame();
-  EXPECT_FALSE(g.find(gui::Role::Group, "update_banner"));
+  EXPECT_FALSE(g.find(toolkit::Role::Group, "update_banner"));
   EXPECT_FALSE(g.app().view().updates().state.app_offer);
 }
 
@@ -96,11 +97,11 @@ TEST(UpdateBanner, AFailedUpdateOffersTheDownloadAndDismissGoesBackToIdle) {
   EXPECT_TRUE(g.painted("The update to Tavro.AI 9.0.0 failed")) << g.painter_text();
   EXPECT_TRUE(banner_button(g, "Download"));
   EXPECT_FALSE(banner_button(g, "Ignore this version"));
-  ASSERT_TRUE(g.click(gui::Role::Button, "Dismiss"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Dismiss"));
   g.frame();
   EXPECT_TRUE(std::holds_alternative<up::self_update_phase::Idle>(
       g.app().view().updates().state.self_update));
-  EXPECT_FALSE(g.find(gui::Role::Group, "update_banner"));
+  EXPECT_FALSE(g.find(toolkit::Role::Group, "update_banner"));
   offer_release(g, "9.0.0");  // a later check offers it again
   EXPECT_TRUE(g.painted("Tavro.AI 9.0.0 is available")) << g.painter_text();
 }
@@ -119,11 +120,11 @@ TEST(UpdateBanner, RestartNowQuitsThroughTheQuitFlowAndCancelKeepsTheRow) {
       << g.painter_text();
   g.app().set_comment_draft("unsaved");
   g.app().commit_pending_edits();
-  ASSERT_TRUE(g.click(gui::Role::Button, "Restart now"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Restart now"));
   g.frames(2);
-  EXPECT_EQ(g.app().view().states().dialogs.quit, dialogs::quit::QuitState::Asking);
+  EXPECT_EQ(g.app().view().states().dialogs.quit, app::forms::quit::QuitState::Asking);
   EXPECT_TRUE(g.app().view().updates().state.relaunch_after_exit);
-  ASSERT_TRUE(g.click(gui::Role::Button, "Cancel")) << g.painter_text();
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Cancel")) << g.painter_text();
   g.frames(2);
   EXPECT_FALSE(g.closed());
   EXPECT_TRUE(banner_button(g, "Restart now"));
@@ -140,7 +141,7 @@ provision::ModelAsset model(std::string id) {
 TEST(UpdateBanner, TheEngineRowFollowsTheOffer) {
   GuiHarness g;
   start(g);
-  app::EngineOffer model_only;
+  app::core::EngineOffer model_only;
   model_only.model = model("kata1-b28");
   g.app().show_update_offer(model_only);
   g.frames(2);
@@ -148,11 +149,11 @@ TEST(UpdateBanner, TheEngineRowFollowsTheOffer) {
   EXPECT_TRUE(banner_button(g, "Install…"));
   EXPECT_TRUE(banner_button(g, "Dismiss"));
   EXPECT_FALSE(banner_button(g, "Ignore this build"));
-  ASSERT_TRUE(g.click(gui::Role::Button, "Dismiss"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Dismiss"));
   g.frame();
-  EXPECT_FALSE(g.find(gui::Role::Group, "update_banner"));
+  EXPECT_FALSE(g.find(toolkit::Role::Group, "update_banner"));
 
-  app::EngineOffer faster;
+  app::core::EngineOffer faster;
   faster.model = model("kata1-b28");
   faster.engine.emplace();
   faster.engine->id = "cuda-2";
@@ -164,12 +165,12 @@ TEST(UpdateBanner, TheEngineRowFollowsTheOffer) {
   EXPECT_TRUE(g.painted("A faster engine is available for your RTX 4090: CUDA"))
       << g.painter_text();
   EXPECT_TRUE(g.painted("An update is available: model kata1-b28.")) << g.painter_text();
-  ASSERT_TRUE(g.click(gui::Role::Button, "Ignore this build"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Ignore this build"));
   g.frame();
-  EXPECT_FALSE(g.find(gui::Role::Group, "update_banner"));
+  EXPECT_FALSE(g.find(toolkit::Role::Group, "update_banner"));
   const auto& ignored = g.app().view().settings().update.ignored_engines;
   EXPECT_EQ(std::count(ignored.begin(), ignored.end(), "cuda-2"), 1);
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 
 std::size_t page_size() { return static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)); }
@@ -85,4 +85,4 @@ TEST(WarmHeap, TouchingStopsOnceTheBlocksAreReleased) {
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

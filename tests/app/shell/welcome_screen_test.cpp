@@ -22,13 +22,13 @@
 #include "ui/shell/app_client.h"
 #include "ui/toolkit/painter.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 
 using gui_testing::GuiHarness;
 
 bool checked(GuiHarness& g, std::string_view name) {
-  const auto* n = g.find(gui::Role::CheckBox, name);
+  const auto* n = g.find(toolkit::Role::CheckBox, name);
   return n != nullptr && n->checked.value_or(false);
 }
 
@@ -47,13 +47,13 @@ TEST(WelcomeScreen, GetStartedStoresTheAnswersWithoutAnUndoStep) {
   // Unanswered: unticked; answered false: unticked.
   EXPECT_FALSE(checked(g, "Send crash reports"));
   EXPECT_FALSE(checked(g, "Send anonymous statistics"));
-  ASSERT_TRUE(g.click(gui::Role::CheckBox, "Send crash reports"));
+  ASSERT_TRUE(g.click(toolkit::Role::CheckBox, "Send crash reports"));
   g.frames(2);
   EXPECT_TRUE(checked(g, "Send crash reports"));
-  ASSERT_TRUE(g.click(gui::Role::Button, "Simple"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Simple"));
   g.frames(2);
   EXPECT_EQ(g.app().view().states().welcome.screen->experience, 0);
-  ASSERT_TRUE(g.click(gui::Role::Button, "Get started"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Get started"));
   g.frames(3);
   EXPECT_FALSE(g.app().view().states().welcome.screen.has_value());
   const auto& s = g.app().view().settings();
@@ -103,19 +103,19 @@ TEST(WelcomeScreen, SettingsProblemsAreWordedInTheLanguageInForce) {
     return out;
   };
   ASSERT_EQ(i18n::current_language().language, "ja");
-  const std::string japanese = i18n::describe::settings_warning(problem);
+  const std::string japanese = describe::settings_warning(problem);
   ASSERT_EQ(shown().size(), 1U);
   EXPECT_EQ(shown()[0], i18n::tr("files-settings-problems", {{"warnings", japanese}}));
   EXPECT_EQ(shown()[0].find("configuration"), std::string::npos) << shown()[0];
   g.app().change_settings([](settings::Settings& s) { s.display.language = "de"; });
   g.frames(3);
-  const std::string german = i18n::describe::settings_warning(problem);
+  const std::string german = describe::settings_warning(problem);
   ASSERT_NE(german, japanese);
   ASSERT_EQ(shown().size(), 1U);
   EXPECT_NE(shown()[0].find(german), std::string::npos) << shown()[0];
   g.app().change_settings([](settings::Settings& s) { s.display.language = "en"; });
   g.frames(2);
-  EXPECT_NE(shown().at(0).find(i18n::describe::settings_warning(problem)), std::string::npos);
+  EXPECT_NE(shown().at(0).find(describe::settings_warning(problem)), std::string::npos);
 }
 
 TEST(WelcomeScreen, UntouchedGetStartedStoresAdvancedAndNoConsent) {
@@ -123,7 +123,7 @@ TEST(WelcomeScreen, UntouchedGetStartedStoresAdvancedAndNoConsent) {
   g.harness().startup.settings.ui.experience.reset();
   g.start();
   g.frames(3);
-  ASSERT_TRUE(g.click(gui::Role::Button, "Get started"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Get started"));
   g.frames(2);
   const auto& s = g.app().view().settings();
   EXPECT_EQ(s.ui.experience, settings::Experience::Advanced);
@@ -147,20 +147,20 @@ TEST(WelcomeScreen, QuittingFirstShowsItAgain) {
 }
 
 TEST(WelcomeScreen, MiniaturesFollowTheStandardLayouts) {
-  const gui::Rect picture{{0, 0}, {224, 133}};
-  const welcome::MiniatureColours colours{gui::rgb(1, 1, 1), gui::rgb(2, 2, 2), gui::rgb(3, 3, 3),
-                                          gui::rgb(4, 4, 4)};
+  const toolkit::Rect picture{{0, 0}, {224, 133}};
+  const windows::welcome::MiniatureColours colours{toolkit::rgb(1, 1, 1), toolkit::rgb(2, 2, 2),
+                                                   toolkit::rgb(3, 3, 3), toolkit::rgb(4, 4, 4)};
   for (auto e : docking::ALL_EXPERIENCES) {
-    gui::RecordingPainter p;
-    welcome::paint_miniature(p, e, picture, colours);
+    toolkit::RecordingPainter p;
+    windows::welcome::paint_miniature(p, e, picture, colours);
     const auto leaves = docking::standard_layout(e).leaf_rects({{0, 0}, {1280, 760}}).leaves;
     std::size_t leaf_fills = 0, wood = 0, charts = 0;
     for (const auto& op : p.ops()) {
-      if (const auto* f = std::get_if<gui::paint::RectFilled>(&op)) {
+      if (const auto* f = std::get_if<toolkit::paint::RectFilled>(&op)) {
         if (f->fill == colours.leaf) ++leaf_fills;
-        if (f->fill == gui::rgb(220, 179, 92)) ++wood;
+        if (f->fill == toolkit::rgb(220, 179, 92)) ++wood;
       }
-      if (const auto* l = std::get_if<gui::paint::Polyline>(&op)) {
+      if (const auto* l = std::get_if<toolkit::paint::Polyline>(&op)) {
         EXPECT_EQ(l->points.size(), 8U);
         ++charts;
       }
@@ -188,7 +188,7 @@ TEST(WelcomeScreen, TheKeysChooseACardAndStartAndCtrlQQuits) {
   };
   const Step steps[] = {{"Left", 0},  {"Left", 0},  {"Right", 1},
                         {"Right", 2}, {"Right", 2}, {"Left", 1}};
-  ASSERT_TRUE(g.click(gui::Role::Button, "Simple"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Simple"));
   g.frames(2);
   for (const auto& s : steps) {
     g.tap_key(s.key);
@@ -196,9 +196,9 @@ TEST(WelcomeScreen, TheKeysChooseACardAndStartAndCtrlQQuits) {
     EXPECT_EQ(chosen(), s.experience) << s.key;
   }
   // Tab to the crash reports box, Space ticks it.
-  const auto* box = g.find(gui::Role::CheckBox, "Send crash reports");
+  const auto* box = g.find(toolkit::Role::CheckBox, "Send crash reports");
   ASSERT_NE(box, nullptr);
-  const gui::Id box_id = box->id;
+  const toolkit::Id box_id = box->id;
   bool reached = false;
   for (int i = 0; i < 8 && !reached; ++i) {
     g.tap_key("Tab");
@@ -247,8 +247,8 @@ TEST(WelcomeScreen, KeysBehindItRunNothingButZoom) {
     g.settle();
     EXPECT_TRUE(g.app().view().states().welcome.screen.has_value()) << key;
     EXPECT_TRUE(g.app().view().notices().items().empty()) << key;
-    for (std::size_t w = 0; w < app::WINDOW_COUNT; ++w) {
-      EXPECT_FALSE(g.app().view().window_open(static_cast<app::WindowId>(w)))
+    for (std::size_t w = 0; w < app::core::WINDOW_COUNT; ++w) {
+      EXPECT_FALSE(g.app().view().window_open(static_cast<app::core::WindowId>(w)))
           << key << " opened window " << w;
     }
   }
@@ -264,4 +264,4 @@ TEST(WelcomeScreen, KeysBehindItRunNothingButZoom) {
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

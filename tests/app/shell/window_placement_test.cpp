@@ -17,41 +17,41 @@
 #include "ui/frame/frame.h"
 #include "ui/shell/app_client.h"
 
-namespace tavro::shell {
+namespace tavro::ui::shell {
 namespace {
 namespace fs = std::filesystem;
 
-gui::NativeState window_at(float x, float y, float w = 1280, float h = 820) {
-  gui::NativeState s;
-  s.outer = gui::Rect{{x, y}, {x + w, y + h + 30}};
-  s.inner = gui::Rect{{x, y + 30}, {x + w, y + 30 + h}};
+toolkit::NativeState window_at(float x, float y, float w = 1280, float h = 820) {
+  toolkit::NativeState s;
+  s.outer = toolkit::Rect{{x, y}, {x + w, y + h + 30}};
+  s.inner = toolkit::Rect{{x, y + 30}, {x + w, y + 30 + h}};
   s.monitors = {{.bounds = {{0, 0}, {1920, 1200}}, .usable = {{0, 0}, {1920, 1200}}}};
   return s;
 }
 
-void frame_of(AppFrameClient& client, gui::Context& ui) {
-  Frame frame(client, std::nullopt);
+void frame_of(AppFrameClient& client, toolkit::Context& ui) {
+  frame::Frame frame(client, std::nullopt);
   ui.begin_headless_frame({1280, 820});
   frame.logic(ui);
   frame.update(ui);
   ui.end_headless_frame();
 }
 
-std::vector<gui::Vec2> moves(gui::Context& ui) {
-  std::vector<gui::Vec2> out;
+std::vector<toolkit::Vec2> moves(toolkit::Context& ui) {
+  std::vector<toolkit::Vec2> out;
   for (auto& c : ui.take_commands()) {
-    if (auto* m = std::get_if<gui::command::SetOuterPosition>(&c)) out.push_back(m->position);
+    if (auto* m = std::get_if<toolkit::command::SetOuterPosition>(&c)) out.push_back(m->position);
   }
   return out;
 }
 
 TEST(MainWindowPlacement, TheStoredPositionIsRestoredOnceAndLaterMovesAreKept) {
-  app::testing::Harness h;
+  app::harness::Harness h;
   h.startup.settings.ui.window_x = 600;
   h.startup.settings.ui.window_y = 400;
   auto client = AppFrameClient::create(h.startup, h.services, nullptr);
   ASSERT_TRUE(client);
-  gui::Context ui;
+  toolkit::Context ui;
   // Headless, no window: nothing restored yet, nothing recorded.
   frame_of(**client, ui);
   EXPECT_TRUE(moves(ui).empty());
@@ -59,7 +59,7 @@ TEST(MainWindowPlacement, TheStoredPositionIsRestoredOnceAndLaterMovesAreKept) {
   frame_of(**client, ui);
   const auto first = moves(ui);
   ASSERT_EQ(first.size(), 1u);
-  EXPECT_EQ(first[0], (gui::Vec2{600, 400}));
+  EXPECT_EQ(first[0], (toolkit::Vec2{600, 400}));
   // The window went there; then the user moved it: it is not moved back, the new place is kept.
   ui.set_native_state(window_at(600, 400));
   frame_of(**client, ui);
@@ -81,20 +81,20 @@ TEST(MainWindowPlacement, TheStoredPositionIsRestoredOnceAndLaterMovesAreKept) {
 
 TEST(MainWindowPlacement, APositionOffEveryMonitorIsLeftToTheWindowSystem) {
   for (float x : {5000.0F, NAN}) {
-    app::testing::Harness h;
+    app::harness::Harness h;
     h.startup.settings.ui.window_x = x;
     h.startup.settings.ui.window_y = 100;
     h.startup.settings.ui.window_maximized = true;
     auto client = AppFrameClient::create(h.startup, h.services, nullptr);
     ASSERT_TRUE(client);
-    gui::Context ui;
+    toolkit::Context ui;
     ui.set_native_state(window_at(320, 190));
     frame_of(**client, ui);
     bool maximise = false;
     bool moved = false;
     for (auto& c : ui.take_commands()) {
-      maximise |= std::holds_alternative<gui::command::Maximize>(c);
-      moved |= std::holds_alternative<gui::command::SetOuterPosition>(c);
+      maximise |= std::holds_alternative<toolkit::command::Maximize>(c);
+      moved |= std::holds_alternative<toolkit::command::SetOuterPosition>(c);
     }
     EXPECT_FALSE(moved) << x;
     EXPECT_TRUE(maximise) << x;
@@ -102,34 +102,34 @@ TEST(MainWindowPlacement, APositionOffEveryMonitorIsLeftToTheWindowSystem) {
 }
 
 TEST(PointerScale, APointerMoveKeepsTheScaleAKeyOnlyFrameLeavesIt) {
-  gui::Context ui;
+  toolkit::Context ui;
   ui.set_zoom(1.5F);
-  gui::NativeState st = window_at(0, 0);
+  toolkit::NativeState st = window_at(0, 0);
   st.pixels_per_point = 2.0F;
   ui.set_native_state(st);
-  const auto frame = [&](gui::InputEvent e) {
+  const auto frame = [&](toolkit::InputEvent e) {
     ui.input().push(std::move(e));
     ui.begin_headless_frame({800, 600});
     record_pointer_scale(ui);
     ui.end_headless_frame();
   };
-  frame(gui::KeyEvent{});
+  frame(toolkit::KeyEvent{});
   EXPECT_EQ(ui.memory().get<float>(pointer_scale_id()), nullptr);
-  frame(gui::PointerMoved{{10, 10}});
+  frame(toolkit::PointerMoved{{10, 10}});
   ASSERT_NE(ui.memory().get<float>(pointer_scale_id()), nullptr);
   EXPECT_FLOAT_EQ(*ui.memory().get<float>(pointer_scale_id()), 3.0F);
   // A key-only frame at another zoom leaves it as it was.
   ui.set_zoom(1.0F);
-  frame(gui::KeyEvent{});
+  frame(toolkit::KeyEvent{});
   EXPECT_FLOAT_EQ(*ui.memory().get<float>(pointer_scale_id()), 3.0F);
   // Without the window's own figure, the one kept before.
   ui.set_native_state(std::nullopt);
-  frame(gui::PointerMoved{{12, 10}});
+  frame(toolkit::PointerMoved{{12, 10}});
   EXPECT_FLOAT_EQ(*ui.memory().get<float>(pointer_scale_id()), 2.0F);
 }
 
 TEST(RecordGlyphs, AnOpenedRecordsKoreanNamesAreAskedOfTheAtlas) {
-  app::testing::Harness h;
+  app::harness::Harness h;
   const fs::path record = fs::temp_directory_path() / "tavro-glyphs-뷁.sgf";
   {
     std::ofstream out(record);
@@ -138,7 +138,7 @@ TEST(RecordGlyphs, AnOpenedRecordsKoreanNamesAreAskedOfTheAtlas) {
   h.startup.sgf = record;
   auto client = AppFrameClient::create(h.startup, h.services, nullptr);
   ASSERT_TRUE(client);
-  gui::Context ui;  // the toolkit's own font only: every Hangul syllable is missing
+  toolkit::Context ui;  // the toolkit's own font only: every Hangul syllable is missing
   // The record is read on a worker: frames until it is in (at most 10 s on a busy machine), and
   // one more.
   const std::array<std::uint32_t, 5> wanted{0xBDC1U, 0xB620U, 0xD58FU, 0x66FAU, 0xCCABU};
@@ -161,4 +161,4 @@ TEST(RecordGlyphs, AnOpenedRecordsKoreanNamesAreAskedOfTheAtlas) {
 }
 
 }  // namespace
-}  // namespace tavro::shell
+}  // namespace tavro::ui::shell

@@ -28,23 +28,23 @@ using namespace tavro;
 using namespace std::chrono_literals;
 
 // An application driven by a script: `step(frame)` runs inside each frame's drawing step.
-class Scripted final : public gui::Application {
+class Scripted final : public tavro::ui::toolkit::Application {
  public:
-  std::function<void(gui::Context&, int)> step;
+  std::function<void(tavro::ui::toolkit::Context&, int)> step;
   int frames = 0;
   bool exited = false;
-  void logic(gui::Context&) override {}
-  void update(gui::Context& ui) override {
-    gui::begin_background(ui);
+  void logic(tavro::ui::toolkit::Context&) override {}
+  void update(tavro::ui::toolkit::Context& ui) override {
+    tavro::ui::toolkit::begin_background(ui);
     if (step) step(ui, frames);
-    gui::end_background();
-    shell::keyboard_window(ui);
+    tavro::ui::toolkit::end_background();
+    tavro::ui::frame::keyboard_window(ui);
     ++frames;
   }
   void on_exit() override { exited = true; }
 };
 
-bool blank(const gui::Picture& p) {
+bool blank(const tavro::ui::toolkit::Picture& p) {
   for (std::size_t i = 4; i < p.rgba.size(); i += 4) {
     if (p.rgba[i] != p.rgba[0] || p.rgba[i + 1] != p.rgba[1] || p.rgba[i + 2] != p.rgba[2])
       return false;
@@ -52,9 +52,10 @@ bool blank(const gui::Picture& p) {
   return true;
 }
 
-std::unique_ptr<gui::Host> open(const gui::WindowOptions& o,
-                                gui::Renderer r = gui::Renderer::OpenGl) {
-  auto host = gui::Host::open(o, r);
+std::unique_ptr<tavro::ui::toolkit::Host> open(
+    const tavro::ui::toolkit::WindowOptions& o,
+    tavro::ui::toolkit::Renderer r = tavro::ui::toolkit::Renderer::OpenGl) {
+  auto host = tavro::ui::toolkit::Host::open(o, r);
   EXPECT_TRUE(host) << (host ? "" : host.error());
   return host ? std::move(*host) : nullptr;
 }
@@ -82,34 +83,35 @@ TEST(Window, OpensAtTheStoredSizeRaisedToTheMinimum) {
     settings::UiSection ui;
     ui.window_width = c.w;
     ui.window_height = c.h;
-    auto host = open(shell::window_options(ui, false));
+    auto host = open(tavro::ui::frame::window_options(ui, false));
     ASSERT_TRUE(host);
-    EXPECT_EQ(host->inner_size(), (gui::Vec2{c.ew, c.eh}));
+    EXPECT_EQ(host->inner_size(), (tavro::ui::toolkit::Vec2{c.ew, c.eh}));
   }
-  auto scenes = open(shell::window_options({}, true));
+  auto scenes = open(tavro::ui::frame::window_options({}, true));
   ASSERT_TRUE(scenes);
-  EXPECT_EQ(scenes->inner_size(), (gui::Vec2{1500, 950}));
+  EXPECT_EQ(scenes->inner_size(), (tavro::ui::toolkit::Vec2{1500, 950}));
 }
 
 // Both renderers draw the frame and deliver it as a picture of the window's size.
 TEST(Window, BothRenderersDrawAndCaptureTheFrame) {
-  for (auto renderer : {gui::Renderer::OpenGl, gui::Renderer::Gpu}) {
-    SCOPED_TRACE(std::string(gui::to_string(renderer)));
-    gui::WindowOptions o;
+  for (auto renderer : {tavro::ui::toolkit::Renderer::OpenGl, tavro::ui::toolkit::Renderer::Gpu}) {
+    SCOPED_TRACE(std::string(tavro::ui::toolkit::to_string(renderer)));
+    tavro::ui::toolkit::WindowOptions o;
     o.title = "Tavro.AI";
     o.width = 800;
     o.height = 600;
     auto host = open(o, renderer);
     ASSERT_TRUE(host);
     EXPECT_EQ(host->renderer(), renderer);
-    std::optional<gui::Picture> shot;
+    std::optional<tavro::ui::toolkit::Picture> shot;
     Scripted app;
-    app.step = [&](gui::Context& ui, int frame) {
+    app.step = [&](tavro::ui::toolkit::Context& ui, int frame) {
       ImGui::TextUnformatted("Black to play");
-      gui::button(ui, "Pass");
+      tavro::ui::toolkit::button(ui, "Pass");
       if (frame == 2)
-        ui.push_command(gui::command::Screenshot{[&](gui::Picture p) { shot = std::move(p); }});
-      if (frame == 3) ui.push_command(gui::command::Close{});
+        ui.push_command(tavro::ui::toolkit::command::Screenshot{
+            [&](tavro::ui::toolkit::Picture p) { shot = std::move(p); }});
+      if (frame == 3) ui.push_command(tavro::ui::toolkit::command::Close{});
       ui.request_repaint();
     };
     EXPECT_EQ(host->run(app), 0);
@@ -138,22 +140,22 @@ std::string output_of(const std::string& command) {
 TEST(Window, ATitleReachesBothNamesOfTheWindow) {
   if (std::system("command -v xprop >/dev/null 2>&1 && command -v xwininfo >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "no xprop or xwininfo here";
-  ASSERT_TRUE(shell::use_utf8_text_locale());
-  gui::WindowOptions o;
+  ASSERT_TRUE(tavro::ui::frame::use_utf8_text_locale());
+  tavro::ui::toolkit::WindowOptions o;
   o.title = "tavro-title-test-" + std::to_string(getpid());
   auto host = open(o);
   ASSERT_TRUE(host);
   const std::string title = "Game.sgf \u2014 Tavro.AI";
   std::string window;
   Scripted app;
-  app.step = [&](gui::Context& ui, int frame) {
+  app.step = [&](tavro::ui::toolkit::Context& ui, int frame) {
     if (frame == 1) {
       const std::string info = output_of("xwininfo -name " + o.title);
       const auto at = info.find("Window id: ");
       if (at != std::string::npos) window = info.substr(at + 11, info.find(' ', at + 11) - at - 11);
-      ui.push_command(gui::command::SetTitle{title});
+      ui.push_command(tavro::ui::toolkit::command::SetTitle{title});
     }
-    if (frame == 4) ui.push_command(gui::command::Close{});
+    if (frame == 4) ui.push_command(tavro::ui::toolkit::command::Close{});
     ui.request_repaint();
   };
   host->run(app);
@@ -169,14 +171,14 @@ TEST(Window, ATitleReachesBothNamesOfTheWindow) {
 
 // An idle window draws no frames; a wake-up from another thread draws one.
 TEST(Window, RepaintsOnABackgroundWakeUp) {
-  gui::WindowOptions o;
+  tavro::ui::toolkit::WindowOptions o;
   auto host = open(o);
   ASSERT_TRUE(host);
   Scripted app;
   std::atomic<bool> woken{false};
   int frames_before_wake = -1;
   std::thread waker;
-  app.step = [&](gui::Context& ui, int frame) {
+  app.step = [&](tavro::ui::toolkit::Context& ui, int frame) {
     if (frame == 0) {
       auto wake = host->waker();
       waker = std::thread([wake, &woken] {
@@ -187,7 +189,7 @@ TEST(Window, RepaintsOnABackgroundWakeUp) {
     }
     if (woken && frames_before_wake < 0) {
       frames_before_wake = frame;
-      ui.push_command(gui::command::Close{});
+      ui.push_command(tavro::ui::toolkit::command::Close{});
     }
   };
   host->run(app);
@@ -203,7 +205,7 @@ TEST(Window, RepaintsOnABackgroundWakeUp) {
 // (about 83 ms after that frame); a prompt one is drawn at once.
 TEST(Window, APromptWakeUpIsDrawnAtOnceAPlainOneAtThePace) {
   for (const bool prompt : {false, true}) {
-    gui::WindowOptions o;
+    tavro::ui::toolkit::WindowOptions o;
     auto host = open(o);
     ASSERT_TRUE(host);
     const auto wake = prompt ? host->prompt_waker() : host->waker();
@@ -218,11 +220,11 @@ TEST(Window, APromptWakeUpIsDrawnAtOnceAPlainOneAtThePace) {
       while (woken_frames.load() == 0) std::this_thread::sleep_for(1ms);
       wake();
     });
-    app.step = [&](gui::Context& ui, int) {
+    app.step = [&](tavro::ui::toolkit::Context& ui, int) {
       if (!woken) return;
       drawn.push_back(std::chrono::steady_clock::now());
       woken_frames.fetch_add(1);
-      if (drawn.size() == 2) ui.push_command(gui::command::Close{});
+      if (drawn.size() == 2) ui.push_command(tavro::ui::toolkit::command::Close{});
     };
     host->run(app);
     waker.join();
@@ -237,7 +239,7 @@ TEST(Window, APromptWakeUpIsDrawnAtOnceAPlainOneAtThePace) {
 }
 
 TEST(Window, EscapeClosesTheFrontWindowAndTabWrapsWithRealKeys) {
-  gui::WindowOptions o;
+  tavro::ui::toolkit::WindowOptions o;
   o.width = 1000;
   o.height = 700;
   auto host = open(o);
@@ -245,19 +247,22 @@ TEST(Window, EscapeClosesTheFrontWindowAndTabWrapsWithRealKeys) {
   bool a_open = true;
   bool b_open = true;
   std::string text;
-  std::vector<gui::Id> focus_seen;
-  gui::Id b_first = 0;
+  std::vector<tavro::ui::toolkit::Id> focus_seen;
+  tavro::ui::toolkit::Id b_first = 0;
   Scripted app;
-  app.step = [&](gui::Context& ui, int frame) {
+  app.step = [&](tavro::ui::toolkit::Context& ui, int frame) {
     ImGui::SetNextWindowPos({20, 40}, ImGuiCond_FirstUseEver);
-    shell::aux_window::show(ui, "a", "A", {300, 200}, a_open, std::nullopt,
-                            [&](gui::Context& w) { gui::text_field(w, "Name", text); });
+    tavro::ui::frame::aux_window::show(
+        ui, "a", "A", {300, 200}, a_open, std::nullopt,
+        [&](tavro::ui::toolkit::Context& w) { tavro::ui::toolkit::text_field(w, "Name", text); });
     ImGui::SetNextWindowPos({400, 40}, ImGuiCond_FirstUseEver);
-    shell::aux_window::show(ui, "b", "B", {300, 200}, b_open, std::nullopt, [&](gui::Context& w) {
-      gui::button(w, "First");
-      gui::button(w, "Last");
-      if (const auto* n = w.access().find(gui::Role::Button, "First")) b_first = n->id;
-    });
+    tavro::ui::frame::aux_window::show(
+        ui, "b", "B", {300, 200}, b_open, std::nullopt, [&](tavro::ui::toolkit::Context& w) {
+          tavro::ui::toolkit::button(w, "First");
+          tavro::ui::toolkit::button(w, "Last");
+          if (const auto* n = w.access().find(tavro::ui::toolkit::Role::Button, "First"))
+            b_first = n->id;
+        });
     ui.request_repaint();
     switch (frame) {
       case 3: {  // click into B, then Tab, Tab, Tab: First, Last, First again
@@ -293,7 +298,7 @@ TEST(Window, EscapeClosesTheFrontWindowAndTabWrapsWithRealKeys) {
         push_key(SDLK_ESCAPE);
         break;
       case 21:
-        ui.push_command(gui::command::Close{});
+        ui.push_command(tavro::ui::toolkit::command::Close{});
         break;
       default:
         break;
@@ -312,27 +317,28 @@ TEST(Window, EscapeClosesTheFrontWindowAndTabWrapsWithRealKeys) {
 // With separate windows on, an auxiliary window is a native window with a GUI context of its own,
 // drawn inside the main window's frame; Escape in it closes it.
 TEST(Window, SeparateWindowsAreNativeWindowsOfTheirOwn) {
-  gui::WindowOptions o;
+  tavro::ui::toolkit::WindowOptions o;
   auto host = open(o);
   ASSERT_TRUE(host);
-  shell::frame::set_separate_windows(host->main(), true);
+  tavro::ui::frame::frame::set_separate_windows(host->main(), true);
   ASSERT_TRUE(host->main().can_open_windows());
   bool open_flag = true;
   int runs = 0;
-  gui::Context* inner = nullptr;
+  tavro::ui::toolkit::Context* inner = nullptr;
   Scripted app;
-  app.step = [&](gui::Context& ui, int frame) {
-    shell::aux_window::show(ui, "logs", "Logs", {720, 420}, open_flag, std::nullopt,
-                            [&](gui::Context& w) {
-                              ++runs;
-                              inner = &w;
-                              ImGui::TextUnformatted("inside");
-                            });
+  app.step = [&](tavro::ui::toolkit::Context& ui, int frame) {
+    tavro::ui::frame::aux_window::show(ui, "logs", "Logs", {720, 420}, open_flag, std::nullopt,
+                                       [&](tavro::ui::toolkit::Context& w) {
+                                         ++runs;
+                                         inner = &w;
+                                         ImGui::TextUnformatted("inside");
+                                       });
     if (frame == 4 && inner != nullptr) {
       // Escape typed into the native window.
-      inner->input().push(gui::KeyEvent{gui::keys::ESCAPE, true, false, {}});
+      inner->input().push(
+          tavro::ui::toolkit::KeyEvent{tavro::ui::toolkit::keys::ESCAPE, true, false, {}});
     }
-    if (frame == 7) ui.push_command(gui::command::Close{});
+    if (frame == 7) ui.push_command(tavro::ui::toolkit::command::Close{});
     ui.request_repaint();
   };
   host->run(app);
@@ -344,20 +350,20 @@ TEST(Window, SeparateWindowsAreNativeWindowsOfTheirOwn) {
 
 // Japanese text is drawn from the CJK face: the atlas has its glyphs once the fonts are built.
 TEST(Window, InstalledFontsCoverJapaneseText) {
-  gui::WindowOptions o;
+  tavro::ui::toolkit::WindowOptions o;
   auto host = open(o);
   ASSERT_TRUE(host);
-  fonts::install(host->main(), *i18n::LanguageId::parse("ja"));
+  tavro::ui::fonts::install(host->main(), *i18n::LanguageId::parse("ja"));
   Scripted app;
   bool covered = false;
-  app.step = [&](gui::Context& ui, int frame) {
+  app.step = [&](tavro::ui::toolkit::Context& ui, int frame) {
     if (frame == 1) {
       covered = true;
       for (char32_t c : std::u32string(U"ログ消去日本語")) {
         covered =
             covered && ImGui::GetFont()->FindGlyphNoFallback(static_cast<ImWchar>(c)) != nullptr;
       }
-      ui.push_command(gui::command::Close{});
+      ui.push_command(tavro::ui::toolkit::command::Close{});
     }
     ui.request_repaint();
   };
@@ -371,31 +377,31 @@ namespace figures {
 
 // The empty main window at 1500 by 950, redrawn continuously: the CPU time of the logic and
 // drawing steps per frame (the renderer's own work, software OpenGL under Xvfb, not included).
-class Repainting final : public gui::Application {
+class Repainting final : public tavro::ui::toolkit::Application {
  public:
-  explicit Repainting(shell::FrameClient& client) : frame_(client, std::nullopt) {}
-  void logic(gui::Context& ui) override { frame_.logic(ui); }
-  void update(gui::Context& ui) override {
+  explicit Repainting(tavro::ui::frame::FrameClient& client) : frame_(client, std::nullopt) {}
+  void logic(tavro::ui::toolkit::Context& ui) override { frame_.logic(ui); }
+  void update(tavro::ui::toolkit::Context& ui) override {
     const auto started = std::chrono::steady_clock::now();
     frame_.update(ui);
     if (++frames > 5)
       total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
                    .count();
-    if (frames == 205) ui.push_command(gui::command::Close{});
+    if (frames == 205) ui.push_command(tavro::ui::toolkit::command::Close{});
     ui.request_repaint();
   }
   void on_exit() override { frame_.on_exit(); }
-  shell::Frame frame_;
+  tavro::ui::frame::Frame frame_;
   int frames = 0;
   double total = 0;
 };
 
 TEST(Figures, EmptyMainWindowFrameTime) {
-  auto host = open(shell::window_options({}, true));
+  auto host = open(tavro::ui::frame::window_options({}, true));
   ASSERT_TRUE(host);
-  main::Startup startup;
-  startup.event_ring = std::make_shared<app::LogRing>();
-  shell::StartupClient client(std::move(startup), host.get());
+  tavro::app::startup::Startup startup;
+  startup.event_ring = std::make_shared<tavro::base::LogRing>();
+  tavro::ui::shell::StartupClient client(std::move(startup), host.get());
   client.apply_at_start(host->main());
   Repainting app(client);
   host->run(app);

@@ -32,11 +32,12 @@ int main(int argc, char** argv) {
     if (at >= start_ns) break;
     std::this_thread::sleep_for(microseconds(std::min<long long>((start_ns - at) / 1000, 1000)));
   }
-  if (!tavro::single_instance::offer_launch(argv[1], Launch{Launch::Path{argv[2]}}, false))
+  if (!tavro::platform::single_instance::offer_launch(argv[1], Launch{Launch::Path{argv[2]}},
+                                                      false))
     return 0;
   std::this_thread::sleep_for(milliseconds(std::atoi(argv[4])));  // the App being built
   auto [sender, events] = tavro::runtime::ui_channel({});
-  tavro::single_instance::listen(sender);
+  tavro::platform::single_instance::listen(sender);
   std::string got = std::string(argv[2]) + "\n";
   const int expected = std::atoi(argv[5]);
   const auto give_up = steady_clock::now() + seconds(10);

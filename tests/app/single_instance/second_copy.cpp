@@ -7,7 +7,8 @@
 int main(int argc, char** argv) {
   if (argc != 3) return 2;
   using tavro::runtime::Launch;
-  const bool own = tavro::single_instance::offer_launch(argv[1], Launch{Launch::Path{argv[2]}},
-                                                        /*new_instance=*/false);
+  const bool own =
+      tavro::platform::single_instance::offer_launch(argv[1], Launch{Launch::Path{argv[2]}},
+                                                     /*new_instance=*/false);
   return own ? 1 : 0;
 }

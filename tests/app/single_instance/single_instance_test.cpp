@@ -23,7 +23,7 @@
 
 extern char** environ;
 
-namespace tavro::single_instance {
+namespace tavro::platform::single_instance {
 namespace {
 
 namespace fs = std::filesystem;
@@ -63,10 +63,10 @@ std::string exchange_raw(const fs::path& sock, const std::string& bytes) {
 }
 
 // The warnings the log receives.
-class Warnings : public log::Layer {
+class Warnings : public base::log::Layer {
  public:
-  void on_event(const log::Event& e) override {
-    if (e.level < log::Level::Warn) return;
+  void on_event(const base::log::Event& e) override {
+    if (e.level < base::log::Level::Warn) return;
     for (const auto& f : e.fields)
       if (f.name == "message") lines.push_back(f.value);
   }
@@ -261,13 +261,13 @@ TEST_F(HandOff, AnotherFileAtTheSocketNameIsReportedAndLaunchesGoToTheNextName) 
     const auto own_sock = *socket_path(folder.path());
     c.make(own_sock, folder.path());
     auto capture = std::make_shared<Warnings>();
-    log::add_layer(capture);
+    base::log::add_layer(capture);
     auto [sender, events] = runtime::ui_channel({});
     EXPECT_TRUE(offer_launch(own_settings, Launch{Launch::Show{}}, false));
     listen(sender);
     EXPECT_FALSE(offer_launch(own_settings, Launch{Launch::Path{"/g/a.sgf"}}, false));
     auto e = events.receive_for(3s);
-    log::remove_all_layers();
+    base::log::remove_all_layers();
     ASSERT_TRUE(e);
     EXPECT_EQ(std::get<runtime::ui_event::LaunchReceived>(*e).launch,
               Launch{Launch::Path{"/g/a.sgf"}});
@@ -467,4 +467,4 @@ TEST_F(HandOff, AStartWithNobodyListeningDecidesQuickly) {
 }
 
 }  // namespace
-}  // namespace tavro::single_instance
+}  // namespace tavro::platform::single_instance

@@ -28,7 +28,7 @@
 #include "ui/toolkit/paced_repaint.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::status {
+namespace tavro::ui::status {
 namespace {
 
 using gui_testing::GuiHarness;
@@ -37,39 +37,42 @@ using notices::NoticeKind;
 // ---- the notices panel on a headless context -------------------------------------------------
 
 struct Toasts : ::testing::Test {
-  gui::Context ui;
+  ui::toolkit::Context ui;
   notices::Notices list;
   std::vector<notices::NoticeTarget> out;
-  gui::Vec2 window{1200, 800};
+  ui::toolkit::Vec2 window{1200, 800};
   void SetUp() override { i18n::set_languages({*i18n::LanguageId::parse("en")}); }
   // One frame at `now`, with the pointer events given.
-  void frame(double now, std::vector<gui::InputEvent> events = {}) {
+  void frame(double now, std::vector<ui::toolkit::InputEvent> events = {}) {
     for (auto& e : events) ui.input().push(std::move(e));
     ui.begin_headless_frame(window);
-    gui::begin_background(ui);
-    gui::end_background();
+    ui::toolkit::begin_background(ui);
+    ui::toolkit::end_background();
     list.expire(now);
-    const auto drawn = draw::toasts_ui(ui, list);
-    app::notice_cards::seen(list, now, drawn.hovered, drawn.removed);
+    const auto drawn = ui::status_draw::toasts_ui(ui, list);
+    app::core::notice_cards::seen(list, now, drawn.hovered, drawn.removed);
     out = drawn.out;
     ui.end_headless_frame();
   }
   std::size_t cards() const {
     std::size_t n = 0;
     for (const auto& node : ui.access().nodes())
-      if (node.role == gui::Role::Group && draw::live_politeness(ui, node.id)) ++n;
+      if (node.role == ui::toolkit::Role::Group && ui::status_draw::live_politeness(ui, node.id))
+        ++n;
     return n;
   }
-  const gui::AccessNode* button(std::string_view name) const {
-    return ui.access().find(gui::Role::Button, name);
+  const ui::toolkit::AccessNode* button(std::string_view name) const {
+    return ui.access().find(ui::toolkit::Role::Button, name);
   }
-  void click(const gui::AccessNode* node, double now) {
+  void click(const ui::toolkit::AccessNode* node, double now) {
     ASSERT_NE(node, nullptr);
-    const gui::Vec2 at{(node->bounds.min.x + node->bounds.max.x) / 2,
-                       (node->bounds.min.y + node->bounds.max.y) / 2};
-    frame(now, {gui::PointerMoved{at}});
-    frame(now, {gui::PointerButtonEvent{gui::PointerButton::Primary, true, at, {}}});
-    frame(now, {gui::PointerButtonEvent{gui::PointerButton::Primary, false, at, {}}});
+    const ui::toolkit::Vec2 at{(node->bounds.min.x + node->bounds.max.x) / 2,
+                               (node->bounds.min.y + node->bounds.max.y) / 2};
+    frame(now, {ui::toolkit::PointerMoved{at}});
+    frame(now,
+          {ui::toolkit::PointerButtonEvent{ui::toolkit::PointerButton::Primary, true, at, {}}});
+    frame(now,
+          {ui::toolkit::PointerButtonEvent{ui::toolkit::PointerButton::Primary, false, at, {}}});
   }
 };
 
@@ -79,7 +82,8 @@ TEST_F(Toasts, FourWarningsShowThreeUnderTheCountAndExpireTogether) {
   frame(10.0);
   EXPECT_EQ(cards(), 3u);
   ASSERT_NE(button("+1 more"), nullptr);
-  EXPECT_EQ(ui.access().find(gui::Role::Group, "warning 0"), nullptr);  // the oldest is left out
+  EXPECT_EQ(ui.access().find(ui::toolkit::Role::Group, "warning 0"),
+            nullptr);  // the oldest is left out
   EXPECT_TRUE(ui.take_repaint().has_value());
   frame(17.9);
   EXPECT_EQ(list.items().size(), 4u);
@@ -101,12 +105,12 @@ TEST_F(Toasts, DismissingAnErrorBringsTheOldestIntoView) {
   EXPECT_EQ(list.items().size(), 3u);
   frame(1.0);
   EXPECT_EQ(button("+1 more"), nullptr);
-  EXPECT_NE(ui.access().find(gui::Role::Group, "error 0"), nullptr);
+  EXPECT_NE(ui.access().find(ui::toolkit::Role::Group, "error 0"), nullptr);
   // Errors never expire; they are announced assertively.
   frame(1000.0);
   EXPECT_EQ(list.items().size(), 3u);
-  const auto* card = ui.access().find(gui::Role::Group, "error 0");
-  EXPECT_EQ(draw::live_politeness(ui, card->id), 2);
+  const auto* card = ui.access().find(ui::toolkit::Role::Group, "error 0");
+  EXPECT_EQ(ui::status_draw::live_politeness(ui, card->id), 2);
   EXPECT_FALSE(card->live_polite);
 }
 
@@ -116,17 +120,17 @@ TEST_F(Toasts, AnAttachmentsPayloadComesBackOnceAndTheNoticeGoes) {
   list.warn(notices::words("plain"));
   frame(1.0);
   frame(1.0);
-  const auto* plain = ui.access().find(gui::Role::Group, "plain");
+  const auto* plain = ui.access().find(ui::toolkit::Role::Group, "plain");
   ASSERT_NE(plain, nullptr);
-  EXPECT_EQ(draw::live_politeness(ui, plain->id), 1);
+  EXPECT_EQ(ui::status_draw::live_politeness(ui, plain->id), 1);
   EXPECT_TRUE(plain->live_polite);
   const auto* recompute = button("Recompute");
   ASSERT_NE(recompute, nullptr);
-  const gui::Vec2 at{(recompute->bounds.min.x + recompute->bounds.max.x) / 2,
-                     (recompute->bounds.min.y + recompute->bounds.max.y) / 2};
-  frame(1.0, {gui::PointerMoved{at}});
-  frame(1.0, {gui::PointerButtonEvent{gui::PointerButton::Primary, true, at, {}}});
-  frame(1.0, {gui::PointerButtonEvent{gui::PointerButton::Primary, false, at, {}}});
+  const ui::toolkit::Vec2 at{(recompute->bounds.min.x + recompute->bounds.max.x) / 2,
+                             (recompute->bounds.min.y + recompute->bounds.max.y) / 2};
+  frame(1.0, {ui::toolkit::PointerMoved{at}});
+  frame(1.0, {ui::toolkit::PointerButtonEvent{ui::toolkit::PointerButton::Primary, true, at, {}}});
+  frame(1.0, {ui::toolkit::PointerButtonEvent{ui::toolkit::PointerButton::Primary, false, at, {}}});
   ASSERT_EQ(out.size(), 1u);
   const auto* command = std::get_if<notices::notice_target::Command>(&out[0]);
   ASSERT_NE(command, nullptr);
@@ -141,13 +145,13 @@ TEST_F(Toasts, ARestingPointerKeepsACard) {
   list.warn(notices::words("read me"));
   frame(0.0);
   frame(0.0);
-  const auto* card = ui.access().find(gui::Role::Group, "read me");
+  const auto* card = ui.access().find(ui::toolkit::Role::Group, "read me");
   ASSERT_NE(card, nullptr);
-  const gui::Vec2 on{card->bounds.min.x + 4, card->bounds.min.y + 4};
-  frame(1.0, {gui::PointerMoved{on}});
+  const ui::toolkit::Vec2 on{card->bounds.min.x + 4, card->bounds.min.y + 4};
+  frame(1.0, {ui::toolkit::PointerMoved{on}});
   for (double t = 2; t <= 12; t += 1) frame(t);
   EXPECT_EQ(list.items().size(), 1u);
-  frame(12.0, {gui::PointerMoved{{5, 5}}});
+  frame(12.0, {ui::toolkit::PointerMoved{{5, 5}}});
   frame(19.9);
   EXPECT_EQ(list.items().size(), 1u);
   frame(20.1);
@@ -171,12 +175,12 @@ TEST_F(Toasts, TenThousandPostsInAFrameAndHugeTexts) {
   list.warn(notices::words("\xd7\x90\xd7\x91 \x01\x02 rtl"));
   frame(1.0);
   frame(1.0);
-  EXPECT_EQ(list.items().size(), toasts::MAX_NOTICES);
+  EXPECT_EQ(list.items().size(), ui::status::toasts::MAX_NOTICES);
   EXPECT_EQ(cards(), 3u);
 }
 
 // How long after now the frame asked for the next one; none when it asked for none.
-std::optional<std::chrono::milliseconds> repaint_delay(gui::Context& ui) {
+std::optional<std::chrono::milliseconds> repaint_delay(ui::toolkit::Context& ui) {
   const auto at = ui.take_repaint();
   if (!at) return std::nullopt;
   return std::chrono::ceil<std::chrono::milliseconds>(*at - std::chrono::steady_clock::now());
@@ -223,37 +227,41 @@ TEST_F(Toasts, TheStripRepaintsOnlyForAMovingWash) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     (void)ui.take_repaint();
-    (void)gui::take_paced_repaint(ui);
+    (void)ui::toolkit::take_paced_repaint(ui);
     ui.begin_headless_frame(window);
-    gui::begin_background(ui);
-    draw::progress_strip(ui, 0, 1200, c.busy, false, 4, 10, c.fraction, {c.style, c.animations});
-    gui::end_background();
+    ui::toolkit::begin_background(ui);
+    ui::status_draw::progress_strip(ui, 0, 1200, c.busy, false, 4, 10, c.fraction,
+                                    {c.style, c.animations});
+    ui::toolkit::end_background();
     ui.end_headless_frame();
     EXPECT_FALSE(ui.take_repaint().has_value());
-    EXPECT_EQ(gui::take_paced_repaint(ui), c.repaints);
+    EXPECT_EQ(ui::toolkit::take_paced_repaint(ui), c.repaints);
   }
 }
 
 // ---- the popover's training row on a headless context --------------------------------------
 
 struct Popover : Toasts {
-  std::optional<StatusAction> chosen;
-  std::optional<EngineBanner> banner;
-  void show(std::optional<std::uint8_t> training, std::vector<gui::InputEvent> events = {}) {
+  std::optional<app::core::StatusAction> chosen;
+  std::optional<ui::status::EngineBanner> banner;
+  void show(std::optional<std::uint8_t> training,
+            std::vector<ui::toolkit::InputEvent> events = {}) {
     for (auto& e : events) ui.input().push(std::move(e));
     ui.begin_headless_frame(window);
-    gui::begin_background(ui);
+    ui::toolkit::begin_background(ui);
     const EngineIndicator ready{std::nullopt, {RingKind::None, 0}, IndicatorTone::Ready};
-    if (auto c = draw::popover_body(ui, ready, banner, nullptr, training)) chosen = c;
-    gui::end_background();
+    if (auto c = ui::status_draw::popover_body(ui, ready, banner, nullptr, training)) chosen = c;
+    ui::toolkit::end_background();
     ui.end_headless_frame();
   }
-  void press(const gui::AccessNode* node, std::optional<std::uint8_t> training) {
+  void press(const ui::toolkit::AccessNode* node, std::optional<std::uint8_t> training) {
     ASSERT_NE(node, nullptr);
-    const gui::Vec2 at = node->bounds.center();
-    show(training, {gui::PointerMoved{at}});
-    show(training, {gui::PointerButtonEvent{gui::PointerButton::Primary, true, at, {}}});
-    show(training, {gui::PointerButtonEvent{gui::PointerButton::Primary, false, at, {}}});
+    const ui::toolkit::Vec2 at = node->bounds.center();
+    show(training, {ui::toolkit::PointerMoved{at}});
+    show(training,
+         {ui::toolkit::PointerButtonEvent{ui::toolkit::PointerButton::Primary, true, at, {}}});
+    show(training,
+         {ui::toolkit::PointerButtonEvent{ui::toolkit::PointerButton::Primary, false, at, {}}});
   }
 };
 
@@ -264,13 +272,13 @@ TEST_F(Popover, TheTrainingRowByState) {
     std::optional<std::uint8_t> training;
     const char* control;  // what it shows, none for nothing
     bool checked;
-    std::optional<StatusAction> pressed;
+    std::optional<app::core::StatusAction> pressed;
   };
   const Case cases[] = {
       {std::nullopt, nullptr, false, std::nullopt},
-      {0, "KataGo Training", false, StatusAction::TrainingOn},
-      {1, "KataGo Training", true, StatusAction::TrainingOff},
-      {2, "Set up KataGo Training…", false, StatusAction::SetUpTraining},
+      {0, "KataGo Training", false, app::core::StatusAction::TrainingOn},
+      {1, "KataGo Training", true, app::core::StatusAction::TrainingOff},
+      {2, "Set up KataGo Training…", false, app::core::StatusAction::SetUpTraining},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.training ? std::to_string(*c.training) : "hidden");
@@ -278,7 +286,7 @@ TEST_F(Popover, TheTrainingRowByState) {
     show(c.training);
     show(c.training);
     EXPECT_NE(button("Configure Engine & Model…"), nullptr);
-    const auto* box = ui.access().find(gui::Role::CheckBox, "KataGo Training");
+    const auto* box = ui.access().find(ui::toolkit::Role::CheckBox, "KataGo Training");
     const auto* set_up = button("Set up KataGo Training…");
     if (c.control == nullptr) {
       EXPECT_EQ(box, nullptr);
@@ -330,12 +338,12 @@ TEST_F(Popover, ButtonsPerStateAndLongEngineOutput) {
   // The engine output opened: the long lines draw, the buttons still answer.
   banner = banner_text(engine_state::Failed{"boom"}, lines, false);
   show(std::nullopt);
-  const auto* header = ui.access().find(gui::Role::Button, "Engine output");
+  const auto* header = ui.access().find(ui::toolkit::Role::Button, "Engine output");
   if (header != nullptr) press(header, std::nullopt);
   show(std::nullopt);
   chosen.reset();
   press(button("Try again"), std::nullopt);
-  EXPECT_EQ(chosen, StatusAction::Retry);
+  EXPECT_EQ(chosen, app::core::StatusAction::Retry);
 }
 
 // ---- the whole frame ----------------------------------------------------------------------------
@@ -365,10 +373,10 @@ TEST_F(Frame, NoEngineShowsTheCaptionAndThePopoverOnAClick) {
   };
   EXPECT_TRUE(g.painted("No engine"));
   EXPECT_FALSE(in_popover("Set up an engine"));
-  const auto* icon = g.find(gui::Role::Button, "Engine status");
+  const auto* icon = g.find(ui::toolkit::Role::Button, "Engine status");
   ASSERT_NE(icon, nullptr);
   EXPECT_EQ(icon->value, "No engine");
-  ASSERT_TRUE(g.click(gui::Role::Button, "Engine status"));
+  ASSERT_TRUE(g.click(tavro::ui::toolkit::Role::Button, "Engine status"));
   g.frames(2);
   EXPECT_TRUE(in_popover("Set up an engine"));
   EXPECT_TRUE(in_popover("no KataGo was found"));
@@ -399,13 +407,13 @@ TEST(StatusGui, AWrongPathOpensThePopoverNamingIt) {
 }
 
 TEST_F(Frame, TheCpuBackEndFollowsTheProcessor) {
-  app::run_status_action(g.app(), StatusAction::UseCpu, true);
+  run_status_action(g.app(), app::core::StatusAction::UseCpu, true);
   EXPECT_EQ(g.app().view().settings().engine.backend, settings::BackendChoice::EigenAvx2);
-  app::run_status_action(g.app(), StatusAction::UseCpu, false);
+  run_status_action(g.app(), app::core::StatusAction::UseCpu, false);
   EXPECT_EQ(g.app().view().settings().engine.backend, settings::BackendChoice::Eigen);
   // Configure opens the Engine & Model window and keeps it open when asked again.
-  app::run_status_action(g.app(), StatusAction::Configure, false);
-  app::run_status_action(g.app(), StatusAction::Configure, false);
+  run_status_action(g.app(), app::core::StatusAction::Configure, false);
+  run_status_action(g.app(), app::core::StatusAction::Configure, false);
   EXPECT_TRUE(g.app().view().window_flags().engine_setup);
 }
 
@@ -418,27 +426,27 @@ TEST_F(Frame, WithoutAnAccountThePopoverOffersTheTrainingSetUp) {
            std::holds_alternative<contribute::account_state::NoAccount>(
                g.app().training()->account());
   }));
-  EXPECT_EQ(training_state_of(g.app().view()), 2);
+  EXPECT_EQ(ui::status::training_state_of(g.app().view()), 2);
   g.frames(2);
-  ASSERT_TRUE(g.click(gui::Role::Button, "Engine status"));
+  ASSERT_TRUE(g.click(tavro::ui::toolkit::Role::Button, "Engine status"));
   g.frames(2);
-  ASSERT_NE(g.find(gui::Role::Button, "Set up KataGo Training…"), nullptr);
-  EXPECT_EQ(g.find(gui::Role::CheckBox, "KataGo Training"), nullptr);
-  ASSERT_TRUE(g.click(gui::Role::Button, "Set up KataGo Training…"));
+  ASSERT_NE(g.find(ui::toolkit::Role::Button, "Set up KataGo Training…"), nullptr);
+  EXPECT_EQ(g.find(ui::toolkit::Role::CheckBox, "KataGo Training"), nullptr);
+  ASSERT_TRUE(g.click(tavro::ui::toolkit::Role::Button, "Set up KataGo Training…"));
   g.frames(2);
   EXPECT_TRUE(g.app().view().window_flags().engine_setup);
   // The window opens on its Training tab; Configure goes back to the Engine tab.
   EXPECT_EQ(g.app().view().window_flags().engine_setup_tab, 4);
-  app::run_status_action(g.app(), StatusAction::Configure, false);
+  run_status_action(g.app(), app::core::StatusAction::Configure, false);
   EXPECT_TRUE(g.app().view().window_flags().engine_setup);
   EXPECT_EQ(g.app().view().window_flags().engine_setup_tab, 0);
 }
 
 TEST_F(Frame, TheNotesOfThePanelsFollowTheEngine) {
-  const auto note = empty_analysis_note(g.app().view(), 1);
+  const auto note = ui::status::empty_analysis_note(g.app().view(), 1);
   ASSERT_TRUE(note);
   EXPECT_EQ(note->text, "No engine is set up.");
-  EXPECT_EQ(note->action, StatusAction::OpenSetup);
+  EXPECT_EQ(note->action, app::core::StatusAction::OpenSetup);
 }
 
 TEST_F(Frame, EngineStatsSampleOnlyWhileShown) {
@@ -454,19 +462,19 @@ TEST_F(Frame, EngineStatsSampleOnlyWhileShown) {
   EXPECT_TRUE(g.painted("Asked for"));
   EXPECT_TRUE(g.painted("State"));
   EXPECT_TRUE(g.painted("Version"));
-  const auto* interval = g.find(gui::Role::Label, "Asked for");
+  const auto* interval = g.find(ui::toolkit::Role::Label, "Asked for");
   ASSERT_NE(interval, nullptr);
   for (int i = 0; i < 3; ++i) {
     g.harness().advance(std::chrono::milliseconds(300));
     g.frame();
   }
   EXPECT_EQ(g.app().view().engine_stats().history().size(), 4u);
-  EXPECT_EQ(g.find(gui::Role::Label, "Reports/s"), nullptr);  // its figure is a dimmed dash
+  EXPECT_EQ(g.find(ui::toolkit::Role::Label, "Reports/s"), nullptr);  // its figure is a dimmed dash
   EXPECT_TRUE(g.repaint_asked());
 }
 
 TEST_F(Frame, TheStripIsIdleWithoutWork) {
-  const auto* strip = g.find(gui::Role::Image, "Analysis idle");
+  const auto* strip = g.find(ui::toolkit::Role::Image, "Analysis idle");
   ASSERT_NE(strip, nullptr);
   EXPECT_NEAR(strip->bounds.max.y - strip->bounds.min.y, 3.0F, 0.01F);
 }
@@ -479,17 +487,17 @@ TEST_F(Frame, NoticesShowInTheCornerAndTheCountOpensTheLogs) {
   g.frames(2);
   EXPECT_TRUE(g.painted("+"));
   EXPECT_TRUE(g.painted("w5"));
-  const auto* more = g.find(gui::Role::Button, "+3 more");
+  const auto* more = g.find(ui::toolkit::Role::Button, "+3 more");
   ASSERT_NE(more, nullptr);
-  ASSERT_TRUE(g.click(gui::Role::Button, "+3 more"));
+  ASSERT_TRUE(g.click(tavro::ui::toolkit::Role::Button, "+3 more"));
   g.frames(2);
-  EXPECT_TRUE(g.app().view().window_open(app::WindowId::Logs));
+  EXPECT_TRUE(g.app().view().window_open(tavro::app::core::WindowId::Logs));
 }
 
 }  // namespace
-}  // namespace tavro::status
+}  // namespace tavro::ui::status
 
-namespace tavro::status {
+namespace tavro::ui::status {
 namespace {
 
 // ---- the install job, training and Focus Mode through the whole frame ---------------------------
@@ -521,14 +529,14 @@ TEST(InstallSteps, TheJobsReportsAsTheIndicatorsStep) {
   };
   struct Case {
     const char* name;
-    app::InstallReport report;
-    std::optional<InstallStep> step;
+    app::core::InstallReport report;
+    std::optional<ui::status::InstallStep> step;
   };
   const Case cases[] = {
       {"no job", {}, std::nullopt},
       {"engine stage, nothing counted yet",
        {1, Stage::Engine, std::nullopt},
-       InstallStep{InstallPhase::Downloading, false, 0, std::nullopt}},
+       ui::status::InstallStep{ui::status::InstallPhase::Downloading, false, 0, std::nullopt}},
       {"engine download",
        {1, Stage::Engine, progress(DownloadKind::Engine, 30, 100)},
        InstallStep{InstallPhase::Downloading, false, 30, 100}},
@@ -565,7 +573,8 @@ TEST(NetworkNotice, TheOtherNetworksInTheSetsOrder) {
       {{"b18", "b28"}, std::nullopt, {"b18", "b28"}},
       {{"b18"}, "B18", {"b18"}},  // names compare byte for byte
   };
-  for (const auto& c : cases) EXPECT_EQ(differing_networks(c.networks, c.active), c.others);
+  for (const auto& c : cases)
+    EXPECT_EQ(ui::status::differing_networks(c.networks, c.active), c.others);
 }
 
 // A record whose stored analysis came from other networks than the engine's: one warning with a
@@ -607,7 +616,7 @@ TEST(NetworkNotice, AWarningWithRecomputeOncePerRecord) {
     EXPECT_EQ(n->arg("active"), "b28");
     ASSERT_TRUE(n->action);
     EXPECT_EQ(n->action->label, "Recompute");
-    const auto* target = std::get_if<notices::notice_target::Command>(&n->action->target);
+    const auto* target = std::get_if<tavro::notices::notice_target::Command>(&n->action->target);
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(target->action, keymap::Action::RecomputeAnalysis);
     // Checked once for the record: the later frames post it no more.
@@ -629,7 +638,7 @@ struct Whole : ::testing::Test {
     g.frames(3);
   }
   std::string indicator() {
-    const auto* icon = g.find(gui::Role::Button, "Engine status");
+    const auto* icon = g.find(ui::toolkit::Role::Button, "Engine status");
     return icon != nullptr ? icon->value : std::string("(no indicator)");
   }
 };
@@ -647,7 +656,7 @@ TEST_F(Whole, TheInstallJobShowsInTheIndicator) {
   g.harness().post(stage_event(7, Stage::Testing));
   g.frames(2);
   EXPECT_EQ(indicator(), "Testing engine");
-  auto outcome = std::make_shared<provision::setup::SetupOutcome>();
+  auto outcome = std::make_shared<tavro::provision::setup::SetupOutcome>();
   outcome->job = 7;
   g.harness().post(runtime::ui_event::SmokeTestResult{outcome});
   g.frames(2);
@@ -701,7 +710,7 @@ TEST_F(Whole, TheFocusModeHintFadesOutAndGoes) {
 // A notice's Undo of a deleted saved layout puts the layout back at the place it had.
 TEST_F(Whole, UndoPutsADeletedSavedLayoutBack) {
   {
-    app::AreaLayoutsState& s = g.app().states_mut().area_layouts;
+    app::core::AreaLayoutsState& s = g.app().states_mut().area_layouts;
     s.saved.layouts.push_back({"Kept", g.app().windows().main_tree().copy_with_new_identity()});
   }
   docking::SavedLayout deleted{"Mine", g.app().windows().main_tree().copy_with_new_identity()};
@@ -732,7 +741,7 @@ TEST(EngineSilence, ASilentEngineIsShownNotAnsweringWithRestart) {
       {"a silent engine", "ignore_queries\ndie_times 1\n", true},
   };
   i18n::set_languages({*i18n::LanguageId::parse("en")});
-  set_quiet_spell(std::chrono::milliseconds(300));
+  ui::status::set_quiet_spell(std::chrono::milliseconds(300));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const auto dir =
@@ -757,11 +766,12 @@ TEST(EngineSilence, ASilentEngineIsShownNotAnsweringWithRestart) {
       return false;
     };
     const auto indicator = [&] {
-      const auto* icon = g.find(gui::Role::Button, "Engine status");
+      const auto* icon = g.find(ui::toolkit::Role::Button, "Engine status");
       return icon != nullptr ? icon->value : std::string("(no indicator)");
     };
     ASSERT_TRUE(until([&] {
-      return std::holds_alternative<engine_state::NotAnswering>(engine_state_of(g.app().view()));
+      return std::holds_alternative<tavro::ui::status::engine_state::NotAnswering>(
+          ui::status::engine_state_of(g.app().view()));
     }));
     g.frames(2);
     EXPECT_EQ(indicator(), "Engine not answering");
@@ -769,19 +779,20 @@ TEST(EngineSilence, ASilentEngineIsShownNotAnsweringWithRestart) {
     EXPECT_EQ(g.app().view().engine()->restarts(), 0U);
     const auto launches = g.harness().launches;
     if (c.press_restart) {
-      ASSERT_TRUE(g.click(gui::Role::Button, "Restart engine"));
+      ASSERT_TRUE(g.click(tavro::ui::toolkit::Role::Button, "Restart engine"));
       g.frame();
       EXPECT_EQ(g.harness().launches, launches + 1);
     }
     EXPECT_TRUE(until([&] {
       auto& a = g.app();
-      return std::holds_alternative<engine_state::Ready>(engine_state_of(a.view())) &&
+      return std::holds_alternative<tavro::ui::status::engine_state::Ready>(
+                 ui::status::engine_state_of(a.view())) &&
              a.session().visits_of(a.view().current_node()) > 0;
     })) << "the engine answers";
     ::unsetenv("TAVRO_FAKE_KATAGO_SCENARIO");
     std::filesystem::remove_all(dir);
   }
-  set_quiet_spell(std::nullopt);
+  ui::status::set_quiet_spell(std::nullopt);
 }
 
 // The stand-in engine dies at every start until it is told otherwise: the popover offers Try
@@ -806,7 +817,8 @@ TEST(EngineRetry, TryAgainBringsTheStandInToReady) {
     return false;
   };
   const bool failed = until([&] {
-    return std::holds_alternative<engine_state::Failed>(engine_state_of(g.app().view()));
+    return std::holds_alternative<tavro::ui::status::engine_state::Failed>(
+        ui::status::engine_state_of(g.app().view()));
   });
   std::ofstream(scenario, std::ios::trunc) << "# starts normally\n";
   ASSERT_TRUE(failed) << "the stand-in never failed";
@@ -814,7 +826,8 @@ TEST(EngineRetry, TryAgainBringsTheStandInToReady) {
   EXPECT_TRUE(g.painted("Try again"));
   ASSERT_TRUE(g.click_text("Try again"));
   EXPECT_TRUE(until([&] {
-    return std::holds_alternative<engine_state::Ready>(engine_state_of(g.app().view()));
+    return std::holds_alternative<tavro::ui::status::engine_state::Ready>(
+        ui::status::engine_state_of(g.app().view()));
   })) << "the engine came back";
   ::unsetenv("TAVRO_FAKE_KATAGO_SCENARIO");
   std::filesystem::remove(scenario);
@@ -822,4 +835,4 @@ TEST(EngineRetry, TryAgainBringsTheStandInToReady) {
 #endif
 
 }  // namespace
-}  // namespace tavro::status
+}  // namespace tavro::ui::status

@@ -14,7 +14,7 @@
 #include "ui/status/focus_hint.h"
 #include "ui/status/toasts_logic.h"
 
-namespace tavro::status {
+namespace tavro::ui::status {
 namespace {
 
 using notices::NoticeKind;
@@ -65,8 +65,8 @@ TEST_F(Notices, EqualPostMovesLastWithANewIdAndRemovalIsById) {
   EXPECT_GT(list.items()[1].id, first_a);
   EXPECT_FALSE(list.items()[1].first_shown.has_value());
   const auto b = list.items()[0].id;
-  EXPECT_TRUE(app::notice_cards::remove_id(list, b));
-  EXPECT_FALSE(app::notice_cards::remove_id(list, b));  // gone already: nothing else goes
+  EXPECT_TRUE(app::core::notice_cards::remove_id(list, b));
+  EXPECT_FALSE(app::core::notice_cards::remove_id(list, b));  // gone already: nothing else goes
   ASSERT_EQ(list.items().size(), 1u);
   EXPECT_EQ(list.items()[0].text.words, "a");
 }
@@ -76,7 +76,7 @@ TEST_F(Notices, AtMostAHundredTheOldestDropped) {
   // Ten thousand distinct errors in one frame, which never expire.
   for (int i = 0; i < 10000; ++i)
     list.push(NoticeKind::Error, notices::words(std::to_string(i)), {});
-  ASSERT_EQ(list.items().size(), toasts::MAX_NOTICES);
+  ASSERT_EQ(list.items().size(), ui::status::toasts::MAX_NOTICES);
   EXPECT_EQ(list.items().front().text.words, "9900");
   EXPECT_EQ(list.items().back().text.words, "9999");
 }
@@ -90,27 +90,30 @@ TEST_F(Notices, ALanguageChangeRewordsWhatIsListed) {
 }
 
 TEST_F(Notices, ShowingThreeAtMostWithTheCountOfTheRest) {
-  EXPECT_EQ(toasts::layout(0).more, 0u);
-  EXPECT_EQ(toasts::layout(3).first, 0u);
-  EXPECT_EQ(toasts::layout(3).more, 0u);
-  EXPECT_EQ(toasts::layout(4).first, 1u);
-  EXPECT_EQ(toasts::layout(4).more, 1u);
-  EXPECT_EQ(toasts::politeness(NoticeKind::Error), 2);
-  EXPECT_EQ(toasts::politeness(NoticeKind::Warning), 1);
-  EXPECT_EQ(toasts::politeness(NoticeKind::Info), 1);
-  EXPECT_EQ(toasts::kind_color(NoticeKind::Warning, gui::WHITE), gui::rgb(220, 150, 40));
-  EXPECT_EQ(toasts::kind_color(NoticeKind::Error, gui::WHITE), gui::rgb(210, 70, 60));
-  EXPECT_EQ(toasts::kind_color(NoticeKind::Info, gui::WHITE), gui::WHITE);
+  EXPECT_EQ(ui::status::toasts::layout(0).more, 0u);
+  EXPECT_EQ(ui::status::toasts::layout(3).first, 0u);
+  EXPECT_EQ(ui::status::toasts::layout(3).more, 0u);
+  EXPECT_EQ(ui::status::toasts::layout(4).first, 1u);
+  EXPECT_EQ(ui::status::toasts::layout(4).more, 1u);
+  EXPECT_EQ(ui::status::toasts::politeness(NoticeKind::Error), 2);
+  EXPECT_EQ(ui::status::toasts::politeness(NoticeKind::Warning), 1);
+  EXPECT_EQ(ui::status::toasts::politeness(NoticeKind::Info), 1);
+  EXPECT_EQ(ui::status::toasts::kind_color(NoticeKind::Warning, ui::toolkit::WHITE),
+            ui::toolkit::rgb(220, 150, 40));
+  EXPECT_EQ(ui::status::toasts::kind_color(NoticeKind::Error, ui::toolkit::WHITE),
+            ui::toolkit::rgb(210, 70, 60));
+  EXPECT_EQ(ui::status::toasts::kind_color(NoticeKind::Info, ui::toolkit::WHITE),
+            ui::toolkit::WHITE);
 }
 
 TEST_F(Notices, CardTextOfHostileInput) {
   // Control characters go, line breaks stay.
-  EXPECT_EQ(toasts::card_text("a\x01\x1b[31mb\nc\x7f"), "a[31mb\nc");
+  EXPECT_EQ(ui::status::toasts::card_text("a\x01\x1b[31mb\nc\x7f"), "a[31mb\nc");
   // 100 KB of a three-byte character is cut at a character boundary.
   std::string big;
   for (int i = 0; i < 34000; ++i) big += "\u05d0";  // right-to-left letters
-  const std::string shown = toasts::card_text(big);
-  EXPECT_LE(shown.size(), toasts::MAX_SHOWN_BYTES + 6);
+  const std::string shown = ui::status::toasts::card_text(big);
+  EXPECT_LE(shown.size(), ui::status::toasts::MAX_SHOWN_BYTES + 6);
   EXPECT_TRUE(shown.ends_with("\u2026"));
   EXPECT_EQ((shown.size() - 3) % 2, 0u);  // whole two-byte letters before the ellipsis
 }
@@ -122,7 +125,7 @@ using Indicator = English;
 TEST_F(Indicator, EngineStateAndInstallProgressGiveTextRingAndTone) {
   struct Case {
     EngineState state;
-    std::optional<InstallStep> install;
+    std::optional<ui::status::InstallStep> install;
     std::optional<std::string> text;
     RingKind ring;
     IndicatorTone tone;
@@ -162,20 +165,21 @@ TEST_F(Indicator, EngineStateAndInstallProgressGiveTextRingAndTone) {
 }
 
 TEST_F(Indicator, MoreBytesThanTheSizeIsAFullRingAndAHundredPercent) {
-  const auto shown =
-      indicator_label(es::Absent{}, InstallStep{InstallPhase::Downloading, false, 900, 500});
+  const auto shown = ui::status::indicator_label(
+      es::Absent{}, ui::status::InstallStep{InstallPhase::Downloading, false, 900, 500});
   EXPECT_EQ(shown.text, "Downloading engine 100%");
   EXPECT_EQ(shown.ring.kind, RingKind::Fraction);
   EXPECT_FLOAT_EQ(shown.ring.fraction, 1.0F);
   // A size of zero says nothing of the share: the ring spins.
-  EXPECT_EQ(
-      indicator_label(es::Absent{}, InstallStep{InstallPhase::Downloading, false, 9, 0}).ring.kind,
-      RingKind::Spinning);
+  EXPECT_EQ(ui::status::indicator_label(
+                es::Absent{}, ui::status::InstallStep{InstallPhase::Downloading, false, 9, 0})
+                .ring.kind,
+            RingKind::Spinning);
 }
 
 TEST_F(Indicator, RingPathAndSegments) {
-  const gui::Rect r{{0, 0}, {20, 20}};
-  const auto path = ring_path(r);
+  const ui::toolkit::Rect r{{0, 0}, {20, 20}};
+  const auto path = ui::status::ring_path(r);
   ASSERT_EQ(path.size(), 38u);
   EXPECT_EQ(path.front().x, 10.0F);
   EXPECT_EQ(path.front().y, 0.0F);
@@ -185,52 +189,55 @@ TEST_F(Indicator, RingPathAndSegments) {
   EXPECT_GT(path[1].x, path[0].x);
   EXPECT_NEAR(path[9].x, 20.0F, 1e-4);
   // A segment starting at 0.95 and a quarter long wraps past the top centre.
-  const auto seg = ring_segment(path, 0.95F, 1.2F);
+  const auto seg = ui::status::ring_segment(path, 0.95F, 1.2F);
   ASSERT_GE(seg.size(), 3u);
   EXPECT_LT(seg.front().x, 10.0F);  // on the top edge, left of the centre
   EXPECT_GT(seg.back().x, 10.0F);   // past the centre to the right
   EXPECT_NEAR(seg.front().y, 0.0F, 1e-4);
   // A negative start wraps up into 0..1; an empty or inverted stretch gives at most one point.
-  const auto wrapped = ring_segment(path, -0.05F, 0.2F);
+  const auto wrapped = ui::status::ring_segment(path, -0.05F, 0.2F);
   EXPECT_NEAR(wrapped.front().x, seg.front().x, 1e-3);
-  EXPECT_LE(ring_segment(path, 0.5F, 0.2F).size(), 2u);
-  EXPECT_TRUE(ring_segment(path, std::numeric_limits<float>::quiet_NaN(), 1).empty());
+  EXPECT_LE(ui::status::ring_segment(path, 0.5F, 0.2F).size(), 2u);
+  EXPECT_TRUE(ui::status::ring_segment(path, std::numeric_limits<float>::quiet_NaN(), 1).empty());
 }
 
 TEST_F(Indicator, BannerPerState) {
   const std::vector<std::string> lines{"line 1", "line 2"};
-  const auto failed = banner_text(es::Failed{"boom"}, lines, false);
+  const auto failed = ui::status::banner_text(es::Failed{"boom"}, lines, false);
   ASSERT_TRUE(failed);
   EXPECT_EQ(failed->message, "The engine stopped: boom");
   EXPECT_EQ(failed->detail, lines);
-  EXPECT_EQ(failed->actions, (std::vector{StatusAction::Retry, StatusAction::UseCpu}));
-  const auto restarting = banner_text(es::Restarting{"died"}, lines, false);
+  EXPECT_EQ(failed->actions,
+            (std::vector{tavro::app::core::StatusAction::Retry, app::core::StatusAction::UseCpu}));
+  const auto restarting = ui::status::banner_text(es::Restarting{"died"}, lines, false);
   ASSERT_TRUE(restarting);
   EXPECT_TRUE(restarting->actions.empty());
   EXPECT_EQ(restarting->detail, lines);
-  const auto absent = banner_text(es::Absent{"no KataGo was found"}, lines, false);
+  const auto absent = ui::status::banner_text(es::Absent{"no KataGo was found"}, lines, false);
   ASSERT_TRUE(absent);
   EXPECT_EQ(absent->message,
             "No analysis engine is set up (no KataGo was found). Games can be reviewed, but not "
             "analysed.");
-  EXPECT_EQ(absent->actions, std::vector{StatusAction::OpenSetup});
+  EXPECT_EQ(absent->actions, std::vector{tavro::app::core::StatusAction::OpenSetup});
   EXPECT_TRUE(absent->detail.empty());
   // A path the user gave that is wrong is named as it is, with the way to put it right.
   const auto wrong = banner_text(es::Absent{"There is no program at /opt/kg", true}, lines, false);
   ASSERT_TRUE(wrong);
   EXPECT_TRUE(wrong->message.starts_with("There is no program at /opt/kg. Choose another"))
       << wrong->message;
-  EXPECT_EQ(wrong->actions, std::vector{StatusAction::OpenSetup});
+  EXPECT_EQ(wrong->actions, std::vector{tavro::app::core::StatusAction::OpenSetup});
   // A silent engine: its last output and Restart engine, once even when another one is chosen.
   const auto silent = banner_text(es::NotAnswering{}, lines, false);
   ASSERT_TRUE(silent);
   EXPECT_TRUE(silent->message.starts_with("The engine is running but has answered nothing"))
       << silent->message;
   EXPECT_EQ(silent->detail, lines);
-  EXPECT_EQ(silent->actions, std::vector{StatusAction::Restart});
-  EXPECT_EQ(with_restart(silent, true)->actions, std::vector{StatusAction::Restart});
-  EXPECT_EQ(with_restart(failed, true)->actions,
-            (std::vector{StatusAction::Restart, StatusAction::Retry, StatusAction::UseCpu}));
+  EXPECT_EQ(silent->actions, std::vector{tavro::app::core::StatusAction::Restart});
+  EXPECT_EQ(ui::status::with_restart(silent, true)->actions,
+            std::vector{tavro::app::core::StatusAction::Restart});
+  EXPECT_EQ(ui::status::with_restart(failed, true)->actions,
+            (std::vector{tavro::app::core::StatusAction::Restart, app::core::StatusAction::Retry,
+                         app::core::StatusAction::UseCpu}));
   EXPECT_FALSE(banner_text(es::Absent{"x"}, lines, true));
   EXPECT_FALSE(banner_text(es::Ready{}, lines, false));
   EXPECT_FALSE(banner_text(es::Starting{}, lines, false));
@@ -239,16 +246,19 @@ TEST_F(Indicator, BannerPerState) {
 }
 
 TEST_F(Indicator, ActionLabels) {
-  EXPECT_EQ(action_label(StatusAction::Retry), "Try again");
-  EXPECT_EQ(action_label(StatusAction::UseCpu), "Use the CPU backend");
-  EXPECT_EQ(action_label(StatusAction::OpenSetup), "Set up an engine…");
-  EXPECT_EQ(action_label(StatusAction::Configure), "Configure Engine & Model…");
-  EXPECT_EQ(action_label(StatusAction::TrainingOn), "KataGo Training");
-  EXPECT_EQ(action_label(StatusAction::SetUpTraining), "Set up KataGo Training…");
-  EXPECT_FALSE(action_from_byte(6));
-  EXPECT_FALSE(action_from_byte(200));
-  EXPECT_EQ(action_from_byte(7), StatusAction::SetUpTraining);
-  EXPECT_EQ(ready_line({indicator_label(es::Ready{}), indicator_label(es::Failed{})}),
+  EXPECT_EQ(ui::status::action_label(app::core::StatusAction::Retry), "Try again");
+  EXPECT_EQ(ui::status::action_label(app::core::StatusAction::UseCpu), "Use the CPU backend");
+  EXPECT_EQ(ui::status::action_label(app::core::StatusAction::OpenSetup), "Set up an engine…");
+  EXPECT_EQ(ui::status::action_label(app::core::StatusAction::Configure),
+            "Configure Engine & Model…");
+  EXPECT_EQ(ui::status::action_label(app::core::StatusAction::TrainingOn), "KataGo Training");
+  EXPECT_EQ(ui::status::action_label(app::core::StatusAction::SetUpTraining),
+            "Set up KataGo Training…");
+  EXPECT_FALSE(tavro::ui::status::action_from_byte(6));
+  EXPECT_FALSE(tavro::ui::status::action_from_byte(200));
+  EXPECT_EQ(ui::status::action_from_byte(7), app::core::StatusAction::SetUpTraining);
+  EXPECT_EQ(ui::status::ready_line({ui::status::indicator_label(es::Ready{}),
+                                    ui::status::indicator_label(es::Failed{})}),
             (std::vector<std::string>{"Engine ready", "Engine failed"}));
 }
 
@@ -288,7 +298,7 @@ TEST_F(Indicator, PopoverOpensOncePerChangeToTrouble) {
 // no waiting, or another engine, starts afresh.
 TEST(SilenceWatch, TheSpellCountsFromTheLastLineWhileQueriesWait) {
   using namespace std::chrono_literals;
-  SilenceWatch w;
+  ui::status::SilenceWatch w;
   const auto t = SilenceWatch::Clock::now();
   const int one = 0, other = 0;
   const struct {
@@ -312,12 +322,13 @@ TEST(SilenceWatch, TheSpellCountsFromTheLastLineWhileQueriesWait) {
   for (std::size_t i = 0; i < std::size(steps); ++i) {
     SCOPED_TRACE(i);
     const auto& st = steps[i];
-    EXPECT_EQ(w.silent(st.engine, st.lines, st.waiting, t + st.at, QUIET_SPELL), st.silent);
+    EXPECT_EQ(w.silent(st.engine, st.lines, st.waiting, t + st.at, ui::status::QUIET_SPELL),
+              st.silent);
   }
-  EXPECT_EQ(w.until_silent(t + 60001ms, QUIET_SPELL), 10000ms);
-  EXPECT_EQ(w.until_silent(t + 80000ms, QUIET_SPELL), 0ms);
-  (void)w.silent(&other, 6, false, t + 80001ms, QUIET_SPELL);
-  EXPECT_FALSE(w.until_silent(t + 80001ms, QUIET_SPELL));
+  EXPECT_EQ(w.until_silent(t + 60001ms, ui::status::QUIET_SPELL), 10000ms);
+  EXPECT_EQ(w.until_silent(t + 80000ms, ui::status::QUIET_SPELL), 0ms);
+  (void)w.silent(&other, 6, false, t + 80001ms, ui::status::QUIET_SPELL);
+  EXPECT_FALSE(w.until_silent(t + 80001ms, tavro::ui::status::QUIET_SPELL));
 }
 
 // ---- the strip ----------------------------------------------------------------------------------
@@ -325,13 +336,13 @@ TEST(SilenceWatch, TheSpellCountsFromTheLastLineWhileQueriesWait) {
 using Strip = English;
 
 TEST_F(Strip, QueueCountsAcrossFrames) {
-  std::optional<ProgressTracker> t;
-  auto f = track_progress(t, 1, 10);
+  std::optional<tavro::ui::status::ProgressTracker> t;
+  auto f = ui::status::track_progress(t, 1, 10);
   EXPECT_EQ(f.total, 10u);
   EXPECT_EQ(f.done, 0u);
-  f = track_progress(t, 1, 6);
+  f = ui::status::track_progress(t, 1, 6);
   EXPECT_EQ(f.done, 4u);
-  EXPECT_DOUBLE_EQ(strip_fraction(false, f.done, f.total), 0.4);
+  EXPECT_DOUBLE_EQ(ui::status::strip_fraction(false, f.done, f.total), 0.4);
   f = track_progress(t, 1, 11);  // five more queued
   EXPECT_EQ(f.total, 15u);
   EXPECT_EQ(f.done, 4u);
@@ -342,24 +353,26 @@ TEST_F(Strip, QueueCountsAcrossFrames) {
   EXPECT_EQ(f.done, 3u);
   f = track_progress(t, 2, 5);  // the queue ran empty: afresh too
   EXPECT_EQ(f.total, 5u);
-  EXPECT_DOUBLE_EQ(strip_fraction(true, 0, 0), 1.0);
-  EXPECT_DOUBLE_EQ(strip_fraction(false, 0, 0), 0.0);
+  EXPECT_DOUBLE_EQ(ui::status::strip_fraction(true, 0, 0), 1.0);
+  EXPECT_DOUBLE_EQ(ui::status::strip_fraction(false, 0, 0), 0.0);
 }
 
 TEST_F(Strip, TooltipTexts) {
-  EXPECT_EQ(progress_tooltip(false, true, 3, 12), "Analysis idle");
-  EXPECT_EQ(progress_tooltip(true, true, 3, 12), "Continuous analysis");
-  EXPECT_EQ(progress_tooltip(true, false, 3, 12), "Analysis: 3 of 12 tasks complete");
+  EXPECT_EQ(ui::status::progress_tooltip(false, true, 3, 12), "Analysis idle");
+  EXPECT_EQ(ui::status::progress_tooltip(true, true, 3, 12), "Continuous analysis");
+  EXPECT_EQ(ui::status::progress_tooltip(true, false, 3, 12), "Analysis: 3 of 12 tasks complete");
 }
 
 TEST_F(Strip, SolidStylesAreConstant) {
   struct Case {
     std::uint8_t style;
-    gui::Color colour;
+    ui::toolkit::Color colour;
   };
-  for (const Case c : {Case{2, gui::rgb(58, 151, 235)}, Case{4, gui::rgb(150, 150, 150)},
-                       Case{5, gui::rgb(50, 180, 95)}, Case{10, gui::rgb(58, 151, 235)},
-                       Case{255, gui::rgb(58, 151, 235)}}) {
+  for (const Case c : {Case{2, tavro::ui::toolkit::rgb(58, 151, 235)},
+                       Case{4, tavro::ui::toolkit::rgb(150, 150, 150)},
+                       Case{5, tavro::ui::toolkit::rgb(50, 180, 95)},
+                       Case{10, tavro::ui::toolkit::rgb(58, 151, 235)},
+                       Case{255, tavro::ui::toolkit::rgb(58, 151, 235)}}) {
     SCOPED_TRACE(int(c.style));
     for (float x : {0.0F, 17.0F, 1000.0F})
       for (double phase : {0.0, 1.3, 99.0})
@@ -375,18 +388,19 @@ TEST_F(Strip, SolidStylesAreConstant) {
 
 TEST_F(Strip, BlueWaveCrestAndOpacity) {
   // h = 1 where x / 80 has the fractional part 0.25.
-  EXPECT_EQ(wash_color(1, 20, 0, 0, 1), gui::rgb(70, 175, 255));
-  EXPECT_EQ(wash_color(1, 60, 0, 0, 1), gui::rgb(30, 95, 190));  // the trough
+  EXPECT_EQ(ui::status::wash_color(1, 20, 0, 0, 1), ui::toolkit::rgb(70, 175, 255));
+  EXPECT_EQ(ui::status::wash_color(1, 60, 0, 0, 1), ui::toolkit::rgb(30, 95, 190));  // the trough
   // Opacity 0 is transparent for every style, the rainbow too; half opacity premultiplies.
-  for (std::uint8_t s = 0; s <= 10; ++s) EXPECT_EQ(wash_color(s, 33, 7, 2.5, 0), gui::TRANSPARENT);
-  const auto half = wash_color(4, 0, 0, 0, 0.5F);
+  for (std::uint8_t s = 0; s <= 10; ++s)
+    EXPECT_EQ(ui::status::wash_color(s, 33, 7, 2.5, 0), ui::toolkit::TRANSPARENT);
+  const auto half = ui::status::wash_color(4, 0, 0, 0, 0.5F);
   EXPECT_EQ(half.a, 127);
   EXPECT_EQ(half.r, 75);
-  const auto rainbow = wash_color(0, 33, 7, 2.5, 1);
+  const auto rainbow = ui::status::wash_color(0, 33, 7, 2.5, 1);
   EXPECT_EQ(rainbow.a, 255);
-  const auto faint = wash_color(0, 33, 7, 2.5, 0.01F);
+  const auto faint = ui::status::wash_color(0, 33, 7, 2.5, 0.01F);
   EXPECT_LE(faint.r, faint.a);
-  EXPECT_EQ(wash_color(0, 1, 1, std::nan(""), std::nanf("")), gui::TRANSPARENT);
+  EXPECT_EQ(wash_color(0, 1, 1, std::nan(""), std::nanf("")), ui::toolkit::TRANSPARENT);
 }
 
 TEST_F(Strip, RainbowIsTheHsvHueOfTheNoiseInSrgb) {
@@ -395,7 +409,7 @@ TEST_F(Strip, RainbowIsTheHsvHueOfTheNoiseInSrgb) {
   };
   for (float x = 0; x < 400; x += 13.7F) {
     for (double phase : {0.0, 0.7, 3.1}) {
-      double hue = std::fmod((noise3(x / 45.0, 9 / 45.0, phase * 1.92) + 1) / 2, 1.0);
+      double hue = std::fmod((ui::status::noise3(x / 45.0, 9 / 45.0, phase * 1.92) + 1) / 2, 1.0);
       if (hue < 0) hue += 1;
       const double sv = hue * 6;
       const int k = std::min(5, static_cast<int>(std::floor(sv)));
@@ -403,7 +417,7 @@ TEST_F(Strip, RainbowIsTheHsvHueOfTheNoiseInSrgb) {
       const double p = 0.15, q = 1 - 0.85 * f, t = 1 - 0.85 * (1 - f);
       const double rgb[6][3] = {{1, t, p}, {q, 1, p}, {p, 1, t}, {p, q, 1}, {t, p, 1}, {1, p, q}};
       auto byte = [&](double c) { return static_cast<int>(std::round(encode(c) * 255)); };
-      const auto got = wash_color(0, x, 9, phase, 1);
+      const auto got = ui::status::wash_color(0, x, 9, phase, 1);
       EXPECT_EQ(got.r, byte(rgb[k][0])) << x << " " << phase;
       EXPECT_EQ(got.g, byte(rgb[k][1])) << x << " " << phase;
       EXPECT_EQ(got.b, byte(rgb[k][2])) << x << " " << phase;
@@ -414,7 +428,7 @@ TEST_F(Strip, RainbowIsTheHsvHueOfTheNoiseInSrgb) {
 TEST_F(Strip, NoiseStaysInRange) {
   for (double x = -300; x < 300; x += 7.3)
     for (double z : {0.0, 0.5, 1e12}) {
-      const double n = noise3(x / 45, x / 13, z);
+      const double n = ui::status::noise3(x / 45, x / 13, z);
       EXPECT_GE(n, -1);
       EXPECT_LE(n, 1);
     }
@@ -422,19 +436,19 @@ TEST_F(Strip, NoiseStaysInRange) {
 
 TEST_F(Strip, PainterCells) {
   struct Case {
-    gui::Rect rect;
+    ui::toolkit::Rect rect;
     std::size_t cells;
   };
   for (const Case c :
        {Case{{{0, 0}, {25, 3}}, 3}, Case{{{0, 0}, {4, 4}}, 1}, Case{{{10, 10}, {30, 30}}, 4},
         Case{{{0, 0}, {0, 5}}, 0}, Case{{{0, 0}, {std::nanf(""), 5}}, 0}}) {
-    WashMesh mesh;
-    paint_activity_wash(mesh, c.rect, 2, 0, 1);
+    ui::status::WashMesh mesh;
+    ui::status::paint_activity_wash(mesh, c.rect, 2, 0, 1);
     EXPECT_EQ(mesh.vertices.size(), c.cells * 4);
     EXPECT_EQ(mesh.indices.size(), c.cells * 6);
   }
-  WashMesh mesh;
-  paint_activity_wash(mesh, {{0, 0}, {25, 3}}, 2, 0, 1);
+  ui::status::WashMesh mesh;
+  ui::status::paint_activity_wash(mesh, {{0, 0}, {25, 3}}, 2, 0, 1);
   EXPECT_NEAR(mesh.vertices[1].pos.x, 25.0F / 3, 1e-4);
   EXPECT_EQ(mesh.indices[3], 0u);
   EXPECT_EQ(mesh.indices[5], 3u);
@@ -444,7 +458,7 @@ TEST_F(Strip, PainterCells) {
 // point, across noise cells, on negative and far-out coordinates, faint or with a bad phase.
 TEST_F(Strip, TheMeshColoursAreTheWashsAtEveryVertex) {
   struct Case {
-    gui::Rect rect;
+    ui::toolkit::Rect rect;
     double phase;
     float opacity;
   };
@@ -452,12 +466,12 @@ TEST_F(Strip, TheMeshColoursAreTheWashsAtEveryVertex) {
        {Case{{{0, 0}, {1200, 300}}, 0.37, 1}, Case{{{-230, -95}, {410, 61}}, 12.5, 1},
         Case{{{3e6F, 7e5F}, {3e6F + 400, 7e5F + 40}}, 1e4, 0.6F},
         Case{{{5, 5}, {95, 35}}, std::nan(""), 0.25F}, Case{{{0, 0}, {2560, 3}}, 1.0 / 3, 1}}) {
-    WashMesh mesh;
-    paint_activity_wash(mesh, c.rect, 0, c.phase, c.opacity);
+    ui::status::WashMesh mesh;
+    ui::status::paint_activity_wash(mesh, c.rect, 0, c.phase, c.opacity);
     ASSERT_FALSE(mesh.vertices.empty());
     std::size_t wrong = 0;
     for (const auto& v : mesh.vertices)
-      if (v.color != wash_color(0, v.pos.x, v.pos.y, c.phase, c.opacity)) ++wrong;
+      if (v.color != ui::status::wash_color(0, v.pos.x, v.pos.y, c.phase, c.opacity)) ++wrong;
     EXPECT_EQ(wrong, 0U) << c.rect.min.x << "," << c.rect.min.y;
   }
 }
@@ -468,36 +482,37 @@ using Hint = English;
 
 TEST_F(Hint, OpaqueThenFadingThenGone) {
   using namespace std::chrono_literals;
-  focus_hint::FocusHintState s;
-  const auto t0 = focus_hint::Clock::time_point(100s);
-  auto f = focus_hint::step(s, t0, true);
+  ui::status::focus_hint::FocusHintState s;
+  const auto t0 = ui::status::focus_hint::Clock::time_point(100s);
+  auto f = ui::status::focus_hint::step(s, t0, true);
   ASSERT_TRUE(f);
   EXPECT_EQ(f->opacity, 1.0F);
   EXPECT_EQ(f->wake_after, 2500ms);  // one wake-up at the start of the fade
-  f = focus_hint::step(s, t0 + 2500ms, true);
+  f = ui::status::focus_hint::step(s, t0 + 2500ms, true);
   ASSERT_TRUE(f);
   EXPECT_EQ(f->opacity, 1.0F);
-  f = focus_hint::step(s, t0 + 2750ms, true);
+  f = ui::status::focus_hint::step(s, t0 + 2750ms, true);
   ASSERT_TRUE(f);
   EXPECT_NEAR(f->opacity, 0.5F, 1e-6);
   EXPECT_EQ(f->wake_after.count(), 0);
-  EXPECT_FALSE(focus_hint::step(s, t0 + 3000ms, true));
-  EXPECT_FALSE(focus_hint::step(s, t0 + 9000ms, true));  // not back while Focus Mode stays on
+  EXPECT_FALSE(tavro::ui::status::focus_hint::step(s, t0 + 3000ms, true));
+  EXPECT_FALSE(tavro::ui::status::focus_hint::step(s, t0 + 9000ms,
+                                                   true));  // not back while Focus Mode stays on
   // Left and entered again: anew at full opacity.
-  EXPECT_FALSE(focus_hint::step(s, t0 + 9100ms, false));
-  f = focus_hint::step(s, t0 + 9200ms, true);
+  EXPECT_FALSE(tavro::ui::status::focus_hint::step(s, t0 + 9100ms, false));
+  f = ui::status::focus_hint::step(s, t0 + 9200ms, true);
   ASSERT_TRUE(f);
   EXPECT_EQ(f->opacity, 1.0F);
   // Leaving during the hint ends it at once; a clock stepping back keeps it whole.
-  EXPECT_FALSE(focus_hint::step(s, t0 + 9300ms, false));
-  f = focus_hint::step(s, t0 + 9400ms, true);
-  EXPECT_TRUE(focus_hint::step(s, t0, true));
+  EXPECT_FALSE(tavro::ui::status::focus_hint::step(s, t0 + 9300ms, false));
+  f = ui::status::focus_hint::step(s, t0 + 9400ms, true);
+  EXPECT_TRUE(tavro::ui::status::focus_hint::step(s, t0, true));
 }
 
 TEST_F(Hint, Texts) {
-  EXPECT_EQ(focus_hint::hint_text(std::string("Ctrl+Shift+F")),
+  EXPECT_EQ(ui::status::focus_hint::hint_text(std::string("Ctrl+Shift+F")),
             "Focus Mode — press Ctrl+Shift+F or Esc to leave");
-  EXPECT_EQ(focus_hint::hint_text(std::nullopt), "Focus Mode — press Esc to leave");
+  EXPECT_EQ(ui::status::focus_hint::hint_text(std::nullopt), "Focus Mode — press Esc to leave");
 }
 
 // ---- empty-analysis notes -----------------------------------------------------------------------
@@ -511,24 +526,26 @@ TEST_F(Notes, EngineStateBusyScopeAndKey) {
     bool game;
     std::optional<std::string> key;
     std::optional<std::string> text;
-    std::optional<StatusAction> action;
+    std::optional<tavro::app::core::StatusAction> action;
   };
   const std::vector<Case> cases{
-      {es::Absent{}, false, true, "D", "No engine is set up.", StatusAction::OpenSetup},
+      {es::Absent{}, false, true, "D", "No engine is set up.", app::core::StatusAction::OpenSetup},
       {es::Ready{}, true, true, "D", std::nullopt, std::nullopt},
       {es::Ready{}, false, true, "D", "Analysis is stopped. Press D to analyze the whole game.",
        std::nullopt},
       {es::Ready{}, false, false, "Space",
        "Analysis is stopped. Press Space to analyze this position.", std::nullopt},
       {es::Ready{}, false, false, std::nullopt, "Analysis is stopped.", std::nullopt},
-      {es::Failed{"x"}, false, true, std::nullopt, "The engine stopped.", StatusAction::Retry},
+      {es::Failed{"x"}, false, true, std::nullopt, "The engine stopped.",
+       app::core::StatusAction::Retry},
       {es::Starting{StartStage::LoadingModel}, true, false, std::nullopt, "Loading model",
        std::nullopt},
       {es::Restarting{}, false, true, std::nullopt, "Restarting engine", std::nullopt},
       {es::NotAnswering{}, true, false, std::nullopt, "Engine not answering", std::nullopt},
   };
   for (const auto& c : cases) {
-    const auto note = empty_note::for_engine(c.state, std::nullopt, c.busy, c.game, c.key);
+    const auto note =
+        ui::status::empty_note::for_engine(c.state, std::nullopt, c.busy, c.game, c.key);
     SCOPED_TRACE(c.text.value_or("(none)"));
     ASSERT_EQ(note.has_value(), c.text.has_value());
     if (!note) continue;
@@ -536,13 +553,13 @@ TEST_F(Notes, EngineStateBusyScopeAndKey) {
     EXPECT_EQ(note->action, c.action);
   }
   // A download under way while the engine is absent: its progress, no button.
-  const auto note = empty_note::for_engine(
-      es::Absent{}, InstallStep{InstallPhase::Downloading, false, 1, std::nullopt}, false, true,
-      std::nullopt);
+  const auto note = ui::status::empty_note::for_engine(
+      es::Absent{}, ui::status::InstallStep{InstallPhase::Downloading, false, 1, std::nullopt},
+      false, true, std::nullopt);
   ASSERT_TRUE(note);
   EXPECT_EQ(note->text, "Downloading engine");
   EXPECT_FALSE(note->action);
 }
 
 }  // namespace
-}  // namespace tavro::status
+}  // namespace tavro::ui::status

@@ -19,7 +19,7 @@
 
 namespace tavro {
 namespace {
-using app::Tool;
+using app::core::Tool;
 using gui_testing::GuiHarness;
 
 class Palette : public ::testing::Test {
@@ -40,17 +40,17 @@ class Palette : public ::testing::Test {
     g.frames(3);
   }
   Tool in_hand() { return g.app().view().active_tool().value_or(Tool::Play); }
-  game::Rgb colour() { return app::draw_drag::color_in_force(g.app().view()); }
+  game::Rgb colour() { return app::core::draw_drag::color_in_force(g.app().view()); }
   const settings::DisplaySection& display() { return g.app().view().settings().display; }
-  const gui::AccessNode* swatch(std::string_view hex) {
-    return g.find(gui::Role::Button, "Color " + std::string(hex));
+  const ui::toolkit::AccessNode* swatch(std::string_view hex) {
+    return g.find(ui::toolkit::Role::Button, "Color " + std::string(hex));
   }
-  void right_click(const gui::AccessNode* node) {
+  void right_click(const ui::toolkit::AccessNode* node) {
     ASSERT_NE(node, nullptr) << g.painter_text();
-    g.click_at(node->bounds.center(), gui::PointerButton::Secondary);
+    g.click_at(node->bounds.center(), ui::toolkit::PointerButton::Secondary);
     g.frames(2);
   }
-  bool picker_open() { return g.find(gui::Role::Window, "Color picker") != nullptr; }
+  bool picker_open() { return g.find(ui::toolkit::Role::Window, "Color picker") != nullptr; }
 };
 
 TEST_F(Palette, ASwatchSetsTheColourAndTakesUpTheLastDrawingTool) {
@@ -60,17 +60,17 @@ TEST_F(Palette, ASwatchSetsTheColourAndTakesUpTheLastDrawingTool) {
     ASSERT_NE(s, nullptr) << hex << "\n" << g.painter_text();
     EXPECT_NE(s->value, "selected") << hex;
   }
-  ASSERT_TRUE(g.click(gui::Role::Button, "Color #30b050"));
+  ASSERT_TRUE(g.click(ui::toolkit::Role::Button, "Color #30b050"));
   g.frames(2);
   EXPECT_EQ(colour(), (game::Rgb{0x30, 0xb0, 0x50}));
   EXPECT_EQ(in_hand(), Tool::Pen);
   EXPECT_EQ(swatch("#30b050")->value, "selected");
   EXPECT_NE(swatch("#3070e0")->value, "selected");
   // With Arrow held before, a swatch brings Arrow back.
-  ASSERT_TRUE(g.click(gui::Role::Button, "Arrow"));
-  ASSERT_TRUE(g.click(gui::Role::Button, "Play"));
+  ASSERT_TRUE(g.click(ui::toolkit::Role::Button, "Arrow"));
+  ASSERT_TRUE(g.click(ui::toolkit::Role::Button, "Play"));
   g.frames(1);
-  ASSERT_TRUE(g.click(gui::Role::Button, "Color #e03030"));
+  ASSERT_TRUE(g.click(ui::toolkit::Role::Button, "Color #e03030"));
   g.frames(2);
   EXPECT_EQ(in_hand(), Tool::Arrow);
 }
@@ -108,7 +108,7 @@ TEST_F(Palette, ResetAsksFirstAndPutsTheDefaultsBack) {
     s.display.recent_drawing_colors = {"#ff0000", "#00ff00", "#0000ff"};
   });
   g.frames(2);
-  ASSERT_TRUE(g.click(gui::Role::Button, "Color #444444"));
+  ASSERT_TRUE(g.click(ui::toolkit::Role::Button, "Color #444444"));
   g.frames(2);
   // Cancel leaves everything as it was.
   right_click(swatch("#ff0000"));
@@ -133,20 +133,20 @@ TEST_F(Palette, ResetAsksFirstAndPutsTheDefaultsBack) {
 }
 
 TEST_F(Palette, ThePickButtonOpensThePickerAndASecondClickClosesIt) {
-  ASSERT_TRUE(g.click(gui::Role::Button, "Pick a color"));
+  ASSERT_TRUE(g.click(ui::toolkit::Role::Button, "Pick a color"));
   g.frames(2);
   EXPECT_TRUE(picker_open()) << g.painter_text();
-  ASSERT_TRUE(g.click(gui::Role::Button, "Pick a color"));
+  ASSERT_TRUE(g.click(ui::toolkit::Role::Button, "Pick a color"));
   g.frames(2);
   EXPECT_FALSE(picker_open());
   // Its right-click menu offers the reset alone.
-  right_click(g.find(gui::Role::Button, "Pick a color"));
+  right_click(g.find(ui::toolkit::Role::Button, "Pick a color"));
   EXPECT_TRUE(g.painted("Reset Colors…")) << g.painter_text();
   EXPECT_FALSE(g.painted("Delete Color"));
 }
 
 TEST_F(Palette, TheLabelMenuChoosesTheSequenceTheNextLabelsFollow) {
-  right_click(g.find(gui::Role::Button, "Label"));
+  right_click(g.find(ui::toolkit::Role::Button, "Label"));
   const char* rows[] = {"Capital letters (A, B, C)", "Small letters (a, b, c)",
                         "Iroha (イ, ロ, ハ)", "Hangul (가, 나, 다)", "Numbers (1, 2, 3)"};
   for (const char* row : rows) EXPECT_TRUE(g.painted(row)) << row << "\n" << g.painter_text();

@@ -12,7 +12,7 @@
 
 namespace tavro {
 namespace {
-using app::Tool;
+using app::core::Tool;
 using docking::Editor;
 using docking::EditorKind;
 using gui_testing::GuiHarness;
@@ -29,7 +29,7 @@ class Shelf : public ::testing::Test {
   }
   Tool in_hand() { return g.app().view().active_tool().value_or(Tool::Play); }
   void press(std::string_view name) {
-    ASSERT_TRUE(g.click(gui::Role::Button, name)) << name;
+    ASSERT_TRUE(g.click(ui::toolkit::Role::Button, name)) << name;
     g.frames(1);
   }
 };
@@ -54,7 +54,7 @@ TEST_F(Shelf, ButtonsTakeUpToolsAndCountGoesBack) {
   g.app().perform(keymap::Action::ToolScore);
   EXPECT_EQ(in_hand(), Tool::Triangle);
   // The lit button is the tool in hand, and the Count button's place is kept for its window.
-  const auto* triangle = g.find(gui::Role::Button, "Triangle");
+  const auto* triangle = g.find(ui::toolkit::Role::Button, "Triangle");
   ASSERT_NE(triangle, nullptr);
   EXPECT_TRUE(triangle->checked);
   EXPECT_TRUE(g.app().view().states().count_tool.button.has_value());
@@ -63,7 +63,7 @@ TEST_F(Shelf, ButtonsTakeUpToolsAndCountGoesBack) {
 TEST_F(Shelf, TheLabelBoxWritesTheLabelText) {
   g.app().states_mut().label_tool_text.next.clear();
   g.frames(1);
-  const auto* box = g.find(gui::Role::TextField, "The text the Label tool places");
+  const auto* box = g.find(ui::toolkit::Role::TextField, "The text the Label tool places");
   ASSERT_NE(box, nullptr);
   g.click_at(box->bounds.center());
   g.type("7");
@@ -111,11 +111,11 @@ TEST_F(CommentArea, ATypedParagraphIsOneUndoStepAndKeepsTheReviewsWords) {
       "\xE3\x85\xA4\xE2\x80\x8B"
       "a review's words";
   open("(;GM[1]SZ[9]C[" + sep + review + "])");
-  const auto* box = g.find(gui::Role::TextField, "Comment");
+  const auto* box = g.find(ui::toolkit::Role::TextField, "Comment");
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->value, "");  // only the user's part is loaded
   EXPECT_TRUE(g.painted("From the review:"));
-  EXPECT_NE(g.find(gui::Role::Label, "a review's words"), nullptr);
+  EXPECT_NE(g.find(ui::toolkit::Role::Label, "a review's words"), nullptr);
   const auto steps = g.app().view().history().undo_steps().size();
   g.click_at(box->bounds.center());
   for (const char* word : {"Black ", "should ", "tenuki"}) {
@@ -127,7 +127,7 @@ TEST_F(CommentArea, ATypedParagraphIsOneUndoStepAndKeepsTheReviewsWords) {
   g.app().perform(keymap::Action::Undo);
   g.frames(2);
   EXPECT_EQ(comment(), sep + review);
-  const auto* reloaded = g.find(gui::Role::TextField, "Comment");
+  const auto* reloaded = g.find(ui::toolkit::Role::TextField, "Comment");
   ASSERT_NE(reloaded, nullptr);
   EXPECT_EQ(reloaded->value, "");
 }

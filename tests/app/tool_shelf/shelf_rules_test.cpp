@@ -11,9 +11,9 @@
 #include "ui/panels/tools/shelf.h"
 #include "ui/widgets/color_picker.h"
 
-namespace tavro::tool_shelf {
+namespace tavro::ui::panels::tools {
 namespace {
-using app::Tool;
+using app::core::Tool;
 
 TEST(ShelfColumns, FromTheAreaWidth) {
   struct Case {
@@ -54,19 +54,19 @@ TEST(ShelfOrder, TheToolsComeInShelfOrderWithTheirCommands) {
             (std::vector<Action>{Action::ClearMarks, Action::ClearDrawings, Action::Region,
                                  Action::ExcludeRegion, Action::ClearRegions}));
   EXPECT_EQ(group_items(Group::Transforms).size(), 5U);
-  EXPECT_EQ(tool_icon(Tool::Score), panels::Icon::StoneGrid);
+  EXPECT_EQ(tool_icon(Tool::Score), widgets::Icon::StoneGrid);
 }
 
 TEST(TakeUp, CountGoesBackToTheToolBeforeIt) {
-  using app::HandChange;
+  using app::core::HandChange;
   // Pen, then Count: Count with Pen kept; Count again: Pen, with Play kept.
-  auto hand = app::take_up({Tool::Pen, Tool::Play}, Tool::Score);
+  auto hand = app::core::take_up({Tool::Pen, Tool::Play}, Tool::Score);
   EXPECT_EQ(hand, (HandChange{Tool::Score, Tool::Pen}));
-  EXPECT_EQ(app::take_up(hand, Tool::Score), (HandChange{Tool::Pen, Tool::Play}));
+  EXPECT_EQ(app::core::take_up(hand, Tool::Score), (HandChange{Tool::Pen, Tool::Play}));
   // Count, then Triangle: the kept tool stays; a later Count keeps Triangle.
-  hand = app::take_up(hand, Tool::Triangle);
+  hand = app::core::take_up(hand, Tool::Triangle);
   EXPECT_EQ(hand, (HandChange{Tool::Triangle, Tool::Pen}));
-  EXPECT_EQ(app::take_up(hand, Tool::Score), (HandChange{Tool::Score, Tool::Triangle}));
+  EXPECT_EQ(app::core::take_up(hand, Tool::Score), (HandChange{Tool::Score, Tool::Triangle}));
 }
 
 // The shelf's names and the colour picker's texts are worded once a language: after each change
@@ -82,7 +82,7 @@ TEST(ShelfWords, FollowEveryChangeOfLanguageOrEdit) {
       {"Korean", "ko", nullptr},
       {"English again", "en", nullptr},
   };
-  const panels::PickerLabels& held = panels::picker_labels();
+  const widgets::PickerLabels& held = widgets::picker_labels();
   for (const auto& s : steps) {
     SCOPED_TRACE(s.change);
     testing::take_step(s);
@@ -96,7 +96,7 @@ TEST(ShelfWords, FollowEveryChangeOfLanguageOrEdit) {
     }
     for (const game::Rgb c : {game::Rgb{0x30, 0x70, 0xe0}, game::Rgb{1, 2, 3}})
       EXPECT_EQ(swatch_name(c), i18n::tr("board-shelf-swatch", {{"hex", hex_text(c)}}));
-    EXPECT_EQ(panels::picker_labels().hue, i18n::tr("board-picker-hue"));
+    EXPECT_EQ(widgets::picker_labels().hue, i18n::tr("board-picker-hue"));
     EXPECT_EQ(held.copy, i18n::tr("board-picker-copy"));
     EXPECT_EQ(held.red_prefix, i18n::tr("board-picker-red") + " ");
   }
@@ -105,4 +105,4 @@ TEST(ShelfWords, FollowEveryChangeOfLanguageOrEdit) {
 }
 
 }  // namespace
-}  // namespace tavro::tool_shelf
+}  // namespace tavro::ui::panels::tools

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tavro::tree_panel {
+namespace tavro::app::tree_layout {
 namespace {
 
 TEST(TreeGeometry, TheFourLineStylesAsPointLists) {
@@ -72,4 +72,4 @@ TEST(TreeGeometry, TheRingBoundaryIsTheFourthThresholdFromTheEnd) {
 }
 
 }  // namespace
-}  // namespace tavro::tree_panel
+}  // namespace tavro::app::tree_layout

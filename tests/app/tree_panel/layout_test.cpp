@@ -15,7 +15,7 @@
 #include "sgf/parser.h"
 #include "support/big_records.h"
 
-namespace tavro::tree_panel {
+namespace tavro::app::tree_layout {
 namespace {
 using game::NodeKey;
 
@@ -362,8 +362,8 @@ TEST(TreeLayout, ARecordLaidOutFromItsParseTreeIsItsGamesLayout) {
       "(;GM[1](;B[aa])(;B[bb])(;B[cc](;W[dd])(;W[ee])))",
       // a collection: the first game is the one built
       "(;GM[1];B[aa](;W[bb])(;W[cc]))(;GM[1];B[dd])",
-      testing::commented_tree_record(30, 4, 5),
-      testing::many_variations_record(50),
+      tavro::testing::commented_tree_record(30, 4, 5),
+      tavro::testing::many_variations_record(50),
   };
   for (const auto& text : records) {
     SCOPED_TRACE(text.substr(0, 60));
@@ -424,4 +424,4 @@ TEST(TreeLayout, DeepAndBushyTreesNeedNoRecursion) {
 }
 
 }  // namespace
-}  // namespace tavro::tree_panel
+}  // namespace tavro::app::tree_layout

@@ -70,18 +70,19 @@ class TreeArea : public ::testing::Test {
     g.app().select_node(main[0]);
     g.frames(3);
   }
-  gui::Rect canvas() {
-    const auto* node = g.find(gui::Role::Image, "Tree");
+  ui::toolkit::Rect canvas() {
+    const auto* node = g.find(ui::toolkit::Role::Image, "Tree");
     EXPECT_NE(node, nullptr);
-    return node ? node->bounds : gui::Rect{};
+    return node ? node->bounds : ui::toolkit::Rect{};
   }
-  gui::Vec2 disc(std::uint32_t column, std::uint32_t row) {
-    const auto c = tree_panel::node_centre(column, row, tree_panel::Orientation::Horizontal);
+  ui::toolkit::Vec2 disc(std::uint32_t column, std::uint32_t row) {
+    const auto c =
+        app::tree_layout::node_centre(column, row, app::tree_layout::Orientation::Horizontal);
     const auto r = canvas();
-    return {r.min.x + tree_panel::MARGIN + c.x, r.min.y + tree_panel::MARGIN + c.y};
+    return {r.min.x + app::tree_layout::MARGIN + c.x, r.min.y + app::tree_layout::MARGIN + c.y};
   }
-  const app::TreeState& tree() { return g.app().view().states().tree; }
-  void double_click(gui::Vec2 at) {
+  const app::core::TreeState& tree() { return g.app().view().states().tree; }
+  void double_click(ui::toolkit::Vec2 at) {
     g.frames(30);  // well apart from any earlier click (no triple click)
     g.click_at(at);
     g.click_at(at);
@@ -138,13 +139,13 @@ TEST_F(TreeArea, CollapsingTheParentOfTheCurrentNodeSelectsIt) {
   start();
   g.app().select_node(gg);
   g.frames(2);
-  app::toggle_collapse(g.app(), ff);
+  app::core::toggle_collapse(g.app(), ff);
   g.frames(2);
   EXPECT_EQ(g.app().view().current_node(), ff);
   EXPECT_FALSE(tree().layout->contains(gg));
   // Folding a main-line fork above a main-line node leaves the board where it is.
   g.app().select_node(main[4]);
-  app::toggle_collapse(g.app(), main[2]);
+  app::core::toggle_collapse(g.app(), main[2]);
   g.frames(2);
   EXPECT_EQ(g.app().view().current_node(), main[4]);
   EXPECT_FALSE(tree().layout->contains(ff));
@@ -152,14 +153,14 @@ TEST_F(TreeArea, CollapsingTheParentOfTheCurrentNodeSelectsIt) {
 
 TEST_F(TreeArea, TheRightClickMenuEditsTheTree) {
   start();
-  g.click_at(disc(3, 1), gui::PointerButton::Secondary);
+  g.click_at(disc(3, 1), ui::toolkit::PointerButton::Secondary);
   g.frame();
   ASSERT_TRUE(g.painted("Promote to Main Line")) << g.painter_text();
   ASSERT_TRUE(g.click_text("Promote to Main Line"));
   g.frames(2);
   EXPECT_TRUE(g.app().view().game().is_main_line(ff));
   // Over empty space: no node rows.
-  g.click_at(disc(2, 3), gui::PointerButton::Secondary);
+  g.click_at(disc(2, 3), ui::toolkit::PointerButton::Secondary);
   g.frame();
   EXPECT_TRUE(g.painted("(No Move Here)"));
   EXPECT_FALSE(g.painted("Delete Branch"));
@@ -173,7 +174,7 @@ TEST_F(TreeArea, NextAndPreviousBranchKeepTheDepthAndSkipFoldedVariations) {
   g.app().perform(keymap::Action::TreeUp);
   EXPECT_EQ(g.app().view().current_node(), main[4]);  // back on the main line at gg's depth
   // With the variation folded away there is no next branch.
-  app::toggle_collapse(g.app(), main[2]);
+  app::core::toggle_collapse(g.app(), main[2]);
   g.frames(2);
   g.app().perform(keymap::Action::TreeDown);
   EXPECT_EQ(g.app().view().current_node(), main[4]);
@@ -181,7 +182,7 @@ TEST_F(TreeArea, NextAndPreviousBranchKeepTheDepthAndSkipFoldedVariations) {
 
 TEST_F(TreeArea, AMenuWhoseNodeWentAwayOffersNoNodeRows) {
   start();
-  g.click_at(disc(3, 1), gui::PointerButton::Secondary);
+  g.click_at(disc(3, 1), ui::toolkit::PointerButton::Secondary);
   g.frame();
   ASSERT_TRUE(g.painted("Delete Branch"));
   // The branch is deleted another way while the menu is open.
@@ -195,7 +196,7 @@ TEST_F(TreeArea, AMenuWhoseNodeWentAwayOffersNoNodeRows) {
 TEST_F(TreeArea, ARefusedEditFromTheMenuWarnsAndLeavesTheTree) {
   start();
   const auto nodes = g.app().view().game().node_count();
-  g.click_at(disc(4, 0), gui::PointerButton::Secondary);
+  g.click_at(disc(4, 0), ui::toolkit::PointerButton::Secondary);
   g.frame();
   ASSERT_TRUE(g.click_text("Paste Branch Here")) << g.painter_text();
   g.frames(2);
@@ -216,10 +217,11 @@ TEST_F(TreeArea, TheLinesAndDiscsAreKeptWhileWhatTheyShowStaysTheSame) {
   const auto area = tree_of.find_editor(Editor::of(EditorKind::tree));
   ASSERT_TRUE(area);
   // The area's interface id, as the dock makes it for an area of the main window.
-  const gui::Id area_id = gui::id(gui::id(gui::id("area"), std::uint64_t{0}),
-                                  (std::uint64_t{area->index} << 32) | area->version);
-  const gui::Id id = dock_view::kept_strokes_id(area_id);
-  const auto kept = [&] { return g.ui().memory().get<gui::KeptPaint>(id); };
+  const ui::toolkit::Id area_id =
+      ui::toolkit::id(ui::toolkit::id(ui::toolkit::id("area"), std::uint64_t{0}),
+                      (std::uint64_t{area->index} << 32) | area->version);
+  const ui::toolkit::Id id = ui::panels::tree::kept_strokes_id(area_id);
+  const auto kept = [&] { return g.ui().memory().get<ui::toolkit::KeptPaint>(id); };
   ASSERT_NE(kept(), nullptr);
   const tavro::testing::KeptChange changes[] = {
       {"another current node", [&] { g.app().select_node(main[4]); }},
@@ -227,19 +229,20 @@ TEST_F(TreeArea, TheLinesAndDiscsAreKeptWhileWhatTheyShowStaysTheSame) {
        [&] {
          ASSERT_TRUE(g.app().apply_edit(game::SetComment{main[1], std::string("note")}));
        }},
-      {"a folded branch (its plus)", [&] { g.app().apply(app::command::ToggleCollapse{ff}); }},
+      {"a folded branch (its plus)",
+       [&] { g.app().apply(app::core::command::ToggleCollapse{ff}); }},
       {"the lines' style",
        [&] {
          auto s = g.app().view().settings();
          s.display.tree_line_style = settings::TreeLineStyle::Straight;
-         g.app().apply(app::command::ReplaceSettings{std::move(s)});
+         g.app().apply(app::core::command::ReplaceSettings{std::move(s)});
        }},
       {"the pointer on a disc (its light)", [&] { g.move(disc(2, 0)); }},
   };
   // Frames in which something changed elsewhere: the area is drawn, not put back whole.
   tavro::testing::expect_kept_as_painted_afresh(
       [&] { g.changed_frame(); }, [&] { return kept()->repeated; },
-      [&] { g.ui().memory().put(id, gui::KeptPaint{}); }, changes);
+      [&] { g.ui().memory().put(id, ui::toolkit::KeptPaint{}); }, changes);
 }
 
 TEST_F(TreeArea, ATenThousandNodeTreeDrawsOnlyWhatIsInViewAndIsLaidOutOnce) {
@@ -305,7 +308,7 @@ TEST_F(TreeArea, AMillionNodeTreeDrawsOnlyItsWindowAndStepsWithoutWalkingIt) {
     before = bench_timing::thread_cpu_ms();
     for (int i = 0; i < FRAMES; ++i) {
       here = *game.first_child(here);
-      h.app().apply(app::command::SelectNode{here});
+      h.app().apply(app::core::command::SelectNode{here});
       h.frame();
     }
     const double stepped = (bench_timing::thread_cpu_ms() - before) / FRAMES;
@@ -317,7 +320,7 @@ TEST_F(TreeArea, AMillionNodeTreeDrawsOnlyItsWindowAndStepsWithoutWalkingIt) {
     h.frame();
     const auto extensions = tree.extensions;
     before = bench_timing::thread_cpu_ms();
-    h.app().apply(app::command::PlayAt{std::nullopt});
+    h.app().apply(app::core::command::PlayAt{std::nullopt});
     h.frame();
     const double played = bench_timing::thread_cpu_ms() - before;
     EXPECT_EQ(tree.builds, builds);
@@ -351,7 +354,7 @@ class FindBar : public TreeArea {
     g.type(text);
     g.frames(2);
   }
-  const app::FindState& find() { return g.app().view().states().find; }
+  const app::core::FindState& find() { return g.app().view().states().find; }
 };
 
 TEST_F(FindBar, TheFirstEnterPicksTheFirstMatchAndShiftEnterTheLast) {
@@ -430,7 +433,7 @@ TEST_F(FindBar, AVeryLongQueryIsCutShort) {
 
 TEST_F(FindBar, AHitInAFoldedBranchUnfoldsIt) {
   start();
-  app::toggle_collapse(g.app(), main[2]);  // bb folds the variation ff - gg away
+  app::core::toggle_collapse(g.app(), main[2]);  // bb folds the variation ff - gg away
   g.frames(2);
   ASSERT_FALSE(tree().layout->contains(ff));
   open_and_type("fight");

@@ -18,7 +18,7 @@
 #include "ui/toolkit/painter.h"
 #include "ui/toolkit/theme.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::dock_draw {
 
 namespace {
 
@@ -42,11 +42,11 @@ docking::WindowRef target_window(const docking::DropTarget& target,
 // This window's entry of the window geometry table: a window of its own is a coordinate space of
 // its own, placed on the screen where the window system says; a pop-out drawn inside the main
 // window shares the main window's. A click inside the window brings it to the front of the order.
-void record_window_geometry(gui::Context& ui, const app::View& app, WindowGeometryState& s,
-                            const docking::WindowRef& window, gui::Vec2 origin, float zoom,
-                            const docking::Rect& laid_out) {
+void record_window_geometry(toolkit::Context& ui, const app::core::View& app,
+                            dock::WindowGeometryState& s, const docking::WindowRef& window,
+                            toolkit::Vec2 origin, float zoom, const docking::Rect& laid_out) {
   const bool own_space =
-      window.is_main() || ui.window_id() == gui::id(gui::id("popout"), *window.popout_id);
+      window.is_main() || ui.window_id() == toolkit::id(toolkit::id("popout"), *window.popout_id);
   docking::WindowGeometry g;
   g.window = window;
   g.space = own_space ? window : docking::WindowRef::main();
@@ -58,9 +58,9 @@ void record_window_geometry(gui::Context& ui, const app::View& app, WindowGeomet
   const docking::Vec2 offset{origin.x / zoom, origin.y / zoom};
   g.content = {{laid_out.min.x + offset.x, laid_out.min.y + offset.y},
                {laid_out.max.x + offset.x, laid_out.max.y + offset.y}};
-  const gui::Vec2 m = gui::io().mouse_pos();
-  const bool clicked_here = gui::is_mouse_clicked(gui::MouseButton::Left) &&
-                            gui::is_mouse_pos_valid(&m) &&
+  const toolkit::Vec2 m = toolkit::io().mouse_pos();
+  const bool clicked_here = toolkit::is_mouse_clicked(toolkit::MouseButton::Left) &&
+                            toolkit::is_mouse_pos_valid(&m) &&
                             g.content.contains({m.x / zoom, m.y / zoom});
   const docking::Windows& windows = app.windows();
   s.prune([&](const docking::WindowRef& w) { return windows.tree_of(w) != nullptr; });
@@ -71,10 +71,10 @@ void record_window_geometry(gui::Context& ui, const app::View& app, WindowGeomet
 // The pointer in the points of the window's coordinate space: the toolkit's (the window system
 // keeps sending a drag's pointer to the window it began in, outside it too), else the
 // desktop-wide pointer where the window system tells it and the window's place.
-std::optional<docking::Vec2> pointer_in_space(const gui::Context& ui, float zoom) {
+std::optional<docking::Vec2> pointer_in_space(const toolkit::Context& ui, float zoom) {
   if (zoom <= 0) return std::nullopt;
-  const gui::Vec2 m = gui::io().mouse_pos();
-  if (gui::is_mouse_pos_valid(&m) && std::isfinite(m.x) && std::isfinite(m.y))
+  const toolkit::Vec2 m = toolkit::io().mouse_pos();
+  if (toolkit::is_mouse_pos_valid(&m) && std::isfinite(m.x) && std::isfinite(m.y))
     return docking::Vec2{m.x / zoom, m.y / zoom};
   const auto& native = ui.native_state();
   if (native && native->inner && native->global_pointer) {
@@ -89,18 +89,18 @@ std::optional<docking::Vec2> pointer_in_space(const gui::Context& ui, float zoom
 // The frame's primary release and secondary press, and the modifiers as at the release, else as
 // held now.
 struct ButtonEvents {
-  gui::Modifiers mods;
+  toolkit::Modifiers mods;
   bool released = false, secondary = false;
 };
-ButtonEvents button_events(const gui::Context& ui) {
+ButtonEvents button_events(const toolkit::Context& ui) {
   ButtonEvents out{ui.input().modifiers()};
   for (const auto& e : ui.input().events()) {
-    if (const auto* b = std::get_if<gui::PointerButtonEvent>(&e)) {
-      if (b->button == gui::PointerButton::Primary && !b->pressed) {
+    if (const auto* b = std::get_if<toolkit::PointerButtonEvent>(&e)) {
+      if (b->button == toolkit::PointerButton::Primary && !b->pressed) {
         out.released = true;
         out.mods = b->modifiers;
       }
-      if (b->button == gui::PointerButton::Secondary && b->pressed) out.secondary = true;
+      if (b->button == toolkit::PointerButton::Secondary && b->pressed) out.secondary = true;
     }
   }
   return out;
@@ -109,7 +109,8 @@ ButtonEvents button_events(const gui::Context& ui) {
 // The window under the pointer (given in this window's space), in that window's own area
 // coordinates; the moving cursor while it is this window.
 std::optional<std::pair<docking::WindowRef, docking::Vec2>> window_under(
-    const WindowGeometryState& geometry, const docking::WindowRef& window, docking::Vec2 in_space) {
+    const dock::WindowGeometryState& geometry, const docking::WindowRef& window,
+    docking::Vec2 in_space) {
   std::vector<docking::WindowGeometry> table_now;
   for (const auto& e : geometry.entries) table_now.push_back(e.geometry);
   auto under = docking::window_under_pointer(table_now, geometry.order, window, in_space);
@@ -117,28 +118,30 @@ std::optional<std::pair<docking::WindowRef, docking::Vec2>> window_under(
     const auto* e = geometry.find(under->first);
     const docking::Vec2 o = e != nullptr ? e->offset : docking::Vec2{};
     under->second = {under->second.x - o.x, under->second.y - o.y};
-    if (under->first == window) gui::set_mouse_cursor(gui::MouseCursor::ResizeAll);
+    if (under->first == window) toolkit::set_mouse_cursor(toolkit::MouseCursor::ResizeAll);
   }
   return under;
 }
 
 // What the frame tells the gesture: the pointer, the release, the button held, Escape and a
 // secondary click.
-docking::GestureEvents gesture_events(const gui::Context& ui, std::optional<docking::Vec2> pointer,
+docking::GestureEvents gesture_events(const toolkit::Context& ui,
+                                      std::optional<docking::Vec2> pointer,
                                       const ButtonEvents& buttons) {
   docking::GestureEvents events;
   events.pointer = pointer;
-  events.released = buttons.released || gui::is_mouse_released(gui::MouseButton::Left);
-  events.button_down = gui::is_mouse_down(gui::MouseButton::Left);
-  events.escape = ui.input().key_pressed(gui::keys::ESCAPE, {}) ||
-                  gui::is_key_pressed(gui::key_index(gui::NamedKey::Escape));
-  events.secondary_click = buttons.secondary || gui::is_mouse_clicked(gui::MouseButton::Right);
-  events.click_distance = gui::io().mouse_drag_threshold();
+  events.released = buttons.released || toolkit::is_mouse_released(toolkit::MouseButton::Left);
+  events.button_down = toolkit::is_mouse_down(toolkit::MouseButton::Left);
+  events.escape = ui.input().key_pressed(toolkit::keys::ESCAPE, {}) ||
+                  toolkit::is_key_pressed(toolkit::key_index(toolkit::NamedKey::Escape));
+  events.secondary_click =
+      buttons.secondary || toolkit::is_mouse_clicked(toolkit::MouseButton::Right);
+  events.click_distance = toolkit::io().mouse_drag_threshold();
   return events;
 }
 
 // Every window's areas as the frame laid them out.
-std::vector<docking::WindowAreas> window_areas(const AreasFrameState& frame) {
+std::vector<docking::WindowAreas> window_areas(const dock::AreasFrameState& frame) {
   std::vector<docking::WindowAreas> areas;
   for (const auto& w : frame.window_rects)
     areas.push_back({w.window, w.laid_out_in, w.rects.leaves});
@@ -146,7 +149,7 @@ std::vector<docking::WindowAreas> window_areas(const AreasFrameState& frame) {
 }
 
 // The pointer on the screen, where the window system tells where the window is.
-std::optional<docking::Vec2> screen_pointer(const WindowGeometryState& geometry,
+std::optional<docking::Vec2> screen_pointer(const dock::WindowGeometryState& geometry,
                                             const docking::WindowRef& window,
                                             docking::Vec2 in_space, float zoom) {
   std::optional<docking::Vec2> screen;
@@ -162,45 +165,47 @@ std::optional<docking::Vec2> screen_pointer(const WindowGeometryState& geometry,
 // Whether it was clicked this frame.
 bool overlay_clicked(const docking::WindowRef& window, const PreviewSpace& space,
                      const docking::Rect& laid_out) {
-  const gui::Vec2 a = space.at(laid_out.min), b = space.at(laid_out.max);
-  const gui::Vec2 size{std::max(b.x - a.x, 1.0F), std::max(b.y - a.y, 1.0F)};
-  gui::set_next_window_pos(a);
-  gui::set_next_window_size(size);
-  gui::push_style_var(gui::StyleVar::WindowPadding, {0, 0});
-  gui::push_style_var(gui::StyleVar::WindowBorderSize, 0);
+  const toolkit::Vec2 a = space.at(laid_out.min), b = space.at(laid_out.max);
+  const toolkit::Vec2 size{std::max(b.x - a.x, 1.0F), std::max(b.y - a.y, 1.0F)};
+  toolkit::set_next_window_pos(a);
+  toolkit::set_next_window_size(size);
+  toolkit::push_style_var(toolkit::StyleVar::WindowPadding, {0, 0});
+  toolkit::push_style_var(toolkit::StyleVar::WindowBorderSize, 0);
   const std::string name = "##area_gesture" + std::to_string(window.popout_id.value_or(0));
   bool clicked = false;
-  if (gui::begin_window(name.c_str(), nullptr,
-                        gui::WindowFlags::NoDecoration | gui::WindowFlags::NoSavedSettings |
-                            gui::WindowFlags::NoBackground | gui::WindowFlags::NoNav |
-                            gui::WindowFlags::NoMove)) {
-    gui::set_cursor_screen_pos(a);
-    clicked = gui::invisible_button("##overlay", size);
+  if (toolkit::begin_window(name.c_str(), nullptr,
+                            toolkit::WindowFlags::NoDecoration |
+                                toolkit::WindowFlags::NoSavedSettings |
+                                toolkit::WindowFlags::NoBackground | toolkit::WindowFlags::NoNav |
+                                toolkit::WindowFlags::NoMove)) {
+    toolkit::set_cursor_screen_pos(a);
+    clicked = toolkit::invisible_button("##overlay", size);
   }
-  gui::end_window();
-  gui::pop_style_var(2);
+  toolkit::end_window();
+  toolkit::pop_style_var(2);
   return clicked;
 }
 
 }  // namespace
 
-void area_gesture(gui::Context& ui, const app::View& app, app::CommandSink& commands,
-                  DockStates& dock, const docking::WindowRef& window, gui::Vec2 origin,
-                  float zoom) {
+void area_gesture(toolkit::Context& ui, const app::core::View& app,
+                  app::core::CommandSink& commands, DockStates& dock,
+                  const docking::WindowRef& window, toolkit::Vec2 origin, float zoom) {
   const docking::Windows& windows = app.windows();
   zoom = std::max(zoom, 0.01F);
   if (const auto* laid = dock.frame.rects_of(window))
     record_window_geometry(ui, app, dock.window_geometry, window, origin, zoom, laid->laid_out_in);
   auto gs = app.states().area_gesture;
-  const gui::Io io = gui::io();
+  const toolkit::Io io = toolkit::io();
   const PreviewSpace space{{origin.x, origin.y}, zoom};
   auto paint_preview = [&](const docking::DropTarget& target, const docking::Rect& laid_out,
                            std::optional<docking::Vec2> pointer) {
-    gui::DrawListPainter painter(gui::foreground_draw_list(), ui);
-    paint_gesture_preview(painter, space, target, laid_out, pointer, gui::theme_chrome(ui).accent);
+    toolkit::DrawListPainter painter(toolkit::foreground_draw_list(), ui);
+    paint_gesture_preview(painter, space, target, laid_out, pointer,
+                          toolkit::theme_chrome(ui).accent);
   };
-  auto to_points = [&](gui::Vec2 m) -> std::optional<docking::Vec2> {
-    if (!gui::is_mouse_pos_valid(&m) || !std::isfinite(m.x) || !std::isfinite(m.y))
+  auto to_points = [&](toolkit::Vec2 m) -> std::optional<docking::Vec2> {
+    if (!toolkit::is_mouse_pos_valid(&m) || !std::isfinite(m.x) || !std::isfinite(m.y))
       return std::nullopt;
     return docking::Vec2{(m.x - origin.x) / zoom, (m.y - origin.y) / zoom};
   };
@@ -209,11 +214,12 @@ void area_gesture(gui::Context& ui, const app::View& app, app::CommandSink& comm
   // at a gesture's end in a window since closed, whose release no pass will see.
   if (docking::disarm_if_source_gone(gs.gesture, windows)) gs.preview.reset();
   if (gs.spent && windows.tree_of(gs.spent_window) == nullptr) gs.spent = false;
-  if (!gui::is_mouse_down(gui::MouseButton::Left) && gs.spent_window == window) gs.spent = false;
+  if (!toolkit::is_mouse_down(toolkit::MouseButton::Left) && gs.spent_window == window)
+    gs.spent = false;
   // A corner drag that has just begun arms the gesture, from the point it was pressed at.
   if (!gs.gesture.armed && !gs.spent && windows.drag_source &&
-      windows.drag_source->window == window && gui::is_mouse_down(gui::MouseButton::Left)) {
-    if (auto press = to_points(io.mouse_clicked_pos(gui::MouseButton::Left))) {
+      windows.drag_source->window == window && toolkit::is_mouse_down(toolkit::MouseButton::Left)) {
+    if (auto press = to_points(io.mouse_clicked_pos(toolkit::MouseButton::Left))) {
       gs.gesture.arm_drag({window, windows.drag_source->key, docking::GestureMode::free, true},
                           *press);
     }
@@ -227,7 +233,7 @@ void area_gesture(gui::Context& ui, const app::View& app, app::CommandSink& comm
         paint_preview(*gs.preview, here->laid_out_in, std::nullopt);
       }
     }
-    commands.push(app::command::SetAreaGesture{std::move(gs)});
+    commands.push(app::core::command::SetAreaGesture{std::move(gs)});
     return;
   }
   const docking::AreaGesture gesture = *gs.gesture.armed;
@@ -235,8 +241,8 @@ void area_gesture(gui::Context& ui, const app::View& app, app::CommandSink& comm
   const auto* table = dock.frame.rects_of(window);
   if (tree == nullptr || table == nullptr || !tree->is_leaf(gesture.key)) {
     gs = {};
-    commands.push(app::command::SetDragSource{std::nullopt});
-    commands.push(app::command::SetAreaGesture{std::move(gs)});
+    commands.push(app::core::command::SetDragSource{std::nullopt});
+    commands.push(app::core::command::SetAreaGesture{std::move(gs)});
     return;
   }
   const ButtonEvents buttons = button_events(ui);
@@ -270,14 +276,14 @@ void area_gesture(gui::Context& ui, const app::View& app, app::CommandSink& comm
     gs.spent = events.button_down;
     gs.spent_window = window;
     if (events.escape) gs.escape_frame = ui.frame_number();
-    commands.push(app::command::SetDragSource{std::nullopt});
+    commands.push(app::core::command::SetDragSource{std::nullopt});
   }
-  commands.push(app::command::SetAreaGesture{std::move(gs)});
+  commands.push(app::core::command::SetAreaGesture{std::move(gs)});
   if (end == docking::GestureEnd::Dropped) {
     // One undo step for the layout the drop leaves.
-    commands.push(app::command::DropArea{gesture, *target});
+    commands.push(app::core::command::DropArea{gesture, *target});
     ui.request_repaint();
   }
 }
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::dock_draw

@@ -26,19 +26,20 @@
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/geometry.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::dock_draw {
 
 // With `app_activity` (App::activity() as the areas' pass begins) the areas may put back what
 // they drew last while nothing they show can have changed (ui/dock/area_replay.h); without it
 // every area runs its body.
-void draw_dock(gui::Context& ui, const app::View& app, app::CommandSink& commands, DockStates& dock,
-               const docking::WindowRef& window,
+void draw_dock(toolkit::Context& ui, const app::core::View& app, app::core::CommandSink& commands,
+               DockStates& dock, const docking::WindowRef& window,
                std::optional<std::uint64_t> app_activity = std::nullopt);
 
 // The area gesture of the window's pass, after its areas (area_gesture.cpp): a corner drag arms
 // it; the target under the pointer is previewed every frame; a drop is one undo step. `origin`
 // is the window's (0, 0) on the toolkit's screen, `zoom` its pixels per point.
-void area_gesture(gui::Context& ui, const app::View& app, app::CommandSink& commands,
-                  DockStates& dock, const docking::WindowRef& window, gui::Vec2 origin, float zoom);
+void area_gesture(toolkit::Context& ui, const app::core::View& app,
+                  app::core::CommandSink& commands, DockStates& dock,
+                  const docking::WindowRef& window, toolkit::Vec2 origin, float zoom);
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::dock_draw

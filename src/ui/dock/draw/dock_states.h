@@ -16,12 +16,12 @@
 #include "ui/menus/document_part_cache.h"
 #include "ui/panels/registry/panel_states.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::dock_draw {
 
-struct DockStates : PanelStates {
+struct DockStates : panels::registry::PanelStates {
   // The dock's own: its areas' frame memories, and where each window's areas lie.
-  AreasFrameState frame;
-  WindowGeometryState window_geometry;
+  dock::AreasFrameState frame;
+  dock::WindowGeometryState window_geometry;
   // The main window's areas as last drawn at rest.
   KeptAreas kept_areas;
   // This frame draws the boards' areas alone, the others' outlines over the window's background,
@@ -31,7 +31,7 @@ struct DockStates : PanelStates {
 
   // Shared with the rest of the interface.
   menus::DocumentPartCache document_part;
-  ImageDialogState image_dialog;
+  dock::ImageDialogState image_dialog;
 };
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::dock_draw

@@ -5,32 +5,32 @@
 #include <cmath>
 #include <utility>
 
-namespace tavro::dock_view {
+namespace tavro::ui::dock_draw {
 
 namespace {
 
 struct Brush {
-  gui::Painter& painter;
+  toolkit::Painter& painter;
   const PreviewSpace& space;
 
-  [[nodiscard]] gui::Rect rect(const docking::Rect& r) const {
+  [[nodiscard]] toolkit::Rect rect(const docking::Rect& r) const {
     return {space.at(r.min), space.at(r.max)};
   }
-  void fill(const docking::Rect& r, gui::Color c, float round = 0) const {
+  void fill(const docking::Rect& r, toolkit::Color c, float round = 0) const {
     painter.rect_filled(rect(r), round * space.zoom, c);
   }
-  void outline(const docking::Rect& r, gui::Color c, float round = 0) const {
+  void outline(const docking::Rect& r, toolkit::Color c, float round = 0) const {
     painter.rect_stroke(rect(r), round * space.zoom, 2.0F * space.zoom, c);
   }
-  void triangle(docking::Vec2 a, docking::Vec2 b, docking::Vec2 c, gui::Color colour) const {
-    const std::array<gui::Vec2, 3> points{space.at(a), space.at(b), space.at(c)};
+  void triangle(docking::Vec2 a, docking::Vec2 b, docking::Vec2 c, toolkit::Color colour) const {
+    const std::array<toolkit::Vec2, 3> points{space.at(a), space.at(b), space.at(c)};
     painter.convex_filled(points, colour);
   }
 };
 
 // The new area's part of R and the strip on the split line.
 void paint_split(const Brush& brush, const docking::Rect& r, float fraction,
-                 docking::SplitDirection orientation, bool new_first, gui::Color accent) {
+                 docking::SplitDirection orientation, bool new_first, toolkit::Color accent) {
   // Across a vertical line the split runs along x, across a horizontal one along y.
   float docking::Vec2::*along =
       orientation == docking::SplitDirection::vertical ? &docking::Vec2::x : &docking::Vec2::y;
@@ -44,7 +44,7 @@ void paint_split(const Brush& brush, const docking::Rect& r, float fraction,
   }
   strip.min.*along = line - docking::HALF_GAP;
   strip.max.*along = line + docking::HALF_GAP;
-  brush.fill(part, gui::scaled(accent, 0.25F));
+  brush.fill(part, toolkit::scaled(accent, 0.25F));
   brush.outline(part, accent);
   brush.fill(strip, accent);
 }
@@ -55,11 +55,11 @@ docking::Vec2 centre(const docking::Rect& r) {
 
 }  // namespace
 
-void paint_gesture_preview(gui::Painter& painter, const PreviewSpace& space,
+void paint_gesture_preview(toolkit::Painter& painter, const PreviewSpace& space,
                            const docking::DropTarget& target, const docking::Rect& laid_out,
-                           std::optional<docking::Vec2> pointer, gui::Color accent) {
+                           std::optional<docking::Vec2> pointer, toolkit::Color accent) {
   const Brush brush{painter, space};
-  const gui::Color shade{0, 0, 0, 110};
+  const toolkit::Color shade{0, 0, 0, 110};
   std::visit(
       [&](const auto& x) {
         using T = std::decay_t<decltype(x)>;
@@ -106,7 +106,7 @@ void paint_gesture_preview(gui::Painter& painter, const PreviewSpace& space,
           at.x = std::max(laid_out.min.x, std::min(at.x, laid_out.max.x - 180));
           at.y = std::max(laid_out.min.y, std::min(at.y, laid_out.max.y - 130));
           const docking::Rect mock{at, {at.x + 180, at.y + 130}};
-          brush.fill(mock, gui::scaled(accent, 0.25F), 4);
+          brush.fill(mock, toolkit::scaled(accent, 0.25F), 4);
           brush.outline(mock, accent, 4);
           brush.fill({mock.min, {mock.max.x, mock.min.y + 6}}, accent);
         }
@@ -114,4 +114,4 @@ void paint_gesture_preview(gui::Painter& painter, const PreviewSpace& space,
       target);
 }
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::dock_draw

@@ -16,21 +16,21 @@
 #include "ui/toolkit/geometry.h"
 #include "ui/toolkit/painter.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::dock_draw {
 
 // Where a window's area coordinates (points) lie in its toolkit coordinates.
 struct PreviewSpace {
-  gui::Vec2 origin;
+  toolkit::Vec2 origin;
   float zoom = 1;
-  [[nodiscard]] gui::Vec2 at(docking::Vec2 p) const {
+  [[nodiscard]] toolkit::Vec2 at(docking::Vec2 p) const {
     return {origin.x + p.x * zoom, origin.y + p.y * zoom};
   }
 };
 
 // `laid_out` is the rectangle the window's areas are laid out in and `pointer` the pointer in
 // area coordinates, when it is over this window (a pop-out's mock window follows it).
-void paint_gesture_preview(gui::Painter& painter, const PreviewSpace& space,
+void paint_gesture_preview(toolkit::Painter& painter, const PreviewSpace& space,
                            const docking::DropTarget& target, const docking::Rect& laid_out,
-                           std::optional<docking::Vec2> pointer, gui::Color accent);
+                           std::optional<docking::Vec2> pointer, toolkit::Color accent);
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::dock_draw

@@ -19,20 +19,20 @@
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/kept_window.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::dock_draw {
 
 struct KeptArea {
-  replay::AreaKey key;
-  gui::KeptWindow window;
-  std::vector<gui::WidgetRecord> widgets;
-  std::vector<gui::AccessNode> nodes;
-  std::vector<gui::Id> pointer_surfaces;
-  std::vector<app::Command> commands;
+  dock::replay::AreaKey key;
+  toolkit::KeptWindow window;
+  std::vector<toolkit::WidgetRecord> widgets;
+  std::vector<toolkit::AccessNode> nodes;
+  std::vector<toolkit::Id> pointer_surfaces;
+  std::vector<app::core::Command> commands;
 };
 
 struct KeptAreas {
-  replay::Clock clock;
-  replay::Decision decision;  // this frame's
+  dock::replay::Clock clock;
+  dock::replay::Decision decision;  // this frame's
   std::vector<KeptArea> areas;
   bool all_at_rest = true;  // this frame's areas so far
   // This frame's areas: put back, and drawn by their bodies.
@@ -49,4 +49,4 @@ struct KeptAreas {
   }
 };
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::dock_draw

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 
 void advance(FigureClock& clock, double now, bool running, std::size_t steps, double longest) {
   if (!(longest > MAX_ADVANCE)) longest = MAX_ADVANCE;
@@ -46,4 +46,4 @@ float smoothstep(float a, float b, float x) {
   return smoothstep((x - a) / (b - a));
 }
 
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples

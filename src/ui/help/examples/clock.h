@@ -14,7 +14,7 @@
 #include <cstddef>
 #include <optional>
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 
 // The length of one step, single precision; where it meets the double clock it is widened, so a
 // dot click lands on the start of its step for every step.
@@ -62,4 +62,4 @@ float smoothstep(float u);
 // smoothstep of (x - a) / (b - a); a step at a when a == b.
 float smoothstep(float a, float b, float x);
 
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples

@@ -14,83 +14,85 @@
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 
 namespace {
 
 // The intersection of two rectangles, empty (not inverted) when they do not meet.
-gui::Rect meet(const gui::Rect& a, const gui::Rect& b) {
-  gui::Rect r{{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
-              {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
+toolkit::Rect meet(const toolkit::Rect& a, const toolkit::Rect& b) {
+  toolkit::Rect r{{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
+                  {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
   r.max.x = std::max(r.max.x, r.min.x);
   r.max.y = std::max(r.max.y, r.min.y);
   return r;
 }
 
 // A button over the rectangle that answers clicks and the keyboard; true when pressed.
-bool hit_area(gui::Context& ui, const char* id, const gui::Rect& r, std::string_view name) {
-  gui::set_cursor_screen_pos(r.min);
+bool hit_area(toolkit::Context& ui, const char* id, const toolkit::Rect& r, std::string_view name) {
+  toolkit::set_cursor_screen_pos(r.min);
   const bool clicked =
-      gui::invisible_button(id, {std::max(1.0F, r.width()), std::max(1.0F, r.height())});
-  gui::record_last_item(ui, gui::Role::Button, name, true, true);
+      toolkit::invisible_button(id, {std::max(1.0F, r.width()), std::max(1.0F, r.height())});
+  toolkit::record_last_item(ui, toolkit::Role::Button, name, true, true);
   return clicked;
 }
 
 // A painter that draws nothing: it folds every call it is given, with all its numbers, into one
 // 64-bit digest, a word at a time, and passes the call on to `next` when there is one. Two
 // drawings with the same digest drew the same things.
-class DigestPainter final : public gui::Painter {
+class DigestPainter final : public toolkit::Painter {
  public:
-  explicit DigestPainter(gui::Painter* next = nullptr) : next_(next) {}
+  explicit DigestPainter(toolkit::Painter* next = nullptr) : next_(next) {}
   [[nodiscard]] std::uint64_t digest() const { return digest_; }
 
-  void rect_filled(const gui::Rect& r, float rounding, gui::Color fill,
-                   gui::Corners corners) override {
+  void rect_filled(const toolkit::Rect& r, float rounding, toolkit::Color fill,
+                   toolkit::Corners corners) override {
     mix(1, r, rounding, fill, static_cast<std::uint8_t>(corners));
     if (next_ != nullptr) next_->rect_filled(r, rounding, fill, corners);
   }
-  void rect_stroke(const gui::Rect& r, float rounding, float width, gui::Color stroke,
-                   gui::Corners corners) override {
+  void rect_stroke(const toolkit::Rect& r, float rounding, float width, toolkit::Color stroke,
+                   toolkit::Corners corners) override {
     mix(2, r, rounding, width, stroke, static_cast<std::uint8_t>(corners));
     if (next_ != nullptr) next_->rect_stroke(r, rounding, width, stroke, corners);
   }
-  void line(gui::Vec2 a, gui::Vec2 b, float width, gui::Color stroke) override {
+  void line(toolkit::Vec2 a, toolkit::Vec2 b, float width, toolkit::Color stroke) override {
     mix(3, a, b, width, stroke);
     if (next_ != nullptr) next_->line(a, b, width, stroke);
   }
-  void polyline(std::span<const gui::Vec2> points, bool closed, float width,
-                gui::Color stroke) override {
+  void polyline(std::span<const toolkit::Vec2> points, bool closed, float width,
+                toolkit::Color stroke) override {
     mix(4, points.size(), closed, width, stroke);
     bytes(points.data(), points.size_bytes());
     if (next_ != nullptr) next_->polyline(points, closed, width, stroke);
   }
-  void convex_filled(std::span<const gui::Vec2> points, gui::Color fill) override {
+  void convex_filled(std::span<const toolkit::Vec2> points, toolkit::Color fill) override {
     mix(5, points.size(), fill);
     bytes(points.data(), points.size_bytes());
     if (next_ != nullptr) next_->convex_filled(points, fill);
   }
-  void circle_filled(gui::Vec2 center, float radius, gui::Color fill) override {
+  void circle_filled(toolkit::Vec2 center, float radius, toolkit::Color fill) override {
     mix(6, center, radius, fill);
     if (next_ != nullptr) next_->circle_filled(center, radius, fill);
   }
-  void circle_stroke(gui::Vec2 center, float radius, float width, gui::Color stroke) override {
+  void circle_stroke(toolkit::Vec2 center, float radius, float width,
+                     toolkit::Color stroke) override {
     mix(7, center, radius, width, stroke);
     if (next_ != nullptr) next_->circle_stroke(center, radius, width, stroke);
   }
-  void arc(gui::Vec2 center, float radius, float from, float to, float width,
-           gui::Color stroke) override {
+  void arc(toolkit::Vec2 center, float radius, float from, float to, float width,
+           toolkit::Color stroke) override {
     mix(8, center, radius, from, to, width, stroke);
     if (next_ != nullptr) next_->arc(center, radius, from, to, width, stroke);
   }
-  void path(const gui::Path& path, float width, gui::Color stroke, gui::Color fill) override {
+  void path(const toolkit::Path& path, float width, toolkit::Color stroke,
+            toolkit::Color fill) override {
     mix(9, path.steps().size(), path.closed(), width, stroke, fill);
-    for (const gui::Path::Step& step : path.steps()) {
+    for (const toolkit::Path::Step& step : path.steps()) {
       std::visit(
           [this](const auto& s) {
             using S = std::decay_t<decltype(s)>;
-            if constexpr (std::is_same_v<S, gui::Path::LineTo>) {
+            if constexpr (std::is_same_v<S, toolkit::Path::LineTo>) {
               mix(1, s.to);
-            } else if constexpr (std::is_same_v<S, gui::Path::ArcTo>) {
+            } else if constexpr (std::is_same_v<S, toolkit::Path::ArcTo>) {
               mix(2, s.center, s.radius, s.from, s.to);
             } else {
               mix(3, s.control1, s.control2, s.to);
@@ -100,15 +102,15 @@ class DigestPainter final : public gui::Painter {
     }
     if (next_ != nullptr) next_->path(path, width, stroke, fill);
   }
-  void mesh(std::span<const gui::MeshVertex> vertices, std::span<const std::uint32_t> indices,
-            gui::TextureId texture) override {
+  void mesh(std::span<const toolkit::MeshVertex> vertices, std::span<const std::uint32_t> indices,
+            toolkit::TextureId texture) override {
     mix(10, vertices.size(), indices.size(), reinterpret_cast<std::uintptr_t>(texture));
     bytes(vertices.data(), vertices.size_bytes());
     bytes(indices.data(), indices.size_bytes());
     if (next_ != nullptr) next_->mesh(vertices, indices, texture);
   }
-  void text(gui::Vec2 pos, gui::FontRole role, float size, std::string_view text, gui::Color color,
-            const gui::TextLayout& layout) override {
+  void text(toolkit::Vec2 pos, toolkit::FontRole role, float size, std::string_view text,
+            toolkit::Color color, const toolkit::TextLayout& layout) override {
     mix(11, pos, static_cast<std::uint8_t>(role), size, color, layout.width, layout.wrap,
         static_cast<std::uint8_t>(layout.align), layout.clip.has_value());
     if (layout.clip) mix(*layout.clip);
@@ -116,12 +118,12 @@ class DigestPainter final : public gui::Painter {
     bytes(text.data(), text.size());
     if (next_ != nullptr) next_->text(pos, role, size, text, color, layout);
   }
-  void image(gui::TextureId texture, const gui::Rect& r, const gui::Rect& uv,
-             gui::Color tint) override {
+  void image(toolkit::TextureId texture, const toolkit::Rect& r, const toolkit::Rect& uv,
+             toolkit::Color tint) override {
     mix(12, reinterpret_cast<std::uintptr_t>(texture), r, uv, tint);
     if (next_ != nullptr) next_->image(texture, r, uv, tint);
   }
-  void push_clip(const gui::Rect& r) override {
+  void push_clip(const toolkit::Rect& r) override {
     mix(13, r);
     if (next_ != nullptr) next_->push_clip(r);
   }
@@ -131,8 +133,8 @@ class DigestPainter final : public gui::Painter {
   }
   // What a kept run is painted from stands for what it paints: the run itself is painted (or
   // appended again) only by the next painter.
-  void kept(gui::KeptPaint& kept, std::span<const std::byte> inputs,
-            const std::function<void(gui::Painter&)>& paint) override {
+  void kept(toolkit::KeptPaint& kept, std::span<const std::byte> inputs,
+            const std::function<void(toolkit::Painter&)>& paint) override {
     mix(15, static_cast<std::uint64_t>(inputs.size()));
     bytes(inputs.data(), inputs.size());
     if (next_ != nullptr) next_->kept(kept, inputs, paint);
@@ -161,23 +163,23 @@ class DigestPainter final : public gui::Painter {
   void one(std::uint8_t v) { one(static_cast<std::uint64_t>(v)); }
   void one(int v) { one(static_cast<std::uint64_t>(static_cast<std::int64_t>(v))); }
   void one(std::uint32_t v) { one(static_cast<std::uint64_t>(v)); }
-  void one(gui::Vec2 v) {
+  void one(toolkit::Vec2 v) {
     one(v.x);
     one(v.y);
   }
-  void one(const gui::Rect& r) {
+  void one(const toolkit::Rect& r) {
     one(r.min);
     one(r.max);
   }
-  void one(gui::Color c) { one(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(c))); }
+  void one(toolkit::Color c) { one(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(c))); }
   template <typename... T>
   void mix(const T&... parts) {
     (one(parts), ...);
   }
 
-  static_assert(sizeof(gui::Vec2) == 8 && sizeof(gui::MeshVertex) == 20);
+  static_assert(sizeof(toolkit::Vec2) == 8 && sizeof(toolkit::MeshVertex) == 20);
 
-  gui::Painter* next_;
+  toolkit::Painter* next_;
   std::uint64_t digest_ = 0xcbf29ce484222325ULL;
 };
 
@@ -200,7 +202,7 @@ struct StillStory {
 double still_ahead(const StillStory& s, double time) {
   return s.until && s.looked_from <= time && *s.until > time ? *s.until - time : 0.0;
 }
-gui::Id still_key(gui::Id clock_id) { return gui::id(clock_id, "still"); }
+toolkit::Id still_key(toolkit::Id clock_id) { return toolkit::id(clock_id, "still"); }
 
 // The seconds the frames drawn ahead of the story's frame at `time` cover (0: none were).
 double drawn_ahead(const StillStory& s, double time) {
@@ -211,8 +213,8 @@ double drawn_ahead(const StillStory& s, double time) {
 // step `step`) up to AHEAD_FRAMES of them (or the window's room for them) and within the step
 // (the player under the scene changes at its end), between the marks of this frame's drawing,
 // and offers them to the window: the seconds they cover, 0 when the window took none.
-double draw_ahead(gui::Context& ui, const gui::ListMark& from, const gui::ListMark& to,
-                  const DrawStep& draw, const gui::Rect& scene, double time, std::size_t steps,
+double draw_ahead(toolkit::Context& ui, const toolkit::ListMark& from, const toolkit::ListMark& to,
+                  const DrawStep& draw, const toolkit::Rect& scene, double time, std::size_t steps,
                   std::size_t step) {
   constexpr double frame = std::chrono::duration<double>(FRAME_INTERVAL).count();
   const double step_end = static_cast<double>(step + 1) * STEP_WIDE;
@@ -224,7 +226,7 @@ double draw_ahead(gui::Context& ui, const gui::ListMark& from, const gui::ListMa
     ++within;
   }
   const std::size_t offered =
-      offer_frames_ahead(ui, from, to, within, [&](gui::Painter& painter, std::size_t k) {
+      offer_frames_ahead(ui, from, to, within, [&](toolkit::Painter& painter, std::size_t k) {
         const StepPhase at = step_phase(at_frame(k), steps);
         draw(painter, scene, at.step, at.phase);
       });
@@ -234,7 +236,7 @@ double draw_ahead(gui::Context& ui, const gui::ListMark& from, const gui::ListMa
 // The input time, in seconds after `time`, at which a story standing still at `time` (drawn as
 // `now`) first draws otherwise, looked at a frame's time apart up to LOOKAHEAD frames and never
 // past the end of its step; the end of the look when nothing changes in it.
-double next_change(const DrawStep& draw, const gui::Rect& scene, double time, std::size_t steps,
+double next_change(const DrawStep& draw, const toolkit::Rect& scene, double time, std::size_t steps,
                    std::size_t step, std::uint64_t now) {
   constexpr double frame = std::chrono::duration<double>(FRAME_INTERVAL).count();
   const double step_end = static_cast<double>(step + 1) * STEP_WIDE;
@@ -252,10 +254,10 @@ double next_change(const DrawStep& draw, const gui::Rect& scene, double time, st
 
 }  // namespace
 
-std::size_t offer_frames_ahead(gui::Context& ui, const gui::ListMark& from, const gui::ListMark& to,
-                               std::size_t count,
-                               const std::function<void(gui::Painter&, std::size_t)>& draw) {
-  gui::AheadFrames ahead(ui, from, to, FRAME_INTERVAL);
+std::size_t offer_frames_ahead(toolkit::Context& ui, const toolkit::ListMark& from,
+                               const toolkit::ListMark& to, std::size_t count,
+                               const std::function<void(toolkit::Painter&, std::size_t)>& draw) {
+  toolkit::AheadFrames ahead(ui, from, to, FRAME_INTERVAL);
   const std::size_t most =
       std::min({count, static_cast<std::size_t>(AHEAD_FRAMES), ui.ahead_room()});
   for (std::size_t k = 1; k <= most; ++k) draw(ahead.next_frame(), k);
@@ -263,16 +265,16 @@ std::size_t offer_frames_ahead(gui::Context& ui, const gui::ListMark& from, cons
   return ui.offer_ahead(std::move(ahead)) ? drawn : 0;
 }
 
-gui::Rect figure_scene(const Region& region, float height) {
+toolkit::Rect figure_scene(const Region& region, float height) {
   Region at = region;
   return at.allocate(kit::size_or_zero(height) * region.zoom);
 }
 
-FigureClock figure_clock(const gui::Context& ui, gui::Id clock_id) {
+FigureClock figure_clock(const toolkit::Context& ui, toolkit::Id clock_id) {
   return ui.memory().copy<FigureClock>(clock_id).value_or(FigureClock{});
 }
 
-void set_figure_clock(gui::Context& ui, gui::Id clock_id, const FigureClock& clock) {
+void set_figure_clock(toolkit::Context& ui, toolkit::Id clock_id, const FigureClock& clock) {
   ui.memory().put(clock_id, clock);
   // A clock set from outside starts its look ahead afresh: a wait planned for the story's old
   // moment would let the next frame move it on too far.
@@ -280,17 +282,18 @@ void set_figure_clock(gui::Context& ui, gui::Id clock_id, const FigureClock& clo
     ui.memory().put(still_key(clock_id), StillStory{});
 }
 
-void pause_badge(gui::Painter& painter, const gui::Rect& scene) {
-  const gui::Vec2 c{scene.max.x - 14, scene.min.y + 14};
+void pause_badge(toolkit::Painter& painter, const toolkit::Rect& scene) {
+  const toolkit::Vec2 c{scene.max.x - 14, scene.min.y + 14};
   painter.circle_filled(c, 10, {0, 0, 0, 140});
-  painter.rect_filled({{c.x - 3.75F, c.y - 4.5F}, {c.x - 1.25F, c.y + 4.5F}}, 1, gui::WHITE);
-  painter.rect_filled({{c.x + 1.25F, c.y - 4.5F}, {c.x + 3.75F, c.y + 4.5F}}, 1, gui::WHITE);
+  painter.rect_filled({{c.x - 3.75F, c.y - 4.5F}, {c.x - 1.25F, c.y + 4.5F}}, 1, toolkit::WHITE);
+  painter.rect_filled({{c.x + 1.25F, c.y - 4.5F}, {c.x + 3.75F, c.y + 4.5F}}, 1, toolkit::WHITE);
 }
 
-void play_pause_icon(gui::Painter& painter, const gui::Rect& r, bool held, gui::Color colour) {
-  const gui::Vec2 c{(r.min.x + r.max.x) / 2, (r.min.y + r.max.y) / 2};
+void play_pause_icon(toolkit::Painter& painter, const toolkit::Rect& r, bool held,
+                     toolkit::Color colour) {
+  const toolkit::Vec2 c{(r.min.x + r.max.x) / 2, (r.min.y + r.max.y) / 2};
   if (held) {
-    const std::array<gui::Vec2, 3> t{{{c.x - 4, c.y - 5}, {c.x + 5, c.y}, {c.x - 4, c.y + 5}}};
+    const std::array<toolkit::Vec2, 3> t{{{c.x - 4, c.y - 5}, {c.x + 5, c.y}, {c.x - 4, c.y + 5}}};
     painter.convex_filled(t, colour);
     return;
   }
@@ -300,43 +303,45 @@ void play_pause_icon(gui::Painter& painter, const gui::Rect& r, bool held, gui::
 
 float player_controls(Region& region, double& time, bool& held, std::size_t steps, std::size_t step,
                       std::span<const std::string> captions) {
-  gui::Context& ui = region.ui;
+  toolkit::Context& ui = region.ui;
   const float z = region.zoom;
-  const gui::ThemeColors colours = gui::theme_colors(ui);
-  const gui::ThemeChrome chrome = gui::theme_chrome(ui);
+  const toolkit::ThemeColors colours = toolkit::theme_colors(ui);
+  const toolkit::ThemeChrome chrome = toolkit::theme_chrome(ui);
   const std::string caption = step < captions.size() ? captions[step] : std::string();
   const float button_w = 24 * z, row_h = 22 * z, dot = 12 * z, gap = 4 * z;
   const float dots_w = static_cast<float>(steps) * (dot + gap);
   const float caption_x = region.origin.x + button_w + gap + dots_w + 6 * z;
   const float caption_w = kit::size_or_zero(region.origin.x + region.width - caption_x);
-  const gui::Vec2 caption_size = caption.empty() ? gui::Vec2{0, 0}
-                                                 : ui.measure_text(gui::FontRole::Small, caption, 0,
-                                                                   std::max(1.0F, caption_w));
+  const toolkit::Vec2 caption_size =
+      caption.empty()
+          ? toolkit::Vec2{0, 0}
+          : ui.measure_text(toolkit::FontRole::Small, caption, 0, std::max(1.0F, caption_w));
   const float height = std::max(row_h, caption_size.y);
   const float top = region.y, mid = top + height / 2;
   const bool was_held = held;
 
   const std::string tip = i18n::tr(was_held ? "help-example-play" : "help-example-pause");
-  const gui::Rect button{{region.origin.x, mid - row_h / 2},
-                         {region.origin.x + button_w, mid + row_h / 2}};
-  gui::push_id(static_cast<int>(region.id));
+  const toolkit::Rect button{{region.origin.x, mid - row_h / 2},
+                             {region.origin.x + button_w, mid + row_h / 2}};
+  toolkit::push_id(static_cast<int>(region.id));
   if (hit_area(ui, "##play", button, tip)) held = !held;
-  if (gui::is_item_hovered()) gui::set_tooltip("%s", tip.c_str());
+  if (toolkit::is_item_hovered()) toolkit::set_tooltip("%s", tip.c_str());
   play_pause_icon(region.painter, button, was_held, colours.text);
 
   float x = button.max.x + gap;
   for (std::size_t i = 0; i < steps; ++i) {
-    const gui::Rect cell{{x, mid - dot / 2}, {x + dot, mid + dot / 2}};
-    gui::push_id(static_cast<int>(i));
-    const StepDotInfo info = step_dot_widget_info(i == step, i);
-    gui::set_cursor_screen_pos(cell.min);
-    if (gui::invisible_button("##dot", {dot, dot})) time = dot_time(i);
-    gui::AccessNode node =
-        gui::make_node(gui::last_item_id(), gui::Role::Button, info.label, {}, cell);
+    const toolkit::Rect cell{{x, mid - dot / 2}, {x + dot, mid + dot / 2}};
+    toolkit::push_id(static_cast<int>(i));
+    const tavro::help::examples::StepDotInfo info =
+        tavro::help::examples::step_dot_widget_info(i == step, i);
+    toolkit::set_cursor_screen_pos(cell.min);
+    if (toolkit::invisible_button("##dot", {dot, dot})) time = dot_time(i);
+    toolkit::AccessNode node =
+        toolkit::make_node(toolkit::last_item_id(), toolkit::Role::Button, info.label, {}, cell);
     node.checked = info.selected;
     ui.access().add(std::move(node));
-    gui::pop_id();
-    const gui::Vec2 c{(cell.min.x + cell.max.x) / 2, mid};
+    toolkit::pop_id();
+    const toolkit::Vec2 c{(cell.min.x + cell.max.x) / 2, mid};
     if (i == step) {
       region.painter.circle_filled(c, 4 * z, chrome.accent);
     } else {
@@ -344,29 +349,29 @@ float player_controls(Region& region, double& time, bool& held, std::size_t step
     }
     x += dot + gap;
   }
-  gui::pop_id();
+  toolkit::pop_id();
   if (!caption.empty()) {
-    gui::TextLayout layout;
+    toolkit::TextLayout layout;
     layout.width = caption_w;
     layout.wrap = true;
-    region.painter.text({caption_x, mid - caption_size.y / 2}, gui::FontRole::Small, 0, caption,
+    region.painter.text({caption_x, mid - caption_size.y / 2}, toolkit::FontRole::Small, 0, caption,
                         colours.text, layout);
   }
   region.y = top + height;
   return height;
 }
 
-FigureFrame animated_figure(Region& region, gui::Id clock_id, float height,
+FigureFrame animated_figure(Region& region, toolkit::Id clock_id, float height,
                             std::span<const std::string> captions, const DrawStep& draw,
                             DrawOrder order, Drawing drawing) {
   const std::size_t steps = step_count(captions.size());
-  const gui::Rect scene = figure_scene(region, height);
+  const toolkit::Rect scene = figure_scene(region, height);
   region.y = scene.max.y;
   FigureClock clock = figure_clock(region.ui, clock_id);
   const bool visible = region.visible(scene);
   const bool hovered = visible && region.hovered(scene);
   const bool looks_ahead = drawing != Drawing::Mixed && draw;
-  const gui::Id still_id = still_key(clock_id);
+  const toolkit::Id still_id = still_key(clock_id);
   StillStory still;
   if (looks_ahead) still = region.ui.memory().copy<StillStory>(still_id).value_or(StillStory{});
   advance(clock, region.now, visible && !hovered && !clock.held, steps,
@@ -376,8 +381,8 @@ FigureFrame animated_figure(Region& region, gui::Id clock_id, float height,
 
   std::optional<std::uint64_t> drawn;
   // Where this frame's drawing of a story that only paints lies in the page's draw list.
-  std::optional<gui::ListMark> from;
-  std::optional<gui::ListMark> to;
+  std::optional<toolkit::ListMark> from;
+  std::optional<toolkit::ListMark> to;
   // A story that only paints shows nothing while its scene lies outside the page's view (its
   // clip hides all of it): it is not drawn then, and adds nothing to the page's draw list.
   const bool paints = draw && (visible || drawing == Drawing::Mixed);
@@ -434,4 +439,4 @@ FigureFrame animated_figure(Region& region, gui::Id clock_id, float height,
   return {scene, at.step, at.phase};
 }
 
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples

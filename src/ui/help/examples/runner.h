@@ -35,7 +35,7 @@
 #include "ui/help/examples/figure.h"
 #include "ui/toolkit/ahead.h"
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 
 inline constexpr std::chrono::milliseconds FRAME_INTERVAL{33};
 
@@ -46,44 +46,45 @@ inline constexpr int LOOKAHEAD = 16;
 // The most frames of a moving story drawn ahead in one frame, for the window to show by itself.
 inline constexpr int AHEAD_FRAMES = 16;
 
-using DrawStep = std::function<void(gui::Painter& painter, const gui::Rect& scene, std::size_t step,
-                                    float phase)>;
+using DrawStep = std::function<void(toolkit::Painter& painter, const toolkit::Rect& scene,
+                                    std::size_t step, float phase)>;
 
 struct FigureFrame {
-  gui::Rect scene;
+  toolkit::Rect scene;
   std::size_t step = 0;
   float phase = 0;
 };
 
-FigureFrame animated_figure(Region& region, gui::Id clock_id, float height,
+FigureFrame animated_figure(Region& region, toolkit::Id clock_id, float height,
                             std::span<const std::string> captions, const DrawStep& draw,
                             DrawOrder order = DrawOrder::BeforeBadge,
                             Drawing drawing = Drawing::Mixed);
 
 // The scene animated_figure gives a story `height` points high at the region's next line (a
 // figure that lays widgets out over its scene before the story is drawn finds them by it).
-gui::Rect figure_scene(const Region& region, float height);
+toolkit::Rect figure_scene(const Region& region, float height);
 
 // Draws `count` next frames of a part ahead, FRAME_INTERVAL apart (`draw(painter, k)` draws the
 // k-th, from 1), no more than AHEAD_FRAMES nor than the window has room for, between the marks of
 // this frame's drawing of the part (ui/toolkit/ahead.h), and offers them to the window: the
 // frames it took, 0 when it took none (the part then asks for its next frame itself).
-std::size_t offer_frames_ahead(gui::Context& ui, const gui::ListMark& from, const gui::ListMark& to,
-                               std::size_t count,
-                               const std::function<void(gui::Painter&, std::size_t)>& draw);
+std::size_t offer_frames_ahead(toolkit::Context& ui, const toolkit::ListMark& from,
+                               const toolkit::ListMark& to, std::size_t count,
+                               const std::function<void(toolkit::Painter&, std::size_t)>& draw);
 
 // The clock a figure keeps under its id (a fresh one before its first frame).
-FigureClock figure_clock(const gui::Context& ui, gui::Id clock_id);
+FigureClock figure_clock(const toolkit::Context& ui, toolkit::Id clock_id);
 // Sets a figure's clock (the test bench and figure_snap show any moment of a story).
-void set_figure_clock(gui::Context& ui, gui::Id clock_id, const FigureClock& clock);
+void set_figure_clock(toolkit::Context& ui, toolkit::Id clock_id, const FigureClock& clock);
 
 // The player row at the region's next line: the button, the dots and the caption; what they
 // show follows the clock as it stood before this frame's clicks. Returns the row's height.
 float player_controls(Region& region, double& time, bool& held, std::size_t steps, std::size_t step,
                       std::span<const std::string> captions);
 // The play triangle (held) or the two pause bars, centred in the rectangle.
-void play_pause_icon(gui::Painter& painter, const gui::Rect& r, bool held, gui::Color colour);
+void play_pause_icon(toolkit::Painter& painter, const toolkit::Rect& r, bool held,
+                     toolkit::Color colour);
 // The badge over the scene's top right corner while the pointer rests on it.
-void pause_badge(gui::Painter& painter, const gui::Rect& scene);
+void pause_badge(toolkit::Painter& painter, const toolkit::Rect& scene);
 
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples

@@ -3,7 +3,7 @@
 #include "i18n/generation.h"
 #include "i18n/localizer.h"
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 
 namespace {
 struct NoState {};
@@ -36,4 +36,4 @@ const Demo& shared_demo(ExampleStates& states) {
   return states.demo();
 }
 
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples

@@ -24,7 +24,7 @@
 #include "base/log.h"
 #include "ui/help/examples/kit/demo.h"
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 
 using StateKey = std::uint64_t;
 // The key of the entry shared_demo makes; no figure's key (32-bit toolkit ids) can be it.
@@ -62,9 +62,10 @@ class ExampleStates {
   T& state(StateKey key) {
     auto it = states_.find(key);
     if (it != states_.end() && *it->second->type != typeid(T)) {
-      log::warn("tavro_help::figures", "two figure states share a key",
-                {log::field("key", static_cast<unsigned long long>(key)),
-                 log::field("was", it->second->type->name()), log::field("now", typeid(T).name())});
+      base::log::warn("tavro_help::figures", "two figure states share a key",
+                      {base::log::field("key", static_cast<unsigned long long>(key)),
+                       base::log::field("was", it->second->type->name()),
+                       base::log::field("now", typeid(T).name())});
       states_.erase(it);
       it = states_.end();
     }
@@ -103,4 +104,4 @@ StateRef<T> state_for(ExampleStates& states, StateKey key) {
 // The Demo alone.
 const Demo& shared_demo(ExampleStates& states);
 
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples

@@ -3,8 +3,10 @@
 #include "ui/panels/blank/draw.h"
 #include "ui/panels/kit/faint_text.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::blank {
 
-void blank_body(BodyContext& body) { faint_centred_text(body, i18n::tr("board-blank-hint")); }
+void blank_body(kit::BodyContext& body) {
+  kit::faint_centred_text(body, i18n::tr("board-blank-hint"));
+}
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::blank

@@ -8,9 +8,9 @@
 //   blank_body(body);
 #include "ui/panels/kit/body_context.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::blank {
 
-void blank_body(BodyContext& body);
-void stub_body(BodyContext& body);
+void blank_body(kit::BodyContext& body);
+void stub_body(kit::BodyContext& body);
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::blank

@@ -4,13 +4,14 @@
 #include "ui/panels/blank/draw.h"
 #include "ui/panels/kit/faint_text.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::blank {
 
-void stub_body(BodyContext& body) {
-  faint_centred_text(body, docking::editor_title(body.view.editor, [](std::string_view id,
-                                                                      const docking::MessageArgs&) {
-                       return i18n::lookup(id);
-                     }));
+void stub_body(kit::BodyContext& body) {
+  kit::faint_centred_text(
+      body,
+      docking::editor_title(body.view.editor, [](std::string_view id, const docking::MessageArgs&) {
+        return i18n::lookup(id);
+      }));
 }
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::blank

@@ -13,12 +13,12 @@
 #include "ui/board_area/analysis_view.h"
 #include "ui/board_area/count_layers.h"
 
-namespace tavro::board_frame {
+namespace tavro::ui::panels::board {
 
 struct AreaMemory {
-  OverlayCache overlay;
-  HaloMemory halos;
-  CountCache count;              // the Count tool's layers of the node shown
+  board_area::OverlayCache overlay;
+  board_area::HaloMemory halos;
+  board_area::CountCache count;  // the Count tool's layers of the node shown
   std::uint64_t last_frame = 0;  // the GUI frame the area was last drawn in
 };
 
@@ -28,8 +28,8 @@ inline constexpr std::uint64_t AREA_MEMORY_FRAMES = 600;
 struct AnalysisBoardState {
   std::uint64_t document = 0;                           // the document everything below belongs to
   std::unordered_map<std::uint64_t, AreaMemory> areas;  // by area id
-  std::optional<LinePreview> preview;
-  Dwell dwell;
+  std::optional<board_area::LinePreview> preview;
+  board_area::Dwell dwell;
   // Counters the tests and benchmarks read: previews built, overlays rebuilt.
   std::uint64_t previews_built = 0;
   std::uint64_t overlays_built = 0;
@@ -52,4 +52,4 @@ struct AnalysisBoardState {
   }
 };
 
-}  // namespace tavro::board_frame
+}  // namespace tavro::ui::panels::board

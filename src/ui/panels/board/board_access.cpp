@@ -9,7 +9,7 @@
 #include "i18n/localizer.h"
 #include "i18n/render.h"
 
-namespace tavro::board_access {
+namespace tavro::ui::panels::board {
 namespace {
 
 const char* side(game::Color c) { return c == game::Color::White ? "white" : "black"; }
@@ -36,7 +36,7 @@ const char* mark_kind(game::MarkKind kind) {
 }
 
 // The points' span on the screen, grown by half a cell on every side.
-gui::Rect around(const game::BoardGeometry& geometry, game::Point a, game::Point b) {
+toolkit::Rect around(const game::BoardGeometry& geometry, game::Point a, game::Point b) {
   const auto p = geometry.to_screen(a.x, a.y);
   const auto q = geometry.to_screen(b.x, b.y);
   const float half = geometry.cell * 0.5F;
@@ -44,8 +44,9 @@ gui::Rect around(const game::BoardGeometry& geometry, game::Point a, game::Point
           {std::max(p.x, q.x) + half, std::max(p.y, q.y) + half}};
 }
 
-gui::AccessNode node(gui::Id id, gui::Role role, std::string name, gui::Rect bounds) {
-  return gui::make_node(id, role, std::move(name), {}, bounds);
+toolkit::AccessNode node(toolkit::Id id, toolkit::Role role, std::string name,
+                         toolkit::Rect bounds) {
+  return toolkit::make_node(id, role, std::move(name), {}, bounds);
 }
 
 // The point names of one pass. A name with neither the last move nor a mark is the message said
@@ -117,13 +118,13 @@ class PointNames {
 
 }  // namespace
 
-gui::Id grid_id(gui::Id area_id) { return gui::id(area_id, "access"); }
-gui::Id status_id(gui::Id area_id) { return gui::id(area_id, "status"); }
-gui::Id row_id(gui::Id area_id, std::uint32_t y) {
-  return gui::id(gui::id(grid_id(area_id), "row"), std::uint64_t{y});
+toolkit::Id grid_id(toolkit::Id area_id) { return toolkit::id(area_id, "access"); }
+toolkit::Id status_id(toolkit::Id area_id) { return toolkit::id(area_id, "status"); }
+toolkit::Id row_id(toolkit::Id area_id, std::uint32_t y) {
+  return toolkit::id(toolkit::id(grid_id(area_id), "row"), std::uint64_t{y});
 }
-gui::Id cell_id(gui::Id area_id, std::uint32_t x, std::uint32_t y) {
-  return gui::id(gui::id(row_id(area_id, y), "point"), std::uint64_t{x});
+toolkit::Id cell_id(toolkit::Id area_id, std::uint32_t x, std::uint32_t y) {
+  return toolkit::id(toolkit::id(row_id(area_id, y), "point"), std::uint64_t{x});
 }
 
 std::string summary(const BoardAccessInput& in) {
@@ -178,14 +179,14 @@ std::string cell_name(const BoardAccessInput& in, game::Point p) {
   return i18n::render::clauses(clauses);
 }
 
-std::optional<game::Point> describe_board(gui::AccessTree& reader, gui::Id area_id, gui::Rect area,
-                                          const game::BoardGeometry& geometry,
+std::optional<game::Point> describe_board(toolkit::AccessTree& reader, toolkit::Id area_id,
+                                          toolkit::Rect area, const game::BoardGeometry& geometry,
                                           const BoardAccessInput& in) {
   if (in.board == nullptr) return std::nullopt;
   const std::uint32_t width = std::min<std::uint32_t>(in.board->width(), geometry.columns);
   const std::uint32_t height = std::min<std::uint32_t>(in.board->height(), geometry.rows);
-  const gui::Rect whole = area;
-  auto grid = node(grid_id(area_id), gui::Role::Grid, i18n::tr("board-access-name"), whole);
+  const toolkit::Rect whole = area;
+  auto grid = node(grid_id(area_id), toolkit::Role::Grid, i18n::tr("board-access-name"), whole);
   grid.description = summary(in);
   grid.row_count = height;
   grid.column_count = width;
@@ -194,26 +195,26 @@ std::optional<game::Point> describe_board(gui::AccessTree& reader, gui::Id area_
   if (!reader.listening() || width == 0 || height == 0) return std::nullopt;
 
   if (in.announce) {
-    auto status = node(status_id(area_id), gui::Role::Status, status_text(in), whole);
+    auto status = node(status_id(area_id), toolkit::Role::Status, status_text(in), whole);
     status.parent = grid_id(area_id);
     status.live_polite = true;
     reader.add(std::move(status));
   }
   std::optional<game::Point> activated;
   PointNames names(in);
-  const gui::Id rows = gui::id(grid_id(area_id), "row");
+  const toolkit::Id rows = toolkit::id(grid_id(area_id), "row");
   for (std::uint32_t y = 0; y < height; ++y) {
-    const gui::Id row = gui::id(rows, std::uint64_t{y});
-    const gui::Id cells = gui::id(row, "point");
+    const toolkit::Id row = toolkit::id(rows, std::uint64_t{y});
+    const toolkit::Id cells = toolkit::id(row, "point");
     const auto yy = static_cast<std::uint8_t>(y);
-    auto row_node = node(row, gui::Role::Row, {},
+    auto row_node = node(row, toolkit::Role::Row, {},
                          around(geometry, {0, yy}, {static_cast<std::uint8_t>(width - 1), yy}));
     row_node.parent = grid_id(area_id);
     reader.add(std::move(row_node));
     for (std::uint32_t x = 0; x < width; ++x) {
       const game::Point p{static_cast<std::uint8_t>(x), yy};
-      const gui::Id id = gui::id(cells, std::uint64_t{x});  // cell_id(area_id, x, y)
-      auto cell = node(id, gui::Role::Cell, names(p), around(geometry, p, p));
+      const toolkit::Id id = toolkit::id(cells, std::uint64_t{x});  // cell_id(area_id, x, y)
+      auto cell = node(id, toolkit::Role::Cell, names(p), around(geometry, p, p));
       cell.parent = row;
       cell.row_index = y;
       cell.column_index = x;
@@ -224,4 +225,4 @@ std::optional<game::Point> describe_board(gui::AccessTree& reader, gui::Id area_
   return activated;
 }
 
-}  // namespace tavro::board_access
+}  // namespace tavro::ui::panels::board

@@ -20,7 +20,7 @@
 #include "ui/toolkit/geometry.h"
 #include "ui/toolkit/ids.h"
 
-namespace tavro::board_access {
+namespace tavro::ui::panels::board {
 
 // How the review judged the move that led to the position; every text already written.
 struct Verdict {
@@ -51,14 +51,14 @@ std::string cell_name(const BoardAccessInput& input, game::Point point);
 
 // Adds the board's nodes under the area's id; the point whose cell the reader asked this pass to
 // perform its default action, if any.
-std::optional<game::Point> describe_board(gui::AccessTree& reader, gui::Id area_id, gui::Rect area,
-                                          const game::BoardGeometry& geometry,
+std::optional<game::Point> describe_board(toolkit::AccessTree& reader, toolkit::Id area_id,
+                                          toolkit::Rect area, const game::BoardGeometry& geometry,
                                           const BoardAccessInput& input);
 
 // The ids of the nodes, for a reader's requests (and tests).
-gui::Id grid_id(gui::Id area_id);
-gui::Id status_id(gui::Id area_id);
-gui::Id row_id(gui::Id area_id, std::uint32_t y);
-gui::Id cell_id(gui::Id area_id, std::uint32_t x, std::uint32_t y);
+toolkit::Id grid_id(toolkit::Id area_id);
+toolkit::Id status_id(toolkit::Id area_id);
+toolkit::Id row_id(toolkit::Id area_id, std::uint32_t y);
+toolkit::Id cell_id(toolkit::Id area_id, std::uint32_t x, std::uint32_t y);
 
-}  // namespace tavro::board_access
+}  // namespace tavro::ui::panels::board

@@ -6,7 +6,7 @@
 #include "app/core/view.h"
 #include "ui/board/layers.h"
 
-namespace tavro::board {
+namespace tavro::ui::panels::board {
 namespace {
 
 game::BoardPos board_pos(const game::BoardGeometry& geometry, game::ScreenPos at) {
@@ -16,11 +16,12 @@ game::BoardPos board_pos(const game::BoardGeometry& geometry, game::ScreenPos at
 
 // The drawing tools' cursor: the hand over a drawing the drag would move, the resize arrows over
 // an edge it would pull.
-BoardCursor draw_cursor(const app::View& app, app::Tool tool, const game::BoardGeometry& geometry,
+BoardCursor draw_cursor(const app::core::View& app, app::core::Tool tool,
+                        const game::BoardGeometry& geometry,
                         std::optional<game::ScreenPos> pointer) {
   if (!pointer || app.states().draw_drag.drag) return BoardCursor::Unchanged;
   const auto drawings = app.game().node(app.current_node()).drawings();
-  const auto hit = app::draw_drag::grab(drawings, tool, board_pos(geometry, *pointer));
+  const auto hit = app::core::draw_drag::grab(drawings, tool, board_pos(geometry, *pointer));
   if (!hit) return BoardCursor::Unchanged;
   const auto g = hit->second;
   if (g.all()) return BoardCursor::Grab;
@@ -31,7 +32,7 @@ BoardCursor draw_cursor(const app::View& app, app::Tool tool, const game::BoardG
 }
 
 // The Move tool's cursor: the hand over a text drawing it can carry, closed while carrying one.
-BoardCursor move_cursor(const app::View& app, const paint::TextMeasure& measure,
+BoardCursor move_cursor(const app::core::View& app, const ui::board::paint::TextMeasure& measure,
                         const game::BoardGeometry& geometry,
                         std::optional<game::ScreenPos> pointer) {
   if (app.states().text_drag.drag) return BoardCursor::Grabbing;
@@ -42,29 +43,30 @@ BoardCursor move_cursor(const app::View& app, const paint::TextMeasure& measure,
 
 }  // namespace
 
-std::optional<std::size_t> text_drawing_at(const app::View& app,
+std::optional<std::size_t> text_drawing_at(const app::core::View& app,
                                            const game::BoardGeometry& geometry,
-                                           const paint::TextMeasure& measure, game::ScreenPos at) {
+                                           const ui::board::paint::TextMeasure& measure,
+                                           game::ScreenPos at) {
   const auto drawings = app.game().node(app.current_node()).drawings();
   for (std::size_t i = drawings.size(); i-- > 0;) {
     const auto* text = std::get_if<game::drawing::Text>(&drawings[i].shape);
     if (text == nullptr) continue;
-    const std::string line = paint::one_line(text->text);
+    const std::string line = ui::board::paint::one_line(text->text);
     if (line.empty()) continue;
-    const auto box = board_frame::text_rect(measure, geometry, line, text->at.x, text->at.y);
+    const auto box = ui::board::text_rect(measure, geometry, line, text->at.x, text->at.y);
     if (at.x >= box.min.x && at.x <= box.max.x && at.y >= box.min.y && at.y <= box.max.y) return i;
   }
   return std::nullopt;
 }
 
-BoardCursor cursor_for(const app::View& app, const paint::TextMeasure& measure,
+BoardCursor cursor_for(const app::core::View& app, const ui::board::paint::TextMeasure& measure,
                        const game::BoardGeometry& geometry, std::optional<game::ScreenPos> pointer,
-                       app::board_input::HeldKeys held) {
-  using app::board_input::Answerer;
-  const auto [answerer, tool] = app::board_input::answer_for(app, held);
+                       app::core::board_input::HeldKeys held) {
+  using app::core::board_input::Answerer;
+  const auto [answerer, tool] = app::core::board_input::answer_for(app, held);
   if (answerer == Answerer::Move) return move_cursor(app, measure, geometry, pointer);
   if (answerer == Answerer::Draw) return draw_cursor(app, tool, geometry, pointer);
   return BoardCursor::Unchanged;
 }
 
-}  // namespace tavro::board
+}  // namespace tavro::ui::panels::board

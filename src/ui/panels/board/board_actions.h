@@ -18,11 +18,11 @@
 #include "game/geometry.h"
 #include "ui/board/text.h"
 
-namespace tavro::app {
+namespace tavro::app::core {
 class View;
-}  // namespace tavro::app
+}  // namespace tavro::app::core
 
-namespace tavro::board {
+namespace tavro::ui::panels::board {
 
 // The cursor a tool asks for over the board.
 enum class BoardCursor : std::uint8_t {
@@ -40,14 +40,15 @@ enum class BoardCursor : std::uint8_t {
 // The cursor the App's tool in hand asks for over the board with the pointer there and those keys
 // held: the Move tool's hand over a text drawing it can carry, the drawing tools' hand or resize
 // arrows over a drawing a drag would move or pull.
-BoardCursor cursor_for(const app::View& app, const board::paint::TextMeasure& measure,
+BoardCursor cursor_for(const app::core::View& app, const ui::board::paint::TextMeasure& measure,
                        const game::BoardGeometry& geometry, std::optional<game::ScreenPos> pointer,
-                       app::board_input::HeldKeys held);
+                       app::core::board_input::HeldKeys held);
 
 // The topmost text drawing of the current node whose box on the screen holds the point, edges
 // included.
-std::optional<std::size_t> text_drawing_at(const app::View& app,
+std::optional<std::size_t> text_drawing_at(const app::core::View& app,
                                            const game::BoardGeometry& geometry,
-                                           const paint::TextMeasure& measure, game::ScreenPos at);
+                                           const ui::board::paint::TextMeasure& measure,
+                                           game::ScreenPos at);
 
-}  // namespace tavro::board
+}  // namespace tavro::ui::panels::board

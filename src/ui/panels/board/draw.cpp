@@ -3,14 +3,14 @@
 
 #include "ui/panels/board/frame.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::board {
 
-void board_body(BodyContext& body, board_frame::AnalysisBoardState& board,
-                board_frame::BoardPointerState& pointer, chart::ChartState& chart) {
-  board_frame::BoardAreaCall call{body.ui,        body.app,     body.commands, board,   pointer,
-                                  body.hints,     chart,        body.area,     body.id, body.rect,
-                                  body.view.view, body.outcome, body.preview};
-  board_frame::board_area_ui(call);
+void board_body(kit::BodyContext& body, board::AnalysisBoardState& board,
+                board::BoardPointerState& pointer, ui::chart::ChartState& chart) {
+  board::BoardAreaCall call{body.ui,        body.app,     body.commands, board,   pointer,
+                            body.hints,     chart,        body.area,     body.id, body.rect,
+                            body.view.view, body.outcome, body.preview};
+  board::board_area_ui(call);
 }
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::board

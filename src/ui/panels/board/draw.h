@@ -10,11 +10,11 @@
 #include "ui/panels/board/pointer_state.h"
 #include "ui/panels/kit/body_context.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::board {
 
-void board_body(BodyContext& body, board_frame::AnalysisBoardState& board,
-                board_frame::BoardPointerState& pointer, chart::ChartState& chart);
+void board_body(kit::BodyContext& body, board::AnalysisBoardState& board,
+                board::BoardPointerState& pointer, ui::chart::ChartState& chart);
 // The point menu's rows for the point of the last secondary click (point_menu_rows.h).
-void board_menu_rows(MenuCall& call);
+void board_menu_rows(kit::MenuCall& call);
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::board

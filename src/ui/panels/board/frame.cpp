@@ -49,109 +49,110 @@
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::board_frame {
+namespace tavro::ui::panels::board {
 namespace {
 
 // The review's verdict on the node's move, from the kept answers before and after it; none while
 // the engine's judgement is hidden or not known.
-std::optional<board_access::Verdict> move_verdict(const app::View& app, game::NodeKey key) {
+std::optional<board::Verdict> move_verdict(const app::core::View& app, game::NodeKey key) {
   const auto& g = app.game();
-  if (!engine_moves_visible(app)) return std::nullopt;
+  if (!board_area::engine_moves_visible(app)) return std::nullopt;
   const auto loss = review::move_loss(app.session().store().analyses, review::line_node(g, key));
   if (!loss || !std::isfinite(*loss)) return std::nullopt;
   const auto& classes = app.session().config().classes;
   if (classes.size() == 0) return std::nullopt;
-  const auto label = review_panel::class_label(classes, classes.class_of(*loss));
-  return board_access::Verdict{label.key, label.name, label.number,
-                               review_panel::signed_points(-*loss)};
+  const auto label = review_panels::class_label(classes, classes.class_of(*loss));
+  return board::Verdict{label.key, label.name, label.number, review_panels::signed_points(-*loss)};
 }
 
-game::ScreenPos screen_pos(gui::Vec2 p) { return {p.x, p.y}; }
+game::ScreenPos screen_pos(toolkit::Vec2 p) { return {p.x, p.y}; }
 
-std::optional<game::ScreenPos> valid(gui::Vec2 p) {
-  if (!gui::is_mouse_pos_valid(&p) || !std::isfinite(p.x) || !std::isfinite(p.y))
+std::optional<game::ScreenPos> valid(toolkit::Vec2 p) {
+  if (!toolkit::is_mouse_pos_valid(&p) || !std::isfinite(p.x) || !std::isfinite(p.y))
     return std::nullopt;
   return screen_pos(p);
 }
 
-bool inside(const gui::Rect& r, game::ScreenPos p) {
+bool inside(const toolkit::Rect& r, game::ScreenPos p) {
   return p.x >= r.min.x && p.x <= r.max.x && p.y >= r.min.y && p.y <= r.max.y;
 }
 
-app::board_input::ClickModifiers modifiers() {
-  const gui::Io io = gui::io();
+app::core::board_input::ClickModifiers modifiers() {
+  const toolkit::Io io = toolkit::io();
   return {.shift = io.key_shift(), .alt = io.key_alt(), .command = io.key_ctrl()};
 }
 
 // The keys held now (Alt or Ctrl held draws regions with any tool).
-app::board_input::HeldKeys held_keys() {
-  const gui::Modifiers held = gui::held_modifiers();
+app::core::board_input::HeldKeys held_keys() {
+  const toolkit::Modifiers held = toolkit::held_modifiers();
   return {.alt = held.alt, .ctrl = held.ctrl};
 }
 
 // The frame's wheel events while the pointer is over the board; taken from the log, so that no
 // scroll area around the board moves with them.
-std::vector<WheelInput> take_wheel(gui::Context& ui) {
+std::vector<WheelInput> take_wheel(toolkit::Context& ui) {
   std::vector<WheelInput> out;
   for (const auto& e : ui.input().events()) {
-    if (const auto* w = std::get_if<gui::WheelEvent>(&e)) {
+    if (const auto* w = std::get_if<toolkit::WheelEvent>(&e)) {
       WheelInput in;
       in.delta = w->delta.y;
-      in.unit = w->unit == gui::WheelUnit::Points  ? WheelUnit::Points
-                : w->unit == gui::WheelUnit::Pages ? WheelUnit::Pages
-                                                   : WheelUnit::Lines;
+      in.unit = w->unit == toolkit::WheelUnit::Points  ? WheelUnit::Points
+                : w->unit == toolkit::WheelUnit::Pages ? WheelUnit::Pages
+                                                       : WheelUnit::Lines;
       out.push_back(in);
     }
   }
   if (!out.empty()) {
-    ui.input().consume_if(
-        [](const gui::InputEvent& e) { return std::holds_alternative<gui::WheelEvent>(e); });
+    ui.input().consume_if([](const toolkit::InputEvent& e) {
+      return std::holds_alternative<toolkit::WheelEvent>(e);
+    });
   }
-  gui::io().set_mouse_wheel(0);
+  toolkit::io().set_mouse_wheel(0);
   return out;
 }
 
-board::BoardStyle style_of(const app::View& app) {
+ui::board::BoardStyle style_of(const app::core::View& app) {
   if (const auto& previewed = app.states().theme_preview.display)
-    return board::theme_from_settings(*previewed, app.settings().analysis);
-  return board::theme_from_settings(app.settings().display, app.settings().analysis);
+    return ui::board::theme_from_settings(*previewed, app.settings().analysis);
+  return ui::board::theme_from_settings(app.settings().display, app.settings().analysis);
 }
 
 // Board texts measured as the painter draws them (sizes in points; 600 and heavier is bold).
-board::paint::TextMeasure text_measure(const gui::Context& ui) {
+ui::board::paint::TextMeasure text_measure(const toolkit::Context& ui) {
   return [&ui](std::string_view text, float size, int weight) {
-    return ui.measure_text(weight >= 600 ? gui::FontRole::Strong : gui::FontRole::Body, text, size);
+    return ui.measure_text(weight >= 600 ? toolkit::FontRole::Strong : toolkit::FontRole::Body,
+                           text, size);
   };
 }
 
-void apply_cursor(gui::Context& ui, board::BoardCursor c) {
+void apply_cursor(toolkit::Context& ui, board::BoardCursor c) {
   switch (c) {
     case board::BoardCursor::Unchanged:
       return;
     case board::BoardCursor::PointingHand:
-      gui::set_mouse_cursor(gui::MouseCursor::Hand);
+      toolkit::set_mouse_cursor(toolkit::MouseCursor::Hand);
       return;
     // The toolkit has no grab cursors: the window draws its own open and closed hands.
     case board::BoardCursor::Grab:
-      ui.set_cursor(gui::Cursor::Grab);
+      ui.set_cursor(toolkit::Cursor::Grab);
       return;
     case board::BoardCursor::Grabbing:
-      ui.set_cursor(gui::Cursor::Grabbing);
+      ui.set_cursor(toolkit::Cursor::Grabbing);
       return;
     case board::BoardCursor::Text:
-      gui::set_mouse_cursor(gui::MouseCursor::TextInput);
+      toolkit::set_mouse_cursor(toolkit::MouseCursor::TextInput);
       return;
     case board::BoardCursor::ResizeHorizontal:
-      gui::set_mouse_cursor(gui::MouseCursor::ResizeEW);
+      toolkit::set_mouse_cursor(toolkit::MouseCursor::ResizeEW);
       return;
     case board::BoardCursor::ResizeVertical:
-      gui::set_mouse_cursor(gui::MouseCursor::ResizeNS);
+      toolkit::set_mouse_cursor(toolkit::MouseCursor::ResizeNS);
       return;
     case board::BoardCursor::ResizeDiagonalDown:
-      gui::set_mouse_cursor(gui::MouseCursor::ResizeNWSE);
+      toolkit::set_mouse_cursor(toolkit::MouseCursor::ResizeNWSE);
       return;
     case board::BoardCursor::ResizeDiagonalUp:
-      gui::set_mouse_cursor(gui::MouseCursor::ResizeNESW);
+      toolkit::set_mouse_cursor(toolkit::MouseCursor::ResizeNESW);
       return;
   }
 }
@@ -160,23 +161,23 @@ void apply_cursor(gui::Context& ui, board::BoardCursor c) {
 
 // Where a click of the Play tool would go: a ring over a candidate (its figures stay readable), a
 // translucent stone of the side to play over another empty point; nothing over a stone.
-void paint_hover_mark(gui::Painter& painter, const game::Game& game, game::NodeKey node,
+void paint_hover_mark(toolkit::Painter& painter, const game::Game& game, game::NodeKey node,
                       const game::BoardGeometry& geometry, game::ScreenPos at,
-                      const board::BoardStyle& style, bool on_candidate) {
+                      const ui::board::BoardStyle& style, bool on_candidate) {
   const auto point = geometry.to_point(at);
   const auto position = game.board_at(node);
   if (!point || position == nullptr || !position->contains(*point) || position->at(*point) != 0)
     return;
-  const board_marks::MarkColours colours{style.black_stone, style.white_stone, style.stone_edge};
-  const board_marks::MoverPoint mover{*point, game::color_index(game.to_play(node))};
+  const ui::board::MarkColours colours{style.black_stone, style.white_stone, style.stone_edge};
+  const ui::board::MoverPoint mover{*point, game::color_index(game.to_play(node))};
   if (on_candidate) {
-    board_marks::hover_ring(painter, geometry, colours, mover, false);
+    ui::board::hover_ring(painter, geometry, colours, mover, false);
   } else {
-    board_marks::ghost_stone(painter, geometry, colours, mover, false);
+    ui::board::ghost_stone(painter, geometry, colours, mover, false);
   }
 }
 
-std::optional<std::string> pass_notice_text(const app::View& app, game::NodeKey node,
+std::optional<std::string> pass_notice_text(const app::core::View& app, game::NodeKey node,
                                             const std::optional<game::NodeKey>& dismissed,
                                             bool* white_passed) {
   const auto& g = app.game();
@@ -191,35 +192,35 @@ std::optional<std::string> pass_notice_text(const app::View& app, game::NodeKey 
 
 namespace {
 
-board_paint::CandidateSlots slots_of(const settings::CandidateText& t) {
+ui::board::CandidateSlots slots_of(const settings::CandidateText& t) {
   auto f = [](settings::TextField v) { return static_cast<i18n::units::TextField>(v); };
   return {f(t.line1),     f(t.line2),       f(t.line3),       f(t.top_left),
           f(t.top_right), f(t.bottom_left), f(t.bottom_right)};
 }
 
-std::optional<board_paint::NextMove> next_move_of(const app::View& app, game::NodeKey node,
-                                                  const docking::BoardView& view) {
-  if (!view.next_move || !engine_moves_visible(app)) return std::nullopt;
+std::optional<ui::board::NextMove> next_move_of(const app::core::View& app, game::NodeKey node,
+                                                const docking::BoardView& view) {
+  if (!view.next_move || !board_area::engine_moves_visible(app)) return std::nullopt;
   const auto& g = app.game();
   auto child = g.first_child(node);
   if (!child) return std::nullopt;
   const auto& m = g.node_move(*child);
   if (!m || !m->point) return std::nullopt;
-  return board_paint::NextMove{*m->point, m->color};
+  return ui::board::NextMove{*m->point, m->color};
 }
 
 // The key's backing: a dark panel (the board painters have no toolkit theme at hand here).
-gui::Color app_panel_colour() { return gui::hex(0x2b2b2e); }
+toolkit::Color app_panel_colour() { return toolkit::hex(0x2b2b2e); }
 
 // The preview road: the position the line reaches, its stones numbered, the ownership and dead
 // stones of its end once the engine read it, a Foresight line's level rings, the area's own last
 // move and the first stone's ring. Returns the number of level rings drawn.
-std::uint32_t paint_preview(gui::Painter& painter, const app::View& app,
+std::uint32_t paint_preview(toolkit::Painter& painter, const app::core::View& app,
                             const docking::BoardView& view, const FrameRecord& record,
-                            const LinePreview& preview, const board::BoardStyle& style,
-                            board_paint::BoardPaintInput in) {
+                            const board_area::LinePreview& preview,
+                            const ui::board::BoardStyle& style, ui::board::BoardPaintInput in) {
   const auto& g = app.game();
-  board_paint::AnalysisOverlay overlay;
+  ui::board::AnalysisOverlay overlay;
   if (view.ownership || view.death_marks) {
     const review::NodeAnalysis* end =
         review::line_end_analysis(g, app.session().store(), preview.start, preview.line);
@@ -227,11 +228,11 @@ std::uint32_t paint_preview(gui::Painter& painter, const app::View& app,
       if (view.ownership) {
         const auto& a = app.settings().analysis;
         overlay.ownership =
-            board_paint::ownership_fills(*end->ownership, g.width(), g.height(),
-                                         a.ownership_threshold, a.ownership_max_alpha, style);
+            ui::board::ownership_fills(*end->ownership, g.width(), g.height(),
+                                       a.ownership_threshold, a.ownership_max_alpha, style);
       }
-      if (view.death_marks && end->root && end->root->visits >= board_paint::DEAD_MIN_VISITS)
-        overlay.dead = board_paint::dead_stones(preview.board, *end->ownership, {});
+      if (view.death_marks && end->root && end->root->visits >= ui::board::DEAD_MIN_VISITS)
+        overlay.dead = ui::board::dead_stones(preview.board, *end->ownership, {});
     }
   }
   in.game = nullptr;
@@ -240,15 +241,14 @@ std::uint32_t paint_preview(gui::Painter& painter, const app::View& app,
   in.drawings = {};
   in.last_move_mark = false;
   in.overlay = &overlay;
-  board_paint::paint_board(painter, in);
-  board_paint::paint_point_text(painter, record.geometry, style, preview.board, preview.numbered,
-                                preview.kind + 1, in.measure);
+  ui::board::paint_board(painter, in);
+  ui::board::paint_point_text(painter, record.geometry, style, preview.board, preview.numbered,
+                              preview.kind + 1, in.measure);
   std::uint32_t rings = 0;
   if (preview.kind == 1) {
     for (std::size_t i = 0; i < preview.numbered.size() && i < preview.levels.size(); ++i) {
       const auto& n = preview.numbered[i];
-      if (board_paint::paint_level_ring(painter, record.geometry, n.column, n.row,
-                                        preview.levels[i]))
+      if (ui::board::paint_level_ring(painter, record.geometry, n.column, n.row, preview.levels[i]))
         ++rings;
     }
   }
@@ -256,8 +256,8 @@ std::uint32_t paint_preview(gui::Painter& painter, const app::View& app,
   if (const auto& m = g.node_move(record.node); m && m->point) {
     const std::uint8_t want = m->color == game::Color::Black ? 1 : 2;
     if (preview.board.contains(*m->point) && preview.board.at(*m->point) == want) {
-      board_paint::paint_last_move_mark(painter, record.geometry, style, preview.board, m->point->x,
-                                        m->point->y, {false, 0, false}, in.measure);
+      ui::board::paint_last_move_mark(painter, record.geometry, style, preview.board, m->point->x,
+                                      m->point->y, {false, 0, false}, in.measure);
     }
   }
   // The engine's choice in place of the move played: where each does better, and the key.
@@ -269,25 +269,25 @@ std::uint32_t paint_preview(gui::Painter& painter, const app::View& app,
     if (played && parent && own != store.analyses.end() && own->second.ownership) {
       const auto* choice = review::after_move(g, store, *parent, played->color, preview.first);
       if (choice != nullptr && choice->ownership) {
-        if (auto diff = board_paint::ownership_difference(
-                *choice->ownership, *own->second.ownership, played->color == game::Color::White,
-                g.width(), g.height())) {
+        if (auto diff = ui::board::ownership_difference(*choice->ownership, *own->second.ownership,
+                                                        played->color == game::Color::White,
+                                                        g.width(), g.height())) {
           std::optional<game::Point> choice_point;
           if (!preview.first.is_pass())
             choice_point = game::Point{preview.first.x, preview.first.y};
-          board_paint::paint_ownership_map(painter, record.geometry, *diff, g.width(), choice_point,
-                                           played->point);
+          ui::board::paint_ownership_map(painter, record.geometry, *diff, g.width(), choice_point,
+                                         played->point);
           auto spot = [](const std::optional<game::Point>& p) -> i18n::units::MoveSpot {
             if (!p) return std::nullopt;
             return i18n::units::BoardPoint{p->x, p->y};
           };
-          const board_paint::InfluenceEntry entries[] = {
+          const ui::board::InfluenceEntry entries[] = {
               {i18n::units::vertex_or_pass(spot(choice_point), g.width()),
-               board_paint::INFLUENCE_CHOICE},
+               ui::board::INFLUENCE_CHOICE},
               {i18n::units::vertex_or_pass(spot(played->point), g.width()),
-               board_paint::INFLUENCE_PLAYED}};
-          board_paint::paint_influence_key(painter, board_paint::board_rect_of(record.geometry),
-                                           entries, app_panel_colour(), gui::WHITE, in.measure);
+               ui::board::INFLUENCE_PLAYED}};
+          ui::board::paint_influence_key(painter, ui::board::board_rect_of(record.geometry),
+                                         entries, app_panel_colour(), toolkit::WHITE, in.measure);
         }
       }
     }
@@ -297,7 +297,7 @@ std::uint32_t paint_preview(gui::Painter& painter, const app::View& app,
       if (i < preview.levels.size() && preview.levels[i] != 1) continue;
       const auto& n = preview.numbered[i];
       if (preview.board.at({n.column, n.row}) != 0)
-        board_paint::paint_highlight_ring(painter, record.geometry, n.column, n.row);
+        ui::board::paint_highlight_ring(painter, record.geometry, n.column, n.row);
       break;
     }
   }
@@ -311,8 +311,8 @@ struct HoverNodes {
   std::optional<game::NodeKey> move;
   std::optional<game::NodeKey> position;
 };
-HoverNodes hover_nodes(const app::View& app, const dock_view::HoverSlotsState& moves,
-                       const chart::ChartState& chart_state) {
+HoverNodes hover_nodes(const app::core::View& app, const kit::HoverSlotsState& moves,
+                       const ui::chart::ChartState& chart_state) {
   HoverNodes out;
   const std::uint64_t frame = app.frame();
   auto recent = [&](std::uint64_t at) { return at != ~0ULL && at + 1 >= frame; };
@@ -331,34 +331,34 @@ HoverNodes hover_nodes(const app::View& app, const dock_view::HoverSlotsState& m
 }
 
 // The hovered node's move, numbered with its move number, over whatever the board shows.
-void paint_hovered_move(gui::Painter& painter, const app::View& app, const FrameRecord& record,
-                        const board::BoardStyle& style, const board_paint::BoardPaintInput& in,
-                        game::NodeKey node) {
+void paint_hovered_move(toolkit::Painter& painter, const app::core::View& app,
+                        const FrameRecord& record, const ui::board::BoardStyle& style,
+                        const ui::board::BoardPaintInput& in, game::NodeKey node) {
   const auto& g = app.game();
   const auto& n = g.node(node);
   const auto& move = n.move;
   if (!move || !move->point) return;
   const std::uint32_t number = n.move_number;
-  board_paint::paint_numbered_stone(painter, record.geometry, style,
-                                    {move->color, move->point->x, move->point->y, number},
-                                    in.measure);
+  ui::board::paint_numbered_stone(painter, record.geometry, style,
+                                  {move->color, move->point->x, move->point->y, number},
+                                  in.measure);
 }
 
-bool preview_shows_here(const app::View& app, const docking::BoardView& view,
-                        const FrameRecord& record, const LinePreview& p) {
-  if (app.active_tool() == app::Tool::Score) return false;
+bool preview_shows_here(const app::core::View& app, const docking::BoardView& view,
+                        const FrameRecord& record, const board_area::LinePreview& p) {
+  if (app.active_tool() == app::core::Tool::Score) return false;
   if (p.shown_on != record.node) return false;
   return p.kind == 1 || p.comparison || view.hover_pv || (record.pointer_over && p.show_here);
 }
 
 // What the painter is handed for the area's node: the numbering, the fill, the stones and the
 // drawings (which the caller keeps).
-board_paint::BoardPaintInput paint_input(gui::Context& ui, const app::View& app,
-                                         const docking::BoardView& view, const FrameRecord& record,
-                                         const board::BoardStyle& style,
-                                         const game::Board* position,
-                                         std::span<const game::Drawing> drawings) {
-  board_paint::BoardPaintInput in;
+ui::board::BoardPaintInput paint_input(toolkit::Context& ui, const app::core::View& app,
+                                       const docking::BoardView& view, const FrameRecord& record,
+                                       const ui::board::BoardStyle& style,
+                                       const game::Board* position,
+                                       std::span<const game::Drawing> drawings) {
+  ui::board::BoardPaintInput in;
   switch (view.numbers) {
     case docking::MoveNumbers::Off:
       break;
@@ -366,11 +366,11 @@ board_paint::BoardPaintInput paint_input(gui::Context& ui, const app::View& app,
       in.numbering = std::max<std::uint32_t>(view.numbers_last, 1);
       break;
     case docking::MoveNumbers::All:
-      in.numbering = board_paint::NUMBER_ALL;
+      in.numbering = ui::board::NUMBER_ALL;
       break;
   }
   const auto& display = app.settings().display;
-  in.fill = board_paint::ColourFill{std::clamp(display.board_background.opacity, 0.0F, 1.0F)};
+  in.fill = ui::board::ColourFill{std::clamp(display.board_background.opacity, 0.0F, 1.0F)};
   in.geometry = record.geometry;
   in.game = &app.game();
   in.node = record.node;
@@ -378,7 +378,7 @@ board_paint::BoardPaintInput paint_input(gui::Context& ui, const app::View& app,
   in.style = &style;
   in.drawings = drawings;
   in.coordinates = view.coordinates;
-  in.stones = &stone_paint::textures_for(ui);
+  in.stones = &ui::board::textures_for(ui);
   in.measure = text_measure(ui);
   return in;
 }
@@ -386,9 +386,9 @@ board_paint::BoardPaintInput paint_input(gui::Context& ui, const app::View& app,
 // A position the pointer rests on in the Moves table or the chart stands in for the current
 // one, plain: its stones, marks and drawings, and the hovered move numbered. False when there is
 // no such position to show.
-bool paint_hovered_position(gui::Painter& painter, const app::View& app, const FrameRecord& record,
-                            const board::BoardStyle& style, board_paint::BoardPaintInput& in,
-                            const HoverNodes& hovered) {
+bool paint_hovered_position(toolkit::Painter& painter, const app::core::View& app,
+                            const FrameRecord& record, const ui::board::BoardStyle& style,
+                            ui::board::BoardPaintInput& in, const HoverNodes& hovered) {
   const auto& g = app.game();
   if (!hovered.position || *hovered.position == record.node) return false;
   const auto shown = g.board_at(*hovered.position);
@@ -397,88 +397,89 @@ bool paint_hovered_position(gui::Painter& painter, const app::View& app, const F
   in.position = shown.get();
   const auto shown_drawings = g.node(*hovered.position).drawings();
   in.drawings = shown_drawings;
-  board_paint::paint_board(painter, in);
-  board_paint::paint_markup(painter, in);
-  board_paint::paint_drawings(painter, record.geometry, shown_drawings, 1.0F, in.measure);
+  ui::board::paint_board(painter, in);
+  ui::board::paint_markup(painter, in);
+  ui::board::paint_drawings(painter, record.geometry, shown_drawings, 1.0F, in.measure);
   if (hovered.move) paint_hovered_move(painter, app, record, style, in, *hovered.move);
   return true;
 }
 
 // The halos of the points whose result changed, washed in the animation's colours.
-std::vector<board_paint::Halo> result_halos(gui::Context& ui, const app::View& app,
-                                            const FrameRecord& record,
-                                            const review::NodeAnalysis* analysis,
-                                            HaloMemory& memory) {
-  std::vector<board_paint::Halo> halos;
+std::vector<ui::board::Halo> result_halos(toolkit::Context& ui, const app::core::View& app,
+                                          const FrameRecord& record,
+                                          const review::NodeAnalysis* analysis,
+                                          board_area::HaloMemory& memory) {
+  std::vector<ui::board::Halo> halos;
   const auto& display = app.settings().display;
-  update_halos(memory, app.document().id, record.node, analysis,
-               app.session().planner().scheduler().node_in_flight(record.node));
+  board_area::update_halos(memory, app.document().id, record.node, analysis,
+                           app.session().planner().scheduler().node_in_flight(record.node));
   if (!memory.intensity.empty()) {
     const auto style_byte = static_cast<std::uint8_t>(display.animation_style);
     const double phase =
-        display.animations && status::style_moves(style_byte) ? gui::paced_clock(ui) : 0.0;
+        display.animations && status::style_moves(style_byte) ? toolkit::paced_clock(ui) : 0.0;
     for (const auto& [p, intensity] : memory.intensity) {
       const game::Point point{static_cast<std::uint8_t>(p & 0xff),
                               static_cast<std::uint8_t>(p >> 8)};
       const auto at = record.geometry.to_screen(point.x, point.y);
       halos.push_back(
-          board_paint::Halo{point, status::wash_color(style_byte, at.x, at.y, phase, intensity)});
+          ui::board::Halo{point, status::wash_color(style_byte, at.x, at.y, phase, intensity)});
     }
   }
   return halos;
 }
 
 // Candidates, the next move, halos and loss dots; returns the points whose marks are covered.
-std::vector<game::Point> paint_candidates(gui::Painter& painter, const app::View& app,
-                                          const board_paint::BoardPaintInput& in,
+std::vector<game::Point> paint_candidates(toolkit::Painter& painter, const app::core::View& app,
+                                          const ui::board::BoardPaintInput& in,
                                           const docking::BoardView& view, const FrameRecord& record,
-                                          std::span<const board_paint::Halo> halos,
+                                          std::span<const ui::board::Halo> halos,
                                           const review::NodeAnalysis* analysis,
-                                          const std::optional<board_paint::NextMove>& next,
+                                          const std::optional<ui::board::NextMove>& next,
                                           bool count_tool) {
   const auto& settings = app.settings().analysis;
-  std::vector<board_paint::Candidate> records;
+  std::vector<ui::board::Candidate> records;
   records.reserve(record.candidates.size());
   for (const auto& c : record.candidates) records.push_back(c.record);
-  board_paint::CandidateMarkerOptions o;
+  ui::board::CandidateMarkerOptions o;
   o.candidates = records;
   o.halos = halos;
-  o.total_visits = analysis != nullptr ? total_visits(*analysis) : 0;
+  o.total_visits = analysis != nullptr ? board_area::total_visits(*analysis) : 0;
   o.low_visit_cutoff = settings.low_visits;
   o.faintest = std::min<float>(settings.candidate_min_opacity_percent, 100) / 100.0F;
   o.slots = slots_of(settings.candidate_text);
   o.next = next;
   o.loss_dots = view.eval_dots && !count_tool;
   o.variation_letters = view.variation_letters;
-  return board_paint::paint_candidate_markers(painter, in, &app.session().store().analyses,
-                                              app.session().config().classes.thresholds, o);
+  return ui::board::paint_candidate_markers(painter, in, &app.session().store().analyses,
+                                            app.session().config().classes.thresholds, o);
 }
 
 // The area's kept rims (the window keeps them with its other drawing memory).
-board_paint::KeptRims& kept_rims(gui::Context& ui, std::uint64_t area) {
-  const gui::Id id = board_paint::kept_rims_id(area);
-  if (auto* kept = ui.memory().get_mut<board_paint::KeptRims>(id)) return *kept;
-  ui.memory().put(id, board_paint::KeptRims{});
-  return *ui.memory().get_mut<board_paint::KeptRims>(id);
+ui::board::KeptRims& kept_rims(toolkit::Context& ui, std::uint64_t area) {
+  const toolkit::Id id = ui::board::kept_rims_id(area);
+  if (auto* kept = ui.memory().get_mut<ui::board::KeptRims>(id)) return *kept;
+  ui.memory().put(id, ui::board::KeptRims{});
+  return *ui.memory().get_mut<ui::board::KeptRims>(id);
 }
 
 }  // namespace
 
-void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::View& app,
-                      AnalysisBoardState& board_state, const dock_view::BoardHints& hints,
-                      const chart::ChartState& chart, const docking::BoardView& view,
+void paint_board_area(toolkit::Painter& painter, toolkit::Context& ui, const app::core::View& app,
+                      AnalysisBoardState& board_state, const kit::BoardHints& hints,
+                      const ui::chart::ChartState& chart, const docking::BoardView& view,
                       const FrameRecord& record, ImDrawList* list) {
   const auto& g = app.game();
   if (!g.is_attached(record.node)) return;
-  const board::BoardStyle style = style_of(app);
+  const ui::board::BoardStyle style = style_of(app);
   const auto position = g.board_at(record.node);
   const auto& display = app.settings().display;
   const auto& settings = app.settings().analysis;
-  const auto drawings = app::draw_drag::shown_drawings(app, record.node);  // with a drag under way
-  board_paint::BoardPaintInput in =
+  const auto drawings =
+      app::core::draw_drag::shown_drawings(app, record.node);  // with a drag under way
+  ui::board::BoardPaintInput in =
       paint_input(ui, app, view, record, style, position.get(), drawings);
 
-  const HoverNodes hovered = app.active_tool() == app::Tool::Score
+  const HoverNodes hovered = app.active_tool() == app::core::Tool::Score
                                  ? HoverNodes{}
                                  : hover_nodes(app, hints.hover_slots, chart);
   if (paint_hovered_position(painter, app, record, style, in, hovered)) return;
@@ -491,31 +492,32 @@ void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::View& 
   }
 
   // The overlay, rebuilt only when the node, the flags or the analysis changed.
-  const bool count_tool = app.active_tool() == app::Tool::Score;
-  OverlayFlags flags;
+  const bool count_tool = app.active_tool() == app::core::Tool::Score;
+  board_area::OverlayFlags flags;
   if (!count_tool) {
     flags.ownership = view.ownership;
     flags.death = view.death_marks;
-    flags.policy = view.policy && engine_moves_visible(app);
+    flags.policy = view.policy && board_area::engine_moves_visible(app);
   }
   const auto& analyses = app.session().store().analyses;
   const auto analysis_it = analyses.find(record.node);
   const review::NodeAnalysis* analysis =
       analysis_it == analyses.end() ? nullptr : &analysis_it->second;
   const std::uint64_t document = app.document().id;
-  board_paint::AnalysisOverlay overlay;
-  std::optional<board_paint::AnalysisOverlay> built;
-  std::vector<board_paint::Halo> halos;
+  ui::board::AnalysisOverlay overlay;
+  std::optional<ui::board::AnalysisOverlay> built;
+  std::vector<ui::board::Halo> halos;
   {
     AnalysisBoardState& s = board_state;
     AreaMemory& memory = s.areas[record.area_id];
     memory.last_frame = ui.frame_number();
     if (flags.any()) {
-      const OverlayKey key{document, record.node, flags, app.document().analysis_revision};
+      const board_area::OverlayKey key{document, record.node, flags,
+                                       app.document().analysis_revision};
       if (!(memory.overlay.key == key)) {
-        memory.overlay = build_overlay(key, analysis, *position,
-                                       {settings.ownership_threshold, settings.ownership_max_alpha},
-                                       style, &memory.overlay);
+        memory.overlay = board_area::build_overlay(
+            key, analysis, *position, {settings.ownership_threshold, settings.ownership_max_alpha},
+            style, &memory.overlay);
         ++s.overlays_built;
       }
       built = memory.overlay.overlay;
@@ -531,21 +533,21 @@ void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::View& 
     in.territory = &record.count->territory;
   }
   if (list != nullptr) {
-    board_paint::paint_board_keeping_rims(painter, in, list, kept_rims(ui, record.area_id),
-                                          {ui.zoom(), ui.fonts_generation()});
+    ui::board::paint_board_keeping_rims(painter, in, list, kept_rims(ui, record.area_id),
+                                        {ui.zoom(), ui.fonts_generation()});
   } else {
-    board_paint::paint_board(painter, in);
+    ui::board::paint_board(painter, in);
   }
 
   const auto next = next_move_of(app, record.node, view);
   std::vector<game::Point> skip;
   if (view.candidates || view.eval_dots || next)
     skip = paint_candidates(painter, app, in, view, record, halos, analysis, next, count_tool);
-  board_paint::paint_markup(painter, in);
-  if (view.variation_letters) board_paint::paint_variation_letters(painter, in, skip);
-  board_paint::paint_drawings(painter, record.geometry, drawings, 1.0F, in.measure);
+  ui::board::paint_markup(painter, in);
+  if (view.variation_letters) ui::board::paint_variation_letters(painter, in, skip);
+  ui::board::paint_drawings(painter, record.geometry, drawings, 1.0F, in.measure);
   if (!count_tool) {
-    if (auto marks = app::quiz_flow::marks(app, record.node)) {
+    if (auto marks = app::core::quiz_flow::marks(app, record.node)) {
       paint_guess_marks(painter, record.geometry, *marks, skip,
                         next ? std::optional(next->point) : std::nullopt);
     }
@@ -553,8 +555,8 @@ void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::View& 
   if (hovered.move && *hovered.move != record.node)
     paint_hovered_move(painter, app, record, style, in, *hovered.move);
   if (record.pass_notice) {
-    board_paint::paint_notice(painter, record.geometry, style, record.white_passed,
-                              *record.pass_notice, in.measure, position.get());
+    ui::board::paint_notice(painter, record.geometry, style, record.white_passed,
+                            *record.pass_notice, in.measure, position.get());
   }
 }
 
@@ -562,15 +564,15 @@ namespace {
 
 // Whether a marker with figures stands on the candidate (the first choice, enough visits, or the
 // move played next): the ones the pointer can rest on.
-bool full_marker(const app::View& app, const BoardCandidate& c,
-                 const std::optional<board_paint::NextMove>& next) {
+bool full_marker(const app::core::View& app, const board_area::BoardCandidate& c,
+                 const std::optional<ui::board::NextMove>& next) {
   if (c.record.order == 0 || c.record.visits >= app.settings().analysis.low_visits) return true;
   return next && !c.move.is_pass() && next->point == game::Point{c.move.x, c.move.y};
 }
 
 // Levels of the preview's numbered stones: a Foresight line's from its request (by move number),
 // a candidate's line all 1 (its first stone gets the ring). In place: no allocation once sized.
-void set_levels(LinePreview& p, const std::vector<std::uint8_t>* by_move) {
+void set_levels(board_area::LinePreview& p, const std::vector<std::uint8_t>* by_move) {
   p.levels.resize(p.numbered.size());
   for (std::size_t i = 0; i < p.numbered.size(); ++i) {
     const std::size_t move = p.numbered[i].number - 1;
@@ -581,10 +583,11 @@ void set_levels(LinePreview& p, const std::vector<std::uint8_t>* by_move) {
   }
 }
 
-PreviewAsk ask_for(const app::View& app, game::NodeKey shown_on, game::NodeKey start,
-                   review::Vertex first, std::span<const review::Vertex> line, std::size_t limit,
-                   bool show_here) {
-  PreviewAsk ask;
+board_area::PreviewAsk ask_for(const app::core::View& app, game::NodeKey shown_on,
+                               game::NodeKey start, review::Vertex first,
+                               std::span<const review::Vertex> line, std::size_t limit,
+                               bool show_here) {
+  board_area::PreviewAsk ask;
   ask.document = app.document().id;
   ask.stamp = app.game().change_count();
   ask.shown_on = shown_on;
@@ -598,9 +601,9 @@ PreviewAsk ask_for(const app::View& app, game::NodeKey shown_on, game::NodeKey s
 
 // The Moves panel's engine choice for a node: its parent's candidate with that move played out
 // alone in the move's place; the preview stays when it already shows it.
-void engine_choice_preview(AnalysisBoardState& s, const app::View& app, const FrameRecord& record,
-                           const dock_view::EngineChoiceRequest& request, bool hover_pv,
-                           bool panel_open) {
+void engine_choice_preview(AnalysisBoardState& s, const app::core::View& app,
+                           const FrameRecord& record, const kit::EngineChoiceRequest& request,
+                           bool hover_pv, bool panel_open) {
   const auto& g = app.game();
   const auto parent = g.is_attached(request.node) ? g.parent(request.node) : std::nullopt;
   if (!parent) {
@@ -620,17 +623,19 @@ void engine_choice_preview(AnalysisBoardState& s, const app::View& app, const Fr
     s.preview.reset();
     return;
   }
-  const auto candidates = candidate_records(it->second, g.to_play(*parent), g.width(), g.height(),
-                                            app.session().config().classes.thresholds);
-  const auto c = std::find_if(candidates.begin(), candidates.end(),
-                              [&](const BoardCandidate& x) { return x.move == request.move; });
+  const auto candidates =
+      board_area::candidate_records(it->second, g.to_play(*parent), g.width(), g.height(),
+                                    app.session().config().classes.thresholds);
+  const auto c =
+      std::find_if(candidates.begin(), candidates.end(),
+                   [&](const board_area::BoardCandidate& x) { return x.move == request.move; });
   if (c == candidates.end() || c->line.empty()) {
     s.preview.reset();
     return;
   }
   const auto ask =
       ask_for(app, record.node, *parent, request.move, c->line, 0, hover_pv || !panel_open);
-  if (set_line_preview(p, g, ask)) ++s.previews_built;
+  if (board_area::set_line_preview(p, g, ask)) ++s.previews_built;
   p->kind = 0;
   p->comparison = request.node;
   set_levels(*p, nullptr);
@@ -638,29 +643,27 @@ void engine_choice_preview(AnalysisBoardState& s, const app::View& app, const Fr
 
 // The key board's hover preview: resting 0.2 s on a candidate plays its line out; without one,
 // the line another panel asks for (the Moves panel's engine choice, a Foresight line).
-void hover_preview(const app::View& app, AnalysisBoardState& board_state,
-                   const dock_view::LineRequests& requests, gui::Context& ui,
+void hover_preview(const app::core::View& app, AnalysisBoardState& board_state,
+                   const kit::LineRequests& requests, toolkit::Context& ui,
                    const docking::BoardView& view, const FrameRecord& record,
-                   const BoardCandidate* hovered) {
+                   const board_area::BoardCandidate* hovered) {
   const auto now = app.clock_now();
-  const bool visible = engine_moves_visible(app);
+  const bool visible = board_area::engine_moves_visible(app);
   const auto& g = app.game();
   const bool panel_open = app.states().line_requests.preview_panel_open;
   const std::uint64_t frame = ui.frame_number();
   const auto choose_preview = [&](AnalysisBoardState& s) {
     std::optional<review::Vertex> move;
     if (hovered != nullptr) move = hovered->move;
-    const auto wait = dwell_wait(s.dwell, move, now);
+    const auto wait = board_area::dwell_wait(s.dwell, move, now);
     if (hovered == nullptr) {
-      if (requests.engine_choice &&
-          dock_view::request_current(requests.engine_choice->frame, frame)) {
+      if (requests.engine_choice && kit::request_current(requests.engine_choice->frame, frame)) {
         if (!visible) {
           s.preview.reset();
           return;
         }
         engine_choice_preview(s, app, record, *requests.engine_choice, view.hover_pv, panel_open);
-      } else if (requests.foresight &&
-                 dock_view::request_current(requests.foresight->frame, frame)) {
+      } else if (requests.foresight && kit::request_current(requests.foresight->frame, frame)) {
         const auto& line = requests.foresight->line;
         if (line.empty() || !visible) {
           s.preview.reset();
@@ -668,7 +671,7 @@ void hover_preview(const app::View& app, AnalysisBoardState& board_state,
         }
         const auto ask =
             ask_for(app, record.node, record.node, line.front(), line, line.size() - 1, false);
-        if (set_line_preview(s.preview, g, ask)) ++s.previews_built;
+        if (board_area::set_line_preview(s.preview, g, ask)) ++s.previews_built;
         s.preview->kind = 1;
         s.preview->comparison.reset();
         set_levels(*s.preview, &requests.foresight->levels);
@@ -688,7 +691,7 @@ void hover_preview(const app::View& app, AnalysisBoardState& board_state,
     }
     const auto ask = ask_for(app, record.node, record.node, hovered->move, hovered->line,
                              hovered->line.empty() ? 0 : hovered->line.size() - 1, view.hover_pv);
-    if (set_line_preview(s.preview, g, ask)) ++s.previews_built;
+    if (board_area::set_line_preview(s.preview, g, ask)) ++s.previews_built;
     s.preview->kind = 0;
     s.preview->comparison.reset();
     set_levels(*s.preview, nullptr);
@@ -698,15 +701,15 @@ void hover_preview(const app::View& app, AnalysisBoardState& board_state,
 
 // Asks the engine for the ownership at the previewed line's end while the area shows ownership
 // or dead stones and the answer lacks it.
-void explore_preview_end(const app::View& app, const AnalysisBoardState& state,
-                         app::CommandSink& commands, const docking::BoardView& view) {
-  if (!(view.ownership || view.death_marks) || app.active_tool() == app::Tool::Score) return;
+void explore_preview_end(const app::core::View& app, const AnalysisBoardState& state,
+                         app::core::CommandSink& commands, const docking::BoardView& view) {
+  if (!(view.ownership || view.death_marks) || app.active_tool() == app::core::Tool::Score) return;
   if (!state.preview || state.preview->line.empty()) return;
-  const LinePreview& p = *state.preview;
+  const board_area::LinePreview& p = *state.preview;
   const auto& session = app.session();
   const auto* end = review::line_end_analysis(session.game(), session.store(), p.start, p.line);
   if (end != nullptr && end->ownership) return;
-  commands.push(app::command::RequestLine{p.start, p.line, review::PRIORITY_PREVIEW, true});
+  commands.push(app::core::command::RequestLine{p.start, p.line, review::PRIORITY_PREVIEW, true});
 }
 
 }  // namespace
@@ -714,8 +717,9 @@ void explore_preview_end(const app::View& app, const AnalysisBoardState& state,
 namespace {
 
 // The analysis regions outlined, the exclusions shaded, and the rectangle being drawn.
-void paint_regions(gui::Painter& painter, const gui::Context& ui, const app::View& app,
-                   const game::BoardGeometry& geometry, std::optional<game::ScreenPos> pointer) {
+void paint_regions(toolkit::Painter& painter, const toolkit::Context& ui,
+                   const app::core::View& app, const game::BoardGeometry& geometry,
+                   std::optional<game::ScreenPos> pointer) {
   const auto& g = app.game();
   const auto& drag = app.states().region_drag;
   std::optional<game::PointRect> drawn;
@@ -726,11 +730,11 @@ void paint_regions(gui::Painter& painter, const gui::Context& ui, const app::Vie
   const auto box = [&](const game::PointRect& r) {
     const auto a = geometry.to_screen_f(r.x0 - 0.5F, r.y0 - 0.5F);
     const auto b = geometry.to_screen_f(r.x1 + 0.5F, r.y1 + 0.5F);
-    return gui::Rect{{std::min(a.x, b.x), std::min(a.y, b.y)},
-                     {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    return toolkit::Rect{{std::min(a.x, b.x), std::min(a.y, b.y)},
+                         {std::max(a.x, b.x), std::max(a.y, b.y)}};
   };
-  const gui::Color accent = gui::theme_chrome(ui).accent;
-  const gui::Color excluded = gui::rgb(0xc0, 0x39, 0x2b);
+  const toolkit::Color accent = toolkit::theme_chrome(ui).accent;
+  const toolkit::Color excluded = toolkit::rgb(0xc0, 0x39, 0x2b);
   const float width = std::clamp(geometry.cell * 0.08F, 1.5F, 3.0F);
   for (std::size_t i = 0; i < g.regions().size(); ++i) {
     game::PointRect r = g.regions()[i];
@@ -749,17 +753,18 @@ void paint_regions(gui::Painter& painter, const gui::Context& ui, const app::Vie
     for (const auto& st : moving->stones) {
       const auto c = geometry.to_screen_f(static_cast<float>(st.x + moving->offset.dx),
                                           static_cast<float>(st.y + moving->offset.dy));
-      const gui::Color fill = st.white ? gui::rgb(0xec, 0xec, 0xec) : gui::rgb(0x12, 0x12, 0x12);
-      painter.circle_filled({c.x, c.y}, geometry.cell * 0.46F, gui::scaled(fill, 0.55F));
+      const toolkit::Color fill =
+          st.white ? toolkit::rgb(0xec, 0xec, 0xec) : toolkit::rgb(0x12, 0x12, 0x12);
+      painter.circle_filled({c.x, c.y}, geometry.cell * 0.46F, toolkit::scaled(fill, 0.55F));
     }
   }
   for (const auto& r : g.exclusions()) {
-    painter.rect_filled(box(r), 3.0F, gui::scaled(excluded, 0.25F));
+    painter.rect_filled(box(r), 3.0F, toolkit::scaled(excluded, 0.25F));
     painter.rect_stroke(box(r), 3.0F, width, excluded);
   }
   if (drawn) {
-    const gui::Color c = drag.exclude ? excluded : accent;
-    painter.rect_filled(box(*drawn), 3.0F, gui::scaled(c, 0.15F));
+    const toolkit::Color c = drag.exclude ? excluded : accent;
+    painter.rect_filled(box(*drawn), 3.0F, toolkit::scaled(c, 0.15F));
     painter.rect_stroke(box(*drawn), 3.0F, width, c);
   }
 }
@@ -772,27 +777,29 @@ namespace {
 // handed to the App as commands with what the toolkit tells of the keys and the press.
 class CommandedActions {
  public:
-  CommandedActions(const app::View& app, app::CommandSink& commands,
-                   board::paint::TextMeasure measure)
+  CommandedActions(const app::core::View& app, app::core::CommandSink& commands,
+                   ui::board::paint::TextMeasure measure)
       : app_(app), commands_(commands), measure_(std::move(measure)) {}
 
   void click(const game::BoardGeometry& geometry, game::ScreenPos at,
-             app::board_input::ClickModifiers modifiers) {
-    commands_.push(app::command::BoardClick{geometry, at, modifiers, held_keys(),
-                                            gui::primary_double_clicked()});
+             app::core::board_input::ClickModifiers modifiers) {
+    commands_.push(app::core::command::BoardClick{geometry, at, modifiers, held_keys(),
+                                                  toolkit::primary_double_clicked()});
   }
-  void drag(const game::BoardGeometry& geometry, const app::board_input::DragEvent& event) {
+  void drag(const game::BoardGeometry& geometry, const app::core::board_input::DragEvent& event) {
     const auto held = held_keys();
     std::optional<std::size_t> text_at_press;
-    if (event.phase == app::board_input::DragPhase::Started && event.press_origin && measure_ &&
-        app::board_input::answer_for(app_, held).answerer == app::board_input::Answerer::Move)
+    if (event.phase == app::core::board_input::DragPhase::Started && event.press_origin &&
+        measure_ &&
+        app::core::board_input::answer_for(app_, held).answerer ==
+            app::core::board_input::Answerer::Move)
       text_at_press = board::text_drawing_at(app_, geometry, measure_, *event.press_origin);
-    commands_.push(app::command::BoardDrag{geometry, event, held, text_at_press});
+    commands_.push(app::core::command::BoardDrag{geometry, event, held, text_at_press});
   }
   void secondary_click(const game::BoardGeometry* geometry, std::optional<game::ScreenPos> at) {
     std::optional<game::BoardGeometry> laid;
     if (geometry != nullptr) laid = *geometry;
-    commands_.push(app::command::BoardSecondaryClick{laid, at});
+    commands_.push(app::core::command::BoardSecondaryClick{laid, at});
   }
   [[nodiscard]] board::BoardCursor cursor(const game::BoardGeometry& geometry,
                                           std::optional<game::ScreenPos> pointer) const {
@@ -800,9 +807,9 @@ class CommandedActions {
   }
 
  private:
-  const app::View& app_;
-  app::CommandSink& commands_;
-  board::paint::TextMeasure measure_;
+  const app::core::View& app_;
+  app::core::CommandSink& commands_;
+  ui::board::paint::TextMeasure measure_;
 };
 
 // The pointer as the area sees it: over the area (and the area's layer the topmost under it),
@@ -817,36 +824,38 @@ struct BoardPointer {
 // area's corner handles, drawn over the board afterwards, take the pointer in their corners: the
 // board senses nothing there unless something of its own is already held.
 void sense_board(BoardAreaCall& call, BoardPointer& pointer) {
-  const gui::Rect area = call.rect;
+  const toolkit::Rect area = call.rect;
   bool in_corner = false;
-  if (!call.preview && !gui::is_any_item_active()) {
+  if (!call.preview && !toolkit::is_any_item_active()) {
     const float z = std::max(call.ui.zoom(), 0.01F);
-    const gui::Vec2 m = gui::io().mouse_pos();
-    if (gui::is_mouse_pos_valid(&m)) {
-      in_corner = dock_view::corner_hit(
-                      {{area.min.x / z, area.min.y / z}, {area.max.x / z, area.max.y / z}},
-                      {m.x / z, m.y / z})
-                      .has_value();
+    const toolkit::Vec2 m = toolkit::io().mouse_pos();
+    if (toolkit::is_mouse_pos_valid(&m)) {
+      in_corner =
+          dock::corner_hit({{area.min.x / z, area.min.y / z}, {area.max.x / z, area.max.y / z}},
+                           {m.x / z, m.y / z})
+              .has_value();
     }
   }
   if (!call.preview && !in_corner) {
-    gui::set_cursor_screen_pos({area.min.x, area.min.y});
-    gui::push_id(static_cast<int>(call.id & 0x7fffffff));
-    gui::invisible_button("##board", {std::max(area.width(), 1.0F), std::max(area.height(), 1.0F)},
-                          gui::ButtonFlags::MouseButtonLeft | gui::ButtonFlags::MouseButtonRight |
-                              gui::ButtonFlags::MouseButtonMiddle);
-    gui::pop_id();
-    gui::add_pointer_surface(call.ui, gui::last_item_id());  // the board sets its own shapes
-    pointer.hovered = gui::is_item_hovered();
-    pointer.active = gui::is_item_active();
-    pointer.deactivated = gui::is_item_deactivated();
+    toolkit::set_cursor_screen_pos({area.min.x, area.min.y});
+    toolkit::push_id(static_cast<int>(call.id & 0x7fffffff));
+    toolkit::invisible_button(
+        "##board", {std::max(area.width(), 1.0F), std::max(area.height(), 1.0F)},
+        toolkit::ButtonFlags::MouseButtonLeft | toolkit::ButtonFlags::MouseButtonRight |
+            toolkit::ButtonFlags::MouseButtonMiddle);
+    toolkit::pop_id();
+    toolkit::add_pointer_surface(call.ui,
+                                 toolkit::last_item_id());  // the board sets its own shapes
+    pointer.hovered = toolkit::is_item_hovered();
+    pointer.active = toolkit::is_item_active();
+    pointer.deactivated = toolkit::is_item_deactivated();
   }
 }
 
 // The pass notice is forgotten once the board shows another node. A new document starts the
 // engine layers' memory afresh; areas long undrawn lose theirs.
 void forget_stale(BoardAreaCall& call, game::NodeKey node, bool claims) {
-  const app::View& app = call.app;
+  const app::core::View& app = call.app;
   {
     BoardPointerState& s = call.pointer;
     if (s.pass_dismissed && *s.pass_dismissed != node) s.pass_dismissed.reset();
@@ -858,14 +867,14 @@ void forget_stale(BoardAreaCall& call, game::NodeKey node, bool claims) {
       s.document = app.document().id;
     }
     {
-      dock_view::LineRequests& s = call.hints.line_requests;
+      kit::LineRequests& s = call.hints.line_requests;
       s.foresight.reset();
       s.engine_choice.reset();
     }
     // The hover slots name nodes of the game gone (their keys may name others of the new one).
     call.hints.hover_slots = {};
     {
-      chart::ChartState& s = call.chart;
+      ui::chart::ChartState& s = call.chart;
       s.hover_frame = ~0ULL;
       s.hover_move.reset();
       s.hover_position.reset();
@@ -876,7 +885,7 @@ void forget_stale(BoardAreaCall& call, game::NodeKey node, bool claims) {
 
 // What the painter is handed for the node: the notice, the candidates (the one the Candidates
 // panel points at or pinned shows alone).
-FrameRecord frame_record(const app::View& app, const BoardAreaCall& call,
+FrameRecord frame_record(const app::core::View& app, const BoardAreaCall& call,
                          const docking::BoardView& view, const game::BoardGeometry& geometry,
                          game::NodeKey node, bool pointer_over) {
   FrameRecord record;
@@ -886,11 +895,12 @@ FrameRecord frame_record(const app::View& app, const BoardAreaCall& call,
       pass_notice_text(app, node, call.pointer.pass_dismissed, &record.white_passed);
   record.area_id = call.id;
   record.pointer_over = pointer_over;
-  record.candidates = candidates_for_node(app, node, view);
+  record.candidates = board_area::candidates_for_node(app, node, view);
   if (const auto focus = call.hints.candidate_focus.focus(node, app.frame())) {
-    const auto same = [&](const BoardCandidate& c) { return c.move == *focus; };
+    const auto same = [&](const board_area::BoardCandidate& c) { return c.move == *focus; };
     if (std::any_of(record.candidates.begin(), record.candidates.end(), same))
-      std::erase_if(record.candidates, [&](const BoardCandidate& c) { return !same(c); });
+      std::erase_if(record.candidates,
+                    [&](const board_area::BoardCandidate& c) { return !same(c); });
   }
   return record;
 }
@@ -909,18 +919,18 @@ void wheel_through_game(BoardAreaCall& call) {
 // drags go to the tool in hand; then the cursor.
 void route_pointer(BoardAreaCall& call, const BoardPointer& pointer,
                    const game::BoardGeometry& geometry, FrameRecord& record,
-                   const std::optional<gui::Rect>& notice, CommandedActions& actions) {
-  const app::View& app = call.app;
+                   const std::optional<toolkit::Rect>& notice, CommandedActions& actions) {
+  const app::core::View& app = call.app;
   const game::NodeKey node = record.node;
-  const gui::Io io = gui::io();
+  const toolkit::Io io = toolkit::io();
   const bool hovered = pointer.hovered, active = pointer.active;
   const bool deactivated = pointer.deactivated;
-  const bool released_left = gui::is_mouse_released(gui::MouseButton::Left);
+  const bool released_left = toolkit::is_mouse_released(toolkit::MouseButton::Left);
   const float threshold = io.mouse_drag_threshold();
   const bool moved =
-      io.mouse_drag_max_distance_sqr(gui::MouseButton::Left) >= threshold * threshold;
+      io.mouse_drag_max_distance_sqr(toolkit::MouseButton::Left) >= threshold * threshold;
   const bool primary_click = deactivated && released_left && !moved && hovered;
-  const auto press_origin = valid(io.mouse_clicked_pos(gui::MouseButton::Left));
+  const auto press_origin = valid(io.mouse_clicked_pos(toolkit::MouseButton::Left));
   const bool press_on_notice =
       notice && press_origin && (active || deactivated) && inside(*notice, *press_origin);
   bool dragging = app.states().board_area.dragging;
@@ -931,22 +941,23 @@ void route_pointer(BoardAreaCall& call, const BoardPointer& pointer,
   } else if (press_on_notice) {
     // The notice takes the whole press: nothing reaches the board under it.
   } else if (pointer.over || active || deactivated) {
-    using app::board_input::DragPhase;
+    using app::core::board_input::DragPhase;
     if (hovered) wheel_through_game(call);
     if (primary_click && pointer.at) actions.click(geometry, *pointer.at, modifiers());
     // A middle click keeps the candidate's line under it as a variation; a secondary click
     // records its point for the board's menu.
-    if (hovered && pointer.at && gui::is_mouse_clicked(gui::MouseButton::Middle)) {
+    if (hovered && pointer.at && toolkit::is_mouse_clicked(toolkit::MouseButton::Middle)) {
       if (auto p = geometry.to_point(*pointer.at)) {
-        if (const auto* c = candidate_at(record.candidates, *p); c && !c->line.empty()) {
-          call.commands.push(app::command::AddLineAsVariation{node, c->line});
+        if (const auto* c = board_area::candidate_at(record.candidates, *p);
+            c && !c->line.empty()) {
+          call.commands.push(app::core::command::AddLineAsVariation{node, c->line});
         }
       }
     }
-    if (hovered && gui::is_mouse_released(gui::MouseButton::Right))
+    if (hovered && toolkit::is_mouse_released(toolkit::MouseButton::Right))
       actions.secondary_click(&geometry, pointer.at);
     // Drags of the primary button.
-    if (active && gui::is_mouse_down(gui::MouseButton::Left) && moved) {
+    if (active && toolkit::is_mouse_down(toolkit::MouseButton::Left) && moved) {
       const DragPhase phase = dragging ? DragPhase::Moved : DragPhase::Started;
       // The App keeps the drag under way until a step stops it.
       actions.drag(geometry, {phase, press_origin, pointer.at, modifiers()});
@@ -957,26 +968,26 @@ void route_pointer(BoardAreaCall& call, const BoardPointer& pointer,
     }
   }
   // A drag whose release this area never saw ends without a click.
-  if (dragging && !active && !gui::is_mouse_down(gui::MouseButton::Left))
-    call.commands.push(app::command::EndUnseenBoardDrag{});
+  if (dragging && !active && !toolkit::is_mouse_down(toolkit::MouseButton::Left))
+    call.commands.push(app::core::command::EndUnseenBoardDrag{});
   // Cursor: the pointing hand over the notice, else what the tool asks for.
   if (hovered && pointer.at) {
     if (notice && inside(*notice, *pointer.at))
-      gui::set_mouse_cursor(gui::MouseCursor::Hand);
+      toolkit::set_mouse_cursor(toolkit::MouseCursor::Hand);
     else
       apply_cursor(call.ui, actions.cursor(geometry, pointer.at));
   }
 }
 
 // The stones of the shape whose name the pointer rests on in a move table.
-void paint_shape_outline(gui::Painter& painter, const gui::Context& ui, const app::View& app,
-                         const dock_view::ShapeOutlineState& outline,
+void paint_shape_outline(toolkit::Painter& painter, const toolkit::Context& ui,
+                         const app::core::View& app, const kit::ShapeOutlineState& outline,
                          const game::BoardGeometry& geometry) {
   for (const auto& p : outline.current(app.frame())) {
     if (p.x >= geometry.columns || p.y >= geometry.rows) continue;
     const auto c = geometry.to_screen(p.x, p.y);
     painter.circle_stroke({c.x, c.y}, geometry.cell * 0.5F, std::max(2.0F, geometry.cell * 0.08F),
-                          gui::theme_chrome(ui).accent);
+                          toolkit::theme_chrome(ui).accent);
   }
 }
 
@@ -987,7 +998,7 @@ void describe_for_screen_reader(BoardAreaCall& call, const game::BoardGeometry& 
   const auto& game = call.app.game();
   const auto position = game.board_at(node);
   const auto& shown = game.node(node);
-  board_access::BoardAccessInput access;
+  board::BoardAccessInput access;
   access.board = position.get();
   access.markup = shown.markup();
   access.variations = static_cast<std::uint32_t>(shown.children.size());
@@ -1000,7 +1011,7 @@ void describe_for_screen_reader(BoardAreaCall& call, const game::BoardGeometry& 
   access.announce = claims;
   access.verdict = move_verdict(call.app, node);
   std::optional<game::Point> activated;
-  activated = board_access::describe_board(call.ui.access(), call.id, call.rect, geometry, access);
+  activated = board::describe_board(call.ui.access(), call.id, call.rect, geometry, access);
   if (activated) {
     const auto at = geometry.to_screen(activated->x, activated->y);
     actions.click(geometry, at, {});
@@ -1008,18 +1019,19 @@ void describe_for_screen_reader(BoardAreaCall& call, const game::BoardGeometry& 
 }
 
 // The Count tool outlines what a click would mark: the group, or with Shift the chain.
-void paint_count_outline(gui::Painter& painter, const game::Game& game,
+void paint_count_outline(toolkit::Painter& painter, const game::Game& game,
                          const game::BoardGeometry& geometry, game::NodeKey node,
                          game::ScreenPos pointer) {
   const auto p = geometry.to_point(pointer);
   const auto position = game.board_at(node);
   if (p && position && position->at(*p) != 0) {
-    const auto stones =
-        gui::io().key_shift() ? position->chain(*p) : app::board_tools::count_group(*position, *p);
+    const auto stones = toolkit::io().key_shift()
+                            ? position->chain(*p)
+                            : app::core::board_tools::count_group(*position, *p);
     std::vector<std::uint16_t> packed;
     packed.reserve(stones.size());
     for (auto q : stones) packed.push_back(static_cast<std::uint16_t>(q.x | (q.y << 8)));
-    board_outline::paint_region_highlight(painter, geometry, packed);
+    ui::board::paint_region_highlight(painter, geometry, packed);
   }
 }
 
@@ -1029,36 +1041,38 @@ void tell_count_hover(BoardAreaCall& call, const FrameRecord& record, const Boar
   const auto position = call.app.game().board_at(record.node);
   if (record.count != nullptr && position && pointer.over && pointer.at) {
     if (const auto p = record.geometry.to_point(*pointer.at)) {
-      auto words =
-          count_hover_text(count_hover(*position, *record.count, *p, gui::io().key_shift()));
+      auto words = board_area::count_hover_text(
+          board_area::count_hover(*position, *record.count, *p, toolkit::io().key_shift()));
       if (!words.empty()) text = std::move(words);
     }
   }
   if (call.app.states().count_tool.hover != text)
-    call.commands.push(app::command::SetCountHover{std::move(text)});
+    call.commands.push(app::core::command::SetCountHover{std::move(text)});
 }
 
 // The layer strip over the board; a click on one of its buttons flips that layer of the view.
-void layer_strip(gui::Painter& painter, BoardAreaCall& call, const BoardPointer& pointer) {
-  const gui::Rect area = call.rect;
-  const auto chrome = gui::theme_chrome(call.ui);
-  const auto colors = gui::theme_colors(call.ui);
-  const bool over_strip = pointer.at && inside(strip_rect(area), *pointer.at) && pointer.over;
-  paint_layer_strip(painter, area, call.view, chrome.shade, chrome.accent, colors.text, over_strip);
+void layer_strip(toolkit::Painter& painter, BoardAreaCall& call, const BoardPointer& pointer) {
+  const toolkit::Rect area = call.rect;
+  const auto chrome = toolkit::theme_chrome(call.ui);
+  const auto colors = toolkit::theme_colors(call.ui);
+  const bool over_strip =
+      pointer.at && inside(ui::board::strip_rect(area), *pointer.at) && pointer.over;
+  ui::board::paint_layer_strip(painter, area, call.view, chrome.shade, chrome.accent, colors.text,
+                               over_strip);
   // Each button tells what it turns on and off, with its shortcut, as the other command icons do.
   if (!call.preview && over_strip && !call.ui.modal_open() && !call.ui.popup_open()) {
-    if (auto button = strip_button_at(area, {pointer.at->x, pointer.at->y})) {
-      if (auto action = keymap::action_from_id(layer_toggles()[*button].action)) {
+    if (auto button = ui::board::strip_button_at(area, {pointer.at->x, pointer.at->y})) {
+      if (auto action = keymap::action_from_id(ui::board::layer_toggles()[*button].action)) {
         const keymap::CommandState state;
         menus::command_card_now({call.ui, state, call.app.keymap().bindings, false}, *action, true);
       }
     }
   }
   if (!call.preview && pointer.over && pointer.at &&
-      gui::is_mouse_clicked(gui::MouseButton::Left)) {
-    if (auto button = strip_button_at(area, {pointer.at->x, pointer.at->y})) {
+      toolkit::is_mouse_clicked(toolkit::MouseButton::Left)) {
+    if (auto button = ui::board::strip_button_at(area, {pointer.at->x, pointer.at->y})) {
       docking::BoardView changed = call.view;
-      flip(changed, *button);
+      ui::board::flip(changed, *button);
       call.outcome.board_view = changed;
     }
   }
@@ -1067,29 +1081,30 @@ void layer_strip(gui::Painter& painter, BoardAreaCall& call, const BoardPointer&
 }  // namespace
 
 void board_area_ui(BoardAreaCall& call) {
-  const app::View& app = call.app;
-  const gui::Rect area = call.rect;
+  const app::core::View& app = call.app;
+  const toolkit::Rect area = call.rect;
   const auto& game = app.game();
-  const bool count_tool = app.active_tool() == app::Tool::Score;
+  const bool count_tool = app.active_tool() == app::core::Tool::Score;
   const docking::BoardView view = frame_view(call.view, count_tool);
 
   // The pointer over the area (and the area's layer the topmost under it).
   BoardPointer pointer;
-  pointer.over = !call.preview && gui::is_window_hovered() &&
-                 gui::is_mouse_hovering_rect({area.min.x, area.min.y}, {area.max.x, area.max.y});
+  pointer.over =
+      !call.preview && toolkit::is_window_hovered() &&
+      toolkit::is_mouse_hovering_rect({area.min.x, area.min.y}, {area.max.x, area.max.y});
   const bool claims =
       !call.preview && claims_key_board(pointer.over, call.pointer.board_drawn(app.frame()));
   sense_board(call, pointer);
-  pointer.at = valid(gui::io().mouse_pos());
+  pointer.at = valid(toolkit::io().mouse_pos());
   auto actions = std::make_unique<CommandedActions>(app, call.commands, text_measure(call.ui));
 
   // Geometry.
-  const gui::Rect fit = board_rect(area, view, game.width(), game.height());
+  const toolkit::Rect fit = ui::board::board_rect(area, view, game.width(), game.height());
   const auto geometry =
       layout_board({fit.min.x, fit.min.y, fit.max.x, fit.max.y}, game.width(), game.height(), view);
   if (!geometry) {
     if (claims) call.pointer.key_geometry.reset();
-    if (pointer.hovered && gui::is_mouse_released(gui::MouseButton::Right))
+    if (pointer.hovered && toolkit::is_mouse_released(toolkit::MouseButton::Right))
       actions->secondary_click(nullptr, pointer.at);
     return;
   }
@@ -1104,7 +1119,7 @@ void board_area_ui(BoardAreaCall& call) {
       s.claimed_frame = app.frame();
       if (pointer.over) s.pointer_frame = app.frame();
     }
-    call.commands.push(app::command::SetKeyBoard{call.area});
+    call.commands.push(app::core::command::SetKeyBoard{call.area});
   }
 
   const game::NodeKey node = app.current_node();
@@ -1116,10 +1131,10 @@ void board_area_ui(BoardAreaCall& call) {
     if (claims && !call.preview) tell_count_hover(call, record, pointer);
   }
   const auto next = next_move_of(app, node, view);
-  const BoardCandidate* under_pointer = nullptr;
+  const board_area::BoardCandidate* under_pointer = nullptr;
   if (!call.preview && pointer.over && pointer.at) {
     if (auto p = geometry->to_point(*pointer.at)) {
-      under_pointer = candidate_at(record.candidates, *p);
+      under_pointer = board_area::candidate_at(record.candidates, *p);
       if (under_pointer != nullptr && !full_marker(app, *under_pointer, next))
         under_pointer = nullptr;
     }
@@ -1127,24 +1142,24 @@ void board_area_ui(BoardAreaCall& call) {
   if (claims)
     hover_preview(app, call.board_state, call.hints.line_requests, call.ui, view, record,
                   under_pointer);
-  std::optional<gui::Rect> notice;
+  std::optional<toolkit::Rect> notice;
   if (record.pass_notice) {
     const auto position = game.board_at(node);
-    notice = board_paint::layout_notice(*geometry, *record.pass_notice, gui::WHITE,
-                                        text_measure(call.ui), position.get())
+    notice = ui::board::layout_notice(*geometry, *record.pass_notice, toolkit::WHITE,
+                                      text_measure(call.ui), position.get())
                  .box;
   }
   if (!call.preview) route_pointer(call, pointer, *geometry, record, notice, *actions);
 
   // Paint, then the layer strip over the board.
-  ImDrawList* const list = gui::window_draw_list();
-  gui::DrawListPainter painter(list, call.ui);
+  ImDrawList* const list = toolkit::window_draw_list();
+  toolkit::DrawListPainter painter(list, call.ui);
   painter.push_clip(area);
   explore_preview_end(app, call.board_state, call.commands, view);
   paint_board_area(painter, call.ui, app, call.board_state, call.hints, call.chart, view, record,
                    list);
   if (!call.preview && pointer.over && pointer.at && !call.board_state.preview &&
-      app.active_tool().value_or(app::Tool::Play) == app::Tool::Play)
+      app.active_tool().value_or(app::core::Tool::Play) == app::core::Tool::Play)
     paint_hover_mark(painter, game, node, *geometry, *pointer.at, style_of(app),
                      under_pointer != nullptr);
   paint_shape_outline(painter, call.ui, app, call.hints.shape_outline, *geometry);
@@ -1157,4 +1172,4 @@ void board_area_ui(BoardAreaCall& call) {
   painter.pop_clip();
 }
 
-}  // namespace tavro::board_frame
+}  // namespace tavro::ui::panels::board

@@ -34,22 +34,22 @@
 #include "ui/toolkit/ids.h"
 #include "ui/toolkit/painter.h"
 
-namespace tavro::board_frame {
+namespace tavro::ui::panels::board {
 
 struct BoardAreaCall {
-  gui::Context& ui;
-  const app::View& app;
-  app::CommandSink& commands;       // what the area asks of the App
-  AnalysisBoardState& board_state;  // the board panels' own state (the dock keeps it)
-  BoardPointerState& pointer;       // the key board, the wheel, the pass notice (the dock's)
-  dock_view::BoardHints& hints;     // what the other panels ask the boards to show
-  chart::ChartState& chart;         // the chart panels' hover slots the boards show
+  toolkit::Context& ui;
+  const app::core::View& app;
+  app::core::CommandSink& commands;  // what the area asks of the App
+  AnalysisBoardState& board_state;   // the board panels' own state (the dock keeps it)
+  BoardPointerState& pointer;        // the key board, the wheel, the pass notice (the dock's)
+  kit::BoardHints& hints;            // what the other panels ask the boards to show
+  ui::chart::ChartState& chart;      // the chart panels' hover slots the boards show
   docking::AreaRef area;
-  gui::Id id;                      // the area's GUI id
-  gui::Rect rect;                  // the area's body on the screen
-  const docking::BoardView& view;  // the area's saved view
-  app::AreaOutcome& outcome;       // what the frame asks of the layout and the App
-  bool preview = false;            // drawn as an editor preview: painted, not interactive
+  toolkit::Id id;                   // the area's GUI id
+  toolkit::Rect rect;               // the area's body on the screen
+  const docking::BoardView& view;   // the area's saved view
+  app::core::AreaOutcome& outcome;  // what the frame asks of the layout and the App
+  bool preview = false;             // drawn as an editor preview: painted, not interactive
 };
 
 void board_area_ui(BoardAreaCall& call);
@@ -60,10 +60,11 @@ struct FrameRecord {
   game::NodeKey node;                      // the node the area shows (the current one)
   std::optional<std::string> pass_notice;  // the notice's text while it shows
   bool white_passed = false;
-  std::uint64_t area_id = 0;               // the key of the area's overlay and halo memory
-  std::vector<BoardCandidate> candidates;  // the node's candidates the area marks
+  std::uint64_t area_id = 0;  // the key of the area's overlay and halo memory
+  std::vector<board_area::BoardCandidate> candidates;  // the node's candidates the area marks
   bool pointer_over = false;
-  const CountLayers* count = nullptr;  // while the Count tool is in hand: its dead stones, points
+  const board_area::CountLayers* count =
+      nullptr;  // while the Count tool is in hand: its dead stones, points
 };
 
 // Paints the area: the line preview when one shows here, else the position with its layers: the
@@ -72,22 +73,22 @@ struct FrameRecord {
 // halos and loss dots, markup, variation letters, drawings and the pass notice. Keeps the area's
 // overlay and halo memory. With `list`, the draw list the painter draws into, the stones' rims
 // are kept in the window's memory and appended again while they stay the same.
-void paint_board_area(gui::Painter& painter, gui::Context& ui, const app::View& app,
-                      AnalysisBoardState& board_state, const dock_view::BoardHints& hints,
-                      const chart::ChartState& chart, const docking::BoardView& view,
+void paint_board_area(toolkit::Painter& painter, toolkit::Context& ui, const app::core::View& app,
+                      AnalysisBoardState& board_state, const kit::BoardHints& hints,
+                      const ui::chart::ChartState& chart, const docking::BoardView& view,
                       const FrameRecord& record, ImDrawList* list = nullptr);
 
 // The pass notice's text for a node whose move is a pass ("Black passes"), none otherwise or
 // while that node's notice is put away (`dismissed`).
-std::optional<std::string> pass_notice_text(const app::View& app, game::NodeKey node,
+std::optional<std::string> pass_notice_text(const app::core::View& app, game::NodeKey node,
                                             const std::optional<game::NodeKey>& dismissed,
                                             bool* white_passed = nullptr);
 
 // Where a click of the Play tool at `at` would go: a ring over a candidate (`on_candidate`; its
 // figures stay readable), a translucent stone of the side to play over another empty point;
 // nothing over a stone or off the board.
-void paint_hover_mark(gui::Painter& painter, const game::Game& game, game::NodeKey node,
+void paint_hover_mark(toolkit::Painter& painter, const game::Game& game, game::NodeKey node,
                       const game::BoardGeometry& geometry, game::ScreenPos at,
-                      const board::BoardStyle& style, bool on_candidate);
+                      const ui::board::BoardStyle& style, bool on_candidate);
 
-}  // namespace tavro::board_frame
+}  // namespace tavro::ui::panels::board

@@ -2,22 +2,23 @@
 
 #include <algorithm>
 
-namespace tavro::board_frame {
+namespace tavro::ui::panels::board {
 
 namespace {
-constexpr gui::Color SHADOW{0, 0, 0, 165};
-constexpr gui::Color MINT = gui::rgb(130, 240, 195);
-constexpr gui::Color VIOLET = gui::rgb(150, 96, 232);
-constexpr gui::Color VIOLET_FAINT{68, 43, 104, 115};
-constexpr gui::Color GAME_MOVE = gui::rgb(250, 250, 250);
+constexpr toolkit::Color SHADOW{0, 0, 0, 165};
+constexpr toolkit::Color MINT = toolkit::rgb(130, 240, 195);
+constexpr toolkit::Color VIOLET = toolkit::rgb(150, 96, 232);
+constexpr toolkit::Color VIOLET_FAINT{68, 43, 104, 115};
+constexpr toolkit::Color GAME_MOVE = toolkit::rgb(250, 250, 250);
 
-gui::Vec2 centre(const game::BoardGeometry& geometry, game::Point p) {
+toolkit::Vec2 centre(const game::BoardGeometry& geometry, game::Point p) {
   const auto s = geometry.to_screen(p.x, p.y);
   return {s.x, s.y};
 }
 
 // A stroked ring; a shadow of `shadow` times the width under it unless `shadow` is 0.
-void ring(gui::Painter& painter, gui::Vec2 at, float r, float w, float shadow, gui::Color colour) {
+void ring(toolkit::Painter& painter, toolkit::Vec2 at, float r, float w, float shadow,
+          toolkit::Color colour) {
   if (shadow > 0) painter.circle_stroke(at, r, shadow * w, SHADOW);
   painter.circle_stroke(at, r, w, colour);
 }
@@ -27,20 +28,21 @@ bool has(std::span<const game::Point> points, game::Point p) {
 }
 }  // namespace
 
-void paint_shadowed_triangle(gui::Painter& painter, const game::BoardGeometry& geometry,
-                             game::Point point, gui::Color colour, float r, float width_factor) {
-  const gui::Vec2 c = centre(geometry, point);
+void paint_shadowed_triangle(toolkit::Painter& painter, const game::BoardGeometry& geometry,
+                             game::Point point, toolkit::Color colour, float r,
+                             float width_factor) {
+  const toolkit::Vec2 c = centre(geometry, point);
   const float w = std::max(width_factor * geometry.cell, 1.0F);
-  const gui::Vec2 v[3] = {
+  const toolkit::Vec2 v[3] = {
       {c.x, c.y - r}, {c.x + 0.87F * r, c.y + 0.5F * r}, {c.x - 0.87F * r, c.y + 0.5F * r}};
   for (const auto& [width, stroke] : {std::pair{2.1F * w, SHADOW}, std::pair{w, colour}}) {
     for (int i = 0; i < 3; ++i) painter.line(v[i], v[(i + 1) % 3], width, stroke);
   }
 }
 
-void paint_guess_marks(gui::Painter& painter, const game::BoardGeometry& geometry,
-                       const app::quiz_flow::Marks& marks, std::span<const game::Point> markers,
-                       std::optional<game::Point> next_move) {
+void paint_guess_marks(toolkit::Painter& painter, const game::BoardGeometry& geometry,
+                       const app::core::quiz_flow::Marks& marks,
+                       std::span<const game::Point> markers, std::optional<game::Point> next_move) {
   const float c = geometry.cell;
   if (marks.judging) {
     if (marks.guess)
@@ -67,4 +69,4 @@ void paint_guess_marks(gui::Painter& painter, const game::BoardGeometry& geometr
   }
 }
 
-}  // namespace tavro::board_frame
+}  // namespace tavro::ui::panels::board

@@ -14,17 +14,17 @@
 #include "game/geometry.h"
 #include "ui/toolkit/painter.h"
 
-namespace tavro::board_frame {
+namespace tavro::ui::panels::board {
 
 // `markers` are the points where candidate markers stand; `next_move` the point of the next-move
 // triangle, when the board draws one.
-void paint_guess_marks(gui::Painter& painter, const game::BoardGeometry& geometry,
-                       const app::quiz_flow::Marks& marks, std::span<const game::Point> markers,
-                       std::optional<game::Point> next_move);
+void paint_guess_marks(toolkit::Painter& painter, const game::BoardGeometry& geometry,
+                       const app::core::quiz_flow::Marks& marks,
+                       std::span<const game::Point> markers, std::optional<game::Point> next_move);
 
 // A triangle inscribed in a circle of radius r around the point: a black shadow of 2.1 times the
 // width first, then the colour; the width is max(width factor × cell, 1).
-void paint_shadowed_triangle(gui::Painter& painter, const game::BoardGeometry& geometry,
-                             game::Point point, gui::Color colour, float r, float width_factor);
+void paint_shadowed_triangle(toolkit::Painter& painter, const game::BoardGeometry& geometry,
+                             game::Point point, toolkit::Color colour, float r, float width_factor);
 
-}  // namespace tavro::board_frame
+}  // namespace tavro::ui::panels::board

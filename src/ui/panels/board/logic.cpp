@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tavro::board_frame {
+namespace tavro::ui::panels::board {
 
 docking::BoardView frame_view(const docking::BoardView& saved, bool count_tool) {
   docking::BoardView v = saved;
@@ -56,4 +56,4 @@ std::int32_t wheel_steps(std::span<const WheelInput> events, float& remainder) {
   return steps;
 }
 
-}  // namespace tavro::board_frame
+}  // namespace tavro::ui::panels::board

@@ -15,7 +15,7 @@
 #include "docking/view_options.h"
 #include "game/geometry.h"
 
-namespace tavro::board_frame {
+namespace tavro::ui::panels::board {
 
 // The view a frame draws with: while the Count tool is in hand the engine's layers, the letters
 // and the move numbers are off; the coordinates, the strip, the turns and the margin stay.
@@ -53,4 +53,4 @@ inline constexpr std::int32_t WHEEL_STEPS_MAX = 1000;
 // yet taken between frames. A reversal, a step, a page-sized or a cancelled event drops it.
 std::int32_t wheel_steps(std::span<const WheelInput> events, float& remainder);
 
-}  // namespace tavro::board_frame
+}  // namespace tavro::ui::panels::board

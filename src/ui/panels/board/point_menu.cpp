@@ -7,7 +7,7 @@
 #include "i18n/numbers.h"
 #include "i18n/units.h"
 
-namespace tavro::dock_view::point_menu {
+namespace tavro::ui::panels::board::point_menu {
 
 int count_stop(std::uint32_t count) {
   return count >= 1 && count <= 20 ? static_cast<int>(count) : COUNT_LAST;
@@ -121,4 +121,4 @@ std::optional<double> parse_typed_number(std::string_view typed) {
   return finite(i18n::numbers::parse_decimal(language, plain));
 }
 
-}  // namespace tavro::dock_view::point_menu
+}  // namespace tavro::ui::panels::board::point_menu

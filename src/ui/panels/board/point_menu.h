@@ -21,7 +21,7 @@
 #include "game/point.h"
 #include "review/analysis.h"
 
-namespace tavro::dock_view::point_menu {
+namespace tavro::ui::panels::board::point_menu {
 
 // "Candidates shown": stops 1 to 21; 21 is no limit (stored as 0).
 inline constexpr int COUNT_LAST = 21;
@@ -58,4 +58,4 @@ std::optional<game::NodeKey> placing_node(const game::Game& game, game::NodeKey 
 // no finite number.
 std::optional<double> parse_typed_number(std::string_view typed);
 
-}  // namespace tavro::dock_view::point_menu
+}  // namespace tavro::ui::panels::board::point_menu

@@ -25,17 +25,19 @@
 #include "review/analysis.h"
 #include "ui/toolkit/context.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::board {
 
 struct AddVariation {
   std::vector<review::Vertex> line;  // in the engine's order; a pass is a vertex without a point
 };
 using PointMenuChoice = std::variant<std::monostate, game::NodeKey, AddVariation>;
 
-PointMenuChoice point_menu_rows(gui::Context& ui, const app::View& app, app::CommandSink& commands,
-                                const docking::AreaView& view, app::AreaOutcome& outcome);
+PointMenuChoice point_menu_rows(toolkit::Context& ui, const app::core::View& app,
+                                app::core::CommandSink& commands, const docking::AreaView& view,
+                                app::core::AreaOutcome& outcome);
 
 // Selects the node or adds the variation from the current node; nothing for no choice.
-void carry_out(const app::View& app, app::CommandSink& commands, const PointMenuChoice& choice);
+void carry_out(const app::core::View& app, app::core::CommandSink& commands,
+               const PointMenuChoice& choice);
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::board

@@ -20,7 +20,7 @@
 #include "game/geometry.h"
 #include "game/node.h"
 
-namespace tavro::board_frame {
+namespace tavro::ui::panels::board {
 
 struct BoardPointerState {
   // ---- the key board ----
@@ -38,4 +38,4 @@ struct BoardPointerState {
   [[nodiscard]] bool board_drawn(std::uint64_t frame) const { return claimed_frame == frame; }
 };
 
-}  // namespace tavro::board_frame
+}  // namespace tavro::ui::panels::board

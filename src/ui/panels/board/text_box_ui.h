@@ -15,9 +15,9 @@
 #include "game/geometry.h"
 #include "ui/toolkit/context.h"
 
-namespace tavro::board_frame {
+namespace tavro::ui::panels::board {
 
-void text_box_ui(gui::Context& ui, const app::View& app, app::CommandSink& commands,
+void text_box_ui(toolkit::Context& ui, const app::core::View& app, app::core::CommandSink& commands,
                  const game::BoardGeometry& geometry, std::uint64_t area_id);
 
-}  // namespace tavro::board_frame
+}  // namespace tavro::ui::panels::board

@@ -21,14 +21,14 @@
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/ids.h"
 
-namespace tavro::move_info {
+namespace tavro::ui::panels::candidates {
 
 // Why the position has no candidates, with the button under the note and the engine status action
 // it runs (none: no button).
 struct EmptyState {
   std::string text;
   std::optional<std::string> button;
-  std::optional<status::StatusAction> action;
+  std::optional<app::core::StatusAction> action;
 };
 
 // What the layout measures of the rows (points): each column's width, the Move floor and each
@@ -38,18 +38,18 @@ struct CandidateWidths {
   float floor = 0;
   std::vector<std::optional<float>> names;
 };
-CandidateWidths measure_rows(gui::Context& ui, std::span<const CandidateRow> rows,
+CandidateWidths measure_rows(toolkit::Context& ui, std::span<const CandidateRow> rows,
                              game::Color to_play, float widest_coordinate);
 
 struct CandidatesInput {
-  gui::Id area_id = 0;
+  toolkit::Id area_id = 0;
   std::optional<std::string> guess_line;
   std::optional<std::string> tally_line;
   std::optional<std::string> hidden_note;
   std::optional<EmptyState> empty_state;
   const game::Game* game = nullptr;
   game::NodeKey node;
-  std::span<const gui::Color> class_palette;
+  std::span<const toolkit::Color> class_palette;
   std::optional<review::Vertex> board_hovered;
   float widest_coordinate = 0;              // of the board's size, in the body font (points)
   const CandidateWidths* widths = nullptr;  // measured with the rows
@@ -61,14 +61,14 @@ struct CandidatesOutput {
   std::optional<review::Vertex> pinned;
   std::optional<review::Vertex> played;
   std::optional<review::Vertex> name_hovered;
-  std::optional<status::StatusAction> action;  // the note's button was clicked
+  std::optional<app::core::StatusAction> action;  // the note's button was clicked
 };
 
 // Draws the panel top to bottom; `rows` is none while the first board's candidates are off.
-CandidatesOutput candidates_panel_ui(gui::Context& ui, const CandidatesInput& input,
+CandidatesOutput candidates_panel_ui(toolkit::Context& ui, const CandidatesInput& input,
                                      const std::vector<CandidateRow>* rows);
 
 // The panel's two rows of its area's right-click menu.
-void candidates_menu(gui::Context& ui, docking::CandidatesOptions& options);
+void candidates_menu(toolkit::Context& ui, docking::CandidatesOptions& options);
 
-}  // namespace tavro::move_info
+}  // namespace tavro::ui::panels::candidates

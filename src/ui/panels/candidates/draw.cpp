@@ -19,11 +19,11 @@
 #include "ui/status/engine_status.h"
 #include "ui/toolkit/imm.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::candidates {
 
 namespace {
-using move_info::CandidateRowsKey;
-using move_info::CandidateRowsState;
+using candidates::CandidateRowsKey;
+using candidates::CandidateRowsState;
 
 std::string move_text(i18n::coordinates::CoordinateStyle style, const review::Vertex& v,
                       std::uint32_t height) {
@@ -31,50 +31,50 @@ std::string move_text(i18n::coordinates::CoordinateStyle style, const review::Ve
   return i18n::coordinates::vertex_name(style, v.x, v.y, height);
 }
 
-void rebuild(BodyContext& body, CandidateRowsState& s, const CandidateRowsKey& key) {
-  const app::View& app = body.app;
+void rebuild(kit::BodyContext& body, CandidateRowsState& s, const CandidateRowsKey& key) {
+  const app::core::View& app = body.app;
   const auto& g = app.game();
   s.key = key;
   s.rows.clear();
   ++s.builds;
   const auto style = i18n::coordinates::label_script();
   auto measure = [&](const std::string& t) {
-    return body.ui.measure_text(gui::FontRole::Body, t).x / body.ui.zoom();
+    return body.ui.measure_text(toolkit::FontRole::Body, t).x / body.ui.zoom();
   };
-  s.widest_coordinate = move_info::widest_coordinate(
+  s.widest_coordinate = candidates::widest_coordinate(
       g.width(), g.height(),
       [&](std::uint32_t x, std::uint32_t y) {
         return i18n::coordinates::vertex_name(style, x, y, g.height());
       },
       measure);
   if (key.layer && g.is_attached(key.node)) {
-    const auto marked = board_frame::candidates_for_node(app, key.node, app.board_view());
+    const auto marked = board_area::candidates_for_node(app, key.node, app.board_view());
     const auto& analyses = app.session().store().analyses;
     std::uint64_t total = 0;
     if (auto it = analyses.find(key.node); it != analyses.end())
-      total = board_frame::total_visits(it->second);
+      total = board_area::total_visits(it->second);
     const auto board = g.board_at(key.node);
     const auto player = g.to_play(key.node);
     s.rows.reserve(marked.size());
     for (std::size_t i = 0; i < marked.size(); ++i) {
       const auto& c = marked[i];
-      auto row = move_info::make_row(c.record, c.move, total, move_text(style, c.move, g.height()),
-                                     i == 0);
+      auto row = candidates::make_row(c.record, c.move, total, move_text(style, c.move, g.height()),
+                                      i == 0);
       if (key.shape_names && !c.move.is_pass() && board) {
-        if (auto shape = shape_help::shape_info(*board, player, game::Point{c.move.x, c.move.y},
-                                                g.rules())) {
-          row.shape = shape_help::shape_point_text(shape->name).name;
+        if (auto shape = review_panels::shape_info(*board, player, game::Point{c.move.x, c.move.y},
+                                                   g.rules())) {
+          row.shape = review_panels::shape_point_text(shape->name).name;
           row.shape_info = std::move(*shape);
         }
       }
       s.rows.push_back(std::move(row));
     }
   }
-  s.widths = move_info::measure_rows(body.ui, s.rows, g.to_play(key.node), s.widest_coordinate);
+  s.widths = candidates::measure_rows(body.ui, s.rows, g.to_play(key.node), s.widest_coordinate);
 }
 // What the kept rows must have been built for to stand.
-CandidateRowsKey rows_key(const BodyContext& body) {
-  const app::View& app = body.app;
+CandidateRowsKey rows_key(const kit::BodyContext& body) {
+  const app::core::View& app = body.app;
   const auto& g = app.game();
   const auto& display = app.settings().display;
   CandidateRowsKey key;
@@ -85,7 +85,8 @@ CandidateRowsKey rows_key(const BodyContext& body) {
       app.document().analysis_changes.of(app.current_node(), app.document().analysis_revision);
   key.node = app.current_node();
   key.layer = app.board_view().candidates;
-  key.visible = board_frame::engine_moves_visible(app) && app.active_tool() != app::Tool::Score;
+  key.visible =
+      board_area::engine_moves_visible(app) && app.active_tool() != app::core::Tool::Score;
   key.shape_names = display.shape_names;
   key.count = display.candidate_count;
   key.min_visits = display.candidate_min_visits;
@@ -100,32 +101,34 @@ CandidateRowsKey rows_key(const BodyContext& body) {
 
 // What the panel is handed: the guess's lines or the note that the moves are hidden, the
 // empty-analysis note, the kept widths and the options (the palette the caller keeps).
-move_info::CandidatesInput candidates_input(const BodyContext& body, const CandidateRowsState& kept,
-                                            std::span<const gui::Color> palette,
-                                            const std::optional<review::Vertex>& board_hovered) {
-  const app::View& app = body.app;
+candidates::CandidatesInput candidates_input(const kit::BodyContext& body,
+                                             const CandidateRowsState& kept,
+                                             std::span<const toolkit::Color> palette,
+                                             const std::optional<review::Vertex>& board_hovered) {
+  const app::core::View& app = body.app;
   const auto& g = app.game();
   const auto& quiz = app.states().quiz.quiz;
-  const auto* answered = std::get_if<analysis::quiz::state::Answered>(&quiz.state());
-  move_info::CandidatesInput in;
+  const auto* answered = std::get_if<app::analysis::quiz::state::Answered>(&quiz.state());
+  candidates::CandidatesInput in;
   in.area_id = body.id;
   if (app.guess_mode()) {
     if (answered != nullptr) {
-      in.guess_line = analysis::quiz_text::outcome_line(answered->verdict,
-                                                        app.session().config().classes, g.height());
+      in.guess_line = app::analysis::quiz_text::outcome_line(
+          answered->verdict, app.session().config().classes, g.height());
     } else {
-      in.guess_line = i18n::tr(std::holds_alternative<analysis::quiz::state::Thinking>(quiz.state())
-                                   ? "review-guess-thinking"
-                                   : "review-guess-prompt");
+      in.guess_line =
+          i18n::tr(std::holds_alternative<app::analysis::quiz::state::Thinking>(quiz.state())
+                       ? "review-guess-thinking"
+                       : "review-guess-prompt");
       in.hidden_note = i18n::tr("report-hidden");
     }
-    in.tally_line = analysis::quiz_text::tally_line(quiz.tally());
+    in.tally_line = app::analysis::quiz_text::tally_line(quiz.tally());
   } else if (app.vs_engine().color.has_value()) {
     in.hidden_note = i18n::tr("report-hidden-play");
   }
   if (app.board_view().candidates && kept.rows.empty() && !in.hidden_note) {
     if (auto note = status::empty_analysis_note(app, 0)) {
-      move_info::EmptyState e;
+      candidates::EmptyState e;
       e.text = note->text;
       if (note->action) {
         e.button = status::action_label(*note->action);
@@ -147,9 +150,9 @@ move_info::CandidatesInput candidates_input(const BodyContext& body, const Candi
 }
 
 // The shape under the pointer: its stones on the position once the candidate is played.
-void outline_hovered_shape(BodyContext& body, const CandidateRowsState& kept,
+void outline_hovered_shape(kit::BodyContext& body, const CandidateRowsState& kept,
                            const review::Vertex& hovered) {
-  const app::View& app = body.app;
+  const app::core::View& app = body.app;
   const auto& g = app.game();
   const game::NodeKey node = app.current_node();
   const std::uint64_t frame = app.frame();
@@ -158,9 +161,9 @@ void outline_hovered_shape(BodyContext& body, const CandidateRowsState& kept,
     if (const auto board = g.board_at(node)) {
       const game::Point p{row.move.x, row.move.y};
       const auto played = board->play(g.to_play(node), p, g.rules(), {});
-      auto stones = shape_help::outlined_stones(*row.shape_info, played ? *played : *board);
+      auto stones = review_panels::outlined_stones(*row.shape_info, played ? *played : *board);
       {
-        ShapeOutlineState& s = body.hints.shape_outline;
+        kit::ShapeOutlineState& s = body.hints.shape_outline;
         s.show(std::move(stones), frame);
       }
     }
@@ -169,9 +172,9 @@ void outline_hovered_shape(BodyContext& body, const CandidateRowsState& kept,
 }
 }  // namespace
 
-void candidates_body(BodyContext& body, CandidateRowsState& rows,
+void candidates_body(kit::BodyContext& body, CandidateRowsState& rows,
                      const std::optional<review::Vertex>& board_hovered) {
-  const app::View& app = body.app;
+  const app::core::View& app = body.app;
   const game::NodeKey node = app.current_node();
   const auto& view = app.board_view();
   const auto& display = app.settings().display;
@@ -186,29 +189,29 @@ void candidates_body(BodyContext& body, CandidateRowsState& rows,
     }
   }
   const auto& kept = rows;
-  const auto palette = board::class_colours(app.settings().analysis.class_colors);
-  const move_info::CandidatesInput in = candidates_input(body, kept, palette, board_hovered);
+  const auto palette = ui::board::class_colours(app.settings().analysis.class_colors);
+  const candidates::CandidatesInput in = candidates_input(body, kept, palette, board_hovered);
 
   const float pad = 4.0F * body.ui.zoom();
-  gui::set_cursor_screen_pos({body.rect.min.x + pad, body.rect.min.y + pad});
-  const unsigned menu = area_menu_id();
-  gui::push_id("candidates_body");
-  gui::begin_child(
+  toolkit::set_cursor_screen_pos({body.rect.min.x + pad, body.rect.min.y + pad});
+  const unsigned menu = kit::area_menu_id();
+  toolkit::push_id("candidates_body");
+  toolkit::begin_child(
       "candidates_area",
       {std::max(1.0F, body.rect.width() - 2 * pad), std::max(1.0F, body.rect.height() - 2 * pad)},
-      false, gui::WindowFlags::NoBackground | gui::WindowFlags::NoScrollbar);
+      false, toolkit::WindowFlags::NoBackground | toolkit::WindowFlags::NoScrollbar);
   const auto out =
-      move_info::candidates_panel_ui(body.ui, in, view.candidates ? &kept.rows : nullptr);
-  open_area_menu_over(menu);
-  gui::end_child();
-  gui::pop_id();
+      candidates::candidates_panel_ui(body.ui, in, view.candidates ? &kept.rows : nullptr);
+  kit::open_area_menu_over(menu);
+  toolkit::end_child();
+  toolkit::pop_id();
   if (body.preview) return;
 
   const docking::CandidatesOptions options =
       body.outcome.candidates_options ? *body.outcome.candidates_options : body.view.candidates;
   const std::uint64_t frame = app.frame();
   bool play = false;
-  const auto follow_pointer = [&](CandidateFocusState& s) {
+  const auto follow_pointer = [&](kit::CandidateFocusState& s) {
     s.alone = options.hover_moves;
     // A pin lasts until the board moves.
     if (s.pinned && s.pinned_node != node) s.pinned.reset();
@@ -232,23 +235,23 @@ void candidates_body(BodyContext& body, CandidateRowsState& rows,
   follow_pointer(body.hints.candidate_focus);
   if (out.name_hovered && display.shape_outlines)
     outline_hovered_shape(body, kept, *out.name_hovered);
-  if (out.action) body.commands.push(app::command::RunStatusAction{*out.action});
+  if (out.action) body.commands.push(app::core::command::RunStatusAction{*out.action});
   if (play && out.played && !guessing && !playing) {
     const auto& v = *out.played;
-    body.commands.push(app::command::PlayAt{
+    body.commands.push(app::core::command::PlayAt{
         v.is_pass() ? std::nullopt : std::optional<game::Point>(game::Point{v.x, v.y})});
   }
 }
 
-void candidates_menu_rows(MenuCall& call) {
-  gui::Context& ui = call.ui;
+void candidates_menu_rows(kit::MenuCall& call) {
+  toolkit::Context& ui = call.ui;
   const docking::AreaView& view = call.view;
-  app::AreaOutcome& outcome = call.outcome;
+  app::core::AreaOutcome& outcome = call.outcome;
   docking::CandidatesOptions options =
       outcome.candidates_options ? *outcome.candidates_options : view.candidates;
-  move_info::candidates_menu(ui, options);
-  gui::separator();
+  candidates::candidates_menu(ui, options);
+  toolkit::separator();
   if (!(options == view.candidates)) outcome.candidates_options = options;
 }
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::candidates

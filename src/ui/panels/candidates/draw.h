@@ -11,12 +11,12 @@
 #include "ui/panels/candidates/state.h"
 #include "ui/panels/kit/body_context.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::candidates {
 
 // `board_hovered`: the candidate the pointer rests on on the key board.
-void candidates_body(BodyContext& body, move_info::CandidateRowsState& rows,
+void candidates_body(kit::BodyContext& body, candidates::CandidateRowsState& rows,
                      const std::optional<review::Vertex>& board_hovered);
 // The Candidates panel's options at the top of a candidates area's right-click menu.
-void candidates_menu_rows(MenuCall& call);
+void candidates_menu_rows(kit::MenuCall& call);
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::candidates

@@ -5,7 +5,7 @@
 
 #include "i18n/localizer.h"
 
-namespace tavro::move_info {
+namespace tavro::ui::panels::candidates {
 
 namespace {
 const char* const EM_DASH = "\u2014";
@@ -38,17 +38,17 @@ CandidateRow make_row(const i18n::units::CandidateRecord& record, review::Vertex
   };
   auto finite = [](double v) { return std::isfinite(v) ? v : 0.0; };
   text(CandidateColumn::Move) = std::move(move_text);
-  text(CandidateColumn::Change) = units::delta(-finite(record.score_delta));
+  text(CandidateColumn::Change) = i18n::units::delta(-finite(record.score_delta));
   text(CandidateColumn::WinRate) =
-      units::decimal(std::clamp(finite(record.winrate), 0.0, 1.0) * 100.0, 1);
-  text(CandidateColumn::Lead) = units::delta(finite(record.score));
+      i18n::units::decimal(std::clamp(finite(record.winrate), 0.0, 1.0) * 100.0, 1);
+  text(CandidateColumn::Lead) = i18n::units::delta(finite(record.score));
   text(CandidateColumn::VisitShare) =
-      total_visits > 0 ? units::percent(1, static_cast<double>(record.visits) * 100.0 /
-                                               static_cast<double>(total_visits))
+      total_visits > 0 ? i18n::units::percent(1, static_cast<double>(record.visits) * 100.0 /
+                                                     static_cast<double>(total_visits))
                        : std::string(EM_DASH);
-  text(CandidateColumn::Visits) = units::visits_short(record.visits, 10'000);
+  text(CandidateColumn::Visits) = i18n::units::visits_short(record.visits, 10'000);
   text(CandidateColumn::Prior) = record.has_prior && std::isfinite(record.prior)
-                                     ? units::decimal(record.prior * 100.0, 1)
+                                     ? i18n::units::decimal(record.prior * 100.0, 1)
                                      : std::string(EM_DASH);
   row.class_index = record.class_index;
   row.move = move;
@@ -169,4 +169,4 @@ std::array<std::uint8_t, 4> first_row_tint(std::array<std::uint8_t, 4> accent) {
   return out;
 }
 
-}  // namespace tavro::move_info
+}  // namespace tavro::ui::panels::candidates

@@ -23,7 +23,7 @@
 #include "ui/review_panels/labels.h"
 #include "ui/review_panels/shape_help_rules.h"
 
-namespace tavro::move_info {
+namespace tavro::ui::panels::candidates {
 
 enum class CandidateColumn : std::uint8_t {
   Move = 0,
@@ -43,8 +43,8 @@ struct CandidateRow {
   std::size_t class_index = 0;
   review::Vertex move;
   bool first = false;
-  std::optional<std::string> shape;                 // its display name
-  std::optional<shape_help::ShapeInfo> shape_info;  // what the shapes dictionary found
+  std::optional<std::string> shape;                    // its display name
+  std::optional<review_panels::ShapeInfo> shape_info;  // what the shapes dictionary found
 };
 
 // The row of one candidate: the figures from the side to play's view, the visit share over
@@ -120,6 +120,6 @@ std::optional<CandidateColumn> column_at(const TableColumns& layout, float x);
 std::array<std::uint8_t, 4> first_row_tint(std::array<std::uint8_t, 4> accent);
 
 // A shape name cut to its column's width.
-using review_panel::fit_with_ellipsis;
+using review_panels::fit_with_ellipsis;
 
-}  // namespace tavro::move_info
+}  // namespace tavro::ui::panels::candidates

@@ -12,7 +12,7 @@
 
 #include "ui/panels/candidates/candidates.h"
 
-namespace tavro::move_info {
+namespace tavro::ui::panels::candidates {
 
 struct CandidateRowsKey {
   std::uint64_t document = ~0ULL, changes = ~0ULL, analysis = ~0ULL;
@@ -37,4 +37,4 @@ struct CandidateRowsState {
   std::uint64_t builds = 0;
 };
 
-}  // namespace tavro::move_info
+}  // namespace tavro::ui::panels::candidates

@@ -8,7 +8,7 @@
 #include "i18n/coordinates.h"
 #include "i18n/localizer.h"
 
-namespace tavro::chart_data {
+namespace tavro::ui::panels::chart {
 
 namespace {
 
@@ -20,25 +20,25 @@ std::uint64_t fresh_revision() {
 
 }  // namespace
 
-bool opinion_hidden(const app::View& app) {
-  return app::quiz_flow::hides_analysis(app) || app.vs_engine().color.has_value();
+bool opinion_hidden(const app::core::View& app) {
+  return app::core::quiz_flow::hides_analysis(app) || app.vs_engine().color.has_value();
 }
 
-std::size_t current_index(const chart::ChartSeries& series, game::NodeKey node) {
+std::size_t current_index(const ui::chart::ChartSeries& series, game::NodeKey node) {
   if (auto i = series.index_of(node)) return *i;
   return series.last();
 }
 
-const chart::ChartSeries& current(const app::View& app, chart::ChartState& state) {
+const ui::chart::ChartSeries& current(const app::core::View& app, ui::chart::ChartState& state) {
   const auto& session = app.session();
   const auto& config = session.config();
   const auto& settings = app.settings();
-  chart::SeriesKey key;
+  ui::chart::SeriesKey key;
   const auto& keys = session.line();
   key.line_length = keys.size();
   key.line_end = keys.empty() ? game::NodeKey{} : keys.back();
   key.filter = app.states().findings_filter.filter;
-  if (app::quiz_flow::hides_analysis(app)) key.question = app.current_node();
+  if (app::core::quiz_flow::hides_analysis(app)) key.question = app.current_node();
   key.document = app.document().id;
   key.revision = app.document().revision;
   key.analysis_revision = app.document().analysis_revision;
@@ -59,14 +59,14 @@ const chart::ChartSeries& current(const app::View& app, chart::ChartState& state
   // Only answers came in since: the positions they changed are read again.
   std::optional<std::vector<game::NodeKey>> changed;
   if (state.key && state.key->analysis_revision != key.analysis_revision) {
-    chart::SeriesKey was = *state.key;
+    ui::chart::SeriesKey was = *state.key;
     was.analysis_revision = key.analysis_revision;
     if (was == key)
       changed = app.document().analysis_changes.since(state.key->analysis_revision,
                                                       key.analysis_revision);
   }
 
-  chart::ReviewContext context;
+  ui::chart::ReviewContext context;
   context.filter = key.filter;
   context.classes = config.classes;
   context.findings = config.findings;
@@ -75,15 +75,15 @@ const chart::ChartSeries& current(const app::View& app, chart::ChartState& state
   context.question = key.question;
   const auto line = review::line_of(session.game(), keys);
   bool plot_changed = false;
-  if (changed && chart_series::update(state.series, state.findings, line, session.store().analyses,
-                                      context, *changed, &plot_changed)) {
+  if (changed && ui::chart::update(state.series, state.findings, line, session.store().analyses,
+                                   context, *changed, &plot_changed)) {
     state.key = std::move(key);
     if (plot_changed) state.revision = fresh_revision();
     ++state.updates;
     return state.series;
   }
-  auto series = chart_series::build(line, session.game().komi(), session.store().analyses, context,
-                                    state.findings);
+  auto series = ui::chart::build(line, session.game().komi(), session.store().analyses, context,
+                                 state.findings);
   state.key = std::move(key);
   state.series = std::move(series);
   state.revision = fresh_revision();
@@ -91,4 +91,4 @@ const chart::ChartSeries& current(const app::View& app, chart::ChartState& state
   return state.series;
 }
 
-}  // namespace tavro::chart_data
+}  // namespace tavro::ui::panels::chart

@@ -9,13 +9,13 @@
 #include "app/core/view.h"
 #include "ui/chart/chart_state.h"
 
-namespace tavro::chart_data {
+namespace tavro::ui::panels::chart {
 
 // The series, kept in the chart panels' state.
-const chart::ChartSeries& current(const app::View& app, chart::ChartState& state);
+const ui::chart::ChartSeries& current(const app::core::View& app, ui::chart::ChartState& state);
 // Whether the engine's opinion is hidden: the player guesses the move, or plays the engine.
-bool opinion_hidden(const app::View& app);
+bool opinion_hidden(const app::core::View& app);
 // The index of the board's node on the line: the last when it is not on it, 0 for none.
-std::size_t current_index(const chart::ChartSeries& series, game::NodeKey node);
+std::size_t current_index(const ui::chart::ChartSeries& series, game::NodeKey node);
 
-}  // namespace tavro::chart_data
+}  // namespace tavro::ui::panels::chart

@@ -11,7 +11,7 @@
 #include "ui/toolkit/theme.h"
 #include "ui/widgets/widgets.h"
 
-namespace tavro::chart_draw {
+namespace tavro::ui::panels::chart {
 
 namespace {
 
@@ -20,97 +20,99 @@ constexpr float POINTS_PER_PAGE = 400.0F;
 
 // The frame's wheel, in points, taken from the log when `take` (so no scroll area around the
 // chart moves as well).
-std::pair<float, float> wheel(gui::Context& ui, bool take) {
+std::pair<float, float> wheel(toolkit::Context& ui, bool take) {
   float dx = 0, dy = 0;
   for (const auto& e : ui.input().events()) {
-    if (const auto* w = std::get_if<gui::WheelEvent>(&e)) {
-      const float k = w->unit == gui::WheelUnit::Points  ? 1.0F
-                      : w->unit == gui::WheelUnit::Pages ? POINTS_PER_PAGE
-                                                         : POINTS_PER_LINE;
+    if (const auto* w = std::get_if<toolkit::WheelEvent>(&e)) {
+      const float k = w->unit == toolkit::WheelUnit::Points  ? 1.0F
+                      : w->unit == toolkit::WheelUnit::Pages ? POINTS_PER_PAGE
+                                                             : POINTS_PER_LINE;
       dx += w->delta.x * k;
       dy += w->delta.y * k;
     }
   }
-  if (gui::io().key_shift() && dx == 0) std::swap(dx, dy);  // Shift turns the wheel sideways
+  if (toolkit::io().key_shift() && dx == 0) std::swap(dx, dy);  // Shift turns the wheel sideways
   if (take && (dx != 0 || dy != 0)) {
-    ui.input().consume_if(
-        [](const gui::InputEvent& e) { return std::holds_alternative<gui::WheelEvent>(e); });
-    gui::io().set_mouse_wheel(0);
-    gui::io().set_mouse_wheel_h(0);
+    ui.input().consume_if([](const toolkit::InputEvent& e) {
+      return std::holds_alternative<toolkit::WheelEvent>(e);
+    });
+    toolkit::io().set_mouse_wheel(0);
+    toolkit::io().set_mouse_wheel_h(0);
   }
   return {dx, dy};
 }
 
 // The panel's kept plot layers (the window keeps them with its other drawing memory).
-chart::KeptPlot& kept_plot(gui::Context& ui, gui::Id panel) {
-  const gui::Id id = gui::id(panel, "kept plot");
-  if (auto* kept = ui.memory().get_mut<chart::KeptPlot>(id)) return *kept;
-  ui.memory().put(id, chart::KeptPlot{});
-  return *ui.memory().get_mut<chart::KeptPlot>(id);
+ui::chart::KeptPlot& kept_plot(toolkit::Context& ui, toolkit::Id panel) {
+  const toolkit::Id id = toolkit::id(panel, "kept plot");
+  if (auto* kept = ui.memory().get_mut<ui::chart::KeptPlot>(id)) return *kept;
+  ui.memory().put(id, ui::chart::KeptPlot{});
+  return *ui.memory().get_mut<ui::chart::KeptPlot>(id);
 }
 
 }  // namespace
 
-chart::PointerInput plot_pointer(gui::Context& ui, gui::Id panel, const gui::Rect& rect) {
+ui::chart::PointerInput plot_pointer(toolkit::Context& ui, toolkit::Id panel,
+                                     const toolkit::Rect& rect) {
   const float zoom = ui.zoom() > 0 ? ui.zoom() : 1.0F;
   // The panel senses clicks and drags on the whole rectangle.
-  gui::set_cursor_screen_pos({rect.min.x, rect.min.y});
-  gui::push_id(static_cast<int>(panel));
-  const bool clicked = gui::invisible_button("##chart_plot", {rect.width(), rect.height()});
-  const bool hovered = gui::is_item_hovered();
-  const bool active = gui::is_item_active();
-  const bool deactivated = gui::is_item_deactivated();
-  gui::pop_id();
-  const gui::Io io = gui::io();
-  auto points = [&](gui::Vec2 p) { return gui::Vec2{p.x / zoom, p.y / zoom}; };
+  toolkit::set_cursor_screen_pos({rect.min.x, rect.min.y});
+  toolkit::push_id(static_cast<int>(panel));
+  const bool clicked = toolkit::invisible_button("##chart_plot", {rect.width(), rect.height()});
+  const bool hovered = toolkit::is_item_hovered();
+  const bool active = toolkit::is_item_active();
+  const bool deactivated = toolkit::is_item_deactivated();
+  toolkit::pop_id();
+  const toolkit::Io io = toolkit::io();
+  auto points = [&](toolkit::Vec2 p) { return toolkit::Vec2{p.x / zoom, p.y / zoom}; };
 
-  chart::PointerInput ptr;
-  if (hovered && gui::is_mouse_pos_valid()) ptr.hover = points(io.mouse_pos());
+  ui::chart::PointerInput ptr;
+  if (hovered && toolkit::is_mouse_pos_valid()) ptr.hover = points(io.mouse_pos());
   ptr.clicked = clicked;
-  ptr.double_clicked = io.mouse_double_clicked(gui::MouseButton::Left) && hovered;
+  ptr.double_clicked = io.mouse_double_clicked(toolkit::MouseButton::Left) && hovered;
   if (ptr.double_clicked) ptr.clicked = true;
-  ptr.dragging = active && gui::is_mouse_dragging(gui::MouseButton::Left, 2.0F);
+  ptr.dragging = active && toolkit::is_mouse_dragging(toolkit::MouseButton::Left, 2.0F);
   ptr.drag_ended =
-      deactivated && !clicked && io.mouse_drag_max_distance_sqr(gui::MouseButton::Left) > 4.0F;
-  if ((ptr.clicked || ptr.dragging || ptr.drag_ended) && gui::is_mouse_pos_valid())
+      deactivated && !clicked && io.mouse_drag_max_distance_sqr(toolkit::MouseButton::Left) > 4.0F;
+  if ((ptr.clicked || ptr.dragging || ptr.drag_ended) && toolkit::is_mouse_pos_valid())
     ptr.interact = points(io.mouse_pos());
   if (ptr.hover) std::tie(ptr.scroll_x, ptr.scroll_y) = wheel(ui, false);
   return ptr;
 }
 
-std::optional<chart::ChartZoom> kept_zoom(const gui::Context& ui, gui::Id panel) {
-  return ui.memory().copy<chart::ChartZoom>(gui::id(panel, "chart_zoom"));
+std::optional<ui::chart::ChartZoom> kept_zoom(const toolkit::Context& ui, toolkit::Id panel) {
+  return ui.memory().copy<ui::chart::ChartZoom>(toolkit::id(panel, "chart_zoom"));
 }
 
-void plot_outcome(gui::Context& ui, gui::Id panel, const chart::ChartOutput& out,
-                  std::span<const gui::Color> class_colours) {
-  if (out.zoom) ui.memory().put(gui::id(panel, "chart_zoom"), *out.zoom);
+void plot_outcome(toolkit::Context& ui, toolkit::Id panel, const ui::chart::ChartOutput& out,
+                  std::span<const toolkit::Color> class_colours) {
+  if (out.zoom) ui.memory().put(toolkit::id(panel, "chart_zoom"), *out.zoom);
   if (out.scroll_taken) (void)wheel(ui, true);
   if (out.card) {
-    const gui::Io io = gui::io();
+    const toolkit::Io io = toolkit::io();
     hover_card_window(ui, *out.card, {io.mouse_pos().x, io.mouse_pos().y}, class_colours);
   }
 }
 
-chart::ChartOutput chart_panel(gui::Context& ui, gui::Id panel, const gui::Rect& rect,
-                               chart::ChartInput in) {
+ui::chart::ChartOutput chart_panel(toolkit::Context& ui, toolkit::Id panel,
+                                   const toolkit::Rect& rect, ui::chart::ChartInput in) {
   const float zoom = ui.zoom() > 0 ? ui.zoom() : 1.0F;
-  chart::ChartOutput none;
+  ui::chart::ChartOutput none;
   if (!(rect.width() > 1 && rect.height() > 1)) return none;
   in.pointer = plot_pointer(ui, panel, rect);
   if (auto z = kept_zoom(ui, panel)) in.zoom = *z;
   in.rect = {{rect.min.x / zoom, rect.min.y / zoom}, {rect.max.x / zoom, rect.max.y / zoom}};
 
-  in.time = gui::elapsed_seconds();
-  ImDrawList* draw_list = gui::window_draw_list();
+  in.time = toolkit::elapsed_seconds();
+  ImDrawList* draw_list = toolkit::window_draw_list();
   in.kept = &kept_plot(ui, panel);
   in.list = draw_list;
   in.painted_zoom = zoom;
-  gui::DrawListPainter list(draw_list, ui);
-  chart::ScaledPainter painter(list, zoom);
-  auto out = chart_render::paint_chart(painter, in);
+  toolkit::DrawListPainter list(draw_list, ui);
+  ui::chart::ScaledPainter painter(list, zoom);
+  auto out = ui::chart::paint_chart(painter, in);
   // The wash over the moves being read moves on with the engine's answers.
-  if (out.animating) gui::request_paced_repaint(ui);
+  if (out.animating) toolkit::request_paced_repaint(ui);
   if (out.strip) {
     auto& s = *out.strip;
     s = {{s.min.x * zoom, s.min.y * zoom}, {s.max.x * zoom, s.max.y * zoom}};
@@ -119,37 +121,40 @@ chart::ChartOutput chart_panel(gui::Context& ui, gui::Id panel, const gui::Rect&
   return out;
 }
 
-void hover_card_window(gui::Context& ui, const chart::CardRequest& req, gui::Vec2 pointer,
-                       std::span<const gui::Color> class_colours) {
+void hover_card_window(toolkit::Context& ui, const ui::chart::CardRequest& req,
+                       toolkit::Vec2 pointer, std::span<const toolkit::Color> class_colours) {
   const float zoom = ui.zoom() > 0 ? ui.zoom() : 1.0F;
-  const gui::Io io = gui::io();
+  const toolkit::Io io = toolkit::io();
   const bool right_side = io.display_size().x - pointer.x > 200 * zoom;
   // Above the pointer; below it when the card would leave the window at the top.
   const int lines = 4 + (req.card.change ? 1 : 0) + (req.card.peak ? 1 : 0) + (req.note ? 2 : 0);
-  const float height = static_cast<float>(lines) * 17 * zoom + gui::style().window_padding().y * 2;
+  const float height =
+      static_cast<float>(lines) * 17 * zoom + toolkit::style().window_padding().y * 2;
   const bool above = pointer.y - 10 * zoom - height >= 0;
-  gui::set_next_window_pos({right_side ? pointer.x + 14 * zoom : pointer.x - 14 * zoom,
-                            above ? pointer.y - 10 * zoom : pointer.y + 24 * zoom},
-                           gui::Cond::Always, {right_side ? 0.0F : 1.0F, above ? 1.0F : 0.0F});
-  gui::push_style_var(gui::StyleVar::ItemSpacing, {10 * zoom, 2 * zoom});
-  gui::begin_window("chart_hover_card", nullptr,
-                    gui::WindowFlags::Tooltip | gui::WindowFlags::NoInputs |
-                        gui::WindowFlags::NoDecoration | gui::WindowFlags::AlwaysAutoResize |
-                        gui::WindowFlags::NoSavedSettings | gui::WindowFlags::NoFocusOnAppearing |
-                        gui::WindowFlags::NoNav);
-  const auto colors = gui::theme_colors(ui);
-  gui::DrawListPainter p(gui::window_draw_list(), ui);
+  toolkit::set_next_window_pos({right_side ? pointer.x + 14 * zoom : pointer.x - 14 * zoom,
+                                above ? pointer.y - 10 * zoom : pointer.y + 24 * zoom},
+                               toolkit::Cond::Always,
+                               {right_side ? 0.0F : 1.0F, above ? 1.0F : 0.0F});
+  toolkit::push_style_var(toolkit::StyleVar::ItemSpacing, {10 * zoom, 2 * zoom});
+  toolkit::begin_window("chart_hover_card", nullptr,
+                        toolkit::WindowFlags::Tooltip | toolkit::WindowFlags::NoInputs |
+                            toolkit::WindowFlags::NoDecoration |
+                            toolkit::WindowFlags::AlwaysAutoResize |
+                            toolkit::WindowFlags::NoSavedSettings |
+                            toolkit::WindowFlags::NoFocusOnAppearing | toolkit::WindowFlags::NoNav);
+  const auto colors = toolkit::theme_colors(ui);
+  toolkit::DrawListPainter p(toolkit::window_draw_list(), ui);
   // One line of text at the cursor, in points; the cursor moves below it.
-  auto line = [&](std::string_view t, gui::FontRole role, float size, gui::Color c) {
-    const gui::Vec2 m = ui.measure_text(role, t, size);
-    const gui::Vec2 at = gui::cursor_screen_pos();
+  auto line = [&](std::string_view t, toolkit::FontRole role, float size, toolkit::Color c) {
+    const toolkit::Vec2 m = ui.measure_text(role, t, size);
+    const toolkit::Vec2 at = toolkit::cursor_screen_pos();
     p.text({at.x, at.y}, role, size, t, c);
-    gui::dummy({m.x * zoom, m.y * zoom});
+    toolkit::dummy({m.x * zoom, m.y * zoom});
   };
   const auto& card = req.card;
-  line(card.title, gui::FontRole::Strong, 0, colors.text);
-  if (card.peak) line(*card.peak, gui::FontRole::Body, 11, gui::rgb(176, 120, 224));
-  if (req.note) line(*req.note, gui::FontRole::Body, 11, colors.text);
+  line(card.title, toolkit::FontRole::Strong, 0, colors.text);
+  if (card.peak) line(*card.peak, toolkit::FontRole::Body, 11, toolkit::rgb(176, 120, 224));
+  if (req.note) line(*req.note, toolkit::FontRole::Body, 11, colors.text);
 
   // The rows, the plotted measure first.
   struct Row {
@@ -162,63 +167,63 @@ void hover_card_window(gui::Context& ui, const chart::CardRequest& req, gui::Vec
   int order[3] = {first, first == 0 ? 1 : 0, first == 2 ? 1 : 2};
   float label_w = 0, figure_w = 0;
   for (const auto& r : rows) {
-    label_w = std::max(label_w, ui.measure_text(gui::FontRole::Body, r.label, 0).x);
-    figure_w = std::max(figure_w, ui.measure_text(gui::FontRole::Body, r.figure, 0).x + 6);
+    label_w = std::max(label_w, ui.measure_text(toolkit::FontRole::Body, r.label, 0).x);
+    figure_w = std::max(figure_w, ui.measure_text(toolkit::FontRole::Body, r.figure, 0).x + 6);
   }
   std::optional<Row> change;
   if (card.change) {
     change = Row{i18n::tr("board-chart-card-loss"), card.change->first};
-    label_w = std::max(label_w, ui.measure_text(gui::FontRole::Body, change->label, 0).x + 14);
+    label_w = std::max(label_w, ui.measure_text(toolkit::FontRole::Body, change->label, 0).x + 14);
   }
-  gui::push_id("chart_hover_rows");
+  toolkit::push_id("chart_hover_rows");
   auto row = [&](const Row& r, bool score, std::optional<std::uint8_t> dot) {
-    const gui::Vec2 at = gui::cursor_screen_pos();
-    const gui::Vec2 lm = ui.measure_text(gui::FontRole::Body, r.label, 0);
-    p.text({at.x, at.y}, gui::FontRole::Body, 0, r.label, colors.text);
+    const toolkit::Vec2 at = toolkit::cursor_screen_pos();
+    const toolkit::Vec2 lm = ui.measure_text(toolkit::FontRole::Body, r.label, 0);
+    p.text({at.x, at.y}, toolkit::FontRole::Body, 0, r.label, colors.text);
     if (dot) {
-      const gui::Color c = chart::class_colour(class_colours, *dot);
+      const toolkit::Color c = ui::chart::class_colour(class_colours, *dot);
       p.circle_filled({at.x + (lm.x + 7) * zoom, at.y + lm.y * zoom / 2}, 4 * zoom, c);
     }
     const float fx = at.x + (label_w + 10) * zoom;
     const auto split = score ? r.figure.find(" \u00b1") : std::string::npos;
     if (split != std::string::npos) {
       const std::string lead = r.figure.substr(0, split);
-      const gui::Vec2 m = ui.measure_text(gui::FontRole::Body, lead, 0);
-      p.text({fx, at.y}, gui::FontRole::Body, 0, lead, colors.text);
-      p.text({fx + (m.x + 6) * zoom, at.y}, gui::FontRole::Body, 0, r.figure.substr(split + 1),
+      const toolkit::Vec2 m = ui.measure_text(toolkit::FontRole::Body, lead, 0);
+      p.text({fx, at.y}, toolkit::FontRole::Body, 0, lead, colors.text);
+      p.text({fx + (m.x + 6) * zoom, at.y}, toolkit::FontRole::Body, 0, r.figure.substr(split + 1),
              colors.weak_text);
     } else {
-      p.text({fx, at.y}, gui::FontRole::Body, 0, r.figure, colors.text);
+      p.text({fx, at.y}, toolkit::FontRole::Body, 0, r.figure, colors.text);
     }
-    gui::dummy({(label_w + 10 + figure_w + 40) * zoom, lm.y * zoom});
+    toolkit::dummy({(label_w + 10 + figure_w + 40) * zoom, lm.y * zoom});
   };
   for (int k : order) row(rows[k], k == 0, std::nullopt);
   if (change) row(*change, false, card.change->second);
-  gui::pop_id();
+  toolkit::pop_id();
   if (req.note)
     line(i18n::tr("board-chart-card-click-finding",
                   {{"move", static_cast<std::int64_t>(req.position)}}),
-         gui::FontRole::Body, 11, colors.weak_text);
-  gui::end_window();
-  gui::pop_style_var();
+         toolkit::FontRole::Body, 11, colors.weak_text);
+  toolkit::end_window();
+  toolkit::pop_style_var();
 }
 
-}  // namespace tavro::chart_draw
+}  // namespace tavro::ui::panels::chart
 
-namespace tavro::review_panel {
+namespace tavro::ui::panels::chart {
 
-void chart_measure_menu(gui::Context& ui, docking::ChartView& o) {
+void chart_measure_menu(toolkit::Context& ui, docking::ChartView& o) {
   (void)ui;
-  gui::text_disabled("%s", i18n::tr("review-chart-menu-measure").c_str());
+  toolkit::text_disabled("%s", i18n::tr("review-chart-menu-measure").c_str());
   static constexpr const char* IDS[3] = {"review-measure-points", "review-measure-winrate",
                                          "review-measure-territory"};
   for (int m = 0; m < 3; ++m) {
     const bool on = static_cast<int>(o.measure) == m;
-    if (panels::widgets::menu_radio(ui, i18n::tr(IDS[m]), on).clicked)
+    if (widgets::widgets::menu_radio(ui, i18n::tr(IDS[m]), on).clicked)
       o.measure = static_cast<docking::ChartMeasure>(m);
   }
   auto check = [](const char* id, bool& value, bool enabled = true) {
-    if (gui::menu_item(i18n::tr(id).c_str(), nullptr, value, enabled)) {
+    if (toolkit::menu_item(i18n::tr(id).c_str(), nullptr, value, enabled)) {
       value = !value;
       return true;
     }
@@ -226,8 +231,8 @@ void chart_measure_menu(gui::Context& ui, docking::ChartView& o) {
   };
   check("review-chart-menu-score-band", o.score_band, o.measure == docking::ChartMeasure::points);
   check("review-chart-menu-phase-lines", o.phase_lines);
-  gui::separator();
-  gui::text_disabled("%s", i18n::tr("review-chart-menu-show").c_str());
+  toolkit::separator();
+  toolkit::text_disabled("%s", i18n::tr("review-chart-menu-show").c_str());
   check("review-chart-menu-plot", o.plot);
   check("review-chart-menu-findings", o.findings);
   if (check("review-chart-menu-x-axis", o.x_axis)) o.x_labels = o.x_axis;
@@ -235,9 +240,9 @@ void chart_measure_menu(gui::Context& ui, docking::ChartView& o) {
   check("review-chart-menu-measure-buttons", o.measure_buttons);
   check("review-chart-menu-legend", o.legend);
   check("review-chart-menu-eval", o.eval);
-  gui::separator();
+  toolkit::separator();
   check("review-chart-menu-hover-moves", o.hover_moves);
   check("review-chart-menu-hover-position", o.hover_position);
 }
 
-}  // namespace tavro::review_panel
+}  // namespace tavro::ui::panels::chart

@@ -16,55 +16,57 @@
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::chart {
 
 namespace {
 
 // The empty-analysis note over the plot, with its button; the action pressed, if any.
-std::optional<status::StatusAction> empty_note(BodyContext& body, const gui::Rect& r) {
+std::optional<app::core::StatusAction> empty_note(kit::BodyContext& body, const toolkit::Rect& r) {
   auto note = status::empty_analysis_note(body.app, 1);
   if (!note) note = status::empty_note::EmptyNote{i18n::tr("board-graph-note-waiting"), {}};
   const float pad = 8 * body.ui.zoom();
-  const gui::Rect inner{{r.min.x + pad, r.min.y + pad}, {r.max.x - pad, r.max.y - pad}};
+  const toolkit::Rect inner{{r.min.x + pad, r.min.y + pad}, {r.max.x - pad, r.max.y - pad}};
   if (!(inner.width() > 1 && inner.height() > 1)) return std::nullopt;
-  gui::set_cursor_screen_pos({inner.min.x, inner.min.y});
-  gui::begin_child("chart_empty", {inner.width(), inner.height()}, false,
-                   gui::WindowFlags::NoBackground | gui::WindowFlags::NoScrollbar);
+  toolkit::set_cursor_screen_pos({inner.min.x, inner.min.y});
+  toolkit::begin_child("chart_empty", {inner.width(), inner.height()}, false,
+                       toolkit::WindowFlags::NoBackground | toolkit::WindowFlags::NoScrollbar);
   const float h = std::round(inner.height() * 32) / 32;
-  gui::dummy({1, std::max(h / 2 - 24 * body.ui.zoom(), 0.0F)});
-  const gui::Vec2 size = body.ui.measure_text(gui::FontRole::Body, note->text);
-  gui::set_cursor_pos_x(std::max(0.0F, (inner.width() - size.x * body.ui.zoom()) / 2));
-  gui::push_style_color(gui::StyleColor::Text, gui::to_imgui(gui::theme_colors(body.ui).weak_text));
-  gui::text_unformatted(note->text.c_str());
-  gui::pop_style_color();
-  std::optional<status::StatusAction> pressed;
+  toolkit::dummy({1, std::max(h / 2 - 24 * body.ui.zoom(), 0.0F)});
+  const toolkit::Vec2 size = body.ui.measure_text(toolkit::FontRole::Body, note->text);
+  toolkit::set_cursor_pos_x(std::max(0.0F, (inner.width() - size.x * body.ui.zoom()) / 2));
+  toolkit::push_style_color(toolkit::StyleColor::Text,
+                            toolkit::to_imgui(toolkit::theme_colors(body.ui).weak_text));
+  toolkit::text_unformatted(note->text.c_str());
+  toolkit::pop_style_color();
+  std::optional<app::core::StatusAction> pressed;
   if (note->action) {
     const std::string label = status::action_label(*note->action);
-    const float bw = gui::calc_text_size(label.c_str()).x + gui::style().frame_padding().x * 2;
-    gui::set_cursor_pos_x(std::max(0.0F, (inner.width() - bw) / 2));
-    if (gui::plain_button(label.c_str())) pressed = *note->action;
+    const float bw =
+        toolkit::calc_text_size(label.c_str()).x + toolkit::style().frame_padding().x * 2;
+    toolkit::set_cursor_pos_x(std::max(0.0F, (inner.width() - bw) / 2));
+    if (toolkit::plain_button(label.c_str())) pressed = *note->action;
   }
-  gui::end_child();
+  toolkit::end_child();
   return pressed;
 }
 
 }  // namespace
 
-void chart_body(BodyContext& body, chart::ChartState& chart) {
-  const app::View& app = body.app;
+void chart_body(kit::BodyContext& body, ui::chart::ChartState& chart) {
+  const app::core::View& app = body.app;
   const docking::ChartView options =
       body.outcome.chart_view ? *body.outcome.chart_view : body.view.chart;
-  const chart::ChartSeries& series = chart_data::current(app, chart);
-  const bool hidden = chart_data::opinion_hidden(app);
-  const std::size_t current = chart_data::current_index(series, app.current_node());
+  const ui::chart::ChartSeries& series = chart::current(app, chart);
+  const bool hidden = chart::opinion_hidden(app);
+  const std::size_t current = chart::current_index(series, app.current_node());
 
   // The strip: the board's figures, unless the opinion is hidden.
   const auto& analysis = app.settings().analysis;
-  const std::vector<gui::Color> colours = board::class_colours(analysis.class_colors);
+  const std::vector<toolkit::Color> colours = ui::board::class_colours(analysis.class_colors);
   chart::ChartStripInput strip;
   strip.filter = app.states().findings_filter.filter;
   if (!hidden && series.size() > 0) {
-    const auto card = chart_render::hover_card(series, current);
+    const auto card = ui::chart::hover_card(series, current);
     strip.evaluation = std::pair{card.score, card.winrate};
   }
   strip.class_colours = colours;
@@ -72,11 +74,11 @@ void chart_body(BodyContext& body, chart::ChartState& chart) {
   strip.findings_floor =
       static_cast<std::size_t>(std::min<std::uint64_t>(analysis.findings_floor_class, 255));
   strip.options = options;
-  const auto strip_out = chart_strip::chart_strip_ui(body.ui, body.id, body.rect, strip);
+  const auto strip_out = chart::chart_strip_ui(body.ui, body.id, body.rect, strip);
   if (!(strip_out.options == body.view.chart)) body.outcome.chart_view = strip_out.options;
 
   // The plot.
-  chart::ChartInput in;
+  ui::chart::ChartInput in;
   in.series = &series;
   in.series_revision = chart.revision;
   in.class_colours = colours;
@@ -92,18 +94,18 @@ void chart_body(BodyContext& body, chart::ChartState& chart) {
   in.wash_style = style;
   in.animate = app.settings().display.animations && status::style_moves(style);
   in.classes = &app.session().config().classes;
-  const auto colors = gui::theme_colors(body.ui);
+  const auto colors = toolkit::theme_colors(body.ui);
   in.colours.faint_text = colors.weak_text;
   in.colours.strip_background = colors.darkest;
   if (hidden) in.reveal_limit = current;
-  const auto out = chart_draw::chart_panel(body.ui, body.id, strip_out.plot, in);
+  const auto out = chart::chart_panel(body.ui, body.id, strip_out.plot, in);
 
   // The hover slots: the first chart of the frame empties them.
   if (!body.preview) {
     const std::uint64_t frame = app.frame();
     bool changed = false;
     {
-      chart::ChartState& s = chart;
+      ui::chart::ChartState& s = chart;
       if (s.hover_frame != frame) {
         s.hover_before_move = std::exchange(s.hover_move, std::nullopt);
         s.hover_before_position = std::exchange(s.hover_position, std::nullopt);
@@ -118,40 +120,40 @@ void chart_body(BodyContext& body, chart::ChartState& chart) {
     }
     // A board drawn before the chart shows the change on the next frame.
     if (changed) body.ui.request_repaint();
-    body.ui.memory().put(gui::id(body.id, "findings_strip"), out.strip);
+    body.ui.memory().put(toolkit::id(body.id, "findings_strip"), out.strip);
   }
 
-  std::optional<status::StatusAction> action;
-  if (!series.has_any(static_cast<chart::Measure>(strip_out.options.measure)))
+  std::optional<app::core::StatusAction> action;
+  if (!series.has_any(static_cast<ui::chart::Measure>(strip_out.options.measure)))
     action = empty_note(body, strip_out.plot);
 
   if (body.preview) return;
   if (out.go_to && *out.go_to < series.size())
-    body.commands.push(app::command::SelectNode{series.keys[*out.go_to]});
-  if (action) body.commands.push(app::command::RunStatusAction{*action});
+    body.commands.push(app::core::command::SelectNode{series.keys[*out.go_to]});
+  if (action) body.commands.push(app::core::command::RunStatusAction{*action});
 }
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::chart
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::chart {
 
-void chart_menu_rows(MenuCall& call) {
-  gui::Context& ui = call.ui;
-  const gui::Id area = call.area;
+void chart_menu_rows(kit::MenuCall& call) {
+  toolkit::Context& ui = call.ui;
+  const toolkit::Id area = call.area;
   const docking::AreaView& view = call.view;
-  app::AreaOutcome& outcome = call.outcome;
+  app::core::AreaOutcome& outcome = call.outcome;
   // Over the findings strip the findings filter's rows take the options' place.
   if (const auto* strip =
-          ui.memory().get<std::optional<gui::Rect>>(gui::id(area, "findings_strip"));
+          ui.memory().get<std::optional<toolkit::Rect>>(toolkit::id(area, "findings_strip"));
       strip && *strip) {
-    const gui::Vec2 at = gui::io().mouse_clicked_pos(gui::MouseButton::Right);
-    const gui::Rect& r = **strip;
+    const toolkit::Vec2 at = toolkit::io().mouse_clicked_pos(toolkit::MouseButton::Right);
+    const toolkit::Rect& r = **strip;
     if (at.x >= r.min.x && at.x <= r.max.x && at.y >= r.min.y && at.y <= r.max.y) return;
   }
   docking::ChartView options = outcome.chart_view ? *outcome.chart_view : view.chart;
-  review_panel::chart_measure_menu(ui, options);
-  gui::separator();
+  chart::chart_measure_menu(ui, options);
+  toolkit::separator();
   if (!(options == view.chart)) outcome.chart_view = options;
 }
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::chart

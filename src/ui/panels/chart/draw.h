@@ -8,10 +8,10 @@
 #include "ui/chart/chart_state.h"
 #include "ui/panels/kit/body_context.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::chart {
 
-void chart_body(BodyContext& body, chart::ChartState& chart);
+void chart_body(kit::BodyContext& body, ui::chart::ChartState& chart);
 // The chart's options at the top of a chart area's right-click menu.
-void chart_menu_rows(MenuCall& call);
+void chart_menu_rows(kit::MenuCall& call);
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::chart

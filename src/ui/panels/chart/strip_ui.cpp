@@ -10,60 +10,61 @@
 #include "ui/widgets/icons.h"
 #include "ui/widgets/widgets.h"
 
-namespace tavro::chart_strip {
+namespace tavro::ui::panels::chart {
 
 using chart::ChartStripInput;
 
 namespace {
 
-constexpr gui::Color FIGURE_TEXT = gui::rgb(235, 235, 235);
+constexpr toolkit::Color FIGURE_TEXT = toolkit::rgb(235, 235, 235);
 
 struct Part {
-  gui::Context& ui;
-  gui::DrawListPainter painter;
+  toolkit::Context& ui;
+  toolkit::DrawListPainter painter;
   float zoom;
   float x;    // screen x of the next item
   float top;  // screen top of the 22-point box
   float start;
-  gui::Color small;
+  toolkit::Color small;
   bool paint = true;  // false: only measure
 
-  float box_mid() const { return top + chart::STRIP_BOX * zoom / 2; }
+  float box_mid() const { return top + ui::chart::STRIP_BOX * zoom / 2; }
   // A text of `size` points, centred in the box; its hover text when given.
-  void text(std::string_view t, float size, gui::Color c, std::string_view tooltip = {}) {
-    const gui::Vec2 m = ui.measure_text(gui::FontRole::Body, t, size);
+  void text(std::string_view t, float size, toolkit::Color c, std::string_view tooltip = {}) {
+    const toolkit::Vec2 m = ui.measure_text(toolkit::FontRole::Body, t, size);
     if (!paint) {
       x += m.x * zoom;
       return;
     }
-    painter.text({x, box_mid() - m.y * zoom / 2}, gui::FontRole::Body, size, t, c);
+    painter.text({x, box_mid() - m.y * zoom / 2}, toolkit::FontRole::Body, size, t, c);
     hover({x, box_mid() - m.y * zoom / 2}, {m.x * zoom, m.y * zoom}, tooltip);
     x += m.x * zoom;
   }
-  void hover(gui::Vec2 at, gui::Vec2 size, std::string_view tooltip) {
+  void hover(toolkit::Vec2 at, toolkit::Vec2 size, std::string_view tooltip) {
     if (tooltip.empty() || !paint) return;
-    if (gui::is_mouse_hovering_rect({at.x, at.y}, {at.x + size.x, at.y + size.y}) &&
-        gui::is_window_hovered(gui::HoveredFlags::AllowWhenBlockedByActiveItem))
-      gui::set_tooltip("%s", std::string(tooltip).c_str());
+    if (toolkit::is_mouse_hovering_rect({at.x, at.y}, {at.x + size.x, at.y + size.y}) &&
+        toolkit::is_window_hovered(toolkit::HoveredFlags::AllowWhenBlockedByActiveItem))
+      toolkit::set_tooltip("%s", std::string(tooltip).c_str());
   }
   void space(float points) { x += points * zoom; }
-  void mark(bool highlight, gui::Color colour, float radius, float box_w, std::string_view tip) {
+  void mark(bool highlight, toolkit::Color colour, float radius, float box_w,
+            std::string_view tip) {
     if (!paint) {
       x += box_w * zoom;
       return;
     }
     const float cx = x + box_w * zoom / 2;
     // Marks are drawn in points about their centre.
-    gui::DrawListPainter& p = painter;
+    toolkit::DrawListPainter& p = painter;
     if (highlight) {
       const float r = radius * zoom;
-      const gui::Vec2 pts[4] = {
+      const toolkit::Vec2 pts[4] = {
           {cx, box_mid() - r}, {cx + r, box_mid()}, {cx, box_mid() + r}, {cx - r, box_mid()}};
       p.convex_filled(pts, colour);
-      p.polyline(pts, true, 1.2F * zoom, gui::rgb(84, 84, 90));
+      p.polyline(pts, true, 1.2F * zoom, toolkit::rgb(84, 84, 90));
     } else {
       p.circle_filled({cx, box_mid()}, radius * zoom, colour);
-      p.circle_stroke({cx, box_mid()}, radius * zoom, 1.2F * zoom, gui::rgb(84, 84, 90));
+      p.circle_stroke({cx, box_mid()}, radius * zoom, 1.2F * zoom, toolkit::rgb(84, 84, 90));
     }
     hover({x, box_mid() - 6 * zoom}, {box_w * zoom, 12 * zoom}, tip);
     x += box_w * zoom;
@@ -77,38 +78,40 @@ std::string measure_label(int m) {
   return IDS[m];
 }
 
-float draw_buttons(gui::Context& ui, float left, float top, docking::ChartView& options) {
+float draw_buttons(toolkit::Context& ui, float left, float top, docking::ChartView& options) {
   const float zoom = ui.zoom();
-  static constexpr panels::Icon ICONS[3] = {panels::Icon::PlusMinus, panels::Icon::Percent,
-                                            panels::Icon::AreaChart};
-  gui::set_cursor_screen_pos({left, top});
-  gui::push_style_var(gui::StyleVar::ItemSpacing, {1 * zoom, 4 * zoom});
-  gui::begin_group();
+  static constexpr widgets::Icon ICONS[3] = {widgets::Icon::PlusMinus, widgets::Icon::Percent,
+                                             widgets::Icon::AreaChart};
+  toolkit::set_cursor_screen_pos({left, top});
+  toolkit::push_style_var(toolkit::StyleVar::ItemSpacing, {1 * zoom, 4 * zoom});
+  toolkit::begin_group();
   for (int m = 0; m < 3; ++m) {
-    if (m > 0) gui::same_line();
+    if (m > 0) toolkit::same_line();
     const std::string id = measure_label(m);
-    const auto r = panels::widgets::icon_toggle(ui, ICONS[m], i18n::tr(id),
-                                                static_cast<int>(options.measure) == m,
-                                                chart::STRIP_BOX * zoom);
-    panels::widgets::widget_text(r, i18n::tr(id + ".tooltip"));
+    const auto r = widgets::widgets::icon_toggle(ui, ICONS[m], i18n::tr(id),
+                                                 static_cast<int>(options.measure) == m,
+                                                 ui::chart::STRIP_BOX * zoom);
+    widgets::widgets::widget_text(r, i18n::tr(id + ".tooltip"));
     if (r.clicked) options.measure = static_cast<docking::ChartMeasure>(m);
   }
-  gui::end_group();
-  gui::pop_style_var();
-  return gui::item_rect_size().x / zoom;
+  toolkit::end_group();
+  toolkit::pop_style_var();
+  return toolkit::item_rect_size().x / zoom;
 }
 
-float draw_key(gui::Context& ui, float left, float top, const ChartStripInput& in, bool paint) {
+float draw_key(toolkit::Context& ui, float left, float top, const ChartStripInput& in, bool paint) {
   const float zoom = ui.zoom();
-  const gui::Color small = gui::theme_colors(ui).weak_text;
-  Part p{ui,   gui::DrawListPainter(gui::window_draw_list(), ui), zoom, left, top, left, small,
-         paint};
+  const toolkit::Color small = toolkit::theme_colors(ui).weak_text;
+  Part p{
+      ui,   toolkit::DrawListPainter(toolkit::window_draw_list(), ui), zoom, left, top, left, small,
+      paint};
   // The decided swatch.
   {
-    const gui::Rect box{{p.x, p.box_mid() - 6 * zoom}, {p.x + 12 * zoom, p.box_mid() + 6 * zoom}};
+    const toolkit::Rect box{{p.x, p.box_mid() - 6 * zoom},
+                            {p.x + 12 * zoom, p.box_mid() + 6 * zoom}};
     if (paint) {
       p.painter.rect_filled(box, 2 * zoom, {88, 60, 112, 128});
-      p.painter.rect_stroke(box, 2 * zoom, 1 * zoom, gui::rgb(120, 120, 120));
+      p.painter.rect_stroke(box, 2 * zoom, 1 * zoom, toolkit::rgb(120, 120, 120));
     }
     p.hover(box.min, {box.width(), box.height()},
             i18n::tr("review-legend-decided-tooltip", {{"percent", 95}, {"moves", 5}}));
@@ -130,14 +133,14 @@ float draw_key(gui::Context& ui, float left, float top, const ChartStripInput& i
     const std::size_t count = in.classes ? in.classes->size() : 0;
     const std::size_t last = count == 0 ? 0 : count - 1;
     for (std::size_t c = 0; c <= std::min(in.findings_floor, last); ++c) {
-      const float r = chart::mark_radius(c);
-      p.mark(false, chart::class_colour(in.class_colours, c), r, 2 * r + 3, class_name(c));
+      const float r = ui::chart::mark_radius(c);
+      p.mark(false, ui::chart::class_colour(in.class_colours, c), r, 2 * r + 3, class_name(c));
     }
     p.space(4);
     p.text(i18n::tr("review-legend-mistakes"), 11, small);
   };
   auto highlight = [&] {
-    p.mark(true, GOLD, 3.5F, 10, i18n::tr("review-legend-highlights.tooltip"));
+    p.mark(true, ui::chart::GOLD, 3.5F, 10, i18n::tr("review-legend-highlights.tooltip"));
     p.space(4);
     p.text(i18n::tr("review-legend-highlights"), 11, small);
   };
@@ -156,8 +159,8 @@ float draw_key(gui::Context& ui, float left, float top, const ChartStripInput& i
       break;
     case Tag::Class: {
       const std::size_t c = in.filter.kind.class_index;
-      const float r = chart::mark_radius(c);
-      p.mark(false, chart::class_colour(in.class_colours, c), r, 2 * r + 3, {});
+      const float r = ui::chart::mark_radius(c);
+      p.mark(false, ui::chart::class_colour(in.class_colours, c), r, 2 * r + 3, {});
       p.space(4);
       p.text(class_name(c), 11, small);
       break;
@@ -166,11 +169,13 @@ float draw_key(gui::Context& ui, float left, float top, const ChartStripInput& i
   return p.width();
 }
 
-float draw_eval(gui::Context& ui, float left, float top, const ChartStripInput& in, bool paint) {
+float draw_eval(toolkit::Context& ui, float left, float top, const ChartStripInput& in,
+                bool paint) {
   const float zoom = ui.zoom();
-  const gui::Color small = gui::theme_colors(ui).weak_text;
-  Part p{ui,   gui::DrawListPainter(gui::window_draw_list(), ui), zoom, left, top, left, small,
-         paint};
+  const toolkit::Color small = toolkit::theme_colors(ui).weak_text;
+  Part p{
+      ui,   toolkit::DrawListPainter(toolkit::window_draw_list(), ui), zoom, left, top, left, small,
+      paint};
   const std::string tip = i18n::tr("review-eval-hidden.tooltip");
   if (!in.evaluation) {
     p.text(i18n::tr("review-eval-hidden"), 11, small, tip);
@@ -192,28 +197,28 @@ float draw_eval(gui::Context& ui, float left, float top, const ChartStripInput& 
 
 }  // namespace
 
-chart::ChartStripResult chart_strip_ui(gui::Context& ui, gui::Id panel, const gui::Rect& rect,
-                                       const ChartStripInput& in) {
+chart::ChartStripResult chart_strip_ui(toolkit::Context& ui, toolkit::Id panel,
+                                       const toolkit::Rect& rect, const ChartStripInput& in) {
   chart::ChartStripResult out{rect, in.options};
   const float zoom = ui.zoom();
   const std::array<bool, 3> shown{in.options.measure_buttons, in.options.legend, in.options.eval};
   // The parts are measured before they are laid out, so the strip never needs a second pass;
   // the figures keep the widest width they had, so changing figures never move the key.
   std::array<float, 3> widths{};
-  widths[0] = 3 * chart::STRIP_BOX + 2;
+  widths[0] = 3 * ui::chart::STRIP_BOX + 2;
   widths[1] = draw_key(ui, 0, 0, in, false);
   widths[2] = draw_eval(ui, 0, 0, in, false);
-  const gui::Id reserved = gui::id(gui::id(panel, "chart_bar"), std::uint64_t{2});
+  const toolkit::Id reserved = toolkit::id(toolkit::id(panel, "chart_bar"), std::uint64_t{2});
   float kept = 0;
   if (const float* w = ui.memory().get<float>(reserved)) kept = *w;
-  if (chart_strip::remember_width(2, widths[2], kept)) ui.memory().put(reserved, kept);
+  if (ui::chart::remember_width(2, widths[2], kept)) ui.memory().put(reserved, kept);
   widths[2] = kept;
-  const auto layout = chart_strip::layout_strip(widths, shown, rect.width() / zoom);
+  const auto layout = ui::chart::layout_strip(widths, shown, rect.width() / zoom);
   if (layout.rows == 0) return out;
   out.plot.max.y = rect.max.y - layout.height * zoom;
-  gui::push_id(static_cast<int>(panel));
+  toolkit::push_id(static_cast<int>(panel));
   for (const auto& place : layout.places) {
-    const float left = rect.min.x + (chart::STRIP_INSET + place.x) * zoom;
+    const float left = rect.min.x + (ui::chart::STRIP_INSET + place.x) * zoom;
     const float top = rect.max.y - layout.row_top_above_bottom(place.row) * zoom;
     switch (place.part) {
       case 0:
@@ -227,8 +232,8 @@ chart::ChartStripResult chart_strip_ui(gui::Context& ui, gui::Id panel, const gu
         break;
     }
   }
-  gui::pop_id();
+  toolkit::pop_id();
   return out;
 }
 
-}  // namespace tavro::chart_strip
+}  // namespace tavro::ui::panels::chart

@@ -6,8 +6,8 @@
 //   coach_body(body);
 #include "ui/panels/kit/body_context.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::coach {
 
-void coach_body(BodyContext& body);
+void coach_body(kit::BodyContext& body);
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::coach

@@ -10,7 +10,7 @@
 #include "app/core/comment_editor.h"
 #include "ui/panels/kit/body_context.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::comment {
 
 // What the reader did in the boxes this frame.
 struct CommentBoxesAnswer {
@@ -23,10 +23,10 @@ struct CommentBoxesAnswer {
 // The title box, the note box and the review's words in the rectangle, over the buffers given
 // (the App's copy, or a figure's own); `over` runs inside the child region after the boxes (the
 // area's menu). The caller writes what changed.
-CommentBoxesAnswer comment_boxes(gui::Context& ui, app::CommentEditorState& editor,
-                                 const std::string& words, const gui::Rect& rect,
+CommentBoxesAnswer comment_boxes(toolkit::Context& ui, app::core::CommentEditorState& editor,
+                                 const std::string& words, const toolkit::Rect& rect,
                                  const std::function<void()>& over = {});
 
-void comment_body(BodyContext& body);
+void comment_body(kit::BodyContext& body);
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::comment

@@ -6,25 +6,25 @@
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::engine_stats {
 
-void engine_stats_body(BodyContext& body) {
-  const app::View& app = body.app;
+void engine_stats_body(kit::BodyContext& body) {
+  const app::core::View& app = body.app;
   // Two areas of the kind share one sample per 250 ms; a preview takes none.
-  if (!body.preview) body.commands.push(app::command::SampleEngineStats{});
+  if (!body.preview) body.commands.push(app::core::command::SampleEngineStats{});
   body.ui.request_repaint_after(std::chrono::milliseconds(250));
-  const auto rows =
-      analysis::engine_stats::panel_rows(app.engine_stats().history(), app.engine_stats_view());
+  const auto rows = app::analysis::engine_stats::panel_rows(app.engine_stats().history(),
+                                                            app.engine_stats_view());
   const float pad = 8.0F * body.ui.zoom();
-  gui::set_cursor_screen_pos({body.rect.min.x + pad, body.rect.min.y + pad});
-  gui::push_id("engine_stats_body");
-  gui::begin_child(
+  toolkit::set_cursor_screen_pos({body.rect.min.x + pad, body.rect.min.y + pad});
+  toolkit::push_id("engine_stats_body");
+  toolkit::begin_child(
       "engine_stats_area",
       {std::max(1.0F, body.rect.width() - 2 * pad), std::max(1.0F, body.rect.height() - 2 * pad)},
-      false, gui::WindowFlags::NoBackground);
-  status::draw::stats_panel(body.ui, rows, gui::theme_chrome(body.ui).accent);
-  gui::end_child();
-  gui::pop_id();
+      false, toolkit::WindowFlags::NoBackground);
+  status_draw::stats_panel(body.ui, rows, toolkit::theme_chrome(body.ui).accent);
+  toolkit::end_child();
+  toolkit::pop_id();
 }
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::engine_stats

@@ -6,8 +6,8 @@
 //   engine_stats_body(body);
 #include "ui/panels/kit/body_context.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::engine_stats {
 
-void engine_stats_body(BodyContext& body);
+void engine_stats_body(kit::BodyContext& body);
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::engine_stats

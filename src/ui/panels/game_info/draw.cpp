@@ -13,30 +13,30 @@
 #include "ui/panels/kit/area_menu.h"
 #include "ui/toolkit/imm.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::game_info {
 
-void game_info_body(BodyContext& body) {
-  namespace gi = dialogs::game_info;
-  const app::View& app = body.app;
+void game_info_body(kit::BodyContext& body) {
+  namespace gi = app::forms::game_info;
+  const app::core::View& app = body.app;
   const game::GameInfo info = app.game().info();
   gi::GameInfoForm form = app.states().dialogs.game_info;
   gi::sync(form, info);
 
   const float pad = 6.0F * body.ui.zoom();
-  gui::set_cursor_screen_pos({body.rect.min.x + pad, body.rect.min.y + pad});
-  const unsigned menu = area_menu_id();
-  gui::push_id("game_info_body");
-  gui::begin_child(
+  toolkit::set_cursor_screen_pos({body.rect.min.x + pad, body.rect.min.y + pad});
+  const unsigned menu = kit::area_menu_id();
+  toolkit::push_id("game_info_body");
+  toolkit::begin_child(
       "game_info_area",
       {std::max(1.0F, body.rect.width() - 2 * pad), std::max(1.0F, body.rect.height() - 2 * pad)},
-      false, gui::WindowFlags::NoBackground);
-  const std::optional<game::SetGameInfo> edit = shell::game_info_fields(body.ui, form, info);
-  open_area_menu_over(menu);
-  gui::end_child();
-  gui::pop_id();
+      false, toolkit::WindowFlags::NoBackground);
+  const std::optional<game::SetGameInfo> edit = fields::game_info_fields(body.ui, form, info);
+  kit::open_area_menu_over(menu);
+  toolkit::end_child();
+  toolkit::pop_id();
   if (body.preview) return;
-  body.commands.push(app::command::SetGameInfoForm{form});
-  if (edit) body.commands.push(app::command::ApplyGameInfo{*edit});
+  body.commands.push(app::core::command::SetGameInfoForm{form});
+  if (edit) body.commands.push(app::core::command::ApplyGameInfo{*edit});
 }
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::game_info

@@ -7,8 +7,8 @@
 //   game_info_body(body);
 #include "ui/panels/kit/body_context.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::game_info {
 
-void game_info_body(BodyContext& body);
+void game_info_body(kit::BodyContext& body);
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::game_info

@@ -8,8 +8,8 @@
 #include "ui/panels/graph/state.h"
 #include "ui/panels/kit/body_context.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::graph {
 
-void graph_body(BodyContext& body, graph_motion::MotionState& motion);
+void graph_body(kit::BodyContext& body, graph::MotionState& motion);
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::graph

@@ -27,27 +27,27 @@
 #include "ui/toolkit/ids.h"
 #include "ui/toolkit/kept_run.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::graph {
 
 struct GraphInput {
-  const graph_tree::ForesightGraph* map = nullptr;
+  const ui::graph::ForesightGraph* map = nullptr;
   std::uint8_t columns = 19, rows = 19;  // the board the map's moves are on
-  graph_motion::Layout layout = graph_motion::Layout::Layered;
+  ui::graph::Layout layout = ui::graph::Layout::Layered;
   docking::ForceView options;
   // The position's stones, drawn faintly under Foresight Board's map; none: no stones.
   const game::Board* stones = nullptr;
-  const board::BoardStyle* style = nullptr;  // stone colours and class colours
+  const ui::board::BoardStyle* style = nullptr;  // stone colours and class colours
   // The engine still reads the position: Foresight Board's fit waits for it.
   bool position_in_flight = false;
   // The line written over the map, and the button under it.
   std::optional<std::string> note;
-  std::optional<status::StatusAction> button;
+  std::optional<app::core::StatusAction> button;
   std::string title;  // the area's name, for the access tree
   // The rows the menu shows under the panel's own (the area's); none: the panel's rows only.
   std::function<void()> more_menu;
   // Where the window keeps what Foresight Board painted under the map (kept_grid_id), so that a
   // frame that would paint it the same appends it again; 0: painted every frame.
-  gui::Id kept_grid = 0;
+  toolkit::Id kept_grid = 0;
 };
 
 // Foresight Board's grid and faint stones as the last frame painted them (gui::KeptRun), with
@@ -57,13 +57,15 @@ struct KeptGrid {
   std::uint8_t columns = 0, rows = 0;
   std::vector<std::uint8_t> stones;  // by point, row by row; empty when none are drawn
   std::uint32_t grid = 0, black = 0, white = 0;
-  gui::KeptRun run;            // the grid, and the stones where they are drawn as shapes
-  gui::KeptRun stone_run;      // the stones drawn as pictures
+  toolkit::KeptRun run;        // the grid, and the stones where they are drawn as shapes
+  toolkit::KeptRun stone_run;  // the stones drawn as pictures
   std::uint64_t repeated = 0;  // frames that appended the runs again rather than painting them
 };
 
 // Where a window keeps the grid of the Foresight area with this interface id.
-inline gui::Id kept_grid_id(std::uint64_t area) { return gui::id(gui::id("kept map grid"), area); }
+inline toolkit::Id kept_grid_id(std::uint64_t area) {
+  return toolkit::id(toolkit::id("kept map grid"), area);
+}
 
 // What the pointer, the menu and the note's button asked for this frame.
 struct GraphAnswer {
@@ -71,13 +73,13 @@ struct GraphAnswer {
   bool wants_frame = false;              // the motion or the view still moves
   std::vector<std::uint32_t> lit;        // the line the pointer lights, from the position
   std::optional<std::uint32_t> clicked;  // a node other than the position
-  std::optional<status::StatusAction> pressed;
+  std::optional<app::core::StatusAction> pressed;
   std::optional<docking::ForceView> options;  // the menu's edited options
 };
 
 // Draws the map in the rectangle (screen coordinates) and steps the motion it keeps; answers
 // with what the reader asked, changing nothing else. `motion` follows the map and the layout.
-GraphAnswer graph_area(gui::Context& ui, const GraphInput& in, graph_motion::ForesightMotion& m,
-                       const gui::Rect& rect);
+GraphAnswer graph_area(toolkit::Context& ui, const GraphInput& in, ui::graph::ForesightMotion& m,
+                       const toolkit::Rect& rect);
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::graph

@@ -5,9 +5,9 @@
 
 #include "ui/toolkit/color.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::graph {
 
-inline constexpr std::array<gui::Color, 5> LEVEL_COLOURS{{
+inline constexpr std::array<toolkit::Color, 5> LEVEL_COLOURS{{
     {224, 48, 169, 255},
     {113, 44, 175, 255},
     {53, 70, 161, 255},
@@ -15,4 +15,4 @@ inline constexpr std::array<gui::Color, 5> LEVEL_COLOURS{{
     {144, 139, 0, 255},
 }};
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::graph

@@ -11,7 +11,7 @@
 #include "ui/graph/graph_tree.h"
 #include "ui/toolkit/ids.h"
 
-namespace tavro::graph_motion {
+namespace tavro::ui::panels::graph {
 
 struct ForesightMapKey {
   std::uint64_t document = 0;
@@ -28,11 +28,13 @@ struct ForesightMapKey {
 
 struct ForesightMapCache {
   std::optional<ForesightMapKey> key;
-  graph_tree::ForesightGraph map;
+  ui::graph::ForesightGraph map;
   std::uint64_t builds = 0;
 };
 
 // Where the window keeps the map of the area with this interface id.
-inline gui::Id map_cache_id(std::uint64_t area) { return gui::id(gui::id("foresight map"), area); }
+inline toolkit::Id map_cache_id(std::uint64_t area) {
+  return toolkit::id(toolkit::id("foresight map"), area);
+}
 
-}  // namespace tavro::graph_motion
+}  // namespace tavro::ui::panels::graph

@@ -13,23 +13,23 @@
 
 #include "ui/graph/motion.h"
 
-namespace tavro::graph_motion {
+namespace tavro::ui::panels::graph {
 
 struct MotionState {
   // A state not drawn for this many frames belongs to an area (or a preview) that is gone.
   static constexpr std::uint64_t FORGET_AFTER = 600;
-  std::map<std::uint64_t, ForesightMotion> areas;
+  std::map<std::uint64_t, ui::graph::ForesightMotion> areas;
   std::map<std::uint64_t, std::uint64_t> drawn;  // the frame each area was last put back in
 
   // The area's state (a fresh one when it has none), removed from the map.
-  ForesightMotion take(std::uint64_t id) {
+  ui::graph::ForesightMotion take(std::uint64_t id) {
     auto it = areas.find(id);
     if (it == areas.end()) return {};
-    ForesightMotion m = std::move(it->second);
+    ui::graph::ForesightMotion m = std::move(it->second);
     areas.erase(it);
     return m;
   }
-  void put(std::uint64_t id, ForesightMotion m, std::uint64_t frame) {
+  void put(std::uint64_t id, ui::graph::ForesightMotion m, std::uint64_t frame) {
     areas[id] = std::move(m);
     drawn[id] = frame;
     forget_undrawn(frame);
@@ -55,4 +55,4 @@ struct MotionState {
   }
 };
 
-}  // namespace tavro::graph_motion
+}  // namespace tavro::ui::panels::graph

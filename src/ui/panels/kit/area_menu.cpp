@@ -16,26 +16,26 @@
 #include "ui/toolkit/imm.h"
 #include "ui/widgets/widgets.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::kit {
 
-unsigned area_menu_id() { return gui::scoped_id("##area_menu"); }
+unsigned area_menu_id() { return toolkit::scoped_id("##area_menu"); }
 
 void open_area_menu_over(unsigned menu) {
-  if (gui::is_mouse_released(gui::MouseButton::Right) &&
-      gui::is_window_hovered(gui::HoveredFlags::ChildWindows |
-                             gui::HoveredFlags::AllowWhenBlockedByPopup))
-    gui::open_popup(menu, gui::PopupFlags::MouseButtonRight);
+  if (toolkit::is_mouse_released(toolkit::MouseButton::Right) &&
+      toolkit::is_window_hovered(toolkit::HoveredFlags::ChildWindows |
+                                 toolkit::HoveredFlags::AllowWhenBlockedByPopup))
+    toolkit::open_popup(menu, toolkit::PopupFlags::MouseButtonRight);
 }
 
 namespace {
 
 // What this one board draws: a checkbox for each of seven layers, then three for the board. Every
 // row edits one working copy of the board's options, handed on whole once a row changes it.
-void board_rows(const docking::AreaView& view, app::AreaOutcome& outcome) {
+void board_rows(const docking::AreaView& view, app::core::AreaOutcome& outcome) {
   docking::BoardView working = outcome.board_view ? *outcome.board_view : view.view;
   bool changed = false;
   const auto check = [&](const std::string& label, bool docking::BoardView::*flag) {
-    if (gui::menu_item(label.c_str(), nullptr, working.*flag)) {
+    if (toolkit::menu_item(label.c_str(), nullptr, working.*flag)) {
       working.*flag = !(working.*flag);
       changed = true;
     }
@@ -52,7 +52,7 @@ void board_rows(const docking::AreaView& view, app::AreaOutcome& outcome) {
       {Action::ToggleVariationLetters, &V::variation_letters},
   };
   for (const auto& [action, flag] : layers) check(keymap::label(action).name, flag);
-  gui::separator();
+  toolkit::separator();
   check(i18n::tr("board-menu-preview-playout"), &V::hover_pv);
   check(i18n::tr("board-menu-next-move"), &V::next_move);
   check(i18n::tr("board-menu-board-buttons"), &V::buttons);
@@ -61,61 +61,62 @@ void board_rows(const docking::AreaView& view, app::AreaOutcome& outcome) {
 
 }  // namespace
 
-keymap::CommandState area_commands(const app::View& app) {
+keymap::CommandState area_commands(const app::core::View& app) {
   keymap::CommandState state;
   state.area = menus::area_part(app);
   state.mode = menus::mode_part(app);
   return state;
 }
 
-void area_menu_rows(gui::Context& ui, const app::View& app, const docking::AreaView& view,
-                    app::AreaOutcome& outcome) {
+void area_menu_rows(toolkit::Context& ui, const app::core::View& app, const docking::AreaView& view,
+                    app::core::AreaOutcome& outcome) {
   const float zoom = ui.zoom();
-  gui::dummy({200 * zoom, 0});
+  toolkit::dummy({200 * zoom, 0});
   // The command rows act on this area: it is the targeted one while its menu is open.
   const keymap::CommandState state = area_commands(app);
   const menus::RowContext row{ui, state, app.keymap().bindings, false};
   const bool board = view.editor.kind == docking::EditorKind::board;
   if (board) {
     board_rows(view, outcome);
-    if (gui::begin_menu(i18n::tr("board-menu-orientation").c_str())) {
+    if (toolkit::begin_menu(i18n::tr("board-menu-orientation").c_str())) {
       menus::push_body(ui, menus::MENU_MIN_WIDTH);
       // The orientation commands turn the board view in force.
       const docking::Orientation straight;
       menus::orientation_submenu(row, app.board_view().orientation != straight, outcome.actions);
       menus::pop_body();
-      gui::end_menu();
+      toolkit::end_menu();
     }
-    gui::separator();
+    toolkit::separator();
   }
   auto lookup = [](std::string_view id, const docking::MessageArgs&) { return i18n::lookup(id); };
   bool chosen = false;
-  if (gui::begin_menu(i18n::tr("board-menu-panel").c_str())) {
-    gui::dummy({150 * zoom, 0});
-    for (const PanelRow& row : panel_submenu_rows(view.editor)) {
-      gui::push_id(row.editor.id());
+  if (toolkit::begin_menu(i18n::tr("board-menu-panel").c_str())) {
+    toolkit::dummy({150 * zoom, 0});
+    for (const dock::PanelRow& row : dock::panel_submenu_rows(view.editor)) {
+      toolkit::push_id(row.editor.id());
       const auto r =
-          panels::widgets::menu_radio(ui, docking::editor_title(row.editor, lookup), row.on);
-      gui::pop_id();
+          widgets::widgets::menu_radio(ui, docking::editor_title(row.editor, lookup), row.on);
+      toolkit::pop_id();
       if (r.hovered) outcome.hovered_editor = row.editor;
       if (r.clicked) {
         outcome.chosen_editor = row.editor;
         chosen = true;
       }
     }
-    gui::end_menu();
+    toolkit::end_menu();
   }
-  if (chosen) gui::close_current_popup();  // the whole menu closes
+  if (chosen) toolkit::close_current_popup();  // the whole menu closes
   theme_rows(ui, app.settings().display, view, outcome);
-  if (gui::begin_menu(i18n::tr("board-menu-area").c_str())) {
+  if (toolkit::begin_menu(i18n::tr("board-menu-area").c_str())) {
     menus::push_body(ui, menus::MENU_MIN_WIDTH);
     menus::area_submenu(row, board, outcome.actions);
     menus::pop_body();
-    gui::end_menu();
+    toolkit::end_menu();
   }
-  gui::separator();
-  if (gui::menu_item(i18n::tr("areas-menu-help").c_str())) outcome.open_help = true;
-  if (gui::is_item_hovered()) gui::set_tooltip("%s", i18n::tr("areas-menu-help.tooltip").c_str());
+  toolkit::separator();
+  if (toolkit::menu_item(i18n::tr("areas-menu-help").c_str())) outcome.open_help = true;
+  if (toolkit::is_item_hovered())
+    toolkit::set_tooltip("%s", i18n::tr("areas-menu-help.tooltip").c_str());
 }
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::kit

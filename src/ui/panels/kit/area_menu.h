@@ -18,7 +18,7 @@
 #include "settings/settings.h"
 #include "ui/toolkit/context.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::kit {
 
 // A body drawn in a child region of its own covers the area's window, so the area's right-click
 // menu would not open over it: `area_menu_id` (called before the body pushes ids, in the area's
@@ -29,18 +29,18 @@ void open_area_menu_over(unsigned menu);
 
 // What the commands of an area's menus would act on: the targeted area and the modes (none of
 // the rows an area's menus show follows a rule of the document).
-keymap::CommandState area_commands(const app::View& app);
+keymap::CommandState area_commands(const app::core::View& app);
 
 // The area's right-click menu: a board's Orientation submenu, the Panel and Area submenus and the
 // help row (area_menu.cpp).
-void area_menu_rows(gui::Context& ui, const app::View& app, const docking::AreaView& view,
-                    app::AreaOutcome& outcome);
+void area_menu_rows(toolkit::Context& ui, const app::core::View& app, const docking::AreaView& view,
+                    app::core::AreaOutcome& outcome);
 
 // An area's Theme submenu: its own Background, and on a board Board and Stones (previewed on
 // hover) and the Margin slider; and a board's Candidate Text submenu (theme_submenus.cpp).
-void theme_rows(gui::Context& ui, const settings::DisplaySection& display,
-                const docking::AreaView& view, app::AreaOutcome& outcome);
-void candidate_text_rows(gui::Context& ui, const settings::CandidateText& text,
-                         app::AreaOutcome& outcome);
+void theme_rows(toolkit::Context& ui, const settings::DisplaySection& display,
+                const docking::AreaView& view, app::core::AreaOutcome& outcome);
+void candidate_text_rows(toolkit::Context& ui, const settings::CandidateText& text,
+                         app::core::AreaOutcome& outcome);
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::kit

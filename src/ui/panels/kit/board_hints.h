@@ -14,7 +14,7 @@
 #include "ui/panels/kit/line_requests.h"
 #include "ui/panels/kit/shape_outline_state.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::kit {
 
 struct BoardHints {
   HoverSlotsState hover_slots;
@@ -23,4 +23,4 @@ struct BoardHints {
   LineRequests line_requests;
 };
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::kit

@@ -20,31 +20,31 @@
 #include "ui/toolkit/geometry.h"
 #include "ui/toolkit/ids.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::kit {
 
 struct BodyContext {
-  gui::Context& ui;
-  const app::View& app;
-  app::CommandSink& commands;  // every change of the App's
-  BoardHints& hints;           // what the panels ask the boards to show (the dock keeps them)
+  toolkit::Context& ui;
+  const app::core::View& app;
+  app::core::CommandSink& commands;  // every change of the App's
+  BoardHints& hints;                 // what the panels ask the boards to show (the dock keeps them)
   docking::AreaRef area;
   const docking::AreaView& view;
-  gui::Id id;          // the area's id, or the preview's own
-  gui::Rect rect;      // the body's rectangle in screen coordinates
+  toolkit::Id id;      // the area's id, or the preview's own
+  toolkit::Rect rect;  // the body's rectangle in screen coordinates
   bool first_of_kind;  // the first area of its kind drawn this frame
   bool preview;        // drawn as an editor preview (its outcome is dropped)
-  app::AreaOutcome& outcome;
+  app::core::AreaOutcome& outcome;
 };
 
 // A panel's own rows at the top of its area's right-click menu.
 struct MenuCall {
-  gui::Context& ui;
-  const app::View& app;
-  app::CommandSink& commands;    // carried out at once (a slider's setting)
-  app::CommandSink& after_menu;  // carried out once the whole menu is drawn (a chosen row)
+  toolkit::Context& ui;
+  const app::core::View& app;
+  app::core::CommandSink& commands;    // carried out at once (a slider's setting)
+  app::core::CommandSink& after_menu;  // carried out once the whole menu is drawn (a chosen row)
   const docking::AreaView& view;
-  gui::Id area;  // the area's id
-  app::AreaOutcome& outcome;
+  toolkit::Id area;  // the area's id
+  app::core::AreaOutcome& outcome;
 };
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::kit

@@ -12,7 +12,7 @@
 #include "game/node.h"
 #include "review/analysis.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::kit {
 
 struct CandidateFocusState {
   std::optional<review::Vertex> hovered;
@@ -31,4 +31,4 @@ struct CandidateFocusState {
   }
 };
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::kit

@@ -9,8 +9,8 @@
 
 #include "ui/panels/kit/body_context.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::kit {
 
 void faint_centred_text(BodyContext& body, std::string_view text);
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::kit

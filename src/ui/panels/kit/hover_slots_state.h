@@ -14,7 +14,7 @@
 
 #include "game/game.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::kit {
 
 struct HoverSlotsState {
   std::uint64_t moves_frame = ~0ULL;  // the frame whose first Moves area emptied the slots
@@ -26,4 +26,4 @@ struct HoverSlotsState {
   std::optional<game::NodeKey> before_position;
 };
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::kit

@@ -19,7 +19,7 @@
 #include "game/node.h"
 #include "review/analysis.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::kit {
 
 // A line of the graph of explored lines, from the current node, with each move's level in the
 // graph (0: none, 1 to 5: the level whose colour rings the stone).
@@ -46,4 +46,4 @@ constexpr bool request_current(std::uint64_t stamped, std::uint64_t now) {
   return stamped + 1 >= now && stamped <= now;
 }
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::kit

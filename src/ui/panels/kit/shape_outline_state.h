@@ -11,7 +11,7 @@
 
 #include "game/point.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::kit {
 
 struct ShapeOutlineState {
   std::vector<game::Point> points;
@@ -28,4 +28,4 @@ struct ShapeOutlineState {
   }
 };
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::kit

@@ -9,7 +9,7 @@
 #include "ui/panels/move_controls/move_controls.h"
 #include "ui/toolkit/imm.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::move_controls {
 
 namespace {
 // The node of move `n` on the game's own line (first children from the root).
@@ -24,10 +24,10 @@ game::NodeKey main_line_move(const game::Game& g, std::uint32_t n) {
 }
 }  // namespace
 
-void move_controls_body(BodyContext& body, move_controls::MainLineEndState& end) {
-  const app::View& app = body.app;
+void move_controls_body(kit::BodyContext& body, move_controls::MainLineEndState& end) {
+  const app::core::View& app = body.app;
   const auto& g = app.game();
-  body.commands.push(app::command::RefreshLineFindings{});
+  body.commands.push(app::core::command::RefreshLineFindings{});
   const auto& found = app.states().line_findings;
   const auto status = review::findings_status(found.line, found.current, found.nodes);
 
@@ -52,28 +52,29 @@ void move_controls_body(BodyContext& body, move_controls::MainLineEndState& end)
 
   const float remembered =
       body.ui.memory().copy<float>(move_controls::width_id(body.id)).value_or(0.0F);
-  gui::set_cursor_screen_pos({body.rect.min.x, body.rect.min.y});
-  const unsigned menu = area_menu_id();
-  gui::push_id("move_controls_body");
-  gui::begin_child("move_controls_area",
-                   {std::max(1.0F, body.rect.width()), std::max(1.0F, body.rect.height())}, false,
-                   gui::WindowFlags::NoBackground | gui::WindowFlags::NoScrollbar |
-                       gui::WindowFlags::NoScrollWithMouse);
+  toolkit::set_cursor_screen_pos({body.rect.min.x, body.rect.min.y});
+  const unsigned menu = kit::area_menu_id();
+  toolkit::push_id("move_controls_body");
+  toolkit::begin_child("move_controls_area",
+                       {std::max(1.0F, body.rect.width()), std::max(1.0F, body.rect.height())},
+                       false,
+                       toolkit::WindowFlags::NoBackground | toolkit::WindowFlags::NoScrollbar |
+                           toolkit::WindowFlags::NoScrollWithMouse);
   // Items centred vertically in the area.
-  const float row_height = gui::frame_height();
-  gui::set_cursor_pos_y(std::max(0.0F, (body.rect.height() - row_height) * 0.5F));
-  move_controls::move_controls_ui(body.ui, gui::content_region_avail().x, remembered, in, out,
+  const float row_height = toolkit::frame_height();
+  toolkit::set_cursor_pos_y(std::max(0.0F, (body.rect.height() - row_height) * 0.5F));
+  move_controls::move_controls_ui(body.ui, toolkit::content_region_avail().x, remembered, in, out,
                                   filter, body.id, app.keymap().bindings);
-  open_area_menu_over(menu);
-  gui::end_child();
-  gui::pop_id();
+  kit::open_area_menu_over(menu);
+  toolkit::end_child();
+  toolkit::pop_id();
   if (body.preview) return;
 
-  if (!(filter == before)) body.commands.push(app::command::ApplyFindingsFilter{filter});
+  if (!(filter == before)) body.commands.push(app::core::command::ApplyFindingsFilter{filter});
   if (out.goto_move)
-    body.commands.push(app::command::SelectNode{main_line_move(g, *out.goto_move)});
-  if (out.goto_finding) body.commands.push(app::command::GoToFinding{*out.goto_finding});
+    body.commands.push(app::core::command::SelectNode{main_line_move(g, *out.goto_move)});
+  if (out.goto_finding) body.commands.push(app::core::command::GoToFinding{*out.goto_finding});
   for (auto a : out.actions) body.outcome.actions.push_back(a);
 }
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::move_controls

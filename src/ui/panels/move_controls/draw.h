@@ -8,8 +8,8 @@
 #include "ui/panels/kit/body_context.h"
 #include "ui/panels/move_controls/state.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::move_controls {
 
-void move_controls_body(BodyContext& body, move_controls::MainLineEndState& end);
+void move_controls_body(kit::BodyContext& body, move_controls::MainLineEndState& end);
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::move_controls

@@ -14,18 +14,18 @@
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/ids.h"
 
-namespace tavro::move_controls {
+namespace tavro::ui::panels::move_controls {
 
 // The row, centred in `available` pixels by the width remembered from the last frame (read under
 // the id and "move_controls_width"); a changed width is remembered and the frame drawn again. In
 // a window of its own (the context's window id not 0) the row is measured before it is drawn, and
 // no frame is drawn again.
-void move_controls_ui(gui::Context& ui, float available, float remembered,
+void move_controls_ui(toolkit::Context& ui, float available, float remembered,
                       const MoveControlsInput& input, MoveControlsOutput& output,
-                      review::FindingsFilter& filter, gui::Id id,
+                      review::FindingsFilter& filter, toolkit::Id id,
                       std::span<const keymap::KeyBinding> bindings);
 
 // The id the row's width is remembered under.
-gui::Id width_id(gui::Id id);
+toolkit::Id width_id(toolkit::Id id);
 
-}  // namespace tavro::move_controls
+}  // namespace tavro::ui::panels::move_controls

@@ -7,7 +7,7 @@
 #include "i18n/localizer.h"
 #include "i18n/units.h"
 
-namespace tavro::move_controls {
+namespace tavro::ui::panels::move_controls {
 
 std::string finding_text(double value, std::uint32_t total) {
   const std::string t = i18n::units::decimal(total, 0);
@@ -41,8 +41,8 @@ std::optional<std::uint32_t> finding_request(std::uint32_t value, std::optional<
   return value;
 }
 
-std::vector<gui::Vec2> swatch_half(gui::Vec2 centre, float radius) {
-  std::vector<gui::Vec2> out;
+std::vector<toolkit::Vec2> swatch_half(toolkit::Vec2 centre, float radius) {
+  std::vector<toolkit::Vec2> out;
   out.reserve(17);
   for (int i = 0; i <= 16; ++i) {
     const double a = i * std::numbers::pi / 16 + std::numbers::pi / 2;
@@ -52,4 +52,4 @@ std::vector<gui::Vec2> swatch_half(gui::Vec2 centre, float radius) {
   return out;
 }
 
-}  // namespace tavro::move_controls
+}  // namespace tavro::ui::panels::move_controls

@@ -15,7 +15,7 @@
 #include "review/classes.h"
 #include "ui/toolkit/geometry.h"
 
-namespace tavro::move_controls {
+namespace tavro::ui::panels::move_controls {
 
 struct MoveControlsInput {
   std::optional<std::uint32_t> finding_at;  // 1-based
@@ -55,6 +55,6 @@ std::optional<std::uint32_t> finding_request(std::uint32_t value, std::optional<
 
 // The black half of the both-players swatch: 17 points on the circle from its bottom round the
 // left side to its top (y downwards).
-std::vector<gui::Vec2> swatch_half(gui::Vec2 centre, float radius);
+std::vector<toolkit::Vec2> swatch_half(toolkit::Vec2 centre, float radius);
 
-}  // namespace tavro::move_controls
+}  // namespace tavro::ui::panels::move_controls

@@ -6,7 +6,7 @@
 // Not here: the row (move_controls.h).
 #include <cstdint>
 
-namespace tavro::move_controls {
+namespace tavro::ui::panels::move_controls {
 
 struct MainLineEndState {
   std::uint64_t document = ~0ULL, changes = ~0ULL;
@@ -14,4 +14,4 @@ struct MainLineEndState {
   std::uint64_t walks = 0;  // how many times the line was walked
 };
 
-}  // namespace tavro::move_controls
+}  // namespace tavro::ui::panels::move_controls

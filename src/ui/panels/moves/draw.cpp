@@ -27,10 +27,10 @@
 #include "ui/review_panels/shape_help_rules.h"
 #include "ui/toolkit/imm.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::moves {
 
 namespace {
-using moves_panel::MoveRow;
+using moves::MoveRow;
 
 std::string point_name(i18n::coordinates::CoordinateStyle style, const review::Vertex& v,
                        std::uint32_t height) {
@@ -39,10 +39,10 @@ std::string point_name(i18n::coordinates::CoordinateStyle style, const review::V
 }
 
 // The widest coordinate the board can produce: its widest column name with its widest row name.
-float widest_coordinate(gui::Context& ui, i18n::coordinates::CoordinateStyle style,
+float widest_coordinate(toolkit::Context& ui, i18n::coordinates::CoordinateStyle style,
                         std::uint32_t width, std::uint32_t height) {
   if (width == 0 || height == 0) return 0;
-  auto w = [&](const std::string& t) { return ui.measure_text(gui::FontRole::Body, t).x; };
+  auto w = [&](const std::string& t) { return ui.measure_text(toolkit::FontRole::Body, t).x; };
   std::uint32_t col = 0, row = 0;
   float best = -1;
   for (std::uint32_t x = 0; x < width; ++x) {
@@ -72,7 +72,8 @@ review::Vertex played_vertex(const game::Node& node) {
                           : review::Vertex::pass();
 }
 
-RowFigures row_figures(const app::View& app, game::NodeKey key, const review::Vertex& played) {
+RowFigures row_figures(const app::core::View& app, game::NodeKey key,
+                       const review::Vertex& played) {
   const auto& g = app.game();
   const auto& analyses = app.session().store().analyses;
   const auto parent = g.node(key).parent;
@@ -100,7 +101,7 @@ RowFigures row_figures(const app::View& app, game::NodeKey key, const review::Ve
   return f;
 }
 
-std::string change_text(double loss) { return moves_panel::signed_points(-loss); }
+std::string change_text(double loss) { return moves::signed_points(-loss); }
 
 std::string visits_text(std::optional<double> percent) {
   return percent ? i18n::tr("units-percent", {{"value", i18n::units::decimal(*percent, 1)}})
@@ -109,7 +110,8 @@ std::string visits_text(std::optional<double> percent) {
 
 // The row of the move at `place` on the line; `in_variation` when the line has left the game's own
 // moves at or above it.
-MoveRow build_row(const app::View& app, game::NodeKey key, bool in_variation, bool shape_names) {
+MoveRow build_row(const app::core::View& app, game::NodeKey key, bool in_variation,
+                  bool shape_names) {
   const auto& g = app.game();
   const auto& classes = app.session().config().classes;
   const auto style = i18n::coordinates::label_script();
@@ -135,11 +137,12 @@ MoveRow build_row(const app::View& app, game::NodeKey key, bool in_variation, bo
   }
   if (shape_names && parent) {
     if (const auto board = g.board_at(*parent)) {
-      auto name = [&](const review::Vertex& v, std::optional<shape_help::ShapeInfo>& shape,
+      auto name = [&](const review::Vertex& v, std::optional<review_panels::ShapeInfo>& shape,
                       std::optional<std::string>& text) {
         if (v.is_pass()) return;
-        shape = shape_help::shape_info(*board, node.move->color, game::Point{v.x, v.y}, g.rules());
-        if (shape) text = shape_help::shape_point_text(shape->name).name;
+        shape =
+            review_panels::shape_info(*board, node.move->color, game::Point{v.x, v.y}, g.rules());
+        if (shape) text = review_panels::shape_point_text(shape->name).name;
       };
       name(played, r.shape, r.shape_name);
       if (r.best_move) name(*r.best_move, r.best_shape, r.best_shape_name);
@@ -153,12 +156,12 @@ MoveRow build_row(const app::View& app, game::NodeKey key, bool in_variation, bo
 // then measured), the coordinates and the figures.
 class TextWidths {
  public:
-  explicit TextWidths(gui::Context& ui) : ui_(ui) {
+  explicit TextWidths(toolkit::Context& ui) : ui_(ui) {
     for (int d = 0; d < 10; ++d) digit_[d] = text(std::string(1, static_cast<char>('0' + d)));
   }
   float text(const std::string& t) {
     if (auto it = texts_.find(t); it != texts_.end()) return it->second;
-    const float w = ui_.measure_text(gui::FontRole::Body, t).x / ui_.zoom();
+    const float w = ui_.measure_text(toolkit::FontRole::Body, t).x / ui_.zoom();
     texts_.emplace(t, w);
     return w;
   }
@@ -177,7 +180,7 @@ class TextWidths {
   }
 
  private:
-  gui::Context& ui_;
+  toolkit::Context& ui_;
   float digit_[10] = {};
   std::unordered_map<std::string, float> texts_;
 };
@@ -185,7 +188,7 @@ class TextWidths {
 // The kept widths of the figures' texts, made afresh when what they were measured with changed.
 class FigureMemo {
  public:
-  FigureMemo(moves_panel::MovesFigureWidths& kept, TextWidths& widths, const std::string& language,
+  FigureMemo(moves::MovesFigureWidths& kept, TextWidths& widths, const std::string& language,
              float zoom, std::uint64_t fonts)
       : kept_(kept), widths_(widths) {
     constexpr std::size_t MOST = 1 << 16;
@@ -213,7 +216,7 @@ class FigureMemo {
   }
 
  private:
-  moves_panel::MovesFigureWidths& kept_;
+  moves::MovesFigureWidths& kept_;
   TextWidths& widths_;
 };
 
@@ -221,7 +224,7 @@ class FigureMemo {
 // each worded and measured once while the language and the zoom stay.
 class RowMeasurer {
  public:
-  RowMeasurer(moves_panel::MovesRowsState& s, BodyContext& body, const std::string& language)
+  RowMeasurer(moves::MovesRowsState& s, kit::BodyContext& body, const std::string& language)
       : app_(body.app),
         style_(i18n::coordinates::label_script()),
         widths_(body.ui),
@@ -229,8 +232,8 @@ class RowMeasurer {
         dash_(widths_.text("\u2014")),
         points_(26 * 26 + 1, -1.0F) {}
   TextWidths& widths() { return widths_; }
-  moves_panel::MovesRowWidths row(game::NodeKey key, const game::Node& node) {
-    moves_panel::MovesRowWidths w;
+  moves::MovesRowWidths row(game::NodeKey key, const game::Node& node) {
+    moves::MovesRowWidths w;
     const review::Vertex played = played_vertex(node);
     w.point = point_width(played);
     w.change = dash_;
@@ -253,7 +256,7 @@ class RowMeasurer {
     if (points_[at] < 0) points_[at] = widths_.text(point_name(style_, v, height));
     return points_[at];
   }
-  const app::View& app_;
+  const app::core::View& app_;
   i18n::coordinates::CoordinateStyle style_;
   TextWidths widths_;
   FigureMemo memo_;
@@ -262,10 +265,10 @@ class RowMeasurer {
 };
 
 // The widest texts over the rows (the move numbers' and the line's kind are set apart).
-void extend_over_rows(moves_panel::MovesRowsState& s) {
+void extend_over_rows(moves::MovesRowsState& s) {
   auto& e = s.extents;
   e.change = e.visits = e.either = e.point = e.best = 0;
-  for (const moves_panel::MovesRowWidths& w : s.row_widths) {
+  for (const moves::MovesRowWidths& w : s.row_widths) {
     e.change = std::max(e.change, w.change + 16);
     e.visits = std::max(e.visits, w.visits);
     e.either = std::max({e.either, w.point, w.best});
@@ -276,7 +279,7 @@ void extend_over_rows(moves_panel::MovesRowsState& s) {
 
 // Reads the line from `from` on into the index: a row for every node with a move, its pair, and
 // the widest texts.
-void read_line(moves_panel::MovesRowsState& s, BodyContext& body,
+void read_line(moves::MovesRowsState& s, kit::BodyContext& body,
                std::span<const game::NodeKey> line, std::size_t from, const std::string& language,
                std::uint32_t& widest_number) {
   const auto& g = body.app.game();
@@ -294,7 +297,7 @@ void read_line(moves_panel::MovesRowsState& s, BodyContext& body,
     const std::size_t row = s.row_line.size();
     s.row_line.push_back(static_cast<std::uint32_t>(i));
     if (variation && s.first_variation_row == SIZE_MAX) s.first_variation_row = row;
-    moves_panel::pair_next(s.pairs, row, node.move->color);
+    moves::pair_next(s.pairs, row, node.move->color);
     if (const float sum = widths.digits(node.move_number); sum > number_sum) {
       number_sum = sum;
       widest_number = node.move_number;
@@ -306,16 +309,16 @@ void read_line(moves_panel::MovesRowsState& s, BodyContext& body,
   if (widest_number) e.number = widths.text(std::to_string(widest_number));
 }
 
-moves_panel::Measures measures(gui::Context& ui, float widest_coordinate) {
-  moves_panel::Measures m;
+moves::Measures measures(toolkit::Context& ui, float widest_coordinate) {
+  moves::Measures m;
   m.self = &ui;
   m.body = [](const std::string& t, const void* self) {
-    return static_cast<const gui::Context*>(self)->measure_text(gui::FontRole::Body, t).x /
-           static_cast<const gui::Context*>(self)->zoom();
+    return static_cast<const toolkit::Context*>(self)->measure_text(toolkit::FontRole::Body, t).x /
+           static_cast<const toolkit::Context*>(self)->zoom();
   };
   m.heading = [](const std::string& t, const void* self) {
-    return static_cast<const gui::Context*>(self)->measure_text(gui::FontRole::Small, t).x /
-           static_cast<const gui::Context*>(self)->zoom();
+    return static_cast<const toolkit::Context*>(self)->measure_text(toolkit::FontRole::Small, t).x /
+           static_cast<const toolkit::Context*>(self)->zoom();
   };
   m.widest_coordinate = widest_coordinate;
   m.change_heading = i18n::tr("board-position-column-loss");
@@ -337,13 +340,13 @@ struct IndexKey {
   bool shape_names;
 };
 
-bool same_but_analysis_and_line(const moves_panel::MovesRowsState& s, const IndexKey& k) {
+bool same_but_analysis_and_line(const moves::MovesRowsState& s, const IndexKey& k) {
   return s.builds > 0 && s.document == k.document && s.thresholds == k.thresholds &&
          s.language == k.language && s.zoom == k.zoom && s.fonts == k.fonts &&
          s.shape_names == k.shape_names;
 }
 
-bool same_but_line(const moves_panel::MovesRowsState& s, const IndexKey& k) {
+bool same_but_line(const moves::MovesRowsState& s, const IndexKey& k) {
   return same_but_analysis_and_line(s, k) && s.analysis == k.analysis;
 }
 
@@ -353,7 +356,7 @@ std::optional<std::size_t> place_on_line(std::span<const game::NodeKey> line, co
 // Only answers came in since the index was made, on the same line: the rows of the positions they
 // changed and of the moves played from them are measured again and built again when in view.
 // False when the index must be made afresh.
-bool update_answered(moves_panel::MovesRowsState& s, BodyContext& body,
+bool update_answered(moves::MovesRowsState& s, kit::BodyContext& body,
                      std::span<const game::NodeKey> line, const IndexKey& k) {
   if (!same_but_analysis_and_line(s, k) || s.changes != k.changes || s.shapes != k.shapes ||
       s.line_length != k.length || !(s.line_end == k.end) ||
@@ -382,7 +385,7 @@ bool update_answered(moves_panel::MovesRowsState& s, BodyContext& body,
     }
   }
   extend_over_rows(s);
-  s.widths = moves_panel::widths_of(
+  s.widths = moves::widths_of(
       s.extents, measures(body.ui, widest_coordinate(body.ui, i18n::coordinates::label_script(),
                                                      g.width(), g.height())));
   s.analysis = k.analysis;
@@ -393,7 +396,7 @@ bool update_answered(moves_panel::MovesRowsState& s, BodyContext& body,
 // Keeps the index of the line: as it is while nothing it stands for changed; extended when the
 // line only grew at its end (moves played there: one change of the tree's shape a move); else
 // made afresh.
-void keep_index(moves_panel::MovesRowsState& s, BodyContext& body,
+void keep_index(moves::MovesRowsState& s, kit::BodyContext& body,
                 std::span<const game::NodeKey> line, const IndexKey& k) {
   const bool same = same_but_line(s, k);
   if (same && s.changes == k.changes && s.shapes == k.shapes && s.line_length == k.length &&
@@ -425,7 +428,7 @@ void keep_index(moves_panel::MovesRowsState& s, BodyContext& body,
   read_line(s, body, line, from, k.language, widest);
   s.widest_number = widest;
   const auto& g = body.app.game();
-  s.widths = moves_panel::widths_of(
+  s.widths = moves::widths_of(
       s.extents, measures(body.ui, widest_coordinate(body.ui, i18n::coordinates::label_script(),
                                                      g.width(), g.height())));
   s.document = k.document;
@@ -459,7 +462,7 @@ std::optional<std::size_t> place_on_line(std::span<const game::NodeKey> line, co
 
 // The board's row: the entry of the move that led to the board's position (a node without a move,
 // a record's closing setup or territory node, say, is shown at the move before it).
-void keep_board_row(moves_panel::MovesRowsState& s, std::span<const game::NodeKey> line,
+void keep_board_row(moves::MovesRowsState& s, std::span<const game::NodeKey> line,
                     const game::Game& g, game::NodeKey board) {
   if (s.board_node == board && s.board_place) return;
   s.board_place = place_on_line(line, g, board, s.board_place);
@@ -478,12 +481,12 @@ void keep_board_row(moves_panel::MovesRowsState& s, std::span<const game::NodeKe
 
 // What the panel is handed: the kept index, the board's row, the options and the find bar's
 // matches (which the caller keeps); the rows themselves are built as they come into view.
-moves_panel::MovesInput moves_input(BodyContext& body, moves_panel::MovesRowsState& state,
-                                    std::span<const game::NodeKey> line,
-                                    const std::unordered_set<game::NodeKey>& matches,
-                                    std::span<const gui::Color> palette, bool shape_names) {
-  const app::View& app = body.app;
-  moves_panel::MovesInput in;
+moves::MovesInput moves_input(kit::BodyContext& body, moves::MovesRowsState& state,
+                              std::span<const game::NodeKey> line,
+                              const std::unordered_set<game::NodeKey>& matches,
+                              std::span<const toolkit::Color> palette, bool shape_names) {
+  const app::core::View& app = body.app;
+  moves::MovesInput in;
   in.area_id = body.id;
   in.row_count = state.row_count();
   in.pairs = state.pairs;
@@ -497,7 +500,7 @@ moves_panel::MovesInput moves_input(BodyContext& body, moves_panel::MovesRowsSta
       // language), not on every frame they are drawn.
       auto width = [&](const std::optional<std::string>& name) -> std::optional<float> {
         if (!name) return std::nullopt;
-        return ui.measure_text(gui::FontRole::Body, *name).x / ui.zoom();
+        return ui.measure_text(toolkit::FontRole::Body, *name).x / ui.zoom();
       };
       row.shape_name_width = width(row.shape_name);
       row.best_shape_name_width = width(row.best_shape_name);
@@ -522,21 +525,21 @@ moves_panel::MovesInput moves_input(BodyContext& body, moves_panel::MovesRowsSta
 }
 
 // The hover slots: the row (or its move's shape name) under the pointer, by the area's options.
-void fill_hover_slots(BodyContext& body, const moves_panel::MovesRowsState& state,
-                      const moves_panel::MovesOutput& out) {
-  const app::View& app = body.app;
+void fill_hover_slots(kit::BodyContext& body, const moves::MovesRowsState& state,
+                      const moves::MovesOutput& out) {
+  const app::core::View& app = body.app;
   const auto& options = body.outcome.moves_options ? *body.outcome.moves_options : body.view.moves;
   bool changed = false;
   {
-    HoverSlotsState& s = body.hints.hover_slots;
+    kit::HoverSlotsState& s = body.hints.hover_slots;
     if (s.moves_frame != app.frame()) {
       s.before_move = std::exchange(s.moves_move, std::nullopt);
       s.before_position = std::exchange(s.moves_position, std::nullopt);
       s.moves_frame = app.frame();
     }
     const MoveRow* row = out.hover ? state.row(out.hover->row) : nullptr;
-    if (row && (out.hover->part == moves_panel::MoveHoverPart::Move ||
-                out.hover->part == moves_panel::MoveHoverPart::MoveName)) {
+    if (row && (out.hover->part == moves::MoveHoverPart::Move ||
+                out.hover->part == moves::MoveHoverPart::MoveName)) {
       const game::NodeKey node = row->node;
       if (options.hover_moves) s.moves_move = node;
       if (options.hover_position) s.moves_position = node;
@@ -548,27 +551,27 @@ void fill_hover_slots(BodyContext& body, const moves_panel::MovesRowsState& stat
 
 // The shape under the pointer: the move's on the position after it, or the engine's choice's
 // on the position it was played on.
-void outline_hovered_shape(BodyContext& body, const MoveRow& row, moves_panel::MoveHoverPart part) {
-  const app::View& app = body.app;
+void outline_hovered_shape(kit::BodyContext& body, const MoveRow& row, moves::MoveHoverPart part) {
+  const app::core::View& app = body.app;
   const auto& g = app.game();
   std::vector<game::Point> stones;
-  if (part == moves_panel::MoveHoverPart::MoveName && row.shape) {
+  if (part == moves::MoveHoverPart::MoveName && row.shape) {
     if (const auto after = g.board_at(row.node))
-      stones = shape_help::outlined_stones(*row.shape, *after);
-  } else if (part == moves_panel::MoveHoverPart::BestName && row.best_shape && row.best_move &&
-             !row.best_move->is_pass() && !app::quiz_flow::hides_analysis(app) &&
+      stones = review_panels::outlined_stones(*row.shape, *after);
+  } else if (part == moves::MoveHoverPart::BestName && row.best_shape && row.best_move &&
+             !row.best_move->is_pass() && !app::core::quiz_flow::hides_analysis(app) &&
              !app.vs_engine().color) {
     const auto parent = g.parent(row.node);
     const auto& move = g.node(row.node).move;
     if (const auto before = parent ? g.board_at(*parent) : nullptr; before && move) {
       const auto played =
           before->play(move->color, game::Point{row.best_move->x, row.best_move->y}, g.rules(), {});
-      stones = shape_help::outlined_stones(*row.best_shape, played ? *played : *before);
+      stones = review_panels::outlined_stones(*row.best_shape, played ? *played : *before);
     }
   }
   if (!stones.empty()) {
     {
-      ShapeOutlineState& s = body.hints.shape_outline;
+      kit::ShapeOutlineState& s = body.hints.shape_outline;
       s.show(std::move(stones), app.frame());
     }
   }
@@ -576,32 +579,32 @@ void outline_hovered_shape(BodyContext& body, const MoveRow& row, moves_panel::M
 
 // A click on the engine's choice plays it in place of the entry's move; a click elsewhere on a
 // row goes to its node.
-void go_where_clicked(BodyContext& body, const moves_panel::MovesOutput& out) {
-  const app::View& app = body.app;
+void go_where_clicked(kit::BodyContext& body, const moves::MovesOutput& out) {
+  const app::core::View& app = body.app;
   const auto& g = app.game();
   if (out.play_best) {
     const auto parent = g.parent(out.play_best->first);
-    if (parent && !app::quiz_flow::hides_analysis(app) && !app.vs_engine().color) {
-      body.commands.push(app::command::SelectNode{*parent});
+    if (parent && !app::core::quiz_flow::hides_analysis(app) && !app.vs_engine().color) {
+      body.commands.push(app::core::command::SelectNode{*parent});
       const auto& v = out.play_best->second;
-      body.commands.push(app::command::PlayAt{
+      body.commands.push(app::core::command::PlayAt{
           v.is_pass() ? std::nullopt : std::optional<game::Point>(game::Point{v.x, v.y})});
     } else {
-      body.commands.push(app::command::SelectNode{out.play_best->first});
+      body.commands.push(app::core::command::SelectNode{out.play_best->first});
     }
   } else if (out.goto_node && g.is_attached(*out.goto_node)) {
-    body.commands.push(app::command::SelectNode{*out.goto_node});
+    body.commands.push(app::core::command::SelectNode{*out.goto_node});
   }
 }
 
 }  // namespace
 
-void moves_body(BodyContext& body, moves_panel::MovesRowsState& rows) {
-  const app::View& app = body.app;
+void moves_body(kit::BodyContext& body, moves::MovesRowsState& rows) {
+  const app::core::View& app = body.app;
   const auto& g = app.game();
   std::span<const game::NodeKey> line = app.session().line();
   // While guessing, the list ends at the board's node: the next move is the answer.
-  if (app::quiz_flow::hides_analysis(app)) {
+  if (app::core::quiz_flow::hides_analysis(app)) {
     if (auto at = place_on_line(line, g, app.current_node(), rows.board_place))
       line = line.first(*at + 1);
   }
@@ -625,55 +628,55 @@ void moves_body(BodyContext& body, moves_panel::MovesRowsState& rows) {
   if (rows.built.size() > 4096) rows.built.clear();
   keep_board_row(rows, line, g, app.current_node());
   auto& state = rows;
-  body.commands.push(app::command::RefreshLineFindings{});
+  body.commands.push(app::core::command::RefreshLineFindings{});
   const auto& found = app.states().line_findings;
   const std::unordered_set<game::NodeKey> matches(found.nodes.begin(), found.nodes.end());
-  const auto palette = board::class_colours(app.settings().analysis.class_colors);
-  const moves_panel::MovesInput in = moves_input(body, state, line, matches, palette, shape_names);
+  const auto palette = ui::board::class_colours(app.settings().analysis.class_colors);
+  const moves::MovesInput in = moves_input(body, state, line, matches, palette, shape_names);
 
   const float pad = 4.0F * body.ui.zoom();
-  gui::set_cursor_screen_pos({body.rect.min.x + pad, body.rect.min.y + pad});
-  const unsigned menu = area_menu_id();
-  gui::push_id("moves_body");
-  gui::begin_child(
+  toolkit::set_cursor_screen_pos({body.rect.min.x + pad, body.rect.min.y + pad});
+  const unsigned menu = kit::area_menu_id();
+  toolkit::push_id("moves_body");
+  toolkit::begin_child(
       "moves_area",
       {std::max(1.0F, body.rect.width() - 2 * pad), std::max(1.0F, body.rect.height() - 2 * pad)},
-      false, gui::WindowFlags::NoBackground | gui::WindowFlags::NoScrollbar);
-  const auto out = moves_panel::moves_panel_ui(body.ui, in);
-  open_area_menu_over(menu);
-  gui::end_child();
-  gui::pop_id();
+      false, toolkit::WindowFlags::NoBackground | toolkit::WindowFlags::NoScrollbar);
+  const auto out = moves::moves_panel_ui(body.ui, in);
+  kit::open_area_menu_over(menu);
+  toolkit::end_child();
+  toolkit::pop_id();
   if (body.preview) return;
   fill_hover_slots(body, state, out);
   const MoveRow* hovered = out.hover ? state.row(out.hover->row) : nullptr;
   if (hovered && app.settings().display.shape_outlines)
     outline_hovered_shape(body, *hovered, out.hover->part);
   // The pointer on the engine's choice: the key board plays it out in place of the entry's move.
-  if (hovered && !app::quiz_flow::hides_analysis(app) && !app.vs_engine().color &&
-      (out.hover->part == moves_panel::MoveHoverPart::Best ||
-       out.hover->part == moves_panel::MoveHoverPart::BestName)) {
+  if (hovered && !app::core::quiz_flow::hides_analysis(app) && !app.vs_engine().color &&
+      (out.hover->part == moves::MoveHoverPart::Best ||
+       out.hover->part == moves::MoveHoverPart::BestName)) {
     const MoveRow& row = *hovered;
     if (row.best_move) {
-      const EngineChoiceRequest request{body.ui.frame_number(), row.node, *row.best_move};
+      const kit::EngineChoiceRequest request{body.ui.frame_number(), row.node, *row.best_move};
       body.hints.line_requests.engine_choice = request;
     }
   }
   go_where_clicked(body, out);
 }
 
-void moves_menu_rows(MenuCall& call) {
+void moves_menu_rows(kit::MenuCall& call) {
   docking::MovesOptions options =
       call.outcome.moves_options ? *call.outcome.moves_options : call.view.moves;
   const auto check = [](const char* id, bool& value) {
-    if (gui::menu_item(i18n::tr(id).c_str(), nullptr, value)) value = !value;
-    if (gui::is_item_hovered())
-      gui::set_tooltip("%s", i18n::tr(std::string(id) + ".tooltip").c_str());
+    if (toolkit::menu_item(i18n::tr(id).c_str(), nullptr, value)) value = !value;
+    if (toolkit::is_item_hovered())
+      toolkit::set_tooltip("%s", i18n::tr(std::string(id) + ".tooltip").c_str());
   };
   check("board-move-details-shape-help", options.shape_help);
   check("board-move-details-hover-moves", options.hover_moves);
   check("board-move-details-hover-position", options.hover_position);
-  gui::separator();
+  toolkit::separator();
   if (!(options == call.view.moves)) call.outcome.moves_options = options;
 }
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::moves

@@ -8,10 +8,10 @@
 #include "ui/panels/kit/body_context.h"
 #include "ui/panels/moves/state.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::moves {
 
-void moves_body(BodyContext& body, moves_panel::MovesRowsState& rows);
+void moves_body(kit::BodyContext& body, moves::MovesRowsState& rows);
 // The Moves panel's options at the top of a moves area's right-click menu.
-void moves_menu_rows(MenuCall& call);
+void moves_menu_rows(kit::MenuCall& call);
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::moves

@@ -12,60 +12,60 @@
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/widgets.h"
 
-namespace tavro::moves_panel {
+namespace tavro::ui::panels::moves {
 
 namespace {
-constexpr gui::Color AMBER = gui::rgb(214, 150, 40);
-constexpr gui::Color MATCH = gui::rgb(130, 95, 175);
-constexpr gui::Color NEXT_FRAME = gui::rgb(170, 90, 255);
-constexpr gui::Color HOVER_FILL = gui::rgb(0x44, 0x44, 0x44);
+constexpr toolkit::Color AMBER = toolkit::rgb(214, 150, 40);
+constexpr toolkit::Color MATCH = toolkit::rgb(130, 95, 175);
+constexpr toolkit::Color NEXT_FRAME = toolkit::rgb(170, 90, 255);
+constexpr toolkit::Color HOVER_FILL = toolkit::rgb(0x44, 0x44, 0x44);
 const char* const DASH = "\u2014";
 
-gui::Color times(gui::Color c, float k) {
+toolkit::Color times(toolkit::Color c, float k) {
   auto ch = [&](std::uint8_t v) {
     return static_cast<std::uint8_t>(std::clamp(std::floor(v * k + 0.5F), 0.0F, 255.0F));
   };
   return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
-gui::PackedColor im(gui::Color c) { return gui::to_imgui(c); }
+toolkit::PackedColor im(toolkit::Color c) { return toolkit::to_imgui(c); }
 
 struct Context {
-  gui::Context& ui;
+  toolkit::Context& ui;
   const MovesInput& in;
   MovesOutput& out;
   float z = 1;
-  gui::PackedColor text, strong, weak;
-  gui::Color faint;
-  gui::Color accent;
-  gui::Font* heading = nullptr;
+  toolkit::PackedColor text, strong, weak;
+  toolkit::Color faint;
+  toolkit::Color accent;
+  toolkit::Font* heading = nullptr;
 };
 
-void stone(gui::DrawList list, gui::Vec2 c, game::Color colour, float z) {
+void stone(toolkit::DrawList list, toolkit::Vec2 c, game::Color colour, float z) {
   const bool white = colour == game::Color::White;
-  list.add_circle_filled(
-      c, 5.5F * z,
-      white ? gui::packed_color(0xEC, 0xEC, 0xEC, 255) : gui::packed_color(0x12, 0x12, 0x12, 255),
-      16);
-  list.add_circle(
-      c, 5.5F * z,
-      white ? gui::packed_color(0x14, 0x14, 0x14, 255) : gui::packed_color(0x78, 0x78, 0x78, 255),
-      16, z);
+  list.add_circle_filled(c, 5.5F * z,
+                         white ? toolkit::packed_color(0xEC, 0xEC, 0xEC, 255)
+                               : toolkit::packed_color(0x12, 0x12, 0x12, 255),
+                         16);
+  list.add_circle(c, 5.5F * z,
+                  white ? toolkit::packed_color(0x14, 0x14, 0x14, 255)
+                        : toolkit::packed_color(0x78, 0x78, 0x78, 255),
+                  16, z);
 }
 
-void text_at(gui::DrawList list, float x, float cy, gui::PackedColor colour, const std::string& t,
-             bool right = false) {
-  const gui::Vec2 s = gui::calc_text_size(t.c_str());
+void text_at(toolkit::DrawList list, float x, float cy, toolkit::PackedColor colour,
+             const std::string& t, bool right = false) {
+  const toolkit::Vec2 s = toolkit::calc_text_size(t.c_str());
   list.add_text({right ? x - s.x : x, cy - s.y * 0.5F}, colour, t.c_str());
 }
 
 void heading_row(Context& c, const MovesLayout& l, bool two, float width) {
   const float h = 18 * c.z;
-  const gui::Vec2 at = gui::cursor_screen_pos();
-  gui::invisible_button("##moves_heading", {std::max(1.0F, width), h});
-  const bool hovered = gui::is_item_hovered();
-  gui::DrawList list = gui::window_draw_list();
+  const toolkit::Vec2 at = toolkit::cursor_screen_pos();
+  toolkit::invisible_button("##moves_heading", {std::max(1.0F, width), h});
+  const bool hovered = toolkit::is_item_hovered();
+  toolkit::DrawList list = toolkit::window_draw_list();
   const float cy = at.y + h * 0.5F;
-  if (c.heading) gui::push_font(c.heading);
+  if (c.heading) toolkit::push_font(c.heading);
   struct Head {
     const char* id;
     float x;
@@ -82,40 +82,40 @@ void heading_row(Context& c, const MovesLayout& l, bool two, float width) {
           {"board-position-column-best", l.best_x, "board-position-column-best.tooltip"});
     for (const auto& hd : heads) {
       const std::string t = i18n::tr(hd.id);
-      const gui::Vec2 s = gui::calc_text_size(t.c_str());
-      const gui::Vec2 p{ox + hd.x * c.z, cy - s.y * 0.5F};
+      const toolkit::Vec2 s = toolkit::calc_text_size(t.c_str());
+      const toolkit::Vec2 p{ox + hd.x * c.z, cy - s.y * 0.5F};
       list.add_text(p, c.weak, t.c_str());
-      if (hovered && hd.tip && gui::is_mouse_hovering_rect(p, {p.x + s.x, p.y + s.y}))
-        gui::set_tooltip("%s", i18n::tr(hd.tip).c_str());
+      if (hovered && hd.tip && toolkit::is_mouse_hovering_rect(p, {p.x + s.x, p.y + s.y}))
+        toolkit::set_tooltip("%s", i18n::tr(hd.tip).c_str());
     }
     if (two) stone(list, {ox + (l.stone_x + 8) * c.z, cy}, static_cast<game::Color>(half), c.z);
   }
-  if (c.heading) gui::pop_font();
+  if (c.heading) toolkit::pop_font();
   list.add_line({at.x, at.y + h - 0.5F}, {at.x + width, at.y + h - 0.5F},
-                gui::packed_color(0x40, 0x40, 0x40, 255), c.z);
+                toolkit::packed_color(0x40, 0x40, 0x40, 255), c.z);
 }
 
 // A shape name's cell over an entry: the name's label (it opens the help when the area's option
 // says so), cut to the span; nothing when the span is empty.
-shape_help::LabelResponse name_cell(Context& c, std::size_t index, int key, gui::Vec2 a,
-                                    gui::Vec2 b, const shape_help::ShapeInfo& shape,
-                                    const std::string& name, std::optional<float> width,
-                                    bool entry_hovered) {
+review_panels::LabelResponse name_cell(Context& c, std::size_t index, int key, toolkit::Vec2 a,
+                                       toolkit::Vec2 b, const review_panels::ShapeInfo& shape,
+                                       const std::string& name, std::optional<float> width,
+                                       bool entry_hovered) {
   if (!(b.x > a.x)) return {};
-  const bool over = entry_hovered && gui::is_mouse_hovering_rect(a, b);
-  gui::push_id("moves-name");
-  gui::push_id(static_cast<int>(index));
-  gui::push_id(key);
-  shape_help::NameLabel label{"##name",
-                              {{a.x, a.y}, {b.x, b.y}},
-                              name,
-                              gui::from_imgui(over ? c.strong : c.text),
-                              c.in.shape_help,
-                              width};
-  auto r = shape_help::shape_name_label(c.ui, shape, label);
-  gui::pop_id();
-  gui::pop_id();
-  gui::pop_id();
+  const bool over = entry_hovered && toolkit::is_mouse_hovering_rect(a, b);
+  toolkit::push_id("moves-name");
+  toolkit::push_id(static_cast<int>(index));
+  toolkit::push_id(key);
+  review_panels::NameLabel label{"##name",
+                                 {{a.x, a.y}, {b.x, b.y}},
+                                 name,
+                                 toolkit::from_imgui(over ? c.strong : c.text),
+                                 c.in.shape_help,
+                                 width};
+  auto r = review_panels::shape_name_label(c.ui, shape, label);
+  toolkit::pop_id();
+  toolkit::pop_id();
+  toolkit::pop_id();
   r.hovered = r.hovered || over;
   return r;
 }
@@ -127,17 +127,17 @@ struct RowMarks {
 
 // The entry's background: filled when current, the next match, hovered, a match, in a
 // variation or odd; framed when current or the next match; a branch mark for a variation.
-void paint_row_background(gui::DrawList list, const Context& c, const MoveRow& row, gui::Vec2 at,
-                          gui::Vec2 b, float height, const RowMarks& marks) {
+void paint_row_background(toolkit::DrawList list, const Context& c, const MoveRow& row,
+                          toolkit::Vec2 at, toolkit::Vec2 b, float height, const RowMarks& marks) {
   const float z = c.z;
   const bool current = marks.current, next = marks.next, hovered = marks.hovered;
   const bool matched = marks.matched, odd = marks.odd;
-  const gui::Color frame = row.in_variation ? AMBER : c.accent;
-  std::optional<gui::Color> fill;
+  const toolkit::Color frame = row.in_variation ? AMBER : c.accent;
+  std::optional<toolkit::Color> fill;
   if (current)
     fill = times(frame, 0.35F);
   else if (next)
-    fill = gui::premultiply(170, 90, 255, 153);
+    fill = toolkit::premultiply(170, 90, 255, 153);
   else if (hovered)
     fill = HOVER_FILL;
   else if (matched)
@@ -147,11 +147,11 @@ void paint_row_background(gui::DrawList list, const Context& c, const MoveRow& r
   else if (odd)
     fill = c.faint;
   if (fill) list.add_rect_filled(at, b, im(*fill), 3 * z);
-  if (current) list.add_rect(at, b, im(frame), 3 * z, gui::DrawFlags::None, 1.5F * z);
-  if (next) list.add_rect(at, b, im(NEXT_FRAME), 3 * z, gui::DrawFlags::None, 1.5F * z);
+  if (current) list.add_rect(at, b, im(frame), 3 * z, toolkit::DrawFlags::None, 1.5F * z);
+  if (next) list.add_rect(at, b, im(NEXT_FRAME), 3 * z, toolkit::DrawFlags::None, 1.5F * z);
   const float cy = at.y + height * 0.5F;
   if (row.in_variation) {
-    const gui::PackedColor a = im(AMBER);
+    const toolkit::PackedColor a = im(AMBER);
     list.add_line({at.x + 3.5F * z, cy - 5 * z}, {at.x + 3.5F * z, cy + 5 * z}, a, 1.3F * z);
     list.add_line({at.x + 3.5F * z, cy + 2 * z}, {at.x + 8.5F * z, cy - 4 * z}, a, 1.3F * z);
     list.add_circle_filled({at.x + 8.5F * z, cy - 4 * z}, 1.7F * z, a, 8);
@@ -166,13 +166,13 @@ void number_tooltip(const MoveRow& row, bool next, bool matched) {
     if (!tip.empty()) tip += "\n";
     tip += i18n::tr(next ? "board-position-next-match" : "board-position-match");
   }
-  if (!tip.empty()) gui::set_tooltip("%s", tip.c_str());
+  if (!tip.empty()) toolkit::set_tooltip("%s", tip.c_str());
 }
 
 // The entry's cells: the number, the stone, the point, the change with its class's dot, the
 // visits and the engine's choice.
-void paint_row_cells(gui::DrawList list, const Context& c, const MovesLayout& l, const MoveRow& row,
-                     gui::Vec2 at, float cy) {
+void paint_row_cells(toolkit::DrawList list, const Context& c, const MovesLayout& l,
+                     const MoveRow& row, toolkit::Vec2 at, float cy) {
   const float z = c.z;
   if (row.number)
     text_at(list, at.x + l.number_end * z, cy, c.weak, std::to_string(*row.number), true);
@@ -180,8 +180,8 @@ void paint_row_cells(gui::DrawList list, const Context& c, const MovesLayout& l,
   text_at(list, at.x + l.point_x * z, cy, c.strong, row.point_text);
   if (row.change_text && row.change_known) {
     const auto& pal = c.in.class_palette;
-    const gui::Color dot =
-        pal.empty() ? gui::rgb(0xA0, 0xA0, 0xA0) : pal[std::min(row.class_index, pal.size() - 1)];
+    const toolkit::Color dot = pal.empty() ? toolkit::rgb(0xA0, 0xA0, 0xA0)
+                                           : pal[std::min(row.class_index, pal.size() - 1)];
     list.add_circle_filled({at.x + (l.change_x + 5) * z, cy}, 4 * z, im(dot), 12);
     text_at(list, at.x + (l.change_x + 16) * z, cy, c.text, *row.change_text);
   } else {
@@ -194,7 +194,7 @@ void paint_row_cells(gui::DrawList list, const Context& c, const MovesLayout& l,
   if (l.show_best && row.best_text) text_at(list, at.x + l.best_x * z, cy, c.text, *row.best_text);
 }
 
-void move_row(Context& c, const MovesLayout& l, std::size_t index, gui::Vec2 at, float height,
+void move_row(Context& c, const MovesLayout& l, std::size_t index, toolkit::Vec2 at, float height,
               bool odd) {
   const MoveRow& row = c.in.row(index);
   const float z = c.z;
@@ -202,27 +202,28 @@ void move_row(Context& c, const MovesLayout& l, std::size_t index, gui::Vec2 at,
   const bool current = c.in.current_row == index;
   const bool matched = c.in.filter_matches && c.in.filter_matches->contains(row.node);
   const bool next = !current && c.in.next_match && *c.in.next_match == row.node;
-  gui::set_cursor_screen_pos(at);
-  gui::push_id(static_cast<int>(row.node.index));
-  gui::push_id(static_cast<int>(row.node.version));
-  bool clicked = gui::invisible_button("##moves-row", {w, height});
-  const bool hovered = gui::is_item_hovered();
-  gui::set_item_allow_overlap();  // the shape names' labels lie over the entry
-  gui::pop_id();
-  gui::pop_id();
-  if (hovered) c.ui.set_cursor(gui::Cursor::Hand);
-  gui::DrawList list = gui::window_draw_list();
-  const gui::Vec2 b{at.x + w, at.y + height};
+  toolkit::set_cursor_screen_pos(at);
+  toolkit::push_id(static_cast<int>(row.node.index));
+  toolkit::push_id(static_cast<int>(row.node.version));
+  bool clicked = toolkit::invisible_button("##moves-row", {w, height});
+  const bool hovered = toolkit::is_item_hovered();
+  toolkit::set_item_allow_overlap();  // the shape names' labels lie over the entry
+  toolkit::pop_id();
+  toolkit::pop_id();
+  if (hovered) c.ui.set_cursor(toolkit::Cursor::Hand);
+  toolkit::DrawList list = toolkit::window_draw_list();
+  const toolkit::Vec2 b{at.x + w, at.y + height};
   paint_row_background(list, c, row, at, b, height, {current, next, hovered, matched, odd});
   const float cy = at.y + height * 0.5F;
-  if (hovered && gui::io().mouse_pos().x <= at.x + l.number_end * z)
+  if (hovered && toolkit::io().mouse_pos().x <= at.x + l.number_end * z)
     number_tooltip(row, next, matched);
   paint_row_cells(list, c, l, row, at, cy);
 
   // For screen readers: the entry as one row of cells.
   std::string name = row.number ? std::to_string(*row.number) + " " : std::string();
   name += row.point_text;
-  gui::record_last_item(c.ui, gui::Role::Row, name, true, true, row.change_text.value_or(DASH));
+  toolkit::record_last_item(c.ui, toolkit::Role::Row, name, true, true,
+                            row.change_text.value_or(DASH));
 
   // The shape names, over the entry.
   bool on_name = false, on_best_name = false;
@@ -242,9 +243,9 @@ void move_row(Context& c, const MovesLayout& l, std::size_t index, gui::Vec2 at,
   }
 
   const bool in_best = l.show_best && row.best_move && hovered &&
-                       gui::io().mouse_pos().x >= at.x + (l.best_x - 5) * z;
+                       toolkit::io().mouse_pos().x >= at.x + (l.best_x - 5) * z;
   if (clicked) {
-    if (l.show_best && row.best_move && gui::io().mouse_pos().x >= at.x + (l.best_x - 5) * z)
+    if (l.show_best && row.best_move && toolkit::io().mouse_pos().x >= at.x + (l.best_x - 5) * z)
       c.out.play_best = std::make_pair(row.node, *row.best_move);
     else
       c.out.goto_node = row.node;
@@ -259,26 +260,26 @@ void move_row(Context& c, const MovesLayout& l, std::size_t index, gui::Vec2 at,
 }
 }  // namespace
 
-MovesOutput moves_panel_ui(gui::Context& ui, const MovesInput& in) {
+MovesOutput moves_panel_ui(toolkit::Context& ui, const MovesInput& in) {
   MovesOutput out;
   if (in.row_count == 0 || in.widths == nullptr || !in.row) {
-    gui::dummy({1, 4 * ui.zoom()});
-    gui::weak_label(ui, i18n::tr("board-move-details-none"));
+    toolkit::dummy({1, 4 * ui.zoom()});
+    toolkit::weak_label(ui, i18n::tr("board-move-details-none"));
     return out;
   }
-  const auto colours = gui::theme_colors(ui);
+  const auto colours = toolkit::theme_colors(ui);
   Context c{ui,
             in,
             out,
             ui.zoom(),
-            gui::color_u32(gui::StyleColor::Text),
-            gui::to_imgui(colours.text),
-            gui::color_u32(gui::StyleColor::TextDisabled),
+            toolkit::color_u32(toolkit::StyleColor::Text),
+            toolkit::to_imgui(colours.text),
+            toolkit::color_u32(toolkit::StyleColor::TextDisabled),
             colours.faint,
-            gui::theme_chrome(ui).accent,
-            ui.font(gui::FontRole::Small)};
+            toolkit::theme_chrome(ui).accent,
+            ui.font(toolkit::FontRole::Small)};
   const auto& w = *in.widths;
-  const float avail = gui::content_region_avail().x / c.z;
+  const float avail = toolkit::content_region_avail().x / c.z;
   const bool two = two_columns(w, avail);
   const MovesLayout l = layout_for(w, two ? avail * 0.5F : avail, two);
   const float row_width = (two ? 2 : 1) * l.cell_width * c.z;
@@ -286,34 +287,35 @@ MovesOutput moves_panel_ui(gui::Context& ui, const MovesInput& in) {
 
   const auto pairs = in.pairs;
   const std::size_t n = two ? pairs.size() : in.row_count;
-  const float s = gui::style().item_spacing().y;
+  const float s = toolkit::style().item_spacing().y;
   const float row_h = 20 * c.z;
   const float pitch = row_h + s;
-  const float view_h = gui::content_region_avail().y - s;
+  const float view_h = toolkit::content_region_avail().y - s;
   const std::optional<std::size_t> current =
       two ? current_pair(pairs, in.current_row) : in.current_row;
 
-  const gui::Id centred_id = gui::id(in.area_id, "moves_centered");
-  const gui::Id pointer_id = gui::id(in.area_id, "moves_pointer_at_center");
+  const toolkit::Id centred_id = toolkit::id(in.area_id, "moves_centered");
+  const toolkit::Id pointer_id = toolkit::id(in.area_id, "moves_pointer_at_center");
   const bool recentre = ui.memory().copy<game::NodeKey>(centred_id) != in.board_node;
-  const gui::Vec2 mouse = gui::io().mouse_pos();
-  const bool have_mouse = gui::is_mouse_pos_valid(&mouse);
+  const toolkit::Vec2 mouse = toolkit::io().mouse_pos();
+  const bool have_mouse = toolkit::is_mouse_pos_valid(&mouse);
 
-  gui::begin_child("moves_scroll", {0, 0}, false, gui::WindowFlags::HorizontalScrollbar);
+  toolkit::begin_child("moves_scroll", {0, 0}, false, toolkit::WindowFlags::HorizontalScrollbar);
   if (recentre) {
-    gui::set_scroll_y(centring_offset(current, pitch, view_h));
+    toolkit::set_scroll_y(centring_offset(current, pitch, view_h));
     ui.memory().put(centred_id, in.board_node);
-    ui.memory().put(pointer_id, have_mouse ? std::optional<gui::Vec2>(gui::Vec2{mouse.x, mouse.y})
-                                           : std::optional<gui::Vec2>());
+    ui.memory().put(pointer_id, have_mouse
+                                    ? std::optional<toolkit::Vec2>(toolkit::Vec2{mouse.x, mouse.y})
+                                    : std::optional<toolkit::Vec2>());
   }
-  gui::push_style_var(gui::StyleVar::ItemSpacing, {gui::style().item_spacing().x, 0});
+  toolkit::push_style_var(toolkit::StyleVar::ItemSpacing, {toolkit::style().item_spacing().x, 0});
   const std::size_t total = n + blank_rows(view_h, pitch);
-  gui::ListClipper clipper;
+  toolkit::ListClipper clipper;
   clipper.begin(static_cast<int>(total), pitch);
   while (clipper.step()) {
     for (int i = clipper.display_start(); i < clipper.display_end(); ++i) {
       const auto k = static_cast<std::size_t>(i);
-      const gui::Vec2 at = gui::cursor_screen_pos();
+      const toolkit::Vec2 at = toolkit::cursor_screen_pos();
       if (k < n) {
         const bool odd = (k & 1) != 0;
         if (!two) {
@@ -324,23 +326,23 @@ MovesOutput moves_panel_ui(gui::Context& ui, const MovesInput& in) {
             move_row(c, l, *white, {at.x + l.cell_width * c.z, at.y}, pitch, odd);
         }
       }
-      gui::set_cursor_screen_pos(at);
-      gui::dummy({row_width, pitch});
+      toolkit::set_cursor_screen_pos(at);
+      toolkit::dummy({row_width, pitch});
     }
   }
-  gui::pop_style_var();
-  gui::end_child();
+  toolkit::pop_style_var();
+  toolkit::end_child();
   // The hover guard: while the list scrolls under a pointer that has not moved, nothing counts
   // as hovered. Once the pointer has moved (or left), the guard is over, even when it comes back
   // to the same spot.
-  if (auto stored = ui.memory().copy<std::optional<gui::Vec2>>(pointer_id); stored && *stored) {
-    if (have_mouse && stored->value() == gui::Vec2{mouse.x, mouse.y}) {
+  if (auto stored = ui.memory().copy<std::optional<toolkit::Vec2>>(pointer_id); stored && *stored) {
+    if (have_mouse && stored->value() == toolkit::Vec2{mouse.x, mouse.y}) {
       out.hover.reset();
     } else {
-      ui.memory().put(pointer_id, std::optional<gui::Vec2>());
+      ui.memory().put(pointer_id, std::optional<toolkit::Vec2>());
     }
   }
   return out;
 }
 
-}  // namespace tavro::moves_panel
+}  // namespace tavro::ui::panels::moves

@@ -18,7 +18,7 @@
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/ids.h"
 
-namespace tavro::moves_panel {
+namespace tavro::ui::panels::moves {
 
 enum class MoveHoverPart : std::uint8_t { Move = 0, MoveName = 1, Best = 2, BestName = 3 };
 
@@ -29,7 +29,7 @@ struct MoveHover {
 };
 
 struct MovesInput {
-  gui::Id area_id = 0;
+  toolkit::Id area_id = 0;
   // The rows of the line: how many, the pairs of the two-column layout, and each row by its index
   // (asked only for the rows in view).
   std::size_t row_count = 0;
@@ -38,7 +38,7 @@ struct MovesInput {
   const MovesWidths* widths = nullptr;  // measured over every row
   std::optional<std::size_t> current_row;
   game::NodeKey board_node;
-  std::span<const gui::Color> class_palette;
+  std::span<const toolkit::Color> class_palette;
   const std::unordered_set<game::NodeKey>* filter_matches = nullptr;
   std::optional<game::NodeKey> next_match;
   bool shape_names = true;  // the entries show their shapes' names
@@ -51,6 +51,6 @@ struct MovesOutput {
   std::optional<std::pair<game::NodeKey, review::Vertex>> play_best;
 };
 
-MovesOutput moves_panel_ui(gui::Context& ui, const MovesInput& input);
+MovesOutput moves_panel_ui(toolkit::Context& ui, const MovesInput& input);
 
-}  // namespace tavro::moves_panel
+}  // namespace tavro::ui::panels::moves

@@ -5,7 +5,7 @@
 
 #include "i18n/units.h"
 
-namespace tavro::moves_panel {
+namespace tavro::ui::panels::moves {
 
 void extend(RowExtents& e, const MoveRow& r, const Measures& m) {
   auto body = [&](const std::string& t) { return m.body ? m.body(t, m.self) : 0.0F; };
@@ -126,4 +126,4 @@ float centring_offset(std::optional<std::size_t> index, float pitch, float view_
   return std::isfinite(y) ? std::max(0.0F, y) : 0.0F;
 }
 
-}  // namespace tavro::moves_panel
+}  // namespace tavro::ui::panels::moves

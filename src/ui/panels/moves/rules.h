@@ -16,7 +16,7 @@
 #include "ui/review_panels/labels.h"
 #include "ui/review_panels/shape_help_rules.h"
 
-namespace tavro::moves_panel {
+namespace tavro::ui::panels::moves {
 
 struct MoveRow {
   bool change_known = false;
@@ -32,7 +32,7 @@ struct MoveRow {
   bool in_variation = false;
   // The shapes of the move and of the engine's choice on the position before it, with their
   // display names.
-  std::optional<shape_help::ShapeInfo> shape, best_shape;
+  std::optional<review_panels::ShapeInfo> shape, best_shape;
   std::optional<std::string> shape_name, best_shape_name;
   std::optional<float> shape_name_width, best_shape_name_width;  // measured, in points
 };
@@ -118,6 +118,6 @@ std::size_t blank_rows(float view_height, float pitch);
 float centring_offset(std::optional<std::size_t> index, float pitch, float view_height);
 
 // The change column's figure: the mover's loss negated, with its sign.
-using review_panel::signed_points;
+using review_panels::signed_points;
 
-}  // namespace tavro::moves_panel
+}  // namespace tavro::ui::panels::moves

@@ -14,7 +14,7 @@
 
 #include "ui/panels/moves/rules.h"
 
-namespace tavro::moves_panel {
+namespace tavro::ui::panels::moves {
 
 // The widths of the figures' texts read for the index, by the figure's value (its bits), so that
 // a figure is worded and measured once while the language, the zoom and the body font stay (the
@@ -73,4 +73,4 @@ struct MovesRowsState {
   std::uint64_t builds = 0, nodes_read = 0, rows_built = 0, updates = 0;
 };
 
-}  // namespace tavro::moves_panel
+}  // namespace tavro::ui::panels::moves

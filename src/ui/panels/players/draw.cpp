@@ -5,18 +5,16 @@
 #include "ui/panels/players/players_panel.h"
 #include "ui/toolkit/imm.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::players {
 
-void players_body(BodyContext& body, players_panel::ClockMemo& clocks) {
-  const auto sides = players_panel::sides_of(body.app.game(), body.app.current_node(),
-                                             body.app.document().id, clocks);
-  const auto rows = players_panel::strip_rows(body.rect);
-  gui::push_id("players_body");
-  players_panel::side_row(body.ui, rows.black, game::Color::Black, sides.black,
-                          !sides.white_to_play);
-  players_panel::side_row(body.ui, rows.white, game::Color::White, sides.white,
-                          sides.white_to_play);
-  gui::pop_id();
+void players_body(kit::BodyContext& body, players::ClockMemo& clocks) {
+  const auto sides =
+      players::sides_of(body.app.game(), body.app.current_node(), body.app.document().id, clocks);
+  const auto rows = players::strip_rows(body.rect);
+  toolkit::push_id("players_body");
+  players::side_row(body.ui, rows.black, game::Color::Black, sides.black, !sides.white_to_play);
+  players::side_row(body.ui, rows.white, game::Color::White, sides.white, sides.white_to_play);
+  toolkit::pop_id();
 }
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::players

@@ -7,9 +7,9 @@
 #include "ui/panels/kit/body_context.h"
 #include "ui/panels/players/rules.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::players {
 
 // The clocks come through the memo, kept between frames.
-void players_body(BodyContext& body, players_panel::ClockMemo& clocks);
+void players_body(kit::BodyContext& body, players::ClockMemo& clocks);
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::players

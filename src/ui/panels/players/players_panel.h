@@ -9,9 +9,9 @@
 #include "ui/panels/players/rules.h"
 #include "ui/toolkit/context.h"
 
-namespace tavro::players_panel {
+namespace tavro::ui::panels::players {
 
-void side_row(gui::Context& ui, const gui::Rect& rect, game::Color colour, const PlayerSide& side,
-              bool to_play);
+void side_row(toolkit::Context& ui, const toolkit::Rect& rect, game::Color colour,
+              const PlayerSide& side, bool to_play);
 
-}  // namespace tavro::players_panel
+}  // namespace tavro::ui::panels::players

@@ -8,7 +8,7 @@
 #include "i18n/units.h"
 #include "ui/review_panels/labels.h"
 
-namespace tavro::players_panel {
+namespace tavro::ui::panels::players {
 
 namespace {
 Sides sides_without_clocks(const game::Game& game, game::NodeKey node) {
@@ -101,8 +101,8 @@ Sides sides_of(const game::Game& game, game::NodeKey node, std::uint64_t documen
   return out;
 }
 
-StripRows strip_rows(const gui::Rect& area) {
-  const gui::Rect r{{area.min.x + 4, area.min.y + 4}, {area.max.x - 4, area.max.y - 4}};
+StripRows strip_rows(const toolkit::Rect& area) {
+  const toolkit::Rect r{{area.min.x + 4, area.min.y + 4}, {area.max.x - 4, area.max.y - 4}};
   StripRows out;
   out.stacked = r.width() < 360.0F && r.height() >= 56.0F;
   if (out.stacked) {
@@ -129,7 +129,7 @@ std::string clock_text(const Clock& clock) {
 }
 
 std::string player_line(const PlayerSide& side, bool white) {
-  return review_panel::player_line({side.name, side.rank, white});
+  return review_panels::player_line({side.name, side.rank, white});
 }
 
-}  // namespace tavro::players_panel
+}  // namespace tavro::ui::panels::players

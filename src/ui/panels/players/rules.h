@@ -18,7 +18,7 @@
 #include "game/game.h"
 #include "ui/toolkit/geometry.h"
 
-namespace tavro::players_panel {
+namespace tavro::ui::panels::players {
 
 struct Clock {
   double seconds = 0;
@@ -61,10 +61,10 @@ Sides sides_of(const game::Game& game, game::NodeKey node, std::uint64_t documen
 // and at least 56 high, else side by side (Black on the left), split at the middle with 4 points
 // between.
 struct StripRows {
-  gui::Rect black, white;
+  toolkit::Rect black, white;
   bool stacked = false;
 };
-StripRows strip_rows(const gui::Rect& area);
+StripRows strip_rows(const toolkit::Rect& area);
 
 // "board-players-captures".
 std::string captures_text(std::uint32_t captures);
@@ -73,4 +73,4 @@ std::string clock_text(const Clock& clock);
 // The name (and rank), else Black or White.
 std::string player_line(const PlayerSide& side, bool white);
 
-}  // namespace tavro::players_panel
+}  // namespace tavro::ui::panels::players

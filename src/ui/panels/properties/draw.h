@@ -11,21 +11,21 @@
 #include "app/core/node_props.h"
 #include "ui/panels/kit/body_context.h"
 
-namespace tavro::files {
+namespace tavro::app::files {
 struct SourceRecord;
 }
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::properties {
 
 // The node's properties as a grid to edit in the rectangle, over the buffers given (the App's
 // copy, or a figure's own), with the imported file's fields when a source is given; `over` runs
 // inside the child region last (the area's menu). Returns the edits made this frame, which the
 // caller applies to the node.
-std::vector<app::node_props::PropEdit> properties_editor(
-    gui::Context& ui, app::PropsPanelState& state, const game::Game& game, game::NodeKey node_key,
-    gui::Id area, const files::SourceRecord* source, const gui::Rect& rect,
-    const std::function<void()>& over = {});
+std::vector<app::core::node_props::PropEdit> properties_editor(
+    toolkit::Context& ui, app::core::PropsPanelState& state, const game::Game& game,
+    game::NodeKey node_key, toolkit::Id area, const app::files::SourceRecord* source,
+    const toolkit::Rect& rect, const std::function<void()>& over = {});
 
-void properties_body(BodyContext& body);
+void properties_body(kit::BodyContext& body);
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::properties

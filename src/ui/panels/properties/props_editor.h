@@ -12,9 +12,9 @@
 #include "app/core/node_props.h"
 #include "ui/toolkit/context.h"
 
-namespace tavro::dock_view::props_editor {
+namespace tavro::ui::panels::properties::props_editor {
 
 // Releases the keyboard when the remembered value box still holds it.
-void release_keyboard(const app::PropsPanelState& state, gui::Context& ui);
+void release_keyboard(const app::core::PropsPanelState& state, toolkit::Context& ui);
 
-}  // namespace tavro::dock_view::props_editor
+}  // namespace tavro::ui::panels::properties::props_editor

@@ -21,21 +21,21 @@
 #include "ui/panels/players/rules.h"
 #include "ui/panels/summary/state.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::registry {
 
 struct PanelStates {
-  board_frame::AnalysisBoardState board;         // by area: overlays and halos; the line preview
-  board_frame::BoardPointerState board_pointer;  // the key board, the wheel, the pass notice
-  chart::ChartState chart;                       // the series, and the hover slots the boards read
-  move_info::CandidateRowsState candidates;
+  board::AnalysisBoardState board;         // by area: overlays and halos; the line preview
+  board::BoardPointerState board_pointer;  // the key board, the wheel, the pass notice
+  ui::chart::ChartState chart;             // the series, and the hover slots the boards read
+  candidates::CandidateRowsState candidates;
   move_controls::MainLineEndState move_controls;
-  moves_panel::MovesRowsState moves;
-  players_panel::ClockMemo players;  // the clocks found along the tree
-  graph_motion::MotionState graph;   // by area: the view and the node positions
-  app::ReportCacheState summary;     // the main line's review report
+  moves::MovesRowsState moves;
+  players::ClockMemo players;         // the clocks found along the tree
+  graph::MotionState graph;           // by area: the view and the node positions
+  summary::ReportCacheState summary;  // the main line's review report
 
   // What the panels ask the boards to show (hover slots, shape outline, candidate focus, lines).
-  BoardHints hints;
+  kit::BoardHints hints;
 };
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::registry

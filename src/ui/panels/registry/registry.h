@@ -18,26 +18,26 @@
 #include "ui/panels/kit/body_context.h"
 #include "ui/panels/registry/panel_states.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::registry {
 
 struct BodyEntry {
   docking::EditorKind kind;
-  void (*draw)(BodyContext& body, PanelStates& states) = nullptr;
-  void (*menu)(MenuCall& call) = nullptr;  // the kind's own menu rows, when it has any
+  void (*draw)(kit::BodyContext& body, PanelStates& states) = nullptr;
+  void (*menu)(kit::MenuCall& call) = nullptr;  // the kind's own menu rows, when it has any
 };
 
 // Every kind with a body of its own, one row each.
 std::span<const BodyEntry> registered_bodies();
 
 // Draws the body of the area's kind from the rows given (its row's, else the stub).
-void draw_body(std::span<const BodyEntry> rows, BodyContext& body, PanelStates& states);
+void draw_body(std::span<const BodyEntry> rows, kit::BodyContext& body, PanelStates& states);
 // The same with the registered rows.
-void draw_body(BodyContext& body, PanelStates& states);
+void draw_body(kit::BodyContext& body, PanelStates& states);
 // True when the kind has a body of its own among the rows given (the registered ones).
 bool has_body(std::span<const BodyEntry> rows, docking::EditorKind kind);
 bool has_body(docking::EditorKind kind);
 // Draws the kind's own menu rows from the rows given (the registered ones), when it has any.
-void draw_menu_rows(std::span<const BodyEntry> rows, MenuCall& call);
-void draw_menu_rows(MenuCall& call);
+void draw_menu_rows(std::span<const BodyEntry> rows, kit::MenuCall& call);
+void draw_menu_rows(kit::MenuCall& call);
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::registry

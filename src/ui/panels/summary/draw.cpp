@@ -12,7 +12,7 @@
 #include "ui/panels/summary/summary.h"
 #include "ui/toolkit/imm.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::summary {
 
 namespace {
 std::optional<std::string> root_text(const game::Game& g, std::string_view id) {
@@ -21,8 +21,8 @@ std::optional<std::string> root_text(const game::Game& g, std::string_view id) {
 }
 }  // namespace
 
-void summary_body(BodyContext& body, app::ReportCacheState& report) {
-  const app::View& app = body.app;
+void summary_body(kit::BodyContext& body, summary::ReportCacheState& report) {
+  const app::core::View& app = body.app;
   const auto& g = app.game();
   const auto& classes = app.session().config().classes;
   const review::ReportRevision revision{g.change_count(), app.document().analysis_revision,
@@ -36,14 +36,14 @@ void summary_body(BodyContext& body, app::ReportCacheState& report) {
   }
   const auto& cache = report.cache;
 
-  body.commands.push(app::command::RefreshLineFindings{});
+  body.commands.push(app::core::command::RefreshLineFindings{});
   const auto& found = app.states().line_findings;
   const auto status = review::findings_status(found.line, found.current, found.nodes);
   auto filter = app.states().findings_filter.filter;
   const auto before = filter;
-  const auto colours = board::class_colours(app.settings().analysis.class_colors);
+  const auto colours = ui::board::class_colours(app.settings().analysis.class_colors);
 
-  review_panel::SummaryInput in;
+  summary::SummaryInput in;
   in.at = status.at;
   in.total = status.total;
   in.black = {root_text(g, "PB"), root_text(g, "BR"), false};
@@ -55,21 +55,21 @@ void summary_body(BodyContext& body, app::ReportCacheState& report) {
   in.engine = app.has_engine();
 
   const float pad = 6.0F * body.ui.zoom();
-  gui::set_cursor_screen_pos({body.rect.min.x + pad, body.rect.min.y + pad});
-  const unsigned menu = area_menu_id();
-  gui::push_id("summary_body");
-  gui::begin_child(
+  toolkit::set_cursor_screen_pos({body.rect.min.x + pad, body.rect.min.y + pad});
+  const unsigned menu = kit::area_menu_id();
+  toolkit::push_id("summary_body");
+  toolkit::begin_child(
       "summary_area",
       {std::max(1.0F, body.rect.width() - 2 * pad), std::max(1.0F, body.rect.height() - 2 * pad)},
-      false, gui::WindowFlags::NoBackground);
-  const auto outcome = review_panel::summary_ui(body.ui, in);
-  open_area_menu_over(menu);
-  gui::end_child();
-  gui::pop_id();
+      false, toolkit::WindowFlags::NoBackground);
+  const auto outcome = summary::summary_ui(body.ui, in);
+  kit::open_area_menu_over(menu);
+  toolkit::end_child();
+  toolkit::pop_id();
   if (body.preview) return;
-  if (!(filter == before)) body.commands.push(app::command::ApplyFindingsFilter{filter});
-  if (outcome.step == 0) body.commands.push(app::command::JumpToFinding{false});
-  if (outcome.step == 1) body.commands.push(app::command::JumpToFinding{true});
+  if (!(filter == before)) body.commands.push(app::core::command::ApplyFindingsFilter{filter});
+  if (outcome.step == 0) body.commands.push(app::core::command::JumpToFinding{false});
+  if (outcome.step == 1) body.commands.push(app::core::command::JumpToFinding{true});
 }
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::summary

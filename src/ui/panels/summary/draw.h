@@ -8,8 +8,8 @@
 #include "ui/panels/kit/body_context.h"
 #include "ui/panels/summary/state.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::summary {
 
-void summary_body(BodyContext& body, app::ReportCacheState& report);
+void summary_body(kit::BodyContext& body, summary::ReportCacheState& report);
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::summary

@@ -6,7 +6,7 @@
 #include "i18n/localizer.h"
 #include "i18n/units.h"
 
-namespace tavro::review_panel {
+namespace tavro::ui::panels::summary {
 
 std::string figure_text(std::optional<double> value) {
   if (!value || !std::isfinite(*value)) return "\u2014";
@@ -59,4 +59,4 @@ review::FindingsFilter count_click(const review::FindingsFilter& filter, std::ui
   return out;
 }
 
-}  // namespace tavro::review_panel
+}  // namespace tavro::ui::panels::summary

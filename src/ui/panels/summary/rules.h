@@ -12,7 +12,7 @@
 #include "review/findings_filter.h"
 #include "ui/review_panels/labels.h"
 
-namespace tavro::review_panel {
+namespace tavro::ui::panels::summary {
 
 // One decimal in the interface language, "—" when absent or not a number.
 std::string figure_text(std::optional<double> value);
@@ -40,4 +40,4 @@ review::FindingsFilter count_click(const review::FindingsFilter& filter, std::ui
 // Whether the count of `player` and class `index` is the one the filter walks.
 bool count_active(const review::FindingsFilter& filter, std::uint8_t player, std::size_t index);
 
-}  // namespace tavro::review_panel
+}  // namespace tavro::ui::panels::summary

@@ -5,10 +5,10 @@
 // Not here: building the report (review/), the drawing (summary.h).
 #include "review/report_cache.h"
 
-namespace tavro::app {
+namespace tavro::ui::panels::summary {
 
 struct ReportCacheState {
   review::ReportCache cache;
 };
 
-}  // namespace tavro::app
+}  // namespace tavro::ui::panels::summary

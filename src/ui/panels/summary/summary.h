@@ -14,16 +14,16 @@
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/context.h"
 
-namespace tavro::review_panel {
+namespace tavro::ui::panels::summary {
 
 struct SummaryInput {
   std::optional<std::size_t> at;  // the walk: where the board is among the kept moves
   std::size_t total = 0;
-  PlayerLabel black, white;
+  review_panels::PlayerLabel black, white;
   const review::ReviewReport* report = nullptr;
   const review::MoveClasses* classes = nullptr;
-  std::span<const gui::Color> class_colours;  // worst class first
-  review::FindingsFilter* filter = nullptr;   // edited in place on a click
+  std::span<const toolkit::Color> class_colours;  // worst class first
+  review::FindingsFilter* filter = nullptr;       // edited in place on a click
   bool engine = true;  // an engine is set up: without one nothing is being analysed
 };
 
@@ -31,6 +31,6 @@ struct SummaryOutcome {
   std::uint8_t step = 2;  // 0 previous, 1 next, 2 none
 };
 
-SummaryOutcome summary_ui(gui::Context& ui, const SummaryInput& input);
+SummaryOutcome summary_ui(toolkit::Context& ui, const SummaryInput& input);
 
-}  // namespace tavro::review_panel
+}  // namespace tavro::ui::panels::summary

@@ -15,21 +15,21 @@
 #include "ui/panels/tools/shelf.h"
 #include "ui/toolkit/imm.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::tools {
 namespace {
 
 // The command that takes up a tool (the tool commands follow the tools' order).
-keymap::Action tool_action(app::Tool tool) {
+keymap::Action tool_action(app::core::Tool tool) {
   return static_cast<keymap::Action>(static_cast<int>(keymap::Action::ToolPlay) +
                                      static_cast<int>(tool));
 }
 
 }  // namespace
 
-void tools_body(BodyContext& body) {
-  const app::View& app = body.app;
-  tool_shelf::ShelfInput in;
-  in.in_hand = app.active_tool().value_or(app::Tool::Play);
+void tools_body(kit::BodyContext& body) {
+  const app::core::View& app = body.app;
+  tools::ShelfInput in;
+  in.in_hand = app.active_tool().value_or(app::core::Tool::Play);
   in.interaction = app.interaction();
   in.sequence = app.settings().display.label_sequence;
   in.bindings = app.keymap().bindings;
@@ -42,28 +42,29 @@ void tools_body(BodyContext& body) {
     if (const auto c = settings::parse_hex_color(text)) recent.push_back({c->r, c->g, c->b});
   in.palette = palette;
   in.recent = recent;
-  in.color = app::draw_drag::color_in_force(app);
+  in.color = app::core::draw_drag::color_in_force(app);
 
   // The shelf scrolls when the area is shorter than it.
-  gui::set_cursor_screen_pos({body.rect.min.x, body.rect.min.y});
-  gui::push_id("tools_body");
-  gui::push_style_var(gui::StyleVar::WindowPadding, {4.0F, 0.0F});
-  gui::begin_child("##shelf_scroll", {body.rect.width(), body.rect.height()}, false,
-                   gui::WindowFlags::NoBackground | gui::WindowFlags::AlwaysUseWindowPadding);
-  gui::pop_style_var();
-  const auto out = tool_shelf::shelf_body(body.ui, in, label,
-                                          tool_shelf::column_count(body.rect.width() - 4.0F));
-  gui::end_child();
-  gui::pop_id();
+  toolkit::set_cursor_screen_pos({body.rect.min.x, body.rect.min.y});
+  toolkit::push_id("tools_body");
+  toolkit::push_style_var(toolkit::StyleVar::WindowPadding, {4.0F, 0.0F});
+  toolkit::begin_child(
+      "##shelf_scroll", {body.rect.width(), body.rect.height()}, false,
+      toolkit::WindowFlags::NoBackground | toolkit::WindowFlags::AlwaysUseWindowPadding);
+  toolkit::pop_style_var();
+  const auto out =
+      tools::shelf_body(body.ui, in, label, tools::column_count(body.rect.width() - 4.0F));
+  toolkit::end_child();
+  toolkit::pop_id();
   if (body.preview) return;
 
-  if (out.label_edited) body.commands.push(app::command::SetLabelText{label});
+  if (out.label_edited) body.commands.push(app::core::command::SetLabelText{label});
   if (!body.area.window.popout_id && out.count_button) {
-    body.commands.push(app::command::SetCountButton{
-        app::CountToolState::Box{out.count_button->min.x, out.count_button->min.y,
-                                 out.count_button->max.x, out.count_button->max.y}});
+    body.commands.push(app::core::command::SetCountButton{
+        app::core::CountToolState::Box{out.count_button->min.x, out.count_button->min.y,
+                                       out.count_button->max.x, out.count_button->max.y}});
   }
-  if (out.transform) body.commands.push(app::command::QueueRegionTransform{*out.transform});
+  if (out.transform) body.commands.push(app::core::command::QueueRegionTransform{*out.transform});
   for (auto a : out.actions) body.outcome.actions.push_back(a);
   // The colour lists and the label sequence are settings: the lists as "#rrggbb" texts, only
   // when they changed (an entry the settings hold but cannot read stays until then).
@@ -72,27 +73,27 @@ void tools_body(BodyContext& body) {
     auto texts = [](const std::vector<game::Rgb>& list) {
       std::vector<std::string> t;
       t.reserve(list.size());
-      for (const auto c : list) t.push_back(tool_shelf::hex_text(c));
+      for (const auto c : list) t.push_back(tools::hex_text(c));
       return t;
     };
     if (out.palette) next.display.drawing_colors = texts(*out.palette);
     if (out.recent) next.display.recent_drawing_colors = texts(*out.recent);
     if (out.sequence) next.display.label_sequence = *out.sequence;
-    body.commands.push(app::command::ReplaceSettings{std::move(next)});
+    body.commands.push(app::core::command::ReplaceSettings{std::move(next)});
   }
   // Another sequence starts the Label tool on its first label, in hand.
   if (out.sequence) {
     body.commands.push(
-        app::command::SetLabelText{std::string(settings::first_label(*out.sequence))});
-    if (in.in_hand != app::Tool::Label)
-      body.outcome.actions.push_back(tool_action(app::Tool::Label));
+        app::core::command::SetLabelText{std::string(settings::first_label(*out.sequence))});
+    if (in.in_hand != app::core::Tool::Label)
+      body.outcome.actions.push_back(tool_action(app::core::Tool::Label));
   }
   if (out.color) {
     // A colour chosen with another tool in hand takes up the drawing tool last held.
-    body.commands.push(app::command::SetDrawColor{*out.color});
-    if (!app::board_tools::is_drawing_tool(in.in_hand))
+    body.commands.push(app::core::command::SetDrawColor{*out.color});
+    if (!app::core::board_tools::is_drawing_tool(in.in_hand))
       body.outcome.actions.push_back(tool_action(app.states().tool_hand.last_drawing));
   }
 }
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::tools

@@ -6,8 +6,8 @@
 //   tools_body(body);
 #include "ui/panels/kit/body_context.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::tools {
 
-void tools_body(BodyContext& body);
+void tools_body(kit::BodyContext& body);
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::tools

@@ -4,21 +4,21 @@
 #include <array>
 #include <cmath>
 
-namespace tavro::tool_shelf {
+namespace tavro::ui::panels::tools {
 namespace {
-using app::Tool;
+using app::core::Tool;
 using keymap::Action;
-using panels::Icon;
+using widgets::Icon;
 using K = ShelfItem::Kind;
 
 constexpr ShelfItem tool(Tool t, std::string_view name, std::string_view tooltip, Icon icon) {
-  return ShelfItem{K::Tool, name, tooltip, t, Action::ClearMarks, app::RegionOp::QuarterTurn,
+  return ShelfItem{K::Tool, name, tooltip, t, Action::ClearMarks, app::core::RegionOp::QuarterTurn,
                    0,       icon};
 }
 constexpr ShelfItem command(Action a, Icon icon) {
-  return ShelfItem{K::Command, {}, {}, Tool::Play, a, app::RegionOp::QuarterTurn, 0, icon};
+  return ShelfItem{K::Command, {}, {}, Tool::Play, a, app::core::RegionOp::QuarterTurn, 0, icon};
 }
-constexpr ShelfItem transform(app::RegionOp t, char key, std::string_view name,
+constexpr ShelfItem transform(app::core::RegionOp t, char key, std::string_view name,
                               std::string_view tooltip, Icon icon) {
   return ShelfItem{K::Transform, name, tooltip, Tool::Play, Action::ClearMarks, t, key, icon};
 }
@@ -60,15 +60,15 @@ constexpr std::array REGIONS{
     command(Action::ClearRegions, Icon::ClearRegions),
 };
 constexpr std::array TRANSFORMS{
-    transform(app::RegionOp::MirrorLeftRight, 'H', "board-shelf-flip-horizontal",
+    transform(app::core::RegionOp::MirrorLeftRight, 'H', "board-shelf-flip-horizontal",
               "board-shelf-flip-horizontal.tooltip", Icon::Flip),
-    transform(app::RegionOp::MirrorTopBottom, 'V', "board-shelf-flip-vertical",
+    transform(app::core::RegionOp::MirrorTopBottom, 'V', "board-shelf-flip-vertical",
               "board-shelf-flip-vertical.tooltip", Icon::FlipVertical),
-    transform(app::RegionOp::MirrorDiagonal, 'D', "board-shelf-flip-diagonal",
+    transform(app::core::RegionOp::MirrorDiagonal, 'D', "board-shelf-flip-diagonal",
               "board-shelf-flip-diagonal.tooltip", Icon::FlipDiagonal),
-    transform(app::RegionOp::QuarterTurn, 'R', "board-shelf-rotate", "board-shelf-rotate.tooltip",
-              Icon::Rotate),
-    transform(app::RegionOp::SwapColors, 'I', "board-shelf-invert-colors",
+    transform(app::core::RegionOp::QuarterTurn, 'R', "board-shelf-rotate",
+              "board-shelf-rotate.tooltip", Icon::Rotate),
+    transform(app::core::RegionOp::SwapColors, 'I', "board-shelf-invert-colors",
               "board-shelf-invert-colors.tooltip", Icon::Contrast),
 };
 
@@ -113,11 +113,11 @@ float label_box_width(std::size_t columns) {
   return 32.0F * static_cast<float>(std::max<std::size_t>(columns, 1)) - 14.0F;
 }
 
-panels::Icon tool_icon(app::Tool t) {
+widgets::Icon tool_icon(app::core::Tool t) {
   for (Group g : {Group::PlayMove, Group::Setup, Group::Count, Group::Marks, Group::Drawing})
     for (const auto& item : group_items(g))
       if (item.kind == K::Tool && item.tool == t) return item.icon;
   return Icon::Stones;
 }
 
-}  // namespace tavro::tool_shelf
+}  // namespace tavro::ui::panels::tools

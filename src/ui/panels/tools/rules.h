@@ -18,18 +18,18 @@
 #include "keymap/action.h"
 #include "ui/widgets/icons.h"
 
-namespace tavro::tool_shelf {
+namespace tavro::ui::panels::tools {
 
 struct ShelfItem {
   enum class Kind : std::uint8_t { Tool, Command, Transform };
   Kind kind = Kind::Tool;
   std::string_view name;     // message id (Tool, Transform)
   std::string_view tooltip;  // message id (Tool, Transform)
-  app::Tool tool = app::Tool::Play;
+  app::core::Tool tool = app::core::Tool::Play;
   keymap::Action action = keymap::Action::ClearMarks;
-  app::RegionOp transform = app::RegionOp::QuarterTurn;
+  app::core::RegionOp transform = app::core::RegionOp::QuarterTurn;
   char key = 0;  // the region key of a transform
-  panels::Icon icon = panels::Icon::Stones;
+  widgets::Icon icon = widgets::Icon::Stones;
 };
 
 // The groups of buttons, top to bottom; the label box follows the marks, the colours the
@@ -46,6 +46,6 @@ std::vector<std::size_t> row_sizes(std::size_t items, std::size_t columns);
 float label_box_width(std::size_t columns);
 
 // The button icon of a tool.
-panels::Icon tool_icon(app::Tool tool);
+widgets::Icon tool_icon(app::core::Tool tool);
 
-}  // namespace tavro::tool_shelf
+}  // namespace tavro::ui::panels::tools

@@ -23,7 +23,7 @@
 #include "ui/widgets/icons.h"
 #include "ui/widgets/widgets.h"
 
-namespace tavro::tool_shelf {
+namespace tavro::ui::panels::tools {
 namespace {
 using K = ShelfItem::Kind;
 
@@ -32,26 +32,28 @@ constexpr float TOOLTIP_WIDTH = 280.0F;
 
 // The name in bold (the tooltip's first line), the description (a message id, worded only when
 // the tooltip shows) under it, and a faint shortcut line when one is given.
-void rich_tooltip(const gui::Context& ui, const std::string& name, std::string_view description,
+void rich_tooltip(const toolkit::Context& ui, const std::string& name, std::string_view description,
                   const std::optional<std::string>& keys) {
-  if (ui.modal_open() || !gui::is_item_hovered(gui::HoveredFlags::AllowWhenDisabled)) return;
-  gui::begin_tooltip();
-  gui::push_text_wrap_pos(TOOLTIP_WIDTH);
-  gui::text_unformatted(name.c_str());
-  gui::text_unformatted(i18n::tr(description).c_str());
+  if (ui.modal_open() || !toolkit::is_item_hovered(toolkit::HoveredFlags::AllowWhenDisabled))
+    return;
+  toolkit::begin_tooltip();
+  toolkit::push_text_wrap_pos(TOOLTIP_WIDTH);
+  toolkit::text_unformatted(name.c_str());
+  toolkit::text_unformatted(i18n::tr(description).c_str());
   if (keys) {
     const std::string line = i18n::tr("board-tooltip-shortcut", {{"keys", *keys}});
-    gui::text_disabled("%s", line.c_str());
+    toolkit::text_disabled("%s", line.c_str());
   }
-  gui::pop_text_wrap_pos();
-  gui::end_tooltip();
+  toolkit::pop_text_wrap_pos();
+  toolkit::end_tooltip();
 }
 
 void separator() {
-  const gui::Vec2 at = gui::cursor_screen_pos();
-  gui::dummy({BUTTON, 9.0F});
-  gui::window_draw_list().add_line({at.x + 6.0F, at.y + 4.5F}, {at.x + BUTTON - 6.0F, at.y + 4.5F},
-                                   gui::packed_color(0x46, 0x46, 0x46, 0xFF), 1.0F);
+  const toolkit::Vec2 at = toolkit::cursor_screen_pos();
+  toolkit::dummy({BUTTON, 9.0F});
+  toolkit::window_draw_list().add_line({at.x + 6.0F, at.y + 4.5F},
+                                       {at.x + BUTTON - 6.0F, at.y + 4.5F},
+                                       toolkit::packed_color(0x46, 0x46, 0x46, 0xFF), 1.0F);
 }
 
 bool lit(const ShelfItem& item, const ShelfInput& in) {
@@ -60,9 +62,9 @@ bool lit(const ShelfItem& item, const ShelfInput& in) {
       return item.tool == in.in_hand;
     case K::Command:
       return (item.action == keymap::Action::Region &&
-              in.interaction == app::BoardInteraction::Region) ||
+              in.interaction == app::core::BoardInteraction::Region) ||
              (item.action == keymap::Action::ExcludeRegion &&
-              in.interaction == app::BoardInteraction::Exclude);
+              in.interaction == app::core::BoardInteraction::Exclude);
     case K::Transform:
       return false;
   }
@@ -70,7 +72,7 @@ bool lit(const ShelfItem& item, const ShelfInput& in) {
 }
 
 // The Label button's menu: one row per sequence, the one in force marked.
-std::optional<settings::LabelSequence> label_sequence_menu(gui::Context& ui,
+std::optional<settings::LabelSequence> label_sequence_menu(toolkit::Context& ui,
                                                            settings::LabelSequence in_force) {
   static constexpr std::pair<settings::LabelSequence, std::string_view> ROWS[] = {
       {settings::LabelSequence::Upper, "settings-display-labels-upper"},
@@ -82,32 +84,32 @@ std::optional<settings::LabelSequence> label_sequence_menu(gui::Context& ui,
   std::optional<settings::LabelSequence> chosen;
   menus::push_body(ui, 180);
   for (const auto& [sequence, id] : ROWS) {
-    gui::push_id(static_cast<int>(sequence));
-    const auto r = panels::widgets::menu_radio(ui, i18n::tr(id), sequence == in_force);
-    gui::pop_id();
+    toolkit::push_id(static_cast<int>(sequence));
+    const auto r = widgets::widgets::menu_radio(ui, i18n::tr(id), sequence == in_force);
+    toolkit::pop_id();
     if (r.clicked) {
       if (sequence != in_force) chosen = sequence;
-      gui::close_current_popup();
+      toolkit::close_current_popup();
     }
   }
   menus::pop_body();
   return chosen;
 }
 
-void button(gui::Context& ui, const ShelfItem& item, const ShelfInput& in, ShelfOutcome& out) {
+void button(toolkit::Context& ui, const ShelfItem& item, const ShelfInput& in, ShelfOutcome& out) {
   const std::string& name = item_name(item);
   const auto r =
-      panels::widgets::icon_toggle(ui, item.icon, name, lit(item, in), BUTTON, in.sequence);
+      widgets::widgets::icon_toggle(ui, item.icon, name, lit(item, in), BUTTON, in.sequence);
   switch (item.kind) {
     case K::Tool:
       rich_tooltip(ui, name, item.tooltip, std::nullopt);
-      if (item.tool == app::Tool::Score) out.count_button = r.rect;
-      if (item.tool == app::Tool::Label) {
-        if (r.hovered && gui::is_mouse_released(gui::MouseButton::Right))
-          gui::open_popup("label_sequence_menu");
-        if (gui::begin_popup("label_sequence_menu")) {
+      if (item.tool == app::core::Tool::Score) out.count_button = r.rect;
+      if (item.tool == app::core::Tool::Label) {
+        if (r.hovered && toolkit::is_mouse_released(toolkit::MouseButton::Right))
+          toolkit::open_popup("label_sequence_menu");
+        if (toolkit::begin_popup("label_sequence_menu")) {
           if (auto chosen = label_sequence_menu(ui, in.sequence)) out.sequence = chosen;
-          gui::end_popup();
+          toolkit::end_popup();
         }
       }
       if (r.clicked)
@@ -124,7 +126,7 @@ void button(gui::Context& ui, const ShelfItem& item, const ShelfInput& in, Shelf
     }
     case K::Transform: {
       std::optional<std::string> keys;
-      if (in.in_hand == app::Tool::Move && in.region_drawn) keys = std::string(1, item.key);
+      if (in.in_hand == app::core::Tool::Move && in.region_drawn) keys = std::string(1, item.key);
       rich_tooltip(ui, name, item.tooltip, keys);
       if (r.clicked) out.transform = item.transform;
       break;
@@ -132,56 +134,56 @@ void button(gui::Context& ui, const ShelfItem& item, const ShelfInput& in, Shelf
   }
 }
 
-void group(gui::Context& ui, Group g, const ShelfInput& in, std::size_t columns,
+void group(toolkit::Context& ui, Group g, const ShelfInput& in, std::size_t columns,
            ShelfOutcome& out) {
   const auto items = group_items(g);
   std::size_t at = 0;
   for (std::size_t row : row_sizes(items.size(), columns)) {
     for (std::size_t i = 0; i < row; ++i) {
-      if (i > 0) gui::same_line();
+      if (i > 0) toolkit::same_line();
       button(ui, items[at + i], in, out);
     }
     at += row;
   }
 }
 
-void label_box(gui::Context& ui, const ShelfInput& in, std::string& text, std::size_t columns,
+void label_box(toolkit::Context& ui, const ShelfInput& in, std::string& text, std::size_t columns,
                ShelfOutcome& out) {
-  gui::set_next_item_width(label_box_width(columns));
+  toolkit::set_next_item_width(label_box_width(columns));
   const std::string hint(settings::first_label(in.sequence));
-  if (gui::input_text_with_hint("##label_text", hint.c_str(), &text)) out.label_edited = true;
+  if (toolkit::input_text_with_hint("##label_text", hint.c_str(), &text)) out.label_edited = true;
   const std::string tip = i18n::tr("board-shelf-label-text");
-  gui::record_last_item(ui, gui::Role::TextField, tip, true, true, text);
-  if (!ui.modal_open() && gui::is_item_hovered()) gui::set_tooltip("%s", tip.c_str());
+  toolkit::record_last_item(ui, toolkit::Role::TextField, tip, true, true, text);
+  if (!ui.modal_open() && toolkit::is_item_hovered()) toolkit::set_tooltip("%s", tip.c_str());
 }
 
 constexpr std::string_view RESET_REQUEST = "reset_drawing_colors";
 constexpr float SWATCH_W = 30.0F, SWATCH_H = 18.0F;
 constexpr float CHIP_W = 22.0F, CHIP_H = 12.0F;
 
-panels::color::Rgb to_picker(game::Rgb c) { return {c.r, c.g, c.b}; }
-game::Rgb from_picker(panels::color::Rgb c) { return {c.r, c.g, c.b}; }
+widgets::color::Rgb to_picker(game::Rgb c) { return {c.r, c.g, c.b}; }
+game::Rgb from_picker(widgets::color::Rgb c) { return {c.r, c.g, c.b}; }
 
-gui::PackedColor packed(gui::Color c) { return gui::packed_color(c.r, c.g, c.b, c.a); }
+toolkit::PackedColor packed(toolkit::Color c) { return toolkit::packed_color(c.r, c.g, c.b, c.a); }
 
 // The chip of a colour, 22 by 12 points centred on `c`, and the outline around it.
-gui::Rect chip_at(gui::Vec2 c) {
+toolkit::Rect chip_at(toolkit::Vec2 c) {
   return {{c.x - CHIP_W / 2, c.y - CHIP_H / 2}, {c.x + CHIP_W / 2, c.y + CHIP_H / 2}};
 }
-void outline(gui::DrawList dl, const gui::Rect& chip, gui::Color colour, float width) {
+void outline(toolkit::DrawList dl, const toolkit::Rect& chip, toolkit::Color colour, float width) {
   dl.add_rect({chip.min.x - 2, chip.min.y - 2}, {chip.max.x + 2, chip.max.y + 2}, packed(colour),
-              3.0F, gui::DrawFlags::None, width);
+              3.0F, toolkit::DrawFlags::None, width);
 }
 
-bool& reset_request(gui::Context& ui) {
-  return ui.memory().get_or_insert<bool>(gui::id(RESET_REQUEST), false);
+bool& reset_request(toolkit::Context& ui) {
+  return ui.memory().get_or_insert<bool>(toolkit::id(RESET_REQUEST), false);
 }
 
 // "Reset Colors…": the question is asked after the shelf.
-void reset_colours_item(gui::Context& ui) {
-  if (gui::selectable(i18n::tr("board-shelf-reset-colors-menu").c_str(), false)) {
+void reset_colours_item(toolkit::Context& ui) {
+  if (toolkit::selectable(i18n::tr("board-shelf-reset-colors-menu").c_str(), false)) {
     reset_request(ui) = true;
-    gui::close_current_popup();
+    toolkit::close_current_popup();
   }
 }
 
@@ -191,66 +193,67 @@ struct SwatchAsk {
   bool remove = false;  // delete the colour
 };
 
-SwatchAsk swatch_menu(gui::Context& ui, game::Rgb c) {
+SwatchAsk swatch_menu(toolkit::Context& ui, game::Rgb c) {
   SwatchAsk ask;
   menus::push_body(ui, 160);
   reset_colours_item(ui);
-  gui::separator();
-  if (gui::selectable(i18n::tr("board-shelf-edit-color").c_str(), false)) ask.edit = true;
+  toolkit::separator();
+  if (toolkit::selectable(i18n::tr("board-shelf-edit-color").c_str(), false)) ask.edit = true;
   const std::string text = hex_text(c);
-  if (gui::selectable(i18n::tr("board-shelf-copy-color").c_str(), false))
-    gui::set_clipboard_text(text.c_str());
-  if (gui::is_item_hovered())
-    gui::set_tooltip("%s", i18n::tr("board-shelf-copy-hex", {{"hex", text}}).c_str());
-  if (gui::selectable(i18n::tr("board-shelf-delete-color").c_str(), false)) ask.remove = true;
+  if (toolkit::selectable(i18n::tr("board-shelf-copy-color").c_str(), false))
+    toolkit::set_clipboard_text(text.c_str());
+  if (toolkit::is_item_hovered())
+    toolkit::set_tooltip("%s", i18n::tr("board-shelf-copy-hex", {{"hex", text}}).c_str());
+  if (toolkit::selectable(i18n::tr("board-shelf-delete-color").c_str(), false)) ask.remove = true;
   menus::pop_body();
   return ask;
 }
 
 // One row of swatches of a working list from `first`; a click sets the colour in force, a
 // double click or Edit Color opens the swatch's picker, Delete Color asks for its removal.
-void colour_swatches(gui::Context& ui, std::vector<game::Rgb>& list, std::size_t first,
+void colour_swatches(toolkit::Context& ui, std::vector<game::Rgb>& list, std::size_t first,
                      std::size_t count, game::Rgb& in_force, bool drawing, bool& set,
                      std::optional<std::size_t>& removed, bool& changed) {
-  const auto colors = gui::theme_colors(ui);
+  const auto colors = toolkit::theme_colors(ui);
   for (std::size_t i = first; i < first + count; ++i) {
-    if (i > first) gui::same_line();
-    gui::push_id(static_cast<int>(i));
+    if (i > first) toolkit::same_line();
+    toolkit::push_id(static_cast<int>(i));
     const game::Rgb c = list[i];
-    const bool clicked = gui::invisible_button("##swatch", {SWATCH_W, SWATCH_H});
-    const gui::Id swatch = gui::last_item_id();
-    const bool hovered = gui::is_item_hovered();
+    const bool clicked = toolkit::invisible_button("##swatch", {SWATCH_W, SWATCH_H});
+    const toolkit::Id swatch = toolkit::last_item_id();
+    const bool hovered = toolkit::is_item_hovered();
     const bool lit = drawing && c == in_force;
-    const gui::Rect space{gui::item_rect_min(), gui::item_rect_max()};
-    const gui::Rect chip = chip_at(space.center());
-    gui::DrawList dl = gui::window_draw_list();
-    dl.add_rect_filled(chip.min, chip.max, gui::packed_color(c.r, c.g, c.b, 255), 2.0F);
+    const toolkit::Rect space{toolkit::item_rect_min(), toolkit::item_rect_max()};
+    const toolkit::Rect chip = chip_at(space.center());
+    toolkit::DrawList dl = toolkit::window_draw_list();
+    dl.add_rect_filled(chip.min, chip.max, toolkit::packed_color(c.r, c.g, c.b, 255), 2.0F);
     if (lit)
       outline(dl, chip, colors.accent, 1.5F);
     else if (hovered)
       outline(dl, chip, colors.weak_text, 1.0F);
-    if (gui::is_item_visible())
-      gui::record_last_item(ui, gui::Role::Button, swatch_name(c), true, true,
-                            lit ? "selected" : "");
-    if (!ui.modal_open() && hovered && !gui::is_popup_open("swatch_menu"))
-      gui::set_tooltip("%s", i18n::tr("board-shelf-swatch-tooltip").c_str());
+    if (toolkit::is_item_visible())
+      toolkit::record_last_item(ui, toolkit::Role::Button, swatch_name(c), true, true,
+                                lit ? "selected" : "");
+    if (!ui.modal_open() && hovered && !toolkit::is_popup_open("swatch_menu"))
+      toolkit::set_tooltip("%s", i18n::tr("board-shelf-swatch-tooltip").c_str());
     if (clicked) {
       in_force = c;
       set = true;
     }
-    bool edit = hovered && gui::is_mouse_double_clicked(gui::MouseButton::Left);
-    if (hovered && gui::is_mouse_released(gui::MouseButton::Right)) gui::open_popup("swatch_menu");
-    if (gui::begin_popup("swatch_menu")) {
+    bool edit = hovered && toolkit::is_mouse_double_clicked(toolkit::MouseButton::Left);
+    if (hovered && toolkit::is_mouse_released(toolkit::MouseButton::Right))
+      toolkit::open_popup("swatch_menu");
+    if (toolkit::begin_popup("swatch_menu")) {
       const SwatchAsk ask = swatch_menu(ui, c);
-      if (ask.edit || ask.remove) gui::close_current_popup();
+      if (ask.edit || ask.remove) toolkit::close_current_popup();
       edit = edit || ask.edit;
       if (ask.remove) removed = i;
-      gui::end_popup();
+      toolkit::end_popup();
     }
     // The picker opens under the swatch it belongs to: drawn right after it.
-    panels::color::Rgb edited = to_picker(c);
-    if (panels::color_picker_name(ui, gui::id(swatch, "picker"), edit, edited,
-                                  panels::picker_labels())) {
+    widgets::color::Rgb edited = to_picker(c);
+    if (widgets::color_picker_name(ui, toolkit::id(swatch, "picker"), edit, edited,
+                                   widgets::picker_labels())) {
       const game::Rgb now = from_picker(edited);
       if (in_force == c) {
         in_force = now;
@@ -259,15 +262,15 @@ void colour_swatches(gui::Context& ui, std::vector<game::Rgb>& list, std::size_t
       list[i] = now;
       changed = true;
     }
-    gui::pop_id();
+    toolkit::pop_id();
   }
 }
 
 // The swatches of a working list in rows of the shelf's column count; true when the colour in
 // force was set. A deleted colour leaves the list after the rows are drawn.
-bool swatch_rows(gui::Context& ui, std::vector<game::Rgb>& list, game::Rgb& in_force, bool drawing,
-                 const char* salt, std::size_t columns, bool& changed) {
-  gui::push_id(salt);
+bool swatch_rows(toolkit::Context& ui, std::vector<game::Rgb>& list, game::Rgb& in_force,
+                 bool drawing, const char* salt, std::size_t columns, bool& changed) {
+  toolkit::push_id(salt);
   bool set = false;
   std::optional<std::size_t> removed;
   for (std::size_t first = 0; first < list.size(); first += columns) {
@@ -278,98 +281,101 @@ bool swatch_rows(gui::Context& ui, std::vector<game::Rgb>& list, game::Rgb& in_f
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(*removed));
     changed = true;
   }
-  gui::pop_id();
+  toolkit::pop_id();
   return set;
 }
 
 // The button that picks any colour: a chip of the colour in force and the palette icon. A click
 // opens its picker (a second one closes it), which edits the colour in force itself.
-bool pick_colour_button(gui::Context& ui, game::Rgb& in_force) {
-  gui::push_id("pick");
-  const bool clicked = gui::invisible_button("##pick", {62.0F, SWATCH_H});
-  const gui::Id button = gui::last_item_id();
-  const bool hovered = gui::is_item_hovered();
-  const gui::Rect space{gui::item_rect_min(), gui::item_rect_max()};
+bool pick_colour_button(toolkit::Context& ui, game::Rgb& in_force) {
+  toolkit::push_id("pick");
+  const bool clicked = toolkit::invisible_button("##pick", {62.0F, SWATCH_H});
+  const toolkit::Id button = toolkit::last_item_id();
+  const bool hovered = toolkit::is_item_hovered();
+  const toolkit::Rect space{toolkit::item_rect_min(), toolkit::item_rect_max()};
   const float mid = (space.min.y + space.max.y) / 2;
-  const gui::Rect chip = chip_at({space.min.x + 15.0F, mid});
-  gui::DrawList dl = gui::window_draw_list();
-  dl.add_rect_filled(chip.min, chip.max, gui::packed_color(in_force.r, in_force.g, in_force.b, 255),
-                     2.0F);
-  const auto colors = gui::theme_colors(ui);
+  const toolkit::Rect chip = chip_at({space.min.x + 15.0F, mid});
+  toolkit::DrawList dl = toolkit::window_draw_list();
+  dl.add_rect_filled(chip.min, chip.max,
+                     toolkit::packed_color(in_force.r, in_force.g, in_force.b, 255), 2.0F);
+  const auto colors = toolkit::theme_colors(ui);
   if (hovered) outline(dl, chip, colors.weak_text, 1.0F);
   {
-    gui::DrawListPainter painter(dl, ui);
-    const gui::Vec2 c{space.min.x + 47.0F, mid};
-    panels::icons::paint(painter, {{c.x - 8, c.y - 8}, {c.x + 8, c.y + 8}}, panels::Icon::Palette,
-                         colors.text);
+    toolkit::DrawListPainter painter(dl, ui);
+    const toolkit::Vec2 c{space.min.x + 47.0F, mid};
+    widgets::icons::paint(painter, {{c.x - 8, c.y - 8}, {c.x + 8, c.y + 8}}, widgets::Icon::Palette,
+                          colors.text);
   }
   const std::string name = i18n::tr("board-shelf-pick-color");
-  if (gui::is_item_visible()) gui::record_last_item(ui, gui::Role::Button, name, true, true, "");
-  if (!ui.modal_open() && hovered && !gui::is_popup_open("pick_menu"))
+  if (toolkit::is_item_visible())
+    toolkit::record_last_item(ui, toolkit::Role::Button, name, true, true, "");
+  if (!ui.modal_open() && hovered && !toolkit::is_popup_open("pick_menu"))
     rich_tooltip(ui, name, "board-shelf-pick-color.tooltip", std::nullopt);
-  if (hovered && gui::is_mouse_released(gui::MouseButton::Right)) gui::open_popup("pick_menu");
-  if (gui::begin_popup("pick_menu")) {
+  if (hovered && toolkit::is_mouse_released(toolkit::MouseButton::Right))
+    toolkit::open_popup("pick_menu");
+  if (toolkit::begin_popup("pick_menu")) {
     menus::push_body(ui, 160);
     reset_colours_item(ui);
     menus::pop_body();
-    gui::end_popup();
+    toolkit::end_popup();
   }
-  panels::color::Rgb edited = to_picker(in_force);
+  widgets::color::Rgb edited = to_picker(in_force);
   bool set = false;
-  if (panels::color_picker_name(ui, gui::id(button, "any-color"), clicked, edited,
-                                panels::picker_labels())) {
+  if (widgets::color_picker_name(ui, toolkit::id(button, "any-color"), clicked, edited,
+                                 widgets::picker_labels())) {
     in_force = from_picker(edited);
     set = true;
   }
-  gui::pop_id();
+  toolkit::pop_id();
   return set;
 }
 
 // The question the reset asks while it is asked for; true when "Reset colors" was chosen.
-bool reset_colours_dialog(gui::Context& ui) {
+bool reset_colours_dialog(toolkit::Context& ui) {
   bool& asked = reset_request(ui);
   if (!asked) return false;
   const char* const id = "reset_drawing_colors_question";
-  if (!gui::is_popup_open(id)) gui::open_popup(id);
+  if (!toolkit::is_popup_open(id)) toolkit::open_popup(id);
   bool reset = false;
-  gui::set_next_window_size({360, 0});
-  gui::push_style_color(gui::StyleColor::ModalWindowDimBg, gui::Vec4{0, 0, 0, 100 / 255.0F});
+  toolkit::set_next_window_size({360, 0});
+  toolkit::push_style_color(toolkit::StyleColor::ModalWindowDimBg,
+                            toolkit::Vec4{0, 0, 0, 100 / 255.0F});
   bool open = true;
-  if (gui::begin_popup_modal(id, &open,
-                             gui::WindowFlags::NoTitleBar | gui::WindowFlags::AlwaysAutoResize)) {
-    gui::label(ui, i18n::tr("board-shelf-reset-colors-heading"));
-    gui::push_text_wrap_pos(0.0F);
-    gui::label(ui, i18n::tr("board-shelf-reset-colors-body"));
-    gui::pop_text_wrap_pos();
-    gui::dummy({0, 8});
+  if (toolkit::begin_popup_modal(
+          id, &open, toolkit::WindowFlags::NoTitleBar | toolkit::WindowFlags::AlwaysAutoResize)) {
+    toolkit::label(ui, i18n::tr("board-shelf-reset-colors-heading"));
+    toolkit::push_text_wrap_pos(0.0F);
+    toolkit::label(ui, i18n::tr("board-shelf-reset-colors-body"));
+    toolkit::pop_text_wrap_pos();
+    toolkit::dummy({0, 8});
     const auto row =
-        panels::dialog_buttons::show(ui, {i18n::tr("board-shelf-reset-colors"), true, true}, {},
-                                     {i18n::tr("board-shelf-cancel"), true, false});
-    const bool escape = gui::is_key_pressed(gui::key_index(gui::NamedKey::Escape));
+        widgets::dialog_buttons::show(ui, {i18n::tr("board-shelf-reset-colors"), true, true}, {},
+                                      {i18n::tr("board-shelf-cancel"), true, false});
+    const bool escape = toolkit::is_key_pressed(toolkit::key_index(toolkit::NamedKey::Escape));
     // Enter runs the default button: Cancel, as the reset loses the colours.
-    const bool enter = !row.primary.clicked && gui::enter_for_window(ui);
+    const bool enter = !row.primary.clicked && toolkit::enter_for_window(ui);
     if (row.primary.clicked) reset = true;
     if (row.primary.clicked || row.cancel.clicked || escape || enter) {
       asked = false;
-      gui::close_current_popup();
+      toolkit::close_current_popup();
     }
-    gui::end_popup();
+    toolkit::end_popup();
   } else {
     asked = false;
   }
   if (!open) asked = false;
-  gui::pop_style_color();
+  toolkit::pop_style_color();
   return reset;
 }
 
 }  // namespace
 
-ShelfOutcome shelf_body(gui::Context& ui, const ShelfInput& in, std::string& label_text,
+ShelfOutcome shelf_body(toolkit::Context& ui, const ShelfInput& in, std::string& label_text,
                         std::size_t columns) {
   ShelfOutcome out;
   columns = std::max<std::size_t>(columns, 1);
-  gui::push_style_var(gui::StyleVar::ItemSpacing, {2.0F, 2.0F});
-  gui::dummy({0.0F, 4.0F});
+  toolkit::push_style_var(toolkit::StyleVar::ItemSpacing, {2.0F, 2.0F});
+  toolkit::dummy({0.0F, 4.0F});
   group(ui, Group::PlayMove, in, columns, out);
   separator();
   group(ui, Group::Setup, in, columns, out);
@@ -384,7 +390,7 @@ ShelfOutcome shelf_body(gui::Context& ui, const ShelfInput& in, std::string& lab
   std::vector<game::Rgb> palette(in.palette.begin(), in.palette.end());
   std::vector<game::Rgb> recent(in.recent.begin(), in.recent.end());
   game::Rgb colour = in.color;
-  const bool drawing = app::board_tools::is_drawing_tool(in.in_hand);
+  const bool drawing = app::core::board_tools::is_drawing_tool(in.in_hand);
   bool palette_changed = false, recent_changed = false;
   bool set = swatch_rows(ui, palette, colour, drawing, "palette-swatch", columns, palette_changed);
   set = swatch_rows(ui, recent, colour, drawing, "recent-swatch", columns, recent_changed) || set;
@@ -393,7 +399,7 @@ ShelfOutcome shelf_body(gui::Context& ui, const ShelfInput& in, std::string& lab
   group(ui, Group::Regions, in, columns, out);
   separator();
   group(ui, Group::Transforms, in, columns, out);
-  gui::pop_style_var();
+  toolkit::pop_style_var();
   if (reset_colours_dialog(ui)) {
     palette = default_palette();
     recent.clear();
@@ -467,4 +473,4 @@ std::string hex_text(game::Rgb c) {
   return out;
 }
 
-}  // namespace tavro::tool_shelf
+}  // namespace tavro::ui::panels::tools

@@ -30,11 +30,11 @@
 #include "ui/panels/tools/rules.h"
 #include "ui/toolkit/context.h"
 
-namespace tavro::tool_shelf {
+namespace tavro::ui::panels::tools {
 
 struct ShelfInput {
-  app::Tool in_hand = app::Tool::Play;
-  app::BoardInteraction interaction = app::BoardInteraction::Plain;
+  app::core::Tool in_hand = app::core::Tool::Play;
+  app::core::BoardInteraction interaction = app::core::BoardInteraction::Plain;
   settings::LabelSequence sequence = settings::LabelSequence::Upper;
   std::span<const keymap::KeyBinding> bindings;
   bool region_drawn = false;  // an analysis region or exclusion is drawn
@@ -45,8 +45,8 @@ struct ShelfInput {
 };
 
 struct ShelfOutcome {
-  std::optional<gui::Rect> count_button;  // whenever the Count button was drawn
-  std::optional<app::RegionOp> transform;
+  std::optional<toolkit::Rect> count_button;  // whenever the Count button was drawn
+  std::optional<app::core::RegionOp> transform;
   std::vector<keymap::Action> actions;  // tool and command buttons clicked, in order
   bool label_edited = false;
   // The colour in force set this frame: a swatch clicked, a picker moved, the colours reset.
@@ -69,7 +69,7 @@ std::string hex_text(game::Rgb colour);
 const std::string& item_name(const ShelfItem& item);
 const std::string& swatch_name(game::Rgb colour);
 
-ShelfOutcome shelf_body(gui::Context& ui, const ShelfInput& in, std::string& label_text,
+ShelfOutcome shelf_body(toolkit::Context& ui, const ShelfInput& in, std::string& label_text,
                         std::size_t columns);
 
-}  // namespace tavro::tool_shelf
+}  // namespace tavro::ui::panels::tools

@@ -35,12 +35,12 @@
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/widgets.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::tree {
 namespace {
-using tree_panel::Orientation;
-using tree_panel::Pt;
+using app::tree_layout::Orientation;
+using app::tree_layout::Pt;
 
-gui::Color times(gui::Color c, float f) {
+toolkit::Color times(toolkit::Color c, float f) {
   auto ch = [f](std::uint8_t v) {
     return static_cast<std::uint8_t>(
         std::clamp(std::round(static_cast<float>(v) * f), 0.0F, 255.0F));
@@ -91,7 +91,7 @@ std::optional<double> move_loss(const TreeInput& in, game::NodeKey key) {
 }
 
 std::size_t hides(const game::Game& g, game::NodeKey key) {
-  return tree_panel::hidden_when_collapsed(g, key, g.is_main_line(key));
+  return app::tree_layout::hidden_when_collapsed(g, key, g.is_main_line(key));
 }
 
 // The right-click menu's node rows; the action chosen, if any.
@@ -99,15 +99,15 @@ std::optional<TreeAction> node_rows(const TreeInput& in, std::optional<game::Nod
   const auto& g = *in.game;
   const auto& layout = *in.layout;
   if (!node || !g.is_attached(*node)) {
-    gui::text_disabled("%s", i18n::tr("board-tree-no-node").c_str());
+    toolkit::text_disabled("%s", i18n::tr("board-tree-no-node").c_str());
     return std::nullopt;
   }
   const auto key = *node;
-  gui::text_unformatted(node_name(in, key).c_str());
-  gui::separator();
+  toolkit::text_unformatted(node_name(in, key).c_str());
+  toolkit::separator();
   std::optional<TreeAction> chosen;
   auto item = [&](const char* id, bool enabled) {
-    return gui::menu_item(i18n::tr(id).c_str(), nullptr, false, enabled);
+    return toolkit::menu_item(i18n::tr(id).c_str(), nullptr, false, enabled);
   };
   const auto* placed = layout.find(key);
   const bool root = key == g.root();
@@ -121,70 +121,71 @@ std::optional<TreeAction> node_rows(const TreeInput& in, std::optional<game::Nod
     chosen = TreeAction{TreeAction::Tag::Edit, key, TreeEdit::PromoteToMainLine};
   if (item("board-tree-prune-siblings", parent && g.node(*parent).children.size() > 1))
     chosen = TreeAction{TreeAction::Tag::Edit, key, TreeEdit::DeleteOtherVariations};
-  gui::separator();
+  toolkit::separator();
   if (item("board-tree-cut-branch", !root))
     chosen = TreeAction{TreeAction::Tag::Clipboard, key, {}, keymap::Action::CutSubtree};
   if (item("board-tree-copy-branch", true))
     chosen = TreeAction{TreeAction::Tag::Clipboard, key, {}, keymap::Action::CopySubtree};
   if (item("board-tree-paste-branch", true))
     chosen = TreeAction{TreeAction::Tag::Clipboard, key, {}, keymap::Action::PasteSubtree};
-  gui::separator();
+  toolkit::separator();
   if (item("board-tree-delete-branch", !root))
     chosen = TreeAction{TreeAction::Tag::Edit, key, TreeEdit::DeleteBranch};
   return chosen;
 }
 
 // The colour switches and the orientation submenu, written into the answer.
-void option_rows(gui::Context& ui, const TreeInput& in, TreeAnswer& answer) {
+void option_rows(toolkit::Context& ui, const TreeInput& in, TreeAnswer& answer) {
   bool good = in.good_colors, mistakes = in.mistake_colors;
-  const bool g1 = gui::menu_item(i18n::tr("board-tree-color-good").c_str(), nullptr, &good);
-  const bool g2 = gui::menu_item(i18n::tr("board-tree-color-mistakes").c_str(), nullptr, &mistakes);
+  const bool g1 = toolkit::menu_item(i18n::tr("board-tree-color-good").c_str(), nullptr, &good);
+  const bool g2 =
+      toolkit::menu_item(i18n::tr("board-tree-color-mistakes").c_str(), nullptr, &mistakes);
   if (g1 || g2) answer.options = docking::TreeOptions{good, mistakes};
-  if (gui::begin_menu(i18n::tr("board-tree-orientation").c_str())) {
+  if (toolkit::begin_menu(i18n::tr("board-tree-orientation").c_str())) {
     const std::pair<const char*, docking::TreeOrientation> rows[] = {
         {"board-tree-horizontal", docking::TreeOrientation::horizontal},
         {"board-tree-vertical", docking::TreeOrientation::vertical},
         {"board-tree-auto", docking::TreeOrientation::automatic},
     };
     for (const auto& [id, value] : rows) {
-      gui::push_id(id);
-      if (panels::widgets::menu_radio(ui, i18n::tr(id), in.orientation == value).clicked) {
+      toolkit::push_id(id);
+      if (widgets::widgets::menu_radio(ui, i18n::tr(id), in.orientation == value).clicked) {
         answer.orientation = value;
-        gui::close_current_popup();
+        toolkit::close_current_popup();
       }
-      gui::pop_id();
+      toolkit::pop_id();
     }
-    gui::end_menu();
+    toolkit::end_menu();
   }
 }
 
-void apply(const app::View& app, app::CommandSink& commands, const TreeAction& a,
-           app::AreaOutcome& outcome) {
+void apply(const app::core::View& app, app::core::CommandSink& commands, const TreeAction& a,
+           app::core::AreaOutcome& outcome) {
   const auto& g = app.game();
   if (!g.is_attached(a.node)) return;
   switch (a.tag) {
     case TreeAction::Tag::Select:
-      commands.push(app::command::SelectNode{a.node});
+      commands.push(app::core::command::SelectNode{a.node});
       break;
     case TreeAction::Tag::ToggleCollapse:
-      commands.push(app::command::ToggleCollapse{a.node});
+      commands.push(app::core::command::ToggleCollapse{a.node});
       break;
     case TreeAction::Tag::Edit:
       switch (a.edit) {
         case TreeEdit::DeleteBranch:
-          commands.push(app::command::EditStructure{game::DeleteNode{a.node}});
+          commands.push(app::core::command::EditStructure{game::DeleteNode{a.node}});
           break;
         case TreeEdit::DeleteOtherVariations:
-          commands.push(app::command::EditStructure{game::DeleteSiblings{a.node}});
+          commands.push(app::core::command::EditStructure{game::DeleteSiblings{a.node}});
           break;
         case TreeEdit::PromoteToMainLine:
-          commands.push(app::command::EditStructure{game::PromoteLine{a.node}});
+          commands.push(app::core::command::EditStructure{game::PromoteLine{a.node}});
           break;
       }
       break;
     case TreeAction::Tag::Clipboard:
       // The branch commands act on the current node.
-      commands.push(app::command::SelectNode{a.node});
+      commands.push(app::core::command::SelectNode{a.node});
       outcome.actions.push_back(a.clipboard);
       break;
   }
@@ -195,32 +196,32 @@ std::uint32_t as_u32(int v) { return static_cast<std::uint32_t>(v); }
 
 // The keys of what the canvas remembers between frames in the window's storage.
 struct TreeIds {
-  gui::Id orientation, pan, seen_index, seen_version, menu_has, menu_index, menu_version;
+  toolkit::Id orientation, pan, seen_index, seen_version, menu_has, menu_index, menu_version;
 };
 TreeIds tree_ids() {
-  return {gui::scoped_id("tree_orientation"), gui::scoped_id("pan"),
-          gui::scoped_id("seen_index"),       gui::scoped_id("seen_version"),
-          gui::scoped_id("menu_has"),         gui::scoped_id("menu_index"),
-          gui::scoped_id("menu_version")};
+  return {toolkit::scoped_id("tree_orientation"), toolkit::scoped_id("pan"),
+          toolkit::scoped_id("seen_index"),       toolkit::scoped_id("seen_version"),
+          toolkit::scoped_id("menu_has"),         toolkit::scoped_id("menu_index"),
+          toolkit::scoped_id("menu_version")};
 }
 
 // The tree's grid on the screen: its origin, zoom and orientation.
 struct TreeCanvas {
-  gui::Vec2 origin;
+  toolkit::Vec2 origin;
   float z;
   Orientation o;
 
-  gui::Vec2 screen(Pt p) const { return gui::Vec2{origin.x + p.x * z, origin.y + p.y * z}; }
-  gui::Vec2 centre_of(const tree_panel::TreeLayoutNode& n) const {
-    return screen(tree_panel::node_centre(n.column, n.row, o));
+  toolkit::Vec2 screen(Pt p) const { return toolkit::Vec2{origin.x + p.x * z, origin.y + p.y * z}; }
+  toolkit::Vec2 centre_of(const app::tree_layout::TreeLayoutNode& n) const {
+    return screen(app::tree_layout::node_centre(n.column, n.row, o));
   }
 };
 
 // The draw list's clip, widened by half a cell: what lies outside is not painted.
 struct Clip {
-  gui::Vec2 min, max;
+  toolkit::Vec2 min, max;
   float half;
-  bool visible(gui::Vec2 a, gui::Vec2 b) const {
+  bool visible(toolkit::Vec2 a, toolkit::Vec2 b) const {
     return std::max(a.x, b.x) + half >= min.x && std::min(a.x, b.x) - half <= max.x &&
            std::max(a.y, b.y) + half >= min.y && std::min(a.y, b.y) - half <= max.y;
   }
@@ -233,44 +234,44 @@ struct TreePointer {
   bool tip = false;  // the pointer rests on a disc: the tooltip and the hand
 };
 TreePointer pointer_on_tree(const TreeInput& in, const TreeIds& ids, bool hovered, bool active,
-                            const tree_panel::TreeLayoutNode* under) {
+                            const app::tree_layout::TreeLayoutNode* under) {
   const auto& g = *in.game;
-  gui::Storage storage = gui::state_storage();
+  toolkit::Storage storage = toolkit::state_storage();
   TreePointer out;
   const bool panning = active && storage.get_int(ids.pan, 0) == 1;
-  if (gui::is_item_activated() && gui::is_mouse_down(gui::MouseButton::Left))
+  if (toolkit::is_item_activated() && toolkit::is_mouse_down(toolkit::MouseButton::Left))
     storage.set_int(ids.pan, under ? 2 : 1);
-  if (active && gui::is_mouse_down(gui::MouseButton::Left)) {
+  if (active && toolkit::is_mouse_down(toolkit::MouseButton::Left)) {
     if (storage.get_int(ids.pan, 0) == 1) {
-      const gui::Vec2 d = gui::io().mouse_delta();
-      gui::set_scroll_x(gui::scroll_x() - d.x);
-      gui::set_scroll_y(gui::scroll_y() - d.y);
-      gui::set_mouse_cursor(gui::MouseCursor::ResizeAll);
+      const toolkit::Vec2 d = toolkit::io().mouse_delta();
+      toolkit::set_scroll_x(toolkit::scroll_x() - d.x);
+      toolkit::set_scroll_y(toolkit::scroll_y() - d.y);
+      toolkit::set_mouse_cursor(toolkit::MouseCursor::ResizeAll);
     } else if (under && !(under->key == in.current)) {
       out.action = TreeAction{TreeAction::Tag::Select, under->key};
     }
   }
-  if (hovered && under && gui::is_mouse_double_clicked(gui::MouseButton::Left) &&
+  if (hovered && under && toolkit::is_mouse_double_clicked(toolkit::MouseButton::Left) &&
       (under->collapsed || hides(g, under->key) > 0))
     out.action = TreeAction{TreeAction::Tag::ToggleCollapse, under->key};
-  if (hovered && gui::is_mouse_released(gui::MouseButton::Right)) {
+  if (hovered && toolkit::is_mouse_released(toolkit::MouseButton::Right)) {
     storage.set_int(ids.menu_has, under ? 1 : 0);
     if (under) {
       storage.set_int(ids.menu_index, as_int(under->key.index));
       storage.set_int(ids.menu_version, as_int(under->key.version));
     }
-    gui::open_popup("tree_menu");
+    toolkit::open_popup("tree_menu");
   }
   out.tip = hovered && under && !panning;
-  if (out.tip) gui::set_mouse_cursor(gui::MouseCursor::Hand);
+  if (out.tip) toolkit::set_mouse_cursor(toolkit::MouseCursor::Hand);
   return out;
 }
 
 // Scrolls the current node, or the find bar's reveal, into the middle when the current node or
 // the orientation changed (not while a button is held).
 void scroll_into_view(const TreeInput& in, const TreeIds& ids, Orientation o, float z,
-                      gui::Vec2 size, gui::Vec2 avail) {
-  gui::Storage storage = gui::state_storage();
+                      toolkit::Vec2 size, toolkit::Vec2 avail) {
+  toolkit::Storage storage = toolkit::state_storage();
   const auto& layout = *in.layout;
   const auto current = in.current;
   const int seen_o = storage.get_int(ids.orientation, -1);
@@ -279,15 +280,15 @@ void scroll_into_view(const TreeInput& in, const TreeIds& ids, Orientation o, fl
   storage.set_int(ids.orientation, static_cast<int>(o));
   storage.set_int(ids.seen_index, as_int(current.index));
   storage.set_int(ids.seen_version, as_int(current.version));
-  const tree_panel::TreeLayoutNode* centre_on = nullptr;
+  const app::tree_layout::TreeLayoutNode* centre_on = nullptr;
   if (in.reveal) centre_on = layout.find(*in.reveal);
   if (!centre_on && (moved || in.centre_current || seen_o != static_cast<int>(o)))
     centre_on = layout.find(current);
-  if (centre_on && !gui::is_mouse_down(gui::MouseButton::Left)) {
-    const Pt c = tree_panel::node_centre(centre_on->column, centre_on->row, o);
-    const float x = (tree_panel::MARGIN + c.x) * z, y = (tree_panel::MARGIN + c.y) * z;
-    if (size.x > avail.x) gui::set_scroll_x(std::max(0.0F, x - avail.x / 2));
-    if (size.y > avail.y) gui::set_scroll_y(std::max(0.0F, y - avail.y / 2));
+  if (centre_on && !toolkit::is_mouse_down(toolkit::MouseButton::Left)) {
+    const Pt c = app::tree_layout::node_centre(centre_on->column, centre_on->row, o);
+    const float x = (app::tree_layout::MARGIN + c.x) * z, y = (app::tree_layout::MARGIN + c.y) * z;
+    if (size.x > avail.x) toolkit::set_scroll_x(std::max(0.0F, x - avail.x / 2));
+    if (size.y > avail.y) toolkit::set_scroll_y(std::max(0.0F, y - avail.y / 2));
   }
 }
 
@@ -296,7 +297,7 @@ struct GridWindow {
   std::uint32_t first_column = 0, last_column = 0, first_row = 0, last_row = 0;
 };
 GridWindow grid_window(const TreeCanvas& canvas, const Clip& clip) {
-  const float cell = tree_panel::CELL * canvas.z;
+  const float cell = app::tree_layout::CELL * canvas.z;
   auto cells = [&](float from, float to, float origin) {
     const float a = std::floor((from - origin) / cell) - 1,
                 b = std::floor((to - origin) / cell) + 1;
@@ -315,11 +316,12 @@ GridWindow grid_window(const TreeCanvas& canvas, const Clip& clip) {
 // the window from above, the line to the first child below it.
 struct InView {
   std::vector<std::uint32_t> nodes;
-  std::vector<std::pair<const tree_panel::TreeLayoutNode*, const tree_panel::TreeLayoutNode*>>
+  std::vector<
+      std::pair<const app::tree_layout::TreeLayoutNode*, const app::tree_layout::TreeLayoutNode*>>
       edges;  // parent, child
 };
-void gather_in_view(const game::Game& g, const tree_panel::TreeLayout& layout, const GridWindow& w,
-                    InView& out) {
+void gather_in_view(const game::Game& g, const app::tree_layout::TreeLayout& layout,
+                    const GridWindow& w, InView& out) {
   layout.nodes_in(w.first_column, w.last_column, w.first_row, w.last_row, out.nodes);
   out.edges.clear();
   for (const std::uint32_t i : out.nodes) {
@@ -327,7 +329,7 @@ void gather_in_view(const game::Game& g, const tree_panel::TreeLayout& layout, c
     if (const auto parent = g.parent(n.key))
       if (const auto* p = layout.find(*parent)) out.edges.emplace_back(p, &n);
   }
-  std::vector<const tree_panel::TreeRun*> runs;
+  std::vector<const app::tree_layout::TreeRun*> runs;
   layout.runs_in(w.first_column == 0 ? 0 : w.first_column - 1, w.last_column, w.first_row,
                  w.last_row, runs);
   for (const auto* run : runs) {
@@ -360,12 +362,13 @@ void gather_in_view(const game::Game& g, const tree_panel::TreeLayout& layout, c
 struct TreeStroke {
   enum Kind : std::uint32_t { Line, Bezier, Disc, Ring, Plus, Frame };
   std::uint32_t kind = Line;
-  gui::PackedColor colour = 0;
+  toolkit::PackedColor colour = 0;
   float v[9] = {};  // the points, then the radius, the thickness, the rounding or the text's size
 };
 static_assert(sizeof(TreeStroke) == 11 * 4, "no padding between a stroke's fields");
 
-TreeStroke stroke(TreeStroke::Kind kind, gui::PackedColor colour, std::initializer_list<float> v) {
+TreeStroke stroke(TreeStroke::Kind kind, toolkit::PackedColor colour,
+                  std::initializer_list<float> v) {
   TreeStroke s;
   s.kind = kind;
   s.colour = colour;
@@ -374,31 +377,33 @@ TreeStroke stroke(TreeStroke::Kind kind, gui::PackedColor colour, std::initializ
 }
 
 // The lines between parents and children, the lit ones (the current node's line) on top.
-void tree_lines(std::vector<TreeStroke>& out, const tree_panel::LitLine& lit, const InView& in_view,
-                const TreeCanvas& canvas, const Clip& clip, tree_panel::LineStyle line_style,
-                gui::Color accent) {
+void tree_lines(std::vector<TreeStroke>& out, const app::tree_layout::LitLine& lit,
+                const InView& in_view, const TreeCanvas& canvas, const Clip& clip,
+                app::tree_layout::LineStyle line_style, toolkit::Color accent) {
   const float z = canvas.z;
-  const gui::PackedColor line_colour = gui::to_imgui(gui::Color{110, 110, 120, 255});
-  const gui::PackedColor lit_colour = gui::to_imgui(accent);
+  const toolkit::PackedColor line_colour = toolkit::to_imgui(toolkit::Color{110, 110, 120, 255});
+  const toolkit::PackedColor lit_colour = toolkit::to_imgui(accent);
   for (int pass = 0; pass < 2; ++pass) {
     for (const auto& [parent, child] : in_view.edges) {
       const bool on_line = lit.contains(child->key);
       if (on_line != (pass == 1)) continue;
-      const Pt a = tree_panel::node_centre(parent->column, parent->row, canvas.o);
-      const Pt b = tree_panel::node_centre(child->column, child->row, canvas.o);
+      const Pt a = app::tree_layout::node_centre(parent->column, parent->row, canvas.o);
+      const Pt b = app::tree_layout::node_centre(child->column, child->row, canvas.o);
       if (!clip.visible(canvas.screen(a), canvas.screen(b))) continue;
-      const auto shape = tree_panel::edge_shape(line_style, a, b, canvas.o);
-      const gui::PackedColor col = on_line ? lit_colour : line_colour;
+      const auto shape = app::tree_layout::edge_shape(line_style, a, b, canvas.o);
+      const toolkit::PackedColor col = on_line ? lit_colour : line_colour;
       const float w = (on_line ? 2.0F : 1.0F) * z;
       if (shape.bezier && shape.points.size() == 4) {
-        const gui::Vec2 p0 = canvas.screen(shape.points[0]), p1 = canvas.screen(shape.points[1]),
-                        p2 = canvas.screen(shape.points[2]), p3 = canvas.screen(shape.points[3]);
+        const toolkit::Vec2 p0 = canvas.screen(shape.points[0]),
+                            p1 = canvas.screen(shape.points[1]),
+                            p2 = canvas.screen(shape.points[2]),
+                            p3 = canvas.screen(shape.points[3]);
         out.push_back(
             stroke(TreeStroke::Bezier, col, {p0.x, p0.y, p1.x, p1.y, p2.x, p2.y, p3.x, p3.y, w}));
       } else {
         for (std::size_t i = 1; i < shape.points.size(); ++i) {
-          const gui::Vec2 p = canvas.screen(shape.points[i - 1]),
-                          q = canvas.screen(shape.points[i]);
+          const toolkit::Vec2 p = canvas.screen(shape.points[i - 1]),
+                              q = canvas.screen(shape.points[i]);
           out.push_back(stroke(TreeStroke::Line, col, {p.x, p.y, q.x, q.y, w}));
         }
       }
@@ -409,15 +414,15 @@ void tree_lines(std::vector<TreeStroke>& out, const tree_panel::LitLine& lit, co
 // What lights a disc besides its move: the find bar's matches, the disc under the pointer and
 // the node the menu is open on.
 struct DiscMarks {
-  const tree_panel::TreeLayoutNode* tip = nullptr;
+  const app::tree_layout::TreeLayoutNode* tip = nullptr;
   std::optional<game::NodeKey> menu_node;  // while the menu is open
 };
 
 // The discs: the find bar's matches ringed (the others faded), the move's colour, the ring of
 // its move class, a dot for a comment, a plus when folded; then the current node's frame.
-void tree_discs(std::vector<TreeStroke>& out, const gui::Context& ui, const TreeInput& in,
+void tree_discs(std::vector<TreeStroke>& out, const toolkit::Context& ui, const TreeInput& in,
                 const InView& in_view, const TreeCanvas& canvas, const Clip& clip,
-                const DiscMarks& marks, gui::Font* font) {
+                const DiscMarks& marks, toolkit::Font* font) {
   const auto& g = *in.game;
   const auto& layout = *in.layout;
   const float z = canvas.z;
@@ -425,18 +430,18 @@ void tree_discs(std::vector<TreeStroke>& out, const gui::Context& ui, const Tree
   std::optional<game::NodeKey> current_match;
   if (finding && in.hit < in.hits.size()) current_match = in.hits[in.hit];
   const auto& style = *in.style;
-  const gui::Color accent = gui::theme_colors(ui).accent;
-  const gui::Color plain_ring = style.stone_edge;
-  const gui::Color moveless{140, 140, 150, 255};
-  const auto disc = [&](gui::Vec2 c, float r, gui::Color colour) {
-    out.push_back(stroke(TreeStroke::Disc, gui::to_imgui(colour), {c.x, c.y, r}));
+  const toolkit::Color accent = toolkit::theme_colors(ui).accent;
+  const toolkit::Color plain_ring = style.stone_edge;
+  const toolkit::Color moveless{140, 140, 150, 255};
+  const auto disc = [&](toolkit::Vec2 c, float r, toolkit::Color colour) {
+    out.push_back(stroke(TreeStroke::Disc, toolkit::to_imgui(colour), {c.x, c.y, r}));
   };
-  const auto ring = [&](gui::Vec2 c, float r, gui::Color colour, float thickness) {
-    out.push_back(stroke(TreeStroke::Ring, gui::to_imgui(colour), {c.x, c.y, r, thickness}));
+  const auto ring = [&](toolkit::Vec2 c, float r, toolkit::Color colour, float thickness) {
+    out.push_back(stroke(TreeStroke::Ring, toolkit::to_imgui(colour), {c.x, c.y, r, thickness}));
   };
   for (const std::uint32_t i : in_view.nodes) {
     const auto& n = layout.nodes[i];
-    const gui::Vec2 c = canvas.centre_of(n);
+    const toolkit::Vec2 c = canvas.centre_of(n);
     if (!clip.visible(c, c)) continue;
     const bool match = finding && std::find(in.hits.begin(), in.hits.end(), n.key) != in.hits.end();
     if (match) {
@@ -448,47 +453,47 @@ void tree_discs(std::vector<TreeStroke>& out, const gui::Context& ui, const Tree
     if (marks.tip == &n) disc(c, 9 * z, times(accent, 0.6F));
     const float f = finding && !match ? 0.5F : 1.0F;
     const auto& node = g.node(n.key);
-    const gui::Color fill = !node.move                               ? moveless
-                            : node.move->color == game::Color::White ? style.white_stone
-                                                                     : style.black_stone;
+    const toolkit::Color fill = !node.move                               ? moveless
+                                : node.move->color == game::Color::White ? style.white_stone
+                                                                         : style.black_stone;
     disc(c, 5 * z, times(fill, f));
     std::optional<std::size_t> ring_of;
     const auto parent = g.parent(n.key);
     if (!(in.hide_next_moves && parent && *parent == in.current))
-      ring_of = tree_panel::ring_class(move_loss(in, n.key), in.thresholds, in.good_colors,
-                                       in.mistake_colors);
+      ring_of = app::tree_layout::ring_class(move_loss(in, n.key), in.thresholds, in.good_colors,
+                                             in.mistake_colors);
     if (ring_of) {
-      const gui::Color rc = style.class_colours.empty() ? gui::Color{160, 160, 160, 255}
-                                                        : style.class_colour(*ring_of);
+      const toolkit::Color rc = style.class_colours.empty() ? toolkit::Color{160, 160, 160, 255}
+                                                            : style.class_colour(*ring_of);
       ring(c, 5 * z, times(rc, f), 2.0F * z);
     } else {
       ring(c, 5 * z, times(plain_ring, f), 1.0F * z);
     }
     if (node.has("N") || node.has("C")) {
-      const gui::Vec2 d{c.x + 4 * z, c.y - 4 * z};
+      const toolkit::Vec2 d{c.x + 4 * z, c.y - 4 * z};
       disc(d, 2.6F * z, times(TREE_NOTE_DOT, f));
       ring(d, 2.6F * z, times(plain_ring, f), 1.0F * z);
     }
     if (n.collapsed) {
-      const gui::Color text = node.move && node.move->color == game::Color::Black
-                                  ? style.white_stone
-                                  : style.black_stone;
+      const toolkit::Color text = node.move && node.move->color == game::Color::Black
+                                      ? style.white_stone
+                                      : style.black_stone;
       const float fs = 11 * z;
-      const gui::Vec2 ts = gui::font_calc_text_size(font, fs, 1e9F, 0, "+");
-      out.push_back(stroke(TreeStroke::Plus, gui::to_imgui(times(text, f)),
+      const toolkit::Vec2 ts = toolkit::font_calc_text_size(font, fs, 1e9F, 0, "+");
+      out.push_back(stroke(TreeStroke::Plus, toolkit::to_imgui(times(text, f)),
                            {c.x - ts.x / 2, c.y - ts.y / 2, fs}));
     }
     if (marks.menu_node && *marks.menu_node == n.key) ring(c, 8.5F * z, accent, 2.0F * z);
   }
   if (const auto* cur = layout.find(in.current)) {
-    const gui::Vec2 c = canvas.centre_of(*cur);
+    const toolkit::Vec2 c = canvas.centre_of(*cur);
     out.push_back(stroke(
-        TreeStroke::Frame, gui::to_imgui(TREE_CURRENT_FRAME),
+        TreeStroke::Frame, toolkit::to_imgui(TREE_CURRENT_FRAME),
         {c.x - clip.half, c.y - clip.half, c.x + clip.half, c.y + clip.half, 2 * z, 1.5F * z}));
   }
 }
 
-void paint_strokes(gui::DrawList dl, std::span<const TreeStroke> strokes, gui::Font* font) {
+void paint_strokes(toolkit::DrawList dl, std::span<const TreeStroke> strokes, toolkit::Font* font) {
   for (const TreeStroke& s : strokes) {
     const float* v = s.v;
     switch (s.kind) {
@@ -508,7 +513,7 @@ void paint_strokes(gui::DrawList dl, std::span<const TreeStroke> strokes, gui::F
         dl.add_text(font, v[2], {v[0], v[1]}, s.colour, "+");
         break;
       case TreeStroke::Frame:
-        dl.add_rect({v[0], v[1]}, {v[2], v[3]}, s.colour, v[4], gui::DrawFlags::None, v[5]);
+        dl.add_rect({v[0], v[1]}, {v[2], v[3]}, s.colour, v[4], toolkit::DrawFlags::None, v[5]);
         break;
     }
   }
@@ -516,25 +521,25 @@ void paint_strokes(gui::DrawList dl, std::span<const TreeStroke> strokes, gui::F
 
 // Paints the strokes; with `kept`, appends the run they painted last again while every byte they
 // are painted from (the strokes, the font and the fonts' generation) is the same.
-void paint_kept(gui::Context& ui, gui::DrawList dl, const std::vector<TreeStroke>& strokes,
-                gui::Font* font, gui::Id kept_id) {
+void paint_kept(toolkit::Context& ui, toolkit::DrawList dl, const std::vector<TreeStroke>& strokes,
+                toolkit::Font* font, toolkit::Id kept_id) {
   if (kept_id == 0) {
     paint_strokes(dl, strokes, font);
     return;
   }
   thread_local std::vector<std::byte> inputs;
   inputs.clear();
-  gui::add_bytes(inputs, font, ui.fonts_generation());
+  toolkit::add_bytes(inputs, font, ui.fonts_generation());
   const auto* bytes = reinterpret_cast<const std::byte*>(strokes.data());
   inputs.insert(inputs.end(), bytes, bytes + strokes.size() * sizeof(TreeStroke));
-  gui::KeptPaint& kept = ui.memory().get_or_insert<gui::KeptPaint>(kept_id);
-  gui::DrawListPainter painter(dl, ui);
-  painter.kept(kept, inputs, [&](gui::Painter&) { paint_strokes(dl, strokes, font); });
+  toolkit::KeptPaint& kept = ui.memory().get_or_insert<toolkit::KeptPaint>(kept_id);
+  toolkit::DrawListPainter painter(dl, ui);
+  painter.kept(kept, inputs, [&](toolkit::Painter&) { paint_strokes(dl, strokes, font); });
 }
 
 }  // namespace
 
-TreeAnswer tree_area(gui::Context& ui, const TreeInput& in, const gui::Rect& rect) {
+TreeAnswer tree_area(toolkit::Context& ui, const TreeInput& in, const toolkit::Rect& rect) {
   TreeAnswer answer;
   if (in.game == nullptr || in.layout == nullptr || in.lit == nullptr || in.style == nullptr)
     return answer;
@@ -543,30 +548,32 @@ TreeAnswer tree_area(gui::Context& ui, const TreeInput& in, const gui::Rect& rec
   const float z = ui.zoom();
 
   const Orientation o =
-      tree_panel::effective(orientation_of(in.orientation), rect.width(), rect.height());
-  const gui::Color accent = gui::theme_colors(ui).accent;
+      app::tree_layout::effective(orientation_of(in.orientation), rect.width(), rect.height());
+  const toolkit::Color accent = toolkit::theme_colors(ui).accent;
 
-  gui::set_cursor_screen_pos({rect.min.x, rect.min.y});
-  gui::begin_child("tree_area", {std::max(1.0F, rect.width()), std::max(1.0F, rect.height())},
-                   false, gui::WindowFlags::NoBackground | gui::WindowFlags::HorizontalScrollbar);
-  gui::Storage storage = gui::state_storage();
+  toolkit::set_cursor_screen_pos({rect.min.x, rect.min.y});
+  toolkit::begin_child(
+      "tree_area", {std::max(1.0F, rect.width()), std::max(1.0F, rect.height())}, false,
+      toolkit::WindowFlags::NoBackground | toolkit::WindowFlags::HorizontalScrollbar);
+  toolkit::Storage storage = toolkit::state_storage();
   const TreeIds ids = tree_ids();
 
-  const Pt content = tree_panel::content_size(layout.columns, layout.rows, o);
-  const gui::Vec2 avail = gui::content_region_avail();
-  const gui::Vec2 size{std::max(content.x * z, avail.x), std::max(content.y * z, avail.y)};
-  const gui::Vec2 start = gui::cursor_screen_pos();
-  gui::invisible_button("tree_canvas", size,
-                        gui::ButtonFlags::MouseButtonLeft | gui::ButtonFlags::MouseButtonRight);
-  gui::record_last_item(ui, gui::Role::Image, i18n::tr("areas-tree"), false, true);
-  const bool hovered = gui::is_item_hovered();
-  const bool active = gui::is_item_active();
+  const Pt content = app::tree_layout::content_size(layout.columns, layout.rows, o);
+  const toolkit::Vec2 avail = toolkit::content_region_avail();
+  const toolkit::Vec2 size{std::max(content.x * z, avail.x), std::max(content.y * z, avail.y)};
+  const toolkit::Vec2 start = toolkit::cursor_screen_pos();
+  toolkit::invisible_button(
+      "tree_canvas", size,
+      toolkit::ButtonFlags::MouseButtonLeft | toolkit::ButtonFlags::MouseButtonRight);
+  toolkit::record_last_item(ui, toolkit::Role::Image, i18n::tr("areas-tree"), false, true);
+  const bool hovered = toolkit::is_item_hovered();
+  const bool active = toolkit::is_item_active();
   const TreeCanvas canvas{
-      {start.x + tree_panel::MARGIN * z, start.y + tree_panel::MARGIN * z}, z, o};
-  const gui::Vec2 mouse = gui::mouse_pos();
-  const tree_panel::TreeLayoutNode* under = nullptr;
+      {start.x + app::tree_layout::MARGIN * z, start.y + app::tree_layout::MARGIN * z}, z, o};
+  const toolkit::Vec2 mouse = toolkit::mouse_pos();
+  const app::tree_layout::TreeLayoutNode* under = nullptr;
   if (hovered || active) {
-    if (auto cell = tree_panel::hit_cell(
+    if (auto cell = app::tree_layout::hit_cell(
             {(mouse.x - canvas.origin.x) / z, (mouse.y - canvas.origin.y) / z}, o))
       under = layout.at(cell->column, cell->row);
   }
@@ -574,7 +581,7 @@ TreeAnswer tree_area(gui::Context& ui, const TreeInput& in, const gui::Rect& rec
   scroll_into_view(in, ids, o, z, size, avail);
 
   // Painting: the lines first, the lit ones on top, then the discs.
-  gui::DrawList dl = gui::window_draw_list();
+  toolkit::DrawList dl = toolkit::window_draw_list();
   const Clip clip{dl.clip_rect_min(), dl.clip_rect_max(), 8 * z};
   InView in_view;
   gather_in_view(g, layout, grid_window(canvas, clip), in_view);
@@ -585,44 +592,45 @@ TreeAnswer tree_area(gui::Context& ui, const TreeInput& in, const gui::Rect& rec
   if (storage.get_int(ids.menu_has, 0) == 1)
     menu_node = game::NodeKey{as_u32(storage.get_int(ids.menu_index, 0)),
                               as_u32(storage.get_int(ids.menu_version, 0))};
-  const bool menu_open = gui::is_popup_open("tree_menu");
-  gui::Font* font = gui::current_font();
+  const bool menu_open = toolkit::is_popup_open("tree_menu");
+  toolkit::Font* font = toolkit::current_font();
   tree_discs(strokes, ui, in, in_view, canvas, clip,
              {tip ? under : nullptr, menu_open ? menu_node : std::nullopt}, font);
   paint_kept(ui, dl, strokes, font, in.kept_strokes);
   if (tip) {
     std::string text = node_name(in, under->key);
     if (auto title = g.node(under->key).name(); title && !title->empty()) text += "\n" + *title;
-    gui::set_tooltip("%s", text.c_str());
+    toolkit::set_tooltip("%s", text.c_str());
   }
 
   // The right-click menu.
-  if (gui::begin_popup("tree_menu")) {
-    gui::dummy({200 * z, 0});
+  if (toolkit::begin_popup("tree_menu")) {
+    toolkit::dummy({200 * z, 0});
     if (auto chosen = node_rows(in, menu_node)) {
       action = chosen;
-      gui::close_current_popup();
+      toolkit::close_current_popup();
     }
-    gui::separator();
+    toolkit::separator();
     option_rows(ui, in, answer);
     if (in.more_menu) {
-      gui::separator();
+      toolkit::separator();
       in.more_menu();
     }
-    gui::end_popup();
+    toolkit::end_popup();
   }
-  gui::end_child();
+  toolkit::end_child();
   // What the menu was opened on may have gone since (an edit elsewhere): such an action is none.
   if (action && g.is_attached(action->node)) answer.action = action;
   return answer;
 }
 
-void tree_body(BodyContext& body) {
-  const app::View& app = body.app;
-  body.commands.push(app::command::RefreshTreeLayout{});
+void tree_body(kit::BodyContext& body) {
+  const app::core::View& app = body.app;
+  body.commands.push(app::core::command::RefreshTreeLayout{});
   const auto& tree = app.states().tree;
   const auto& find = app.states().find;
-  const auto style = board::theme_from_settings(app.settings().display, app.settings().analysis);
+  const auto style =
+      ui::board::theme_from_settings(app.settings().display, app.settings().analysis);
   TreeInput in;
   in.game = &app.game();
   in.current = app.current_node();
@@ -631,7 +639,7 @@ void tree_body(BodyContext& body) {
   in.analyses = &app.session().store().analyses;
   in.thresholds = app.session().config().classes.thresholds;
   in.style = &style;
-  in.line_style = static_cast<tree_panel::LineStyle>(
+  in.line_style = static_cast<app::tree_layout::LineStyle>(
       static_cast<std::uint8_t>(app.settings().display.tree_line_style));
   in.orientation = body.view.tree_orientation;
   in.good_colors = body.view.tree.good_colors;
@@ -641,13 +649,13 @@ void tree_body(BodyContext& body) {
     in.hit = find.search.index;
   }
   in.reveal = find.reveal;
-  in.hide_next_moves = app::quiz_flow::hides_analysis(app);
-  in.more_menu = [&] { area_menu_rows(body.ui, app, body.view, body.outcome); };
+  in.hide_next_moves = app::core::quiz_flow::hides_analysis(app);
+  in.more_menu = [&] { kit::area_menu_rows(body.ui, app, body.view, body.outcome); };
   in.kept_strokes = kept_strokes_id(body.id);
 
-  gui::push_id("tree_body");
+  toolkit::push_id("tree_body");
   const TreeAnswer answer = tree_area(body.ui, in, body.rect);
-  gui::pop_id();
+  toolkit::pop_id();
   if (answer.options) {
     body.outcome.tree_options.good_colors = answer.options->good_colors;
     body.outcome.tree_options.mistake_colors = answer.options->mistake_colors;
@@ -657,4 +665,4 @@ void tree_body(BodyContext& body) {
   apply(app, body.commands, *answer.action, body.outcome);
 }
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::tree

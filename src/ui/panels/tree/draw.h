@@ -8,13 +8,13 @@
 #include "ui/panels/kit/body_context.h"
 #include "ui/toolkit/color.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::tree {
 
 // The dot on a disc whose position has a title or a note, and the frame around the position on
 // the board.
-inline constexpr gui::Color TREE_NOTE_DOT{120, 200, 255, 255};
-inline constexpr gui::Color TREE_CURRENT_FRAME{240, 200, 60, 255};
+inline constexpr toolkit::Color TREE_NOTE_DOT{120, 200, 255, 255};
+inline constexpr toolkit::Color TREE_CURRENT_FRAME{240, 200, 60, 255};
 
-void tree_body(BodyContext& body);
+void tree_body(kit::BodyContext& body);
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::tree

@@ -24,17 +24,17 @@
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/geometry.h"
 
-namespace tavro::dock_view {
+namespace tavro::ui::panels::tree {
 
 struct TreeInput {
   const game::Game* game = nullptr;
   game::NodeKey current;
-  const tree_panel::TreeLayout* layout = nullptr;  // of `game` under its folded nodes
-  const tree_panel::LitLine* lit = nullptr;        // the current line, drawn lit
-  const review::Analyses* analyses = nullptr;      // rings by move class; none: plain rings
-  std::span<const double> thresholds;              // the move classes, worst first
-  const board::BoardStyle* style = nullptr;        // stone colours and class colours
-  tree_panel::LineStyle line_style = tree_panel::LineStyle::Curved;
+  const app::tree_layout::TreeLayout* layout = nullptr;  // of `game` under its folded nodes
+  const app::tree_layout::LitLine* lit = nullptr;        // the current line, drawn lit
+  const review::Analyses* analyses = nullptr;            // rings by move class; none: plain rings
+  std::span<const double> thresholds;                    // the move classes, worst first
+  const ui::board::BoardStyle* style = nullptr;          // stone colours and class colours
+  app::tree_layout::LineStyle line_style = app::tree_layout::LineStyle::Curved;
   docking::TreeOrientation orientation = docking::TreeOrientation::automatic;
   bool good_colors = false;
   bool mistake_colors = true;
@@ -50,12 +50,12 @@ struct TreeInput {
   std::function<void()> more_menu;
   // Where the window keeps the lines and discs the canvas painted (kept_strokes_id), so that a
   // frame that would paint them the same appends them again; 0: painted every frame.
-  gui::Id kept_strokes = 0;
+  toolkit::Id kept_strokes = 0;
 };
 
 // Where a window keeps the lines and discs of the Tree area with this interface id.
-inline gui::Id kept_strokes_id(std::uint64_t area) {
-  return gui::id(gui::id("kept tree strokes"), area);
+inline toolkit::Id kept_strokes_id(std::uint64_t area) {
+  return toolkit::id(toolkit::id("kept tree strokes"), area);
 }
 
 enum class TreeEdit : std::uint8_t { DeleteBranch, DeleteOtherVariations, PromoteToMainLine };
@@ -76,6 +76,6 @@ struct TreeAnswer {
 
 // Draws the tree of `in.game` in the rectangle (screen coordinates) and answers with what the
 // reader asked; it changes nothing itself.
-TreeAnswer tree_area(gui::Context& ui, const TreeInput& in, const gui::Rect& rect);
+TreeAnswer tree_area(toolkit::Context& ui, const TreeInput& in, const toolkit::Rect& rect);
 
-}  // namespace tavro::dock_view
+}  // namespace tavro::ui::panels::tree

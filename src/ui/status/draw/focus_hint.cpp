@@ -5,12 +5,13 @@
 #include "ui/status/draw/status_draw.h"
 #include "ui/status/status_state.h"
 
-namespace tavro::status::draw {
+namespace tavro::ui::status_draw {
 
-void focus_hint_overlay(gui::Context& ui, const app::View& app, StatusState& status) {
+void focus_hint_overlay(toolkit::Context& ui, const app::core::View& app,
+                        status::StatusState& status) {
   const bool on = app.windows().main_tree().focus();
-  const auto key = first_key_text(app, keymap::Action::FocusMode);
+  const auto key = status::first_key_text(app, keymap::Action::FocusMode);
   focus_hint_ui(ui, status.hint, on, key, app.clock_now());
 }
 
-}  // namespace tavro::status::draw
+}  // namespace tavro::ui::status_draw

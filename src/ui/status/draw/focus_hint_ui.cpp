@@ -6,32 +6,35 @@
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::status::draw {
+namespace tavro::ui::status_draw {
 
-void focus_hint_ui(gui::Context& ui, focus_hint::FocusHintState& state, bool focus_on,
-                   const std::optional<std::string>& key, focus_hint::Clock::time_point now) {
-  const auto shown = focus_hint::step(state, now, focus_on);
+void focus_hint_ui(toolkit::Context& ui, status::focus_hint::FocusHintState& state, bool focus_on,
+                   const std::optional<std::string>& key,
+                   status::focus_hint::Clock::time_point now) {
+  const auto shown = status::focus_hint::step(state, now, focus_on);
   if (!shown) return;
   if (shown->wake_after > std::chrono::nanoseconds{0}) {
     ui.request_repaint_after(std::chrono::ceil<std::chrono::milliseconds>(shown->wake_after));
   } else {
-    ui.request_repaint_after(focus_hint::FADE_FRAME);
+    ui.request_repaint_after(status::focus_hint::FADE_FRAME);
   }
-  const std::string text = focus_hint::hint_text(key);
-  const gui::Viewport vp = gui::main_viewport();
-  gui::set_next_window_pos(gui::Vec2(vp.pos.x + vp.size.x * 0.5F, vp.pos.y + 12.0F * ui.zoom()),
-                           gui::Cond::Always, gui::Vec2(0.5F, 0.0F));
-  gui::push_style_var(gui::StyleVar::Alpha, std::clamp(shown->opacity, 0.0F, 1.0F));
-  const gui::WindowFlags flags = gui::WindowFlags::NoDecoration | gui::WindowFlags::NoMove |
-                                 gui::WindowFlags::NoSavedSettings |
-                                 gui::WindowFlags::AlwaysAutoResize | gui::WindowFlags::NoInputs |
-                                 gui::WindowFlags::NoFocusOnAppearing | gui::WindowFlags::NoNav;
-  if (gui::begin_window("##focus hint", nullptr, flags)) {
-    gui::text_unformatted(text.c_str());
-    gui::record_last_item(ui, gui::Role::Label, text, false, true);
+  const std::string text = status::focus_hint::hint_text(key);
+  const toolkit::Viewport vp = toolkit::main_viewport();
+  toolkit::set_next_window_pos(
+      toolkit::Vec2(vp.pos.x + vp.size.x * 0.5F, vp.pos.y + 12.0F * ui.zoom()),
+      toolkit::Cond::Always, toolkit::Vec2(0.5F, 0.0F));
+  toolkit::push_style_var(toolkit::StyleVar::Alpha, std::clamp(shown->opacity, 0.0F, 1.0F));
+  const toolkit::WindowFlags flags =
+      toolkit::WindowFlags::NoDecoration | toolkit::WindowFlags::NoMove |
+      toolkit::WindowFlags::NoSavedSettings | toolkit::WindowFlags::AlwaysAutoResize |
+      toolkit::WindowFlags::NoInputs | toolkit::WindowFlags::NoFocusOnAppearing |
+      toolkit::WindowFlags::NoNav;
+  if (toolkit::begin_window("##focus hint", nullptr, flags)) {
+    toolkit::text_unformatted(text.c_str());
+    toolkit::record_last_item(ui, toolkit::Role::Label, text, false, true);
   }
-  gui::end_window();
-  gui::pop_style_var();
+  toolkit::end_window();
+  toolkit::pop_style_var();
 }
 
-}  // namespace tavro::status::draw
+}  // namespace tavro::ui::status_draw

@@ -7,37 +7,37 @@
 #include "ui/status/draw/status_draw.h"
 #include "ui/toolkit/imm.h"
 
-namespace tavro::status::draw {
+namespace tavro::ui::status_draw {
 
-void notices_overlay(gui::Context& ui, const app::View& app, app::CommandSink& sink,
-                     StatusState& status) {
-  check_networks(app, sink, status);
-  const double now = gui::elapsed_seconds();
-  sink.push(app::command::ExpireNotices{now});
+void notices_overlay(toolkit::Context& ui, const app::core::View& app, app::core::CommandSink& sink,
+                     status::StatusState& status) {
+  status::check_networks(app, sink, status);
+  const double now = toolkit::elapsed_seconds();
+  sink.push(app::core::command::ExpireNotices{now});
   const auto frame = toasts_ui(ui, app.notices());
   if (frame.hovered || frame.removed)
-    sink.push(app::command::NoticeCardsSeen{now, frame.hovered, frame.removed});
+    sink.push(app::core::command::NoticeCardsSeen{now, frame.hovered, frame.removed});
   for (const auto& target : frame.out) {
-    std::visit(overloaded{
+    std::visit(base::overloaded{
                    [&](const notices::notice_target::Command& c) {
-                     sink.push(app::command::Perform{c.action});
+                     sink.push(app::core::command::Perform{c.action});
                    },
                    [&](const notices::notice_target::RestoreSettings& r) {
                      if (!r.previous) return;
                      const auto tab =
-                         r.tab == notices::SettingsTab::Analysis ? settings_window::Tab::Analysis
-                         : r.tab == notices::SettingsTab::Theme  ? settings_window::Tab::Theme
-                                                                 : settings_window::Tab::Display;
+                         r.tab == notices::SettingsTab::Analysis ? app::settings_form::Tab::Analysis
+                         : r.tab == notices::SettingsTab::Theme  ? app::settings_form::Tab::Theme
+                                                                 : app::settings_form::Tab::Display;
                      settings::Settings s = app.settings();
-                     settings_window::restore_tab(*r.previous, s, tab);
-                     sink.push(app::command::ReplaceSettings{std::move(s)});
+                     app::settings_form::restore_tab(*r.previous, s, tab);
+                     sink.push(app::core::command::ReplaceSettings{std::move(s)});
                    },
                    [&](const notices::notice_target::RestoreLayout& r) {
-                     sink.push(app::command::ReinsertSavedLayout{r.layout, r.index});
+                     sink.push(app::core::command::ReinsertSavedLayout{r.layout, r.index});
                    },
                },
                target);
   }
 }
 
-}  // namespace tavro::status::draw
+}  // namespace tavro::ui::status_draw

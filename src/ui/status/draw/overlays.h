@@ -15,29 +15,33 @@
 #include "ui/status/status_state.h"
 #include "ui/toolkit/context.h"
 
-namespace tavro::status::draw {
+namespace tavro::ui::status_draw {
 
 // The engine status indicator at the right end of the menu bar, its caption and its popover. The
 // indicator is followed every frame, Focus Mode included, so trouble that starts then still opens
 // the popover once the bar is back.
-void engine_status_overlay(gui::Context& ui, const app::View& app, app::CommandSink& sink,
-                           StatusState& status);
+void engine_status_overlay(toolkit::Context& ui, const app::core::View& app,
+                           app::core::CommandSink& sink, status::StatusState& status);
 // Escape closes the open popover first, the nearest thing on the screen: taken before the
 // windows below it and the keymap see the key (a menu or modal open keeps it).
-void take_popover_escape(gui::Context& ui, StatusState& status);
+void take_popover_escape(toolkit::Context& ui, status::StatusState& status);
 // The 3-point analysis progress strip right under the menu bar; the areas start below it.
-void progress_strip_overlay(gui::Context& ui, const app::View& app, StatusState& status);
+void progress_strip_overlay(toolkit::Context& ui, const app::core::View& app,
+                            status::StatusState& status);
 // The update banner under the progress strip while an update is on offer; a pressed button acts
 // once the whole banner is drawn.
-void update_banner_overlay(gui::Context& ui, const app::View& app, app::CommandSink& sink);
+void update_banner_overlay(toolkit::Context& ui, const app::core::View& app,
+                           app::core::CommandSink& sink);
 // The install box in the top-left corner while the engine's set-up job runs, and for four seconds
 // after it ended well; away in a frame the Engine tab drew the install.
-void install_overlay(gui::Context& ui, const app::View& app, app::CommandSink& sink);
+void install_overlay(toolkit::Context& ui, const app::core::View& app,
+                     app::core::CommandSink& sink);
 // The notices in the bottom right corner, over the areas, after the check of the record's
 // networks.
-void notices_overlay(gui::Context& ui, const app::View& app, app::CommandSink& sink,
-                     StatusState& status);
+void notices_overlay(toolkit::Context& ui, const app::core::View& app, app::core::CommandSink& sink,
+                     status::StatusState& status);
 // The Focus Mode hint at the top as Focus Mode starts.
-void focus_hint_overlay(gui::Context& ui, const app::View& app, StatusState& status);
+void focus_hint_overlay(toolkit::Context& ui, const app::core::View& app,
+                        status::StatusState& status);
 
-}  // namespace tavro::status::draw
+}  // namespace tavro::ui::status_draw

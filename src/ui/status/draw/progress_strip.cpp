@@ -4,16 +4,17 @@
 #include "ui/status/draw/status_draw.h"
 #include "ui/toolkit/imm.h"
 
-namespace tavro::status::draw {
+namespace tavro::ui::status_draw {
 
-void progress_strip_overlay(gui::Context& ui, const app::View& app, StatusState& status) {
+void progress_strip_overlay(toolkit::Context& ui, const app::core::View& app,
+                            status::StatusState& status) {
   if (app.windows().main_tree().focus()) return;
-  const auto figures = strip_figures(app, status);
+  const auto figures = status::strip_figures(app, status);
   const auto& display = app.settings().display;
   const StripLook look{static_cast<std::uint8_t>(display.animation_style), display.animations};
-  const gui::Viewport vp = gui::main_viewport();
+  const toolkit::Viewport vp = toolkit::main_viewport();
   progress_strip(ui, vp.pos.x, vp.size.x, figures.busy, figures.continuous, figures.done,
                  figures.total, figures.fraction, look);
 }
 
-}  // namespace tavro::status::draw
+}  // namespace tavro::ui::status_draw

@@ -7,35 +7,35 @@
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/icons.h"
 
-namespace tavro::status::draw {
+namespace tavro::ui::status_draw {
 
-namespace es = analysis::engine_stats;
+namespace es = app::analysis::engine_stats;
 
 namespace {
-void graph(gui::Context& ui, const std::vector<double>& points, gui::Color accent) {
+void graph(toolkit::Context& ui, const std::vector<double>& points, toolkit::Color accent) {
   const float z = ui.zoom();
-  gui::dummy(gui::Vec2(90 * z, 14 * z));
-  if (!gui::is_item_visible() || points.size() < 2) return;
-  const gui::Vec2 a = gui::item_rect_min();
-  const gui::Vec2 b = gui::item_rect_max();
-  gui::DrawListPainter painter(gui::window_draw_list(), ui);
+  toolkit::dummy(toolkit::Vec2(90 * z, 14 * z));
+  if (!toolkit::is_item_visible() || points.size() < 2) return;
+  const toolkit::Vec2 a = toolkit::item_rect_min();
+  const toolkit::Vec2 b = toolkit::item_rect_max();
+  toolkit::DrawListPainter painter(toolkit::window_draw_list(), ui);
   double max = 0;
   for (double p : points)
     if (std::isfinite(p)) max = std::max(max, p);
   if (!(max > 0)) {
     painter.line({a.x, b.y - 0.5F * z}, {b.x, b.y - 0.5F * z}, 1 * z,
-                 panels::icons::derived(accent, 0.4F));
+                 widgets::icons::derived(accent, 0.4F));
     return;
   }
   const std::size_t n = points.size();
-  std::vector<gui::Vec2> line(n);
+  std::vector<toolkit::Vec2> line(n);
   for (std::size_t i = 0; i < n; ++i) {
     const double v = std::isfinite(points[i]) ? std::clamp(points[i] / max, 0.0, 1.0) : 0.0;
     line[i] = {a.x + static_cast<float>(i) * (b.x - a.x) / static_cast<float>(n - 1),
                b.y - static_cast<float>(v) * (b.y - a.y)};
   }
-  const gui::Color fill = panels::icons::derived(accent, 0.18F);
-  std::vector<gui::MeshVertex> vertices;
+  const toolkit::Color fill = widgets::icons::derived(accent, 0.18F);
+  std::vector<toolkit::MeshVertex> vertices;
   std::vector<std::uint32_t> indices;
   vertices.reserve(n * 2);
   for (const auto& p : line) {
@@ -47,44 +47,46 @@ void graph(gui::Context& ui, const std::vector<double>& points, gui::Color accen
     for (std::uint32_t v : {k, k + 2, k + 3, k, k + 3, k + 1}) indices.push_back(v);
   }
   painter.mesh(vertices, indices, nullptr);
-  if (accent != gui::TRANSPARENT) painter.polyline(line, false, 1 * z, accent);
+  if (accent != toolkit::TRANSPARENT) painter.polyline(line, false, 1 * z, accent);
 }
 }  // namespace
 
-void sparkline(gui::Context& ui, const es::StatsRow& row, gui::Color accent) {
-  gui::table_next_row();
-  gui::table_next_column();
+void sparkline(toolkit::Context& ui, const es::StatsRow& row, toolkit::Color accent) {
+  toolkit::table_next_row();
+  toolkit::table_next_column();
   if (row.heading) {
-    gui::dummy(gui::Vec2(0, 6 * ui.zoom()));
-    gui::push_font(ui.font(gui::FontRole::Strong));
-    gui::text_unformatted(row.name.c_str());
-    gui::pop_font();
-    gui::record_last_item(ui, gui::Role::Heading, row.name, false, true);
-    gui::table_next_column();
-    gui::table_next_column();
+    toolkit::dummy(toolkit::Vec2(0, 6 * ui.zoom()));
+    toolkit::push_font(ui.font(toolkit::FontRole::Strong));
+    toolkit::text_unformatted(row.name.c_str());
+    toolkit::pop_font();
+    toolkit::record_last_item(ui, toolkit::Role::Heading, row.name, false, true);
+    toolkit::table_next_column();
+    toolkit::table_next_column();
     return;
   }
-  gui::text_unformatted(row.name.c_str());
-  gui::table_next_column();
+  toolkit::text_unformatted(row.name.c_str());
+  toolkit::table_next_column();
   if (row.figure) {
-    gui::text_unformatted(row.figure->c_str());
-    gui::record_last_item(ui, gui::Role::Label, row.name, false, true, *row.figure);
+    toolkit::text_unformatted(row.figure->c_str());
+    toolkit::record_last_item(ui, toolkit::Role::Label, row.name, false, true, *row.figure);
   } else {
-    gui::weak_label(ui, std::string(es::UNKNOWN));
+    toolkit::weak_label(ui, std::string(es::UNKNOWN));
   }
-  gui::table_next_column();
+  toolkit::table_next_column();
   if (row.graph) graph(ui, *row.graph, accent);
 }
 
-void stats_panel(gui::Context& ui, const std::vector<es::StatsRow>& rows, gui::Color accent) {
-  gui::begin_child("engine_stats_scroll");
-  gui::push_style_var(gui::StyleVar::CellPadding, gui::Vec2(5.0F * ui.zoom(), 1.5F * ui.zoom()));
-  if (gui::begin_table("engine_stats", 3, gui::TableFlags::SizingFixedFit)) {
+void stats_panel(toolkit::Context& ui, const std::vector<es::StatsRow>& rows,
+                 toolkit::Color accent) {
+  toolkit::begin_child("engine_stats_scroll");
+  toolkit::push_style_var(toolkit::StyleVar::CellPadding,
+                          toolkit::Vec2(5.0F * ui.zoom(), 1.5F * ui.zoom()));
+  if (toolkit::begin_table("engine_stats", 3, toolkit::TableFlags::SizingFixedFit)) {
     for (const auto& row : rows) sparkline(ui, row, accent);
-    gui::end_table();
+    toolkit::end_table();
   }
-  gui::pop_style_var();
-  gui::end_child();
+  toolkit::pop_style_var();
+  toolkit::end_child();
 }
 
-}  // namespace tavro::status::draw
+}  // namespace tavro::ui::status_draw

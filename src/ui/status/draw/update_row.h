@@ -11,15 +11,15 @@
 
 #include "services/update_flow.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 class Context;
 }
 
-namespace tavro::status::draw {
+namespace tavro::ui::status_draw {
 
 // The button pressed in the frame, if any.
-std::optional<services::updates::Button> update_row(gui::Context& ui,
+std::optional<services::updates::Button> update_row(toolkit::Context& ui,
                                                     const services::updates::Row& row, float left,
                                                     float right);
 
-}  // namespace tavro::status::draw
+}  // namespace tavro::ui::status_draw

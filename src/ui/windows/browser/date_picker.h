@@ -16,13 +16,15 @@
 #include "app/files/dates.h"
 #include "ui/toolkit/context.h"
 
-namespace tavro::browser::date_picker {
+namespace tavro::ui::windows::browser::date_picker {
 
 // The field; true when the box's text changed this frame (typed or picked).
-bool show(gui::Context& ui, float width, std::string& text, std::string_view label_id,
-          const files::Clock& clock = {});
+bool show(toolkit::Context& ui, float width, std::string& text, std::string_view label_id,
+          const app::files::Clock& clock = {});
 // The calendar's content for one frame: the header, the day grid and Today; the day picked.
-std::optional<files::CalendarDay> month_grid(gui::Context& ui, files::calendar::Month& shown,
-                                             std::string_view text, const files::Clock& clock);
+std::optional<app::files::CalendarDay> month_grid(toolkit::Context& ui,
+                                                  app::files::calendar::Month& shown,
+                                                  std::string_view text,
+                                                  const app::files::Clock& clock);
 
-}  // namespace tavro::browser::date_picker
+}  // namespace tavro::ui::windows::browser::date_picker

@@ -27,11 +27,11 @@
 #include "ui/toolkit/painter.h"
 #include "ui/windows/kit/window_call.h"
 
-namespace tavro::stone_paint {
+namespace tavro::ui::board {
 class StoneTextures;
 }
 
-namespace tavro::browser {
+namespace tavro::ui::windows::browser {
 
 inline constexpr std::string_view WINDOW_KEY = "file_browser";
 
@@ -43,41 +43,43 @@ struct BoardLook {
 // What the window's parts draw from (the App's open browser, read again after each edit) and
 // where their edits go.
 struct BrowserCall {
-  const app::OpenFileBrowser& browser;
-  app::CommandSink& commands;
+  const app::core::OpenFileBrowser& browser;
+  app::core::CommandSink& commands;
   // Hands the edit to the App; the outcome it left, for the edits that have one.
-  std::optional<files::BrowserOutcome> edit(app::browser_edit::Edit e) const;
+  std::optional<app::files::BrowserOutcome> edit(app::core::browser_edit::Edit e) const;
 };
 
 // The window of the open browser through the auxiliary-window shell: its frame's outcome (Cancel
 // when the shell closed it) and whether its keys are its own.
-app::WindowResult draw(windows::WindowCall& call);
+app::core::WindowResult draw(window_kit::WindowCall& call);
 // The window's title by purpose and mode.
-std::string window_title(const app::OpenFileBrowser& browser);
+std::string window_title(const app::core::OpenFileBrowser& browser);
 // The content of one frame.
-std::optional<files::BrowserOutcome> show(gui::Context& ui, const BrowserCall& b,
-                                          const BoardLook& look = {});
+std::optional<app::files::BrowserOutcome> show(toolkit::Context& ui, const BrowserCall& b,
+                                               const BoardLook& look = {});
 
 // The places panel's three sections; a click on a place sets Navigate.
-void place_sections(gui::Context& ui, const BrowserCall& b,
-                    std::optional<files::BrowserOutcome>& outcome);
+void place_sections(toolkit::Context& ui, const BrowserCall& b,
+                    std::optional<app::files::BrowserOutcome>& outcome);
 // One place: icon and label, selected when it is the current folder; true when clicked.
-bool place_row(gui::Context& ui, const files::Place& place, bool selected);
+bool place_row(toolkit::Context& ui, const app::files::Place& place, bool selected);
 
 // The list and thumbnail views: the frame's outcome of their clicks.
-std::optional<files::BrowserOutcome> file_list(gui::Context& ui, const BrowserCall& b,
-                                               const std::vector<files::BrowserEntry>& visible);
-std::optional<files::BrowserOutcome> file_grid(gui::Context& ui, const BrowserCall& b,
-                                               const std::vector<files::BrowserEntry>& visible,
-                                               const BoardLook& look = {});
+std::optional<app::files::BrowserOutcome> file_list(
+    toolkit::Context& ui, const BrowserCall& b,
+    const std::vector<app::files::BrowserEntry>& visible);
+std::optional<app::files::BrowserOutcome> file_grid(
+    toolkit::Context& ui, const BrowserCall& b,
+    const std::vector<app::files::BrowserEntry>& visible, const BoardLook& look = {});
 
 // A record's final position in a tile or the details strip: a plain board of the position's size
 // centred in the square, with its last move marked; the record icon where no board fits.
-void paint_position(gui::Painter& painter, const gui::Rect& square,
-                    const sgf::FinalPosition& position, const BoardLook& look, gui::Color ink,
-                    stone_paint::StoneTextures* stones = nullptr);
+void paint_position(toolkit::Painter& painter, const toolkit::Rect& square,
+                    const sgf::FinalPosition& position, const BoardLook& look, toolkit::Color ink,
+                    board::StoneTextures* stones = nullptr);
 
 // A spinner of the toolkit's look (1.86 has none): an arc turning with the frame time.
-void spinner(gui::Painter& painter, const gui::Rect& area, double time, gui::Color color);
+void spinner(toolkit::Painter& painter, const toolkit::Rect& area, double time,
+             toolkit::Color color);
 
-}  // namespace tavro::browser
+}  // namespace tavro::ui::windows::browser

@@ -17,17 +17,17 @@
 #include "ui/frame/aux_window.h"
 #include "ui/toolkit/imm.h"
 
-namespace tavro::count {
+namespace tavro::ui::windows::count {
 
-void draw(gui::Context& ui, const app::View& app, app::CommandSink& commands) {
-  if (app.active_tool() != app::Tool::Score) return;
+void draw(toolkit::Context& ui, const app::core::View& app, app::core::CommandSink& commands) {
+  if (app.active_tool() != app::core::Tool::Score) return;
   const auto& game = app.game();
   const auto node = app.current_node();
   const auto& count = app.states().count_tool;
-  const auto score = app::count_score(game, node, count.choice);
+  const auto score = app::core::count_score(game, node, count.choice);
   if (!score) return;
 
-  count_tool::StatusFacts facts;
+  board_panels::StatusFacts facts;
   facts.anchor_set = count.anchor.has_value();
   facts.has_territory = game.has_territory(node);
   facts.counted =
@@ -38,38 +38,38 @@ void draw(gui::Context& ui, const app::View& app, app::CommandSink& commands) {
     facts.guessed_here = true;
     facts.groups = count.last_guess->groups;
     facts.marks_are_guess =
-        count_tool::same_points(game.territory_points(node), count.last_guess->points);
+        board_panels::same_points(game.territory_points(node), count.last_guess->points);
   }
 
   const game::GameInfo info = game.info();
-  count_tool::CountView view;
-  view.rules = files::rules_label(game.rules());
-  view.status = count_tool::status_line(facts);
+  board_panels::CountView view;
+  view.rules = app::files::rules_label(game.rules());
+  view.status = board_panels::status_line(facts);
   view.record_result = info.result;
   view.score = &*score;
   view.game_territory = game.rules().territory_scoring();
   view.hover = count.hover;
 
-  shell::Placement placement;
+  frame::Placement placement;
   if (count.button)
-    placement = shell::Placement::at({count.button->max_x + 6.0F, count.button->min_y});
-  app::CountChoice choice = count.choice;
+    placement = frame::Placement::at({count.button->max_x + 6.0F, count.button->min_y});
+  app::core::CountChoice choice = count.choice;
   bool open = true;
   // 300 by 200 points would cut the buttons off: an embedded window first fits its content's
   // height (a height of 0), a native one is given room for it.
-  const gui::Vec2 size{300.0F, shell::frame::separate_windows(ui) ? 340.0F : 0.0F};
-  const auto actions = shell::aux_window::show(
-      ui, "score", count_tool::count_title(*score), size, open, placement,
-      [&](gui::Context& w) {
-        return count_tool::count_window(w, view, choice, app.keymap().bindings);
+  const toolkit::Vec2 size{300.0F, frame::frame::separate_windows(ui) ? 340.0F : 0.0F};
+  const auto actions = frame::aux_window::show(
+      ui, "score", board_panels::count_title(*score), size, open, placement,
+      [&](toolkit::Context& w) {
+        return board_panels::count_window(w, view, choice, app.keymap().bindings);
       },
       false);
-  if (choice != count.choice) commands.push(app::command::SetCountChoice{choice});
+  if (choice != count.choice) commands.push(app::core::command::SetCountChoice{choice});
   if (!open) {
-    commands.push(app::command::SelectTool{app::Tool::Score});
+    commands.push(app::core::command::SelectTool{app::core::Tool::Score});
     return;
   }
-  if (actions && !actions->empty()) commands.push(app::command::ApplyAreaActions{*actions});
+  if (actions && !actions->empty()) commands.push(app::core::command::ApplyAreaActions{*actions});
 }
 
-}  // namespace tavro::count
+}  // namespace tavro::ui::windows::count

@@ -13,8 +13,8 @@
 #include "app/core/view.h"
 #include "ui/toolkit/context.h"
 
-namespace tavro::count {
+namespace tavro::ui::windows::count {
 
-void draw(gui::Context& ui, const app::View& app, app::CommandSink& commands);
+void draw(toolkit::Context& ui, const app::core::View& app, app::core::CommandSink& commands);
 
-}  // namespace tavro::count
+}  // namespace tavro::ui::windows::count

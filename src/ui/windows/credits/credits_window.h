@@ -9,8 +9,8 @@
 #include "app/core/windows_registry.h"
 #include "ui/windows/kit/window_call.h"
 
-namespace tavro::credits {
+namespace tavro::ui::windows::credits {
 
-app::WindowResult draw(windows::WindowCall& call);
+app::core::WindowResult draw(window_kit::WindowCall& call);
 
-}  // namespace tavro::credits
+}  // namespace tavro::ui::windows::credits

@@ -14,10 +14,10 @@
 #include "ui/toolkit/widgets.h"
 #include "ui/windows/engine_setup/engine_setup_tabs.h"
 
-namespace tavro::engine_setup_ui {
+namespace tavro::ui::windows::engine_setup {
 
 namespace {
-namespace es = engine_setup;
+namespace es = app::engine_setup;
 constexpr float SEARCH_WIDTH = 180.0F;
 constexpr float SEGMENT_GAP = 8.0F;
 
@@ -28,54 +28,54 @@ es::StreamTags tags() {
 
 void open_folder(const std::string& url) {
   if (auto opened = services::open_url(url, true); !opened)
-    log::warn("tavro_app::engine_log_view", "could not open the log folder",
-              {log::field("error", services::to_string(opened.error()))});
+    base::log::warn("tavro_app::engine_log_view", "could not open the log folder",
+                    {base::log::field("error", services::to_string(opened.error()))});
 }
 
-void coloured(gui::Color colour, std::string_view text) {
-  gui::push_style_color(gui::StyleColor::Text, gui::to_imgui(colour));
-  gui::text_unformatted(text.data(), text.data() + text.size());
-  gui::pop_style_color();
+void coloured(toolkit::Color colour, std::string_view text) {
+  toolkit::push_style_color(toolkit::StyleColor::Text, toolkit::to_imgui(colour));
+  toolkit::text_unformatted(text.data(), text.data() + text.size());
+  toolkit::pop_style_color();
 }
 
 // One line: time, tag, text and the cut mark, in the monospace font, never wrapped.
 void line_row(const engine::EngineLogLine& line, const es::StreamTags& tags,
-              const gui::ThemeColors& colours) {
+              const toolkit::ThemeColors& colours) {
   coloured(colours.weak_text, es::time_of_day(static_cast<std::int64_t>(line.time_secs)));
-  gui::same_line(0, SEGMENT_GAP);
+  toolkit::same_line(0, SEGMENT_GAP);
   std::string tag = tags.of(line.stream);
   while (tag.size() < 6) tag += ' ';
   coloured(line.stream == engine::LogStream::Stderr ? colours.warning : colours.weak_text, tag);
-  gui::same_line(0, SEGMENT_GAP);
+  toolkit::same_line(0, SEGMENT_GAP);
   coloured(line.stream == engine::LogStream::Note ? colours.weak_text : colours.text, line.text);
   if (line.truncated) {
-    gui::same_line(0, 0);
+    toolkit::same_line(0, 0);
     coloured(colours.weak_text, "…");
   }
 }
 }  // namespace
 
-void engine_log_line(gui::Context& ui, const engine::EngineLogLine& line) {
-  line_row(line, tags(), gui::theme_colors(ui));
+void engine_log_line(toolkit::Context& ui, const engine::EngineLogLine& line) {
+  line_row(line, tags(), toolkit::theme_colors(ui));
 }
 
-void engine_log_filters(gui::Context& ui, es::LogFilters& filters, float search_width) {
+void engine_log_filters(toolkit::Context& ui, es::LogFilters& filters, float search_width) {
   const auto names = tags();
-  gui::checkbox(ui, names.stdout_tag, filters.stdout_shown);
-  gui::same_line();
-  gui::checkbox(ui, names.stderr_tag, filters.stderr_shown);
-  gui::same_line();
+  toolkit::checkbox(ui, names.stdout_tag, filters.stdout_shown);
+  toolkit::same_line();
+  toolkit::checkbox(ui, names.stderr_tag, filters.stderr_shown);
+  toolkit::same_line();
   const std::string search_label = i18n::tr("wizard-search");
-  gui::label(ui, search_label);
-  gui::same_line();
-  gui::set_next_item_width(search_width);
-  gui::input_text("##engine_log_search", &filters.search);
-  gui::record_last_item(ui, gui::Role::TextField, search_label, true, true, filters.search);
+  toolkit::label(ui, search_label);
+  toolkit::same_line();
+  toolkit::set_next_item_width(search_width);
+  toolkit::input_text("##engine_log_search", &filters.search);
+  toolkit::record_last_item(ui, toolkit::Role::TextField, search_label, true, true, filters.search);
 }
 
-void engine_log_tab(gui::Context& ui, const app::View& app) {
-  const auto filters_id = gui::id("engine_log_filters");
-  const auto filtered_id = gui::id("engine_log_filtered");
+void engine_log_tab(toolkit::Context& ui, const app::core::View& app) {
+  const auto filters_id = toolkit::id("engine_log_filters");
+  const auto filtered_id = toolkit::id("engine_log_filtered");
   es::LogFilters filters;
   if (const auto* kept = ui.memory().get<es::LogFilters>(filters_id)) filters = *kept;
   es::FilteredLog view;
@@ -88,33 +88,34 @@ void engine_log_tab(gui::Context& ui, const app::View& app) {
   if (const auto& log = app.engine_log()) es::refresh(view, filters, *log);
   const auto lines = view.lines;
   ui.memory().put(filtered_id, std::move(view));
-  gui::same_line();
-  if (gui::button(ui, i18n::tr("wizard-copy-all")))
-    gui::set_clipboard_text(es::copy_all(*lines, names).c_str());
-  gui::same_line();
-  if (gui::button(ui, i18n::tr("wizard-open-log-folder")))
+  toolkit::same_line();
+  if (toolkit::button(ui, i18n::tr("wizard-copy-all")))
+    toolkit::set_clipboard_text(es::copy_all(*lines, names).c_str());
+  toolkit::same_line();
+  if (toolkit::button(ui, i18n::tr("wizard-open-log-folder")))
     es::open_log_folder(app.data_root(), open_folder);
   ui.memory().put(filters_id, filters);
 
-  gui::weak_label(ui, i18n::tr("wizard-times-utc"));
-  gui::separator();
+  toolkit::weak_label(ui, i18n::tr("wizard-times-utc"));
+  toolkit::separator();
   if (lines->empty()) {
-    gui::weak_label(ui, i18n::tr("wizard-no-log-lines"));
+    toolkit::weak_label(ui, i18n::tr("wizard-no-log-lines"));
     return;
   }
-  const auto colours = gui::theme_colors(ui);
-  gui::push_font(ui.font(gui::FontRole::Mono));
-  if (gui::begin_child("engine_log_lines", {0, 0}, false, gui::WindowFlags::HorizontalScrollbar)) {
-    const bool at_bottom = gui::scroll_y() >= gui::scroll_max_y();
-    gui::ListClipper clipper;
-    clipper.begin(static_cast<int>(lines->size()), gui::text_line_height_with_spacing());
+  const auto colours = toolkit::theme_colors(ui);
+  toolkit::push_font(ui.font(toolkit::FontRole::Mono));
+  if (toolkit::begin_child("engine_log_lines", {0, 0}, false,
+                           toolkit::WindowFlags::HorizontalScrollbar)) {
+    const bool at_bottom = toolkit::scroll_y() >= toolkit::scroll_max_y();
+    toolkit::ListClipper clipper;
+    clipper.begin(static_cast<int>(lines->size()), toolkit::text_line_height_with_spacing());
     while (clipper.step())
       for (int i = clipper.display_start(); i < clipper.display_end(); ++i)
         line_row((*lines)[static_cast<std::size_t>(i)], names, colours);
-    if (at_bottom) gui::set_scroll_here_y(1.0F);
+    if (at_bottom) toolkit::set_scroll_here_y(1.0F);
   }
-  gui::end_child();
-  gui::pop_font();
+  toolkit::end_child();
+  toolkit::pop_font();
 }
 
-}  // namespace tavro::engine_setup_ui
+}  // namespace tavro::ui::windows::engine_setup

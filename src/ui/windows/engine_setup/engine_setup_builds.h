@@ -17,25 +17,27 @@
 #include "ui/toolkit/context.h"
 #include "ui/windows/engine_setup/engine_setup_window_state.h"
 
-namespace tavro::engine_setup_ui {
+namespace tavro::ui::windows::engine_setup {
 
 // What the window's pieces draw with: the App's view, the sink for their commands and the
 // window's own state.
 struct SetupContext {
-  const app::View& app;
-  app::CommandSink& commands;
+  const app::core::View& app;
+  app::core::CommandSink& commands;
   EngineSetupState& state;
 };
 
 // After the "Which engine to use" heading, before My own KataGo.
-void engine_builds_above_own(gui::Context& ui, SetupContext& cx, engine_setup::ActionSlot& slot);
+void engine_builds_above_own(toolkit::Context& ui, SetupContext& cx,
+                             app::engine_setup::ActionSlot& slot);
 // After My own KataGo.
-void engine_builds_below_own(gui::Context& ui, SetupContext& cx, engine_setup::ActionSlot& slot);
+void engine_builds_below_own(toolkit::Context& ui, SetupContext& cx,
+                             app::engine_setup::ActionSlot& slot);
 // The Model tab: the actions cell of one row, and the metered confirmation under the table.
-void model_row_actions(gui::Context& ui, SetupContext& cx, const engine_setup::ModelRow& row,
-                       engine_setup::ActionSlot& slot);
-void model_download_confirmation(gui::Context& ui, SetupContext& cx,
-                                 engine_setup::ActionSlot& slot);
+void model_row_actions(toolkit::Context& ui, SetupContext& cx,
+                       const app::engine_setup::ModelRow& row, app::engine_setup::ActionSlot& slot);
+void model_download_confirmation(toolkit::Context& ui, SetupContext& cx,
+                                 app::engine_setup::ActionSlot& slot);
 // What a click in one build row asked for in a frame.
 struct BuildRowClicks {
   bool choose = false;  // the title, on a row that is not both chosen and in use
@@ -45,21 +47,21 @@ struct BuildRowClicks {
 // Marks put before parts of a row (the manual's figure numbers the parts with them): whether a
 // part carries one, and the drawing of it, a line tall and a line wide.
 struct BuildRowMarks {
-  std::function<bool(engine_setup::RowPart)> carries;
-  std::function<void(engine_setup::RowPart)> draw;
+  std::function<bool(app::engine_setup::RowPart)> carries;
+  std::function<void(app::engine_setup::RowPart)> draw;
 };
 // One build row: the strong title as a selectable label, lit while chosen; at the right edge (20
 // points after the title at least) the status, 20 points, In use, Download (on the chosen row that
 // offers it), 20 points and Remove; then, indented, the device note in strong text, the
 // description, the version in weak text and, while the row installs, `installing`. Then 4 points
 // of space.
-BuildRowClicks build_row(gui::Context& ui, const engine_setup::OptionRow& row, bool probe_pending,
-                         const std::function<void()>& installing = {},
+BuildRowClicks build_row(toolkit::Context& ui, const app::engine_setup::OptionRow& row,
+                         bool probe_pending, const std::function<void()>& installing = {},
                          const BuildRowMarks& marks = {});
 // The label Channel and its combo box (`id` names it) over `channel`, with its hover text; the
 // channel picked in the frame when it differs.
-std::optional<settings::Channel> channel_combo(gui::Context& ui, const char* id,
-                                               settings::Channel channel);
+std::optional<tavro::settings::Channel> channel_combo(toolkit::Context& ui, const char* id,
+                                                      tavro::settings::Channel channel);
 // The width channel_combo takes.
 float channel_combo_width();
 // On the current line, moves to where an item group `width` wide ends at the right edge (or stays
@@ -68,7 +70,7 @@ void to_right_edge(float width);
 
 // The small note that a refresh of a catalogue failed while its list stays on offer, with Try
 // again.
-void refresh_failed_line(gui::Context& ui, const std::string& message,
-                         engine_setup::ActionSlot& slot);
+void refresh_failed_line(toolkit::Context& ui, const std::string& message,
+                         app::engine_setup::ActionSlot& slot);
 
-}  // namespace tavro::engine_setup_ui
+}  // namespace tavro::ui::windows::engine_setup

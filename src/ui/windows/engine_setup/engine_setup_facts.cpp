@@ -5,16 +5,17 @@
 #include "app/core/engine_setup_state.h"
 #include "app/core/states.h"
 
-namespace tavro::engine_setup_ui {
+namespace tavro::ui::windows::engine_setup {
 
 namespace {
 constexpr auto POLL = std::chrono::milliseconds(100);
 }
 
-void gather_engine_setup_facts(gui::Context& ui, const app::View& app, app::CommandSink& commands) {
-  commands.push(app::command::GatherEngineFacts{});
+void gather_engine_setup_facts(toolkit::Context& ui, const app::core::View& app,
+                               app::core::CommandSink& commands) {
+  commands.push(app::core::command::GatherEngineFacts{});
   // Still under way: they are looked for again shortly.
   if (app.states().engine_setup_window.detection) ui.request_repaint_after(POLL);
 }
 
-}  // namespace tavro::engine_setup_ui
+}  // namespace tavro::ui::windows::engine_setup

@@ -9,8 +9,9 @@
 #include "app/core/view.h"
 #include "ui/toolkit/context.h"
 
-namespace tavro::engine_setup_ui {
+namespace tavro::ui::windows::engine_setup {
 
-void gather_engine_setup_facts(gui::Context& ui, const app::View& app, app::CommandSink& commands);
+void gather_engine_setup_facts(toolkit::Context& ui, const app::core::View& app,
+                               app::core::CommandSink& commands);
 
-}  // namespace tavro::engine_setup_ui
+}  // namespace tavro::ui::windows::engine_setup

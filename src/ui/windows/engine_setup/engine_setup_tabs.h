@@ -11,32 +11,33 @@
 #include "provision/katago_options.h"
 #include "settings/settings.h"
 
-namespace tavro::gui {
+namespace tavro::ui::toolkit {
 class Context;
 }
 
-namespace tavro::engine_setup {
+namespace tavro::app::engine_setup {
 struct LogFilters;
 }
 
-namespace tavro::engine_setup_ui {
+namespace tavro::ui::windows::engine_setup {
 
 struct SetupContext;
 
 // The Logs tab: the stream and search filters, Copy all, Open log folder and the engine's lines.
-void engine_log_tab(gui::Context& ui, const app::View& app);
+void engine_log_tab(toolkit::Context& ui, const app::core::View& app);
 // The Advanced KataGo configuration tab, headed by Apply (lit while `apply_lit`); true when Apply
 // was pressed.
-bool katago_tab(gui::Context& ui, SetupContext& cx, bool apply_lit);
+bool katago_tab(toolkit::Context& ui, SetupContext& cx, bool apply_lit);
 
 // One engine log line as the Logs tab draws it: time, stream tag, text and the cut mark, in the
 // monospace font (pushed by the caller), never wrapped.
-void engine_log_line(gui::Context& ui, const engine::EngineLogLine& line);
+void engine_log_line(toolkit::Context& ui, const engine::EngineLogLine& line);
 // The Logs tab's stream ticks and search field over `filters`, `search_width` points wide.
-void engine_log_filters(gui::Context& ui, engine_setup::LogFilters& filters, float search_width);
+void engine_log_filters(toolkit::Context& ui, app::engine_setup::LogFilters& filters,
+                        float search_width);
 // One option's row of the Advanced tab (name, controls and Reset cells) in a three-column table
 // the caller has begun, editing `map`; `applies`: whether the option's section applies here.
-void katago_option_row(gui::Context& ui, const provision::katago_options::KatagoOption& option,
-                       settings::StringMap& map, bool applies);
+void katago_option_row(toolkit::Context& ui, const provision::katago_options::KatagoOption& option,
+                       tavro::settings::StringMap& map, bool applies);
 
-}  // namespace tavro::engine_setup_ui
+}  // namespace tavro::ui::windows::engine_setup

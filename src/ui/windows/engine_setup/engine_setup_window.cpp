@@ -31,10 +31,10 @@
 #include "ui/windows/engine_setup/engine_setup_tabs.h"
 #include "ui/windows/engine_setup/training_tab.h"
 
-namespace tavro::engine_setup_ui {
+namespace tavro::ui::windows::engine_setup {
 
 namespace {
-namespace es = engine_setup;
+namespace es = app::engine_setup;
 namespace fs = std::filesystem;
 constexpr float PATH_FIELD_WIDTH = 260.0F;
 
@@ -42,68 +42,68 @@ bool same_path(const fs::path& a, const fs::path& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end());
 }
 
-void heading(gui::Context& ui, std::string_view text) {
-  gui::text_unformatted(text.data(), text.data() + text.size());
-  gui::record_last_item(ui, gui::Role::Heading, text, false, true);
+void heading(toolkit::Context& ui, std::string_view text) {
+  toolkit::text_unformatted(text.data(), text.data() + text.size());
+  toolkit::record_last_item(ui, toolkit::Role::Heading, text, false, true);
 }
 
 // ---- Engine tab ---------------------------------------------------------------------------------
 
-void status_section(gui::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
-  const app::View& app = cx.app;
+void status_section(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
+  const app::core::View& app = cx.app;
   if (const auto& shown = app.states().engine_setup_window.scene_engine_in_use) {
-    gui::label(ui, "● " + i18n::tr("wizard-status-running") + "  " +
-                       i18n::tr("wizard-status-version", {{"version", shown->version}}));
-    gui::weak_label(ui, shown->executable.string());
+    toolkit::label(ui, "● " + i18n::tr("wizard-status-running") + "  " +
+                           i18n::tr("wizard-status-version", {{"version", shown->version}}));
+    toolkit::weak_label(ui, shown->executable.string());
     return;
   }
-  std::visit(overloaded{
-                 [&](const app::engine_status::Ready&) {
+  std::visit(base::overloaded{
+                 [&](const app::core::engine_status::Ready&) {
                    if (!app.has_engine()) {
-                     gui::label(ui, i18n::tr("wizard-status-absent"));
+                     toolkit::label(ui, i18n::tr("wizard-status-absent"));
                      return;
                    }
                    std::string line = "● " + i18n::tr("wizard-status-running");
                    if (const auto& v = app.engine()->version())
                      line += "  " + i18n::tr("wizard-status-version", {{"version", v->version}});
-                   gui::label(ui, line);
+                   toolkit::label(ui, line);
                  },
-                 [&](const app::engine_status::Starting&) {
-                   gui::label(ui, i18n::tr("wizard-status-starting"));
+                 [&](const app::core::engine_status::Starting&) {
+                   toolkit::label(ui, i18n::tr("wizard-status-starting"));
                  },
-                 [&](const app::engine_status::Restarting&) {
-                   gui::label(ui, i18n::tr("wizard-status-starting"));
+                 [&](const app::core::engine_status::Restarting&) {
+                   toolkit::label(ui, i18n::tr("wizard-status-starting"));
                  },
-                 [&](const app::engine_status::Failed& f) {
+                 [&](const app::core::engine_status::Failed& f) {
                    if (app.no_engine_program() || f.text.empty()) {
-                     gui::label(ui, i18n::tr("wizard-status-absent"));
+                     toolkit::label(ui, i18n::tr("wizard-status-absent"));
                      return;
                    }
-                   gui::label(ui, i18n::tr("wizard-status-failed", {{"message", f.text}}));
-                   gui::same_line();
-                   if (gui::button(ui, i18n::tr("wizard-see-log")))
+                   toolkit::label(ui, i18n::tr("wizard-status-failed", {{"message", f.text}}));
+                   toolkit::same_line();
+                   if (toolkit::button(ui, i18n::tr("wizard-see-log")))
                      slot.offer(es::action::ShowLogs{});
                  },
              },
              app.engine_status());
   // Which program runs, also when it was found on the search path rather than named.
   if (const auto& exe = app.engine_program()) {
-    gui::weak_label(ui, exe->string());
+    toolkit::weak_label(ui, exe->string());
   } else if (const auto& named = app.launch_config().executable) {
-    gui::weak_label(ui, named->string());
+    toolkit::weak_label(ui, named->string());
   }
   // Settings changed since the engine started (a path typed, a build or model chosen while it
   // could not start): the chosen engine is one press away.
-  if (analysis::other_engine_chosen(analysis::launch_config(app.settings().engine),
-                                    app.launch_config())) {
-    if (gui::button(ui, i18n::tr("wizard-restart-engine"))) slot.offer(es::action::Restart{});
+  if (app::analysis::other_engine_chosen(app::analysis::launch_config(app.settings().engine),
+                                         app.launch_config())) {
+    if (toolkit::button(ui, i18n::tr("wizard-restart-engine"))) slot.offer(es::action::Restart{});
   }
 }
 
 // My own KataGo: the path field with Browse… and Clear. A typed path is handed over, as Browse…'s
 // answer is, when the field is left or Enter is pressed: it becomes the executable (back end
 // automatic) and the engine starts with it.
-void own_katago(gui::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
+void own_katago(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
   const auto& engine = cx.app.settings().engine;
   EngineSetupState& st = cx.state;
   // Follow the settings when they changed elsewhere (the file browser's pick, say).
@@ -112,25 +112,26 @@ void own_katago(gui::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
     st.own_path_synced = engine.own_executable;
   }
   heading(ui, i18n::tr("wizard-own-katago"));
-  gui::push_id("own_path");
-  gui::indent();
+  toolkit::push_id("own_path");
+  toolkit::indent();
   std::string text = st.own_path_text;
-  gui::set_next_item_width(PATH_FIELD_WIDTH);
+  toolkit::set_next_item_width(PATH_FIELD_WIDTH);
   const std::string hint = i18n::tr("wizard-path-hint");
-  (void)gui::input_text_with_hint("##engine_tab_own_katago", hint.c_str(), &text);
-  const bool handed_over = gui::is_item_deactivated_after_edit();
-  gui::record_last_item(ui, gui::Role::TextField, i18n::tr("wizard-own-katago"), true, true, text);
-  gui::same_line();
-  if (gui::button(ui, i18n::tr("wizard-browse"))) slot.offer(es::action::PickExecutable{});
-  gui::same_line();
+  (void)toolkit::input_text_with_hint("##engine_tab_own_katago", hint.c_str(), &text);
+  const bool handed_over = toolkit::is_item_deactivated_after_edit();
+  toolkit::record_last_item(ui, toolkit::Role::TextField, i18n::tr("wizard-own-katago"), true, true,
+                            text);
+  toolkit::same_line();
+  if (toolkit::button(ui, i18n::tr("wizard-browse"))) slot.offer(es::action::PickExecutable{});
+  toolkit::same_line();
   bool cleared = false;
-  if (gui::button(ui, i18n::tr("wizard-clear"))) {
+  if (toolkit::button(ui, i18n::tr("wizard-clear"))) {
     text.clear();
     cleared = true;
   }
-  gui::weak_label(ui, i18n::tr("wizard-path-note"));
-  gui::unindent();
-  gui::pop_id();
+  toolkit::weak_label(ui, i18n::tr("wizard-path-note"));
+  toolkit::unindent();
+  toolkit::pop_id();
   st.own_path_text = text;
   if (!handed_over && !cleared) return;
   const auto after = es::path_from_field(text);
@@ -138,64 +139,64 @@ void own_katago(gui::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
   st.own_path_synced = after;
 }
 
-void memory_section(gui::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
-  const app::View& app = cx.app;
+void memory_section(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
+  const app::core::View& app = cx.app;
   const auto& facts = app.states().engine_setup_window.facts;
   const std::optional<std::uint64_t> total = facts ? facts->total_memory : std::nullopt;
   const auto& engine = app.settings().engine;
   heading(ui, i18n::tr("wizard-heading-memory"));
   const double gib = static_cast<double>(1ULL << 30);
-  const auto maximum = analysis::cache_maximum(total);
+  const auto maximum = app::analysis::cache_maximum(total);
   float shown = static_cast<float>(
-      static_cast<double>(analysis::cache_budget(engine.cache_memory_mb, total)) / gib);
-  gui::label(ui, i18n::tr("wizard-field-cache-memory"));
-  gui::same_line();
-  gui::set_next_item_width(220.0F);
+      static_cast<double>(app::analysis::cache_budget(engine.cache_memory_mb, total)) / gib);
+  toolkit::label(ui, i18n::tr("wizard-field-cache-memory"));
+  toolkit::same_line();
+  toolkit::set_next_item_width(220.0F);
   const std::string format = "%.2f" + i18n::tr("wizard-unit-gb");
   const float top = std::max(1.0F, static_cast<float>(static_cast<double>(maximum) / gib));
-  if (gui::slider_float("##cache_memory", &shown, 1.0F, top, format.c_str())) {
-    settings::Settings s = app.settings();
+  if (toolkit::slider_float("##cache_memory", &shown, 1.0F, top, format.c_str())) {
+    tavro::settings::Settings s = app.settings();
     s.engine.cache_memory_mb = es::cache_mb_from_slider(shown);
-    cx.commands.push(app::command::ReplaceSettings{std::move(s)});
+    cx.commands.push(app::core::command::ReplaceSettings{std::move(s)});
   }
-  if (gui::is_item_hovered())
-    gui::set_tooltip("%s", i18n::tr("wizard-field-cache-memory.tooltip").c_str());
-  gui::record_last_item(ui, gui::Role::TextField, i18n::tr("wizard-field-cache-memory"), true, true,
-                        format);
+  if (toolkit::is_item_hovered())
+    toolkit::set_tooltip("%s", i18n::tr("wizard-field-cache-memory.tooltip").c_str());
+  toolkit::record_last_item(ui, toolkit::Role::TextField, i18n::tr("wizard-field-cache-memory"),
+                            true, true, format);
   if (app.settings().engine.cache_memory_mb) {
-    gui::same_line();
-    if (gui::button(ui, i18n::tr("wizard-memory-default"))) {
-      settings::Settings s = app.settings();
+    toolkit::same_line();
+    if (toolkit::button(ui, i18n::tr("wizard-memory-default"))) {
+      tavro::settings::Settings s = app.settings();
       s.engine.cache_memory_mb.reset();
-      cx.commands.push(app::command::ReplaceSettings{std::move(s)});
+      cx.commands.push(app::core::command::ReplaceSettings{std::move(s)});
     }
   }
-  gui::same_line();
-  const auto wanted = analysis::launch_config(app.settings().engine, total).cache_power;
+  toolkit::same_line();
+  const auto wanted = app::analysis::launch_config(app.settings().engine, total).cache_power;
   const bool changed = wanted != app.launch_config().cache_power;
-  if (gui::button(ui, i18n::tr("wizard-apply"), changed)) slot.offer(es::action::Apply{});
-  if (gui::is_item_hovered(gui::HoveredFlags::AllowWhenDisabled))
-    gui::set_tooltip("%s", i18n::tr("wizard-apply.tooltip").c_str());
+  if (toolkit::button(ui, i18n::tr("wizard-apply"), changed)) slot.offer(es::action::Apply{});
+  if (toolkit::is_item_hovered(toolkit::HoveredFlags::AllowWhenDisabled))
+    toolkit::set_tooltip("%s", i18n::tr("wizard-apply.tooltip").c_str());
   if (engine.launch_options.contains("nnCacheSizePowerOfTwo"))
-    gui::weak_label(ui, i18n::tr("wizard-memory-replaced"));
+    toolkit::weak_label(ui, i18n::tr("wizard-memory-replaced"));
 }
 
-void this_computer(gui::Context& ui, SetupContext& cx) {
+void this_computer(toolkit::Context& ui, SetupContext& cx) {
   heading(ui, i18n::tr("wizard-this-computer"));
   const auto& facts = cx.app.states().engine_setup_window.facts;
   if (!facts) return;
   const auto& gpus = facts->machine.gpus;
-  gui::push_style_var(gui::StyleVar::CellPadding, {6.0F, 3.0F});
-  if (!gui::begin_table("engine_tab_this_computer", 2, gui::TableFlags::SizingFixedFit)) {
-    gui::pop_style_var();
+  toolkit::push_style_var(toolkit::StyleVar::CellPadding, {6.0F, 3.0F});
+  if (!toolkit::begin_table("engine_tab_this_computer", 2, toolkit::TableFlags::SizingFixedFit)) {
+    toolkit::pop_style_var();
     return;
   }
   auto row = [&](const std::string& name, const std::string& value) {
-    gui::table_next_row();
-    gui::table_next_column();
-    gui::label(ui, name);
-    gui::table_next_column();
-    gui::label(ui, value);
+    toolkit::table_next_row();
+    toolkit::table_next_column();
+    toolkit::label(ui, name);
+    toolkit::table_next_column();
+    toolkit::label(ui, value);
   };
   std::optional<std::string_view> driver;
   if (gpus.nvidia) driver = gpus.nvidia->driver;
@@ -203,54 +204,56 @@ void this_computer(gui::Context& ui, SetupContext& cx) {
   row(i18n::tr("wizard-field-cpu"), es::avx2_text(gpus, facts->machine.avx2));
   if (facts->total_memory)
     row(i18n::tr("wizard-field-memory"), es::memory_total_text(*facts->total_memory));
-  gui::end_table();
-  gui::pop_style_var();
+  toolkit::end_table();
+  toolkit::pop_style_var();
   // Check again: this computer's facts read afresh, the device access among them.
-  if (install_ui::blocked_build_notice(ui, cx.app))
-    cx.commands.push(app::command::CheckComputerAgain{});
+  if (install::blocked_build_notice(ui, cx.app))
+    cx.commands.push(app::core::command::CheckComputerAgain{});
 }
 
-void engine_tab(gui::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
-  gui::push_id("status");
+void engine_tab(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
+  toolkit::push_id("status");
   status_section(ui, cx, slot);
-  gui::pop_id();
-  gui::dummy({0, 8});
-  gui::push_id("choice");
+  toolkit::pop_id();
+  toolkit::dummy({0, 8});
+  toolkit::push_id("choice");
   heading(ui, i18n::tr("wizard-heading-which-engine"));
   engine_builds_above_own(ui, cx, slot);
   own_katago(ui, cx, slot);
   engine_builds_below_own(ui, cx, slot);
-  gui::pop_id();
-  gui::dummy({0, 8});
-  gui::separator();
-  gui::push_id("memory");
+  toolkit::pop_id();
+  toolkit::dummy({0, 8});
+  toolkit::separator();
+  toolkit::push_id("memory");
   memory_section(ui, cx, slot);
-  gui::pop_id();
-  gui::dummy({0, 8});
-  gui::separator();
-  gui::push_id("this_computer");
+  toolkit::pop_id();
+  toolkit::dummy({0, 8});
+  toolkit::separator();
+  toolkit::push_id("this_computer");
   this_computer(ui, cx);
-  gui::pop_id();
+  toolkit::pop_id();
 }
 
 // ---- Model tab ----------------------------------------------------------------------------------
 
 // The model catalogue's state: the fetch under way, or its failure with Try again, or the
 // failed refresh of a list already shown. Answers the models offered once loaded.
-const std::vector<provision::ModelAsset>* catalogue_line(gui::Context& ui, const app::View& app,
+const std::vector<provision::ModelAsset>* catalogue_line(toolkit::Context& ui,
+                                                         const app::core::View& app,
                                                          es::ActionSlot& slot) {
   const auto& catalogue = app.catalogue();
   const std::vector<provision::ModelAsset>* offered = nullptr;
-  if (const auto* loaded =
-          std::get_if<app::catalogue_state::Loaded<provision::ModelAsset>>(&catalogue.models.state))
+  if (const auto* loaded = std::get_if<app::core::catalogue_state::Loaded<provision::ModelAsset>>(
+          &catalogue.models.state))
     offered = &loaded->rows;
-  if (std::holds_alternative<app::catalogue_state::Checking>(catalogue.models.state))
-    gui::label(ui, i18n::tr("wizard-fetching-model-catalog"));
-  if (const auto* failed = std::get_if<app::catalogue_state::Failed>(&catalogue.models.state)) {
-    gui::label(ui, i18n::tr("wizard-catalog-fetch-failed", {{"message", failed->error}}));
-    gui::push_id("catalog_state");
-    if (gui::button(ui, i18n::tr("wizard-try-again"))) slot.offer(es::action::RetryCatalog{});
-    gui::pop_id();
+  if (std::holds_alternative<app::core::catalogue_state::Checking>(catalogue.models.state))
+    toolkit::label(ui, i18n::tr("wizard-fetching-model-catalog"));
+  if (const auto* failed =
+          std::get_if<app::core::catalogue_state::Failed>(&catalogue.models.state)) {
+    toolkit::label(ui, i18n::tr("wizard-catalog-fetch-failed", {{"message", failed->error}}));
+    toolkit::push_id("catalog_state");
+    if (toolkit::button(ui, i18n::tr("wizard-try-again"))) slot.offer(es::action::RetryCatalog{});
+    toolkit::pop_id();
   } else if (offered) {
     if (const auto& why = app.states().catalogue_refresh.model_failure)
       refresh_failed_line(ui, *why, slot);
@@ -260,7 +263,7 @@ const std::vector<provision::ModelAsset>* catalogue_line(gui::Context& ui, const
 
 // The model picked in the table: the one kept from the last frame, or a file added since then
 // (picked at once); none when it is the model in use.
-std::optional<fs::path> model_pick(const settings::EngineSection& engine,
+std::optional<fs::path> model_pick(const tavro::settings::EngineSection& engine,
                                    const EngineSetupState& st) {
   std::optional<fs::path> pick = st.model_pick;
   if (st.added_seen) {
@@ -279,43 +282,45 @@ std::optional<fs::path> model_pick(const settings::EngineSection& engine,
 
 // One model's row (the table's i-th): its choice, name with its marks, architecture, Elo, size
 // and actions.
-void model_row(gui::Context& ui, SetupContext& cx, const es::ModelRow& r, int i,
+void model_row(toolkit::Context& ui, SetupContext& cx, const es::ModelRow& r, int i,
                const std::optional<fs::path>& selected, std::optional<fs::path>& pick,
                es::ActionSlot& slot) {
-  gui::push_id(i);
-  gui::table_next_row();
-  gui::table_next_column();
+  toolkit::push_id(i);
+  toolkit::table_next_row();
+  toolkit::table_next_column();
   const bool chosen = r.file && selected && same_path(*r.file, *selected);
-  if (!r.file) gui::begin_disabled();
-  if (gui::radio_button("##pick", chosen) && r.file && !chosen) pick = *r.file;
-  if (!r.file) gui::end_disabled();
-  gui::record_last_item(ui, gui::Role::CheckBox, r.name, true, r.file.has_value(),
-                        chosen ? "selected" : "");
-  gui::table_next_column();
+  if (!r.file) toolkit::begin_disabled();
+  if (toolkit::radio_button("##pick", chosen) && r.file && !chosen) pick = *r.file;
+  if (!r.file) toolkit::end_disabled();
+  toolkit::record_last_item(ui, toolkit::Role::CheckBox, r.name, true, r.file.has_value(),
+                            chosen ? "selected" : "");
+  toolkit::table_next_column();
   std::string name = r.name;
   if (r.in_use) name += "  · " + i18n::tr("wizard-model-in-use");
   if (r.recommended) name += "  · " + i18n::tr("wizard-recommended");
   if (r.added) name += "  · " + i18n::tr("wizard-model-added");
-  gui::label(ui, name);
+  toolkit::label(ui, name);
   const std::string none = i18n::tr("wizard-no-value");
-  gui::table_next_column();
-  gui::label(ui, r.architecture.empty() ? none : r.architecture);
-  gui::table_next_column();
-  gui::label(ui, r.elo ? i18n::units::decimal(*r.elo, 0) : none);
-  gui::table_next_column();
-  gui::label(ui, r.speed ? i18n::tr("wizard-speed", {{"speed", i18n::units::decimal(*r.speed, 1)}})
+  toolkit::table_next_column();
+  toolkit::label(ui, r.architecture.empty() ? none : r.architecture);
+  toolkit::table_next_column();
+  toolkit::label(ui, r.elo ? i18n::units::decimal(*r.elo, 0) : none);
+  toolkit::table_next_column();
+  toolkit::label(ui, r.speed
+                         ? i18n::tr("wizard-speed", {{"speed", i18n::units::decimal(*r.speed, 1)}})
                          : none);
-  if (gui::is_item_hovered()) gui::set_tooltip("%s", i18n::tr("wizard-column-speed-hover").c_str());
-  gui::table_next_column();
-  gui::label(ui, r.size > 0 ? i18n::units::size(r.size) : none);
-  gui::table_next_column();
+  if (toolkit::is_item_hovered())
+    toolkit::set_tooltip("%s", i18n::tr("wizard-column-speed-hover").c_str());
+  toolkit::table_next_column();
+  toolkit::label(ui, r.size > 0 ? i18n::units::size(r.size) : none);
+  toolkit::table_next_column();
   const auto day = std::string_view(r.upload_time).substr(0, r.upload_time.find('T'));
-  gui::label(ui, day.empty() ? none : std::string(day));
-  gui::table_next_column();
-  gui::label(ui, r.min_katago ? *r.min_katago : none);
-  gui::table_next_column();
+  toolkit::label(ui, day.empty() ? none : std::string(day));
+  toolkit::table_next_column();
+  toolkit::label(ui, r.min_katago ? *r.min_katago : none);
+  toolkit::table_next_column();
   model_row_actions(ui, cx, r, slot);
-  gui::pop_id();
+  toolkit::pop_id();
 }
 
 // What the model path field keeps between frames: its text, and the model it last showed.
@@ -328,35 +333,36 @@ struct ModelPathField {
 // when it is left, Enter is pressed or Clear is pressed; it then becomes the model in use (a file
 // outside the models folder listed with the added ones, as Add… lists it) and the engine starts
 // with it. Empty: the model is chosen automatically.
-void model_path_field(gui::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
+void model_path_field(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
   const auto& engine = cx.app.settings().engine;
   const auto& model = engine.model;
-  const gui::Id key = gui::id("model_tab_model_path_field");
+  const toolkit::Id key = toolkit::id("model_tab_model_path_field");
   auto* kept = ui.memory().get<ModelPathField>(key);
   ModelPathField st = kept != nullptr ? *kept : ModelPathField{};
   if (st.synced != model) {
     st.text = model ? model->string() : std::string();
     st.synced = model;
   }
-  gui::push_id("model_path");
+  toolkit::push_id("model_path");
   const std::string label = i18n::tr("wizard-model-path");
-  gui::align_text_to_frame_padding();
-  gui::label(ui, label);
-  gui::same_line();
+  toolkit::align_text_to_frame_padding();
+  toolkit::label(ui, label);
+  toolkit::same_line();
   std::string text = st.text;
-  gui::set_next_item_width(PATH_FIELD_WIDTH);
+  toolkit::set_next_item_width(PATH_FIELD_WIDTH);
   const std::string hint = i18n::tr("wizard-model-path-hint");
-  (void)gui::input_text_with_hint("##model_tab_model_path", hint.c_str(), &text);
-  const bool handed_over = gui::is_item_deactivated_after_edit();
-  gui::record_last_item(ui, gui::Role::TextField, label, true, true, text);
-  if (gui::is_item_hovered()) gui::set_tooltip("%s", i18n::tr("wizard-model-path-note").c_str());
-  gui::same_line();
+  (void)toolkit::input_text_with_hint("##model_tab_model_path", hint.c_str(), &text);
+  const bool handed_over = toolkit::is_item_deactivated_after_edit();
+  toolkit::record_last_item(ui, toolkit::Role::TextField, label, true, true, text);
+  if (toolkit::is_item_hovered())
+    toolkit::set_tooltip("%s", i18n::tr("wizard-model-path-note").c_str());
+  toolkit::same_line();
   bool cleared = false;
-  if (gui::button(ui, i18n::tr("wizard-clear"))) {
+  if (toolkit::button(ui, i18n::tr("wizard-clear"))) {
     text.clear();
     cleared = true;
   }
-  gui::pop_id();
+  toolkit::pop_id();
   st.text = text;
   if (handed_over || cleared) {
     const auto after = es::path_from_field(text);
@@ -371,15 +377,15 @@ void model_path_field(gui::Context& ui, SetupContext& cx, es::ActionSlot& slot) 
       if (fs::is_regular_file(*after, ec) && !same_path(after->parent_path(), models_dir) &&
           std::none_of(added.begin(), added.end(),
                        [&](const fs::path& p) { return same_path(p, *after); })) {
-        settings::Settings s = cx.app.settings();
+        tavro::settings::Settings s = cx.app.settings();
         s.engine.added_models.push_back(*after);
-        cx.commands.push(app::command::ReplaceSettings{std::move(s)});
+        cx.commands.push(app::core::command::ReplaceSettings{std::move(s)});
       }
       slot.offer(es::action::UseModel{*after});
     } else if (!same) {
-      settings::Settings s = cx.app.settings();
+      tavro::settings::Settings s = cx.app.settings();
       s.engine.model.reset();
-      cx.commands.push(app::command::ReplaceSettings{std::move(s)});
+      cx.commands.push(app::core::command::ReplaceSettings{std::move(s)});
       slot.offer(es::action::Restart{});
     }
   }
@@ -388,39 +394,41 @@ void model_path_field(gui::Context& ui, SetupContext& cx, es::ActionSlot& slot) 
 
 // The table of the models shown (a note when there is none), filling the tab above its footer
 // (the buttons' row and the model path's).
-void model_table(gui::Context& ui, SetupContext& cx, const std::vector<const es::ModelRow*>& shown,
+void model_table(toolkit::Context& ui, SetupContext& cx,
+                 const std::vector<const es::ModelRow*>& shown,
                  const std::optional<fs::path>& selected, std::optional<fs::path>& pick,
                  es::ActionSlot& slot) {
-  const float footer = 2 * gui::frame_height_with_spacing() + gui::style().item_spacing().y;
+  const float footer = 2 * toolkit::frame_height_with_spacing() + toolkit::style().item_spacing().y;
   if (shown.empty()) {
-    gui::label(ui, i18n::tr("wizard-no-models"));
-  } else if (gui::begin_table("model_table", 9,
-                              gui::TableFlags::ScrollY | gui::TableFlags::RowBg |
-                                  gui::TableFlags::SizingFixedFit,
-                              {0, std::max(80.0F, gui::content_region_avail().y - footer)})) {
-    gui::table_setup_scroll_freeze(0, 1);
-    gui::table_setup_column("##choice");
-    gui::table_setup_column(i18n::tr("wizard-column-name").c_str(),
-                            gui::TableColumnFlags::WidthStretch);
-    gui::table_setup_column(i18n::tr("wizard-column-architecture").c_str());
-    gui::table_setup_column(i18n::tr("wizard-column-elo").c_str());
-    gui::table_setup_column(i18n::tr("wizard-column-speed").c_str());
-    gui::table_setup_column(i18n::tr("wizard-column-size").c_str());
-    gui::table_setup_column(i18n::tr("wizard-column-date").c_str());
-    gui::table_setup_column(i18n::tr("wizard-column-min-katago").c_str());
-    gui::table_setup_column("##actions");
-    gui::table_headers_row();
-    gui::ListClipper clipper;
+    toolkit::label(ui, i18n::tr("wizard-no-models"));
+  } else if (toolkit::begin_table(
+                 "model_table", 9,
+                 toolkit::TableFlags::ScrollY | toolkit::TableFlags::RowBg |
+                     toolkit::TableFlags::SizingFixedFit,
+                 {0, std::max(80.0F, toolkit::content_region_avail().y - footer)})) {
+    toolkit::table_setup_scroll_freeze(0, 1);
+    toolkit::table_setup_column("##choice");
+    toolkit::table_setup_column(i18n::tr("wizard-column-name").c_str(),
+                                toolkit::TableColumnFlags::WidthStretch);
+    toolkit::table_setup_column(i18n::tr("wizard-column-architecture").c_str());
+    toolkit::table_setup_column(i18n::tr("wizard-column-elo").c_str());
+    toolkit::table_setup_column(i18n::tr("wizard-column-speed").c_str());
+    toolkit::table_setup_column(i18n::tr("wizard-column-size").c_str());
+    toolkit::table_setup_column(i18n::tr("wizard-column-date").c_str());
+    toolkit::table_setup_column(i18n::tr("wizard-column-min-katago").c_str());
+    toolkit::table_setup_column("##actions");
+    toolkit::table_headers_row();
+    toolkit::ListClipper clipper;
     clipper.begin(static_cast<int>(shown.size()));
     while (clipper.step()) {
       for (int i = clipper.display_start(); i < clipper.display_end(); ++i)
         model_row(ui, cx, *shown[static_cast<std::size_t>(i)], i, selected, pick, slot);
     }
-    gui::end_table();
+    toolkit::end_table();
   }
 }
 
-void model_tab(gui::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
+void model_tab(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
   const auto& engine = cx.app.settings().engine;
   const std::vector<provision::ModelAsset>* offered = catalogue_line(ui, cx.app, slot);
 
@@ -440,11 +448,12 @@ void model_tab(gui::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
   bool show_all = st.show_all;
   bool suggested = !show_all;
   const std::string search_hint = i18n::tr("files-browser-search");
-  gui::set_next_item_width(180.0F);
-  (void)gui::input_text_with_hint("##model_search", search_hint.c_str(), &st.model_search);
-  gui::record_last_item(ui, gui::Role::TextField, search_hint, true, true, st.model_search);
-  gui::same_line();
-  if (gui::checkbox(ui, i18n::tr("wizard-filter-suggested-only"), suggested)) show_all = !suggested;
+  toolkit::set_next_item_width(180.0F);
+  (void)toolkit::input_text_with_hint("##model_search", search_hint.c_str(), &st.model_search);
+  toolkit::record_last_item(ui, toolkit::Role::TextField, search_hint, true, true, st.model_search);
+  toolkit::same_line();
+  if (toolkit::checkbox(ui, i18n::tr("wizard-filter-suggested-only"), suggested))
+    show_all = !suggested;
 
   static const std::vector<provision::InstalledModel> NONE;
   const auto& installed = facts ? facts->models : NONE;
@@ -461,9 +470,9 @@ void model_tab(gui::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
   model_table(ui, cx, shown, selected, pick, slot);
   model_download_confirmation(ui, cx, slot);
   if (pick && engine.model && same_path(*pick, *engine.model)) pick.reset();
-  if (gui::button(ui, i18n::tr("wizard-add-model"))) slot.offer(es::action::PickModel{});
-  gui::same_line();
-  if (gui::button(ui, i18n::tr("wizard-use-selected-model"), pick.has_value()) && pick) {
+  if (toolkit::button(ui, i18n::tr("wizard-add-model"))) slot.offer(es::action::PickModel{});
+  toolkit::same_line();
+  if (toolkit::button(ui, i18n::tr("wizard-use-selected-model"), pick.has_value()) && pick) {
     slot.offer(es::action::UseModel{*pick});
     pick.reset();
   }
@@ -474,9 +483,9 @@ void model_tab(gui::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
 }
 
 // Whether the engine runs with other launch options or another cache size than the settings ask.
-bool launch_differs(const app::View& app) {
+bool launch_differs(const app::core::View& app) {
   const auto& facts = app.states().engine_setup_window.facts;
-  const auto wanted = analysis::launch_config(
+  const auto wanted = app::analysis::launch_config(
       app.settings().engine, facts ? facts->total_memory : std::optional<std::uint64_t>());
   const auto& in_use = app.launch_config();
   return wanted.launch_options != in_use.launch_options || wanted.cache_power != in_use.cache_power;
@@ -484,62 +493,64 @@ bool launch_differs(const app::View& app) {
 
 // Hands on the frame's action, after the window was drawn: Show logs goes with the window's
 // result, as its tab changes do; the App carries out every other.
-void hand_on(app::CommandSink& commands, es::SetupAction action, app::WindowResult& result) {
+void hand_on(app::core::CommandSink& commands, es::SetupAction action,
+             app::core::WindowResult& result) {
   if (std::holds_alternative<es::action::ShowLogs>(action)) {
     result.commands.emplace_back(
-        app::command::EngineSetup{static_cast<std::uint8_t>(es::Tab::Logs)});
+        app::core::command::EngineSetup{static_cast<std::uint8_t>(es::Tab::Logs)});
     return;
   }
-  commands.push(app::command::RunSetupAction{std::move(action)});
+  commands.push(app::core::command::RunSetupAction{std::move(action)});
 }
 
 }  // namespace
 
-app::WindowResult draw(windows::WindowCall& call, EngineSetupState& state) {
-  app::WindowResult result;
-  const app::View& app = call.app;
-  const app::WindowSpec& window = call.spec;
+app::core::WindowResult draw(window_kit::WindowCall& call, EngineSetupState& state) {
+  app::core::WindowResult result;
+  const app::core::View& app = call.app;
+  const app::core::WindowSpec& window = call.spec;
   SetupContext cx{app, call.commands, state};
   gather_engine_setup_facts(call.ui, app, call.commands);
   const auto stored = app.window_flags().engine_setup_tab;
   std::uint8_t tab = es::shown_tab(stored);
-  const auto& style = gui::style();
+  const auto& style = toolkit::style();
   const float width = window.width > 0
                           ? window.width
                           : es::default_width(style.item_spacing().x, style.scrollbar_size());
   bool open = true;
   es::ActionSlot slot;
-  shell::aux_window::show(
+  frame::aux_window::show(
       call.ui, window.gui_id, i18n::tr(window.title), {width, window.height}, open,
-      shell::Placement::Kind::Centred, [&](gui::Context& ui) {
+      frame::Placement::Kind::Centred, [&](toolkit::Context& ui) {
         for (std::uint8_t t = 0; t < es::SHOWN_TABS; ++t) {
-          if (t > 0) gui::same_line();
+          if (t > 0) toolkit::same_line();
           const std::string name = i18n::tr(es::TAB_MESSAGES[t]);
-          const gui::Vec2 size = gui::calc_text_size(name.c_str());
-          if (gui::selectable(name.c_str(), tab == t, gui::SelectableFlags::None, size) && tab != t)
+          const toolkit::Vec2 size = toolkit::calc_text_size(name.c_str());
+          if (toolkit::selectable(name.c_str(), tab == t, toolkit::SelectableFlags::None, size) &&
+              tab != t)
             tab = t;
-          gui::record_last_item(ui, gui::Role::Button, name, true, true,
-                                tab == t ? "selected" : "");
+          toolkit::record_last_item(ui, toolkit::Role::Button, name, true, true,
+                                    tab == t ? "selected" : "");
         }
-        gui::separator();
+        toolkit::separator();
         if (tab == static_cast<std::uint8_t>(es::Tab::Model)) {
           model_tab(ui, cx, slot);
         } else if (tab == static_cast<std::uint8_t>(es::Tab::Engine)) {
-          gui::begin_child("engine_tab_body", {0, 0}, false);
+          toolkit::begin_child("engine_tab_body", {0, 0}, false);
           engine_tab(ui, cx, slot);
-          gui::end_child();
+          toolkit::end_child();
         } else if (tab == static_cast<std::uint8_t>(es::Tab::Logs)) {
           engine_log_tab(ui, app);
         } else if (tab == static_cast<std::uint8_t>(es::Tab::Advanced)) {
           if (katago_tab(ui, cx, launch_differs(app))) slot.offer(es::action::Apply{});
         } else if (tab == static_cast<std::uint8_t>(es::Tab::Training)) {
-          gui::begin_child("training_tab_body", {0, 0}, false);
+          toolkit::begin_child("training_tab_body", {0, 0}, false);
           training_tab(ui, app, call.commands, state.training);
-          gui::end_child();
+          toolkit::end_child();
         }
-        if (gui::is_any_item_active()) result.wants_keyboard = true;
+        if (toolkit::is_any_item_active()) result.wants_keyboard = true;
       });
-  if (tab != stored) result.commands.emplace_back(app::command::EngineSetup{tab});
+  if (tab != stored) result.commands.emplace_back(app::core::command::EngineSetup{tab});
   if (auto action = slot.take()) hand_on(call.commands, std::move(*action), result);
   result.closed = !open;
   if (result.closed || tab != static_cast<std::uint8_t>(es::Tab::Training))
@@ -547,4 +558,4 @@ app::WindowResult draw(windows::WindowCall& call, EngineSetupState& state) {
   return result;
 }
 
-}  // namespace tavro::engine_setup_ui
+}  // namespace tavro::ui::windows::engine_setup

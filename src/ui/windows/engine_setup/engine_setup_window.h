@@ -13,8 +13,8 @@
 #include "ui/windows/engine_setup/engine_setup_window_state.h"
 #include "ui/windows/kit/window_call.h"
 
-namespace tavro::engine_setup_ui {
+namespace tavro::ui::windows::engine_setup {
 
-app::WindowResult draw(windows::WindowCall& call, EngineSetupState& state);
+app::core::WindowResult draw(window_kit::WindowCall& call, EngineSetupState& state);
 
-}  // namespace tavro::engine_setup_ui
+}  // namespace tavro::ui::windows::engine_setup

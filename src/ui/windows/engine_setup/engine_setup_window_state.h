@@ -20,7 +20,7 @@
 #include "app/engine_setup/window_rules.h"
 #include "ui/windows/engine_setup/training_tab_state.h"
 
-namespace tavro::engine_setup_ui {
+namespace tavro::ui::windows::engine_setup {
 
 struct EngineSetupState {
   // The own-KataGo field's text, and the path it last synchronised from the settings.
@@ -32,8 +32,8 @@ struct EngineSetupState {
   std::optional<std::vector<std::filesystem::path>> added_seen;
   bool show_all = false;
   std::string model_search;
-  std::shared_ptr<engine_setup::ModelRowCache> rows =
-      std::make_shared<engine_setup::ModelRowCache>();
+  std::shared_ptr<app::engine_setup::ModelRowCache> rows =
+      std::make_shared<app::engine_setup::ModelRowCache>();
   // The Engine tab's open confirmation block and its licence tick (for that build only).
   std::optional<std::string> engine_tab_expanded;
   std::optional<std::string> engine_tab_licences_for;
@@ -46,4 +46,4 @@ struct EngineSetupState {
   std::optional<std::uint8_t> scene_open_section;
 };
 
-}  // namespace tavro::engine_setup_ui
+}  // namespace tavro::ui::windows::engine_setup

@@ -10,15 +10,15 @@
 #include "ui/toolkit/context.h"
 #include "ui/windows/engine_setup/training_tab_state.h"
 
-namespace tavro::engine_setup_ui {
+namespace tavro::ui::windows::engine_setup {
 
 // Draws the tab's body and hands on what it asked for: the settings the user edited (the run is
 // re-decided when the when choice or the idle minutes changed), Sign in with the typed login,
 // Sign out (contributing stops and the stored login is forgotten), Open of a game.
-void training_tab(gui::Context& ui, const app::View& app, app::CommandSink& commands,
-                  TrainingTabState& state);
+void training_tab(toolkit::Context& ui, const app::core::View& app,
+                  app::core::CommandSink& commands, TrainingTabState& state);
 // The tab is not shown (another tab, or the window closed): a typed password goes, and the
 // field's memory of it with it.
 void training_tab_hidden(TrainingTabState& state);
 
-}  // namespace tavro::engine_setup_ui
+}  // namespace tavro::ui::windows::engine_setup

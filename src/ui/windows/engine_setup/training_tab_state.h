@@ -11,7 +11,7 @@
 
 #include "contribute/training_tab.h"
 
-namespace tavro::engine_setup_ui {
+namespace tavro::ui::windows::engine_setup {
 
 struct TrainingTabState {
   std::string name;
@@ -19,4 +19,4 @@ struct TrainingTabState {
   contribute::tab::LogTail log;
 };
 
-}  // namespace tavro::engine_setup_ui
+}  // namespace tavro::ui::windows::engine_setup

@@ -16,7 +16,7 @@
 #include "ui/toolkit/context.h"
 #include "ui/windows/kit/window_call.h"
 
-namespace tavro::feedback {
+namespace tavro::ui::windows::feedback {
 
 // What the reader asked of the form this frame: Send with the draft made of the text, or Close
 // on the thanks. The body itself sends and closes nothing.
@@ -27,8 +27,8 @@ struct FormAnswer {
 // The form of the window's kind over `w` (the text box and the include-game box edit it): the
 // intro, the question, the box, the notes and Send, enabled while `w` makes a draft and is not
 // sending. The manual's copy of the window runs it on buffers of its own and drops the answer.
-FormAnswer form(gui::Context& ui, services::feedback::FeedbackWindow& w);
+FormAnswer form(toolkit::Context& ui, services::feedback::FeedbackWindow& w);
 
-app::WindowResult draw(windows::WindowCall& call);
+app::core::WindowResult draw(window_kit::WindowCall& call);
 
-}  // namespace tavro::feedback
+}  // namespace tavro::ui::windows::feedback

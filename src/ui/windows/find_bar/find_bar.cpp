@@ -18,25 +18,25 @@
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::find_bar {
+namespace tavro::ui::windows::find_bar {
 
 namespace {
 
 // Letters typed with the key that opens the bar, or before its box takes the keyboard (the box is
 // focused a frame or two later), are held and handed to the box once it has the keyboard, in
 // their order: a quick typist loses none of them.
-void hold_early_letters(gui::Context& ui, FindBarState& early, bool focus_asked,
+void hold_early_letters(toolkit::Context& ui, FindBarState& early, bool focus_asked,
                         bool box_had_keyboard) {
   constexpr std::uint64_t WAIT_FRAMES = 10;
-  const gui::Io io = gui::io();
+  const toolkit::Io io = toolkit::io();
   if (focus_asked) {
     early.awaiting = true;
     early.asked_at = ui.frame_number();
   }
   if (box_had_keyboard) {
     if (!early.letters.empty()) {
-      std::vector<gui::Wchar> all = std::move(early.letters);
-      const std::vector<gui::Wchar> queued = io.input_queue_characters();
+      std::vector<toolkit::Wchar> all = std::move(early.letters);
+      const std::vector<toolkit::Wchar> queued = io.input_queue_characters();
       all.insert(all.end(), queued.begin(), queued.end());
       io.set_input_queue_characters(all);
     }
@@ -47,7 +47,7 @@ void hold_early_letters(gui::Context& ui, FindBarState& early, bool focus_asked,
   if (early.awaiting && ui.frame_number() > early.asked_at + WAIT_FRAMES) early = FindBarState{};
   if (!early.awaiting) return;
   // A bound of its own: nobody types a book before the box is focused.
-  for (const gui::Wchar c : io.input_queue_characters())
+  for (const toolkit::Wchar c : io.input_queue_characters())
     if (early.letters.size() < 256) early.letters.push_back(c);
   io.set_input_queue_characters({});
 }
@@ -63,11 +63,11 @@ void cut_query(std::string& q) {
 }
 
 // Whether a press of the key was among this frame's input.
-bool pressed(const gui::Context& ui, keymap::Key key, bool& shift) {
+bool pressed(const toolkit::Context& ui, keymap::Key key, bool& shift) {
   for (const auto& e : ui.input().events()) {
-    const auto* k = std::get_if<gui::KeyEvent>(&e);
+    const auto* k = std::get_if<toolkit::KeyEvent>(&e);
     if (k == nullptr || !k->pressed) continue;
-    if (auto chord = shell::key_chord(*k); chord && chord->key == key) {
+    if (auto chord = frame::key_chord(*k); chord && chord->key == key) {
       shift = k->modifiers.shift;
       return true;
     }
@@ -76,74 +76,77 @@ bool pressed(const gui::Context& ui, keymap::Key key, bool& shift) {
 }
 }  // namespace
 
-void draw(gui::Context& ui, const app::View& app, app::CommandSink& commands, FindBarState& state) {
+void draw(toolkit::Context& ui, const app::core::View& app, app::core::CommandSink& commands,
+          FindBarState& state) {
   // The Tree areas drew this frame's reveal before this pass; a new one is handed on below.
-  commands.push(app::command::FindBarStart{});
-  const app::FindState& find = app.states().find;
+  commands.push(app::core::command::FindBarStart{});
+  const app::core::FindState& find = app.states().find;
   const bool had_box = find.box_active;
   if (!find.open) return;
 
   const float z = ui.zoom();
-  const gui::Viewport vp = gui::main_viewport();
-  const gui::Vec2 corner{vp.work_pos.x + vp.work_size.x - 12 * z,
-                         vp.work_pos.y + gui::frame_height() + 12 * z};
-  gui::set_next_window_pos(corner, gui::Cond::Always, {1, 0});
-  gui::Color fill = gui::theme_colors(ui).panel_fill;
+  const toolkit::Viewport vp = toolkit::main_viewport();
+  const toolkit::Vec2 corner{vp.work_pos.x + vp.work_size.x - 12 * z,
+                             vp.work_pos.y + toolkit::frame_height() + 12 * z};
+  toolkit::set_next_window_pos(corner, toolkit::Cond::Always, {1, 0});
+  toolkit::Color fill = toolkit::theme_colors(ui).panel_fill;
   fill = {static_cast<std::uint8_t>(fill.r / 2), static_cast<std::uint8_t>(fill.g / 2),
           static_cast<std::uint8_t>(fill.b / 2), static_cast<std::uint8_t>(fill.a / 2)};
-  gui::push_style_color(gui::StyleColor::WindowBg, gui::to_imgui(fill));
-  gui::push_style_var(gui::StyleVar::WindowPadding, {6 * z, 6 * z});
-  gui::push_style_var(gui::StyleVar::WindowRounding, 6 * z);
+  toolkit::push_style_color(toolkit::StyleColor::WindowBg, toolkit::to_imgui(fill));
+  toolkit::push_style_var(toolkit::StyleVar::WindowPadding, {6 * z, 6 * z});
+  toolkit::push_style_var(toolkit::StyleVar::WindowRounding, 6 * z);
   std::optional<int> step;
   bool close = false;
-  if (gui::begin_window("find bar", nullptr,
-                        gui::WindowFlags::NoDecoration | gui::WindowFlags::AlwaysAutoResize |
-                            gui::WindowFlags::NoSavedSettings |
-                            gui::WindowFlags::NoFocusOnAppearing)) {
+  if (toolkit::begin_window(
+          "find bar", nullptr,
+          toolkit::WindowFlags::NoDecoration | toolkit::WindowFlags::AlwaysAutoResize |
+              toolkit::WindowFlags::NoSavedSettings | toolkit::WindowFlags::NoFocusOnAppearing)) {
     std::string query = find.search.query;
     const bool focus = find.search.focus_request;
-    if (focus) gui::set_keyboard_focus_here();
+    if (focus) toolkit::set_keyboard_focus_here();
     hold_early_letters(ui, state, focus, find.box_active);
     const std::string hint = i18n::tr("files-find-hint");
-    gui::set_next_item_width(180 * z);
-    const bool entered = gui::input_text_with_hint(
+    toolkit::set_next_item_width(180 * z);
+    const bool entered = toolkit::input_text_with_hint(
         "##find bar query", hint.c_str(), &query,
-        gui::InputTextFlags::EnterReturnsTrue | gui::InputTextFlags::AutoSelectAll);
+        toolkit::InputTextFlags::EnterReturnsTrue | toolkit::InputTextFlags::AutoSelectAll);
     cut_query(query);
-    gui::record_last_item(ui, gui::Role::TextField, hint, true, true, query);
-    const bool active = gui::is_item_active();
+    toolkit::record_last_item(ui, toolkit::Role::TextField, hint, true, true, query);
+    const bool active = toolkit::is_item_active();
     bool shift = false;
     if (entered) {
       pressed(ui, keymap::Key::Enter, shift);
-      step = shift || gui::io().key_shift() ? -1 : 1;
+      step = shift || toolkit::io().key_shift() ? -1 : 1;
       // Enter let go of the box; it takes the keyboard back at once.
-      gui::set_keyboard_focus_here(-1);
+      toolkit::set_keyboard_focus_here(-1);
     }
     bool esc_shift = false;
     if ((active || had_box) && pressed(ui, keymap::Key::Escape, esc_shift)) close = true;
-    commands.push(app::command::FindBarQuery{query, active || entered});
+    commands.push(app::core::command::FindBarQuery{query, active || entered});
     const auto& search = find.search;
-    if (auto text = files::search::position_text(search)) {
-      gui::same_line();
-      gui::align_text_to_frame_padding();
-      gui::text_unformatted(text->c_str());
+    if (auto text = app::files::search::position_text(search)) {
+      toolkit::same_line();
+      toolkit::align_text_to_frame_padding();
+      toolkit::text_unformatted(text->c_str());
     }
     const bool two = search.hits.size() >= 2;
-    gui::same_line();
-    if (gui::button(ui, "\u2039", two)) step = -1;
-    if (gui::is_item_hovered()) gui::set_tooltip("%s", i18n::tr("files-find-previous").c_str());
-    gui::same_line();
-    if (gui::button(ui, "\u203a", two)) step = 1;
-    if (gui::is_item_hovered()) gui::set_tooltip("%s", i18n::tr("files-find-next").c_str());
-    gui::same_line();
-    if (gui::small_button("\u00d7")) close = true;
-    gui::record_last_item(ui, gui::Role::Button, i18n::tr("files-find-close"), true, true);
-    if (gui::is_item_hovered()) gui::set_tooltip("%s", i18n::tr("files-find-close").c_str());
+    toolkit::same_line();
+    if (toolkit::button(ui, "\u2039", two)) step = -1;
+    if (toolkit::is_item_hovered())
+      toolkit::set_tooltip("%s", i18n::tr("files-find-previous").c_str());
+    toolkit::same_line();
+    if (toolkit::button(ui, "\u203a", two)) step = 1;
+    if (toolkit::is_item_hovered()) toolkit::set_tooltip("%s", i18n::tr("files-find-next").c_str());
+    toolkit::same_line();
+    if (toolkit::small_button("\u00d7")) close = true;
+    toolkit::record_last_item(ui, toolkit::Role::Button, i18n::tr("files-find-close"), true, true);
+    if (toolkit::is_item_hovered())
+      toolkit::set_tooltip("%s", i18n::tr("files-find-close").c_str());
   }
-  gui::end_window();
-  gui::pop_style_var(2);
-  gui::pop_style_color();
-  commands.push(app::command::FindBarAnswer{close, step});
+  toolkit::end_window();
+  toolkit::pop_style_var(2);
+  toolkit::pop_style_color();
+  commands.push(app::core::command::FindBarAnswer{close, step});
 }
 
-}  // namespace tavro::find_bar
+}  // namespace tavro::ui::windows::find_bar

@@ -16,16 +16,17 @@
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/imm.h"
 
-namespace tavro::find_bar {
+namespace tavro::ui::windows::find_bar {
 
 // Letters typed with the key that opens the bar, or before its box takes the keyboard, held for
 // the box in their order.
 struct FindBarState {
   bool awaiting = false;
   std::uint64_t asked_at = 0;
-  std::vector<gui::Wchar> letters;
+  std::vector<toolkit::Wchar> letters;
 };
 
-void draw(gui::Context& ui, const app::View& app, app::CommandSink& commands, FindBarState& state);
+void draw(toolkit::Context& ui, const app::core::View& app, app::core::CommandSink& commands,
+          FindBarState& state);
 
-}  // namespace tavro::find_bar
+}  // namespace tavro::ui::windows::find_bar

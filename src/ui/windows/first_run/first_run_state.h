@@ -10,10 +10,10 @@
 
 #include "app/install_flow/texts.h"
 
-namespace tavro::first_run_ui {
+namespace tavro::ui::windows::first_run {
 
 struct FirstRunState {
-  std::optional<install_flow::LicenceAcceptance> licences;
+  std::optional<app::install_flow::LicenceAcceptance> licences;
 };
 
-}  // namespace tavro::first_run_ui
+}  // namespace tavro::ui::windows::first_run

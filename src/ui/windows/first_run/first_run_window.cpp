@@ -25,38 +25,38 @@
 #include "ui/windows/engine_setup/engine_setup_facts.h"
 #include "ui/windows/engine_setup/engine_setup_tabs.h"
 
-namespace tavro::first_run_ui {
+namespace tavro::ui::windows::first_run {
 
 namespace {
-namespace ifl = install_flow;
+namespace ifl = app::install_flow;
 constexpr float BODY_WIDTH = 480.0F;
 
-void wrapped(const std::string& text) { gui::text_wrapped("%s", text.c_str()); }
+void wrapped(const std::string& text) { toolkit::text_wrapped("%s", text.c_str()); }
 
 // The plan for this computer: the best build of the preferred back end, and the recommended
 // model unless a model is at hand already.
-std::optional<ifl::InstallPlan> plan_for(const app::View& app) {
-  const auto* engines = std::get_if<app::catalogue_state::Loaded<provision::EngineAsset>>(
+std::optional<ifl::InstallPlan> plan_for(const app::core::View& app) {
+  const auto* engines = std::get_if<app::core::catalogue_state::Loaded<provision::EngineAsset>>(
       &app.catalogue().engines.state);
   const auto& facts = app.states().engine_setup_window.facts;
   if (engines == nullptr || !facts) return std::nullopt;
-  const auto* build = engine_setup::best_build_of(
-      engines->rows, facts->machine, app::pinned_backend(app.settings().engine.backend));
+  const auto* build = app::engine_setup::best_build_of(
+      engines->rows, facts->machine, app::core::pinned_backend(app.settings().engine.backend));
   if (build == nullptr) return std::nullopt;
   ifl::InstallPlan plan;
   plan.engine = *build;
   const bool has_model = app.settings().engine.model.has_value() || !facts->models.empty();
   if (!has_model) {
-    if (const auto* models = std::get_if<app::catalogue_state::Loaded<provision::ModelAsset>>(
+    if (const auto* models = std::get_if<app::core::catalogue_state::Loaded<provision::ModelAsset>>(
             &app.catalogue().models.state))
-      if (const auto* m = engine_setup::recommended_model(models->rows)) plan.model = *m;
+      if (const auto* m = app::engine_setup::recommended_model(models->rows)) plan.model = *m;
   }
   return plan;
 }
 
 // A web address on lines of its own, broken after a slash (or where a line must end, for a name
 // longer than the line), never inside a word.
-void address(gui::Context& ui, const std::string& url, float width) {
+void address(toolkit::Context& ui, const std::string& url, float width) {
   std::vector<std::string> pieces;
   for (std::size_t start = 0; start < url.size();) {
     std::size_t slash = url.find('/', start);
@@ -68,67 +68,69 @@ void address(gui::Context& ui, const std::string& url, float width) {
   }
   std::string line;
   for (const auto& piece : pieces) {
-    if (!line.empty() && gui::calc_text_size((line + piece).c_str()).x > width) {
-      gui::weak_label(ui, line);
+    if (!line.empty() && toolkit::calc_text_size((line + piece).c_str()).x > width) {
+      toolkit::weak_label(ui, line);
       line.clear();
     }
     line += piece;
   }
-  if (!line.empty()) gui::weak_label(ui, line);
+  if (!line.empty()) toolkit::weak_label(ui, line);
 }
 
-void grid_row(gui::Context& ui, const std::string& name, const std::string& value) {
-  gui::table_next_row();
-  gui::table_next_column();
-  gui::label(ui, name);
-  gui::table_next_column();
-  gui::label(ui, value);
+void grid_row(toolkit::Context& ui, const std::string& name, const std::string& value) {
+  toolkit::table_next_row();
+  toolkit::table_next_column();
+  toolkit::label(ui, name);
+  toolkit::table_next_column();
+  toolkit::label(ui, value);
 }
 
 // The vendor libraries and their licences in a frame as tall as its text (a child window would
 // take the rest of the prompt and push its buttons out of sight).
-void licences(gui::Context& ui, const provision::EngineAsset& build, bool& accepted) {
+void licences(toolkit::Context& ui, const provision::EngineAsset& build, bool& accepted) {
   constexpr float PAD = 6.0F;
-  gui::push_id("first_run_licences_frame");
-  const float width = std::min(BODY_WIDTH - 16, gui::content_region_avail().x);
-  const gui::Vec2 top_left = gui::cursor_screen_pos();
+  toolkit::push_id("first_run_licences_frame");
+  const float width = std::min(BODY_WIDTH - 16, toolkit::content_region_avail().x);
+  const toolkit::Vec2 top_left = toolkit::cursor_screen_pos();
   // The content on the upper channel, the frame's fill and outline under it once its height is
   // known.
-  gui::DrawList list = gui::window_draw_list();
+  toolkit::DrawList list = toolkit::window_draw_list();
   list.channels_split(2);
   list.channels_set_current(1);
-  gui::set_cursor_screen_pos({top_left.x + PAD, top_left.y + PAD});
-  gui::begin_group();
-  gui::push_text_wrap_pos(gui::cursor_pos_x() + width - 2 * PAD);
+  toolkit::set_cursor_screen_pos({top_left.x + PAD, top_left.y + PAD});
+  toolkit::begin_group();
+  toolkit::push_text_wrap_pos(toolkit::cursor_pos_x() + width - 2 * PAD);
   wrapped(i18n::tr("wizard-components-intro"));
   for (const auto& c : build.components)
-    gui::label(ui,
-               i18n::tr("wizard-component-row",
-                        {{"name", c.name}, {"cached", "no"}, {"size", i18n::units::size(c.size)}}));
-  gui::label(ui, i18n::tr("wizard-components-licenses-intro"));
+    toolkit::label(
+        ui, i18n::tr("wizard-component-row",
+                     {{"name", c.name}, {"cached", "no"}, {"size", i18n::units::size(c.size)}}));
+  toolkit::label(ui, i18n::tr("wizard-components-licenses-intro"));
   // The licences refer into the plan, which must outlive them.
   const ifl::InstallPlan plan{std::nullopt, build};
-  for (const auto& l : engine_setup::plan_licences(plan)) {
-    gui::weak_label(ui, l.get().name);
+  for (const auto& l : app::engine_setup::plan_licences(plan)) {
+    toolkit::weak_label(ui, l.get().name);
     address(ui, l.get().url, width - 2 * PAD);
   }
-  gui::checkbox(ui, i18n::tr("wizard-accept-licenses"), accepted);
-  gui::pop_text_wrap_pos();
-  gui::end_group();
-  const float bottom = gui::item_rect_max().y + PAD;
+  toolkit::checkbox(ui, i18n::tr("wizard-accept-licenses"), accepted);
+  toolkit::pop_text_wrap_pos();
+  toolkit::end_group();
+  const float bottom = toolkit::item_rect_max().y + PAD;
   list.channels_set_current(0);
   list.add_rect_filled(top_left, {top_left.x + width, bottom},
-                       gui::color_u32(gui::StyleColor::ChildBg), 4.0F);
-  list.add_rect(top_left, {top_left.x + width, bottom}, gui::color_u32(gui::StyleColor::Border),
-                4.0F, gui::DrawFlags::None, 1.0F);
+                       toolkit::color_u32(toolkit::StyleColor::ChildBg), 4.0F);
+  list.add_rect(top_left, {top_left.x + width, bottom},
+                toolkit::color_u32(toolkit::StyleColor::Border), 4.0F, toolkit::DrawFlags::None,
+                1.0F);
   list.channels_merge();
-  gui::set_cursor_screen_pos({top_left.x, bottom});
-  gui::dummy({width, 0});
-  gui::pop_id();
+  toolkit::set_cursor_screen_pos({top_left.x, bottom});
+  toolkit::dummy({width, 0});
+  toolkit::pop_id();
 }
 
 // The prompt's body; the clicks of this frame.
-ifl::FirstRunClicks body(gui::Context& ui, const app::View& app, app::CommandSink& commands,
+ifl::FirstRunClicks body(toolkit::Context& ui, const app::core::View& app,
+                         app::core::CommandSink& commands,
                          const std::optional<ifl::InstallPlan>& plan,
                          ifl::LicenceAcceptance& licence) {
   ifl::FirstRunClicks clicks;
@@ -136,90 +138,92 @@ ifl::FirstRunClicks body(gui::Context& ui, const app::View& app, app::CommandSin
   const auto& record = app.catalogue();
   // Wrapped within the window as well as the body's width: a long failure text never runs past
   // the window's edge.
-  gui::push_text_wrap_pos(gui::cursor_pos_x() +
-                          std::min(BODY_WIDTH * ui.zoom(), gui::content_region_avail().x));
+  toolkit::push_text_wrap_pos(toolkit::cursor_pos_x() +
+                              std::min(BODY_WIDTH * ui.zoom(), toolkit::content_region_avail().x));
   if (!plan) {
-    if (const auto* f = std::get_if<app::catalogue_state::Failed>(&record.engines.state)) {
+    if (const auto* f = std::get_if<app::core::catalogue_state::Failed>(&record.engines.state)) {
       wrapped(i18n::tr("wizard-catalog-fetch-failed", {{"message", f->error}}));
-    } else if (std::holds_alternative<app::catalogue_state::Loaded<provision::EngineAsset>>(
+    } else if (std::holds_alternative<app::core::catalogue_state::Loaded<provision::EngineAsset>>(
                    record.engines.state) &&
                app.states().engine_setup_window.facts) {
       wrapped(i18n::tr("wizard-no-plan", {{"os", "linux"}, {"arch", "x86_64"}}));
     } else {
-      gui::label(ui, i18n::tr("wizard-fetching-engine-catalog"));
-      gui::pop_text_wrap_pos();
+      toolkit::label(ui, i18n::tr("wizard-fetching-engine-catalog"));
+      toolkit::pop_text_wrap_pos();
       return clicks;
     }
-    gui::dummy({0, 8});
-    clicks.try_again = gui::button(ui, i18n::tr("wizard-try-again"));
-    gui::same_line();
-    clicks.choose = gui::button(ui, i18n::tr("wizard-choose"));
-    gui::pop_text_wrap_pos();
+    toolkit::dummy({0, 8});
+    clicks.try_again = toolkit::button(ui, i18n::tr("wizard-try-again"));
+    toolkit::same_line();
+    clicks.choose = toolkit::button(ui, i18n::tr("wizard-choose"));
+    toolkit::pop_text_wrap_pos();
     return clicks;
   }
   wrapped(i18n::tr("wizard-first-run-intro", {{"has", std::string(ifl::plan_has(*plan))}}));
-  gui::dummy({0, 4});
+  toolkit::dummy({0, 4});
   const std::uint64_t bytes = ifl::plan_bytes(*plan, record.sizes.build_sizes);
   const std::string size = i18n::units::size(bytes);
-  gui::push_style_var(gui::StyleVar::CellPadding, {6.0F, 2.0F});
-  if (gui::begin_table("first_run_plan", 2, gui::TableFlags::SizingFixedFit)) {
+  toolkit::push_style_var(toolkit::StyleVar::CellPadding, {6.0F, 2.0F});
+  if (toolkit::begin_table("first_run_plan", 2, toolkit::TableFlags::SizingFixedFit)) {
     if (plan->engine) {
       grid_row(ui, i18n::tr("wizard-field-engine"), ifl::engine_name(*plan->engine));
       if (const auto& facts = app.states().engine_setup_window.facts)
         grid_row(ui, i18n::tr("wizard-field-chosen-for"),
-                 engine_setup::detected_for_text(*plan->engine, facts->machine));
+                 app::engine_setup::detected_for_text(*plan->engine, facts->machine));
     }
     if (plan->model) grid_row(ui, i18n::tr("wizard-field-model"), plan->model->id);
     grid_row(ui, i18n::tr("wizard-field-size"), size);
-    gui::end_table();
+    toolkit::end_table();
   }
-  gui::pop_style_var();
+  toolkit::pop_style_var();
   // Check again: this computer's facts read afresh, the device access among them.
-  if (install_ui::blocked_build_notice(ui, app)) commands.push(app::command::CheckComputerAgain{});
+  if (install::blocked_build_notice(ui, app))
+    commands.push(app::core::command::CheckComputerAgain{});
   const auto& refresh = app.states().catalogue_refresh;
   const auto& refresh_failure =
       refresh.engine_failure ? refresh.engine_failure : refresh.model_failure;
-  if (app::catalogue_checking(record))
-    gui::weak_label(ui, i18n::tr("wizard-checking-newer"));
+  if (app::core::catalogue_checking(record))
+    toolkit::weak_label(ui, i18n::tr("wizard-checking-newer"));
   else if (refresh_failure)
-    gui::weak_label(ui, i18n::tr("wizard-catalog-refresh-failed", {{"message", *refresh_failure}}));
-  const bool needs_licences = plan->engine && !engine_setup::plan_licences(*plan).empty();
+    toolkit::weak_label(ui,
+                        i18n::tr("wizard-catalog-refresh-failed", {{"message", *refresh_failure}}));
+  const bool needs_licences = plan->engine && !app::engine_setup::plan_licences(*plan).empty();
   if (needs_licences) {
-    gui::dummy({0, 8});
+    toolkit::dummy({0, 8});
     licences(ui, *plan->engine, licence.accepted);
   }
   const bool metered = flow.metered == ifl::MeteredAnswer::Metered;
   if (metered) {
-    gui::dummy({0, 8});
+    toolkit::dummy({0, 8});
     wrapped(i18n::tr("wizard-metered-warning", {{"size", size}}));
   }
   const bool busy = ifl::running(flow.stage);
   if (busy) {
-    gui::dummy({0, 4});
-    gui::weak_label(ui, i18n::tr("wizard-install-underway-note"));
+    toolkit::dummy({0, 4});
+    toolkit::weak_label(ui, i18n::tr("wizard-install-underway-note"));
   }
-  gui::dummy({0, 8});
+  toolkit::dummy({0, 8});
   const bool enabled = !busy && !flow.probe_pending && (!needs_licences || licence.accepted);
   const std::string caption =
       metered ? i18n::tr("wizard-download-sized", {{"size", size}}) : i18n::tr("wizard-download");
-  clicks.download = gui::button(ui, caption, enabled);
-  if (flow.probe_pending && gui::is_item_hovered(gui::HoveredFlags::AllowWhenDisabled))
-    gui::set_tooltip("%s", i18n::tr("wizard-checking-metered").c_str());
-  gui::same_line();
-  clicks.choose = gui::button(ui, i18n::tr("wizard-choose"));
-  gui::same_line();
-  clicks.not_now = gui::button(ui, i18n::tr("wizard-not-now"));
-  gui::pop_text_wrap_pos();
+  clicks.download = toolkit::button(ui, caption, enabled);
+  if (flow.probe_pending && toolkit::is_item_hovered(toolkit::HoveredFlags::AllowWhenDisabled))
+    toolkit::set_tooltip("%s", i18n::tr("wizard-checking-metered").c_str());
+  toolkit::same_line();
+  clicks.choose = toolkit::button(ui, i18n::tr("wizard-choose"));
+  toolkit::same_line();
+  clicks.not_now = toolkit::button(ui, i18n::tr("wizard-not-now"));
+  toolkit::pop_text_wrap_pos();
   return clicks;
 }
 
 }  // namespace
 
-app::WindowResult draw(windows::WindowCall& call, FirstRunState& state) {
-  app::WindowResult result;
-  const app::View& app = call.app;
-  const app::WindowSpec& window = call.spec;
-  engine_setup_ui::gather_engine_setup_facts(call.ui, app, call.commands);
+app::core::WindowResult draw(window_kit::WindowCall& call, FirstRunState& state) {
+  app::core::WindowResult result;
+  const app::core::View& app = call.app;
+  const app::core::WindowSpec& window = call.spec;
+  engine_setup::gather_engine_setup_facts(call.ui, app, call.commands);
   const auto plan = plan_for(app);
   std::optional<std::string> build_id;
   if (plan && plan->engine) build_id = plan->engine->id;
@@ -228,31 +232,32 @@ app::WindowResult draw(windows::WindowCall& call, FirstRunState& state) {
   ifl::FirstRunClicks clicks;
   // The prompt is as large as what it says in the language in force, up to most of the screen:
   // the body's height of the frame before, with the title bar and the padding around it.
-  const gui::Style style = gui::style();
-  const gui::Id fit_id = gui::id("first_run_body_height");
+  const toolkit::Style style = toolkit::style();
+  const toolkit::Id fit_id = toolkit::id("first_run_body_height");
   const float z = call.ui.zoom();
   const float* measured = call.ui.memory().get<float>(fit_id);
   const float body_height = measured != nullptr ? *measured : window.height * z;
   const float width = BODY_WIDTH * z + 2 * style.window_padding().x + style.scrollbar_size();
-  const float height = std::min(body_height + gui::frame_height() + 2 * style.window_padding().y,
-                                gui::main_viewport().work_size.y * 0.9F);
-  gui::set_next_window_size_constraints({std::max(window.width * z, width), height},
-                                        {FLT_MAX, FLT_MAX});
-  shell::aux_window::show(call.ui, window.gui_id, i18n::tr(window.title),
-                          {window.width, window.height}, open, shell::Placement::Kind::Centred,
-                          [&](gui::Context& ui) {
+  const float height =
+      std::min(body_height + toolkit::frame_height() + 2 * style.window_padding().y,
+               toolkit::main_viewport().work_size.y * 0.9F);
+  toolkit::set_next_window_size_constraints({std::max(window.width * z, width), height},
+                                            {FLT_MAX, FLT_MAX});
+  frame::aux_window::show(call.ui, window.gui_id, i18n::tr(window.title),
+                          {window.width, window.height}, open, frame::Placement::Kind::Centred,
+                          [&](toolkit::Context& ui) {
                             // A long notice or licence list scrolls up and down; the buttons stay
                             // reachable.
-                            gui::begin_child("first_run_body", {0, 0}, false);
+                            toolkit::begin_child("first_run_body", {0, 0}, false);
                             clicks = body(ui, app, call.commands, plan, licence);
-                            ui.memory().put(fit_id, gui::cursor_pos_y());
-                            gui::end_child();
+                            ui.memory().put(fit_id, toolkit::cursor_pos_y());
+                            toolkit::end_child();
                           });
   if (plan) state.licences = licence;
   const auto& flow = app.states().install_flow.flow;
   const auto answer = ifl::first_run_outcome(clicks, !open, licence.accepted, flow.metered);
-  if (answer) call.commands.push(app::command::AnswerFirstRun{*answer, plan});
+  if (answer) call.commands.push(app::core::command::AnswerFirstRun{*answer, plan});
   return result;
 }
 
-}  // namespace tavro::first_run_ui
+}  // namespace tavro::ui::windows::first_run

@@ -13,8 +13,8 @@
 #include "ui/windows/first_run/first_run_state.h"
 #include "ui/windows/kit/window_call.h"
 
-namespace tavro::first_run_ui {
+namespace tavro::ui::windows::first_run {
 
-app::WindowResult draw(windows::WindowCall& call, FirstRunState& state);
+app::core::WindowResult draw(window_kit::WindowCall& call, FirstRunState& state);
 
-}  // namespace tavro::first_run_ui
+}  // namespace tavro::ui::windows::first_run

@@ -14,28 +14,28 @@
 #include "ui/frame/aux_window.h"
 #include "ui/toolkit/imm.h"
 
-namespace tavro::game_info {
+namespace tavro::ui::windows::game_info {
 
-namespace gi = dialogs::game_info;
+namespace gi = app::forms::game_info;
 
-app::WindowResult draw(windows::WindowCall& call) {
-  app::WindowResult result;
-  const app::WindowSpec& window = call.spec;
+app::core::WindowResult draw(window_kit::WindowCall& call) {
+  app::core::WindowResult result;
+  const app::core::WindowSpec& window = call.spec;
   const game::GameInfo info = call.app.game().info();
   gi::GameInfoForm form = call.app.states().dialogs.game_info;
   gi::sync(form, info);
   bool open = true;
   std::optional<game::SetGameInfo> edit;
-  shell::aux_window::show(call.ui, window.gui_id, i18n::tr(window.title),
+  frame::aux_window::show(call.ui, window.gui_id, i18n::tr(window.title),
                           {window.width, window.height}, open,
-                          shell::Placement::Kind::CentredOnScreen, [&](gui::Context& ui) {
-                            edit = shell::game_info_fields(ui, form, info);
-                            if (gui::is_any_item_active()) result.wants_keyboard = true;
+                          frame::Placement::Kind::CentredOnScreen, [&](toolkit::Context& ui) {
+                            edit = fields::game_info_fields(ui, form, info);
+                            if (toolkit::is_any_item_active()) result.wants_keyboard = true;
                           });
-  call.commands.push(app::command::SetGameInfoForm{std::move(form)});
-  if (edit) call.commands.push(app::command::ApplyGameInfo{*edit});
+  call.commands.push(app::core::command::SetGameInfoForm{std::move(form)});
+  if (edit) call.commands.push(app::core::command::ApplyGameInfo{*edit});
   result.closed = !open;
   return result;
 }
 
-}  // namespace tavro::game_info
+}  // namespace tavro::ui::windows::game_info

@@ -11,8 +11,8 @@
 #include "app/core/windows_registry.h"
 #include "ui/windows/kit/window_call.h"
 
-namespace tavro::game_info {
+namespace tavro::ui::windows::game_info {
 
-app::WindowResult draw(windows::WindowCall& call);
+app::core::WindowResult draw(window_kit::WindowCall& call);
 
-}  // namespace tavro::game_info
+}  // namespace tavro::ui::windows::game_info

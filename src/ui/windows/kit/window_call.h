@@ -17,13 +17,13 @@
 #include "app/core/windows_registry.h"
 #include "ui/toolkit/context.h"
 
-namespace tavro::windows {
+namespace tavro::ui::window_kit {
 
 struct WindowCall {
-  gui::Context& ui;
-  const app::View& app;
-  app::CommandSink& commands;
-  const app::WindowSpec& spec;
+  toolkit::Context& ui;
+  const app::core::View& app;
+  app::core::CommandSink& commands;
+  const app::core::WindowSpec& spec;
 };
 
-}  // namespace tavro::windows
+}  // namespace tavro::ui::window_kit

@@ -18,111 +18,113 @@
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::layouts {
+namespace tavro::ui::windows::layouts {
 
 namespace {
-namespace lw = app::layouts_window;
+namespace lw = app::core::layouts_window;
 
-void save_row(gui::Context& ui, app::LayoutsWindowState& state,
+void save_row(toolkit::Context& ui, app::core::LayoutsWindowState& state,
               const std::vector<docking::SavedLayout>& saved, lw::Requests& requests) {
   const std::string label = i18n::tr("files-layouts-name");
-  gui::align_text_to_frame_padding();
-  gui::label(ui, label);
-  gui::same_line();
+  toolkit::align_text_to_frame_padding();
+  toolkit::label(ui, label);
+  toolkit::same_line();
   const auto button = lw::save_button(saved, state.name);
   const std::string button_text = i18n::tr(button.label_id);
   const float button_width =
-      gui::calc_text_size(button_text.c_str()).x + gui::style().frame_padding().x * 2.0F;
-  gui::set_next_item_width(std::max(
-      80.0F, gui::content_region_avail().x - button_width - gui::style().item_spacing().x));
-  gui::input_text("##layout_name", &state.name);
-  gui::record_last_item(ui, gui::Role::TextField, label, true, true, state.name);
-  gui::same_line();
-  if (gui::button(ui, button_text, button.enabled) && button.enabled) requests.save = true;
+      toolkit::calc_text_size(button_text.c_str()).x + toolkit::style().frame_padding().x * 2.0F;
+  toolkit::set_next_item_width(std::max(
+      80.0F, toolkit::content_region_avail().x - button_width - toolkit::style().item_spacing().x));
+  toolkit::input_text("##layout_name", &state.name);
+  toolkit::record_last_item(ui, toolkit::Role::TextField, label, true, true, state.name);
+  toolkit::same_line();
+  if (toolkit::button(ui, button_text, button.enabled) && button.enabled) requests.save = true;
 }
 
-void actions(gui::Context& ui, lw::Requests& requests) {
-  if (gui::button(ui, i18n::tr("files-layouts-import"))) requests.import = true;
-  gui::same_line();
-  if (gui::button(ui, i18n::tr("files-layouts-export-current"))) requests.export_current = true;
+void actions(toolkit::Context& ui, lw::Requests& requests) {
+  if (toolkit::button(ui, i18n::tr("files-layouts-import"))) requests.import = true;
+  toolkit::same_line();
+  if (toolkit::button(ui, i18n::tr("files-layouts-export-current"))) requests.export_current = true;
 }
 
 // The rows' buttons start at one x: past the widest name (a name wider than half the window is
 // cut short on screen).
 float names_width(const std::vector<docking::SavedLayout>& saved) {
   float widest = 0;
-  for (const auto& l : saved) widest = std::max(widest, gui::calc_text_size(l.name.c_str()).x);
-  return std::min(widest, gui::content_region_avail().x / 2);
+  for (const auto& l : saved) widest = std::max(widest, toolkit::calc_text_size(l.name.c_str()).x);
+  return std::min(widest, toolkit::content_region_avail().x / 2);
 }
 
-void row(gui::Context& ui, std::size_t index, const docking::SavedLayout& layout, float names,
+void row(toolkit::Context& ui, std::size_t index, const docking::SavedLayout& layout, float names,
          lw::Requests& requests) {
-  gui::push_id(static_cast<int>(index));
-  gui::align_text_to_frame_padding();
-  const float start = gui::cursor_pos_x();
-  const gui::Vec2 at = gui::cursor_screen_pos();
-  gui::push_clip_rect(at, {at.x + names, at.y + gui::frame_height()}, true);
-  gui::label(ui, layout.name);
-  gui::pop_clip_rect();
-  gui::same_line(start + names + gui::style().item_spacing().x);
-  if (gui::button(ui, i18n::tr("files-layouts-use"))) requests.use_row = index;
-  gui::same_line();
-  if (gui::button(ui, i18n::tr("files-layouts-export"))) requests.export_row = index;
+  toolkit::push_id(static_cast<int>(index));
+  toolkit::align_text_to_frame_padding();
+  const float start = toolkit::cursor_pos_x();
+  const toolkit::Vec2 at = toolkit::cursor_screen_pos();
+  toolkit::push_clip_rect(at, {at.x + names, at.y + toolkit::frame_height()}, true);
+  toolkit::label(ui, layout.name);
+  toolkit::pop_clip_rect();
+  toolkit::same_line(start + names + toolkit::style().item_spacing().x);
+  if (toolkit::button(ui, i18n::tr("files-layouts-use"))) requests.use_row = index;
+  toolkit::same_line();
+  if (toolkit::button(ui, i18n::tr("files-layouts-export"))) requests.export_row = index;
   const std::string del = i18n::tr("files-layouts-delete");
-  const float width = gui::calc_text_size(del.c_str()).x + gui::style().frame_padding().x * 2.0F;
-  gui::same_line(std::max(gui::cursor_pos_x(), gui::window_content_region_max().x - width));
-  if (gui::button(ui, del)) requests.delete_row = index;
-  gui::pop_id();
+  const float width =
+      toolkit::calc_text_size(del.c_str()).x + toolkit::style().frame_padding().x * 2.0F;
+  toolkit::same_line(
+      std::max(toolkit::cursor_pos_x(), toolkit::window_content_region_max().x - width));
+  if (toolkit::button(ui, del)) requests.delete_row = index;
+  toolkit::pop_id();
 }
 
-lw::Requests body(gui::Context& ui, app::LayoutsWindowState& state,
+lw::Requests body(toolkit::Context& ui, app::core::LayoutsWindowState& state,
                   const std::vector<docking::SavedLayout>& saved) {
   lw::Requests requests;
-  gui::push_text_wrap_pos(0.0F);
-  gui::label(ui, i18n::tr("files-layouts-intro"));
-  gui::pop_text_wrap_pos();
-  gui::dummy({0, 4});
+  toolkit::push_text_wrap_pos(0.0F);
+  toolkit::label(ui, i18n::tr("files-layouts-intro"));
+  toolkit::pop_text_wrap_pos();
+  toolkit::dummy({0, 4});
   save_row(ui, state, saved, requests);
   actions(ui, requests);
-  gui::separator();
+  toolkit::separator();
   if (saved.empty()) {
-    gui::weak_label(ui, i18n::tr("files-layouts-none"));
+    toolkit::weak_label(ui, i18n::tr("files-layouts-none"));
   } else {
     const float names = names_width(saved);
     for (std::size_t i = 0; i < saved.size(); ++i) row(ui, i, saved[i], names, requests);
   }
   if (state.error) {
     const std::string text = state.error->render();
-    const auto c = gui::to_imgui_vec(gui::theme_colors(ui).error);
-    gui::push_style_color(gui::StyleColor::Text, gui::Vec4{c[0], c[1], c[2], c[3]});
-    gui::push_text_wrap_pos(0.0F);
-    gui::label(ui, text);
-    gui::pop_text_wrap_pos();
-    gui::pop_style_color();
+    const auto c = toolkit::to_imgui_vec(toolkit::theme_colors(ui).error);
+    toolkit::push_style_color(toolkit::StyleColor::Text, toolkit::Vec4{c[0], c[1], c[2], c[3]});
+    toolkit::push_text_wrap_pos(0.0F);
+    toolkit::label(ui, text);
+    toolkit::pop_text_wrap_pos();
+    toolkit::pop_style_color();
   }
   return requests;
 }
 
 }  // namespace
 
-app::WindowResult draw(windows::WindowCall& call) {
-  app::WindowResult result;
-  const app::WindowSpec& window = call.spec;
-  app::LayoutsWindowState state = call.app.states().layouts_window;
+app::core::WindowResult draw(window_kit::WindowCall& call) {
+  app::core::WindowResult result;
+  const app::core::WindowSpec& window = call.spec;
+  app::core::LayoutsWindowState state = call.app.states().layouts_window;
   const auto& saved = call.app.states().area_layouts.saved.layouts;
   bool open = true;
   lw::Requests requests;
-  shell::aux_window::show(call.ui, window.gui_id, i18n::tr(window.title),
+  frame::aux_window::show(call.ui, window.gui_id, i18n::tr(window.title),
                           {window.width, window.height}, open,
-                          shell::Placement::Kind::CentredOnScreen, [&](gui::Context& ui) {
+                          frame::Placement::Kind::CentredOnScreen, [&](toolkit::Context& ui) {
                             requests = body(ui, state, saved);
-                            if (gui::is_any_item_active()) result.wants_keyboard = true;
+                            if (toolkit::is_any_item_active()) result.wants_keyboard = true;
                           });
   if (state.name != call.app.states().layouts_window.name)
-    call.commands.push(app::command::SetLayoutsName{std::move(state.name)});
-  if (requests.any()) call.commands.push(app::command::RunLayoutsRequests{requests});
+    call.commands.push(app::core::command::SetLayoutsName{std::move(state.name)});
+  if (requests.any()) call.commands.push(app::core::command::RunLayoutsRequests{requests});
   result.closed = !open;
   return result;
 }
 
-}  // namespace tavro::layouts
+}  // namespace tavro::ui::windows::layouts

@@ -12,8 +12,8 @@
 #include "app/core/windows_registry.h"
 #include "ui/windows/kit/window_call.h"
 
-namespace tavro::layouts {
+namespace tavro::ui::windows::layouts {
 
-app::WindowResult draw(windows::WindowCall& call);
+app::core::WindowResult draw(window_kit::WindowCall& call);
 
-}  // namespace tavro::layouts
+}  // namespace tavro::ui::windows::layouts

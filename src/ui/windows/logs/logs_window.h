@@ -18,32 +18,32 @@
 #include "ui/toolkit/context.h"
 #include "ui/windows/kit/window_call.h"
 
-namespace tavro::logs {
+namespace tavro::ui::windows::logs {
 
 inline constexpr std::string_view WINDOW_KEY = "logs";
 inline constexpr float DEFAULT_WIDTH = 720.0F;
 inline constexpr float DEFAULT_HEIGHT = 420.0F;
-inline constexpr gui::Color INFO_GREEN = gui::rgb(90, 160, 90);
+inline constexpr toolkit::Color INFO_GREEN = toolkit::rgb(90, 160, 90);
 
 // The window pass's row: the window, open until its shell closes it.
-app::WindowResult draw(windows::WindowCall& call, app::LogRing& ring);
+app::core::WindowResult draw(window_kit::WindowCall& call, base::LogRing& ring);
 // Shows the window through the auxiliary-window shell while `open` is set (centred and kept on
 // screen on its first appearance; it takes the keyboard as it opens).
-void log_window(gui::Context& ui, app::LogRing& ring, bool& open,
-                shell::Placement placement = shell::Placement::Kind::CentredOnScreen,
+void log_window(toolkit::Context& ui, base::LogRing& ring, bool& open,
+                frame::Placement placement = frame::Placement::Kind::CentredOnScreen,
                 bool claims_keyboard = true);
 
 // The window's content: the header with the Clear and Copy buttons, then the list.
-void body(gui::Context& ui, app::LogRing& ring);
+void body(toolkit::Context& ui, base::LogRing& ring);
 // The intro line, then the button row the caller draws.
-void header(gui::Context& ui, const std::function<void()>& buttons);
+void header(toolkit::Context& ui, const std::function<void()>& buttons);
 // Clear (empties the ring) and Copy (puts the ring's lines on the clipboard).
-void buttons(gui::Context& ui, app::LogRing& ring);
+void buttons(toolkit::Context& ui, base::LogRing& ring);
 // The records as a grid, or the empty text.
-void list(gui::Context& ui, const std::vector<app::LogRecord>& records);
-void row(gui::Context& ui, const app::LogRecord& record);
+void list(toolkit::Context& ui, const std::vector<base::LogRecord>& records);
+void row(toolkit::Context& ui, const base::LogRecord& record);
 
 // The colour of a level's name in the list.
-gui::Color level_color(const gui::Context& ui, log::Level level);
+toolkit::Color level_color(const toolkit::Context& ui, base::log::Level level);
 
-}  // namespace tavro::logs
+}  // namespace tavro::ui::windows::logs

@@ -11,8 +11,8 @@
 #include "app/core/windows_registry.h"
 #include "ui/windows/kit/window_call.h"
 
-namespace tavro::new_game {
+namespace tavro::ui::windows::new_game {
 
-app::WindowResult draw(windows::WindowCall& call);
+app::core::WindowResult draw(window_kit::WindowCall& call);
 
-}  // namespace tavro::new_game
+}  // namespace tavro::ui::windows::new_game

@@ -25,10 +25,10 @@
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/busy_line.h"
 
-namespace tavro::open_from_server {
+namespace tavro::ui::windows::open_from_server {
 
 namespace {
-namespace ofs = app::open_from_server;
+namespace ofs = app::core::open_from_server;
 namespace out = servers::outcome;
 using Outcomes = std::vector<servers::ServersOutcome>;
 
@@ -37,102 +37,102 @@ constexpr float ADD_ROOM = 30.0F;
 constexpr float FIELD_WIDTH = 150.0F;
 
 bool enter_pressed() {
-  return gui::is_key_pressed(gui::key_index(gui::NamedKey::Enter)) ||
-         gui::is_key_pressed(gui::key_index(gui::NamedKey::KeyPadEnter));
+  return toolkit::is_key_pressed(toolkit::key_index(toolkit::NamedKey::Enter)) ||
+         toolkit::is_key_pressed(toolkit::key_index(toolkit::NamedKey::KeyPadEnter));
 }
 
-gui::Vec4 to_vec(gui::Color c) {
-  const auto v = gui::to_imgui_vec(c);
+toolkit::Vec4 to_vec(toolkit::Color c) {
+  const auto v = toolkit::to_imgui_vec(c);
   return {v[0], v[1], v[2], v[3]};
 }
 
 void spinner() {
   const float size = 12.0F;
-  panels::widgets::spinner(size, 1.5F);
+  widgets::widgets::spinner(size, 1.5F);
 }
 
 // Draws a text cut with "…" to the width.
 std::string elided(const std::string& text, float width) {
   // One pass over the text, stopping where the width runs out: a name of many kilobytes costs
   // no more than a short one.
-  gui::Font* font = gui::current_font();
-  const float size = gui::current_font_size();
+  toolkit::Font* font = toolkit::current_font();
+  const float size = toolkit::current_font_size();
   const char* begin = text.c_str();
   const char* end = begin + text.size();
   const char* stop = nullptr;
-  (void)gui::font_calc_text_size(font, size, width, 0.0F, begin, end, &stop);
+  (void)toolkit::font_calc_text_size(font, size, width, 0.0F, begin, end, &stop);
   if (stop == end) return text;
   const std::string dots = "…";
-  const float room = std::max(0.0F, width - gui::calc_text_size(dots.c_str()).x);
-  (void)gui::font_calc_text_size(font, size, room, 0.0F, begin, end, &stop);
+  const float room = std::max(0.0F, width - toolkit::calc_text_size(dots.c_str()).x);
+  (void)toolkit::font_calc_text_size(font, size, room, 0.0F, begin, end, &stop);
   // The toolkit stops between characters; a byte that cannot start one is not kept either.
   std::string cut(begin, stop);
   while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0U) == 0xC0U) cut.pop_back();
   return cut + dots;
 }
 
-void source_row(gui::Context& ui, app::OpenFromServerWindow& window, const servers::SourceRow& row,
-                std::size_t index, Outcomes& sink) {
-  gui::push_id(static_cast<int>(index));
+void source_row(toolkit::Context& ui, app::core::OpenFromServerWindow& window,
+                const servers::SourceRow& row, std::size_t index, Outcomes& sink) {
+  toolkit::push_id(static_cast<int>(index));
   const std::string label = ofs::source_label(row.player);
   const bool selected = window.selected && window.selected->same_player(row.player);
   float tail = 0;
   std::string count;
   if (row.new_count > 0) {
     count = i18n::tr("servers-source-new", {{"count", static_cast<std::int64_t>(row.new_count)}});
-    tail += gui::calc_text_size(count.c_str()).x + 8;
+    tail += toolkit::calc_text_size(count.c_str()).x + 8;
   }
   if (row.loading) tail += 20;
   if (row.failure) tail += 20;
-  const float width = std::max(20.0F, gui::content_region_avail().x - tail);
+  const float width = std::max(20.0F, toolkit::content_region_avail().x - tail);
   const std::string shown = elided(label, width);
-  if (gui::selectable((shown + "##source").c_str(), selected, gui::SelectableFlags::None,
-                      {width, 0}))
+  if (toolkit::selectable((shown + "##source").c_str(), selected, toolkit::SelectableFlags::None,
+                          {width, 0}))
     ofs::select_source(window, row.player);
-  gui::record_last_item(ui, gui::Role::Row, label, true, true, selected ? "selected" : "");
-  if (gui::begin_popup_context_item("source_menu")) {
-    if (gui::menu_item(i18n::tr("servers-refresh").c_str()))
+  toolkit::record_last_item(ui, toolkit::Role::Row, label, true, true, selected ? "selected" : "");
+  if (toolkit::begin_popup_context_item("source_menu")) {
+    if (toolkit::menu_item(i18n::tr("servers-refresh").c_str()))
       sink.emplace_back(out::Refresh{row.player});
-    if (gui::menu_item(i18n::tr("servers-remove").c_str()))
+    if (toolkit::menu_item(i18n::tr("servers-remove").c_str()))
       sink.emplace_back(out::RemoveSource{row.player});
-    gui::end_popup();
+    toolkit::end_popup();
   }
   if (row.loading) {
-    gui::same_line();
+    toolkit::same_line();
     spinner();
   }
   if (row.failure) {
-    gui::same_line();
-    gui::text_unformatted("⚠");
+    toolkit::same_line();
+    toolkit::text_unformatted("⚠");
     const std::string why = ofs::failure_text(*row.failure);
-    gui::record_last_item(ui, gui::Role::Label, "⚠", false, true, why);
-    if (gui::is_item_hovered()) gui::set_tooltip("%s", why.c_str());
+    toolkit::record_last_item(ui, toolkit::Role::Label, "⚠", false, true, why);
+    if (toolkit::is_item_hovered()) toolkit::set_tooltip("%s", why.c_str());
   }
   if (!count.empty()) {
-    gui::same_line();
-    gui::weak_label(ui, count);
+    toolkit::same_line();
+    toolkit::weak_label(ui, count);
   }
-  gui::pop_id();
+  toolkit::pop_id();
 }
 
-void sources_column(gui::Context& ui, app::OpenFromServerWindow& window,
+void sources_column(toolkit::Context& ui, app::core::OpenFromServerWindow& window,
                     const servers::ServersView& view, Outcomes& sink) {
-  gui::begin_child("ofs_sources", {SOURCES_WIDTH, 0}, false);
-  const float list = std::max(0.0F, gui::content_region_avail().y - ADD_ROOM);
-  gui::begin_child("ofs_source_list", {0, list}, false);
+  toolkit::begin_child("ofs_sources", {SOURCES_WIDTH, 0}, false);
+  const float list = std::max(0.0F, toolkit::content_region_avail().y - ADD_ROOM);
+  toolkit::begin_child("ofs_source_list", {0, list}, false);
   for (std::size_t i = 0; i < view.rows.size(); ++i) source_row(ui, window, view.rows[i], i, sink);
-  gui::end_child();
-  if (gui::button(ui, i18n::tr("servers-add-source")))
-    ofs::open_add_form(window, gui::elapsed_seconds());
-  gui::end_child();
+  toolkit::end_child();
+  if (toolkit::button(ui, i18n::tr("servers-add-source")))
+    ofs::open_add_form(window, toolkit::elapsed_seconds());
+  toolkit::end_child();
 }
 
 // The games table's width: its columns as their headings and least widths make them.
 float games_table_width() {
   std::array<float, ofs::COLUMNS> heading{};
   for (std::size_t i = 0; i < ofs::COLUMNS; ++i)
-    heading[i] = gui::calc_text_size(i18n::tr(ofs::COLUMN_MESSAGES[i]).c_str()).x;
-  const auto layout = ofs::table_layout(heading, gui::text_line_height());
+    heading[i] = toolkit::calc_text_size(i18n::tr(ofs::COLUMN_MESSAGES[i]).c_str()).x;
+  const auto layout = ofs::table_layout(heading, toolkit::text_line_height());
   return layout.cell_starts().back() + layout.widths.back();
 }
 
@@ -143,7 +143,7 @@ struct TableResult {
 
 // The games of one player: the window's table (rows picked and opened, new ones marked), or the
 // add form's inert preview when `window` is none.
-TableResult games_table(gui::Context& ui, app::OpenFromServerWindow* window,
+TableResult games_table(toolkit::Context& ui, app::core::OpenFromServerWindow* window,
                         const std::vector<servers::GameSummary>& games,
                         const std::optional<std::string>& seen, const std::string& player_name,
                         const char* id, float height) {
@@ -152,27 +152,29 @@ TableResult games_table(gui::Context& ui, app::OpenFromServerWindow* window,
   std::array<std::string, ofs::COLUMNS> headings;
   for (std::size_t i = 0; i < ofs::COLUMNS; ++i) {
     headings[i] = i18n::tr(ofs::COLUMN_MESSAGES[i]);
-    heading[i] = gui::calc_text_size(headings[i].c_str()).x;
+    heading[i] = toolkit::calc_text_size(headings[i].c_str()).x;
   }
-  const auto layout = ofs::table_layout(heading, gui::text_line_height());
+  const auto layout = ofs::table_layout(heading, toolkit::text_line_height());
   const auto starts = layout.cell_starts();
-  const auto& colors = gui::theme_colors(ui);
+  const auto& colors = toolkit::theme_colors(ui);
   // Narrower than its columns, the table scrolls sideways.
   const float total = starts.back() + layout.widths.back();
-  gui::begin_child(id, {0, height}, false, gui::WindowFlags::HorizontalScrollbar);
+  toolkit::begin_child(id, {0, height}, false, toolkit::WindowFlags::HorizontalScrollbar);
   {
-    const gui::Vec2 at = gui::cursor_screen_pos();
-    gui::DrawList draw = gui::window_draw_list();
+    const toolkit::Vec2 at = toolkit::cursor_screen_pos();
+    toolkit::DrawList draw = toolkit::window_draw_list();
     for (std::size_t i = 0; i < ofs::COLUMNS; ++i)
-      draw.add_text({at.x + starts[i], at.y}, gui::color_u32(to_vec(colors.text)),
+      draw.add_text({at.x + starts[i], at.y}, toolkit::color_u32(to_vec(colors.text)),
                     headings[i].c_str());
-    gui::dummy({total, gui::text_line_height()});
-    gui::separator();
+    toolkit::dummy({total, toolkit::text_line_height()});
+    toolkit::separator();
   }
   const std::size_t fresh = window != nullptr ? ofs::new_rows(games, seen) : 0;
-  gui::begin_child("ofs_game_rows", {std::max(total, gui::content_region_avail().x), 0}, false);
-  gui::ListClipper clipper;
-  clipper.begin(static_cast<int>(games.size()), layout.row_height + gui::style().item_spacing().y);
+  toolkit::begin_child("ofs_game_rows", {std::max(total, toolkit::content_region_avail().x), 0},
+                       false);
+  toolkit::ListClipper clipper;
+  clipper.begin(static_cast<int>(games.size()),
+                layout.row_height + toolkit::style().item_spacing().y);
   std::size_t after_last = 0;
   bool row_focused = false;
   while (clipper.step()) {
@@ -180,21 +182,23 @@ TableResult games_table(gui::Context& ui, app::OpenFromServerWindow* window,
       const auto& g = games[static_cast<std::size_t>(i)];
       const bool is_new = static_cast<std::size_t>(i) < fresh;
       const bool selected = window != nullptr && window->selected_game == g.id;
-      gui::push_id(i);
-      const gui::Vec2 at = gui::cursor_screen_pos();
-      const gui::SelectableFlags flags = window != nullptr ? gui::SelectableFlags::AllowDoubleClick
-                                                           : gui::SelectableFlags::Disabled;
-      if (gui::selectable("##game", selected, flags, {0, layout.row_height}) && window != nullptr) {
+      toolkit::push_id(i);
+      const toolkit::Vec2 at = toolkit::cursor_screen_pos();
+      const toolkit::SelectableFlags flags = window != nullptr
+                                                 ? toolkit::SelectableFlags::AllowDoubleClick
+                                                 : toolkit::SelectableFlags::Disabled;
+      if (toolkit::selectable("##game", selected, flags, {0, layout.row_height}) &&
+          window != nullptr) {
         window->selected_game = g.id;
-        if (gui::is_mouse_double_clicked(gui::MouseButton::Left)) result.open = g;
+        if (toolkit::is_mouse_double_clicked(toolkit::MouseButton::Left)) result.open = g;
       }
-      if (gui::is_item_focused()) row_focused = true;
-      gui::record_last_item(ui, gui::Role::Row, ofs::row_label(g, is_new), true, true,
-                            selected ? "selected" : "");
-      gui::DrawList draw = gui::window_draw_list();
+      if (toolkit::is_item_focused()) row_focused = true;
+      toolkit::record_last_item(ui, toolkit::Role::Row, ofs::row_label(g, is_new), true, true,
+                                selected ? "selected" : "");
+      toolkit::DrawList draw = toolkit::window_draw_list();
       if (is_new)
         draw.add_circle_filled({at.x + 7.0F, at.y + layout.row_height * 0.5F}, 3.0F,
-                               gui::color_u32(to_vec(colors.warning)));
+                               toolkit::color_u32(to_vec(colors.warning)));
       const auto texts = ofs::row_texts(g);
       const std::array<const std::string*, ofs::COLUMNS> cells{
           &texts.date, &texts.black,    &texts.white, &texts.result,
@@ -203,22 +207,22 @@ TableResult games_table(gui::Context& ui, app::OpenFromServerWindow* window,
       for (std::size_t c = 0; c < ofs::COLUMNS; ++c) {
         const bool strong = (c == 1 && ofs::same_name(g.black.name, player_name)) ||
                             (c == 2 && ofs::same_name(g.white.name, player_name));
-        const gui::PackedColor colour =
-            gui::color_u32(strong ? to_vec(colors.accent) : to_vec(colors.text));
+        const toolkit::PackedColor colour =
+            toolkit::color_u32(strong ? to_vec(colors.accent) : to_vec(colors.text));
         const std::string cell = elided(*cells[c], layout.widths[c]);
         draw.add_text({at.x + starts[c], y}, colour, cell.c_str());
       }
-      gui::pop_id();
+      toolkit::pop_id();
       after_last = static_cast<std::size_t>(i) + 1;
     }
   }
   clipper.end();
   result.end_in_view = ofs::end_in_view(after_last, games.size());
-  const bool hovered = gui::is_window_hovered(gui::HoveredFlags::ChildWindows);
-  gui::end_child();
-  gui::end_child();
+  const bool hovered = toolkit::is_window_hovered(toolkit::HoveredFlags::ChildWindows);
+  toolkit::end_child();
+  toolkit::end_child();
   if (window != nullptr && !result.open && window->selected_game && enter_pressed() &&
-      (row_focused || (!gui::is_any_item_active() && hovered))) {
+      (row_focused || (!toolkit::is_any_item_active() && hovered))) {
     for (const auto& g : games)
       if (g.id == *window->selected_game) result.open = g;
   }
@@ -226,76 +230,78 @@ TableResult games_table(gui::Context& ui, app::OpenFromServerWindow* window,
 }
 
 // The server row: one choice per server.
-void server_row(gui::Context& ui, app::OpenFromServerWindow& window, app::AddPlayerForm& form) {
-  gui::align_text_to_frame_padding();
-  gui::label(ui, i18n::tr("servers-server"));
+void server_row(toolkit::Context& ui, app::core::OpenFromServerWindow& window,
+                app::core::AddPlayerForm& form) {
+  toolkit::align_text_to_frame_padding();
+  toolkit::label(ui, i18n::tr("servers-server"));
   for (const auto kind : servers::ALL_SERVER_KINDS) {
-    gui::same_line();
+    toolkit::same_line();
     const std::string name(servers::display_name(kind));
-    const gui::Vec2 size = gui::calc_text_size(name.c_str());
-    if (gui::selectable((name + "##server").c_str(), form.server == kind,
-                        gui::SelectableFlags::None, {size.x, 0}))
+    const toolkit::Vec2 size = toolkit::calc_text_size(name.c_str());
+    if (toolkit::selectable((name + "##server").c_str(), form.server == kind,
+                            toolkit::SelectableFlags::None, {size.x, 0}))
       form.pick_server(kind, window.login_counter);
-    gui::record_last_item(ui, gui::Role::Button, name, true, true,
-                          form.server == kind ? "selected" : "");
+    toolkit::record_last_item(ui, toolkit::Role::Button, name, true, true,
+                              form.server == kind ? "selected" : "");
   }
 }
 
 // The query row: the box (focused when asked), Look up and the spinner while busy; true when
 // Enter in the box or Look up asks for the look-up.
-bool query_row(gui::Context& ui, app::AddPlayerForm& form, double now) {
+bool query_row(toolkit::Context& ui, app::core::AddPlayerForm& form, double now) {
   const std::string query_label = i18n::tr(form.query_label());
-  gui::align_text_to_frame_padding();
-  gui::label(ui, query_label);
-  gui::same_line();
-  gui::set_next_item_width(FIELD_WIDTH * 1.5F);
+  toolkit::align_text_to_frame_padding();
+  toolkit::label(ui, query_label);
+  toolkit::same_line();
+  toolkit::set_next_item_width(FIELD_WIDTH * 1.5F);
   if (form.focus_query) {
-    gui::set_keyboard_focus_here();
+    toolkit::set_keyboard_focus_here();
     form.focus_query = false;
   }
   std::string query = form.query;
-  (void)gui::input_text("##ofs_add_query", &query);
-  gui::record_last_item(ui, gui::Role::TextField, query_label, true, true, query);
+  (void)toolkit::input_text("##ofs_add_query", &query);
+  toolkit::record_last_item(ui, toolkit::Role::TextField, query_label, true, true, query);
   form.edit_query(std::move(query), now);
-  bool look_up = gui::is_item_deactivated() && enter_pressed();
-  gui::same_line();
-  if (gui::button(ui, i18n::tr("servers-look-up"))) look_up = true;
+  bool look_up = toolkit::is_item_deactivated() && enter_pressed();
+  toolkit::same_line();
+  if (toolkit::button(ui, i18n::tr("servers-look-up"))) look_up = true;
   if (form.busy) {
-    gui::same_line();
+    toolkit::same_line();
     spinner();
   }
   return look_up;
 }
 
 // The KGS login: the account and the password; true when Enter in either asks for the look-up.
-bool login_row(gui::Context& ui, app::AddPlayerForm& form, ServerWindowState& state) {
+bool login_row(toolkit::Context& ui, app::core::AddPlayerForm& form, ServerWindowState& state) {
   bool look_up = false;
   const std::string account =
       i18n::tr("servers-account", {{"server", std::string(servers::display_name(form.server))}});
-  gui::align_text_to_frame_padding();
-  gui::label(ui, account);
-  gui::same_line();
-  gui::set_next_item_width(FIELD_WIDTH);
-  (void)gui::input_text("##ofs_add_account", &form.account);
-  gui::record_last_item(ui, gui::Role::TextField, account, true, true, form.account);
-  if (gui::is_item_deactivated() && enter_pressed()) look_up = true;
-  gui::same_line();
+  toolkit::align_text_to_frame_padding();
+  toolkit::label(ui, account);
+  toolkit::same_line();
+  toolkit::set_next_item_width(FIELD_WIDTH);
+  (void)toolkit::input_text("##ofs_add_account", &form.account);
+  toolkit::record_last_item(ui, toolkit::Role::TextField, account, true, true, form.account);
+  if (toolkit::is_item_deactivated() && enter_pressed()) look_up = true;
+  toolkit::same_line();
   const std::string password = i18n::tr("servers-password");
-  gui::label(ui, password);
-  gui::same_line();
-  gui::set_next_item_width(FIELD_WIDTH);
-  (void)gui::input_text("##ofs_add_password", &form.password, gui::InputTextFlags::Password);
-  state.password_field = gui::last_item_id();
-  gui::record_last_item(ui, gui::Role::TextField, password, true, true, "");
-  if (gui::is_item_deactivated() && enter_pressed()) look_up = true;
+  toolkit::label(ui, password);
+  toolkit::same_line();
+  toolkit::set_next_item_width(FIELD_WIDTH);
+  (void)toolkit::input_text("##ofs_add_password", &form.password,
+                            toolkit::InputTextFlags::Password);
+  state.password_field = toolkit::last_item_id();
+  toolkit::record_last_item(ui, toolkit::Role::TextField, password, true, true, "");
+  if (toolkit::is_item_deactivated() && enter_pressed()) look_up = true;
   return look_up;
 }
 
 // The players found, a click choosing one.
-void players_found(gui::Context& ui, app::AddPlayerForm& form) {
-  const float line = gui::text_line_height_with_spacing();
+void players_found(toolkit::Context& ui, app::core::AddPlayerForm& form) {
+  const float line = toolkit::text_line_height_with_spacing();
   const float height = std::min(120.0F, line * static_cast<float>(form.hits.size()) + 4.0F);
-  gui::begin_child("ofs_add_hits", {0, height}, false);
+  toolkit::begin_child("ofs_add_hits", {0, height}, false);
   std::optional<servers::PlayerRef> pick;
   for (std::size_t i = 0; i < form.hits.size(); ++i) {
     const auto& hit = form.hits[i];
@@ -303,113 +309,116 @@ void players_found(gui::Context& ui, app::AddPlayerForm& form) {
         hit.rank ? i18n::tr("servers-hit-ranked",
                             {{"name", hit.player.name}, {"rank", ofs::rank_text(*hit.rank)}})
                  : hit.player.name;
-    gui::push_id(static_cast<int>(i));
+    toolkit::push_id(static_cast<int>(i));
     const bool chosen = form.chosen && form.chosen->same_player(hit.player);
-    if (gui::selectable(elided(text, gui::content_region_avail().x).c_str(), chosen))
+    if (toolkit::selectable(elided(text, toolkit::content_region_avail().x).c_str(), chosen))
       pick = hit.player;
-    gui::record_last_item(ui, gui::Role::Row, text, true, true, chosen ? "selected" : "");
-    gui::pop_id();
+    toolkit::record_last_item(ui, toolkit::Role::Row, text, true, true, chosen ? "selected" : "");
+    toolkit::pop_id();
   }
-  gui::end_child();
+  toolkit::end_child();
   if (pick) form.choose(*pick);
 }
 
 // The add form, filling the right side; answers whether it stays open.
-bool add_form(gui::Context& ui, app::OpenFromServerWindow& window, app::AddPlayerForm& form,
-              const servers::ServersView& view, Outcomes& sink, ServerWindowState& state) {
+bool add_form(toolkit::Context& ui, app::core::OpenFromServerWindow& window,
+              app::core::AddPlayerForm& form, const servers::ServersView& view, Outcomes& sink,
+              ServerWindowState& state) {
   bool stays = true;
-  const double now = gui::elapsed_seconds();
-  gui::begin_group();
+  const double now = toolkit::elapsed_seconds();
+  toolkit::begin_group();
   server_row(ui, window, form);
   bool look_up = query_row(ui, form, now);
   if (form.login_fields_shown() && login_row(ui, form, state)) look_up = true;
   if (look_up) {
     form.look_up_now(window.login_counter, sink);
-    if (form.password.empty()) gui::forget_text_field(state.password_field);
+    if (form.password.empty()) toolkit::forget_text_field(state.password_field);
   }
   if (form.failure) {
-    gui::push_style_color(gui::StyleColor::Text, to_vec(gui::theme_colors(ui).error));
-    gui::label(ui, ofs::failure_text(*form.failure));
-    gui::pop_style_color();
+    toolkit::push_style_color(toolkit::StyleColor::Text, to_vec(toolkit::theme_colors(ui).error));
+    toolkit::label(ui, ofs::failure_text(*form.failure));
+    toolkit::pop_style_color();
   }
   if (!form.hits.empty()) players_found(ui, form);
   if (auto again = form.step(now, window.login_counter, sink))
     ui.request_repaint_after(std::chrono::milliseconds(static_cast<int>(*again * 1000.0) + 1));
   // The preview, then Add and Cancel.
-  const float actions = gui::frame_height_with_spacing() * 2.0F;
+  const float actions = toolkit::frame_height_with_spacing() * 2.0F;
   if (form.chosen && form.preview) {
-    const float height = std::max(0.0F, gui::content_region_avail().y - actions);
+    const float height = std::max(0.0F, toolkit::content_region_avail().y - actions);
     (void)games_table(ui, nullptr, form.preview->games, std::nullopt, form.chosen->name,
                       "ofs_preview", height);
   }
-  if (form.already_added(view)) gui::weak_label(ui, i18n::tr("servers-already-added"));
+  if (form.already_added(view)) toolkit::weak_label(ui, i18n::tr("servers-already-added"));
   const bool can_add = form.add_enabled(view);
   // Enter outside the fields (where it looks the player up) adds, as the button does.
-  if ((gui::button(ui, i18n::tr("servers-add"), can_add) ||
-       (can_add && !look_up && gui::enter_for_window(ui))) &&
+  if ((toolkit::button(ui, i18n::tr("servers-add"), can_add) ||
+       (can_add && !look_up && toolkit::enter_for_window(ui))) &&
       can_add) {
     if (auto o = form.add(view)) sink.push_back(std::move(*o));
     stays = false;
   }
-  gui::same_line();
-  if (gui::button(ui, i18n::tr("servers-cancel"))) stays = false;
-  gui::end_group();
+  toolkit::same_line();
+  if (toolkit::button(ui, i18n::tr("servers-cancel"))) stays = false;
+  toolkit::end_group();
   return stays;
 }
 
-void sign_in_row(gui::Context& ui, app::OpenFromServerWindow& window,
+void sign_in_row(toolkit::Context& ui, app::core::OpenFromServerWindow& window,
                  const servers::PlayerRef& source, const std::optional<servers::Error>& failed,
                  Outcomes& sink, ServerWindowState& state) {
   const std::string account =
       i18n::tr("servers-account", {{"server", std::string(servers::display_name(source.server))}});
-  gui::align_text_to_frame_padding();
-  gui::label(ui, account);
-  gui::same_line();
-  gui::set_next_item_width(FIELD_WIDTH);
-  (void)gui::input_text("##ofs_account", &window.account);
-  gui::record_last_item(ui, gui::Role::TextField, account, true, true, window.account);
-  bool submit = gui::is_item_deactivated() && enter_pressed();
-  gui::same_line();
+  toolkit::align_text_to_frame_padding();
+  toolkit::label(ui, account);
+  toolkit::same_line();
+  toolkit::set_next_item_width(FIELD_WIDTH);
+  (void)toolkit::input_text("##ofs_account", &window.account);
+  toolkit::record_last_item(ui, toolkit::Role::TextField, account, true, true, window.account);
+  bool submit = toolkit::is_item_deactivated() && enter_pressed();
+  toolkit::same_line();
   const std::string password = i18n::tr("servers-password");
-  gui::label(ui, password);
-  gui::same_line();
-  gui::set_next_item_width(FIELD_WIDTH);
-  (void)gui::input_text("##ofs_add_password", &window.password, gui::InputTextFlags::Password);
-  state.password_field = gui::last_item_id();
-  gui::record_last_item(ui, gui::Role::TextField, password, true, true, "");
-  if (gui::is_item_deactivated() && enter_pressed()) submit = true;
-  gui::same_line();
-  if (gui::button(ui, i18n::tr("servers-sign-in"))) submit = true;
+  toolkit::label(ui, password);
+  toolkit::same_line();
+  toolkit::set_next_item_width(FIELD_WIDTH);
+  (void)toolkit::input_text("##ofs_add_password", &window.password,
+                            toolkit::InputTextFlags::Password);
+  state.password_field = toolkit::last_item_id();
+  toolkit::record_last_item(ui, toolkit::Role::TextField, password, true, true, "");
+  if (toolkit::is_item_deactivated() && enter_pressed()) submit = true;
+  toolkit::same_line();
+  if (toolkit::button(ui, i18n::tr("servers-sign-in"))) submit = true;
   if (failed) {
-    gui::push_style_color(gui::StyleColor::Text, to_vec(gui::theme_colors(ui).error));
-    gui::push_text_wrap_pos(0.0F);
-    gui::label(ui, ofs::failure_text(*failed));
-    gui::pop_text_wrap_pos();
-    gui::pop_style_color();
+    toolkit::push_style_color(toolkit::StyleColor::Text, to_vec(toolkit::theme_colors(ui).error));
+    toolkit::push_text_wrap_pos(0.0F);
+    toolkit::label(ui, ofs::failure_text(*failed));
+    toolkit::pop_text_wrap_pos();
+    toolkit::pop_style_color();
   }
   if (submit) {
     if (auto o = ofs::submit_sign_in(window, source)) {
-      gui::forget_text_field(state.password_field);
+      toolkit::forget_text_field(state.password_field);
       sink.push_back(std::move(*o));
     }
   }
 }
 
-void status_row(gui::Context& ui, const ofs::StatusLine& line, const servers::ServersView& view,
+void status_row(toolkit::Context& ui, const ofs::StatusLine& line, const servers::ServersView& view,
                 const servers::PlayerRef& source, Outcomes& sink) {
   if (line.kind == ofs::StatusKind::Empty) {
-    gui::dummy({0, gui::frame_height()});
+    toolkit::dummy({0, toolkit::frame_height()});
     return;
   }
-  gui::align_text_to_frame_padding();
+  toolkit::align_text_to_frame_padding();
   const bool failed =
       line.kind == ofs::StatusKind::OpenFailed || line.kind == ofs::StatusKind::Failure;
-  if (failed) gui::push_style_color(gui::StyleColor::Text, to_vec(gui::theme_colors(ui).error));
-  gui::label(ui, line.text);
-  if (failed) gui::pop_style_color();
+  if (failed)
+    toolkit::push_style_color(toolkit::StyleColor::Text, to_vec(toolkit::theme_colors(ui).error));
+  toolkit::label(ui, line.text);
+  if (failed) toolkit::pop_style_color();
   if (!failed) return;
-  gui::same_line();
-  if (gui::button(ui, i18n::tr("servers-retry"))) {
+  toolkit::same_line();
+  if (toolkit::button(ui, i18n::tr("servers-retry"))) {
     if (line.kind == ofs::StatusKind::OpenFailed && view.opening) {
       sink.emplace_back(out::Open{*view.opening});
     } else {
@@ -418,28 +427,29 @@ void status_row(gui::Context& ui, const ofs::StatusLine& line, const servers::Se
   }
 }
 
-void body(gui::Context& ui, const servers::ServersState& servers, app::OpenFromServerWindow& window,
-          Outcomes& sink, ServerWindowState& state, bool& close) {
+void body(toolkit::Context& ui, const servers::ServersState& servers,
+          app::core::OpenFromServerWindow& window, Outcomes& sink, ServerWindowState& state,
+          bool& close) {
   const servers::ServersView& view = servers.view();
   ofs::begin_body(window, sink);
   sources_column(ui, window, view, sink);
-  gui::same_line();
-  gui::begin_group();
+  toolkit::same_line();
+  toolkit::begin_group();
   if (window.add_form) {
     if (!add_form(ui, window, *window.add_form, view, sink, state)) {
-      app::open_from_server::zero(window.add_form->password);
+      app::core::open_from_server::zero(window.add_form->password);
       window.add_form.reset();
     }
   } else if (!window.selected) {
-    gui::weak_label(ui, i18n::tr("servers-empty"));
+    toolkit::weak_label(ui, i18n::tr("servers-empty"));
   } else if (view.current && view.current->same_player(*window.selected)) {
     const auto& source = *view.current;
     const auto line = ofs::status_line(view, source);
     const bool sign_in = ofs::sign_in_shown(view, source);
-    const gui::Style style = gui::style();
+    const toolkit::Style style = toolkit::style();
     const float bottom =
-        gui::frame_height_with_spacing() * (sign_in ? 3.0F : 2.0F) + style.item_spacing().y;
-    const float table = std::max(0.0F, gui::content_region_avail().y - bottom);
+        toolkit::frame_height_with_spacing() * (sign_in ? 3.0F : 2.0F) + style.item_spacing().y;
+    const float table = std::max(0.0F, toolkit::content_region_avail().y - bottom);
     auto picked = games_table(ui, &window, view.games, view.seen, source.name, "ofs_games", table);
     ofs::after_table(window, view, picked.open, picked.end_in_view, sink);
     status_row(ui, line, view, source, sink);
@@ -447,54 +457,55 @@ void body(gui::Context& ui, const servers::ServersState& servers, app::OpenFromS
     const auto* game = ofs::picked_game(window, view);
     // Enter anywhere but in a field opens the game picked, as the button does (on a row of the
     // table it already did).
-    const bool open_game = gui::button(ui, i18n::tr("servers-open"), game != nullptr) ||
-                           (game != nullptr && !picked.open && gui::enter_for_window(ui));
+    const bool open_game = toolkit::button(ui, i18n::tr("servers-open"), game != nullptr) ||
+                           (game != nullptr && !picked.open && toolkit::enter_for_window(ui));
     if (open_game && game != nullptr)
       sink.emplace_back(out::Open{servers::OpeningGame{*game, source}});
-    gui::same_line();
-    if (gui::button(ui, i18n::tr("servers-close"))) close = true;
+    toolkit::same_line();
+    if (toolkit::button(ui, i18n::tr("servers-close"))) close = true;
   }
-  gui::end_group();
+  toolkit::end_group();
 }
 
 }  // namespace
 
-app::WindowResult draw(windows::WindowCall& call, ServerWindowState& state) {
-  app::WindowResult result;
-  const app::WindowSpec& spec = call.spec;
-  const app::ServersApp& servers = call.app.servers();
+app::core::WindowResult draw(window_kit::WindowCall& call, ServerWindowState& state) {
+  app::core::WindowResult result;
+  const app::core::WindowSpec& spec = call.spec;
+  const app::core::ServersApp& servers = call.app.servers();
   // The window's state is the App's: drawn on a copy, handed back whole with the frame's requests.
-  app::OpenFromServerWindow window = servers.window();
+  app::core::OpenFromServerWindow window = servers.window();
   Outcomes outcomes;
   bool open = true;
   bool close = false;
   if (const auto* s = servers.state()) {
     // Wide enough for the games table's columns beside the sources: no heading is cut.
-    const gui::Style style = gui::style();
+    const toolkit::Style style = toolkit::style();
     const float wide = SOURCES_WIDTH + style.item_spacing().x + games_table_width() +
                        2 * style.window_padding().x + style.scrollbar_size();
-    gui::set_next_window_size_constraints({std::max(spec.width, wide), 0}, {FLT_MAX, FLT_MAX});
-    shell::aux_window::show(call.ui, spec.gui_id, i18n::tr(spec.title), {spec.width, spec.height},
-                            open, shell::Placement::Kind::CentredOnScreen, [&](gui::Context& ui) {
+    toolkit::set_next_window_size_constraints({std::max(spec.width, wide), 0}, {FLT_MAX, FLT_MAX});
+    frame::aux_window::show(call.ui, spec.gui_id, i18n::tr(spec.title), {spec.width, spec.height},
+                            open, frame::Placement::Kind::CentredOnScreen,
+                            [&](toolkit::Context& ui) {
                               body(ui, *s, window, outcomes, state, close);
-                              if (gui::is_any_item_active()) result.wants_keyboard = true;
+                              if (toolkit::is_any_item_active()) result.wants_keyboard = true;
                             });
   } else {
-    shell::aux_window::show(call.ui, spec.gui_id, i18n::tr(spec.title), {spec.width, spec.height},
-                            open, shell::Placement::Kind::CentredOnScreen, [&](gui::Context& ui) {
-                              gui::weak_label(ui, i18n::tr("servers-loading"));
-                            });
+    frame::aux_window::show(
+        call.ui, spec.gui_id, i18n::tr(spec.title), {spec.width, spec.height}, open,
+        frame::Placement::Kind::CentredOnScreen,
+        [&](toolkit::Context& ui) { toolkit::weak_label(ui, i18n::tr("servers-loading")); });
   }
-  call.commands.push(app::command::OpenFromServerFrame{window, std::move(outcomes)});
+  call.commands.push(app::core::command::OpenFromServerFrame{window, std::move(outcomes)});
   // The copy's typed passwords are the App's now.
   ofs::zero(window.password);
   if (window.add_form) ofs::zero(window.add_form->password);
   result.closed = !open || close;
   // No typed password survives in the field's undo memory once no field holds one.
-  const app::OpenFromServerWindow& kept = servers.window();
+  const app::core::OpenFromServerWindow& kept = servers.window();
   const bool typed = !kept.password.empty() || (kept.add_form && !kept.add_form->password.empty());
-  if (!typed || result.closed) gui::forget_text_field(state.password_field);
+  if (!typed || result.closed) toolkit::forget_text_field(state.password_field);
   return result;
 }
 
-}  // namespace tavro::open_from_server
+}  // namespace tavro::ui::windows::open_from_server

@@ -14,14 +14,14 @@
 #include "ui/toolkit/ids.h"
 #include "ui/windows/kit/window_call.h"
 
-namespace tavro::open_from_server {
+namespace tavro::ui::windows::open_from_server {
 
 // The window's own: the password field as the toolkit knows it, from the last frame that drew
 // it, so that its undo memory is forgotten once no field holds a typed password.
 struct ServerWindowState {
-  gui::Id password_field = 0;
+  toolkit::Id password_field = 0;
 };
 
-app::WindowResult draw(windows::WindowCall& call, ServerWindowState& state);
+app::core::WindowResult draw(window_kit::WindowCall& call, ServerWindowState& state);
 
-}  // namespace tavro::open_from_server
+}  // namespace tavro::ui::windows::open_from_server

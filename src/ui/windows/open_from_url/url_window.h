@@ -12,7 +12,7 @@
 #include "app/core/windows_registry.h"
 #include "ui/windows/kit/window_call.h"
 
-namespace tavro::open_from_url {
+namespace tavro::ui::windows::open_from_url {
 
 // The link field's text as the field last reported it: a text the App put in since (a link from
 // the clipboard) replaces what the active field holds, which it would otherwise write back.
@@ -20,6 +20,6 @@ struct UrlWindowState {
   std::string reported;
 };
 
-app::WindowResult draw(windows::WindowCall& call, UrlWindowState& state);
+app::core::WindowResult draw(window_kit::WindowCall& call, UrlWindowState& state);
 
-}  // namespace tavro::open_from_url
+}  // namespace tavro::ui::windows::open_from_url

@@ -18,7 +18,7 @@
 #include "app/forms/questions.h"
 #include "ui/toolkit/context.h"
 
-namespace tavro::question_window {
+namespace tavro::ui::windows::questions {
 
 inline constexpr float WIDTH = 420.0F;
 
@@ -27,21 +27,22 @@ struct ModalResponse {
   bool popup_open = false;  // a popup is open above it
 };
 
-ModalResponse show(gui::Context& ui, std::string_view question_id,
-                   const std::function<void(gui::Context&)>& body);
+ModalResponse show(toolkit::Context& ui, std::string_view question_id,
+                   const std::function<void(toolkit::Context&)>& body);
 
 // The question's popup is closed when it is open: called every frame for a question that is no
 // longer pending, so that no modal layer stays behind it.
 void close_if_open(std::string_view question_id);
 
 // Escape (tested first) or Enter pressed this frame, consumed; None otherwise.
-dialogs::QuestionKey keys(gui::Context& ui);
-dialogs::KeyContext key_context(const gui::Context& ui, const ModalResponse& modal, bool answered);
+app::forms::QuestionKey keys(toolkit::Context& ui);
+app::forms::KeyContext key_context(const toolkit::Context& ui, const ModalResponse& modal,
+                                   bool answered);
 
 // The common pieces of a body: the title as a heading with 4 points under it, and text lines.
-void heading(gui::Context& ui, std::string_view title);
-void lines(gui::Context& ui, std::string_view text);
+void heading(toolkit::Context& ui, std::string_view title);
+void lines(toolkit::Context& ui, std::string_view text);
 // A turning spinner and a line beside it (the saving forms).
-void busy_line(gui::Context& ui, std::string_view text);
+void busy_line(toolkit::Context& ui, std::string_view text);
 
-}  // namespace tavro::question_window
+}  // namespace tavro::ui::windows::questions

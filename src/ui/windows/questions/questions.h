@@ -12,10 +12,10 @@
 #include "app/core/windows_registry.h"
 #include "ui/windows/kit/window_call.h"
 
-namespace tavro::questions {
+namespace tavro::ui::windows::questions {
 
-app::WindowResult replace(windows::WindowCall& call);
-app::WindowResult discard(windows::WindowCall& call);
-app::WindowResult standard_layout(windows::WindowCall& call);
+app::core::WindowResult replace(window_kit::WindowCall& call);
+app::core::WindowResult discard(window_kit::WindowCall& call);
+app::core::WindowResult standard_layout(window_kit::WindowCall& call);
 
-}  // namespace tavro::questions
+}  // namespace tavro::ui::windows::questions

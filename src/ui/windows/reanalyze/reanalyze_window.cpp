@@ -12,30 +12,30 @@
 #include "ui/toolkit/imm.h"
 #include "ui/windows/reanalyze_form/reanalyze_form.h"
 
-namespace tavro::reanalyze {
+namespace tavro::ui::windows::reanalyze {
 
-namespace ra = dialogs::reanalyze;
+namespace ra = app::forms::reanalyze;
 
-app::WindowResult draw(windows::WindowCall& call, ReanalyzeWindowState& state) {
-  app::WindowResult result;
-  const app::WindowSpec& window = call.spec;
+app::core::WindowResult draw(window_kit::WindowCall& call, ReanalyzeWindowState& state) {
+  app::core::WindowResult result;
+  const app::core::WindowSpec& window = call.spec;
   if (!state.form) state.form = ra::initial(call.app.settings().engine.max_visits);
   ra::ReanalyzeState& form = *state.form;
   const std::uint32_t last_move = ra::last_move(call.app.game());
   bool open = true;
   std::optional<ra::ReanalyzeRequest> request;
-  shell::aux_window::show(call.ui, window.gui_id, i18n::tr(window.title),
-                          {window.width, window.height}, open,
-                          shell::Placement::Kind::CentredOnScreen, [&](gui::Context& ui) {
-                            request = form_body(ui, form, last_move, call.app.engine_takes_work());
-                            if (gui::is_any_item_active()) result.wants_keyboard = true;
-                          });
+  frame::aux_window::show(
+      call.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height}, open,
+      frame::Placement::Kind::CentredOnScreen, [&](toolkit::Context& ui) {
+        request = reanalyze_form::form_body(ui, form, last_move, call.app.engine_takes_work());
+        if (toolkit::is_any_item_active()) result.wants_keyboard = true;
+      });
   if (request) {
     open = false;
-    call.commands.push(app::command::Reanalyze{*request});
+    call.commands.push(app::core::command::Reanalyze{*request});
   }
   result.closed = !open;
   return result;
 }
 
-}  // namespace tavro::reanalyze
+}  // namespace tavro::ui::windows::reanalyze

@@ -14,13 +14,13 @@
 #include "app/forms/reanalyze.h"
 #include "ui/windows/kit/window_call.h"
 
-namespace tavro::reanalyze {
+namespace tavro::ui::windows::reanalyze {
 
 struct ReanalyzeWindowState {
   // Made from the Max visits setting the first time the window is drawn.
-  std::optional<dialogs::reanalyze::ReanalyzeState> form;
+  std::optional<app::forms::reanalyze::ReanalyzeState> form;
 };
 
-app::WindowResult draw(windows::WindowCall& call, ReanalyzeWindowState& state);
+app::core::WindowResult draw(window_kit::WindowCall& call, ReanalyzeWindowState& state);
 
-}  // namespace tavro::reanalyze
+}  // namespace tavro::ui::windows::reanalyze

@@ -11,17 +11,18 @@
 #include "app/forms/reanalyze.h"
 #include "ui/toolkit/context.h"
 
-namespace tavro::reanalyze {
+namespace tavro::ui::windows::reanalyze_form {
 
 // The three labelled rows of the form's grid, edited in place.
-void form_rows(gui::Context& ui, dialogs::reanalyze::ReanalyzeState& form, std::uint32_t last_move);
+void form_rows(toolkit::Context& ui, app::forms::reanalyze::ReanalyzeState& form,
+               std::uint32_t last_move);
 // The button under the form: the request as the form stands, in the frame it is pressed in.
 // Dimmed, with the reason beside it, while no engine takes work.
-std::optional<dialogs::reanalyze::ReanalyzeRequest> start_button(
-    gui::Context& ui, const dialogs::reanalyze::ReanalyzeState& form, bool engine_ready);
+std::optional<app::forms::reanalyze::ReanalyzeRequest> start_button(
+    toolkit::Context& ui, const app::forms::reanalyze::ReanalyzeState& form, bool engine_ready);
 // The grid, the note and the button.
-std::optional<dialogs::reanalyze::ReanalyzeRequest> form_body(
-    gui::Context& ui, dialogs::reanalyze::ReanalyzeState& form, std::uint32_t last_move,
+std::optional<app::forms::reanalyze::ReanalyzeRequest> form_body(
+    toolkit::Context& ui, app::forms::reanalyze::ReanalyzeState& form, std::uint32_t last_move,
     bool engine_ready);
 
-}  // namespace tavro::reanalyze
+}  // namespace tavro::ui::windows::reanalyze_form

@@ -10,8 +10,8 @@
 #include "app/core/windows_registry.h"
 #include "ui/windows/kit/window_call.h"
 
-namespace tavro::recovery {
+namespace tavro::ui::windows::recovery {
 
-app::WindowResult draw(windows::WindowCall& call);
+app::core::WindowResult draw(window_kit::WindowCall& call);
 
-}  // namespace tavro::recovery
+}  // namespace tavro::ui::windows::recovery

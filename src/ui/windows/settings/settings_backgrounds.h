@@ -15,22 +15,22 @@
 #include "ui/widgets/color_model.h"
 #include "ui/windows/kit/window_call.h"
 
-namespace tavro::settings_ui {
+namespace tavro::ui::windows::settings {
 
 // A swatch of the standard control size; a click toggles the colour picker under it. True when
 // the picker changed the colour this frame.
-bool color_swatch_button(gui::Context& ui, std::string_view id, std::string_view name,
-                         panels::color::Rgb& rgb, bool open_picker = false);
+bool color_swatch_button(toolkit::Context& ui, std::string_view id, std::string_view name,
+                         widgets::color::Rgb& rgb, bool open_picker = false);
 // The swatch and a 90-point text box over a colour text; text that does not read shows a grey
 // swatch and is kept as typed. True when the text changed.
-bool hex_color_field(gui::Context& ui, std::string_view id, std::string_view name,
+bool hex_color_field(toolkit::Context& ui, std::string_view id, std::string_view name,
                      std::string& text, bool open_picker = false);
 
 // The background list of a surface (the window or the panels), its Tile box and, for a colour of
 // the user's, the hex field.
-void background_picker(gui::Context& ui, windows::WindowCall& call,
-                       dock_view::ImageDialogState& images, settings::Background& background,
-                       std::string_view id, settings_window::theme_preview::Surface surface,
-                       gui::Color shade, std::string_view row_label);
+void background_picker(toolkit::Context& ui, window_kit::WindowCall& call,
+                       dock::ImageDialogState& images, tavro::settings::Background& background,
+                       std::string_view id, app::settings_form::theme_preview::Surface surface,
+                       toolkit::Color shade, std::string_view row_label);
 
-}  // namespace tavro::settings_ui
+}  // namespace tavro::ui::windows::settings

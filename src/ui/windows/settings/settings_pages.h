@@ -17,10 +17,10 @@
 #include "ui/toolkit/context.h"
 #include "ui/windows/kit/window_call.h"
 
-namespace tavro::settings_ui {
+namespace tavro::ui::windows::settings {
 
 struct RestoredTab {
-  std::shared_ptr<const settings::Settings> previous;  // the record before the reset
+  std::shared_ptr<const tavro::settings::Settings> previous;  // the record before the reset
   std::uint8_t tab = 0;
 };
 
@@ -31,31 +31,31 @@ struct SettingsPageOutcome {
 
 // The page of `tab` over `edited`; `separate`: the window is a native window of its own. `images`:
 // the picture dialog the Theme page asks.
-SettingsPageOutcome settings_page_body(gui::Context& ui, windows::WindowCall& call,
-                                       dock_view::ImageDialogState& images,
-                                       settings_window::Tab tab, settings::Settings& edited,
-                                       bool separate);
+SettingsPageOutcome settings_page_body(toolkit::Context& ui, window_kit::WindowCall& call,
+                                       dock::ImageDialogState& images, app::settings_form::Tab tab,
+                                       tavro::settings::Settings& edited, bool separate);
 
 // The Theme and Shortcuts pages (files of their own).
-void theme_page(gui::Context& ui, windows::WindowCall& call, dock_view::ImageDialogState& images,
-                settings::Settings& edited);
-void keys_page(gui::Context& ui, const app::View& app, settings::Settings& edited, bool& typing);
+void theme_page(toolkit::Context& ui, window_kit::WindowCall& call, dock::ImageDialogState& images,
+                tavro::settings::Settings& edited);
+void keys_page(toolkit::Context& ui, const app::core::View& app, tavro::settings::Settings& edited,
+               bool& typing);
 
 // The Analysis tab's two ownership rows (Ownership shown above, Ownership strength) as a grid of
 // their own over the two values, with the tab's own fields and ranges; the manual's shading
 // figure runs them on its private copy.
-void ownership_rows(gui::Context& ui, const char* grid_id, float& threshold,
+void ownership_rows(toolkit::Context& ui, const char* grid_id, float& threshold,
                     std::uint8_t& strength);
 
 // The label column of the pages' two-column grids: as wide as the widest label the page drew in
 // the frame before, so that the fields of every grid of a page start at one x. Called right after
 // a grid's table begins; each label drawn in a grid is noted.
-void form_columns(gui::Context& ui);
-void note_label(gui::Context& ui, const std::string& label);
+void form_columns(toolkit::Context& ui);
+void note_label(toolkit::Context& ui, const std::string& label);
 
 // For the review sheets: a recording of the command's keys begins, as a double click on its row
 // starts one; and the Accent row's swatch opens its colour picker the next time it is drawn.
-void begin_key_recording(gui::Context& ui, const app::View& app, keymap::Action action);
-void open_accent_picker(gui::Context& ui);
+void begin_key_recording(toolkit::Context& ui, const app::core::View& app, keymap::Action action);
+void open_accent_picker(toolkit::Context& ui);
 
-}  // namespace tavro::settings_ui
+}  // namespace tavro::ui::windows::settings

@@ -27,10 +27,10 @@
 #include "ui/windows/settings/settings_pages.h"
 #include "ui/windows/settings/settings_window.h"
 
-namespace tavro::settings_ui {
+namespace tavro::ui::windows::settings {
 
 namespace {
-namespace tp = settings_window::theme_preview;
+namespace tp = app::settings_form::theme_preview;
 
 constexpr std::string_view SLOTS_ID = "theme_preview";
 constexpr std::string_view APPLIED_ID = "applied_theme_preview";
@@ -83,186 +83,190 @@ std::string option_label(tp::Kind kind, std::uint8_t index) {
 // A list of a kind's options that previews the one under the pointer; a click stores it. A name
 // the list does not have shows as the fallback and stays stored until the reader picks one. The
 // open list is at most `list_height` points high (0: the toolkit's own height).
-void picker(gui::Context& ui, const char* id, std::string_view row, tp::Kind kind,
+void picker(toolkit::Context& ui, const char* id, std::string_view row, tp::Kind kind,
             std::uint8_t fallback, std::string& stored, float list_height = 0.0F) {
   const std::uint8_t current = tp::index_of(kind, stored).value_or(fallback);
   const std::string shown = option_label(kind, current);
-  gui::set_next_item_width(-1.0F);
+  toolkit::set_next_item_width(-1.0F);
   if (list_height > 0)
-    gui::set_next_window_size_constraints({0, 0}, {FLT_MAX, list_height * ui.zoom()});
-  if (gui::begin_combo(id, shown.c_str())) {
+    toolkit::set_next_window_size_constraints({0, 0}, {FLT_MAX, list_height * ui.zoom()});
+  if (toolkit::begin_combo(id, shown.c_str())) {
     const auto list = tp::options(kind);
     for (std::size_t i = 0; i < list.size(); ++i) {
       const auto index = static_cast<std::uint8_t>(i);
-      gui::push_id(static_cast<int>(i));
-      const bool clicked = gui::selectable(option_label(kind, index).c_str(), index == current);
-      if (gui::is_item_hovered()) {
-        tp::offer_choice(ui.memory().get_or_insert<tp::Slots>(gui::id(SLOTS_ID)), {kind, index});
+      toolkit::push_id(static_cast<int>(i));
+      const bool clicked = toolkit::selectable(option_label(kind, index).c_str(), index == current);
+      if (toolkit::is_item_hovered()) {
+        tp::offer_choice(ui.memory().get_or_insert<tp::Slots>(toolkit::id(SLOTS_ID)),
+                         {kind, index});
         ui.request_repaint();
       }
       if (clicked) stored = std::string(list[i]);
-      gui::pop_id();
+      toolkit::pop_id();
     }
-    gui::end_combo();
+    toolkit::end_combo();
   }
-  gui::record_last_item(ui, gui::Role::ComboBox, i18n::tr(row), true, true, shown);
+  toolkit::record_last_item(ui, toolkit::Role::ComboBox, i18n::tr(row), true, true, shown);
 }
 
-void row_label(gui::Context& ui, std::string_view message) {
-  gui::table_next_row(gui::TableRowFlags::None, 24.0F);
-  gui::table_next_column();
-  gui::align_text_to_frame_padding();
+void row_label(toolkit::Context& ui, std::string_view message) {
+  toolkit::table_next_row(toolkit::TableRowFlags::None, 24.0F);
+  toolkit::table_next_column();
+  toolkit::align_text_to_frame_padding();
   const std::string text = i18n::tr(message);
   note_label(ui, text);
-  gui::label(ui, text);
-  gui::table_next_column();
+  toolkit::label(ui, text);
+  toolkit::table_next_column();
 }
 
-void tree_lines(gui::Context& ui, settings::TreeLineStyle& style) {
+void tree_lines(toolkit::Context& ui, tavro::settings::TreeLineStyle& style) {
   static constexpr std::array<std::string_view, 4> IDS{
       "settings-theme-tree-line-curved", "settings-theme-tree-line-manhattan",
       "settings-theme-tree-line-straight", "settings-theme-tree-line-angled"};
   const auto at = std::min<std::size_t>(static_cast<std::size_t>(style), IDS.size() - 1);
   const std::string shown = i18n::tr(IDS[at]);
-  gui::set_next_item_width(-1.0F);
-  if (gui::begin_combo("##tree_line_style", shown.c_str())) {
+  toolkit::set_next_item_width(-1.0F);
+  if (toolkit::begin_combo("##tree_line_style", shown.c_str())) {
     for (std::size_t i = 0; i < IDS.size(); ++i) {
-      if (gui::selectable(i18n::tr(IDS[i]).c_str(), i == at) && i != at)
-        style = static_cast<settings::TreeLineStyle>(i);
+      if (toolkit::selectable(i18n::tr(IDS[i]).c_str(), i == at) && i != at)
+        style = static_cast<tavro::settings::TreeLineStyle>(i);
     }
-    gui::end_combo();
+    toolkit::end_combo();
   }
-  gui::record_last_item(ui, gui::Role::ComboBox, i18n::tr("settings-theme-tree-lines"), true, true,
-                        shown);
+  toolkit::record_last_item(ui, toolkit::Role::ComboBox, i18n::tr("settings-theme-tree-lines"),
+                            true, true, shown);
 }
 
-void box(gui::Context& ui, std::string_view message, bool& value) {
-  gui::checkbox(ui, i18n::tr(message), value);
-  if (gui::is_item_hovered())
-    gui::set_tooltip("%s", i18n::tr(std::string(message) + ".tooltip").c_str());
+void box(toolkit::Context& ui, std::string_view message, bool& value) {
+  toolkit::checkbox(ui, i18n::tr(message), value);
+  if (toolkit::is_item_hovered())
+    toolkit::set_tooltip("%s", i18n::tr(std::string(message) + ".tooltip").c_str());
 }
 
-void accent_row(gui::Context& ui, std::optional<std::string>& accent) {
+void accent_row(toolkit::Context& ui, std::optional<std::string>& accent) {
   bool custom = accent.has_value();
-  if (gui::checkbox(ui, i18n::tr("settings-interface-accent-custom"), custom)) {
+  if (toolkit::checkbox(ui, i18n::tr("settings-interface-accent-custom"), custom)) {
     if (custom) {
-      const gui::Color a = gui::theme_chrome(ui).accent;
-      accent = settings_window::accent_text({a.r, a.g, a.b, 255});
+      const toolkit::Color a = toolkit::theme_chrome(ui).accent;
+      accent = app::settings_form::accent_text({a.r, a.g, a.b, 255});
     } else {
       accent.reset();
     }
   }
   if (accent) {
-    gui::same_line();
-    const bool open = ui.memory().take<bool>(gui::id(OPEN_PICKER_ID)).value_or(false);
+    toolkit::same_line();
+    const bool open = ui.memory().take<bool>(toolkit::id(OPEN_PICKER_ID)).value_or(false);
     hex_color_field(ui, "settings_accent", i18n::tr("settings-interface-accent"), *accent, open);
   }
 }
 
-void panel_opacity_row(gui::Context& ui, settings::Background& panels) {
-  float percent = settings_window::opacity_percent(panels.opacity);
-  const std::string format = "%.0f" + gui::format_literal(i18n::tr("settings-unit-percent"));
-  gui::set_next_item_width(-1.0F);
-  if (gui::slider_float("##settings_panel_opacity", &percent, settings_window::OPACITY_PERCENT_MIN,
-                        settings_window::OPACITY_PERCENT_MAX, format.c_str(),
-                        gui::SliderFlags::AlwaysClamp))
-    panels.opacity = settings_window::opacity_from_percent(percent);
-  if (gui::is_item_hovered())
-    gui::set_tooltip("%s", i18n::tr("settings-interface-panel-opacity.tooltip").c_str());
-  gui::record_last_item(ui, gui::Role::TextField, i18n::tr("settings-interface-panel-opacity"),
-                        true, true, std::to_string(static_cast<int>(percent + 0.5F)) + "%");
+void panel_opacity_row(toolkit::Context& ui, tavro::settings::Background& panels) {
+  float percent = app::settings_form::opacity_percent(panels.opacity);
+  const std::string format = "%.0f" + toolkit::format_literal(i18n::tr("settings-unit-percent"));
+  toolkit::set_next_item_width(-1.0F);
+  if (toolkit::slider_float("##settings_panel_opacity", &percent,
+                            app::settings_form::OPACITY_PERCENT_MIN,
+                            app::settings_form::OPACITY_PERCENT_MAX, format.c_str(),
+                            toolkit::SliderFlags::AlwaysClamp))
+    panels.opacity = app::settings_form::opacity_from_percent(percent);
+  if (toolkit::is_item_hovered())
+    toolkit::set_tooltip("%s", i18n::tr("settings-interface-panel-opacity.tooltip").c_str());
+  toolkit::record_last_item(ui, toolkit::Role::TextField,
+                            i18n::tr("settings-interface-panel-opacity"), true, true,
+                            std::to_string(static_cast<int>(percent + 0.5F)) + "%");
 }
 
 // The Board row: the looks (each previewed without the picture), Choose file…, then Tile.
-void board_row(gui::Context& ui, windows::WindowCall& call, dock_view::ImageDialogState& images,
-               settings::Settings& s) {
+void board_row(toolkit::Context& ui, window_kit::WindowCall& call, dock::ImageDialogState& images,
+               tavro::settings::Settings& s) {
   auto& d = s.display;
   const std::uint8_t current = tp::index_of(tp::Kind::Board, d.board_theme).value_or(0);
   const std::string shown = d.board_background.image
-                                ? settings_window::image_name(d.board_background.image->file)
+                                ? app::settings_form::image_name(d.board_background.image->file)
                                 : option_label(tp::Kind::Board, current);
-  gui::set_next_item_width(160.0F * ui.zoom());
-  gui::set_next_window_size_constraints({0, 0}, {FLT_MAX, 320.0F * ui.zoom()});
-  if (gui::begin_combo("##settings_board", shown.c_str())) {
-    auto& slots = ui.memory().get_or_insert<tp::Slots>(gui::id(SLOTS_ID));
+  toolkit::set_next_item_width(160.0F * ui.zoom());
+  toolkit::set_next_window_size_constraints({0, 0}, {FLT_MAX, 320.0F * ui.zoom()});
+  if (toolkit::begin_combo("##settings_board", shown.c_str())) {
+    auto& slots = ui.memory().get_or_insert<tp::Slots>(toolkit::id(SLOTS_ID));
     for (std::size_t i = 0; i < tp::BOARD_THEMES.size(); ++i) {
       const auto index = static_cast<std::uint8_t>(i);
-      gui::push_id(static_cast<int>(i));
-      const bool clicked = gui::selectable(option_label(tp::Kind::Board, index).c_str(),
-                                           !d.board_background.image && index == current);
-      if (gui::is_item_hovered()) {
+      toolkit::push_id(static_cast<int>(i));
+      const bool clicked = toolkit::selectable(option_label(tp::Kind::Board, index).c_str(),
+                                               !d.board_background.image && index == current);
+      if (toolkit::is_item_hovered()) {
         tp::offer_choice(slots, {tp::Kind::Board, index});
         tp::offer_background(
             slots, tp::Surface::Board,
-            settings_window::with_color(d.board_background, d.board_background.color));
+            app::settings_form::with_color(d.board_background, d.board_background.color));
         ui.request_repaint();
       }
       if (clicked) {
         d.board_theme = std::string(tp::BOARD_THEMES[i]);
         d.board_background.image.reset();
       }
-      gui::pop_id();
+      toolkit::pop_id();
     }
-    gui::separator();
-    if (gui::selectable(i18n::tr("settings-choose-file").c_str(), false))
-      dock_view::ask_image(call.app, call.commands, images, tp::Surface::Board,
-                           "settings-background-pick-board-image");
-    gui::end_combo();
+    toolkit::separator();
+    if (toolkit::selectable(i18n::tr("settings-choose-file").c_str(), false))
+      dock::ask_image(call.app, call.commands, images, tp::Surface::Board,
+                      "settings-background-pick-board-image");
+    toolkit::end_combo();
   }
-  gui::record_last_item(ui, gui::Role::ComboBox, i18n::tr("settings-theme-board"), true, true,
-                        shown);
-  gui::same_line();
-  gui::push_id("settings_board_tile");
-  gui::checkbox(ui, i18n::tr("settings-tile"), d.board_background.tile);
-  gui::pop_id();
+  toolkit::record_last_item(ui, toolkit::Role::ComboBox, i18n::tr("settings-theme-board"), true,
+                            true, shown);
+  toolkit::same_line();
+  toolkit::push_id("settings_board_tile");
+  toolkit::checkbox(ui, i18n::tr("settings-tile"), d.board_background.tile);
+  toolkit::pop_id();
 }
 
-void progress_style_row(gui::Context& ui, settings::DisplaySection& d) {
+void progress_style_row(toolkit::Context& ui, tavro::settings::DisplaySection& d) {
   auto style = static_cast<std::uint8_t>(d.animation_style);
   const std::string shown = status::style_label(style);
-  gui::set_next_item_width(160.0F * ui.zoom());
-  if (gui::begin_combo("##analysis_animation_style", shown.c_str())) {
-    for (const std::uint8_t s : settings_window::PROGRESS_STYLE_ORDER) {
-      gui::push_id(s);
-      if (gui::selectable(status::style_label(s).c_str(), s == style) && s != style)
-        d.animation_style = static_cast<settings::ActivityStyle>(s);
-      gui::pop_id();
+  toolkit::set_next_item_width(160.0F * ui.zoom());
+  if (toolkit::begin_combo("##analysis_animation_style", shown.c_str())) {
+    for (const std::uint8_t s : app::settings_form::PROGRESS_STYLE_ORDER) {
+      toolkit::push_id(s);
+      if (toolkit::selectable(status::style_label(s).c_str(), s == style) && s != style)
+        d.animation_style = static_cast<tavro::settings::ActivityStyle>(s);
+      toolkit::pop_id();
     }
-    gui::end_combo();
+    toolkit::end_combo();
   }
-  gui::record_last_item(ui, gui::Role::ComboBox, i18n::tr("settings-theme-progress-bar"), true,
-                        true, shown);
+  toolkit::record_last_item(ui, toolkit::Role::ComboBox, i18n::tr("settings-theme-progress-bar"),
+                            true, true, shown);
   // The strip beside it: 140 points of the chosen wash, 3 points tall, in the middle of a
   // control-high space.
-  gui::same_line();
+  toolkit::same_line();
   const float zoom = ui.zoom();
-  const float height = gui::frame_height();
-  gui::invisible_button("##progress_preview", {140.0F * zoom, height});
-  if (gui::is_item_visible()) {
-    const gui::Vec2 a = gui::item_rect_min();
+  const float height = toolkit::frame_height();
+  toolkit::invisible_button("##progress_preview", {140.0F * zoom, height});
+  if (toolkit::is_item_visible()) {
+    const toolkit::Vec2 a = toolkit::item_rect_min();
     const float mid = a.y + height / 2;
     style = static_cast<std::uint8_t>(d.animation_style);
-    const double phase =
-        settings_window::strip_still(style, d.animations) ? 0.0 : status::draw::animation_clock(ui);
+    const double phase = app::settings_form::strip_still(style, d.animations)
+                             ? 0.0
+                             : status_draw::animation_clock(ui);
     status::WashMesh mesh;
     status::paint_activity_wash(
         mesh, {{a.x, mid - 1.5F * zoom}, {a.x + 140.0F * zoom, mid + 1.5F * zoom}}, style, phase,
         1.0F);
-    gui::DrawListPainter painter(gui::window_draw_list(), ui);
+    toolkit::DrawListPainter painter(toolkit::window_draw_list(), ui);
     painter.mesh(mesh.vertices, mesh.indices, nullptr);
   }
 }
 
 }  // namespace
 
-void theme_page(gui::Context& ui, windows::WindowCall& call, dock_view::ImageDialogState& images,
-                settings::Settings& s) {
+void theme_page(toolkit::Context& ui, window_kit::WindowCall& call, dock::ImageDialogState& images,
+                tavro::settings::Settings& s) {
   (void)OPTION_IDS;
   auto& d = s.display;
-  const auto chrome = gui::theme_chrome(ui);
-  const auto colors = gui::theme_colors(ui);
-  gui::push_style_var(gui::StyleVar::ItemSpacing, {12.0F, 6.0F});
-  if (gui::begin_table("settings_interface", 2, gui::TableFlags::SizingStretchProp)) {
+  const auto chrome = toolkit::theme_chrome(ui);
+  const auto colors = toolkit::theme_colors(ui);
+  toolkit::push_style_var(toolkit::StyleVar::ItemSpacing, {12.0F, 6.0F});
+  if (toolkit::begin_table("settings_interface", 2, toolkit::TableFlags::SizingStretchProp)) {
     form_columns(ui);
     row_label(ui, "settings-interface-label");
     picker(ui, "##settings_interface_theme", "settings-interface-label", tp::Kind::Interface, 0,
@@ -277,10 +281,10 @@ void theme_page(gui::Context& ui, windows::WindowCall& call, dock_view::ImageDia
                       tp::Surface::Panel, chrome.shade, "settings-interface-panels");
     row_label(ui, "settings-interface-panel-opacity");
     panel_opacity_row(ui, d.panel_background);
-    gui::end_table();
+    toolkit::end_table();
   }
-  gui::separator();
-  if (gui::begin_table("settings_themes", 2, gui::TableFlags::SizingStretchProp)) {
+  toolkit::separator();
+  if (toolkit::begin_table("settings_themes", 2, toolkit::TableFlags::SizingStretchProp)) {
     form_columns(ui);
     row_label(ui, "settings-theme-board");
     board_row(ui, call, images, s);
@@ -294,18 +298,19 @@ void theme_page(gui::Context& ui, windows::WindowCall& call, dock_view::ImageDia
     tree_lines(ui, d.tree_line_style);
     row_label(ui, "settings-theme-progress-bar");
     progress_style_row(ui, d);
-    gui::end_table();
+    toolkit::end_table();
   }
-  gui::separator();
+  toolkit::separator();
   box(ui, "settings-theme-animations", d.animations);
   box(ui, "settings-theme-result-halos", d.result_halos);
-  gui::pop_style_var();
+  toolkit::pop_style_var();
 }
 
-void theme_preview_step(gui::Context& ui, const app::View& app, app::CommandSink& commands) {
+void theme_preview_step(toolkit::Context& ui, const app::core::View& app,
+                        app::core::CommandSink& commands) {
   auto& memory = ui.memory();
-  const auto slots_id = gui::id(SLOTS_ID);
-  const auto applied_id = gui::id(APPLIED_ID);
+  const auto slots_id = toolkit::id(SLOTS_ID);
+  const auto applied_id = toolkit::id(APPLIED_ID);
   if (memory.get<tp::Slots>(slots_id) == nullptr && memory.get<tp::Applied>(applied_id) == nullptr)
     return;
   auto& slots = memory.get_or_insert<tp::Slots>(slots_id);
@@ -316,14 +321,14 @@ void theme_preview_step(gui::Context& ui, const app::View& app, app::CommandSink
   if (step.idle() && !backgrounds && !app.states().theme_preview.display) return;
   const auto& stored = app.settings();
   if (step.reapply_interface) {
-    settings::Settings shown = stored;
+    tavro::settings::Settings shown = stored;
     if (step.interface_theme)
       shown.display.interface_theme =
           std::string(tp::value_of({tp::Kind::Interface, *step.interface_theme}));
-    shell::apply_interface(shown, ui);
+    frame::apply_interface(shown, ui);
   }
   if (step.repaint) ui.request_repaint();
-  std::optional<settings::DisplaySection> boards;
+  std::optional<tavro::settings::DisplaySection> boards;
   const bool board_choice = step.board_override && step.board_override->kind != tp::Kind::Interface;
   if (board_choice || backgrounds) {
     boards =
@@ -331,9 +336,11 @@ void theme_preview_step(gui::Context& ui, const app::View& app, app::CommandSink
     tp::put_previewed_backgrounds(*boards, slots);
   }
   if (app.states().theme_preview.display != boards)
-    commands.push(app::command::SetThemePreview{std::move(boards)});
+    commands.push(app::core::command::SetThemePreview{std::move(boards)});
 }
 
-void open_accent_picker(gui::Context& ui) { ui.memory().put(gui::id(OPEN_PICKER_ID), true); }
+void open_accent_picker(toolkit::Context& ui) {
+  ui.memory().put(toolkit::id(OPEN_PICKER_ID), true);
+}
 
-}  // namespace tavro::settings_ui
+}  // namespace tavro::ui::windows::settings

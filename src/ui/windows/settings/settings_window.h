@@ -17,14 +17,15 @@
 #include "ui/toolkit/context.h"
 #include "ui/windows/kit/window_call.h"
 
-namespace tavro::settings_ui {
+namespace tavro::ui::windows::settings {
 
 // The window on the frames it is open; `images`: the picture dialog's asker (the dock's too).
-app::WindowResult draw(windows::WindowCall& call, dock_view::ImageDialogState& images);
+app::core::WindowResult draw(window_kit::WindowCall& call, dock::ImageDialogState& images);
 
 // After the windows: keeps what was offered this frame, then puts the preview in force or takes
 // it back (the boards' display through command::SetThemePreview). The stored settings are never
 // touched.
-void theme_preview_step(gui::Context& ui, const app::View& app, app::CommandSink& commands);
+void theme_preview_step(toolkit::Context& ui, const app::core::View& app,
+                        app::core::CommandSink& commands);
 
-}  // namespace tavro::settings_ui
+}  // namespace tavro::ui::windows::settings

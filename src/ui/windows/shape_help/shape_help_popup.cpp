@@ -4,19 +4,19 @@
 #include "ui/board/style.h"
 #include "ui/review_panels/shape_help.h"
 
-namespace tavro::shape_help {
+namespace tavro::ui::windows::shape_help {
 
-void popup(gui::Context& ui, const app::View& app) {
-  if (!open_request(ui)) return;
+void popup(toolkit::Context& ui, const app::core::View& app) {
+  if (!review_panels::open_request(ui)) return;
   const auto& settings = app.settings();
   const board::BoardStyle style = board::theme_from_settings(settings.display, settings.analysis);
-  PictureColours colours;
+  review_panels::PictureColours colours;
   colours.board = style.board;
   colours.line = style.line;
   colours.black = style.black_stone;
   colours.white = style.white_stone;
   colours.outline = style.stone_edge;
-  popup_step(ui, colours);
+  review_panels::popup_step(ui, colours);
 }
 
-}  // namespace tavro::shape_help
+}  // namespace tavro::ui::windows::shape_help

@@ -9,8 +9,8 @@
 #include "app/core/view.h"
 #include "ui/toolkit/context.h"
 
-namespace tavro::shape_help {
+namespace tavro::ui::windows::shape_help {
 
-void popup(gui::Context& ui, const app::View& app);
+void popup(toolkit::Context& ui, const app::core::View& app);
 
-}  // namespace tavro::shape_help
+}  // namespace tavro::ui::windows::shape_help

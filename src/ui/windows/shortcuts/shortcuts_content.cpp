@@ -1,7 +1,7 @@
 #include "i18n/localizer.h"
 #include "ui/windows/shortcuts/shortcuts_window.h"
 
-namespace tavro::shortcuts_window {
+namespace tavro::ui::windows::shortcuts {
 
 Content content(const keymap::Keymap& keymap, bool apple) {
   Content c;
@@ -12,4 +12,4 @@ Content content(const keymap::Keymap& keymap, bool apple) {
   return c;
 }
 
-}  // namespace tavro::shortcuts_window
+}  // namespace tavro::ui::windows::shortcuts

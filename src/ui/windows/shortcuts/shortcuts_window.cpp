@@ -13,23 +13,23 @@
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::shortcuts_window {
+namespace tavro::ui::windows::shortcuts {
 
-float paint_key_caps(gui::Context& ui, const std::vector<std::string>& caps, float left,
+float paint_key_caps(toolkit::Context& ui, const std::vector<std::string>& caps, float left,
                      float centre_y) {
-  gui::DrawList dl = gui::window_draw_list();
-  gui::Font* font = gui::current_font();
+  toolkit::DrawList dl = toolkit::window_draw_list();
+  toolkit::Font* font = toolkit::current_font();
   const float z = ui.zoom();
   const float size = 12.0F * z;
   float x = left;
   for (const auto& part : caps) {
-    const gui::Vec2 t = gui::font_calc_text_size(font, size, FLT_MAX, 0.0F, part.c_str());
-    const gui::Vec2 a{x, centre_y - (t.y + 4.0F * z) / 2};
-    const gui::Vec2 b{x + t.x + 10.0F * z, a.y + t.y + 4.0F * z};
-    dl.add_rect_filled(a, b, gui::packed_color(62, 62, 62, 255), 3.0F * z);
-    dl.add_rect(a, b, gui::packed_color(96, 96, 96, 255), 3.0F * z);
-    dl.add_text(font, size, {a.x + 5.0F * z, a.y + 2.0F * z}, gui::packed_color(225, 225, 225, 255),
-                part.c_str());
+    const toolkit::Vec2 t = toolkit::font_calc_text_size(font, size, FLT_MAX, 0.0F, part.c_str());
+    const toolkit::Vec2 a{x, centre_y - (t.y + 4.0F * z) / 2};
+    const toolkit::Vec2 b{x + t.x + 10.0F * z, a.y + t.y + 4.0F * z};
+    dl.add_rect_filled(a, b, toolkit::packed_color(62, 62, 62, 255), 3.0F * z);
+    dl.add_rect(a, b, toolkit::packed_color(96, 96, 96, 255), 3.0F * z);
+    dl.add_text(font, size, {a.x + 5.0F * z, a.y + 2.0F * z},
+                toolkit::packed_color(225, 225, 225, 255), part.c_str());
     x = b.x + 3.0F * z;
   }
   return x - left;
@@ -48,47 +48,47 @@ std::vector<std::string> caps_of(std::string_view keys) {
   return out;
 }
 
-bool header(gui::Context& ui) {
+bool header(toolkit::Context& ui) {
   const std::string subtitle = i18n::tr("menu-shortcuts-subtitle");
   const std::string customize = i18n::tr(keymap::CUSTOMIZE_MESSAGE);
-  gui::align_text_to_frame_padding();
-  gui::label(ui, subtitle);
-  const gui::Style style = gui::style();
-  const float w = gui::calc_text_size(customize.c_str()).x + style.frame_padding().x * 2;
-  gui::same_line(std::max(gui::content_region_max().x - w, gui::cursor_pos_x()));
-  const bool clicked = gui::button(ui, customize);
-  if (gui::is_item_hovered()) {
+  toolkit::align_text_to_frame_padding();
+  toolkit::label(ui, subtitle);
+  const toolkit::Style style = toolkit::style();
+  const float w = toolkit::calc_text_size(customize.c_str()).x + style.frame_padding().x * 2;
+  toolkit::same_line(std::max(toolkit::content_region_max().x - w, toolkit::cursor_pos_x()));
+  const bool clicked = toolkit::button(ui, customize);
+  if (toolkit::is_item_hovered()) {
     const std::string hint = i18n::tr(keymap::CUSTOMIZE_HINT_MESSAGE);
-    gui::set_tooltip("%s", hint.c_str());
+    toolkit::set_tooltip("%s", hint.c_str());
   }
   return clicked;
 }
 
-void body(gui::Context& ui, const Content& content) {
+void body(toolkit::Context& ui, const Content& content) {
   // One name column for every group, so the keys line up down the whole list.
   float name_width = 0;
   for (const auto& group : content.groups) {
     for (const auto& row : group.rows)
-      name_width = std::max(name_width, gui::calc_text_size(row.name.c_str()).x);
+      name_width = std::max(name_width, toolkit::calc_text_size(row.name.c_str()).x);
   }
-  name_width += gui::style().item_spacing().x * 2;
+  name_width += toolkit::style().item_spacing().x * 2;
   int n = 0;
   for (const auto& group : content.groups) {
-    if (gui::Font* strong = ui.font(gui::FontRole::Strong)) gui::push_font(strong);
-    gui::text_unformatted(group.title.c_str());
-    if (ui.font(gui::FontRole::Strong) != nullptr) gui::pop_font();
-    gui::push_id(n++);
-    if (gui::begin_table("##grid", 2)) {
-      gui::table_setup_column("##name", gui::TableColumnFlags::WidthFixed, name_width);
-      gui::table_setup_column("##keys", gui::TableColumnFlags::WidthStretch);
+    if (toolkit::Font* strong = ui.font(toolkit::FontRole::Strong)) toolkit::push_font(strong);
+    toolkit::text_unformatted(group.title.c_str());
+    if (ui.font(toolkit::FontRole::Strong) != nullptr) toolkit::pop_font();
+    toolkit::push_id(n++);
+    if (toolkit::begin_table("##grid", 2)) {
+      toolkit::table_setup_column("##name", toolkit::TableColumnFlags::WidthFixed, name_width);
+      toolkit::table_setup_column("##keys", toolkit::TableColumnFlags::WidthStretch);
       for (const auto& row : group.rows) {
-        gui::table_next_row();
-        gui::table_next_column();
-        gui::text_unformatted(row.name.c_str());
-        gui::table_next_column();
+        toolkit::table_next_row();
+        toolkit::table_next_column();
+        toolkit::text_unformatted(row.name.c_str());
+        toolkit::table_next_column();
         // Each of the command's keys as caps, the keys apart as the texts set them.
-        const gui::Vec2 at = gui::cursor_screen_pos();
-        const float h = gui::text_line_height();
+        const toolkit::Vec2 at = toolkit::cursor_screen_pos();
+        const float h = toolkit::text_line_height();
         float x = at.x;
         std::string_view keys = row.keys;
         while (!keys.empty()) {
@@ -98,39 +98,39 @@ void body(gui::Context& ui, const Content& content) {
           keys.remove_prefix(gap + 3);
           x += 9.0F * ui.zoom();
         }
-        gui::dummy({x - at.x, h});
-        gui::record_last_item(ui, gui::Role::Label, row.keys, false, true);
+        toolkit::dummy({x - at.x, h});
+        toolkit::record_last_item(ui, toolkit::Role::Label, row.keys, false, true);
       }
-      gui::end_table();
+      toolkit::end_table();
     }
-    gui::pop_id();
-    gui::dummy(gui::Vec2(0, GROUP_GAP));
+    toolkit::pop_id();
+    toolkit::dummy(toolkit::Vec2(0, GROUP_GAP));
   }
   if (content.escape_note) {
-    gui::push_text_wrap_pos(0.0F);
-    gui::text_disabled("%s", content.escape_note->c_str());
-    gui::pop_text_wrap_pos();
+    toolkit::push_text_wrap_pos(0.0F);
+    toolkit::text_disabled("%s", content.escape_note->c_str());
+    toolkit::pop_text_wrap_pos();
   }
 }
 
-bool content(gui::Context& ui, std::optional<Content>& slot, bool& ran) {
+bool content(toolkit::Context& ui, std::optional<Content>& slot, bool& ran) {
   if (!slot) return false;
   const Content list = std::move(*slot);
   slot.reset();
   const bool customize = header(ui);
-  gui::separator();
-  if (gui::begin_child("##shortcuts_body")) body(ui, list);
-  gui::end_child();
+  toolkit::separator();
+  if (toolkit::begin_child("##shortcuts_body")) body(ui, list);
+  toolkit::end_child();
   ran = true;
   return customize;
 }
 
-bool show(gui::Context& ui, bool& open, const keymap::Keymap& keymap, shell::Placement placement,
-          bool claims_keyboard) {
+bool show(toolkit::Context& ui, bool& open, const keymap::Keymap& keymap,
+          frame::Placement placement, bool claims_keyboard) {
   bool customize = false;
-  shell::aux_window::show(
+  frame::aux_window::show(
       ui, KEY, i18n::tr("menu-shortcuts-title"), {440, 520}, open, placement,
-      [&](gui::Context& w) {
+      [&](toolkit::Context& w) {
         std::optional<Content> slot = content(keymap, false);
         bool ran = false;
         customize = content(w, slot, ran);
@@ -140,27 +140,27 @@ bool show(gui::Context& ui, bool& open, const keymap::Keymap& keymap, shell::Pla
 }
 
 namespace {
-shell::Placement placement_of(app::WindowPlacement p) {
+frame::Placement placement_of(app::core::WindowPlacement p) {
   switch (p) {
-    case app::WindowPlacement::Centred:
-      return shell::Placement::Kind::Centred;
-    case app::WindowPlacement::CentredOnScreen:
-      return shell::Placement::Kind::CentredOnScreen;
-    case app::WindowPlacement::AtPoint:
-      return shell::Placement::Kind::AtPoint;
+    case app::core::WindowPlacement::Centred:
+      return frame::Placement::Kind::Centred;
+    case app::core::WindowPlacement::CentredOnScreen:
+      return frame::Placement::Kind::CentredOnScreen;
+    case app::core::WindowPlacement::AtPoint:
+      return frame::Placement::Kind::AtPoint;
   }
-  return shell::Placement::Kind::Free;
+  return frame::Placement::Kind::Free;
 }
 }  // namespace
 
-app::WindowResult draw(const windows::WindowCall& call) {
-  app::WindowResult result;
+app::core::WindowResult draw(const window_kit::WindowCall& call) {
+  app::core::WindowResult result;
   bool open = true;
   if (show(call.ui, open, call.app.keymap(), placement_of(call.spec.placement),
            call.spec.claims_keyboard))
-    result.outcome = app::window_outcome::CustomizeKeys{};
+    result.outcome = app::core::window_outcome::CustomizeKeys{};
   result.closed = !open;
   return result;
 }
 
-}  // namespace tavro::shortcuts_window
+}  // namespace tavro::ui::windows::shortcuts

@@ -21,7 +21,7 @@
 #include "ui/toolkit/context.h"
 #include "ui/windows/kit/window_call.h"
 
-namespace tavro::shortcuts_window {
+namespace tavro::ui::windows::shortcuts {
 
 inline constexpr std::string_view KEY = "shortcuts";
 inline constexpr float GROUP_GAP = 10.0F;
@@ -37,28 +37,28 @@ Content content(const keymap::Keymap& keymap, bool apple);
 // of its own (the header stays while the list scrolls). It takes the list out of the slot, so a
 // second call in the same frame finds the slot empty and draws nothing; `ran` is set once it has
 // drawn. True when Customize… was clicked.
-bool content(gui::Context& ui, std::optional<Content>& slot, bool& ran);
+bool content(toolkit::Context& ui, std::optional<Content>& slot, bool& ran);
 
 // Shows the window (an auxiliary window, 440 by 520 points, placed where the window registry's row
 // says on its first appearance and taking the keyboard as it opens unless told not to); true when
 // Customize… was clicked.
-bool show(gui::Context& ui, bool& open, const keymap::Keymap& keymap,
-          shell::Placement placement = shell::Placement::Kind::CentredOnScreen,
+bool show(toolkit::Context& ui, bool& open, const keymap::Keymap& keymap,
+          frame::Placement placement = frame::Placement::Kind::CentredOnScreen,
           bool claims_keyboard = true);
 // The window as the window pass draws it, from the view's keymap and the window's row: closed
 // when its frame closed it, Customize… as its outcome.
-app::WindowResult draw(const windows::WindowCall& call);
+app::core::WindowResult draw(const window_kit::WindowCall& call);
 
 // Paints key caps (a chord's modifier names, then its key) side by side from `left`, centred on
 // `centre_y`; the width painted. The Shortcuts tab of the settings draws its keys the same way.
-float paint_key_caps(gui::Context& ui, const std::vector<std::string>& caps, float left,
+float paint_key_caps(toolkit::Context& ui, const std::vector<std::string>& caps, float left,
                      float centre_y);
 // The caps of a key text as the lists write it ("Ctrl+Shift+Z"; a key named "+" stays one cap).
 std::vector<std::string> caps_of(std::string_view keys);
 
 // The subtitle line with Customize… at its right; true when it was clicked.
-bool header(gui::Context& ui);
+bool header(toolkit::Context& ui);
 // The groups as two-column grids, then the Esc note.
-void body(gui::Context& ui, const Content& content);
+void body(toolkit::Context& ui, const Content& content);
 
-}  // namespace tavro::shortcuts_window
+}  // namespace tavro::ui::windows::shortcuts

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace tavro::translate {
+namespace tavro::ui::windows::translate {
 
 struct TranslateSplit {
   std::optional<float> editor_height;  // none until the bar is dragged
@@ -55,4 +55,4 @@ inline void drag(TranslateSplit& split, float left, float start, float dy) {
 }
 
 }  // namespace translate_split
-}  // namespace tavro::translate
+}  // namespace tavro::ui::windows::translate

@@ -14,8 +14,8 @@
 #include "ui/windows/kit/window_call.h"
 #include "ui/windows/translate/translate_split.h"
 
-namespace tavro::translate {
+namespace tavro::ui::windows::translate {
 
-app::WindowResult draw(windows::WindowCall& call, TranslateSplit& split);
+app::core::WindowResult draw(window_kit::WindowCall& call, TranslateSplit& split);
 
-}  // namespace tavro::translate
+}  // namespace tavro::ui::windows::translate

@@ -16,20 +16,20 @@
 #include "ui/toolkit/geometry.h"
 #include "ui/toolkit/painter.h"
 
-namespace tavro::welcome {
+namespace tavro::ui::windows::welcome {
 
-void draw(gui::Context& ui, const app::View& app, app::CommandSink& commands);
+void draw(toolkit::Context& ui, const app::core::View& app, app::core::CommandSink& commands);
 
 struct MiniatureColours {
-  gui::Color picture;    // the faint background behind the leaves
-  gui::Color leaf;       // a widget's background
-  gui::Color selection;  // the chart's line
-  gui::Color weak_text;  // the text-like strokes
+  toolkit::Color picture;    // the faint background behind the leaves
+  toolkit::Color leaf;       // a widget's background
+  toolkit::Color selection;  // the chart's line
+  toolkit::Color weak_text;  // the text-like strokes
 };
 
 // The picture of a card and, inside it, every leaf of the experience's standard layout: the board
 // as a wooden square with its lines, the chart as a line, any other panel as strokes of text.
-void paint_miniature(gui::Painter& painter, docking::Experience experience, gui::Rect picture,
-                     const MiniatureColours& colours);
+void paint_miniature(toolkit::Painter& painter, docking::Experience experience,
+                     toolkit::Rect picture, const MiniatureColours& colours);
 
-}  // namespace tavro::welcome
+}  // namespace tavro::ui::windows::welcome

@@ -11,11 +11,11 @@
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 
-namespace tavro::help::examples::analysis {
+namespace tavro::ui::help_examples::analysis {
 
-std::size_t progress_strip(gui::Painter& painter, const gui::Rect& rect, bool busy,
+std::size_t progress_strip(toolkit::Painter& painter, const toolkit::Rect& rect, bool busy,
                            const ::tavro::settings::DisplaySection& display, float fraction,
-                           double time, gui::Color track) {
+                           double time, toolkit::Color track) {
   if (!(rect.width() > 0 && rect.height() > 0)) return 0;
   painter.rect_filled(rect, 0, track);
   if (!busy || !(fraction > 0)) return 1;
@@ -29,7 +29,7 @@ std::size_t progress_strip(gui::Painter& painter, const gui::Rect& rect, bool bu
   return 2;
 }
 
-gui::Rect region_rect(const game::BoardGeometry& g, const game::PointRect& r) {
+toolkit::Rect region_rect(const game::BoardGeometry& g, const game::PointRect& r) {
   const game::ScreenPos a = g.to_screen(r.x0, r.y0), b = g.to_screen(r.x1, r.y1);
   const float half = g.cell / 2;
   return {{std::min(a.x, b.x) - half, std::min(a.y, b.y) - half},
@@ -37,20 +37,20 @@ gui::Rect region_rect(const game::BoardGeometry& g, const game::PointRect& r) {
 }
 
 StoryChart::StoryChart(Region& region, const FigureContext& context, std::string_view salt,
-                       const gui::Rect& rect)
-    : region_(region), context_(context), id_(gui::id(region.id, salt)), rect_(rect) {
+                       const toolkit::Rect& rect)
+    : region_(region), context_(context), id_(toolkit::id(region.id, salt)), rect_(rect) {
   shown_ = rect.width() > 8 && rect.height() > 8 && region.visible(rect);
   if (!shown_) return;
-  pointer_ = chart_draw::plot_pointer(region.ui, id_, rect);
-  zoom_ = chart_draw::kept_zoom(region.ui, id_);
+  pointer_ = ui::panels::chart::plot_pointer(region.ui, id_, rect);
+  zoom_ = ui::panels::chart::kept_zoom(region.ui, id_);
   colours_ = board::class_colours(context.settings.analysis.class_colors);
 }
 
-void StoryChart::paint(gui::Painter& painter, const chart::LineData& line,
-                       std::span<const review::Vertex> played, std::uint8_t board_height,
+void StoryChart::paint(toolkit::Painter& painter, const chart::LineData& line,
+                       std::span<const tavro::review::Vertex> played, std::uint8_t board_height,
                        const std::vector<bool>& busy, std::size_t current, double seconds) {
   if (!shown_) return;
-  const chart::ChartSeries series = chart_series::from_line_data(
+  const chart::ChartSeries series = chart::from_line_data(
       chart::LineData::clone(line), {played.begin(), played.end()}, board_height);
   const float zoom = region_.ui.zoom() > 0 ? region_.ui.zoom() : 1.0F;
   chart::ChartInput in;
@@ -64,35 +64,35 @@ void StoryChart::paint(gui::Painter& painter, const chart::LineData& line,
   in.animate = context_.settings.display.animations && status::style_moves(style);
   in.time = seconds;
   in.classes = &context_.classes;
-  const auto colors = gui::theme_colors(region_.ui);
+  const auto colors = toolkit::theme_colors(region_.ui);
   in.colours.faint_text = colors.weak_text;
   in.colours.strip_background = colors.darkest;
   in.zoom = zoom_;
   in.pointer = pointer_;
   in.painted_zoom = zoom;
   chart::ScaledPainter scaled(painter, zoom);
-  chart::ChartOutput out = chart_render::paint_chart(scaled, in);
+  chart::ChartOutput out = chart::paint_chart(scaled, in);
   if (!first_) first_ = std::move(out);
 }
 
 void StoryChart::finish() {
-  if (first_) chart_draw::plot_outcome(region_.ui, id_, *first_, colours_);
+  if (first_) ui::panels::chart::plot_outcome(region_.ui, id_, *first_, colours_);
 }
 
 namespace {
 
-constexpr gui::Color HALO{0, 0, 0, 165};
-constexpr gui::Color MINT = gui::rgb(0x82, 0xF0, 0xC3);
-constexpr gui::Color VIOLET = gui::rgb(0x96, 0x60, 0xE8);
-constexpr gui::Color WHITE_MARK = gui::rgb(0xFA, 0xFA, 0xFA);
+constexpr toolkit::Color HALO{0, 0, 0, 165};
+constexpr toolkit::Color MINT = toolkit::rgb(0x82, 0xF0, 0xC3);
+constexpr toolkit::Color VIOLET = toolkit::rgb(0x96, 0x60, 0xE8);
+constexpr toolkit::Color WHITE_MARK = toolkit::rgb(0xFA, 0xFA, 0xFA);
 
-gui::Vec2 centre(const game::BoardGeometry& g, game::Point p) {
+toolkit::Vec2 centre(const game::BoardGeometry& g, game::Point p) {
   const game::ScreenPos s = g.to_screen(p.x, p.y);
   return {s.x, s.y};
 }
 
-bool marked(const std::set<review::Vertex>* markers, game::Point p) {
-  return markers != nullptr && markers->contains(review::Vertex::at(p.x, p.y));
+bool marked(const std::set<tavro::review::Vertex>* markers, game::Point p) {
+  return markers != nullptr && markers->contains(tavro::review::Vertex::at(p.x, p.y));
 }
 
 }  // namespace
@@ -102,8 +102,8 @@ std::pair<float, float> guess_ring_widths(float cell) {
   return {w, 2.1F * w};
 }
 
-void guess_answer_marks(gui::Painter& painter, const game::BoardGeometry& g,
-                        const GuessReveal& reveal, const std::set<review::Vertex>* markers) {
+void guess_answer_marks(toolkit::Painter& painter, const game::BoardGeometry& g,
+                        const GuessReveal& reveal, const std::set<tavro::review::Vertex>* markers) {
   const float cell = g.cell;
   if (!(cell > 0)) return;
   if (reveal.best && !marked(markers, *reveal.best)) {
@@ -112,14 +112,14 @@ void guess_answer_marks(gui::Painter& painter, const game::BoardGeometry& g,
     painter.circle_stroke(centre(g, *reveal.best), r, w, MINT);
   }
   if (reveal.game_move && !(reveal.guess && *reveal.guess == *reveal.game_move)) {
-    const gui::Vec2 c = centre(g, *reveal.game_move);
+    const toolkit::Vec2 c = centre(g, *reveal.game_move);
     const float s = 0.62F * 0.48F * cell;
-    const std::array<gui::Vec2, 3> tri{
+    const std::array<toolkit::Vec2, 3> tri{
         {{c.x, c.y - s}, {c.x + s * 0.866F, c.y + s * 0.5F}, {c.x - s * 0.866F, c.y + s * 0.5F}}};
     painter.polyline(tri, true, std::max(0.06F * cell, 1.0F), WHITE_MARK);
   }
   if (reveal.guess) {
-    const gui::Vec2 c = centre(g, *reveal.guess);
+    const toolkit::Vec2 c = centre(g, *reveal.guess);
     if (marked(markers, *reveal.guess)) {
       const float w = std::max(0.07F * cell, 1.0F);
       const float r = 0.48F * cell - 0.5F * w;
@@ -134,21 +134,22 @@ void guess_answer_marks(gui::Painter& painter, const game::BoardGeometry& g,
   }
 }
 
-void guess_thinking_ring(gui::Painter& painter, const game::BoardGeometry& g,
+void guess_thinking_ring(toolkit::Painter& painter, const game::BoardGeometry& g,
                          std::optional<game::Point> guess) {
   if (!guess || !(g.cell > 0)) return;
   painter.circle_stroke(centre(g, *guess), 0.92F * 0.48F * g.cell, std::max(0.09F * g.cell, 1.0F),
-                        gui::Color{0x96 * 115 / 255, 0x60 * 115 / 255, 0xE8 * 115 / 255, 115});
+                        toolkit::Color{0x96 * 115 / 255, 0x60 * 115 / 255, 0xE8 * 115 / 255, 115});
 }
 
-void dashed_line(gui::Painter& painter, float x0, float x1, float y, gui::Color colour) {
+void dashed_line(toolkit::Painter& painter, float x0, float x1, float y, toolkit::Color colour) {
   if (!(x1 > x0) || !std::isfinite(x0) || !std::isfinite(x1)) return;
   for (float x = x0; x < x1; x += 9) painter.line({x, y}, {std::min(x + 5, x1), y}, 1, colour);
 }
 
-void bar_marker(gui::Painter& painter, float x, float bottom, gui::Color colour) {
-  const std::array<gui::Vec2, 3> tri{{{x, bottom + 2}, {x + 4, bottom + 8}, {x - 4, bottom + 8}}};
+void bar_marker(toolkit::Painter& painter, float x, float bottom, toolkit::Color colour) {
+  const std::array<toolkit::Vec2, 3> tri{
+      {{x, bottom + 2}, {x + 4, bottom + 8}, {x - 4, bottom + 8}}};
   painter.convex_filled(tri, colour);
 }
 
-}  // namespace tavro::help::examples::analysis
+}  // namespace tavro::ui::help_examples::analysis

@@ -22,16 +22,16 @@
 #include "ui/help/examples/figure.h"
 #include "ui/toolkit/painter.h"
 
-namespace tavro::help::examples::analysis {
+namespace tavro::ui::help_examples::analysis {
 
 // The track, and the user's activity wash over `fraction` of it while busy. `time` is the wash's
 // phase (read by the caller only for a moving style). Returns the number of shapes painted.
-std::size_t progress_strip(gui::Painter& painter, const gui::Rect& rect, bool busy,
+std::size_t progress_strip(toolkit::Painter& painter, const toolkit::Rect& rect, bool busy,
                            const ::tavro::settings::DisplaySection& display, float fraction,
-                           double time, gui::Color track);
+                           double time, toolkit::Color track);
 
 // The screen rectangle spanned by the two corner points, grown by half a cell.
-gui::Rect region_rect(const game::BoardGeometry& g, const game::PointRect& r);
+toolkit::Rect region_rect(const game::BoardGeometry& g, const game::PointRect& r);
 
 // The real score chart in a story, painted with it through the story's painter. Made before the
 // story is drawn, over the chart's rectangle, it reads the frame's pointer there (hover, clicks,
@@ -45,22 +45,22 @@ gui::Rect region_rect(const game::BoardGeometry& g, const game::PointRect& r);
 class StoryChart {
  public:
   StoryChart(Region& region, const FigureContext& context, std::string_view salt,
-             const gui::Rect& rect);
+             const toolkit::Rect& rect);
   // The chart showing the line record with the busy entries washed, the wash at `seconds`.
-  void paint(gui::Painter& painter, const chart::LineData& line,
-             std::span<const review::Vertex> played, std::uint8_t board_height,
+  void paint(toolkit::Painter& painter, const chart::LineData& line,
+             std::span<const tavro::review::Vertex> played, std::uint8_t board_height,
              const std::vector<bool>& busy, std::size_t current, double seconds);
   void finish();
 
  private:
   Region& region_;
   const FigureContext& context_;
-  gui::Id id_;
-  gui::Rect rect_;
+  toolkit::Id id_;
+  toolkit::Rect rect_;
   bool shown_ = false;  // big enough, and on the page
   chart::PointerInput pointer_;
   std::optional<chart::ChartZoom> zoom_;
-  std::vector<gui::Color> colours_;
+  std::vector<toolkit::Color> colours_;
   std::optional<chart::ChartOutput> first_;  // the frame's own painting's
 };
 
@@ -71,17 +71,17 @@ struct GuessReveal {
   std::optional<game::Point> guess;
   std::optional<game::Point> best;
 };
-void guess_answer_marks(gui::Painter& painter, const game::BoardGeometry& g,
-                        const GuessReveal& reveal, const std::set<review::Vertex>* markers);
+void guess_answer_marks(toolkit::Painter& painter, const game::BoardGeometry& g,
+                        const GuessReveal& reveal, const std::set<tavro::review::Vertex>* markers);
 // The faint violet ring of a guess being judged.
-void guess_thinking_ring(gui::Painter& painter, const game::BoardGeometry& g,
+void guess_thinking_ring(toolkit::Painter& painter, const game::BoardGeometry& g,
                          std::optional<game::Point> guess);
 // Ring widths of the answer's guess ring off a marker: (ring, halo).
 std::pair<float, float> guess_ring_widths(float cell);
 
 // A dashed horizontal line: dashes 5 long, gaps 4.
-void dashed_line(gui::Painter& painter, float x0, float x1, float y, gui::Color colour);
+void dashed_line(toolkit::Painter& painter, float x0, float x1, float y, toolkit::Color colour);
 // The marker triangle under a bar: apex 2 below the area, base 8 wide 6 lower.
-void bar_marker(gui::Painter& painter, float x, float bottom, gui::Color colour);
+void bar_marker(toolkit::Painter& painter, float x, float bottom, toolkit::Color colour);
 
-}  // namespace tavro::help::examples::analysis
+}  // namespace tavro::ui::help_examples::analysis

@@ -16,13 +16,13 @@
 #include "ui/help/examples/analysis/story.h"
 #include "ui/help/examples/figure.h"
 
-namespace tavro::help::examples::analysis {
+namespace tavro::ui::help_examples::analysis {
 
 // The chart record of the sample line, built once per figure state.
 struct SpreadState {
   bool built = false;
   chart::LineData line;
-  std::vector<review::Vertex> played;
+  std::vector<tavro::review::Vertex> played;
   std::uint8_t height = 9;
 };
 struct RegionFigureState {
@@ -35,13 +35,13 @@ struct TransformsState {
 };
 struct GuessFigureState {
   bool built = false;
-  review::Analyses analysis;
+  tavro::review::Analyses analysis;
   GuessJudgement judgement;
 };
 // The Re-analyze window's form in the figure: what the reader types stays here.
 struct ReanalyzeFigureState {
   bool filled = false;
-  dialogs::reanalyze::ReanalyzeState form;
+  app::forms::reanalyze::ReanalyzeState form;
   std::uint32_t requests = 0;  // presses of the start button, which queue nothing
 };
 
@@ -52,7 +52,7 @@ inline constexpr float REANALYZE_HEIGHT = 262;
 
 // The state the spread and verify figures keep: the sample line's record under the user's
 // classes.
-SpreadState spread_state(const Demo& demo, const review::MoveClasses& classes,
+SpreadState spread_state(const Demo& demo, const tavro::review::MoveClasses& classes,
                          const ::tavro::settings::Settings& settings);
 // Five columns of 78-point rows.
 float status_grid_height(std::size_t states);
@@ -60,4 +60,4 @@ float status_grid_height(std::size_t states);
 void scene(std::uint8_t number, Region& region, const FigureContext& context,
            ExampleStates& states);
 
-}  // namespace tavro::help::examples::analysis
+}  // namespace tavro::ui::help_examples::analysis

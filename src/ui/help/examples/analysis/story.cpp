@@ -7,7 +7,7 @@
 #include "app/core/region_clip.h"
 #include "ui/help/examples/clock.h"
 
-namespace tavro::help::examples::analysis {
+namespace tavro::ui::help_examples::analysis {
 
 float jitter(std::uint32_t n) {
   const std::uint32_t h = std::rotl(n, 13) ^ 0x9E3779B9U;
@@ -114,8 +114,9 @@ chart::LineData spread_line(const chart::LineData& full, const std::vector<float
   return d;
 }
 
-review::NodeAnalysis scaled_analysis(const review::NodeAnalysis& stored, std::uint32_t v) {
-  review::NodeAnalysis a = stored;
+tavro::review::NodeAnalysis scaled_analysis(const tavro::review::NodeAnalysis& stored,
+                                            std::uint32_t v) {
+  tavro::review::NodeAnalysis a = stored;
   if (a.root) a.root->visits = v;
   double sum = 0;
   for (const auto& [move, c] : stored.candidates) sum += c.visits;
@@ -164,12 +165,12 @@ float passed_over_key(std::uint8_t x, std::uint8_t y) {
 }
 
 std::vector<game::Point> other_moves(const game::Board& board,
-                                     const review::NodeAnalysis& analysis) {
+                                     const tavro::review::NodeAnalysis& analysis) {
   std::vector<game::Point> out;
   for (std::uint8_t y = 0; y < board.height(); ++y) {
     for (std::uint8_t x = 0; x < board.width(); ++x) {
       if (board.color_at({x, y})) continue;
-      if (analysis.candidates.contains(review::Vertex::at(x, y))) continue;
+      if (analysis.candidates.contains(tavro::review::Vertex::at(x, y))) continue;
       out.push_back({x, y});
     }
   }
@@ -179,12 +180,12 @@ std::vector<game::Point> other_moves(const game::Board& board,
   return out;
 }
 
-void add_figure_candidate(review::NodeAnalysis& analysis, bool black_to_move, std::uint8_t x,
+void add_figure_candidate(tavro::review::NodeAnalysis& analysis, bool black_to_move, std::uint8_t x,
                           std::uint8_t y, double loss, std::uint32_t visits, std::uint32_t order) {
   const double s0 = analysis.root ? analysis.root->score_lead : 0.0;
   const double score = black_to_move ? s0 - loss : s0 + loss;
-  review::Candidate c;
-  c.move = review::Vertex::at(x, y);
+  tavro::review::Candidate c;
+  c.move = tavro::review::Vertex::at(x, y);
   c.visits = visits;
   c.order = order;
   c.prior = 0.01;
@@ -194,22 +195,22 @@ void add_figure_candidate(review::NodeAnalysis& analysis, bool black_to_move, st
   analysis.candidates[c.move] = c;
 }
 
-review::NodeAnalysis modes_analysis(const review::NodeAnalysis& stored,
-                                    const std::vector<game::Point>& others, bool black_to_move,
-                                    const ModesMoment& m) {
+tavro::review::NodeAnalysis modes_analysis(const tavro::review::NodeAnalysis& stored,
+                                           const std::vector<game::Point>& others,
+                                           bool black_to_move, const ModesMoment& m) {
   static constexpr std::array<double, 4> JOINED{2.6, 5.1, 1.4, 8.2};
   static constexpr std::array<double, 5> EXTRAS{3.3, 6.4, 11.0, 4.2, 14.5};
-  review::NodeAnalysis a = stored;
+  tavro::review::NodeAnalysis a = stored;
   for (auto& [move, c] : a.candidates)
     c.visits = saturating_count(static_cast<double>(c.visits) * m.depth);
   const std::size_t joined = std::min<std::size_t>({m.joined, others.size(), JOINED.size()});
   for (std::size_t k = 0; k < joined; ++k)
     add_figure_candidate(a, black_to_move, others[k].x, others[k].y, JOINED[k], 70,
-                         review::UNRANKED);
+                         tavro::review::UNRANKED);
   const auto extras = static_cast<std::size_t>(std::clamp(std::floor(5 * m.spread), 0.0F, 5.0F));
   for (std::size_t k = 0; k < extras && k + 4 < others.size(); ++k)
     add_figure_candidate(a, black_to_move, others[k + 4].x, others[k + 4].y, EXTRAS[k], 1,
-                         review::UNRANKED);
+                         tavro::review::UNRANKED);
   if (m.spread > 0 && !a.candidates.empty()) {
     double sum = 0;
     for (const auto& [move, c] : a.candidates) sum += c.visits;
@@ -321,14 +322,14 @@ VerifyFrame verify_frame(const chart::LineData& full, float p) {
 
 // ---- regions ------------------------------------------------------------------------------
 
-RegionAnalyses region_analyses(game::NodeKey node, const review::NodeAnalysis* stored,
+RegionAnalyses region_analyses(game::NodeKey node, const tavro::review::NodeAnalysis* stored,
                                bool black_to_move) {
   RegionAnalyses out;
-  const review::NodeAnalysis base = stored ? *stored : review::NodeAnalysis{};
+  const tavro::review::NodeAnalysis base = stored ? *stored : tavro::review::NodeAnalysis{};
   out.base[node] = base;
 
-  review::NodeAnalysis region = base;
-  for (auto& [move, c] : region.candidates) c.order = review::UNRANKED;
+  tavro::review::NodeAnalysis region = base;
+  for (auto& [move, c] : region.candidates) c.order = tavro::review::UNRANKED;
   struct Made {
     std::uint8_t x, y;
     double loss;
@@ -339,17 +340,17 @@ RegionAnalyses region_analyses(game::NodeKey node, const review::NodeAnalysis* s
     add_figure_candidate(region, black_to_move, m.x, m.y, m.loss, m.visits, m.order);
   out.region[node] = std::move(region);
 
-  review::NodeAnalysis excluded = base;
-  std::vector<review::Candidate*> ranked;
+  tavro::review::NodeAnalysis excluded = base;
+  std::vector<tavro::review::Candidate*> ranked;
   for (auto& [move, c] : excluded.candidates) ranked.push_back(&c);
   std::stable_sort(ranked.begin(), ranked.end(),
-                   [](const review::Candidate* a, const review::Candidate* b) {
-                     return review::ranked_before(*a, *b);
+                   [](const tavro::review::Candidate* a, const tavro::review::Candidate* b) {
+                     return tavro::review::ranked_before(*a, *b);
                    });
   std::uint32_t next = 0;
-  for (review::Candidate* c : ranked) {
+  for (tavro::review::Candidate* c : ranked) {
     const bool inside = !c->move.is_pass() && EXCLUSION.contains({c->move.x, c->move.y});
-    c->order = inside ? review::UNRANKED : next++;
+    c->order = inside ? tavro::review::UNRANKED : next++;
   }
   out.exclusion[node] = std::move(excluded);
   return out;
@@ -369,18 +370,18 @@ const char* const TRANSFORM_DIAGRAM =
     "    ..OO.....\n"
     "    ....X....\n";
 
-app::RegionOp transform_op(std::uint8_t kind) {
+app::core::RegionOp transform_op(std::uint8_t kind) {
   switch (kind) {
     case 0:
-      return app::RegionOp::QuarterTurn;
+      return app::core::RegionOp::QuarterTurn;
     case 1:
-      return app::RegionOp::MirrorLeftRight;
+      return app::core::RegionOp::MirrorLeftRight;
     case 2:
-      return app::RegionOp::MirrorTopBottom;
+      return app::core::RegionOp::MirrorTopBottom;
     case 3:
-      return app::RegionOp::MirrorDiagonal;
+      return app::core::RegionOp::MirrorDiagonal;
     default:
-      return app::RegionOp::SwapColors;
+      return app::core::RegionOp::SwapColors;
   }
 }
 
@@ -426,7 +427,7 @@ std::optional<TransformStep> transform_step(std::uint8_t kind, const char* diagr
                                             const game::PointRect& region) {
   const game::Board before = game::Board::from_ascii(diagram);
   const std::array<game::PointRect, 1> regions{region};
-  const auto edit = app::region_clip::transform(before, regions, {}, transform_op(kind));
+  const auto edit = app::core::region_clip::transform(before, regions, {}, transform_op(kind));
   if (!edit || !edit->regions || edit->regions->empty()) return std::nullopt;
   const auto& changes = edit->changes;
   const std::size_t clears = changes.size() / 2;
@@ -466,25 +467,25 @@ std::uint32_t guess_class(double loss, const std::vector<double>& thresholds) {
   return static_cast<std::uint32_t>(thresholds.size() - 1);
 }
 
-GuessJudgement judge_guess(const review::NodeAnalysis& analysis, bool black_to_move,
-                           std::optional<review::Vertex> game_move,
+GuessJudgement judge_guess(const tavro::review::NodeAnalysis& analysis, bool black_to_move,
+                           std::optional<tavro::review::Vertex> game_move,
                            const std::vector<double>& thresholds) {
-  std::vector<const review::Candidate*> ranked;
+  std::vector<const tavro::review::Candidate*> ranked;
   for (const auto& [move, c] : analysis.candidates) ranked.push_back(&c);
   std::stable_sort(ranked.begin(), ranked.end(),
-                   [](const review::Candidate* a, const review::Candidate* b) {
-                     return review::ranked_before(*a, *b);
+                   [](const tavro::review::Candidate* a, const tavro::review::Candidate* b) {
+                     return tavro::review::ranked_before(*a, *b);
                    });
   // A candidate's loss against the first, from the side to move.
-  const auto loss_of = [&](const review::Candidate& c) {
+  const auto loss_of = [&](const tavro::review::Candidate& c) {
     const double d = ranked.front()->score_lead - c.score_lead;
     return black_to_move ? d : -d;
   };
   GuessJudgement j;
-  const review::Vertex guess = review::Vertex::at(GUESS_POINT.x, GUESS_POINT.y);
+  const tavro::review::Vertex guess = tavro::review::Vertex::at(GUESS_POINT.x, GUESS_POINT.y);
   j.best = ranked.empty() ? guess : ranked.front()->move;
   j.game_move = game_move;
-  for (const review::Candidate* c : ranked) {
+  for (const tavro::review::Candidate* c : ranked) {
     if (game_move && c->move == *game_move) j.game_loss = loss_of(*c);
     if (c->move == guess) j.loss = loss_of(*c);
   }
@@ -493,15 +494,15 @@ GuessJudgement judge_guess(const review::NodeAnalysis& analysis, bool black_to_m
 }
 
 Tally tally_before(const GuessJudgement& j) {
-  const bool found = j.best == review::Vertex::at(GUESS_POINT.x, GUESS_POINT.y);
+  const bool found = j.best == tavro::review::Vertex::at(GUESS_POINT.x, GUESS_POINT.y);
   return {2, found ? 2U : 1U, 3.6};
 }
 
 Tally tally_after(const GuessJudgement& j) {
   const Tally before = tally_before(j);
   const bool found =
-      j.best == review::Vertex::at(GUESS_POINT.x, GUESS_POINT.y) || std::abs(j.loss) < 0.05;
+      j.best == tavro::review::Vertex::at(GUESS_POINT.x, GUESS_POINT.y) || std::abs(j.loss) < 0.05;
   return {3, before.best + (found ? 1U : 0U), 3.6 + j.loss};
 }
 
-}  // namespace tavro::help::examples::analysis
+}  // namespace tavro::ui::help_examples::analysis

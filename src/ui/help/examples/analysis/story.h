@@ -24,7 +24,7 @@
 #include "review/report.h"
 #include "ui/chart/line_data.h"
 
-namespace tavro::help::examples::analysis {
+namespace tavro::ui::help_examples::analysis {
 
 // The figures' deterministic number in [0, 1): (n rotated left by 13, XOR 0x9E3779B9) mod 1000,
 // over 1000.
@@ -77,7 +77,8 @@ chart::LineData spread_line(const chart::LineData& full, const std::vector<float
 
 // The stored analysis of a node with its root visits made v and every candidate's visits scaled
 // to add up to about v.
-review::NodeAnalysis scaled_analysis(const review::NodeAnalysis& stored, std::uint32_t v);
+tavro::review::NodeAnalysis scaled_analysis(const tavro::review::NodeAnalysis& stored,
+                                            std::uint32_t v);
 
 // ---- the analysis modes -----------------------------------------------------------------
 
@@ -95,15 +96,15 @@ ModesMoment modes_moment(std::size_t step, float phase);
 float passed_over_key(std::uint8_t x, std::uint8_t y);
 // The empty points that carry no candidate, row by row, ordered by passed_over_key (stable).
 std::vector<game::Point> other_moves(const game::Board& board,
-                                     const review::NodeAnalysis& analysis);
+                                     const tavro::review::NodeAnalysis& analysis);
 // The position's analysis as the modes figure shows it at the moment.
-review::NodeAnalysis modes_analysis(const review::NodeAnalysis& stored,
-                                    const std::vector<game::Point>& others, bool black_to_move,
-                                    const ModesMoment& m);
+tavro::review::NodeAnalysis modes_analysis(const tavro::review::NodeAnalysis& stored,
+                                           const std::vector<game::Point>& others,
+                                           bool black_to_move, const ModesMoment& m);
 
 // A made-up candidate L points worse than the position for the side to move, put into the
 // analysis under its move (replacing one there).
-void add_figure_candidate(review::NodeAnalysis& analysis, bool black_to_move, std::uint8_t x,
+void add_figure_candidate(tavro::review::NodeAnalysis& analysis, bool black_to_move, std::uint8_t x,
                           std::uint8_t y, double loss, std::uint32_t visits, std::uint32_t order);
 
 // ---- Analyze Whole Game -----------------------------------------------------------------
@@ -147,9 +148,9 @@ inline constexpr game::PointRect REGION{5, 5, 8, 8};
 inline constexpr game::PointRect EXCLUSION{2, 5, 4, 8};
 
 struct RegionAnalyses {
-  review::Analyses base, region, exclusion;
+  tavro::review::Analyses base, region, exclusion;
 };
-RegionAnalyses region_analyses(game::NodeKey node, const review::NodeAnalysis* stored,
+RegionAnalyses region_analyses(game::NodeKey node, const tavro::review::NodeAnalysis* stored,
                                bool black_to_move);
 
 // ---- turning and flipping the stones of a region ----------------------------------------
@@ -172,7 +173,7 @@ struct TransformStep {
 };
 // Kinds 0 quarter turn (R), 1 left-right (H), 2 top-bottom (V), 3 diagonal (D), 4 colours (I).
 inline constexpr std::array<const char*, 5> TRANSFORM_KEYS{"R", "H", "V", "D", "I"};
-app::RegionOp transform_op(std::uint8_t kind);
+app::core::RegionOp transform_op(std::uint8_t kind);
 // The moves of the kind on the sample position; none when the transform refuses (the region
 // would not fit) or an edit is not a stone.
 std::optional<TransformStep> transform_step(std::uint8_t kind);
@@ -191,8 +192,8 @@ inline constexpr game::Point GUESS_POINT{5, 5};
 std::uint32_t guess_class(double loss, const std::vector<double>& thresholds);
 
 struct GuessJudgement {
-  review::Vertex best;
-  std::optional<review::Vertex> game_move;
+  tavro::review::Vertex best;
+  std::optional<tavro::review::Vertex> game_move;
   double game_loss = 0;
   double loss = 0;
   std::uint32_t klass = 0;
@@ -206,10 +207,10 @@ struct Tally {
 };
 // The ranked candidates and their losses against the first decide best, the game's move and
 // the guess's loss.
-GuessJudgement judge_guess(const review::NodeAnalysis& analysis, bool black_to_move,
-                           std::optional<review::Vertex> game_move,
+GuessJudgement judge_guess(const tavro::review::NodeAnalysis& analysis, bool black_to_move,
+                           std::optional<tavro::review::Vertex> game_move,
                            const std::vector<double>& thresholds);
 Tally tally_before(const GuessJudgement& j);
 Tally tally_after(const GuessJudgement& j);
 
-}  // namespace tavro::help::examples::analysis
+}  // namespace tavro::ui::help_examples::analysis

@@ -14,50 +14,51 @@
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/candidate_text_grid.h"
 
-namespace tavro::help::examples::board_figures {
+namespace tavro::ui::help_examples::board_figures {
 
 namespace {
 
-gui::Vec2 screen(const game::BoardGeometry& g, game::Point p) {
+toolkit::Vec2 screen(const game::BoardGeometry& g, game::Point p) {
   const game::ScreenPos s = g.to_screen(p.x, p.y);
   return {s.x, s.y};
 }
 
-std::optional<game::Point> point_of(const review::Vertex& v) {
+std::optional<game::Point> point_of(const tavro::review::Vertex& v) {
   if (v.is_pass()) return std::nullopt;
   return game::Point{v.x, v.y};
 }
 
 game::NodeKey node_after_14(const Demo& demo) { return demo::node_at_step(demo, 14); }
 
-std::vector<board_frame::BoardCandidate> candidates_at(const Demo& demo, game::NodeKey node,
-                                                       std::span<const double> thresholds) {
+std::vector<board_area::BoardCandidate> candidates_at(const Demo& demo, game::NodeKey node,
+                                                      std::span<const double> thresholds) {
   const auto it = demo.analysis.analyses.find(node);
   if (it == demo.analysis.analyses.end()) return {};
   const game::Game& g = demo.game;
-  return board_frame::candidate_records(it->second, g.to_play(node), g.width(), g.height(),
-                                        thresholds);
+  return board_area::candidate_records(it->second, g.to_play(node), g.width(), g.height(),
+                                       thresholds);
 }
 
-void badge(gui::Painter& painter, const gui::Context& ui, gui::Vec2 c, std::size_t n,
-           gui::Color accent) {
+void badge(toolkit::Painter& painter, const toolkit::Context& ui, toolkit::Vec2 c, std::size_t n,
+           toolkit::Color accent) {
   painter.circle_filled(c, 8.5F, accent);
-  painter.circle_stroke(c, 8.5F, 1.5F, gui::WHITE);
+  painter.circle_stroke(c, 8.5F, 1.5F, toolkit::WHITE);
   const std::string t = std::to_string(n);
-  const gui::Vec2 size = ui.measure_text(gui::FontRole::Strong, t, 11);
-  painter.text({c.x - size.x / 2, c.y - size.y / 2}, gui::FontRole::Strong, 11, t, gui::WHITE);
+  const toolkit::Vec2 size = ui.measure_text(toolkit::FontRole::Strong, t, 11);
+  painter.text({c.x - size.x / 2, c.y - size.y / 2}, toolkit::FontRole::Strong, 11, t,
+               toolkit::WHITE);
 }
 
 }  // namespace
 
-void candidate_board(gui::Painter& painter, const game::BoardGeometry& geometry, const Demo& demo,
-                     game::NodeKey node, const CandidateBoardOptions& options,
-                     const FigureContext& context, const gui::Context& ui) {
+void candidate_board(toolkit::Painter& painter, const game::BoardGeometry& geometry,
+                     const Demo& demo, game::NodeKey node, const CandidateBoardOptions& options,
+                     const FigureContext& context, const toolkit::Context& ui) {
   const game::Game& g = demo.game;
   if (!g.is_attached(node)) return;
   const auto position = g.board_at(node);
-  const help_board::Context board = kit::board_context(ui, context);
-  board_paint::BoardPaintInput in;
+  const board_area::Context board = kit::board_context(ui, context);
+  board::BoardPaintInput in;
   in.geometry = geometry;
   in.game = &g;
   in.node = node;
@@ -65,19 +66,19 @@ void candidate_board(gui::Painter& painter, const game::BoardGeometry& geometry,
   in.style = &context.theme;
   in.coordinates = false;
   in.measure = board.measure;
-  board_paint::paint_board(painter, in);
-  std::vector<board_paint::Candidate> records;
+  board::paint_board(painter, in);
+  std::vector<board::Candidate> records;
   std::uint64_t total = 0;
   for (const auto& c : options.candidates) {
     records.push_back(c.record);
     total += c.record.visits;
   }
-  std::optional<board_paint::NextMove> next;
+  std::optional<board::NextMove> next;
   if (const auto child = g.first_child(node)) {
     if (const auto& m = g.node_move(*child); m && m->point)
-      next = board_paint::NextMove{*m->point, m->color};
+      next = board::NextMove{*m->point, m->color};
   }
-  board_paint::CandidateMarkerOptions o;
+  board::CandidateMarkerOptions o;
   o.candidates = records;
   o.halos = options.halos;
   o.total_visits = total;
@@ -87,25 +88,25 @@ void candidate_board(gui::Painter& painter, const game::BoardGeometry& geometry,
                100.0F;
   o.slots = options.slots;
   o.next = next;
-  (void)board_paint::paint_candidate_markers(painter, in, nullptr, board.thresholds, o);
+  (void)board::paint_candidate_markers(painter, in, nullptr, board.thresholds, o);
 }
 
 // ---- the anatomy -----------------------------------------------------------------------------
 
 std::vector<AnatomyLabel> anatomy_labels() {
-  const std::vector<std::string> texts = anatomy_texts();
+  const std::vector<std::string> texts = tavro::help::examples::board_figures::anatomy_texts();
   std::vector<AnatomyLabel> out;
   for (std::size_t k = 0; k < texts.size(); ++k)
     out.push_back({static_cast<AnatomyKind>(k), texts[k]});
   return out;
 }
 
-std::vector<board_frame::BoardCandidate> extra_candidates(
+std::vector<board_area::BoardCandidate> extra_candidates(
     std::span<const ExtraCandidate> extras, const game::Board& position,
-    std::span<const board_frame::BoardCandidate> candidates) {
-  std::vector<board_frame::BoardCandidate> out;
+    std::span<const board_area::BoardCandidate> candidates) {
+  std::vector<board_area::BoardCandidate> out;
   if (candidates.empty()) return out;
-  const board_frame::BoardCandidate& templ = candidates.back();
+  const board_area::BoardCandidate& templ = candidates.back();
   for (const ExtraCandidate& e : extras) {
     if (e.point.x >= position.width() || e.point.y >= position.height()) continue;
     if (position.color_at(e.point)) continue;
@@ -113,8 +114,8 @@ std::vector<board_frame::BoardCandidate> extra_candidates(
       return !c.move.is_pass() && c.move.x == e.point.x && c.move.y == e.point.y;
     });
     if (taken) continue;
-    board_frame::BoardCandidate c = templ;
-    c.move = review::Vertex::at(e.point.x, e.point.y);
+    board_area::BoardCandidate c = templ;
+    c.move = tavro::review::Vertex::at(e.point.x, e.point.y);
     c.record.move = i18n::units::BoardPoint{e.point.x, e.point.y};
     c.record.visits = e.visits;
     c.record.order = templ.record.order + static_cast<std::uint32_t>(out.size()) + 1;
@@ -145,8 +146,8 @@ AnatomyInput anatomy_input(const Demo& demo, const FigureContext& context,
   if (const auto child = g.first_child(in.node)) {
     if (const auto& m = g.node_move(*child); m && m->point) in.next = *m->point;
   }
-  const board_frame::BoardCandidate* most = nullptr;
-  const board_frame::BoardCandidate* fewest = nullptr;
+  const board_area::BoardCandidate* most = nullptr;
+  const board_area::BoardCandidate* fewest = nullptr;
   for (const auto& c : in.candidates) {
     const auto p = point_of(c.move);
     if (!p || p == in.best || p == in.next || c.record.visits < 10) continue;
@@ -166,23 +167,23 @@ AnatomyInput anatomy_input(const Demo& demo, const FigureContext& context,
 
 void anatomy_figure(Region& region, const FigureContext& context, ExampleStates& states) {
   const Demo& demo = shared_demo(states);
-  const help_board::Context board = kit::board_context(region.ui, context);
+  const board_area::Context board = kit::board_context(region.ui, context);
   const AnatomyInput input = anatomy_input(demo, context, board.thresholds);
-  const gui::Rect in = still_frame(region, ANATOMY_HEIGHT);
+  const toolkit::Rect in = still_frame(region, ANATOMY_HEIGHT);
   if (demo.main_line.empty() || !(in.width() > 1 && in.height() > 40)) return;
-  const gui::Rect area{in.min, {in.min.x + 0.52F * in.width(), in.max.y - 32}};
+  const toolkit::Rect area{in.min, {in.min.x + 0.52F * in.width(), in.max.y - 32}};
   const float c = std::min(area.width() / 6, area.height() / 6);
-  const gui::Color accent = gui::theme_chrome(region.ui).accent;
+  const toolkit::Color accent = toolkit::theme_chrome(region.ui).accent;
   region.painter.push_clip(in);
   if (c > 0) {
-    const gui::Vec2 centre{(area.min.x + area.max.x) / 2, (area.min.y + area.max.y) / 2};
-    const gui::Rect r = zoom_rect(centre, c, 2.5F, 5.5F, demo.game.width(), demo.game.height());
+    const toolkit::Vec2 centre{(area.min.x + area.max.x) / 2, (area.min.y + area.max.y) / 2};
+    const toolkit::Rect r = zoom_rect(centre, c, 2.5F, 5.5F, demo.game.width(), demo.game.height());
     if (const auto g = game::BoardGeometry::create(r.min.x, r.min.y, r.max.x, r.max.y,
                                                    demo.game.width(), demo.game.height(), false)) {
-      std::vector<board_paint::Halo> halos;
+      std::vector<board::Halo> halos;
       const auto halo = [&](std::optional<game::Point> p, float strength) {
         if (!p) return;
-        const gui::Vec2 at = screen(*g, *p);
+        const toolkit::Vec2 at = screen(*g, *p);
         halos.push_back({*p, status::wash_color(input.progress_style, at.x, at.y, 0, strength)});
       };
       halo(input.best, 0.5F);
@@ -197,7 +198,7 @@ void anatomy_figure(Region& region, const FigureContext& context, ExampleStates&
       const auto points = input.points();
       for (std::size_t k = 0; k < points.size(); ++k) {
         if (!points[k]) continue;
-        const gui::Vec2 at = screen(*g, *points[k]);
+        const toolkit::Vec2 at = screen(*g, *points[k]);
         badge(region.painter, region.ui,
               {at.x + BADGE_OFFSETS[k].x * g->cell, at.y + BADGE_OFFSETS[k].y * g->cell}, k + 1,
               accent);
@@ -210,13 +211,14 @@ void anatomy_figure(Region& region, const FigureContext& context, ExampleStates&
   const float row = area.height() / static_cast<float>(labels.size());
   const float x = area.max.x + 16;
   const float wrap = std::max(20.0F, in.max.x - x - 26);
-  const gui::Color text = gui::theme_colors(region.ui).text;
+  const toolkit::Color text = toolkit::theme_colors(region.ui).text;
   for (std::size_t k = 0; k < labels.size(); ++k) {
     const float mid = in.min.y + (static_cast<float>(k) + 0.5F) * row;
     badge(region.painter, region.ui, {area.max.x + 25, mid}, k + 1, accent);
-    const gui::Vec2 size = region.ui.measure_text(gui::FontRole::Body, labels[k].text, 12, wrap);
-    region.painter.text({area.max.x + 40, mid - size.y / 2}, gui::FontRole::Body, 12,
-                        labels[k].text, text, gui::TextLayout{.width = wrap, .wrap = true});
+    const toolkit::Vec2 size =
+        region.ui.measure_text(toolkit::FontRole::Body, labels[k].text, 12, wrap);
+    region.painter.text({area.max.x + 40, mid - size.y / 2}, toolkit::FontRole::Body, 12,
+                        labels[k].text, text, toolkit::TextLayout{.width = wrap, .wrap = true});
   }
   region.painter.pop_clip();
   class_legend(region, {{in.min.x, in.max.y - 26}, in.max}, context, true);
@@ -224,7 +226,7 @@ void anatomy_figure(Region& region, const FigureContext& context, ExampleStates&
 
 // ---- the candidate text ----------------------------------------------------------------------
 
-board_paint::CandidateSlots slots_of(const ::tavro::settings::CandidateText& t) {
+board::CandidateSlots slots_of(const ::tavro::settings::CandidateText& t) {
   const auto f = [](::tavro::settings::TextField v) {
     return static_cast<i18n::units::TextField>(v);
   };
@@ -236,36 +238,36 @@ void marker_text_figure(Region& region, const FigureContext& context, ExampleSta
   auto [demo, state] = state_for<MarkerTextState>(states, region.key("marker-text"));
   if (!state.text) state.text = context.settings.analysis.candidate_text;
   ::tavro::settings::CandidateText& text = *state.text;
-  const gui::Rect in = still_frame(region, MARKER_TEXT_HEIGHT);
+  const toolkit::Rect in = still_frame(region, MARKER_TEXT_HEIGHT);
   if (demo.main_line.empty() || !(in.width() > 1 && in.height() > 1)) return;
   const float column = 250 * region.zoom;
   if (region.visible(in)) {
-    gui::set_cursor_screen_pos(in.min);
-    gui::push_id(static_cast<int>(region.key("marker-text")));
-    gui::begin_child("slots", {std::min(column, in.width()), in.height()}, false,
-                     gui::WindowFlags::NoBackground | gui::WindowFlags::NoScrollbar |
-                         gui::WindowFlags::NoScrollWithMouse);
-    gui::push_style_var(gui::StyleVar::CellPadding, {5 * region.zoom, 3 * region.zoom});
-    if (gui::begin_table("slots", 2)) {
-      (void)panels::candidate_text_slots(region.ui, text);
-      gui::end_table();
+    toolkit::set_cursor_screen_pos(in.min);
+    toolkit::push_id(static_cast<int>(region.key("marker-text")));
+    toolkit::begin_child("slots", {std::min(column, in.width()), in.height()}, false,
+                         toolkit::WindowFlags::NoBackground | toolkit::WindowFlags::NoScrollbar |
+                             toolkit::WindowFlags::NoScrollWithMouse);
+    toolkit::push_style_var(toolkit::StyleVar::CellPadding, {5 * region.zoom, 3 * region.zoom});
+    if (toolkit::begin_table("slots", 2)) {
+      (void)widgets::candidate_text_slots(region.ui, text);
+      toolkit::end_table();
     }
-    gui::pop_style_var();
-    gui::dummy({1, 6 * region.zoom});
-    if (gui::button(region.ui, i18n::tr("help-board-fig-reset-text")))
+    toolkit::pop_style_var();
+    toolkit::dummy({1, 6 * region.zoom});
+    if (toolkit::button(region.ui, i18n::tr("help-board-fig-reset-text")))
       text = ::tavro::settings::CandidateText{};
-    gui::end_child();
-    gui::pop_id();
+    toolkit::end_child();
+    toolkit::pop_id();
   }
-  const gui::Rect area{{in.min.x + column + 12 * region.zoom, in.min.y}, in.max};
+  const toolkit::Rect area{{in.min.x + column + 12 * region.zoom, in.min.y}, in.max};
   const float c = std::min(area.width() / 6, area.height() / 5);
   if (!(c > 0)) return;
-  const help_board::Context board = kit::board_context(region.ui, context);
+  const board_area::Context board = kit::board_context(region.ui, context);
   const game::NodeKey node = node_after_14(demo);
-  const std::vector<board_frame::BoardCandidate> candidates =
+  const std::vector<board_area::BoardCandidate> candidates =
       candidates_at(demo, node, board.thresholds);
-  const gui::Vec2 centre{(area.min.x + area.max.x) / 2, (area.min.y + area.max.y) / 2};
-  const gui::Rect r = zoom_rect(centre, c, 2.5F, 5, demo.game.width(), demo.game.height());
+  const toolkit::Vec2 centre{(area.min.x + area.max.x) / 2, (area.min.y + area.max.y) / 2};
+  const toolkit::Rect r = zoom_rect(centre, c, 2.5F, 5, demo.game.width(), demo.game.height());
   const auto g = game::BoardGeometry::create(r.min.x, r.min.y, r.max.x, r.max.y, demo.game.width(),
                                              demo.game.height(), false);
   if (!g) return;
@@ -278,4 +280,4 @@ void marker_text_figure(Region& region, const FigureContext& context, ExampleSta
   region.painter.pop_clip();
 }
 
-}  // namespace tavro::help::examples::board_figures
+}  // namespace tavro::ui::help_examples::board_figures

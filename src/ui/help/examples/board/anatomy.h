@@ -18,19 +18,19 @@
 #include "ui/help/examples/figure.h"
 #include "ui/help/examples/kit/demo.h"
 
-namespace tavro::help::examples::board_figures {
+namespace tavro::ui::help_examples::board_figures {
 
 // The candidate board: the position after the node, the markers of the candidates with their
 // halos, the next move ringed.
 struct CandidateBoardOptions {
-  std::span<const board_frame::BoardCandidate> candidates;
-  std::span<const board_paint::Halo> halos;
+  std::span<const board_area::BoardCandidate> candidates;
+  std::span<const board::Halo> halos;
   std::uint32_t low_visit_cutoff = 10;
-  board_paint::CandidateSlots slots;
+  board::CandidateSlots slots;
 };
-void candidate_board(gui::Painter& painter, const game::BoardGeometry& geometry, const Demo& demo,
-                     game::NodeKey node, const CandidateBoardOptions& options,
-                     const FigureContext& context, const gui::Context& ui);
+void candidate_board(toolkit::Painter& painter, const game::BoardGeometry& geometry,
+                     const Demo& demo, game::NodeKey node, const CandidateBoardOptions& options,
+                     const FigureContext& context, const toolkit::Context& ui);
 
 // ---- the anatomy (2) -------------------------------------------------------------------------
 
@@ -43,13 +43,13 @@ struct AnatomyLabel {
 // The seven labels in the order the list numbers them.
 std::vector<AnatomyLabel> anatomy_labels();
 // Where each label's badge sits from its point, in cells.
-inline constexpr std::array<gui::Vec2, 7> BADGE_OFFSETS{{{0, 0.72F},
-                                                         {0.62F, -0.42F},
-                                                         {0.72F, 0.2F},
-                                                         {0, 0.72F},
-                                                         {0.74F, 0},
-                                                         {0.36F, -0.36F},
-                                                         {-0.62F, -0.5F}}};
+inline constexpr std::array<toolkit::Vec2, 7> BADGE_OFFSETS{{{0, 0.72F},
+                                                             {0.62F, -0.42F},
+                                                             {0.72F, 0.2F},
+                                                             {0, 0.72F},
+                                                             {0.74F, 0},
+                                                             {0.36F, -0.36F},
+                                                             {-0.62F, -0.5F}}};
 
 struct ExtraCandidate {
   game::Point point;
@@ -58,13 +58,13 @@ struct ExtraCandidate {
 inline constexpr std::array<ExtraCandidate, 2> EXTRA_CANDIDATES{{{{5, 7}, 6}, {{1, 7}, 8}}};
 // The extras made from the list's last candidate, skipping a point that holds a stone or a
 // candidate; none for an empty list.
-std::vector<board_frame::BoardCandidate> extra_candidates(
+std::vector<board_area::BoardCandidate> extra_candidates(
     std::span<const ExtraCandidate> extras, const game::Board& position,
-    std::span<const board_frame::BoardCandidate> candidates);
+    std::span<const board_area::BoardCandidate> candidates);
 
 struct AnatomyInput {
   game::NodeKey node;
-  std::vector<board_frame::BoardCandidate> candidates;  // the extras last
+  std::vector<board_area::BoardCandidate> candidates;  // the extras last
   std::optional<game::Point> best, other, next, low, halo;
   std::uint8_t progress_style = 0;
   // The point each of the seven labels marks.
@@ -82,7 +82,7 @@ inline constexpr float MARKER_TEXT_HEIGHT = 300;
 struct MarkerTextState {
   std::optional<::tavro::settings::CandidateText> text;  // none until copied from the settings
 };
-board_paint::CandidateSlots slots_of(const ::tavro::settings::CandidateText& text);
+board::CandidateSlots slots_of(const ::tavro::settings::CandidateText& text);
 void marker_text_figure(Region& region, const FigureContext& context, ExampleStates& states);
 
-}  // namespace tavro::help::examples::board_figures
+}  // namespace tavro::ui::help_examples::board_figures

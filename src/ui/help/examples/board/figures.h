@@ -16,23 +16,23 @@
 #include "keymap/action.h"
 #include "ui/help/examples/figure.h"
 
-namespace tavro::help::examples::board_figures {
+namespace tavro::ui::help_examples::board_figures {
 
 // ---- shared painters ------------------------------------------------------------------------
 
 // The still figures' frame: the full width, `height` high, filled and outlined; the inner
 // rectangle (8 inside).
-gui::Rect still_frame(Region& region, float height);
+toolkit::Rect still_frame(Region& region, float height);
 
 // The mouse of the animations: 0 idle, 1 wheel turning (its ticks at `wheel`), 2 middle click,
 // 3 right click.
-void paint_mouse_glyph(gui::Painter& painter, gui::Color accent, std::uint8_t mode,
-                       gui::Vec2 centre, float wheel);
+void paint_mouse_glyph(toolkit::Painter& painter, toolkit::Color accent, std::uint8_t mode,
+                       toolkit::Vec2 centre, float wheel);
 // The heights of the turning wheel's three ticks below the slot's top, each in 0 .. 12.
 std::array<float, 3> wheel_ticks(float wheel);
 
 struct LegendEntry {
-  gui::Color colour;
+  toolkit::Color colour;
   std::string name;
 };
 // The legend's entries: the engine's choice first when asked for, then one per class colour
@@ -41,7 +41,8 @@ std::vector<LegendEntry> legend_entries(const FigureContext& context, bool with_
 // The gap between entries of these widths in a row `width` wide: 4 to 24; 0 without entries.
 float legend_gap(std::span<const float> entry_widths, float width);
 // One row of entries centred in the rectangle; nothing without entries.
-void class_legend(Region& region, const gui::Rect& r, const FigureContext& context, bool with_best);
+void class_legend(Region& region, const toolkit::Rect& r, const FigureContext& context,
+                  bool with_best);
 
 // ---- the layer figures (5, 6, 7) ------------------------------------------------------------
 
@@ -84,4 +85,4 @@ inline constexpr float THEMES_HEIGHT = 290;
 std::optional<std::uint8_t> outlined_theme(const ::tavro::settings::Settings& settings);
 void themes_figure(Region& region, const FigureContext& context, ExampleStates& states);
 
-}  // namespace tavro::help::examples::board_figures
+}  // namespace tavro::ui::help_examples::board_figures

@@ -5,7 +5,7 @@
 #include "ui/help/examples/board/stories.h"
 #include "ui/help/examples/kit/looks.h"
 
-namespace tavro::help::examples::board_figures {
+namespace tavro::ui::help_examples::board_figures {
 
 void scene(std::uint8_t number, Region& region, const FigureContext& context,
            ExampleStates& states) {
@@ -58,4 +58,4 @@ void scene(std::uint8_t number, Region& region, const FigureContext& context,
   }
 }
 
-}  // namespace tavro::help::examples::board_figures
+}  // namespace tavro::ui::help_examples::board_figures

@@ -7,9 +7,9 @@
 
 #include "ui/help/examples/figure.h"
 
-namespace tavro::help::examples::board_figures {
+namespace tavro::ui::help_examples::board_figures {
 
 void scene(std::uint8_t number, Region& region, const FigureContext& context,
            ExampleStates& states);
 
-}  // namespace tavro::help::examples::board_figures
+}  // namespace tavro::ui::help_examples::board_figures

@@ -25,18 +25,18 @@
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::help::examples::board_figures {
+namespace tavro::ui::help_examples::board_figures {
 
 namespace {
 
-std::string text_of(std::string_view id) { return caption(id); }
+std::string text_of(std::string_view id) { return tavro::help::examples::caption(id); }
 
-gui::Vec2 screen(const game::BoardGeometry& g, std::uint8_t x, std::uint8_t y) {
+toolkit::Vec2 screen(const game::BoardGeometry& g, std::uint8_t x, std::uint8_t y) {
   const game::ScreenPos p = g.to_screen(x, y);
   return {p.x, p.y};
 }
 
-gui::Vec2 mix(gui::Vec2 a, gui::Vec2 b, float t) {
+toolkit::Vec2 mix(toolkit::Vec2 a, toolkit::Vec2 b, float t) {
   return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }
 
@@ -45,30 +45,34 @@ game::NodeKey main_node(const Demo& demo, std::size_t moves) {
 }
 
 // The glyph's centre in a scene: 34 left of its right edge, 64 below its top.
-gui::Vec2 glyph_centre(const gui::Rect& scene) { return {scene.max.x - 34, scene.min.y + 64}; }
+toolkit::Vec2 glyph_centre(const toolkit::Rect& scene) {
+  return {scene.max.x - 34, scene.min.y + 64};
+}
 
-gui::Color accent_of(const gui::Context& ui) { return gui::theme_chrome(ui).accent; }
+toolkit::Color accent_of(const toolkit::Context& ui) { return toolkit::theme_chrome(ui).accent; }
 
 }  // namespace
 
-gui::Rect zoom_rect(gui::Vec2 centre, float cell, float px, float py, std::uint8_t columns,
-                    std::uint8_t rows) {
-  const gui::Vec2 min{centre.x - (px + 0.5F) * cell, centre.y - (py + 0.5F) * cell};
+toolkit::Rect zoom_rect(toolkit::Vec2 centre, float cell, float px, float py, std::uint8_t columns,
+                        std::uint8_t rows) {
+  const toolkit::Vec2 min{centre.x - (px + 0.5F) * cell, centre.y - (py + 0.5F) * cell};
   return {min,
           {min.x + static_cast<float>(columns) * cell, min.y + static_cast<float>(rows) * cell}};
 }
 
 // ---- the reading board -----------------------------------------------------------------------
 
-void paint_coordinates(gui::Painter& painter, const game::BoardGeometry& g, gui::Color colour,
-                       std::uint8_t script, const board::paint::TextMeasure& measure) {
+void paint_coordinates(toolkit::Painter& painter, const game::BoardGeometry& g,
+                       toolkit::Color colour, std::uint8_t script,
+                       const board::paint::TextMeasure& measure) {
   const auto style = static_cast<i18n::coordinates::CoordinateStyle>(script > 2 ? 0 : script);
   const float size = std::max(0.32F * g.cell, 8.0F);
   const float q = size / 4;
-  const auto centred = [&](gui::Vec2 at, const std::string& text) {
-    const gui::Vec2 s = measure ? measure(text, size, 400)
-                                : gui::Vec2{0.55F * size * static_cast<float>(text.size()), size};
-    painter.text({at.x - s.x / 2, at.y - s.y / 2}, gui::FontRole::Body, size, text, colour);
+  const auto centred = [&](toolkit::Vec2 at, const std::string& text) {
+    const toolkit::Vec2 s =
+        measure ? measure(text, size, 400)
+                : toolkit::Vec2{0.55F * size * static_cast<float>(text.size()), size};
+    painter.text({at.x - s.x / 2, at.y - s.y / 2}, toolkit::FontRole::Body, size, text, colour);
   };
   const float top = (g.min_y + g.origin.y) / 2 - q;
   const float last_y = g.origin.y + static_cast<float>(g.rows - 1) * g.cell;
@@ -99,46 +103,47 @@ void reading_figure(Region& region, const FigureContext& context, ExampleStates&
     state.numbers = true;
     state.initialised = true;
   }
-  const gui::Rect in = still_frame(region, READING_HEIGHT);
+  const toolkit::Rect in = still_frame(region, READING_HEIGHT);
   if (demo.main_line.empty()) return;
   const auto last = static_cast<std::uint32_t>(demo.main_line.size() - 1);
   const float column = 250 * region.zoom;
   if (in.width() > 1 && region.visible(in)) {
-    gui::set_cursor_screen_pos(in.min);
-    gui::push_id(static_cast<int>(region.key("reading")));
-    gui::begin_group();
-    gui::push_item_width(std::max(1.0F, std::min(column, in.width()) - 60 * region.zoom));
-    (void)gui::checkbox(region.ui, keymap::label(keymap::Action::ToggleCoordinates).name,
-                        state.coordinates);
+    toolkit::set_cursor_screen_pos(in.min);
+    toolkit::push_id(static_cast<int>(region.key("reading")));
+    toolkit::begin_group();
+    toolkit::push_item_width(std::max(1.0F, std::min(column, in.width()) - 60 * region.zoom));
+    (void)toolkit::checkbox(region.ui, keymap::label(keymap::Action::ToggleCoordinates).name,
+                            state.coordinates);
     static constexpr std::array<std::string_view, 3> STYLES{"settings-display-coordinates-gtp",
                                                             "settings-display-coordinates-from-top",
                                                             "settings-display-coordinates-kanji"};
-    gui::begin_disabled(!state.coordinates);
-    gui::push_id("styles");
-    gui::indent();
+    toolkit::begin_disabled(!state.coordinates);
+    toolkit::push_id("styles");
+    toolkit::indent();
     for (std::uint8_t s = 0; s < STYLES.size(); ++s) {
       const std::string text = i18n::tr(STYLES[s]);
-      gui::push_id(s);
-      if (gui::radio_button(text.c_str(), state.script == s)) state.script = s;
-      gui::record_last_item(region.ui, gui::Role::CheckBox, text, true, state.coordinates);
-      gui::pop_id();
+      toolkit::push_id(s);
+      if (toolkit::radio_button(text.c_str(), state.script == s)) state.script = s;
+      toolkit::record_last_item(region.ui, toolkit::Role::CheckBox, text, true, state.coordinates);
+      toolkit::pop_id();
     }
-    gui::unindent();
-    gui::pop_id();
-    gui::end_disabled();
-    (void)gui::checkbox(region.ui, keymap::label(keymap::Action::ToggleMoveNumbers).name,
-                        state.numbers);
-    gui::dummy({1, 8 * region.zoom});
+    toolkit::unindent();
+    toolkit::pop_id();
+    toolkit::end_disabled();
+    (void)toolkit::checkbox(region.ui, keymap::label(keymap::Action::ToggleMoveNumbers).name,
+                            state.numbers);
+    toolkit::dummy({1, 8 * region.zoom});
     const std::string name = i18n::tr("help-board-fig-move");
     int at = static_cast<int>(std::min(state.move, last));
-    if (gui::slider_int(name.c_str(), &at, 0, static_cast<int>(last)))
+    if (toolkit::slider_int(name.c_str(), &at, 0, static_cast<int>(last)))
       state.move = static_cast<std::uint32_t>(std::max(at, 0));
-    gui::record_last_item(region.ui, gui::Role::Group, name, true, true, std::to_string(at));
-    gui::pop_item_width();
-    gui::end_group();
-    gui::pop_id();
+    toolkit::record_last_item(region.ui, toolkit::Role::Group, name, true, true,
+                              std::to_string(at));
+    toolkit::pop_item_width();
+    toolkit::end_group();
+    toolkit::pop_id();
   }
-  const gui::Rect area{{in.min.x + column + 8 * region.zoom, in.min.y}, in.max};
+  const toolkit::Rect area{{in.min.x + column + 8 * region.zoom, in.min.y}, in.max};
   if (!(area.width() > 1 && area.height() > 1)) return;
   const game::NodeKey node = demo.main_line[std::min(state.move, last)];
   const game::Game& g = demo.game;
@@ -146,8 +151,8 @@ void reading_figure(Region& region, const FigureContext& context, ExampleStates&
                                                     g.width(), g.height(), state.coordinates);
   if (!geometry) return;
   const auto position = g.board_at(node);
-  board_paint::BoardPaintInput input;
-  if (state.numbers) input.numbering = board_paint::NUMBER_ALL;
+  board::BoardPaintInput input;
+  if (state.numbers) input.numbering = board::NUMBER_ALL;
   input.geometry = *geometry;
   input.game = &g;
   input.node = node;
@@ -156,7 +161,7 @@ void reading_figure(Region& region, const FigureContext& context, ExampleStates&
   input.coordinates = false;
   input.measure = kit::board_context(region.ui, context).measure;
   region.painter.push_clip(in);
-  board_paint::paint_board(region.painter, input);
+  board::paint_board(region.painter, input);
   if (state.coordinates)
     paint_coordinates(region.painter, *geometry, context.theme.coordinate, state.script,
                       input.measure);
@@ -195,22 +200,22 @@ WheelFrame wheel_frame(std::size_t step, float f) {
 
 void wheel_figure(Region& region, const FigureContext& context, ExampleStates& states) {
   const Demo& demo = shared_demo(states);
-  const std::vector<std::string> shown = wheel_captions();
+  const std::vector<std::string> shown = tavro::help::examples::board_figures::wheel_captions();
   const kit::Measure measure = kit::measure_of(region.ui);
-  const gui::Color accent = accent_of(region.ui);
+  const toolkit::Color accent = accent_of(region.ui);
   (void)animated_figure(
       region, region.key("wheel-steps"), WHEEL_HEIGHT, shown,
-      [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
+      [&](toolkit::Painter& p, const toolkit::Rect& scene, std::size_t step, float f) {
         if (demo.main_line.empty()) return;
         const WheelFrame w = wheel_frame(step, f);
-        const gui::Rect board{{scene.min.x + 60, scene.min.y},
-                              {std::max(scene.min.x + 60, scene.max.x - 60), scene.max.y}};
-        help_board::Example ex = kit::plain_view(demo, main_node(demo, w.move));
+        const toolkit::Rect board{{scene.min.x + 60, scene.min.y},
+                                  {std::max(scene.min.x + 60, scene.max.x - 60), scene.max.y}};
+        board_area::Example ex = kit::plain_view(demo, main_node(demo, w.move));
         ex.coordinates = true;
         const auto g =
-            help_board::paint_example_board(p, board, ex, kit::board_context(region.ui, context));
+            board_area::paint_example_board(p, board, ex, kit::board_context(region.ui, context));
         if (g) {
-          const gui::Vec2 tip = mix(screen(*g, 7, 7), screen(*g, 6, 3), w.travel);
+          const toolkit::Vec2 tip = mix(screen(*g, 7, 7), screen(*g, 6, 3), w.travel);
           kit::paint_pointer(p, w.pressed, tip);
           if (w.shift) {
             (void)kit::paint_label(p, measure, "Shift", w.shift_pressed, glyph_centre(scene));
@@ -218,11 +223,11 @@ void wheel_figure(Region& region, const FigureContext& context, ExampleStates& s
             paint_mouse_glyph(p, accent, w.glyph, glyph_centre(scene), w.wheel);
           }
         }
-        const std::string readout = caption(
+        const std::string readout = tavro::help::examples::caption(
             "help-board-fig-move-number",
             {{"move",
               static_cast<std::int64_t>(demo.game.node(main_node(demo, w.move)).move_number)}});
-        const gui::Vec2 size = measure(gui::FontRole::Body, 12, readout);
+        const toolkit::Vec2 size = measure(toolkit::FontRole::Body, 12, readout);
         (void)kit::pill_label(p, measure, readout, {0, 0, 0, 170},
                               {scene.min.x + 4 + size.x + 12, scene.min.y + 4 + size.y + 6});
       },
@@ -252,43 +257,44 @@ LineFrame line_frame(std::size_t step, float f) {
   return out;
 }
 
-std::vector<review::Vertex> preview_line(const Demo& demo) {
+std::vector<tavro::review::Vertex> preview_line(const Demo& demo) {
   if (demo.main_line.empty()) return {};
   const auto it = demo.analysis.analyses.find(main_node(demo, 14));
   if (it == demo.analysis.analyses.end()) return {};
-  const review::Candidate* best = review::best_candidate(it->second);
-  return best == nullptr ? std::vector<review::Vertex>{} : best->pv;
+  const tavro::review::Candidate* best = tavro::review::best_candidate(it->second);
+  return best == nullptr ? std::vector<tavro::review::Vertex>{} : best->pv;
 }
 
 void line_figure(Region& region, const FigureContext& context, ExampleStates& states) {
   const Demo& demo = shared_demo(states);
-  const std::vector<std::string> shown = line_captions();
-  const std::vector<review::Vertex> line = preview_line(demo);
-  const gui::Color accent = accent_of(region.ui);
+  const std::vector<std::string> shown = tavro::help::examples::board_figures::line_captions();
+  const std::vector<tavro::review::Vertex> line = preview_line(demo);
+  const toolkit::Color accent = accent_of(region.ui);
   (void)animated_figure(
       region, region.key("line-preview"), LINE_HEIGHT, shown,
-      [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
+      [&](toolkit::Painter& p, const toolkit::Rect& scene, std::size_t step, float f) {
         if (demo.main_line.empty()) return;
         const LineFrame l = line_frame(step, f);
         const float c = std::min(scene.width() / 6, scene.height() / 8);
         if (!(c > 0)) return;
-        const gui::Vec2 centre{(scene.min.x + scene.max.x) / 2, (scene.min.y + scene.max.y) / 2};
-        const gui::Rect board =
+        const toolkit::Vec2 centre{(scene.min.x + scene.max.x) / 2,
+                                   (scene.min.y + scene.max.y) / 2};
+        const toolkit::Rect board =
             zoom_rect(centre, c, 3.5F, 5.5F, demo.game.width(), demo.game.height());
         const game::NodeKey node = l.at_variation_end && !demo.variation.empty()
                                        ? demo.variation.back()
                                        : main_node(demo, 14);
-        help_board::Example ex = kit::plain_view(demo, node);
+        board_area::Example ex = kit::plain_view(demo, node);
         ex.candidates = true;
         ex.variation_letters = true;
         ex.next_move = true;
         if (l.line && !line.empty()) ex.line = line;
         const auto g =
-            help_board::paint_example_board(p, board, ex, kit::board_context(region.ui, context));
+            board_area::paint_example_board(p, board, ex, kit::board_context(region.ui, context));
         if (!g || line.empty() || line.front().is_pass()) return;
         if (l.travel) {
-          const gui::Vec2 rest = screen(*g, 6, 7);
-          const gui::Vec2 to = screen(*g, line.front().x, line.front().y);
+          const toolkit::Vec2 rest = screen(*g, 6, 7);
+          const toolkit::Vec2 to = screen(*g, line.front().x, line.front().y);
           kit::paint_pointer(p, l.pressed, mix({rest.x + 10, rest.y + 12}, to, *l.travel));
         }
         if (l.glyph) paint_mouse_glyph(p, accent, *l.glyph, glyph_centre(scene), 0);
@@ -336,16 +342,17 @@ void letters_figure(Region& region, const FigureContext& context, ExampleStates&
   auto [demo, state] = state_for<LettersState>(states, region.key("letters"));
   if (!state.game) state.game = kit::figure_game(LETTERS_GAME);
   const game::Game& own = *state.game;
-  static const review::Analyses none;
-  const std::vector<std::string> shown = letters_captions();
-  const gui::Color accent = accent_of(region.ui);
+  static const tavro::review::Analyses none;
+  const std::vector<std::string> shown = tavro::help::examples::board_figures::letters_captions();
+  const toolkit::Color accent = accent_of(region.ui);
   (void)animated_figure(
       region, region.key("letters-story"), LETTERS_HEIGHT, shown,
-      [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
+      [&](toolkit::Painter& p, const toolkit::Rect& scene, std::size_t step, float f) {
         const LettersFrame l = letters_frame(step, f);
-        const gui::Vec2 centre{(scene.min.x + scene.max.x) / 2, (scene.min.y + scene.max.y) / 2};
-        help_board::Example ex;
-        gui::Rect board;
+        const toolkit::Vec2 centre{(scene.min.x + scene.max.x) / 2,
+                                   (scene.min.y + scene.max.y) / 2};
+        board_area::Example ex;
+        toolkit::Rect board;
         if (l.sample) {
           if (demo.main_line.empty()) return;
           const float c = std::min(scene.width() / 7, scene.height() / 6);
@@ -365,10 +372,10 @@ void letters_figure(Region& region, const FigureContext& context, ExampleStates&
         ex.variation_letters = true;
         ex.next_move = true;
         const auto g =
-            help_board::paint_example_board(p, board, ex, kit::board_context(region.ui, context));
+            board_area::paint_example_board(p, board, ex, kit::board_context(region.ui, context));
         if (!g) return;
         if (l.travel) {
-          const gui::Vec2 from = screen(*g, 6, 7);
+          const toolkit::Vec2 from = screen(*g, 6, 7);
           kit::paint_pointer(p, l.pressed, mix({from.x + 8, from.y}, screen(*g, 4, 2), *l.travel));
         }
         if (l.ring && !demo.variation.empty()) {
@@ -391,17 +398,18 @@ std::vector<MenuRow> menu_rows(bool stone, const std::string& first_choice,
   if (stone) {
     rows.push_back({Kind::Item, text_of("board-menu-add-variation"), {}, false, 0});
     rows.push_back({Kind::Item,
-                    caption("board-menu-go-to-move", {{"move", "5"}, {"vertex", stone_vertex}}),
+                    tavro::help::examples::caption("board-menu-go-to-move",
+                                                   {{"move", "5"}, {"vertex", stone_vertex}}),
                     {},
                     true,
                     0});
   } else {
-    rows.push_back(
-        {Kind::Item,
-         caption("board-menu-add-variation-of", {{"is_pass", "no"}, {"vertex", first_choice}}),
-         {},
-         true,
-         0});
+    rows.push_back({Kind::Item,
+                    tavro::help::examples::caption("board-menu-add-variation-of",
+                                                   {{"is_pass", "no"}, {"vertex", first_choice}}),
+                    {},
+                    true,
+                    0});
   }
   rows.push_back({Kind::Separator, {}, {}, true, 0});
   rows.push_back({Kind::Submenu, text_of("board-menu-candidate-text"), {}, true, 0});
@@ -448,9 +456,9 @@ float menu_height(const std::vector<MenuRow>& rows) {
   return h;
 }
 
-std::vector<gui::Rect> menu_row_rects(const std::vector<MenuRow>& rows, float x, float y,
-                                      float width) {
-  std::vector<gui::Rect> out;
+std::vector<toolkit::Rect> menu_row_rects(const std::vector<MenuRow>& rows, float x, float y,
+                                          float width) {
+  std::vector<toolkit::Rect> out;
   float at = y + 4;
   for (const MenuRow& r : rows) {
     const float h = r.kind == MenuRow::Kind::Separator ? 6 : 17;
@@ -491,30 +499,32 @@ MenuFrame menu_frame(std::size_t step, float f) {
   return out;
 }
 
-void paint_menu(gui::Painter& painter, const gui::Context& ui, const std::vector<MenuRow>& rows,
-                std::optional<std::size_t> hovered, gui::Vec2 top_left, float fade) {
+void paint_menu(toolkit::Painter& painter, const toolkit::Context& ui,
+                const std::vector<MenuRow>& rows, std::optional<std::size_t> hovered,
+                toolkit::Vec2 top_left, float fade) {
   const float d = std::clamp(std::isfinite(fade) ? fade : 0.0F, 0.0F, 1.0F);
   if (!(d > 0)) return;
-  const gui::ThemeColors colours = gui::theme_colors(ui);
-  const gui::ThemeChrome chrome = gui::theme_chrome(ui);
-  const auto at = [d](gui::Color c) { return gui::scaled(c, d); };
-  const gui::Rect menu{top_left, {top_left.x + MENU_WIDTH, top_left.y + menu_height(rows)}};
+  const toolkit::ThemeColors colours = toolkit::theme_colors(ui);
+  const toolkit::ThemeChrome chrome = toolkit::theme_chrome(ui);
+  const auto at = [d](toolkit::Color c) { return toolkit::scaled(c, d); };
+  const toolkit::Rect menu{top_left, {top_left.x + MENU_WIDTH, top_left.y + menu_height(rows)}};
   painter.rect_filled({{menu.min.x + 2, menu.min.y + 4}, {menu.max.x + 2, menu.max.y + 4}}, 6,
                       at({0, 0, 0, 70}));
   painter.rect_filled(menu, 6, at(colours.window_fill));
-  painter.rect_stroke(menu, 6, 1, at(chrome.border.value_or(gui::scaled(colours.weak_text, 0.6F))));
-  const std::vector<gui::Rect> rects = menu_row_rects(rows, menu.min.x, menu.min.y);
+  painter.rect_stroke(menu, 6, 1,
+                      at(chrome.border.value_or(toolkit::scaled(colours.weak_text, 0.6F))));
+  const std::vector<toolkit::Rect> rects = menu_row_rects(rows, menu.min.x, menu.min.y);
   if (hovered && *hovered < rects.size())
     painter.rect_filled(rects[*hovered], 3, at(chrome.fills[1]));
-  const gui::Color text = at(colours.text);
-  const gui::Color widget = at(chrome.fills[0]);
+  const toolkit::Color text = at(colours.text);
+  const toolkit::Color widget = at(chrome.fills[0]);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const MenuRow& row = rows[i];
-    const gui::Rect& r = rects[i];
+    const toolkit::Rect& r = rects[i];
     const float mid = (r.min.y + r.max.y) / 2;
-    const auto label = [&](float x, const std::string& s, gui::Color c) {
-      const gui::Vec2 size = ui.measure_text(gui::FontRole::Body, s, 12);
-      painter.text({x, mid - size.y / 2}, gui::FontRole::Body, 12, s, c);
+    const auto label = [&](float x, const std::string& s, toolkit::Color c) {
+      const toolkit::Vec2 size = ui.measure_text(toolkit::FontRole::Body, s, 12);
+      painter.text({x, mid - size.y / 2}, toolkit::FontRole::Body, 12, s, c);
       return size.x;
     };
     switch (row.kind) {
@@ -522,10 +532,10 @@ void paint_menu(gui::Painter& painter, const gui::Context& ui, const std::vector
         (void)label(r.min.x + 6, row.text, row.on ? text : at(colours.weak_text));
         break;
       case MenuRow::Kind::Checkbox: {
-        const gui::Vec2 c{r.min.x + 11, mid};
+        const toolkit::Vec2 c{r.min.x + 11, mid};
         painter.rect_filled({{c.x - 5.5F, c.y - 5.5F}, {c.x + 5.5F, c.y + 5.5F}}, 2, widget);
         if (row.on) {
-          const std::array<gui::Vec2, 3> tick{
+          const std::array<toolkit::Vec2, 3> tick{
               {{c.x - 3.5F, c.y}, {c.x - 1, c.y + 3}, {c.x + 4, c.y - 3.5F}}};
           painter.polyline(tick, false, 1.6F, text);
         }
@@ -536,7 +546,7 @@ void paint_menu(gui::Painter& painter, const gui::Context& ui, const std::vector
         (void)label(r.min.x + 6, row.text, text);
         // The submenu's arrow, drawn: the window's fonts have no glyph for it.
         const float x1 = r.max.x - 6;
-        const std::array<gui::Vec2, 3> arrow{{{x1 - 5, mid - 4}, {x1, mid}, {x1 - 5, mid + 4}}};
+        const std::array<toolkit::Vec2, 3> arrow{{{x1 - 5, mid - 4}, {x1, mid}, {x1 - 5, mid + 4}}};
         painter.convex_filled(arrow, text);
         break;
       }
@@ -551,7 +561,7 @@ void paint_menu(gui::Painter& painter, const gui::Context& ui, const std::vector
       }
       case MenuRow::Kind::Separator:
         painter.line({r.min.x + 2, mid}, {r.max.x - 2, mid}, 1,
-                     gui::scaled(at(colours.weak_text), 0.5F));
+                     toolkit::scaled(at(colours.weak_text), 0.5F));
         break;
     }
   }
@@ -559,11 +569,11 @@ void paint_menu(gui::Painter& painter, const gui::Context& ui, const std::vector
 
 void menu_figure(Region& region, const FigureContext& context, ExampleStates& states) {
   const Demo& demo = shared_demo(states);
-  const std::vector<std::string> shown = menu_captions();
-  const gui::Color accent = accent_of(region.ui);
+  const std::vector<std::string> shown = tavro::help::examples::board_figures::menu_captions();
+  const toolkit::Color accent = accent_of(region.ui);
   (void)animated_figure(
       region, region.key("menu"), MENU_HEIGHT, shown,
-      [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
+      [&](toolkit::Painter& p, const toolkit::Rect& scene, std::size_t step, float f) {
         if (demo.main_line.empty()) return;
         const MenuFrame m = menu_frame(step, f);
         const game::Game& g = demo.game;
@@ -572,18 +582,18 @@ void menu_figure(Region& region, const FigureContext& context, ExampleStates& st
         if (const auto it = demo.analysis.analyses.find(node14);
             it != demo.analysis.analyses.end()) {
           for (const auto& c :
-               board_frame::candidate_records(it->second, g.to_play(node14), g.width(), g.height(),
-                                              kit::board_context(region.ui, context).thresholds)) {
+               board_area::candidate_records(it->second, g.to_play(node14), g.width(), g.height(),
+                                             kit::board_context(region.ui, context).thresholds)) {
             if (c.record.order == 0 && !c.move.is_pass()) {
               first = game::Point{c.move.x, c.move.y};
               break;
             }
           }
         }
-        help_board::Example ex = kit::default_view(demo, m.at_move_5 ? main_node(demo, 5) : node14);
+        board_area::Example ex = kit::default_view(demo, m.at_move_5 ? main_node(demo, 5) : node14);
         ex.ownership = m.ownership;
         const auto geometry =
-            help_board::paint_example_board(p, scene, ex, kit::board_context(region.ui, context));
+            board_area::paint_example_board(p, scene, ex, kit::board_context(region.ui, context));
         if (!geometry) return;
         if (!m.stone_menu && !first) return;
         const auto style = i18n::coordinates::label_script();
@@ -594,20 +604,20 @@ void menu_figure(Region& region, const FigureContext& context, ExampleStates& st
             i18n::coordinates::vertex_name(style, stone.x, stone.y, g.height());
         const std::vector<MenuRow> rows =
             menu_rows(m.stone_menu, first_text, stone_text, m.ownership);
-        const gui::Vec2 anchor = m.stone_menu ? screen(*geometry, stone.x, stone.y)
-                                              : screen(*geometry, first->x, first->y);
+        const toolkit::Vec2 anchor = m.stone_menu ? screen(*geometry, stone.x, stone.y)
+                                                  : screen(*geometry, first->x, first->y);
         const float h = menu_height(rows);
-        const gui::Vec2 top_left{
+        const toolkit::Vec2 top_left{
             std::min(anchor.x + 4, scene.max.x - MENU_WIDTH - 2),
             std::max(std::min(anchor.y + 4, scene.max.y - h - 2), scene.min.y + 2)};
-        const std::vector<gui::Rect> rects = menu_row_rects(rows, top_left.x, top_left.y);
+        const std::vector<toolkit::Rect> rects = menu_row_rects(rows, top_left.x, top_left.y);
         const auto target = [&](std::size_t i) {
-          const gui::Rect& r = rects[std::min(i, rects.size() - 1)];
-          return gui::Vec2{r.min.x + 60, (r.min.y + r.max.y) / 2};
+          const toolkit::Rect& r = rects[std::min(i, rects.size() - 1)];
+          return toolkit::Vec2{r.min.x + 60, (r.min.y + r.max.y) / 2};
         };
         if (m.shown) paint_menu(p, region.ui, rows, m.hovered, top_left, m.fade);
-        const gui::Vec2 rest = screen(*geometry, 7, 7);
-        gui::Vec2 tip;
+        const toolkit::Vec2 rest = screen(*geometry, 7, 7);
+        toolkit::Vec2 tip;
         switch (step) {
           case 0:
             tip = mix(rest, anchor, smoothstep(0.05F, 0.4F, f));
@@ -626,4 +636,4 @@ void menu_figure(Region& region, const FigureContext& context, ExampleStates& st
       DrawOrder::BeforeBadge, Drawing::PainterOnly);
 }
 
-}  // namespace tavro::help::examples::board_figures
+}  // namespace tavro::ui::help_examples::board_figures

@@ -18,12 +18,12 @@
 #include "ui/help/examples/figure.h"
 #include "ui/help/examples/kit/demo.h"
 
-namespace tavro::help::examples::board_figures {
+namespace tavro::ui::help_examples::board_figures {
 
 // The rectangle of a board of `columns` × `rows` cells of `cell` whose grid point (px, py) lies
 // on `centre`: half a cell beyond the outer grid lines on every side.
-gui::Rect zoom_rect(gui::Vec2 centre, float cell, float px, float py, std::uint8_t columns,
-                    std::uint8_t rows);
+toolkit::Rect zoom_rect(toolkit::Vec2 centre, float cell, float px, float py, std::uint8_t columns,
+                        std::uint8_t rows);
 
 // ---- the reading board (0) -------------------------------------------------------------------
 
@@ -37,8 +37,9 @@ struct ReadingState {
 };
 void reading_figure(Region& region, const FigureContext& context, ExampleStates& states);
 // The labels around a figure board in the script (255 reads as 0).
-void paint_coordinates(gui::Painter& painter, const game::BoardGeometry& g, gui::Color colour,
-                       std::uint8_t script, const board::paint::TextMeasure& measure);
+void paint_coordinates(toolkit::Painter& painter, const game::BoardGeometry& g,
+                       toolkit::Color colour, std::uint8_t script,
+                       const board::paint::TextMeasure& measure);
 
 // ---- the wheel (1) ---------------------------------------------------------------------------
 
@@ -67,7 +68,7 @@ struct LineFrame {
 };
 LineFrame line_frame(std::size_t step, float f);
 // The best candidate's line at the node after 14 moves; empty without an analysis.
-std::vector<review::Vertex> preview_line(const Demo& demo);
+std::vector<tavro::review::Vertex> preview_line(const Demo& demo);
 void line_figure(Region& region, const FigureContext& context, ExampleStates& states);
 
 // ---- the variation letters (8) ---------------------------------------------------------------
@@ -109,8 +110,8 @@ struct MenuRow {
 std::vector<MenuRow> menu_rows(bool stone, const std::string& first_choice,
                                const std::string& stone_vertex, bool ownership);
 // Each row's rectangle in a menu whose top left is (x, y).
-std::vector<gui::Rect> menu_row_rects(const std::vector<MenuRow>& rows, float x, float y,
-                                      float width = MENU_WIDTH);
+std::vector<toolkit::Rect> menu_row_rects(const std::vector<MenuRow>& rows, float x, float y,
+                                          float width = MENU_WIDTH);
 float menu_height(const std::vector<MenuRow>& rows);
 struct MenuFrame {
   bool stone_menu = false;
@@ -123,8 +124,9 @@ struct MenuFrame {
   std::uint8_t glyph = 0;
 };
 MenuFrame menu_frame(std::size_t step, float f);
-void paint_menu(gui::Painter& painter, const gui::Context& ui, const std::vector<MenuRow>& rows,
-                std::optional<std::size_t> hovered, gui::Vec2 top_left, float fade);
+void paint_menu(toolkit::Painter& painter, const toolkit::Context& ui,
+                const std::vector<MenuRow>& rows, std::optional<std::size_t> hovered,
+                toolkit::Vec2 top_left, float fade);
 void menu_figure(Region& region, const FigureContext& context, ExampleStates& states);
 
-}  // namespace tavro::help::examples::board_figures
+}  // namespace tavro::ui::help_examples::board_figures

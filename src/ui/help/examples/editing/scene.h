@@ -19,7 +19,7 @@
 #include "ui/help/examples/figure.h"
 #include "ui/help/examples/kit/edits.h"
 
-namespace tavro::help::examples::editing {
+namespace tavro::ui::help_examples::editing {
 
 void scene(std::uint8_t number, Region& region, const FigureContext& context,
            ExampleStates& states);
@@ -36,7 +36,7 @@ enum class LiveOutcome : std::uint8_t { Nothing, Marked, Button, Applied, Refuse
 
 // The live count: its own game, the dead stones, the mode and the result set.
 struct EditingCountState {
-  files::CountingFigure figure;
+  app::files::CountingFigure figure;
 };
 // The example's game and its three dead stones, when it has none yet.
 void prepare_count(EditingCountState& state);
@@ -51,7 +51,7 @@ LiveOutcome count_figure_mock(Region& region, EditingCountState& state,
 struct EditingInfoState {
   std::string language;
   std::optional<game::Game> game;
-  dialogs::game_info::GameInfoForm form;
+  app::forms::game_info::GameInfoForm form;
 };
 // The example's game for the interface language, and the form loaded from it, when the state
 // has none or was made for another language.
@@ -65,4 +65,4 @@ LiveOutcome info_figure_mock(Region& region, EditingInfoState& state, float heig
 // The heights of the scripted figures, by number (0 for the live ones).
 float figure_height(std::uint8_t number);
 
-}  // namespace tavro::help::examples::editing
+}  // namespace tavro::ui::help_examples::editing

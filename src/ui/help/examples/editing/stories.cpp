@@ -8,7 +8,7 @@
 #include "sgf/writer.h"
 #include "ui/help/examples/clock.h"
 
-namespace tavro::help::examples::editing {
+namespace tavro::ui::help_examples::editing {
 
 namespace {
 
@@ -89,12 +89,12 @@ std::int32_t rounded(float v) {
   return static_cast<std::int32_t>(std::clamp(r, -2147483648.0, 2147483647.0));
 }
 
-const std::vector<app::move_tool::Lifted>& lone_stone() {
-  static const std::vector<app::move_tool::Lifted> stones{{7, 1, false}};
+const std::vector<app::core::move_tool::Lifted>& lone_stone() {
+  static const std::vector<app::core::move_tool::Lifted> stones{{7, 1, false}};
   return stones;
 }
-const std::vector<app::move_tool::Lifted>& group_stones() {
-  static const std::vector<app::move_tool::Lifted> stones{
+const std::vector<app::core::move_tool::Lifted>& group_stones() {
+  static const std::vector<app::core::move_tool::Lifted> stones{
       {2, 2, false}, {3, 2, false}, {2, 3, false}};
   return stones;
 }
@@ -388,10 +388,11 @@ bool play_key_pressed(float f) {
   return f > 0.1F && f < 0.85F && five - std::floor(five) < 0.4F;
 }
 
-game::Board move_stones(const game::Board& board, std::span<const app::move_tool::Lifted> stones,
-                        std::int32_t dx, std::int32_t dy) {
+game::Board move_stones(const game::Board& board,
+                        std::span<const app::core::move_tool::Lifted> stones, std::int32_t dx,
+                        std::int32_t dy) {
   game::Board out = board;
-  for (const game::SetupItem& c : app::move_tool::moved_stones_setup(stones, {dx, dy})) {
+  for (const game::SetupItem& c : app::core::move_tool::moved_stones_setup(stones, {dx, dy})) {
     if (!out.contains(c.point)) continue;
     out = out.with_stone(static_cast<std::uint8_t>(c.stone), c.point);
   }
@@ -408,7 +409,7 @@ MoveFrame move_frame(const game::Board& start, std::size_t step, float f) {
   const std::int32_t sy = rounded(static_cast<float>(DY) * e);
   const std::size_t s = std::min<std::size_t>(step, 2);
   const game::Board& base = s == 0 ? start : s == 1 ? b1 : b2;
-  std::span<const app::move_tool::Lifted> lifted;
+  std::span<const app::core::move_tool::Lifted> lifted;
   if (s == 0) lifted = lone_stone();
   if (s == 1) lifted = group_stones();
   const game::BoardPos grab = s == 0   ? game::BoardPos{7, 1}
@@ -609,4 +610,4 @@ std::string info_game_sgf(std::string_view event) {
   return out;
 }
 
-}  // namespace tavro::help::examples::editing
+}  // namespace tavro::ui::help_examples::editing

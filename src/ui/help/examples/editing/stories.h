@@ -25,7 +25,7 @@
 #include "ui/help/examples/kit/edits.h"
 #include "ui/help/examples/kit/games.h"
 
-namespace tavro::help::examples::editing {
+namespace tavro::ui::help_examples::editing {
 
 // The figures' own games.
 inline constexpr std::string_view PLAY_GAME =
@@ -101,17 +101,18 @@ bool play_key_pressed(float f);
 
 // The Move tool figure.
 struct MoveFrame {
-  game::Board board;                          // the stones the board shows
-  std::vector<app::move_tool::Lifted> faded;  // faded stones at their snapped places
-  std::optional<game::PointRect> region;      // the outline, moved
-  game::BoardPos text;                        // the text drawing's anchor
+  game::Board board;                                // the stones the board shows
+  std::vector<app::core::move_tool::Lifted> faded;  // faded stones at their snapped places
+  std::optional<game::PointRect> region;            // the outline, moved
+  game::BoardPos text;                              // the text drawing's anchor
   game::BoardPos pointer;
   bool pressed = false;
 };
 // The stones of `stones` moved by the offset on a copy of the board: every old point emptied
 // first, then every new one filled, so a group moved onto its own points keeps every stone.
-game::Board move_stones(const game::Board& board, std::span<const app::move_tool::Lifted> stones,
-                        std::int32_t dx, std::int32_t dy);
+game::Board move_stones(const game::Board& board,
+                        std::span<const app::core::move_tool::Lifted> stones, std::int32_t dx,
+                        std::int32_t dy);
 MoveFrame move_frame(const game::Board& start, std::size_t step, float f);
 
 // The drawings figure: its palette (the user's colours that parse, else six of its own), what
@@ -155,4 +156,4 @@ std::vector<game::Point> count_guess();
 // The game information figure's record, its event given in the interface language.
 std::string info_game_sgf(std::string_view event);
 
-}  // namespace tavro::help::examples::editing
+}  // namespace tavro::ui::help_examples::editing

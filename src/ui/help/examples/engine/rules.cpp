@@ -8,23 +8,24 @@
 #include "i18n/units.h"
 #include "ui/help/examples/clock.h"
 
-namespace tavro::help::examples::engine {
+namespace tavro::ui::help_examples::engine {
 
-using engine_setup::RowPart;
+using app::engine_setup::RowPart;
 
-void choose_build(BuildsState& state, std::size_t row, std::span<const SampleBuildRow> rows) {
+void choose_build(BuildsState& state, std::size_t row,
+                  std::span<const tavro::help::examples::engine::SampleBuildRow> rows) {
   if (row >= rows.size()) return;
   state.chosen = row;
   if (rows[row].downloaded) state.in_use = row;
 }
 
-std::vector<engine_setup::OptionRow> build_option_rows(std::span<const SampleBuildRow> rows,
-                                                       const BuildsState& state) {
-  std::vector<engine_setup::OptionRow> out;
+std::vector<app::engine_setup::OptionRow> build_option_rows(
+    std::span<const tavro::help::examples::engine::SampleBuildRow> rows, const BuildsState& state) {
+  std::vector<app::engine_setup::OptionRow> out;
   out.reserve(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    const SampleBuildRow& s = rows[i];
-    engine_setup::OptionRow r;
+    const tavro::help::examples::engine::SampleBuildRow& s = rows[i];
+    app::engine_setup::OptionRow r;
     r.id = "figure-build-" + std::to_string(i);
     r.title = s.name;
     r.description = s.description;
@@ -41,9 +42,10 @@ std::vector<engine_setup::OptionRow> build_option_rows(std::span<const SampleBui
   return out;
 }
 
-bool badge_carries(std::span<const engine_setup::OptionRow> rows, std::size_t row, RowPart part) {
+bool badge_carries(std::span<const app::engine_setup::OptionRow> rows, std::size_t row,
+                   RowPart part) {
   if (row >= rows.size()) return false;
-  const engine_setup::OptionRow& r = rows[row];
+  const app::engine_setup::OptionRow& r = rows[row];
   switch (part) {
     case RowPart::Backend:
       return row == 0;
@@ -103,13 +105,14 @@ std::optional<status::InstallStep> install_step(std::size_t step, float e) {
 
 std::vector<BoxRow> install_box_rows(std::size_t step, float e) {
   std::vector<BoxRow> rows;
-  const std::string engine = install_engine_name();
+  const std::string engine = tavro::help::examples::engine::install_engine_name();
   const auto cancel = [] { return BoxRow{BoxRowKind::Button, i18n::tr("wizard-cancel"), 13}; };
   if (step <= 1) {
     const auto s = install_step(step, e);
     const std::uint64_t total = s->total.value_or(0);
-    rows.push_back(
-        {BoxRowKind::Text, install_heading(engine, "download", step == 1), 13, BoxTone::Strong});
+    rows.push_back({BoxRowKind::Text,
+                    tavro::help::examples::engine::install_heading(engine, "download", step == 1),
+                    13, BoxTone::Strong});
     const std::string progress =
         i18n::tr("wizard-progress-of", {{"received", i18n::units::size(s->received)},
                                         {"total", i18n::units::size(total)},
@@ -120,7 +123,8 @@ std::vector<BoxRow> install_box_rows(std::size_t step, float e) {
                                                     static_cast<double>(total))});
     rows.push_back(cancel());
   } else if (step == 2) {
-    rows.push_back({BoxRowKind::Spinner, install_heading(engine, "install", true), 13});
+    rows.push_back({BoxRowKind::Spinner,
+                    tavro::help::examples::engine::install_heading(engine, "install", true), 13});
     rows.push_back(cancel());
   } else if (step == 3) {
     rows.push_back({BoxRowKind::Spinner, i18n::tr("wizard-smoke-testing"), 13});
@@ -140,8 +144,8 @@ float install_fade(std::size_t step, float f) {
   return 1 - smoothstep(std::clamp((f - 0.7F) * 4, 0.0F, 1.0F));
 }
 
-std::vector<gui::Vec2> spinner_points(float start, gui::Vec2 centre, int first, int last) {
-  std::vector<gui::Vec2> out;
+std::vector<toolkit::Vec2> spinner_points(float start, toolkit::Vec2 centre, int first, int last) {
+  std::vector<toolkit::Vec2> out;
   if (last < first) return out;
   out.reserve(static_cast<std::size_t>(last - first) + 1);
   for (int k = first; k <= last; ++k) {
@@ -173,4 +177,4 @@ void settle_download(BannerState& state, double now) {
     state.app = AppRow::Staged;
 }
 
-}  // namespace tavro::help::examples::engine
+}  // namespace tavro::ui::help_examples::engine

@@ -20,14 +20,14 @@
 #include "ui/status/engine_status.h"
 #include "ui/toolkit/geometry.h"
 
-namespace tavro::help::examples::engine {
+namespace tavro::ui::help_examples::engine {
 
 // ---- the builds figure ---------------------------------------------------------------------
 
 // A numbered badge placed in a frame: its number and its centre.
 struct PartBadge {
   std::uint64_t number = 0;
-  gui::Vec2 at;
+  toolkit::Vec2 at;
   bool operator==(const PartBadge&) const = default;
 };
 struct BuildsState {
@@ -38,15 +38,16 @@ struct BuildsState {
 };
 // A click on row `row`'s name: it becomes the chosen row, and the row in use when it is on this
 // computer. A row past the list changes nothing.
-void choose_build(BuildsState& state, std::size_t row, std::span<const SampleBuildRow> rows);
+void choose_build(BuildsState& state, std::size_t row,
+                  std::span<const tavro::help::examples::engine::SampleBuildRow> rows);
 // The sample rows as the Engine tab's row drawing takes them, with the figure's choice.
-std::vector<engine_setup::OptionRow> build_option_rows(std::span<const SampleBuildRow> rows,
-                                                       const BuildsState& state);
+std::vector<app::engine_setup::OptionRow> build_option_rows(
+    std::span<const tavro::help::examples::engine::SampleBuildRow> rows, const BuildsState& state);
 // Whether row `row` carries the number of `part` in this frame: the name, note, description and
 // version of the first row, the status of the second, In use where it shows and Remove on the
 // first row that shows it.
-bool badge_carries(std::span<const engine_setup::OptionRow> rows, std::size_t row,
-                   engine_setup::RowPart part);
+bool badge_carries(std::span<const app::engine_setup::OptionRow> rows, std::size_t row,
+                   app::engine_setup::RowPart part);
 
 // ---- the install story ---------------------------------------------------------------------
 
@@ -80,7 +81,7 @@ std::vector<BoxRow> install_box_rows(std::size_t step, float e);
 float install_fade(std::size_t step, float f);
 // The spinner's arc: for each index from `first` to `last`, centre + 6 (cos a, sin a) with
 // a = k × 0.0625 × π × 1.5 + `start`.
-std::vector<gui::Vec2> spinner_points(float start, gui::Vec2 centre, int first, int last);
+std::vector<toolkit::Vec2> spinner_points(float start, toolkit::Vec2 centre, int first, int last);
 
 // ---- the popover and update strip figures ----------------------------------------------------
 
@@ -106,4 +107,4 @@ std::uint64_t download_percent(double now, double started);
 // Moves a download that has run longer than DOWNLOAD_SECONDS on to staged.
 void settle_download(BannerState& state, double now);
 
-}  // namespace tavro::help::examples::engine
+}  // namespace tavro::ui::help_examples::engine

@@ -26,40 +26,43 @@
 #include "ui/windows/engine_setup/engine_setup_builds.h"
 #include "ui/windows/engine_setup/engine_setup_tabs.h"
 
-namespace tavro::help::examples::engine {
+namespace tavro::ui::help_examples::engine {
 
 namespace {
 
 namespace ko = provision::katago_options;
 namespace up = services::updates;
-using engine_setup::RowPart;
+using app::engine_setup::RowPart;
 
-constexpr gui::WindowFlags AREA_FLAGS = gui::WindowFlags::NoBackground |
-                                        gui::WindowFlags::NoScrollbar |
-                                        gui::WindowFlags::NoScrollWithMouse;
+constexpr toolkit::WindowFlags AREA_FLAGS = toolkit::WindowFlags::NoBackground |
+                                            toolkit::WindowFlags::NoScrollbar |
+                                            toolkit::WindowFlags::NoScrollWithMouse;
 
-bool drawable(const gui::Rect& r) { return r.width() >= 1 && r.height() >= 1; }
+bool drawable(const toolkit::Rect& r) { return r.width() >= 1 && r.height() >= 1; }
 
 // The figure's widgets in a child window over `r` of the page; false when there is no room or
 // the figure is off the page (nothing is begun then).
-bool begin_area(Region& region, const gui::Rect& r, std::string_view salt) {
+bool begin_area(Region& region, const toolkit::Rect& r, std::string_view salt) {
   if (!drawable(r) || !region.visible(r)) return false;
-  gui::set_cursor_screen_pos(r.min);
-  if (!gui::begin_child(gui::id(region.id, salt), {r.width(), r.height()}, false, AREA_FLAGS)) {
-    gui::end_child();
+  toolkit::set_cursor_screen_pos(r.min);
+  if (!toolkit::begin_child(toolkit::id(region.id, salt), {r.width(), r.height()}, false,
+                            AREA_FLAGS)) {
+    toolkit::end_child();
     return false;
   }
   return true;
 }
 
-gui::Color border_colour() { return gui::from_imgui(gui::color_u32(gui::StyleColor::Border)); }
+toolkit::Color border_colour() {
+  return toolkit::from_imgui(toolkit::color_u32(toolkit::StyleColor::Border));
+}
 
 // ---- the install story -----------------------------------------------------------------------
 
-float row_height(const gui::Context& ui, const BoxRow& row, float inner, float z) {
+float row_height(const toolkit::Context& ui, const BoxRow& row, float inner, float z) {
   // A spinner's text starts 22 points in.
   const float wrap = row.kind == BoxRowKind::Spinner ? std::max(1.0F, inner - 22 * z) : inner;
-  const float text = ui.measure_text(gui::FontRole::Body, row.text, row.size, wrap).y;
+  const float text = ui.measure_text(toolkit::FontRole::Body, row.text, row.size, wrap).y;
   switch (row.kind) {
     case BoxRowKind::Spinner:
       return std::max(text, 14 * z);
@@ -73,16 +76,16 @@ float row_height(const gui::Context& ui, const BoxRow& row, float inner, float z
   return text;
 }
 
-void paint_install(gui::Painter& p, const gui::Context& ui, const gui::Rect& scene,
+void paint_install(toolkit::Painter& p, const toolkit::Context& ui, const toolkit::Rect& scene,
                    std::size_t step, float f, float z) {
-  const gui::ThemeChrome chrome = gui::theme_chrome(ui);
-  const gui::ThemeColors colours = gui::theme_colors(ui);
+  const toolkit::ThemeChrome chrome = toolkit::theme_chrome(ui);
+  const toolkit::ThemeColors colours = toolkit::theme_colors(ui);
   // The window and its menu bar with six menu titles drawn as bars.
   p.rect_filled(scene, 4 * z, chrome.shade);
-  const gui::Rect bar{scene.min, {scene.max.x, scene.min.y + 26 * z}};
+  const toolkit::Rect bar{scene.min, {scene.max.x, scene.min.y + 26 * z}};
   p.rect_filled(bar, 4 * z, chrome.fills[0]);
   constexpr std::array<float, 6> TITLES{22, 20, 26, 16, 34, 20};
-  const gui::Color title = kit::at_strength(colours.weak_text, 60);
+  const toolkit::Color title = kit::at_strength(colours.weak_text, 60);
   for (std::size_t i = 0; i < TITLES.size(); ++i) {
     const float x = scene.min.x + (10 + 38 * static_cast<float>(i)) * z;
     p.rect_filled({{x, bar.min.y + 11 * z}, {x + TITLES[i] * z, bar.min.y + 15 * z}}, 2 * z, title);
@@ -92,22 +95,22 @@ void paint_install(gui::Painter& p, const gui::Context& ui, const gui::Rect& sce
   status::EngineIndicator shown;
   if (step + 1 < INSTALL_STEPS)
     shown = status::indicator_label(status::engine_state::Absent{}, install_step(step, e));
-  const gui::Color tone = status::draw::tone_color(ui, shown.tone);
-  const gui::Vec2 c{scene.max.x - 48 * z, (bar.min.y + bar.max.y) / 2};
-  const gui::Rect icon{{c.x - 10 * z, c.y - 10 * z}, {c.x + 10 * z, c.y + 10 * z}};
-  panels::icons::paint(p, {{c.x - 6 * z, c.y - 6 * z}, {c.x + 6 * z, c.y + 6 * z}},
-                       panels::Icon::EngineSetup, tone);
+  const toolkit::Color tone = status_draw::tone_color(ui, shown.tone);
+  const toolkit::Vec2 c{scene.max.x - 48 * z, (bar.min.y + bar.max.y) / 2};
+  const toolkit::Rect icon{{c.x - 10 * z, c.y - 10 * z}, {c.x + 10 * z, c.y + 10 * z}};
+  widgets::icons::paint(p, {{c.x - 6 * z, c.y - 6 * z}, {c.x + 6 * z, c.y + 6 * z}},
+                        widgets::Icon::EngineSetup, tone);
   // A spinning ring goes round twice a step.
-  status::draw::paint_ring(p, icon, shown.ring, tone, 3.0 * f, z);
+  status_draw::paint_ring(p, icon, shown.ring, tone, 3.0 * f, z);
   // The indicator's label under the icon, over the box where a narrow figure makes them meet.
   const auto label = [&] {
     if (!shown.text) return;
-    const gui::Vec2 t = ui.measure_text(gui::FontRole::Small, *shown.text, 12);
-    const gui::Rect box{{icon.max.x - t.x - 12 * z, icon.max.y + 8 * z},
-                        {icon.max.x, icon.max.y + 8 * z + t.y + 8 * z}};
+    const toolkit::Vec2 t = ui.measure_text(toolkit::FontRole::Small, *shown.text, 12);
+    const toolkit::Rect box{{icon.max.x - t.x - 12 * z, icon.max.y + 8 * z},
+                            {icon.max.x, icon.max.y + 8 * z + t.y + 8 * z}};
     p.rect_filled(box, 4 * z, colours.window_fill);
     p.rect_stroke(box, 4 * z, 1, border_colour());
-    p.text({box.min.x + 6 * z, box.min.y + 4 * z}, gui::FontRole::Small, 12, *shown.text, tone);
+    p.text({box.min.x + 6 * z, box.min.y + 4 * z}, toolkit::FontRole::Small, 12, *shown.text, tone);
   };
 
   // The install box in the window's top left corner.
@@ -122,17 +125,17 @@ void paint_install(gui::Painter& p, const gui::Context& ui, const gui::Rect& sce
   float height = 20 * z;
   for (const BoxRow& r : rows) height += row_height(ui, r, inner, z);
   height += 6 * z * static_cast<float>(rows.empty() ? 0 : rows.size() - 1);
-  const gui::Rect box{{scene.min.x + 10 * z, bar.max.y + 10 * z},
-                      {scene.min.x + 10 * z + width, bar.max.y + 10 * z + height}};
+  const toolkit::Rect box{{scene.min.x + 10 * z, bar.max.y + 10 * z},
+                          {scene.min.x + 10 * z + width, bar.max.y + 10 * z + height}};
   p.rect_filled({{box.min.x + 2 * z, box.min.y + 3 * z}, {box.max.x + 2 * z, box.max.y + 3 * z}},
                 6 * z,
                 {0, 0, 0, static_cast<std::uint8_t>(std::clamp(50.0F * fade, 0.0F, 255.0F))});
-  p.rect_filled(box, 6 * z, gui::scaled(colours.window_fill, fade));
-  p.rect_stroke(box, 6 * z, 1, gui::scaled(border_colour(), fade));
+  p.rect_filled(box, 6 * z, toolkit::scaled(colours.window_fill, fade));
+  p.rect_stroke(box, 6 * z, 1, toolkit::scaled(border_colour(), fade));
   const auto colour = [&](BoxTone t) {
     return t == BoxTone::Weak ? colours.weak_text : colours.text;
   };
-  gui::TextLayout wrap;
+  toolkit::TextLayout wrap;
   wrap.width = inner;
   wrap.wrap = true;
   float y = box.min.y + 10 * z;
@@ -144,31 +147,32 @@ void paint_install(gui::Painter& p, const gui::Context& ui, const gui::Rect& sce
         const auto points =
             spinner_points(f * 2 * std::numbers::pi_v<float> * 3, {x + 7 * z, y + h / 2}, 0, 16);
         p.polyline(points, false, 2 * z, colours.text);
-        gui::TextLayout rest = wrap;
+        toolkit::TextLayout rest = wrap;
         rest.width = std::max(1.0F, inner - 22 * z);
-        p.text({x + 22 * z, y}, gui::FontRole::Body, r.size, r.text, colour(r.tone), rest);
+        p.text({x + 22 * z, y}, toolkit::FontRole::Body, r.size, r.text, colour(r.tone), rest);
         break;
       }
       case BoxRowKind::Progress: {
         p.rect_filled({{x, y}, {x + inner, y + 18 * z}}, 9 * z,
-                      gui::from_imgui(gui::color_u32(gui::StyleColor::FrameBg)));
+                      toolkit::from_imgui(toolkit::color_u32(toolkit::StyleColor::FrameBg)));
         const float done = std::clamp(r.fraction, 0.0F, 1.0F) * inner;
         if (done > 0) p.rect_filled({{x, y}, {x + done, y + 18 * z}}, 9 * z, chrome.accent);
-        const gui::Vec2 t = ui.measure_text(gui::FontRole::Body, r.text, r.size);
-        p.text({x + 8 * z, y + (18 * z - t.y) / 2}, gui::FontRole::Body, r.size, r.text,
+        const toolkit::Vec2 t = ui.measure_text(toolkit::FontRole::Body, r.text, r.size);
+        p.text({x + 8 * z, y + (18 * z - t.y) / 2}, toolkit::FontRole::Body, r.size, r.text,
                colour(r.tone));
         break;
       }
       case BoxRowKind::Button: {
-        const gui::Vec2 t = ui.measure_text(gui::FontRole::Body, r.text, r.size);
-        const gui::Rect face{{x, y}, {x + t.x + 16 * z, y + t.y + 6 * z}};
-        p.rect_filled(face, 4 * z, gui::from_imgui(gui::color_u32(gui::StyleColor::Button)));
+        const toolkit::Vec2 t = ui.measure_text(toolkit::FontRole::Body, r.text, r.size);
+        const toolkit::Rect face{{x, y}, {x + t.x + 16 * z, y + t.y + 6 * z}};
+        p.rect_filled(face, 4 * z,
+                      toolkit::from_imgui(toolkit::color_u32(toolkit::StyleColor::Button)));
         p.rect_stroke(face, 4 * z, 1, border_colour());
-        p.text({x + 8 * z, y + 3 * z}, gui::FontRole::Body, r.size, r.text, colour(r.tone));
+        p.text({x + 8 * z, y + 3 * z}, toolkit::FontRole::Body, r.size, r.text, colour(r.tone));
         break;
       }
       case BoxRowKind::Text:
-        p.text({x, y}, gui::FontRole::Body, r.size, r.text, colour(r.tone), wrap);
+        p.text({x, y}, toolkit::FontRole::Body, r.size, r.text, colour(r.tone), wrap);
         break;
     }
     y += h + 6 * z;
@@ -188,60 +192,61 @@ up::Row app_row(const BannerState& state, std::string_view offered, double now) 
     shown = up::self_update_phase::Downloading{100, download_percent(now, state.started)};
   else if (state.app == AppRow::Staged)
     shown = up::self_update_phase::Staged{};
-  return up::release_row(shown, offer, app::running_version());
+  return up::release_row(shown, offer, app::core::running_version());
 }
 
 }  // namespace
 
 // ---- the builds -------------------------------------------------------------------------------
 
-void builds_figure(Region& region, BuildsState& state, std::span<const SampleBuildRow> rows,
-                   gui::Color badge, float height) {
+void builds_figure(Region& region, BuildsState& state,
+                   std::span<const tavro::help::examples::engine::SampleBuildRow> rows,
+                   toolkit::Color badge, float height) {
   const kit::FigurePanel panel(region, height * region.zoom);
   state.badges.clear();
   if (!begin_area(region, panel.inner(), "builds")) return;
-  gui::Context& ui = region.ui;
-  const std::vector<engine_setup::OptionRow> shown = build_option_rows(rows, state);
-  gui::align_text_to_frame_padding();
-  gui::label(ui, i18n::tr("wizard-heading-which-engine"));
-  gui::same_line();
-  engine_setup_ui::to_right_edge(engine_setup_ui::channel_combo_width());
+  toolkit::Context& ui = region.ui;
+  const std::vector<app::engine_setup::OptionRow> shown = build_option_rows(rows, state);
+  toolkit::align_text_to_frame_padding();
+  toolkit::label(ui, i18n::tr("wizard-heading-which-engine"));
+  toolkit::same_line();
+  windows::engine_setup::to_right_edge(windows::engine_setup::channel_combo_width());
   const auto channel =
       state.channel == 1 ? ::tavro::settings::Channel::Beta : ::tavro::settings::Channel::Stable;
-  if (const auto picked = engine_setup_ui::channel_combo(ui, "##figure_channel", channel))
+  if (const auto picked = windows::engine_setup::channel_combo(ui, "##figure_channel", channel))
     state.channel = *picked == ::tavro::settings::Channel::Beta ? 1 : 0;
-  gui::dummy({0, 4 * region.zoom});
+  toolkit::dummy({0, 4 * region.zoom});
   for (std::size_t i = 0; i < shown.size(); ++i) {
-    gui::push_id(static_cast<int>(i));
-    engine_setup_ui::BuildRowMarks marks;
+    toolkit::push_id(static_cast<int>(i));
+    windows::engine_setup::BuildRowMarks marks;
     marks.carries = [&shown, i](RowPart part) { return badge_carries(shown, i, part); };
     marks.draw = [&state](RowPart part) {
-      const gui::Vec2 at = gui::cursor_screen_pos();
-      const float h = gui::text_line_height();
-      gui::dummy({h, h});
+      const toolkit::Vec2 at = toolkit::cursor_screen_pos();
+      const float h = toolkit::text_line_height();
+      toolkit::dummy({h, h});
       state.badges.push_back({static_cast<std::uint64_t>(part), {at.x + h / 2, at.y + h / 2}});
     };
     // Download and Remove do nothing here; a name chooses its row in the figure only.
-    const auto clicks = engine_setup_ui::build_row(ui, shown[i], false, {}, marks);
+    const auto clicks = windows::engine_setup::build_row(ui, shown[i], false, {}, marks);
     if (clicks.choose) choose_build(state, i, rows);
-    gui::pop_id();
+    toolkit::pop_id();
   }
-  gui::DrawListPainter painter(gui::window_draw_list(), ui);
+  toolkit::DrawListPainter painter(toolkit::window_draw_list(), ui);
   const kit::Measure measure = kit::measure_of(ui);
   for (const PartBadge& b : state.badges)
     kit::number_badge(painter, measure, b.number, badge, b.at);
-  gui::end_child();
+  toolkit::end_child();
 }
 
 // ---- the install story ------------------------------------------------------------------------
 
 void install_figure(Region& region) {
-  const std::vector<std::string> captions = install_captions();
-  const gui::Context& ui = region.ui;
+  const std::vector<std::string> captions = tavro::help::examples::engine::install_captions();
+  const toolkit::Context& ui = region.ui;
   const float z = region.zoom;
   (void)animated_figure(
       region, region.key("install"), INSTALL_HEIGHT, captions,
-      [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
+      [&](toolkit::Painter& p, const toolkit::Rect& scene, std::size_t step, float f) {
         paint_install(p, ui, scene, step, f, z);
       },
       DrawOrder::BeforeBadge, Drawing::PainterOnly);
@@ -252,36 +257,37 @@ void install_figure(Region& region) {
 void models_panel(Region& region, FigureState& state, float height) {
   const kit::FigurePanel panel(region, height * region.zoom);
   if (!begin_area(region, panel.inner(), "models")) return;
-  gui::Context& ui = region.ui;
+  toolkit::Context& ui = region.ui;
   const float z = region.zoom;
-  gui::push_id("figure_models");
+  toolkit::push_id("figure_models");
   const std::string hint = i18n::tr("wizard-search");
-  gui::set_next_item_width(std::min(200 * z, std::max(1.0F, gui::content_region_avail().x)));
-  gui::input_text_with_hint("##search", hint.c_str(), &state.search);
-  gui::record_last_item(ui, gui::Role::TextField, hint, true, true, state.search);
+  toolkit::set_next_item_width(
+      std::min(200 * z, std::max(1.0F, toolkit::content_region_avail().x)));
+  toolkit::input_text_with_hint("##search", hint.c_str(), &state.search);
+  toolkit::record_last_item(ui, toolkit::Role::TextField, hint, true, true, state.search);
   // The funnel beside the search box, or under it on a narrow page.
   beside_if_room(filter_toggle_width());
   filter_toggle(ui, state.funnel_off);
-  gui::dummy({0, 4 * z});
+  toolkit::dummy({0, 4 * z});
   // Add… and Use selected model on one line, or one under the other on a narrow page.
   const std::string add = i18n::tr("wizard-add-model");
   const std::string use = i18n::tr("wizard-use-selected-model");
-  const float pad = 2 * gui::style().frame_padding().x;
-  const float add_w = gui::calc_text_size(add.c_str()).x + pad;
-  const float use_w = gui::calc_text_size(use.c_str()).x + pad;
-  const float line = gui::frame_height() + gui::style().item_spacing().y;
+  const float pad = 2 * toolkit::style().frame_padding().x;
+  const float add_w = toolkit::calc_text_size(add.c_str()).x + pad;
+  const float use_w = toolkit::calc_text_size(use.c_str()).x + pad;
+  const float line = toolkit::frame_height() + toolkit::style().item_spacing().y;
   const bool one_line =
-      add_w + gui::style().item_spacing().x + use_w <= gui::content_region_avail().x;
+      add_w + toolkit::style().item_spacing().x + use_w <= toolkit::content_region_avail().x;
   const float foot = (one_line ? line : 2 * line) + 4 * z;
-  const float table = std::max(gui::content_region_avail().y - foot, 4 * z);
-  if (gui::begin_child("models_table", {0, table}, false)) model_table(ui, state);
-  gui::end_child();
+  const float table = std::max(toolkit::content_region_avail().y - foot, 4 * z);
+  if (toolkit::begin_child("models_table", {0, table}, false)) model_table(ui, state);
+  toolkit::end_child();
   // Add… does nothing here; Use selected model sits at the row's right end.
-  (void)gui::button(ui, add);
-  if (one_line) engine_setup_ui::to_right_edge(use_w);
+  (void)toolkit::button(ui, add);
+  if (one_line) windows::engine_setup::to_right_edge(use_w);
   (void)use_selected_button(ui, state.pick);
-  gui::pop_id();
-  gui::end_child();
+  toolkit::pop_id();
+  toolkit::end_child();
 }
 
 // ---- the Advanced tab's rows ------------------------------------------------------------------
@@ -289,41 +295,41 @@ void models_panel(Region& region, FigureState& state, float height) {
 void options_panel(Region& region, OptionsState& state, float height) {
   const kit::FigurePanel panel(region, height * region.zoom);
   if (!begin_area(region, panel.inner(), "options")) return;
-  gui::Context& ui = region.ui;
-  if (gui::begin_child("options_scroll", {0, 0}, false)) {
-    const float room = std::max(1.0F, gui::content_region_avail().x);
+  toolkit::Context& ui = region.ui;
+  if (toolkit::begin_child("options_scroll", {0, 0}, false)) {
+    const float room = std::max(1.0F, toolkit::content_region_avail().x);
     const float name = std::min(320 * region.zoom, room * 0.45F);
     const float controls = std::min(220 * region.zoom, room * 0.35F);
     bool first = true;
-    for (const std::string_view key : OPTION_KEYS) {
+    for (const std::string_view key : tavro::help::examples::engine::OPTION_KEYS) {
       const auto option = ko::find(key);
       if (!option) continue;
-      if (!first) gui::separator();
+      if (!first) toolkit::separator();
       first = false;
       ::tavro::settings::StringMap& values =
           option->route == ko::OptionRoute::Query ? state.query : state.launch;
-      gui::push_id(key.data(), key.data() + key.size());
-      if (gui::begin_table("option_row", 3, gui::TableFlags::SizingFixedFit)) {
+      toolkit::push_id(key.data(), key.data() + key.size());
+      if (toolkit::begin_table("option_row", 3, toolkit::TableFlags::SizingFixedFit)) {
         // The tab's column widths, narrowed to the figure; every row's table has the same.
-        gui::table_setup_column("name", gui::TableColumnFlags::WidthFixed, name);
-        gui::table_setup_column("controls", gui::TableColumnFlags::WidthFixed, controls);
-        gui::table_setup_column("reset", gui::TableColumnFlags::WidthStretch);
-        engine_setup_ui::katago_option_row(ui, *option, values, true);
-        gui::end_table();
+        toolkit::table_setup_column("name", toolkit::TableColumnFlags::WidthFixed, name);
+        toolkit::table_setup_column("controls", toolkit::TableColumnFlags::WidthFixed, controls);
+        toolkit::table_setup_column("reset", toolkit::TableColumnFlags::WidthStretch);
+        windows::engine_setup::katago_option_row(ui, *option, values, true);
+        toolkit::end_table();
       }
-      gui::pop_id();
+      toolkit::pop_id();
     }
   }
-  gui::end_child();
-  gui::end_child();
+  toolkit::end_child();
+  toolkit::end_child();
 }
 
 // ---- the failed start -------------------------------------------------------------------------
 
 status::EngineBanner failed_popover_sample() {
-  return {failed_message(),
-          failed_output(),
-          {status::StatusAction::Retry, status::StatusAction::UseCpu}};
+  return {tavro::help::examples::engine::failed_message(),
+          tavro::help::examples::engine::failed_output(),
+          {app::core::StatusAction::Retry, app::core::StatusAction::UseCpu}};
 }
 
 void failed_popover_figure(Region& region, const status::EngineIndicator& indicator,
@@ -331,39 +337,40 @@ void failed_popover_figure(Region& region, const status::EngineIndicator& indica
                            float height) {
   const float z = region.zoom;
   const kit::FigurePanel panel(region, height * z);
-  const gui::Rect in = panel.inner();
-  const gui::Rect bar{in.min, {in.max.x, std::min(in.max.y, in.min.y + 28 * z)}};
-  region.painter.rect_filled(bar, 4 * z, gui::theme_chrome(region.ui).fills[0]);
-  const gui::Vec2 icon{bar.max.x - 30 * z, bar.min.y + 3 * z};
+  const toolkit::Rect in = panel.inner();
+  const toolkit::Rect bar{in.min, {in.max.x, std::min(in.max.y, in.min.y + 28 * z)}};
+  region.painter.rect_filled(bar, 4 * z, toolkit::theme_chrome(region.ui).fills[0]);
+  const toolkit::Vec2 icon{bar.max.x - 30 * z, bar.min.y + 3 * z};
   if (begin_area(region, {icon, {icon.x + 22 * z, icon.y + 22 * z}}, "icon")) {
-    (void)status::draw::status_indicator(region.ui, indicator);  // its click opens nothing here
-    gui::end_child();
+    (void)status_draw::status_indicator(region.ui, indicator);  // its click opens nothing here
+    toolkit::end_child();
   }
   const float left = std::max(in.min.x, bar.max.x - 340 * z);
   const float right = std::max(left, bar.max.x - 4 * z);
   const float top = bar.max.y + 6 * z;
-  const gui::Rect body{{left, top}, {right, std::max(top, in.max.y)}};
+  const toolkit::Rect body{{left, top}, {right, std::max(top, in.max.y)}};
   if (!drawable(body) || !region.visible(body)) return;
   const float pad = 8 * z;
-  gui::set_cursor_screen_pos(body.min);
-  gui::push_style_var(gui::StyleVar::WindowPadding, {pad, pad});
-  const bool open = gui::begin_child(gui::id(region.id, "body"), {body.width(), body.height()},
-                                     false, AREA_FLAGS | gui::WindowFlags::AlwaysUseWindowPadding);
-  gui::pop_style_var();
+  toolkit::set_cursor_screen_pos(body.min);
+  toolkit::push_style_var(toolkit::StyleVar::WindowPadding, {pad, pad});
+  const bool open =
+      toolkit::begin_child(toolkit::id(region.id, "body"), {body.width(), body.height()}, false,
+                           AREA_FLAGS | toolkit::WindowFlags::AlwaysUseWindowPadding);
+  toolkit::pop_style_var();
   float start = body.min.y;
   float end = body.min.y;
   if (open) {
-    start = gui::cursor_screen_pos().y - pad;
+    start = toolkit::cursor_screen_pos().y - pad;
     // Try again, Use the CPU backend and Configure Engine & Model… are answered by nothing.
-    (void)status::draw::popover_body(region.ui, indicator, detail, nullptr, std::nullopt);
-    end = gui::cursor_screen_pos().y - gui::style().item_spacing().y + pad;
+    (void)status_draw::popover_body(region.ui, indicator, detail, nullptr, std::nullopt);
+    end = toolkit::cursor_screen_pos().y - toolkit::style().item_spacing().y + pad;
   }
-  gui::end_child();
+  toolkit::end_child();
   const float h = std::max(0.0F, end - start);
   measured = h / z;
   // The popup's frame, under the body (the body's child window is drawn over the page).
-  const gui::Rect frame{{left, top}, {right, top + h}};
-  region.painter.rect_filled(frame, 4 * z, gui::theme_colors(region.ui).window_fill);
+  const toolkit::Rect frame{{left, top}, {right, top + h}};
+  region.painter.rect_filled(frame, 4 * z, toolkit::theme_colors(region.ui).window_fill);
   region.painter.rect_stroke(frame, 4 * z, 1, border_colour());
 }
 
@@ -373,41 +380,40 @@ void update_strip_figure(Region& region, BannerState& state, std::optional<float
                          std::string_view offered, double now, float height) {
   const float z = region.zoom;
   const kit::FigurePanel panel(region, height * z);
-  const gui::Rect in = panel.inner();
+  const toolkit::Rect in = panel.inner();
   region.painter.rect_filled({in.min, {in.max.x, std::min(in.max.y, in.min.y + 22 * z)}}, 4 * z,
-                             gui::theme_chrome(region.ui).fills[0]);
+                             toolkit::theme_chrome(region.ui).fills[0]);
   settle_download(state, now);
   if (state.app == AppRow::Downloading) region.ui.request_repaint_after(FRAME_INTERVAL);
   // The content may outgrow the panel until the next frame sizes it: it is clipped, and measured
   // whole.
-  const gui::Rect area = in;
+  const toolkit::Rect area = in;
   if (!drawable(in)) return;
-  gui::Context& ui = region.ui;
-  gui::set_cursor_screen_pos(area.min);
-  if (gui::begin_child(gui::id(region.id, "strip"), {area.width(), area.height()}, false,
-                       AREA_FLAGS)) {
-    gui::dummy({0, 22 * z + 28 * z - gui::style().item_spacing().y});
+  toolkit::Context& ui = region.ui;
+  toolkit::set_cursor_screen_pos(area.min);
+  if (toolkit::begin_child(toolkit::id(region.id, "strip"), {area.width(), area.height()}, false,
+                           AREA_FLAGS)) {
+    toolkit::dummy({0, 22 * z + 28 * z - toolkit::style().item_spacing().y});
     if (state.engine_hidden && state.app == AppRow::Hidden) {
-      if (gui::button(ui, i18n::tr("help-engine-fig-updates-again"))) {
+      if (toolkit::button(ui, i18n::tr("help-engine-fig-updates-again"))) {
         state.engine_hidden = false;
         state.app = AppRow::Available;
       }
     } else {
       const float left = in.min.x + 8 * z;
       const float right = std::max(left, in.max.x - 8 * z);
-      const float top = gui::cursor_screen_pos().y;
-      gui::dummy({0, 6 * z - gui::style().item_spacing().y});
+      const float top = toolkit::cursor_screen_pos().y;
+      toolkit::dummy({0, 6 * z - toolkit::style().item_spacing().y});
       if (!state.engine_hidden) {
         // Install… does nothing; Ignore this build and Dismiss hide the row in the figure.
-        const auto pressed = status::draw::update_row(ui, update_strip_row(false), left, right);
+        const auto pressed = status_draw::update_row(ui, update_strip_row(false), left, right);
         if (pressed == up::Button::IgnoreBuild || pressed == up::Button::Dismiss)
           state.engine_hidden = true;
       }
       if (state.app != AppRow::Hidden) {
-        gui::push_id("app_row");
-        const auto pressed =
-            status::draw::update_row(ui, app_row(state, offered, now), left, right);
-        gui::pop_id();
+        toolkit::push_id("app_row");
+        const auto pressed = status_draw::update_row(ui, app_row(state, offered, now), left, right);
+        toolkit::pop_id();
         if (pressed == up::Button::UpdateAndRestart) {
           state.app = AppRow::Downloading;
           state.started = now;
@@ -417,15 +423,16 @@ void update_strip_figure(Region& region, BannerState& state, std::optional<float
           state.app = AppRow::Available;
         }
       }
-      const float bottom = gui::cursor_screen_pos().y - gui::style().item_spacing().y + 6 * z;
-      gui::dummy({0, 0});
+      const float bottom =
+          toolkit::cursor_screen_pos().y - toolkit::style().item_spacing().y + 6 * z;
+      toolkit::dummy({0, 0});
       region.painter.rect_filled({{in.min.x, top}, {in.max.x, bottom}}, 4 * z,
-                                 gui::theme_colors(ui).window_fill);
+                                 toolkit::theme_colors(ui).window_fill);
     }
-    const float end = gui::cursor_screen_pos().y - gui::style().item_spacing().y;
+    const float end = toolkit::cursor_screen_pos().y - toolkit::style().item_spacing().y;
     measured = (end - in.min.y) / z + 16;
   }
-  gui::end_child();
+  toolkit::end_child();
 }
 
 // ---- the chapter ------------------------------------------------------------------------------
@@ -452,10 +459,10 @@ void scene(std::uint8_t number, Region& region, const FigureContext& /*context*/
     case 4: {
       auto [demo, state] = state_for<LogState>(states, region.key("log"));
       (void)demo;
-      const gui::Rect r = region.allocate(LOGS_HEIGHT * region.zoom);
+      const toolkit::Rect r = region.allocate(LOGS_HEIGHT * region.zoom);
       if (begin_area(region, r, "log")) {
         log_figure(region.ui, state.filters, r.height());
-        gui::end_child();
+        toolkit::end_child();
       }
       kit::caption_label(region, i18n::tr("help-engine-fig-logs"));
       return;
@@ -477,8 +484,10 @@ void scene(std::uint8_t number, Region& region, const FigureContext& /*context*/
       auto [demo, state] = state_for<BannerState>(states, region.key("banner"));
       (void)demo;
       std::optional<float> measured;
-      update_strip_figure(region, state, measured, offered_version(app::running_version()),
-                          region.now, state.height.value_or(BANNER_FIRST_HEIGHT));
+      update_strip_figure(
+          region, state, measured,
+          tavro::help::examples::engine::offered_version(app::core::running_version()), region.now,
+          state.height.value_or(BANNER_FIRST_HEIGHT));
       if (measured && settle_height(state.height, measured)) region.ui.request_repaint();
       kit::caption_label(region, i18n::tr("help-engine-fig-updates"));
       return;
@@ -486,11 +495,11 @@ void scene(std::uint8_t number, Region& region, const FigureContext& /*context*/
     default: {
       auto [demo, state] = state_for<BuildsState>(states, region.key("builds"));
       (void)demo;
-      builds_figure(region, state, backend_card_mock(), gui::theme_chrome(region.ui).accent,
-                    BUILDS_HEIGHT);
+      builds_figure(region, state, tavro::help::examples::engine::backend_card_mock(),
+                    toolkit::theme_chrome(region.ui).accent, BUILDS_HEIGHT);
       return;
     }
   }
 }
 
-}  // namespace tavro::help::examples::engine
+}  // namespace tavro::ui::help_examples::engine

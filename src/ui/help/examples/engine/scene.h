@@ -18,7 +18,7 @@
 #include "ui/help/examples/engine/window_copies.h"
 #include "ui/help/examples/figure.h"
 
-namespace tavro::help::examples::engine {
+namespace tavro::ui::help_examples::engine {
 
 inline constexpr float BUILDS_HEIGHT = 300;
 inline constexpr float MODELS_HEIGHT = 232;
@@ -31,12 +31,13 @@ struct OptionsState {
   ::tavro::settings::StringMap query;
 };
 struct LogState {
-  engine_setup::LogFilters filters;
+  app::engine_setup::LogFilters filters;
 };
 
 // The builds figure on `rows`, its badges in `badge`; the badges it placed are in the state.
-void builds_figure(Region& region, BuildsState& state, std::span<const SampleBuildRow> rows,
-                   gui::Color badge, float height);
+void builds_figure(Region& region, BuildsState& state,
+                   std::span<const tavro::help::examples::engine::SampleBuildRow> rows,
+                   toolkit::Color badge, float height);
 // The install story.
 void install_figure(Region& region);
 // The Model tab over the figure's search, funnel and pick.
@@ -57,4 +58,4 @@ void update_strip_figure(Region& region, BannerState& state, std::optional<float
 void scene(std::uint8_t number, Region& region, const FigureContext& context,
            ExampleStates& states);
 
-}  // namespace tavro::help::examples::engine
+}  // namespace tavro::ui::help_examples::engine

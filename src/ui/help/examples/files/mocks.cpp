@@ -11,32 +11,33 @@
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/icons.h"
 
-namespace tavro::help::examples::files_figures {
+namespace tavro::ui::help_examples::files_figures {
 
-namespace icons = ::tavro::panels::icons;
+namespace icons = ::tavro::ui::widgets::icons;
 
 namespace {
 
 // A text with its left edge at x and its vertical centre at y.
-void left_centred(gui::Painter& painter, const kit::TextWidth& /*width*/, gui::Vec2 at, float size,
-                  std::string_view text, gui::Color colour,
-                  gui::FontRole role = gui::FontRole::Body) {
+void left_centred(toolkit::Painter& painter, const kit::TextWidth& /*width*/, toolkit::Vec2 at,
+                  float size, std::string_view text, toolkit::Color colour,
+                  toolkit::FontRole role = toolkit::FontRole::Body) {
   painter.text({at.x, at.y - size * 0.65F}, role, size, text, colour);
 }
 
-void icon_at(gui::Painter& painter, Icon icon, gui::Vec2 c, float side, gui::Color colour) {
-  icons::paint(painter, {{c.x - side / 2, c.y - side / 2}, {c.x + side / 2, c.y + side / 2}}, icon,
-               colour);
+void icon_at(toolkit::Painter& painter, Icon icon, toolkit::Vec2 c, float side,
+             toolkit::Color colour) {
+  widgets::icons::paint(
+      painter, {{c.x - side / 2, c.y - side / 2}, {c.x + side / 2, c.y + side / 2}}, icon, colour);
 }
 
-void text_box(gui::Painter& painter, const gui::Rect& r, std::string_view text, gui::Color colour,
-              const FilesColours& c) {
+void text_box(toolkit::Painter& painter, const toolkit::Rect& r, std::string_view text,
+              toolkit::Color colour, const FilesColours& c) {
   painter.rect_filled(r, 3, c.field);
   painter.rect_stroke(r, 3, 1, c.border);
-  gui::TextLayout clip;
+  toolkit::TextLayout clip;
   clip.clip = r;
-  painter.text({r.min.x + 5, (r.min.y + r.max.y) / 2 - 7}, gui::FontRole::Body, 11, text, colour,
-               clip);
+  painter.text({r.min.x + 5, (r.min.y + r.max.y) / 2 - 7}, toolkit::FontRole::Body, 11, text,
+               colour, clip);
 }
 
 std::string record_date(std::string_view date) { return i18n::units::record_date(date); }
@@ -56,10 +57,11 @@ std::string browser_facts(const Demo& demo, std::string_view file) {
   return i18n::render::details(items);
 }
 
-void places_section(gui::Painter& painter, const kit::TextWidth& width, const gui::Rect& column,
-                    const FilesColours& colours, std::string_view heading,
-                    std::span<const std::pair<Icon, std::string>> entries, float& cursor) {
-  painter.text({column.min.x + 6, cursor}, gui::FontRole::Body, 10.5F, heading, colours.weak);
+void places_section(toolkit::Painter& painter, const kit::TextWidth& width,
+                    const toolkit::Rect& column, const FilesColours& colours,
+                    std::string_view heading, std::span<const std::pair<Icon, std::string>> entries,
+                    float& cursor) {
+  painter.text({column.min.x + 6, cursor}, toolkit::FontRole::Body, 10.5F, heading, colours.weak);
   cursor += 16;
   for (const auto& [icon, name] : entries) {
     icon_at(painter, icon, {column.min.x + 14, cursor + 7}, 12, colours.text);
@@ -74,11 +76,11 @@ void places_section(gui::Painter& painter, const kit::TextWidth& width, const gu
 BrowserParts browser_mock(Region& region, const BrowserInputs& in, float height) {
   BrowserParts parts;
   const kit::FigurePanel panel(region, height);
-  gui::Painter& p = region.painter;
+  toolkit::Painter& p = region.painter;
   const FilesColours& c = in.colours;
   const kit::TextWidth width = width_of(region.ui);
-  const gui::Rect W = panel.inner();
-  const gui::Rect C = paint_dialog(p, W, i18n::tr("files-browser-title-record"), c);
+  const toolkit::Rect W = panel.inner();
+  const toolkit::Rect C = paint_dialog(p, W, i18n::tr("files-browser-title-record"), c);
   const float x0 = C.min.x, y0 = C.min.y, x1 = C.max.x, y1 = C.max.y;
 
   // Top bar.
@@ -98,9 +100,9 @@ BrowserParts browser_mock(Region& region, const BrowserInputs& in, float height)
   for (const auto& [icon, dx] : views) icon_at(p, icon, {x1 - dx, y0 + 11}, 13, c.text);
 
   // Buttons.
-  gui::Rect open{{x1 - 80, y1 - 22}, {x1, y1}};
+  toolkit::Rect open{{x1 - 80, y1 - 22}, {x1, y1}};
   paint_button(p, open, i18n::tr("files-browser-open"), true, false, c);
-  gui::Rect cancel{{x1 - 166, y1 - 22}, {x1 - 86, y1}};
+  toolkit::Rect cancel{{x1 - 166, y1 - 22}, {x1 - 86, y1}};
   paint_button(p, cancel, i18n::tr("files-browser-cancel"), false, false, c);
 
   // Places.
@@ -159,18 +161,18 @@ BrowserParts browser_mock(Region& region, const BrowserInputs& in, float height)
   parts.details = {{x0, y1 - 84}, {x1, y1 - 28}};
   const game::NodeKey last =
       in.demo.main_line.empty() ? in.demo.game.root() : in.demo.main_line.back();
-  const help_board::Example board = kit::plain_view(in.demo, last);
-  (void)help_board::paint_example_board(p, {{x0 + 4, y1 - 82}, {x0 + 56, y1 - 30}}, board,
+  const board_area::Example board = kit::plain_view(in.demo, last);
+  (void)board_area::paint_example_board(p, {{x0 + 4, y1 - 82}, {x0 + 56, y1 - 30}}, board,
                                         in.board);
   parts.facts = browser_facts(in.demo, in.file);
-  gui::TextLayout clip;
+  toolkit::TextLayout clip;
   clip.clip = parts.details;
-  p.text({x0 + 66, y1 - 78}, gui::FontRole::Body, 11, parts.facts, c.text, clip);
+  p.text({x0 + 66, y1 - 78}, toolkit::FontRole::Body, 11, parts.facts, c.text, clip);
 
   // The parts' labels.
   parts.bar = {{x0, y0}, {x1, y0 + 22}};
   const kit::Measure measure = kit::measure_of(region.ui);
-  const std::array<std::tuple<gui::Rect, const char*, gui::Vec2>, 4> labels{{
+  const std::array<std::tuple<toolkit::Rect, const char*, toolkit::Vec2>, 4> labels{{
       {parts.bar, "help-files-browser-part-bar", {x1 - 240, y0 + 20}},
       {parts.places,
        "help-files-browser-part-places",
@@ -188,7 +190,7 @@ BrowserParts browser_mock(Region& region, const BrowserInputs& in, float height)
   return parts;
 }
 
-std::size_t games_rows_shown(const gui::Rect& rect) {
+std::size_t games_rows_shown(const toolkit::Rect& rect) {
   std::size_t n = 0;
   for (std::size_t k = 0; k < SAMPLE_GAMES.size(); ++k) {
     if (rect.min.y + 30 + 19.0F * static_cast<float>(k) > rect.max.y) break;
@@ -197,10 +199,11 @@ std::size_t games_rows_shown(const gui::Rect& rect) {
   return n;
 }
 
-gui::Vec2 games_table_mock(gui::Painter& p, const kit::Measure& /*measure*/, const gui::Rect& rect,
-                           const FilesColours& c, bool selected, float factor) {
+toolkit::Vec2 games_table_mock(toolkit::Painter& p, const kit::Measure& /*measure*/,
+                               const toolkit::Rect& rect, const FilesColours& c, bool selected,
+                               float factor) {
   const float x0 = rect.min.x, y0 = rect.min.y, x1 = rect.max.x;
-  gui::Vec2 point{(rect.min.x + rect.max.x) / 2, (rect.min.y + rect.max.y) / 2};
+  toolkit::Vec2 point{(rect.min.x + rect.max.x) / 2, (rect.min.y + rect.max.y) / 2};
   const float f = std::clamp(factor == factor ? factor : 0.0F, 0.0F, 1.0F);
   const float w = kit::size_or_zero(x1 - x0 - 12);
   constexpr std::array<float, 6> WIDTHS{0.2F, 0.2F, 0.2F, 0.14F, 0.1F, 0.06F};
@@ -212,8 +215,9 @@ gui::Vec2 games_table_mock(gui::Painter& p, const kit::Measure& /*measure*/, con
                                             "servers-column-size",  "servers-column-handicap",
                                             "servers-column-komi"};
   const kit::TextWidth none;
-  const gui::Color weak = gui::scaled(c.weak, f), text = gui::scaled(c.text, f),
-                   strong = gui::scaled(c.strong, f), dot = gui::scaled({80, 150, 240, 255}, f);
+  const toolkit::Color weak = toolkit::scaled(c.weak, f), text = toolkit::scaled(c.text, f),
+                       strong = toolkit::scaled(c.strong, f),
+                       dot = toolkit::scaled({80, 150, 240, 255}, f);
   for (std::size_t k = 0; k < col.size(); ++k)
     left_centred(p, none, {col[k], y0 + 8}, 10.5F, i18n::tr(headings[k]), weak);
   p.line({x0, y0 + 17}, {x1, y0 + 17}, 1, c.border);
@@ -247,23 +251,23 @@ gui::Vec2 games_table_mock(gui::Painter& p, const kit::Measure& /*measure*/, con
           (j == 1 && g.black == SAMPLE_PLAYER) || (j == 2 && g.white == SAMPLE_PLAYER);
       left_centred(p, none, {col[j], cy}, followed ? 11.0F : 10.5F, cells[j],
                    followed ? strong : text,
-                   followed ? gui::FontRole::Strong : gui::FontRole::Body);
+                   followed ? toolkit::FontRole::Strong : toolkit::FontRole::Body);
     }
   }
   return point;
 }
 
 std::array<float, 2> save_legend(Region& region, const FilesColours& colours,
-                                 gui::Color game_colour, gui::Color analysis_colour,
+                                 toolkit::Color game_colour, toolkit::Color analysis_colour,
                                  const StyledText& text, float height) {
   const kit::FigurePanel panel(region, height);
-  gui::Painter& p = region.painter;
+  toolkit::Painter& p = region.painter;
   const float x = panel.inner().min.x, y = panel.inner().min.y;
   const std::string first = i18n::tr("help-files-save-legend-game");
   const std::string second = i18n::tr("help-files-save-legend-analysis");
   p.rect_filled({{x, y + 4}, {x + 10, y + 14}}, 2, game_colour);
   left_centred(p, {}, {x + 15, y + 9}, 11, first, colours.text);
-  const float r = x + 15 + region.ui.measure_text(gui::FontRole::Body, first, 11).x;
+  const float r = x + 15 + region.ui.measure_text(toolkit::FontRole::Body, first, 11).x;
   p.rect_filled({{r + 18, y + 4}, {r + 28, y + 14}}, 2, analysis_colour);
   left_centred(p, {}, {r + 33, y + 9}, 11, second, colours.text);
   if (!text.empty()) paint_styled(p, text, {x, y + 26});
@@ -272,9 +276,9 @@ std::array<float, 2> save_legend(Region& region, const FilesColours& colours,
 
 float formats_table(Region& region, const FilesColours& colours,
                     std::span<const std::string> headings, std::span<const FormatsRow> rows,
-                    gui::Color tick, float height) {
+                    toolkit::Color tick, float height) {
   const kit::FigurePanel panel(region, height);
-  gui::Painter& p = region.painter;
+  toolkit::Painter& p = region.painter;
   const kit::TextWidth width = width_of(region.ui);
   const float x = panel.inner().min.x, y = panel.inner().min.y, w = panel.inner().width();
   const float cw = kit::size_or_zero((w - 190) / 4);
@@ -294,12 +298,13 @@ float formats_table(Region& region, const FilesColours& colours,
     if (k % 2 == 1)
       p.rect_filled({{x, cy - 11}, {panel.inner().max.x, cy + 11}}, 3, strength(colours.field, 60));
     left_centred(p, width, {x + 4, cy}, 11.5F, rows[k].program, colours.strong,
-                 gui::FontRole::Strong);
-    left_centred(p, width, {x + 90, cy}, 11, rows[k].properties, colours.text, gui::FontRole::Mono);
+                 toolkit::FontRole::Strong);
+    left_centred(p, width, {x + 90, cy}, 11, rows[k].properties, colours.text,
+                 toolkit::FontRole::Mono);
     for (std::size_t j = 0; j < 4; ++j) {
       const float cx = x + 190 + cw * (static_cast<float>(j) + 0.5F);
       if (rows[k].has[j]) {
-        const std::array<gui::Vec2, 3> mark{
+        const std::array<toolkit::Vec2, 3> mark{
             {{cx - 5, cy}, {cx - 1.5F, cy + 4}, {cx + 5.5F, cy - 4.5F}}};
         p.polyline(mark, false, 2.2F, tick);
       } else {
@@ -316,74 +321,75 @@ float clip_tree_height(std::uint32_t lanes) {
 
 void clipboard_figure(Region& region, const ClipView& v, float height) {
   const kit::FigurePanel panel(region, height);
-  const gui::Rect in = panel.inner();
-  gui::Painter& p = region.painter;
+  const toolkit::Rect in = panel.inner();
+  toolkit::Painter& p = region.painter;
   const FilesColours& c = v.colours;
   const float zoom = region.zoom;
 
   // The two commands and the hint.
-  gui::set_cursor_screen_pos(in.min);
-  gui::push_id(static_cast<int>(region.id));
-  gui::push_id("clip");
+  toolkit::set_cursor_screen_pos(in.min);
+  toolkit::push_id(static_cast<int>(region.id));
+  toolkit::push_id("clip");
   const std::array<std::string, 2> names{v.branch_name, v.game_name};
   for (std::uint8_t i = 0; i < 2; ++i) {
-    if (i == 1) gui::same_line();
-    gui::push_id(i);
-    const gui::Vec2 size = region.ui.measure_text(gui::FontRole::Body, names[i]);
-    if (gui::selectable(names[i].c_str(), v.mode == i, gui::SelectableFlags::None,
-                        {size.x + 8 * zoom, gui::frame_height()}))
+    if (i == 1) toolkit::same_line();
+    toolkit::push_id(i);
+    const toolkit::Vec2 size = region.ui.measure_text(toolkit::FontRole::Body, names[i]);
+    if (toolkit::selectable(names[i].c_str(), v.mode == i, toolkit::SelectableFlags::None,
+                            {size.x + 8 * zoom, toolkit::frame_height()}))
       v.mode = i;
-    gui::record_last_item(region.ui, gui::Role::Button, names[i], true, true);
-    gui::pop_id();
+    toolkit::record_last_item(region.ui, toolkit::Role::Button, names[i], true, true);
+    toolkit::pop_id();
   }
-  gui::same_line(0, 8 * zoom);
+  toolkit::same_line(0, 8 * zoom);
   const std::string hint = i18n::tr("help-files-clip-hint");
-  float top = in.min.y + gui::frame_height() + 4 * zoom;
+  float top = in.min.y + toolkit::frame_height() + 4 * zoom;
   {
-    const float hx = gui::cursor_screen_pos().x;
-    gui::TextLayout wrap;
+    const float hx = toolkit::cursor_screen_pos().x;
+    toolkit::TextLayout wrap;
     wrap.width = kit::size_or_zero(in.max.x - hx);
     wrap.wrap = true;
-    const gui::Vec2 hs =
-        region.ui.measure_text(gui::FontRole::Small, hint, 0, std::max(1.0F, wrap.width));
-    p.text({hx, in.min.y + 2}, gui::FontRole::Small, 0, hint, c.weak, wrap);
+    const toolkit::Vec2 hs =
+        region.ui.measure_text(toolkit::FontRole::Small, hint, 0, std::max(1.0F, wrap.width));
+    p.text({hx, in.min.y + 2}, toolkit::FontRole::Small, 0, hint, c.weak, wrap);
     top = std::max(top, in.min.y + hs.y + 6 * zoom);
   }
-  gui::pop_id();
-  gui::pop_id();
+  toolkit::pop_id();
+  toolkit::pop_id();
 
   // The tree: a dot per laid-out node, its edges, the marked nodes lit, the chosen one ringed.
   const float th = clip_tree_height(v.layout.rows);
-  const gui::Rect tree{{in.min.x, top}, {in.max.x, top + th}};
+  const toolkit::Rect tree{{in.min.x, top}, {in.max.x, top + th}};
   const float cell = 16;
   NodePoints points;
   points.reserve(v.layout.nodes.size());
-  for (const tree_panel::TreeLayoutNode& n : v.layout.nodes)
+  for (const app::tree_layout::TreeLayoutNode& n : v.layout.nodes)
     points[n.key] = {tree.min.x + 10 + cell * static_cast<float>(n.column),
                      tree.min.y + 12 + cell * static_cast<float>(n.row)};
   p.push_clip(tree);
-  for (const tree_panel::TreeEdge& e : v.layout.edges)
+  for (const app::tree_layout::TreeEdge& e : v.layout.edges)
     if (const auto ends = edge_points(points, e.parent, e.child))
       p.line(ends->first, ends->second, 1.5F, c.weak);
   const std::unordered_set<game::NodeKey> lit(v.marked.begin(), v.marked.end());
   std::optional<game::NodeKey> under;
-  const gui::Vec2 mouse = gui::mouse_pos();
+  const toolkit::Vec2 mouse = toolkit::mouse_pos();
   const bool over = region.hovered(tree);
-  for (const tree_panel::TreeLayoutNode& n : v.layout.nodes) {
-    const gui::Vec2 at = points[n.key];
+  for (const app::tree_layout::TreeLayoutNode& n : v.layout.nodes) {
+    const toolkit::Vec2 at = points[n.key];
     if (lit.contains(n.key)) p.circle_filled(at, 6.5F, strength(v.highlight, 55));
     const auto& move = v.game.node_move(n.key);
     const bool white = move && move->color == game::Color::White;
     p.circle_filled(
         at, 4.5F,
-        move ? (white ? gui::Color{235, 235, 235, 255} : gui::Color{20, 20, 20, 255}) : c.weak);
+        move ? (white ? toolkit::Color{235, 235, 235, 255} : toolkit::Color{20, 20, 20, 255})
+             : c.weak);
     p.circle_stroke(at, 4.5F, 1, c.border);
     if (v.selected && *v.selected == n.key) p.circle_stroke(at, 7.5F, 2, c.accent);
     if (over && std::abs(mouse.x - at.x) <= cell / 2 && std::abs(mouse.y - at.y) <= cell / 2)
       under = n.key;
   }
   p.pop_clip();
-  if (under && gui::is_mouse_clicked(gui::MouseButton::Left) && v.selected != under)
+  if (under && toolkit::is_mouse_clicked(toolkit::MouseButton::Left) && v.selected != under)
     v.selected = under;
 
   // The count and the text.
@@ -391,8 +397,8 @@ void clipboard_figure(Region& region, const ClipView& v, float height) {
   const std::string count =
       i18n::tr(v.mode == 1 ? "help-files-clip-game" : "help-files-clip-branch",
                {{"count", static_cast<std::int64_t>(v.copied)}});
-  p.text({in.min.x, count_y}, gui::FontRole::Body, 11, count, c.text);
+  p.text({in.min.x, count_y}, toolkit::FontRole::Body, 11, count, c.text);
   if (!v.text.empty()) paint_styled(p, v.text, {in.min.x, count_y + 18}, in);
 }
 
-}  // namespace tavro::help::examples::files_figures
+}  // namespace tavro::ui::help_examples::files_figures

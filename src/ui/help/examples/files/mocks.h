@@ -24,9 +24,9 @@
 #include "ui/help/examples/files/pieces.h"
 #include "ui/widgets/icons.h"
 
-namespace tavro::help::examples::files_figures {
+namespace tavro::ui::help_examples::files_figures {
 
-using Icon = ::tavro::panels::Icon;
+using Icon = ::tavro::ui::widgets::Icon;
 
 // ---- the file browser ----------------------------------------------------------------------
 
@@ -35,11 +35,11 @@ struct BrowserInputs {
   std::string folder;  // the sample folder's name
   std::string file;    // the sample file's name
   const Demo& demo;
-  const help_board::Context& board;
+  const board_area::Context& board;
 };
 // The four labelled parts, as the mock drew them (for tests).
 struct BrowserParts {
-  gui::Rect bar, places, list, details, path_box, search_box;
+  toolkit::Rect bar, places, list, details, path_box, search_box;
   std::vector<std::string> list_names;  // the game rows' name cells, in order
   std::string facts;                    // the details strip's line
 };
@@ -49,25 +49,26 @@ BrowserParts browser_mock(Region& region, const BrowserInputs& in, float height)
 std::string browser_facts(const Demo& demo, std::string_view file);
 
 // One section of the places column: heading, then (icon, name) entries from `cursor` down.
-void places_section(gui::Painter& painter, const kit::TextWidth& width, const gui::Rect& column,
-                    const FilesColours& colours, std::string_view heading,
-                    std::span<const std::pair<Icon, std::string>> entries, float& cursor);
+void places_section(toolkit::Painter& painter, const kit::TextWidth& width,
+                    const toolkit::Rect& column, const FilesColours& colours,
+                    std::string_view heading, std::span<const std::pair<Icon, std::string>> entries,
+                    float& cursor);
 
 // ---- the server games table ----------------------------------------------------------------
 
 // Paints the table; returns where to double-click the second row when it is selected and shown,
 // else the rectangle's centre.
-gui::Vec2 games_table_mock(gui::Painter& painter, const kit::Measure& measure,
-                           const gui::Rect& rect, const FilesColours& colours, bool selected,
-                           float strength_factor);
+toolkit::Vec2 games_table_mock(toolkit::Painter& painter, const kit::Measure& measure,
+                               const toolkit::Rect& rect, const FilesColours& colours,
+                               bool selected, float strength_factor);
 // How many rows a table of that height shows.
-std::size_t games_rows_shown(const gui::Rect& rect);
+std::size_t games_rows_shown(const toolkit::Rect& rect);
 
 // ---- the save legend and the formats table -------------------------------------------------
 
 // The legend's two entries and the text under them; returns the left edges of the two swatches.
 std::array<float, 2> save_legend(Region& region, const FilesColours& colours,
-                                 gui::Color game_colour, gui::Color analysis_colour,
+                                 toolkit::Color game_colour, toolkit::Color analysis_colour,
                                  const StyledText& text, float height);
 
 struct FormatsRow {
@@ -81,11 +82,11 @@ inline constexpr std::array<FormatsRow, 4> FORMATS_ROWS{{
     {"Lizzie", "LZ, LZOP", {true, true, false, false}},
     {"Sabaki", "SBKV, SBKS", {true, false, false, false}},
 }};
-inline constexpr gui::Color TICK_COLOUR{70, 170, 80, 255};
+inline constexpr toolkit::Color TICK_COLOUR{70, 170, 80, 255};
 // The table in a figure panel; returns the width of a flag column (never below 0).
 float formats_table(Region& region, const FilesColours& colours,
                     std::span<const std::string> headings, std::span<const FormatsRow> rows,
-                    gui::Color tick, float height);
+                    toolkit::Color tick, float height);
 
 // ---- the copy figure -----------------------------------------------------------------------
 
@@ -93,17 +94,17 @@ struct ClipView {
   std::string branch_name, game_name;
   std::uint8_t& mode;                      // 0: Copy Branch, 1: Copy SGF
   std::optional<game::NodeKey>& selected;  // the reader's move
-  const tree_panel::TreeLayout& layout;
+  const app::tree_layout::TreeLayout& layout;
   const game::Game& game;
   std::span<const game::NodeKey> marked;  // the laid-out nodes the command takes
   std::size_t copied = 0;
   const StyledText& text;  // the chosen command's SGF text
   const FilesColours& colours;
-  gui::Color highlight;
+  toolkit::Color highlight;
 };
 // Draws the figure; a click on a command or a move changes `mode` or `selected`.
 void clipboard_figure(Region& region, const ClipView& view, float height);
 // The tree area's height for a layout of `lanes` rows.
 float clip_tree_height(std::uint32_t lanes);
 
-}  // namespace tavro::help::examples::files_figures
+}  // namespace tavro::ui::help_examples::files_figures

@@ -10,9 +10,9 @@
 #include "ui/toolkit/theme.h"
 #include "ui/widgets/icons.h"
 
-namespace tavro::help::examples::files_figures {
+namespace tavro::ui::help_examples::files_figures {
 
-namespace icons = ::tavro::panels::icons;
+namespace icons = ::tavro::ui::widgets::icons;
 
 namespace {
 
@@ -33,15 +33,17 @@ const std::array<SampleGame, 4> SAMPLE_GAMES{{
     {"wren-mira.sgf", "Wren", "1d", "Mira", "3k", "W+2.5", "2026-09-18"},
 }};
 
-gui::Color strength(gui::Color c, float percent) { return gui::scaled(c, percent / 100.0F); }
+toolkit::Color strength(toolkit::Color c, float percent) {
+  return toolkit::scaled(c, percent / 100.0F);
+}
 
-FilesColours files_colours(const gui::Context& ui) {
+FilesColours files_colours(const toolkit::Context& ui) {
   const anim::SceneColours s = anim::scene_colours(ui);
-  const gui::ThemeColors t = gui::theme_colors(ui);
+  const toolkit::ThemeColors t = toolkit::theme_colors(ui);
   FilesColours c;
   c.text = t.text;
   c.weak = t.weak_text;
-  c.strong = t.light ? gui::Color{0, 0, 0, 255} : gui::WHITE;
+  c.strong = t.light ? toolkit::Color{0, 0, 0, 255} : toolkit::WHITE;
   c.border = s.border;
   c.button = s.panel;
   c.window = t.window_fill;
@@ -52,27 +54,27 @@ FilesColours files_colours(const gui::Context& ui) {
   return c;
 }
 
-kit::TextWidth width_of(const gui::Context& ui) {
+kit::TextWidth width_of(const toolkit::Context& ui) {
   return [&ui](std::string_view text, float size) {
-    return ui.measure_text(gui::FontRole::Body, text, size).x;
+    return ui.measure_text(toolkit::FontRole::Body, text, size).x;
   };
 }
 
-gui::Rect paint_dialog(gui::Painter& painter, const gui::Rect& w, std::string_view title,
-                       const FilesColours& colours) {
+toolkit::Rect paint_dialog(toolkit::Painter& painter, const toolkit::Rect& w,
+                           std::string_view title, const FilesColours& colours) {
   painter.rect_filled({{w.min.x, w.min.y + 3}, {w.max.x, w.max.y + 3}}, 6, {0, 0, 0, 60});
   painter.rect_filled(w, 6, colours.window);
   painter.rect_stroke({{w.min.x + 0.5F, w.min.y + 0.5F}, {w.max.x - 0.5F, w.max.y - 0.5F}}, 6, 1,
                       colours.border);
   painter.rect_filled({{w.min.x + 1, w.min.y + 1}, {w.max.x - 1, w.min.y + 19}}, 5, colours.title);
-  painter.text({w.min.x + 9, w.min.y + 10 - 7.5F}, gui::FontRole::Body, 11.5F, title,
+  painter.text({w.min.x + 9, w.min.y + 10 - 7.5F}, toolkit::FontRole::Body, 11.5F, title,
                colours.strong);
   return {{w.min.x + 6, w.min.y + 26}, {w.max.x - 6, std::max(w.min.y + 26, w.max.y - 6)}};
 }
 
-void paint_button(gui::Painter& painter, gui::Rect& r, std::string_view text, bool filled,
+void paint_button(toolkit::Painter& painter, toolkit::Rect& r, std::string_view text, bool filled,
                   bool pressed, const FilesColours& colours) {
-  const gui::Color fill =
+  const toolkit::Color fill =
       filled ? colours.accent : (pressed ? strength(colours.accent, 50) : colours.button);
   if (pressed) {
     r.min.y += 1;
@@ -81,25 +83,26 @@ void paint_button(gui::Painter& painter, gui::Rect& r, std::string_view text, bo
   painter.rect_filled(r, 4, fill);
   painter.rect_stroke({{r.min.x + 0.5F, r.min.y + 0.5F}, {r.max.x - 0.5F, r.max.y - 0.5F}}, 4, 1,
                       colours.border);
-  gui::TextLayout centred;
+  toolkit::TextLayout centred;
   centred.width = r.width();
-  centred.align = gui::Align::Center;
-  painter.text({r.min.x, (r.min.y + r.max.y) / 2 - 7}, gui::FontRole::Body, 11, text,
-               filled ? gui::WHITE : colours.text, centred);
+  centred.align = toolkit::Align::Center;
+  painter.text({r.min.x, (r.min.y + r.max.y) / 2 - 7}, toolkit::FontRole::Body, 11, text,
+               filled ? toolkit::WHITE : colours.text, centred);
 }
 
-void paint_file_icon(gui::Painter& painter, const kit::Measure& measure, std::string_view name,
-                     const FilesColours& colours, gui::Vec2 c) {
-  const gui::Rect sheet{{c.x - 15, c.y - 19}, {c.x + 15, c.y + 19}};
+void paint_file_icon(toolkit::Painter& painter, const kit::Measure& measure, std::string_view name,
+                     const FilesColours& colours, toolkit::Vec2 c) {
+  const toolkit::Rect sheet{{c.x - 15, c.y - 19}, {c.x + 15, c.y + 19}};
   painter.rect_filled(sheet, 3, {245, 245, 245, 255});
   painter.rect_stroke(sheet, 3, 1, {90, 90, 90, 255});
-  icons::paint(painter, {{c.x - 10, c.y - 10}, {c.x + 10, c.y + 10}},
-               ::tavro::panels::Icon::RecordFile, {60, 60, 60, 255});
-  const gui::Vec2 size = measure(gui::FontRole::Body, 10.5F, name);
+  widgets::icons::paint(painter, {{c.x - 10, c.y - 10}, {c.x + 10, c.y + 10}},
+                        ::tavro::ui::widgets::Icon::RecordFile, {60, 60, 60, 255});
+  const toolkit::Vec2 size = measure(toolkit::FontRole::Body, 10.5F, name);
   const float top = sheet.max.y + 4;
-  const gui::Rect pill{{c.x - size.x / 2 - 2, top}, {c.x + size.x / 2 + 2, top + size.y + 4}};
-  painter.rect_filled(pill, 3, gui::scaled(colours.window, 0.85F));
-  painter.text({pill.min.x + 2, pill.min.y + 2}, gui::FontRole::Body, 10.5F, name, colours.text);
+  const toolkit::Rect pill{{c.x - size.x / 2 - 2, top}, {c.x + size.x / 2 + 2, top + size.y + 4}};
+  painter.rect_filled(pill, 3, toolkit::scaled(colours.window, 0.85F));
+  painter.text({pill.min.x + 2, pill.min.y + 2}, toolkit::FontRole::Body, 10.5F, name,
+               colours.text);
 }
 
 std::string player_cell(std::string_view name, std::string_view rank) {
@@ -107,7 +110,7 @@ std::string player_cell(std::string_view name, std::string_view rank) {
                   {{"name", std::string(name)}, {"rank", std::string(rank)}});
 }
 
-gui::Color run_colour(RunStyle style, const FilesColours& colours, gui::Color highlight) {
+toolkit::Color run_colour(RunStyle style, const FilesColours& colours, toolkit::Color highlight) {
   switch (style) {
     case RunStyle::Property:
       return colours.strong;
@@ -116,14 +119,14 @@ gui::Color run_colour(RunStyle style, const FilesColours& colours, gui::Color hi
     case RunStyle::SavedProperty:
       return highlight;
     case RunStyle::SavedValue:
-      return gui::scaled(highlight, 0.85F);
+      return toolkit::scaled(highlight, 0.85F);
     default:
       return colours.weak;
   }
 }
 
 StyledText styled_layout(std::span<const SgfRun> runs, const FilesColours& colours,
-                         gui::Color highlight, float wrap, const kit::TextWidth& width) {
+                         toolkit::Color highlight, float wrap, const kit::TextWidth& width) {
   StyledText out;
   const float line = std::max(1.0F, width("Mg", STYLED_SIZE) > 0 ? STYLED_SIZE * 1.3F : 15.0F);
   const float limit = wrap > 0 && wrap == wrap ? wrap : 1e9F;
@@ -135,7 +138,7 @@ StyledText styled_layout(std::span<const SgfRun> runs, const FilesColours& colou
       y += line;
       continue;
     }
-    const gui::Color colour = run_colour(run.style, colours, highlight);
+    const toolkit::Color colour = run_colour(run.style, colours, highlight);
     std::string_view rest = run.text;
     while (!rest.empty()) {
       const float w = width(rest, STYLED_SIZE);
@@ -169,13 +172,13 @@ StyledText styled_layout(std::span<const SgfRun> runs, const FilesColours& colou
   return out;
 }
 
-void paint_styled(gui::Painter& painter, const StyledText& text, gui::Vec2 at,
-                  const std::optional<gui::Rect>& clip) {
-  gui::TextLayout layout;
+void paint_styled(toolkit::Painter& painter, const StyledText& text, toolkit::Vec2 at,
+                  const std::optional<toolkit::Rect>& clip) {
+  toolkit::TextLayout layout;
   layout.clip = clip;
   for (const StyledPiece& p : text.pieces)
-    painter.text({at.x + p.at.x, at.y + p.at.y}, gui::FontRole::Body, STYLED_SIZE, p.text, p.colour,
-                 layout);
+    painter.text({at.x + p.at.x, at.y + p.at.y}, toolkit::FontRole::Body, STYLED_SIZE, p.text,
+                 p.colour, layout);
 }
 
 std::vector<game::NodeKey> keys_in(std::span<const game::NodeKey> keys,
@@ -186,8 +189,9 @@ std::vector<game::NodeKey> keys_in(std::span<const game::NodeKey> keys,
   return out;
 }
 
-std::optional<std::pair<gui::Vec2, gui::Vec2>> edge_points(const NodePoints& points,
-                                                           game::NodeKey from, game::NodeKey to) {
+std::optional<std::pair<toolkit::Vec2, toolkit::Vec2>> edge_points(const NodePoints& points,
+                                                                   game::NodeKey from,
+                                                                   game::NodeKey to) {
   const auto a = points.find(from);
   const auto b = points.find(to);
   if (a == points.end() || b == points.end()) return std::nullopt;
@@ -224,11 +228,11 @@ std::vector<std::string> menu_bar_titles(std::size_t count) {
 }
 
 std::string sample_record_text(const Demo& demo, bool with_maps) {
-  review::AnalysisStore store = demo.analysis;
+  tavro::review::AnalysisStore store = demo.analysis;
   store.models = {"kata1-b18c384nbt"};
-  return review::document::to_sgf_text(
-      demo.game, &store,
-      with_maps ? review::payload::IncludeMaps::Yes : review::payload::IncludeMaps::No);
+  return tavro::review::document::to_sgf_text(demo.game, &store,
+                                              with_maps ? tavro::review::payload::IncludeMaps::Yes
+                                                        : tavro::review::payload::IncludeMaps::No);
 }
 
-}  // namespace tavro::help::examples::files_figures
+}  // namespace tavro::ui::help_examples::files_figures

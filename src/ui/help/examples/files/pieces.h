@@ -33,26 +33,26 @@
 #include "ui/toolkit/geometry.h"
 #include "ui/toolkit/painter.h"
 
-namespace tavro::help::examples::files_figures {
+namespace tavro::ui::help_examples::files_figures {
 
 // The colours a Files figure draws with, read from the applied theme each frame.
 struct FilesColours {
-  gui::Color text, weak, strong, border, button, window, frame, title, accent, field;
+  toolkit::Color text, weak, strong, border, button, window, frame, title, accent, field;
 };
-FilesColours files_colours(const gui::Context& ui);
+FilesColours files_colours(const toolkit::Context& ui);
 
 // The width of a text in the proportional font (the window's fonts).
-kit::TextWidth width_of(const gui::Context& ui);
+kit::TextWidth width_of(const toolkit::Context& ui);
 
 // A dialog window: shadow, body, title bar and title; returns where its content goes.
-gui::Rect paint_dialog(gui::Painter& painter, const gui::Rect& window, std::string_view title,
-                       const FilesColours& colours);
+toolkit::Rect paint_dialog(toolkit::Painter& painter, const toolkit::Rect& window,
+                           std::string_view title, const FilesColours& colours);
 // A button; while pressed the rectangle moves 1 down (the caller's rectangle with it).
-void paint_button(gui::Painter& painter, gui::Rect& rect, std::string_view text, bool filled,
-                  bool pressed, const FilesColours& colours);
+void paint_button(toolkit::Painter& painter, toolkit::Rect& rect, std::string_view text,
+                  bool filled, bool pressed, const FilesColours& colours);
 // A sheet with the record icon on it and the file name on a pill under it, centred on the point.
-void paint_file_icon(gui::Painter& painter, const kit::Measure& measure, std::string_view name,
-                     const FilesColours& colours, gui::Vec2 centre);
+void paint_file_icon(toolkit::Painter& painter, const kit::Measure& measure, std::string_view name,
+                     const FilesColours& colours, toolkit::Vec2 centre);
 
 // "Name (3k)" as the browser's and the servers' player cells write it.
 std::string player_cell(std::string_view name, std::string_view rank);
@@ -60,9 +60,9 @@ std::string player_cell(std::string_view name, std::string_view rank);
 // The runs laid out as one wrapping text: each piece a run (or the part of one on a line) in its
 // style's colour, positions from the text's top left.
 struct StyledPiece {
-  gui::Vec2 at;
+  toolkit::Vec2 at;
   std::string text;
-  gui::Color colour;
+  toolkit::Color colour;
 };
 struct StyledText {
   std::vector<StyledPiece> pieces;
@@ -72,20 +72,21 @@ struct StyledText {
 };
 inline constexpr float STYLED_SIZE = 11.5F;
 // The colour of a run's style.
-gui::Color run_colour(RunStyle style, const FilesColours& colours, gui::Color highlight);
+toolkit::Color run_colour(RunStyle style, const FilesColours& colours, toolkit::Color highlight);
 StyledText styled_layout(std::span<const SgfRun> runs, const FilesColours& colours,
-                         gui::Color highlight, float wrap, const kit::TextWidth& width);
-void paint_styled(gui::Painter& painter, const StyledText& text, gui::Vec2 at,
-                  const std::optional<gui::Rect>& clip = std::nullopt);
+                         toolkit::Color highlight, float wrap, const kit::TextWidth& width);
+void paint_styled(toolkit::Painter& painter, const StyledText& text, toolkit::Vec2 at,
+                  const std::optional<toolkit::Rect>& clip = std::nullopt);
 
 // The keys of the list that the set holds, in list order.
 std::vector<game::NodeKey> keys_in(std::span<const game::NodeKey> keys,
                                    const std::unordered_set<game::NodeKey>& set);
 
 // Both ends of a tree edge when both are laid out; none when either is missing.
-using NodePoints = std::unordered_map<game::NodeKey, gui::Vec2>;
-std::optional<std::pair<gui::Vec2, gui::Vec2>> edge_points(const NodePoints& points,
-                                                           game::NodeKey from, game::NodeKey to);
+using NodePoints = std::unordered_map<game::NodeKey, toolkit::Vec2>;
+std::optional<std::pair<toolkit::Vec2, toolkit::Vec2>> edge_points(const NodePoints& points,
+                                                                   game::NodeKey from,
+                                                                   game::NodeKey to);
 
 // One row of a mock menu: a command with its label and first chord's text, or a separator.
 struct FilesMenuRow {
@@ -120,6 +121,6 @@ extern const std::array<SampleGame, 4> SAMPLE_GAMES;
 std::string sample_record_text(const Demo& demo, bool with_maps);
 
 // A colour at `percent` % strength (all four premultiplied channels, rounded and clamped).
-gui::Color strength(gui::Color c, float percent);
+toolkit::Color strength(toolkit::Color c, float percent);
 
-}  // namespace tavro::help::examples::files_figures
+}  // namespace tavro::ui::help_examples::files_figures

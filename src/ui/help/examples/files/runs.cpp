@@ -4,7 +4,7 @@
 
 #include "i18n/units.h"
 
-namespace tavro::help::examples::files_figures {
+namespace tavro::ui::help_examples::files_figures {
 
 namespace {
 
@@ -104,4 +104,4 @@ std::vector<SgfRun> sgf_runs(std::string_view text, std::size_t longest) {
   return runs;
 }
 
-}  // namespace tavro::help::examples::files_figures
+}  // namespace tavro::ui::help_examples::files_figures

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tavro::help::examples::files_figures {
+namespace tavro::ui::help_examples::files_figures {
 
 enum class RunStyle : std::uint8_t {
   Punctuation = 0,
@@ -34,4 +34,4 @@ std::vector<SgfRun> sgf_runs(std::string_view text, std::size_t longest);
 // Whether the save adds the property (AP, CA, TVA, TVN, SBKV, SBKS).
 bool saved_property(std::string_view id);
 
-}  // namespace tavro::help::examples::files_figures
+}  // namespace tavro::ui::help_examples::files_figures

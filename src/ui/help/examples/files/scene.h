@@ -21,14 +21,14 @@
 #include "ui/help/examples/files/mocks.h"
 #include "ui/help/examples/files/pieces.h"
 
-namespace tavro::help::examples::files_figures {
+namespace tavro::ui::help_examples::files_figures {
 
 inline constexpr float OPEN_HEIGHT = 250;
 inline constexpr float SERVERS_HEIGHT = 224;
 inline constexpr float BROWSER_HEIGHT = 330;
 inline constexpr float CLIP_HEIGHT = 200;
 inline constexpr float FORMATS_HEIGHT = 128;
-inline constexpr gui::Color HIGHLIGHT_FALLBACK{40, 160, 150, 255};
+inline constexpr toolkit::Color HIGHLIGHT_FALLBACK{40, 160, 150, 255};
 
 // The story clocks' names (with the region's id they make the clocks' ids).
 inline constexpr std::string_view OPEN_CLOCK = "ways-story";
@@ -36,7 +36,7 @@ inline constexpr std::string_view SERVERS_CLOCK = "servers";
 
 // What a moment of a story showed.
 struct StoryReport {
-  std::optional<gui::Vec2> pointer;
+  std::optional<toolkit::Vec2> pointer;
   bool pressed = false;
   bool landed = false;          // the opening story: the game is on the board
   std::size_t board_moves = 0;  // moves on the board shown
@@ -56,12 +56,12 @@ struct StoryReport {
 
 // What the opening story draws over.
 struct OpenScene {
-  gui::Painter& painter;
+  toolkit::Painter& painter;
   const FigureContext& context;
   const kit::Measure& measure;
   const kit::TextWidth& width;
-  const help_board::Context& board;
-  gui::Rect scene;
+  const board_area::Context& board;
+  toolkit::Rect scene;
   const FilesColours& colours;
   const Demo& demo;
   std::string file;                 // the sample file's name
@@ -71,10 +71,10 @@ struct OpenScene {
 StoryReport draw_open(const OpenScene& s, std::size_t step, float phase);
 
 struct ServersScene {
-  gui::Painter& painter;
+  toolkit::Painter& painter;
   const kit::Measure& measure;
   const kit::TextWidth& width;
-  gui::Rect scene;
+  toolkit::Rect scene;
   const FilesColours& colours;
   std::string player;
 };
@@ -92,7 +92,7 @@ struct SaveFigureState {
 };
 
 struct ClipFigureState {
-  std::optional<tree_panel::TreeLayout> tree_layout;
+  std::optional<app::tree_layout::TreeLayout> tree_layout;
   std::optional<std::string> language;
   std::vector<SgfRun> game_runs;
   std::optional<std::vector<SgfRun>> branch_runs;
@@ -113,10 +113,10 @@ struct ClipMarks {
 ClipMarks update_clip(ClipFigureState& state, const Demo& demo, const std::string& language);
 void update_save(SaveFigureState& state, const Demo& demo, const std::string& language);
 // The highlight colour: the last of the board theme's class colours, or a fixed teal.
-gui::Color files_highlight(const FigureContext& context);
+toolkit::Color files_highlight(const FigureContext& context);
 
 // The scene builder of the chapter.
 void scene(std::uint8_t number, Region& region, const FigureContext& context,
            ExampleStates& states);
 
-}  // namespace tavro::help::examples::files_figures
+}  // namespace tavro::ui::help_examples::files_figures

@@ -2,20 +2,21 @@
 
 #include "keymap/keys.h"
 
-namespace tavro::help::examples::kit {
+namespace tavro::ui::help_examples::kit {
 
-help_board::Context board_context(const gui::Context& ui, const FigureContext& context) {
-  help_board::Context c;
+board_area::Context board_context(const toolkit::Context& ui, const FigureContext& context) {
+  board_area::Context c;
   c.style = &context.theme;
   if (!context.classes.thresholds.empty()) c.thresholds = context.classes.thresholds;
   c.measure = [&ui](std::string_view text, float size, int weight) {
-    return ui.measure_text(weight >= 600 ? gui::FontRole::Strong : gui::FontRole::Body, text, size);
+    return ui.measure_text(weight >= 600 ? toolkit::FontRole::Strong : toolkit::FontRole::Body,
+                           text, size);
   };
   return c;
 }
 
-help_board::Example plain_view(const Demo& demo, game::NodeKey node) {
-  help_board::Example ex;
+board_area::Example plain_view(const Demo& demo, game::NodeKey node) {
+  board_area::Example ex;
   ex.game = &demo.game;
   ex.node = node;
   ex.analyses = &demo.analysis.analyses;
@@ -23,8 +24,8 @@ help_board::Example plain_view(const Demo& demo, game::NodeKey node) {
   return ex;
 }
 
-help_board::Example default_view(const Demo& demo, game::NodeKey node) {
-  help_board::Example ex = plain_view(demo, node);
+board_area::Example default_view(const Demo& demo, game::NodeKey node) {
+  board_area::Example ex = plain_view(demo, node);
   ex.coordinates = true;
   ex.candidates = true;
   ex.variation_letters = true;
@@ -51,4 +52,4 @@ std::string key_text(const keymap::Keymap& keys, keymap::Action action, bool mac
   return keymap::label(action).name;
 }
 
-}  // namespace tavro::help::examples::kit
+}  // namespace tavro::ui::help_examples::kit

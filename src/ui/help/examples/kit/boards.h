@@ -14,17 +14,17 @@
 #include "ui/help/examples/figure.h"
 #include "ui/help/examples/kit/demo.h"
 
-namespace tavro::help::examples::kit {
+namespace tavro::ui::help_examples::kit {
 
 // The painter's context from the reader's settings; the thresholds of the reader's classes (the
 // built-in ones when the reader has none).
-help_board::Context board_context(const gui::Context& ui, const FigureContext& context);
+board_area::Context board_context(const toolkit::Context& ui, const FigureContext& context);
 
 // The sample game at the node with every layer off (the plain position, coordinates off too).
-help_board::Example plain_view(const Demo& demo, game::NodeKey node);
+board_area::Example plain_view(const Demo& demo, game::NodeKey node);
 // The board view the advanced layout gives its board: coordinates, candidates, variation letters
 // and the next move on; ownership, policy, evaluation dots and death marks off.
-help_board::Example default_view(const Demo& demo, game::NodeKey node);
+board_area::Example default_view(const Demo& demo, game::NodeKey node);
 
 // The text of a command's key in a figure: the user's first binding of the command written as a
 // chord; the command's menu name when that first binding has no chord or its chord no text.
@@ -32,4 +32,4 @@ std::string key_text(const keymap::Keymap& keys, keymap::Action action, bool mac
 // Whether the user's first binding of the command has a chord that can be written.
 bool has_key(const keymap::Keymap& keys, keymap::Action action, bool mac);
 
-}  // namespace tavro::help::examples::kit
+}  // namespace tavro::ui::help_examples::kit

@@ -5,7 +5,7 @@
 #include "i18n/localizer.h"
 #include "ui/toolkit/theme.h"
 
-namespace tavro::help::examples::kit {
+namespace tavro::ui::help_examples::kit {
 
 namespace {
 constexpr std::array<std::string_view, 6> LOOK_NAMES{"kaya",  "light_wood", "walnut",
@@ -39,7 +39,7 @@ std::vector<LookPreview> board_look_previews(std::span<const std::uint8_t> looks
     p.style.line = own.line;
     p.style.star_point = own.line;
     p.style.coordinate = own.coordinate;
-    p.label = i18n::tr(gui::label_message(static_cast<gui::BoardTheme>(i)));
+    p.label = i18n::tr(toolkit::label_message(static_cast<toolkit::BoardTheme>(i)));
     p.chosen = !board_image && i == chosen;
     out.push_back(std::move(p));
   }
@@ -62,4 +62,4 @@ std::vector<StoneAt> black_stones(std::initializer_list<std::string_view> coordi
   return out;
 }
 
-}  // namespace tavro::help::examples::kit
+}  // namespace tavro::ui::help_examples::kit

@@ -17,7 +17,7 @@
 
 #include "ui/board/style.h"
 
-namespace tavro::help::examples::kit {
+namespace tavro::ui::help_examples::kit {
 
 struct LookPreview {
   std::string label;
@@ -45,4 +45,4 @@ struct StoneAt {
 std::vector<PointPair> points(std::initializer_list<std::string_view> coordinates);
 std::vector<StoneAt> black_stones(std::initializer_list<std::string_view> coordinates);
 
-}  // namespace tavro::help::examples::kit
+}  // namespace tavro::ui::help_examples::kit

@@ -14,7 +14,7 @@
 #include "sgf/parser.h"
 #include "ui/help/examples/kit/games.h"
 
-namespace tavro::help::examples::demo {
+namespace tavro::ui::help_examples::demo {
 
 namespace {
 
@@ -87,8 +87,8 @@ std::vector<Point> nearest_empty(const game::Board& board, Point anchor) {
   return out;
 }
 
-review::Vertex vertex_of(const std::optional<Point>& p) {
-  return p ? review::Vertex::at(p->x, p->y) : review::Vertex::pass();
+tavro::review::Vertex vertex_of(const std::optional<Point>& p) {
+  return p ? tavro::review::Vertex::at(p->x, p->y) : tavro::review::Vertex::pass();
 }
 
 float black_ownership(const game::Board& board, std::uint8_t x, std::uint8_t y, double s) {
@@ -106,7 +106,8 @@ float black_ownership(const game::Board& board, std::uint8_t x, std::uint8_t y, 
   return std::tanh(1.3F * sum + static_cast<float>(s / 12.0));
 }
 
-review::NodeAnalysis analyse(const Demo& demo, const Scored& at, const std::vector<Scored>& all) {
+tavro::review::NodeAnalysis analyse(const Demo& demo, const Scored& at,
+                                    const std::vector<Scored>& all) {
   const game::Game& g = demo.game;
   const game::Node& node = g.node(at.node);
   const double s = at.score;
@@ -160,10 +161,10 @@ review::NodeAnalysis analyse(const Demo& demo, const Scored& at, const std::vect
   std::stable_sort(list.begin(), list.end(),
                    [](const Entry& a, const Entry& b) { return a.loss < b.loss; });
 
-  review::NodeAnalysis a;
+  tavro::review::NodeAnalysis a;
   for (std::size_t r = 0; r < list.size(); ++r) {
     const Entry& e = list[r];
-    review::Candidate c;
+    tavro::review::Candidate c;
     c.move = vertex_of(e.point);
     c.order = static_cast<std::uint32_t>(r);
     c.visits = VISITS[std::min<std::size_t>(r, 6)];
@@ -191,13 +192,13 @@ review::NodeAnalysis analyse(const Demo& demo, const Scored& at, const std::vect
       for (Point p : nearest_empty(*board, from)) {
         if (c.pv.size() >= 1 + PV_MORE) break;
         if (e.point && p == *e.point) continue;
-        c.pv.push_back(review::Vertex::at(p.x, p.y));
+        c.pv.push_back(tavro::review::Vertex::at(p.x, p.y));
       }
     }
     a.candidates.emplace(c.move, std::move(c));
   }
 
-  review::RootInfo root;
+  tavro::review::RootInfo root;
   root.visits = 500;
   root.score_lead = s;
   root.winrate = 1.0 / (1.0 + std::exp(-s / 3.5));
@@ -222,7 +223,7 @@ review::NodeAnalysis analyse(const Demo& demo, const Scored& at, const std::vect
   }
   a.policy = std::move(policy);
   a.completed = true;
-  a.origin = review::AnalysisOrigin::Engine;
+  a.origin = tavro::review::AnalysisOrigin::Engine;
   return a;
 }
 
@@ -281,4 +282,4 @@ NodeKey node_at_step(const Demo& demo, std::size_t step) {
   return demo.main_line[std::min(step, demo.main_line.size() - 1)];
 }
 
-}  // namespace tavro::help::examples::demo
+}  // namespace tavro::ui::help_examples::demo

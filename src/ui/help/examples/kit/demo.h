@@ -17,13 +17,13 @@
 #include "game/game.h"
 #include "review/analysis.h"
 
-namespace tavro::help::examples {
+namespace tavro::ui::help_examples {
 
 struct Demo {
   game::Game game;
-  std::vector<game::NodeKey> main_line;  // entry k: the node after k moves; 25 entries
-  std::vector<game::NodeKey> variation;  // B df, W cf, B eg: the better line after move 14
-  review::AnalysisStore analysis;        // all 28 positions
+  std::vector<game::NodeKey> main_line;   // entry k: the node after k moves; 25 entries
+  std::vector<game::NodeKey> variation;   // B df, W cf, B eg: the better line after move 14
+  tavro::review::AnalysisStore analysis;  // all 28 positions
 };
 
 namespace demo {
@@ -37,4 +37,4 @@ game::NodeKey node_at_step(const Demo& demo, std::size_t step);
 
 }  // namespace demo
 
-}  // namespace tavro::help::examples
+}  // namespace tavro::ui::help_examples

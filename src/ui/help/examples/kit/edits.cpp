@@ -4,7 +4,7 @@
 
 #include "ui/help/examples/kit/games.h"
 
-namespace tavro::help::examples::kit {
+namespace tavro::ui::help_examples::kit {
 
 namespace {
 
@@ -27,11 +27,11 @@ void after_structural(FigureDoc& doc, game::NodeKey shown) {
   prune_folded(doc.game, doc.folded);
 }
 
-void toggle_fold(const game::Game& game, game::NodeKey& current, tree_panel::Collapsed& folded,
-                 game::NodeKey node) {
+void toggle_fold(const game::Game& game, game::NodeKey& current,
+                 app::tree_layout::Collapsed& folded, game::NodeKey node) {
   if (folded.erase(node) > 0) return;
   folded.insert(node);
-  if (tree_panel::hides_current(game, node, current)) current = node;
+  if (app::tree_layout::hides_current(game, node, current)) current = node;
 }
 
 }  // namespace
@@ -165,7 +165,7 @@ std::vector<game::Command> clear_marks_commands(const game::Markup& markup, game
 Snapshot snapshot_after(std::string_view sgf, std::span<const EditStep> script, std::size_t n) {
   FigureDoc doc = FigureDoc::make(sgf);
   for (std::size_t i = 0; i < std::min(n, script.size()); ++i) apply_edit_step(doc, script[i]);
-  tree_panel::TreeLayout layout = tree_panel::tree_view(doc.game, doc.folded);
+  app::tree_layout::TreeLayout layout = app::tree_layout::tree_view(doc.game, doc.folded);
   return Snapshot{std::move(doc), std::move(layout)};
 }
 
@@ -177,7 +177,7 @@ std::vector<Snapshot> snapshots(std::string_view sgf, std::span<const EditStep> 
   return out;
 }
 
-void prune_folded(const game::Game& game, tree_panel::Collapsed& folded) {
+void prune_folded(const game::Game& game, app::tree_layout::Collapsed& folded) {
   std::erase_if(folded, [&](game::NodeKey k) { return game.attached_node(k) == nullptr; });
 }
 
@@ -187,7 +187,7 @@ TreeFigureState TreeFigureState::make(FigureDoc doc) {
   return s;
 }
 
-void TreeFigureState::relayout() { layout = tree_panel::tree_view(doc.game, doc.folded); }
+void TreeFigureState::relayout() { layout = app::tree_layout::tree_view(doc.game, doc.folded); }
 
 void apply_tree_action(TreeFigureState& s, const TreeAction& a) {
   FigureDoc& doc = s.doc;
@@ -243,4 +243,4 @@ std::optional<std::uint64_t> summary_filter_count(
   }
 }
 
-}  // namespace tavro::help::examples::kit
+}  // namespace tavro::ui::help_examples::kit

@@ -26,14 +26,14 @@
 #include "game/markup.h"
 #include "review/report.h"
 
-namespace tavro::help::examples::kit {
+namespace tavro::ui::help_examples::kit {
 
 // A figure's document: its game, its own undo history, the current node and the folded nodes.
 struct FigureDoc {
   game::Game game;
   game::History history;
   game::NodeKey current;
-  tree_panel::Collapsed folded;
+  app::tree_layout::Collapsed folded;
   // The figure's embedded text as a document at its root (stops the program on a bad text).
   static FigureDoc make(std::string_view sgf);
   // A copy of a game as a document at `current` (the root when it is no node of the game).
@@ -87,7 +87,7 @@ void push_clear_mark_commands(std::vector<game::Command>& out, const game::Marku
 // A document after the first n edits of a script, with its tree laid out.
 struct Snapshot {
   FigureDoc doc;
-  tree_panel::TreeLayout layout;
+  app::tree_layout::TreeLayout layout;
 };
 Snapshot snapshot_after(std::string_view sgf, std::span<const EditStep> script, std::size_t n);
 // The snapshots for every n from `first` to `last` inclusive (none when first > last; n is held
@@ -96,14 +96,14 @@ std::vector<Snapshot> snapshots(std::string_view sgf, std::span<const EditStep> 
                                 std::size_t first, std::size_t last);
 
 // Drops from the folded set every node no longer in the tree (after a structural edit).
-void prune_folded(const game::Game& game, tree_panel::Collapsed& folded);
+void prune_folded(const game::Game& game, app::tree_layout::Collapsed& folded);
 
 // The Tree figure: the real Tree panel over a document of the figure's own.
 enum class TreeOrientation : std::uint8_t { Across = 0, Down = 1, Auto = 2 };
 struct TreeFigureState {
   FigureDoc doc;
-  tree_panel::TreeLayout layout;
-  review::Analyses analyses;  // what the discs' rings are coloured by, handed through
+  app::tree_layout::TreeLayout layout;
+  tavro::review::Analyses analyses;  // what the discs' rings are coloured by, handed through
   bool good_colors = false;
   bool mistake_colors = true;
   bool scroll_request = true;
@@ -140,4 +140,4 @@ struct SummaryWalk {
 std::optional<std::uint64_t> summary_filter_count(
     const SummaryWalk& walk, std::span<const std::pair<std::uint64_t, std::uint64_t>> counts);
 
-}  // namespace tavro::help::examples::kit
+}  // namespace tavro::ui::help_examples::kit

@@ -6,7 +6,7 @@
 #include "sgf/game_from_record.h"
 #include "sgf/parser.h"
 
-namespace tavro::help::examples::kit {
+namespace tavro::ui::help_examples::kit {
 
 game::Game figure_game(std::string_view sgf) {
   auto parsed = sgf::parse(sgf);
@@ -22,9 +22,9 @@ TreeLinesState tree_game() {
   const std::vector<game::NodeKey> line = g.main_line();
   if (line.empty()) TAVRO_FATAL("a game has a root");
   TreeLinesState s{std::move(g), {}, {}, {}, {}, line.back()};
-  s.layout = tree_panel::tree_view(s.game, s.folded);
+  s.layout = app::tree_layout::tree_view(s.game, s.folded);
   for (std::uint32_t i = 0; i < s.layout.nodes.size(); ++i) s.slots[s.layout.nodes[i].key] = i;
-  for (const tree_panel::TreeEdge& e : s.layout.edges) {
+  for (const app::tree_layout::TreeEdge& e : s.layout.edges) {
     const auto p = s.slots.find(e.parent), c = s.slots.find(e.child);
     if (p != s.slots.end() && c != s.slots.end()) s.edges.emplace_back(p->second, c->second);
   }
@@ -50,4 +50,4 @@ std::optional<FreePoint> next_free_point(FreePoints& it) {
   return std::nullopt;
 }
 
-}  // namespace tavro::help::examples::kit
+}  // namespace tavro::ui::help_examples::kit

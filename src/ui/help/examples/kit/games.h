@@ -19,7 +19,7 @@
 #include "app/tree_layout/layout.h"
 #include "game/game.h"
 
-namespace tavro::help::examples::kit {
+namespace tavro::ui::help_examples::kit {
 
 // Seven moves on a 9x9 board in the upper left, Black last at bf: the look figures' position.
 inline constexpr std::string_view STONES_GAME =
@@ -39,10 +39,10 @@ game::Game figure_game(std::string_view sgf);
 // The tree-lines figure's game with its whole tree laid out.
 struct TreeLinesState {
   game::Game game;
-  tree_panel::TreeLayout layout;
+  app::tree_layout::TreeLayout layout;
   std::unordered_map<game::NodeKey, std::uint32_t> slots;      // node -> place in layout.nodes
   std::vector<std::pair<std::uint32_t, std::uint32_t>> edges;  // (parent, child) places
-  tree_panel::Collapsed folded;
+  app::tree_layout::Collapsed folded;
   game::NodeKey current;  // the end of the main line
 };
 TreeLinesState tree_game();
@@ -66,4 +66,4 @@ struct FreePoint {
 // point outside the cells is skipped.
 std::optional<FreePoint> next_free_point(FreePoints& it);
 
-}  // namespace tavro::help::examples::kit
+}  // namespace tavro::ui::help_examples::kit

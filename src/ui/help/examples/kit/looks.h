@@ -15,7 +15,7 @@
 #include "ui/board/style.h"
 #include "ui/help/examples/figure.h"
 
-namespace tavro::help::examples::kit {
+namespace tavro::ui::help_examples::kit {
 
 // The figures' state: the stones game, loaded on the first draw.
 struct LooksState {
@@ -25,7 +25,7 @@ struct LooksState {
 // The stone fields each stone theme's card draws with, in figure order (flat, worn, glossy,
 // night).
 struct StoneLook {
-  gui::Color black, white, rim;
+  toolkit::Color black, white, rim;
   board::StoneRendering rendering;
 };
 extern const std::array<StoneLook, 4> STONE_LOOKS;
@@ -39,4 +39,4 @@ inline constexpr float LOOKS_HEIGHT = 170;
 void stones_board(Region& region, const FigureContext& context, ExampleStates& states);
 void last_move_board(Region& region, const FigureContext& context, ExampleStates& states);
 
-}  // namespace tavro::help::examples::kit
+}  // namespace tavro::ui::help_examples::kit

@@ -25,7 +25,7 @@
 #include "ui/panels/candidates/rules.h"
 #include "ui/panels/move_controls/rules.h"
 
-namespace tavro::help::examples::kit {
+namespace tavro::ui::help_examples::kit {
 
 // ---- the tree figures' state ----------------------------------------------------------------
 
@@ -34,8 +34,8 @@ struct TreeHistoryState {
   Demo demo;              // its own copy of the sample game
   game::History history;  // a frozen clock: steps never merge by timing
   game::NodeKey current;  // the node after 15 moves at first
-  tree_panel::Collapsed nodes;
-  tree_panel::TreeLayout layout;
+  app::tree_layout::Collapsed nodes;
+  app::tree_layout::TreeLayout layout;
   std::unordered_map<game::NodeKey, std::pair<std::uint32_t, std::uint32_t>> cells;
   std::array<std::uint8_t, 3> view{0, 1, 2};
   bool changed = true;
@@ -62,7 +62,7 @@ std::optional<game::NodeKey> child_with_move(const game::Game& game, game::NodeK
 struct MoveControlsMock {
   std::uint64_t move = 0;  // the figure's move count (the caller changes it)
   ::tavro::review::FindingsFilter filter;
-  move_controls::MoveControlsOutput result;  // what the row reported this frame
+  ui::panels::move_controls::MoveControlsOutput result;  // what the row reported this frame
 };
 // The real Move Controls row in a strip over a board of the sample game after `move` moves.
 void move_controls_mock(Region& region, const FigureContext& context, const Demo& demo,
@@ -71,9 +71,9 @@ void move_controls_mock(Region& region, const FigureContext& context, const Demo
 // The Candidates table's rows of a node's analysis as the real panel takes them, in the engine's
 // order, for the side to play and classed by the figure's classes, the visit shares over every
 // candidate's visits; `filtered`, only those the figure's candidate settings keep.
-std::vector<move_info::CandidateRow> candidate_rows(const game::Game& game, game::NodeKey node,
-                                                    const ::tavro::review::NodeAnalysis& analysis,
-                                                    const FigureContext& context, bool filtered);
+std::vector<ui::panels::candidates::CandidateRow> candidate_rows(
+    const game::Game& game, game::NodeKey node, const ::tavro::review::NodeAnalysis& analysis,
+    const FigureContext& context, bool filtered);
 
 struct CandidatesMock {
   std::optional<game::NodeKey> node;  // none: the node after 14 moves
@@ -92,4 +92,4 @@ void double_click_row(const Demo& demo, CandidatesMock& state, const ::tavro::re
 // The node the mock shows.
 game::NodeKey candidates_node(const Demo& demo, const CandidatesMock& state);
 
-}  // namespace tavro::help::examples::kit
+}  // namespace tavro::ui::help_examples::kit

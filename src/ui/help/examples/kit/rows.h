@@ -20,40 +20,41 @@
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/painter.h"
 
-namespace tavro::help::examples::kit {
+namespace tavro::ui::help_examples::kit {
 
 // The "Shortcut: …" line of a command: its first binding's chord, or its name.
 std::string shortcut_line(const keymap::Keymap& keys, keymap::Action action, bool mac);
 
 // Title (strong), description, and the command's shortcut (weak), at most the box's width − 16.
-void key_tooltip(gui::Context& ui, const gui::Rect& box, std::string_view title,
+void key_tooltip(toolkit::Context& ui, const toolkit::Rect& box, std::string_view title,
                  std::string_view description, const keymap::Keymap& keys, keymap::Action action,
                  bool mac);
 // The same tooltip painted in its box (pixels) as the bordered child window key_tooltip is drawn
 // in shows it, for a story that paints it; and its texts for assistive technology, given after
 // the story as key_tooltip's labels give them.
-void paint_key_tooltip(gui::Painter& painter, const gui::Context& ui, const gui::Rect& box,
-                       std::string_view title, std::string_view description,
-                       std::string_view shortcut);
-void key_tooltip_nodes(gui::Context& ui, std::string_view title, std::string_view description,
+void paint_key_tooltip(toolkit::Painter& painter, const toolkit::Context& ui,
+                       const toolkit::Rect& box, std::string_view title,
+                       std::string_view description, std::string_view shortcut);
+void key_tooltip_nodes(toolkit::Context& ui, std::string_view title, std::string_view description,
                        std::string_view shortcut);
 // A tool's tooltip: at most 280 wide, the keys text given.
-void tool_tooltip(gui::Context& ui, std::string_view title, std::string_view description,
+void tool_tooltip(toolkit::Context& ui, std::string_view title, std::string_view description,
                   std::string_view keys);
 // "Right-click to set the panel type", weak.
-void blank_hint(gui::Context& ui);
+void blank_hint(toolkit::Context& ui);
 // The three coordinate styles of the display settings, indented, bound to the figure's copy.
-void coordinate_styles(gui::Context& ui, bool enabled, ::tavro::settings::DisplaySection& display);
+void coordinate_styles(toolkit::Context& ui, bool enabled,
+                       ::tavro::settings::DisplaySection& display);
 // The move numbers slider, seven layer check boxes named as their commands and three more rows.
-void board_view_rows(gui::Context& ui, docking::BoardView& view);
+void board_view_rows(toolkit::Context& ui, docking::BoardView& view);
 // The board's right-click menu as the Board panel figure shows it: the chrome's colours, at least
 // 200 wide, then the rows.
-void board_view_menu(gui::Context& ui, docking::BoardView& view);
+void board_view_menu(toolkit::Context& ui, docking::BoardView& view);
 // One row: a check box per action while there is a flag for it, 12 of space, the move slider.
-void figure_controls(gui::Context& ui, std::span<const keymap::Action> actions,
+void figure_controls(toolkit::Context& ui, std::span<const keymap::Action> actions,
                      std::vector<bool>& flags, std::uint32_t& move, std::uint32_t moves);
 // Two selectable buttons bound to the choice (0 or 1), then the clipboard figure's hint.
-void clip_choices(gui::Context& ui, std::string_view first, std::string_view second,
+void clip_choices(toolkit::Context& ui, std::string_view first, std::string_view second,
                   std::uint8_t& choice);
 
-}  // namespace tavro::help::examples::kit
+}  // namespace tavro::ui::help_examples::kit

@@ -6,13 +6,12 @@
 #include "ui/help/examples/figure.h"
 #include "ui/panels/summary/summary.h"
 
-namespace tavro::help::examples::kit {
+namespace tavro::ui::help_examples::kit {
 
 // The panel's column inside the figure's inner rectangle: at most 380 points wide, centred.
-gui::Rect summary_column(const gui::Rect& inner, float zoom);
+toolkit::Rect summary_column(const toolkit::Rect& inner, float zoom);
 
-review_panel::SummaryOutcome summary_panel_mock(Region& region,
-                                                const review_panel::SummaryInput& input,
-                                                float height);
+ui::panels::summary::SummaryOutcome summary_panel_mock(
+    Region& region, const ui::panels::summary::SummaryInput& input, float height);
 
-}  // namespace tavro::help::examples::kit
+}  // namespace tavro::ui::help_examples::kit

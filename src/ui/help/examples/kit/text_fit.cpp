@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace tavro::help::examples::kit {
+namespace tavro::ui::help_examples::kit {
 
 bool text_fits(const TextWidth& width, std::string_view text, float size, float max_width) {
   return width(text, size) <= max_width;
@@ -72,4 +72,4 @@ std::vector<float> column_lefts(std::span<const float> fractions, float table_wi
   return out;
 }
 
-}  // namespace tavro::help::examples::kit
+}  // namespace tavro::ui::help_examples::kit

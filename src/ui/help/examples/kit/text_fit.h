@@ -14,7 +14,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace tavro::help::examples::kit {
+namespace tavro::ui::help_examples::kit {
 
 // The width of a text on one line at a size in points.
 using TextWidth = std::function<float(std::string_view text, float size)>;
@@ -53,4 +53,4 @@ T saturating(double v) {
 // A size fit to hand to the toolkit: not negative, 0 for NaN.
 inline float size_or_zero(float v) { return v > 0.0F ? v : 0.0F; }
 
-}  // namespace tavro::help::examples::kit
+}  // namespace tavro::ui::help_examples::kit

@@ -3,7 +3,7 @@
 #include "ui/help/examples/kit/demo.h"
 #include "ui/toolkit/imm.h"
 
-namespace tavro::help::examples::kit {
+namespace tavro::ui::help_examples::kit {
 
 namespace {
 
@@ -32,13 +32,13 @@ std::uint8_t figure_orientation(docking::TreeOrientation o) {
 }
 
 // The node menu's edits by the figure's command numbers (node_command's).
-NodeCommand node_command_of(dock_view::TreeEdit edit) {
+NodeCommand node_command_of(ui::panels::tree::TreeEdit edit) {
   switch (edit) {
-    case dock_view::TreeEdit::DeleteBranch:
+    case ui::panels::tree::TreeEdit::DeleteBranch:
       return NodeCommand::DeleteBranch;
-    case dock_view::TreeEdit::DeleteOtherVariations:
+    case ui::panels::tree::TreeEdit::DeleteOtherVariations:
       return NodeCommand::DeleteOtherVariations;
-    case dock_view::TreeEdit::PromoteToMainLine:
+    case ui::panels::tree::TreeEdit::PromoteToMainLine:
       break;
   }
   return NodeCommand::Promote;
@@ -53,7 +53,7 @@ TreeFigureState tree_figure_from(Demo demo) {
   return s;
 }
 
-std::vector<TreeAction> tree_actions_of(const dock_view::TreeAnswer& answer) {
+std::vector<TreeAction> tree_actions_of(const ui::panels::tree::TreeAnswer& answer) {
   std::vector<TreeAction> out;
   if (answer.options)
     out.push_back({TreeActionKind::Colours,
@@ -63,19 +63,19 @@ std::vector<TreeAction> tree_actions_of(const dock_view::TreeAnswer& answer) {
   if (answer.orientation)
     out.push_back({TreeActionKind::Orientation, figure_orientation(*answer.orientation), 0, {}});
   if (answer.action) {
-    const dock_view::TreeAction& a = *answer.action;
+    const ui::panels::tree::TreeAction& a = *answer.action;
     switch (a.tag) {
-      case dock_view::TreeAction::Tag::Select:
+      case ui::panels::tree::TreeAction::Tag::Select:
         out.push_back({TreeActionKind::Select, 0, 0, a.node});
         break;
-      case dock_view::TreeAction::Tag::ToggleCollapse:
+      case ui::panels::tree::TreeAction::Tag::ToggleCollapse:
         out.push_back({TreeActionKind::ToggleFold, 0, 0, a.node});
         break;
-      case dock_view::TreeAction::Tag::Edit:
+      case ui::panels::tree::TreeAction::Tag::Edit:
         out.push_back({TreeActionKind::NodeCommand,
                        static_cast<std::uint8_t>(node_command_of(a.edit)), 0, a.node});
         break;
-      case dock_view::TreeAction::Tag::Clipboard:
+      case ui::panels::tree::TreeAction::Tag::Clipboard:
         out.push_back({TreeActionKind::Other, 0, 0, a.node});
         break;
     }
@@ -83,11 +83,12 @@ std::vector<TreeAction> tree_actions_of(const dock_view::TreeAnswer& answer) {
   return out;
 }
 
-void tree_panel_figure(TreeFigureState& state, Region& region, const gui::Rect& rect,
+void tree_panel_figure(TreeFigureState& state, Region& region, const toolkit::Rect& rect,
                        const FigureContext& context, TreeFind find) {
   const game::Game& g = state.doc.game;
-  const tree_panel::LitLine lit = tree_panel::highlight_path(g, state.doc.current, std::nullopt);
-  dock_view::TreeInput in;
+  const app::tree_layout::LitLine lit =
+      app::tree_layout::highlight_path(g, state.doc.current, std::nullopt);
+  ui::panels::tree::TreeInput in;
   in.game = &g;
   in.current = state.doc.current;
   in.layout = &state.layout;
@@ -95,22 +96,22 @@ void tree_panel_figure(TreeFigureState& state, Region& region, const gui::Rect& 
   in.analyses = &state.analyses;
   in.thresholds = context.classes.thresholds;
   in.style = &context.theme;
-  in.line_style = static_cast<tree_panel::LineStyle>(
+  in.line_style = static_cast<app::tree_layout::LineStyle>(
       std::min<std::uint8_t>(static_cast<std::uint8_t>(context.settings.display.tree_line_style),
-                             static_cast<std::uint8_t>(tree_panel::LineStyle::Angled)));
+                             static_cast<std::uint8_t>(app::tree_layout::LineStyle::Angled)));
   in.orientation = docking_orientation(state.orientation);
   in.good_colors = state.good_colors;
   in.mistake_colors = state.mistake_colors;
   in.hits = find.hits;
   in.hit = find.current;
   in.centre_current = state.scroll_request;
-  const gui::Rect area{rect.min,
-                       {std::max(rect.min.x, rect.max.x), std::max(rect.min.y, rect.max.y)}};
-  gui::push_id(static_cast<int>(gui::id(region.id, "tree")));
-  const dock_view::TreeAnswer answer = dock_view::tree_area(region.ui, in, area);
-  gui::pop_id();
+  const toolkit::Rect area{rect.min,
+                           {std::max(rect.min.x, rect.max.x), std::max(rect.min.y, rect.max.y)}};
+  toolkit::push_id(static_cast<int>(toolkit::id(region.id, "tree")));
+  const ui::panels::tree::TreeAnswer answer = ui::panels::tree::tree_area(region.ui, in, area);
+  toolkit::pop_id();
   state.scroll_request = false;
   for (const TreeAction& a : tree_actions_of(answer)) apply_tree_action(state, a);
 }
 
-}  // namespace tavro::help::examples::kit
+}  // namespace tavro::ui::help_examples::kit

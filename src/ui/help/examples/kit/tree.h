@@ -14,7 +14,7 @@
 #include "ui/help/examples/kit/edits.h"
 #include "ui/panels/tree/tree.h"
 
-namespace tavro::help::examples::kit {
+namespace tavro::ui::help_examples::kit {
 
 // A Tree figure state over a sample game and its analysis of its own (a Demo built for it, never
 // the one the other figures share), at the node after 15 moves.
@@ -34,11 +34,11 @@ struct TreeFind {
 // The figure's actions of what the reader asked of the Tree area, in the order they apply: the
 // colour switches, the orientation, then the action on a node (a branch's cut, copy or paste is
 // a command the figure leaves alone).
-std::vector<TreeAction> tree_actions_of(const dock_view::TreeAnswer& answer);
+std::vector<TreeAction> tree_actions_of(const ui::panels::tree::TreeAnswer& answer);
 
 // The Tree area of the state's document in the rectangle (screen coordinates), under an id of the
 // region's; then what the reader asked, applied to the state.
-void tree_panel_figure(TreeFigureState& state, Region& region, const gui::Rect& rect,
+void tree_panel_figure(TreeFigureState& state, Region& region, const toolkit::Rect& rect,
                        const FigureContext& context, TreeFind find = {});
 
-}  // namespace tavro::help::examples::kit
+}  // namespace tavro::ui::help_examples::kit

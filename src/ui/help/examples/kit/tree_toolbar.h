@@ -14,7 +14,7 @@
 #include "ui/help/examples/figure.h"
 #include "ui/help/examples/kit/edits.h"
 
-namespace tavro::help::examples::panels::record {
+namespace tavro::ui::help_examples::panels::record {
 
 inline constexpr float TREE_FIND_WIDTH = 180;
 
@@ -24,4 +24,4 @@ kit::TreeFigureState fresh_tree_example();
 // The button and the find box at the toolkit's cursor, on one line.
 void tree_toolbar(Region& region, std::optional<kit::TreeFigureState>& example, std::string& query);
 
-}  // namespace tavro::help::examples::panels::record
+}  // namespace tavro::ui::help_examples::panels::record

@@ -22,29 +22,29 @@
 #include "ui/help/examples/layout/pieces.h"
 #include "ui/toolkit/theme.h"
 
-namespace tavro::help::examples::anim {
+namespace tavro::ui::help_examples::anim {
 
 // The chrome of the applied theme and the visuals the menus are painted in.
 struct SceneColours {
-  gui::ThemeChrome chrome;
-  gui::Color accent, fill, text, weak, outline, dim;
-  gui::Color window_fill, panel, bar_fill, border;
+  toolkit::ThemeChrome chrome;
+  toolkit::Color accent, fill, text, weak, outline, dim;
+  toolkit::Color window_fill, panel, bar_fill, border;
 };
-SceneColours scene_colours(const gui::Context& ui);
-SceneColours scene_colours(const gui::Palette& palette);
+SceneColours scene_colours(const toolkit::Context& ui);
+SceneColours scene_colours(const toolkit::Palette& palette);
 
 // What every helper of an animation draws with.
 struct LayoutScene {
-  gui::Painter& painter;
+  toolkit::Painter& painter;
   const FigureContext& context;
   const kit::Measure& measure;
-  gui::Rect scene;
+  toolkit::Rect scene;
   SceneColours colours;
   const Demo& demo;
   // Where the scene's boards keep their painting between frames, under ids derived from `id`
   // (none: painted every frame).
-  gui::Memory* memory = nullptr;
-  gui::Id id = 0;
+  toolkit::Memory* memory = nullptr;
+  toolkit::Id id = 0;
 };
 
 // The miniature main window, its menu bar's titles and where its layout lies.
@@ -52,9 +52,9 @@ struct MiniWindow {
   kit::MenuMock mock;
   Mini mini;
   // The rectangle of a menu title in the bar; NO_RECT when the bar has none.
-  [[nodiscard]] gui::Rect title(keymap::MenuId menu) const;
+  [[nodiscard]] toolkit::Rect title(keymap::MenuId menu) const;
 };
-MiniWindow miniature(const LayoutScene& s, const gui::Rect& frame, float bar = MINI_BAR,
+MiniWindow miniature(const LayoutScene& s, const toolkit::Rect& frame, float bar = MINI_BAR,
                      bool titles = true);
 
 // How the areas of a miniature are painted.
@@ -64,12 +64,12 @@ struct AreaLook {
   std::vector<std::pair<docking::AreaKey, docking::Background>> overrides;
   bool labels = true;
   float label_size = 11;
-  std::optional<gui::Color> highlight;
+  std::optional<toolkit::Color> highlight;
 };
 // Paints every laid-out area (background, a board in a board area larger than 24 × 24, its
 // panel's title) over the window's background; answers the areas' rectangles.
 void mock_areas(const LayoutScene& s, const AreaLook& look, const docking::DockTree& tree,
-                const LeafRects& leaves, const gui::Rect& figure);
+                const LeafRects& leaves, const toolkit::Rect& figure);
 // Lays the tree out in the window's content at real size (scale 0.58) and paints it.
 LeafRects paint_areas(const LayoutScene& s, const MiniWindow& window, const docking::DockTree& tree,
                       const AreaLook& look = {});
@@ -80,29 +80,32 @@ LeafRects lay_out(const MiniWindow& window, const docking::DockTree& tree);
 void paint_menu(const LayoutScene& s, const PlacedMenu& menu, std::optional<std::size_t> lit);
 
 // The lit new part and the line of a split.
-void paint_split_preview(gui::Painter& painter, gui::Color accent, const gui::Rect& r,
+void paint_split_preview(toolkit::Painter& painter, toolkit::Color accent, const toolkit::Rect& r,
                          bool vertical, bool new_first, float fraction);
-void paint_drop_preview(gui::Painter& painter, gui::Color accent, const DropPreview& preview,
-                        const gui::Rect& miniature, gui::Vec2 pointer);
+void paint_drop_preview(toolkit::Painter& painter, toolkit::Color accent,
+                        const DropPreview& preview, const toolkit::Rect& miniature,
+                        toolkit::Vec2 pointer);
 // The two strokes of a corner grip, in the text colour times the fade.
-void paint_corner_grip(gui::Painter& painter, gui::Color text, const gui::Rect& area, int corner,
-                       float fade);
+void paint_corner_grip(toolkit::Painter& painter, toolkit::Color text, const toolkit::Rect& area,
+                       int corner, float fade);
 // The double arrow over a gap: left and right when `horizontal`, else up and down.
-void paint_resize_pointer(gui::Painter& painter, bool horizontal, gui::Vec2 at);
+void paint_resize_pointer(toolkit::Painter& painter, bool horizontal, toolkit::Vec2 at);
 // The crosshair of an aimed split or drag.
-void paint_crosshair(gui::Painter& painter, gui::Vec2 at);
+void paint_crosshair(toolkit::Painter& painter, toolkit::Vec2 at);
 // The ring of a click at the point.
-void paint_click_ring(gui::Painter& painter, gui::Vec2 at);
+void paint_click_ring(toolkit::Painter& painter, toolkit::Vec2 at);
 // A key chip near the scene's top right corner.
 void corner_key_chip(const LayoutScene& s, std::string_view text, bool pressed);
 // The outline of what a command just changed, the accent times `fade`.
-void fading_outline(const LayoutScene& s, const gui::Rect& r, float fade);
+void fading_outline(const LayoutScene& s, const toolkit::Rect& r, float fade);
 
 // A small mock button: the text at 11 plus 12 wide, plus 5 high.
-gui::Vec2 button_size(const kit::Measure& measure, std::string_view text);
-gui::Rect paint_button(gui::Painter& painter, const kit::Measure& measure, gui::Color text_colour,
-                       gui::Color fill, std::string_view text, gui::Vec2 at);
+toolkit::Vec2 button_size(const kit::Measure& measure, std::string_view text);
+toolkit::Rect paint_button(toolkit::Painter& painter, const kit::Measure& measure,
+                           toolkit::Color text_colour, toolkit::Color fill, std::string_view text,
+                           toolkit::Vec2 at);
 // A window of its own: shadow, body, a 16-point title bar with the title.
-MiniWindow paint_popout_window(const LayoutScene& s, const gui::Rect& w, std::string_view title);
+MiniWindow paint_popout_window(const LayoutScene& s, const toolkit::Rect& w,
+                               std::string_view title);
 
-}  // namespace tavro::help::examples::anim
+}  // namespace tavro::ui::help_examples::anim

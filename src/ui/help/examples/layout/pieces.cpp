@@ -12,7 +12,7 @@
 #include "ui/help/examples/clock.h"
 #include "ui/toolkit/theme.h"
 
-namespace tavro::help::examples::anim {
+namespace tavro::ui::help_examples::anim {
 
 using docking::AreaKey;
 using docking::DockTree;
@@ -21,9 +21,9 @@ using docking::EditorKind;
 using docking::SplitDirection;
 using keymap::Action;
 
-bool is_empty(const gui::Rect& r) { return !(r.max.x > r.min.x && r.max.y > r.min.y); }
+bool is_empty(const toolkit::Rect& r) { return !(r.max.x > r.min.x && r.max.y > r.min.y); }
 
-gui::Rect rect_of(const LeafRects& leaves, std::optional<AreaKey> key) {
+toolkit::Rect rect_of(const LeafRects& leaves, std::optional<AreaKey> key) {
   if (!key) return NO_RECT;
   for (const auto& [k, r] : leaves)
     if (k == *key) return r;
@@ -111,10 +111,10 @@ float row_height(const MenuRow& row) {
   return ITEM_HEIGHT;
 }
 
-gui::Vec2 menu_size(const kit::Measure& measure, std::span<const MenuRow> rows) {
+toolkit::Vec2 menu_size(const kit::Measure& measure, std::span<const MenuRow> rows) {
   float width = MENU_MIN_WIDTH, height = MENU_PADDING;
   const auto text_width = [&](std::string_view t) {
-    const float w = measure(gui::FontRole::Small, MENU_TEXT, t).x;
+    const float w = measure(toolkit::FontRole::Small, MENU_TEXT, t).x;
     return std::isfinite(w) ? std::max(w, 0.0F) : 0.0F;
   };
   for (const MenuRow& row : rows) {
@@ -141,9 +141,9 @@ gui::Vec2 menu_size(const kit::Measure& measure, std::span<const MenuRow> rows) 
   return {width, height};
 }
 
-std::vector<gui::Rect> menu_row_rects(std::span<const MenuRow> rows, float left, float width,
-                                      float& y) {
-  std::vector<gui::Rect> out;
+std::vector<toolkit::Rect> menu_row_rects(std::span<const MenuRow> rows, float left, float width,
+                                          float& y) {
+  std::vector<toolkit::Rect> out;
   out.reserve(rows.size());
   for (const MenuRow& row : rows) {
     const float h = row_height(row);
@@ -153,7 +153,7 @@ std::vector<gui::Rect> menu_row_rects(std::span<const MenuRow> rows, float left,
   return out;
 }
 
-gui::Rect place_menu(gui::Vec2 anchor, gui::Vec2 size, const gui::Rect& scene) {
+toolkit::Rect place_menu(toolkit::Vec2 anchor, toolkit::Vec2 size, const toolkit::Rect& scene) {
   float x = std::min(anchor.x, scene.max.x - size.x);
   float y = std::min(anchor.y, scene.max.y - size.y);
   x = std::max(x, scene.min.x);
@@ -161,8 +161,8 @@ gui::Rect place_menu(gui::Vec2 anchor, gui::Vec2 size, const gui::Rect& scene) {
   return {{x, y}, {x + size.x, y + size.y}};
 }
 
-gui::Rect place_submenu(const gui::Rect& menu, std::optional<gui::Rect> row, gui::Vec2 size,
-                        const gui::Rect& scene) {
+toolkit::Rect place_submenu(const toolkit::Rect& menu, std::optional<toolkit::Rect> row,
+                            toolkit::Vec2 size, const toolkit::Rect& scene) {
   const float x = scene.max.x >= menu.max.x + size.x
                       ? menu.max.x - 2
                       : std::max(menu.min.x - size.x + 2, scene.min.x);
@@ -171,19 +171,19 @@ gui::Rect place_submenu(const gui::Rect& menu, std::optional<gui::Rect> row, gui
   return {{x, y}, {x + size.x, y + size.y}};
 }
 
-gui::Vec2 PlacedMenu::row_centre(std::size_t i) const {
-  const gui::Rect r = i < row_rects.size() ? row_rects[i] : rect;
+toolkit::Vec2 PlacedMenu::row_centre(std::size_t i) const {
+  const toolkit::Rect r = i < row_rects.size() ? row_rects[i] : rect;
   return {(r.min.x + r.max.x) / 2, (r.min.y + r.max.y) / 2};
 }
 
-std::optional<gui::Rect> PlacedMenu::row(std::size_t i) const {
+std::optional<toolkit::Rect> PlacedMenu::row(std::size_t i) const {
   if (i < row_rects.size()) return row_rects[i];
   return std::nullopt;
 }
 
-std::optional<std::size_t> PlacedMenu::row_at(gui::Vec2 p) const {
+std::optional<std::size_t> PlacedMenu::row_at(toolkit::Vec2 p) const {
   for (std::size_t i = 0; i < row_rects.size() && i < rows.size(); ++i) {
-    const gui::Rect& r = row_rects[i];
+    const toolkit::Rect& r = row_rects[i];
     if (rows[i].kind == MenuRow::Kind::Separator) continue;
     if (p.x >= r.min.x && p.x <= r.max.x && p.y >= r.min.y && p.y <= r.max.y) return i;
   }
@@ -191,7 +191,7 @@ std::optional<std::size_t> PlacedMenu::row_at(gui::Vec2 p) const {
 }
 
 namespace {
-PlacedMenu lay_out(MenuRows rows, const gui::Rect& rect) {
+PlacedMenu lay_out(MenuRows rows, const toolkit::Rect& rect) {
   PlacedMenu m;
   m.rect = rect;
   float y = rect.min.y + 4;
@@ -201,15 +201,15 @@ PlacedMenu lay_out(MenuRows rows, const gui::Rect& rect) {
 }
 }  // namespace
 
-PlacedMenu open_menu(const kit::Measure& measure, MenuRows rows, gui::Vec2 anchor,
-                     const gui::Rect& scene) {
-  const gui::Vec2 size = menu_size(measure, rows);
+PlacedMenu open_menu(const kit::Measure& measure, MenuRows rows, toolkit::Vec2 anchor,
+                     const toolkit::Rect& scene) {
+  const toolkit::Vec2 size = menu_size(measure, rows);
   return lay_out(std::move(rows), place_menu(anchor, size, scene));
 }
 
 PlacedMenu open_submenu(const kit::Measure& measure, MenuRows rows, const PlacedMenu& menu,
-                        std::size_t beside, const gui::Rect& scene) {
-  const gui::Vec2 size = menu_size(measure, rows);
+                        std::size_t beside, const toolkit::Rect& scene) {
+  const toolkit::Vec2 size = menu_size(measure, rows);
   return lay_out(std::move(rows), place_submenu(menu.rect, menu.row(beside), size, scene));
 }
 
@@ -317,7 +317,7 @@ std::vector<PanelTableRow> panel_table_rows(std::span<const Editor> kinds) {
 
 // ---- paths and drops ------------------------------------------------------------------------
 
-gui::Vec2 along(std::span<const PathKey> keys, float phase) {
+toolkit::Vec2 along(std::span<const PathKey> keys, float phase) {
   if (keys.empty()) return {0, 0};
   if (!(phase > keys.front().phase)) return keys.front().point;
   for (std::size_t i = 1; i < keys.size(); ++i) {
@@ -331,15 +331,15 @@ gui::Vec2 along(std::span<const PathKey> keys, float phase) {
   return keys.back().point;
 }
 
-std::uint8_t side_of(const gui::Rect& a, const gui::Rect& b) {
+std::uint8_t side_of(const toolkit::Rect& a, const toolkit::Rect& b) {
   const float dx = (b.min.x + b.max.x - a.min.x - a.max.x) / 2;
   const float dy = (b.min.y + b.max.y - a.min.y - a.max.y) / 2;
   if (std::fabs(dx) > std::fabs(dy)) return dx > 0 ? 1 : 0;
   return dy > 0 ? 3 : 2;
 }
 
-gui::Vec2 corner_grip_point(const gui::Rect& area, int corner) {
-  const auto t = dock_view::corner_triangle(dock_view::to_docking(area), corner);
+toolkit::Vec2 corner_grip_point(const toolkit::Rect& area, int corner) {
+  const auto t = dock::corner_triangle(dock::to_docking(area), corner);
   return {(t[0].x + t[1].x + t[2].x) / 3, (t[0].y + t[1].y + t[2].y) / 3};
 }
 
@@ -350,11 +350,11 @@ std::optional<AreaKey> join_target(const DockTree& tree, AreaKey dragged, AreaKe
 }
 
 DropPreview drop_preview(const DockTree& tree, const LeafRects& leaves, AreaKey dragged,
-                         const Mini& mini, gui::Vec2 pointer, bool shift) {
+                         const Mini& mini, toolkit::Vec2 pointer, bool shift) {
   DropPreview out;
-  const std::pair<AreaKey, gui::Rect>* hit = nullptr;
+  const std::pair<AreaKey, toolkit::Rect>* hit = nullptr;
   for (const auto& l : leaves) {
-    const gui::Rect& r = l.second;
+    const toolkit::Rect& r = l.second;
     if (pointer.x >= r.min.x && pointer.x <= r.max.x && pointer.y >= r.min.y &&
         pointer.y <= r.max.y) {
       hit = &l;
@@ -363,10 +363,10 @@ DropPreview drop_preview(const DockTree& tree, const LeafRects& leaves, AreaKey 
   }
   if (hit == nullptr) return out;
   const docking::Vec2 at = mini.to_layout(pointer);
-  const gui::Rect dragged_rect = rect_of(leaves, dragged);
+  const toolkit::Rect dragged_rect = rect_of(leaves, dragged);
   if (!shift) {
     // The layout's whole rectangle: the union of its areas.
-    gui::Rect whole = leaves.front().second;
+    toolkit::Rect whole = leaves.front().second;
     for (const auto& [k, r] : leaves) {
       whole.min = {std::min(whole.min.x, r.min.x), std::min(whole.min.y, r.min.y)};
       whole.max = {std::max(whole.max.x, r.max.x), std::max(whole.max.y, r.max.y)};
@@ -434,4 +434,4 @@ std::string popout_title(const DockTree& tree) {
   return i18n::tr("help-layout-popout-title", {{"panels", panels}});
 }
 
-}  // namespace tavro::help::examples::anim
+}  // namespace tavro::ui::help_examples::anim

@@ -28,7 +28,7 @@
 #include "ui/help/examples/kit/paint.h"
 #include "ui/toolkit/geometry.h"
 
-namespace tavro::help::examples::anim {
+namespace tavro::ui::help_examples::anim {
 
 // ---- the miniature --------------------------------------------------------------------------
 
@@ -38,29 +38,29 @@ inline constexpr float SCENE_HEIGHT = 280.0F;
 
 // Where a miniature's layout lies in the figure: layout points = (pixel − origin) / scale.
 struct Mini {
-  gui::Vec2 origin;
+  toolkit::Vec2 origin;
   float scale = MINI_SCALE;
-  [[nodiscard]] docking::Vec2 to_layout(gui::Vec2 p) const {
+  [[nodiscard]] docking::Vec2 to_layout(toolkit::Vec2 p) const {
     return {(p.x - origin.x) / scale, (p.y - origin.y) / scale};
   }
-  [[nodiscard]] gui::Vec2 to_pixels(docking::Vec2 p) const {
+  [[nodiscard]] toolkit::Vec2 to_pixels(docking::Vec2 p) const {
     return {origin.x + p.x * scale, origin.y + p.y * scale};
   }
-  [[nodiscard]] docking::Rect to_layout(const gui::Rect& r) const {
+  [[nodiscard]] docking::Rect to_layout(const toolkit::Rect& r) const {
     return {to_layout(r.min), to_layout(r.max)};
   }
-  [[nodiscard]] gui::Rect to_pixels(const docking::Rect& r) const {
+  [[nodiscard]] toolkit::Rect to_pixels(const docking::Rect& r) const {
     return {to_pixels(r.min), to_pixels(r.max)};
   }
 };
 
 // The rectangle nothing is drawn in: what a missing area's rectangle is.
-inline constexpr gui::Rect NO_RECT{{1e30F, 1e30F}, {-1e30F, -1e30F}};
-[[nodiscard]] bool is_empty(const gui::Rect& r);
+inline constexpr toolkit::Rect NO_RECT{{1e30F, 1e30F}, {-1e30F, -1e30F}};
+[[nodiscard]] bool is_empty(const toolkit::Rect& r);
 
-using LeafRects = std::vector<std::pair<docking::AreaKey, gui::Rect>>;
+using LeafRects = std::vector<std::pair<docking::AreaKey, toolkit::Rect>>;
 // The rectangle of a leaf in the list; NO_RECT when it is not there.
-gui::Rect rect_of(const LeafRects& leaves, std::optional<docking::AreaKey> key);
+toolkit::Rect rect_of(const LeafRects& leaves, std::optional<docking::AreaKey> key);
 
 // The starting layout of most animations: the board at the top left (60 % of the width, 72 % of
 // the height), moves above candidates beside it (45 % / 55 %), the chart across the bottom.
@@ -102,35 +102,35 @@ float row_height(const MenuRow& row);
 
 // The mock menu's size: at least 120 wide, 8 of padding, each row's height; an item is its label
 // + 40, its chord + 18 when it has one, + 14 for the submenu arrow.
-gui::Vec2 menu_size(const kit::Measure& measure, std::span<const MenuRow> rows);
+toolkit::Vec2 menu_size(const kit::Measure& measure, std::span<const MenuRow> rows);
 // The rows' rectangles from the running y (advanced past the last row), `left` + 4 to
 // `left` + `width` − 4.
-std::vector<gui::Rect> menu_row_rects(std::span<const MenuRow> rows, float left, float width,
-                                      float& y);
+std::vector<toolkit::Rect> menu_row_rects(std::span<const MenuRow> rows, float left, float width,
+                                          float& y);
 
 // A menu opened at an anchor: its top left at the anchor, kept inside the scene (limited to the
 // scene's far corner less the size, then raised to the scene's near corner).
-gui::Rect place_menu(gui::Vec2 anchor, gui::Vec2 size, const gui::Rect& scene);
+toolkit::Rect place_menu(toolkit::Vec2 anchor, toolkit::Vec2 size, const toolkit::Rect& scene);
 // A submenu beside a row of a menu: right of it when the scene has room, else left of it but
 // not past the scene's left edge; its top 4 above the row, within the scene.
-gui::Rect place_submenu(const gui::Rect& menu, std::optional<gui::Rect> row, gui::Vec2 size,
-                        const gui::Rect& scene);
+toolkit::Rect place_submenu(const toolkit::Rect& menu, std::optional<toolkit::Rect> row,
+                            toolkit::Vec2 size, const toolkit::Rect& scene);
 
 // A placed menu: its rectangle, rows and their rectangles.
 struct PlacedMenu {
-  gui::Rect rect = NO_RECT;
+  toolkit::Rect rect = NO_RECT;
   MenuRows rows;
-  std::vector<gui::Rect> row_rects;
+  std::vector<toolkit::Rect> row_rects;
   // The centre of row i; the menu's centre when it has no such row.
-  [[nodiscard]] gui::Vec2 row_centre(std::size_t i) const;
-  [[nodiscard]] std::optional<gui::Rect> row(std::size_t i) const;
+  [[nodiscard]] toolkit::Vec2 row_centre(std::size_t i) const;
+  [[nodiscard]] std::optional<toolkit::Rect> row(std::size_t i) const;
   // The first item row whose rectangle holds the point (edges included).
-  [[nodiscard]] std::optional<std::size_t> row_at(gui::Vec2 p) const;
+  [[nodiscard]] std::optional<std::size_t> row_at(toolkit::Vec2 p) const;
 };
-PlacedMenu open_menu(const kit::Measure& measure, MenuRows rows, gui::Vec2 anchor,
-                     const gui::Rect& scene);
+PlacedMenu open_menu(const kit::Measure& measure, MenuRows rows, toolkit::Vec2 anchor,
+                     const toolkit::Rect& scene);
 PlacedMenu open_submenu(const kit::Measure& measure, MenuRows rows, const PlacedMenu& menu,
-                        std::size_t beside, const gui::Rect& scene);
+                        std::size_t beside, const toolkit::Rect& scene);
 
 // The Panel submenu's kinds in its order, without the coach panel (18).
 std::vector<docking::Editor> panel_choices();
@@ -145,8 +145,8 @@ MenuRows area_submenu_rows(std::span<const keymap::KeyBinding> bindings, bool ap
 MenuRows layout_menu_rows(std::span<const keymap::KeyBinding> bindings, bool apple, bool saved);
 MenuRows layout_area_rows(std::span<const keymap::KeyBinding> bindings, bool apple);
 
-using help::layout_figures::area_menu_names;
-using help::layout_figures::AreaMenuNames;
+using tavro::help::layout_figures::area_menu_names;
+using tavro::help::layout_figures::AreaMenuNames;
 // The area's right-click menu: Panel, Theme, Area (submenus), a separator, Help on This Panel.
 MenuRows area_menu_rows();
 
@@ -160,35 +160,35 @@ std::vector<PanelTableRow> panel_table_rows(std::span<const docking::Editor> kin
 
 // ---- captions (help/layout_captions.h) -------------------------------------------------------
 
-using help::layout_figures::add_close_captions;
-using help::layout_figures::animation_name;
-using help::layout_figures::area_background_captions;
-using help::layout_figures::areas_menu_captions;
-using help::layout_figures::border_drag_captions;
-using help::layout_figures::command_key;
-using help::layout_figures::corner_dock_captions;
-using help::layout_figures::duplicate_captions;
-using help::layout_figures::fixed_size_captions;
-using help::layout_figures::join_captions;
-using help::layout_figures::layout_captions;
-using help::layout_figures::maximize_captions;
-using help::layout_figures::modifiers_captions;
-using help::layout_figures::saved_layouts_captions;
-using help::layout_figures::split_command_captions;
+using tavro::help::layout_figures::add_close_captions;
+using tavro::help::layout_figures::animation_name;
+using tavro::help::layout_figures::area_background_captions;
+using tavro::help::layout_figures::areas_menu_captions;
+using tavro::help::layout_figures::border_drag_captions;
+using tavro::help::layout_figures::command_key;
+using tavro::help::layout_figures::corner_dock_captions;
+using tavro::help::layout_figures::duplicate_captions;
+using tavro::help::layout_figures::fixed_size_captions;
+using tavro::help::layout_figures::join_captions;
+using tavro::help::layout_figures::layout_captions;
+using tavro::help::layout_figures::maximize_captions;
+using tavro::help::layout_figures::modifiers_captions;
+using tavro::help::layout_figures::saved_layouts_captions;
+using tavro::help::layout_figures::split_command_captions;
 
 // ---- paths and drops ------------------------------------------------------------------------
 
 struct PathKey {
   float phase;
-  gui::Vec2 point;
+  toolkit::Vec2 point;
 };
 // The point of a keyed path at a phase: eased between neighbouring keys, held before the first
 // and after the last.
-gui::Vec2 along(std::span<const PathKey> keys, float phase);
+toolkit::Vec2 along(std::span<const PathKey> keys, float phase);
 // Where the second rectangle lies seen from the first: 0 left, 1 right, 2 top, 3 bottom.
-std::uint8_t side_of(const gui::Rect& a, const gui::Rect& b);
+std::uint8_t side_of(const toolkit::Rect& a, const toolkit::Rect& b);
 // The centroid of an area's corner triangle (0 top left .. 3 bottom left).
-gui::Vec2 corner_grip_point(const gui::Rect& area, int corner);
+toolkit::Vec2 corner_grip_point(const toolkit::Rect& area, int corner);
 
 // What letting a dragged area go would do, in the miniature's pixels.
 struct DropPreview {
@@ -201,8 +201,9 @@ struct DropPreview {
     None = 255
   };
   Kind kind = Kind::None;
-  gui::Rect rect = NO_RECT;   // the docked part's, the split area's, the neighbour's, the dragged
-  gui::Rect other = NO_RECT;  // a swap's target
+  toolkit::Rect rect =
+      NO_RECT;  // the docked part's, the split area's, the neighbour's, the dragged
+  toolkit::Rect other = NO_RECT;  // a swap's target
   docking::SplitDirection orientation = docking::SplitDirection::vertical;
   bool new_first = false;
   float fraction = 0.5F;
@@ -215,7 +216,8 @@ std::optional<docking::AreaKey> join_target(const docking::DockTree& tree, docki
 // Dock beside (the docking code's drop target) without Shift; with Shift a join into the
 // sibling's band, else a split of the area under the pointer. Nothing off every area.
 DropPreview drop_preview(const docking::DockTree& tree, const LeafRects& leaves,
-                         docking::AreaKey dragged, const Mini& mini, gui::Vec2 pointer, bool shift);
+                         docking::AreaKey dragged, const Mini& mini, toolkit::Vec2 pointer,
+                         bool shift);
 // Carries a preview out on the tree; answers the area now showing the dragged panel.
 std::optional<docking::AreaKey> apply_drop(docking::DockTree& tree, docking::AreaKey dragged,
                                            const DropPreview& drop);
@@ -223,4 +225,4 @@ std::optional<docking::AreaKey> apply_drop(docking::DockTree& tree, docking::Are
 // The title of a window of its own showing the tree: every panel once.
 std::string popout_title(const docking::DockTree& tree);
 
-}  // namespace tavro::help::examples::anim
+}  // namespace tavro::ui::help_examples::anim

@@ -15,7 +15,7 @@
 #include "ui/help/examples/layout/stills.h"
 #include "ui/help/examples/runner.h"
 
-namespace tavro::help::examples::anim {
+namespace tavro::ui::help_examples::anim {
 
 using docking::AreaKey;
 using docking::DockTree;
@@ -26,11 +26,11 @@ using P = SceneReport::Pointer;
 
 namespace {
 
-gui::Vec2 at_in(const gui::Rect& r, float fx, float fy) {
+toolkit::Vec2 at_in(const toolkit::Rect& r, float fx, float fy) {
   return {r.min.x + fx * r.width(), r.min.y + fy * r.height()};
 }
 
-gui::Vec2 centre(const gui::Rect& r) { return at_in(r, 0.5F, 0.5F); }
+toolkit::Vec2 centre(const toolkit::Rect& r) { return at_in(r, 0.5F, 0.5F); }
 
 // Characters, not bytes: a UTF-8 lead byte starts each.
 std::size_t utf8_count(std::string_view s) {
@@ -51,7 +51,7 @@ std::string utf8_prefix(std::string_view s, std::size_t chars) {
   return std::string(s);
 }
 
-gui::Vec2 lerp(gui::Vec2 a, gui::Vec2 b, float s) {
+toolkit::Vec2 lerp(toolkit::Vec2 a, toolkit::Vec2 b, float s) {
   return {a.x + (b.x - a.x) * s, a.y + (b.y - a.y) * s};
 }
 
@@ -62,7 +62,7 @@ struct Stage {
   const LayoutScene& s;
   SceneReport& report;
   MiniWindow window;
-  Stage(const LayoutScene& scene, SceneReport& r, const gui::Rect& frame)
+  Stage(const LayoutScene& scene, SceneReport& r, const toolkit::Rect& frame)
       : s(scene), report(r), window(miniature(scene, frame)) {
     report.window = frame;
   }
@@ -81,27 +81,27 @@ struct Stage {
     report.menus.push_back(m);
     report.lit.push_back(lit);
   }
-  void arrow(gui::Vec2 at, bool pressed) {
+  void arrow(toolkit::Vec2 at, bool pressed) {
     kit::paint_pointer(s.painter, pressed, at);
     report.pointer = P::Arrow;
     report.at = at;
     report.pressed = pressed;
   }
-  void crosshair(gui::Vec2 at) {
+  void crosshair(toolkit::Vec2 at) {
     paint_crosshair(s.painter, at);
     report.pointer = P::Crosshair;
     report.at = at;
   }
-  void resize(bool horizontal, gui::Vec2 at) {
+  void resize(bool horizontal, toolkit::Vec2 at) {
     paint_resize_pointer(s.painter, horizontal, at);
     report.pointer = P::Resize;
     report.at = at;
   }
-  void preview(const DropPreview& d, gui::Vec2 at) {
+  void preview(const DropPreview& d, toolkit::Vec2 at) {
     paint_drop_preview(s.painter, s.colours.accent, d, window.mock.body, at);
     report.preview = d;
   }
-  void outline(const gui::Rect& r, float fade) {
+  void outline(const toolkit::Rect& r, float fade) {
     fading_outline(s, r, fade);
     report.outlined.push_back(r);
     report.fade = fade;
@@ -127,10 +127,10 @@ void panel_menu(Stage& st, std::size_t step, float p) {
     if (docking::AreaView* v = tree.leaf(target))
       v->editor = Editor::graph_of(docking::GraphKind::force);
   const LeafRects leaves = st.paint(tree);
-  const gui::Rect t = rect_of(leaves, target);
-  const gui::Rect& r = st.s.scene;
-  const gui::Vec2 p0 = is_empty(t) ? centre(r) : at_in(t, 0.3F, 0.3F);
-  const gui::Vec2 start = at_in(r, 0.3F, 0.45F);
+  const toolkit::Rect t = rect_of(leaves, target);
+  const toolkit::Rect& r = st.s.scene;
+  const toolkit::Vec2 p0 = is_empty(t) ? centre(r) : at_in(t, 0.3F, 0.3F);
+  const toolkit::Vec2 start = at_in(r, 0.3F, 0.45F);
   const PlacedMenu menu = open_menu(st.s.measure, area_menu_rows(), p0, r);
   const std::vector<Editor> kinds = panel_choices();
   std::size_t chosen = 0;
@@ -141,7 +141,7 @@ void panel_menu(Stage& st, std::size_t step, float p) {
     }
   const PlacedMenu panels = open_submenu(
       st.s.measure, panel_menu_rows(kinds, Editor::of(EditorKind::comment)), menu, 0, r);
-  gui::Vec2 at;
+  toolkit::Vec2 at;
   bool pressed = false;
   if (step == 0) {
     const PathKey keys[]{{0, start}, {0.35F, p0}, {0.6F, p0}, {0.85F, menu.row_centre(0)}};
@@ -169,11 +169,11 @@ void panel_menu(Stage& st, std::size_t step, float p) {
 void split_command(Stage& st, std::size_t step, float p) {
   DockTree tree = demo_layout();
   const AreaKey target = leaf_or_root(tree, Editor::of(EditorKind::board));
-  const gui::Rect t = rect_of(lay_out(st.window, tree), target);
+  const toolkit::Rect t = rect_of(lay_out(st.window, tree), target);
   const Mini& mini = st.window.mini;
-  const gui::Vec2 c = at_in(t, 0.45F, 0.35F), sp = at_in(t, 0.34F, 0.5F),
-                  start = at_in(t, 0.7F, 0.8F);
-  const auto split_at = [&](gui::Vec2 at) {
+  const toolkit::Vec2 c = at_in(t, 0.45F, 0.35F), sp = at_in(t, 0.34F, 0.5F),
+                      start = at_in(t, 0.7F, 0.8F);
+  const auto split_at = [&](toolkit::Vec2 at) {
     return docking::split_at_pointer(mini.to_layout(t), docking::GestureMode::split_vertical,
                                      mini.to_layout(at));
   };
@@ -182,7 +182,7 @@ void split_command(Stage& st, std::size_t step, float p) {
   if (step == 2 && p > 0.12F && !is_empty(t))
     added = tree.split_leaf(target, split.orientation, split.new_first, split.fraction);
   const LeafRects leaves = st.paint(tree);
-  const auto lit_split = [&](gui::Vec2 at) {
+  const auto lit_split = [&](toolkit::Vec2 at) {
     const docking::SplitAtPointer s = split_at(at);
     paint_split_preview(st.s.painter, st.s.colours.accent, t,
                         s.orientation == SplitDirection::vertical, s.new_first, s.fraction);
@@ -203,7 +203,7 @@ void split_command(Stage& st, std::size_t step, float p) {
                          {0.6F, menu.row_centre(2)},
                          {0.7F, menu.row_centre(2)},
                          {0.9F, sub.row_centre(2)}};
-    const gui::Vec2 at = along(keys, p);
+    const toolkit::Vec2 at = along(keys, p);
     if (p > 0.33F) st.menu(menu, p > 0.6F ? std::optional<std::size_t>(2) : menu.row_at(at));
     if (p > 0.6F) st.menu(sub, sub.row_at(at));
     st.arrow(at, within(p, 0.27F, 0.35F));
@@ -212,7 +212,7 @@ void split_command(Stage& st, std::size_t step, float p) {
                          {0.35F, {t.min.x + 0.24F * t.width(), sp.y}},
                          {0.65F, {t.min.x + 0.66F * t.width(), sp.y}},
                          {0.92F, sp}};
-    const gui::Vec2 at = along(keys, p);
+    const toolkit::Vec2 at = along(keys, p);
     if (!is_empty(t)) lit_split(at);
     st.crosshair(at);
   } else if (!added) {
@@ -232,9 +232,9 @@ void corner_drag(Stage& st, std::size_t step, float p) {
   const AreaKey chart = leaf_or_root(tree, Editor::of(EditorKind::chart));
   const AreaKey board = leaf_or_root(tree, Editor::of(EditorKind::board));
   const LeafRects before = lay_out(st.window, tree);
-  const gui::Rect k = rect_of(before, chart), b = rect_of(before, board);
-  const gui::Vec2 q = at_in(k, 0.2F, 0.5F), g = corner_grip_point(k, 0);
-  const gui::Vec2 d = at_in(b, 0.45F, 0.3F), e = at_in(b, 0.45F, 0.03F);
+  const toolkit::Rect k = rect_of(before, chart), b = rect_of(before, board);
+  const toolkit::Vec2 q = at_in(k, 0.2F, 0.5F), g = corner_grip_point(k, 0);
+  const toolkit::Vec2 d = at_in(b, 0.45F, 0.3F), e = at_in(b, 0.45F, 0.03F);
   std::optional<AreaKey> moved;
   if (step == 3 && p > 0.1F) {
     const DropPreview drop = drop_preview(tree, before, chart, st.window.mini, e, false);
@@ -242,11 +242,11 @@ void corner_drag(Stage& st, std::size_t step, float p) {
   }
   const LeafRects leaves = st.paint(tree);
   if (moved) st.outline(rect_of(leaves, moved), fade_after(p, 0.1F));
-  const auto preview_at = [&](gui::Vec2 at) {
+  const auto preview_at = [&](toolkit::Vec2 at) {
     st.preview(drop_preview(tree, leaves, chart, st.window.mini, at, false), at);
   };
   if (step == 0) {
-    const gui::Vec2 at = lerp(q, g, smoothstep(std::min(p / 0.4F, 1.0F)));
+    const toolkit::Vec2 at = lerp(q, g, smoothstep(std::min(p / 0.4F, 1.0F)));
     paint_corner_grip(st.s.painter, st.s.colours.text, k, 0,
                       smoothstep(std::clamp((p - 0.35F) / 0.2F, 0.0F, 1.0F)));
     if (p <= 0.4F) {
@@ -258,7 +258,7 @@ void corner_drag(Stage& st, std::size_t step, float p) {
   } else if (step == 1 || step == 2) {
     const PathKey one[]{{0, g}, {0.6F, d}};
     const PathKey two[]{{0, d}, {0.5F, e}};
-    const gui::Vec2 at = step == 1 ? along(one, p) : along(two, p);
+    const toolkit::Vec2 at = step == 1 ? along(one, p) : along(two, p);
     preview_at(at);
     st.crosshair(at);
   } else if (!moved) {
@@ -276,29 +276,29 @@ void join(Stage& st, std::size_t step, float p) {
   const AreaKey a = leaf_or_root(tree, Editor::of(EditorKind::candidates));
   const AreaKey n = leaf_or_root(tree, Editor::of(EditorKind::moves));
   const LeafRects before = lay_out(st.window, tree);
-  const gui::Rect ra = rect_of(before, a), rn = rect_of(before, n);
+  const toolkit::Rect ra = rect_of(before, a), rn = rect_of(before, n);
   const Mini& mini = st.window.mini;
-  const gui::Rect band =
+  const toolkit::Rect band =
       mini.to_pixels(docking::join_band(mini.to_layout(ra), mini.to_layout(rn)).band);
-  const gui::Vec2 j{ra.min.x + 0.3F * ra.width(), (band.min.y + band.max.y) / 2};
-  const gui::Vec2 past = at_in(rn, 0.35F, 0.3F);
-  const gui::Vec2 g = corner_grip_point(ra, 0);
+  const toolkit::Vec2 j{ra.min.x + 0.3F * ra.width(), (band.min.y + band.max.y) / 2};
+  const toolkit::Vec2 past = at_in(rn, 0.35F, 0.3F);
+  const toolkit::Vec2 g = corner_grip_point(ra, 0);
   const bool joined = step == 2 && p > 0.1F;
   if (joined && tree.sibling_leaf(a) == n) (void)tree.remove_area(n);
   const LeafRects leaves = st.paint(tree);
   st.chip("Shift", !joined);
-  const auto preview_at = [&](gui::Vec2 at) {
+  const auto preview_at = [&](toolkit::Vec2 at) {
     st.preview(drop_preview(tree, leaves, a, mini, at, true), at);
   };
   if (step == 0) {
     if (p < 0.25F) paint_corner_grip(st.s.painter, st.s.colours.text, ra, 0, 1);
     const PathKey keys[]{{0.25F, g}, {0.7F, j}};
-    const gui::Vec2 at = along(keys, p);
+    const toolkit::Vec2 at = along(keys, p);
     if (p > 0.15F) preview_at(at);
     st.crosshair(at);
   } else if (step == 1) {
     const PathKey keys[]{{0, j}, {0.35F, past}, {0.6F, past}, {0.9F, j}};
-    const gui::Vec2 at = along(keys, p);
+    const toolkit::Vec2 at = along(keys, p);
     preview_at(at);
     st.crosshair(at);
   } else if (!joined) {
@@ -324,11 +324,11 @@ void modifiers(Stage& st, std::size_t step, float p) {
   const LeafRects leaves = st.paint(tree);
   const std::string key(command_key(st.s.context.mac));
   st.chip(swap ? key : key + "+Shift", !release || p < 0.1F);
-  const gui::Rect rb = rect_of(before, board);
-  const gui::Rect dragged = rect_of(before, swap ? moves : chart);
-  const gui::Vec2 target = swap ? at_in(rb, 0.5F, 0.45F) : at_in(rb, 0.6F, 0.35F);
-  const gui::Vec2 g = corner_grip_point(dragged, swap ? 0 : 1);
-  gui::Vec2 at = target;
+  const toolkit::Rect rb = rect_of(before, board);
+  const toolkit::Rect dragged = rect_of(before, swap ? moves : chart);
+  const toolkit::Vec2 target = swap ? at_in(rb, 0.5F, 0.45F) : at_in(rb, 0.6F, 0.35F);
+  const toolkit::Vec2 g = corner_grip_point(dragged, swap ? 0 : 1);
+  toolkit::Vec2 at = target;
   if (!release) {
     const PathKey keys[]{{0.2F, g}, {0.85F, target}};
     at = along(keys, p);
@@ -365,10 +365,10 @@ void modifiers(Stage& st, std::size_t step, float p) {
     return;
   }
   const float grow = 0.6F + 0.4F * smoothstep(std::clamp((p - 0.1F) * 4, 0.0F, 1.0F));
-  const gui::Rect& sc = st.s.scene;
+  const toolkit::Rect& sc = st.s.scene;
   const float x = std::max(std::min(target.x - 13.92F, sc.max.x - 208.8F), sc.min.x);
   const float y = std::max(std::min(target.y - 13.92F, sc.max.y - 150.8F), sc.min.y);
-  const gui::Rect w{{x, y}, {x + 208.8F * grow, y + 150.8F * grow}};
+  const toolkit::Rect w{{x, y}, {x + 208.8F * grow, y + 150.8F * grow}};
   if (const docking::AreaView* view = tree.leaf(chart)) {
     const DockTree own = DockTree::make(*view);
     const MiniWindow win = paint_popout_window(st.s, w, popout_title(own));
@@ -402,17 +402,18 @@ void border_drag(Stage& st, std::size_t step, float p) {
   const auto gap = step < 2 ? board_gap : chart_gap;
   if (!gap) return;
   const docking::TreeRects rects =
-      tree.scaled_rects(dock_view::to_docking(st.window.mock.body), st.window.mini.scale);
+      tree.scaled_rects(dock::to_docking(st.window.mock.body), st.window.mini.scale);
   const docking::SeparatorRect* strip = nullptr;
   for (const auto& sep : rects.separators)
     if (sep.key == *gap) strip = &sep;
   if (strip == nullptr) return;
-  const gui::Rect r = dock_view::to_gui(strip->strip);
+  const toolkit::Rect r = dock::to_gui(strip->strip);
   const bool vertical = strip->direction == SplitDirection::vertical;
-  const gui::Vec2 t = vertical ? gui::Vec2{(r.min.x + r.max.x) / 2, r.min.y + 0.4F * r.height()}
-                               : gui::Vec2{r.min.x + 0.3F * r.width(), (r.min.y + r.max.y) / 2};
+  const toolkit::Vec2 t = vertical
+                              ? toolkit::Vec2{(r.min.x + r.max.x) / 2, r.min.y + 0.4F * r.height()}
+                              : toolkit::Vec2{r.min.x + 0.3F * r.width(), (r.min.y + r.max.y) / 2};
   if (step == 0 && p <= 0.5F) {
-    const gui::Vec2 s0 = at_in(st.s.scene, 0.3F, 0.3F);
+    const toolkit::Vec2 s0 = at_in(st.s.scene, 0.3F, 0.3F);
     st.arrow(p <= 0 ? s0 : lerp(s0, t, smoothstep(std::min(2 * p, 1.0F))), false);
     return;
   }
@@ -424,8 +425,8 @@ void border_drag(Stage& st, std::size_t step, float p) {
 void fixed_size(const LayoutScene& s, SceneReport& report, std::size_t step, float p) {
   const float k = std::max(0.0F, smoothstep(std::clamp((p - 0.1F) / 0.4F, 0.0F, 1.0F)) -
                                      smoothstep(std::clamp((p - 0.6F) / 0.35F, 0.0F, 1.0F)));
-  const gui::Rect& sc = s.scene;
-  gui::Rect frame = sc;
+  const toolkit::Rect& sc = s.scene;
+  toolkit::Rect frame = sc;
   if (step == 0)
     frame.max.x = sc.min.x + sc.width() * (1 - 0.4F * k);
   else
@@ -457,22 +458,23 @@ void add_close(Stage& st, std::size_t step, float p) {
   if (closed) (void)tree.remove_area(*column);
   const LeafRects leaves = st.paint(tree);
   const auto& ctx = st.s.context;
-  const gui::Rect& sc = st.s.scene;
+  const toolkit::Rect& sc = st.s.scene;
   if (step == 0 && p <= 0.78F) {
-    const gui::Rect title = st.window.title(keymap::MenuId::Layout);
-    const gui::Vec2 anchor = is_empty(title) ? sc.min : gui::Vec2{title.min.x - 4, title.max.y + 2};
+    const toolkit::Rect title = st.window.title(keymap::MenuId::Layout);
+    const toolkit::Vec2 anchor =
+        is_empty(title) ? sc.min : toolkit::Vec2{title.min.x - 4, title.max.y + 2};
     const PlacedMenu menu =
         open_menu(st.s.measure, layout_menu_rows(ctx.keymap.bindings, ctx.mac, false), anchor, sc);
     const PlacedMenu sub =
         open_submenu(st.s.measure, layout_area_rows(ctx.keymap.bindings, ctx.mac), menu, 0, sc);
-    const gui::Vec2 tc = is_empty(title) ? centre(sc) : centre(title);
+    const toolkit::Vec2 tc = is_empty(title) ? centre(sc) : centre(title);
     const PathKey keys[]{{0, centre(sc)},
                          {0.2F, tc},
                          {0.3F, tc},
                          {0.45F, menu.row_centre(0)},
                          {0.52F, sub.row_centre(0)},
                          {0.68F, sub.row_centre(1)}};
-    const gui::Vec2 at = along(keys, p);
+    const toolkit::Vec2 at = along(keys, p);
     if (p > 0.26F) st.menu(menu, p > 0.45F ? std::optional<std::size_t>(0) : std::nullopt);
     if (p > 0.45F) st.menu(sub, sub.row_at(at));
     st.arrow(at, within(p, 0.22F, 0.30F) || within(p, 0.72F, 0.78F));
@@ -484,8 +486,8 @@ void add_close(Stage& st, std::size_t step, float p) {
     return;
   }
   if (!closed) {
-    const gui::Rect c = rect_of(leaves, column);
-    const gui::Vec2 k = at_in(c, 0.3F, 0.3F);
+    const toolkit::Rect c = rect_of(leaves, column);
+    const toolkit::Vec2 k = at_in(c, 0.3F, 0.3F);
     const PlacedMenu menu = open_menu(st.s.measure, area_menu_rows(), k, sc);
     const PlacedMenu sub = open_submenu(
         st.s.measure, area_submenu_rows(ctx.keymap.bindings, ctx.mac, EditorKind::blank), menu, 2,
@@ -496,7 +498,7 @@ void add_close(Stage& st, std::size_t step, float p) {
                          {0.45F, menu.row_centre(2)},
                          {0.52F, sub.row_centre(0)},
                          {0.72F, sub.row_centre(8)}};
-    const gui::Vec2 at = along(keys, p);
+    const toolkit::Vec2 at = along(keys, p);
     if (p > 0.26F) st.menu(menu, p > 0.45F ? std::optional<std::size_t>(2) : menu.row_at(at));
     if (p > 0.45F) st.menu(sub, sub.row_at(at));
     st.arrow(at, within(p, 0.22F, 0.30F) || within(p, 0.76F, 0.82F));
@@ -529,10 +531,10 @@ void maximize(const LayoutScene& s, SceneReport& report, std::size_t step, float
   const LeafRects leaves = paint_areas(s, window, tree);
   report.leaves = leaves;
   const AreaKey board = leaf_or_root(tree, Editor::of(EditorKind::board));
-  const gui::Rect b = rect_of(leaves, board);
-  const gui::Rect& c = window.mock.body;
+  const toolkit::Rect b = rect_of(leaves, board);
+  const toolkit::Rect& c = window.mock.body;
   if (g > 0 && !is_empty(b)) {
-    const gui::Rect r{lerp(b.min, c.min, g), lerp(b.max, c.max, g)};
+    const toolkit::Rect r{lerp(b.min, c.min, g), lerp(b.max, c.max, g)};
     s.painter.rect_filled({{r.min.x - 2, r.min.y - 2}, {r.max.x + 2, r.max.y + 2}}, 0,
                           s.colours.fill);
     if (const docking::AreaView* v = tree.leaf(board)) {
@@ -548,7 +550,7 @@ void maximize(const LayoutScene& s, SceneReport& report, std::size_t step, float
   report.chip = chip;
   report.chip_pressed = pressed;
   report.fraction = g;
-  const gui::Vec2 at = is_empty(b) ? centre(s.scene) : at_in(b, 0.62F, 0.62F);
+  const toolkit::Vec2 at = is_empty(b) ? centre(s.scene) : at_in(b, 0.62F, 0.62F);
   kit::paint_pointer(s.painter, false, at);
   report.pointer = P::Arrow;
   report.at = at;
@@ -560,11 +562,11 @@ void duplicate(Stage& st, std::size_t step, float p) {
   const DockTree tree = demo_layout();
   const AreaKey chart = leaf_or_root(tree, Editor::of(EditorKind::chart));
   const LeafRects leaves = st.paint(tree);
-  const gui::Rect c = rect_of(leaves, chart);
-  const gui::Rect& sc = st.s.scene;
+  const toolkit::Rect c = rect_of(leaves, chart);
+  const toolkit::Rect& sc = st.s.scene;
   const auto& ctx = st.s.context;
   if (step == 0) {
-    const gui::Vec2 k = at_in(c, 0.2F, 0.4F);
+    const toolkit::Vec2 k = at_in(c, 0.2F, 0.4F);
     const PlacedMenu menu = open_menu(st.s.measure, area_menu_rows(), k, sc);
     const PlacedMenu sub = open_submenu(
         st.s.measure, area_submenu_rows(ctx.keymap.bindings, ctx.mac, EditorKind::chart), menu, 2,
@@ -575,7 +577,7 @@ void duplicate(Stage& st, std::size_t step, float p) {
                          {0.45F, menu.row_centre(2)},
                          {0.52F, sub.row_centre(0)},
                          {0.75F, sub.row_centre(5)}};
-    const gui::Vec2 at = along(keys, p);
+    const toolkit::Vec2 at = along(keys, p);
     if (p > 0.26F) st.menu(menu, p > 0.45F ? std::optional<std::size_t>(2) : menu.row_at(at));
     if (p > 0.45F) st.menu(sub, sub.row_at(at));
     st.arrow(at, within(p, 0.22F, 0.30F) || within(p, 0.85F, 0.95F));
@@ -590,7 +592,7 @@ void duplicate(Stage& st, std::size_t step, float p) {
   }
   const float m = step == 1 ? 0.6F + 0.4F * smoothstep(std::clamp(4 * p, 0.0F, 1.0F)) : 1.0F;
   const float left = (sc.min.x + sc.max.x) / 2 - 18, top = sc.min.y + 22;
-  const gui::Rect w{{left, top}, {left + 0.5F * sc.width() * m, top + 0.52F * sc.height() * m}};
+  const toolkit::Rect w{{left, top}, {left + 0.5F * sc.width() * m, top + 0.52F * sc.height() * m}};
   const MiniWindow win = paint_popout_window(st.s, w, popout_title(own));
   const LeafRects inside = paint_areas(st.s, win, own);
   st.report.popout = w;
@@ -602,7 +604,7 @@ void duplicate(Stage& st, std::size_t step, float p) {
 
 void layouts_window(Stage& st, float p, const std::string& name) {
   const LayoutScene& s = st.s;
-  gui::Painter& g = s.painter;
+  toolkit::Painter& g = s.painter;
   const std::string save = i18n::tr("files-layouts-save"),
                     import = i18n::tr("files-layouts-import"),
                     export_current = i18n::tr("files-layouts-export-current");
@@ -610,58 +612,58 @@ void layouts_window(Stage& st, float p, const std::string& name) {
               w3 = button_size(s.measure, export_current).x;
   // Never wider than the scene, even when the scene is narrower than the window's least width.
   const float width = std::min(std::max(w1 + w2 + w3 + 3 * 6 + 20, 330.0F), s.scene.width());
-  const gui::Vec2 c = centre(s.scene);
-  const gui::Rect w{{c.x - width / 2, c.y - 100}, {c.x + width / 2, c.y + 100}};
+  const toolkit::Vec2 c = centre(s.scene);
+  const toolkit::Rect w{{c.x - width / 2, c.y - 100}, {c.x + width / 2, c.y + 100}};
   st.report.popout = w;
   g.rect_filled({{w.min.x - 2, w.min.y + 2}, {w.max.x + 2, w.max.y + 6}}, 8, {0, 0, 0, 90});
   g.rect_filled(w, 6, s.colours.fill);
   g.rect_stroke(w, 6, 1, s.colours.outline);
   const std::string title = i18n::tr("files-layouts-title");
-  const gui::Vec2 tt = s.measure(gui::FontRole::Small, 12.5F, title);
-  g.text({c.x - tt.x / 2, w.min.y + 11 - tt.y / 2}, gui::FontRole::Small, 12.5F, title,
+  const toolkit::Vec2 tt = s.measure(toolkit::FontRole::Small, 12.5F, title);
+  g.text({c.x - tt.x / 2, w.min.y + 11 - tt.y / 2}, toolkit::FontRole::Small, 12.5F, title,
          s.colours.text);
   g.line({w.min.x, w.min.y + 22}, {w.max.x, w.min.y + 22}, 1, s.colours.outline);
   const std::string intro = i18n::tr("files-layouts-intro");
-  gui::TextLayout wrap;
+  toolkit::TextLayout wrap;
   wrap.width = std::max(1.0F, w.width() - 20);
   wrap.wrap = true;
-  g.text({w.min.x + 10, w.min.y + 28}, gui::FontRole::Small, 11, intro, s.colours.weak, wrap);
-  const gui::Vec2 it = s.measure(gui::FontRole::Small, 11, intro);
+  g.text({w.min.x + 10, w.min.y + 28}, toolkit::FontRole::Small, 11, intro, s.colours.weak, wrap);
+  const toolkit::Vec2 it = s.measure(toolkit::FontRole::Small, 11, intro);
   const float lines = std::max(1.0F, std::ceil(it.x / wrap.width));
   float y = w.min.y + 28 + lines * it.y + 8;
   const std::string label = i18n::tr("files-layouts-name");
-  const gui::Vec2 lt = s.measure(gui::FontRole::Small, 11, label);
-  g.text({w.min.x + 10, y + 3}, gui::FontRole::Small, 11, label, s.colours.text);
-  const gui::Rect field{{w.min.x + 10 + lt.x + 8, y},
-                        {std::max(w.min.x + 10 + lt.x + 8, w.max.x - 10), y + 18}};
-  g.rect_filled(field, 3, gui::scaled(s.colours.fill, 0.6F));
+  const toolkit::Vec2 lt = s.measure(toolkit::FontRole::Small, 11, label);
+  g.text({w.min.x + 10, y + 3}, toolkit::FontRole::Small, 11, label, s.colours.text);
+  const toolkit::Rect field{{w.min.x + 10 + lt.x + 8, y},
+                            {std::max(w.min.x + 10 + lt.x + 8, w.max.x - 10), y + 18}};
+  g.rect_filled(field, 3, toolkit::scaled(s.colours.fill, 0.6F));
   g.rect_stroke(field, 3, 1, s.colours.accent);
   const std::size_t count = utf8_count(name);
   const auto typed_chars = static_cast<std::size_t>(
       smoothstep(std::clamp((p - 0.08F) / 0.37F, 0.0F, 1.0F)) * static_cast<float>(count));
   const std::string typed = utf8_prefix(name, typed_chars);
-  const gui::Vec2 ty =
-      typed.empty() ? gui::Vec2{0, 11} : s.measure(gui::FontRole::Small, 11, typed);
+  const toolkit::Vec2 ty =
+      typed.empty() ? toolkit::Vec2{0, 11} : s.measure(toolkit::FontRole::Small, 11, typed);
   if (!typed.empty())
-    g.text({field.min.x + 5, (field.min.y + field.max.y) / 2 - ty.y / 2}, gui::FontRole::Small, 11,
-           typed, s.colours.text);
+    g.text({field.min.x + 5, (field.min.y + field.max.y) / 2 - ty.y / 2}, toolkit::FontRole::Small,
+           11, typed, s.colours.text);
   const float caret = field.min.x + 5 + ty.x + 1;
   g.line({caret, field.min.y + 3}, {caret, field.max.y - 3}, 1, s.colours.text);
   st.report.chip = typed;
   y = field.max.y + 6;
   float x = w.min.x + 10;
-  gui::Rect first = NO_RECT;
+  toolkit::Rect first = NO_RECT;
   for (const std::string* t : {&save, &import, &export_current}) {
-    const gui::Rect r = paint_button(g, s.measure, s.colours.text, s.colours.dim, *t, {x, y});
+    const toolkit::Rect r = paint_button(g, s.measure, s.colours.text, s.colours.dim, *t, {x, y});
     if (is_empty(first)) first = r;
     x = r.max.x + 6;
   }
   g.line({w.min.x + 10, y + 26}, {w.max.x - 10, y + 26}, 1, s.colours.outline);
   const float list = y + 26 + 6;
   if (p > 0.8F) {
-    const gui::Vec2 nt =
-        name.empty() ? gui::Vec2{0, 11} : s.measure(gui::FontRole::Small, 11, name);
-    g.text({w.min.x + 10, list + 9 - nt.y / 2}, gui::FontRole::Small, 11, name, s.colours.text);
+    const toolkit::Vec2 nt =
+        name.empty() ? toolkit::Vec2{0, 11} : s.measure(toolkit::FontRole::Small, 11, name);
+    g.text({w.min.x + 10, list + 9 - nt.y / 2}, toolkit::FontRole::Small, 11, name, s.colours.text);
     float bx = w.min.x + 100;
     for (const char* id : {"files-layouts-use", "files-layouts-export", "files-layouts-delete"})
       bx = paint_button(g, s.measure, s.colours.text, s.colours.dim, i18n::tr(id), {bx, list})
@@ -670,10 +672,10 @@ void layouts_window(Stage& st, float p, const std::string& name) {
     st.report.fraction = 1;
   } else {
     const std::string none = i18n::tr("files-layouts-none");
-    const gui::Vec2 nt = s.measure(gui::FontRole::Small, 11, none);
-    g.text({w.min.x + 10, list + 9 - nt.y / 2}, gui::FontRole::Small, 11, none, s.colours.weak);
+    const toolkit::Vec2 nt = s.measure(toolkit::FontRole::Small, 11, none);
+    g.text({w.min.x + 10, list + 9 - nt.y / 2}, toolkit::FontRole::Small, 11, none, s.colours.weak);
   }
-  const gui::Vec2 b = centre(first);
+  const toolkit::Vec2 b = centre(first);
   const PathKey keys[]{{0.5F, {b.x + 40, b.y + 40}}, {0.72F, b}};
   st.arrow(along(keys, p), within(p, 0.74F, 0.80F));
 }
@@ -688,16 +690,18 @@ void saved_layouts(Stage& st, std::size_t step, float p) {
     return;
   }
   const auto& ctx = st.s.context;
-  const gui::Rect& sc = st.s.scene;
-  const gui::Rect title = st.window.title(keymap::MenuId::Layout);
-  const gui::Vec2 anchor = is_empty(title) ? sc.min : gui::Vec2{title.min.x - 4, title.max.y + 2};
+  const toolkit::Rect& sc = st.s.scene;
+  const toolkit::Rect title = st.window.title(keymap::MenuId::Layout);
+  const toolkit::Vec2 anchor =
+      is_empty(title) ? sc.min : toolkit::Vec2{title.min.x - 4, title.max.y + 2};
   const PlacedMenu menu = open_menu(
       st.s.measure, layout_menu_rows(ctx.keymap.bindings, ctx.mac, step >= 2), anchor, sc);
-  const gui::Vec2 start = at_in(sc, 0.5F, 0.6F), tc = is_empty(title) ? centre(sc) : centre(title);
+  const toolkit::Vec2 start = at_in(sc, 0.5F, 0.6F),
+                      tc = is_empty(title) ? centre(sc) : centre(title);
   if (step != 3) {
     const PathKey keys[]{
         {0, start}, {0.2F, tc}, {0.3F, tc}, {0.6F, menu.row_centre(step == 0 ? 3 : 1)}};
-    const gui::Vec2 at = along(keys, p);
+    const toolkit::Vec2 at = along(keys, p);
     if (p >= 0.26F && p < 0.8F) st.menu(menu, menu.row_at(at));
     st.arrow(at, within(p, 0.22F, 0.30F) || within(p, 0.72F, 0.80F));
     return;
@@ -710,7 +714,7 @@ void saved_layouts(Stage& st, std::size_t step, float p) {
                        {0.25F, tc},
                        {0.45F, menu.row_centre(4)},
                        {0.55F, sub.row_centre(0)}};
-  const gui::Vec2 at = along(keys, p);
+  const toolkit::Vec2 at = along(keys, p);
   if (p >= 0.2F && p < 0.8F)
     st.menu(menu, p > 0.45F ? std::optional<std::size_t>(4) : menu.row_at(at));
   if (p >= 0.45F && p < 0.8F) st.menu(sub, sub.row_at(at));
@@ -737,12 +741,13 @@ std::vector<BackgroundRow> background_rows() {
   def.mark = MenuRow::Mark::DotOn;
   out.push_back({def, value(std::nullopt)});
   out.push_back({separator_row(), std::nullopt});
-  const std::vector<std::string> labels = help::background_preset_labels(help::BACKGROUND_PRESETS);
-  for (std::size_t i = 0; i < help::BACKGROUND_PRESETS.size(); ++i) {
+  const std::vector<std::string> labels =
+      tavro::help::background_preset_labels(tavro::help::BACKGROUND_PRESETS);
+  for (std::size_t i = 0; i < tavro::help::BACKGROUND_PRESETS.size(); ++i) {
     MenuRow r;
-    r.label = i < labels.size() ? labels[i] : std::string(help::BACKGROUND_PRESETS[i].name);
+    r.label = i < labels.size() ? labels[i] : std::string(tavro::help::BACKGROUND_PRESETS[i].name);
     r.mark = help::BACKGROUND_PRESETS[i].color ? MenuRow::Mark::DotOff : MenuRow::Mark::DotOn;
-    out.push_back({r, value(help::BACKGROUND_PRESETS[i].color)});
+    out.push_back({r, value(tavro::help::BACKGROUND_PRESETS[i].color)});
   }
   MenuRow custom;
   custom.label = i18n::tr("board-menu-custom-color");
@@ -768,9 +773,9 @@ std::vector<BackgroundRow> background_rows() {
 void area_background(Stage& st, std::size_t step, float p) {
   const DockTree tree = demo_layout();
   const AreaKey chart = leaf_or_root(tree, Editor::of(EditorKind::chart));
-  const gui::Rect a = rect_of(lay_out(st.window, tree), chart);
-  const gui::Rect& sc = st.s.scene;
-  const gui::Vec2 p0 = is_empty(a) ? centre(sc) : at_in(a, 0.06F, 0.30F);
+  const toolkit::Rect a = rect_of(lay_out(st.window, tree), chart);
+  const toolkit::Rect& sc = st.s.scene;
+  const toolkit::Vec2 p0 = is_empty(a) ? centre(sc) : at_in(a, 0.06F, 0.30F);
   const PlacedMenu menu = open_menu(st.s.measure, area_menu_rows(), p0, sc);
   MenuRow bg_row;
   bg_row.label = i18n::tr("board-menu-background");
@@ -785,10 +790,10 @@ void area_background(Stage& st, std::size_t step, float p) {
       if (values[i].value && values[i].value->color && *values[i].value->color == colour) return i;
     return std::size_t{0};
   };
-  const gui::Vec2 slate = backgrounds.row_centre(row_of("#2e3440")),
-                  gray = backgrounds.row_centre(row_of("#d8d8d8")),
-                  black = backgrounds.row_centre(row_of("#000000"));
-  gui::Vec2 at;
+  const toolkit::Vec2 slate = backgrounds.row_centre(row_of("#2e3440")),
+                      gray = backgrounds.row_centre(row_of("#d8d8d8")),
+                      black = backgrounds.row_centre(row_of("#000000"));
+  toolkit::Vec2 at;
   if (step == 0) {
     const PathKey keys[]{{0, centre(a)},
                          {0.2F, p0},
@@ -927,13 +932,13 @@ void scene(std::uint8_t number, Region& region, const FigureContext& context,
     return;
   }
   const std::vector<std::string> captions = captions_for(number, area_menu_names(), context);
-  const gui::Id key = gui::id(region.id, animation_name(number));
+  const toolkit::Id key = toolkit::id(region.id, animation_name(number));
   const Demo& demo = shared_demo(states);
   const kit::Measure measure = kit::measure_of(region.ui);
   const SceneColours colours = scene_colours(region.ui);
   (void)animated_figure(
       region, key, SCENE_HEIGHT * region.zoom, captions,
-      [&](gui::Painter& painter, const gui::Rect& scene, std::size_t step, float phase) {
+      [&](toolkit::Painter& painter, const toolkit::Rect& scene, std::size_t step, float phase) {
         const LayoutScene s{painter, context, measure, scene, colours, demo, &region.ui.memory(),
                             key};
         (void)draw_animation(number, s, step, phase);
@@ -941,4 +946,4 @@ void scene(std::uint8_t number, Region& region, const FigureContext& context,
       DrawOrder::BeforeBadge, Drawing::PainterOnly);
 }
 
-}  // namespace tavro::help::examples::anim
+}  // namespace tavro::ui::help_examples::anim

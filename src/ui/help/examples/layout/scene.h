@@ -17,7 +17,7 @@
 #include "ui/help/examples/figure.h"
 #include "ui/help/examples/layout/paint.h"
 
-namespace tavro::help::examples::anim {
+namespace tavro::ui::help_examples::anim {
 
 // What a moment of an animation showed.
 struct SceneReport {
@@ -26,17 +26,17 @@ struct SceneReport {
   LeafRects leaves;
   std::vector<docking::Editor> kinds;  // the leaves' panels, in layout order
   Pointer pointer = Pointer::None;
-  gui::Vec2 at{0, 0};
+  toolkit::Vec2 at{0, 0};
   bool pressed = false;
   std::vector<PlacedMenu> menus;
   std::vector<std::optional<std::size_t>> lit;  // each menu's lit row
   DropPreview preview;
-  std::vector<gui::Rect> outlined;  // what the fading outline marks
+  std::vector<toolkit::Rect> outlined;  // what the fading outline marks
   float fade = 0;
   std::optional<std::string> chip;
   bool chip_pressed = false;
-  gui::Rect window = NO_RECT;  // the miniature, or a window of its own
-  gui::Rect popout = NO_RECT;
+  toolkit::Rect window = NO_RECT;  // the miniature, or a window of its own
+  toolkit::Rect popout = NO_RECT;
   std::optional<float> fraction;  // the gap dragged
 };
 
@@ -54,4 +54,4 @@ SceneReport draw_animation(std::uint8_t number, const LayoutScene& s, std::size_
 void scene(std::uint8_t number, Region& region, const FigureContext& context,
            ExampleStates& states);
 
-}  // namespace tavro::help::examples::anim
+}  // namespace tavro::ui::help_examples::anim

@@ -8,13 +8,13 @@
 #include "ui/help/examples/kit/paint.h"
 #include "ui/help/examples/layout/paint.h"
 
-namespace tavro::help::examples::anim {
+namespace tavro::ui::help_examples::anim {
 
 namespace {
 
-constexpr std::array<gui::InterfaceTheme, 4> THEMES{
-    gui::InterfaceTheme::BlenderDark, gui::InterfaceTheme::Midnight, gui::InterfaceTheme::Light,
-    gui::InterfaceTheme::HighContrast};
+constexpr std::array<toolkit::InterfaceTheme, 4> THEMES{
+    toolkit::InterfaceTheme::BlenderDark, toolkit::InterfaceTheme::Midnight,
+    toolkit::InterfaceTheme::Light, toolkit::InterfaceTheme::HighContrast};
 
 docking::Background colour(std::optional<std::string> c, float opacity) {
   docking::Background b;
@@ -24,7 +24,7 @@ docking::Background colour(std::optional<std::string> c, float opacity) {
 }
 
 // A miniature of the advanced layout in a window of the given colours.
-void layout_window(const LayoutScene& s, const gui::Rect& w, float bar, float scale,
+void layout_window(const LayoutScene& s, const toolkit::Rect& w, float bar, float scale,
                    const AreaLook& look, bool accent_square) {
   const MiniWindow win = miniature(s, w, bar, false);
   MiniWindow scaled = win;
@@ -35,14 +35,14 @@ void layout_window(const LayoutScene& s, const gui::Rect& w, float bar, float sc
                           s.colours.accent);
   }
   const docking::DockTree tree = advanced_layout();
-  const gui::Rect& body = win.mock.body;
+  const toolkit::Rect& body = win.mock.body;
   LeafRects leaves;
   if (body.width() > 1 && body.height() > 1) {
     const docking::TreeRects rects =
         tree.scaled_rects({{body.min.x, body.min.y}, {body.max.x, body.max.y}}, scale);
     for (const auto& l : rects.leaves)
-      leaves.emplace_back(l.key,
-                          gui::Rect{{l.rect.min.x, l.rect.min.y}, {l.rect.max.x, l.rect.max.y}});
+      leaves.emplace_back(
+          l.key, toolkit::Rect{{l.rect.min.x, l.rect.min.y}, {l.rect.max.x, l.rect.max.y}});
   }
   mock_areas(s, look, tree, leaves, body);
 }
@@ -56,8 +56,8 @@ struct Frame {
 
 std::vector<BackgroundCell> background_cells() {
   std::vector<BackgroundCell> out;
-  for (auto& t : help::layout_figures::background_cell_texts()) {
-    const auto& colour_text = help::BACKGROUND_PRESETS[t.preset].color;
+  for (auto& t : tavro::help::layout_figures::background_cell_texts()) {
+    const auto& colour_text = tavro::help::BACKGROUND_PRESETS[t.preset].color;
     out.push_back(
         {std::move(t.caption),
          colour(colour_text ? std::optional<std::string>(*colour_text) : std::nullopt, 1.0F),
@@ -68,12 +68,12 @@ std::vector<BackgroundCell> background_cells() {
 
 std::vector<std::string> theme_names() {
   std::vector<std::string> out;
-  for (const auto t : THEMES) out.push_back(i18n::tr(gui::label_message(t)));
+  for (const auto t : THEMES) out.push_back(i18n::tr(toolkit::label_message(t)));
   return out;
 }
 
-std::optional<gui::InterfaceTheme> applied_theme(const FigureContext& context) {
-  return gui::interface_theme_from_name(context.settings.display.interface_theme);
+std::optional<toolkit::InterfaceTheme> applied_theme(const FigureContext& context) {
+  return toolkit::interface_theme_from_name(context.settings.display.interface_theme);
 }
 
 void paint_theme_grid(Region& region, const FigureContext& context, ExampleStates& states,
@@ -81,30 +81,30 @@ void paint_theme_grid(Region& region, const FigureContext& context, ExampleState
   const Demo& demo = shared_demo(states);
   const kit::Measure measure = kit::measure_of(region.ui);
   const Frame frame(region, height);
-  const gui::Rect& in = frame.panel.inner();
+  const toolkit::Rect& in = frame.panel.inner();
   if (!region.visible(frame.panel.outer())) return;
   const float cw = (in.width() - 10) / 2, ch = (in.height() - 10) / 2;
   const auto applied = applied_theme(context);
-  const gui::ThemeColors text = gui::theme_colors(region.ui);
+  const toolkit::ThemeColors text = toolkit::theme_colors(region.ui);
   const std::vector<std::string> names = theme_names();
   for (std::size_t i = 0; i < THEMES.size(); ++i) {
     const float x = in.min.x + static_cast<float>(i % 2) * (cw + 10);
     const float y = in.min.y + static_cast<float>(i / 2) * (ch + 10);
-    const gui::Rect w{{x, y}, {x + std::max(cw, 0.0F), y + std::max(ch - 18, 0.0F)}};
-    const gui::Palette& palette = gui::palette(THEMES[i]);
+    const toolkit::Rect w{{x, y}, {x + std::max(cw, 0.0F), y + std::max(ch - 18, 0.0F)}};
+    const toolkit::Palette& palette = toolkit::palette(THEMES[i]);
     SceneColours colours = scene_colours(palette);
     const LayoutScene s{
-        region.painter,       context, measure, w, colours, demo, &region.ui.memory(),
-        gui::id(region.id, i)};
+        region.painter,           context, measure, w, colours, demo, &region.ui.memory(),
+        toolkit::id(region.id, i)};
     AreaLook look;
     look.labels = false;
     layout_window(s, w, 11, 0.26F, look, true);
     if (applied && *applied == THEMES[i])
       region.painter.rect_stroke({{w.min.x - 3, w.min.y - 3}, {w.max.x + 3, w.max.y + 3}}, 7, 2,
-                                 gui::theme_chrome(region.ui).accent);
-    const gui::Vec2 t = measure(gui::FontRole::Small, 12.5F, names[i]);
+                                 toolkit::theme_chrome(region.ui).accent);
+    const toolkit::Vec2 t = measure(toolkit::FontRole::Small, 12.5F, names[i]);
     region.painter.text({(w.min.x + w.max.x) / 2 - t.x / 2, y + ch - 7 - t.y / 2},
-                        gui::FontRole::Small, 12.5F, names[i], text.text);
+                        toolkit::FontRole::Small, 12.5F, names[i], text.text);
   }
 }
 
@@ -113,7 +113,7 @@ void paint_background_cells(Region& region, const FigureContext& context, Exampl
   const Demo& demo = shared_demo(states);
   const kit::Measure measure = kit::measure_of(region.ui);
   const Frame frame(region, height);
-  const gui::Rect& in = frame.panel.inner();
+  const toolkit::Rect& in = frame.panel.inner();
   if (!region.visible(frame.panel.outer())) return;
   const std::vector<BackgroundCell> cells = background_cells();
   const float n = static_cast<float>(cells.size());
@@ -121,19 +121,20 @@ void paint_background_cells(Region& region, const FigureContext& context, Exampl
   const SceneColours colours = scene_colours(region.ui);
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const float x = in.min.x + static_cast<float>(i) * (w + 10);
-    const gui::Rect win{{x, in.min.y}, {x + std::max(w, 0.0F), std::max(in.min.y, in.max.y - 34)}};
+    const toolkit::Rect win{{x, in.min.y},
+                            {x + std::max(w, 0.0F), std::max(in.min.y, in.max.y - 34)}};
     const LayoutScene s{
-        region.painter,       context, measure, win, colours, demo, &region.ui.memory(),
-        gui::id(region.id, i)};
+        region.painter,           context, measure, win, colours, demo, &region.ui.memory(),
+        toolkit::id(region.id, i)};
     AreaLook look;
     look.labels = false;
     look.window_background = cells[i].window;
     look.area_background = cells[i].panels;
     layout_window(s, win, 10, 0.18F, look, false);
-    const gui::Vec2 t = measure(gui::FontRole::Small, 11.5F, cells[i].caption);
-    region.painter.text({x + w / 2 - t.x / 2, win.max.y + 4}, gui::FontRole::Small, 11.5F,
+    const toolkit::Vec2 t = measure(toolkit::FontRole::Small, 11.5F, cells[i].caption);
+    region.painter.text({x + w / 2 - t.x / 2, win.max.y + 4}, toolkit::FontRole::Small, 11.5F,
                         cells[i].caption, colours.text);
   }
 }
 
-}  // namespace tavro::help::examples::anim
+}  // namespace tavro::ui::help_examples::anim

@@ -14,7 +14,7 @@
 #include "ui/help/examples/figure.h"
 #include "ui/toolkit/theme.h"
 
-namespace tavro::help::examples::anim {
+namespace tavro::ui::help_examples::anim {
 
 struct BackgroundCell {
   std::string caption;
@@ -26,7 +26,7 @@ std::vector<BackgroundCell> background_cells();
 // The interface themes' names in figure order (Dark, Midnight, Light, High contrast).
 std::vector<std::string> theme_names();
 // The interface theme the settings name; none for a name no theme has.
-std::optional<gui::InterfaceTheme> applied_theme(const FigureContext& context);
+std::optional<toolkit::InterfaceTheme> applied_theme(const FigureContext& context);
 
 inline constexpr float THEMES_HEIGHT = 290, BACKGROUNDS_HEIGHT = 170;
 void paint_theme_grid(Region& region, const FigureContext& context, ExampleStates& states,
@@ -34,4 +34,4 @@ void paint_theme_grid(Region& region, const FigureContext& context, ExampleState
 void paint_background_cells(Region& region, const FigureContext& context, ExampleStates& states,
                             float height);
 
-}  // namespace tavro::help::examples::anim
+}  // namespace tavro::ui::help_examples::anim

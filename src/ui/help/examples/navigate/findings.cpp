@@ -6,14 +6,15 @@
 #include "review/findings_list.h"
 #include "review/line.h"
 
-namespace tavro::help::examples::navigate {
+namespace tavro::ui::help_examples::navigate {
 
 namespace {
 
 // A full search's visits, as the chart of a new window counts them.
 constexpr std::uint32_t FULL_BUDGET = 500;
 
-bool same_settings(const review::FindingSettings& a, const review::FindingSettings& b) {
+bool same_settings(const tavro::review::FindingSettings& a,
+                   const tavro::review::FindingSettings& b) {
   return a.findings_target == b.findings_target &&
          a.findings_floor_class == b.findings_floor_class &&
          (a.highlight_margin == b.highlight_margin ||
@@ -61,17 +62,17 @@ const CachedFindings& cached_findings(FindingsCache& cache, const Demo& demo,
   FindingsKey key = findings_key(context);
   if (cache.entry && cache.entry->key == key) return *cache.entry;
   CachedFindings made;
-  const review::GameLine line = review::line_of(demo.game, demo.main_line);
-  const review::MoveClasses classes = context.classes;
+  const tavro::review::GameLine line = review::line_of(demo.game, demo.main_line);
+  const tavro::review::MoveClasses classes = context.classes;
   chart::ReviewContext review;
   review.filter = key.filter;
   review.classes = classes;
   review.findings = key.settings;
   review.full_budget = FULL_BUDGET;
   review.ownership_threshold = key.ownership_threshold;
-  made.series = chart_series::build(line, demo.game.komi(), demo.analysis.analyses, review);
-  made.findings =
-      review::filtered_findings(line, demo.analysis.analyses, classes, key.settings, key.filter);
+  made.series = chart::build(line, demo.game.komi(), demo.analysis.analyses, review);
+  made.findings = tavro::review::filtered_findings(line, demo.analysis.analyses, classes,
+                                                   key.settings, key.filter);
   made.known = std::all_of(demo.main_line.begin(), demo.main_line.end(),
                            [&](game::NodeKey k) { return demo.analysis.analyses.contains(k); });
   made.key = std::move(key);
@@ -82,22 +83,23 @@ const CachedFindings& cached_findings(FindingsCache& cache, const Demo& demo,
 
 FindingsBox findings_box(const Demo& demo, const CachedFindings& findings, game::NodeKey node) {
   FindingsBox box;
-  const std::vector<game::NodeKey> nodes = review::finding_nodes(findings.findings);
+  const std::vector<game::NodeKey> nodes = tavro::review::finding_nodes(findings.findings);
   const auto it = std::find(demo.main_line.begin(), demo.main_line.end(), node);
   const std::optional<std::size_t> current =
       it == demo.main_line.end()
           ? std::optional<std::size_t>(0)
           : std::optional<std::size_t>(static_cast<std::size_t>(it - demo.main_line.begin()));
-  const review::FindingsStatus status = review::findings_status(demo.main_line, current, nodes);
+  const tavro::review::FindingsStatus status =
+      tavro::review::findings_status(demo.main_line, current, nodes);
   if (status.at) box.at = clamp32(*status.at);
   box.total = clamp32(status.total);
   box.known = findings.known;
   return box;
 }
 
-std::vector<std::size_t> finding_indices(const std::vector<review::Finding>& findings) {
+std::vector<std::size_t> finding_indices(const std::vector<tavro::review::Finding>& findings) {
   std::vector<std::size_t> out;
-  for (const review::Finding& f : findings) out.push_back(f.move_number);
+  for (const tavro::review::Finding& f : findings) out.push_back(f.move_number);
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());
   return out;
@@ -140,36 +142,37 @@ std::vector<FindingStep> finding_walk(const std::vector<std::size_t>& findings) 
 }
 
 std::vector<std::string> walk_captions(const std::vector<FindingStep>& steps,
-                                       const std::vector<review::Finding>& findings,
-                                       const review::MoveClasses& classes, const KeyRule& key) {
-  std::vector<std::string> out{caption("help-navigate-walk-intro")};
-  if (steps.empty()) out.push_back(caption("help-navigate-walk-none"));
+                                       const std::vector<tavro::review::Finding>& findings,
+                                       const tavro::review::MoveClasses& classes,
+                                       const tavro::help::examples::navigate::KeyRule& key) {
+  std::vector<std::string> out{tavro::help::examples::caption("help-navigate-walk-intro")};
+  if (steps.empty()) out.push_back(tavro::help::examples::caption("help-navigate-walk-none"));
   for (const FindingStep& s : steps) {
     const std::string k = key(s.command);
     if (s.command == keymap::Action::StepForward) {
-      out.push_back(caption("help-navigate-walk-onto",
-                            {{"key", k}, {"n", static_cast<std::uint64_t>(s.to)}}));
+      out.push_back(tavro::help::examples::caption(
+          "help-navigate-walk-onto", {{"key", k}, {"n", static_cast<std::uint64_t>(s.to)}}));
       continue;
     }
     const std::size_t c = s.to + 1;
     const auto found = std::find_if(findings.begin(), findings.end(),
                                     [&](const auto& f) { return f.move_number == c; });
     if (found == findings.end()) {
-      out.push_back(caption("help-navigate-walk-none"));
-    } else if (found->kind == review::FindingKind::Highlight) {
-      out.push_back(
-          caption("help-navigate-walk-highlight", {{"key", k},
-                                                   {"at", static_cast<std::uint64_t>(s.to)},
-                                                   {"n", static_cast<std::uint64_t>(c)}}));
+      out.push_back(tavro::help::examples::caption("help-navigate-walk-none"));
+    } else if (found->kind == tavro::review::FindingKind::Highlight) {
+      out.push_back(tavro::help::examples::caption("help-navigate-walk-highlight",
+                                                   {{"key", k},
+                                                    {"at", static_cast<std::uint64_t>(s.to)},
+                                                    {"n", static_cast<std::uint64_t>(c)}}));
     } else {
-      out.push_back(caption("help-navigate-walk-mistake",
-                            {{"key", k},
-                             {"at", static_cast<std::uint64_t>(s.to)},
-                             {"n", static_cast<std::uint64_t>(c)},
-                             {"class", classes.class_name(found->move_class)}}));
+      out.push_back(tavro::help::examples::caption(
+          "help-navigate-walk-mistake", {{"key", k},
+                                         {"at", static_cast<std::uint64_t>(s.to)},
+                                         {"n", static_cast<std::uint64_t>(c)},
+                                         {"class", classes.class_name(found->move_class)}}));
     }
   }
   return out;
 }
 
-}  // namespace tavro::help::examples::navigate
+}  // namespace tavro::ui::help_examples::navigate

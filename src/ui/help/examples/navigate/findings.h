@@ -18,21 +18,21 @@
 #include "ui/help/examples/figure.h"
 #include "ui/help/examples/kit/demo.h"
 
-namespace tavro::help::examples::navigate {
+namespace tavro::ui::help_examples::navigate {
 
 // Everything the findings are made from.
 struct FindingsKey {
   std::vector<double> thresholds;
-  review::FindingSettings settings;
-  review::FindingsFilter filter;
+  tavro::review::FindingSettings settings;
+  tavro::review::FindingsFilter filter;
   float ownership_threshold = 0;
   bool operator==(const FindingsKey& o) const;
 };
 struct CachedFindings {
   FindingsKey key;
-  chart::ChartSeries series;              // the chart's series with its findings marks
-  std::vector<review::Finding> findings;  // what Next Finding walks, in line order
-  bool known = false;                     // every position of the line has the engine's figures
+  chart::ChartSeries series;                     // the chart's series with its findings marks
+  std::vector<tavro::review::Finding> findings;  // what Next Finding walks, in line order
+  bool known = false;  // every position of the line has the engine's figures
 };
 struct FindingsCache {
   std::optional<CachedFindings> entry;
@@ -53,7 +53,7 @@ struct FindingsBox {
 FindingsBox findings_box(const Demo& demo, const CachedFindings& findings, game::NodeKey node);
 
 // The move numbers of the findings, rising, each once.
-std::vector<std::size_t> finding_indices(const std::vector<review::Finding>& findings);
+std::vector<std::size_t> finding_indices(const std::vector<tavro::review::Finding>& findings);
 // The positions Next Finding stops at from the start: 0, then before each next finding (one that
 // is the very next move is stepped over).
 std::vector<std::size_t> finding_stops(const std::vector<std::size_t>& findings);
@@ -68,7 +68,8 @@ struct FindingStep {
 std::vector<FindingStep> finding_walk(const std::vector<std::size_t>& findings);
 // The captions: the intro, "none" when the walk is empty, one per step.
 std::vector<std::string> walk_captions(const std::vector<FindingStep>& steps,
-                                       const std::vector<review::Finding>& findings,
-                                       const review::MoveClasses& classes, const KeyRule& key);
+                                       const std::vector<tavro::review::Finding>& findings,
+                                       const tavro::review::MoveClasses& classes,
+                                       const tavro::help::examples::navigate::KeyRule& key);
 
-}  // namespace tavro::help::examples::navigate
+}  // namespace tavro::ui::help_examples::navigate

@@ -7,8 +7,8 @@
 
 #include "ui/help/examples/kit/boards.h"
 
-namespace tavro::help::examples::navigate {
+namespace tavro::ui::help_examples::navigate {
 
 inline constexpr auto& key_or_label = kit::key_text;
 
-}  // namespace tavro::help::examples::navigate
+}  // namespace tavro::ui::help_examples::navigate

@@ -8,7 +8,7 @@
 #include "ui/help/examples/figure.h"
 #include "ui/help/examples/navigate/walk.h"
 
-namespace tavro::help::examples::navigate {
+namespace tavro::ui::help_examples::navigate {
 
 inline constexpr float STEPPING_HEIGHT = 290;
 inline constexpr float TRY_HEIGHT = 280;
@@ -17,7 +17,7 @@ inline constexpr float FIND_HEIGHT = 318;
 // The find figure's state: its own search over the sample game, the tree and the node shown
 // (none until the first frame, then the game's last move).
 struct FindFigureState {
-  files::TreeSearch search;
+  app::files::TreeSearch search;
   WalkFigureState walk;
   std::optional<game::NodeKey> node;
 };
@@ -28,8 +28,9 @@ struct TryFigureState {
   std::optional<game::NodeKey> node;
 };
 // "Move n" over the board's top left corner.
-void move_label(Region& region, const gui::Rect& board, const game::Game& game, game::NodeKey node);
+void move_label(Region& region, const toolkit::Rect& board, const game::Game& game,
+                game::NodeKey node);
 void scene(std::uint8_t number, Region& region, const FigureContext& context,
            ExampleStates& states);
 
-}  // namespace tavro::help::examples::navigate
+}  // namespace tavro::ui::help_examples::navigate

@@ -10,7 +10,7 @@
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 
-namespace tavro::help::examples::navigate {
+namespace tavro::ui::help_examples::navigate {
 
 namespace {
 
@@ -37,7 +37,7 @@ std::vector<game::NodeKey> pair(game::NodeKey a, std::optional<game::NodeKey> b)
 void ensure_tree_layout(WalkFigureState& state, const Demo& demo) {
   if (state.tree) return;
   TreeCache cache;
-  cache.layout = tree_panel::tree_view(demo.game, {});
+  cache.layout = app::tree_layout::tree_view(demo.game, {});
   for (std::uint32_t i = 0; i < cache.layout.nodes.size(); ++i)
     cache.index[cache.layout.nodes[i].key] = i;
   state.tree = std::move(cache);
@@ -65,17 +65,18 @@ StepNode step_node(std::size_t count, float f) {
   return out;
 }
 
-void command_chip(gui::Painter& painter, const kit::Measure& measure, const FigureContext& context,
-                  keymap::Action command, bool pressed, gui::Vec2 centre, gui::Color weak) {
+void command_chip(toolkit::Painter& painter, const kit::Measure& measure,
+                  const FigureContext& context, keymap::Action command, bool pressed,
+                  toolkit::Vec2 centre, toolkit::Color weak) {
   const std::string text = kit::key_text(context.keymap, command, context.mac);
   (void)kit::paint_label(painter, measure, text, pressed, centre);
   const std::string name = keymap::label(command).name;
-  const gui::Vec2 size = measure(gui::FontRole::Body, 11.5F, name);
-  painter.text({centre.x - size.x / 2, centre.y + 18 - size.y / 2}, gui::FontRole::Body, 11.5F,
+  const toolkit::Vec2 size = measure(toolkit::FontRole::Body, 11.5F, name);
+  painter.text({centre.x - size.x / 2, centre.y + 18 - size.y / 2}, toolkit::FontRole::Body, 11.5F,
                name, weak);
 }
 
-std::optional<game::NodeKey> tree_strip(Region& region, const gui::Rect& r, const Demo& demo,
+std::optional<game::NodeKey> tree_strip(Region& region, const toolkit::Rect& r, const Demo& demo,
                                         const TreeCache& tree, game::NodeKey node, bool live,
                                         std::span<const game::NodeKey> matches,
                                         std::optional<game::NodeKey> current) {
@@ -84,14 +85,14 @@ std::optional<game::NodeKey> tree_strip(Region& region, const gui::Rect& r, cons
   const float w = std::max(0.0F, std::min(r.width(), tw)),
               h = std::max(0.0F, std::min(r.height(), th));
   if (!(w > 4 && h > 4)) return std::nullopt;
-  const gui::Rect box{{(r.min.x + r.max.x - w) / 2, (r.min.y + r.max.y - h) / 2},
-                      {(r.min.x + r.max.x + w) / 2, (r.min.y + r.max.y + h) / 2}};
-  const gui::ThemeColors colours = gui::theme_colors(region.ui);
-  const gui::ThemeChrome chrome = gui::theme_chrome(region.ui);
-  gui::Painter& p = region.painter;
-  const gui::Rect frame{{box.min.x - 2, box.min.y - 2}, {box.max.x + 2, box.max.y + 2}};
+  const toolkit::Rect box{{(r.min.x + r.max.x - w) / 2, (r.min.y + r.max.y - h) / 2},
+                          {(r.min.x + r.max.x + w) / 2, (r.min.y + r.max.y + h) / 2}};
+  const toolkit::ThemeColors colours = toolkit::theme_colors(region.ui);
+  const toolkit::ThemeChrome chrome = toolkit::theme_chrome(region.ui);
+  toolkit::Painter& p = region.painter;
+  const toolkit::Rect frame{{box.min.x - 2, box.min.y - 2}, {box.max.x + 2, box.max.y + 2}};
   p.rect_filled(frame, 4, colours.panel_fill);
-  p.rect_stroke(frame, 4, 1, chrome.border.value_or(gui::scaled(colours.weak_text, 0.6F)));
+  p.rect_stroke(frame, 4, 1, chrome.border.value_or(toolkit::scaled(colours.weak_text, 0.6F)));
   // The line through the node, lit.
   const game::Game& g = demo.game;
   std::unordered_map<game::NodeKey, bool> lit;
@@ -108,37 +109,38 @@ std::optional<game::NodeKey> tree_strip(Region& region, const gui::Rect& r, cons
     dx = std::clamp(nx - w / 2, 0.0F, std::max(0.0F, tw - w));
     dy = std::clamp(ny - h / 2, 0.0F, std::max(0.0F, th - h));
   }
-  auto centre = [&](const tree_panel::TreeLayoutNode& n) {
-    return gui::Vec2{box.min.x + static_cast<float>(n.column) * CELL + 12 - dx,
-                     box.min.y + static_cast<float>(n.row) * CELL + 12 - dy};
+  auto centre = [&](const app::tree_layout::TreeLayoutNode& n) {
+    return toolkit::Vec2{box.min.x + static_cast<float>(n.column) * CELL + 12 - dx,
+                         box.min.y + static_cast<float>(n.row) * CELL + 12 - dy};
   };
   std::optional<game::NodeKey> chosen;
-  const bool pressing = live && region.hovered(box) && gui::is_mouse_down(gui::MouseButton::Left);
-  const gui::Vec2 pointer = gui::mouse_pos();
+  const bool pressing =
+      live && region.hovered(box) && toolkit::is_mouse_down(toolkit::MouseButton::Left);
+  const toolkit::Vec2 pointer = toolkit::mouse_pos();
   float nearest = CELL * CELL / 4;
   p.push_clip(box);
-  for (const tree_panel::TreeEdge& e : tree.layout.edges) {
+  for (const app::tree_layout::TreeEdge& e : tree.layout.edges) {
     const auto a = tree.index.find(e.parent), b = tree.index.find(e.child);
     if (a == tree.index.end() || b == tree.index.end()) continue;
     const bool on = lit.contains(e.child);
     p.line(centre(tree.layout.nodes[a->second]), centre(tree.layout.nodes[b->second]),
            on ? 2.0F : 1.0F, on ? chrome.accent : colours.weak_text);
   }
-  for (const tree_panel::TreeLayoutNode& n : tree.layout.nodes) {
-    const gui::Vec2 c = centre(n);
+  for (const app::tree_layout::TreeLayoutNode& n : tree.layout.nodes) {
+    const toolkit::Vec2 c = centre(n);
     if (c.x < box.min.x - CELL || c.x > box.max.x + CELL) continue;
     const auto& move = g.node(n.key).move;
     const bool white = move && move->color == game::Color::White;
     const bool match = std::find(matches.begin(), matches.end(), n.key) != matches.end();
     const float dim = !matches.empty() && !match ? 0.4F : 1.0F;
     p.circle_filled(c, 5,
-                    gui::scaled(!move   ? colours.weak_text
-                                : white ? gui::hex(0xf0f0f0)
-                                        : gui::hex(0x141414),
-                                dim));
-    p.circle_stroke(c, 5, 1, gui::scaled(gui::hex(0x3c3c3c), dim));
+                    toolkit::scaled(!move   ? colours.weak_text
+                                    : white ? toolkit::hex(0xf0f0f0)
+                                            : toolkit::hex(0x141414),
+                                    dim));
+    p.circle_stroke(c, 5, 1, toolkit::scaled(toolkit::hex(0x3c3c3c), dim));
     if (match) {
-      p.circle_stroke(c, 6.5F, 1.5F, current == n.key ? chrome.accent : gui::hex(0xe6be3c));
+      p.circle_stroke(c, 6.5F, 1.5F, current == n.key ? chrome.accent : toolkit::hex(0xe6be3c));
     }
     if (n.key == node) p.circle_stroke(c, 7.5F, 2, chrome.accent);
     const float dx2 = c.x - pointer.x, dy2 = c.y - pointer.y;
@@ -157,20 +159,21 @@ void walk_figure(Region& region, const FigureContext& context, const Demo& demo,
   ensure_tree_layout(state, demo);
   const TreeCache& tree = *state.tree;
   const kit::Measure measure = kit::measure_of(region.ui);
-  const gui::Color weak = gui::theme_colors(region.ui).weak_text;
+  const toolkit::Color weak = toolkit::theme_colors(region.ui).weak_text;
   (void)animated_figure(
       region, region.key(name), WALK_HEIGHT, captions,
-      [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
+      [&](toolkit::Painter& p, const toolkit::Rect& scene, std::size_t step, float f) {
         if (steps.empty()) return;
         const WalkStep& s = steps[std::min(step, steps.size() - 1)];
         if (s.nodes.empty()) return;
         const StepNode at = step_node(s.nodes.size(), f);
         const game::NodeKey node = s.nodes[at.index];
-        const gui::Rect board{scene.min, {scene.max.x, std::max(scene.min.y, scene.max.y - 64)}};
-        help_board::Example ex = kit::plain_view(demo, node);
+        const toolkit::Rect board{scene.min,
+                                  {scene.max.x, std::max(scene.min.y, scene.max.y - 64)}};
+        board_area::Example ex = kit::plain_view(demo, node);
         ex.coordinates = true;
         ex.variation_letters = true;
-        (void)help_board::paint_example_board(p, board, ex, kit::board_context(region.ui, context));
+        (void)board_area::paint_example_board(p, board, ex, kit::board_context(region.ui, context));
         if (s.command) {
           command_chip(p, measure, context, *s.command, at.pressed,
                        {scene.max.x - 90, (scene.min.y + board.max.y) / 2 - 10}, weak);
@@ -259,10 +262,12 @@ std::vector<WalkStep> tree_key_steps(const Demo& demo, const TreeCache& tree) {
   return {{{p14}, std::nullopt},
           {pair(at_index(demo, 15), g.next_sibling(at_index(demo, 15))), Action::NextSibling},
           {pair(v0, g.prev_sibling(v0)), Action::PrevSibling},
-          {pair(at_index(demo, 16), tree_panel::branch_target(g, tree.layout, at_index(demo, 16),
-                                                              tree_panel::Direction::Forward)),
+          {pair(at_index(demo, 16),
+                app::tree_layout::branch_target(g, tree.layout, at_index(demo, 16),
+                                                app::tree_layout::Direction::Forward)),
            Action::TreeDown},
-          {pair(v1, tree_panel::branch_target(g, tree.layout, v1, tree_panel::Direction::Back)),
+          {pair(v1, app::tree_layout::branch_target(g, tree.layout, v1,
+                                                    app::tree_layout::Direction::Back)),
            Action::TreeUp},
           {{v2, main}, Action::ReturnToMainLine},
           {pair(at_index(demo, 20), g.fork_above(at_index(demo, 20))), Action::PrevFork},
@@ -307,4 +312,4 @@ std::string autoplay_seconds(std::uint64_t interval_ms) {
   return i18n::units::decimal(static_cast<double>(interval_ms) / 1000.0, 1);
 }
 
-}  // namespace tavro::help::examples::navigate
+}  // namespace tavro::ui::help_examples::navigate

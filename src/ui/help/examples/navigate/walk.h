@@ -21,7 +21,7 @@
 #include "ui/help/examples/kit/paint.h"
 #include "ui/help/examples/navigate/findings.h"
 
-namespace tavro::help::examples::navigate {
+namespace tavro::ui::help_examples::navigate {
 
 // One step of a walk: the nodes it passes (a key press between each two) and the command whose
 // key its chip shows (none: no chip).
@@ -32,7 +32,7 @@ struct WalkStep {
 
 // The sample game's tree laid out once, with the place of each node.
 struct TreeCache {
-  tree_panel::TreeLayout layout;
+  app::tree_layout::TreeLayout layout;
   std::unordered_map<game::NodeKey, std::uint32_t> index;
 };
 struct WalkFigureState {
@@ -54,13 +54,14 @@ StepNode step_node(std::size_t count, float f);
 std::size_t presses_made(std::size_t count, float f);
 
 // The command's key cap centred on (x, y) with its name 18 below.
-void command_chip(gui::Painter& painter, const kit::Measure& measure, const FigureContext& context,
-                  keymap::Action command, bool pressed, gui::Vec2 centre, gui::Color weak);
+void command_chip(toolkit::Painter& painter, const kit::Measure& measure,
+                  const FigureContext& context, keymap::Action command, bool pressed,
+                  toolkit::Vec2 centre, toolkit::Color weak);
 // The tree of the sample game in a box centred in the rectangle, the line through the node lit;
 // a tree larger than the box scrolls to keep the node in view. With `live`, a press or a drag
 // on a node returns that node. With matches, the matches are ringed (the current one in the
 // accent) and the other moves dimmed.
-std::optional<game::NodeKey> tree_strip(Region& region, const gui::Rect& r, const Demo& demo,
+std::optional<game::NodeKey> tree_strip(Region& region, const toolkit::Rect& r, const Demo& demo,
                                         const TreeCache& tree, game::NodeKey node,
                                         bool live = false,
                                         std::span<const game::NodeKey> matches = {},
@@ -97,4 +98,4 @@ AutoplayFrame autoplay_frame(std::size_t step, float f, std::size_t last, bool h
 // The interval in seconds with one decimal, as the interface language writes it.
 std::string autoplay_seconds(std::uint64_t interval_ms);
 
-}  // namespace tavro::help::examples::navigate
+}  // namespace tavro::ui::help_examples::navigate

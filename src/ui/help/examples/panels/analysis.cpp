@@ -31,22 +31,22 @@
 #include "ui/toolkit/theme.h"
 #include "ui/widgets/widgets.h"
 
-namespace tavro::help::examples::panels::analysis {
+namespace tavro::ui::help_examples::panels::analysis {
 
 namespace {
 
-const review::NodeAnalysis* analysis_of(const Demo& demo, game::NodeKey node) {
+const tavro::review::NodeAnalysis* analysis_of(const Demo& demo, game::NodeKey node) {
   const auto it = demo.analysis.analyses.find(node);
   return it == demo.analysis.analyses.end() ? nullptr : &it->second;
 }
 
-board_marks::MarkColours mark_colours(const FigureContext& context) {
+board::MarkColours mark_colours(const FigureContext& context) {
   return {context.theme.black_stone, context.theme.white_stone, context.theme.stone_edge};
 }
 
-help_board::Example view_example(const Demo& demo, game::NodeKey node,
+board_area::Example view_example(const Demo& demo, game::NodeKey node,
                                  const docking::BoardView& view) {
-  help_board::Example ex = kit::plain_view(demo, node);
+  board_area::Example ex = kit::plain_view(demo, node);
   ex.coordinates = view.coordinates;
   ex.candidates = view.candidates;
   ex.ownership = view.ownership;
@@ -77,26 +77,26 @@ void board_live(Region& region, const FigureContext& context, ExampleStates& sta
   const float z = region.zoom;
   {
     const kit::FigurePanel panel(region, BOARD_HEIGHT * z);
-    const gui::Rect in = panel.inner();
+    const toolkit::Rect in = panel.inner();
     docking::BoardView& view = state.view;
     const bool over = region.hovered(in);
-    const gui::Vec2 pointer = gui::mouse_pos();
-    const gui::Rect board{in.min, {std::min(in.max.x, in.min.x + in.height()), in.max.y}};
+    const toolkit::Vec2 pointer = toolkit::mouse_pos();
+    const toolkit::Rect board{in.min, {std::min(in.max.x, in.min.x + in.height()), in.max.y}};
     bool on_buttons = false;
     if (view.buttons && over) {
-      on_buttons = region.hovered(board_frame::strip_rect(in));
-      if (gui::is_mouse_clicked(gui::MouseButton::Left)) {
-        if (auto button = board_frame::strip_button_at(in, pointer)) {
-          board_frame::flip(view, *button);
+      on_buttons = region.hovered(board::strip_rect(in));
+      if (toolkit::is_mouse_clicked(toolkit::MouseButton::Left)) {
+        if (auto button = board::strip_button_at(in, pointer)) {
+          board::flip(view, *button);
           on_buttons = true;
         }
       }
     }
     // The hover, from the geometry the board had; the board is laid out again the same way.
-    help_board::Example ex = view_example(demo, node, view);
+    board_area::Example ex = view_example(demo, node, view);
     std::optional<game::Point> under;
     if (over && !on_buttons) {
-      const help_board::Context bc = kit::board_context(region.ui, context);
+      const board_area::Context bc = kit::board_context(region.ui, context);
       if (auto g =
               game::BoardGeometry::create(board.min.x, board.min.y, board.max.x, board.max.y,
                                           demo.game.width(), demo.game.height(), view.coordinates))
@@ -105,39 +105,39 @@ void board_live(Region& region, const FigureContext& context, ExampleStates& sta
     }
     const BoardHover hover = board_hover(demo, node, view, under);
     if (hover.kind == BoardHover::Kind::Line) ex.line = hover.line;
-    const auto geometry = help_board::paint_example_board(region.painter, board, ex,
+    const auto geometry = board_area::paint_example_board(region.painter, board, ex,
                                                           kit::board_context(region.ui, context));
     if (geometry &&
         (hover.kind == BoardHover::Kind::Ring || hover.kind == BoardHover::Kind::Ghost)) {
-      const board_marks::MoverPoint at{hover.point, game::color_index(demo.game.to_play(node))};
+      const board::MoverPoint at{hover.point, game::color_index(demo.game.to_play(node))};
       if (hover.kind == BoardHover::Kind::Ring) {
-        board_marks::hover_ring(region.painter, *geometry, mark_colours(context), at, false);
+        board::hover_ring(region.painter, *geometry, mark_colours(context), at, false);
       } else {
-        board_marks::ghost_stone(region.painter, *geometry, mark_colours(context), at, false);
+        board::ghost_stone(region.painter, *geometry, mark_colours(context), at, false);
       }
     }
     if (view.buttons) {
-      const gui::ThemeChrome chrome = gui::theme_chrome(region.ui);
-      board_frame::paint_layer_strip(region.painter, in, view, chrome.shade, chrome.accent,
-                                     gui::theme_colors(region.ui).text, on_buttons);
+      const toolkit::ThemeChrome chrome = toolkit::theme_chrome(region.ui);
+      board::paint_layer_strip(region.painter, in, view, chrome.shade, chrome.accent,
+                               toolkit::theme_colors(region.ui).text, on_buttons);
     }
     // The board's own menu on a right click.
-    gui::push_id(static_cast<int>(gui::id(region.id, "board_menu")));
-    if (over && gui::is_mouse_clicked(gui::MouseButton::Right)) gui::open_popup("menu");
-    if (gui::begin_popup("menu")) {
+    toolkit::push_id(static_cast<int>(toolkit::id(region.id, "board_menu")));
+    if (over && toolkit::is_mouse_clicked(toolkit::MouseButton::Right)) toolkit::open_popup("menu");
+    if (toolkit::begin_popup("menu")) {
       kit::board_view_rows(region.ui, view);
-      gui::end_popup();
+      toolkit::end_popup();
     }
-    gui::pop_id();
+    toolkit::pop_id();
   }
   kit::caption_label(region, i18n::tr("help-panels-board-figure"));
 }
 
 // ---- 21: the board gestures --------------------------------------------------------------
 
-void mouse_glyph(gui::Painter& p, gui::Vec2 g, gui::Color wheel) {
-  p.rect_filled({{g.x - 11, g.y - 16}, {g.x + 11, g.y + 16}}, 10, gui::hex(0x373737));
-  p.rect_stroke({{g.x - 11, g.y - 16}, {g.x + 11, g.y + 16}}, 10, 1, gui::hex(0x969696));
+void mouse_glyph(toolkit::Painter& p, toolkit::Vec2 g, toolkit::Color wheel) {
+  p.rect_filled({{g.x - 11, g.y - 16}, {g.x + 11, g.y + 16}}, 10, toolkit::hex(0x373737));
+  p.rect_stroke({{g.x - 11, g.y - 16}, {g.x + 11, g.y + 16}}, 10, 1, toolkit::hex(0x969696));
   p.rect_filled({{g.x - 2, g.y - 7 - 4.5F}, {g.x + 2, g.y - 7 + 4.5F}}, 2, wheel);
 }
 
@@ -149,9 +149,9 @@ void board_story(Region& region, const FigureContext& context, ExampleStates& st
   if (demo.main_line.empty()) return;
   const kit::Measure measure = kit::measure_of(region.ui);
   const game::NodeKey fourteen = demo::node_at_step(demo, 14);
-  std::optional<review::Vertex> target;
-  if (const review::NodeAnalysis* a = analysis_of(demo, fourteen)) {
-    const review::Candidate* best = nullptr;
+  std::optional<tavro::review::Vertex> target;
+  if (const tavro::review::NodeAnalysis* a = analysis_of(demo, fourteen)) {
+    const tavro::review::Candidate* best = nullptr;
     for (const auto& [move, c] : a->candidates) {
       if (best == nullptr || c.order < best->order) best = &c;
     }
@@ -159,56 +159,58 @@ void board_story(Region& region, const FigureContext& context, ExampleStates& st
   }
   (void)animated_figure(
       region, region.key("board_story"), BOARD_STORY_HEIGHT * region.zoom, captions,
-      [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
+      [&](toolkit::Painter& p, const toolkit::Rect& scene, std::size_t step, float f) {
         const float cut = scene.width() * 0.2F;
-        const gui::Rect board{{scene.min.x + cut, scene.min.y + 6},
-                              {std::max(scene.min.x + cut, scene.max.x - cut), scene.max.y - 6}};
+        const toolkit::Rect board{
+            {scene.min.x + cut, scene.min.y + 6},
+            {std::max(scene.min.x + cut, scene.max.x - cut), scene.max.y - 6}};
         const BoardStoryNode at = board_story_node(step, f);
         game::NodeKey node = demo::node_at_step(demo, at.index);
         if (at.kind == BoardStoryNode::Kind::VariationFirst && !demo.variation.empty())
           node = demo.variation.front();
         if (at.kind == BoardStoryNode::Kind::VariationLast && !demo.variation.empty())
           node = demo.variation.back();
-        help_board::Example ex = kit::default_view(demo, node);
+        board_area::Example ex = kit::default_view(demo, node);
         const auto g =
-            help_board::paint_example_board(p, board, ex, kit::board_context(region.ui, context));
+            board_area::paint_example_board(p, board, ex, kit::board_context(region.ui, context));
         if (!g) return;
         (void)kit::paint_tag(p, measure, move_tag_text(demo.game, node),
                              {board.min.x + 8, scene.min.y + 4});
         const bool pressed = board_story_pressed(step, f);
-        const gui::Vec2 start{scene.max.x - 60, scene.max.y - 40};
-        std::optional<gui::Vec2> tip_target;
+        const toolkit::Vec2 start{scene.max.x - 60, scene.max.y - 40};
+        std::optional<toolkit::Vec2> tip_target;
         float d = 0.35F;
         if (step == 0 || step == 2) {
           if (target) {
             const auto s = g->to_screen(target->x, target->y);
-            tip_target = gui::Vec2{s.x + 3, s.y + 3};
+            tip_target = toolkit::Vec2{s.x + 3, s.y + 3};
           }
         } else if (step == 1) {
           if (target) {
             const auto s = g->to_screen(2, 6);
-            tip_target = gui::Vec2{s.x, s.y};
+            tip_target = toolkit::Vec2{s.x, s.y};
           }
           d = 0.2F;
         } else {
           const game::NodeKey fifteen = demo::node_at_step(demo, 15);
           if (const auto& m = demo.game.node(fifteen).move; m && m->point) {
             const auto s = g->to_screen(m->point->x, m->point->y);
-            tip_target = gui::Vec2{s.x + 3, s.y + 3};
+            tip_target = toolkit::Vec2{s.x + 3, s.y + 3};
           }
         }
-        const gui::Vec2 glyph{scene.max.x - 44, scene.min.y + 40};
+        const toolkit::Vec2 glyph{scene.max.x - 44, scene.min.y + 40};
         if (step == 3) {
           (void)kit::paint_label(p, measure, "Shift", f > 0.3F && f < 0.5F, glyph);
         } else if (step == 1 && f > 0.2F) {
           kit::paint_mouse(p, glyph, 1.0F);
         } else {
-          mouse_glyph(p, glyph, step == 2 && pressed ? gui::hex(0x5AA0F0) : gui::hex(0x969696));
+          mouse_glyph(p, glyph,
+                      step == 2 && pressed ? toolkit::hex(0x5AA0F0) : toolkit::hex(0x969696));
         }
         if (!tip_target) return;
         const float e = smoothstep(std::clamp(f / d, 0.0F, 1.0F));
-        const gui::Vec2 tip{start.x + (tip_target->x - start.x) * e,
-                            start.y + (tip_target->y - start.y) * e};
+        const toolkit::Vec2 tip{start.x + (tip_target->x - start.x) * e,
+                                start.y + (tip_target->y - start.y) * e};
         kit::paint_pointer(p, pressed && (step == 0 || step == 3), tip);
       },
       DrawOrder::BeforeBadge, Drawing::PainterOnly);
@@ -216,7 +218,7 @@ void board_story(Region& region, const FigureContext& context, ExampleStates& st
 
 // ---- 24: the live chart ------------------------------------------------------------------
 
-std::vector<gui::Color> class_palette(const FigureContext& context) {
+std::vector<toolkit::Color> class_palette(const FigureContext& context) {
   return board::class_colours(context.settings.analysis.class_colors);
 }
 
@@ -232,28 +234,28 @@ void chart_live(Region& region, const FigureContext& context, ExampleStates& sta
     state.built_for = state.filter;
   }
   const float z = region.zoom;
-  const std::vector<gui::Color> colours = class_palette(context);
+  const std::vector<toolkit::Color> colours = class_palette(context);
   {
     const kit::FigurePanel panel(region, CHART_HEIGHT * z);
-    const gui::Rect in = panel.inner();
+    const toolkit::Rect in = panel.inner();
     const float side = std::min(in.height(), 170 * z);
-    const gui::Rect board{in.min, {std::min(in.max.x, in.min.x + side), in.max.y}};
-    const gui::Rect chart{{std::min(in.max.x, board.max.x + 14 * z), in.min.y}, in.max};
-    const gui::Id panel_id = gui::id(region.id, "panel");
-    std::optional<gui::Rect> strip;
+    const toolkit::Rect board{in.min, {std::min(in.max.x, in.min.x + side), in.max.y}};
+    const toolkit::Rect chart{{std::min(in.max.x, board.max.x + 14 * z), in.min.y}, in.max};
+    const toolkit::Id panel_id = toolkit::id(region.id, "panel");
+    std::optional<toolkit::Rect> strip;
     if (chart.width() > 20 && chart.height() > 20 && region.visible(panel.outer())) {
-      chart::ChartStripInput strip_in;
+      ui::panels::chart::ChartStripInput strip_in;
       strip_in.filter = state.filter;
       strip_in.class_colours = colours;
       strip_in.classes = &context.classes;
       strip_in.options = state.options;
       if (!state.series.keys.empty()) {
-        const auto card = chart_render::hover_card(
-            state.series, std::min(state.current, state.series.keys.size() - 1));
+        const auto card =
+            chart::hover_card(state.series, std::min(state.current, state.series.keys.size() - 1));
         strip_in.evaluation = std::pair{card.score, card.winrate};
       }
-      const chart::ChartStripResult bar =
-          chart_strip::chart_strip_ui(region.ui, panel_id, chart, strip_in);
+      const ui::panels::chart::ChartStripResult bar =
+          ui::panels::chart::chart_strip_ui(region.ui, panel_id, chart, strip_in);
       state.options = bar.options;
       chart::ChartInput cin;
       cin.series = &state.series;
@@ -262,30 +264,31 @@ void chart_live(Region& region, const FigureContext& context, ExampleStates& sta
           state.current, state.series.keys.empty() ? std::size_t{0} : state.series.keys.size() - 1);
       cin.options = state.options;
       cin.classes = &context.classes;
-      const chart::ChartOutput out = chart_draw::chart_panel(region.ui, panel_id, bar.plot, cin);
+      const chart::ChartOutput out =
+          ui::panels::chart::chart_panel(region.ui, panel_id, bar.plot, cin);
       if (out.go_to) state.current = *out.go_to;
       strip = out.strip;
-      const gui::Id on_strip = gui::id(region.id, "menu_on_strip");
-      gui::push_id(static_cast<int>(gui::id(region.id, "chart-menu")));
-      if (region.hovered(chart) && gui::is_mouse_clicked(gui::MouseButton::Right)) {
-        const gui::Vec2 m = gui::mouse_pos();
+      const toolkit::Id on_strip = toolkit::id(region.id, "menu_on_strip");
+      toolkit::push_id(static_cast<int>(toolkit::id(region.id, "chart-menu")));
+      if (region.hovered(chart) && toolkit::is_mouse_clicked(toolkit::MouseButton::Right)) {
+        const toolkit::Vec2 m = toolkit::mouse_pos();
         region.ui.memory().put(on_strip, strip.has_value() && strip->contains(m));
-        gui::open_popup("menu");
+        toolkit::open_popup("menu");
       }
-      if (gui::begin_popup("menu")) {
+      if (toolkit::begin_popup("menu")) {
         if (region.ui.memory().copy<bool>(on_strip).value_or(false)) {
           (void)menus::findings_menu(region.ui, state.filter, context.classes);
         } else {
-          review_panel::chart_measure_menu(region.ui, state.options);
+          ui::panels::chart::chart_measure_menu(region.ui, state.options);
         }
-        gui::end_popup();
+        toolkit::end_popup();
       }
-      gui::pop_id();
+      toolkit::pop_id();
     }
     if (!state.series.keys.empty() && board.width() > 1) {
       const game::NodeKey node =
           state.series.keys[std::min(state.current, state.series.keys.size() - 1)];
-      (void)help_board::paint_example_board(region.painter, board, kit::default_view(demo, node),
+      (void)board_area::paint_example_board(region.painter, board, kit::default_view(demo, node),
                                             kit::board_context(region.ui, context));
     }
   }
@@ -308,25 +311,25 @@ void chart_story(Region& region, const FigureContext& context, ExampleStates& st
       static_cast<float>(state.series.keys.empty() ? 0 : state.series.keys.size() - 1);
   const AxisRange whole{0, last};
   const AxisRange zoomed = chart_story_zoom(last);
-  const std::vector<gui::Color> colours = class_palette(context);
+  const std::vector<toolkit::Color> colours = class_palette(context);
   const kit::Measure measure = kit::measure_of(region.ui);
   (void)animated_figure(
-      region, gui::id(region.key("chart_story"), "story"), CHART_STORY_HEIGHT * region.zoom,
+      region, toolkit::id(region.key("chart_story"), "story"), CHART_STORY_HEIGHT * region.zoom,
       captions,
-      [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
+      [&](toolkit::Painter& p, const toolkit::Rect& scene, std::size_t step, float f) {
         if (state.series.keys.empty()) return;
         const ChartStoryFrame frame = chart_story_frame(whole, zoomed, step, f);
         const float side = std::min(scene.height() - 12, 170.0F);
-        const gui::Rect board{{scene.min.x + 6, scene.min.y + 6},
-                              {scene.min.x + 6 + std::max(0.0F, side), scene.max.y - 6}};
+        const toolkit::Rect board{{scene.min.x + 6, scene.min.y + 6},
+                                  {scene.min.x + 6 + std::max(0.0F, side), scene.max.y - 6}};
         const std::size_t index = std::min(frame.board, state.series.keys.size() - 1);
         const game::NodeKey node = state.series.keys[index];
-        if (help_board::paint_example_board(p, board, kit::default_view(demo, node),
+        if (board_area::paint_example_board(p, board, kit::default_view(demo, node),
                                             kit::board_context(region.ui, context)))
           (void)kit::paint_tag(p, measure, move_tag_text(demo.game, node),
                                {board.min.x + 4, board.min.y + 2});
-        const gui::Rect chart{{board.max.x + 14, board.min.y},
-                              {std::max(board.max.x + 14, scene.max.x - 6), board.max.y}};
+        const toolkit::Rect chart{{board.max.x + 14, board.min.y},
+                                  {std::max(board.max.x + 14, scene.max.x - 6), board.max.y}};
         if (chart.width() < 20) return;
         chart::ChartInput cin;
         cin.rect = chart;
@@ -339,9 +342,9 @@ void chart_story(Region& region, const FigureContext& context, ExampleStates& st
         cin.classes = &context.classes;
         cin.zoom =
             chart::ChartZoom{frame.range.start, frame.range.end, state.series.keys.size(), index};
-        const chart::ChartOutput out = chart_render::paint_chart(p, cin);
+        const chart::ChartOutput out = chart::paint_chart(p, cin);
         if (!out.strip) return;
-        const gui::Rect& s = *out.strip;
+        const toolkit::Rect& s = *out.strip;
         const float span = std::max(frame.range.end - frame.range.start, 1.0F);
         const float x = s.min.x + (s.max.x - s.min.x) * (frame.pointer - frame.range.start) / span;
         const float y = step == 4 ? s.min.y + 0.3F * s.height() : s.min.y - 40;
@@ -359,16 +362,17 @@ constexpr std::array<docking::GraphKind, 4> ARRANGEMENTS{
     docking::GraphKind::board};
 
 // The Foresight area's own rows of the figure's menu: one radio row per arrangement.
-void arrangement_rows(gui::Context& ui, std::uint8_t& arrangement) {
+void arrangement_rows(toolkit::Context& ui, std::uint8_t& arrangement) {
   for (std::size_t i = 0; i < ARRANGEMENTS.size(); ++i) {
     const docking::Editor editor = docking::Editor::graph_of(ARRANGEMENTS[i]);
-    gui::push_id(static_cast<int>(i));
-    if (::tavro::panels::widgets::menu_radio(ui, i18n::tr(editor.title_message()), arrangement == i)
+    toolkit::push_id(static_cast<int>(i));
+    if (::tavro::ui::widgets::widgets::menu_radio(ui, i18n::tr(editor.title_message()),
+                                                  arrangement == i)
             .clicked) {
       arrangement = static_cast<std::uint8_t>(i);
-      gui::close_current_popup();
+      toolkit::close_current_popup();
     }
-    gui::pop_id();
+    toolkit::pop_id();
   }
 }
 
@@ -382,21 +386,20 @@ void graph_live(Region& region, const FigureContext& context, ExampleStates& sta
     ++state.builds;
   }
   state.arrangement = std::min<std::uint8_t>(state.arrangement, 3);
-  const auto layout = static_cast<graph_motion::Layout>(state.arrangement);
+  const auto layout = static_cast<graph::Layout>(state.arrangement);
   const float z = region.zoom;
   {
     const kit::FigurePanel panel(region, GRAPH_HEIGHT * z);
-    const gui::Rect in = panel.inner();
+    const toolkit::Rect in = panel.inner();
     const float side = std::min(in.height(), 220 * z);
-    const gui::Rect board{in.min, {std::min(in.max.x, in.min.x + side), in.max.y}};
-    const gui::Rect area{{std::min(in.max.x, board.max.x + 14 * z), in.min.y}, in.max};
-    dock_view::GraphAnswer answer;
+    const toolkit::Rect board{in.min, {std::min(in.max.x, in.min.x + side), in.max.y}};
+    const toolkit::Rect area{{std::min(in.max.x, board.max.x + 14 * z), in.min.y}, in.max};
+    ui::panels::graph::GraphAnswer answer;
     if (area.width() >= 1 && area.height() >= 1 && region.visible(panel.outer())) {
       const std::shared_ptr<const game::Board> stones =
-          layout == graph_motion::Layout::Board && state.options.board_stones
-              ? demo.game.board_at(node)
-              : nullptr;
-      dock_view::GraphInput input;
+          layout == graph::Layout::Board && state.options.board_stones ? demo.game.board_at(node)
+                                                                       : nullptr;
+      ui::panels::graph::GraphInput input;
       input.map = &*state.map;
       input.columns = demo.game.width();
       input.rows = demo.game.height();
@@ -408,24 +411,24 @@ void graph_live(Region& region, const FigureContext& context, ExampleStates& sta
           i18n::tr(docking::Editor::graph_of(ARRANGEMENTS[state.arrangement]).title_message());
       std::uint8_t arrangement = state.arrangement;
       input.more_menu = [&] { arrangement_rows(region.ui, arrangement); };
-      gui::push_id(static_cast<int>(gui::id(region.id, "panel")));
-      answer = dock_view::graph_area(region.ui, input, state.motion, area);
-      gui::pop_id();
+      toolkit::push_id(static_cast<int>(toolkit::id(region.id, "panel")));
+      answer = ui::panels::graph::graph_area(region.ui, input, state.motion, area);
+      toolkit::pop_id();
       // A click plays nothing into the sample game: only the figure's own settings change.
       if (answer.options) state.options = *answer.options;
       state.arrangement = arrangement;
       if (answer.wants_frame) region.ui.request_repaint_after(std::chrono::milliseconds(33));
     }
     if (board.width() > 1) {
-      help_board::Example ex = view_example(demo, node, docking::BoardView{});
-      std::vector<review::Vertex> line;
+      board_area::Example ex = view_example(demo, node, docking::BoardView{});
+      std::vector<tavro::review::Vertex> line;
       if (answer.hovered) line = lit_moves(*state.map, answer.lit);
       if (!line.empty()) ex.line = line;
-      const auto geometry = help_board::paint_example_board(region.painter, board, ex,
+      const auto geometry = board_area::paint_example_board(region.painter, board, ex,
                                                             kit::board_context(region.ui, context));
       if (geometry && !line.empty()) {
-        const auto rings = help_board::line_ring_items(demo.game, node, line);
-        (void)board_marks::line_ply_rings(region.painter, *geometry, rings);
+        const auto rings = board_area::line_ring_items(demo.game, node, line);
+        (void)board::line_ply_rings(region.painter, *geometry, rings);
       }
     }
   }
@@ -437,17 +440,17 @@ void graph_live(Region& region, const FigureContext& context, ExampleStates& sta
 void summary_live(Region& region, const FigureContext& context, ExampleStates& states) {
   auto [demo, state] = state_for<SummaryLiveState>(states, region.key("summary"));
   if (!state.report)
-    state.report = review::build_report(review::main_line_of(demo.game), demo.analysis.analyses,
-                                        context.classes, 0, 1000000000);
+    state.report = tavro::review::build_report(
+        review::main_line_of(demo.game), demo.analysis.analyses, context.classes, 0, 1000000000);
   if (!state.chosen) {
-    review::FindingsFilter f;
-    f.kind = {review::FindingsKindTag::Class, 1};
-    f.player = review::COLOUR_BLACK;
+    tavro::review::FindingsFilter f;
+    f.kind = {tavro::review::FindingsKindTag::Class, 1};
+    f.player = tavro::review::COLOUR_BLACK;
     state.chosen = f;
   }
   const game::GameInfo info = demo.game.info();
-  const std::vector<gui::Color> colours = class_palette(context);
-  review_panel::SummaryInput in;
+  const std::vector<toolkit::Color> colours = class_palette(context);
+  ui::panels::summary::SummaryInput in;
   in.at = std::nullopt;
   in.total = summary_total(*state.report, *state.chosen);
   in.black = {info.black, info.black_rank, false};
@@ -462,8 +465,8 @@ void summary_live(Region& region, const FigureContext& context, ExampleStates& s
 
 }  // namespace
 
-const review::Candidate* candidate(const review::NodeAnalysis& analysis,
-                                   const review::Vertex& move) {
+const tavro::review::Candidate* candidate(const tavro::review::NodeAnalysis& analysis,
+                                          const tavro::review::Vertex& move) {
   const auto it = analysis.candidates.find(move);
   return it == analysis.candidates.end() ? nullptr : &it->second;
 }
@@ -482,9 +485,9 @@ BoardHover board_hover(const Demo& demo, game::NodeKey node, const docking::Boar
   out.point = *under;
   out.kind = BoardHover::Kind::Ghost;
   if (!view.candidates) return out;
-  const review::NodeAnalysis* a = analysis_of(demo, node);
-  const review::Candidate* c =
-      a != nullptr ? candidate(*a, review::Vertex::at(under->x, under->y)) : nullptr;
+  const tavro::review::NodeAnalysis* a = analysis_of(demo, node);
+  const tavro::review::Candidate* c =
+      a != nullptr ? candidate(*a, tavro::review::Vertex::at(under->x, under->y)) : nullptr;
   if (c == nullptr) return out;
   if (view.hover_pv && !c->pv.empty()) {
     out.kind = BoardHover::Kind::Line;
@@ -496,38 +499,36 @@ BoardHover board_hover(const Demo& demo, game::NodeKey node, const docking::Boar
 }
 
 chart::ChartSeries chart_series_of(const Demo& demo, const FigureContext& context,
-                                   const review::FindingsFilter& filter) {
+                                   const tavro::review::FindingsFilter& filter) {
   chart::ReviewContext rc;
   rc.filter = filter;
   rc.classes = context.classes;
   rc.findings = {10, 3, 3.0, 5};
   rc.full_budget = 500;
   rc.ownership_threshold = context.settings.analysis.ownership_threshold;
-  return chart_series::build(review::line_of(demo.game, demo.main_line), demo.game.info().komi,
-                             demo.analysis.analyses, rc);
+  return chart::build(review::line_of(demo.game, demo.main_line), demo.game.info().komi,
+                      demo.analysis.analyses, rc);
 }
 
-graph_tree::ForesightGraph graph_model(const Demo& demo, game::NodeKey node,
-                                       const docking::ForceView& options) {
-  graph_tree::GrowInput input = graph_tree::input_from(options, false);
-  if (!demo.game.is_attached(node)) return graph_tree::build(input);
+graph::ForesightGraph graph_model(const Demo& demo, game::NodeKey node,
+                                  const docking::ForceView& options) {
+  graph::GrowInput input = graph::input_from(options, false);
+  if (!demo.game.is_attached(node)) return graph::build(input);
   input.to_play = demo.game.to_play(node);
   if (const auto& mv = demo.game.node_move(node))
-    input.root_move = {mv->color, mv->point ? review::Vertex::at(mv->point->x, mv->point->y)
-                                            : review::Vertex::pass()};
+    input.root_move = {mv->color, mv->point ? tavro::review::Vertex::at(mv->point->x, mv->point->y)
+                                            : tavro::review::Vertex::pass()};
   input.root_analysis = analysis_of(demo, node);
-  input.lookup = [&demo, node](const graph_tree::Path& path) {
-    return line_analysis(demo, node, path);
-  };
-  return graph_tree::build(input);
+  input.lookup = [&demo, node](const graph::Path& path) { return line_analysis(demo, node, path); };
+  return graph::build(input);
 }
 
-const review::NodeAnalysis* line_analysis(const Demo& demo, game::NodeKey node,
-                                          const graph_tree::Path& moves) {
+const tavro::review::NodeAnalysis* line_analysis(const Demo& demo, game::NodeKey node,
+                                                 const graph::Path& moves) {
   const game::Game& g = demo.game;
   if (!g.is_attached(node)) return nullptr;
   game::NodeKey at = node;
-  for (const graph_tree::PathStep& step : moves) {
+  for (const graph::PathStep& step : moves) {
     std::optional<game::NodeKey> next;
     for (auto child = g.first_child(at); child; child = g.next_sibling(*child)) {
       const auto& m = g.node_move(*child);
@@ -544,24 +545,24 @@ const review::NodeAnalysis* line_analysis(const Demo& demo, game::NodeKey node,
   return analysis_of(demo, at);
 }
 
-std::vector<review::Vertex> lit_moves(const graph_tree::ForesightGraph& map,
-                                      const std::vector<std::uint32_t>& lit) {
-  std::vector<review::Vertex> out;
-  for (const auto& step : graph_motion::line_moves(map, lit)) out.push_back(step.vertex());
+std::vector<tavro::review::Vertex> lit_moves(const graph::ForesightGraph& map,
+                                             const std::vector<std::uint32_t>& lit) {
+  std::vector<tavro::review::Vertex> out;
+  for (const auto& step : graph::line_moves(map, lit)) out.push_back(step.vertex());
   return out;
 }
 
-std::size_t summary_total(const review::ReviewReport& report,
-                          const review::FindingsFilter& filter) {
-  if (filter.kind.tag != review::FindingsKindTag::Class) return 0;
+std::size_t summary_total(const tavro::review::ReviewReport& report,
+                          const tavro::review::FindingsFilter& filter) {
+  if (filter.kind.tag != tavro::review::FindingsKindTag::Class) return 0;
   const std::size_t n = report.class_counts.size();
   const std::size_t k = filter.kind.class_index;
   if (k >= n) return 0;
   const auto& [black, white] = report.class_counts[n - 1 - k];
   switch (filter.player) {
-    case review::COLOUR_BLACK:
+    case tavro::review::COLOUR_BLACK:
       return static_cast<std::size_t>(black);
-    case review::COLOUR_WHITE:
+    case tavro::review::COLOUR_WHITE:
       return static_cast<std::size_t>(white);
     default:
       return static_cast<std::size_t>(black + white);
@@ -604,4 +605,4 @@ void scene(std::uint8_t number, Region& region, const FigureContext& context,
   }
 }
 
-}  // namespace tavro::help::examples::panels::analysis
+}  // namespace tavro::ui::help_examples::panels::analysis

@@ -18,7 +18,7 @@
 #include "ui/help/examples/figure.h"
 #include "ui/help/examples/kit/panels.h"
 
-namespace tavro::help::examples::panels::analysis {
+namespace tavro::ui::help_examples::panels::analysis {
 
 inline constexpr float PLACE_HEIGHT = 250;
 inline constexpr float BOARD_HEIGHT = 330;
@@ -33,8 +33,8 @@ void scene(std::uint8_t number, Region& region, const FigureContext& context,
 
 // The stored candidate of the move in a position's analysis (a pass finds the pass whatever its
 // x and y hold); none.
-const review::Candidate* candidate(const review::NodeAnalysis& analysis,
-                                   const review::Vertex& move);
+const tavro::review::Candidate* candidate(const tavro::review::NodeAnalysis& analysis,
+                                          const tavro::review::Vertex& move);
 
 // "Move { $n }" for the node's move number.
 std::string move_tag_text(const game::Game& game, game::NodeKey node);
@@ -51,14 +51,14 @@ struct BoardLiveState {
 struct BoardHover {
   enum class Kind : std::uint8_t { None, Ring, Ghost, Line } kind = Kind::None;
   game::Point point;
-  std::vector<review::Vertex> line;
+  std::vector<tavro::review::Vertex> line;
 };
 BoardHover board_hover(const Demo& demo, game::NodeKey node, const docking::BoardView& view,
                        std::optional<game::Point> under);
 
 struct ChartLiveState {
-  review::FindingsFilter filter;
-  std::optional<review::FindingsFilter> built_for;
+  tavro::review::FindingsFilter filter;
+  std::optional<tavro::review::FindingsFilter> built_for;
   chart::ChartSeries series;
   std::size_t current = 14;
   docking::ChartView options;  // every flag on but the hovered position
@@ -70,37 +70,38 @@ struct ChartStoryState {
 };
 // The sample game's main line under the filter, as the Chart panel reads it.
 chart::ChartSeries chart_series_of(const Demo& demo, const FigureContext& context,
-                                   const review::FindingsFilter& filter);
+                                   const tavro::review::FindingsFilter& filter);
 
 // The live Foresight figure: the real Foresight area over the map of the position after move 14,
 // with the motion, options and arrangement of its own. The map is built again only when an
 // option it is grown from changes.
 struct GraphLiveState {
-  graph_motion::ForesightMotion motion;
+  graph::ForesightMotion motion;
   docking::ForceView options;    // a new Foresight area's
   std::uint8_t arrangement = 1;  // as the Foresight kinds: 0 Nodes, 1 Graph, 2 Ring, 3 Board
-  std::optional<graph_tree::ForesightGraph> map;
+  std::optional<graph::ForesightGraph> map;
   docking::ForceView built_for;
   std::size_t builds = 0;
 };
 // The Foresight map of the sample game's position at the node under the options: the engine's
 // candidates and replies from its stored analysis.
-graph_tree::ForesightGraph graph_model(const Demo& demo, game::NodeKey node,
-                                       const docking::ForceView& options);
+graph::ForesightGraph graph_model(const Demo& demo, game::NodeKey node,
+                                  const docking::ForceView& options);
 // The stored analysis of the position reached from the node by the moves through the sample
 // game's own nodes; none when a move leaves the game's tree or the position has none.
-const review::NodeAnalysis* line_analysis(const Demo& demo, game::NodeKey node,
-                                          const graph_tree::Path& moves);
+const tavro::review::NodeAnalysis* line_analysis(const Demo& demo, game::NodeKey node,
+                                                 const graph::Path& moves);
 // The moves of the lit line (the map's node indices from the position), the position left out.
-std::vector<review::Vertex> lit_moves(const graph_tree::ForesightGraph& map,
-                                      const std::vector<std::uint32_t>& lit);
+std::vector<tavro::review::Vertex> lit_moves(const graph::ForesightGraph& map,
+                                             const std::vector<std::uint32_t>& lit);
 
 struct SummaryLiveState {
-  std::optional<review::ReviewReport> report;
-  std::optional<review::FindingsFilter> chosen;
+  std::optional<tavro::review::ReviewReport> report;
+  std::optional<tavro::review::FindingsFilter> chosen;
 };
 // The walk's total of the chosen count: the player's count of that class, both players' for
 // either; 0 for a choice that is not one class.
-std::size_t summary_total(const review::ReviewReport& report, const review::FindingsFilter& filter);
+std::size_t summary_total(const tavro::review::ReviewReport& report,
+                          const tavro::review::FindingsFilter& filter);
 
-}  // namespace tavro::help::examples::panels::analysis
+}  // namespace tavro::ui::help_examples::panels::analysis

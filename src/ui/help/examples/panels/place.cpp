@@ -7,11 +7,11 @@
 #include "ui/help/examples/kit/paint.h"
 #include "ui/toolkit/theme.h"
 
-namespace tavro::help::examples::panels {
+namespace tavro::ui::help_examples::panels {
 
 namespace {
 
-gui::Rect shrunk(const gui::Rect& r, float by) {
+toolkit::Rect shrunk(const toolkit::Rect& r, float by) {
   return {{r.min.x + by, r.min.y + by},
           {std::max(r.min.x + by, r.max.x - by), std::max(r.min.y + by, r.max.y - by)}};
 }
@@ -36,9 +36,9 @@ bool place_marks(std::uint8_t number, const docking::Editor& editor) {
 }
 
 std::optional<float> title_size(const TitleMeasure& measure, std::span<const float> sizes,
-                                gui::Vec2 area, float slack) {
+                                toolkit::Vec2 area, float slack) {
   for (const float size : sizes) {
-    const gui::Vec2 t = measure(size);
+    const toolkit::Vec2 t = measure(size);
     if (t.x < area.x - 4 && t.y < area.y + slack) return size;
   }
   return std::nullopt;
@@ -53,12 +53,12 @@ std::vector<PlacedArea> place_figure(Region& region, std::uint8_t number,
                                      const PlaceOptions& options) {
   std::vector<PlacedArea> out;
   const kit::FigurePanel panel(region, options.height * region.zoom);
-  const gui::Rect inner = panel.inner();
-  const gui::ThemeChrome chrome = gui::theme_chrome(region.ui);
-  const gui::ThemeColors colours = gui::theme_colors(region.ui);
-  const gui::Color border = chrome.border.value_or(gui::scaled(colours.weak_text, 0.6F));
-  gui::Painter& p = region.painter;
-  gui::Rect window = inner;
+  const toolkit::Rect inner = panel.inner();
+  const toolkit::ThemeChrome chrome = toolkit::theme_chrome(region.ui);
+  const toolkit::ThemeColors colours = toolkit::theme_colors(region.ui);
+  const toolkit::Color border = chrome.border.value_or(toolkit::scaled(colours.weak_text, 0.6F));
+  toolkit::Painter& p = region.painter;
+  toolkit::Rect window = inner;
   if (options.menu_bar) {
     const float bar = std::min(10.0F, inner.height());
     p.rect_filled({inner.min, {inner.max.x, inner.min.y + bar}}, 2, chrome.fills[0]);
@@ -72,7 +72,7 @@ std::vector<PlacedArea> place_figure(Region& region, std::uint8_t number,
   for (const docking::LeafRect& leaf : rects.leaves) {
     const docking::AreaView* view = tree.leaf(leaf.key);
     if (view == nullptr) continue;
-    const gui::Rect r =
+    const toolkit::Rect r =
         shrunk({{leaf.rect.min.x, leaf.rect.min.y}, {leaf.rect.max.x, leaf.rect.max.y}}, 1.5F);
     PlacedArea area{view->editor, r, place_marks(number, view->editor), std::nullopt};
     if (area.marked) {
@@ -82,19 +82,20 @@ std::vector<PlacedArea> place_figure(Region& region, std::uint8_t number,
       p.rect_filled(r, 3, options.card_fill ? chrome.shade : colours.darkest);
       p.rect_stroke(r, 3, 1, border);
     }
-    const std::string title = start::area_title(view->editor);
+    const std::string title = tavro::help::examples::start::area_title(view->editor);
     area.title = title_size(
-        [&](float size) { return region.ui.measure_text(gui::FontRole::Body, title, size); },
+        [&](float size) { return region.ui.measure_text(toolkit::FontRole::Body, title, size); },
         area.marked ? options.marked_sizes : options.other_sizes, {r.width(), r.height()},
         options.height_slack);
     if (area.title) {
-      const gui::Vec2 t = region.ui.measure_text(gui::FontRole::Body, title, *area.title);
-      p.text({(r.min.x + r.max.x - t.x) / 2, (r.min.y + r.max.y - t.y) / 2}, gui::FontRole::Body,
-             *area.title, title, area.marked ? colours.text : colours.weak_text);
+      const toolkit::Vec2 t = region.ui.measure_text(toolkit::FontRole::Body, title, *area.title);
+      p.text({(r.min.x + r.max.x - t.x) / 2, (r.min.y + r.max.y - t.y) / 2},
+             toolkit::FontRole::Body, *area.title, title,
+             area.marked ? colours.text : colours.weak_text);
     }
     out.push_back(std::move(area));
   }
   return out;
 }
 
-}  // namespace tavro::help::examples::panels
+}  // namespace tavro::ui::help_examples::panels

@@ -18,7 +18,7 @@
 #include "docking/tree.h"
 #include "ui/help/examples/figure.h"
 
-namespace tavro::help::examples::panels {
+namespace tavro::ui::help_examples::panels {
 
 // The one-byte form of an area kind; none for a number above 19.
 std::optional<docking::Editor> place_editor(std::uint8_t number);
@@ -46,9 +46,9 @@ inline constexpr PlaceOptions ANALYSIS_PLACE{250, true, 0.5F, true, ANALYSIS_MAR
 
 // The first size at which a title of that measure fits the area (narrower than its width less 4,
 // lower than its height plus the slack); none when none does.
-using TitleMeasure = std::function<gui::Vec2(float size)>;
+using TitleMeasure = std::function<toolkit::Vec2(float size)>;
 std::optional<float> title_size(const TitleMeasure& measure, std::span<const float> sizes,
-                                gui::Vec2 area, float slack);
+                                toolkit::Vec2 area, float slack);
 
 // The built-in advanced layout, parsed once.
 const docking::DockTree& place_layout();
@@ -57,11 +57,11 @@ const docking::DockTree& place_layout();
 // size it got.
 struct PlacedArea {
   docking::Editor editor;
-  gui::Rect rect;
+  toolkit::Rect rect;
   bool marked = false;
   std::optional<float> title;
 };
 std::vector<PlacedArea> place_figure(Region& region, std::uint8_t number,
                                      const PlaceOptions& options);
 
-}  // namespace tavro::help::examples::panels
+}  // namespace tavro::ui::help_examples::panels

@@ -24,33 +24,34 @@
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::help::examples::panels::record {
+namespace tavro::ui::help_examples::panels::record {
 
 namespace {
 
-gui::Color border_colour(const gui::Context& ui) {
-  return gui::theme_chrome(ui).border.value_or(gui::scaled(gui::theme_colors(ui).weak_text, 0.6F));
+toolkit::Color border_colour(const toolkit::Context& ui) {
+  return toolkit::theme_chrome(ui).border.value_or(
+      toolkit::scaled(toolkit::theme_colors(ui).weak_text, 0.6F));
 }
 
 // A child region over the rectangle, under an id of the figure's; false (and nothing drawn) when
 // the rectangle is empty or off the page.
 template <class Body>
-void child_region(Region& region, const gui::Rect& r, std::string_view salt, Body&& body) {
+void child_region(Region& region, const toolkit::Rect& r, std::string_view salt, Body&& body) {
   if (!(r.width() > 1 && r.height() > 1) || !region.visible(r)) return;
-  gui::set_cursor_screen_pos(r.min);
-  gui::push_id(static_cast<int>(gui::id(region.id, salt)));
-  gui::begin_child(std::string(salt).c_str(), {r.width(), r.height()}, false,
-                   gui::WindowFlags::NoBackground);
+  toolkit::set_cursor_screen_pos(r.min);
+  toolkit::push_id(static_cast<int>(toolkit::id(region.id, salt)));
+  toolkit::begin_child(std::string(salt).c_str(), {r.width(), r.height()}, false,
+                       toolkit::WindowFlags::NoBackground);
   body();
-  gui::end_child();
-  gui::pop_id();
+  toolkit::end_child();
+  toolkit::pop_id();
 }
 
 // The board of the example's current node under the strip.
 void example_board(Region& region, const FigureContext& context, const kit::TreeFigureState& tree,
-                   const gui::Rect& r) {
+                   const toolkit::Rect& r) {
   if (!(r.width() > 1 && r.height() > 1)) return;
-  help_board::Example ex;
+  board_area::Example ex;
   ex.game = &tree.doc.game;
   ex.node = tree.doc.current;
   ex.analyses = &tree.analyses;
@@ -58,16 +59,16 @@ void example_board(Region& region, const FigureContext& context, const kit::Tree
   ex.candidates = true;
   ex.variation_letters = true;
   ex.next_move = true;
-  (void)help_board::paint_example_board(region.painter, r, ex,
+  (void)board_area::paint_example_board(region.painter, r, ex,
                                         kit::board_context(region.ui, context));
 }
 
 // The strip of the real tree at the top of the inner rectangle, outlined; the rest under it.
-gui::Rect tree_strip(Region& region, const FigureContext& context, kit::TreeFigureState& tree,
-                     const gui::Rect& inner, kit::TreeFind find) {
+toolkit::Rect tree_strip(Region& region, const FigureContext& context, kit::TreeFigureState& tree,
+                         const toolkit::Rect& inner, kit::TreeFind find) {
   const float z = region.zoom;
-  const gui::Rect strip{inner.min,
-                        {inner.max.x, std::min(inner.max.y, inner.min.y + STRIP_HEIGHT * z)}};
+  const toolkit::Rect strip{inner.min,
+                            {inner.max.x, std::min(inner.max.y, inner.min.y + STRIP_HEIGHT * z)}};
   region.painter.rect_stroke(strip, 4, 1, border_colour(region.ui));
   if (strip.width() > 2 && strip.height() > 2 && region.visible(strip))
     kit::tree_panel_figure(tree, region, strip, context, find);
@@ -81,20 +82,20 @@ void tree_live(Region& region, const FigureContext& context, ExampleStates& stat
   (void)demo;
   ensure_example(state.example);
   const float z = region.zoom;
-  const float h = gui::frame_height();
-  const gui::Rect row = region.allocate(h);
+  const float h = toolkit::frame_height();
+  const toolkit::Rect row = region.allocate(h);
   if (region.visible(row) && row.width() > 1) {
-    gui::set_cursor_screen_pos(row.min);
+    toolkit::set_cursor_screen_pos(row.min);
     tree_toolbar(region, state.example.tree, state.query);
   }
   region.space(4 * z);
   kit::TreeFigureState& tree = *state.example.tree;
   const std::vector<game::NodeKey> hits =
-      files::search::find_matches(tree.doc.game, tree.doc.game.all_nodes(), state.query);
+      app::files::search::find_matches(tree.doc.game, tree.doc.game.all_nodes(), state.query);
   {
     const kit::FigurePanel panel(region, TREE_LIVE_HEIGHT * z);
-    const gui::Rect inner = panel.inner();
-    const gui::Rect strip = tree_strip(region, context, tree, inner, {hits, 0});
+    const toolkit::Rect inner = panel.inner();
+    const toolkit::Rect strip = tree_strip(region, context, tree, inner, {hits, 0});
     example_board(region, context, tree, {{inner.min.x, strip.max.y + 8 * z}, inner.max});
   }
   kit::caption_label(region, i18n::tr("help-panels-tree-live-caption"));
@@ -114,24 +115,25 @@ void comment_live(Region& region, const FigureContext& context, ExampleStates& s
   const float z = region.zoom;
   {
     const kit::FigurePanel panel(region, COMMENT_HEIGHT * z);
-    const gui::Rect inner = panel.inner();
-    const gui::Rect strip = tree_strip(region, context, tree, inner, {});
-    app::CommentEditorState& editor = *state.editor;
+    const toolkit::Rect inner = panel.inner();
+    const toolkit::Rect strip = tree_strip(region, context, tree, inner, {});
+    app::core::CommentEditorState& editor = *state.editor;
     if (editor.node != tree.doc.current) {
       // The reader went to another disc: what the boxes hold goes to the node it was typed on.
       commit_comment(tree.doc, editor);
       tree.relayout();
       load_comment(editor, tree.doc.game, tree.doc.current);
     }
-    const gui::Rect body{{inner.min.x, strip.max.y + 6 * z}, inner.max};
+    const toolkit::Rect body{{inner.min.x, strip.max.y + 6 * z}, inner.max};
     if (body.width() > 1 && body.height() > 1 && region.visible(body)) {
       const game::Node* n = editor.node ? tree.doc.game.attached_node(*editor.node) : nullptr;
       const std::string words =
-          n != nullptr ? app::comment_text::review_words(n->comment().value_or("")) : std::string();
-      gui::push_id(static_cast<int>(gui::id(region.id, "comment")));
-      const dock_view::CommentBoxesAnswer answer =
-          dock_view::comment_boxes(region.ui, editor, words, body);
-      gui::pop_id();
+          n != nullptr ? app::core::comment_text::review_words(n->comment().value_or(""))
+                       : std::string();
+      toolkit::push_id(static_cast<int>(toolkit::id(region.id, "comment")));
+      const ui::panels::comment::CommentBoxesAnswer answer =
+          ui::panels::comment::comment_boxes(region.ui, editor, words, body);
+      toolkit::pop_id();
       editor.title_focused = answer.title_focused;
       editor.note_focused = answer.note_focused;
       if (answer.note_changed || answer.title_left) {
@@ -154,18 +156,18 @@ void info_live(Region& region, const FigureContext& /*context*/, ExampleStates& 
         kit::figure_game(info_sample_text(players.black.value_or(""), players.white.value_or(""),
                                           i18n::tr("help-panels-game-info-sample-event")));
     state.history = game::History([] { return std::chrono::steady_clock::time_point{}; });
-    dialogs::game_info::load(state.form, state.game->info());
+    app::forms::game_info::load(state.form, state.game->info());
     state.language = language;
   }
   const float z = region.zoom;
   {
     const kit::FigurePanel panel(region, INFO_HEIGHT * z);
     const game::GameInfo info = state.game->info();
-    dialogs::game_info::sync(state.form, info);
+    app::forms::game_info::sync(state.form, info);
     child_region(region, panel.inner(), "info", [&] {
-      if (auto edit = shell::game_info_fields(region.ui, state.form, info)) {
+      if (auto edit = fields::game_info_fields(region.ui, state.form, info)) {
         if (state.history.apply(*state.game, state.game->root(), *edit))
-          dialogs::game_info::load(state.form, state.game->info());
+          app::forms::game_info::load(state.form, state.game->info());
       }
     });
   }
@@ -182,9 +184,9 @@ void stats_live(Region& region, ExampleStates& states) {
   {
     const kit::FigurePanel panel(region, STATS_HEIGHT * z);
     const auto rows =
-        ::tavro::analysis::engine_stats::panel_rows(state.stats.history(), stats_view());
+        ::tavro::app::analysis::engine_stats::panel_rows(state.stats.history(), stats_view());
     child_region(region, panel.inner(), "stats", [&] {
-      status::draw::stats_panel(region.ui, rows, gui::theme_chrome(region.ui).accent);
+      status_draw::stats_panel(region.ui, rows, toolkit::theme_chrome(region.ui).accent);
     });
     if (region.visible(panel.outer()))
       region.ui.request_repaint_after(std::chrono::milliseconds(250));
@@ -203,12 +205,13 @@ void controls_live(Region& region, const FigureContext& context, ExampleStates& 
   const float z = region.zoom;
   {
     const kit::FigurePanel panel(region, CONTROLS_HEIGHT * z);
-    const gui::Rect inner = panel.inner();
-    const gui::Rect strip{inner.min, {inner.max.x, std::min(inner.max.y, inner.min.y + 30 * z)}};
+    const toolkit::Rect inner = panel.inner();
+    const toolkit::Rect strip{inner.min,
+                              {inner.max.x, std::min(inner.max.y, inner.min.y + 30 * z)}};
     region.painter.rect_stroke(strip, 4, 1, border_colour(region.ui));
     const game::Game& g = demo.game;
     const game::NodeKey node = demo::node_at_step(demo, static_cast<std::size_t>(state.index));
-    move_controls::MoveControlsInput in;
+    ui::panels::move_controls::MoveControlsInput in;
     in.move_number = g.node(node).move_number;
     in.last_move_number = g.node(demo::node_at_step(demo, demo.main_line.size())).move_number;
     in.classes = &context.classes;
@@ -217,21 +220,22 @@ void controls_live(Region& region, const FigureContext& context, ExampleStates& 
     in.finding_at = found.at;
     in.finding_total = found.total;
     in.findings_known = found.known;
-    move_controls::MoveControlsOutput out;
-    const gui::Id id = gui::id(region.id, "controls");
+    ui::panels::move_controls::MoveControlsOutput out;
+    const toolkit::Id id = toolkit::id(region.id, "controls");
     const float remembered =
-        region.ui.memory().copy<float>(move_controls::width_id(id)).value_or(0);
+        region.ui.memory().copy<float>(ui::panels::move_controls::width_id(id)).value_or(0);
     child_region(region, strip, "controls", [&] {
-      gui::set_cursor_pos_y(std::max(0.0F, (strip.height() - gui::frame_height()) * 0.5F));
-      move_controls::move_controls_ui(region.ui, gui::content_region_avail().x, remembered, in, out,
-                                      state.filter, id, context.keymap.bindings);
+      toolkit::set_cursor_pos_y(std::max(0.0F, (strip.height() - toolkit::frame_height()) * 0.5F));
+      ui::panels::move_controls::move_controls_ui(region.ui, toolkit::content_region_avail().x,
+                                                  remembered, in, out, state.filter, id,
+                                                  context.keymap.bindings);
     });
     controls_apply(state, out, found, last, region.now);
-    const gui::Rect board{{inner.min.x, strip.max.y + 8 * z}, inner.max};
+    const toolkit::Rect board{{inner.min.x, strip.max.y + 8 * z}, inner.max};
     if (board.width() > 1 && board.height() > 1) {
-      help_board::Example ex =
+      board_area::Example ex =
           kit::default_view(demo, demo::node_at_step(demo, static_cast<std::size_t>(state.index)));
-      (void)help_board::paint_example_board(region.painter, board, ex,
+      (void)board_area::paint_example_board(region.painter, board, ex,
                                             kit::board_context(region.ui, context));
     }
   }
@@ -282,28 +286,29 @@ void controls_autoplay(ControlsLiveState& state, double now, double interval_ms,
   }
 }
 
-void load_comment(app::CommentEditorState& editor, const game::Game& game, game::NodeKey node) {
+void load_comment(app::core::CommentEditorState& editor, const game::Game& game,
+                  game::NodeKey node) {
   const game::Node* n = game.attached_node(node);
   editor.node = node;
   editor.typing_step.reset();
   ++editor.generation;
   editor.comment =
-      n != nullptr ? app::comment_text::note(n->comment().value_or("")) : std::string();
+      n != nullptr ? app::core::comment_text::note(n->comment().value_or("")) : std::string();
   editor.name = n != nullptr ? n->name().value_or("") : std::string();
 }
 
-void commit_comment(kit::FigureDoc& doc, const app::CommentEditorState& editor) {
+void commit_comment(kit::FigureDoc& doc, const app::core::CommentEditorState& editor) {
   if (!editor.node) return;
   const game::NodeKey node = *editor.node;
   const game::Node* n = doc.game.attached_node(node);
   if (n == nullptr) return;
   const std::string stored = n->comment().value_or("");
-  const std::optional<std::string> merged = app::comment_text::merge(stored, editor.comment);
+  const std::optional<std::string> merged = app::core::comment_text::merge(stored, editor.comment);
   if (merged.value_or("") != stored)
     (void)doc.history.apply(doc.game, doc.current, game::SetComment{node, merged});
   const game::Node* again = doc.game.attached_node(node);
   if (again == nullptr) return;
-  const std::string title = std::string(tavro::text::trim(editor.name, " \t\n\r"));
+  const std::string title = std::string(tavro::base::text::trim(editor.name, " \t\n\r"));
   if (title == again->name().value_or("")) return;
   if (title.empty()) {
     (void)doc.history.apply(doc.game, doc.current, game::RemoveProperty{node, "N"});
@@ -348,4 +353,4 @@ void scene(std::uint8_t number, Region& region, const FigureContext& context,
   }
 }
 
-}  // namespace tavro::help::examples::panels::record
+}  // namespace tavro::ui::help_examples::panels::record

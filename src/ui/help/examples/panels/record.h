@@ -20,7 +20,7 @@
 #include "ui/help/examples/panels/stats.h"
 #include "ui/panels/tools/shelf.h"
 
-namespace tavro::help::examples::panels::record {
+namespace tavro::ui::help_examples::panels::record {
 
 inline constexpr float PLACE_HEIGHT = 190;
 inline constexpr float TREE_LIVE_HEIGHT = 290;
@@ -53,14 +53,14 @@ struct TreeLiveState {
 
 struct CommentLiveState {
   RecordExample example;
-  std::optional<app::CommentEditorState> editor;
+  std::optional<app::core::CommentEditorState> editor;
 };
 
 struct InfoLiveState {
   std::string language;
   std::optional<game::Game> game;
   game::History history;
-  dialogs::game_info::GameInfoForm form;
+  app::forms::game_info::GameInfoForm form;
 };
 // The Game Info figure's record in the interface language: no moves, the sample game's players,
 // ranks, result, date and the event, escaped for SGF.
@@ -68,11 +68,11 @@ std::string info_sample_text(std::string_view black, std::string_view white,
                              std::string_view event);
 
 struct ControlsLiveState {
-  review::FindingsFilter filter;
+  tavro::review::FindingsFilter filter;
   // The line data of the sample game's main line, with the filter and the language it was built
   // for.
   std::optional<chart::LineData> line;
-  review::FindingsFilter line_filter;
+  tavro::review::FindingsFilter line_filter;
   std::string line_language;
   std::uint64_t index = 14;
   double last_step = 0;
@@ -90,10 +90,11 @@ void controls_autoplay(ControlsLiveState& state, double now, double interval_ms,
 // ---- the comment figure's writing rules, shared by its tests --------------------------------
 
 // Loads the editor's boxes from the node (empty for a node not in the game).
-void load_comment(app::CommentEditorState& editor, const game::Game& game, game::NodeKey node);
+void load_comment(app::core::CommentEditorState& editor, const game::Game& game,
+                  game::NodeKey node);
 // Writes what the boxes hold that differs from their node, through the history; nothing when
 // that node is no longer in the game.
-void commit_comment(kit::FigureDoc& doc, const app::CommentEditorState& editor);
+void commit_comment(kit::FigureDoc& doc, const app::core::CommentEditorState& editor);
 
 // The state keys of the live figures, under the region's id.
 inline constexpr std::string_view TREE_LIVE_KEY = "tree-live";
@@ -104,4 +105,4 @@ inline constexpr std::string_view INFO_KEY = "info-live";
 inline constexpr std::string_view STATS_KEY = "stats-live";
 inline constexpr std::string_view CONTROLS_KEY = "controls-live";
 
-}  // namespace tavro::help::examples::panels::record
+}  // namespace tavro::ui::help_examples::panels::record

@@ -21,18 +21,19 @@
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::help::examples::panels::record {
+namespace tavro::ui::help_examples::panels::record {
 
 namespace {
 
-gui::Color border_colour(const gui::Context& ui) {
-  return gui::theme_chrome(ui).border.value_or(gui::scaled(gui::theme_colors(ui).weak_text, 0.6F));
+toolkit::Color border_colour(const toolkit::Context& ui) {
+  return toolkit::theme_chrome(ui).border.value_or(
+      toolkit::scaled(toolkit::theme_colors(ui).weak_text, 0.6F));
 }
 
-StoryCells cells_of(const tree_panel::TreeLayout& layout) {
+StoryCells cells_of(const app::tree_layout::TreeLayout& layout) {
   StoryCells out;
   out.reserve(layout.nodes.size());
-  for (const tree_panel::TreeLayoutNode& n : layout.nodes) out[n.key] = {n.column, n.row};
+  for (const app::tree_layout::TreeLayoutNode& n : layout.nodes) out[n.key] = {n.column, n.row};
   return out;
 }
 
@@ -48,7 +49,7 @@ CellPoint lerp(CellPoint a, CellPoint b, float t) {
 
 float s(float u) { return smoothstep(u); }
 
-gui::Rect shrunk(const gui::Rect& r, float by) {
+toolkit::Rect shrunk(const toolkit::Rect& r, float by) {
   return {{r.min.x + by, r.min.y + by},
           {std::max(r.min.x + by, r.max.x - by), std::max(r.min.y + by, r.max.y - by)}};
 }
@@ -58,14 +59,14 @@ gui::Rect shrunk(const gui::Rect& r, float by) {
 // ---- the tree story ------------------------------------------------------------------------
 
 void build_tree_story(TreeStoryState& state, const Demo& demo) {
-  state.whole = tree_panel::tree_view(demo.game, {});
+  state.whole = app::tree_layout::tree_view(demo.game, {});
   state.whole_cells = cells_of(state.whole);
   if (demo.variation.empty()) TAVRO_FATAL("a variation has a parent");
   const game::Node* first = demo.game.attached_node(demo.variation.front());
   if (first == nullptr || !first->parent) TAVRO_FATAL("a variation has a parent");
   state.branch = *first->parent;
   state.folded = {state.branch};
-  state.collapsed = tree_panel::tree_view(demo.game, state.folded);
+  state.collapsed = app::tree_layout::tree_view(demo.game, state.folded);
   state.collapsed_cells = cells_of(state.collapsed);
   state.language = i18n::current_language().to_string();
   state.built = true;
@@ -146,10 +147,10 @@ std::vector<StoryMenuRow> story_menu_rows(const game::Game& game, game::NodeKey 
 
 namespace {
 
-void paint_story_menu(gui::Painter& p, const gui::Context& ui,
-                      const std::vector<StoryMenuRow>& rows, const gui::Rect& menu, bool lit) {
-  const gui::ThemeColors colours = gui::theme_colors(ui);
-  const gui::ThemeChrome chrome = gui::theme_chrome(ui);
+void paint_story_menu(toolkit::Painter& p, const toolkit::Context& ui,
+                      const std::vector<StoryMenuRow>& rows, const toolkit::Rect& menu, bool lit) {
+  const toolkit::ThemeColors colours = toolkit::theme_colors(ui);
+  const toolkit::ThemeChrome chrome = toolkit::theme_chrome(ui);
   p.rect_filled(menu, 6, colours.panel_fill);
   p.rect_stroke(menu, 6, 1, border_colour(ui));
   float y = menu.min.y + 4;
@@ -160,14 +161,14 @@ void paint_story_menu(gui::Painter& p, const gui::Context& ui,
       y += 7;
       continue;
     }
-    const gui::Rect r{{menu.min.x + 4, y}, {menu.min.x + 174, y + 19}};
+    const toolkit::Rect r{{menu.min.x + 4, y}, {menu.min.x + 174, y + 19}};
     if (first_item && lit) p.rect_filled(r, 3, kit::at_strength(chrome.accent, 60));
     first_item = false;
-    const gui::Color text = row.enabled ? colours.text : gui::scaled(colours.text, 0.6F);
+    const toolkit::Color text = row.enabled ? colours.text : toolkit::scaled(colours.text, 0.6F);
     const std::string label = i18n::tr(row.message);
     float x = r.min.x + 6;
     if (row.kind == StoryMenuRow::Kind::Check) {
-      const gui::Rect box{{r.min.x + 6.5F, y + 4}, {r.min.x + 17.5F, y + 15}};
+      const toolkit::Rect box{{r.min.x + 6.5F, y + 4}, {r.min.x + 17.5F, y + 15}};
       p.rect_stroke(box, 2, 1, text);
       if (row.checked) {
         p.line({box.min.x + 2, box.min.y + 5.5F}, {box.min.x + 4.5F, box.max.y - 2.5F}, 1.5F, text);
@@ -175,11 +176,11 @@ void paint_story_menu(gui::Painter& p, const gui::Context& ui,
       }
       x = r.min.x + 24;
     }
-    const gui::Vec2 t = ui.measure_text(gui::FontRole::Body, label, 13);
-    p.text({x, y + (19 - t.y) / 2}, gui::FontRole::Body, 13, label, text);
+    const toolkit::Vec2 t = ui.measure_text(toolkit::FontRole::Body, label, 13);
+    p.text({x, y + (19 - t.y) / 2}, toolkit::FontRole::Body, 13, label, text);
     if (row.kind == StoryMenuRow::Kind::Submenu) {
-      const gui::Vec2 g = ui.measure_text(gui::FontRole::Body, "\u25b8", 13);
-      p.text({r.max.x - 6 - g.x, y + (19 - g.y) / 2}, gui::FontRole::Body, 13, "\u25b8", text);
+      const toolkit::Vec2 g = ui.measure_text(toolkit::FontRole::Body, "\u25b8", 13);
+      p.text({r.max.x - 6 - g.x, y + (19 - g.y) / 2}, toolkit::FontRole::Body, 13, "\u25b8", text);
     }
     y += 19;
   }
@@ -201,21 +202,21 @@ void tree_story(Region& region, const FigureContext& context, ExampleStates& sta
       i18n::tr("help-panels-tree-story-drag"), i18n::tr("help-panels-tree-story-variation"),
       i18n::tr("help-panels-tree-story-menu"), i18n::tr("help-panels-tree-story-collapsed")};
   const std::vector<StoryMenuRow> rows = story_menu_rows(demo.game, state.branch);
-  gui::Context& ui = region.ui;
+  toolkit::Context& ui = region.ui;
   (void)animated_figure(
       region, region.key("story"), TREE_STORY_HEIGHT * region.zoom, captions,
-      [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float phase) {
-        const gui::Rect inner = shrunk(scene, 8);
-        p.rect_filled(scene, 6, gui::theme_chrome(ui).shade);
+      [&](toolkit::Painter& p, const toolkit::Rect& scene, std::size_t step, float phase) {
+        const toolkit::Rect inner = shrunk(scene, 8);
+        p.rect_filled(scene, 6, toolkit::theme_chrome(ui).shade);
         p.rect_stroke(scene, 6, 1, border_colour(ui));
         const TreeStoryFrame f = tree_story_frame(state, demo, step, phase);
-        const gui::Rect strip{inner.min,
-                              {inner.max.x, std::min(inner.max.y, inner.min.y + STRIP_HEIGHT)}};
+        const toolkit::Rect strip{inner.min,
+                                  {inner.max.x, std::min(inner.max.y, inner.min.y + STRIP_HEIGHT)}};
         p.rect_stroke(strip, 4, 1, border_colour(ui));
         if (strip.width() > 2 && strip.height() > 2 && region.visible(strip)) {
-          const tree_panel::LitLine lit =
-              tree_panel::highlight_path(demo.game, f.board, std::nullopt);
-          dock_view::TreeInput in;
+          const app::tree_layout::LitLine lit =
+              app::tree_layout::highlight_path(demo.game, f.board, std::nullopt);
+          ui::panels::tree::TreeInput in;
           in.game = &demo.game;
           in.current = f.board;
           in.layout = f.collapsed ? &state.collapsed : &state.whole;
@@ -224,33 +225,34 @@ void tree_story(Region& region, const FigureContext& context, ExampleStates& sta
           in.thresholds = context.classes.thresholds;
           in.style = &context.theme;
           in.orientation = docking::TreeOrientation::horizontal;
-          gui::push_id(static_cast<int>(gui::id(region.id, "story-tree")));
-          (void)dock_view::tree_area(ui, in, strip);
-          gui::pop_id();
+          toolkit::push_id(static_cast<int>(toolkit::id(region.id, "story-tree")));
+          (void)ui::panels::tree::tree_area(ui, in, strip);
+          toolkit::pop_id();
         }
         const float top = strip.max.y + 8;
         const float side = std::max(0.0F, inner.max.y - top);
-        const gui::Rect board{{inner.min.x, top},
-                              {inner.min.x + std::min(side, inner.width()), inner.max.y}};
+        const toolkit::Rect board{{inner.min.x, top},
+                                  {inner.min.x + std::min(side, inner.width()), inner.max.y}};
         if (board.width() > 1 && board.height() > 1) {
-          help_board::Example ex = kit::default_view(demo, f.board);
-          (void)help_board::paint_example_board(p, board, ex, kit::board_context(ui, context));
+          board_area::Example ex = kit::default_view(demo, f.board);
+          (void)board_area::paint_example_board(p, board, ex, kit::board_context(ui, context));
         }
-        const gui::Vec2 origin{strip.min.x + tree_panel::MARGIN, strip.min.y + tree_panel::MARGIN};
+        const toolkit::Vec2 origin{strip.min.x + app::tree_layout::MARGIN,
+                                   strip.min.y + app::tree_layout::MARGIN};
         auto to_px = [&](CellPoint c) {
-          return gui::Vec2{origin.x + (c.x + 0.5F) * tree_panel::CELL,
-                           origin.y + (c.y + 0.5F) * tree_panel::CELL};
+          return toolkit::Vec2{origin.x + (c.x + 0.5F) * app::tree_layout::CELL,
+                               origin.y + (c.y + 0.5F) * app::tree_layout::CELL};
         };
-        gui::Vec2 tip = to_px(f.pointer);
+        toolkit::Vec2 tip = to_px(f.pointer);
         if (f.menu_open) {
           const float w = 178, h = menu_height(rows);
           // Below the strip: the tree is a region of its own that would cover the menu's top.
           float left = tip.x + 6, mtop = std::max(tip.y + 4, strip.max.y + 2);
           left = std::max(inner.min.x, std::min(left, inner.max.x - 4 - w));
           mtop = std::max(inner.min.y, std::min(mtop, inner.max.y - 2 - h));
-          const gui::Rect menu{{left, mtop}, {left + w, mtop + h}};
+          const toolkit::Rect menu{{left, mtop}, {left + w, mtop + h}};
           paint_story_menu(p, ui, rows, menu, f.row_lit);
-          const gui::Vec2 row{menu.min.x + 34, menu.min.y + 4 + 9.5F};
+          const toolkit::Vec2 row{menu.min.x + 34, menu.min.y + 4 + 9.5F};
           tip = {tip.x + (row.x - tip.x) * f.to_menu, tip.y + (row.y - tip.y) * f.to_menu};
         }
         kit::paint_pointer(p, f.down, tip);
@@ -265,15 +267,15 @@ struct ShelfLiveState {
   bool made = false;
   std::string label;
   std::vector<game::Rgb> palette, recent;
-  settings::LabelSequence sequence = settings::LabelSequence::Upper;
-  app::Tool in_hand = app::Tool::Play;
+  tavro::settings::LabelSequence sequence = tavro::settings::LabelSequence::Upper;
+  app::core::Tool in_hand = app::core::Tool::Play;
   game::Rgb colour{0x30, 0x70, 0xe0};
 };
 
 std::vector<game::Rgb> colours_of(const std::vector<std::string>& texts) {
   std::vector<game::Rgb> out;
   for (const std::string& t : texts) {
-    if (auto c = settings::parse_hex_color(t)) out.push_back({c->r, c->g, c->b});
+    if (auto c = tavro::settings::parse_hex_color(t)) out.push_back({c->r, c->g, c->b});
   }
   return out;
 }
@@ -284,11 +286,11 @@ void shelf_live(Region& region, const FigureContext& context, ExampleStates& sta
   auto [demo, state] = state_for<ShelfLiveState>(states, region.key(SHELF_KEY));
   (void)demo;
   if (!state.made) {
-    const settings::DisplaySection& display = context.settings.display;
+    const tavro::settings::DisplaySection& display = context.settings.display;
     state.sequence = display.label_sequence;
-    state.label = std::string(settings::first_label(state.sequence));
+    state.label = std::string(tavro::settings::first_label(state.sequence));
     state.palette = colours_of(display.drawing_colors);
-    if (state.palette.empty()) state.palette = tool_shelf::default_palette();
+    if (state.palette.empty()) state.palette = ui::panels::tools::default_palette();
     state.recent = colours_of(display.recent_drawing_colors);
     state.colour = state.palette.front();
     state.made = true;
@@ -296,52 +298,54 @@ void shelf_live(Region& region, const FigureContext& context, ExampleStates& sta
   const float z = region.zoom;
   {
     const kit::FigurePanel panel(region, SHELF_HEIGHT * z);
-    const gui::Rect inner = panel.inner();
+    const toolkit::Rect inner = panel.inner();
     const float column = std::min(inner.width(), 4 * 34.0F * z);
-    const gui::Rect shelf{inner.min, {inner.min.x + column, inner.max.y}};
+    const toolkit::Rect shelf{inner.min, {inner.min.x + column, inner.max.y}};
     if (shelf.width() > 1 && shelf.height() > 1 && region.visible(panel.outer())) {
-      tool_shelf::ShelfInput in;
+      ui::panels::tools::ShelfInput in;
       in.in_hand = state.in_hand;
       in.sequence = state.sequence;
       in.bindings = context.keymap.bindings;
       in.palette = state.palette;
       in.recent = state.recent;
       in.color = state.colour;
-      gui::set_cursor_screen_pos(shelf.min);
-      gui::push_id(static_cast<int>(gui::id(region.id, "shelf")));
-      gui::begin_child("shelf", {shelf.width(), shelf.height()}, false,
-                       gui::WindowFlags::NoBackground);
-      const tool_shelf::ShelfOutcome out = tool_shelf::shelf_body(
-          region.ui, in, state.label, tool_shelf::column_count(gui::content_region_avail().x));
-      gui::end_child();
-      gui::pop_id();
+      toolkit::set_cursor_screen_pos(shelf.min);
+      toolkit::push_id(static_cast<int>(toolkit::id(region.id, "shelf")));
+      toolkit::begin_child("shelf", {shelf.width(), shelf.height()}, false,
+                           toolkit::WindowFlags::NoBackground);
+      const ui::panels::tools::ShelfOutcome out = ui::panels::tools::shelf_body(
+          region.ui, in, state.label,
+          ui::panels::tools::column_count(toolkit::content_region_avail().x));
+      toolkit::end_child();
+      toolkit::pop_id();
       for (const keymap::Action a : out.actions) {
-        if (auto t = app::tool_from_action(a)) state.in_hand = *t;
+        if (auto t = app::core::tool_from_action(a)) state.in_hand = *t;
       }
       if (out.color) state.colour = *out.color;
       if (out.palette) state.palette = *out.palette;
       if (out.recent) state.recent = *out.recent;
       if (out.sequence) {
         state.sequence = *out.sequence;
-        state.label = std::string(settings::first_label(state.sequence));
+        state.label = std::string(tavro::settings::first_label(state.sequence));
       }
     }
-    const gui::Rect readout{{shelf.max.x + 14 * z, inner.min.y}, inner.max};
+    const toolkit::Rect readout{{shelf.max.x + 14 * z, inner.min.y}, inner.max};
     if (readout.width() > 20) {
-      const gui::ThemeColors colours = gui::theme_colors(region.ui);
+      const toolkit::ThemeColors colours = toolkit::theme_colors(region.ui);
       const auto action = static_cast<keymap::Action>(static_cast<int>(keymap::Action::ToolPlay) +
                                                       static_cast<int>(state.in_hand));
       const keymap::Label label = keymap::label(action);
       const std::string heading = i18n::tr("help-panels-tools-in-hand");
-      gui::TextLayout wrap;
+      toolkit::TextLayout wrap;
       wrap.width = readout.width();
       wrap.wrap = true;
       float y = readout.min.y;
-      region.painter.text({readout.min.x, y}, gui::FontRole::Small, 0, heading, colours.weak_text);
-      y += region.ui.text_pixels(gui::FontRole::Small) + 4 * z;
-      region.painter.text({readout.min.x, y}, gui::FontRole::Body, 0, label.name, colours.text);
-      y += region.ui.text_pixels(gui::FontRole::Body) + 6 * z;
-      region.painter.text({readout.min.x, y}, gui::FontRole::Body, 0, label.description,
+      region.painter.text({readout.min.x, y}, toolkit::FontRole::Small, 0, heading,
+                          colours.weak_text);
+      y += region.ui.text_pixels(toolkit::FontRole::Small) + 4 * z;
+      region.painter.text({readout.min.x, y}, toolkit::FontRole::Body, 0, label.name, colours.text);
+      y += region.ui.text_pixels(toolkit::FontRole::Body) + 6 * z;
+      region.painter.text({readout.min.x, y}, toolkit::FontRole::Body, 0, label.description,
                           colours.weak_text, wrap);
     }
   }
@@ -350,13 +354,14 @@ void shelf_live(Region& region, const FigureContext& context, ExampleStates& sta
 
 // ---- SGF Properties ------------------------------------------------------------------------
 
-void props_follow(kit::FigureDoc& doc, app::PropsPanelState& editor, game::NodeKey to) {
+void props_follow(kit::FigureDoc& doc, app::core::PropsPanelState& editor, game::NodeKey to) {
   if (editor.node && doc.game.attached_node(*editor.node) != nullptr) {
     const game::NodeKey node = *editor.node;
-    for (const app::node_props::PropEdit& e : app::node_props::pending_edits(editor, doc.game))
-      (void)app::node_props::apply_edit(doc.game, doc.history, node, e);
+    for (const app::core::node_props::PropEdit& e :
+         app::core::node_props::pending_edits(editor, doc.game))
+      (void)app::core::node_props::apply_edit(doc.game, doc.history, node, e);
   }
-  app::node_props::clear(editor);
+  app::core::node_props::clear(editor);
   editor.node = to;
 }
 
@@ -370,11 +375,11 @@ void props_live(Region& region, const FigureContext& context, ExampleStates& sta
     state.editor->node = tree.doc.current;
   }
   const float z = region.zoom;
-  const float h = gui::frame_height();
-  const gui::Rect row = region.allocate(h);
+  const float h = toolkit::frame_height();
+  const toolkit::Rect row = region.allocate(h);
   if (region.visible(row) && row.width() > 1) {
-    gui::set_cursor_screen_pos(row.min);
-    gui::push_id(static_cast<int>(gui::id(region.id, "props-row")));
+    toolkit::set_cursor_screen_pos(row.min);
+    toolkit::push_id(static_cast<int>(toolkit::id(region.id, "props-row")));
     const game::NodeKey fifteen = demo::node_at_step(demo, 15);
     std::optional<game::NodeKey> fifteen_here;
     // The example's own move 15: the same path from the root as the sample game's.
@@ -383,41 +388,41 @@ void props_live(Region& region, const FigureContext& context, ExampleStates& sta
       if (line.size() > 15) fifteen_here = line[15];
     }
     (void)fifteen;
-    if (gui::button(region.ui, i18n::tr("help-panels-properties-root")))
+    if (toolkit::button(region.ui, i18n::tr("help-panels-properties-root")))
       tree.doc.current = tree.doc.game.root();
     if (fifteen_here) {
-      gui::same_line();
-      if (gui::button(region.ui, i18n::tr("help-panels-properties-move")))
+      toolkit::same_line();
+      if (toolkit::button(region.ui, i18n::tr("help-panels-properties-move")))
         tree.doc.current = *fifteen_here;
     }
-    gui::pop_id();
+    toolkit::pop_id();
   }
   region.space(4 * z);
   {
     const kit::FigurePanel panel(region, PROPS_HEIGHT * z);
-    const gui::Rect inner = panel.inner();
-    const gui::Rect strip{inner.min,
-                          {inner.max.x, std::min(inner.max.y, inner.min.y + STRIP_HEIGHT * z)}};
+    const toolkit::Rect inner = panel.inner();
+    const toolkit::Rect strip{inner.min,
+                              {inner.max.x, std::min(inner.max.y, inner.min.y + STRIP_HEIGHT * z)}};
     region.painter.rect_stroke(strip, 4, 1, border_colour(region.ui));
     if (strip.width() > 2 && strip.height() > 2 && region.visible(strip))
       kit::tree_panel_figure(tree, region, strip, context);
-    app::PropsPanelState& editor = *state.editor;
+    app::core::PropsPanelState& editor = *state.editor;
     if (editor.node != tree.doc.current) {
       props_follow(tree.doc, editor, tree.doc.current);
       tree.relayout();
     }
-    const gui::Rect body{{inner.min.x, strip.max.y + 6 * z}, inner.max};
+    const toolkit::Rect body{{inner.min.x, strip.max.y + 6 * z}, inner.max};
     if (body.width() > 1 && body.height() > 1 && region.visible(body) && editor.node) {
       const game::NodeKey node = *editor.node;
-      gui::push_id(static_cast<int>(gui::id(region.id, "props")));
-      const auto edits = dock_view::properties_editor(region.ui, editor, tree.doc.game, node,
-                                                      gui::id(region.id, "props"), nullptr, body);
-      gui::pop_id();
+      toolkit::push_id(static_cast<int>(toolkit::id(region.id, "props")));
+      const auto edits = ui::panels::properties::properties_editor(
+          region.ui, editor, tree.doc.game, node, toolkit::id(region.id, "props"), nullptr, body);
+      toolkit::pop_id();
       bool changed = false;
       for (const auto& e : edits) {
         if (tree.doc.game.attached_node(node) != nullptr) {
-          auto done = app::node_props::apply_edit(tree.doc.game, tree.doc.history, node, e);
-          changed = changed || (done && *done == app::node_props::Applied::changed);
+          auto done = app::core::node_props::apply_edit(tree.doc.game, tree.doc.history, node, e);
+          changed = changed || (done && *done == app::core::node_props::Applied::changed);
         }
       }
       if (changed) tree.relayout();
@@ -431,7 +436,8 @@ void props_live(Region& region, const FigureContext& context, ExampleStates& sta
 ControlsFindings controls_findings(const Demo& demo, const FigureContext& context,
                                    ControlsLiveState& state) {
   const std::string language = i18n::current_language().to_string();
-  const auto same = [](const review::FindingsFilter& a, const review::FindingsFilter& b) {
+  const auto same = [](const tavro::review::FindingsFilter& a,
+                       const tavro::review::FindingsFilter& b) {
     return a.kind == b.kind && a.player == b.player;
   };
   if (!state.line || !same(state.line_filter, state.filter) || state.line_language != language) {
@@ -440,7 +446,7 @@ ControlsFindings controls_findings(const Demo& demo, const FigureContext& contex
     filter.class_index = state.filter.kind.class_index;
     filter.player = state.filter.player;
     filter.class_thresholds = context.classes.thresholds.empty()
-                                  ? review::MoveClasses::defaults().thresholds
+                                  ? tavro::review::MoveClasses::defaults().thresholds
                                   : context.classes.thresholds;
     filter.findings = {10, 3, 3.0, 5};
     filter.full_budget = 500;
@@ -472,7 +478,8 @@ ControlsFindings controls_findings(const Demo& demo, const FigureContext& contex
   return f;
 }
 
-void controls_apply(ControlsLiveState& state, const move_controls::MoveControlsOutput& out,
+void controls_apply(ControlsLiveState& state,
+                    const ui::panels::move_controls::MoveControlsOutput& out,
                     const ControlsFindings& found, std::uint64_t last, double now) {
   using keymap::Action;
   auto step = [&](std::int64_t by) {
@@ -506,8 +513,9 @@ void controls_apply(ControlsLiveState& state, const move_controls::MoveControlsO
         break;
       case Action::NextMistake:
       case Action::PrevMistake:
-        if (auto to = review::finding_target(found.line, static_cast<std::size_t>(state.index),
-                                             found.nodes, a == Action::NextMistake))
+        if (auto to =
+                tavro::review::finding_target(found.line, static_cast<std::size_t>(state.index),
+                                              found.nodes, a == Action::NextMistake))
           state.index = *to;
         break;
       default:
@@ -516,9 +524,9 @@ void controls_apply(ControlsLiveState& state, const move_controls::MoveControlsO
   }
   if (out.goto_move) state.index = std::min<std::uint64_t>(*out.goto_move, last);
   if (out.goto_finding) {
-    if (auto to = review::before_finding(found.line, found.nodes, *out.goto_finding))
+    if (auto to = tavro::review::before_finding(found.line, found.nodes, *out.goto_finding))
       state.index = *to;
   }
 }
 
-}  // namespace tavro::help::examples::panels::record
+}  // namespace tavro::ui::help_examples::panels::record

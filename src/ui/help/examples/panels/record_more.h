@@ -18,7 +18,7 @@
 #include "ui/help/examples/panels/record.h"
 #include "ui/panels/move_controls/rules.h"
 
-namespace tavro::help::examples::panels::record {
+namespace tavro::ui::help_examples::panels::record {
 
 // ---- 21: the tree gestures story ----------------------------------------------------------
 
@@ -26,10 +26,10 @@ using StoryCells = std::unordered_map<game::NodeKey, std::pair<std::uint32_t, st
 struct TreeStoryState {
   std::string language;
   bool built = false;
-  tree_panel::TreeLayout whole;      // nothing folded
-  tree_panel::TreeLayout collapsed;  // the branch point folded
+  app::tree_layout::TreeLayout whole;      // nothing folded
+  app::tree_layout::TreeLayout collapsed;  // the branch point folded
   StoryCells whole_cells, collapsed_cells;
-  tree_panel::Collapsed folded;  // {branch point}
+  app::tree_layout::Collapsed folded;  // {branch point}
   game::NodeKey branch;
 };
 // Lays the sample game out both ways; stops the program when the variation has no parent.
@@ -73,11 +73,11 @@ void shelf_live(Region& region, const FigureContext& context, ExampleStates& sta
 
 struct PropsLiveState {
   RecordExample example;
-  std::optional<app::PropsPanelState> editor;
+  std::optional<app::core::PropsPanelState> editor;
 };
 // Writes the boxes' pending values to the node they were typed for, through the history, and
 // moves the editor to `to` with empty buffers; nothing is written to a node no longer in the game.
-void props_follow(kit::FigureDoc& doc, app::PropsPanelState& editor, game::NodeKey to);
+void props_follow(kit::FigureDoc& doc, app::core::PropsPanelState& editor, game::NodeKey to);
 void props_live(Region& region, const FigureContext& context, ExampleStates& states);
 
 // ---- 27's findings ------------------------------------------------------------------------
@@ -95,7 +95,8 @@ struct ControlsFindings {
 ControlsFindings controls_findings(const Demo& demo, const FigureContext& context,
                                    ControlsLiveState& state);
 // Carries the row's requests out on the figure's own index and autoplay switch.
-void controls_apply(ControlsLiveState& state, const move_controls::MoveControlsOutput& out,
+void controls_apply(ControlsLiveState& state,
+                    const ui::panels::move_controls::MoveControlsOutput& out,
                     const ControlsFindings& found, std::uint64_t last, double now);
 
-}  // namespace tavro::help::examples::panels::record
+}  // namespace tavro::ui::help_examples::panels::record

@@ -2,7 +2,7 @@
 
 #include "i18n/localizer.h"
 
-namespace tavro::help::examples::panels {
+namespace tavro::ui::help_examples::panels {
 
 bool stats_tick(StatsFigureState& state, double now) {
   if (!(now == now)) return false;
@@ -13,13 +13,13 @@ bool stats_tick(StatsFigureState& state, double now) {
   }
   if (now - state.last < 0.25) return false;
   state.last = now;
-  state.stats.push(::tavro::analysis::engine_stats::example_sample(state.count));
+  state.stats.push(::tavro::app::analysis::engine_stats::example_sample(state.count));
   ++state.count;
   return true;
 }
 
-::tavro::analysis::engine_stats::StatsView stats_view() {
-  ::tavro::analysis::engine_stats::StatsView v;
+::tavro::app::analysis::engine_stats::StatsView stats_view() {
+  ::tavro::app::analysis::engine_stats::StatsView v;
   v.state = i18n::tr("board-stats-state-ready");
   v.version = "1.16.3";
   v.build_hash = "5f3a9c1e7b2d4a60";
@@ -29,4 +29,4 @@ bool stats_tick(StatsFigureState& state, double now) {
   return v;
 }
 
-}  // namespace tavro::help::examples::panels
+}  // namespace tavro::ui::help_examples::panels

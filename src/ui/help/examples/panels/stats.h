@@ -12,12 +12,12 @@
 #include "app/analysis/engine_stats_text.h"
 #include "app/analysis/example_stats.h"
 
-namespace tavro::help::examples::panels {
+namespace tavro::ui::help_examples::panels {
 
 struct StatsFigureState {
   bool started = false;
   double last = 0;  // the input time of the last sample, or of the first frame
-  ::tavro::analysis::engine_stats::EngineStats stats;
+  ::tavro::app::analysis::engine_stats::EngineStats stats;
   std::uint64_t count = 0;  // samples made so far
 };
 
@@ -27,6 +27,6 @@ bool stats_tick(StatsFigureState& state, double now);
 
 // What the panel shows beside the samples: the ready state, a version with its commit, a model,
 // the 0.1 s report interval and no restarts.
-::tavro::analysis::engine_stats::StatsView stats_view();
+::tavro::app::analysis::engine_stats::StatsView stats_view();
 
-}  // namespace tavro::help::examples::panels
+}  // namespace tavro::ui::help_examples::panels

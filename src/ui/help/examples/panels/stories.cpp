@@ -5,7 +5,7 @@
 
 #include "ui/help/examples/clock.h"
 
-namespace tavro::help::examples::panels {
+namespace tavro::ui::help_examples::panels {
 
 BoardStoryNode board_story_node(std::size_t step, float f) {
   using K = BoardStoryNode::Kind;
@@ -74,4 +74,4 @@ ChartStoryFrame chart_story_frame(AxisRange whole, AxisRange zoomed, std::size_t
   return out;
 }
 
-}  // namespace tavro::help::examples::panels
+}  // namespace tavro::ui::help_examples::panels

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace tavro::help::examples::panels {
+namespace tavro::ui::help_examples::panels {
 
 // The board story's position: a main-line index, or the first or last node of the variation.
 struct BoardStoryNode {
@@ -35,4 +35,4 @@ struct ChartStoryFrame {
 };
 ChartStoryFrame chart_story_frame(AxisRange whole, AxisRange zoomed, std::size_t step, float f);
 
-}  // namespace tavro::help::examples::panels
+}  // namespace tavro::ui::help_examples::panels

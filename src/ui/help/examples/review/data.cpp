@@ -8,7 +8,7 @@
 #include "review/line.h"
 #include "ui/help/examples/clock.h"
 
-namespace tavro::help::examples::review {
+namespace tavro::ui::help_examples::review {
 
 namespace {
 
@@ -103,7 +103,7 @@ std::vector<WalkPass> walk_passes(std::span<const double> t, std::span<const Mai
 
 std::string walk_line(const WalkPass& pass, const rv::MoveClasses& classes, std::uint64_t target,
                       bool last) {
-  const std::string name = review_panel::class_label(classes, pass.class_index).name;
+  const std::string name = review_panels::class_label(classes, pass.class_index).name;
   const std::string points = i18n::units::decimal(pass.threshold, 1);
   const double count = static_cast<double>(pass.count);
   if (!last) {
@@ -159,7 +159,7 @@ const rv::ReviewReport& figure_report(ReportSlot& slot, const Demo& demo,
   return *slot.report;
 }
 
-std::pair<review_panel::PlayerLabel, review_panel::PlayerLabel> demo_players(const Demo& demo) {
+std::pair<review_panels::PlayerLabel, review_panels::PlayerLabel> demo_players(const Demo& demo) {
   const game::GameInfo info = demo.game.info();
   auto named = [](const std::optional<std::string>& s) -> std::optional<std::string> {
     if (s && !s->empty()) return s;
@@ -244,6 +244,8 @@ std::vector<std::size_t> dot_rows(std::span<const float> xs, float gap) {
   return rows;
 }
 
-bool dark_on(gui::Color fill) { return 0.299 * fill.r + 0.587 * fill.g + 0.114 * fill.b > 140.0; }
+bool dark_on(toolkit::Color fill) {
+  return 0.299 * fill.r + 0.587 * fill.g + 0.114 * fill.b > 140.0;
+}
 
-}  // namespace tavro::help::examples::review
+}  // namespace tavro::ui::help_examples::review

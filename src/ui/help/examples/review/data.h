@@ -25,7 +25,7 @@
 #include "ui/review_panels/labels.h"
 #include "ui/toolkit/color.h"
 
-namespace tavro::help::examples::review {
+namespace tavro::ui::help_examples::review {
 
 namespace rv = ::tavro::review;
 
@@ -111,7 +111,7 @@ const rv::ReviewReport& figure_report(ReportSlot& slot, const Demo& demo,
                                       const rv::MoveClasses& classes);
 
 // The sample game's two players as the record names them (Black, White).
-std::pair<review_panel::PlayerLabel, review_panel::PlayerLabel> demo_players(const Demo& demo);
+std::pair<review_panels::PlayerLabel, review_panels::PlayerLabel> demo_players(const Demo& demo);
 
 // The Summary figure's state: its report, the panel's filter and the walk among its moves.
 struct SummaryFigureState {
@@ -154,6 +154,6 @@ std::optional<double> loss_at(std::span<const ClassBand> bands, float x, float l
 // from it.
 std::vector<std::size_t> dot_rows(std::span<const float> xs, float gap = 9.0F);
 // Whether a class name is written dark on the fill (its luminance above 140).
-bool dark_on(gui::Color fill);
+bool dark_on(toolkit::Color fill);
 
-}  // namespace tavro::help::examples::review
+}  // namespace tavro::ui::help_examples::review

@@ -21,33 +21,34 @@
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::help::examples::review {
+namespace tavro::ui::help_examples::review {
 
 namespace {
 
-constexpr gui::Color NO_CLASS = gui::hex(0xa0a0a0);
-constexpr gui::Color DARK_NAME = gui::hex(0x141414);
-constexpr gui::Color DOT_EDGE = gui::hex(0x5a5a5a);
+constexpr toolkit::Color NO_CLASS = toolkit::hex(0xa0a0a0);
+constexpr toolkit::Color DARK_NAME = toolkit::hex(0x141414);
+constexpr toolkit::Color DOT_EDGE = toolkit::hex(0x5a5a5a);
 
-gui::Color class_colour(std::span<const gui::Color> colours, std::size_t index) {
+toolkit::Color class_colour(std::span<const toolkit::Color> colours, std::size_t index) {
   if (colours.empty()) return NO_CLASS;
   return colours[std::min(index, colours.size() - 1)];
 }
 
-gui::Color border_of(const gui::Context& ui) {
-  return gui::theme_chrome(ui).border.value_or(gui::scaled(gui::theme_colors(ui).weak_text, 0.6F));
+toolkit::Color border_of(const toolkit::Context& ui) {
+  return toolkit::theme_chrome(ui).border.value_or(
+      toolkit::scaled(toolkit::theme_colors(ui).weak_text, 0.6F));
 }
 
 // A text of `size` points in the small role with the point `at` where the anchor (0 left or top,
 // 0.5 centre, 1 right or bottom) puts it.
-void anchored(Region& region, gui::Painter& painter, gui::Vec2 at, float size,
-              std::string_view text, gui::Color colour, float ax, float ay,
-              std::optional<gui::Rect> clip = std::nullopt) {
+void anchored(Region& region, toolkit::Painter& painter, toolkit::Vec2 at, float size,
+              std::string_view text, toolkit::Color colour, float ax, float ay,
+              std::optional<toolkit::Rect> clip = std::nullopt) {
   if (text.empty()) return;
-  const gui::Vec2 s = region.ui.measure_text(gui::FontRole::Small, text, size);
-  gui::TextLayout layout;
+  const toolkit::Vec2 s = region.ui.measure_text(toolkit::FontRole::Small, text, size);
+  toolkit::TextLayout layout;
   layout.clip = clip;
-  painter.text({at.x - s.x * ax, at.y - s.y * ay}, gui::FontRole::Small, size, text, colour,
+  painter.text({at.x - s.x * ax, at.y - s.y * ay}, toolkit::FontRole::Small, size, text, colour,
                layout);
 }
 
@@ -56,46 +57,45 @@ void anchored(Region& region, gui::Painter& painter, gui::Vec2 at, float size,
 void board_and_table(Region& region, const FigureContext& context, const Demo& demo,
                      game::NodeKey node, float height, std::string_view salt) {
   const kit::FigurePanel panel(region, height * region.zoom);
-  const gui::Rect& in = panel.inner();
+  const toolkit::Rect& in = panel.inner();
   if (!region.visible(panel.outer())) return;
   const float side = kit::size_or_zero(std::min(in.height(), in.width()));
-  const gui::Rect board{in.min, {in.min.x + side, in.min.y + side}};
+  const toolkit::Rect board{in.min, {in.min.x + side, in.min.y + side}};
   if (side > 1 && demo.game.is_attached(node)) {
-    help_board::Example ex = kit::plain_view(demo, node);
+    board_area::Example ex = kit::plain_view(demo, node);
     ex.coordinates = true;
     ex.candidates = true;
     ex.next_move = true;
-    (void)help_board::paint_example_board(region.painter, board, ex,
+    (void)board_area::paint_example_board(region.painter, board, ex,
                                           kit::board_context(region.ui, context));
   }
-  const gui::Rect table{{board.max.x + 14 * region.zoom, in.min.y}, in.max};
+  const toolkit::Rect table{{board.max.x + 14 * region.zoom, in.min.y}, in.max};
   if (!(table.width() > 1 && table.height() > 1) || !demo.game.is_attached(node)) return;
-  const std::vector<move_info::CandidateRow> rows =
+  const std::vector<ui::panels::candidates::CandidateRow> rows =
       candidate_rows(demo.game, demo.analysis, node, context);
-  move_info::CandidatesInput input;
-  input.area_id = gui::id(region.id, salt);
+  ui::panels::candidates::CandidatesInput input;
+  input.area_id = toolkit::id(region.id, salt);
   input.game = &demo.game;
   input.node = node;
   input.class_palette = context.theme.class_colours;
   input.shape_help = false;
-  gui::set_cursor_screen_pos(table.min);
-  gui::push_id(static_cast<int>(input.area_id));
-  if (gui::begin_child("table", {table.width(), table.height()}, false,
-                       gui::WindowFlags::NoBackground)) {
-    (void)move_info::candidates_panel_ui(region.ui, input, &rows);
+  toolkit::set_cursor_screen_pos(table.min);
+  toolkit::push_id(static_cast<int>(input.area_id));
+  if (toolkit::begin_child("table", {table.width(), table.height()}, false,
+                           toolkit::WindowFlags::NoBackground)) {
+    (void)ui::panels::candidates::candidates_panel_ui(region.ui, input, &rows);
   }
-  gui::end_child();
-  gui::pop_id();
+  toolkit::end_child();
+  toolkit::pop_id();
 }
 
 }  // namespace
 
 // ---- the Candidates table's rows -----------------------------------------------------------
 
-std::vector<move_info::CandidateRow> node_candidate_rows(const game::Game& game,
-                                                         const rv::AnalysisStore& store,
-                                                         game::NodeKey node,
-                                                         const FigureContext& context) {
+std::vector<ui::panels::candidates::CandidateRow> node_candidate_rows(
+    const game::Game& game, const rv::AnalysisStore& store, game::NodeKey node,
+    const FigureContext& context) {
   if (!game.is_attached(node)) return {};
   const auto it = store.analyses.find(node);
   if (it == store.analyses.end()) return {};
@@ -103,31 +103,32 @@ std::vector<move_info::CandidateRow> node_candidate_rows(const game::Game& game,
 }
 
 void add_shape_names(const game::Game& game, game::NodeKey node,
-                     std::vector<move_info::CandidateRow>& rows) {
+                     std::vector<ui::panels::candidates::CandidateRow>& rows) {
   if (!game.is_attached(node)) return;
   const auto board = game.board_at(node);
   if (!board) return;
   const game::Color player = game.to_play(node);
-  for (move_info::CandidateRow& row : rows) {
+  for (ui::panels::candidates::CandidateRow& row : rows) {
     if (row.move.is_pass()) continue;
-    if (auto shape = shape_help::shape_info(*board, player, game::Point{row.move.x, row.move.y},
-                                            game.rules())) {
-      row.shape = shape_help::shape_point_text(shape->name).name;
+    if (auto shape = review_panels::shape_info(*board, player, game::Point{row.move.x, row.move.y},
+                                               game.rules())) {
+      row.shape = review_panels::shape_point_text(shape->name).name;
       row.shape_info = std::move(*shape);
     }
   }
 }
 
-std::vector<move_info::CandidateRow> rows_with_shapes(const game::Game& game, game::NodeKey node,
-                                                      std::vector<move_info::CandidateRow> rows) {
+std::vector<ui::panels::candidates::CandidateRow> rows_with_shapes(
+    const game::Game& game, game::NodeKey node,
+    std::vector<ui::panels::candidates::CandidateRow> rows) {
   add_shape_names(game, node, rows);
   return rows;
 }
 
-std::vector<move_info::CandidateRow> candidate_rows(const game::Game& game,
-                                                    const rv::AnalysisStore& store,
-                                                    game::NodeKey node,
-                                                    const FigureContext& context) {
+std::vector<ui::panels::candidates::CandidateRow> candidate_rows(const game::Game& game,
+                                                                 const rv::AnalysisStore& store,
+                                                                 game::NodeKey node,
+                                                                 const FigureContext& context) {
   return rows_with_shapes(game, node, node_candidate_rows(game, store, node, context));
 }
 
@@ -144,18 +145,18 @@ void only_move_figure_mock(Region& region, const FigureContext& context, const D
 }
 
 void move_arrows(Region& region, std::size_t& index, std::size_t last) {
-  gui::Context& ui = region.ui;
+  toolkit::Context& ui = region.ui;
   index = std::min(index, last);
-  const gui::Rect row = region.allocate(gui::frame_height() + 4 * region.zoom);
-  gui::set_cursor_screen_pos({row.min.x, row.min.y + 2 * region.zoom});
-  gui::push_id(static_cast<int>(gui::id(region.id, "numbers-arrows")));
-  if (gui::button(ui, "\u2039", index > 0) && index > 0) --index;
-  gui::same_line();
-  gui::align_text_to_frame_padding();
-  gui::label(ui, i18n::tr("help-review-numbers-move", {{"n", static_cast<double>(index)}}));
-  gui::same_line();
-  if (gui::button(ui, "\u203a", index < last) && index < last) ++index;
-  gui::pop_id();
+  const toolkit::Rect row = region.allocate(toolkit::frame_height() + 4 * region.zoom);
+  toolkit::set_cursor_screen_pos({row.min.x, row.min.y + 2 * region.zoom});
+  toolkit::push_id(static_cast<int>(toolkit::id(region.id, "numbers-arrows")));
+  if (toolkit::button(ui, "\u2039", index > 0) && index > 0) --index;
+  toolkit::same_line();
+  toolkit::align_text_to_frame_padding();
+  toolkit::label(ui, i18n::tr("help-review-numbers-move", {{"n", static_cast<double>(index)}}));
+  toolkit::same_line();
+  if (toolkit::button(ui, "\u203a", index < last) && index < last) ++index;
+  toolkit::pop_id();
 }
 
 // ---- the loss scale ------------------------------------------------------------------------
@@ -163,11 +164,11 @@ void move_arrows(Region& region, std::size_t& index, std::size_t last) {
 void loss_scale_mock(Region& region, const LossScale& scale, float height) {
   const float z = region.zoom;
   const kit::FigurePanel panel(region, height * z);
-  const gui::Rect& in = panel.inner();
-  gui::Painter& p = region.painter;
-  const gui::ThemeColors colours = gui::theme_colors(region.ui);
-  const gui::Color accent = gui::theme_chrome(region.ui).accent;
-  const std::span<const gui::Color> palette = scale.context.theme.class_colours;
+  const toolkit::Rect& in = panel.inner();
+  toolkit::Painter& p = region.painter;
+  const toolkit::ThemeColors colours = toolkit::theme_colors(region.ui);
+  const toolkit::Color accent = toolkit::theme_chrome(region.ui).accent;
+  const std::span<const toolkit::Color> palette = scale.context.theme.class_colours;
   const rv::MoveClasses& classes = scale.context.classes;
   const std::span<const ClassBand> segments = scale.segments;
 
@@ -178,27 +179,27 @@ void loss_scale_mock(Region& region, const LossScale& scale, float height) {
   const float w = width / static_cast<float>(n);
 
   // The pointer first, so the marker drawn below is where the reader put it this frame.
-  gui::set_cursor_screen_pos(in.min);
-  gui::push_id(static_cast<int>(region.id));
-  const bool released = gui::invisible_button(
+  toolkit::set_cursor_screen_pos(in.min);
+  toolkit::push_id(static_cast<int>(region.id));
+  const bool released = toolkit::invisible_button(
       "scale-drag", {std::max(1.0F, in.width()), std::max(1.0F, in.height())});
-  const bool held = gui::is_item_active();
-  const bool over = gui::is_item_hovered();
-  gui::pop_id();
-  if ((held || released) && gui::is_mouse_pos_valid()) {
-    if (auto loss = loss_at(segments, gui::mouse_pos().x, left, width)) scale.marker = *loss;
+  const bool held = toolkit::is_item_active();
+  const bool over = toolkit::is_item_hovered();
+  toolkit::pop_id();
+  if ((held || released) && toolkit::is_mouse_pos_valid()) {
+    if (auto loss = loss_at(segments, toolkit::mouse_pos().x, left, width)) scale.marker = *loss;
   }
-  if (over || held) gui::set_mouse_cursor(gui::MouseCursor::ResizeEW);
+  if (over || held) toolkit::set_mouse_cursor(toolkit::MouseCursor::ResizeEW);
   if (!region.visible(panel.outer())) return;
 
   for (std::size_t i = 0; i < segments.size(); ++i) {
     const float x0 = left + static_cast<float>(i) * w;
-    const gui::Rect seg{{x0 + 1 * z, top}, {std::max(x0 + 1 * z, x0 + w - 1 * z), bottom}};
-    const gui::Color fill = class_colour(palette, segments[i].class_index);
+    const toolkit::Rect seg{{x0 + 1 * z, top}, {std::max(x0 + 1 * z, x0 + w - 1 * z), bottom}};
+    const toolkit::Color fill = class_colour(palette, segments[i].class_index);
     p.rect_filled(seg, 3 * z, fill);
     anchored(region, p, {(seg.min.x + seg.max.x) / 2, (top + bottom) / 2}, 12,
-             review_panel::class_label(classes, segments[i].class_index).name,
-             dark_on(fill) ? DARK_NAME : gui::WHITE, 0.5F, 0.5F, seg);
+             review_panels::class_label(classes, segments[i].class_index).name,
+             dark_on(fill) ? DARK_NAME : toolkit::WHITE, 0.5F, 0.5F, seg);
     if (i > 0) {
       anchored(region, p, {x0, bottom + 4 * z}, 11, i18n::units::decimal(segments[i].low, 1),
                colours.weak_text, 0.5F, 0);
@@ -215,7 +216,7 @@ void loss_scale_mock(Region& region, const LossScale& scale, float height) {
   const std::span<const double> thresholds = classes.thresholds;
   for (std::size_t i = 0; i < scale.dots.size(); ++i) {
     const MainLineLoss& d = scale.dots[i];
-    const gui::Vec2 c{xs[i], top - 9 * z - 11 * z * static_cast<float>(rows[i])};
+    const toolkit::Vec2 c{xs[i], top - 9 * z - 11 * z * static_cast<float>(rows[i])};
     const bool white = d.mover == rv::COLOUR_WHITE;
     p.circle_filled(c, 5 * z,
                     white ? scale.context.theme.white_stone : scale.context.theme.black_stone);
@@ -228,23 +229,24 @@ void loss_scale_mock(Region& region, const LossScale& scale, float height) {
 
   const float x = scale_x(segments, scale.marker, left, width);
   p.line({x, top - 2 * z}, {x, bottom + 2 * z}, 2.5F * z, accent);
-  const std::array<gui::Vec2, 3> arrow{
+  const std::array<toolkit::Vec2, 3> arrow{
       {{x, bottom + 18 * z}, {x + 7 * z, bottom + 28 * z}, {x - 7 * z, bottom + 28 * z}}};
   p.convex_filled(arrow, accent);
   const std::string label = i18n::tr(
       "help-review-scale-marker",
       {{"points", i18n::units::decimal(scale.marker, 1)},
-       {"class", review_panel::class_label(classes, class_at(thresholds, scale.marker)).name}});
+       {"class", review_panels::class_label(classes, class_at(thresholds, scale.marker)).name}});
   anchored(region, p, {(in.min.x + in.max.x) / 2, in.max.y - 6 * z}, 13, label, colours.text, 0.5F,
            1);
 }
 
 // ---- the review's passes -------------------------------------------------------------------
 
-void walk_chart(Region& region, gui::Painter& p, const gui::Rect& scene, const WalkChart& chart) {
+void walk_chart(Region& region, toolkit::Painter& p, const toolkit::Rect& scene,
+                const WalkChart& chart) {
   const float z = region.zoom;
-  const gui::ThemeColors colours = gui::theme_colors(region.ui);
-  const gui::ThemeChrome chrome = gui::theme_chrome(region.ui);
+  const toolkit::ThemeColors colours = toolkit::theme_colors(region.ui);
+  const toolkit::ThemeChrome chrome = toolkit::theme_chrome(region.ui);
   p.rect_filled(scene, 6 * z, chrome.shade);
   p.rect_stroke(scene, 6 * z, 1, border_of(region.ui));
 
@@ -267,9 +269,10 @@ void walk_chart(Region& region, gui::Painter& p, const gui::Rect& scene, const W
       while (h < m && chart.thresholds[h] > l.loss) ++h;
       h = std::min(h, m - 1);
     }
-    gui::Color c = class_colour(chart.colours, h);
-    if (l.loss < chart.value) c = gui::scaled(c, 0.22F);
-    const gui::Rect bar{{x - 0.32F * w, std::min(y_of(l.loss), B - 1.5F * z)}, {x + 0.32F * w, B}};
+    toolkit::Color c = class_colour(chart.colours, h);
+    if (l.loss < chart.value) c = toolkit::scaled(c, 0.22F);
+    const toolkit::Rect bar{{x - 0.32F * w, std::min(y_of(l.loss), B - 1.5F * z)},
+                            {x + 0.32F * w, B}};
     p.rect_filled(bar, 2 * z, c);
     if (l.index % 5 == 0) {
       anchored(region, p, {x, B + 3 * z}, 10.5F,
@@ -299,19 +302,19 @@ void accuracy_curve_mock(Region& region, std::span<const CurveMark> players,
   const float z = region.zoom;
   const kit::FigurePanel panel(region, height * z);
   if (!region.visible(panel.outer())) return;
-  const gui::Rect& in = panel.inner();
-  gui::Painter& p = region.painter;
-  const gui::ThemeColors colours = gui::theme_colors(region.ui);
-  const gui::Color accent = gui::theme_chrome(region.ui).accent;
-  const gui::Color border = border_of(region.ui);
+  const toolkit::Rect& in = panel.inner();
+  toolkit::Painter& p = region.painter;
+  const toolkit::ThemeColors colours = toolkit::theme_colors(region.ui);
+  const toolkit::Color accent = toolkit::theme_chrome(region.ui).accent;
+  const toolkit::Color border = border_of(region.ui);
 
-  const gui::Rect plot{{in.min.x + 44 * z, in.min.y + 10 * z},
-                       {std::max(in.min.x + 44 * z, in.max.x - 14 * z),
-                        std::max(in.min.y + 10 * z, in.max.y - 36 * z)}};
+  const toolkit::Rect plot{{in.min.x + 44 * z, in.min.y + 10 * z},
+                           {std::max(in.min.x + 44 * z, in.max.x - 14 * z),
+                            std::max(in.min.y + 10 * z, in.max.y - 36 * z)}};
   const float pw = plot.width(), ph = plot.height();
   auto at = [&](double loss, double accuracy) {
-    return gui::Vec2{plot.min.x + static_cast<float>(loss / 6.0) * pw,
-                     plot.max.y - static_cast<float>(accuracy / 100.0) * ph};
+    return toolkit::Vec2{plot.min.x + static_cast<float>(loss / 6.0) * pw,
+                         plot.max.y - static_cast<float>(accuracy / 100.0) * ph};
   };
 
   for (const int a : {0, 25, 50, 75, 100}) {
@@ -329,7 +332,7 @@ void accuracy_curve_mock(Region& region, std::span<const CurveMark> players,
   anchored(region, p, {plot.min.x + 6 * z, plot.min.y + 2 * z}, 11.5F,
            i18n::tr("help-review-curve-axis-accuracy"), colours.weak_text, 0, 0);
 
-  std::array<gui::Vec2, 121> curve{};
+  std::array<toolkit::Vec2, 121> curve{};
   for (std::size_t i = 0; i < curve.size(); ++i) {
     const double x = 6.0 * static_cast<double>(i) / 120.0;
     curve[i] = at(x, accuracy_of(x));
@@ -340,7 +343,7 @@ void accuracy_curve_mock(Region& region, std::span<const CurveMark> players,
     const CurveMark& m = players[i];
     if (!std::isfinite(m.loss)) continue;
     const double accuracy = accuracy_of(m.loss);
-    const gui::Vec2 c = at(std::clamp(m.loss, 0.0, 6.0), accuracy);
+    const toolkit::Vec2 c = at(std::clamp(m.loss, 0.0, 6.0), accuracy);
     p.circle_filled(c, 6 * z, m.white ? context.theme.white_stone : context.theme.black_stone);
     p.circle_stroke(c, 6 * z, 1, DOT_EDGE);
     const std::string label =
@@ -354,4 +357,4 @@ void accuracy_curve_mock(Region& region, std::span<const CurveMark> players,
   }
 }
 
-}  // namespace tavro::help::examples::review
+}  // namespace tavro::ui::help_examples::review

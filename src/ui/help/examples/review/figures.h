@@ -19,25 +19,25 @@
 #include "ui/help/examples/review/data.h"
 #include "ui/panels/candidates/rules.h"
 
-namespace tavro::help::examples::review {
+namespace tavro::ui::help_examples::review {
 
 // The Candidates table's rows of a node as the panel takes them, in the engine's order: every
 // candidate the example board marks, for the side to play and classed by the reader's classes,
 // the visit shares over every candidate's visits; none for a node without analysis.
-std::vector<move_info::CandidateRow> node_candidate_rows(const game::Game& game,
-                                                         const rv::AnalysisStore& store,
-                                                         game::NodeKey node,
-                                                         const FigureContext& context);
+std::vector<ui::panels::candidates::CandidateRow> node_candidate_rows(
+    const game::Game& game, const rv::AnalysisStore& store, game::NodeKey node,
+    const FigureContext& context);
 // Adds each row's shape name on the position for the side to play, in order (a pass has none).
 void add_shape_names(const game::Game& game, game::NodeKey node,
-                     std::vector<move_info::CandidateRow>& rows);
-std::vector<move_info::CandidateRow> rows_with_shapes(const game::Game& game, game::NodeKey node,
-                                                      std::vector<move_info::CandidateRow> rows);
+                     std::vector<ui::panels::candidates::CandidateRow>& rows);
+std::vector<ui::panels::candidates::CandidateRow> rows_with_shapes(
+    const game::Game& game, game::NodeKey node,
+    std::vector<ui::panels::candidates::CandidateRow> rows);
 // Both: the rows with their shape names.
-std::vector<move_info::CandidateRow> candidate_rows(const game::Game& game,
-                                                    const rv::AnalysisStore& store,
-                                                    game::NodeKey node,
-                                                    const FigureContext& context);
+std::vector<ui::panels::candidates::CandidateRow> candidate_rows(const game::Game& game,
+                                                                 const rv::AnalysisStore& store,
+                                                                 game::NodeKey node,
+                                                                 const FigureContext& context);
 
 inline constexpr float NUMBERS_HEIGHT = 266;
 inline constexpr float ONLY_MOVE_HEIGHT = 320;
@@ -70,15 +70,15 @@ struct WalkChart {
   std::span<const MainLineLoss> losses;
   std::size_t slots = 0;  // main-line positions
   std::span<const double> thresholds;
-  std::span<const gui::Color> colours;  // worst class first
+  std::span<const toolkit::Color> colours;  // worst class first
   double top = 1.1;
   double value = 0;
 };
-void walk_chart(Region& region, gui::Painter& painter, const gui::Rect& scene,
+void walk_chart(Region& region, toolkit::Painter& painter, const toolkit::Rect& scene,
                 const WalkChart& chart);
 
 // The curve 100 × 0.75^x for x from 0 to 6 with each player's mark; inert.
 void accuracy_curve_mock(Region& region, std::span<const CurveMark> players,
                          const FigureContext& context, float height);
 
-}  // namespace tavro::help::examples::review
+}  // namespace tavro::ui::help_examples::review

@@ -10,7 +10,7 @@
 #include "ui/help/examples/review/figures.h"
 #include "ui/help/examples/runner.h"
 
-namespace tavro::help::examples::review {
+namespace tavro::ui::help_examples::review {
 
 namespace {
 
@@ -50,7 +50,7 @@ void passes(Region& region, const FigureContext& context, ExampleStates& states)
   const double top = walk_top(thresholds, losses);
   (void)animated_figure(
       region, region.key("walk"), WALK_HEIGHT, captions,
-      [&](gui::Painter& p, const gui::Rect& scene, std::size_t step, float f) {
+      [&](toolkit::Painter& p, const toolkit::Rect& scene, std::size_t step, float f) {
         WalkChart chart;
         chart.losses = losses;
         chart.slots = demo.main_line.size();
@@ -80,7 +80,7 @@ void summary(Region& region, const FigureContext& context, ExampleStates& states
   rv::FindingsFilter filter = state.filter;
   const std::size_t total = walk_total(filter, report);
   if (total == 0) state.at.reset();
-  review_panel::SummaryInput in;
+  ui::panels::summary::SummaryInput in;
   in.at = state.at;
   in.total = total;
   in.black = black;
@@ -89,7 +89,8 @@ void summary(Region& region, const FigureContext& context, ExampleStates& states
   in.classes = &context.classes;
   in.class_colours = context.theme.class_colours;
   in.filter = &filter;
-  const review_panel::SummaryOutcome out = kit::summary_panel_mock(region, in, SUMMARY_HEIGHT);
+  const ui::panels::summary::SummaryOutcome out =
+      kit::summary_panel_mock(region, in, SUMMARY_HEIGHT);
   if (!(filter == state.filter)) {
     state.filter = filter;
     state.at.reset();
@@ -103,8 +104,8 @@ void curve(Region& region, const FigureContext& context, ExampleStates& states) 
   auto [demo, state] = state_for<CurveFigureState>(states, region.key("curve-kept"));
   const rv::ReviewReport& report = figure_report(state.slot, demo, context.classes);
   const auto [black, white] = demo_players(demo);
-  const std::vector<CurveMark> marks = curve_marks(review_panel::player_line(black), report.black,
-                                                   review_panel::player_line(white), report.white);
+  const std::vector<CurveMark> marks = curve_marks(review_panels::player_line(black), report.black,
+                                                   review_panels::player_line(white), report.white);
   accuracy_curve_mock(region, marks, context, CURVE_HEIGHT);
   kit::caption_label(region, i18n::tr("help-review-curve-caption"));
 }
@@ -135,4 +136,4 @@ void scene(std::uint8_t number, Region& region, const FigureContext& context,
   }
 }
 
-}  // namespace tavro::help::examples::review
+}  // namespace tavro::ui::help_examples::review

@@ -10,7 +10,7 @@
 #include "ui/help/examples/figure.h"
 #include "ui/help/examples/review/data.h"
 
-namespace tavro::help::examples::review {
+namespace tavro::ui::help_examples::review {
 
 // The figures' states: the move the numbers figure shows, the scale's marker, the curve's report.
 inline constexpr std::size_t NUMBERS_FIRST_MOVE = 11;
@@ -28,4 +28,4 @@ inline constexpr std::size_t ONLY_MOVE_INDEX = 21;
 void scene(std::uint8_t number, Region& region, const FigureContext& context,
            ExampleStates& states);
 
-}  // namespace tavro::help::examples::review
+}  // namespace tavro::ui::help_examples::review

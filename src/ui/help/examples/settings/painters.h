@@ -20,19 +20,19 @@
 #include "ui/help/examples/settings/scene.h"
 #include "ui/toolkit/color.h"
 
-namespace tavro::help::examples::settings {
+namespace tavro::ui::help_examples::settings {
 
 // A colour with every channel, alpha included, times k, rounded and clamped.
-gui::Color settings_scaled(gui::Color c, float k);
+toolkit::Color settings_scaled(toolkit::Color c, float k);
 
 // Mistake scale: the band colour of class index i (the last colour past the list, grey for none)
 // and the name's colour over it (dark over a light band, white over a dark one).
-gui::Color settings_band_colour(std::span<const gui::Color> colours, std::size_t index);
-gui::Color settings_name_colour(gui::Color band);
+toolkit::Color settings_band_colour(std::span<const toolkit::Color> colours, std::size_t index);
+toolkit::Color settings_name_colour(toolkit::Color band);
 // A threshold as the band writes it: the number (a decimal only when not whole) and the unit.
 std::string settings_threshold_text(double points);
-void scale_figure(Region& region, const review::MoveClasses& classes,
-                  std::span<const gui::Color> colours, float height);
+void scale_figure(Region& region, const tavro::review::MoveClasses& classes,
+                  std::span<const toolkit::Color> colours, float height);
 
 // Ownership shading: the hint, the two rows of the Settings window on the copy, and the two
 // boards (the left with the user's values, the right with the copy's).
@@ -68,4 +68,4 @@ std::span<const keymap::Action> settings_table_commands();
 std::string settings_preset_keys(const keymap::Keymap& keys, keymap::Action action, bool mac);
 void keys_figure(Region& region, PresetsState& state, const FigureContext& context, float height);
 
-}  // namespace tavro::help::examples::settings
+}  // namespace tavro::ui::help_examples::settings

@@ -10,7 +10,7 @@
 #include "ui/help/examples/settings/painters.h"
 #include "ui/toolkit/theme.h"
 
-namespace tavro::help::examples::settings {
+namespace tavro::ui::help_examples::settings {
 
 TerritoryCopy territory_copy(const ::tavro::settings::Settings& s) {
   return TerritoryCopy{s.display, s.analysis.ownership_threshold, s.analysis.ownership_max_alpha};
@@ -94,12 +94,12 @@ void scene(std::uint8_t number, Region& region, const FigureContext& context,
       static bool logged = false;
       if (!logged) {
         logged = true;
-        log::warn("tavro_help::figures", "a Settings figure of no number",
-                  {log::field("number", static_cast<unsigned>(number))});
+        base::log::warn("tavro_help::figures", "a Settings figure of no number",
+                        {base::log::field("number", static_cast<unsigned>(number))});
       }
       return;
     }
   }
 }
 
-}  // namespace tavro::help::examples::settings
+}  // namespace tavro::ui::help_examples::settings

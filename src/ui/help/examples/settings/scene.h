@@ -17,7 +17,7 @@
 #include "ui/help/examples/figure.h"
 #include "ui/help/examples/kit/games.h"
 
-namespace tavro::help::examples::settings {
+namespace tavro::ui::help_examples::settings {
 
 inline constexpr std::uint8_t FIGURE_COUNT = 6;
 
@@ -67,4 +67,4 @@ float figure_height(std::uint8_t number, std::uint32_t tree_rows);
 void scene(std::uint8_t number, Region& region, const FigureContext& context,
            ExampleStates& states);
 
-}  // namespace tavro::help::examples::settings
+}  // namespace tavro::ui::help_examples::settings

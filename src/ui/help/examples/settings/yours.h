@@ -10,13 +10,13 @@
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/painter.h"
 
-namespace tavro::help {
+namespace tavro::ui::help_examples {
 
 // The word of help-settings-yours, white at 10 points in the body font, on a pill of `fill`
 // rounded 3 with 4 points beside the word and 2 above and below it. (x, y) is the middle of the
 // pill's right edge, so a longer word grows the pill to the left. An anchor that is no number
 // draws nothing.
-void settings_yours_marker(gui::Painter& painter, const examples::kit::Measure& measure,
-                           gui::Color fill, float x, float y);
+void settings_yours_marker(toolkit::Painter& painter, const kit::Measure& measure,
+                           toolkit::Color fill, float x, float y);
 
-}  // namespace tavro::help
+}  // namespace tavro::ui::help_examples

@@ -15,7 +15,7 @@
 #include "ui/help/examples/figure.h"
 #include "ui/status/engine_status.h"
 
-namespace tavro::help::examples::start {
+namespace tavro::ui::help_examples::start {
 
 void scene(std::uint8_t number, Region& region, const FigureContext& context,
            ExampleStates& states);
@@ -37,9 +37,9 @@ struct Strip {
 std::size_t review_board_index(std::size_t step, float phase, std::size_t moves);
 // The point of main-line index i on the strip: none without analysis (or a line of one node);
 // Black ahead plots upwards, 14 points filling the strip's half.
-std::optional<gui::Vec2> score_point(const Strip& strip, const Demo& demo, std::size_t i);
+std::optional<toolkit::Vec2> score_point(const Strip& strip, const Demo& demo, std::size_t i);
 // The points of indices 0 ..= last, nodes without analysis left out.
-std::vector<gui::Vec2> score_points(const Strip& strip, const Demo& demo, std::size_t last);
+std::vector<toolkit::Vec2> score_points(const Strip& strip, const Demo& demo, std::size_t last);
 // How much of the line step 1 has drawn at a phase (0 before it, 1 after).
 float score_fill(std::size_t step, float phase);
 // The six captions the figure shows, with the reader's keys.
@@ -56,4 +56,4 @@ struct StatusSample {
 std::vector<StatusSample> status_samples();
 void engine_status_figure(Region& region, float height);
 
-}  // namespace tavro::help::examples::start
+}  // namespace tavro::ui::help_examples::start

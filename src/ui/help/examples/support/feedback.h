@@ -9,7 +9,7 @@
 
 #include "ui/help/examples/figure.h"
 
-namespace tavro::help::examples::support {
+namespace tavro::ui::help_examples::support {
 
 struct FeedbackFigureState {
   std::string bug;
@@ -19,9 +19,10 @@ struct FeedbackFigureState {
 };
 
 // The two chips named after the menus' commands; writes the kind.
-void feedback_kind_switch(gui::Context& ui, bool& suggestion_kind);
+void feedback_kind_switch(toolkit::Context& ui, bool& suggestion_kind);
 // The window's title and form over the state's text of the kind; the form's answer is dropped.
-void feedback_window_copy(gui::Context& ui, const std::string& title, FeedbackFigureState& state);
+void feedback_window_copy(toolkit::Context& ui, const std::string& title,
+                          FeedbackFigureState& state);
 void feedback_figure(Region& region, FeedbackFigureState& state);
 
-}  // namespace tavro::help::examples::support
+}  // namespace tavro::ui::help_examples::support

@@ -13,7 +13,7 @@
 #include "ui/toolkit/widgets.h"
 #include "ui/windows/logs/logs_window.h"
 
-namespace tavro::help::examples::support {
+namespace tavro::ui::help_examples::support {
 
 namespace {
 
@@ -27,12 +27,13 @@ std::string in_home(std::string_view rest) { return std::string(SAMPLE_HOME) + s
 
 }  // namespace
 
-std::vector<app::LogRecord> log_sample() {
-  using log::Level;
+std::vector<base::LogRecord> log_sample() {
+  using base::log::Level;
   constexpr std::string_view NOTICES = "tavro_app::notices";
   // The failed save's reason, as the save writes it for a write the system refused.
-  const std::string denied = files::save_error_text(files::SaveError{files::save_error::Write{
-      app::IoError::from_errno(EACCES, "create " + in_home("/usb/club-night.sgf"))}});
+  const std::string denied =
+      app::files::save_error_text(app::files::SaveError{app::files::save_error::Write{
+          base::IoError::from_errno(EACCES, "create " + in_home("/usb/club-night.sgf"))}});
   return {
       {Level::Info, "tavro_app::engine_setup::job",
        provision::install::pruned_log_text({"katago-1.18.1-cuda-2"}), at(9, 41, 2)},
@@ -59,30 +60,31 @@ std::vector<app::LogRecord> log_sample() {
 
 void logs_figure(Region& region, LogsFigureState& state) {
   const kit::FigurePanel panel(region, 196 * region.zoom);
-  const gui::Rect in = panel.inner();
+  const toolkit::Rect in = panel.inner();
   if (!(in.width() > 1) || !(in.height() > 1) || !region.visible(panel.outer())) return;
-  gui::set_cursor_screen_pos(in.min);
-  gui::push_id(static_cast<int>(region.key("logs")));
-  if (gui::begin_child("logs_figure", {in.width(), in.height()}, false,
-                       gui::WindowFlags::NoBackground | gui::WindowFlags::NoScrollbar |
-                           gui::WindowFlags::NoScrollWithMouse)) {
-    logs::header(region.ui, [&] {
-      if (gui::button(region.ui, i18n::tr("files-logs-clear"))) state.cleared = true;
-      gui::same_line();
+  toolkit::set_cursor_screen_pos(in.min);
+  toolkit::push_id(static_cast<int>(region.key("logs")));
+  if (toolkit::begin_child("logs_figure", {in.width(), in.height()}, false,
+                           toolkit::WindowFlags::NoBackground | toolkit::WindowFlags::NoScrollbar |
+                               toolkit::WindowFlags::NoScrollWithMouse)) {
+    windows::logs::header(region.ui, [&] {
+      if (toolkit::button(region.ui, i18n::tr("files-logs-clear"))) state.cleared = true;
+      toolkit::same_line();
       // Copy leaves the clipboard alone in the copy.
-      (void)gui::button(region.ui, i18n::tr("files-logs-copy"));
+      (void)toolkit::button(region.ui, i18n::tr("files-logs-copy"));
     });
-    gui::separator();
+    toolkit::separator();
     if (state.cleared) {
-      gui::label(region.ui, i18n::tr("files-logs-empty"));
-      gui::dummy({0, 8});
-      if (gui::button(region.ui, i18n::tr("help-support-fig-logs-again"))) state.cleared = false;
+      toolkit::label(region.ui, i18n::tr("files-logs-empty"));
+      toolkit::dummy({0, 8});
+      if (toolkit::button(region.ui, i18n::tr("help-support-fig-logs-again")))
+        state.cleared = false;
     } else {
-      logs::list(region.ui, log_sample());
+      windows::logs::list(region.ui, log_sample());
     }
   }
-  gui::end_child();
-  gui::pop_id();
+  toolkit::end_child();
+  toolkit::pop_id();
 }
 
-}  // namespace tavro::help::examples::support
+}  // namespace tavro::ui::help_examples::support

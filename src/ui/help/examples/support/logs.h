@@ -9,7 +9,7 @@
 #include "base/log_ring.h"
 #include "ui/help/examples/figure.h"
 
-namespace tavro::help::examples::support {
+namespace tavro::ui::help_examples::support {
 
 struct LogsFigureState {
   bool cleared = false;
@@ -19,8 +19,8 @@ struct LogsFigureState {
 inline constexpr std::string_view SAMPLE_HOME = "/home/you/Go";
 
 // The six lines, oldest first, in the interface language.
-std::vector<app::LogRecord> log_sample();
+std::vector<base::LogRecord> log_sample();
 
 void logs_figure(Region& region, LogsFigureState& state);
 
-}  // namespace tavro::help::examples::support
+}  // namespace tavro::ui::help_examples::support

@@ -13,94 +13,96 @@
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::help::examples::support {
+namespace tavro::ui::help_examples::support {
 
 namespace {
 
 constexpr float ROW_HEIGHT = 21;
 
 // A chip: the toolkit's selectable label as wide as its text; true when clicked.
-bool chip(gui::Context& ui, const std::string& text, bool selected, std::size_t index) {
-  const gui::Vec2 t = ui.measure_text(gui::FontRole::Body, text);
+bool chip(toolkit::Context& ui, const std::string& text, bool selected, std::size_t index) {
+  const toolkit::Vec2 t = ui.measure_text(toolkit::FontRole::Body, text);
   const std::string id = text + "##chip" + std::to_string(index);
-  const bool clicked = gui::selectable(id.c_str(), selected, gui::SelectableFlags::None, {t.x, 0});
-  gui::record_last_item(ui, gui::Role::Button, text, true, true, selected ? "selected" : "");
+  const bool clicked =
+      toolkit::selectable(id.c_str(), selected, toolkit::SelectableFlags::None, {t.x, 0});
+  toolkit::record_last_item(ui, toolkit::Role::Button, text, true, true,
+                            selected ? "selected" : "");
   return clicked;
 }
 
-gui::Color strength(gui::Color c, float k) {
+toolkit::Color strength(toolkit::Color c, float k) {
   const auto ch = [k](std::uint8_t v) {
     return static_cast<std::uint8_t>(std::clamp(static_cast<float>(v) * k + 0.5F, 0.0F, 255.0F));
   };
   return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 
-void menu_chooser(gui::Context& ui, const std::vector<CommandGroup>& groups, std::size_t& chosen,
-                  float right) {
-  gui::push_style_var(gui::StyleVar::ItemSpacing, {4.0F, 4.0F});
+void menu_chooser(toolkit::Context& ui, const std::vector<CommandGroup>& groups,
+                  std::size_t& chosen, float right) {
+  toolkit::push_style_var(toolkit::StyleVar::ItemSpacing, {4.0F, 4.0F});
   for (std::size_t i = 0; i < groups.size(); ++i) {
     if (i > 0) {
       // Wrap onto the next line when the chip would pass the right edge.
-      const float w = ui.measure_text(gui::FontRole::Body, groups[i].title).x;
-      if (gui::item_rect_max().x + 4 + w <= right) gui::same_line();
+      const float w = ui.measure_text(toolkit::FontRole::Body, groups[i].title).x;
+      if (toolkit::item_rect_max().x + 4 + w <= right) toolkit::same_line();
     }
     if (chip(ui, groups[i].title, i == chosen, i)) chosen = i;
   }
-  gui::pop_style_var();
+  toolkit::pop_style_var();
 }
 
-void preset_chooser(gui::Context& ui, const std::vector<keymap::KeymapPreset>& shown,
+void preset_chooser(toolkit::Context& ui, const std::vector<keymap::KeymapPreset>& shown,
                     std::vector<keymap::KeymapPreset>& picked, float right) {
-  gui::push_style_var(gui::StyleVar::ItemSpacing, {4.0F, 4.0F});
+  toolkit::push_style_var(toolkit::StyleVar::ItemSpacing, {4.0F, 4.0F});
   for (std::size_t i = 0; i < keymap::ALL_PRESETS.size(); ++i) {
     const keymap::KeymapPreset p = keymap::ALL_PRESETS[i];
     const std::string name(keymap::preset_name(p));
     if (i > 0) {
-      const float w = ui.measure_text(gui::FontRole::Body, name).x;
-      if (gui::item_rect_max().x + 4 + w <= right) gui::same_line();
+      const float w = ui.measure_text(toolkit::FontRole::Body, name).x;
+      if (toolkit::item_rect_max().x + 4 + w <= right) toolkit::same_line();
     }
     const bool on = std::find(shown.begin(), shown.end(), p) != shown.end();
     if (chip(ui, name, on, 100 + i)) pick_preset(picked, p);
   }
-  gui::pop_style_var();
+  toolkit::pop_style_var();
 }
 
-void text_clipped(gui::Painter& painter, gui::Context& ui, gui::FontRole role, float size,
-                  std::string_view text, float left, float centre_y, float right,
-                  gui::Color colour) {
+void text_clipped(toolkit::Painter& painter, toolkit::Context& ui, toolkit::FontRole role,
+                  float size, std::string_view text, float left, float centre_y, float right,
+                  toolkit::Color colour) {
   if (text.empty() || !(right > left)) return;
-  const gui::Vec2 t = ui.measure_text(role, text, size);
-  gui::TextLayout layout;
-  layout.clip = gui::Rect{{left, centre_y - t.y}, {right, centre_y + t.y}};
+  const toolkit::Vec2 t = ui.measure_text(role, text, size);
+  toolkit::TextLayout layout;
+  layout.clip = toolkit::Rect{{left, centre_y - t.y}, {right, centre_y + t.y}};
   painter.text({left, centre_y - t.y / 2}, role, size, text, colour, layout);
 }
 
 // The table body: a row per command, hover-lit; nothing reacts to a click.
-void preset_table_rows(gui::Context& ui, const std::vector<keymap::Action>& commands,
+void preset_table_rows(toolkit::Context& ui, const std::vector<keymap::Action>& commands,
                        const std::vector<PresetColumnKeys>& columns, bool mac, float x0,
-                       const PresetTableWidths& w, gui::Color weak, gui::Color strong) {
-  const gui::ThemeColors colours = gui::theme_colors(ui);
-  gui::DrawListPainter painter = gui::current_window_painter(ui);
+                       const PresetTableWidths& w, toolkit::Color weak, toolkit::Color strong) {
+  const toolkit::ThemeColors colours = toolkit::theme_colors(ui);
+  toolkit::DrawListPainter painter = toolkit::current_window_painter(ui);
   for (std::size_t r = 0; r < commands.size(); ++r) {
     const PresetRowKeys row = preset_row_keys(columns, commands[r], mac);
-    const float width = std::max(1.0F, gui::content_region_avail().x);
+    const float width = std::max(1.0F, toolkit::content_region_avail().x);
     const std::string id = "##row" + std::to_string(r);
-    (void)gui::invisible_button(id.c_str(), {width, ROW_HEIGHT});
-    const gui::Rect rect{gui::item_rect_min(), gui::item_rect_max()};
-    if (gui::is_item_hovered()) painter.rect_filled(rect, 2, colours.faint);
+    (void)toolkit::invisible_button(id.c_str(), {width, ROW_HEIGHT});
+    const toolkit::Rect rect{toolkit::item_rect_min(), toolkit::item_rect_max()};
+    if (toolkit::is_item_hovered()) painter.rect_filled(rect, 2, colours.faint);
     const float cy = (rect.min.y + rect.max.y) / 2;
     const std::string name = keymap::label(commands[r]).name;
-    text_clipped(painter, ui, gui::FontRole::Body, 13, name, x0 + 2, cy, x0 + w.first - 8,
+    text_clipped(painter, ui, toolkit::FontRole::Body, 13, name, x0 + 2, cy, x0 + w.first - 8,
                  row.agree ? weak : colours.text);
     std::string line = name;
     for (std::size_t i = 0; i < row.keys.size(); ++i) {
       const bool none = row.keys[i].empty();
       const float left = x0 + w.first + static_cast<float>(i) * w.column + 6;
-      text_clipped(painter, ui, gui::FontRole::Mono, 12, none ? "\u2014" : row.keys[i], left, cy,
-                   left + w.column - 8, !row.agree && !none ? strong : weak);
+      text_clipped(painter, ui, toolkit::FontRole::Mono, 12, none ? "\u2014" : row.keys[i], left,
+                   cy, left + w.column - 8, !row.agree && !none ? strong : weak);
       line += "  " + (none ? std::string("\u2014") : row.keys[i]);
     }
-    ui.access().add(gui::make_node(0, gui::Role::Row, line));
+    ui.access().add(toolkit::make_node(0, toolkit::Role::Row, line));
   }
 }
 
@@ -166,32 +168,32 @@ void preset_compare_figure(Region& region, PresetCompareState& state,
   const std::vector<keymap::KeymapPreset> shown =
       shown_presets(context.keymap.preset, state.picked);
   const kit::FigurePanel panel(region, 360 * region.zoom);
-  const gui::Rect in = panel.inner();
+  const toolkit::Rect in = panel.inner();
   if (groups.empty() || !(in.width() > 1) || !region.visible(panel.outer())) return;
   const std::vector<PresetColumnKeys> columns = preset_columns(shown);
-  const gui::ThemeColors colours = gui::theme_colors(region.ui);
-  const gui::Color accent = gui::theme_chrome(region.ui).accent;
+  const toolkit::ThemeColors colours = toolkit::theme_colors(region.ui);
+  const toolkit::Color accent = toolkit::theme_chrome(region.ui).accent;
 
-  gui::set_cursor_screen_pos(in.min);
-  gui::push_id(static_cast<int>(region.key("presets")));
-  gui::begin_group();
+  toolkit::set_cursor_screen_pos(in.min);
+  toolkit::push_id(static_cast<int>(region.key("presets")));
+  toolkit::begin_group();
   menu_chooser(region.ui, groups, state.menu, in.max.x);
-  gui::dummy({0, 4});
+  toolkit::dummy({0, 4});
   preset_chooser(region.ui, shown, state.picked, in.max.x);
-  gui::dummy({0, 6});
-  gui::end_group();
+  toolkit::dummy({0, 6});
+  toolkit::end_group();
   const float x0 = in.min.x;
   const PresetTableWidths w = preset_table_widths(in.width(), shown.size());
-  const float y = gui::cursor_screen_pos().y;
-  gui::set_cursor_screen_pos({x0, y});
-  gui::dummy({in.width(), 32});
+  const float y = toolkit::cursor_screen_pos().y;
+  toolkit::set_cursor_screen_pos({x0, y});
+  toolkit::dummy({in.width(), 32});
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const float x = x0 + w.first + static_cast<float>(i) * w.column + 6;
-    region.painter.text({x, y + 2}, gui::FontRole::Body, 14, keymap::preset_name(shown[i]),
+    region.painter.text({x, y + 2}, toolkit::FontRole::Body, 14, keymap::preset_name(shown[i]),
                         colours.text);
     if (shown[i] == context.keymap.preset)
-      region.painter.text({x, y + 19}, gui::FontRole::Body, 11, i18n::tr("help-support-fig-in-use"),
-                          accent);
+      region.painter.text({x, y + 19}, toolkit::FontRole::Body, 11,
+                          i18n::tr("help-support-fig-in-use"), accent);
   }
   std::size_t k = 0;
   for (std::size_t i = 0; i < shown.size(); ++i)
@@ -200,19 +202,19 @@ void preset_compare_figure(Region& region, PresetCompareState& state,
   region.painter.rect_filled(
       {{band_left, y - 2}, {std::max(band_left, band_left + w.column - 4), in.max.y}}, 4,
       strength(accent, 0.14F));
-  const float rule = gui::cursor_screen_pos().y;
+  const float rule = toolkit::cursor_screen_pos().y;
   region.painter.line({x0, rule}, {in.max.x, rule}, 1,
-                      gui::theme_chrome(region.ui).border.value_or(colours.weak_text));
-  gui::set_cursor_screen_pos({x0, rule + 1});
+                      toolkit::theme_chrome(region.ui).border.value_or(colours.weak_text));
+  toolkit::set_cursor_screen_pos({x0, rule + 1});
   const float body_height = kit::size_or_zero(in.max.y - rule - 1);
   const std::string scroll_id = "presets" + std::to_string(state.menu);
-  if (body_height > 1 && gui::begin_child(scroll_id.c_str(), {in.width(), body_height}, false,
-                                          gui::WindowFlags::NoBackground)) {
+  if (body_height > 1 && toolkit::begin_child(scroll_id.c_str(), {in.width(), body_height}, false,
+                                              toolkit::WindowFlags::NoBackground)) {
     preset_table_rows(region.ui, groups[state.menu].actions, columns, context.mac, x0, w,
                       colours.weak_text, colours.text);
   }
-  if (body_height > 1) gui::end_child();
-  gui::pop_id();
+  if (body_height > 1) toolkit::end_child();
+  toolkit::pop_id();
 }
 
-}  // namespace tavro::help::examples::support
+}  // namespace tavro::ui::help_examples::support

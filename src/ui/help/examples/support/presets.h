@@ -14,7 +14,7 @@
 #include "keymap/keymap.h"
 #include "ui/help/examples/figure.h"
 
-namespace tavro::help::examples::support {
+namespace tavro::ui::help_examples::support {
 
 struct PresetCompareState {
   std::vector<keymap::KeymapPreset> picked;  // oldest pick first
@@ -60,4 +60,4 @@ PresetTableWidths preset_table_widths(float width, std::size_t columns);
 
 void preset_compare_figure(Region& region, PresetCompareState& state, const FigureContext& context);
 
-}  // namespace tavro::help::examples::support
+}  // namespace tavro::ui::help_examples::support

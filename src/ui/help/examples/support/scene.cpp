@@ -12,7 +12,7 @@
 #include "ui/help/examples/support/translate.h"
 #include "ui/help/examples/support/typing.h"
 
-namespace tavro::help::examples::support {
+namespace tavro::ui::help_examples::support {
 
 float support_figure_height(std::uint8_t number) {
   switch (number) {
@@ -44,7 +44,7 @@ void scene(std::uint8_t number, Region& region, const FigureContext& context,
       const std::vector<TypingStep> steps =
           typing_steps(walk, context.keymap.bindings, context.mac);
       const std::vector<std::string> captions = typing_captions(steps);
-      typing_figure(region, static_cast<gui::Id>(region.key("typing")), captions, steps);
+      typing_figure(region, static_cast<toolkit::Id>(region.key("typing")), captions, steps);
       return;
     }
     case 2: {
@@ -68,12 +68,12 @@ void scene(std::uint8_t number, Region& region, const FigureContext& context,
       static bool logged = false;
       if (!logged) {
         logged = true;
-        log::warn("tavro_help::figures", "a Support figure of no number",
-                  {log::field("number", static_cast<unsigned>(number))});
+        base::log::warn("tavro_help::figures", "a Support figure of no number",
+                        {base::log::field("number", static_cast<unsigned>(number))});
       }
       return;
     }
   }
 }
 
-}  // namespace tavro::help::examples::support
+}  // namespace tavro::ui::help_examples::support

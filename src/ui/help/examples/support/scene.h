@@ -13,7 +13,7 @@
 
 #include "ui/help/examples/figure.h"
 
-namespace tavro::help::examples::support {
+namespace tavro::ui::help_examples::support {
 
 inline constexpr std::uint8_t SUPPORT_FIGURE_COUNT = 5;
 
@@ -23,4 +23,4 @@ float support_figure_height(std::uint8_t number);
 void scene(std::uint8_t number, Region& region, const FigureContext& context,
            ExampleStates& states);
 
-}  // namespace tavro::help::examples::support
+}  // namespace tavro::ui::help_examples::support

@@ -15,7 +15,7 @@
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
-namespace tavro::help::examples::support {
+namespace tavro::ui::help_examples::support {
 
 namespace {
 
@@ -100,9 +100,9 @@ constexpr std::array<std::string_view, 5> SHOW_NAMES{
     "translate-filter-unsubmitted", "translate-filter-stale"};
 
 // A label cut to the width with an ellipsis.
-void cell(gui::Context& ui, float width, const std::optional<std::string>& text) {
+void cell(toolkit::Context& ui, float width, const std::optional<std::string>& text) {
   const kit::TextWidth measure = [&ui](std::string_view t, float size) {
-    return ui.measure_text(gui::FontRole::Body, t, size).x;
+    return ui.measure_text(toolkit::FontRole::Body, t, size).x;
   };
   std::string shown;
   if (text) {
@@ -110,57 +110,61 @@ void cell(gui::Context& ui, float width, const std::optional<std::string>& text)
     shown = kit::fit_text(measure, nl == std::string::npos ? *text : text->substr(0, nl), 0,
                           kit::size_or_zero(width - 6));
   }
-  gui::begin_group();
-  gui::label(ui, shown);
-  gui::same_line(0, 0);
-  gui::dummy({kit::size_or_zero(width - ui.measure_text(gui::FontRole::Body, shown).x), 0});
-  gui::end_group();
+  toolkit::begin_group();
+  toolkit::label(ui, shown);
+  toolkit::same_line(0, 0);
+  toolkit::dummy({kit::size_or_zero(width - ui.measure_text(toolkit::FontRole::Body, shown).x), 0});
+  toolkit::end_group();
 }
 
 // Puts the next item beside the last one when `width` more fits before the row's right end,
 // else at the start of the next line.
 void beside_if_room(float width) {
-  const float right = gui::cursor_screen_pos().x + gui::content_region_avail().x;
-  gui::same_line();
-  if (gui::cursor_screen_pos().x + width > right) gui::new_line();
+  const float right = toolkit::cursor_screen_pos().x + toolkit::content_region_avail().x;
+  toolkit::same_line();
+  if (toolkit::cursor_screen_pos().x + width > right) toolkit::new_line();
 }
 
-void top_row(gui::Context& ui, TranslateFigureState& state) {
-  gui::align_text_to_frame_padding();
-  gui::label(ui, i18n::tr("translate-language"));
-  gui::same_line();
-  gui::label(ui, translate_language_name(state.language));
-  gui::same_line(0, 16);
-  gui::label(ui, i18n::tr("translate-show"));
-  gui::same_line();
+void top_row(toolkit::Context& ui, TranslateFigureState& state) {
+  toolkit::align_text_to_frame_padding();
+  toolkit::label(ui, i18n::tr("translate-language"));
+  toolkit::same_line();
+  toolkit::label(ui, translate_language_name(state.language));
+  toolkit::same_line(0, 16);
+  toolkit::label(ui, i18n::tr("translate-show"));
+  toolkit::same_line();
   const std::uint8_t show = state.show == 255 ? 0 : std::min<std::uint8_t>(state.show, 4);
   const std::string preview = i18n::tr(SHOW_NAMES[show]);
-  gui::set_next_item_width(std::max(60.0F, ui.measure_text(gui::FontRole::Body, preview).x + 40));
-  if (gui::begin_combo("##show", preview.c_str())) {
+  toolkit::set_next_item_width(
+      std::max(60.0F, ui.measure_text(toolkit::FontRole::Body, preview).x + 40));
+  if (toolkit::begin_combo("##show", preview.c_str())) {
     for (std::uint8_t i = 0; i < SHOW_NAMES.size(); ++i) {
-      if (gui::selectable(i18n::tr(SHOW_NAMES[i]).c_str(), i == show)) state.show = i;
+      if (toolkit::selectable(i18n::tr(SHOW_NAMES[i]).c_str(), i == show)) state.show = i;
     }
-    gui::end_combo();
+    toolkit::end_combo();
   }
-  gui::record_last_item(ui, gui::Role::ComboBox, i18n::tr("translate-show"), true, true, preview);
-  gui::same_line(0, 16);
-  gui::label(ui, i18n::tr("translate-search"));
-  gui::same_line();
-  gui::set_next_item_width(kit::size_or_zero(gui::content_region_avail().x - 24));
-  (void)gui::text_field(ui, "##search", state.search);
+  toolkit::record_last_item(ui, toolkit::Role::ComboBox, i18n::tr("translate-show"), true, true,
+                            preview);
+  toolkit::same_line(0, 16);
+  toolkit::label(ui, i18n::tr("translate-search"));
+  toolkit::same_line();
+  toolkit::set_next_item_width(kit::size_or_zero(toolkit::content_region_avail().x - 24));
+  (void)toolkit::text_field(ui, "##search", state.search);
 }
 
-void editor_box(gui::Context& ui, const char* id, std::string& text, bool read_only) {
-  gui::set_next_item_width(-1.0F);
-  const float h = gui::text_line_height() * 2 + 8;
+void editor_box(toolkit::Context& ui, const char* id, std::string& text, bool read_only) {
+  toolkit::set_next_item_width(-1.0F);
+  const float h = toolkit::text_line_height() * 2 + 8;
   if (read_only) {
     std::string copy = text;
-    gui::input_text_multiline(id, &copy, {kit::size_or_zero(gui::content_region_avail().x), h},
-                              gui::InputTextFlags::ReadOnly);
+    toolkit::input_text_multiline(id, &copy,
+                                  {kit::size_or_zero(toolkit::content_region_avail().x), h},
+                                  toolkit::InputTextFlags::ReadOnly);
   } else {
-    gui::input_text_multiline(id, &text, {kit::size_or_zero(gui::content_region_avail().x), h});
+    toolkit::input_text_multiline(id, &text,
+                                  {kit::size_or_zero(toolkit::content_region_avail().x), h});
   }
-  gui::record_last_item(ui, gui::Role::TextField, id, true, !read_only, text);
+  toolkit::record_last_item(ui, toolkit::Role::TextField, id, true, !read_only, text);
 }
 
 }  // namespace
@@ -190,7 +194,7 @@ SampleCatalogue sample_catalogue(std::string_view tag) {
         // The line "Scenes: main, layouts" names the screens; the lines after it say more.
         for (const std::string& line : c->comment.lines) {
           if (!line.starts_with("Scenes:")) continue;
-          out.scenes[file] = std::string(tavro::text::trim(line.substr(7), " \t\r\n"));
+          out.scenes[file] = std::string(tavro::base::text::trim(line.substr(7), " \t\r\n"));
           break;
         }
       } else if (const auto* m = std::get_if<fl::Message>(&e)) {
@@ -227,7 +231,7 @@ std::vector<SampleRow> sample_rows(const SampleCatalogue& english, const SampleC
 }
 
 bool row_matches_search(const SampleRow& row, std::string_view search) {
-  const std::string needle = lower(tavro::text::trim(search, " \t\r\n"));
+  const std::string needle = lower(tavro::base::text::trim(search, " \t\r\n"));
   if (needle.empty()) return true;
   return lower(row.id + " " + row.english_text + " " + row.text()).find(needle) !=
          std::string::npos;
@@ -327,136 +331,139 @@ void translate_figure(Region& region, TranslateFigureState& state) {
   refresh_translate_rows(state, i18n::current_language().to_string());
   if (!state.rows.empty()) state.selected = std::min(state.selected, state.rows.size() - 1);
   const kit::FigurePanel panel(region, translate_panel_height(state) * region.zoom);
-  const gui::Rect in = panel.inner();
+  const toolkit::Rect in = panel.inner();
   if (!(in.width() > 1) || !(in.height() > 1) || !region.visible(panel.outer())) return;
-  gui::Context& ui = region.ui;
-  const gui::ThemeColors colours = gui::theme_colors(ui);
+  toolkit::Context& ui = region.ui;
+  const toolkit::ThemeColors colours = toolkit::theme_colors(ui);
   std::vector<std::pair<int, float>> badges;
-  gui::set_cursor_screen_pos(in.min);
-  gui::push_id(static_cast<int>(region.key("translate")));
-  if (gui::begin_child("translate_figure", {in.width(), in.height()}, false,
-                       gui::WindowFlags::NoBackground | gui::WindowFlags::NoScrollbar |
-                           gui::WindowFlags::NoScrollWithMouse)) {
-    const float row_h = gui::frame_height();
+  toolkit::set_cursor_screen_pos(in.min);
+  toolkit::push_id(static_cast<int>(region.key("translate")));
+  if (toolkit::begin_child("translate_figure", {in.width(), in.height()}, false,
+                           toolkit::WindowFlags::NoBackground | toolkit::WindowFlags::NoScrollbar |
+                               toolkit::WindowFlags::NoScrollWithMouse)) {
+    const float row_h = toolkit::frame_height();
     top_row(ui, state);
-    badges.emplace_back(1, gui::item_rect_min().y + row_h / 2);
+    badges.emplace_back(1, toolkit::item_rect_min().y + row_h / 2);
 
     std::size_t missing = 0, edited = 0;
     for (const SampleRow& r : state.rows) {
       missing += r.missing() ? 1 : 0;
       edited += r.edit ? 1 : 0;
     }
-    gui::push_text_wrap_pos(0.0F);
-    gui::label(ui, i18n::tr("translate-counts", {{"total", state.rows.size()},
-                                                 {"missing", missing},
-                                                 {"edited", edited},
-                                                 {"unsubmitted", edited}}));
-    gui::pop_text_wrap_pos();
-    badges.emplace_back(2, (gui::item_rect_min().y + gui::item_rect_max().y) / 2);
+    toolkit::push_text_wrap_pos(0.0F);
+    toolkit::label(ui, i18n::tr("translate-counts", {{"total", state.rows.size()},
+                                                     {"missing", missing},
+                                                     {"edited", edited},
+                                                     {"unsubmitted", edited}}));
+    toolkit::pop_text_wrap_pos();
+    badges.emplace_back(2, (toolkit::item_rect_min().y + toolkit::item_rect_max().y) / 2);
 
     const std::vector<std::size_t> shown = shown_rows(state.rows, state.show, state.search);
     const float col = std::max((in.width() - 40) / 3, 80.0F);
-    const float list_top = gui::cursor_screen_pos().y;
+    const float list_top = toolkit::cursor_screen_pos().y;
     std::optional<std::size_t> clicked;
-    gui::push_style_var(gui::StyleVar::ItemSpacing, {gui::style().item_spacing().x, 0.0F});
-    if (gui::begin_child("rows", {in.width(), row_h * 6 + 8}, false,
-                         gui::WindowFlags::NoBackground)) {
+    toolkit::push_style_var(toolkit::StyleVar::ItemSpacing,
+                            {toolkit::style().item_spacing().x, 0.0F});
+    if (toolkit::begin_child("rows", {in.width(), row_h * 6 + 8}, false,
+                             toolkit::WindowFlags::NoBackground)) {
       for (std::size_t i : shown) {
         const SampleRow& r = state.rows[i];
-        gui::push_id(static_cast<int>(i));
+        toolkit::push_id(static_cast<int>(i));
         const kit::TextWidth measure = [&ui](std::string_view t, float size) {
-          return ui.measure_text(gui::FontRole::Body, t, size).x;
+          return ui.measure_text(toolkit::FontRole::Body, t, size).x;
         };
         const std::string id = kit::fit_text(measure, r.id, 0, kit::size_or_zero(col - 10));
-        if (gui::selectable((id + "##id").c_str(), i == state.selected, gui::SelectableFlags::None,
-                            {col, row_h}))
+        if (toolkit::selectable((id + "##id").c_str(), i == state.selected,
+                                toolkit::SelectableFlags::None, {col, row_h}))
           clicked = i;
-        gui::record_last_item(ui, gui::Role::Button, r.id, true, true,
-                              i == state.selected ? "selected" : "");
-        gui::same_line();
+        toolkit::record_last_item(ui, toolkit::Role::Button, r.id, true, true,
+                                  i == state.selected ? "selected" : "");
+        toolkit::same_line();
         cell(ui, col, r.english_text);
-        gui::same_line();
+        toolkit::same_line();
         cell(ui, col, r.edit ? r.edit : r.builtin);
         if (r.edit) {
-          gui::same_line();
-          gui::label(ui, "\u25cf");
-          if (gui::is_item_hovered()) gui::set_tooltip("%s", i18n::tr("translate-edited").c_str());
+          toolkit::same_line();
+          toolkit::label(ui, "\u25cf");
+          if (toolkit::is_item_hovered())
+            toolkit::set_tooltip("%s", i18n::tr("translate-edited").c_str());
         }
-        gui::pop_id();
+        toolkit::pop_id();
       }
     }
-    gui::end_child();
-    gui::pop_style_var();
+    toolkit::end_child();
+    toolkit::pop_style_var();
     badges.emplace_back(3, list_top + row_h);
     if (clicked) translate_select(state, *clicked);
 
-    gui::separator();
-    const float editor_top = gui::cursor_screen_pos().y;
+    toolkit::separator();
+    const float editor_top = toolkit::cursor_screen_pos().y;
     if (!state.rows.empty()) {
       const SampleRow& r = state.rows[state.selected];
       const auto scenes = state.scenes.find(r.file);
-      gui::label(ui, r.id);
+      toolkit::label(ui, r.id);
       const std::string location =
           i18n::tr("translate-location",
                    {{"file", r.file},
                     {"scenes", scenes == state.scenes.end() ? std::string() : scenes->second}});
-      beside_if_room(ui.measure_text(gui::FontRole::Body, location).x);
+      beside_if_room(ui.measure_text(toolkit::FontRole::Body, location).x);
       // The location and the note wrap at the copy's right edge rather than run past it.
-      gui::push_text_wrap_pos(0.0F);
-      gui::weak_label(ui, location);
-      if (!r.note.empty()) gui::weak_label(ui, r.note);
-      gui::pop_text_wrap_pos();
-      if (gui::begin_table("editor", 2, gui::TableFlags::SizingStretchProp)) {
+      toolkit::push_text_wrap_pos(0.0F);
+      toolkit::weak_label(ui, location);
+      if (!r.note.empty()) toolkit::weak_label(ui, r.note);
+      toolkit::pop_text_wrap_pos();
+      if (toolkit::begin_table("editor", 2, toolkit::TableFlags::SizingStretchProp)) {
         std::string english = r.english_text;
-        gui::table_next_row();
-        gui::table_next_column();
-        gui::label(ui, i18n::tr("translate-english"));
-        gui::table_next_column();
+        toolkit::table_next_row();
+        toolkit::table_next_column();
+        toolkit::label(ui, i18n::tr("translate-english"));
+        toolkit::table_next_column();
         editor_box(ui, "##english", english, true);
-        gui::table_next_row();
-        gui::table_next_column();
-        gui::label(ui, translate_language_name(state.language));
-        gui::table_next_column();
+        toolkit::table_next_row();
+        toolkit::table_next_column();
+        toolkit::label(ui, translate_language_name(state.language));
+        toolkit::table_next_column();
         editor_box(ui, "##translation", state.buffer, false);
-        gui::end_table();
+        toolkit::end_table();
       }
       if (state.error) {
-        const auto e = gui::to_imgui_vec(colours.error);
-        gui::push_style_color(gui::StyleColor::Text, gui::Vec4{e[0], e[1], e[2], e[3]});
-        gui::text_wrapped("%s", state.error->c_str());
-        gui::pop_style_color();
-        ui.access().add(gui::make_node(0, gui::Role::Label, *state.error));
+        const auto e = toolkit::to_imgui_vec(colours.error);
+        toolkit::push_style_color(toolkit::StyleColor::Text, toolkit::Vec4{e[0], e[1], e[2], e[3]});
+        toolkit::text_wrapped("%s", state.error->c_str());
+        toolkit::pop_style_color();
+        ui.access().add(toolkit::make_node(0, toolkit::Role::Label, *state.error));
       }
       // Save and Revert at the right end, Save rightmost.
       const std::string save = i18n::tr("translate-save");
       const std::string revert = i18n::tr("translate-revert");
-      const gui::Vec2 pad = gui::style().frame_padding();
-      const float save_w = ui.measure_text(gui::FontRole::Body, save).x + 2 * pad.x;
-      const float revert_w = ui.measure_text(gui::FontRole::Body, revert).x + 2 * pad.x;
-      const float x = in.max.x - 22 - save_w - revert_w - gui::style().item_spacing().x;
-      gui::set_cursor_screen_pos({std::max(in.min.x, x), gui::cursor_screen_pos().y});
+      const toolkit::Vec2 pad = toolkit::style().frame_padding();
+      const float save_w = ui.measure_text(toolkit::FontRole::Body, save).x + 2 * pad.x;
+      const float revert_w = ui.measure_text(toolkit::FontRole::Body, revert).x + 2 * pad.x;
+      const float x = in.max.x - 22 - save_w - revert_w - toolkit::style().item_spacing().x;
+      toolkit::set_cursor_screen_pos({std::max(in.min.x, x), toolkit::cursor_screen_pos().y});
       const bool has_edit = r.edit.has_value();
       const bool can_save = state.buffer != r.text();
-      if (gui::button(ui, revert, has_edit)) translate_revert(state);
-      gui::same_line();
-      if (gui::button(ui, save, can_save)) (void)translate_save(state);
+      if (toolkit::button(ui, revert, has_edit)) translate_revert(state);
+      toolkit::same_line();
+      if (toolkit::button(ui, save, can_save)) (void)translate_save(state);
     }
     badges.emplace_back(4, editor_top + 10);
-    gui::separator();
-    const float foot_top = gui::cursor_screen_pos().y;
+    toolkit::separator();
+    const float foot_top = toolkit::cursor_screen_pos().y;
     // Name and contact, each a label with its field, and the edit file's buttons, each put under
     // the one before when the row has no room left for it.
-    const float spacing = gui::style().item_spacing().x;
-    const float pad = 2 * gui::style().frame_padding().x;
+    const float spacing = toolkit::style().item_spacing().x;
+    const float pad = 2 * toolkit::style().frame_padding().x;
     const auto identity = [&](const char* message, const char* id, std::string& text, bool first) {
       const std::string words = i18n::tr(message);
       const float field = std::min(140.0F, kit::size_or_zero(in.width()));
-      if (!first) beside_if_room(ui.measure_text(gui::FontRole::Body, words).x + spacing + field);
-      gui::align_text_to_frame_padding();
-      gui::label(ui, words);
+      if (!first)
+        beside_if_room(ui.measure_text(toolkit::FontRole::Body, words).x + spacing + field);
+      toolkit::align_text_to_frame_padding();
+      toolkit::label(ui, words);
       beside_if_room(field);
-      gui::set_next_item_width(field);
-      (void)gui::text_field(ui, id, text);
+      toolkit::set_next_item_width(field);
+      (void)toolkit::text_field(ui, id, text);
     };
     identity("translate-name", "##name", state.name, true);
     identity("translate-contact", "##contact", state.contact, false);
@@ -467,27 +474,29 @@ void translate_figure(Region& region, TranslateFigureState& state) {
     for (const char* message :
          {"translate-open-folder", "translate-reload", "translate-reset", "translate-submit"}) {
       const std::string words = i18n::tr(message);
-      if (!first) beside_if_room(ui.measure_text(gui::FontRole::Body, words).x + pad);
+      if (!first) beside_if_room(ui.measure_text(toolkit::FontRole::Body, words).x + pad);
       first = false;
-      (void)gui::button(ui, words, std::string_view(message) != "translate-submit" || edits > 0);
+      (void)toolkit::button(ui, words,
+                            std::string_view(message) != "translate-submit" || edits > 0);
     }
-    badges.emplace_back(5, (foot_top + gui::cursor_screen_pos().y) / 2);
+    badges.emplace_back(5, (foot_top + toolkit::cursor_screen_pos().y) / 2);
     // What the contents took; a change sizes the panel on the next frame.
     const float took =
-        (gui::cursor_screen_pos().y - gui::style().item_spacing().y - in.min.y) / region.zoom;
+        (toolkit::cursor_screen_pos().y - toolkit::style().item_spacing().y - in.min.y) /
+        region.zoom;
     if (!state.content_height || std::abs(*state.content_height - took) > 0.5F) {
       const float before = translate_panel_height(state);
       state.content_height = took;
       if (translate_panel_height(state) != before) ui.request_repaint();
     }
   }
-  gui::end_child();
-  gui::pop_id();
-  const gui::Color accent = gui::theme_chrome(ui).accent;
+  toolkit::end_child();
+  toolkit::pop_id();
+  const toolkit::Color accent = toolkit::theme_chrome(ui).accent;
   const kit::Measure measure = kit::measure_of(ui);
   for (const auto& [n, y] : badges)
     kit::number_badge(region.painter, measure, static_cast<std::uint64_t>(n), accent,
                       {in.max.x - 6, y});
 }
 
-}  // namespace tavro::help::examples::support
+}  // namespace tavro::ui::help_examples::support

@@ -18,7 +18,7 @@
 #include "i18n/fluent.h"
 #include "ui/help/examples/figure.h"
 
-namespace tavro::help::examples::support {
+namespace tavro::ui::help_examples::support {
 
 inline constexpr std::array<std::string_view, 6> TRANSLATE_SAMPLE_IDS{
     "areas-menu-help",        "board-menu-go-to-move", "board-position-column-visits",
@@ -94,4 +94,4 @@ void translate_select(TranslateFigureState& state, std::size_t index);
 
 void translate_figure(Region& region, TranslateFigureState& state);
 
-}  // namespace tavro::help::examples::support
+}  // namespace tavro::ui::help_examples::support

@@ -12,7 +12,7 @@
 #include "ui/toolkit/theme.h"
 #include "ui/widgets/icons.h"
 
-namespace tavro::help::examples::support {
+namespace tavro::ui::help_examples::support {
 
 namespace {
 
@@ -71,7 +71,7 @@ float smoothstep(float x) {
   return t * t * (3 - 2 * t);
 }
 
-gui::Color scaled_by(gui::Color c, float k) {
+toolkit::Color scaled_by(toolkit::Color c, float k) {
   const auto ch = [k](std::uint8_t v) {
     return static_cast<std::uint8_t>(std::clamp(static_cast<float>(v) * k + 0.5F, 0.0F, 255.0F));
   };
@@ -195,51 +195,53 @@ TypingMoment typing_moment(std::span<const TypingStep> steps, std::size_t s, flo
   return m;
 }
 
-void typing_figure(Region& region, gui::Id clock_id, std::span<const std::string> captions,
+void typing_figure(Region& region, toolkit::Id clock_id, std::span<const std::string> captions,
                    std::span<const TypingStep> steps) {
   if (steps.empty()) return;
   const std::string remark = i18n::tr("help-support-fig-typing-text");
   const std::string title = i18n::tr("areas-comment");
   const std::string heading = i18n::tr("help-support-fig-typing-ran");
-  gui::Context& ui = region.ui;
+  toolkit::Context& ui = region.ui;
   const kit::Measure measure = kit::measure_of(ui);
   (void)animated_figure(
       region, clock_id, 190 * region.zoom, captions,
-      [&](gui::Painter& p, const gui::Rect& a, std::size_t s, float f) {
-        const gui::ThemeColors c = gui::theme_colors(ui);
-        const gui::ThemeChrome chrome = gui::theme_chrome(ui);
+      [&](toolkit::Painter& p, const toolkit::Rect& a, std::size_t s, float f) {
+        const toolkit::ThemeColors c = toolkit::theme_colors(ui);
+        const toolkit::ThemeChrome chrome = toolkit::theme_chrome(ui);
         const float w = a.width();
         s = std::min(s, steps.size() - 1);
         p.rect_filled(a, 4, chrome.shade);
-        p.text({a.min.x + 12, a.min.y + 10}, gui::FontRole::Body, 12, title, c.weak_text);
+        p.text({a.min.x + 12, a.min.y + 10}, toolkit::FontRole::Body, 12, title, c.weak_text);
         const float list_left = a.min.x + 0.56F * w;
-        p.text({list_left, a.min.y + 10}, gui::FontRole::Body, 12, heading, c.weak_text);
+        p.text({list_left, a.min.y + 10}, toolkit::FontRole::Body, 12, heading, c.weak_text);
         const TypingMoment m = typing_moment(steps, s, f, char_count(remark));
         std::string shown = first_chars(remark, m.typed);
         if (m.letter_landed && !steps[0].found.text.empty())
           shown +=
               static_cast<char>(std::tolower(static_cast<unsigned char>(steps[0].found.text[0])));
-        const gui::Rect box{{a.min.x + 12, a.min.y + 30},
-                            {std::max(a.min.x + 12, list_left - 12), a.min.y + 100}};
+        const toolkit::Rect box{{a.min.x + 12, a.min.y + 30},
+                                {std::max(a.min.x + 12, list_left - 12), a.min.y + 100}};
         p.rect_filled(box, 4, c.darkest);
         if (m.focused)
           p.rect_stroke(box, 4, 1.5F, chrome.accent);
         else
           p.rect_stroke(box, 4, 1, chrome.border.value_or(scaled_by(c.weak_text, 0.6F)));
         const float wrap = std::max(1.0F, box.width() - 16);
-        gui::Vec2 t{0, ui.text_pixels(gui::FontRole::Body, 14)};
+        toolkit::Vec2 t{0, ui.text_pixels(toolkit::FontRole::Body, 14)};
         if (!shown.empty()) {
-          gui::TextLayout layout;
+          toolkit::TextLayout layout;
           layout.width = wrap;
           layout.wrap = true;
-          p.text({box.min.x + 8, box.min.y + 7}, gui::FontRole::Body, 14, shown, c.text, layout);
-          t = ui.measure_text(gui::FontRole::Body, shown, 14, wrap);
+          p.text({box.min.x + 8, box.min.y + 7}, toolkit::FontRole::Body, 14, shown, c.text,
+                 layout);
+          t = ui.measure_text(toolkit::FontRole::Body, shown, 14, wrap);
         }
         if (m.focused && std::fmod(4 * f, 1.0F) < 0.6F) {
           // The caret after the last line's text.
           const std::size_t nl = shown.rfind('\n');
           const std::string last = shown.substr(nl == std::string::npos ? 0 : nl + 1);
-          const float line_w = t.x > wrap ? wrap : ui.measure_text(gui::FontRole::Body, last, 14).x;
+          const float line_w =
+              t.x > wrap ? wrap : ui.measure_text(toolkit::FontRole::Body, last, 14).x;
           const float x = box.min.x + 8 + std::min(line_w, wrap) + 1;
           p.line({x, box.min.y + 7 + t.y - 16}, {x, box.min.y + 7 + t.y}, 1.5F, c.text);
         }
@@ -263,8 +265,8 @@ void typing_figure(Region& region, gui::Id clock_id, std::span<const std::string
             break;
         }
         if (s == 0 && f < 0.3F) {
-          const gui::Vec2 start{a.max.x - 60, a.max.y - 20};
-          const gui::Vec2 target{cx + 40, (box.min.y + box.max.y) / 2};
+          const toolkit::Vec2 start{a.max.x - 60, a.max.y - 20};
+          const toolkit::Vec2 target{cx + 40, (box.min.y + box.max.y) / 2};
           const float e = smoothstep(f / 0.12F);
           kit::paint_pointer(
               p, f > 0.12F && f < 0.18F,
@@ -273,19 +275,19 @@ void typing_figure(Region& region, gui::Id clock_id, std::span<const std::string
         for (std::size_t k = 0; k < m.ran.size(); ++k) {
           const auto [action, alpha] = m.ran[k];
           const float top = a.min.y + 32 + 32 * static_cast<float>(k);
-          const gui::Rect row{{list_left, top}, {std::max(list_left, a.max.x - 12), top + 26}};
+          const toolkit::Rect row{{list_left, top}, {std::max(list_left, a.max.x - 12), top + 26}};
           p.rect_filled(row, 4, scaled_by(chrome.accent, 0.16F * alpha));
-          const gui::Color ink = scaled_by(c.text, alpha);
+          const toolkit::Color ink = scaled_by(c.text, alpha);
           const float mid = (row.min.y + row.max.y) / 2;
-          const auto icon = panels::icon_from_name(keymap::icon_name(action));
-          panels::icons::paint(p, {{row.min.x + 6, mid - 8}, {row.min.x + 22, mid + 8}},
-                               icon.value_or(static_cast<panels::Icon>(5)), ink);
+          const auto icon = widgets::icon_from_name(keymap::icon_name(action));
+          widgets::icons::paint(p, {{row.min.x + 6, mid - 8}, {row.min.x + 22, mid + 8}},
+                                icon.value_or(static_cast<widgets::Icon>(5)), ink);
           const std::string name = keymap::label(action).name;
-          const gui::Vec2 nt = ui.measure_text(gui::FontRole::Body, name, 13);
-          p.text({row.min.x + 30, mid - nt.y / 2}, gui::FontRole::Body, 13, name, ink);
+          const toolkit::Vec2 nt = ui.measure_text(toolkit::FontRole::Body, name, 13);
+          p.text({row.min.x + 30, mid - nt.y / 2}, toolkit::FontRole::Body, 13, name, ink);
         }
       },
       DrawOrder::BeforeBadge, Drawing::PainterOnly);
 }
 
-}  // namespace tavro::help::examples::support
+}  // namespace tavro::ui::help_examples::support

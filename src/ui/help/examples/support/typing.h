@@ -16,7 +16,7 @@
 #include "keymap/keymap.h"
 #include "ui/help/examples/figure.h"
 
-namespace tavro::help::examples::support {
+namespace tavro::ui::help_examples::support {
 
 enum class TypingKind : std::uint8_t { Letter = 0, Chord = 1, FunctionKey = 2, Escape = 3 };
 
@@ -63,7 +63,7 @@ TypingMoment typing_moment(std::span<const TypingStep> steps, std::size_t step, 
                            std::size_t remark_length);
 
 // The story, 190 high, then its player row; nothing at all for no steps.
-void typing_figure(Region& region, gui::Id clock_id, std::span<const std::string> captions,
+void typing_figure(Region& region, toolkit::Id clock_id, std::span<const std::string> captions,
                    std::span<const TypingStep> steps);
 
-}  // namespace tavro::help::examples::support
+}  // namespace tavro::ui::help_examples::support
