@@ -24,17 +24,17 @@ set(TAVRO_FLOORS
   # the interface toolkit: the one place that includes ImGui, SDL and GL
   "ui/toolkit"
   # what draws
-  "ui/dock ui/fields ui/fonts ui/frame ui/graph ui/install ui/status ui/widgets ui/windows/kit"
-  "ui/board ui/chart ui/menus ui/status/draw ui/windows/engine_setup ui/windows/logs ui/windows/reanalyze_form ui/windows/shortcuts" ui/windows/feedback
+  "ui/dock ui/fields ui/fonts ui/frame ui/graph ui/install ui/status ui/widgets ui/window_kit"
+  "ui/board ui/chart ui/menus ui/status_draw ui/windows/engine_setup ui/windows/logs ui/windows/reanalyze_form ui/windows/shortcuts" ui/windows/feedback
   "ui/review_panels ui/screensaver ui/windows/browser ui/windows/first_run ui/windows/settings"
   "ui/board_area ui/board_panels"
   # the area panels: what every body is handed, one folder a panel, the registry of bodies
   "ui/panels/kit"
   "ui/panels/blank ui/panels/board ui/panels/candidates ui/panels/chart ui/panels/coach ui/panels/comment ui/panels/engine_stats ui/panels/game_info ui/panels/graph ui/panels/move_controls ui/panels/moves ui/panels/players ui/panels/properties ui/panels/summary ui/panels/tools ui/panels/tree"
   "ui/panels/registry"
-  "ui/dock/draw"
+  "ui/dock_draw"
   # the manual's figures: their runtime, kit and chapters, drawing real panels on data of their own
-  "ui/help/examples"
+  "ui/help_examples"
   # the help window, the auxiliary windows and questions, the welcome screen, the find bar, the
   # Count window and the shape help popup: a folder each
   "ui/help ui/windows/count ui/windows/credits ui/windows/find_bar ui/windows/game_info \

@@ -17,7 +17,7 @@
 #include "app/harness/harness.h"
 #include "docking/labels.h"
 #include "support/gui_harness.h"
-#include "ui/dock/draw/dock_draw.h"
+#include "ui/dock_draw/dock_draw.h"
 #include "ui/shell/interface_states.h"
 
 namespace {

@@ -16,9 +16,9 @@
 
 #include <functional>
 
-#include "ui/help/examples/figure.h"
-#include "ui/help/examples/kit/demo.h"
-#include "ui/help/examples/review/data.h"
+#include "ui/help_examples/figure.h"
+#include "ui/help_examples/kit/demo.h"
+#include "ui/help_examples/review/data.h"
 #include "ui/toolkit/painter.h"
 
 using namespace tavro;

@@ -12,7 +12,7 @@
 #include "app/analysis/engine_stats_text.h"
 #include "i18n/localizer.h"
 #include "ui/status/activity.h"
-#include "ui/status/draw/status_draw.h"
+#include "ui/status_draw/status_draw.h"
 #include "ui/toolkit/widgets.h"
 
 using namespace tavro;

@@ -1,7 +1,7 @@
 #pragma once
 // help/figures.h: what the pages and the search know of the example figures: their step
 // captions, by chapter, and the lists of a look setting's choices the pages and captions name.
-// The figures themselves are drawn by the example runtime (ui/help/examples).
+// The figures themselves are drawn by the example runtime (ui/help_examples).
 //
 //   std::vector<std::string> c = help::examples::figure_captions(FigureId{FigureChapter::Settings,
 //   3}); std::vector<std::string> names = help::stone_theme_labels({0, 1, 2, 3});

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/help/examples/clock.h"
+#include "ui/help_examples/clock.h"
 
 namespace tavro::figure_snap {
 namespace {

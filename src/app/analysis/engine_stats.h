@@ -6,7 +6,7 @@
 // figure.
 //
 // Not here: the rows' texts in the interface language (app/analysis/engine_stats_text.h) and
-// their drawing (ui/status/draw).
+// their drawing (ui/status_draw).
 //
 //   stats.sample(now, source);                                 // at most one per 250 ms
 //   auto rate = engine_stats::visits_rate(stats.history());    // none below five samples

@@ -2,7 +2,7 @@
 // ui/dock/area_replay.h: when a window's areas may show again what they drew in the last frame
 // instead of running their bodies: the frame's condition, each area's key and the clock that
 // counts quiet frames. No toolkit here: the shell and the dock read the facts, the drawing puts
-// the kept frames back (ui/dock/draw/kept_areas.h).
+// the kept frames back (ui/dock_draw/kept_areas.h).
 //
 // A frame is quiet when, beside the last one, no input event reached it, the App handled nothing
 // (App::activity()), the pointer and its buttons stayed, and the window's size, zoom, fonts,

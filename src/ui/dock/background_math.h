@@ -2,7 +2,7 @@
 // ui/dock/background_math.h: the arithmetic of painted backgrounds: colour and opacity,
 // texture coordinates of a covering or tiled picture, the rounded corners cut out of an area.
 //
-// Not here: reading the pictures (picture_cache.h), painting them (ui/dock/draw).
+// Not here: reading the pictures (picture_cache.h), painting them (ui/dock_draw).
 //
 //   gui::Rect uv = dock_view::cover_uv({200, 400}, {1000, 500});    // x 0.375..0.625, y 0..1
 //   gui::Color c = dock_view::background_color(bg, theme.panel_fill);

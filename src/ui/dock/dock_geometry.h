@@ -1,7 +1,7 @@
 #pragma once
 // ui/dock/dock_geometry.h: the arithmetic of the dock drawing, without the toolkit.
 //
-// Not here: the layout tree and its arithmetic (docking/), the drawing (ui/dock/draw).
+// Not here: the layout tree and its arithmetic (docking/), the drawing (ui/dock_draw).
 //
 // The docking component lays areas out in closed rectangles (an edge belongs to both areas that
 // share it); the toolkit's rectangles are half-open. `to_gui` and `to_docking` are the one place

@@ -2,7 +2,7 @@
 // ui/dock/picture_cache.h: background pictures, read and decoded away from the interface
 // thread and kept by (path, tile).
 //
-// Not here: where a picture is painted (background_math.h, ui/dock/draw), the choice of a picture
+// Not here: where a picture is painted (background_math.h, ui/dock_draw), the choice of a picture
 // (image_dialog.h).
 //
 // A picture is accepted only from a regular file of at most 64 MiB (a FIFO, a device or a folder

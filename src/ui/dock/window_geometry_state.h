@@ -4,7 +4,7 @@
 // pass, read by the pass of the window a corner drag started in.
 //
 // Not here: the layout of a window (docking/), the gestures themselves
-// (ui/dock/draw/area_gesture.cpp).
+// (ui/dock_draw/area_gesture.cpp).
 //
 // Each entry is the window's geometry (docking::WindowGeometry: its coordinate space, that
 // space's screen origin when the window system tells window positions, its scale and the

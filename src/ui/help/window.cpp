@@ -17,7 +17,7 @@
 #include "ui/board/stones.h"
 #include "ui/board/style.h"
 #include "ui/frame/aux_window.h"
-#include "ui/help/examples/figure.h"
+#include "ui/help_examples/figure.h"
 #include "ui/help/render.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/painter.h"

@@ -20,10 +20,10 @@
 #include "help/state.h"
 #include "keymap/keymap.h"
 #include "settings/settings.h"
-#include "ui/help/examples/states.h"
+#include "ui/help_examples/states.h"
 #include "ui/help/render.h"
 #include "ui/toolkit/context.h"
-#include "ui/windows/kit/window_call.h"
+#include "ui/window_kit/window_call.h"
 
 namespace tavro::ui::help {
 

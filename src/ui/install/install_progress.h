@@ -3,7 +3,7 @@
 // step notes, a failure with its buttons), drawn in the status's corner box and, embedded, in the
 // Engine tab's row of the build being installed; and what its buttons ask of the App.
 //
-// Not here: the corner box itself (ui/status/draw/overlays.h), the install's stages and texts
+// Not here: the corner box itself (ui/status_draw/overlays.h), the install's stages and texts
 // (app/install_flow), what the App makes of a request (App::install_action).
 //
 //   const auto out = install_ui::install_progress_body(ui, flow, engine_ready, true);

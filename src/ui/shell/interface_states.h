@@ -9,7 +9,7 @@
 //
 //   scope.ui_states.status.close_popover = true;
 //   dock_view::draw_dock(ui, app, scope.ui_states.dock, docking::WindowRef::main());
-#include "ui/dock/draw/dock_states.h"
+#include "ui/dock_draw/dock_states.h"
 #include "ui/menus/frame_commands.h"
 #include "ui/menus/scene_menu.h"
 #include "ui/shell/window_states.h"

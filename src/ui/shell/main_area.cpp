@@ -1,5 +1,5 @@
 // The main window's areas: the dock tree of the layout, each area with its panel.
-#include "ui/dock/draw/dock_draw.h"
+#include "ui/dock_draw/dock_draw.h"
 #include "ui/shell/passes.h"
 
 namespace tavro::ui::shell::passes {

@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "ui/menus/bar.h"
-#include "ui/status/draw/overlays.h"
+#include "ui/status_draw/overlays.h"
 #include "ui/windows/count/count_window.h"
 #include "ui/windows/find_bar/find_bar.h"
 #include "ui/windows/shape_help/shape_help_popup.h"

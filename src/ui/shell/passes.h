@@ -6,7 +6,7 @@
 // title, Close Window and Full Screen) between them; on the first-run road only the entries of
 // the first-run pass. Each entry is a function of its own, in a file of its own, registered by
 // one line in passes.cpp; within a pass the entries run in registration order. The entries of
-// the menu bar (ui/menus) and the status's overlays (ui/status/draw/overlays.h) live in their own
+// the menu bar (ui/menus) and the status's overlays (ui/status_draw/overlays.h) live in their own
 // folders; their rows hand them the view, the sink and their state.
 //
 //   FrameScope scope{ui, app, ring, ui_states, sink};

@@ -14,7 +14,7 @@
 #include "docking/labels.h"
 #include "docking/popout_size.h"
 #include "i18n/localizer.h"
-#include "ui/dock/draw/dock_draw.h"
+#include "ui/dock_draw/dock_draw.h"
 #include "ui/shell/app_sink.h"
 #include "ui/shell/passes.h"
 #include "ui/shell/popout_input.h"

@@ -9,7 +9,7 @@
 #include "i18n/localizer.h"
 #include "ui/frame/queries.h"
 #include "ui/shell/passes.h"
-#include "ui/status/draw/status_draw.h"
+#include "ui/status_draw/status_draw.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 

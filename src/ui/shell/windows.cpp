@@ -13,7 +13,7 @@
 #include "ui/windows/feedback/feedback_window.h"
 #include "ui/windows/first_run/first_run_window.h"
 #include "ui/windows/game_info/game_info_window.h"
-#include "ui/windows/kit/window_call.h"
+#include "ui/window_kit/window_call.h"
 #include "ui/windows/layouts/layouts_window.h"
 #include "ui/windows/logs/logs_window.h"
 #include "ui/windows/new_game/new_game_window.h"

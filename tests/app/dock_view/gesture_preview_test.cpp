@@ -1,6 +1,6 @@
 // The drop target previews as the recording painter's text: a window's areas at an origin of
 // (10, 20) and a zoom of 2, each kind of target with what the window would show under the pointer.
-#include "ui/dock/draw/gesture_preview.h"
+#include "ui/dock_draw/gesture_preview.h"
 
 #include <gtest/gtest.h>
 

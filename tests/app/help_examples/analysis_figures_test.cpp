@@ -12,10 +12,10 @@
 #include "help/figures_analysis.h"
 #include "i18n/localizer.h"
 #include "keymap/action.h"
-#include "ui/help/examples/analysis/pieces.h"
-#include "ui/help/examples/analysis/scene.h"
-#include "ui/help/examples/kit/rows.h"
-#include "ui/help/examples/runner.h"
+#include "ui/help_examples/analysis/pieces.h"
+#include "ui/help_examples/analysis/scene.h"
+#include "ui/help_examples/kit/rows.h"
+#include "ui/help_examples/runner.h"
 #include "ui/panels/chart/chart_draw.h"
 
 namespace tavro::ui::help_examples::analysis {

@@ -8,9 +8,9 @@
 
 #include "help/figures_analysis.h"
 #include "i18n/localizer.h"
-#include "ui/help/examples/analysis/scene.h"
-#include "ui/help/examples/analysis/story.h"
-#include "ui/help/examples/kit/demo.h"
+#include "ui/help_examples/analysis/scene.h"
+#include "ui/help_examples/analysis/story.h"
+#include "ui/help_examples/kit/demo.h"
 
 namespace tavro::ui::help_examples::analysis {
 namespace {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "ui/help/examples/figure.h"
+#include "ui/help_examples/figure.h"
 #include "ui/toolkit/ahead.h"
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/painter.h"

@@ -14,11 +14,11 @@
 #include "i18n/localizer.h"
 #include "i18n/units.h"
 #include "settings/settings_file.h"
-#include "ui/help/examples/board/anatomy.h"
-#include "ui/help/examples/board/stories.h"
-#include "ui/help/examples/kit/boards.h"
-#include "ui/help/examples/kit/games.h"
-#include "ui/help/examples/runner.h"
+#include "ui/help_examples/board/anatomy.h"
+#include "ui/help_examples/board/stories.h"
+#include "ui/help_examples/kit/boards.h"
+#include "ui/help_examples/kit/games.h"
+#include "ui/help_examples/runner.h"
 #include "ui/toolkit/theme.h"
 
 namespace tavro::ui::help_examples {

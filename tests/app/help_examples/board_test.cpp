@@ -11,7 +11,7 @@
 #include "i18n/localizer.h"
 #include "settings/settings_file.h"
 #include "ui/board/layers.h"
-#include "ui/help/examples/board/figures.h"
+#include "ui/help_examples/board/figures.h"
 #include "ui/toolkit/theme.h"
 
 namespace tavro::ui::help_examples {

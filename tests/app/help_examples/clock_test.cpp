@@ -1,6 +1,6 @@
 // The story clock without the toolkit: how it moves, wraps and stands still, and the step a dot
 // click lands on.
-#include "ui/help/examples/clock.h"
+#include "ui/help_examples/clock.h"
 
 #include <gtest/gtest.h>
 

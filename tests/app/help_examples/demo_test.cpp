@@ -1,7 +1,7 @@
 // The sample game the figures are drawn over: its record, its moves, the analysis of its 28
 // positions (the worked example by hand, everything else against a kept copy), and its texts
 // taken from the interface language however they are written.
-#include "ui/help/examples/kit/demo.h"
+#include "ui/help_examples/kit/demo.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 #include "bench.h"
 #include "help/figures.h"
 #include "i18n/localizer.h"
-#include "ui/help/examples/figure.h"
-#include "ui/help/examples/settings/scene.h"
+#include "ui/help_examples/figure.h"
+#include "ui/help_examples/settings/scene.h"
 
 namespace tavro::ui::help_examples {
 namespace {

@@ -12,10 +12,10 @@
 #include "i18n/localizer.h"
 #include "keymap/keys.h"
 #include "ui/board/style.h"
-#include "ui/help/examples/editing/scene.h"
-#include "ui/help/examples/editing/stories.h"
-#include "ui/help/examples/kit/boards.h"
-#include "ui/help/examples/runner.h"
+#include "ui/help_examples/editing/scene.h"
+#include "ui/help_examples/editing/stories.h"
+#include "ui/help_examples/kit/boards.h"
+#include "ui/help_examples/runner.h"
 #include "ui/toolkit/key_codes.h"
 
 namespace tavro::ui::help_examples::editing {

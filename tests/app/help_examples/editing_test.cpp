@@ -10,8 +10,8 @@
 #include "help/figures_editing.h"
 #include "i18n/localizer.h"
 #include "keymap/action.h"
-#include "ui/help/examples/editing/stories.h"
-#include "ui/help/examples/kit/games.h"
+#include "ui/help_examples/editing/stories.h"
+#include "ui/help_examples/kit/games.h"
 
 namespace tavro::ui::help_examples::editing {
 namespace {

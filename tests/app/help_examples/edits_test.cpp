@@ -1,11 +1,11 @@
 // The figures' own documents: scripted edits through the real commands and history, the same
 // snapshots on every run, the Tree figure's actions on its own game, and the Summary figure's
 // filter count.
-#include "ui/help/examples/kit/edits.h"
+#include "ui/help_examples/kit/edits.h"
 
 #include <gtest/gtest.h>
 
-#include "ui/help/examples/kit/games.h"
+#include "ui/help_examples/kit/games.h"
 
 namespace tavro::ui::help_examples::kit {
 namespace {

@@ -13,9 +13,9 @@
 #include "i18n/localizer.h"
 #include "keymap/keys.h"
 #include "settings/settings_file.h"
-#include "ui/help/examples/engine/scene.h"
-#include "ui/help/examples/navigate/key_text.h"
-#include "ui/help/examples/runner.h"
+#include "ui/help_examples/engine/scene.h"
+#include "ui/help_examples/navigate/key_text.h"
+#include "ui/help_examples/runner.h"
 
 namespace tavro::ui::help_examples {
 namespace {

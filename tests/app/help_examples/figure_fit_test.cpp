@@ -11,9 +11,9 @@
 #include "bench.h"
 #include "fit_probe.h"
 #include "i18n/localizer.h"
-#include "ui/help/examples/engine/scene.h"
-#include "ui/help/examples/runner.h"
-#include "ui/help/examples/support/translate.h"
+#include "ui/help_examples/engine/scene.h"
+#include "ui/help_examples/runner.h"
+#include "ui/help_examples/support/translate.h"
 #include "ui/toolkit/paced_repaint.h"
 
 namespace tavro::ui::help_examples {

@@ -10,9 +10,9 @@
 #include "help/figures.h"
 #include "help/figures_files.h"
 #include "i18n/localizer.h"
-#include "ui/help/examples/files/scene.h"
-#include "ui/help/examples/kit/boards.h"
-#include "ui/help/examples/runner.h"
+#include "ui/help_examples/files/scene.h"
+#include "ui/help_examples/kit/boards.h"
+#include "ui/help_examples/runner.h"
 
 namespace tavro::ui::help_examples {
 namespace {

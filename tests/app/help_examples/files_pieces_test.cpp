@@ -8,9 +8,9 @@
 
 #include "i18n/localizer.h"
 #include "keymap/menu.h"
-#include "ui/help/examples/files/mocks.h"
-#include "ui/help/examples/files/scene.h"
-#include "ui/help/examples/kit/demo.h"
+#include "ui/help_examples/files/mocks.h"
+#include "ui/help_examples/files/scene.h"
+#include "ui/help_examples/kit/demo.h"
 
 namespace tavro::ui::help_examples::files_figures {
 namespace {

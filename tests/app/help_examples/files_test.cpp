@@ -6,8 +6,8 @@
 
 #include "i18n/localizer.h"
 #include "i18n/units.h"
-#include "ui/help/examples/files/runs.h"
-#include "ui/help/examples/kit/demo.h"
+#include "ui/help_examples/files/runs.h"
+#include "ui/help_examples/kit/demo.h"
 
 namespace tavro::ui::help_examples::files_figures {
 namespace {

@@ -1,6 +1,6 @@
 // The figures' own games: the two texts of the kit, the tree-lines state and the walk over free
 // points; a bad embedded text stops the program.
-#include "ui/help/examples/kit/games.h"
+#include "ui/help_examples/kit/games.h"
 
 #include <gtest/gtest.h>
 

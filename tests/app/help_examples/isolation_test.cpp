@@ -14,8 +14,8 @@
 #include "i18n/localizer.h"
 #include "settings/settings_file.h"
 #include "support/temp_dir.h"
-#include "ui/help/examples/kit/tree.h"
-#include "ui/help/examples/runner.h"
+#include "ui/help_examples/kit/tree.h"
+#include "ui/help_examples/runner.h"
 
 namespace tavro::ui::help_examples {
 namespace {

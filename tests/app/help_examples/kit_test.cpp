@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "ui/help/examples/kit/paint.h"
-#include "ui/help/examples/kit/text_fit.h"
+#include "ui/help_examples/kit/paint.h"
+#include "ui/help_examples/kit/text_fit.h"
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/painter.h"
 

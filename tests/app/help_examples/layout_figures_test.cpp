@@ -8,8 +8,8 @@
 #include "bench.h"
 #include "help/figures.h"
 #include "i18n/localizer.h"
-#include "ui/help/examples/layout/pieces.h"
-#include "ui/help/examples/runner.h"
+#include "ui/help_examples/layout/pieces.h"
+#include "ui/help_examples/runner.h"
 
 namespace tavro::ui::help_examples {
 namespace {

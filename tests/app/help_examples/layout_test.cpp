@@ -10,8 +10,8 @@
 #include "i18n/localizer.h"
 #include "ui/board/style.h"
 #include "ui/dock/background_math.h"
-#include "ui/help/examples/layout/pieces.h"
-#include "ui/help/examples/layout/scene.h"
+#include "ui/help_examples/layout/pieces.h"
+#include "ui/help_examples/layout/scene.h"
 #include "ui/toolkit/contrast.h"
 #include "ui/toolkit/painter.h"
 

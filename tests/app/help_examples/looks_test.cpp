@@ -1,15 +1,15 @@
 // The stone-theme and last-move-mark figures on the real board painters, the reader's choice
 // outlined, and the look previews and coordinate builders of the kit.
-#include "ui/help/examples/kit/looks.h"
+#include "ui/help_examples/kit/looks.h"
 
 #include <gtest/gtest.h>
 
 #include "bench.h"
 #include "i18n/localizer.h"
 #include "review/line.h"
-#include "ui/help/examples/kit/builders.h"
-#include "ui/help/examples/kit/demo.h"
-#include "ui/help/examples/kit/summary.h"
+#include "ui/help_examples/kit/builders.h"
+#include "ui/help_examples/kit/demo.h"
+#include "ui/help_examples/kit/summary.h"
 #include "ui/toolkit/theme.h"
 
 namespace tavro::ui::help_examples {

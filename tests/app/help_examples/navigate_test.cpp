@@ -12,11 +12,11 @@
 #include "i18n/localizer.h"
 #include "keymap/keys.h"
 #include "settings/settings_file.h"
-#include "ui/help/examples/kit/boards.h"
-#include "ui/help/examples/navigate/findings.h"
-#include "ui/help/examples/navigate/scene.h"
-#include "ui/help/examples/navigate/walk.h"
-#include "ui/help/examples/runner.h"
+#include "ui/help_examples/kit/boards.h"
+#include "ui/help_examples/navigate/findings.h"
+#include "ui/help_examples/navigate/scene.h"
+#include "ui/help_examples/navigate/walk.h"
+#include "ui/help_examples/runner.h"
 
 namespace tavro::ui::help_examples {
 namespace {

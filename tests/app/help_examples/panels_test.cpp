@@ -1,7 +1,7 @@
 // The record and analysis panels as the manual shows them live: the tree figures' own state with
 // its properties buttons, the Candidates mock acting on its small state, the lookup of a child
 // by its move, and the rows the figures draw in tooltips and menus.
-#include "ui/help/examples/kit/panels.h"
+#include "ui/help_examples/kit/panels.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "bench.h"
 #include "i18n/localizer.h"
-#include "ui/help/examples/kit/rows.h"
+#include "ui/help_examples/kit/rows.h"
 
 namespace tavro::ui::help_examples {
 namespace {

@@ -13,11 +13,11 @@
 #include "help/search.h"
 #include "i18n/localizer.h"
 #include "settings/settings_file.h"
-#include "ui/help/examples/kit/games.h"
-#include "ui/help/examples/kit/tree_toolbar.h"
-#include "ui/help/examples/review/figures.h"
-#include "ui/help/examples/review/scene.h"
-#include "ui/help/examples/runner.h"
+#include "ui/help_examples/kit/games.h"
+#include "ui/help_examples/kit/tree_toolbar.h"
+#include "ui/help_examples/review/figures.h"
+#include "ui/help_examples/review/scene.h"
+#include "ui/help_examples/runner.h"
 #include "ui/toolkit/imm.h"
 
 namespace tavro::ui::help_examples {

@@ -8,9 +8,9 @@
 
 #include "i18n/localizer.h"
 #include "i18n/units.h"
-#include "ui/help/examples/kit/demo.h"
-#include "ui/help/examples/kit/games.h"
-#include "ui/help/examples/review/data.h"
+#include "ui/help_examples/kit/demo.h"
+#include "ui/help_examples/kit/games.h"
+#include "ui/help_examples/review/data.h"
 
 namespace tavro::ui::help_examples {
 namespace {

@@ -1,12 +1,12 @@
 // The runner and its player in a headless window: the clock moves only while the figure is seen,
 // not pointed at and not held, asks for frames only then, and the player's button and dots set it.
-#include "ui/help/examples/runner.h"
+#include "ui/help_examples/runner.h"
 
 #include <gtest/gtest.h>
 
 #include "bench.h"
 #include "i18n/localizer.h"
-#include "ui/help/examples/settings/scene.h"
+#include "ui/help_examples/settings/scene.h"
 
 namespace tavro::ui::help_examples {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "support/draw_list_bytes.h"
 #include "ui/board/stones.h"
-#include "ui/help/examples/kit/demo.h"
-#include "ui/help/examples/layout/paint.h"
-#include "ui/help/examples/layout/pieces.h"
+#include "ui/help_examples/kit/demo.h"
+#include "ui/help_examples/layout/paint.h"
+#include "ui/help_examples/layout/pieces.h"
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/kept_run.h"
 #include "ui/toolkit/textures.h"

@@ -8,9 +8,9 @@
 #include "bench.h"
 #include "help/figures.h"
 #include "i18n/localizer.h"
-#include "ui/help/examples/kit/boards.h"
-#include "ui/help/examples/runner.h"
-#include "ui/help/examples/start/scene.h"
+#include "ui/help_examples/kit/boards.h"
+#include "ui/help_examples/runner.h"
+#include "ui/help_examples/start/scene.h"
 #include "ui/toolkit/theme.h"
 
 namespace tavro::ui::help_examples {

@@ -1,6 +1,6 @@
 // The figure state cache: one type a key, the sample material built once a language, and every
 // state dropped with a change of language.
-#include "ui/help/examples/states.h"
+#include "ui/help_examples/states.h"
 
 #include <gtest/gtest.h>
 

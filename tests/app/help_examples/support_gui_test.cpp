@@ -12,9 +12,9 @@
 #include "settings/settings_file.h"
 #include "support/gui_harness.h"
 #include "ui/board/style.h"
-#include "ui/help/examples/figure.h"
-#include "ui/help/examples/support/feedback.h"
-#include "ui/help/examples/support/translate.h"
+#include "ui/help_examples/figure.h"
+#include "ui/help_examples/support/feedback.h"
+#include "ui/help_examples/support/translate.h"
 #include "ui/toolkit/imm.h"
 
 namespace tavro::ui::help_examples {

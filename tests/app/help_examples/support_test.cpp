@@ -16,12 +16,12 @@
 #include "i18n/language.h"
 #include "i18n/localizer.h"
 #include "settings/settings_file.h"
-#include "ui/help/examples/support/feedback.h"
-#include "ui/help/examples/support/logs.h"
-#include "ui/help/examples/support/presets.h"
-#include "ui/help/examples/support/scene.h"
-#include "ui/help/examples/support/translate.h"
-#include "ui/help/examples/support/typing.h"
+#include "ui/help_examples/support/feedback.h"
+#include "ui/help_examples/support/logs.h"
+#include "ui/help_examples/support/presets.h"
+#include "ui/help_examples/support/scene.h"
+#include "ui/help_examples/support/translate.h"
+#include "ui/help_examples/support/typing.h"
 #include "ui/windows/shortcuts/shortcuts_window.h"
 
 namespace tavro::ui::help_examples {

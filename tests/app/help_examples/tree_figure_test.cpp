@@ -5,8 +5,8 @@
 
 #include "bench.h"
 #include "i18n/localizer.h"
-#include "ui/help/examples/kit/demo.h"
-#include "ui/help/examples/kit/tree.h"
+#include "ui/help_examples/kit/demo.h"
+#include "ui/help_examples/kit/tree.h"
 
 namespace tavro::ui::help_examples {
 namespace {

@@ -10,7 +10,7 @@
 #include "bench.h"
 #include "i18n/language.h"
 #include "i18n/localizer.h"
-#include "ui/help/examples/settings/yours.h"
+#include "ui/help_examples/settings/yours.h"
 
 namespace tavro::ui::help_examples {
 namespace {

@@ -1,6 +1,6 @@
 // The "yours" pill of the Settings figures on a recording painter with a fixed measure: its
 // place, size and rounding for any word, and odd words and anchors drawn or skipped.
-#include "ui/help/examples/settings/yours.h"
+#include "ui/help_examples/settings/yours.h"
 
 #include <gtest/gtest.h>
 

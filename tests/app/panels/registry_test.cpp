@@ -14,7 +14,7 @@
 #include "docking/labels.h"
 #include "i18n/localizer.h"
 #include "support/gui_harness.h"
-#include "ui/dock/draw/dock_states.h"
+#include "ui/dock_draw/dock_states.h"
 #include "ui/shell/interface_states.h"
 #include "ui/toolkit/imm.h"
 

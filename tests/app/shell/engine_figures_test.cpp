@@ -17,7 +17,7 @@
 #include "app/core/install_flow_state.h"
 #include "app/core/states.h"
 #include "support/gui_harness.h"
-#include "ui/help/examples/engine/window_copies.h"
+#include "ui/help_examples/engine/window_copies.h"
 
 namespace tavro::ui::help_examples::engine {
 namespace {

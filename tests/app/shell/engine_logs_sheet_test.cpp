@@ -24,7 +24,7 @@
 #include "i18n/localizer.h"
 #include "support/window_run.h"
 #include "ui/frame/scenes.h"
-#include "ui/help/examples/engine/window_copies.h"
+#include "ui/help_examples/engine/window_copies.h"
 
 namespace tavro::ui::frame {
 namespace {

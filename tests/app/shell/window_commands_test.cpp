@@ -14,7 +14,7 @@
 #include "review/analysis.h"
 #include "ui/toolkit/key_codes.h"
 #include "ui/toolkit/widgets.h"
-#include "ui/windows/kit/window_call.h"
+#include "ui/window_kit/window_call.h"
 #include "ui/windows/questions/questions.h"
 #include "ui/windows/reanalyze/reanalyze_window.h"
 

@@ -41,7 +41,7 @@
 #include "ui/panels/board/text_box_ui.h"
 #include "ui/review_panels/labels.h"
 #include "ui/status/activity.h"
-#include "ui/status/draw/status_draw.h"
+#include "ui/status_draw/status_draw.h"
 #include "ui/toolkit/frame_state.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/paced_repaint.h"

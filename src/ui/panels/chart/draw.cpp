@@ -12,7 +12,7 @@
 #include "ui/panels/chart/chart_data.h"
 #include "ui/panels/chart/chart_draw.h"
 #include "ui/status/app_status.h"
-#include "ui/status/draw/status_draw.h"
+#include "ui/status_draw/status_draw.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 

@@ -2,7 +2,7 @@
 #include "ui/panels/engine_stats/draw.h"
 
 #include "app/analysis/engine_stats_text.h"
-#include "ui/status/draw/status_draw.h"
+#include "ui/status_draw/status_draw.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 

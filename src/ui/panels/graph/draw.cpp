@@ -36,7 +36,7 @@
 #include "ui/panels/graph/state.h"
 #include "ui/panels/kit/area_menu.h"
 #include "ui/status/app_status.h"
-#include "ui/status/draw/status_draw.h"
+#include "ui/status_draw/status_draw.h"
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/paced_repaint.h"

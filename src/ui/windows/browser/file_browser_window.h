@@ -25,7 +25,7 @@
 #include "ui/board/style.h"
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/painter.h"
-#include "ui/windows/kit/window_call.h"
+#include "ui/window_kit/window_call.h"
 
 namespace tavro::ui::board {
 class StoneTextures;

@@ -7,7 +7,7 @@
 //
 //   auto result = credits::draw(call);
 #include "app/core/windows_registry.h"
-#include "ui/windows/kit/window_call.h"
+#include "ui/window_kit/window_call.h"
 
 namespace tavro::ui::windows::credits {
 

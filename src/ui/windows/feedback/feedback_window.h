@@ -14,7 +14,7 @@
 #include "app/core/windows_registry.h"
 #include "services/feedback.h"
 #include "ui/toolkit/context.h"
-#include "ui/windows/kit/window_call.h"
+#include "ui/window_kit/window_call.h"
 
 namespace tavro::ui::windows::feedback {
 

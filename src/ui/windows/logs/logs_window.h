@@ -16,7 +16,7 @@
 #include "ui/frame/aux_window_rules.h"
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/context.h"
-#include "ui/windows/kit/window_call.h"
+#include "ui/window_kit/window_call.h"
 
 namespace tavro::ui::windows::logs {
 

@@ -9,7 +9,7 @@
 //
 //   auto result = new_game::draw(call);
 #include "app/core/windows_registry.h"
-#include "ui/windows/kit/window_call.h"
+#include "ui/window_kit/window_call.h"
 
 namespace tavro::ui::windows::new_game {
 

@@ -12,7 +12,7 @@
 //   auto result = open_from_server::draw(call, states.open_from_server);
 #include "app/core/windows_registry.h"
 #include "ui/toolkit/ids.h"
-#include "ui/windows/kit/window_call.h"
+#include "ui/window_kit/window_call.h"
 
 namespace tavro::ui::windows::open_from_server {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/core/windows_registry.h"
-#include "ui/windows/kit/window_call.h"
+#include "ui/window_kit/window_call.h"
 
 namespace tavro::ui::windows::open_from_url {
 

@@ -10,7 +10,7 @@
 //
 //   auto result = questions::replace(call);
 #include "app/core/windows_registry.h"
-#include "ui/windows/kit/window_call.h"
+#include "ui/window_kit/window_call.h"
 
 namespace tavro::ui::windows::questions {
 

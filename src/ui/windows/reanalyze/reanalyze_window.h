@@ -12,7 +12,7 @@
 
 #include "app/core/windows_registry.h"
 #include "app/forms/reanalyze.h"
-#include "ui/windows/kit/window_call.h"
+#include "ui/window_kit/window_call.h"
 
 namespace tavro::ui::windows::reanalyze {
 

@@ -13,7 +13,7 @@
 #include "ui/dock/image_dialog.h"
 #include "ui/toolkit/context.h"
 #include "ui/widgets/color_model.h"
-#include "ui/windows/kit/window_call.h"
+#include "ui/window_kit/window_call.h"
 
 namespace tavro::ui::windows::settings {
 

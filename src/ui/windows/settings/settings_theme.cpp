@@ -16,7 +16,7 @@
 #include "ui/dock/image_dialog.h"
 #include "ui/frame/settings_apply.h"
 #include "ui/status/activity.h"
-#include "ui/status/draw/status_draw.h"
+#include "ui/status_draw/status_draw.h"
 #include "ui/toolkit/format_literal.h"
 #include "ui/toolkit/ids.h"
 #include "ui/toolkit/imm.h"

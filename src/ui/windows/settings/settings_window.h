@@ -15,7 +15,7 @@
 #include "app/core/windows_registry.h"
 #include "ui/dock/image_dialog.h"
 #include "ui/toolkit/context.h"
-#include "ui/windows/kit/window_call.h"
+#include "ui/window_kit/window_call.h"
 
 namespace tavro::ui::windows::settings {
 

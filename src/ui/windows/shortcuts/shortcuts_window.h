@@ -19,7 +19,7 @@
 #include "keymap/menu.h"
 #include "ui/frame/aux_window_rules.h"
 #include "ui/toolkit/context.h"
-#include "ui/windows/kit/window_call.h"
+#include "ui/window_kit/window_call.h"
 
 namespace tavro::ui::windows::shortcuts {
 

@@ -11,7 +11,7 @@
 //
 //   auto result = translate::draw(call, states.translate);
 #include "app/core/windows_registry.h"
-#include "ui/windows/kit/window_call.h"
+#include "ui/window_kit/window_call.h"
 #include "ui/windows/translate/translate_split.h"
 
 namespace tavro::ui::windows::translate {
