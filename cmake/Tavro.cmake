@@ -20,7 +20,7 @@ endfunction()
 set(TAVRO_TEST_ENVIRONMENT "")
 if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
   list(APPEND TAVRO_TEST_ENVIRONMENT
-    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0")
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/program/sanitizers/lsan.supp:print_suppressions=0")
   find_file(TAVRO_GL_DRIVER swrast_dri.so
     PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri /usr/lib64/dri /usr/lib/dri NO_DEFAULT_PATH)
   if(TAVRO_GL_DRIVER)
@@ -95,6 +95,19 @@ function(tavro_library name)
   tavro_warnings(${name})
 endfunction()
 
+# The library a folder of tests/ tests: tests/ui/panels/candidates tests tavro_ui_panels_candidates,
+# the library of src/ui/panels/candidates. Its name is added to the labels of every test declared
+# there, so that `ctest -L tavro_ui_panels_candidates` runs that library's tests. Folders that test
+# no one library (the whole program, the support code) add nothing.
+function(tavro_library_label out)
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  set(${out} "" PARENT_SCOPE)
+  if(NOT rel MATCHES "^\\.\\." AND EXISTS ${CMAKE_SOURCE_DIR}/src/${rel}/CMakeLists.txt)
+    string(REPLACE "/" "_" label "tavro_${rel}")
+    set(${out} ${label} PARENT_SCOPE)
+  endif()
+endfunction()
+
 # tavro_test(NAME SOURCES ... [DEPS ...] [LABELS unit|gui|slow ...] [TIMEOUT s] [LOCKS name ...]
 #            [OWN_DISPLAY [SERVER "<X server arguments>"]])
 # A GoogleTest executable whose cases are registered with CTest at test time. Cases that share
@@ -108,6 +121,8 @@ function(tavro_test name)
   if(NOT A_LABELS)
     set(A_LABELS unit)
   endif()
+  tavro_library_label(library)
+  list(APPEND A_LABELS ${library})
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
   endif()
@@ -390,7 +405,9 @@ function(tavro_fuzz_replay name)
   tavro_warnings(${name})
   tavro_test_environment(${name})
   add_test(NAME ${name} COMMAND ${name} --seconds ${A_SECONDS} ${A_CORPUS})
-  set_tests_properties(${name} PROPERTIES LABELS "unit;fuzz" TIMEOUT 120)
+  tavro_library_label(library)
+  set(labels unit fuzz ${library})
+  set_tests_properties(${name} PROPERTIES LABELS "${labels}" TIMEOUT 120)
 endfunction()
 
 # A libFuzzer target (a file defining LLVMFuzzerTestOneInput), made only when the compiler is
@@ -422,7 +439,9 @@ function(tavro_fuzz_target name)
       COMMAND ${CMAKE_COMMAND} -DFUZZER=$<TARGET_FILE:${name}>
               -DSCRATCH=${CMAKE_CURRENT_BINARY_DIR}/${name}_scratch -DCORPUS=${A_CORPUS}
               -DRUNS=${A_RUNS} -P ${CMAKE_SOURCE_DIR}/cmake/fuzz_run.cmake)
-    set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 300 ENVIRONMENT
-      "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    tavro_library_label(library)
+    set(labels fuzz ${library})
+    set_tests_properties(${name} PROPERTIES LABELS "${labels}" TIMEOUT 300 ENVIRONMENT
+      "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/program/sanitizers/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
   endif()
 endfunction()
