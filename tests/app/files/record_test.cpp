@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "../services/log_capture.h"
+#include "services/log_capture.h"
 #include "sgf/parser.h"
 #include "sgf/tree.h"
 #include "support.h"
