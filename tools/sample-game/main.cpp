@@ -1,5 +1,5 @@
-// sample-game <game.sgf> <answers.jsonl> <out.cpp>: writes the built-in reviewed sample of the
-// documented scenes (src/app/startup/sample_record.cpp) from a real game and the engine's answer
+// sample-game <game.sgf> <answers.jsonl> <out.sgf>: writes the built-in reviewed sample of the
+// documented scenes (src/app/startup/sample_record.sgf) from a real game and the engine's answer
 // to each of its positions (the shared sample game's files).
 #include <cstdio>
 #include <fstream>
@@ -20,7 +20,7 @@ bool read(const char* path, std::string& out) {
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::fputs("usage: sample-game <game.sgf> <answers.jsonl> <out.cpp>\n", stderr);
+    std::fputs("usage: sample-game <game.sgf> <answers.jsonl> <out.sgf>\n", stderr);
     return 2;
   }
   std::string game, answers;
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::ofstream out(argv[3], std::ios::binary | std::ios::trunc);
-  out << tavro::sample_game::source_file(*record);
+  out << *record;
   if (!out.flush()) {
     std::fprintf(stderr, "sample-game: cannot write %s\n", argv[3]);
     return 1;

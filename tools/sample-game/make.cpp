@@ -92,49 +92,4 @@ std::expected<std::string, std::string> make_record(std::string_view game_sgf,
                                        review::payload::IncludeMaps::Yes);
 }
 
-std::string source_file(std::string_view record) {
-  std::string out =
-      "// Made by tools/sample-game from a real game and the engine's answers to each of its\n"
-      "// positions; run it again rather than editing this file.\n"
-      "#include \"app/startup/scene_record.h\"\n"
-      "\n"
-      "namespace tavro::main::screenshots {\n"
-      "\n"
-      "// clang-format off\n"
-      "// One literal longer than the 64 kB the standard asks compilers to take; both of ours do.\n"
-      "#pragma GCC diagnostic push\n"
-      "#pragma GCC diagnostic ignored \"-Woverlength-strings\"\n"
-      "std::string_view sample_record_text() {\n"
-      "  static constexpr char TEXT[] =\n";
-  constexpr std::size_t WIDTH = 96;
-  std::string piece;
-  auto flush = [&] {
-    out += "      \"" + piece + "\"\n";
-    piece.clear();
-  };
-  for (unsigned char c : record) {
-    if (c == '\\' || c == '"') {
-      piece += '\\';
-      piece += static_cast<char>(c);
-    } else if (c == '\n') {
-      piece += "\\n";
-    } else if (c < 0x20 || c >= 0x7f || c == '?') {
-      piece += fmt::format("\\{:03o}", c);
-    } else {
-      piece += static_cast<char>(c);
-    }
-    if (piece.size() >= WIDTH) flush();
-  }
-  if (!piece.empty()) flush();
-  out +=
-      "      ;\n"
-      "  return {TEXT, sizeof(TEXT) - 1};\n"
-      "}\n"
-      "#pragma GCC diagnostic pop\n"
-      "// clang-format on\n"
-      "\n"
-      "}  // namespace tavro::main::screenshots\n";
-  return out;
-}
-
 }  // namespace tavro::sample_game

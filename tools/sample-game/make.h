@@ -1,9 +1,9 @@
 #pragma once
 // tools/sample-game/make.h: the built-in reviewed sample, made from a real game and the engine's
-// answers to every position of it, and written as the program's own source file.
+// answers to every position of it; the tool writes it as src/app/startup/sample_record.sgf, which
+// the build puts into the program as it is.
 //
 //   auto record = sample_game::make_record(game_sgf, answers_jsonl);   // SGF text or an error
-//   std::string cpp = sample_game::source_file(*record);
 //
 // The record is what the program saves after reviewing the game: the moves, the root's game
 // information with our own placeholder players, and on every node the stored analysis (TVA with
@@ -35,7 +35,5 @@ struct ReviewedGame {
 // The game record and the answer lines (one per position, the empty board first, in move order).
 [[nodiscard]] std::expected<std::string, std::string> make_record(std::string_view game_sgf,
                                                                   std::string_view answers);
-// The C++ source that defines main::screenshots::sample_record_text() as the record.
-[[nodiscard]] std::string source_file(std::string_view record);
 
 }  // namespace tavro::sample_game

@@ -1,12 +1,15 @@
 // The built-in reviewed sample: a real game with the engine's real answers, which the review reads
 // as it reads the answers themselves.
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/startup/startup.h"
 #include "make.h"
@@ -15,6 +18,9 @@
 #include "sgf/game_from_record.h"
 #include "sgf/parser.h"
 #include "support/shared_data.h"
+#include "support/temp_dir.h"
+
+extern char** environ;
 
 namespace tavro::sample_game {
 namespace {
@@ -88,8 +94,48 @@ TEST(SampleGame, TheProgramCarriesWhatTheToolMakesOfTheSharedGame) {
   SKIP_WITHOUT_SHARED(shared);
   auto record = make_record(shared.sgf, shared.answers);
   ASSERT_TRUE(record.has_value()) << record.error();
-  // A difference means src/app/startup/sample_record.cpp is stale: run tools/sample-game.
+  // A difference means src/app/startup/sample_record.sgf is stale: run tools/sample-game.
   EXPECT_TRUE(*record == app::startup::screenshots::sample_record());
+}
+
+// The tool's exit status when run with these arguments, or -1 when it cannot be run.
+int run_tool(std::vector<std::string> args) {
+  args.insert(args.begin(), TAVRO_SAMPLE_GAME);
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (::posix_spawn(&pid, TAVRO_SAMPLE_GAME, nullptr, nullptr, argv.data(), environ) != 0)
+    return -1;
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// Running the tool on the shared game, as one makes the sample again, gives byte for byte the file
+// the build puts into the program.
+TEST(SampleGame, TheToolWritesTheFileTheProgramBuildsIn) {
+  const auto shared = shared_game();
+  SKIP_WITHOUT_SHARED(shared);
+  const auto dir = tavro::testing::shared_dir("engine/sample-game");
+  const tavro::testing::TempDir out_dir("tavro-sample-game");
+  const auto out = out_dir / "sample_record.sgf";
+  ASSERT_EQ(run_tool({(dir / "game.sgf").string(), (dir / "analysis.answers.jsonl").string(),
+                      out.string()}),
+            0);
+  const std::string written = read_file(out);
+  const std::string carried =
+      read_file(fs::path(TAVRO_SOURCE_DIR) / "src" / "app" / "startup" / "sample_record.sgf");
+  EXPECT_EQ(written.size(), carried.size());
+  EXPECT_TRUE(written == carried);
+  EXPECT_TRUE(written == app::startup::screenshots::sample_record());
+
+  // A missing input writes nothing and says so.
+  const auto none = out_dir / "none.sgf";
+  EXPECT_EQ(run_tool({(out_dir / "missing.sgf").string(), (dir / "analysis.answers.jsonl").string(),
+                      none.string()}),
+            1);
+  EXPECT_FALSE(fs::exists(none));
 }
 
 TEST(SampleGame, ItsReviewIsTheReviewOfTheRealAnswers) {
@@ -174,14 +220,6 @@ TEST(SampleGame, BlackPlaysWellAndWhiteLosesItsWay) {
   EXPECT_NEAR(r.report.white.accuracy, 81.2, 0.1);
   EXPECT_FALSE(r.findings.empty());
   for (auto move : r.findings) EXPECT_EQ(move % 2, 0u) << "move " << move << " is Black's";
-}
-
-TEST(SampleGame, TheSourceFileSpellsTheRecordAsACxxString) {
-  const auto cpp = source_file("(;C[a \"quote\" \\ back?\nslash]\x01\xc3\xa9)");
-  EXPECT_NE(cpp.find(R"x("(;C[a \"quote\" \\ back\077\nslash]\001\303\251)")x"), std::string::npos)
-      << cpp;
-  EXPECT_NE(cpp.find("// clang-format off"), std::string::npos);
-  EXPECT_NE(cpp.find("sample_record_text()"), std::string::npos);
 }
 
 TEST(SampleGame, AnswersThatDoNotFitTheGameAreRefused) {

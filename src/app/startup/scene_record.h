@@ -14,7 +14,8 @@ namespace tavro::app::startup::screenshots {
 
 // The built-in sample: a real 19x19 game of 83 moves, komi 6.5, result B+R, reviewed by the engine
 // at 400 visits a position, with its stored analysis (TVA with ownership and policy, SBKV and
-// SBKS) on every node. The text is made by tools/sample-game (sample_record.cpp).
+// SBKS) on every node. The text is sample_record.sgf, which tools/sample-game writes, built into
+// the program as it is.
 std::string_view sample_record_text();
 // Makes the pictures' folder with its missing parents and checks that a picture can be written
 // there (the folder is writable and a picture's path not too long for the system).

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/startup/scene_record.h"
 #include "base/log.h"
 #include "base/log_ring.h"
 #include "support/files.h"
@@ -227,6 +228,15 @@ TEST(Screenshots, AFreshPrivateFolderWithTheSampleRecord) {
   EXPECT_EQ(given.link, std::nullopt);
   ::unsetenv("TMPDIR");
   fs::remove_all(base);
+}
+
+// The build puts the record file into the program unchanged: every byte, no terminator added.
+TEST(Screenshots, TheBuiltInSampleIsItsRecordFileByteForByte) {
+  const std::string file =
+      tavro::testing::read_file(fs::path(TAVRO_SOURCE_DIR) / "src/app/startup/sample_record.sgf");
+  const std::string_view built_in = screenshots::sample_record_text();
+  ASSERT_EQ(built_in.size(), file.size());
+  EXPECT_TRUE(built_in == file);  // not EXPECT_EQ: a difference would print 150 kB twice
 }
 
 TEST(Screenshots, TheSampleIsBuiltInUnderFiveMilliseconds) {
