@@ -160,10 +160,12 @@ function(tavro_test name)
   endif()
   # Listing the cases starts the program: a sanitizer build loading the GL driver ahead of it on
   # a busy machine can take longer than the default five seconds.
+  # The discovered cases' properties are name-value pairs: a list of labels goes in as one value.
+  string(REPLACE ";" "\\;" labels "${A_LABELS}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${A_LABELS}" TIMEOUT ${A_TIMEOUT} ${extra})
+    PROPERTIES LABELS "${labels}" TIMEOUT ${A_TIMEOUT} ${extra})
 endfunction()
 
 # tavro_benchmark(NAME SOURCES ... [DEPS ...])

@@ -13,11 +13,11 @@
 #include <tuple>
 #include <vector>
 
-#include "help/block_text.h"
 #include "docking/history.h"
 #include "docking/layouts.h"
 #include "docking/tree.h"
 #include "game/history.h"
+#include "help/block_text.h"
 #include "help/markup.h"
 #include "help/page.h"
 #include "help/references.h"

@@ -356,7 +356,7 @@ TEST(Pages, GoldenTextOfTheLogPage) {
 // TAVRO_UPDATE_GOLDEN=1 to write the copies after a deliberate change of wording.
 TEST(Pages, GoldenTextOfEveryWrittenPage) {
   const std::filesystem::path dir =
-      std::filesystem::path(TAVRO_SOURCE_DIR) / "tests" / "app" / "help" / "golden";
+      std::filesystem::path(TAVRO_SOURCE_DIR) / "tests" / "help" / "golden";
   const bool update = std::getenv("TAVRO_UPDATE_GOLDEN") != nullptr;
   for (const auto& [id, kinds] : KINDS) {
     const HelpPage page = page_content(id, PageContext{});

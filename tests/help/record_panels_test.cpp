@@ -13,8 +13,8 @@
 #include <tuple>
 #include <vector>
 
-#include "help/block_text.h"
 #include "base/overloaded.h"
+#include "help/block_text.h"
 #include "help/markup.h"
 #include "help/page.h"
 #include "help/pages/pages.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "services/log_capture.h"
 #include "i18n/localizer.h"
+#include "services/log_capture.h"
 
 namespace tavro::notices {
 namespace {

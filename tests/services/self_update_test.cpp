@@ -79,8 +79,7 @@ TEST(DesktopEntry, Cases) {
 
 TEST(DesktopEntry, TheRunningProgramItself) {
   TempDir tmp;
-  const fs::path probe =
-      fs::path(TAVRO_BINARY_DIR) / "tests/services/tavro_services_install_probe";
+  const fs::path probe = fs::path(TAVRO_BINARY_DIR) / "tests/services/tavro_services_install_probe";
   ASSERT_TRUE(fs::exists(probe));
   const fs::path d = tmp.path() / "install";
   fs::create_directories(d);

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/core/test_util.h"
 #include "app/core/find_state.h"
 #include "app/core/frame_input.h"
 #include "app/core/states.h"
+#include "app/core/test_util.h"
 #include "app/harness/harness.h"
 #include "contribute/training.h"
 #include "i18n/localizer.h"

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "platform/crash_report/test_server.h"
 #include "platform/crash_report/crash_handler.h"
 #include "platform/crash_report/hook.h"
+#include "platform/crash_report/test_server.h"
 #include "support/temp_dir.h"
 
 namespace tavro::platform::crash_report {

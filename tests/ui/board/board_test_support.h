@@ -9,13 +9,13 @@
 #include <sstream>
 #include <string>
 
-#include "ui/widgets/op_text.h"
 #include "game/game.h"
 #include "sgf/game_from_record.h"
 #include "sgf/parser.h"
 #include "ui/board/paint.h"
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/painter.h"
+#include "ui/widgets/op_text.h"
 
 namespace tavro::board_test {
 

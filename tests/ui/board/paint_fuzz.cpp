@@ -6,11 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ui/widgets/op_text.h"
 #include "ui/board/layers.h"
 #include "ui/board/markup.h"
 #include "ui/board/paint.h"
 #include "ui/toolkit/painter.h"
+#include "ui/widgets/op_text.h"
 
 using namespace tavro;
 

@@ -13,7 +13,6 @@
 #include <limits>
 #include <vector>
 
-#include "ui/widgets/op_text.h"
 #include "game/command.h"
 #include "game/game.h"
 #include "ui/board/candidates.h"
@@ -22,6 +21,7 @@
 #include "ui/board/paint.h"
 #include "ui/board_area/analysis_view.h"
 #include "ui/toolkit/painter.h"
+#include "ui/widgets/op_text.h"
 
 using namespace tavro;
 

@@ -7,10 +7,10 @@
 #include <limits>
 #include <set>
 
-#include "ui/widgets/op_text.h"
 #include "fixture.h"
 #include "i18n/localizer.h"
 #include "ui/chart/paint.h"
+#include "ui/widgets/op_text.h"
 
 namespace tavro::ui::chart {
 namespace {

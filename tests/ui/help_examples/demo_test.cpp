@@ -147,7 +147,7 @@ TEST_F(DemoGame, AllTwentyEightPositionsMatchTheKeptCopy) {
   for (std::size_t k = 0; k < d.variation.size(); ++k)
     text += describe(fmt::format("variation {}", k), analysis_of(d, d.variation[k]));
   // TAVRO_UPDATE_GOLDEN=1 writes the copy after a deliberate change.
-  const std::filesystem::path file = std::filesystem::path(TAVRO_SOURCE_DIR) / "tests" / "app" /
+  const std::filesystem::path file = std::filesystem::path(TAVRO_SOURCE_DIR) / "tests" / "ui" /
                                      "help_examples" / "golden" / "demo-analysis.txt";
   if (std::getenv("TAVRO_UPDATE_GOLDEN") != nullptr) {
     std::filesystem::create_directories(file.parent_path());

@@ -10,10 +10,10 @@
 #include <limits>
 #include <sstream>
 
-#include "ui/widgets/op_text.h"
 #include "game/shapes.h"
 #include "i18n/localizer.h"
 #include "ui/toolkit/painter.h"
+#include "ui/widgets/op_text.h"
 
 using namespace tavro;
 

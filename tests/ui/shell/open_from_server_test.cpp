@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "app/core/servers_app.h"
-#include "services/local_server.h"
 #include "i18n/localizer.h"
 #include "net/http.h"
 #include "servers/cache.h"
 #include "servers/client.h"
 #include "servers/logins.h"
+#include "services/local_server.h"
 #include "support/build_kind.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"

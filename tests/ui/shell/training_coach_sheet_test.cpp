@@ -23,7 +23,6 @@
 #include <variant>
 #include <vector>
 
-#include "contribute/report_builder.h"
 #include "app/core/app_training.h"
 #include "app/core/coach_panel_state.h"
 #include "app/core/commands.h"
@@ -31,6 +30,7 @@
 #include "app/core/open_from_server.h"
 #include "app/core/servers_app.h"
 #include "app/core/states.h"
+#include "contribute/report_builder.h"
 #include "contribute/training.h"
 #include "i18n/localizer.h"
 #include "support/picture_sheet.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <variant>
 
-#include "contribute/report_builder.h"
 #include "app/core/app_training.h"
 #include "app/core/core.h"
 #include "app/core/states.h"
+#include "contribute/report_builder.h"
 #include "contribute/training.h"
 #include "support/gui_harness.h"
 #include "ui/shell/app_client.h"

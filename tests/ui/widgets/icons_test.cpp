@@ -11,12 +11,12 @@
 #include <sstream>
 #include <string>
 
-#include "ui/widgets/op_text.h"
 #include "keymap/action.h"
 #include "ui/toolkit/painter.h"
 #include "ui/widgets/browser_icons.h"
 #include "ui/widgets/command_icons.h"
 #include "ui/widgets/icon_kit.h"
+#include "ui/widgets/op_text.h"
 
 namespace tavro::ui::widgets {
 namespace {
