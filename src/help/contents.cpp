@@ -148,8 +148,11 @@ bool page_written(PageId page) {
   return page < PAGE_COUNT;
 }
 
-HelpPage page_content(PageId page, const PageContext& context) {
-  switch (page_from_byte(page)) {
+namespace {
+
+// The pages of the chapter on getting started.
+HelpPage start_page(PageId page, const PageContext& context) {
+  switch (page) {
     case 0:
       return pages::welcome(context);
     case 1:
@@ -158,6 +161,36 @@ HelpPage page_content(PageId page, const PageContext& context) {
       return pages::engine_setup();
     case 3:
       return pages::using_help(context);
+    default:
+      return stub();
+  }
+}
+
+// The pages of the chapter on the layout.
+HelpPage layout_page(PageId page, const PageContext& context) {
+  switch (page) {
+    case 4:
+      return pages::areas(context);
+    case 5:
+      return pages::split_move(context);
+    case 6:
+      return pages::resize();
+    case 7:
+      return pages::maximize_focus(context);
+    case 8:
+      return pages::popouts(context);
+    case 9:
+      return pages::saved_layouts();
+    case 10:
+      return pages::themes(context);
+    default:
+      return stub();
+  }
+}
+
+// The pages of the chapter on the board.
+HelpPage board_page(PageId page, const PageContext& context) {
+  switch (page) {
     case 11:
       return pages::board_reading(context);
     case 12:
@@ -176,6 +209,32 @@ HelpPage page_content(PageId page, const PageContext& context) {
       return pages::board_menu();
     case 19:
       return pages::board_themes();
+    default:
+      return stub();
+  }
+}
+
+// The pages of the chapter on moving through a game.
+HelpPage navigate_page(PageId page, const PageContext& context) {
+  switch (page) {
+    case 20:
+      return pages::stepping(context);
+    case 21:
+      return pages::variations(context);
+    case 22:
+      return pages::findings_walk(context);
+    case 23:
+      return pages::autoplay(context);
+    case 24:
+      return pages::find(context);
+    default:
+      return stub();
+  }
+}
+
+// The pages of the chapter on analysis.
+HelpPage analysis_page(PageId page, const PageContext& context) {
+  switch (page) {
     case 25:
       return pages::how_analysis_works(context);
     case 26:
@@ -192,6 +251,14 @@ HelpPage page_content(PageId page, const PageContext& context) {
       return pages::guess_mode(context);
     case 32:
       return pages::engine_status(context);
+    default:
+      return stub();
+  }
+}
+
+// The pages of the chapter on reviewing.
+HelpPage review_page(PageId page, const PageContext& context) {
+  switch (page) {
     case 33:
       return pages::numbers();
     case 34:
@@ -200,42 +267,50 @@ HelpPage page_content(PageId page, const PageContext& context) {
       return pages::findings(context);
     case 36:
       return pages::accuracy(context);
+    default:
+      return stub();
+  }
+}
+
+// The pages of the chapter on the panels.
+HelpPage panels_page(PageId page, const PageContext& context) {
+  switch (page) {
     case 37:
       return pages::panel_board(context);
     case 38:
       return pages::panel_moves();
     case 39:
       return pages::panel_candidates();
+    case 40:
+      return pages::panel_comment(context);
+    case 41:
+      return pages::panel_tree(context);
     case 42:
       return pages::panel_chart(context);
     case 43:
       return pages::panel_graph();
+    case 44:
+      return pages::panel_tools(context);
     case 45:
       return pages::panel_summary();
-    case 4:
-      return pages::areas(context);
-    case 5:
-      return pages::split_move(context);
-    case 6:
-      return pages::resize();
-    case 7:
-      return pages::maximize_focus(context);
-    case 8:
-      return pages::popouts(context);
-    case 9:
-      return pages::saved_layouts();
-    case 10:
-      return pages::themes(context);
-    case 20:
-      return pages::stepping(context);
-    case 21:
-      return pages::variations(context);
-    case 22:
-      return pages::findings_walk(context);
-    case 23:
-      return pages::autoplay(context);
-    case 24:
-      return pages::find(context);
+    case 46:
+      return pages::panel_properties(context);
+    case 47:
+      return pages::panel_game_info(context);
+    case 48:
+      return pages::panel_engine_stats();
+    case 49:
+      return pages::panel_move_controls();
+    case 50:
+      return pages::panel_players();
+    default:
+      return stub();
+  }
+}
+
+// The pages of the chapter on editing.
+HelpPage editing_page(PageId page, const PageContext& context) {
+  switch (page) {
     case 51:
       return pages::playing(context);
     case 52:
@@ -256,22 +331,14 @@ HelpPage page_content(PageId page, const PageContext& context) {
       return pages::game_info(context);
     case 60:
       return pages::undo_redo(context);
-    case 40:
-      return pages::panel_comment(context);
-    case 41:
-      return pages::panel_tree(context);
-    case 44:
-      return pages::panel_tools(context);
-    case 46:
-      return pages::panel_properties(context);
-    case 47:
-      return pages::panel_game_info(context);
-    case 48:
-      return pages::panel_engine_stats();
-    case 49:
-      return pages::panel_move_controls();
-    case 50:
-      return pages::panel_players();
+    default:
+      return stub();
+  }
+}
+
+// The pages of the chapter on files.
+HelpPage files_page(PageId page, const PageContext& context) {
+  switch (page) {
     case 61:
       return pages::opening();
     case 62:
@@ -284,6 +351,14 @@ HelpPage page_content(PageId page, const PageContext& context) {
       return pages::clipboard();
     case 66:
       return pages::other_formats();
+    default:
+      return stub();
+  }
+}
+
+// The pages of the chapter on the settings.
+HelpPage settings_page(PageId page, const PageContext& context) {
+  switch (page) {
     case 67:
       return pages::settings_analysis(context);
     case 68:
@@ -292,6 +367,14 @@ HelpPage page_content(PageId page, const PageContext& context) {
       return pages::settings_display();
     case 70:
       return pages::settings_keys(context);
+    default:
+      return stub();
+  }
+}
+
+// The pages of the chapter on the engine.
+HelpPage engine_page(PageId page) {
+  switch (page) {
     case 71:
       return pages::engine_window();
     case 72:
@@ -304,6 +387,14 @@ HelpPage page_content(PageId page, const PageContext& context) {
       return pages::troubleshooting();
     case 76:
       return pages::updates();
+    default:
+      return stub();
+  }
+}
+
+// The pages of the chapter on support.
+HelpPage support_page(PageId page, const PageContext& context) {
+  switch (page) {
     case 77:
       return pages::shortcuts(context);
     case 78:
@@ -317,6 +408,38 @@ HelpPage page_content(PageId page, const PageContext& context) {
     default:
       return stub();
   }
+}
+}  // namespace
+
+HelpPage page_content(PageId page, const PageContext& context) {
+  const PageId p = page_from_byte(page);
+  switch (chapter_of_page(p)) {
+    case Chapter::Start:
+      return start_page(p, context);
+    case Chapter::Layout:
+      return layout_page(p, context);
+    case Chapter::Board:
+      return board_page(p, context);
+    case Chapter::Navigate:
+      return navigate_page(p, context);
+    case Chapter::Analysis:
+      return analysis_page(p, context);
+    case Chapter::Review:
+      return review_page(p, context);
+    case Chapter::Panels:
+      return panels_page(p, context);
+    case Chapter::Editing:
+      return editing_page(p, context);
+    case Chapter::Files:
+      return files_page(p, context);
+    case Chapter::Settings:
+      return settings_page(p, context);
+    case Chapter::Engine:
+      return engine_page(p);
+    case Chapter::Support:
+      return support_page(p, context);
+  }
+  return stub();
 }
 
 }  // namespace tavro::help

@@ -370,6 +370,158 @@ float paragraph(Surface& surface, toolkit::Vec2 origin, float width, std::string
   return l->height;
 }
 
+namespace {
+
+// A wrapped paragraph of `text` at `at`, `width` wide; returns its height.
+float flowed(Pen& pen, toolkit::Vec2 at, float width, std::string_view text, float size,
+             toolkit::Color color) {
+  const auto l = lay(pen, text, size, color, width, true);
+  paint(pen, *l, at, 4 * pen.z);
+  return l->height;
+}
+
+// The page's head at `y`: its chapter, its title and its lead; returns the y below it.
+float page_head(Pen& pen, float x, float y, float width, PageId id,
+                const tavro::help::HelpPage& built) {
+  const float z = pen.z;
+  y += line(pen, {x, y}, tavro::help::chapter_title(tavro::help::chapter_of_page(id)),
+            toolkit::FontRole::Small, 0, pen.c.weak);
+  y += 2 * z;
+  {
+    const auto title = lay(pen, tavro::help::page_title(id), 24, pen.c.strong, width, false,
+                           toolkit::FontRole::Heading);
+    paint(pen, *title, {x, y}, 0);
+    y += title->height;
+  }
+  y += 4 * z;
+  y += flowed(pen, {x, y}, width, built.lead, pen.body + 3, pen.c.text);
+  y += 6 * z;
+  return y;
+}
+
+// Numbered steps at `y`; returns the y below them.
+float steps(Pen& pen, float x, float y, float width, const tavro::help::block::Steps& s) {
+  const float z = pen.z;
+  const float first = (pen.body + 1) * 1.5F * z;
+  for (std::size_t i = 0; i < s.items.size(); ++i) {
+    const toolkit::Vec2 c{x + 10 * z, y + first / 2};
+    pen.s.painter().circle_filled(c, 9 * z, pen.c.accent);
+    const std::string n = std::to_string(i + 1);
+    const float nw = text_width(pen, toolkit::FontRole::Small, 11, n);
+    pen.s.painter().text({c.x - nw / 2, c.y - 11 * z / 2}, toolkit::FontRole::Small, 11, n,
+                         toolkit::WHITE);
+    y += std::max(first, flowed(pen, {x + 26 * z, y}, width - 26 * z, s.items[i], pen.body + 1,
+                                pen.c.text)) +
+         3 * z;
+  }
+  y += 6 * z;
+  return y;
+}
+
+// A bulleted list at `y`; returns the y below it.
+float bullets(Pen& pen, float x, float y, float width, const tavro::help::block::Bullets& s) {
+  const float z = pen.z;
+  const float first = (pen.body + 1) * 1.5F * z;
+  for (const std::string& item : s.items) {
+    pen.s.painter().circle_filled({x + 7 * z, y + first / 2}, 2.5F * z, pen.c.weak);
+    y += std::max(first,
+                  flowed(pen, {x + 18 * z, y}, width - 18 * z, item, pen.body + 1, pen.c.text)) +
+         2 * z;
+  }
+  y += 6 * z;
+  return y;
+}
+
+// A row of buttons that run commands, of the page's `index`th block, at `y`; a click goes in
+// `outcome`. Returns the y below the row.
+float command_buttons(Pen& pen, float x, float y, float width,
+                      const tavro::help::block::CommandButtons& b, int index,
+                      PageOutcome& outcome) {
+  const float z = pen.z;
+  Surface& surface = pen.s;
+  const Colors& colors = pen.c;
+  std::vector<RowItem> items;
+  for (keymap::Action a : b.actions) {
+    const std::string name = label_of(a).name;
+    const bool has_icon = !icon_of(a).empty();
+    const float w =
+        text_width(pen, toolkit::FontRole::Body, 0, name) + 16 * z + (has_icon ? 22 * z : 0);
+    items.push_back(RowItem{
+        w, [&, a, name, has_icon, w](toolkit::Vec2 at) {
+          const toolkit::Rect r{at, {at.x + w, at.y + 26 * z}};
+          const Surface::Hit hit = surface.interact(fmt::format("cmd{}_{}", index, keymap::name(a)),
+                                                    r, toolkit::Role::Button, name);
+          surface.painter().rect_filled(
+              r, 4 * z, hit.hovered ? toolkit::scaled(colors.idle_fill, 1.3F) : colors.idle_fill);
+          surface.painter().rect_stroke(r, 4 * z, 1, colors.idle_border);
+          float tx = at.x + 8 * z;
+          if (has_icon) {
+            const float cx = at.x + 14 * z, cy = at.y + 13 * z;
+            icon(pen, icon_of(a), {{cx - 7.5F * z, cy - 7.5F * z}, {cx + 7.5F * z, cy + 7.5F * z}},
+                 colors.text);
+            tx += 22 * z;
+          }
+          surface.painter().text({tx, at.y + (26 - pen.body) * z / 2}, toolkit::FontRole::Body, 0,
+                                 name, colors.text);
+          if (hit.clicked) outcome.commands.push_back(a);
+        }});
+  }
+  y += wrapping_row({x, y}, width, 26 * z, 8 * z, 6 * z, items) + 8 * z;
+  return y;
+}
+
+// The links to related pages, of the page's `index`th block, under a rule at `y`; a click goes
+// in `outcome`. Returns the y below them.
+float see_also(Pen& pen, float x, float y, float width, const tavro::help::block::SeeAlso& s,
+               int index, PageOutcome& outcome) {
+  const float z = pen.z;
+  y += 12 * z;
+  pen.s.painter().line({x, y}, {x + width, y}, 1, pen.c.line);
+  y += 6 * z;
+  y += line(pen, {x, y}, i18n::tr("help-see-also"), toolkit::FontRole::Strong, 0, pen.c.strong);
+  y += 2 * z + 4 * z;
+  std::vector<RowItem> items;
+  for (PageId to : s.pages) {
+    const std::string title = tavro::help::page_title(to);
+    const float w = text_width(pen, toolkit::FontRole::Body, 0, title);
+    items.push_back(RowItem{w, [&, to, title](toolkit::Vec2 at) {
+                              link(pen, at, fmt::format("see{}_{}", index, to), title,
+                                   toolkit::FontRole::Body, pen.body, outcome.pending_page, to);
+                            }});
+  }
+  y += wrapping_row({x, y}, width, pen.body * 1.4F * z, 10 * z, 4 * z, items);
+  return y;
+}
+
+// The foot row under a rule at `y`: the pages before and after in contents order. Returns the y
+// below it.
+float foot_row(Pen& pen, float x, float y, float width, PageId id, PageOutcome& outcome) {
+  const float z = pen.z;
+  y += 16 * z;
+  pen.s.painter().line({x, y}, {x + width, y}, 1, pen.c.line);
+  y += 6 * z;
+  float foot = 0;
+  if (id > 0) {
+    float h = line(pen, {x, y}, i18n::tr("help-previous"), toolkit::FontRole::Small, 0, pen.c.weak);
+    h += link(pen, {x, y + h + 2 * z}, "previous", "\u2039 " + tavro::help::page_title(id - 1),
+              toolkit::FontRole::Body, pen.body, outcome.pending_page, static_cast<PageId>(id - 1));
+    foot = std::max(foot, h + 2 * z);
+  }
+  if (id < tavro::help::LAST_PAGE) {
+    const std::string next = i18n::tr("help-next");
+    const float nw = text_width(pen, toolkit::FontRole::Small, 0, next);
+    float h = line(pen, {x + width - nw, y}, next, toolkit::FontRole::Small, 0, pen.c.weak);
+    h += link(pen, {x, y + h + 2 * z}, "next", tavro::help::page_title(id + 1) + " \u203A",
+              toolkit::FontRole::Body, pen.body, outcome.pending_page, static_cast<PageId>(id + 1),
+              width);
+    foot = std::max(foot, h + 2 * z);
+  }
+  y += foot + 24 * z;
+  return y;
+}
+
+}  // namespace
+
 float page(Surface& surface, toolkit::Vec2 origin, float column, PageId id,
            const tavro::help::HelpPage& built, const RenderContext& context, const Colors& colors,
            PageOutcome& outcome) {
@@ -378,25 +530,7 @@ float page(Surface& surface, toolkit::Vec2 origin, float column, PageId id,
   const float width = std::max(1.0F, column - 12 * z);
   const float x = origin.x;
   float y = origin.y + 8 * z;
-  const auto para = [&](std::string_view text, float size, toolkit::Color color, float at_x,
-                        float w) {
-    const auto l = lay(pen, text, size, color, w, true);
-    paint(pen, *l, {at_x, y}, 4 * z);
-    return l->height;
-  };
-
-  y += line(pen, {x, y}, tavro::help::chapter_title(tavro::help::chapter_of_page(id)),
-            toolkit::FontRole::Small, 0, colors.weak);
-  y += 2 * z;
-  {
-    const auto title = lay(pen, tavro::help::page_title(id), 24, colors.strong, width, false,
-                           toolkit::FontRole::Heading);
-    paint(pen, *title, {x, y}, 0);
-    y += title->height;
-  }
-  y += 4 * z;
-  y += para(built.lead, pen.body + 3, colors.text, x, width);
-  y += 6 * z;
+  y = page_head(pen, x, y, width, id, built);
 
   int index = 0;
   for (const tavro::help::HelpBlock& block : built.blocks) {
@@ -411,33 +545,10 @@ float page(Surface& surface, toolkit::Vec2 origin, float column, PageId id,
               y += l->height + 4 * z;
             },
             [&](const tavro::help::block::Paragraph& p) {
-              y += para(p.text, pen.body + 1, colors.text, x, width) + 6 * z;
+              y += flowed(pen, {x, y}, width, p.text, pen.body + 1, colors.text) + 6 * z;
             },
-            [&](const tavro::help::block::Steps& s) {
-              const float first = (pen.body + 1) * 1.5F * z;
-              for (std::size_t i = 0; i < s.items.size(); ++i) {
-                const toolkit::Vec2 c{x + 10 * z, y + first / 2};
-                surface.painter().circle_filled(c, 9 * z, colors.accent);
-                const std::string n = std::to_string(i + 1);
-                const float nw = text_width(pen, toolkit::FontRole::Small, 11, n);
-                surface.painter().text({c.x - nw / 2, c.y - 11 * z / 2}, toolkit::FontRole::Small,
-                                       11, n, toolkit::WHITE);
-                y += std::max(first, para(s.items[i], pen.body + 1, colors.text, x + 26 * z,
-                                          width - 26 * z)) +
-                     3 * z;
-              }
-              y += 6 * z;
-            },
-            [&](const tavro::help::block::Bullets& s) {
-              const float first = (pen.body + 1) * 1.5F * z;
-              for (const std::string& item : s.items) {
-                surface.painter().circle_filled({x + 7 * z, y + first / 2}, 2.5F * z, colors.weak);
-                y += std::max(first,
-                              para(item, pen.body + 1, colors.text, x + 18 * z, width - 18 * z)) +
-                     2 * z;
-              }
-              y += 6 * z;
-            },
+            [&](const tavro::help::block::Steps& s) { y = steps(pen, x, y, width, s); },
+            [&](const tavro::help::block::Bullets& s) { y = bullets(pen, x, y, width, s); },
             [&](const tavro::help::block::Table& t) {
               y += table(pen, {x, y}, width, t.rows) + 6 * z;
             },
@@ -456,82 +567,15 @@ float page(Surface& surface, toolkit::Vec2 origin, float column, PageId id,
               y += 10 * z;
             },
             [&](const tavro::help::block::CommandButtons& b) {
-              std::vector<RowItem> items;
-              for (keymap::Action a : b.actions) {
-                const std::string name = label_of(a).name;
-                const bool has_icon = !icon_of(a).empty();
-                const float w = text_width(pen, toolkit::FontRole::Body, 0, name) + 16 * z +
-                                (has_icon ? 22 * z : 0);
-                items.push_back(RowItem{
-                    w, [&, a, name, has_icon, w](toolkit::Vec2 at) {
-                      const toolkit::Rect r{at, {at.x + w, at.y + 26 * z}};
-                      const Surface::Hit hit =
-                          surface.interact(fmt::format("cmd{}_{}", index, keymap::name(a)), r,
-                                           toolkit::Role::Button, name);
-                      surface.painter().rect_filled(
-                          r, 4 * z,
-                          hit.hovered ? toolkit::scaled(colors.idle_fill, 1.3F) : colors.idle_fill);
-                      surface.painter().rect_stroke(r, 4 * z, 1, colors.idle_border);
-                      float tx = at.x + 8 * z;
-                      if (has_icon) {
-                        const float cx = at.x + 14 * z, cy = at.y + 13 * z;
-                        icon(pen, icon_of(a),
-                             {{cx - 7.5F * z, cy - 7.5F * z}, {cx + 7.5F * z, cy + 7.5F * z}},
-                             colors.text);
-                        tx += 22 * z;
-                      }
-                      surface.painter().text({tx, at.y + (26 - pen.body) * z / 2},
-                                             toolkit::FontRole::Body, 0, name, colors.text);
-                      if (hit.clicked) outcome.commands.push_back(a);
-                    }});
-              }
-              y += wrapping_row({x, y}, width, 26 * z, 8 * z, 6 * z, items) + 8 * z;
+              y = command_buttons(pen, x, y, width, b, index, outcome);
             },
             [&](const tavro::help::block::SeeAlso& s) {
-              y += 12 * z;
-              surface.painter().line({x, y}, {x + width, y}, 1, colors.line);
-              y += 6 * z;
-              y += line(pen, {x, y}, i18n::tr("help-see-also"), toolkit::FontRole::Strong, 0,
-                        colors.strong);
-              y += 2 * z + 4 * z;
-              std::vector<RowItem> items;
-              for (PageId to : s.pages) {
-                const std::string title = tavro::help::page_title(to);
-                const float w = text_width(pen, toolkit::FontRole::Body, 0, title);
-                items.push_back(RowItem{w, [&, to, title](toolkit::Vec2 at) {
-                                          link(pen, at, fmt::format("see{}_{}", index, to), title,
-                                               toolkit::FontRole::Body, pen.body,
-                                               outcome.pending_page, to);
-                                        }});
-              }
-              y += wrapping_row({x, y}, width, pen.body * 1.4F * z, 10 * z, 4 * z, items);
+              y = see_also(pen, x, y, width, s, index, outcome);
             },
         },
         block);
   }
-
-  // The foot row: the pages before and after in contents order.
-  y += 16 * z;
-  surface.painter().line({x, y}, {x + width, y}, 1, colors.line);
-  y += 6 * z;
-  float foot = 0;
-  if (id > 0) {
-    float h =
-        line(pen, {x, y}, i18n::tr("help-previous"), toolkit::FontRole::Small, 0, colors.weak);
-    h += link(pen, {x, y + h + 2 * z}, "previous", "\u2039 " + tavro::help::page_title(id - 1),
-              toolkit::FontRole::Body, pen.body, outcome.pending_page, static_cast<PageId>(id - 1));
-    foot = std::max(foot, h + 2 * z);
-  }
-  if (id < tavro::help::LAST_PAGE) {
-    const std::string next = i18n::tr("help-next");
-    const float nw = text_width(pen, toolkit::FontRole::Small, 0, next);
-    float h = line(pen, {x + width - nw, y}, next, toolkit::FontRole::Small, 0, colors.weak);
-    h += link(pen, {x, y + h + 2 * z}, "next", tavro::help::page_title(id + 1) + " \u203A",
-              toolkit::FontRole::Body, pen.body, outcome.pending_page, static_cast<PageId>(id + 1),
-              width);
-    foot = std::max(foot, h + 2 * z);
-  }
-  y += foot + 24 * z;
+  y = foot_row(pen, x, y, width, id, outcome);
   return y - origin.y;
 }
 

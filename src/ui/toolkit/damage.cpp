@@ -1086,92 +1086,95 @@ std::size_t hidden_below(std::span<const ListView> lists, int fb_height, const R
   return from;
 }
 
-void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const Rect> rects,
-               std::vector<Cut>& out, const PlainColour* solid) {
-  out.resize(rects.size());
-  for (Cut& c : out) {
-    c.verts.clear();
-    c.idx.clear();
-    c.cmds.clear();
-    c.covered = false;
+namespace {
+
+// The most vertices a command's indices may count from its first.
+constexpr std::size_t MOST_VERTS = std::numeric_limits<Index>::max() - 2;
+
+// Per rectangle: the first vertex its indices count from, the command being filled, and the
+// command's clip cut to it (and that box, in pixels).
+struct Into {
+  std::uint32_t base = 0;
+  float clip[4] = {0, 0, 0, 0};
+  float whole[4] = {0, 0, 0, 0};  // the rectangle's own box, for triangles inside the clip
+  bool narrower = false;          // the command's clip cuts into the rectangle
+  Rect box;
+  bool meets = false;
+  std::size_t below = 0;  // the command's triangles before this index are hidden there
+  // Every pixel of the rectangle is of this colour so far (it starts at a shape of it and
+  // nothing else has been drawn there yet): more of the same colour changes none of them.
+  bool plain = false;
+  std::uint32_t plain_col = 0;
+};
+
+// Where each rectangle starts: the last opaque shape that hides all drawn before it there (a
+// list, a command and the index of the shape's first triangle), the index after its last
+// triangle, and its colour. A pixel whose centre lies inside the shape and its command's scissor
+// box is the shape's colour, so the rectangle's own two triangles of that colour draw there what
+// the shape's many do (a rounded background is a fan of a score of them).
+struct From {
+  std::size_t list = 0, cmd = 0, idx = 0;
+  std::size_t end = 0;
+  std::uint32_t col = 0;
+  std::strong_ordering operator<=>(const From& o) const {
+    if (auto c = list <=> o.list; c != 0) return c;
+    if (auto c = cmd <=> o.cmd; c != 0) return c;
+    return idx <=> o.idx;
   }
-  constexpr std::size_t MOST_VERTS = std::numeric_limits<Index>::max() - 2;
-  // Per rectangle: the first vertex its indices count from, the command being filled, and the
-  // command's clip cut to it (and that box, in pixels).
-  struct Into {
-    std::uint32_t base = 0;
-    float clip[4] = {0, 0, 0, 0};
-    float whole[4] = {0, 0, 0, 0};  // the rectangle's own box, for triangles inside the clip
-    bool narrower = false;          // the command's clip cuts into the rectangle
-    Rect box;
-    bool meets = false;
-    std::size_t below = 0;  // the command's triangles before this index are hidden there
-    // Every pixel of the rectangle is of this colour so far (it starts at a shape of it and
-    // nothing else has been drawn there yet): more of the same colour changes none of them.
-    bool plain = false;
-    std::uint32_t plain_col = 0;
-  };
-  thread_local std::vector<Into> into;
-  into.assign(rects.size(), Into{});
-  for (std::size_t k = 0; k < rects.size(); ++k) {
-    into[k].whole[0] = static_cast<float>(rects[k].x0);
-    into[k].whole[1] = static_cast<float>(rects[k].y0);
-    into[k].whole[2] = static_cast<float>(rects[k].x1);
-    into[k].whole[3] = static_cast<float>(rects[k].y1);
-  }
-  // Where each rectangle starts: the last opaque shape that hides all drawn before it there (a
-  // list, a command and the index of the shape's first triangle), the index after its last
-  // triangle, and its colour. A pixel whose centre lies inside the shape and its command's scissor
-  // box is the shape's colour, so the rectangle's own two triangles of that colour draw there what
-  // the shape's many do (a rounded background is a fan of a score of them).
-  struct From {
-    std::size_t list = 0, cmd = 0, idx = 0;
-    std::size_t end = 0;
-    std::uint32_t col = 0;
-    std::strong_ordering operator<=>(const From& o) const {
-      if (auto c = list <=> o.list; c != 0) return c;
-      if (auto c = cmd <=> o.cmd; c != 0) return c;
-      return idx <=> o.idx;
-    }
-    bool operator==(const From& o) const { return (*this <=> o) == 0; }
-  };
-  thread_local std::vector<From> from;
-  from.assign(rects.size(), From{});
-  std::size_t first_list = solid != nullptr ? lists.size() : 0;
-  if (solid != nullptr) {
-    thread_local std::vector<std::array<double, 2>> corners;
-    // The rectangles the shape in `corners` at `at` hides, inside the scissor box of its command,
-    // start there (shapes are met in the order they are drawn).
-    const auto starts_at = [&](const From& at, const Rect& box) {
-      for (std::size_t k = 0; k < rects.size(); ++k) {
-        const Rect& r = rects[k];
-        if (!r.empty() && !(at < from[k]) && intersect(box, r) == r && holds(corners, r)) {
-          from[k] = at;
-          out[k].covered = true;
-        }
+  bool operator==(const From& o) const { return (*this <=> o) == 0; }
+};
+
+// One cut of the lists into the rectangles' own (cut_lists): first where each rectangle starts,
+// then the triangles from there on, command by command.
+struct ListCutter {
+  std::span<const ListView> lists;
+  int fb_height;
+  std::span<const Rect> rects;
+  std::vector<Cut>& out;
+  const PlainColour* solid;
+  std::vector<Into>& into;
+  std::vector<From>& from;
+
+  // The rectangles the shape in `corners` at `at` hides, inside the scissor box of its command,
+  // start there (shapes are met in the order they are drawn).
+  void start_at(const From& at, const Rect& box,
+                const std::vector<std::array<double, 2>>& corners) {
+    for (std::size_t k = 0; k < rects.size(); ++k) {
+      const Rect& r = rects[k];
+      if (!r.empty() && !(at < from[k]) && intersect(box, r) == r && holds(corners, r)) {
+        from[k] = at;
+        out[k].covered = true;
       }
-    };
-    // The backgrounds commands begin with (a window's, a panel's), in every list...
+    }
+  }
+
+  // The first list any rectangle starts in.
+  [[nodiscard]] std::size_t earliest_start() const {
+    std::size_t list = lists.size();
+    for (std::size_t k = 0; k < rects.size(); ++k) {
+      if (!rects[k].empty()) list = std::min(list, from[k].list);
+    }
+    return list;
+  }
+
+  // The backgrounds commands begin with (a window's, a panel's), in every list.
+  void start_at_backgrounds(std::vector<std::array<double, 2>>& corners) {
     for (std::size_t li = 0; li < lists.size(); ++li) {
       const ListView& l = lists[li];
       for (std::size_t ci = 0; ci < l.cmds.size(); ++ci) {
         const Cmd& c = l.cmds[ci];
         const std::size_t end = opaque_fan(l, c, *solid, corners);
         if (!corners.empty())
-          starts_at({li, ci, c.idx_offset, end, fan_colour(l, c, c.idx_offset)},
-                    scissor_of(c.clip, fb_height));
+          start_at({li, ci, c.idx_offset, end, fan_colour(l, c, c.idx_offset)},
+                   scissor_of(c.clip, fb_height), corners);
       }
     }
-    // ...then those drawn later inside a command (a scene's backdrop inside a page), from the
-    // earliest start on and only in the commands that clip none of a rectangle away.
-    const auto earliest = [&] {
-      std::size_t list = lists.size();
-      for (std::size_t k = 0; k < rects.size(); ++k) {
-        if (!rects[k].empty()) list = std::min(list, from[k].list);
-      }
-      return list;
-    };
-    for (std::size_t li = earliest(); li < lists.size(); ++li) {
+  }
+
+  // The shapes drawn later inside a command (a scene's backdrop inside a page), from the earliest
+  // start on and only in the commands that clip none of a rectangle away.
+  void start_at_backdrops(std::vector<std::array<double, 2>>& corners) {
+    for (std::size_t li = earliest_start(); li < lists.size(); ++li) {
       const ListView& l = lists[li];
       for (std::size_t ci = 0; ci < l.cmds.size(); ++ci) {
         const Cmd& c = l.cmds[ci];
@@ -1194,20 +1197,28 @@ void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const R
             continue;
           }
           const std::size_t next = opaque_fan(l, c, *solid, corners, i);
-          if (!corners.empty()) starts_at({li, ci, i, next, fan_colour(l, c, i)}, box);
+          if (!corners.empty()) start_at({li, ci, i, next, fan_colour(l, c, i)}, box, corners);
           i = next;
         }
       }
     }
-    first_list = earliest();
   }
+
+  // Finds where each rectangle starts; the first list to cut from.
+  std::size_t find_starts() {
+    if (solid == nullptr) return 0;
+    thread_local std::vector<std::array<double, 2>> corners;
+    start_at_backgrounds(corners);
+    start_at_backdrops(corners);
+    return earliest_start();
+  }
+
   // Appends a triangle to rectangle `k`'s cut. The rectangle's last command, when it draws with
   // the same texture in the same box up to here, takes the triangle too: a renderer sets its state
   // up once for all of them. A triangle its command's clip does not cut goes on in a command
   // clipped to the rectangle alone; once one is cut, the command's others follow it in its own
   // clip.
-  const auto append = [&](std::size_t k, std::uintptr_t texture, const Vert* const(&tri)[3],
-                          bool unclipped) {
+  void append(std::size_t k, std::uintptr_t texture, const Vert* const (&tri)[3], bool unclipped) {
     Into& t = into[k];
     if (t.plain) {
       const bool same = texture == solid->texture && std::ranges::all_of(tri, [&](const Vert* p) {
@@ -1233,97 +1244,139 @@ void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const R
       o.verts.push_back(*p);
     }
     o.cmds.back().elem_count += 3;
-  };
-  for (std::size_t li = first_list; li < lists.size(); ++li) {
-    const ListView& l = lists[li];
-    for (std::size_t ci = 0; ci < l.cmds.size(); ++ci) {
-      const Cmd& c = l.cmds[ci];
-      if (c.callback || c.elem_count < 3) continue;
-      bool any = false;
-      // The boxes of all rectangles the command meets together: a triangle outside it meets
-      // none of them.
-      float all[4] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
-                      std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
-      // A triangle inside the command's scissor box draws the same pixels of a rectangle clipped
-      // to the rectangle alone: it may go on in a command of the commands before.
-      const Rect scissor = scissor_of(c.clip, fb_height);
+  }
+
+  // Which rectangles command `ci` of list `li` meets, each with the command's clip cut to it, and
+  // in `all` the boxes of all of them together (a triangle outside it meets none); whether any.
+  bool meet_command(std::size_t li, std::size_t ci, const Cmd& c, float (&all)[4]) {
+    bool any = false;
+    for (std::size_t k = 0; k < rects.size(); ++k) {
+      Into& t = into[k];
+      t.meets = false;
+      if (rects[k].empty() || From{li, ci, SIZE_MAX} < from[k]) continue;
+      t.below = From{li, ci, 0} < from[k] ? from[k].idx : 0;
+      cut_clip(c.clip, fb_height, rects[k], t.clip);
+      if (!(t.clip[2] > t.clip[0]) || !(t.clip[3] > t.clip[1])) continue;
+      t.box = {static_cast<int>(t.clip[0]), static_cast<int>(t.clip[1]),
+               static_cast<int>(t.clip[2]), static_cast<int>(t.clip[3])};
+      t.narrower = !(t.box == rects[k]);
+      t.meets = true;
+      any = true;
+      all[0] = std::min(all[0], static_cast<float>(t.box.x0));
+      all[1] = std::min(all[1], static_cast<float>(t.box.y0));
+      all[2] = std::max(all[2], static_cast<float>(t.box.x1));
+      all[3] = std::max(all[3], static_cast<float>(t.box.y1));
+    }
+    return any;
+  }
+
+  // A rectangle that starts at a shape of this command's: the rectangle's own two triangles
+  // instead of the shape's.
+  void put_start_shapes(std::size_t li, std::size_t ci, const Cmd& c) {
+    for (std::size_t k = 0; k < rects.size(); ++k) {
+      Into& t = into[k];
+      if (!t.meets || !out[k].covered || from[k].list != li || from[k].cmd != ci) continue;
+      const Rect& r = rects[k];
+      const auto corner = [&](int x, int y) {
+        return Vert{static_cast<float>(x), static_cast<float>(y), solid->u, solid->v, from[k].col};
+      };
+      const Vert q[4] = {corner(r.x0, r.y0), corner(r.x1, r.y0), corner(r.x1, r.y1),
+                         corner(r.x0, r.y1)};
+      const Vert* upper[3] = {&q[0], &q[1], &q[2]};
+      const Vert* lower[3] = {&q[0], &q[2], &q[3]};
+      append(k, c.texture, upper, true);
+      append(k, c.texture, lower, true);
+      t.below = from[k].end;
+      t.plain = true;
+      t.plain_col = from[k].col;
+    }
+  }
+
+  // Appends each triangle of command `c` to the cuts of the rectangles it meets (`all` holds
+  // their boxes together).
+  void cut_command(const ListView& l, const Cmd& c, const float (&all)[4]) {
+    // A triangle inside the command's scissor box draws the same pixels of a rectangle clipped
+    // to the rectangle alone: it may go on in a command of the commands before.
+    const Rect scissor = scissor_of(c.clip, fb_height);
+    for (std::size_t j = 0; j + 3 <= c.elem_count; j += 3) {
+      const std::size_t first = std::size_t{c.idx_offset} + j;
+      if (first + 3 > l.idx.size()) break;
+      std::size_t v[3];
+      bool inside = true;
+      for (std::size_t k = 0; k < 3; ++k) {
+        v[k] = std::size_t{c.vtx_offset} + l.idx[first + k];
+        inside = inside && v[k] < l.verts.size();
+      }
+      if (!inside) continue;
+      const Vert* tri[3] = {&l.verts[v[0]], &l.verts[v[1]], &l.verts[v[2]]};
+      const Vert& a = *tri[0];
+      const Vert& b = *tri[1];
+      const Vert& d = *tri[2];
+      const float lo_x = std::min({a.x, b.x, d.x});
+      const float hi_x = std::max({a.x, b.x, d.x});
+      const float lo_y = std::min({a.y, b.y, d.y});
+      const float hi_y = std::max({a.y, b.y, d.y});
+      // The triangle's pixels lie inside its bounds, widened to whole pixels and one more.
+      const float x0 = lo_x - 1.0F;
+      const float x1 = hi_x + 1.0F;
+      const float y0 = lo_y - 1.0F;
+      const float y1 = hi_y + 1.0F;
+      if (!(x1 >= all[0]) || !(x0 <= all[2]) || !(y1 >= all[1]) || !(y0 <= all[3])) continue;
+      // Every pixel whose centre it covers is inside the scissor box.
+      const bool unclipped =
+          lo_x >= static_cast<float>(scissor.x0) && hi_x <= static_cast<float>(scissor.x1) &&
+          lo_y >= static_cast<float>(scissor.y0) && hi_y <= static_cast<float>(scissor.y1);
       for (std::size_t k = 0; k < rects.size(); ++k) {
         Into& t = into[k];
-        t.meets = false;
-        if (rects[k].empty() || From{li, ci, SIZE_MAX} < from[k]) continue;
-        t.below = From{li, ci, 0} < from[k] ? from[k].idx : 0;
-        cut_clip(c.clip, fb_height, rects[k], t.clip);
-        if (!(t.clip[2] > t.clip[0]) || !(t.clip[3] > t.clip[1])) continue;
-        t.box = {static_cast<int>(t.clip[0]), static_cast<int>(t.clip[1]),
-                 static_cast<int>(t.clip[2]), static_cast<int>(t.clip[3])};
-        t.narrower = !(t.box == rects[k]);
-        t.meets = true;
-        any = true;
-        all[0] = std::min(all[0], static_cast<float>(t.box.x0));
-        all[1] = std::min(all[1], static_cast<float>(t.box.y0));
-        all[2] = std::max(all[2], static_cast<float>(t.box.x1));
-        all[3] = std::max(all[3], static_cast<float>(t.box.y1));
-      }
-      if (!any) continue;
-      // A rectangle that starts at a shape of this command's: the rectangle's own two triangles
-      // instead of the shape's.
-      for (std::size_t k = 0; k < rects.size(); ++k) {
-        Into& t = into[k];
-        if (!t.meets || !out[k].covered || from[k].list != li || from[k].cmd != ci) continue;
-        const Rect& r = rects[k];
-        const auto corner = [&](int x, int y) {
-          return Vert{static_cast<float>(x), static_cast<float>(y), solid->u, solid->v,
-                      from[k].col};
-        };
-        const Vert q[4] = {corner(r.x0, r.y0), corner(r.x1, r.y0), corner(r.x1, r.y1),
-                           corner(r.x0, r.y1)};
-        const Vert* upper[3] = {&q[0], &q[1], &q[2]};
-        const Vert* lower[3] = {&q[0], &q[2], &q[3]};
-        append(k, c.texture, upper, true);
-        append(k, c.texture, lower, true);
-        t.below = from[k].end;
-        t.plain = true;
-        t.plain_col = from[k].col;
-      }
-      for (std::size_t j = 0; j + 3 <= c.elem_count; j += 3) {
-        const std::size_t first = std::size_t{c.idx_offset} + j;
-        if (first + 3 > l.idx.size()) break;
-        std::size_t v[3];
-        bool inside = true;
-        for (std::size_t k = 0; k < 3; ++k) {
-          v[k] = std::size_t{c.vtx_offset} + l.idx[first + k];
-          inside = inside && v[k] < l.verts.size();
-        }
-        if (!inside) continue;
-        const Vert* tri[3] = {&l.verts[v[0]], &l.verts[v[1]], &l.verts[v[2]]};
-        const Vert& a = *tri[0];
-        const Vert& b = *tri[1];
-        const Vert& d = *tri[2];
-        const float lo_x = std::min({a.x, b.x, d.x});
-        const float hi_x = std::max({a.x, b.x, d.x});
-        const float lo_y = std::min({a.y, b.y, d.y});
-        const float hi_y = std::max({a.y, b.y, d.y});
-        // The triangle's pixels lie inside its bounds, widened to whole pixels and one more.
-        const float x0 = lo_x - 1.0F;
-        const float x1 = hi_x + 1.0F;
-        const float y0 = lo_y - 1.0F;
-        const float y1 = hi_y + 1.0F;
-        if (!(x1 >= all[0]) || !(x0 <= all[2]) || !(y1 >= all[1]) || !(y0 <= all[3])) continue;
-        // Every pixel whose centre it covers is inside the scissor box.
-        const bool unclipped =
-            lo_x >= static_cast<float>(scissor.x0) && hi_x <= static_cast<float>(scissor.x1) &&
-            lo_y >= static_cast<float>(scissor.y0) && hi_y <= static_cast<float>(scissor.y1);
-        for (std::size_t k = 0; k < rects.size(); ++k) {
-          Into& t = into[k];
-          if (!t.meets || first < t.below || !(x1 >= static_cast<float>(t.box.x0)) ||
-              !(x0 <= static_cast<float>(t.box.x1)) || !(y1 >= static_cast<float>(t.box.y0)) ||
-              !(y0 <= static_cast<float>(t.box.y1)))
-            continue;
-          append(k, c.texture, tri, unclipped);
-        }
+        if (!t.meets || first < t.below || !(x1 >= static_cast<float>(t.box.x0)) ||
+            !(x0 <= static_cast<float>(t.box.x1)) || !(y1 >= static_cast<float>(t.box.y0)) ||
+            !(y0 <= static_cast<float>(t.box.y1)))
+          continue;
+        append(k, c.texture, tri, unclipped);
       }
     }
   }
+
+  // Cuts the commands of the lists from `first_list` on.
+  void cut_from(std::size_t first_list) {
+    for (std::size_t li = first_list; li < lists.size(); ++li) {
+      const ListView& l = lists[li];
+      for (std::size_t ci = 0; ci < l.cmds.size(); ++ci) {
+        const Cmd& c = l.cmds[ci];
+        if (c.callback || c.elem_count < 3) continue;
+        float all[4] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                        std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+        if (!meet_command(li, ci, c, all)) continue;
+        put_start_shapes(li, ci, c);
+        cut_command(l, c, all);
+      }
+    }
+  }
+};
+
+}  // namespace
+
+void cut_lists(std::span<const ListView> lists, int fb_height, std::span<const Rect> rects,
+               std::vector<Cut>& out, const PlainColour* solid) {
+  out.resize(rects.size());
+  for (Cut& c : out) {
+    c.verts.clear();
+    c.idx.clear();
+    c.cmds.clear();
+    c.covered = false;
+  }
+  thread_local std::vector<Into> into;
+  into.assign(rects.size(), Into{});
+  for (std::size_t k = 0; k < rects.size(); ++k) {
+    into[k].whole[0] = static_cast<float>(rects[k].x0);
+    into[k].whole[1] = static_cast<float>(rects[k].y0);
+    into[k].whole[2] = static_cast<float>(rects[k].x1);
+    into[k].whole[3] = static_cast<float>(rects[k].y1);
+  }
+  thread_local std::vector<From> from;
+  from.assign(rects.size(), From{});
+  ListCutter cutter{lists, fb_height, rects, out, solid, into, from};
+  cutter.cut_from(cutter.find_starts());
   for (Cut& c : out) {
     trim(c.verts, c.verts.size());
     trim(c.idx, c.idx.size());

@@ -203,8 +203,8 @@ void fit_glyphs(ImFont& font) {
   if (fallback >= 0) font.FallbackGlyph = font.Glyphs.Data + fallback;
 }
 
-bool build(ImFontAtlas* atlas) {
-  IM_ASSERT(atlas->ConfigData.Size > 0);
+// The atlas emptied for a new bake.
+void clear_atlas(ImFontAtlas* atlas) {
   ImFontAtlasBuildInit(atlas);
   atlas->TexID = nullptr;
   atlas->TexWidth = 0;
@@ -212,11 +212,73 @@ bool build(ImFontAtlas* atlas) {
   atlas->TexUvScale = ImVec2(0.0F, 0.0F);
   atlas->TexUvWhitePixel = ImVec2(0.0F, 0.0F);
   atlas->ClearTexData();
+}
 
-  FT_Library raw = nullptr;
-  if (FT_Init_FreeType(&raw) != 0) return false;
-  const Library lib(raw);
+// Sizes `face` as the toolkit's builder sizes, whole pixels of the real height, and keeps its
+// ascent and descent for the input.
+void size_face(FT_Face face, const ImFontConfig& cfg, unsigned flags, SourceGlyphs& source) {
+  FT_Size_RequestRec req{};
+  req.type = (flags & ImGuiFreeTypeBuilderFlags_Bitmap) != 0 ? FT_SIZE_REQUEST_TYPE_NOMINAL
+                                                             : FT_SIZE_REQUEST_TYPE_REAL_DIM;
+  req.height = static_cast<FT_Long>(static_cast<std::uint32_t>(cfg.SizePixels) * 64);
+  FT_Request_Size(face, &req);
+  const FT_Size_Metrics& metrics = face->size->metrics;
+  source.ascent = static_cast<float>(ft_ceil(metrics.ascender));
+  source.descent = static_cast<float>(ft_ceil(metrics.descender));
+}
 
+// Rasterizes the glyphs of input `cfg`'s ranges that `face` has and its font has not taken yet
+// from an input before.
+void rasterize_source(ImFontAtlas* atlas, const ImFontConfig& cfg, FT_Face face,
+                      std::map<const ImFont*, std::unique_ptr<std::bitset<0x10000>>>& taken,
+                      BitmapPool& pool, std::vector<RasterGlyph>& glyphs, SourceGlyphs& source) {
+  FT_Select_Charmap(face, FT_ENCODING_UNICODE);
+  const unsigned flags = cfg.FontBuilderFlags | atlas->FontBuilderFlags;
+  const FT_Int32 load = load_flags(flags);
+  const FT_Render_Mode mode = (flags & ImGuiFreeTypeBuilderFlags_Monochrome) != 0
+                                  ? FT_RENDER_MODE_MONO
+                                  : FT_RENDER_MODE_NORMAL;
+  size_face(face, cfg, flags, source);
+  source.first = glyphs.size();
+
+  unsigned char multiply_table[256];
+  const bool multiply = cfg.RasterizerMultiply != 1.0F;
+  if (multiply) ImFontAtlasBuildMultiplyCalcLookupTable(multiply_table, cfg.RasterizerMultiply);
+
+  auto& set = taken[cfg.DstFont];
+  if (!set) set = std::make_unique<std::bitset<0x10000>>();
+  const ImWchar* ranges =
+      cfg.GlyphRanges != nullptr ? cfg.GlyphRanges : atlas->GetGlyphRangesDefault();
+  for (const ImWchar* r = ranges; r[0] != 0 && r[1] != 0; r += 2) {
+    for (unsigned code = r[0]; code <= r[1] && code <= IM_UNICODE_CODEPOINT_MAX; ++code) {
+      if (set->test(code)) continue;
+      const FT_UInt index = FT_Get_Char_Index(face, code);
+      if (index == 0) continue;
+      set->set(code);
+      if (FT_Load_Glyph(face, index, load) != 0) continue;
+      FT_GlyphSlot slot = face->glyph;
+      if ((flags & ImGuiFreeTypeBuilderFlags_Bold) != 0) FT_GlyphSlot_Embolden(slot);
+      if ((flags & ImGuiFreeTypeBuilderFlags_Oblique) != 0) FT_GlyphSlot_Oblique(slot);
+      if (FT_Render_Glyph(slot, mode) != 0) continue;
+      RasterGlyph g;
+      g.code = static_cast<ImWchar>(code);
+      g.width = static_cast<int>(slot->bitmap.width);
+      g.height = static_cast<int>(slot->bitmap.rows);
+      g.offset_x = slot->bitmap_left;
+      g.offset_y = -slot->bitmap_top;
+      g.advance = static_cast<float>(ft_ceil(slot->advance.x));
+      keep_bitmap(slot->bitmap, multiply ? multiply_table : nullptr, pool, g);
+      glyphs.push_back(g);
+      if ((glyphs.size() - source.first) % GLYPHS_PER_DROP == 0) drop_pages(cfg.FontData);
+    }
+  }
+  source.count = glyphs.size() - source.first;
+}
+
+// Rasterizes every input's glyphs into `pool`, in `glyphs`, with what each input gave in
+// `sources`; false when a font file is no font.
+bool rasterize(ImFontAtlas* atlas, FT_Library lib, BitmapPool& pool,
+               std::vector<RasterGlyph>& glyphs, std::vector<SourceGlyphs>& sources) {
   const int inputs = atlas->ConfigData.Size;
   // Each font file is opened once, for every size drawn from it, and closed after its last input.
   std::map<FaceKey, OpenFace> faces;
@@ -227,71 +289,20 @@ bool build(ImFontAtlas* atlas) {
   // The code points each font has already: the first input of a font that has a glyph wins.
   std::map<const ImFont*, std::unique_ptr<std::bitset<0x10000>>> taken;
 
-  BitmapPool pool;
-  std::vector<RasterGlyph> glyphs;
-  std::vector<SourceGlyphs> sources(static_cast<std::size_t>(inputs));
+  sources.resize(static_cast<std::size_t>(inputs));
   bool ok = true;
   for (int i = 0; i < inputs && ok; ++i) {
     const ImFontConfig& cfg = atlas->ConfigData[i];
     OpenFace& open = faces[{cfg.FontData, cfg.FontNo}];
     if (open.face == nullptr &&
-        FT_New_Memory_Face(lib.get(), static_cast<const FT_Byte*>(cfg.FontData),
+        FT_New_Memory_Face(lib, static_cast<const FT_Byte*>(cfg.FontData),
                            static_cast<FT_Long>(cfg.FontDataSize), cfg.FontNo, &open.face) != 0) {
       open.face = nullptr;
       ok = false;
       break;
     }
-    FT_Face face = open.face;
-    FT_Select_Charmap(face, FT_ENCODING_UNICODE);
-    const unsigned flags = cfg.FontBuilderFlags | atlas->FontBuilderFlags;
-    const FT_Int32 load = load_flags(flags);
-    const FT_Render_Mode mode = (flags & ImGuiFreeTypeBuilderFlags_Monochrome) != 0
-                                    ? FT_RENDER_MODE_MONO
-                                    : FT_RENDER_MODE_NORMAL;
-    // Sized as the toolkit's builder sizes: whole pixels of the real height.
-    FT_Size_RequestRec req{};
-    req.type = (flags & ImGuiFreeTypeBuilderFlags_Bitmap) != 0 ? FT_SIZE_REQUEST_TYPE_NOMINAL
-                                                               : FT_SIZE_REQUEST_TYPE_REAL_DIM;
-    req.height = static_cast<FT_Long>(static_cast<std::uint32_t>(cfg.SizePixels) * 64);
-    FT_Request_Size(face, &req);
-    const FT_Size_Metrics& metrics = face->size->metrics;
-    SourceGlyphs& source = sources[static_cast<std::size_t>(i)];
-    source.ascent = static_cast<float>(ft_ceil(metrics.ascender));
-    source.descent = static_cast<float>(ft_ceil(metrics.descender));
-    source.first = glyphs.size();
-
-    unsigned char multiply_table[256];
-    const bool multiply = cfg.RasterizerMultiply != 1.0F;
-    if (multiply) ImFontAtlasBuildMultiplyCalcLookupTable(multiply_table, cfg.RasterizerMultiply);
-
-    auto& set = taken[cfg.DstFont];
-    if (!set) set = std::make_unique<std::bitset<0x10000>>();
-    const ImWchar* ranges =
-        cfg.GlyphRanges != nullptr ? cfg.GlyphRanges : atlas->GetGlyphRangesDefault();
-    for (const ImWchar* r = ranges; r[0] != 0 && r[1] != 0; r += 2) {
-      for (unsigned code = r[0]; code <= r[1] && code <= IM_UNICODE_CODEPOINT_MAX; ++code) {
-        if (set->test(code)) continue;
-        const FT_UInt index = FT_Get_Char_Index(face, code);
-        if (index == 0) continue;
-        set->set(code);
-        if (FT_Load_Glyph(face, index, load) != 0) continue;
-        FT_GlyphSlot slot = face->glyph;
-        if ((flags & ImGuiFreeTypeBuilderFlags_Bold) != 0) FT_GlyphSlot_Embolden(slot);
-        if ((flags & ImGuiFreeTypeBuilderFlags_Oblique) != 0) FT_GlyphSlot_Oblique(slot);
-        if (FT_Render_Glyph(slot, mode) != 0) continue;
-        RasterGlyph g;
-        g.code = static_cast<ImWchar>(code);
-        g.width = static_cast<int>(slot->bitmap.width);
-        g.height = static_cast<int>(slot->bitmap.rows);
-        g.offset_x = slot->bitmap_left;
-        g.offset_y = -slot->bitmap_top;
-        g.advance = static_cast<float>(ft_ceil(slot->advance.x));
-        keep_bitmap(slot->bitmap, multiply ? multiply_table : nullptr, pool, g);
-        glyphs.push_back(g);
-        if ((glyphs.size() - source.first) % GLYPHS_PER_DROP == 0) drop_pages(cfg.FontData);
-      }
-    }
-    source.count = glyphs.size() - source.first;
+    rasterize_source(atlas, cfg, open.face, taken, pool, glyphs,
+                     sources[static_cast<std::size_t>(i)]);
     drop_pages(cfg.FontData);
     if (open.last_source == i) {
       FT_Done_Face(open.face);
@@ -302,30 +313,39 @@ bool build(ImFontAtlas* atlas) {
     if (open.face != nullptr) FT_Done_Face(open.face);
   }
   taken.clear();
-  if (!ok) return false;
+  return ok;
+}
 
-  // Packed as the toolkit packs: the custom rectangles first, then every glyph with its padding.
+// The atlas's width: the one asked for, else the least of the toolkit's that the glyphs' surface
+// (with their padding) fills no more than 70 % of.
+int atlas_width(const ImFontAtlas* atlas, const std::vector<RasterGlyph>& glyphs) {
+  if (atlas->TexDesiredWidth > 0) return atlas->TexDesiredWidth;
   const int padding = atlas->TexGlyphPadding;
   std::size_t surface = 0;
   for (const RasterGlyph& g : glyphs)
     surface +=
         static_cast<std::size_t>(g.width + padding) * static_cast<std::size_t>(g.height + padding);
-  if (atlas->TexDesiredWidth > 0) {
-    atlas->TexWidth = atlas->TexDesiredWidth;
-  } else {
-    const double s = static_cast<double>(surface);
-    atlas->TexWidth = s >= 4096 * 4096 * 0.7   ? 4096
-                      : s >= 2048 * 2048 * 0.7 ? 2048
-                      : s >= 1024 * 1024 * 0.7 ? 1024
-                                               : 512;
-  }
+  const double s = static_cast<double>(surface);
+  return s >= 4096 * 4096 * 0.7   ? 4096
+         : s >= 2048 * 2048 * 0.7 ? 2048
+         : s >= 1024 * 1024 * 0.7 ? 1024
+                                  : 512;
+}
+
+// Packs as the toolkit packs, into `rects` (with the packer's `nodes`): the custom rectangles
+// first, then every glyph with its padding, an input at a time. Sizes the atlas to hold them and
+// places the custom rectangles.
+void pack_glyphs(ImFontAtlas* atlas, const std::vector<RasterGlyph>& glyphs,
+                 const std::vector<SourceGlyphs>& sources, std::vector<pack::stbrp_node>& nodes,
+                 std::vector<pack::stbrp_rect>& rects) {
+  const int padding = atlas->TexGlyphPadding;
+  atlas->TexWidth = atlas_width(atlas, glyphs);
   constexpr int TEX_HEIGHT_MAX = 1024 * 32;
-  std::vector<pack::stbrp_node> nodes(static_cast<std::size_t>(atlas->TexWidth - padding));
+  nodes.resize(static_cast<std::size_t>(atlas->TexWidth - padding));
   pack::stbrp_context context{};
   pack::stbrp_init_target(&context, atlas->TexWidth - padding, TEX_HEIGHT_MAX - padding,
                           nodes.data(), static_cast<int>(nodes.size()));
-  std::vector<pack::stbrp_rect> rects(static_cast<std::size_t>(atlas->CustomRects.Size) +
-                                      glyphs.size());
+  rects.resize(static_cast<std::size_t>(atlas->CustomRects.Size) + glyphs.size());
   const auto customs = static_cast<std::size_t>(atlas->CustomRects.Size);
   for (std::size_t i = 0; i < customs; ++i) {
     rects[i].w = atlas->CustomRects[static_cast<int>(i)].Width;
@@ -355,14 +375,16 @@ bool build(ImFontAtlas* atlas) {
                          : ImUpperPowerOfTwo(height);
   atlas->TexUvScale = ImVec2(1.0F / static_cast<float>(atlas->TexWidth),
                              1.0F / static_cast<float>(atlas->TexHeight));
-  const auto tex_bytes =
-      static_cast<std::size_t>(atlas->TexWidth) * static_cast<std::size_t>(atlas->TexHeight);
-  // Zeroed pages the glyphs are copied into: a page no glyph reaches is never touched (the
-  // atlas frees it with ImGui's allocator, which is the C library's).
-  atlas->TexPixelsAlpha8 = static_cast<unsigned char*>(std::calloc(tex_bytes, 1));
-  if (atlas->TexPixelsAlpha8 == nullptr) return false;
+}
 
-  for (int i = 0; i < inputs; ++i) {
+// Copies each packed glyph's bitmap to its place in the atlas's pixels and adds the glyph to its
+// font, letting go of the pool's blocks as their glyphs are copied.
+void place_glyphs(ImFontAtlas* atlas, BitmapPool& pool, const std::vector<RasterGlyph>& glyphs,
+                  const std::vector<SourceGlyphs>& sources,
+                  const std::vector<pack::stbrp_rect>& rects) {
+  const int padding = atlas->TexGlyphPadding;
+  const auto customs = static_cast<std::size_t>(atlas->CustomRects.Size);
+  for (int i = 0; i < atlas->ConfigData.Size; ++i) {
     const SourceGlyphs& s = sources[static_cast<std::size_t>(i)];
     if (s.count == 0) continue;
     ImFontConfig& cfg = atlas->ConfigData[i];
@@ -395,18 +417,48 @@ bool build(ImFontAtlas* atlas) {
                      static_cast<float>(ty + g.height) / th, g.advance);
     }
   }
-  pool = BitmapPool();
-  std::vector<RasterGlyph>().swap(glyphs);
-  std::vector<pack::stbrp_rect>().swap(rects);
-  std::vector<pack::stbrp_node>().swap(nodes);
-  // The lookup tables a font at a time, each ended before the next is made: made all at once
-  // they are 64 K entries a font, megabytes for a whole bake.
+}
+
+// The lookup tables a font at a time, each ended before the next is made: made all at once they
+// are 64 K entries a font, megabytes for a whole bake.
+void build_lookup_tables(ImFontAtlas* atlas) {
   for (ImFont* font : atlas->Fonts) {
     if (!font->DirtyLookupTables) continue;
     font->BuildLookupTable();
     shorten_lookup_tables(*font);
     fit_glyphs(*font);
   }
+}
+
+bool build(ImFontAtlas* atlas) {
+  IM_ASSERT(atlas->ConfigData.Size > 0);
+  clear_atlas(atlas);
+
+  FT_Library raw = nullptr;
+  if (FT_Init_FreeType(&raw) != 0) return false;
+  const Library lib(raw);
+
+  BitmapPool pool;
+  std::vector<RasterGlyph> glyphs;
+  std::vector<SourceGlyphs> sources;
+  if (!rasterize(atlas, lib.get(), pool, glyphs, sources)) return false;
+
+  std::vector<pack::stbrp_node> nodes;
+  std::vector<pack::stbrp_rect> rects;
+  pack_glyphs(atlas, glyphs, sources, nodes, rects);
+  const auto tex_bytes =
+      static_cast<std::size_t>(atlas->TexWidth) * static_cast<std::size_t>(atlas->TexHeight);
+  // Zeroed pages the glyphs are copied into: a page no glyph reaches is never touched (the
+  // atlas frees it with ImGui's allocator, which is the C library's).
+  atlas->TexPixelsAlpha8 = static_cast<unsigned char*>(std::calloc(tex_bytes, 1));
+  if (atlas->TexPixelsAlpha8 == nullptr) return false;
+
+  place_glyphs(atlas, pool, glyphs, sources, rects);
+  pool = BitmapPool();
+  std::vector<RasterGlyph>().swap(glyphs);
+  std::vector<pack::stbrp_rect>().swap(rects);
+  std::vector<pack::stbrp_node>().swap(nodes);
+  build_lookup_tables(atlas);
   ImFontAtlasBuildFinish(atlas);
   atlas->TexReady = true;
   return true;

@@ -196,26 +196,58 @@ struct Drawn {
   std::uint32_t triangles = 0;
 };
 
-}  // namespace
+// A shape that covers pixels whole: the command (in drawing order) after which it is drawn, and
+// its pixels.
+using Cover = std::pair<std::size_t, Box>;
 
-std::vector<ClipSplit> covered_clips(std::span<const ListView> lists, const ClearedWindow& window,
-                                     const PlainColour& solid, int height) {
-  std::vector<ClipSplit> out;
-  if (window.corner != std::array<float, 2>{0, 0} || window.scale != std::array<float, 2>{1, 1})
-    return out;
-  std::vector<Drawn> drawn;
-  // The shapes that cover pixels whole: the command after which they are drawn, and their pixels.
-  std::vector<std::pair<std::size_t, Box>> covers;
+// The covers among command `c`'s triangles, up to index `end`, drawn after command `at`: the fans
+// of opaque plain triangles, each after the first starting at the first's corner and at the last
+// corner of the one before it, with a box large enough inside them and `clip`.
+void fan_covers(const ListView& l, const Cmd& c, std::size_t end, const Box& clip, std::size_t at,
+                const ClearedWindow& window, const PlainColour& solid,
+                std::vector<std::array<double, 2>>& polygon, std::vector<Cover>& covers) {
+  const auto vert = [&](std::size_t k) -> const Vert* {
+    const std::size_t v = std::size_t{c.vtx_offset} + l.idx[k];
+    return v < l.verts.size() ? &l.verts[v] : nullptr;
+  };
+  // Fills of the clear colour are left out where nothing is under them (hidden_clear_fills).
+  const auto opaque = [&](const Vert* v) {
+    return v != nullptr && (v->col >> 24) == 0xFF && v->col != window.colour && v->u == solid.u &&
+           v->v == solid.v;
+  };
+  std::size_t k = c.idx_offset;
+  while (k + 3 <= end) {
+    if (!opaque(vert(k)) || !opaque(vert(k + 1)) || !opaque(vert(k + 2))) {
+      k += 3;
+      continue;
+    }
+    polygon.clear();
+    for (std::size_t j = 0; j < 3; ++j) polygon.push_back({vert(k + j)->x, vert(k + j)->y});
+    std::size_t next = k + 3;
+    while (next + 3 <= end && l.idx[next] == l.idx[k] && l.idx[next + 1] == l.idx[next - 1] &&
+           opaque(vert(next + 2))) {
+      polygon.push_back({vert(next + 2)->x, vert(next + 2)->y});
+      next += 3;
+    }
+    if (const auto inner = inner_box(polygon, static_cast<double>(LEAST_COVER))) {
+      const Box b = meet({inner->x0, inner->y0, inner->x1, inner->y1}, clip);
+      if (area_of(b) >= LEAST_COVER) covers.emplace_back(at, b);
+    }
+    k = next;
+  }
+}
+
+// The commands of the lists in drawing order, up to the first callback, and the covers among
+// their triangles.
+void drawn_and_covers(std::span<const ListView> lists, const ClearedWindow& window,
+                      const PlainColour& solid, int height, std::vector<Drawn>& drawn,
+                      std::vector<Cover>& covers) {
   std::vector<std::array<double, 2>> polygon;
   for (std::size_t li = 0; li < lists.size(); ++li) {
     const ListView& l = lists[li];
-    bool stopped = false;
     for (std::size_t ci = 0; ci < l.cmds.size(); ++ci) {
       const Cmd& c = l.cmds[ci];
-      if (c.callback) {
-        stopped = true;
-        break;
-      }
+      if (c.callback) return;
       const std::size_t end =
           std::min<std::size_t>(std::size_t{c.idx_offset} + c.elem_count, l.idx.size());
       Drawn d{li, ci, scissor_pixels(c.clip, height),
@@ -224,40 +256,124 @@ std::vector<ClipSplit> covered_clips(std::span<const ListView> lists, const Clea
                                         std::numeric_limits<std::uint32_t>::max()))};
       drawn.push_back(d);
       if (!d.clip || c.texture != solid.texture) continue;
-      // The fans of opaque plain triangles: each after the first starts at the first's corner
-      // and at the last corner of the one before it.
-      const auto vert = [&](std::size_t k) -> const Vert* {
-        const std::size_t at = std::size_t{c.vtx_offset} + l.idx[k];
-        return at < l.verts.size() ? &l.verts[at] : nullptr;
-      };
-      // Fills of the clear colour are left out where nothing is under them (hidden_clear_fills).
-      const auto opaque = [&](const Vert* v) {
-        return v != nullptr && (v->col >> 24) == 0xFF && v->col != window.colour &&
-               v->u == solid.u && v->v == solid.v;
-      };
-      std::size_t k = c.idx_offset;
-      while (k + 3 <= end) {
-        if (!opaque(vert(k)) || !opaque(vert(k + 1)) || !opaque(vert(k + 2))) {
-          k += 3;
-          continue;
-        }
-        polygon.clear();
-        for (std::size_t j = 0; j < 3; ++j) polygon.push_back({vert(k + j)->x, vert(k + j)->y});
-        std::size_t next = k + 3;
-        while (next + 3 <= end && l.idx[next] == l.idx[k] && l.idx[next + 1] == l.idx[next - 1] &&
-               opaque(vert(next + 2))) {
-          polygon.push_back({vert(next + 2)->x, vert(next + 2)->y});
-          next += 3;
-        }
-        if (const auto inner = inner_box(polygon, static_cast<double>(LEAST_COVER))) {
-          const Box b = meet({inner->x0, inner->y0, inner->x1, inner->y1}, *d.clip);
-          if (area_of(b) >= LEAST_COVER) covers.emplace_back(drawn.size() - 1, b);
-        }
-        k = next;
+      fan_covers(l, c, end, *d.clip, drawn.size() - 1, window, solid, polygon, covers);
+    }
+  }
+}
+
+// The covers drawn after command `c` (the `i`th drawn, `d`) that its triangles reach far enough
+// under, in `under`, and its clip cut around them, in `clips`; a cover that would cut it into too
+// many is passed over.
+void cut_around_covers(std::size_t i, const Drawn& d, const ListView& l, const Cmd& c,
+                       const std::vector<Cover>& covers, const ClearedWindow& window,
+                       const PlainColour& solid, std::vector<Box>& clips, std::vector<Box>& under) {
+  for (const auto& [after, cover] : covers) {
+    if (after <= i || area_of(meet(*d.clip, cover)) < LEAST_SAVED) continue;
+    long long saved = 0;
+    (void)each_triangle_of(d.list, l, c, window, solid, [&](const Triangle& t) {
+      saved += area_of(meet(t.box, cover));
+      return saved < LEAST_SAVED;
+    });
+    if (saved < LEAST_SAVED) continue;
+    std::vector<Box> next;
+    for (const Box& b : clips) cut_out(b, cover, next);
+    if (next.size() > MOST_CLIPS) continue;
+    clips = std::move(next);
+    under.push_back(cover);
+  }
+}
+
+// A triangle's place: under a cover, beside them all (or drawing nothing in the clip, as a
+// left-out fill), or not known (a corner past the vertices).
+enum class Place : std::uint8_t { Unknown, Beside, Under };
+
+// Each triangle's place, and in `met` the clips it meets, a bit each.
+void place_triangles(const Drawn& d, const ListView& l, const Cmd& c, const ClearedWindow& window,
+                     const PlainColour& solid, const std::vector<Box>& under,
+                     const std::vector<Box>& clips, std::vector<Place>& place,
+                     std::vector<std::uint8_t>& met) {
+  for (std::uint32_t k = 0; k < d.triangles; ++k) {
+    for (std::size_t j = 0; j < 3; ++j) {
+      if (std::size_t{c.vtx_offset} + l.idx[c.idx_offset + 3 * k + j] >= l.verts.size())
+        place[k] = Place::Unknown;
+    }
+  }
+  (void)each_triangle_of(d.list, l, c, window, solid, [&](const Triangle& t) {
+    const std::uint32_t at = (t.first_index - c.idx_offset) / 3;
+    for (const Box& cover : under) {
+      if (t.box.meets(cover)) place[at] = Place::Under;
+    }
+    for (std::size_t b = 0; b < clips.size(); ++b) {
+      if (t.box.meets(clips[b])) met[at] |= static_cast<std::uint8_t>(1U << b);
+    }
+    return true;
+  });
+}
+
+// A run of a command's triangles, all under a cover or none.
+struct Run {
+  std::uint32_t begin = 0;
+  std::uint32_t end = 0;
+  bool under = false;
+  bool known = true;
+};
+
+// The runs of triangles under a cover and beside, short runs of known ones next to a run under
+// counted under too (their pixels all lie in the clips).
+std::vector<Run> runs_of(const std::vector<Place>& place) {
+  std::vector<Run> runs;
+  for (std::uint32_t k = 0; k < place.size(); ++k) {
+    const bool is_under = place[k] == Place::Under;
+    if (runs.empty() || runs.back().under != is_under) runs.push_back({k, k, is_under, true});
+    runs.back().end = k + 1;
+    runs.back().known = runs.back().known && place[k] != Place::Unknown;
+  }
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    Run& run = runs[r];
+    const bool beside_under =
+        (r > 0 && runs[r - 1].under) || (r + 1 < runs.size() && runs[r + 1].under);
+    if (!run.under && run.known && run.end - run.begin <= MOST_FOLDED && beside_under) {
+      run.under = true;
+    }
+  }
+  return runs;
+}
+
+// Command `c` drawn in parts: the runs under a cover in the cut clips they meet, the others in
+// the command's own clip.
+ClipSplit split_of(const Drawn& d, const Cmd& c, const std::vector<Run>& runs,
+                   const std::vector<std::uint8_t>& met, const std::vector<Box>& clips) {
+  ClipSplit split{d.list, d.cmd, {}};
+  for (std::size_t r = 0; r < runs.size();) {
+    std::size_t last = r + 1;
+    while (last < runs.size() && runs[last].under == runs[r].under) ++last;
+    const std::uint32_t begin = runs[r].begin, end = runs[last - 1].end;
+    ClipPart part{c.idx_offset + 3 * begin, 3 * (end - begin), !runs[r].under, {}};
+    if (runs[r].under) {
+      std::uint8_t bits = 0;
+      for (std::uint32_t k = begin; k < end; ++k) bits |= met[k];
+      for (std::size_t b = 0; b < clips.size(); ++b) {
+        if ((bits & (1U << b)) == 0) continue;
+        part.clips.push_back({static_cast<float>(clips[b].x0), static_cast<float>(clips[b].y0),
+                              static_cast<float>(clips[b].x1), static_cast<float>(clips[b].y1)});
       }
     }
-    if (stopped) break;
+    split.parts.push_back(std::move(part));
+    r = last;
   }
+  return split;
+}
+
+}  // namespace
+
+std::vector<ClipSplit> covered_clips(std::span<const ListView> lists, const ClearedWindow& window,
+                                     const PlainColour& solid, int height) {
+  std::vector<ClipSplit> out;
+  if (window.corner != std::array<float, 2>{0, 0} || window.scale != std::array<float, 2>{1, 1})
+    return out;
+  std::vector<Drawn> drawn;
+  std::vector<Cover> covers;
+  drawn_and_covers(lists, window, solid, height, drawn, covers);
   if (covers.empty()) return out;
   // The largest first: the clips allow few holes.
   std::stable_sort(covers.begin(), covers.end(), [](const auto& a, const auto& b) {
@@ -272,86 +388,16 @@ std::vector<ClipSplit> covered_clips(std::span<const ListView> lists, const Clea
     if (std::size_t{c.idx_offset} + c.elem_count > l.idx.size() || c.elem_count % 3 != 0) continue;
     std::vector<Box> clips{*d.clip};
     std::vector<Box> under;  // the covers it is cut around
-    for (const auto& [after, cover] : covers) {
-      if (after <= i || area_of(meet(*d.clip, cover)) < LEAST_SAVED) continue;
-      long long saved = 0;
-      (void)each_triangle_of(d.list, l, c, window, solid, [&](const Triangle& t) {
-        saved += area_of(meet(t.box, cover));
-        return saved < LEAST_SAVED;
-      });
-      if (saved < LEAST_SAVED) continue;
-      std::vector<Box> next;
-      for (const Box& b : clips) cut_out(b, cover, next);
-      if (next.size() > MOST_CLIPS) continue;
-      clips = std::move(next);
-      under.push_back(cover);
-    }
+    cut_around_covers(i, d, l, c, covers, window, solid, clips, under);
     if (under.empty()) continue;
-    // Each triangle's place: under a cover, beside them all (or drawing nothing in the clip, as a
-    // left-out fill), or not known (a corner past the vertices); and the clips it meets, a bit
-    // each.
-    enum class Place : std::uint8_t { Unknown, Beside, Under };
     std::vector<Place> place(d.triangles, Place::Beside);
-    for (std::uint32_t k = 0; k < d.triangles; ++k) {
-      for (std::size_t j = 0; j < 3; ++j) {
-        if (std::size_t{c.vtx_offset} + l.idx[c.idx_offset + 3 * k + j] >= l.verts.size())
-          place[k] = Place::Unknown;
-      }
-    }
     std::vector<std::uint8_t> met(d.triangles, 0);
-    (void)each_triangle_of(d.list, l, c, window, solid, [&](const Triangle& t) {
-      const std::uint32_t at = (t.first_index - c.idx_offset) / 3;
-      for (const Box& cover : under) {
-        if (t.box.meets(cover)) place[at] = Place::Under;
-      }
-      for (std::size_t b = 0; b < clips.size(); ++b) {
-        if (t.box.meets(clips[b])) met[at] |= static_cast<std::uint8_t>(1U << b);
-      }
-      return true;
-    });
+    place_triangles(d, l, c, window, solid, under, clips, place, met);
     // The runs of triangles under a cover are drawn in the cut clips they meet; the others keep the
     // command's own, in the same order, but for short runs of known ones next to a run under: those
-    // are drawn with it (their pixels all lie in the clips), each clip costing the renderer a state
-    // of its own.
-    struct Run {
-      std::uint32_t begin = 0;
-      std::uint32_t end = 0;
-      bool under = false;
-      bool known = true;
-    };
-    std::vector<Run> runs;
-    for (std::uint32_t k = 0; k < d.triangles; ++k) {
-      const bool is_under = place[k] == Place::Under;
-      if (runs.empty() || runs.back().under != is_under) runs.push_back({k, k, is_under, true});
-      runs.back().end = k + 1;
-      runs.back().known = runs.back().known && place[k] != Place::Unknown;
-    }
-    for (std::size_t r = 0; r < runs.size(); ++r) {
-      Run& run = runs[r];
-      const bool beside_under =
-          (r > 0 && runs[r - 1].under) || (r + 1 < runs.size() && runs[r + 1].under);
-      if (!run.under && run.known && run.end - run.begin <= MOST_FOLDED && beside_under) {
-        run.under = true;
-      }
-    }
-    ClipSplit split{d.list, d.cmd, {}};
-    for (std::size_t r = 0; r < runs.size();) {
-      std::size_t last = r + 1;
-      while (last < runs.size() && runs[last].under == runs[r].under) ++last;
-      const std::uint32_t begin = runs[r].begin, end = runs[last - 1].end;
-      ClipPart part{c.idx_offset + 3 * begin, 3 * (end - begin), !runs[r].under, {}};
-      if (runs[r].under) {
-        std::uint8_t bits = 0;
-        for (std::uint32_t k = begin; k < end; ++k) bits |= met[k];
-        for (std::size_t b = 0; b < clips.size(); ++b) {
-          if ((bits & (1U << b)) == 0) continue;
-          part.clips.push_back({static_cast<float>(clips[b].x0), static_cast<float>(clips[b].y0),
-                                static_cast<float>(clips[b].x1), static_cast<float>(clips[b].y1)});
-        }
-      }
-      split.parts.push_back(std::move(part));
-      r = last;
-    }
+    // are drawn with it, each clip costing the renderer a state of its own.
+    const std::vector<Run> runs = runs_of(place);
+    ClipSplit split = split_of(d, c, runs, met, clips);
     if (split.parts.size() > MOST_PARTS) continue;
     out.push_back(std::move(split));
   }

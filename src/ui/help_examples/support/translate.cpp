@@ -327,6 +327,169 @@ float translate_panel_height(const TranslateFigureState& state) {
                                                                      : HEIGHT;
 }
 
+namespace {
+
+// The line counting the rows, the missing and the edited ones.
+void counts_line(toolkit::Context& ui, const TranslateFigureState& state) {
+  std::size_t missing = 0, edited = 0;
+  for (const SampleRow& r : state.rows) {
+    missing += r.missing() ? 1 : 0;
+    edited += r.edit ? 1 : 0;
+  }
+  toolkit::push_text_wrap_pos(0.0F);
+  toolkit::label(ui, i18n::tr("translate-counts", {{"total", state.rows.size()},
+                                                   {"missing", missing},
+                                                   {"edited", edited},
+                                                   {"unsubmitted", edited}}));
+  toolkit::pop_text_wrap_pos();
+}
+
+// The list of the rows the filter and the search show, each its id, its English and its
+// translation in a column of its own; the row clicked, if any.
+std::optional<std::size_t> row_list(toolkit::Context& ui, const TranslateFigureState& state,
+                                    float width, float row_h) {
+  const std::vector<std::size_t> shown = shown_rows(state.rows, state.show, state.search);
+  const float col = std::max((width - 40) / 3, 80.0F);
+  std::optional<std::size_t> clicked;
+  toolkit::push_style_var(toolkit::StyleVar::ItemSpacing,
+                          {toolkit::style().item_spacing().x, 0.0F});
+  if (toolkit::begin_child("rows", {width, row_h * 6 + 8}, false,
+                           toolkit::WindowFlags::NoBackground)) {
+    for (std::size_t i : shown) {
+      const SampleRow& r = state.rows[i];
+      toolkit::push_id(static_cast<int>(i));
+      const kit::TextWidth measure = [&ui](std::string_view t, float size) {
+        return ui.measure_text(toolkit::FontRole::Body, t, size).x;
+      };
+      const std::string id = kit::fit_text(measure, r.id, 0, kit::size_or_zero(col - 10));
+      if (toolkit::selectable((id + "##id").c_str(), i == state.selected,
+                              toolkit::SelectableFlags::None, {col, row_h}))
+        clicked = i;
+      toolkit::record_last_item(ui, toolkit::Role::Button, r.id, true, true,
+                                i == state.selected ? "selected" : "");
+      toolkit::same_line();
+      cell(ui, col, r.english_text);
+      toolkit::same_line();
+      cell(ui, col, r.edit ? r.edit : r.builtin);
+      if (r.edit) {
+        toolkit::same_line();
+        toolkit::label(ui, "\u25cf");
+        if (toolkit::is_item_hovered())
+          toolkit::set_tooltip("%s", i18n::tr("translate-edited").c_str());
+      }
+      toolkit::pop_id();
+    }
+  }
+  toolkit::end_child();
+  toolkit::pop_style_var();
+  return clicked;
+}
+
+// Revert and Save for the selected row, at the right end of `in`, Save rightmost.
+void edit_buttons(toolkit::Context& ui, TranslateFigureState& state, const toolkit::Rect& in,
+                  const SampleRow& r) {
+  const std::string save = i18n::tr("translate-save");
+  const std::string revert = i18n::tr("translate-revert");
+  const toolkit::Vec2 pad = toolkit::style().frame_padding();
+  const float save_w = ui.measure_text(toolkit::FontRole::Body, save).x + 2 * pad.x;
+  const float revert_w = ui.measure_text(toolkit::FontRole::Body, revert).x + 2 * pad.x;
+  const float x = in.max.x - 22 - save_w - revert_w - toolkit::style().item_spacing().x;
+  toolkit::set_cursor_screen_pos({std::max(in.min.x, x), toolkit::cursor_screen_pos().y});
+  const bool has_edit = r.edit.has_value();
+  const bool can_save = state.buffer != r.text();
+  if (toolkit::button(ui, revert, has_edit)) translate_revert(state);
+  toolkit::same_line();
+  if (toolkit::button(ui, save, can_save)) (void)translate_save(state);
+}
+
+// The selected row's editor: its id and where it is used, its note, the English and the
+// translation, the error of the last save and the row's buttons.
+void row_editor(toolkit::Context& ui, TranslateFigureState& state, const toolkit::Rect& in,
+                const toolkit::ThemeColors& colours) {
+  const SampleRow& r = state.rows[state.selected];
+  const auto scenes = state.scenes.find(r.file);
+  toolkit::label(ui, r.id);
+  const std::string location =
+      i18n::tr("translate-location",
+               {{"file", r.file},
+                {"scenes", scenes == state.scenes.end() ? std::string() : scenes->second}});
+  beside_if_room(ui.measure_text(toolkit::FontRole::Body, location).x);
+  // The location and the note wrap at the copy's right edge rather than run past it.
+  toolkit::push_text_wrap_pos(0.0F);
+  toolkit::weak_label(ui, location);
+  if (!r.note.empty()) toolkit::weak_label(ui, r.note);
+  toolkit::pop_text_wrap_pos();
+  if (toolkit::begin_table("editor", 2, toolkit::TableFlags::SizingStretchProp)) {
+    std::string english = r.english_text;
+    toolkit::table_next_row();
+    toolkit::table_next_column();
+    toolkit::label(ui, i18n::tr("translate-english"));
+    toolkit::table_next_column();
+    editor_box(ui, "##english", english, true);
+    toolkit::table_next_row();
+    toolkit::table_next_column();
+    toolkit::label(ui, translate_language_name(state.language));
+    toolkit::table_next_column();
+    editor_box(ui, "##translation", state.buffer, false);
+    toolkit::end_table();
+  }
+  if (state.error) {
+    const auto e = toolkit::to_imgui_vec(colours.error);
+    toolkit::push_style_color(toolkit::StyleColor::Text, toolkit::Vec4{e[0], e[1], e[2], e[3]});
+    toolkit::text_wrapped("%s", state.error->c_str());
+    toolkit::pop_style_color();
+    ui.access().add(toolkit::make_node(0, toolkit::Role::Label, *state.error));
+  }
+  edit_buttons(ui, state, in, r);
+}
+
+// A label with its field, put under the item before (unless `first`) when the row has no room
+// left for both.
+void identity_field(toolkit::Context& ui, const char* message, const char* id, std::string& text,
+                    bool first, float width) {
+  const float spacing = toolkit::style().item_spacing().x;
+  const std::string words = i18n::tr(message);
+  const float field = std::min(140.0F, kit::size_or_zero(width));
+  if (!first) beside_if_room(ui.measure_text(toolkit::FontRole::Body, words).x + spacing + field);
+  toolkit::align_text_to_frame_padding();
+  toolkit::label(ui, words);
+  beside_if_room(field);
+  toolkit::set_next_item_width(field);
+  (void)toolkit::text_field(ui, id, text);
+}
+
+// Name and contact, and the edit file's buttons, each put under the one before when the row has
+// no room left for it.
+void foot(toolkit::Context& ui, TranslateFigureState& state, float width) {
+  const float pad = 2 * toolkit::style().frame_padding().x;
+  identity_field(ui, "translate-name", "##name", state.name, true, width);
+  identity_field(ui, "translate-contact", "##contact", state.contact, false, width);
+  std::size_t edits = 0;
+  for (const SampleRow& r : state.rows) edits += r.edit ? 1 : 0;
+  // The edit file's buttons do nothing in the copy.
+  bool first = true;
+  for (const char* message :
+       {"translate-open-folder", "translate-reload", "translate-reset", "translate-submit"}) {
+    const std::string words = i18n::tr(message);
+    if (!first) beside_if_room(ui.measure_text(toolkit::FontRole::Body, words).x + pad);
+    first = false;
+    (void)toolkit::button(ui, words, std::string_view(message) != "translate-submit" || edits > 0);
+  }
+}
+
+// Keeps what the contents took below `top`; a change sizes the panel on the next frame.
+void keep_content_height(toolkit::Context& ui, TranslateFigureState& state, float top, float zoom) {
+  const float took =
+      (toolkit::cursor_screen_pos().y - toolkit::style().item_spacing().y - top) / zoom;
+  if (!state.content_height || std::abs(*state.content_height - took) > 0.5F) {
+    const float before = translate_panel_height(state);
+    state.content_height = took;
+    if (translate_panel_height(state) != before) ui.request_repaint();
+  }
+}
+
+}  // namespace
+
 void translate_figure(Region& region, TranslateFigureState& state) {
   refresh_translate_rows(state, i18n::current_language().to_string());
   if (!state.rows.empty()) state.selected = std::min(state.selected, state.rows.size() - 1);
@@ -344,151 +507,22 @@ void translate_figure(Region& region, TranslateFigureState& state) {
     const float row_h = toolkit::frame_height();
     top_row(ui, state);
     badges.emplace_back(1, toolkit::item_rect_min().y + row_h / 2);
-
-    std::size_t missing = 0, edited = 0;
-    for (const SampleRow& r : state.rows) {
-      missing += r.missing() ? 1 : 0;
-      edited += r.edit ? 1 : 0;
-    }
-    toolkit::push_text_wrap_pos(0.0F);
-    toolkit::label(ui, i18n::tr("translate-counts", {{"total", state.rows.size()},
-                                                     {"missing", missing},
-                                                     {"edited", edited},
-                                                     {"unsubmitted", edited}}));
-    toolkit::pop_text_wrap_pos();
+    counts_line(ui, state);
     badges.emplace_back(2, (toolkit::item_rect_min().y + toolkit::item_rect_max().y) / 2);
-
-    const std::vector<std::size_t> shown = shown_rows(state.rows, state.show, state.search);
-    const float col = std::max((in.width() - 40) / 3, 80.0F);
     const float list_top = toolkit::cursor_screen_pos().y;
-    std::optional<std::size_t> clicked;
-    toolkit::push_style_var(toolkit::StyleVar::ItemSpacing,
-                            {toolkit::style().item_spacing().x, 0.0F});
-    if (toolkit::begin_child("rows", {in.width(), row_h * 6 + 8}, false,
-                             toolkit::WindowFlags::NoBackground)) {
-      for (std::size_t i : shown) {
-        const SampleRow& r = state.rows[i];
-        toolkit::push_id(static_cast<int>(i));
-        const kit::TextWidth measure = [&ui](std::string_view t, float size) {
-          return ui.measure_text(toolkit::FontRole::Body, t, size).x;
-        };
-        const std::string id = kit::fit_text(measure, r.id, 0, kit::size_or_zero(col - 10));
-        if (toolkit::selectable((id + "##id").c_str(), i == state.selected,
-                                toolkit::SelectableFlags::None, {col, row_h}))
-          clicked = i;
-        toolkit::record_last_item(ui, toolkit::Role::Button, r.id, true, true,
-                                  i == state.selected ? "selected" : "");
-        toolkit::same_line();
-        cell(ui, col, r.english_text);
-        toolkit::same_line();
-        cell(ui, col, r.edit ? r.edit : r.builtin);
-        if (r.edit) {
-          toolkit::same_line();
-          toolkit::label(ui, "\u25cf");
-          if (toolkit::is_item_hovered())
-            toolkit::set_tooltip("%s", i18n::tr("translate-edited").c_str());
-        }
-        toolkit::pop_id();
-      }
-    }
-    toolkit::end_child();
-    toolkit::pop_style_var();
+    const std::optional<std::size_t> clicked = row_list(ui, state, in.width(), row_h);
     badges.emplace_back(3, list_top + row_h);
     if (clicked) translate_select(state, *clicked);
 
     toolkit::separator();
     const float editor_top = toolkit::cursor_screen_pos().y;
-    if (!state.rows.empty()) {
-      const SampleRow& r = state.rows[state.selected];
-      const auto scenes = state.scenes.find(r.file);
-      toolkit::label(ui, r.id);
-      const std::string location =
-          i18n::tr("translate-location",
-                   {{"file", r.file},
-                    {"scenes", scenes == state.scenes.end() ? std::string() : scenes->second}});
-      beside_if_room(ui.measure_text(toolkit::FontRole::Body, location).x);
-      // The location and the note wrap at the copy's right edge rather than run past it.
-      toolkit::push_text_wrap_pos(0.0F);
-      toolkit::weak_label(ui, location);
-      if (!r.note.empty()) toolkit::weak_label(ui, r.note);
-      toolkit::pop_text_wrap_pos();
-      if (toolkit::begin_table("editor", 2, toolkit::TableFlags::SizingStretchProp)) {
-        std::string english = r.english_text;
-        toolkit::table_next_row();
-        toolkit::table_next_column();
-        toolkit::label(ui, i18n::tr("translate-english"));
-        toolkit::table_next_column();
-        editor_box(ui, "##english", english, true);
-        toolkit::table_next_row();
-        toolkit::table_next_column();
-        toolkit::label(ui, translate_language_name(state.language));
-        toolkit::table_next_column();
-        editor_box(ui, "##translation", state.buffer, false);
-        toolkit::end_table();
-      }
-      if (state.error) {
-        const auto e = toolkit::to_imgui_vec(colours.error);
-        toolkit::push_style_color(toolkit::StyleColor::Text, toolkit::Vec4{e[0], e[1], e[2], e[3]});
-        toolkit::text_wrapped("%s", state.error->c_str());
-        toolkit::pop_style_color();
-        ui.access().add(toolkit::make_node(0, toolkit::Role::Label, *state.error));
-      }
-      // Save and Revert at the right end, Save rightmost.
-      const std::string save = i18n::tr("translate-save");
-      const std::string revert = i18n::tr("translate-revert");
-      const toolkit::Vec2 pad = toolkit::style().frame_padding();
-      const float save_w = ui.measure_text(toolkit::FontRole::Body, save).x + 2 * pad.x;
-      const float revert_w = ui.measure_text(toolkit::FontRole::Body, revert).x + 2 * pad.x;
-      const float x = in.max.x - 22 - save_w - revert_w - toolkit::style().item_spacing().x;
-      toolkit::set_cursor_screen_pos({std::max(in.min.x, x), toolkit::cursor_screen_pos().y});
-      const bool has_edit = r.edit.has_value();
-      const bool can_save = state.buffer != r.text();
-      if (toolkit::button(ui, revert, has_edit)) translate_revert(state);
-      toolkit::same_line();
-      if (toolkit::button(ui, save, can_save)) (void)translate_save(state);
-    }
+    if (!state.rows.empty()) row_editor(ui, state, in, colours);
     badges.emplace_back(4, editor_top + 10);
     toolkit::separator();
     const float foot_top = toolkit::cursor_screen_pos().y;
-    // Name and contact, each a label with its field, and the edit file's buttons, each put under
-    // the one before when the row has no room left for it.
-    const float spacing = toolkit::style().item_spacing().x;
-    const float pad = 2 * toolkit::style().frame_padding().x;
-    const auto identity = [&](const char* message, const char* id, std::string& text, bool first) {
-      const std::string words = i18n::tr(message);
-      const float field = std::min(140.0F, kit::size_or_zero(in.width()));
-      if (!first)
-        beside_if_room(ui.measure_text(toolkit::FontRole::Body, words).x + spacing + field);
-      toolkit::align_text_to_frame_padding();
-      toolkit::label(ui, words);
-      beside_if_room(field);
-      toolkit::set_next_item_width(field);
-      (void)toolkit::text_field(ui, id, text);
-    };
-    identity("translate-name", "##name", state.name, true);
-    identity("translate-contact", "##contact", state.contact, false);
-    std::size_t edits = 0;
-    for (const SampleRow& r : state.rows) edits += r.edit ? 1 : 0;
-    // The edit file's buttons do nothing in the copy.
-    bool first = true;
-    for (const char* message :
-         {"translate-open-folder", "translate-reload", "translate-reset", "translate-submit"}) {
-      const std::string words = i18n::tr(message);
-      if (!first) beside_if_room(ui.measure_text(toolkit::FontRole::Body, words).x + pad);
-      first = false;
-      (void)toolkit::button(ui, words,
-                            std::string_view(message) != "translate-submit" || edits > 0);
-    }
+    foot(ui, state, in.width());
     badges.emplace_back(5, (foot_top + toolkit::cursor_screen_pos().y) / 2);
-    // What the contents took; a change sizes the panel on the next frame.
-    const float took =
-        (toolkit::cursor_screen_pos().y - toolkit::style().item_spacing().y - in.min.y) /
-        region.zoom;
-    if (!state.content_height || std::abs(*state.content_height - took) > 0.5F) {
-      const float before = translate_panel_height(state);
-      state.content_height = took;
-      if (translate_panel_height(state) != before) ui.request_repaint();
-    }
+    keep_content_height(ui, state, in.min.y, region.zoom);
   }
   toolkit::end_child();
   toolkit::pop_id();
