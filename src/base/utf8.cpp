@@ -4,7 +4,7 @@
 
 namespace tavro::base::text {
 
-Decoded decode_at(std::string_view s, std::size_t i) {
+Decoded decode_sequence(std::string_view s, std::size_t i) {
   const auto* p = reinterpret_cast<const unsigned char*>(s.data());
   const std::size_t n = s.size();
   const unsigned char b = p[i];
@@ -39,23 +39,26 @@ Decoded decode_at(std::string_view s, std::size_t i) {
   return {cp, j - i, true};
 }
 
-std::size_t valid_prefix_length(std::string_view s) {
+std::size_t skip_ascii(std::string_view s, std::size_t at) {
   const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  const std::size_t n = s.size();
+  // Eight bytes at a time, then one.
+  while (at + 8 <= n) {
+    std::uint64_t w;
+    std::memcpy(&w, p + at, 8);
+    if (w & 0x8080808080808080ull) break;
+    at += 8;
+  }
+  while (at < n && p[at] < 0x80) ++at;
+  return at;
+}
+
+std::size_t valid_prefix_length(std::string_view s) {
   const std::size_t n = s.size();
   std::size_t i = 0;
   while (i < n) {
-    // ASCII eight bytes at a time.
-    while (i + 8 <= n) {
-      std::uint64_t w;
-      std::memcpy(&w, p + i, 8);
-      if (w & 0x8080808080808080ull) break;
-      i += 8;
-    }
+    i = skip_ascii(s, i);
     if (i >= n) break;
-    if (p[i] < 0x80) {
-      ++i;
-      continue;
-    }
     Decoded d = decode_at(s, i);
     if (!d.valid) return i;
     i += d.length;
@@ -96,6 +99,32 @@ std::u32string decode_lossy(std::string_view s) {
     i += d.length;
   }
   return out;
+}
+
+std::size_t count_code_points(std::string_view s) {
+  std::size_t n = 0;
+  for (char b : s) n += is_continuation_byte(b) ? 0 : 1;
+  return n;
+}
+
+std::size_t code_point_start(std::string_view s, std::size_t n) {
+  std::size_t seen = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (is_continuation_byte(s[i])) continue;
+    if (seen == n) return i;
+    ++seen;
+  }
+  return s.size();
+}
+
+char32_t decode_unchecked(std::string_view s, std::size_t& at) {
+  const auto b = static_cast<unsigned char>(s[at]);
+  std::size_t n = announced_length(s[at]);
+  if (n == 0 || at + n > s.size()) n = 1;
+  char32_t c = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
+  for (std::size_t k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(s[at + k]) & 0x3F);
+  at += n;
+  return c;
 }
 
 }  // namespace tavro::base::text

@@ -1,5 +1,6 @@
 #include "contribute/training_tab.h"
 
+#include "base/utf8.h"
 #include "contribute/lines.h"
 #include "contribute/live_game.h"
 #include "contribute/training.h"
@@ -50,9 +51,7 @@ std::string shown_name(std::string_view name) {
     out.push_back(u < 0x20 || u == 0x7f ? ' ' : c);
   }
   if (out.size() > MAX_NAME_SHOWN) {
-    std::size_t cut = MAX_NAME_SHOWN;
-    while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
-    out.resize(cut);
+    out.resize(base::text::code_point_floor(out, MAX_NAME_SHOWN));
     out += "…";
   }
   return out;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "base/overloaded.h"
+#include "base/utf8.h"
 #include "i18n/describe.h"
 #include "i18n/localizer.h"
 
@@ -19,7 +20,10 @@ std::string shown_name(std::string_view name) {
   std::size_t characters = 0;
   for (std::size_t i = 0; i < name.size();) {
     const auto lead = static_cast<unsigned char>(name[i]);
-    std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    // The length the first byte announces; a stray continuation byte goes with the byte after it.
+    std::size_t length = base::text::is_continuation_byte(name[i])
+                             ? 2
+                             : base::text::announced_length(name[i], base::text::LeadBits::Ranges);
     if (i + length > name.size()) length = name.size() - i;
     if (characters == NAME_ROOM) {
       out += "…";

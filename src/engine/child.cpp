@@ -12,6 +12,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "base/text.h"
 #include "base/utf8.h"
 #include "engine/process.h"
 
@@ -194,9 +195,7 @@ LineSplitter::Line LineSplitter::make_line() {
   line.raw_bytes = raw_;
   line.overlong = overlong_;
   if (!overlong_) {
-    std::size_t end = buf_.size();
-    while (end > 0 && (buf_[end - 1] == '\r' || buf_[end - 1] == '\n')) --end;
-    line.text = sanitize_utf8(std::string_view(buf_).substr(0, end));
+    line.text = sanitize_utf8(base::text::trim_end(buf_, "\r\n"));
   }
   buf_.clear();
   raw_ = 0;

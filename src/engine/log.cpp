@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "base/utf8.h"
+
 namespace tavro::engine {
 
 std::string_view to_string(LogStream s) {
@@ -21,10 +23,8 @@ std::shared_ptr<EngineLog> EngineLog::create() { return std::make_shared<EngineL
 
 std::string_view utf8_prefix(std::string_view text, std::size_t max_bytes) {
   if (text.size() <= max_bytes) return text;
-  std::size_t cut = max_bytes;
-  // Step back over continuation bytes so that the byte at `cut` starts a character.
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return text.substr(0, cut);
+  // Back over continuation bytes, so that the byte at the cut starts a character.
+  return text.substr(0, base::text::code_point_floor(text, max_bytes));
 }
 
 void EngineLog::push(LogStream stream, std::string_view text) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/overloaded.h"
+#include "base/text.h"
 #include "base/utf8.h"
 #include "help/figures.h"
 #include "help/markup.h"
@@ -13,28 +14,6 @@
 namespace tavro::help::search {
 
 namespace {
-
-bool is_space(char32_t c) {
-  switch (c) {
-    case 0x20:
-    case 0x09:
-    case 0x0A:
-    case 0x0B:
-    case 0x0C:
-    case 0x0D:
-    case 0x85:
-    case 0xA0:
-    case 0x1680:
-    case 0x2028:
-    case 0x2029:
-    case 0x202F:
-    case 0x205F:
-    case 0x3000:
-      return true;
-    default:
-      return c >= 0x2000 && c <= 0x200A;
-  }
-}
 
 bool is_word_char(char32_t c) {
   if (c < 0x80) {
@@ -150,7 +129,7 @@ std::vector<std::u32string> query_terms(std::string_view query) {
   std::vector<std::u32string> terms;
   std::u32string current;
   for (char32_t c : chars_of(query)) {
-    if (is_space(c)) {
+    if (base::text::is_white_space(c)) {
       if (!current.empty()) terms.push_back(fold(current));
       current.clear();
     } else {
@@ -165,7 +144,7 @@ std::vector<std::string> query_words(std::string_view query) {
   std::vector<std::string> words;
   std::u32string current;
   for (char32_t c : chars_of(query)) {
-    if (is_space(c)) {
+    if (base::text::is_white_space(c)) {
       if (!current.empty()) words.push_back(utf8_of(current));
       current.clear();
     } else {
@@ -174,24 +153,6 @@ std::vector<std::string> query_words(std::string_view query) {
   }
   if (!current.empty()) words.push_back(utf8_of(current));
   return words;
-}
-
-std::string_view trimmed(std::string_view query) {
-  std::size_t start = 0;
-  std::size_t end = query.size();
-  std::size_t at = 0;
-  bool seen = false;
-  while (at < query.size()) {
-    const std::size_t before = at;
-    const char32_t c = base::text::decode_next(query, at);
-    if (!is_space(c)) {
-      if (!seen) start = before;
-      seen = true;
-      end = at;
-    }
-  }
-  if (!seen) return {};
-  return query.substr(start, end - start);
 }
 
 std::optional<Score> score_entry(const SearchEntry& entry, std::span<const std::u32string> terms) {
@@ -231,7 +192,7 @@ std::string snippet(const SearchEntry& entry, std::size_t d) {
   if (from > line_start) out += "\u2026";
   out += std::string_view(entry.body).substr(a, b - a);
   if (to < line_end) out += "\u2026";
-  return std::string(trimmed(out));
+  return std::string(base::text::trim_unicode(out));
 }
 
 std::vector<SearchHit> score_all(std::span<const SearchEntry> index,

@@ -52,8 +52,6 @@ std::vector<SearchEntry> build_index(std::span<const PageId> pages, const PageCo
 std::vector<std::u32string> query_terms(std::string_view query);
 // The query's words as typed (the highlight terms of a page opened from the search).
 std::vector<std::string> query_words(std::string_view query);
-// The query without white space at either end (Unicode white space).
-std::string_view trimmed(std::string_view query);
 
 struct Score {
   std::uint32_t score = 0;

@@ -1,5 +1,7 @@
 #include "help/state.h"
 
+#include "base/text.h"
+
 namespace tavro::help {
 
 namespace {
@@ -72,7 +74,7 @@ void apply(HelpState& state, const Request& request) {
 }
 
 void refresh_search(HelpState& state, const IndexKey& key, const PageContext& context) {
-  const std::string_view query = search::trimmed(state.query);
+  const std::string_view query = base::text::trim_unicode(state.query);
   if (query.empty()) {
     state.results.reset();
     return;

@@ -8,6 +8,7 @@
 #include <limits>
 #include <utility>
 
+#include "base/text.h"
 #include "base/utf8.h"
 
 namespace tavro::i18n::fluent {
@@ -369,10 +370,7 @@ class Parser {
         if (element.text.empty()) continue;
         if (i == last_non_blank) {
           // Only blanks and line ends are trimmed; a tab is text.
-          while (!element.text.empty() &&
-                 (element.text.back() == ' ' || element.text.back() == '\n' ||
-                  element.text.back() == '\r'))
-            element.text.pop_back();
+          element.text.resize(base::text::trim_end(element.text, " \n\r").size());
           if (element.text.empty()) continue;
         }
       }

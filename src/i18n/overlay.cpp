@@ -18,7 +18,7 @@ std::string message_fingerprint(const fluent::Message& message) {
   fluent::Message bare = message;
   bare.comment.reset();
   std::string text = fluent::serialize_entries({fluent::Entry(std::move(bare))});
-  while (!text.empty() && text.back() == '\n') text.pop_back();
+  text.resize(base::text::trim_end(text, "\n").size());
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
   EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr);
@@ -235,7 +235,7 @@ std::vector<SubmissionMessage> submission_messages(const EnglishCatalogue& catal
     fluent::Message bare = r.message;
     bare.comment.reset();
     std::string ftl = fluent::serialize_entries({fluent::Entry(std::move(bare))});
-    while (!ftl.empty() && ftl.back() == '\n') ftl.pop_back();
+    ftl.resize(base::text::trim_end(ftl, "\n").size());
     out.push_back(SubmissionMessage{it->file, r.id, r.source, std::move(ftl), ""});
   }
   return out;

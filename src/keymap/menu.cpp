@@ -1,9 +1,9 @@
 #include "keymap/menu.h"
 
 #include <unicode/uchar.h>
-#include <unicode/utf8.h>
 
 #include "base/text.h"
+#include "base/utf8.h"
 #include "i18n/localizer.h"
 #include "keymap/command_groups.h"
 
@@ -161,13 +161,12 @@ constexpr std::string_view MENU_TITLE_MESSAGES[MENU_COUNT] = {
     "menu-title-analysis", "menu-title-mode", "menu-title-help",
 };
 
-// Code point at byte i; advances i. Invalid bytes count as themselves.
+// Code point at byte i (i < text.size()); advances i. An ill-formed sequence (its maximal
+// subpart) is one character that reads as U_SENTINEL.
 UChar32 next_code_point(std::string_view text, std::size_t& i) {
-  UChar32 c = 0;
-  auto offset = static_cast<std::int32_t>(i);
-  U8_NEXT(text.data(), offset, static_cast<std::int32_t>(text.size()), c);
-  i = static_cast<std::size_t>(offset);
-  return c;
+  const base::text::Decoded d = base::text::decode_at(text, i);
+  i += d.length;
+  return d.valid ? static_cast<UChar32>(d.cp) : U_SENTINEL;
 }
 
 std::string joined(const std::vector<std::string>& texts, std::string_view separator) {

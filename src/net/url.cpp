@@ -5,9 +5,17 @@
 #include <algorithm>
 #include <charconv>
 
+#include "base/text.h"
+
 namespace tavro::net {
 
 namespace {
+
+// The bytes taken off both ends of a typed address: U+0000..U+001F and the space.
+constexpr std::string_view C0_CONTROLS_AND_SPACE{
+    "\x00\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A\x0B\x0C\x0D\x0E\x0F"
+    "\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1A\x1B\x1C\x1D\x1E\x1F\x20",
+    0x21};
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 bool alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -150,9 +158,7 @@ std::string Url::href() const {
 
 std::expected<Url, UrlError> parse_url(std::string_view input) {
   // Leading and trailing C0 controls and spaces are removed, tabs and line breaks anywhere.
-  while (!input.empty() && static_cast<unsigned char>(input.front()) <= 0x20)
-    input.remove_prefix(1);
-  while (!input.empty() && static_cast<unsigned char>(input.back()) <= 0x20) input.remove_suffix(1);
+  input = base::text::trim(input, C0_CONTROLS_AND_SPACE);
   std::string text;
   for (char c : input)
     if (c != '\t' && c != '\n' && c != '\r') text.push_back(c);

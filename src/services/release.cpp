@@ -7,6 +7,7 @@
 #include <charconv>
 
 #include "base/json.h"
+#include "base/text.h"
 #include "net/url.h"
 #include "services/field_words.h"
 
@@ -209,10 +210,7 @@ int compare(const SemVer& a, const SemVer& b) {
 }
 
 std::optional<std::vector<std::uint32_t>> dotted(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-    text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-    text.remove_suffix(1);
+  text = tavro::base::text::trim(text);
   std::vector<std::uint32_t> out;
   for (const auto& part : split_dots(text)) {
     std::uint32_t v = 0;
@@ -221,11 +219,6 @@ std::optional<std::vector<std::uint32_t>> dotted(std::string_view text) {
     out.push_back(v);
   }
   return out;
-}
-
-std::string trim_slash(std::string_view server) {
-  while (server.ends_with('/')) server.remove_suffix(1);
-  return std::string(server);
 }
 
 }  // namespace
@@ -397,13 +390,15 @@ std::uint64_t initial_delay(bool engine_found, std::optional<std::uint64_t> last
 }
 
 std::string release_feed_url(std::string_view server, bool beta) {
-  return fmt::format("{}/tavro/{}.json", trim_slash(server), beta ? "beta" : "stable");
+  return fmt::format("{}/tavro/{}.json", tavro::base::text::trim_end(server, "/"),
+                     beta ? "beta" : "stable");
 }
 std::string engine_catalogue_url(std::string_view server, bool beta) {
-  return fmt::format("{}/katago/{}.json", trim_slash(server), beta ? "beta" : "stable");
+  return fmt::format("{}/katago/{}.json", tavro::base::text::trim_end(server, "/"),
+                     beta ? "beta" : "stable");
 }
 std::string model_catalogue_url(std::string_view server) {
-  return fmt::format("{}/katago/models.json", trim_slash(server));
+  return fmt::format("{}/katago/models.json", tavro::base::text::trim_end(server, "/"));
 }
 
 }  // namespace tavro::services::updates

@@ -270,7 +270,7 @@ std::string render_ftl(const fluent::Pattern& pattern) {
   m.value = pattern;
   std::string text = fluent::serialize_entries({fluent::Entry(std::move(m))});
   if (text.starts_with("x =")) text.erase(0, text.size() > 3 ? 4 : 3);
-  while (!text.empty() && text.back() == '\n') text.pop_back();
+  text.resize(tavro::base::text::trim_end(text, "\n").size());
   std::string out;
   std::size_t start = 0;
   bool first = true;

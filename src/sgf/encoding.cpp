@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/text.h"
 #include "base/utf8.h"
 #include "sgf/text.h"
 
@@ -126,7 +127,8 @@ EncodingInfo const* info_of(Encoding e) {
   return nullptr;
 }
 
-bool is_ascii_ws(char c) { return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' '; }
+// The white space around a CA label: ASCII's, without the vertical tab.
+constexpr std::string_view LABEL_SPACE = "\t\n\f\r ";
 
 void append_utf8(std::string& out, char32_t cp) { ::tavro::base::text::append_utf8(out, cp); }
 
@@ -245,13 +247,6 @@ bool multi_byte(Encoding e) {
   return std::find(names.begin(), names.end(), e.name) != names.end();
 }
 
-// The number of code points of UTF-8 text (every byte that does not continue a sequence).
-std::size_t code_points(std::string_view utf8) {
-  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
-  }));
-}
-
 // The first CA label in the first 4096 bytes that the standard knows.
 std::optional<std::pair<Encoding, std::string>> declared_encoding(std::string_view bytes) {
   auto window = bytes.substr(0, std::min<std::size_t>(bytes.size(), 4096));
@@ -269,8 +264,7 @@ std::optional<std::pair<Encoding, std::string>> declared_encoding(std::string_vi
 }  // namespace
 
 std::optional<Encoding> encoding_for_label(std::string_view label) {
-  while (!label.empty() && is_ascii_ws(label.front())) label.remove_prefix(1);
-  while (!label.empty() && is_ascii_ws(label.back())) label.remove_suffix(1);
+  label = base::text::trim(label, LABEL_SPACE);
   if (label.empty() || label.size() > 40) return std::nullopt;
   std::string lower(label);
   for (auto& c : lower)
@@ -354,7 +348,8 @@ DecodedText decode_record(std::string_view bytes) {
     // The declaration does not fit the bytes. A stray byte or two in a declared encoding only
     // costs those characters; when the declared one loses more than a small share of the text,
     // take a multi-byte decoding that keeps every character, when there is one.
-    if (out.replacements * DECLARED_LOSS_SHARE <= code_points(out.text)) return out;
+    if (out.replacements * DECLARED_LOSS_SHARE <= base::text::count_code_points(out.text))
+      return out;
     Encoding other = base::text::is_valid_utf8(bytes) ? Encoding{"UTF-8"} : detect_encoding(bytes);
     if (other == out.encoding || !multi_byte(other)) return out;
     std::size_t other_replaced = 0;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using tavro::base::text::decode_at;
 using tavro::base::text::decode_lossy;
@@ -144,6 +146,167 @@ TEST(Utf8, AppendEncodesEachLength) {
     tavro::base::text::append_utf8(out, cp);
   EXPECT_EQ(out, "A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
   EXPECT_EQ(decode_lossy(out), std::u32string(U"A\u00E9\u20AC\U0001F600"));
+}
+
+}  // namespace
+
+namespace {
+
+using tavro::base::text::announced_length;
+using tavro::base::text::code_point_ceil;
+using tavro::base::text::code_point_floor;
+using tavro::base::text::code_point_start;
+using tavro::base::text::count_code_points;
+using tavro::base::text::decode_sequence;
+using tavro::base::text::decode_unchecked;
+using tavro::base::text::is_continuation_byte;
+using tavro::base::text::LeadBits;
+using tavro::base::text::skip_ascii;
+
+// Text read by its first bytes: the count, where each code point starts, and the start and end
+// of the code point every position falls in.
+struct ByteCase {
+  const char* name;
+  std::string bytes;
+  std::size_t count;                // count_code_points
+  std::vector<std::size_t> starts;  // code_point_start(s, n) for n = 0, 1, ...; then s.size()
+  std::vector<std::size_t> floors;  // code_point_floor(s, at) for at = 0 .. s.size()
+  std::vector<std::size_t> ceils;   // code_point_ceil(s, at) for at = 0 .. s.size()
+};
+
+const ByteCase BYTE_CASES[] = {
+    {"empty", "", 0, {}, {0}, {0}},
+    {"ascii", "ab", 2, {0, 1}, {0, 1, 2}, {0, 1, 2}},
+    {"two bytes", "a\xC3\xA9z", 3, {0, 1, 3}, {0, 1, 1, 3, 4}, {0, 1, 3, 3, 4}},
+    {"three bytes", "\xE2\x82\xAC!", 2, {0, 3}, {0, 0, 0, 3, 4}, {0, 3, 3, 3, 4}},
+    {"four bytes", "\xF0\x9F\x98\x80", 1, {0}, {0, 0, 0, 0, 4}, {0, 4, 4, 4, 4}},
+    {"cut in the middle of a sequence", "a\xE2\x82", 2, {0, 1}, {0, 1, 1, 3}, {0, 1, 3, 3}},
+    // A stray continuation byte counts none and goes with what comes before it; before the
+    // first code point it comes with the text's start.
+    {"stray continuation bytes first", "\x80\x80z", 1, {2}, {0, 0, 2, 3}, {2, 2, 2, 3}},
+    {"stray continuation byte after ascii", "a\xBF", 1, {0}, {0, 0, 2}, {0, 2, 2}},
+    // A byte that starts no well-formed sequence still counts one.
+    {"invalid first bytes", "\xFF\xC0\xF8", 3, {0, 1, 2}, {0, 1, 2, 3}, {0, 1, 2, 3}},
+    {"overlong form", "\xC0\xAF", 1, {0}, {0, 0, 2}, {0, 2, 2}},
+};
+
+class Utf8ByteCases : public ::testing::TestWithParam<ByteCase> {};
+
+TEST_P(Utf8ByteCases, CountsStartsAndBoundaries) {
+  const ByteCase& c = GetParam();
+  EXPECT_EQ(count_code_points(c.bytes), c.count);
+  ASSERT_EQ(c.starts.size(), c.count);
+  for (std::size_t n = 0; n < c.starts.size(); ++n)
+    EXPECT_EQ(code_point_start(c.bytes, n), c.starts[n]) << "n = " << n;
+  // Past the last code point: the whole text, however far past.
+  EXPECT_EQ(code_point_start(c.bytes, c.count), c.bytes.size());
+  EXPECT_EQ(code_point_start(c.bytes, c.count + 5), c.bytes.size());
+  ASSERT_EQ(c.floors.size(), c.bytes.size() + 1);
+  ASSERT_EQ(c.ceils.size(), c.bytes.size() + 1);
+  for (std::size_t at = 0; at <= c.bytes.size(); ++at) {
+    EXPECT_EQ(code_point_floor(c.bytes, at), c.floors[at]) << "at = " << at;
+    EXPECT_EQ(code_point_ceil(c.bytes, at), c.ceils[at]) << "at = " << at;
+  }
+  // A position past the end stays.
+  EXPECT_EQ(code_point_floor(c.bytes, c.bytes.size() + 3), c.bytes.size() + 3);
+  EXPECT_EQ(code_point_ceil(c.bytes, c.bytes.size() + 3), c.bytes.size() + 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, Utf8ByteCases, ::testing::ValuesIn(BYTE_CASES),
+                         [](const auto& info) {
+                           std::string n;
+                           for (char ch : std::string(info.param.name))
+                             n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                           return n;
+                         });
+
+TEST(Utf8, AnnouncedLengthsOfEveryByte) {
+  for (int v = 0; v < 256; ++v) {
+    const char b = static_cast<char>(v);
+    const std::size_t exact = v < 0x80   ? 1
+                              : v < 0xC0 ? 0
+                              : v < 0xE0 ? 2
+                              : v < 0xF0 ? 3
+                              : v < 0xF8 ? 4
+                                         : 0;
+    const std::size_t ranges = v < 0xC0 ? 1 : v < 0xE0 ? 2 : v < 0xF0 ? 3 : 4;
+    EXPECT_EQ(announced_length(b), exact) << v;
+    EXPECT_EQ(announced_length(b, LeadBits::Exact), exact) << v;
+    EXPECT_EQ(announced_length(b, LeadBits::Ranges), ranges) << v;
+    EXPECT_EQ(is_continuation_byte(b), v >= 0x80 && v < 0xC0) << v;
+  }
+}
+
+TEST(Utf8, DecodeUncheckedReadsTheFirstByteAlone) {
+  struct Step {
+    std::string bytes;
+    char32_t cp;
+    std::size_t length;
+  };
+  const Step steps[] = {
+      {"A", U'A', 1},
+      {"\xC3\xA9", U'\u00E9', 2},
+      {"\xE2\x82\xAC", U'\u20AC', 3},
+      {"\xF0\x9F\x98\x80", U'\U0001F600', 4},
+      {"\xC0\xAF", U'/', 2},                        // overlong, as written
+      {"\xED\xA0\x80", char32_t{0xD800}, 3},        // a surrogate, as written
+      {"\xF7\xBF\xBF\xBF", char32_t{0x1FFFFF}, 4},  // past U+10FFFF, as written
+      {"\xC3"
+       "A",
+       char32_t{0xC1}, 2},              // the byte after is not checked
+      {"\xE2\x82", char32_t{0xE2}, 1},  // cut short: the byte itself
+      {"\x80", char32_t{0x80}, 1},
+      {"\xF8\x80\x80\x80\x80", char32_t{0xF8}, 1},
+      {"\xFF", char32_t{0xFF}, 1},
+  };
+  for (const Step& s : steps) {
+    std::size_t at = 0;
+    EXPECT_EQ(decode_unchecked(s.bytes, at), s.cp) << s.bytes;
+    EXPECT_EQ(at, s.length) << s.bytes;
+  }
+  // From the middle of a text.
+  const std::string text = "a\xC3\xA9";
+  std::size_t at = 1;
+  EXPECT_EQ(decode_unchecked(text, at), U'\u00E9');
+  EXPECT_EQ(at, 3u);
+}
+
+// decode_at reads some forms inline: it must agree with the complete reading on every first
+// byte, every second byte, and the third bytes where the ranges change.
+TEST(Utf8, DecodeAtAgreesWithTheCompleteReading) {
+  const unsigned char thirds[] = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90,
+                                  0x9F, 0xA0, 0xBF, 0xC0, 0xE0, 0xFF};
+  std::size_t checked = 0;
+  for (int a = 0; a < 256; ++a) {
+    const std::string one(1, static_cast<char>(a));
+    const auto d1 = decode_at(one, 0), e1 = decode_sequence(one, 0);
+    ASSERT_TRUE(d1.cp == e1.cp && d1.length == e1.length && d1.valid == e1.valid) << a;
+    for (int b = 0; b < 256; ++b) {
+      const std::string two{static_cast<char>(a), static_cast<char>(b)};
+      const auto d2 = decode_at(two, 0), e2 = decode_sequence(two, 0);
+      ASSERT_TRUE(d2.cp == e2.cp && d2.length == e2.length && d2.valid == e2.valid)
+          << a << " " << b;
+      for (unsigned char c : thirds) {
+        const std::string three{static_cast<char>(a), static_cast<char>(b), static_cast<char>(c),
+                                '\x80'};
+        const auto d3 = decode_at(three, 0), e3 = decode_sequence(three, 0);
+        ASSERT_TRUE(d3.cp == e3.cp && d3.length == e3.length && d3.valid == e3.valid)
+            << a << " " << b << " " << int{c};
+        ++checked;
+      }
+    }
+  }
+  EXPECT_EQ(checked, 256u * 256u * std::size(thirds));
+}
+
+TEST(Utf8, SkipAsciiStopsAtTheFirstHighByte) {
+  const std::string text = "abcdefghijklmnopqrstuvwx\xC3\xA9yz";  // past eight bytes at a time
+  EXPECT_EQ(skip_ascii(text, 0), 24u);
+  EXPECT_EQ(skip_ascii(text, 24), 24u);
+  EXPECT_EQ(skip_ascii(text, 26), text.size());
+  EXPECT_EQ(skip_ascii("", 0), 0u);
+  EXPECT_EQ(skip_ascii("abc\x80", 1), 3u);
+  EXPECT_EQ(skip_ascii("abcdefgh", 0), 8u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "base/text.h"
 #include "help/markup.h"
 #include "i18n/localizer.h"
 #include "keymap/keymap.h"
@@ -24,8 +25,9 @@ TEST(Search, QueryTermsSplitAtUnicodeSpace) {
             (std::vector<std::u32string>{U"ko", U"fight", U"a", U"b"}));
   EXPECT_TRUE(search::query_terms(" \u2003\n").empty());
   EXPECT_EQ(search::query_terms("e.g."), (std::vector<std::u32string>{U"e.g."}));
-  EXPECT_EQ(search::trimmed("\u2002 ko  \u3000"), "ko");
-  EXPECT_EQ(search::trimmed("   "), "");
+  // The query as the search reads it: Unicode white space trimmed.
+  EXPECT_EQ(base::text::trim_unicode("\u2002 ko  \u3000"), "ko");
+  EXPECT_EQ(base::text::trim_unicode("   "), "");
 }
 
 TEST(Search, Scores) {

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "base/text.h"
 #include "i18n/localizer.h"
 
 namespace tavro::app::analysis {
@@ -26,11 +27,7 @@ std::optional<std::string> model_failure_of(std::string_view death_message,
     }
   }
   if (!fatal) return std::nullopt;
-  auto trim = [](std::string_view t) {
-    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
-    return t;
-  };
+  const auto trim = [](std::string_view t) { return tavro::base::text::trim(t, " \t"); };
   words = trim(words);
   std::string lower(words);
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -50,8 +47,7 @@ std::optional<std::string> model_failure_of(std::string_view death_message,
 }
 
 bool reads_as_version(std::string_view version) {
-  while (!version.empty() && (version.front() == ' ' || version.front() == '\t'))
-    version.remove_prefix(1);
+  version = tavro::base::text::trim_start(version, " \t");
   while (!version.empty() && version.front() == 'v') version.remove_prefix(1);
   std::size_t i = 0, numbers = 0;
   while (true) {

@@ -129,18 +129,13 @@ std::string rate_text(double visits_per_second) {
   return i18n::tr("units-visits-per-second", {{"n", n}});
 }
 
-namespace {
-bool is_continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-}  // namespace
-
 std::optional<std::string> version_text(const std::optional<std::string>& version,
                                         const std::optional<std::string>& build_hash) {
   if (!version) return std::nullopt;
   // Builds without their revision say "<omitted>" or nothing: the version alone then.
   if (!build_hash || build_hash->empty() || build_hash->front() == '<') return *version;
   std::string hash = *build_hash;
-  if (hash.size() > 8 && !is_continuation(static_cast<unsigned char>(hash[8]))) hash.resize(8);
+  if (hash.size() > 8 && !tavro::base::text::is_continuation_byte(hash[8])) hash.resize(8);
   return *version + " (" + hash + ")";
 }
 

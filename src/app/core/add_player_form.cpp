@@ -4,6 +4,7 @@
 
 #include "app/core/open_from_server.h"
 #include "base/overloaded.h"
+#include "base/utf8.h"
 
 namespace tavro::app::core {
 
@@ -92,10 +93,6 @@ bool blank(const std::string& s) {
   return std::all_of(s.begin(), s.end(),
                      [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
 }
-std::size_t characters(const std::string& s) {
-  return static_cast<std::size_t>(std::count_if(
-      s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }));
-}
 }  // namespace
 
 std::optional<double> AddPlayerForm::step(double now, std::uint64_t& login_counter,
@@ -107,7 +104,8 @@ std::optional<double> AddPlayerForm::step(double now, std::uint64_t& login_count
     login_token = login_counter;
     sink.emplace_back(out::CheckLogin{login_token});
   }
-  if (server == servers::ServerKind::Pnr && characters(query) >= 2 && last_query != query) {
+  if (server == servers::ServerKind::Pnr && tavro::base::text::count_code_points(query) >= 2 &&
+      last_query != query) {
     const double waited = now - edited_at;
     if (waited >= AUTO_LOOKUP_SECONDS) {
       lookup_pending = true;

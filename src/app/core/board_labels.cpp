@@ -7,6 +7,8 @@
 #include <optional>
 #include <unordered_set>
 
+#include "base/utf8.h"
+
 namespace tavro::app::core::label {
 namespace {
 
@@ -18,25 +20,17 @@ constexpr std::array<std::string_view, 3> SEQUENCES{
     "가나다라마바사아자차카타파하",
 };
 
-// The byte length of the UTF-8 sequence a lead byte starts; 0 for a byte that cannot lead.
-std::size_t utf8_length(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead & 0xE0) == 0xC0) return 2;
-  if ((lead & 0xF0) == 0xE0) return 3;
-  if ((lead & 0xF8) == 0xF0) return 4;
-  return 0;
-}
-
 // The next character of a sequence when `text` is exactly one of its characters.
 std::optional<std::string> next_in_sequence(std::string_view text) {
-  if (text.empty() || utf8_length(static_cast<unsigned char>(text[0])) != text.size())
-    return std::nullopt;
+  // The byte length a first byte announces; 0 for a byte that cannot start one.
+  using tavro::base::text::announced_length;
+  if (text.empty() || announced_length(text[0]) != text.size()) return std::nullopt;
   for (std::string_view seq : SEQUENCES) {
     for (std::size_t i = 0; i < seq.size();) {
-      const std::size_t n = utf8_length(static_cast<unsigned char>(seq[i]));
+      const std::size_t n = announced_length(seq[i]);
       if (seq.substr(i, n) == text) {
         if (i + n >= seq.size()) return std::string(text);  // the last one stays
-        const std::size_t m = utf8_length(static_cast<unsigned char>(seq[i + n]));
+        const std::size_t m = announced_length(seq[i + n]);
         return std::string(seq.substr(i + n, m));
       }
       i += n;

@@ -1,10 +1,10 @@
 #include "app/engine_setup/window_rules.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <limits>
 
+#include "base/text.h"
 #include "engine/model_info.h"
 #include "i18n/localizer.h"
 
@@ -161,10 +161,7 @@ std::string lower_ascii(std::string_view s) {
 }  // namespace
 
 bool matches_search(const ModelRow& row, std::string_view search) {
-  while (!search.empty() && std::isspace(static_cast<unsigned char>(search.front())))
-    search.remove_prefix(1);
-  while (!search.empty() && std::isspace(static_cast<unsigned char>(search.back())))
-    search.remove_suffix(1);
+  search = base::text::trim(search);
   if (search.empty()) return true;
   const std::string wanted = lower_ascii(search);
   return lower_ascii(row.name).find(wanted) != std::string::npos ||

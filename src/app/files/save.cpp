@@ -5,6 +5,8 @@
 
 #include "base/atomic_write.h"
 #include "base/overloaded.h"
+#include "base/text.h"
+#include "base/utf8.h"
 #include "i18n/describe.h"
 #include "i18n/localizer.h"
 #include "review/sgf/tavro.h"
@@ -20,14 +22,11 @@ std::string file_name_safe(std::string_view text) {
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     auto c = static_cast<unsigned char>(text[i]);
-    // U+0080..U+009F are C2 80..C2 9F in UTF-8.
-    if (c == 0xC2 && i + 1 < text.size()) {
-      auto d = static_cast<unsigned char>(text[i + 1]);
-      if (d >= 0x80 && d <= 0x9F) {
-        out.push_back('-');
-        ++i;
-        continue;
-      }
+    // The C1 controls, U+0080..U+009F, as the control characters below.
+    if (const auto d = base::text::decode_at(text, i); d.valid && d.cp >= 0x80 && d.cp <= 0x9F) {
+      out.push_back('-');
+      i += d.length - 1;
+      continue;
     }
     if (c < 0x20 || c == 0x7F || c == '"' || c == '*' || c == '/' || c == ':' || c == '<' ||
         c == '>' || c == '?' || c == '\\' || c == '|') {
@@ -36,11 +35,7 @@ std::string file_name_safe(std::string_view text) {
       out.push_back(static_cast<char>(c));
     }
   }
-  auto trimmed = [](char c) { return c == '-' || c == '.' || c == ' '; };
-  std::size_t a = 0, b = out.size();
-  while (a < b && trimmed(out[a])) ++a;
-  while (b > a && trimmed(out[b - 1])) --b;
-  return out.substr(a, b - a);
+  return std::string(base::text::trim(out, "-. "));
 }
 
 std::string server_game_name(std::string_view server, std::string_view players) {

@@ -12,6 +12,7 @@
 #include "app/startup/scene_record.h"
 #include "base/overloaded.h"
 #include "base/text.h"
+#include "base/utf8.h"
 #include "platform/crash_report/client.h"
 #include "platform/crash_report/crash_handler.h"
 #include "platform/crash_report/hook.h"
@@ -174,9 +175,8 @@ std::string shown_path(const std::filesystem::path& path) {
   const std::string text = path.string();
   if (text.size() <= HEAD + TAIL + 20) return text;
   // Cut at characters, not inside one.
-  std::size_t head = HEAD, tail = text.size() - TAIL;
-  while (head > 0 && (static_cast<unsigned char>(text[head]) & 0xC0) == 0x80) --head;
-  while (tail < text.size() && (static_cast<unsigned char>(text[tail]) & 0xC0) == 0x80) ++tail;
+  const std::size_t head = base::text::code_point_floor(text, HEAD);
+  const std::size_t tail = base::text::code_point_ceil(text, text.size() - TAIL);
   return fmt::format("{}…{} ({} characters)", text.substr(0, head), text.substr(tail), text.size());
 }
 

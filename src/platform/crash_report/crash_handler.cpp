@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "base/file_read.h"
+#include "base/text.h"
 #include "platform/crash_report/client.h"
 
 namespace tavro::platform::crash_report {
@@ -57,8 +58,8 @@ StackFrame frame_from_line(std::string_view line) {
   auto close = line.find(')', open == std::string_view::npos ? 0 : open);
   auto lb = line.rfind('[');
   auto rb = line.rfind(']');
-  f.filename = std::string(line.substr(0, open == std::string_view::npos ? lb : open));
-  while (!f.filename.empty() && f.filename.back() == ' ') f.filename.pop_back();
+  f.filename = std::string(
+      base::text::trim_end(line.substr(0, open == std::string_view::npos ? lb : open), " "));
   if (open != std::string_view::npos && close != std::string_view::npos) {
     f.function = std::string(line.substr(open + 1, close - open - 1));
   }

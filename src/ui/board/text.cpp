@@ -34,9 +34,7 @@ std::string one_line(std::string_view text, std::size_t max_chars) {
     if (dropped(cp)) continue;
     if (count == max_chars) {
       // Cut short: the last character becomes an ellipsis.
-      while (!out.empty() && (static_cast<unsigned char>(out.back()) & 0xc0) == 0x80)
-        out.pop_back();
-      if (!out.empty()) out.pop_back();
+      if (!out.empty()) out.resize(tavro::base::text::code_point_floor(out, out.size() - 1));
       tavro::base::text::append_utf8(out, U'\u2026');
       return out;
     }
@@ -46,13 +44,7 @@ std::string one_line(std::string_view text, std::size_t max_chars) {
   return out;
 }
 
-std::size_t char_count(std::string_view text) {
-  std::size_t n = 0;
-  for (unsigned char ch : text) {
-    if ((ch & 0xc0) != 0x80) ++n;
-  }
-  return n;
-}
+std::size_t char_count(std::string_view text) { return tavro::base::text::count_code_points(text); }
 
 TextMeasure measure_with(const toolkit::Context& ui) {
   return [&ui](std::string_view text, float size, int weight) {

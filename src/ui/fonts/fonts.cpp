@@ -16,6 +16,7 @@
 
 #include "base/file_read.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "base/utf8.h"
 #include "i18n/assets.h"
 #include "i18n/coordinates.h"
@@ -161,38 +162,10 @@ const MessagePoints& message_points() {
         language = std::prev(m.languages.end());
       }
       const std::string_view s = file.bytes;
-      const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(s[at]); };
-      const auto follows = [&](std::size_t at) {
-        return at < s.size() && (byte(at) & 0xC0) == 0x80;
-      };
-      for (std::size_t i = 0; i < s.size();) {
-        // Eight ASCII bytes at a time, then one.
-        std::uint64_t eight = 0;
-        if (i + 8 <= s.size() &&
-            (std::memcpy(&eight, s.data() + i, 8), eight & 0x8080808080808080U) == 0) {
-          i += 8;
-          continue;
-        }
-        const unsigned char b = byte(i);
-        if (b < 0x80) {
-          ++i;
-          continue;
-        }
-        // The well-formed two- and three-byte forms that need no further check (not E0, whose
-        // overlong forms, nor ED, whose surrogates, are ill-formed).
-        if (b >= 0xC2 && b <= 0xDF && follows(i + 1)) {
-          const std::uint32_t cp = ((b & 0x1FU) << 6) | (byte(i + 1) & 0x3FU);
-          if (cp >= 0x100) language->points.add(cp);
-          i += 2;
-          continue;
-        }
-        if (((b >= 0xE1 && b <= 0xEC) || b == 0xEE || b == 0xEF) && follows(i + 1) &&
-            follows(i + 2)) {
-          language->points.add(((b & 0x0FU) << 12) | ((byte(i + 1) & 0x3FU) << 6) |
-                               (byte(i + 2) & 0x3FU));
-          i += 3;
-          continue;
-        }
+      // ASCII passed over eight bytes at a time; the common two- and three-byte forms are read
+      // without a call.
+      for (std::size_t i = base::text::skip_ascii(s, 0); i < s.size();
+           i = base::text::skip_ascii(s, i)) {
         const base::text::Decoded d = base::text::decode_at(s, i);
         if (!d.valid) {
           language->ill_formed = true;
@@ -312,10 +285,7 @@ std::optional<fs::path> find_fonts_dir(const std::optional<fs::path>& exe,
     if (in) {
       std::stringstream text;
       text << in.rdbuf();
-      std::string s = text.str();
-      const auto not_space = [](unsigned char ch) { return !std::isspace(ch); };
-      s.erase(s.begin(), std::find_if(s.begin(), s.end(), not_space));
-      s.erase(std::find_if(s.rbegin(), s.rend(), not_space).base(), s.end());
+      const std::string s(base::text::trim(text.str()));
       if (!s.empty()) candidates.emplace_back(s);
     }
   }

@@ -11,6 +11,7 @@
 
 #include "app/core/area_state.h"
 #include "app/core/states.h"
+#include "base/text.h"
 #include "help/figures.h"
 #include "i18n/generation.h"
 #include "i18n/localizer.h"
@@ -327,7 +328,7 @@ std::vector<keymap::Action> window_contents(toolkit::Context& ui, HelpWindowStat
   // In a narrow window the contents give the page at least half of it.
   const float shown = std::min(state.column, std::max(120.0F, avail.x * 0.45F));
   toolkit::begin_child("help_contents", {shown, 0}, false);
-  if (!tavro::help::search::trimmed(s.query).empty() && s.results) {
+  if (!tavro::base::text::trim_unicode(s.query).empty() && s.results) {
     results_column(ui, s);
   } else {
     contents_column(ui, s, pending);

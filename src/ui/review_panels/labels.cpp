@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/settings_form/pages.h"
+#include "base/utf8.h"
 #include "i18n/localizer.h"
 #include "i18n/units.h"
 
@@ -60,9 +61,9 @@ std::string fit_with_ellipsis(const std::string& text, float width,
   if (!(measure(ELLIPSIS) <= width)) return {};
   // The code point boundaries, then the longest start that fits.
   std::vector<std::size_t> cuts;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) cuts.push_back(i);
-  }
+  for (std::size_t i = tavro::base::text::code_point_ceil(text, 0); i < text.size();
+       i = tavro::base::text::code_point_ceil(text, i + 1))
+    cuts.push_back(i);
   std::size_t lo = 0, hi = cuts.size();  // cuts[lo] fits (the empty start always does)
   while (hi - lo > 1) {
     const std::size_t mid = (lo + hi) / 2;

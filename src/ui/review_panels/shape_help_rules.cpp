@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/utf8.h"
 #include "i18n/localizer.h"
 #include "ui/review_panels/shape_diagram.h"
 
@@ -68,7 +69,8 @@ std::string message_id(std::string_view name) {
       continue;
     }
     // One code point of UTF-8 (a broken sequence counts byte by byte).
-    std::size_t len = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    std::size_t len =
+        tavro::base::text::announced_length(name[i], tavro::base::text::LeadBits::Ranges);
     if (i + len > name.size()) len = 1;
     const std::string_view ch = name.substr(i, len);
     i += len;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "base/utf8.h"
+
 namespace tavro::ui::status::toasts {
 
 ToastLayout layout(std::size_t count) {
@@ -32,7 +34,7 @@ std::string card_text(std::string_view text) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c < 0x20 && c != '\n' && c != '\t') continue;
     if (c == 0x7F) continue;
-    if (out.size() >= MAX_SHOWN_BYTES && (c & 0xC0U) != 0x80U) {
+    if (out.size() >= MAX_SHOWN_BYTES && !tavro::base::text::is_continuation_byte(text[i])) {
       out += "\u2026";
       return out;
     }

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/utf8.h"
+
 namespace tavro::ui::toolkit::line_breaks {
 
 namespace {
@@ -15,19 +17,12 @@ struct Char {
 
 std::vector<Char> decode(std::string_view s) {
   std::vector<Char> out;
+  // Read by the first bytes alone: a byte that starts nothing, or a sequence cut short, stays one
+  // character of its own (wrapping never fails on ill-formed text).
   for (std::size_t i = 0; i < s.size();) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    std::size_t n = b < 0x80           ? 1
-                    : (b >> 5) == 0x6  ? 2
-                    : (b >> 4) == 0xE  ? 3
-                    : (b >> 3) == 0x1E ? 4
-                                       : 1;
-    if (i + n > s.size()) n = 1;
-    char32_t c = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
-    for (std::size_t k = 1; k < n; ++k)
-      c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    out.push_back({c, i, i + n});
-    i += n;
+    const std::size_t at = i;
+    const char32_t c = tavro::base::text::decode_unchecked(s, i);
+    out.push_back({c, at, i});
   }
   return out;
 }

@@ -7,6 +7,8 @@
 #include <cfloat>
 #include <cstdint>
 
+#include "base/text.h"
+
 namespace tavro::ui::toolkit {
 
 std::vector<TextLine> layout_lines(const ImFont* font, float pixels, std::string_view text,
@@ -33,12 +35,12 @@ std::vector<TextLine> layout_lines(const ImFont* font, float pixels, std::string
           unsigned int c = 0;
           brk = std::min(nl, s + std::max(1, ImTextCharFromUtf8(&c, s, nl)));
         }
-        const char* line_end = brk;
-        while (line_end > s && (line_end[-1] == ' ' || line_end[-1] == '\t')) --line_end;
-        lines.push_back(
-            {std::string_view(s, static_cast<std::size_t>(line_end - s)), width_of(s, line_end)});
-        s = brk;
-        while (s < nl && (*s == ' ' || *s == '\t')) ++s;
+        const std::string_view line =
+            base::text::trim_end(std::string_view(s, static_cast<std::size_t>(brk - s)), " \t");
+        lines.push_back({line, width_of(s, s + line.size())});
+        // The next line starts after the blanks at the break.
+        s = base::text::trim_start(std::string_view(brk, static_cast<std::size_t>(nl - brk)), " \t")
+                .data();
       } while (s < nl && lines.size() < max_lines);
     } else {
       lines.push_back({std::string_view(p, static_cast<std::size_t>(nl - p)), width_of(p, nl)});

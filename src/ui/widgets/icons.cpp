@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/utf8.h"
 #include "ui/toolkit/context.h"
 #include "ui/widgets/browser_icons.h"
 #include "ui/widgets/command_icons.h"
@@ -699,7 +700,8 @@ void Kit::text(std::string_view s, float size, const icons::TextMeasure& measure
     m = measure(s, size);
   } else {
     // Without the font at hand: a wide glyph for anything beyond Latin, a narrow one otherwise.
-    bool wide = static_cast<unsigned char>(s.front()) >= 0xe0;
+    bool wide =
+        tavro::base::text::announced_length(s.front(), tavro::base::text::LeadBits::Ranges) >= 3;
     m = {size * (wide ? 1.0F : 0.6F), size};
   }
   if (!std::isfinite(m.x) || !std::isfinite(m.y)) return;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/text.h"
+#include "base/utf8.h"
+
 namespace tavro::ui::widgets::widgets {
 
 Corners segment_corners(std::uint8_t position) {
@@ -38,13 +41,6 @@ Chrome chrome_of(const toolkit::ThemeChrome& c) {
 }
 
 namespace {
-// The length of the UTF-8 sequence that starts with `lead` (1 for a stray byte).
-std::size_t sequence_length(unsigned char lead) {
-  if (lead < 0xc0) return 1;
-  if (lead < 0xe0) return 2;
-  if (lead < 0xf0) return 3;
-  return 4;
-}
 // The prefix of at most `limit` bytes, ending on a character boundary, control characters as
 // spaces.
 std::string clean_prefix(std::string_view text, std::size_t limit, bool& whole) {
@@ -53,7 +49,10 @@ std::string clean_prefix(std::string_view text, std::size_t limit, bool& whole) 
   out.reserve(std::min(text.size(), limit));
   while (i < text.size()) {
     auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t n = std::min(sequence_length(lead), text.size() - i);
+    // The length the first byte announces (a stray continuation byte is one of its own).
+    std::size_t n =
+        std::min(tavro::base::text::announced_length(text[i], tavro::base::text::LeadBits::Ranges),
+                 text.size() - i);
     if (out.size() + n > limit) break;
     if (lead < 0x20 || lead == 0x7f) {
       out += ' ';
@@ -64,12 +63,6 @@ std::string clean_prefix(std::string_view text, std::size_t limit, bool& whole) 
   }
   whole = i >= text.size();
   return out;
-}
-// Back from `at` to the start of the character it falls in.
-std::size_t boundary(const std::string& s, std::size_t at) {
-  at = std::min(at, s.size());
-  while (at > 0 && at < s.size() && (static_cast<unsigned char>(s[at]) & 0xc0) == 0x80) --at;
-  return at;
 }
 }  // namespace
 
@@ -83,9 +76,10 @@ std::string cell_line(std::string_view text, float width, const FitText& fit) {
   constexpr std::string_view ELLIPSIS = "\u2026";
   float ellipsis = fit(ELLIPSIS, 1e9F).width;
   Fit cut = fit(line, std::max(0.0F, width - ellipsis));
-  std::size_t keep = boundary(line, cut.bytes);
+  // Back from the cut to the start of the character it falls in.
+  std::size_t keep = tavro::base::text::code_point_floor(line, std::min(cut.bytes, line.size()));
   // Trailing spaces before the ellipsis say nothing.
-  while (keep > 0 && line[keep - 1] == ' ') --keep;
+  keep = tavro::base::text::trim_end(std::string_view(line).substr(0, keep), " ").size();
   line.resize(keep);
   line += ELLIPSIS;
   return line;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/core/region_clip.h"
+#include "base/text.h"
 #include "ui/help_examples/clock.h"
 
 namespace tavro::ui::help_examples::analysis {
@@ -391,12 +392,9 @@ std::vector<std::string> diagram_rows(const std::string& diagram) {
   while (at <= diagram.size()) {
     std::size_t end = diagram.find('\n', at);
     if (end == std::string::npos) end = diagram.size();
-    std::string line = diagram.substr(at, end - at);
-    const auto first = line.find_first_not_of(" \t\r");
-    if (first != std::string::npos) {
-      const auto last = line.find_last_not_of(" \t\r");
-      rows.push_back(line.substr(first, last - first + 1));
-    }
+    const std::string_view line =
+        tavro::base::text::trim(std::string_view(diagram).substr(at, end - at), " \t\r");
+    if (!line.empty()) rows.emplace_back(line);
     at = end + 1;
   }
   return rows;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/files/document.h"
+#include "base/utf8.h"
 #include "help/figures_editing.h"
 #include "i18n/localizer.h"
 #include "ui/board/layers.h"
@@ -592,11 +593,7 @@ void comment_figure(Region& region, const FigureContext& context, ExampleStates&
       snapshots_for(states, key, COMMENT_GAME, comment_script(title, note, later), true);
   const std::vector<std::string> captions = tavro::help::examples::editing::comment_captions();
   const kit::Measure measure = kit::measure_of(region.ui);
-  const auto count = [](std::string_view s) {
-    std::size_t n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-    return n;
-  };
+  const auto count = [](std::string_view s) { return tavro::base::text::count_code_points(s); };
   animated_figure(
       region, key, 280, captions,
       [&](toolkit::Painter& p, const toolkit::Rect& scene, std::size_t step, float f) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/utf8.h"
 #include "settings/settings.h"
 #include "sgf/writer.h"
 #include "ui/help_examples/clock.h"
@@ -549,8 +550,7 @@ DrawFrame draw_frame(std::span<const game::Rgb> palette, std::string_view sample
     return out;
   }
   if (s == 4) {
-    std::size_t length = 0;
-    for (unsigned char c : sample) length += (c & 0xC0) != 0x80 ? 1 : 0;
+    const std::size_t length = tavro::base::text::count_code_points(sample);
     out.typed = f < 0.3F ? 0
                          : std::min(length, static_cast<std::size_t>(std::ceil(
                                                 static_cast<float>(length) * (f - 0.3F) / 0.4F)));
@@ -578,13 +578,7 @@ std::size_t typed_characters(std::size_t length, float f, float start, float spa
 }
 
 std::string first_characters(std::string_view text, std::size_t n) {
-  std::size_t seen = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-    if (seen == n) return std::string(text.substr(0, i));
-    ++seen;
-  }
-  return std::string(text);
+  return std::string(text.substr(0, tavro::base::text::code_point_start(text, n)));
 }
 
 const TreeEditStep& tree_edit_step(std::size_t step) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/utf8.h"
 #include "i18n/localizer.h"
 #include "review/sgf/tavro.h"
 #include "ui/help_examples/layout/paint.h"
@@ -16,12 +17,9 @@ namespace icons = ::tavro::ui::widgets::icons;
 
 namespace {
 
-bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U; }
-
+// The end of the character of UTF-8 that starts at `i` (i < s.size()).
 std::size_t char_end(std::string_view s, std::size_t i) {
-  std::size_t j = i + 1;
-  while (j < s.size() && continuation(s[j])) ++j;
-  return j;
+  return tavro::base::text::code_point_ceil(s, i + 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/utf8.h"
 #include "i18n/units.h"
 
 namespace tavro::ui::help_examples::files_figures {
@@ -10,13 +11,9 @@ namespace {
 
 constexpr std::size_t NODES_SHOWN = 4;
 
-bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U; }
-
-// One character of UTF-8 from `i`: its length in bytes (at least 1).
+// One character of UTF-8 from `i` (i < s.size()): its length in bytes (at least 1).
 std::size_t char_length(std::string_view s, std::size_t i) {
-  std::size_t n = 1;
-  while (i + n < s.size() && continuation(s[i + n])) ++n;
-  return n;
+  return tavro::base::text::code_point_ceil(s, i + 1) - i;
 }
 
 void push(std::vector<SgfRun>& runs, std::string text, RunStyle style) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/files/document.h"
+#include "base/utf8.h"
 #include "help/figures_files.h"
 #include "i18n/localizer.h"
 #include "i18n/units.h"
@@ -257,14 +258,11 @@ toolkit::Rect add_form(const ServersScene& s, float x0, float top, std::string_v
 }  // namespace
 
 std::string typed_name(std::string_view name, float phase) {
-  std::vector<std::size_t> starts;
-  for (std::size_t i = 0; i < name.size(); ++i)
-    if ((static_cast<unsigned char>(name[i]) & 0xC0U) != 0x80U) starts.push_back(i);
-  const std::size_t count = starts.size();
+  const std::size_t count = tavro::base::text::count_code_points(name);
   const float p = std::clamp(phase == phase ? phase : 0.0F, 0.0F, 1.0F);
   const auto n =
       std::min(count, static_cast<std::size_t>(std::ceil(p * 2.0F * static_cast<float>(count))));
-  return std::string(name.substr(0, n < count ? starts[n] : name.size()));
+  return std::string(name.substr(0, tavro::base::text::code_point_start(name, n)));
 }
 
 StoryReport draw_open(const OpenScene& s, std::size_t step, float f) {

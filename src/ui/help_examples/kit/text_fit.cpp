@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "base/utf8.h"
+
 namespace tavro::ui::help_examples::kit {
 
 bool text_fits(const TextWidth& width, std::string_view text, float size, float max_width) {
@@ -22,9 +24,9 @@ std::vector<std::size_t> grapheme_cuts(std::string_view text) {
   if (U_FAILURE(status) || !it) {
     if (ut != nullptr) utext_close(ut);
     // Without the break rules, cut between code points.
-    for (std::size_t i = 1; i < text.size(); ++i) {
-      if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) cuts.push_back(i);
-    }
+    for (std::size_t i = tavro::base::text::code_point_ceil(text, 1); i < text.size();
+         i = tavro::base::text::code_point_ceil(text, i + 1))
+      cuts.push_back(i);
     cuts.push_back(text.size());
     return cuts;
   }

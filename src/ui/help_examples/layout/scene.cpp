@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/utf8.h"
 #include "docking/drop.h"
 #include "help/figures.h"
 #include "help/markup.h"
@@ -31,25 +32,6 @@ toolkit::Vec2 at_in(const toolkit::Rect& r, float fx, float fy) {
 }
 
 toolkit::Vec2 centre(const toolkit::Rect& r) { return at_in(r, 0.5F, 0.5F); }
-
-// Characters, not bytes: a UTF-8 lead byte starts each.
-std::size_t utf8_count(std::string_view s) {
-  std::size_t n = 0;
-  for (const char c : s)
-    if ((static_cast<unsigned char>(c) & 0xC0U) != 0x80U) ++n;
-  return n;
-}
-
-std::string utf8_prefix(std::string_view s, std::size_t chars) {
-  std::size_t seen = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if ((static_cast<unsigned char>(s[i]) & 0xC0U) != 0x80U) {
-      if (seen == chars) return std::string(s.substr(0, i));
-      ++seen;
-    }
-  }
-  return std::string(s);
-}
 
 toolkit::Vec2 lerp(toolkit::Vec2 a, toolkit::Vec2 b, float s) {
   return {a.x + (b.x - a.x) * s, a.y + (b.y - a.y) * s};
@@ -638,10 +620,11 @@ void layouts_window(Stage& st, float p, const std::string& name) {
                             {std::max(w.min.x + 10 + lt.x + 8, w.max.x - 10), y + 18}};
   g.rect_filled(field, 3, toolkit::scaled(s.colours.fill, 0.6F));
   g.rect_stroke(field, 3, 1, s.colours.accent);
-  const std::size_t count = utf8_count(name);
+  // Characters, not bytes.
+  const std::size_t count = tavro::base::text::count_code_points(name);
   const auto typed_chars = static_cast<std::size_t>(
       smoothstep(std::clamp((p - 0.08F) / 0.37F, 0.0F, 1.0F)) * static_cast<float>(count));
-  const std::string typed = utf8_prefix(name, typed_chars);
+  const std::string typed(name.substr(0, tavro::base::text::code_point_start(name, typed_chars)));
   const toolkit::Vec2 ty =
       typed.empty() ? toolkit::Vec2{0, 11} : s.measure(toolkit::FontRole::Small, 11, typed);
   if (!typed.empty())

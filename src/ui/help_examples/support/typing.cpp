@@ -78,19 +78,13 @@ toolkit::Color scaled_by(toolkit::Color c, float k) {
   return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 
-// The first n characters (code points) of a text.
+// The first n characters (code points) of a text, a step from one character's start to the next
+// each; continuation bytes at the very start make a character of their own.
 std::string first_chars(std::string_view text, std::size_t n) {
   std::size_t at = 0;
-  for (std::size_t i = 0; i < n && at < text.size(); ++i) {
-    ++at;
-    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
-  }
+  for (std::size_t i = 0; i < n && at < text.size(); ++i)
+    at = tavro::base::text::code_point_ceil(text, at + 1);
   return std::string(text.substr(0, at));
-}
-std::size_t char_count(std::string_view text) {
-  std::size_t n = 0;
-  for (unsigned char c : text) n += (c & 0xC0) != 0x80 ? 1 : 0;
-  return n;
 }
 
 }  // namespace
@@ -214,7 +208,8 @@ void typing_figure(Region& region, toolkit::Id clock_id, std::span<const std::st
         p.text({a.min.x + 12, a.min.y + 10}, toolkit::FontRole::Body, 12, title, c.weak_text);
         const float list_left = a.min.x + 0.56F * w;
         p.text({list_left, a.min.y + 10}, toolkit::FontRole::Body, 12, heading, c.weak_text);
-        const TypingMoment m = typing_moment(steps, s, f, char_count(remark));
+        const TypingMoment m =
+            typing_moment(steps, s, f, tavro::base::text::count_code_points(remark));
         std::string shown = first_chars(remark, m.typed);
         if (m.letter_landed && !steps[0].found.text.empty())
           shown +=

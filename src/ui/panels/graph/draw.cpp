@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/core/explore.h"
+#include "base/utf8.h"
 #include "game/game.h"
 #include "i18n/coordinates.h"
 #include "i18n/localizer.h"
@@ -651,8 +652,7 @@ void paint_nodes(const MapPaint& p, const MapFrame& f, const OnScreen& screen, c
       label = i18n::tr("units-pass");
     else
       label = i18n::coordinates::vertex_name(script, n.move.step.column, n.move.step.row, f.rows);
-    std::size_t chars = 0;
-    for (const unsigned char ch : label) chars += (ch & 0xC0) != 0x80 ? 1 : 0;
+    const std::size_t chars = tavro::base::text::count_code_points(label);
     float fs = rr * (chars < 3 ? 0.85F : chars == 3 ? 0.7F : 0.5F);
     // A wide name (a coordinate in Japanese, say) is made smaller until it fits in the disc.
     toolkit::Vec2 ts = toolkit::font_calc_text_size(bold, fs, 1e9F, 0, label.c_str());

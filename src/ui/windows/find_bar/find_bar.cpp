@@ -11,6 +11,7 @@
 
 #include "app/core/states.h"
 #include "app/files/text.h"
+#include "base/utf8.h"
 #include "i18n/localizer.h"
 #include "ui/frame/key_chord.h"
 #include "ui/toolkit/color.h"
@@ -57,9 +58,7 @@ constexpr std::size_t QUERY_LIMIT = 256;
 
 void cut_query(std::string& q) {
   if (q.size() <= QUERY_LIMIT) return;
-  std::size_t end = QUERY_LIMIT;
-  while (end > 0 && (static_cast<unsigned char>(q[end]) & 0xC0) == 0x80) --end;
-  q.resize(end);
+  q.resize(tavro::base::text::code_point_floor(q, QUERY_LIMIT));
 }
 
 // Whether a press of the key was among this frame's input.

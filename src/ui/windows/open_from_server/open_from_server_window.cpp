@@ -16,6 +16,7 @@
 #include "app/core/command.h"
 #include "app/core/open_from_server.h"
 #include "app/core/servers_app.h"
+#include "base/utf8.h"
 #include "i18n/localizer.h"
 #include "ui/frame/aux_window.h"
 #include "ui/toolkit/dialog_keys.h"
@@ -67,7 +68,9 @@ std::string elided(const std::string& text, float width) {
   (void)toolkit::font_calc_text_size(font, size, room, 0.0F, begin, end, &stop);
   // The toolkit stops between characters; a byte that cannot start one is not kept either.
   std::string cut(begin, stop);
-  while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0U) == 0xC0U) cut.pop_back();
+  while (!cut.empty() &&
+         tavro::base::text::announced_length(cut.back(), tavro::base::text::LeadBits::Ranges) > 1)
+    cut.pop_back();
   return cut + dots;
 }
 
