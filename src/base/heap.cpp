@@ -36,6 +36,15 @@ bool make_pages_present(const void* p, std::size_t bytes) {
 #endif
 }
 
+void make_unused_pages_present(const void* p, std::size_t bytes) {
+  if (bytes == 0 || make_pages_present(p, bytes)) return;
+  const std::uintptr_t page = page_size();
+  // Nothing lives there yet: its owner's bytes are not changed by the writes.
+  volatile char* v = static_cast<volatile char*>(const_cast<void*>(p));
+  for (std::size_t k = 0; k < bytes; k += page) v[k] = 0;
+  v[bytes - 1] = 0;
+}
+
 FencedBlocks take_fenced_blocks(std::size_t count, std::size_t block) {
   FencedBlocks out;
   if (count == 0) return out;

@@ -1,7 +1,7 @@
 #pragma once
-// base/heap.h: how the window's program sets up the C library's heap, and room on the calling
-// thread's heap, taken before a job fills much of it with small blocks, its pages made present by
-// another thread while the job runs.
+// base/heap.h: how the window's program sets up the C library's heap, pages made present ahead of
+// their first touch, and room on the calling thread's heap, taken before a job fills much of it
+// with small blocks, its pages made present by another thread while the job runs.
 //
 // Reading a large record builds tens of megabytes of small blocks (a 5 MB record with a comment on
 // every node, about 38 MB). Taken as they come, a thread's own heap grows a page at a time, a call
@@ -42,6 +42,12 @@ void set_up_program_heap();
 // about half the kernel's work of a fault a page. False where the kernel cannot (before
 // Linux 5.14): the pages then arrive as they are first touched.
 bool make_pages_present(const void* p, std::size_t bytes);
+// Makes the pages that [p, p + bytes) lies in present, for memory that holds nothing yet (room
+// made ahead, whose bytes are written before they are read): in one call where the kernel can,
+// else by writing a zero at every page's distance from `p` and at its last byte, inside the range
+// only. The memory may be named through a const view (room its owner only shows); it must not be
+// a const object.
+void make_unused_pages_present(const void* p, std::size_t bytes);
 
 // Blocks of the calling thread's heap, and one more above them all, the fence: while the fence
 // is held, the heap's pages below it stay with the heap however many of the blocks are freed.

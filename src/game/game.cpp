@@ -7,7 +7,6 @@
 #include <charconv>
 #include <limits>
 
-#include "base/heap.h"
 #include "base/log.h"
 #include "base/overloaded.h"
 #include "base/text.h"
@@ -435,12 +434,6 @@ void Game::reserve_nodes(std::size_t count) { slots_.reserve(slots_.size() + cou
 Game::NodeRoom Game::make_room(std::size_t nodes) {
   NodeRoom room;
   room.slots_.reserve(nodes);
-  // The room's pages are made present in one call; where the kernel cannot, constructing the
-  // slots and dropping them again touches every one.
-  if (!base::make_pages_present(room.slots_.data(), nodes * sizeof(Slot))) {
-    room.slots_.resize(nodes);
-    room.slots_.clear();
-  }
   return room;
 }
 

@@ -15,6 +15,7 @@
 //   std::shared_ptr<const Board> b = g.board_at(played->show);
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <expected>
 #include <memory>
@@ -174,8 +175,8 @@ class Game {
   // its node count while the tree grows under the root this way.
   void reserve_nodes(std::size_t count);
   NodeKey append_child_read(NodeKey parent, PropertyList properties, std::size_t children);
-  // Room for nodes made ahead, on any thread (while the record is still being read): its memory
-  // is touched as it is made, so the game that takes it grows into it without fresh memory.
+  // Room for nodes reserved ahead, on any thread (while the record is still being read): the game
+  // that takes it grows into that memory rather than reserving its own then.
   class NodeRoom;
   static NodeRoom make_room(std::size_t nodes);
   // reserve_nodes that takes the room when it holds the game's nodes and `count` more without
@@ -311,10 +312,14 @@ class Game::NodeRoom {
   NodeRoom() = default;
   // The nodes it has room for.
   std::size_t capacity() const { return slots_.capacity(); }
+  // The memory it holds for them, none made in it yet.
+  std::span<const std::byte> bytes() const {
+    return std::as_bytes(std::span(slots_.data(), slots_.capacity()));
+  }
 
  private:
   friend class Game;
-  std::vector<Slot> slots_;  // empty, its capacity touched
+  std::vector<Slot> slots_;  // empty, its capacity reserved
 };
 
 }  // namespace tavro::game

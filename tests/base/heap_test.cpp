@@ -1,7 +1,8 @@
 // Room on a thread's heap made before a job fills it: what the thread allocates after lands in
 // the room, the room's pages are made present without their contents changing, making them
 // present stops once the room is dropped, and dropping it gives the untaken pages back; on the
-// program's main thread and on a thread of its own, whose heap is another.
+// program's main thread and on a thread of its own, whose heap is another. Fresh memory's pages
+// made present are exactly those it lies in.
 #include "base/heap.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +137,36 @@ TEST(HeapRoom, MakesPresentNoMoreThanAskedAndNothingOfAnEmptyRoom) {
   EXPECT_EQ(room.make_present(3 * HeapRoom::BLOCK - 1), 3 * HeapRoom::BLOCK);
   // Asked for more than the room: the whole room.
   EXPECT_EQ(room.make_present(100 * HeapRoom::BLOCK), 8 * HeapRoom::BLOCK);
+}
+
+// Fresh memory made present, whether in one call or by writes: exactly the pages the range lies
+// in, not the one below nor the one above, all of it reading as zero; nothing for no bytes.
+TEST(UnusedPages, MadePresentAreThePagesTheRangeLiesIn) {
+  const std::uintptr_t page = page_size();
+  constexpr std::size_t PAGES = 16;
+  void* map =
+      ::mmap(nullptr, PAGES * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(map, MAP_FAILED);
+  const auto at = reinterpret_cast<std::uintptr_t>(map);
+  const auto* bytes = static_cast<const unsigned char*>(map);
+  struct Case {
+    std::size_t from, size;  // from the mapping's start
+    std::size_t first_page, pages;
+  };
+  // From within a page to within another, a whole page, a single byte at a page's end.
+  for (const Case c : {Case{page + 100, 3 * page, 1, 4}, Case{6 * page, page, 6, 1},
+                       Case{10 * page - 1, 1, 9, 1}, Case{12 * page + 5, 0, 12, 0}}) {
+    ASSERT_EQ(::madvise(map, PAGES * page, MADV_DONTNEED), 0);
+    ASSERT_EQ(resident_pages(at, at + PAGES * page), 0U);
+    make_unused_pages_present(bytes + c.from, c.size);
+    EXPECT_EQ(resident_pages(at, at + PAGES * page), c.pages) << c.from;
+    if (c.pages > 0) {
+      const std::uintptr_t first = at + c.first_page * page;
+      EXPECT_EQ(resident_pages(first, first + c.pages * page), c.pages) << c.from;
+    }
+    for (std::size_t i = 0; i < c.size; ++i) ASSERT_EQ(bytes[c.from + i], 0) << c.from + i;
+  }
+  ::munmap(map, PAGES * page);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "app/core/dialogs_state.h"
 #include "app/core/quiz_state.h"
 #include "app/core/record_read_ahead.h"
+#include "app/core/record_room.h"
 #include "app/core/servers_app.h"
 #include "app/core/states.h"
 #include "app/core/tree_cache.h"
@@ -113,7 +114,7 @@ std::expected<files::OpenedRecord, files::LoadError> load_record_file(
   leftovers.bytes = std::move(*bytes);
   return files::read_record(leftovers.bytes,
                             name ? std::optional<std::string_view>(*name) : std::nullopt, leftovers,
-                            parsed);
+                            parsed, record_room_ahead);
 }
 
 Notice load_failed_notice(const files::LoadError& error, const fs::path& path) {

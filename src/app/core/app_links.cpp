@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/core/core.h"
+#include "app/core/record_room.h"
 #include "app/files/links.h"
 #include "app/files/text.h"
 #include "base/log.h"
@@ -47,25 +48,25 @@ void Core::submit_link() {
   base::log::info(TARGET, "link load started", {{"url", parsed->url}, {"site", parsed->server}});
   auto sender = sender_;
   auto client = files_.link_client;
-  runtime_->spawn_blocking([sender, client, link = std::move(*parsed), typed = url.link,
-                            ticket = url.ticket] {
-    auto result = std::make_shared<LinkResult>();
-    result->ticket = ticket;
-    auto r =
-        runtime::run_guarded("link load", [&] { return files::links::load_link(link, *client); });
-    if (!r) {
-      result->record = std::unexpected(runtime::report_task_failure(r.error()));
-    } else if (!*r) {
-      result->record = std::unexpected(files::links::describe(r->error()));
-    } else {
-      auto& loaded = **r;
-      result->record = std::move(loaded.record);
-      result->site = std::move(loaded.site);
-      result->black = std::move(loaded.black);
-      result->white = std::move(loaded.white);
-    }
-    runtime::post_ui_event(sender, ue::LinkLoaded{typed, std::move(result)});
-  });
+  runtime_->spawn_blocking(
+      [sender, client, link = std::move(*parsed), typed = url.link, ticket = url.ticket] {
+        auto result = std::make_shared<LinkResult>();
+        result->ticket = ticket;
+        auto load = [&] { return files::links::load_link(link, *client, record_room_ahead); };
+        auto r = runtime::run_guarded("link load", load);
+        if (!r) {
+          result->record = std::unexpected(runtime::report_task_failure(r.error()));
+        } else if (!*r) {
+          result->record = std::unexpected(files::links::describe(r->error()));
+        } else {
+          auto& loaded = **r;
+          result->record = std::move(loaded.record);
+          result->site = std::move(loaded.site);
+          result->black = std::move(loaded.black);
+          result->white = std::move(loaded.white);
+        }
+        runtime::post_ui_event(sender, ue::LinkLoaded{typed, std::move(result)});
+      });
 }
 
 void Core::handle_link_loaded(ue::LinkLoaded& loaded) {

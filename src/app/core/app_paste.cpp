@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/core/input_handler.h"
+#include "app/core/record_room.h"
 #include "app/core/states.h"
 #include "app/files/places.h"
 #include "app/files/text.h"
@@ -128,7 +129,8 @@ void FrameInputHandler::paste_link_or_record(Core& app, std::string text) {
   platform::clipboard::paste_task(
       *app.runtime_, app.sender_, std::move(text),
       [](const std::string& pasted) -> platform::clipboard::ReadResult {
-        return std::make_shared<PasteResult>(PasteResult{files::read_record(pasted, std::nullopt)});
+        return std::make_shared<PasteResult>(
+            PasteResult{files::read_record(pasted, std::nullopt, record_room_ahead)});
       });
 }
 
@@ -139,7 +141,7 @@ void FrameInputHandler::paste_as_branch(Core& app, std::string text, bool whole_
         auto r = std::make_shared<BranchPasteResult>();
         r->whole_record = whole_records_open && files::paste::looks_like_record(pasted);
         if (r->whole_record) {
-          r->record = files::read_record(pasted, std::nullopt);
+          r->record = files::read_record(pasted, std::nullopt, record_room_ahead);
         } else {
           r->branches = parse_branches(pasted);
         }

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "app/core/core.h"
+#include "app/core/record_room.h"
 #include "base/log.h"
 
 namespace tavro::app::core {
@@ -81,7 +82,7 @@ void Core::restore_recovery() {
       auto bytes = files::read_record_file(copy.sgf);
       if (!bytes) return std::unexpected(files::load_error_clause(bytes.error()));
       // Read as SGF whatever the copy's name.
-      auto opened = files::read_record(*bytes, std::string_view("recovery.sgf"));
+      auto opened = files::read_record(*bytes, std::string_view("recovery.sgf"), record_room_ahead);
       if (!opened) return std::unexpected(files::load_error_clause(opened.error()));
       return std::move(*opened);
     });

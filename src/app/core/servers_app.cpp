@@ -8,6 +8,7 @@
 
 #include "app/core/app_restore.h"
 #include "app/core/core.h"
+#include "app/core/record_room.h"
 #include "app/files/record.h"
 #include "base/log.h"
 #include "describe/describe_servers.h"
@@ -74,7 +75,7 @@ class ServersApp::Host final : public servers::ServersHost {
                                    bytes = std::move(bytes), file_name = std::move(file_name)] {
       servers::ServerRecordLoaded loaded{document, nullptr};
       auto r = runtime::run_guarded("server record load", [&] {
-        return files::read_record(*bytes, std::string_view(file_name));
+        return files::read_record(*bytes, std::string_view(file_name), record_room_ahead);
       });
       if (!r) {
         base::log::error(

@@ -40,8 +40,11 @@ using LinkError = std::variant<link_error::NotFound, link_error::Download, link_
 // The words on screen: "files-url-not-found", the servers' words, or the reader's clause.
 std::string describe(const LinkError& error);
 
+// Downloads and reads the record; an SGF body is handed to `room_ahead` (when given) as
+// read_record hands it.
 std::expected<LinkLoaded, LinkError> load_link(const servers::RecordLink& link,
-                                               servers::HttpClient& client);
+                                               servers::HttpClient& client,
+                                               const RoomAheadHook& room_ahead = {});
 
 }  // namespace tavro::app::files::links
 

@@ -8,14 +8,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <future>
-#include <new>
 #include <optional>
 #include <system_error>
 #include <unordered_set>
 
 #include "base/file_read.h"
-#include "base/heap.h"
 #include "base/log.h"
 #include "base/overloaded.h"
 #include "base/utf8.h"
@@ -36,14 +33,6 @@ namespace tavro::app::files {
 
 namespace {
 constexpr std::string_view LOG_TARGET = "tavro::files";
-// From this size of text on, a record's game gets its room made ahead (read_record): a smaller one
-// has too few nodes for the thread to pay.
-constexpr std::size_t ROOM_AHEAD_BYTES = 256 << 10;
-// What reading a record takes of the heap, about: for each node of its first game (a move and a
-// comment of some fifty characters: 320 bytes), and at most for each byte of its text (a room that
-// large costs only its addresses until its pages are made present).
-constexpr std::size_t READ_BYTES_A_NODE = 320;
-constexpr std::size_t HEAP_ROOM_A_TEXT_BYTE = 8;
 
 std::string io_text(int err) {
   return i18n::describe::io_error(std::error_code(err, std::generic_category()));
@@ -234,15 +223,17 @@ void load_stored_analysis(OpenedRecord& out) {
 }  // namespace
 
 std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
-                                                   std::optional<std::string_view> file_name) {
+                                                   std::optional<std::string_view> file_name,
+                                                   const RoomAheadHook& room_ahead) {
   RecordLeftovers leftovers;
-  return read_record(bytes, file_name, leftovers);
+  return read_record(bytes, file_name, leftovers, {}, room_ahead);
 }
 
 std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
                                                    std::optional<std::string_view> file_name,
                                                    RecordLeftovers& leftovers,
-                                                   const ParsedGameHook& parsed_game) {
+                                                   const ParsedGameHook& parsed_game,
+                                                   const RoomAheadHook& room_ahead) {
   std::optional<std::string> ext;
   if (file_name) {
     auto e = std::filesystem::path(std::string(*file_name)).extension().native();
@@ -267,24 +258,10 @@ std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
     return std::unexpected(std::move(e));
   };
 
-  // A large record is read into room taken on this thread's heap at once, whose pages another
-  // thread makes present ahead of the reader (base/heap.h); the room goes once the game is
-  // built. That thread then makes the game's nodes their room the size of the record's first game:
-  // its pages are made there rather than as each node is added.
-  std::optional<base::HeapRoom> heap_room;
-  std::future<game::Game::NodeRoom> room;
-  if (format == sgf::RecordFormat::SGF && text.size() >= ROOM_AHEAD_BYTES) {
-    heap_room.emplace(HEAP_ROOM_A_TEXT_BYTE * text.size());
-    try {
-      room = std::async(std::launch::async, [&text, &heap_room] {
-        const std::size_t nodes = sgf::first_game_nodes(text);
-        (void)heap_room->make_present(nodes * READ_BYTES_A_NODE);
-        return game::Game::make_room(nodes);
-      });
-    } catch (const std::system_error& e) {
-      base::log::warn(LOG_TARGET, "no thread to make the game's room on", {{"error", e.what()}});
-    }
-  }
+  // What the caller starts beside the parse of an SGF text, on this thread, gives the room the
+  // game's nodes are built into; it is kept until the game is built.
+  std::unique_ptr<RoomAhead> ahead;
+  if (room_ahead && format == sgf::RecordFormat::SGF) ahead = room_ahead(text);
   auto parsed = parse_games(bytes, format, text);
   if (!parsed) return fail(std::move(parsed.error()));
   leftovers.games = std::move(parsed->games);
@@ -302,14 +279,7 @@ std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
   }
   if (games.size() > 1) keep_other_games(out, games, format, text);
   if (parsed_game) parsed_game(games.front());
-  game::Game::NodeRoom made;
-  if (room.valid()) {
-    try {
-      made = room.get();
-    } catch (const std::bad_alloc&) {
-      base::log::warn(LOG_TARGET, "no memory for the game's room made ahead");
-    }
-  }
+  game::Game::NodeRoom made = ahead ? ahead->take() : game::Game::NodeRoom{};
   auto built = sgf::game_from_record::load_sgf_taking(std::move(games.front()), std::move(made));
   if (!built) return fail(load_error::Game{built.error()});
   out.game = std::move(*built);

@@ -28,14 +28,9 @@ void WarmHeap::touch() {
   for (;;) {
     std::lock_guard lock(mutex_);
     if (next_ >= blocks_.size()) return;
-    auto* b = static_cast<char*>(blocks_[next_]);
     // The pages the block lies in are made in one call where the kernel offers it (about half the
     // work of a fault a page); where it has no such call, every page by a write.
-    if (!base::make_pages_present(b, BLOCK)) {
-      volatile char* v = b;
-      for (std::size_t k = 0; k < BLOCK; k += page) v[k] = 0;
-      v[BLOCK - 1] = 0;
-    }
+    base::make_unused_pages_present(blocks_[next_], BLOCK);
     touched_ += (BLOCK + page - 1) / page;
     ++next_;
   }

@@ -1,6 +1,7 @@
 // Records in and out of the App: background loads (the newest wins), the offer over the open
-// game and its question, saves with their stamps (missed edits and analysis, Save As, a replaced
-// document, failures, Save first), Save Without Analysis and the record of the command line.
+// game and its question, a large record read into room made ahead, saves with their stamps
+// (missed edits and analysis, Save As, a replaced document, failures, Save first), Save Without
+// Analysis and the record of the command line.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,10 +12,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/core/record_room.h"
 #include "app/core/tree_cache.h"
+#include "app/files/record.h"
 #include "app/harness/harness.h"
 #include "app/tree_layout/layout.h"
 #include "describe/describe_errors.h"
+#include "sgf/parser.h"
+#include "sgf/tree.h"
+#include "support/big_records.h"
 #include "test_util.h"
 
 using namespace tavro;
@@ -185,6 +191,25 @@ TEST(AppFiles, ARecordOpenedInTheBackgroundBringsItsCharacters) {
   a.replace_pending();
   ASSERT_EQ(a.view().document().path, wide);
   EXPECT_FALSE(a.view().document().record_characters);
+}
+
+// A record large enough for its game's room to be made ahead gets a room for its first game's
+// nodes (a smaller one none), and reads with it as its parse has it.
+TEST(AppFiles, LargeRecordReadsAsItsParse) {
+  const std::string text = tavro::testing::commented_tree_record(80, 10, 10);
+  ASSERT_GE(text.size(), app::core::ROOM_AHEAD_BYTES);
+  const std::string small = text.substr(0, app::core::ROOM_AHEAD_BYTES - 1);
+  EXPECT_FALSE(app::core::record_room_ahead(small));
+  auto ahead = app::core::record_room_ahead(text);
+  ASSERT_TRUE(ahead);
+  EXPECT_EQ(ahead->take().capacity(), sgf::first_game_nodes(text));
+  ahead.reset();
+
+  auto read = app::files::read_record(text, "big.sgf", app::core::record_room_ahead);
+  auto parsed = sgf::parse(text);
+  ASSERT_TRUE(read && parsed);
+  EXPECT_EQ(read->game.node_count(), sgf::count_nodes(parsed->games.front()));
+  EXPECT_EQ(read->game.extract_subtree(read->game.root()), parsed->games.front());
 }
 
 // A process number that no process has now: a child that has been waited for.

@@ -104,15 +104,68 @@ TEST_F(Reading, ReadingWithLeftoversGivesTheSameGameAndKeepsTheTextAndTree) {
   EXPECT_TRUE(left.bytes.empty());  // the caller's own, when it keeps them there
 }
 
-// A record large enough for its game's room to be made ahead reads as its parse has it.
-TEST_F(Reading, LargeRecordReadsAsItsParse) {
-  const std::string text = tavro::testing::commented_tree_record(80, 10, 10);
-  ASSERT_GE(text.size(), 256U << 10);
-  auto read = read_record(text, "big.sgf");
-  auto parsed = sgf::parse(text);
-  ASSERT_TRUE(read && parsed);
-  EXPECT_EQ(read->game.node_count(), sgf::count_nodes(parsed->games.front()));
-  EXPECT_EQ(read->game.extract_subtree(read->game.root()), parsed->games.front());
+// What the caller's room ahead saw: the texts it was handed, its rooms taken, and whether each
+// was still held when the game it made room for was read.
+struct RoomsSeen {
+  std::vector<std::string> texts;
+  int taken = 0, dropped = 0;
+};
+class CountingRoom final : public RoomAhead {
+ public:
+  CountingRoom(RoomsSeen& seen, std::size_t nodes) : seen_(seen), nodes_(nodes) {}
+  CountingRoom(const CountingRoom&) = delete;
+  CountingRoom& operator=(const CountingRoom&) = delete;
+  ~CountingRoom() override { ++seen_.dropped; }
+  game::Game::NodeRoom take() override {
+    ++seen_.taken;
+    return game::Game::make_room(nodes_);
+  }
+
+ private:
+  RoomsSeen& seen_;
+  std::size_t nodes_;
+};
+
+// An SGF text is handed to the caller's room ahead once, decoded, before it is parsed; the room
+// is taken once and the work dropped before the record is handed back, whether the text reads or
+// not, and the game is the one read without it. A record of another format, or a hook that has
+// nothing to do, leaves the reading as it is.
+TEST_F(Reading, AnSgfTextIsHandedToTheRoomAheadOnce) {
+  RoomsSeen seen;
+  const RoomAheadHook counting = [&seen](std::string_view text) {
+    seen.texts.emplace_back(text);
+    return std::make_unique<CountingRoom>(seen, sgf::first_game_nodes(text));
+  };
+  const std::string latin1 = "(;GM[1]CA[ISO-8859-1]PB[M\xFCller];B[cc]C[x](;W[dd])(;W[ee]))";
+  auto read = read_record(latin1, "a.sgf", counting);
+  auto plain = read_record(latin1, "a.sgf");
+  ASSERT_TRUE(read && plain);
+  EXPECT_EQ(
+      seen.texts,
+      (std::vector<std::string>{"(;GM[1]CA[ISO-8859-1]PB[Müller];B[cc]C[x](;W[dd])(;W[ee]))"}));
+  EXPECT_EQ(seen.taken, 1);
+  EXPECT_EQ(seen.dropped, 1);
+  EXPECT_EQ(read->game.extract_subtree(read->game.root()),
+            plain->game.extract_subtree(plain->game.root()));
+
+  RecordLeftovers left;
+  EXPECT_FALSE(read_record("(;GM[1];B[aa];C[never closed", "a.sgf", left, {}, counting));
+  EXPECT_EQ(seen.texts.size(), 2U);
+  EXPECT_EQ(seen.taken, 1);
+  EXPECT_EQ(seen.dropped, 2);
+
+  constexpr std::string_view GIB =
+      "\\HS\n\\[GAMEBLACKNAME=kim (2D)\\]\n\\HE\n\\GS\nINI 0 1 0 &4\nSTO 0 2 1 15 3\n\\GE\n";
+  auto gib = read_record(GIB, "a.gib", counting);
+  ASSERT_TRUE(gib);
+  EXPECT_EQ(gib->format, sgf::RecordFormat::GIB);
+  EXPECT_EQ(seen.texts.size(), 2U);
+
+  const RoomAheadHook idle = [](std::string_view) { return std::unique_ptr<RoomAhead>(); };
+  auto unhelped = read_record(latin1, "a.sgf", idle);
+  ASSERT_TRUE(unhelped);
+  EXPECT_EQ(unhelped->game.extract_subtree(unhelped->game.root()),
+            plain->game.extract_subtree(plain->game.root()));
 }
 
 // Bytes the caller keeps in the leftovers are read as the same bytes passed alone; when they are
