@@ -12,6 +12,7 @@
 #include "base/log.h"
 #include "base/overloaded.h"
 #include "docking/layout_json_detail.h"
+#include "docking/panel_kinds.h"
 
 namespace tavro::docking {
 
@@ -334,12 +335,7 @@ std::optional<AreaView> read_area(const json& v) {
   if (ed == v.end() || !ed->is_string()) return std::nullopt;
   AreaView a;
   const auto& id = ed->get_ref<const std::string&>();
-  for (const Editor& e : all_editors()) {
-    if (id == e.id()) {
-      a.editor = e;
-      break;
-    }
-  }
+  if (auto e = editor_of_stored_name(id)) a.editor = *e;
   bool ok = read_optional(v, "view", a.view, read_board) &&
             read_optional(v, "chart", a.chart, read_chart) &&
             read_optional(v, "force", a.force, read_force) &&

@@ -207,4 +207,18 @@ std::string area_label(docking::EditorKind kind) {
   return docking::area_label(docking::Editor::of(kind), lookup_with);
 }
 
+std::vector<docking::Editor> described_panels() {
+  std::vector<docking::Editor> out;
+  for (const docking::PanelKind& k : docking::panel_kinds())
+    if (k.editor.kind != docking::EditorKind::coach) out.push_back(k.editor);
+  return out;
+}
+
+std::string panel_line_message(const docking::Editor& editor) {
+  constexpr std::string_view TITLE_PREFIX = "areas-";
+  std::string_view title = editor.title_message();
+  if (title.starts_with(TITLE_PREFIX)) title.remove_prefix(TITLE_PREFIX.size());
+  return "help-layout-areas-panel-" + std::string(title);
+}
+
 }  // namespace tavro::help

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "docking/tree.h"
+#include "docking/panel_kinds.h"
 #include "help/page.h"
 #include "keymap/action.h"
 #include "keymap/keymap.h"
@@ -97,5 +97,12 @@ std::vector<std::string> key_chips(std::span<const std::string> names);
 // A panel's title marked; the accessible name of an area showing the kind.
 std::string panel_name(docking::EditorKind kind);
 std::string area_label(docking::EditorKind kind);
+
+// The panels the manual describes: every row of the table of panel kinds but the coach's, in the
+// table's order (the Panel submenu's).
+std::vector<docking::Editor> described_panels();
+// The message of the layout chapter's line on a panel, named after its title's message:
+// "areas-graph-force" gives "help-layout-areas-panel-graph-force".
+std::string panel_line_message(const docking::Editor& editor);
 
 }  // namespace tavro::help

@@ -5,6 +5,7 @@
 
 #include "app/core/core.h"
 #include "app/settings_form/candidate_text.h"
+#include "docking/panel_kinds.h"
 
 namespace tavro::app::core {
 namespace {
@@ -71,41 +72,7 @@ docking::Background to_docking_background(const settings::Background& b) {
 }
 
 std::string_view help_page(const docking::Editor& editor) {
-  using K = docking::EditorKind;
-  switch (editor.kind) {
-    case K::board:
-      return "help-title-panel-board";
-    case K::moves:
-      return "help-title-panel-moves";
-    case K::candidates:
-      return "help-title-panel-candidates";
-    case K::comment:
-      return "help-title-panel-comment";
-    case K::tree:
-      return "help-title-panel-tree";
-    case K::chart:
-      return "help-title-panel-chart";
-    case K::graph:
-      return "help-title-panel-graph";
-    case K::tools:
-      return "help-title-panel-tools";
-    case K::summary:
-      return "help-title-panel-summary";
-    case K::properties:
-      return "help-title-panel-properties";
-    case K::game_info:
-      return "help-title-panel-game-info";
-    case K::engine_stats:
-      return "help-title-panel-engine-stats";
-    case K::move_controls:
-      return "help-title-panel-move-controls";
-    case K::players:
-      return "help-title-panel-players";
-    case K::coach:
-    case K::blank:
-      break;
-  }
-  return "help-title-areas";
+  return docking::panel_kind(editor).help_page;
 }
 
 namespace {

@@ -21,6 +21,10 @@ HelpBlock warning(std::string text) { return block::Warning{std::move(text)}; }
 HelpBlock figure(FigureChapter chapter, std::uint8_t number) {
   return block::Figure{FigureId{chapter, number}};
 }
+std::uint8_t place_figure_number(const docking::Editor& editor) {
+  if (editor.kind == docking::EditorKind::graph) return static_cast<std::uint8_t>(editor.graph);
+  return static_cast<std::uint8_t>(static_cast<unsigned>(editor.kind) + 4);
+}
 HelpBlock buttons(std::vector<keymap::Action> actions) {
   return block::CommandButtons{std::move(actions)};
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "docking/tree.h"
 #include "help/markup.h"
 #include "help/page.h"
 #include "help/references.h"
@@ -26,6 +27,10 @@ HelpBlock key_table(std::vector<keymap::Action> actions);
 HelpBlock tip(std::string text);
 HelpBlock warning(std::string text);
 HelpBlock figure(FigureChapter chapter, std::uint8_t number);
+// The number of a panel's place figure (the built-in layout in miniature, the panel's areas picked
+// out) in either panels chapter: the four graph layouts take 0 to 3, every other kind its editor
+// byte plus 4 (board 4, moves 5, ..., blank 19).
+std::uint8_t place_figure_number(const docking::Editor& editor);
 HelpBlock buttons(std::vector<keymap::Action> actions);
 HelpBlock see_also(std::vector<PageId> pages);
 

@@ -1,7 +1,5 @@
 // Customizing your layout: areas and panels, splitting and moving, resizing, maximize and focus,
 // areas in their own windows, saved layouts, and themes and backgrounds.
-#include <array>
-
 #include "help/pages/compose.h"
 #include "help/pages/pages.h"
 #include "keymap/menu.h"
@@ -10,7 +8,6 @@ namespace tavro::help::pages {
 
 using docking::Editor;
 using docking::EditorKind;
-using docking::GraphKind;
 using keymap::Action;
 
 namespace {
@@ -24,17 +21,16 @@ std::string panel_label() { return text_of("board-menu-panel"); }
 
 // A panel's plain title.
 std::string title_of(const Editor& editor) { return plain(editor.title_message()); }
+
+// A panel's title and the layout chapter's line on it.
+TableRow panel_row(const Editor& editor) {
+  return row(title_of(editor), t(panel_line_message(editor)));
+}
 }  // namespace
 
 void graph_kind_rows(std::vector<TableRow>& rows) {
-  constexpr std::array<std::pair<GraphKind, std::string_view>, 4> KINDS{{
-      {GraphKind::force, "help-layout-areas-panel-graph-force"},
-      {GraphKind::layered, "help-layout-areas-panel-graph-layered"},
-      {GraphKind::radial, "help-layout-areas-panel-graph-radial"},
-      {GraphKind::board, "help-layout-areas-panel-graph-board"},
-  }};
-  for (const auto& [kind, message] : KINDS) {
-    rows.push_back(row(title_of(Editor::graph_of(kind)), t(message)));
+  for (const Editor& e : described_panels()) {
+    if (e.kind == EditorKind::graph) rows.push_back(panel_row(e));
   }
 }
 
@@ -43,30 +39,8 @@ HelpPage areas(const PageContext& ctx) {
   p.lead = t("help-layout-areas-lead");
   const std::string panels =
       marked(plain("menu-title-view") + std::string(SEPARATOR) + plain("menu-panels-title"));
-  const auto kind_row = [](EditorKind kind, std::string_view message) {
-    return row(title_of(Editor::of(kind)), t(message));
-  };
-  std::vector<TableRow> kinds{
-      kind_row(EditorKind::board, "help-layout-areas-panel-board"),
-      kind_row(EditorKind::moves, "help-layout-areas-panel-moves"),
-      kind_row(EditorKind::candidates, "help-layout-areas-panel-candidates"),
-      kind_row(EditorKind::comment, "help-layout-areas-panel-comment"),
-      kind_row(EditorKind::tree, "help-layout-areas-panel-tree"),
-      kind_row(EditorKind::chart, "help-layout-areas-panel-chart"),
-  };
-  graph_kind_rows(kinds);
-  for (const auto& [kind, message] : std::array<std::pair<EditorKind, std::string_view>, 8>{{
-           {EditorKind::tools, "help-layout-areas-panel-tools"},
-           {EditorKind::summary, "help-layout-areas-panel-summary"},
-           {EditorKind::properties, "help-layout-areas-panel-properties"},
-           {EditorKind::game_info, "help-layout-areas-panel-game-info"},
-           {EditorKind::engine_stats, "help-layout-areas-panel-engine-stats"},
-           {EditorKind::move_controls, "help-layout-areas-panel-move-controls"},
-           {EditorKind::players, "help-layout-areas-panel-players"},
-           {EditorKind::blank, "help-layout-areas-panel-blank"},
-       }}) {
-    kinds.push_back(kind_row(kind, message));
-  }
+  std::vector<TableRow> kinds;
+  for (const Editor& e : described_panels()) kinds.push_back(panel_row(e));
   p.blocks = {
       figure(LAYOUT, 0),
       heading("help-layout-areas-choose-heading"),

@@ -23,13 +23,10 @@ constexpr std::uint8_t CHART_GESTURES = 25;
 constexpr std::uint8_t LIVE_GRAPH = 26;
 constexpr std::uint8_t SUMMARY_FIGURE = 27;
 
-// A place figure (the default layout in miniature with the panel's areas picked out) is numbered
-// by the panel kind's byte in the figures' own numbering: the four Foresight views 0 to 3, then
-// the board 4, moves 5, candidates 6, comment 7, tree 8, chart 9 and on.
-constexpr std::uint8_t place_figure_number(EditorKind kind) {
-  return static_cast<std::uint8_t>(static_cast<unsigned>(kind) + 4);
+// A place figure: the default layout in miniature with the panel's areas picked out.
+HelpBlock place_figure(EditorKind kind) {
+  return figure(PANELS, place_figure_number(docking::Editor::of(kind)));
 }
-HelpBlock place_figure(EditorKind kind) { return figure(PANELS, place_figure_number(kind)); }
 
 // The area menu's Panel submenu, marked.
 std::string panel_menu() { return text_of("board-menu-panel"); }

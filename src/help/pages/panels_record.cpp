@@ -13,44 +13,9 @@ using keymap::Action;
 namespace {
 constexpr auto RECORD = FigureChapter::RecordPanels;
 
-// The place figure of a panel (the built-in layout in miniature, the panel's areas picked out) is
-// numbered by the panel's editor byte: the four graph views take 0 to 3, so Board is 4.
+// The place figure of a panel: the built-in layout in miniature, the panel's areas picked out.
 std::uint8_t place_figure(EditorKind kind) {
-  switch (kind) {
-    case EditorKind::graph:
-      return 0;
-    case EditorKind::board:
-      return 4;
-    case EditorKind::moves:
-      return 5;
-    case EditorKind::candidates:
-      return 6;
-    case EditorKind::comment:
-      return 7;
-    case EditorKind::tree:
-      return 8;
-    case EditorKind::chart:
-      return 9;
-    case EditorKind::coach:
-      return 11;
-    case EditorKind::tools:
-      return 12;
-    case EditorKind::summary:
-      return 13;
-    case EditorKind::properties:
-      return 14;
-    case EditorKind::game_info:
-      return 15;
-    case EditorKind::engine_stats:
-      return 16;
-    case EditorKind::move_controls:
-      return 17;
-    case EditorKind::players:
-      return 18;
-    case EditorKind::blank:
-      return 19;
-  }
-  return 19;
+  return place_figure_number(docking::Editor::of(kind));
 }
 
 // The labels of several fields or rows, joined as the panel lists them.

@@ -1,10 +1,11 @@
 #pragma once
-// ui/dock/panel_lists.h: the two lists of panels the menus offer. The Panel submenu of an
-// area lists every kind an area can be given (Blank and the coach last); the View menu's Panels
-// list leaves both out, and ticks the kinds some window shows.
+// ui/dock/panel_lists.h: the two lists of panels the menus offer, read from the table of panel
+// kinds (docking/panel_kinds.h) in its order. The Panel submenu of an area lists every row (Blank
+// and the coach last) and marks the area's own; the View menu's Panels list holds the rows the
+// table shows there (neither of those two), and ticks the kinds some window shows.
 //
-// Not here: the panels' titles (docking/labels.h), the menus that show the lists (ui/menus,
-// ui/panels/kit/area_menu.h).
+// Not here: the table itself (docking/panel_kinds.h), the panels' titles (docking/labels.h), the
+// menus that show the lists (ui/menus, ui/panels/kit/area_menu.h).
 
 #include <span>
 #include <vector>
@@ -18,8 +19,8 @@ struct PanelRow {
   bool on = false;  // Panel submenu: the area's own kind; View › Panels: shown somewhere
 };
 
-// Menu order: board, moves, candidates, comment, tree, chart, the four graph layouts, tools,
-// summary, properties, game info, engine stats, move controls, players, blank, coach.
+// The table's order: board, moves, candidates, comment, tree, chart, the four graph layouts,
+// tools, summary, properties, game info, engine stats, move controls, players, blank, coach.
 std::vector<PanelRow> panel_submenu_rows(const docking::Editor& area_editor);
 std::vector<PanelRow> view_panel_rows(std::span<const docking::Editor> shown);
 

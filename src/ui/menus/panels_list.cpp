@@ -1,5 +1,6 @@
-// View › Panels: every kind an area can show except Blank (and the coach), ticked when some
-// window shows it; the choice brings the panel into view (command::ShowPanel).
+// View › Panels: the kinds the table of panel kinds lists there (every kind an area can show but
+// Blank and the coach), ticked when some window shows it; the choice brings the panel into view
+// (command::ShowPanel).
 #include "app/core/view.h"
 #include "docking/labels.h"
 #include "i18n/localizer.h"

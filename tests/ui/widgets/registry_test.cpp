@@ -12,6 +12,7 @@
 
 #include "app/core/command.h"
 #include "docking/labels.h"
+#include "docking/panel_kinds.h"
 #include "i18n/localizer.h"
 #include "support/gui_harness.h"
 #include "ui/dock_draw/dock_states.h"
@@ -144,8 +145,10 @@ TEST_F(PanelRegistry, EveryKindHasItsRowAndAKindWithoutOneGetsTheStub) {
     EXPECT_TRUE(panels::registry::has_body(row.kind));
     EXPECT_NE(row.draw, nullptr);
   }
-  EXPECT_EQ(panels::registry::registered_bodies().size(),
-            static_cast<std::size_t>(EditorKind::blank) + 1);
+  EXPECT_EQ(panels::registry::registered_bodies().size(), docking::EDITOR_KIND_COUNT);
+  // Every kind of the table of panel kinds draws its own body.
+  for (const docking::PanelKind& k : docking::panel_kinds())
+    EXPECT_TRUE(panels::registry::has_body(k.editor.kind)) << k.stored_name;
 
   // The rows without the coach's: its area shows its title, faint, and asks nothing.
   std::vector<panels::registry::BodyEntry> rows = rows_with_probe();

@@ -7,6 +7,7 @@
 
 #include "docking/drop.h"
 #include "docking/experience.h"
+#include "help/references.h"
 #include "i18n/localizer.h"
 #include "ui/dock/dock_geometry.h"
 #include "ui/help_examples/clock.h"
@@ -213,27 +214,7 @@ PlacedMenu open_submenu(const kit::Measure& measure, MenuRows rows, const Placed
   return lay_out(std::move(rows), place_submenu(menu.rect, menu.row(beside), size, scene));
 }
 
-std::vector<Editor> panel_choices() {
-  using K = EditorKind;
-  return {Editor::of(K::board),
-          Editor::of(K::moves),
-          Editor::of(K::candidates),
-          Editor::of(K::comment),
-          Editor::of(K::tree),
-          Editor::of(K::chart),
-          Editor::graph_of(docking::GraphKind::force),
-          Editor::graph_of(docking::GraphKind::layered),
-          Editor::graph_of(docking::GraphKind::radial),
-          Editor::graph_of(docking::GraphKind::board),
-          Editor::of(K::tools),
-          Editor::of(K::summary),
-          Editor::of(K::properties),
-          Editor::of(K::game_info),
-          Editor::of(K::engine_stats),
-          Editor::of(K::move_controls),
-          Editor::of(K::players),
-          Editor::of(K::blank)};
-}
+std::vector<Editor> panel_choices() { return tavro::help::described_panels(); }
 
 MenuRows panel_menu_rows(std::span<const Editor> kinds, Editor current) {
   MenuRows out;
@@ -307,10 +288,7 @@ std::vector<PanelTableRow> panel_table_rows(std::span<const Editor> kinds) {
   std::vector<PanelTableRow> out;
   for (const Editor& e : kinds) {
     if (e.kind == EditorKind::coach) continue;
-    std::string id = e.title_message();
-    // "areas-graph-force" -> "graph-force"; the description follows the title's id.
-    id = id.substr(std::string_view("areas-").size());
-    out.push_back({i18n::tr(e.title_message()), "help-layout-areas-panel-" + id});
+    out.push_back({i18n::tr(e.title_message()), tavro::help::panel_line_message(e)});
   }
   return out;
 }

@@ -132,7 +132,8 @@ PlacedMenu open_menu(const kit::Measure& measure, MenuRows rows, toolkit::Vec2 a
 PlacedMenu open_submenu(const kit::Measure& measure, MenuRows rows, const PlacedMenu& menu,
                         std::size_t beside, const toolkit::Rect& scene);
 
-// The Panel submenu's kinds in its order, without the coach panel (18).
+// The Panel submenu's kinds in its order, without the coach panel (18): the panels the manual
+// describes.
 std::vector<docking::Editor> panel_choices();
 // One dotted row per kind, the dot filled on the kind the area shows.
 MenuRows panel_menu_rows(std::span<const docking::Editor> kinds, docking::Editor current);

@@ -3,9 +3,10 @@
 // with the body that draws an area of the kind (handed the kind's own state) and, for a kind with
 // rows of its own at the top of the area's right-click menu, those rows.
 //
-// A new panel is a folder of its own with its body, one row here (registry.cpp) and its
-// EditorKind value with its message ids. A kind without a row gets the stub: its panel title,
-// faint, in the middle of the area.
+// Rows are keyed by the kinds of the table of panel kinds (docking/panel_kinds.h), which holds
+// the rest of a kind's facts. A new panel is a folder of its own with its body, one row here
+// (registry.cpp) and its row in that table. A kind without a row here gets the stub: its panel
+// title, faint, in the middle of the area.
 //
 // Not here: the bodies themselves (each kind's folder), what they are handed (body_context.h),
 // the dock that draws the areas (dock_draw.h).
@@ -14,7 +15,7 @@
 //   if (dock_view::draw_menu_rows(call)) gui::separator();
 #include <span>
 
-#include "docking/tree.h"
+#include "docking/panel_kinds.h"
 #include "ui/panels/kit/body_context.h"
 #include "ui/panels/registry/panel_states.h"
 
