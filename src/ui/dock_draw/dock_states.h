@@ -10,9 +10,9 @@
 //
 //   dock_view::draw_dock(ui, app, commands, dock, docking::WindowRef::main());
 #include "ui/dock/areas_frame_state.h"
-#include "ui/dock_draw/kept_areas.h"
 #include "ui/dock/image_dialog.h"
 #include "ui/dock/window_geometry_state.h"
+#include "ui/dock_draw/kept_areas.h"
 #include "ui/menus/document_part_cache.h"
 #include "ui/panels/registry/panel_states.h"
 

@@ -20,8 +20,8 @@
 #include "help/state.h"
 #include "keymap/keymap.h"
 #include "settings/settings.h"
-#include "ui/help_examples/states.h"
 #include "ui/help/render.h"
+#include "ui/help_examples/states.h"
 #include "ui/toolkit/context.h"
 #include "ui/window_kit/window_call.h"
 

@@ -6,9 +6,9 @@
 #include "app/analysis/engine_stats_text.h"
 #include "ui/frame/queries.h"
 #include "ui/status/app_status.h"
+#include "ui/status/status_state.h"
 #include "ui/status_draw/overlays.h"
 #include "ui/status_draw/status_draw.h"
-#include "ui/status/status_state.h"
 #include "ui/toolkit/imm.h"
 
 namespace tavro::ui::status_draw {

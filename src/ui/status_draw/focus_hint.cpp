@@ -1,9 +1,9 @@
 // The Focus Mode hint: how to leave, shown at the top as Focus Mode starts.
 #include "keymap/action.h"
 #include "ui/status/app_status.h"
+#include "ui/status/status_state.h"
 #include "ui/status_draw/overlays.h"
 #include "ui/status_draw/status_draw.h"
-#include "ui/status/status_state.h"
 
 namespace tavro::ui::status_draw {
 

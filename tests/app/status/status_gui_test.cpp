@@ -23,8 +23,8 @@
 #include "support/gui_harness.h"
 #include "ui/shell/interface_states.h"
 #include "ui/status/app_status.h"
-#include "ui/status_draw/status_draw.h"
 #include "ui/status/status_state.h"
+#include "ui/status_draw/status_draw.h"
 #include "ui/toolkit/paced_repaint.h"
 #include "ui/toolkit/widgets.h"
 

@@ -10,8 +10,8 @@
 //
 //   auto result = engine_setup_ui::draw(call, ui_states.engine_setup);   // while open
 #include "app/core/windows_registry.h"
-#include "ui/windows/engine_setup/engine_setup_window_state.h"
 #include "ui/window_kit/window_call.h"
+#include "ui/windows/engine_setup/engine_setup_window_state.h"
 
 namespace tavro::ui::windows::engine_setup {
 

@@ -10,8 +10,8 @@
 //
 //   auto result = first_run_ui::draw(call, ui_states.first_run);   // while open
 #include "app/core/windows_registry.h"
-#include "ui/windows/first_run/first_run_state.h"
 #include "ui/window_kit/window_call.h"
+#include "ui/windows/first_run/first_run_state.h"
 
 namespace tavro::ui::windows::first_run {
 
