@@ -143,7 +143,8 @@ void BM_AnswerIntoCandidates(benchmark::State& state) {
   std::size_t i = 0, candidates = 0;
   for (auto _ : state) {
     const auto& line = g_lines[i++ % g_lines.size()];
-    auto r = parse_response_line(line);
+    auto read = parse_response_line(line);
+    auto* r = read ? std::get_if<AnalysisResponse>(&*read) : nullptr;
     if (!r) continue;
     if (!once)
       for (auto& m : r->move_infos) m.is_symmetry_of.reset();
@@ -187,7 +188,7 @@ void BM_SchedulerPerQuery(benchmark::State& state) {
   for (auto _ : state) {
     tavro::game::NodeKey node{n++ % 64, 0};
     auto id = sched.submit(node, purpose::Node{}, QueryKind::Line, q);
-    Response r;
+    AnalysisResponse r;
     r.id = *id;
     r.root_info = RootInfo{};
     sched.on_engine_event(event::Response{std::make_shared<const Response>(std::move(r))});
@@ -225,7 +226,8 @@ void BM_RoundTripThroughStandIn(benchmark::State& state) {
         auto got = rx.recv_for(std::chrono::seconds(5));
         auto* ev = std::get_if<EngineEvent>(&got);
         if (!ev) break;
-        if (auto* r = std::get_if<event::Response>(ev); r && r->response->id == q.id) break;
+        if (auto* r = std::get_if<event::Response>(ev); r && response_id(*r->response) == q.id)
+          break;
       }
     }
     (*engine)->shutdown();

@@ -308,10 +308,13 @@ std::optional<DirectPass> run_direct(const ProgramPass& program, std::string& er
         return std::nullopt;
       }
       auto r = engine::parse_response_line(*l);
-      if (!r || r->is_during_search) continue;
-      auto it = waiting.find(r->id);
+      if (!r) continue;
+      const auto* a = std::get_if<engine::AnalysisResponse>(&*r);
+      if (a && a->is_during_search) continue;
+      auto it = waiting.find(engine::response_id(*r));
       if (it == waiting.end()) continue;
-      if (r->root_info) visits[it->second] = std::max(visits[it->second], r->root_info->visits);
+      if (a && a->root_info)
+        visits[it->second] = std::max(visits[it->second], a->root_info->visits);
       waiting.erase(it);
     }
   }

@@ -23,8 +23,8 @@ std::optional<game::Move> report_move(const engine::Stone& stone, std::uint8_t w
   return std::nullopt;
 }
 
-engine::Response LiveGame::turn_analysis(const SelfplayMove& report) {
-  engine::Response r;
+engine::AnalysisResponse LiveGame::turn_analysis(const SelfplayMove& report) {
+  engine::AnalysisResponse r;
   r.turn_number = report.turn_number;
   r.root_info = report.root_info;
   r.move_infos = report.move_infos;
@@ -33,8 +33,8 @@ engine::Response LiveGame::turn_analysis(const SelfplayMove& report) {
   return r;
 }
 
-engine::Response LiveGame::turn_analysis(SelfplayMove&& report) {
-  engine::Response r;
+engine::AnalysisResponse LiveGame::turn_analysis(SelfplayMove&& report) {
+  engine::AnalysisResponse r;
   r.turn_number = report.turn_number;
   r.root_info = std::move(report.root_info);
   r.move_infos = std::move(report.move_infos);
@@ -234,9 +234,9 @@ std::optional<game::Game> LiveGame::snapshot_game() const {
   return std::move(*copy);
 }
 
-std::vector<std::pair<std::uint32_t, const engine::Response*>> LiveGame::analyses_between(
+std::vector<std::pair<std::uint32_t, const engine::AnalysisResponse*>> LiveGame::analyses_between(
     std::uint32_t first, std::uint32_t end) const {
-  std::vector<std::pair<std::uint32_t, const engine::Response*>> out;
+  std::vector<std::pair<std::uint32_t, const engine::AnalysisResponse*>> out;
   for (auto it = analyses.lower_bound(first); it != analyses.end() && it->first < end; ++it)
     out.emplace_back(it->first, &it->second);
   return out;

@@ -29,7 +29,7 @@ namespace tavro::contribute {
 
 inline constexpr std::size_t MAX_FINISHED_GAMES = 8;
 
-using Analyses = std::map<std::uint32_t, engine::Response>;
+using Analyses = std::map<std::uint32_t, engine::AnalysisResponse>;
 
 // The work of one report done ahead by a ReportPreparer, where the report was read: the moves it
 // adds with their positions, and its turn's answer. LiveGame::apply then only links them in.
@@ -79,14 +79,14 @@ class LiveGame {
   static std::optional<game::NodeKey> play(game::Game& game, game::NodeKey parent,
                                            const game::Move& move, game::PreparedMove prepared);
   // The stored answer of a report's turn: its number, root info, candidates, ownership, policy.
-  static engine::Response turn_analysis(const SelfplayMove& report);
-  static engine::Response turn_analysis(SelfplayMove&& report);
+  static engine::AnalysisResponse turn_analysis(const SelfplayMove& report);
+  static engine::AnalysisResponse turn_analysis(SelfplayMove&& report);
   // A copy of the tree as prepared for saving, ready to be opened; none when it does not rebuild
   // with the same main line.
   [[nodiscard]] std::optional<game::Game> snapshot_game() const;
   // The stored answers of turns first <= t < end, in turn order.
-  [[nodiscard]] std::vector<std::pair<std::uint32_t, const engine::Response*>> analyses_between(
-      std::uint32_t first, std::uint32_t end) const;
+  [[nodiscard]] std::vector<std::pair<std::uint32_t, const engine::AnalysisResponse*>>
+  analyses_between(std::uint32_t first, std::uint32_t end) const;
 
  private:
   explicit LiveGame(game::Game g) : game(std::move(g)) {}

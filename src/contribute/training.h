@@ -180,7 +180,7 @@ class TrainingDocument {
   [[nodiscard]] virtual game::NodeKey current_node() const = 0;
   virtual void select_node(game::NodeKey node) = 0;
   // Stores an engine answer on a node through the answer store (source kind 5, its root visits).
-  virtual void store_turn_analysis(game::NodeKey node, const engine::Response& answer) = 0;
+  virtual void store_turn_analysis(game::NodeKey node, const engine::AnalysisResponse& answer) = 0;
   // The tree, the analysis and the unsaved state changed.
   virtual void mark_changed() = 0;
   // A replacement of the document waits for the user's answer.

@@ -394,6 +394,18 @@ struct ChildIo : std::enable_shared_from_this<ChildIo> {
     return fmt::format("line of {} bytes discarded (longer than {} bytes)", l.raw_bytes, limit);
   }
 
+  // The query `id` is no longer pending: the given turn of it, or all of it (no turn).
+  static void end_pending(EngineShared& sh, const std::string& id,
+                          std::optional<std::uint32_t> turn) {
+    std::lock_guard lock(sh.mutex);
+    std::erase_if(sh.pending, [&](EngineShared::Pending& p) {
+      if (p.id != id) return false;
+      if (!turn) return true;
+      std::erase(p.turns_left, *turn);
+      return p.turns_left.empty();
+    });
+  }
+
   // False when the shared state is gone (the reader then stops).
   bool on_stdout_line(LineSplitter::Line&& l) {
     auto sh = shared.lock();
@@ -422,12 +434,12 @@ struct ChildIo : std::enable_shared_from_this<ChildIo> {
       return true;
     }
     Response& r = *parsed;
-    if (r.id == READY_PROBE_ID) {
+    if (response_id(r) == READY_PROBE_ID) {
       bool ready_already = false;
       {
         std::lock_guard lock(sh->mutex);
-        if (r.version) {
-          sh->version = EngineVersion{*r.version, r.git_hash};
+        if (const auto* v = std::get_if<VersionResponse>(&r)) {
+          sh->version = EngineVersion{v->version, v->git_hash};
         } else {
           sh->version.reset();
         }
@@ -440,17 +452,17 @@ struct ChildIo : std::enable_shared_from_this<ChildIo> {
       return true;
     }
     c.answers += 1;
-    if (r.has_results() && r.is_during_search) c.partial_answers += 1;
-    if (r.error || r.no_results || (r.has_results() && !r.is_during_search)) {
-      std::lock_guard lock(sh->mutex);
-      std::erase_if(sh->pending, [&](EngineShared::Pending& p) {
-        if (p.id != r.id) return false;
-        // An error ends the whole query; a turn's last word ends that turn only.
-        if (r.error || !r.turn_number) return true;
-        std::erase(p.turns_left, *r.turn_number);
-        return p.turns_left.empty();
-      });
-    }
+    // An error ends the whole query; a turn's last word ends that turn only.
+    std::visit(base::overloaded{
+                   [&](const AnalysisResponse& a) {
+                     if (a.has_results() && a.is_during_search) c.partial_answers += 1;
+                     if (a.no_results || (a.has_results() && !a.is_during_search))
+                       end_pending(*sh, a.id, a.turn_number);
+                   },
+                   [&](const ErrorResponse& e) { end_pending(*sh, e.id, std::nullopt); },
+                   [](const auto&) {},
+               },
+               r);
     std::uint64_t now = c.now_us() + 1;
     std::uint64_t prev = c.last_answer_us.exchange(now);
     if (prev != 0) {

@@ -317,8 +317,40 @@ MoveInfo read_move_info(JsonReader& r) {
   return v;
 }
 
+namespace {
+
+// The keys of the kinds other than an answer, read as texts (null as absent).
+struct OtherKeys {
+  std::optional<std::string> error;
+  std::optional<std::string> warning;
+  std::optional<std::string> field;
+  std::optional<std::string> action;
+  std::optional<std::string> version;
+  std::optional<std::string> git_hash;
+  std::optional<std::string> terminate_id;
+};
+
+// The line's kind, the first that fits (see Response).
+Response classify(AnalysisResponse&& a, OtherKeys&& o) {
+  if (o.error) return ErrorResponse{std::move(a.id), std::move(*o.error), std::move(o.field)};
+  if (o.warning) return WarningResponse{std::move(a.id), std::move(*o.warning), std::move(o.field)};
+  if (a.no_results || a.root_info) return std::move(a);
+  if (o.version)
+    return VersionResponse{std::move(a.id), std::move(*o.version), std::move(o.git_hash)};
+  if (o.action)
+    return ActionResponse{std::move(a.id), std::move(*o.action), std::move(o.terminate_id)};
+  return std::move(a);
+}
+
+}  // namespace
+
+const std::string& response_id(const Response& r) {
+  return std::visit([](const auto& v) -> const std::string& { return v.id; }, r);
+}
+
 Response read_response(JsonReader& r) {
-  Response v;
+  AnalysisResponse v;
+  OtherKeys o;
   Seen seen;
   r.begin_object("struct Response");
   std::string_view k;
@@ -355,25 +387,25 @@ Response read_response(JsonReader& r) {
       seen.mark(r, 7, k);
       v.policy = opt_or_null<std::vector<float>>(r, [&] { return read_f32_list(r, k); });
     } else if (kc == KEY_ERROR) {
-      opt_text(v.error, 8, k);
+      opt_text(o.error, 8, k);
     } else if (kc == KEY_WARNING) {
-      opt_text(v.warning, 9, k);
+      opt_text(o.warning, 9, k);
     } else if (kc == KEY_FIELD) {
-      opt_text(v.field, 10, k);
+      opt_text(o.field, 10, k);
     } else if (kc == KEY_ACTION) {
-      opt_text(v.action, 11, k);
+      opt_text(o.action, 11, k);
     } else if (kc == KEY_VERSION) {
-      opt_text(v.version, 12, k);
+      opt_text(o.version, 12, k);
     } else if (kc == KEY_GIT_HASH) {
-      opt_text(v.git_hash, 13, k);
+      opt_text(o.git_hash, 13, k);
     } else if (kc == KEY_TERMINATE_ID) {
-      opt_text(v.terminate_id, 14, k);
+      opt_text(o.terminate_id, 14, k);
     } else {
       r.skip_value();
     }
   }
   if (!seen.has(0)) missing(r, "id");
-  return v;
+  return classify(std::move(v), std::move(o));
 }
 
 std::expected<Response, JsonReadError> parse_response_line(std::string_view line) {

@@ -433,11 +433,12 @@ void Scheduler::cancel_kind(game::NodeKey node, QueryKind kind) {
 
 bool Scheduler::take_response(const event::Response& r) {
   const Response& resp = *r.response;
+  const std::string& id = response_id(resp);
   InFlightQuery entry;
   bool current = false;
   {
     std::lock_guard lock(s_->mutex);
-    auto it = s_->in_flight.find(resp.id);
+    auto it = s_->in_flight.find(id);
     if (it == s_->in_flight.end()) return false;
     entry = it->second;
     current = entry.stamp == s_->stamp_of_locked(entry.node);
@@ -446,24 +447,30 @@ bool Scheduler::take_response(const event::Response& r) {
       return true;
     }
   }
-  if (resp.error) {
-    forget(resp.id);
-    tavro::base::log::warn(
-        "tavro_engine::scheduler", "analysis query failed",
-        {tavro::base::log::field("id", resp.id), tavro::base::log::field("error", *resp.error)});
-    s_->post(update::Failed{*resp.error, entry.purpose, entry.node, entry.stamp});
-    return true;
-  }
-  if (resp.warning) return true;
-  if (resp.no_results) {
-    forget(resp.id);
-    s_->post(update::NoResults{entry.purpose, entry.node, entry.stamp});
-    return true;
-  }
-  if (!resp.root_info) return true;
-  if (!resp.is_during_search) forget(resp.id);
-  s_->post(update::Answer{entry.purpose, entry.node, entry.stamp, r.response, entry.visits,
-                          resp.is_during_search});
+  std::visit(base::overloaded{
+                 [&](const ErrorResponse& e) {
+                   forget(id);
+                   tavro::base::log::warn("tavro_engine::scheduler", "analysis query failed",
+                                          {tavro::base::log::field("id", id),
+                                           tavro::base::log::field("error", e.message)});
+                   s_->post(update::Failed{e.message, entry.purpose, entry.node, entry.stamp});
+                 },
+                 [&](const AnalysisResponse& a) {
+                   if (a.no_results) {
+                     forget(id);
+                     s_->post(update::NoResults{entry.purpose, entry.node, entry.stamp});
+                     return;
+                   }
+                   if (!a.root_info) return;
+                   if (!a.is_during_search) forget(id);
+                   // The answer shares the line's record.
+                   s_->post(update::Answer{entry.purpose, entry.node, entry.stamp,
+                                           std::shared_ptr<const AnalysisResponse>(r.response, &a),
+                                           entry.visits, a.is_during_search});
+                 },
+                 [](const auto&) {},
+             },
+             resp);
   return true;
 }
 

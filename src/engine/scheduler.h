@@ -97,7 +97,7 @@ struct Answer {
   QueryPurpose purpose;
   game::NodeKey node;
   std::uint64_t stamp = 0;
-  std::shared_ptr<const Response> response;
+  std::shared_ptr<const AnalysisResponse> response;  // with rootInfo
   std::uint32_t visits = 0;
   bool during_search = false;
 };

@@ -66,10 +66,13 @@ std::expected<std::shared_ptr<const Response>, SmokeError> await_answer(
       continue;
     }
     const auto* r = std::get_if<event::Response>(ev);
-    if (!r || r->response->id != id) continue;
-    const Response& a = *r->response;
-    if (a.error) return std::unexpected(smoke_error::Engine{*a.error});
-    if (final_only && (a.warning || a.no_results || !a.root_info || a.is_during_search)) continue;
+    if (!r || response_id(*r->response) != id) continue;
+    if (const auto* e = std::get_if<ErrorResponse>(r->response.get()))
+      return std::unexpected(smoke_error::Engine{e->message});
+    if (final_only) {
+      const auto* a = std::get_if<AnalysisResponse>(r->response.get());
+      if (!a || a->no_results || !a->root_info || a->is_during_search) continue;
+    }
     return r->response;
   }
 }
@@ -128,9 +131,8 @@ std::expected<SmokeReport, SmokeError> smoke_test(boost::asio::io_context& io,
   }
   auto version = await_answer(answers, "smoke-v", deadline, limit_s, false, cancel);
   if (!version) return std::unexpected(version.error());
-  const Response& v = **version;
-  report.version =
-      (!v.warning && !v.no_results && !v.root_info && v.version) ? *v.version : "unknown";
+  const auto* v = std::get_if<VersionResponse>(version->get());
+  report.version = v ? v->version : "unknown";
 
   auto game = game::Game::create(9, 9, game::RuleSet{game::RuleSetKind::Japanese}, 6.5);
   QueryOptions options;

@@ -33,9 +33,10 @@ struct Answer {
   std::optional<std::vector<float>> policy;
 };
 
-// Converts the engine's answer record (engine::Response) member by member. On a position with a
-// symmetry the engine lists each mirrored move as a copy of the move it searched ("isSymmetryOf",
-// the same visits again): the copies are left out, so that every searched visit counts once.
+// Converts the engine's answer record (engine::AnalysisResponse) member by member. On a position
+// with a symmetry the engine lists each mirrored move as a copy of the move it searched
+// ("isSymmetryOf", the same visits again): the copies are left out, so that every searched visit
+// counts once.
 template <class Response>
 Answer answer_from_engine(const Response& r) {
   Answer a;

@@ -17,7 +17,7 @@ LiveGameView view_of(const contribute::LiveGame& game) {
     v.last_move = std::pair{m->point->x, m->point->y};
   v.moves_played = static_cast<std::uint32_t>(game.line.empty() ? 0 : game.line.size() - 1);
   if (!game.analyses.empty()) {
-    const engine::Response& latest = game.analyses.rbegin()->second;
+    const engine::AnalysisResponse& latest = game.analyses.rbegin()->second;
     if (latest.root_info) v.latest_winrate = latest.root_info->winrate;
   }
   v.finished = game.sgf_path.has_value();

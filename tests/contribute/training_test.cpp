@@ -662,7 +662,7 @@ class FakeDocument final : public TrainingDocument {
   game::Game& game() override { return doc; }
   [[nodiscard]] game::NodeKey current_node() const override { return current; }
   void select_node(game::NodeKey n) override { current = n; }
-  void store_turn_analysis(game::NodeKey node, const engine::Response& r) override {
+  void store_turn_analysis(game::NodeKey node, const engine::AnalysisResponse& r) override {
     stored.emplace_back(node, r);
   }
   void mark_changed() override { ++changes; }
@@ -681,7 +681,7 @@ class FakeDocument final : public TrainingDocument {
   game::Game doc;
   std::optional<std::string> followed;
   game::NodeKey current{};
-  std::vector<std::pair<game::NodeKey, engine::Response>> stored;
+  std::vector<std::pair<game::NodeKey, engine::AnalysisResponse>> stored;
   int changes = 0;
   bool pending = false;
   DisplayOrigin origin;

@@ -8,8 +8,10 @@
 #include <expected>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "base/overloaded.h"
 #include "engine/protocol.h"
 
 namespace tavro::engine::answer_check {
@@ -36,8 +38,7 @@ inline void add_f32s(std::string& s, const std::optional<std::vector<float>>& v)
   s += ';';
 }
 
-inline std::string fingerprint(const Response& r) {
-  std::string s;
+inline void add_answer(std::string& s, const AnalysisResponse& r) {
   add_text(s, r.id);
   s += fmt::format("{},{},{},", r.turn_number ? static_cast<std::int64_t>(*r.turn_number) : -1,
                    r.is_during_search, r.no_results);
@@ -74,10 +75,39 @@ inline std::string fingerprint(const Response& r) {
   }
   add_f32s(s, r.ownership);
   add_f32s(s, r.policy);
-  for (const auto* t :
-       {&r.error, &r.warning, &r.field, &r.action, &r.version, &r.git_hash, &r.terminate_id})
-    add_text(s, *t);
+}
+
+// The kind of the line first, then its fields.
+inline std::string fingerprint(const Response& r) {
+  std::string s = fmt::format("{}:", r.index());
+  std::visit(
+      base::overloaded{
+          [&](const AnalysisResponse& a) { add_answer(s, a); },
+          [&](const ErrorResponse& e) {
+            for (const auto& t : {std::optional(e.id), std::optional(e.message), e.field})
+              add_text(s, t);
+          },
+          [&](const WarningResponse& w) {
+            for (const auto& t : {std::optional(w.id), std::optional(w.message), w.field})
+              add_text(s, t);
+          },
+          [&](const VersionResponse& v) {
+            for (const auto& t : {std::optional(v.id), std::optional(v.version), v.git_hash})
+              add_text(s, t);
+          },
+          [&](const ActionResponse& a) {
+            for (const auto& t : {std::optional(a.id), std::optional(a.action), a.terminate_id})
+              add_text(s, t);
+          },
+      },
+      r);
   return s;
+}
+
+// The answer a line was read as, for a line the caller has seen read; a line of another kind
+// throws std::bad_variant_access (a failed test).
+inline const AnalysisResponse& answer_of(const std::expected<Response, JsonReadError>& r) {
+  return std::get<AnalysisResponse>(*r);
 }
 
 inline std::string outcome(const std::expected<Response, JsonReadError>& r) {

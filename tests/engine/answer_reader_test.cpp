@@ -362,7 +362,9 @@ TEST(AnswerReader, RecordedEngineLinesReadLikeTheReference) {
     while (std::getline(in, line)) {
       ++lines;
       ASSERT_TRUE(same_outcome(line)) << f;
-      if (auto r = parse_response_line(line); r && r->has_results()) ++answers;
+      auto r = parse_response_line(line);
+      const auto* a = r ? std::get_if<AnalysisResponse>(&*r) : nullptr;
+      if (a && a->has_results()) ++answers;
     }
   }
   EXPECT_GT(lines, 0);
@@ -383,11 +385,13 @@ TEST(AnswerReader, NumbersBeyondTheirTypeAreRefusedAndTinyOnesReadAsZero) {
   ASSERT_FALSE(huge);
   EXPECT_NE(huge.error().message.find("winrate"), std::string::npos);
 
-  auto tiny = parse_response_line(
+  auto tiny_line = parse_response_line(
       "{\"id\":\"a\",\"ownership\":[1e-50,-1e-50,0.000000000000000000000000000000000000000000001e-"
       "9],"
       "\"rootInfo\":{\"visits\":1,\"winrate\":-1e-400,\"scoreLead\":1e-400}}");
-  ASSERT_TRUE(tiny) << to_string(tiny.error());
+  ASSERT_TRUE(tiny_line) << to_string(tiny_line.error());
+  const auto* tiny = std::get_if<AnalysisResponse>(&*tiny_line);
+  ASSERT_TRUE(tiny);
   ASSERT_EQ(tiny->ownership->size(), 3U);
   EXPECT_EQ(std::bit_cast<std::uint32_t>((*tiny->ownership)[0]), 0U);
   EXPECT_TRUE(std::signbit((*tiny->ownership)[1]));
@@ -409,21 +413,34 @@ TEST(AnswerReader, TextsOfEveryLengthReadWhole) {
                                : raw == text + "\\n" ? text + "\n"
                                                      : "\xc3\xa9" + text;
       for (bool early : {true, false}) {
-        const std::string body = "\"id\":\"" + raw + "\",\"moveInfos\":[{\"move\":\"" + raw +
-                                 "\",\"visits\":1,\"winrate\":0,\"scoreLead\":0,\"prior\":0,"
-                                 "\"order\":0,\"pv\":[\"" +
-                                 raw + "\",\"" + raw + "\"],\"" + raw + "\":\"" + raw +
-                                 "\"}],\"error\":\"" + raw + "\"";
-        const std::string line =
-            early ? "{" + body + "," + pad + "}" : "{" + pad + "," + body + "}";
+        // The same fields as an answer, and with an error after them (an error line).
+        const std::string answer_body = "\"id\":\"" + raw + "\",\"moveInfos\":[{\"move\":\"" + raw +
+                                        "\",\"visits\":1,\"winrate\":0,\"scoreLead\":0,\"prior\":0,"
+                                        "\"order\":0,\"pv\":[\"" +
+                                        raw + "\",\"" + raw + "\"],\"" + raw + "\":\"" + raw +
+                                        "\"}]";
+        const std::string error_body = answer_body + ",\"error\":\"" + raw + "\"";
+        auto line_of = [&](const std::string& body) {
+          return early ? "{" + body + "," + pad + "}" : "{" + pad + "," + body + "}";
+        };
+        const std::string line = line_of(error_body);
         auto r = parse_response_line(line);
         ASSERT_TRUE(r) << line;
-        EXPECT_EQ(r->id, want);
-        EXPECT_EQ(r->error, want);
-        ASSERT_EQ(r->move_infos.size(), 1U);
-        EXPECT_EQ(r->move_infos[0].move, want);
-        EXPECT_EQ(r->move_infos[0].pv, (std::vector<std::string>{want, want}));
+        const auto* e = std::get_if<ErrorResponse>(&*r);
+        ASSERT_TRUE(e) << line;
+        EXPECT_EQ(e->id, want);
+        EXPECT_EQ(e->message, want);
         EXPECT_TRUE(same_outcome(line));
+        const std::string answer_line = line_of(answer_body);
+        auto read = parse_response_line(answer_line);
+        ASSERT_TRUE(read) << answer_line;
+        const auto* a = std::get_if<AnalysisResponse>(&*read);
+        ASSERT_TRUE(a) << answer_line;
+        EXPECT_EQ(a->id, want);
+        ASSERT_EQ(a->move_infos.size(), 1U);
+        EXPECT_EQ(a->move_infos[0].move, want);
+        EXPECT_EQ(a->move_infos[0].pv, (std::vector<std::string>{want, want}));
+        EXPECT_TRUE(same_outcome(answer_line));
       }
     }
   }

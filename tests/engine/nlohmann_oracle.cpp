@@ -6,8 +6,10 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "base/overloaded.h"
 #include "base/utf8.h"
 
 namespace tavro::engine::oracle {
@@ -126,8 +128,7 @@ struct Compare {
     text(ours.is_symmetry_of, optional(o, "isSymmetryOf"), "isSymmetryOf");
   }
 
-  void response(const Response& ours, const json& o) {
-    text(ours.id, member(o, "id"), "id");
+  void answer(const AnalysisResponse& ours, const json& o) {
     count(ours.turn_number, optional(o, "turnNumber"), "turnNumber");
     const json* during = member(o, "isDuringSearch");
     if (ours.is_during_search != (during != nullptr && during->get<bool>()))
@@ -143,13 +144,39 @@ struct Compare {
     for (std::size_t i = 0; ok && i < n; ++i) move(ours.move_infos[i], (*moves)[i]);
     floats(ours.ownership, optional(o, "ownership"), "ownership");
     floats(ours.policy, optional(o, "policy"), "policy");
-    text(ours.error, optional(o, "error"), "error");
-    text(ours.warning, optional(o, "warning"), "warning");
-    text(ours.field, optional(o, "field"), "field");
-    text(ours.action, optional(o, "action"), "action");
-    text(ours.version, optional(o, "version"), "version");
-    text(ours.git_hash, optional(o, "git_hash"), "git_hash");
-    text(ours.terminate_id, optional(o, "terminateId"), "terminateId");
+  }
+
+  // The kind the document's members make of the line (see Response), then that kind's fields.
+  void response(const Response& ours, const json& o) {
+    text(response_id(ours), member(o, "id"), "id");
+    const json* error = optional(o, "error");
+    const json* warning = optional(o, "warning");
+    const json* none = member(o, "noResults");
+    const bool results = (none != nullptr && none->get<bool>()) || optional(o, "rootInfo");
+    const json* version = optional(o, "version");
+    const json* action = optional(o, "action");
+    const std::size_t kind = error ? 1 : warning ? 2 : results ? 0 : version ? 3 : action ? 4 : 0;
+    if (ours.index() != kind) return differ("kind");
+    std::visit(base::overloaded{
+                   [&](const AnalysisResponse& a) { answer(a, o); },
+                   [&](const ErrorResponse& e) {
+                     text(e.message, error, "error");
+                     text(e.field, optional(o, "field"), "field");
+                   },
+                   [&](const WarningResponse& w) {
+                     text(w.message, warning, "warning");
+                     text(w.field, optional(o, "field"), "field");
+                   },
+                   [&](const VersionResponse& v) {
+                     text(v.version, version, "version");
+                     text(v.git_hash, optional(o, "git_hash"), "git_hash");
+                   },
+                   [&](const ActionResponse& a) {
+                     text(a.action, action, "action");
+                     text(a.terminate_id, optional(o, "terminateId"), "terminateId");
+                   },
+               },
+               ours);
   }
 };
 

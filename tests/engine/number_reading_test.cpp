@@ -228,7 +228,7 @@ TEST(NumberReading, FloatListsRoundEveryDecimalLikeFromChars) {
           continue;
         }
         ASSERT_TRUE(one) << texts[i];
-        EXPECT_EQ(float_bits_text(std::bit_cast<std::uint32_t>(one->policy->at(0))),
+        EXPECT_EQ(float_bits_text(std::bit_cast<std::uint32_t>(answer_of(one).policy->at(0))),
                   float_bits_text(want[i]))
             << texts[i];
         ++checked;
@@ -236,9 +236,9 @@ TEST(NumberReading, FloatListsRoundEveryDecimalLikeFromChars) {
       continue;
     }
     ASSERT_TRUE(r) << to_string(r.error());
-    ASSERT_EQ(r->policy->size(), texts.size() + 1);
+    ASSERT_EQ(answer_of(r).policy->size(), texts.size() + 1);
     for (std::size_t i = 0; i < texts.size(); ++i) {
-      EXPECT_EQ(float_bits_text(std::bit_cast<std::uint32_t>((*r->policy)[i])),
+      EXPECT_EQ(float_bits_text(std::bit_cast<std::uint32_t>((*answer_of(r).policy)[i])),
                 float_bits_text(want[i]))
           << texts[i];
       ++checked;
@@ -262,8 +262,8 @@ TEST(NumberReading, DoubleFieldsRoundEveryDecimalLikeFromChars) {
       continue;
     }
     ASSERT_TRUE(r) << t << ": " << to_string(r.error());
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(r->root_info->winrate), *want) << t;
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(r->root_info->score_lead), *want) << t;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(answer_of(r).root_info->winrate), *want) << t;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(answer_of(r).root_info->score_lead), *want) << t;
   }
 }
 
@@ -292,7 +292,7 @@ TEST(NumberReading, FloatMidpointsRoundToEven) {
     auto r = parse_response_line(fmt::format("{{\"id\":\"a\",\"ownership\":[{},1],\"pad\":\"{}\"}}",
                                              c.text, std::string(64, 'x')));
     ASSERT_TRUE(r) << c.text;
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(r->ownership->at(0)),
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(answer_of(r).ownership->at(0)),
               std::bit_cast<std::uint32_t>(c.want))
         << c.text;
   }

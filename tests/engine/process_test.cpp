@@ -31,9 +31,15 @@ Query tiny_query(const std::string& id, std::uint32_t visits = 20) {
   return q;
 }
 
+// Not a report during a search: a final answer, or a line of another kind.
+bool is_final(const event::Response& r) {
+  const auto* a = std::get_if<AnalysisResponse>(r.response.get());
+  return !a || !a->is_during_search;
+}
+
 bool is_response_to(const EngineEvent& e, const std::string& id, bool final_only = true) {
   const auto* r = std::get_if<event::Response>(&e);
-  return r && r->response->id == id && (!final_only || !r->response->is_during_search);
+  return r && response_id(*r->response) == id && (!final_only || is_final(*r));
 }
 
 LaunchOptions quick(std::chrono::milliseconds delay = 20ms) {
@@ -91,7 +97,7 @@ TEST(EngineProcess, ReadyProbeVersionAndOrderOfLines) {
   auto got = collect_until(rx, [](const EngineEvent& e) { return is_response_to(e, "early"); });
   for (const auto& e : got) {
     if (const auto* r = std::get_if<event::Response>(&e)) {
-      EXPECT_NE(r->response->id, READY_PROBE_ID);
+      EXPECT_NE(response_id(*r->response), READY_PROBE_ID);
     }
   }
   EXPECT_TRUE(is_ready((*engine)->state()));
@@ -306,8 +312,8 @@ TEST(EngineProcess, QueriesInFlightAreAnsweredAfterARestart) {
             if (const auto* d = std::get_if<state::Dead>(&s->state); d && !death) death = *d;
           }
           if (const auto* r = std::get_if<event::Response>(&ev);
-              r && !r->response->is_during_search && asked.contains(r->response->id))
-            answered.insert(r->response->id);
+              r && is_final(*r) && asked.contains(response_id(*r->response)))
+            answered.insert(response_id(*r->response));
           return answered.size() == asked.size();
         },
         20s);
@@ -347,9 +353,10 @@ TEST(EngineProcess, TurnsLeftOfQueriesInFlightAreAskedAgainAfterACrash) {
     (void)collect_until(
         rx,
         [&](const EngineEvent& ev) {
-          if (const auto* r = std::get_if<event::Response>(&ev);
-              r && !r->response->is_during_search && r->response->turn_number)
-            answered.insert({r->response->id, *r->response->turn_number});
+          const auto* r = std::get_if<event::Response>(&ev);
+          const auto* a = r ? std::get_if<AnalysisResponse>(r->response.get()) : nullptr;
+          if (a && !a->is_during_search && a->turn_number)
+            answered.insert({a->id, *a->turn_number});
           return answered.size() >= asked.size();
         },
         20s);
@@ -382,8 +389,7 @@ TEST(EngineProcess, AnsweringEngineIsNeverTakenForSilent) {
   (void)collect_until(
       rx,
       [&](const EngineEvent& ev) {
-        if (const auto* r = std::get_if<event::Response>(&ev); r && !r->response->is_during_search)
-          ++finals;
+        if (const auto* r = std::get_if<event::Response>(&ev); r && is_final(*r)) ++finals;
         return finals == 6;
       },
       20s);
@@ -635,7 +641,7 @@ TEST(EngineProcess, FakeOutputReadsWithTheProgramsReader) {
   q.avoid_moves = {MoveRestriction{"B", {"D4", "E4", "F4"}, 1}};
   ASSERT_TRUE((*engine)->query(q));
   auto got = collect_until(rx, [](const EngineEvent& e) { return is_response_to(e, "rich"); });
-  const auto& last = *std::get<event::Response>(got.back()).response;
+  const auto& last = std::get<AnalysisResponse>(*std::get<event::Response>(got.back()).response);
   ASSERT_TRUE(last.root_info);
   EXPECT_GE(last.root_info->visits, 400U);
   ASSERT_TRUE(last.ownership);

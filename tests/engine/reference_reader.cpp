@@ -827,8 +827,29 @@ MoveInfo read_move_info(JsonReader& r) {
   return v;
 }
 
+namespace {
+
+// The texts a line may carry besides an answer's fields (null as absent).
+struct Texts {
+  std::optional<std::string> error, warning, field, action, version, git_hash, terminate_id;
+};
+
+// The kind a line is read as: an error, a warning, an answer with noResults or rootInfo, a
+// version, an action's acknowledgement, and any other line an answer without results.
+Response line_kind(AnalysisResponse v, Texts t) {
+  const bool results = v.no_results || v.root_info.has_value();
+  if (t.error) return ErrorResponse{v.id, *t.error, t.field};
+  if (t.warning) return WarningResponse{v.id, *t.warning, t.field};
+  if (!results && t.version) return VersionResponse{v.id, *t.version, t.git_hash};
+  if (!results && t.action) return ActionResponse{v.id, *t.action, t.terminate_id};
+  return v;
+}
+
+}  // namespace
+
 Response read_response(JsonReader& r) {
-  Response v;
+  AnalysisResponse v;
+  Texts t;
   Seen seen;
   r.begin_object("struct Response");
   std::string_view k;
@@ -864,25 +885,25 @@ Response read_response(JsonReader& r) {
       seen.mark(r, 7, k);
       v.policy = opt_or_null<std::vector<float>>(r, [&] { return read_f32_list(r, k); });
     } else if (k == "error") {
-      opt_text(v.error, 8, k);
+      opt_text(t.error, 8, k);
     } else if (k == "warning") {
-      opt_text(v.warning, 9, k);
+      opt_text(t.warning, 9, k);
     } else if (k == "field") {
-      opt_text(v.field, 10, k);
+      opt_text(t.field, 10, k);
     } else if (k == "action") {
-      opt_text(v.action, 11, k);
+      opt_text(t.action, 11, k);
     } else if (k == "version") {
-      opt_text(v.version, 12, k);
+      opt_text(t.version, 12, k);
     } else if (k == "git_hash") {
-      opt_text(v.git_hash, 13, k);
+      opt_text(t.git_hash, 13, k);
     } else if (k == "terminateId") {
-      opt_text(v.terminate_id, 14, k);
+      opt_text(t.terminate_id, 14, k);
     } else {
       r.skip_value();
     }
   }
   if (!seen.has(0)) missing(r, "id");
-  return v;
+  return line_kind(std::move(v), std::move(t));
 }
 
 std::expected<Response, JsonReadError> parse_response_line(std::string_view line) {

@@ -7,6 +7,7 @@
 
 #include "base/overloaded.h"
 #include "engine/null_engine.h"
+#include "engine/protocol.h"
 
 using namespace tavro::engine;
 using tavro::game::NodeKey;
@@ -55,21 +56,31 @@ Query plain() {
 
 const NodeKey A{1, 0}, B{2, 0}, C{3, 0};
 
+EngineEvent event_of(Response r) {
+  return event::Response{std::make_shared<const Response>(std::move(r))};
+}
+
 EngineEvent answer(const std::string& id, bool during, bool root = true) {
-  Response r;
+  AnalysisResponse r;
   r.id = id;
   r.is_during_search = during;
   if (root) r.root_info = RootInfo{};
-  return event::Response{std::make_shared<const Response>(r)};
+  return event_of(r);
 }
 
-// An answer to `id` without root info, as `edit` leaves it.
-template <class Edit>
-EngineEvent response(const std::string& id, Edit edit) {
-  Response r;
+// A no-results answer to `id`.
+EngineEvent no_results(const std::string& id) {
+  AnalysisResponse r;
   r.id = id;
-  edit(r);
-  return event::Response{std::make_shared<const Response>(r)};
+  r.no_results = true;
+  return event_of(r);
+}
+
+// The line `text`, read as the engine process reads it.
+EngineEvent line_read(const std::string& text) {
+  auto r = parse_response_line(text);
+  EXPECT_TRUE(r) << text;
+  return event_of(r ? *r : Response{});
 }
 
 }  // namespace
@@ -202,13 +213,7 @@ TEST(Scheduler, StaleAnswersAreDropped) {
 TEST(Scheduler, EventHandling) {
   Fixture f;
   auto q = *f.sched.submit(A, purpose::Node{}, QueryKind::Position, plain());
-  auto with = [&](auto edit) {
-    Response r;
-    r.id = q;
-    edit(r);
-    return EngineEvent(event::Response{std::make_shared<const Response>(r)});
-  };
-  f.sched.on_engine_event(with([](Response& r) { r.warning = "odd field"; }));
+  f.sched.on_engine_event(event_of(WarningResponse{q, "odd field", std::nullopt}));
   EXPECT_TRUE(f.drain().empty());
   EXPECT_EQ(f.sched.in_flight_count(), 1U);
   f.sched.on_engine_event(answer(q, true, false));  // no rootInfo: dropped, still in flight
@@ -227,17 +232,15 @@ TEST(Scheduler, EventHandling) {
 
   auto e = *f.sched.submit(A, purpose::Node{}, QueryKind::Position, plain());
   q = e;
-  f.sched.on_engine_event(with([](Response& r) {
-    r.error = "Illegal move 1: D4";
-    r.warning = "w";
-  }));
+  f.sched.on_engine_event(
+      line_read("{\"id\":\"" + q + "\",\"error\":\"Illegal move 1: D4\",\"warning\":\"w\"}"));
   got = f.drain();
   ASSERT_EQ(got.size(), 1U);
   EXPECT_EQ(std::get<update::Failed>(got[0]).message, "Illegal move 1: D4");
   EXPECT_EQ(f.sched.in_flight_count(), 0U);
 
   q = *f.sched.submit(A, purpose::Region{}, QueryKind::Position, plain());
-  f.sched.on_engine_event(with([](Response& r) { r.no_results = true; }));
+  f.sched.on_engine_event(no_results(q));
   got = f.drain();
   ASSERT_EQ(got.size(), 1U);
   EXPECT_EQ(std::get<update::NoResults>(got[0]).purpose, QueryPurpose(purpose::Region{}));
@@ -311,8 +314,8 @@ TEST(Scheduler, WakesWhenTheEngineIsLeftIdle) {
        0},
       {"the last query refused and the other empty",
        [](Fixture& f, const std::string& a, const std::string& b) {
-         f.sched.on_engine_event(response(a, [](Response& r) { r.no_results = true; }));
-         f.sched.on_engine_event(response(b, [](Response& r) { r.error = "illegal move"; }));
+         f.sched.on_engine_event(no_results(a));
+         f.sched.on_engine_event(event_of(ErrorResponse{b, "illegal move", std::nullopt}));
        },
        1},
       {"an answer to no query in flight",

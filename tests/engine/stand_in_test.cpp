@@ -336,9 +336,12 @@ struct Shares {
 };
 
 Shares shares_of(const json& final, int size) {
-  auto r = parse_response_line(final.dump());
-  EXPECT_TRUE(r);
+  auto line = parse_response_line(final.dump());
+  EXPECT_TRUE(line);
   Shares out;
+  if (!line) return out;
+  const auto* r = std::get_if<AnalysisResponse>(&*line);
+  EXPECT_TRUE(r);
   if (!r) return out;
   const review::Answer a = review::answer_from_engine(*r);
   review::NodeAnalysis analysis;

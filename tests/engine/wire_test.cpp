@@ -176,7 +176,9 @@ TEST(EngineWire, MinimalQueryAndOverrides) {
 }
 
 TEST(EngineWire, AnswerReaderAcceptsAndDefaults) {
-  auto only_id = parse_response_line("{\"id\":\"a\"}");
+  auto only_id_line = parse_response_line("{\"id\":\"a\"}");
+  ASSERT_TRUE(only_id_line);
+  const auto* only_id = std::get_if<AnalysisResponse>(&*only_id_line);
   ASSERT_TRUE(only_id);
   EXPECT_EQ(only_id->id, "a");
   EXPECT_FALSE(only_id->turn_number);
@@ -186,7 +188,7 @@ TEST(EngineWire, AnswerReaderAcceptsAndDefaults) {
   EXPECT_TRUE(only_id->move_infos.empty());
   EXPECT_FALSE(only_id->ownership);
 
-  auto full = parse_response_line(
+  auto full_line = parse_response_line(
       " {\"id\":\"q\",\"turnNumber\":null,\"isDuringSearch\":true,\"unknown\":{\"deep\":[1,{\"x\":["
       "]}],\"k\":null},"
       "\"rootInfo\":{\"visits\":10,\"winrate\":1,\"scoreLead\":-0.5,\"rawStWrError\":-1.0,"
@@ -195,7 +197,9 @@ TEST(EngineWire, AnswerReaderAcceptsAndDefaults) {
       "1,\"order\":0,"
       "\"pvEdgeVisits\":[1],\"ownership\":[0.1,-1]}],\"ownership\":[0.1,0.25],\"policy\":[-1,8."
       "72069086e-06]}\r\n ");
-  ASSERT_TRUE(full) << to_string(full.error());
+  ASSERT_TRUE(full_line) << to_string(full_line.error());
+  const auto* full = std::get_if<AnalysisResponse>(&*full_line);
+  ASSERT_TRUE(full);
   EXPECT_FALSE(full->turn_number);
   EXPECT_TRUE(full->is_during_search);
   ASSERT_TRUE(full->root_info);
@@ -209,6 +213,60 @@ TEST(EngineWire, AnswerReaderAcceptsAndDefaults) {
   EXPECT_EQ((*full->ownership)[0], 0.1f);  // the nearest f32, not the double
   EXPECT_EQ((*full->policy)[1], 8.72069086e-06f);
   EXPECT_EQ((*full->move_infos[0].ownership)[1], -1.0f);
+}
+
+TEST(EngineWire, EachLineIsReadAsItsKind) {
+  // The first kind that fits: error, warning, an answer with results or none, version, an
+  // action's acknowledgement, and any other line an answer without results. Null is absent.
+  RootInfo root;
+  root.visits = 1;
+  AnalysisResponse none;
+  none.id = "a";
+  none.turn_number = 3;
+  none.no_results = true;
+  AnalysisResponse with_root;
+  with_root.id = "a";
+  with_root.root_info = root;
+  AnalysisResponse bare;
+  bare.id = "a";
+  bare.ownership = std::vector<float>{0.5f};
+  AnalysisResponse only_id;
+  only_id.id = "a";
+  const std::string root_text = "\"rootInfo\":{\"visits\":1,\"winrate\":0,\"scoreLead\":0}";
+  struct Case {
+    std::string line;
+    Response want;
+  };
+  const Case cases[] = {
+      {"{\"error\":\"bad\",\"field\":\"rules\",\"id\":\"a\"}", ErrorResponse{"a", "bad", "rules"}},
+      {"{\"id\":\"a\",\"error\":\"bad\",\"warning\":\"w\",\"noResults\":true," + root_text + "}",
+       ErrorResponse{"a", "bad", std::nullopt}},
+      {"{\"field\":\"komi\",\"id\":\"a\",\"warning\":\"odd\",\"noResults\":true,\"version\":\"1\"}",
+       WarningResponse{"a", "odd", "komi"}},
+      {"{\"id\":\"a\",\"isDuringSearch\":false,\"noResults\":true,\"turnNumber\":3,"
+       "\"version\":\"1\",\"action\":\"terminate\"}",
+       none},
+      {"{\"id\":\"a\",\"version\":\"1\"," + root_text + "}", with_root},
+      {"{\"action\":\"query_version\",\"git_hash\":\"<omitted>\",\"id\":\"v\",\"version\":\"1.17."
+       "2\"}",
+       VersionResponse{"v", "1.17.2", "<omitted>"}},
+      {"{\"action\":\"query_version\",\"id\":\"v\",\"version\":null}",
+       ActionResponse{"v", "query_version", std::nullopt}},
+      {"{\"action\":\"terminate\",\"id\":\"t\",\"terminateId\":\"q\"}",
+       ActionResponse{"t", "terminate", "q"}},
+      {"{\"action\":\"terminate_all\",\"id\":\"t\"}",
+       ActionResponse{"t", "terminate_all", std::nullopt}},
+      {"{\"id\":\"a\",\"error\":null,\"warning\":null,\"action\":null,\"ownership\":[0.5]}", bare},
+      {"{\"id\":\"a\",\"noResults\":false,\"terminateId\":\"q\",\"field\":\"f\",\"git_hash\":"
+       "\"h\"}",
+       only_id},
+  };
+  for (const auto& c : cases) {
+    auto r = parse_response_line(c.line);
+    ASSERT_TRUE(r) << c.line << ": " << to_string(r.error());
+    EXPECT_EQ(*r, c.want) << c.line;
+    EXPECT_EQ(response_id(*r), response_id(c.want)) << c.line;
+  }
 }
 
 TEST(EngineWire, AnswerReaderRefuses) {
@@ -253,10 +311,12 @@ TEST(EngineWire, DeepNestingIsBounded) {
 }
 
 TEST(EngineWire, EscapedStringsDecode) {
-  auto r = parse_response_line("{\"id\":\"\\u00e9\\ud83d\\ude00\\n\\\"\",\"error\":\"x\\/y\"}");
+  auto line = parse_response_line("{\"id\":\"\\u00e9\\ud83d\\ude00\\n\\\"\",\"error\":\"x\\/y\"}");
+  ASSERT_TRUE(line);
+  const auto* r = std::get_if<ErrorResponse>(&*line);
   ASSERT_TRUE(r);
   EXPECT_EQ(r->id, "\xc3\xa9\xf0\x9f\x98\x80\n\"");
-  EXPECT_EQ(r->error, "x/y");
+  EXPECT_EQ(r->message, "x/y");
 }
 
 TEST(EngineWire, SelfplayRulesAndStones) {
@@ -308,8 +368,10 @@ TEST(EngineWire, NumbersReadExactlyLikeFromChars) {
   }
   line +=
       "],\"rootInfo\":{\"visits\":1,\"winrate\":" + texts[1] + ",\"scoreLead\":" + texts[4] + "}}";
-  auto r = parse_response_line(line);
-  ASSERT_TRUE(r) << to_string(r.error());
+  auto read = parse_response_line(line);
+  ASSERT_TRUE(read) << to_string(read.error());
+  const auto* r = std::get_if<AnalysisResponse>(&*read);
+  ASSERT_TRUE(r);
   ASSERT_EQ(r->ownership->size(), texts.size());
   for (std::size_t i = 0; i < texts.size(); ++i) {
     float want = 0;
@@ -327,6 +389,6 @@ TEST(EngineWire, NumbersReadExactlyLikeFromChars) {
     auto one = parse_response_line("{\"id\":\"n\",\"rootInfo\":{\"visits\":1,\"winrate\":" + t +
                                    ",\"scoreLead\":0}}");
     ASSERT_TRUE(one) << t;
-    ASSERT_EQ(one->root_info->winrate, want) << t;
+    ASSERT_EQ(std::get<AnalysisResponse>(*one).root_info->winrate, want) << t;
   }
 }

@@ -30,8 +30,10 @@ std::string answer_line() {
 }
 
 TEST(EngineAnswer, RealAnswerRecordMergesIntoTheStore) {
-  auto response = engine::parse_response_line(answer_line());
-  ASSERT_TRUE(response) << "the engine's reader refused the line";
+  auto read = engine::parse_response_line(answer_line());
+  ASSERT_TRUE(read) << "the engine's reader refused the line";
+  const auto* response = std::get_if<engine::AnalysisResponse>(&*read);
+  ASSERT_TRUE(response);
   AnalysisStore store;
   AnswerRequest req;
   req.node = NodeKey{2, 1};
@@ -67,7 +69,9 @@ TEST(EngineAnswer, MirroredCopiesAreLeftOut) {
       R"({"move":"R4","visits":98,"winrate":0.5,"scoreLead":0.1,"prior":0.09,"order":1,"pv":["R4"],"isSymmetryOf":"R16"},)"
       R"({"move":"C16","visits":98,"winrate":0.5,"scoreLead":0.1,"prior":0.09,"order":2,"pv":["C16"],"isSymmetryOf":"R16"},)"
       R"({"move":"Q16","visits":102,"winrate":0.49,"scoreLead":0.0,"prior":0.05,"order":3,"pv":["Q16"]}]})";
-  auto response = engine::parse_response_line(line);
+  auto read = engine::parse_response_line(line);
+  ASSERT_TRUE(read);
+  const auto* response = std::get_if<engine::AnalysisResponse>(&*read);
   ASSERT_TRUE(response);
   const Answer a = answer_from_engine(*response);
   ASSERT_EQ(a.move_infos.size(), 2U);
@@ -89,7 +93,9 @@ TEST(EngineAnswer, RealGameAnswersCountEachSearchedVisitOnce) {
   std::ifstream in(file);
   int read = 0, mirrored = 0;
   for (std::string line; std::getline(in, line);) {
-    auto response = engine::parse_response_line(line);
+    auto line_read = engine::parse_response_line(line);
+    ASSERT_TRUE(line_read) << "answer " << read;
+    const auto* response = std::get_if<engine::AnalysisResponse>(&*line_read);
     ASSERT_TRUE(response) << "answer " << read;
     ++read;
     for (const auto& m : response->move_infos) {

@@ -63,11 +63,14 @@ std::expected<ReviewedGame, std::string> review_game(std::string_view game_sgf,
   }
   store.models.emplace(MODEL);
   for (std::size_t i = 0; i < line.size(); ++i) {
-    auto response = engine::parse_response_line(answer_lines[i]);
-    if (!response) return std::unexpected(fmt::format("answer {} cannot be read", i));
-    if (response->id != fmt::format("pos{}", i))
-      return std::unexpected(fmt::format("answer {} is for {}", i, response->id));
-    if (!response->has_results()) return std::unexpected(fmt::format("answer {} is empty", i));
+    auto line_read = engine::parse_response_line(answer_lines[i]);
+    if (!line_read) return std::unexpected(fmt::format("answer {} cannot be read", i));
+    const std::string& id = engine::response_id(*line_read);
+    if (id != fmt::format("pos{}", i))
+      return std::unexpected(fmt::format("answer {} is for {}", i, id));
+    const auto* response = std::get_if<engine::AnalysisResponse>(&*line_read);
+    if (!response || !response->has_results())
+      return std::unexpected(fmt::format("answer {} is empty", i));
     // As the App merges the engine's answer to a whole-game request.
     review::AnswerRequest req;
     req.node = line[i];

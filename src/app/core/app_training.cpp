@@ -26,7 +26,8 @@ game::NodeKey AppTrainingDocument::current_node() const { return app_.current_no
 
 void AppTrainingDocument::select_node(game::NodeKey node) { app_.select_node(node); }
 
-void AppTrainingDocument::store_turn_analysis(game::NodeKey node, const engine::Response& answer) {
+void AppTrainingDocument::store_turn_analysis(game::NodeKey node,
+                                              const engine::AnalysisResponse& answer) {
   auto& session = *app_.session_;
   const auto& g = session.game();
   if (!g.is_attached(node)) return;

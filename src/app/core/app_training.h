@@ -21,7 +21,7 @@ class AppTrainingDocument final : public contribute::TrainingDocument {
   game::Game& game() override;
   [[nodiscard]] game::NodeKey current_node() const override;
   void select_node(game::NodeKey node) override;
-  void store_turn_analysis(game::NodeKey node, const engine::Response& answer) override;
+  void store_turn_analysis(game::NodeKey node, const engine::AnalysisResponse& answer) override;
   void mark_changed() override;
   [[nodiscard]] bool replacement_pending() const override;
   void open_live_game(game::Game snapshot, const std::string& id,

@@ -316,7 +316,7 @@ void Harness::feed(const engine::EngineEvent& event) {
 
 void Harness::answer(const std::string& id, std::uint32_t visits, bool during_search) {
   if (!during_search) std::erase(open_ids_, id);
-  engine::Response r;
+  engine::AnalysisResponse r;
   r.id = id;
   r.is_during_search = during_search;
   r.turn_number = 0;
@@ -340,10 +340,8 @@ void Harness::answer(const std::string& id, std::uint32_t visits, bool during_se
 
 void Harness::fail(const std::string& id, const std::string& message) {
   std::erase(open_ids_, id);
-  engine::Response r;
-  r.id = id;
-  r.error = message;
-  feed(engine::event::Response{std::make_shared<const engine::Response>(std::move(r))});
+  feed(engine::event::Response{
+      std::make_shared<const engine::Response>(engine::ErrorResponse{id, message, std::nullopt})});
 }
 
 std::size_t Harness::answer_all(std::uint32_t visits) {

@@ -223,7 +223,7 @@ class Harness {
   // The same for one query id.
   void answer(const std::string& id, std::uint32_t visits, bool during_search = false);
   void fail(const std::string& id, const std::string& message);
-  std::function<void(engine::Response&)> answer_shape;
+  std::function<void(engine::AnalysisResponse&)> answer_shape;
   // The engine reports a new state to the scheduler.
   void engine_state(engine::EngineState state);
 

@@ -91,7 +91,7 @@ struct VersusGame {
     a->select_node(a->view().game().main_line().back());
     h.frame();
     // The engine's answers name `best` as the best move.
-    h.answer_shape = [this](engine::Response& r) {
+    h.answer_shape = [this](engine::AnalysisResponse& r) {
       r.move_infos.front().move = best;
       r.move_infos.front().pv = {best};
     };

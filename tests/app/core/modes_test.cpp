@@ -448,7 +448,7 @@ TEST(Modes, FindAlternativesEndsWhenAPassFindsNothingNew) {
   Session s;
   auto n = s.a->view().current_node();
   s.set_visits(n, 1000);  // nothing else planned for the position
-  s.h.answer_shape = [](engine::Response& r) {
+  s.h.answer_shape = [](engine::AnalysisResponse& r) {
     r.move_infos.clear();
     for (const char* m : {"C3", "D4", "E5"}) {
       engine::MoveInfo mi;

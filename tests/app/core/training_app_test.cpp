@@ -222,7 +222,7 @@ TEST(AppTraining, TurnAnalysisGoesIntoTheSessionStore) {
   auto& doc = a.training_document();
   doc.open_live_game(live_snapshot(h), "g1", {"katagotraining.org", "b", "w"});
   auto node = a.view().game().main_line().back();
-  engine::Response r;
+  engine::AnalysisResponse r;
   r.root_info = engine::RootInfo{};
   r.root_info->visits = 321;
   r.root_info->winrate = 0.4;

@@ -141,7 +141,7 @@ TEST(GuessQuiz, AnUnreadPointIsSearchedFirstAndScoredWhenTheAnswerComes) {
   EXPECT_EQ(b.quiz().tally().guesses, 0U);
 
   // The engine's answer: after K10 Black leads by 2.0, so the guess lost 3.0 points.
-  b.g.harness().answer_shape = [](engine::Response& r) {
+  b.g.harness().answer_shape = [](engine::AnalysisResponse& r) {
     if (r.root_info) r.root_info->score_lead = 2.0;
   };
   const auto ids = b.g.harness().in_flight_ids();

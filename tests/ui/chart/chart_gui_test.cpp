@@ -218,7 +218,7 @@ TEST_F(ChartAnswered, AnswersPaintTheKeptPlotAgainAsFromScratch) {
   // The engine's leads, within the plot's scale (a change of it would paint the layers again by
   // itself).
   double lead = 1.5;
-  g.harness().answer_shape = [&](engine::Response& r) {
+  g.harness().answer_shape = [&](engine::AnalysisResponse& r) {
     if (r.root_info) r.root_info->score_lead = lead;
   };
   auto answer = [&] {

@@ -95,7 +95,7 @@ class StreamingViews : public ::testing::Test {
     g.harness().startup.sgf = g.harness().write_file("s.sgf", record());
     g.harness().startup.settings.ui.experience = settings::Experience::Advanced;
     // Each answer its own figures: leads and win rates that move, three candidates with priors.
-    g.harness().answer_shape = [this](engine::Response& r) {
+    g.harness().answer_shape = [this](engine::AnalysisResponse& r) {
       const int k = static_cast<int>(++answers);
       if (r.root_info) {
         r.root_info->score_lead = (k * 7 % 23) - 11.5;
