@@ -109,11 +109,11 @@ void BM_UnchangedSizeRefresh(benchmark::State& state) {
   build.components.resize(2);
   build.components[0].id = "cudnn";
   build.components[1].id = "cublas";
-  app::core::set_engine_catalog(
+  app::updates::set_engine_catalog(
       a.catalogue(),
-      app::core::catalogue_state::Loaded<provision::EngineAsset>{{build, build, build}});
-  a.refresh_download_sizes(1);
-  for (auto _ : state) a.refresh_download_sizes(1);
+      app::updates::catalogue_state::Loaded<provision::EngineAsset>{{build, build, build}});
+  a.apply_updates(app::updates::RefreshDownloadSizes{1});
+  for (auto _ : state) a.apply_updates(app::updates::RefreshDownloadSizes{1});
 }
 BENCHMARK(BM_UnchangedSizeRefresh);
 

@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "app/core/catalogue.h"
 #include "app/core/core.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/states.h"
 #include "app/core/welcome_state.h"
 #include "app/core/windows_registry.h"
+#include "app/updates/catalogue.h"
 #include "base/log.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
@@ -72,10 +72,10 @@ void store_large_catalogues(gui_testing::GuiHarness& g) {
     m.recommended = i == 500;
     models.push_back(std::move(m));
   }
-  app::core::set_engine_catalog(g.app().catalogue(),
-                                app::core::catalogue_state::Loaded<provision::EngineAsset>{builds});
-  app::core::set_model_catalog(g.app().catalogue(),
-                               app::core::catalogue_state::Loaded<provision::ModelAsset>{models});
+  app::updates::set_engine_catalog(
+      g.app().catalogue(), app::updates::catalogue_state::Loaded<provision::EngineAsset>{builds});
+  app::updates::set_model_catalog(
+      g.app().catalogue(), app::updates::catalogue_state::Loaded<provision::ModelAsset>{models});
   {
     app::core::EngineSetupWindowState& s = g.app().states_mut().engine_setup_window;
     if (!s.facts) s.facts.emplace();

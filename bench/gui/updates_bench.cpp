@@ -48,10 +48,10 @@ i18n::overlay::EnglishCatalogue big_catalogue(int n) {
 }
 
 void offer_both(gui_testing::GuiHarness& g) {
-  app::core::EngineOffer offer;
+  app::updates::EngineOffer offer;
   offer.model.emplace();
   offer.model->id = "kata1-b28";
-  g.app().show_update_offer(offer);
+  g.app().apply(app::updates::ShowOffer{offer});
   services::updates::UpdateCheck check;
   services::updates::LatestRelease r;
   r.version = "9.0.0";

@@ -8,8 +8,6 @@
 #include "app/analysis/engine_death.h"
 #include "app/core/area_layouts.h"
 #include "app/core/board_state.h"
-#include "app/core/catalogue_refresh.h"
-#include "app/core/catalogue_request.h"
 #include "app/core/comment_editor.h"
 #include "app/core/core.h"
 #include "app/core/dropped_event.h"
@@ -341,7 +339,7 @@ void Core::build_app_state(startup::Startup& startup, StartupDocument& opened) {
   if (normal_mode_) {
     update_delay_ =
         first_update_delay(!no_engine_program_, settings_.update.last_check, unix_ms() / 1000);
-    start_update_checks(*update_delay_);
+    updates_.start_checks(*update_delay_, updates_needs());
   }
   start_session(startup, opened);
   // 15. The followed players of the server cache, read in the background; the servers' state
@@ -420,13 +418,13 @@ void Core::request_initial_analysis(game::NodeKey node) {
 
 void Core::choose_engine_flow() {
   if (!normal_mode_) {
-    fetch_engine_catalog();
+    fetch_catalogues(true, false);
     engine_flow_ = EngineFlow::CatalogueFetch;
     return;
   }
   if (model_file_ && !no_engine_program_) {
     engine_flow_ = has_engine() ? EngineFlow::Analysis : EngineFlow::CatalogueFetch;
-    fetch_engine_catalog();
+    fetch_catalogues(true, false);
     return;
   }
   auto bundle = runtime::bundled_dir(services_.program_path);
@@ -437,7 +435,7 @@ void Core::choose_engine_flow() {
   }
   if (fetch) {
     engine_flow_ = EngineFlow::CatalogueFetch;
-    fetch_engine_catalog();
+    fetch_catalogues(true, false);
   } else {
     engine_flow_ = EngineFlow::EngineSetup;
     // No engine program and nothing shipped to set up: the First Run prompt offers one.
@@ -445,75 +443,12 @@ void Core::choose_engine_flow() {
   }
 }
 
-void Core::fetch_engine_catalog() {
-  // The builds on offer stay on show while the refresh runs, and come back if it fails.
-  {
-    CatalogueRefreshState& r = states_->catalogue_refresh;
-    if (const auto* loaded =
-            std::get_if<catalogue_state::Loaded<provision::EngineAsset>>(&catalogue_.engines.state))
-      r.kept_engines = loaded->rows;
-    r.engine_failure.reset();
-  }
-  set_engine_catalog(catalogue_, catalogue_state::Checking{});
-  if (!services_.http.client.transport) {
-    base::log::info(TARGET, "no HTTP client; the catalogue is not fetched",
-                    {{"url", catalogue_url_}});
-    set_engine_catalog(catalogue_, catalogue_state::Failed{"no network client"});
-    return;
-  }
-  catalogue_fetched_ = engine_catalog_address();
-  send_catalogue_request(services_, sender_, catalogue_fetched_, CATALOGUE_LANE);
-}
-
-void Core::handle_catalogue(runtime::Outcome<std::string> outcome) {
-  // Whatever arrives replaces the checking state (a value held while checking is dropped).
-  catalogue_.engines.state = catalogue_state::Empty{};
-  std::optional<std::vector<provision::EngineAsset>> kept;
-  {
-    CatalogueRefreshState& r = states_->catalogue_refresh;
-    kept = std::move(r.kept_engines);
-    r.kept_engines.reset();
-    r.engine_failure.reset();
-  }
-  // A failed refresh puts back the list that was on offer, with a note of why.
-  auto failed = [&](const std::string& why) {
-    if (!kept) {
-      set_engine_catalog(catalogue_, catalogue_state::Failed{why});
-      return;
-    }
-    set_engine_catalog(catalogue_,
-                       catalogue_state::Loaded<provision::EngineAsset>{std::move(*kept)});
-    states_->catalogue_refresh.engine_failure = why;
-  };
-  if (!outcome) {
-    base::log::info(TARGET, "engine catalogue not fetched", {{"error", outcome.error()}});
-    failed(outcome.error());
-    return;
-  }
-  auto parsed = provision::manifest::parse_engine_manifest(*outcome);
-  auto manifest =
-      parsed ? provision::manifest::resolve_engine_urls(std::move(*parsed), catalogue_fetched_)
-             : std::expected<provision::EngineManifest, provision::ManifestError>(
-                   std::unexpected(parsed.error()));
-  if (!manifest) {
-    const std::string why = provision::to_string(manifest.error());
-    base::log::info(TARGET, "engine catalogue refused", {{"error", why}});
-    failed(why);
-    return;
-  }
-  base::log::info(
-      TARGET, "engine catalogue fetched",
-      {{"url", catalogue_fetched_}, {"builds", fmt::format("{}", manifest->engines.size())}});
-  set_engine_catalog(catalogue_,
-                     catalogue_state::Loaded<provision::EngineAsset>{manifest->engines});
-}
-
 Core::Core() : states_(std::make_unique<States>()) {}
 
 Core::~Core() {
-  updates_.self_update_cancel->store(true);  // a release download under way gives up
-  training_.reset();                         // ends the contribute process and the idle watchers
-  if (servers_app_) servers_app_->stop();    // server jobs waiting for their turn give up
+  updates_.cancel_self_update();           // a release download under way gives up
+  training_.reset();                       // ends the contribute process and the idle watchers
+  if (servers_app_) servers_app_->stop();  // server jobs waiting for their turn give up
   release_recovery();
   events_.close();
   if (engine_) engine_->shutdown();
@@ -591,42 +526,45 @@ void Core::handle_event(runtime::UiEvent event) {
   note_activity();
   if (handle_engine_event(event)) return;
   if (handle_setup_event(event)) return;
-  std::visit(base::overloaded{
-                 [&](ue::SetupLaneOne& lane) {
-                   if (lane.lane_id == CATALOGUE_LANE) {
-                     handle_catalogue(std::move(lane.outcome));
-                   } else if (handle_setup_lane(lane.lane_id, lane.outcome)) {
-                   } else {
-                     drop_event("SetupLaneOne", DroppedEvent::UnknownLane);
-                   }
-                 },
-                 [&](ue::RecordSaved& saved) { handle_saved(saved); },
-                 [&](ue::RecordLoaded& loaded) { handle_loaded(loaded); },
-                 [&](ue::RecoveryLoaded& loaded) { handle_recovery_loaded(loaded); },
-                 [&](ue::Pasted& pasted) { handle_pasted(pasted); },
-                 [&](ue::LinkLoaded& loaded) { handle_link_loaded(loaded); },
-                 [&](ue::SavedWithoutAnalysis& saved) { handle_saved_without_analysis(saved); },
-                 [&](ue::GameCopied& copied) { handle_game_copied(copied); },
-                 [&](ue::SettingsSaved& saved) { handle_settings_saved(saved); },
-                 [&](ue::FeedbackGameWritten& written) { handle_feedback_game_written(written); },
-                 [&](ue::FolderListed& listed) { handle_folder_listed(listed); },
-                 [&](ue::PreviewLoaded& loaded) { handle_preview_loaded(loaded); },
-                 [&](ue::LaunchReceived& received) { handle_launch(received.launch); },
-                 [&](ue::UpdateCheckDone& done) { handle_update_check(done); },
-                 [&](ue::SelfUpdateProgress& progress) { handle_self_update_progress(progress); },
-                 [&](ue::SelfUpdateDone& done) { handle_self_update_done(done); },
-                 [&](ue::Training& training) { handle_training(training); },
-                 [&](ue::TranslationsSent& sent) { handle_translations_sent(sent); },
-                 [&](ue::ServerUpdate& update) {
-                   if (!handle_server_sources(update))
-                     drop_event("ServerUpdate", DroppedEvent::NoJobStarted);
-                 },
-                 [&](auto& other) {
-                   drop_event(runtime::event_name(runtime::UiEvent(std::move(other))),
-                              DroppedEvent::NoJobStarted);
-                 },
-             },
-             event);
+  std::visit(
+      base::overloaded{
+          [&](ue::SetupLaneOne& lane) {
+            if (lane.lane_id == CATALOGUE_LANE) {
+              updates_.handle_engine_catalogue(std::move(lane.outcome));
+            } else if (handle_setup_lane(lane.lane_id, lane.outcome)) {
+            } else {
+              drop_event("SetupLaneOne", DroppedEvent::UnknownLane);
+            }
+          },
+          [&](ue::RecordSaved& saved) { handle_saved(saved); },
+          [&](ue::RecordLoaded& loaded) { handle_loaded(loaded); },
+          [&](ue::RecoveryLoaded& loaded) { handle_recovery_loaded(loaded); },
+          [&](ue::Pasted& pasted) { handle_pasted(pasted); },
+          [&](ue::LinkLoaded& loaded) { handle_link_loaded(loaded); },
+          [&](ue::SavedWithoutAnalysis& saved) { handle_saved_without_analysis(saved); },
+          [&](ue::GameCopied& copied) { handle_game_copied(copied); },
+          [&](ue::SettingsSaved& saved) { handle_settings_saved(saved); },
+          [&](ue::FeedbackGameWritten& written) { handle_feedback_game_written(written); },
+          [&](ue::FolderListed& listed) { handle_folder_listed(listed); },
+          [&](ue::PreviewLoaded& loaded) { handle_preview_loaded(loaded); },
+          [&](ue::LaunchReceived& received) { handle_launch(received.launch); },
+          [&](ue::UpdateCheckDone& done) { updates_.handle_check(done, updates_needs()); },
+          [&](ue::SelfUpdateProgress& progress) { updates_.handle_self_update_progress(progress); },
+          [&](ue::SelfUpdateDone& done) {
+            if (updates_.handle_self_update_done(done).quit) requests_.quit = true;
+          },
+          [&](ue::Training& training) { handle_training(training); },
+          [&](ue::TranslationsSent& sent) { handle_translations_sent(sent); },
+          [&](ue::ServerUpdate& update) {
+            if (!handle_server_sources(update))
+              drop_event("ServerUpdate", DroppedEvent::NoJobStarted);
+          },
+          [&](auto& other) {
+            drop_event(runtime::event_name(runtime::UiEvent(std::move(other))),
+                       DroppedEvent::NoJobStarted);
+          },
+      },
+      event);
 }
 
 // A later start of the program handed its command line to this copy: open what it names and bring
@@ -737,15 +675,6 @@ void Core::poll_analysis(const PolledAnalysis& update) {
   quiz_flow::after_poll(*this, update);
 }
 
-void Core::refresh_download_sizes(std::uint64_t frame_figure, const FileReader& reader) {
-  SetupChoice choice;
-  if (const auto* loaded =
-          std::get_if<catalogue_state::Loaded<provision::EngineAsset>>(&catalogue_.engines.state)) {
-    choice.usable = loaded->rows;
-  }
-  core::refresh_download_sizes(catalogue_, data_root_, choice, frame_figure, reader);
-}
-
 void Core::on_exit() {
   // No contribute process outlives the App: the run is dropped before the runtime winds down.
   training_.reset();
@@ -753,7 +682,7 @@ void Core::on_exit() {
   release_recovery();
   if (engine_) engine_->shutdown();
   // A staged release goes in place of this copy once everything else has finished.
-  apply_update_at_exit();
+  updates_.apply_at_exit(services_.arguments);
 }
 
 void Core::step_autoplay() {

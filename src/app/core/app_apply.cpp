@@ -8,6 +8,7 @@
 #include "app/core/frame_echo.h"
 #include "app/core/text_box.h"
 #include "app/core/tree_cache.h"
+#include "base/overloaded.h"
 
 namespace tavro::app::core {
 
@@ -26,7 +27,16 @@ void Core::apply(const Command& command) {
   } else {
     note_activity();
   }
-  std::visit([&](const auto& c) { carry_out(*this, c); }, command);
+  std::visit(base::overloaded{
+                 // The updates room's commands go to the room (app_updates.cpp).
+                 [&](const updates::PressUpdateStrip& c) { apply_updates(c); },
+                 [&](const updates::CheckForUpdates& c) { apply_updates(c); },
+                 [&](const updates::ShowOffer& c) { apply_updates(c); },
+                 [&](const updates::FetchCatalogues& c) { apply_updates(c); },
+                 [&](const updates::RefreshDownloadSizes& c) { apply_updates(c); },
+                 [&](const auto& c) { carry_out(*this, c); },
+             },
+             command);
 }
 
 Command to_command(const AppCommand& command) {

@@ -494,8 +494,7 @@ void Core::run_command(const AppCommand& c) {
                    flags_.engine_setup = true;
                    // The documented scenes show sample catalogues: nothing is fetched over them.
                    if (normal_mode_) {
-                     fetch_engine_catalog();
-                     fetch_model_catalog();
+                     fetch_catalogues(true, true);
                    }
                    probe_metered();
                  },
@@ -620,8 +619,7 @@ bool Core::run_window_command(PlainCommand c) {
       } else {
         flags_.engine_setup = true;
         if (normal_mode_) {
-          fetch_engine_catalog();
-          fetch_model_catalog();
+          fetch_catalogues(true, true);
         }
         probe_metered();
       }
@@ -650,7 +648,7 @@ bool Core::run_window_command(PlainCommand c) {
       return true;
     case P::CheckForUpdates:
       requests_.update_check_by_user = true;
-      request_update_check();
+      updates_.request_check();
       return true;
     case P::ShowAbout:
       flags_.credits = true;

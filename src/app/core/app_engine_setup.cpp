@@ -1,5 +1,5 @@
-// What the Engine & Model window asks of the App beside the set-up job: the model catalogue, the
-// metered probe, removing a downloaded build or model, and the release channel.
+// What the Engine & Model window asks of the App beside the set-up job: the signed request of a
+// catalogue, the metered probe, removing a downloaded build or model, and the release channel.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -7,7 +7,6 @@
 #include <thread>
 
 #include "app/core/app_state.h"
-#include "app/core/catalogue_refresh.h"
 #include "app/core/catalogue_request.h"
 #include "app/core/core.h"
 #include "app/core/engine_setup_state.h"
@@ -22,7 +21,6 @@
 namespace tavro::app::core {
 
 namespace {
-constexpr std::string_view TARGET = "tavro_app::app::engine_setup";
 constexpr char SEPARATOR = '\x1f';
 namespace ue = runtime::ui_event;
 
@@ -69,20 +67,6 @@ void send_catalogue_request(const AppServices& services, const runtime::UiEventS
   };
   if (services.after_first_frame) return services.after_first_frame(std::move(send));
   send();
-}
-
-void Core::fetch_model_catalog() {
-  if (std::holds_alternative<catalogue_state::Checking>(catalogue_.models.state)) return;
-  states_->catalogue_refresh.model_failure.reset();
-  // A list at hand stays on offer while it is fetched again.
-  if (!std::holds_alternative<catalogue_state::Loaded<provision::ModelAsset>>(
-          catalogue_.models.state))
-    set_model_catalog(catalogue_, catalogue_state::Checking{});
-  if (!services_.http.client.transport) {
-    set_model_catalog(catalogue_, catalogue_state::Failed{"no network client"});
-    return;
-  }
-  send_catalogue_request(services_, sender_, catalogue_url_, MODEL_CATALOGUE_LANE);
 }
 
 void Core::probe_metered() {
@@ -137,44 +121,14 @@ void Core::remove_download(bool model, const std::string& id) {
 void Core::set_engine_channel(settings::Channel channel) {
   if (settings_.engine.channel == channel) return;
   settings_.engine.channel = channel;
-  fetch_engine_catalog();
+  fetch_catalogues(true, false);
   // The other channel's builds are no list of this one to fall back on.
-  states_->catalogue_refresh.kept_engines.reset();
+  updates_.forget_kept_engines();
 }
 
 bool Core::handle_setup_lane(std::uint64_t lane, runtime::Outcome<std::string>& outcome) {
   if (lane == MODEL_CATALOGUE_LANE) {
-    const bool kept = std::holds_alternative<catalogue_state::Loaded<provision::ModelAsset>>(
-        catalogue_.models.state);
-    // A list at hand stays on offer when a refresh fails, with a note of why.
-    auto failed = [&](const std::string& why) {
-      if (!kept) {
-        catalogue_.models.state = catalogue_state::Empty{};  // out of Checking, so it is shown
-        set_model_catalog(catalogue_, catalogue_state::Failed{why});
-        return;
-      }
-      states_->catalogue_refresh.model_failure = why;
-    };
-    if (!outcome) {
-      base::log::info(TARGET, "model catalogue not fetched", {{"error", outcome.error()}});
-      failed(outcome.error());
-      return true;
-    }
-    auto parsed = provision::manifest::parse_model_manifest(*outcome);
-    auto resolved =
-        parsed ? provision::manifest::resolve_model_urls(std::move(*parsed), catalogue_url_)
-               : std::expected<provision::ModelManifest, provision::ManifestError>(
-                     std::unexpected(parsed.error()));
-    if (!resolved) {
-      failed(provision::to_string(resolved.error()));
-      return true;
-    }
-    catalogue_.models.state = catalogue_state::Empty{};
-    states_->catalogue_refresh.model_failure.reset();
-    base::log::info(TARGET, "model catalogue fetched",
-                    {{"models", fmt::format("{}", resolved->models.size())}});
-    set_model_catalog(catalogue_,
-                      catalogue_state::Loaded<provision::ModelAsset>{std::move(resolved->models)});
+    updates_.handle_model_catalogue(outcome, updates_needs());
     return true;
   }
   if (lane == METERED_LANE) {
@@ -184,7 +138,7 @@ bool Core::handle_setup_lane(std::uint64_t lane, runtime::Outcome<std::string>& 
     else if (outcome && *outcome == engine::to_string(engine::MeteredState::Unmetered))
       answer = install_flow::MeteredAnswer::NotMetered;
     install_flow::metered_answer(states_->install_flow.flow, answer);
-    if (updates_.install_requested) install_engine_offer();  // Install… waited for this answer
+    if (updates_.install_requested()) install_engine_offer();  // Install… waited for this answer
     return true;
   }
   if (lane == REMOVAL_LANE) {

@@ -89,12 +89,14 @@ void Core::install_action(const InstallAction& action) {
 void Core::open_first_run() {
   states_->install_flow.first_run_open = true;
   // While the documented scenes are drawn the sample catalogues stay; nothing is fetched.
-  if (normal_mode_ && !std::holds_alternative<catalogue_state::Loaded<provision::EngineAsset>>(
-                          catalogue_.engines.state))
-    fetch_engine_catalog();
-  if (normal_mode_ && !std::holds_alternative<catalogue_state::Loaded<provision::ModelAsset>>(
-                          catalogue_.models.state))
-    fetch_model_catalog();
+  namespace cs = updates::catalogue_state;
+  const auto& catalogue = updates_.catalogue();
+  if (normal_mode_ &&
+      !std::holds_alternative<cs::Loaded<provision::EngineAsset>>(catalogue.engines.state))
+    fetch_catalogues(true, false);
+  if (normal_mode_ &&
+      !std::holds_alternative<cs::Loaded<provision::ModelAsset>>(catalogue.models.state))
+    fetch_catalogues(false, true);
   probe_metered();
 }
 

@@ -83,7 +83,7 @@ void Core::answer_quit(forms::quit::QuitAnswer answer) {
   bool started = false;
   switch (answer) {
     case QuitAnswer::Cancel:
-      updates_.state.relaunch_after_exit = false;  // a restart asked for is called off
+      updates_.call_off_restart();  // a restart asked for is called off
       break;
     case QuitAnswer::DiscardAndQuit:
       repaint();

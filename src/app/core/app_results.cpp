@@ -64,14 +64,4 @@ void Core::handle_feedback_game_written(ue::FeedbackGameWritten& written) {
   drop_event("FeedbackGameWritten", DroppedEvent::NothingWaiting);
 }
 
-void Core::show_update_offer(EngineOffer offer) {
-  update_offer_ = std::move(offer);
-  settings_.update.last_check =
-      static_cast<std::uint64_t>(std::max<std::int64_t>(unix_ms(), 0) / 1000);
-  requests_.engine_status_popover = true;
-  notices_.clear();
-  const auto line = session_->game().main_line();
-  if (!line.empty()) select_node(line[std::min<std::size_t>(37, line.size() - 1)]);
-}
-
 }  // namespace tavro::app::core

@@ -7,7 +7,7 @@
 #include "app/core/core.h"
 #include "app/core/states.h"
 #include "app/core/translate_state.h"
-#include "app/core/update_banner.h"
+#include "app/updates/update_banner.h"
 #include "base/log.h"
 #include "i18n/localizer.h"
 
@@ -29,7 +29,7 @@ void Core::toggle_translate_window() {
     const std::string tag = settings_.display.language.empty()
                                 ? i18n::current_language().to_string()
                                 : settings_.display.language;
-    auto model = tr::TranslateModel::open(data_root_, running_version(), tag);
+    auto model = tr::TranslateModel::open(data_root_, updates::running_version(), tag);
     if (!model) {
       base::log::warn(TARGET, fmt::format("could not open Help Translate on {}: {}", tag,
                                           tr::describe(model.error())));

@@ -57,7 +57,6 @@ void carry_out(Core& app, const command::ReinsertSavedLayout& c);
 void carry_out(Core& app, const command::PostActionNotice& c);
 void carry_out(Core& app, const command::ExpireNotices& c);
 void carry_out(Core& app, const command::NoticeCardsSeen& c);
-void carry_out(Core& app, const command::PressUpdateStrip& c);
 void carry_out(Core& app, const command::RunInstallAction& c);
 void carry_out(Core& app, const command::InstallReadyShown& c);
 void carry_out(Core& app, const command::CheckComputerAgain& c);

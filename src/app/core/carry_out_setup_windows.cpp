@@ -76,8 +76,7 @@ void carry_out(Core& app, const command::RunSetupAction& c) {
                  },
                  [&](const es::action::SetChannel& s) { app.set_engine_channel(s.channel); },
                  [&](const es::action::RetryCatalog&) {
-                   app.fetch_engine_catalog();
-                   app.fetch_model_catalog();
+                   app.apply_updates(updates::FetchCatalogues{true, true});
                  },
                  [&](const es::action::UseOwnPath& own) {
                    bool changed = false;
@@ -109,7 +108,7 @@ void carry_out(Core& app, const command::AnswerFirstRun& c) {
       close();
       break;
     case O::TryAgain:
-      app.fetch_engine_catalog();
+      app.apply_updates(updates::FetchCatalogues{true, false});
       break;
     case O::CheckAgain:
       break;

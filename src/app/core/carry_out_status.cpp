@@ -1,7 +1,7 @@
 // How the App carries out what the menus, the status and its overlays ask: the bar's state lists
 // (Open Recent, Panels, Restore Layout), the notices in the corner (their frame, a deleted
-// layout's Undo, a notice with a button), the update banner's buttons, the install overlay's
-// requests and its Ready time, and Check again of the notice of a blocked build.
+// layout's Undo, a notice with a button), the install overlay's requests and its Ready time, and
+// Check again of the notice of a blocked build. The update banner's buttons go to the updates room.
 #include <utility>
 #include <variant>
 
@@ -38,10 +38,7 @@ void carry_out(Core& app, const command::NoticeCardsSeen& c) {
   notice_cards::seen(app.notices_, c.now, c.hovered, c.removed);
 }
 
-// ---- the update banner and the install ----
-void carry_out(Core& app, const command::PressUpdateStrip& c) {
-  app.press_update_strip(c.row, c.button);
-}
+// ---- the install ----
 void carry_out(Core& app, const command::RunInstallAction& c) { app.install_action(c.action); }
 void carry_out(Core& app, const command::InstallReadyShown& c) {
   auto& flow = app.states_mut().install_flow.flow;

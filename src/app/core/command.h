@@ -38,7 +38,6 @@
 #include "app/core/status_action.h"
 #include "app/core/text_box.h"
 #include "app/core/translate_edit.h"
-#include "app/core/updates.h"
 #include "app/core/welcome_state.h"
 #include "app/engine_setup/window_rules.h"
 #include "app/forms/game_info.h"
@@ -48,6 +47,7 @@
 #include "app/forms/reanalyze.h"
 #include "app/install_flow/texts.h"
 #include "app/settings_form/theme_preview.h"
+#include "app/updates/updates.h"
 #include "contribute/training_tab.h"
 #include "docking/gesture.h"
 #include "docking/history.h"
@@ -206,11 +206,6 @@ struct NoticeCardsSeen {
   double now = 0;
   std::optional<std::uint64_t> hovered;
   std::optional<std::uint64_t> removed;
-};
-// A button of a row of the update banner.
-struct PressUpdateStrip {
-  UpdateRow row = UpdateRow::Engine;
-  services::updates::Button button = services::updates::Button::Dismiss;
 };
 // What the install overlay, and every window that shows the install, asks of the set-up job.
 struct RunInstallAction {
@@ -581,8 +576,11 @@ using Command = std::variant<
     // the menus, the status and its overlays
     command::OpenRecord, command::ShowPanel, command::RestoreSavedLayout,
     command::ReinsertSavedLayout, command::PostActionNotice, command::ExpireNotices,
-    command::NoticeCardsSeen, command::PressUpdateStrip, command::RunInstallAction,
-    command::InstallReadyShown, command::CheckComputerAgain,
+    command::NoticeCardsSeen, command::RunInstallAction, command::InstallReadyShown,
+    command::CheckComputerAgain,
+    // the updates room: the banner, the checks, the offer and the catalogues
+    updates::PressUpdateStrip, updates::CheckForUpdates, updates::ShowOffer,
+    updates::FetchCatalogues, updates::RefreshDownloadSizes,
     // the Settings, Engine & Model and First Run windows
     command::SetSettingsTab, command::SetThemePreview, command::GatherEngineFacts,
     command::RunSetupAction, command::AnswerFirstRun, command::SignInTraining,

@@ -2,7 +2,7 @@
 // app/core/core.h: the Core, what the App (app.h) wraps and the interface thread owns for the
 // life of the process: the open document with its analysis session, the settings, the keymap, the
 // layout, the engine, the notices, the window flags and requests, the analysis modes and the
-// catalogue record.
+// updates room (app/updates/updates.h).
 //
 // Not for the interface: the shell holds the App, panels and windows read its view and push
 // commands. This header is the application's own folder's, its headless harness's and the
@@ -44,11 +44,9 @@
 #include "app/core/app_restore.h"
 #include "app/core/app_state.h"
 #include "app/core/app_training.h"
-#include "app/core/catalogue.h"
 #include "app/core/command.h"
 #include "app/core/commands.h"
 #include "app/core/dropped_event.h"
-#include "app/core/engine_offer.h"
 #include "app/core/file_browser_state.h"
 #include "app/core/frame_echo.h"
 #include "app/core/frame_state.h"
@@ -58,7 +56,6 @@
 #include "app/core/settings_changes.h"
 #include "app/core/startup_logic.h"
 #include "app/core/states.h"
-#include "app/core/updates.h"
 #include "app/core/view.h"
 #include "app/core/welcome_state.h"
 #include "app/core/windows_registry.h"
@@ -67,6 +64,7 @@
 #include "app/forms/questions.h"
 #include "app/forms/reanalyze.h"
 #include "app/startup/startup.h"
+#include "app/updates/updates.h"
 #include "docking/history.h"
 #include "docking/popout.h"
 #include "docking/view_options.h"
@@ -175,15 +173,14 @@ class Core {
   // Engine Stats: a sample when one is due (at most every 250 ms), and what the panel shows
   // beside the samples. The history starts afresh with every engine process.
   bool sample_engine_stats();
-  // The frame's refresh of the download sizes; `frame_figure` changes force a recomputation.
-  void refresh_download_sizes(std::uint64_t frame_figure = 0,
-                              const FileReader& reader = read_small_file);
   // The exit path: waits (bounded) for pending file jobs and shuts the engine down.
   void on_exit();
 
   // ---- Commands ----------------------------------------------------------------------------
   // What the interface asks, carried out now (carry_out.h says how, kind by kind).
   void apply(const Command& command);
+  // A command of the updates room (app/updates/updates.h), as `apply` routes it there.
+  void apply_updates(const updates::Command& command);
   // A command from any source: the board context first, then run_command.
   void perform(keymap::Action action);
   std::optional<AppCommand> apply_board_action(keymap::Action action);
@@ -336,18 +333,7 @@ class Core {
   bool take_url_focus() { return std::exchange(flags_.url_focus, false); }
   void copy_branch();
   void copy_game();
-  // Keeps the offer for the update strips and notes the update check as done, opens the engine
-  // status popover, removes every notice and selects the 38th node of the main line (its last
-  // node when the line is shorter).
-  void show_update_offer(EngineOffer offer);
-  // The row's Dismiss: the offer goes until a later check finds one.
-  void dismiss_engine_offer();
-  // The row's Ignore this build: the build is never offered again; the whole offer goes.
-  void ignore_offered_build();
   void open_from_server();
-  void fetch_engine_catalog();
-  // The signed model catalogue of the catalogue server (app_engine_setup.cpp).
-  void fetch_model_catalog();
   // Asks off the interface thread whether the connection is metered (normal mode only); downloads
   // wait for the answer.
   void probe_metered();
@@ -357,17 +343,6 @@ class Core {
   void set_engine_channel(settings::Channel channel);
   // After a switch to a new build: the builds of its back end it supersedes go (in the background).
   void prune_after_switch(provision::Backend backend, const std::string& in_use);
-  // ---- Updates (app_updates.cpp) -------------------------------------------------------------
-  // Check for Updates…: the running check wakes at once and its answer may show a notice.
-  void request_update_check();
-  // Update and restart: downloads and stages the offered release; false when there is nothing
-  // this copy can install itself or an update is already under way.
-  bool start_self_update();
-  // A button of the update banner (update_banner.h): the release row's or the engine row's.
-  void press_update_strip(UpdateRow row, services::updates::Button button);
-  // Install… of the engine row: the offered build and model go to the set-up job as a download
-  // from the Engine & Model window does; a refusal (metered, licence) says why in a notice.
-  void install_engine_offer();
   // ---- Feedback (app_feedback.cpp, feedback_state.h) ----------------------------------------
   // Send in a feedback window: the report (with the game as SGF text when asked, bug reports
   // only) is written and sent by a background job; the window waits with Send disabled.
@@ -400,7 +375,8 @@ class Core {
   // unticked while unanswered), or leaves it without storing anything (the documented scenes).
   void show_welcome(bool shown);
   [[nodiscard]] settings::SecretStore& credentials() { return *credentials_; }
-  [[nodiscard]] CatalogueRecord& catalogue() { return catalogue_; }
+  // The catalogue record itself, for the documented scenes and tests that stage catalogues.
+  [[nodiscard]] updates::CatalogueRecord& catalogue() { return updates_.catalogue_mut(); }
   // The Go servers: their state over the cache of followed players, the Open from Server window.
   [[nodiscard]] ServersApp& servers() { return *servers_app_; }
   [[nodiscard]] runtime::BackgroundRuntime& runtime() { return *runtime_; }
@@ -507,18 +483,6 @@ class Core {
   [[nodiscard]] std::int64_t unix_seconds() const {
     return std::max<std::int64_t>(unix_ms(), 0) / 1000;
   }
-  [[nodiscard]] const std::optional<EngineOffer>& update_offer() const { return update_offer_; }
-  // The offer an update check's catalogues make (either may be missing), from the facts the check
-  // gathered; none before any were gathered or when nothing is newer.
-  [[nodiscard]] std::optional<EngineOffer> engine_update_check(
-      const std::vector<provision::EngineAsset>* engines,
-      const std::vector<provision::ModelAsset>* models) const;
-  // The engine and model row of the update banner, while an offer stands.
-  [[nodiscard]] std::optional<services::updates::EngineOfferView> engine_offer_view() const;
-  // The engine catalogue the fetches use: the fixed one of the scenes, else the update channel's
-  // on the file server of the setting engine.catalogue_url.
-  [[nodiscard]] std::string engine_catalog_address() const;
-  [[nodiscard]] const AppUpdates& updates() const { return updates_; }
   [[nodiscard]] const game::Game& game() const { return session_->game(); }
   [[nodiscard]] const AnalysisSession& session() const { return *session_; }
   [[nodiscard]] game::NodeKey current_node() const { return session_->current(); }
@@ -649,14 +613,17 @@ class Core {
   void load_server_sources();
   bool handle_server_sources(runtime::ui_event::ServerUpdate& update);
   std::shared_ptr<servers::HttpClient> servers_client();
-  void handle_catalogue(runtime::Outcome<std::string> outcome);
   // The model catalogue, metered and removal lanes; false for any other lane.
   bool handle_setup_lane(std::uint64_t lane, runtime::Outcome<std::string>& outcome);
-  void start_update_checks(std::uint64_t initial_delay);
-  void handle_update_check(runtime::ui_event::UpdateCheckDone& done);
-  void handle_self_update_progress(const runtime::ui_event::SelfUpdateProgress& progress);
-  void handle_self_update_done(runtime::ui_event::SelfUpdateDone& done);
-  void apply_update_at_exit();
+  // ---- The updates room's side in the Core (app_updates.cpp) ---------------------------------
+  // What the room is handed: the sender, the runtime, the notices, the settings, the clock, the
+  // data folder and the program's services it uses.
+  updates::Needs updates_needs();
+  // Fetches the engine catalogue, the model catalogue or both again (through the room).
+  void fetch_catalogues(bool engines, bool models);
+  // Install… of the engine row: the offered build and model go to the set-up job as a download
+  // from the Engine & Model window does; a refusal (metered, licence) says why in a notice.
+  void install_engine_offer();
   bool undo_document();
   bool redo_document();
   void step_autoplay();
@@ -729,10 +696,8 @@ class Core {
   docking::BoardView board_view_;
   WindowFlags flags_;
   Requests requests_;
-  CatalogueRecord catalogue_;
-  std::optional<EngineOffer> update_offer_;
-  std::string catalogue_fetched_;  // the engine catalogue address of the newest fetch
-  AppUpdates updates_;
+  // The update check, the self-update, the catalogues and the engine offer.
+  updates::Updates updates_;
   std::optional<std::string> comment_draft_;
   FilesState files_;
   std::optional<OpenFileBrowser> browser_;

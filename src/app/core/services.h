@@ -16,9 +16,9 @@
 
 #include "app/analysis/failure_report.h"
 #include "app/core/record_files.h"
-#include "app/core/updates.h"
 #include "app/engine_setup/ranking.h"
 #include "app/files/in_app_dialogs.h"
+#include "app/updates/updates.h"
 #include "base/file_dialogs.h"
 #include "engine/log.h"
 #include "engine/process.h"
@@ -112,7 +112,7 @@ struct AppServices {
   // whole-game pass). Empty: `repaint`.
   std::function<void()> repaint_now;
   // Starts the long-lived update check (never while the scenes are drawn); empty: no checks.
-  std::function<UpdateCheckHandle(UpdateCheckStart)> start_update_check;
+  std::function<updates::UpdateCheckHandle(updates::UpdateCheckStart)> start_update_check;
   // This computer's devices, asked on the update check's thread; empty: the process's device
   // report (provision::gpu::machine).
   std::function<provision::Machine()> detect_machine;

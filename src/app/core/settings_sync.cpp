@@ -72,7 +72,7 @@ std::string_view first_label_of(settings::LabelSequence sequence) {
 }
 
 void copy_update_cells(Core& app, const settings::Settings& s) {
-  const auto& cells = app.view().updates().cells;
+  const auto& cells = app.view().updates().cells();
   if (!cells) return;
   cells->auto_check.store(s.update.check);
   const auto channel = s.engine.channel == settings::Channel::Beta

@@ -13,7 +13,6 @@
 #include "app/core/area_state.h"
 #include "app/core/board_draw_theme.h"
 #include "app/core/board_state.h"
-#include "app/core/catalogue_refresh.h"
 #include "app/core/coach_panel_state.h"
 #include "app/core/comment_editor.h"
 #include "app/core/count_state.h"
@@ -21,7 +20,6 @@
 #include "app/core/draw_drag.h"
 #include "app/core/edit_join.h"
 #include "app/core/engine_move.h"
-#include "app/core/engine_offer_state.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/explore.h"
 #include "app/core/feedback_state.h"
@@ -117,12 +115,10 @@ struct States {
   TranslateState translate;
   SettingsSyncState settings_sync;
 
-  // The engine's set-up, its install and its offers.
+  // The engine's set-up and its install (the catalogues and the offers: the updates room).
   EngineSetupWindowState engine_setup_window;
   InstallFlowState install_flow;
   InstallReport install_report;
-  CatalogueRefreshState catalogue_refresh;
-  EngineOfferState engine_offer;
 };
 
 }  // namespace tavro::app::core

@@ -54,17 +54,7 @@ std::optional<std::chrono::steady_clock::time_point> View::repaint_due() const {
 const OpenFileBrowser* View::file_browser() const { return app_->file_browser(); }
 const OpenFromUrl& View::open_from_url() const { return app_->open_from_url(); }
 std::int64_t View::unix_seconds() const { return app_->unix_seconds(); }
-const std::optional<EngineOffer>& View::update_offer() const { return app_->update_offer(); }
-std::optional<EngineOffer> View::engine_update_check(
-    const std::vector<provision::EngineAsset>* engines,
-    const std::vector<provision::ModelAsset>* models) const {
-  return app_->engine_update_check(engines, models);
-}
-std::optional<services::updates::EngineOfferView> View::engine_offer_view() const {
-  return app_->engine_offer_view();
-}
-std::string View::engine_catalog_address() const { return app_->engine_catalog_address(); }
-const AppUpdates& View::updates() const { return app_->updates(); }
+const updates::Updates& View::updates() const { return app_->updates_; }
 const game::Game& View::game() const { return app_->game(); }
 const AnalysisSession& View::session() const { return app_->session(); }
 game::NodeKey View::current_node() const { return app_->current_node(); }
@@ -131,7 +121,6 @@ std::string View::training_status() const {
       app_->training_document_.get()};
   return app_->training_->status(training);
 }
-const CatalogueRecord& View::catalogue() const { return app_->catalogue_; }
 
 // ---- The auxiliary windows ----
 const ServersApp& View::servers() const { return *app_->servers_app_; }

@@ -31,10 +31,8 @@
 #include "app/core/app_restore.h"
 #include "app/core/app_state.h"
 #include "app/core/app_training.h"
-#include "app/core/catalogue.h"
 #include "app/core/commands.h"
 #include "app/core/dropped_event.h"
-#include "app/core/engine_offer.h"
 #include "app/core/file_browser_state.h"
 #include "app/core/frame_state.h"
 #include "app/core/layout_dialogs.h"
@@ -43,7 +41,6 @@
 #include "app/core/settings_changes.h"
 #include "app/core/startup_logic.h"
 #include "app/core/states.h"
-#include "app/core/updates.h"
 #include "app/core/welcome_state.h"
 #include "app/core/windows_registry.h"
 #include "app/files/browser.h"
@@ -51,6 +48,7 @@
 #include "app/forms/questions.h"
 #include "app/forms/reanalyze.h"
 #include "app/startup/startup.h"
+#include "app/updates/updates.h"
 #include "docking/history.h"
 #include "docking/popout.h"
 #include "docking/view_options.h"
@@ -110,18 +108,9 @@ class View {
   [[nodiscard]] const OpenFromUrl& open_from_url() const;
   // Seconds since the Unix epoch by the App's clock (0 before it).
   [[nodiscard]] std::int64_t unix_seconds() const;
-  [[nodiscard]] const std::optional<EngineOffer>& update_offer() const;
-  // The offer an update check's catalogues make (either may be missing), from the facts the check
-  // gathered; none before any were gathered or when nothing is newer.
-  [[nodiscard]] std::optional<EngineOffer> engine_update_check(
-      const std::vector<provision::EngineAsset>* engines,
-      const std::vector<provision::ModelAsset>* models) const;
-  // The engine and model row of the update banner, while an offer stands.
-  [[nodiscard]] std::optional<services::updates::EngineOfferView> engine_offer_view() const;
-  // The engine catalogue the fetches use: the fixed one of the scenes, else the update channel's
-  // on the file server of the setting engine.catalogue_url.
-  [[nodiscard]] std::string engine_catalog_address() const;
-  [[nodiscard]] const AppUpdates& updates() const;
+  // The updates room: the update check and the self-update, the engine and model catalogues
+  // with what their refreshes leave, and the engine and model offer.
+  [[nodiscard]] const updates::Updates& updates() const;
   // ---- State -------------------------------------------------------------------------------
   [[nodiscard]] const game::Game& game() const;
   [[nodiscard]] const AnalysisSession& session() const;
@@ -185,8 +174,6 @@ class View {
   [[nodiscard]] const contribute::Training* training() const;
   // The training entry's status line (empty without a controller).
   [[nodiscard]] std::string training_status() const;
-  // The engine and model catalogues, as fetched.
-  [[nodiscard]] const CatalogueRecord& catalogue() const;
 
   // ---- The auxiliary windows (view.cpp) ------------------------------------------------------
   // The Go servers: their state over the cache of followed players, the Open from Server window.

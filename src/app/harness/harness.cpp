@@ -194,7 +194,8 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
   services.dialogs = dialogs;
   services.keyring = [] { return std::make_unique<settings::MemorySecretStore>(); };
   services.repaint = [r = repaints] { ++*r; };
-  services.start_update_check = [this](core::UpdateCheckStart start) -> core::UpdateCheckHandle {
+  services.start_update_check =
+      [this](updates::UpdateCheckStart start) -> updates::UpdateCheckHandle {
     update_delays.push_back(start.initial_delay);
     update_start = std::move(start);
     return nullptr;

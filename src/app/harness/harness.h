@@ -174,7 +174,7 @@ class Harness {
   std::shared_ptr<FakeEngine> engine = std::make_shared<FakeEngine>();
   std::shared_ptr<LogCapture> logs = std::make_shared<LogCapture>();
   std::vector<std::uint64_t> update_delays;
-  std::optional<core::UpdateCheckStart>
+  std::optional<updates::UpdateCheckStart>
       update_start;  // what the newest update check was started with
   std::shared_ptr<std::uint64_t> repaints = std::make_shared<std::uint64_t>(0);
   std::uint32_t launches = 0;

@@ -1,4 +1,4 @@
-#include "app/core/catalogue.h"
+#include "app/updates/catalogue.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 
 #include "base/file_read.h"
 
-namespace tavro::app::core {
+namespace tavro::app::updates {
 
 namespace {
 template <class Row>
@@ -170,4 +170,4 @@ void refresh_download_sizes(CatalogueRecord& record, const std::filesystem::path
   record.sizes = std::move(sizes);
 }
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::updates

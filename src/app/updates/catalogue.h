@@ -1,10 +1,12 @@
 #pragma once
-// app/core/catalogue.h: what the App knows of the two signed catalogues (engine builds and
+// app/updates/catalogue.h: what the App knows of the two signed catalogues (engine builds and
 // networks), the revision number by which readers notice a change, and the cache of download
 // sizes of the chosen setup, recomputed only when its inputs change.
 //
-//   app::set_engine_catalog(record, app::catalogue_state::Loaded<provision::EngineAsset>{rows});
-//   app::refresh_download_sizes(record, data_dir, choice, frame_figure, reader);  // every frame
+//   updates::set_engine_catalog(record,
+//   updates::catalogue_state::Loaded<provision::EngineAsset>{rows});
+//   updates::refresh_download_sizes(record, data_dir, choice, frame_figure, reader);  // every
+//   frame
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -19,7 +21,7 @@
 #include "provision/catalogue.h"
 #include "provision/component.h"
 
-namespace tavro::app::core {
+namespace tavro::app::updates {
 
 namespace catalogue_state {
 struct Empty {
@@ -117,4 +119,4 @@ void refresh_download_sizes(CatalogueRecord& record, const std::filesystem::path
                             const SetupChoice& choice, std::uint64_t frame_figure,
                             const FileReader& reader = read_small_file);
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::updates

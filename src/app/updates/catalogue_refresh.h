@@ -1,9 +1,9 @@
 #pragma once
-// app/core/catalogue_refresh.h: what a refresh of the catalogues leaves beside the lists
+// app/updates/catalogue_refresh.h: what a refresh of the catalogues leaves beside the lists
 // themselves: the engine builds on offer when a refresh began (shown while it runs and put back
 // when it fails), and why the last refresh failed while a list stayed on offer.
 //
-//   const auto& r = app.states().catalogue_refresh;
+//   const auto& r = view.updates().refresh();
 //   if (r.engine_failure) ... "The catalog could not be refreshed: …" with Try again
 #include <optional>
 #include <string>
@@ -11,7 +11,7 @@
 
 #include "provision/catalogue.h"
 
-namespace tavro::app::core {
+namespace tavro::app::updates {
 
 struct CatalogueRefreshState {
   std::optional<std::vector<provision::EngineAsset>> kept_engines;
@@ -20,4 +20,4 @@ struct CatalogueRefreshState {
   std::optional<std::string> model_failure;
 };
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::updates

@@ -1,16 +1,16 @@
-#include "app/core/engine_offer.h"
+#include "app/updates/engine_offer.h"
 
 #include <algorithm>
 #include <variant>
 
-#include "app/core/engine_offer_state.h"
 #include "app/engine_setup/build_rows.h"
 #include "app/engine_setup/ranking.h"
+#include "app/updates/engine_offer_state.h"
 #include "i18n/units.h"
 #include "provision/choose.h"
 #include "provision/gpu.h"
 
-namespace tavro::app::core {
+namespace tavro::app::updates {
 
 namespace {
 using provision::Backend;
@@ -188,4 +188,4 @@ OfferFacts gather_offer_facts(const std::filesystem::path& data_root,
   return facts;
 }
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::updates

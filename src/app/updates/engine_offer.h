@@ -1,12 +1,12 @@
 #pragma once
-// app/core/engine_offer.h: what an update check found to offer for the engine: a newer or faster
+// app/updates/engine_offer.h: what an update check found to offer for the engine: a newer or faster
 // engine build, a newer recommended model, and the device a change of backend would run on. The
 // update strips and the engine status popover show it.
 //
 // The offer is worked out from the two catalogues the check fetched and the facts of this
 // computer (its devices and what is installed), all plain values, so that the work reads no file:
 //
-//   auto offer = app::engine_offer_from_catalog(facts, &engines, &models, prefs);
+//   auto offer = updates::engine_offer_from_catalog(facts, &engines, &models, prefs);
 //   if (offer.empty()) ...                     // nothing newer than what is installed
 #include <optional>
 #include <span>
@@ -19,7 +19,7 @@
 #include "services/update_flow.h"
 #include "settings/settings.h"
 
-namespace tavro::app::core {
+namespace tavro::app::updates {
 
 struct EngineOffer {
   std::optional<provision::ModelAsset> model;
@@ -81,4 +81,4 @@ std::string_view backend_product_name(provision::Backend backend);
 services::updates::EngineOfferView offer_view(const EngineOffer& offer,
                                               std::uint64_t download_size);
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::updates

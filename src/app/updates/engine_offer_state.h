@@ -1,11 +1,11 @@
 #pragma once
-// app/core/engine_offer_state.h: the facts of this computer that the engine and model offer is
+// app/updates/engine_offer_state.h: the facts of this computer that the engine and model offer is
 // worked out from. The update check gathers them on its own thread just before it reports (device
 // detection and the data folder's records may take a while), and the interface thread reads the
 // newest when the report arrives; none until a check has gathered them, and then no offer is made.
 //
-//   auto cell = app.states().engine_offer.facts;   // shared with the check's thread
-//   cell->store(app::gather_offer_facts(data_root, detect));
+//   auto cell = view.updates().offer_facts().facts;   // shared with the check's thread
+//   cell->store(updates::gather_offer_facts(data_root, detect));
 //   if (auto facts = cell->load()) ...
 #include <filesystem>
 #include <functional>
@@ -13,9 +13,9 @@
 #include <mutex>
 #include <optional>
 
-#include "app/core/engine_offer.h"
+#include "app/updates/engine_offer.h"
 
-namespace tavro::app::core {
+namespace tavro::app::updates {
 
 class OfferFactsCell {
  public:
@@ -42,4 +42,4 @@ struct EngineOfferState {
 OfferFacts gather_offer_facts(const std::filesystem::path& data_root,
                               const std::function<provision::Machine()>& detect);
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::updates

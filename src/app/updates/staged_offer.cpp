@@ -1,12 +1,11 @@
-#include "app/core/staged_offer.h"
+#include "app/updates/staged_offer.h"
 
 #include <array>
 #include <string_view>
 
-#include "app/core/core.h"
 #include "provision/gpu.h"
 
-namespace tavro::app::core::scenes {
+namespace tavro::app::updates::scenes {
 
 namespace {
 // The discard port of this computer: nothing listens there.
@@ -44,6 +43,4 @@ EngineOffer staged_offer(const std::optional<provision::Machine>& machine) {
   return offer;
 }
 
-void stage_offer(Core& app) { app.show_update_offer(staged_offer(provision::gpu::machine())); }
-
-}  // namespace tavro::app::core::scenes
+}  // namespace tavro::app::updates::scenes

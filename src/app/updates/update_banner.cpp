@@ -1,13 +1,12 @@
-#include "app/core/update_banner.h"
+#include "app/updates/update_banner.h"
 
 #include <span>
 #include <vector>
 
-#include "app/core/core.h"
 #include "app/startup/args.h"
 #include "i18n/localizer.h"
 
-namespace tavro::app::core {
+namespace tavro::app::updates {
 
 namespace up = services::updates;
 
@@ -17,13 +16,12 @@ std::string running_version() {
   return std::string(at == std::string_view::npos ? name : name.substr(at + 1));
 }
 
-UpdateBanner update_banner(const View& app) {
+UpdateBanner update_banner(const Updates& room) {
   UpdateBanner banner;
-  if (auto view = app.view().engine_offer_view())
-    banner.engine = up::engine_row(*view, app.view().updates().install_requested);
-  if (const auto& offer = app.view().updates().state.app_offer)
-    banner.release =
-        up::release_row(app.view().updates().state.self_update, *offer, running_version());
+  if (auto view = room.offer_view())
+    banner.engine = up::engine_row(*view, room.install_requested());
+  if (const auto& offer = room.state().app_offer)
+    banner.release = up::release_row(room.state().self_update, *offer, running_version());
   return banner;
 }
 
@@ -54,4 +52,4 @@ std::string label_text(const up::Text& text) {
   return i18n::tr(text.id, std::span<const i18n::Arg>(args));
 }
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::updates

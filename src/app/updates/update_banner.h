@@ -1,20 +1,18 @@
 #pragma once
-// app/core/update_banner.h: the update banner under the menu bar, as rows of texts and buttons
+// app/updates/update_banner.h: the update banner under the menu bar, as rows of texts and buttons
 // worked out from the App's offers and self-update state; the drawing only lays them out.
 //
-//   auto banner = app::update_banner(app);
-//   if (banner.engine) ... labels, then buttons; a press: app.press_update_strip(row, button)
+//   auto banner = updates::update_banner(view.updates());
+//   if (banner.engine) ... labels, then buttons; a press: sink.push(updates::PressUpdateStrip{row,
+//   button})
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "app/core/updates.h"
+#include "app/updates/updates.h"
 #include "services/update_flow.h"
 
-namespace tavro::app::core {
-
-class Core;
-class View;
+namespace tavro::app::updates {
 
 struct UpdateBanner {
   std::optional<services::updates::Row> engine;
@@ -27,7 +25,7 @@ struct UpdateBanner {
 std::string running_version();
 
 // The rows the banner shows now; empty while nothing is offered (the banner is then not drawn).
-UpdateBanner update_banner(const View& app);
+UpdateBanner update_banner(const Updates& room);
 
 // The message id of a button's text.
 std::string_view button_message(services::updates::Button button);
@@ -35,4 +33,4 @@ std::string_view button_message(services::updates::Button button);
 // A row's label in the interface language.
 std::string label_text(const services::updates::Text& text);
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::updates

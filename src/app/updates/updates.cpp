@@ -1,15 +1,13 @@
-// The App's side of the update check and of the self-update: starting the long-lived check, the
-// answers of each check, the self-update's reports and the swap at exit.
+// The updates room: starting the long-lived check, the answers of each check, the engine offer and
+// the banner's buttons, the self-update's reports and the swap at exit.
+#include "app/updates/updates.h"
+
 #include <fmt/format.h>
 #include <sys/utsname.h>
 
 #include <algorithm>
 #include <memory>
 
-#include "app/core/core.h"
-#include "app/core/engine_offer_state.h"
-#include "app/core/install_flow_state.h"
-#include "app/core/states.h"
 #include "app/engine_setup/ranking.h"
 #include "app/startup/args.h"
 #include "base/log.h"
@@ -17,7 +15,7 @@
 #include "services/open_url.h"
 #include "services/release.h"
 
-namespace tavro::app::core {
+namespace tavro::app::updates {
 namespace {
 constexpr std::string_view TARGET = "tavro_app::app::updates";
 namespace ue = runtime::ui_event;
@@ -53,42 +51,43 @@ std::optional<su::Target> target_of(const up::AppUpdateOffer::Install& install) 
 }
 }  // namespace
 
-std::string Core::engine_catalog_address() const {
-  if (manifest_url_) return *manifest_url_;
-  return up::engine_catalogue_url(settings_.engine.catalogue_url,
-                                  settings_.engine.channel == settings::Channel::Beta);
+std::string Updates::engine_catalogue_address(const settings::Settings& settings,
+                                              const std::optional<std::string>& override_url) {
+  if (override_url) return *override_url;
+  return up::engine_catalogue_url(settings.engine.catalogue_url,
+                                  settings.engine.channel == settings::Channel::Beta);
 }
 
-void Core::start_update_checks(std::uint64_t initial_delay) {
+void Updates::start_checks(std::uint64_t initial_delay, const Needs& needs) {
+  const settings::Settings& settings = needs.settings;
   {
-    std::lock_guard lock(updates_.cells->channel_lock);
-    updates_.cells->channel = settings_.engine.channel == settings::Channel::Beta
-                                  ? up::Channel::Beta
-                                  : up::Channel::Stable;
+    std::lock_guard lock(cells_->channel_lock);
+    cells_->channel = settings.engine.channel == settings::Channel::Beta ? up::Channel::Beta
+                                                                         : up::Channel::Stable;
   }
-  updates_.cells->auto_check.store(settings_.update.check);
-  if (!services_.start_update_check) return;
+  cells_->auto_check.store(settings.update.check);
+  if (!needs.start_update_check) return;
   UpdateCheckStart start;
-  start.data_root = data_root_;
-  start.server = settings_.engine.catalogue_url;
-  start.catalogue_override = manifest_url_;
+  start.data_root = needs.data_root;
+  start.server = settings.engine.catalogue_url;
+  start.catalogue_override = needs.engine_catalogue_override;
   start.initial_delay = initial_delay;
-  start.cells = updates_.cells;
+  start.cells = cells_;
   std::shared_ptr<OfferFactsCell> facts;
-  facts = states_->engine_offer.facts;
-  start.report = [sender = sender_, facts, data = data_root_,
-                  detect = services_.detect_machine](up::UpdateCheck check) {
+  facts = offer_facts_.facts;
+  start.report = [sender = needs.sender, facts, data = needs.data_root,
+                  detect = needs.detect_machine](up::UpdateCheck check) {
     // The offer is worked out on the interface thread from facts gathered here, off it.
     if (check.engines || check.models) facts->store(gather_offer_facts(data, detect));
     runtime::post_ui_event(
         sender, ue::UpdateCheckDone{std::make_shared<up::UpdateCheck>(std::move(check))});
   };
-  if (!services_.after_first_frame) {
-    updates_.task = services_.start_update_check(std::move(start));
+  if (!needs.after_first_frame) {
+    task_ = needs.start_update_check(std::move(start));
     return;
   }
   // The check's first request loads the network libraries, and the first frame shows nothing of
-  // its answer: it starts once that frame is on the screen. Until then the App holds a stop that,
+  // its answer: it starts once that frame is on the screen. Until then the room holds a stop that,
   // dropped with the App, keeps the check from starting at all; the held work copies what it
   // needs.
   struct Held {
@@ -96,22 +95,22 @@ void Core::start_update_checks(std::uint64_t initial_delay) {
     UpdateCheckHandle task;
   };
   auto held = std::make_shared<Held>();
-  updates_.task = std::make_shared<UpdateCheckStop>([held] {
+  task_ = std::make_shared<UpdateCheckStop>([held] {
     held->stopped = true;
     held->task.reset();
   });
-  services_.after_first_frame(
-      [held, launch = services_.start_update_check, start = std::move(start)]() mutable {
+  needs.after_first_frame(
+      [held, launch = needs.start_update_check, start = std::move(start)]() mutable {
         if (!held->stopped) held->task = launch(std::move(start));
       });
 }
 
-void Core::request_update_check() {
-  updates_.state.check_requested = true;
-  updates_.cells->trigger.signal();
+void Updates::request_check() {
+  state_.check_requested = true;
+  cells_->trigger.signal();
 }
 
-void Core::handle_update_check(ue::UpdateCheckDone& done) {
+void Updates::handle_check(ue::UpdateCheckDone& done, const Needs& needs) {
   const up::UpdateCheck* check = nullptr;
   up::UpdateCheck failed;
   if (done.outcome) check = done.outcome->get();
@@ -121,42 +120,41 @@ void Core::handle_update_check(ue::UpdateCheckDone& done) {
         {{"error", done.outcome ? std::string("unexpected answer") : done.outcome.error()}});
     check = &failed;
   }
+  settings::Settings& settings = needs.settings;
   up::CheckInputs inputs;
   inputs.running_version = running_version();
   inputs.machine = this_machine();
   inputs.install = up::install_facts(su::install_kind());
-  inputs.now = static_cast<std::uint64_t>(std::max<std::int64_t>(unix_ms(), 0) / 1000);
+  inputs.now = static_cast<std::uint64_t>(std::max<std::int64_t>(needs.unix_ms(), 0) / 1000);
   // The offer from the catalogues replaces the one shown; the catalogues go to the engine
   // set-up's record.
-  auto catalogues = [this](const up::UpdateCheck& c) {
-    update_offer_ = engine_update_check(c.engines ? &c.engines->engines : nullptr,
-                                        c.models ? &c.models->models : nullptr);
-    if (update_offer_ && update_offer_->model)
-      settings_.update.last_offered_model = update_offer_->model->id;
+  auto catalogues = [this, &settings](const up::UpdateCheck& c) {
+    offer_ = engine_update_check(c.engines ? &c.engines->engines : nullptr,
+                                 c.models ? &c.models->models : nullptr, settings);
+    if (offer_ && offer_->model) settings.update.last_offered_model = offer_->model->id;
     if (c.engines)
       set_engine_catalog(catalogue_,
                          catalogue_state::Loaded<provision::EngineAsset>{c.engines->engines});
     if (c.models)
       set_model_catalog(catalogue_,
                         catalogue_state::Loaded<provision::ModelAsset>{c.models->models});
-    return update_offer_.has_value();
+    return offer_.has_value();
   };
-  up::handle_update_check(updates_.state, settings_.update, notices_, *check, inputs, catalogues);
-  if (updates_.state.app_offer)
-    base::log::info(TARGET, "a newer release is offered",
-                    {{"version", updates_.state.app_offer->version}});
+  up::handle_update_check(state_, settings.update, needs.notices, *check, inputs, catalogues);
+  if (state_.app_offer)
+    base::log::info(TARGET, "a newer release is offered", {{"version", state_.app_offer->version}});
 }
 
-std::optional<EngineOffer> Core::engine_update_check(
+std::optional<EngineOffer> Updates::engine_update_check(
     const std::vector<provision::EngineAsset>* engines,
-    const std::vector<provision::ModelAsset>* models) const {
-  auto facts = states_->engine_offer.facts->load();
+    const std::vector<provision::ModelAsset>* models, const settings::Settings& settings) const {
+  auto facts = offer_facts_.facts->load();
   if (!facts) return std::nullopt;  // no device report yet: nothing is offered
   OfferPreferences preferences;
-  preferences.pinned = pinned_backend(settings_.engine.backend);
-  preferences.last_offered_model = settings_.update.last_offered_model;
+  preferences.pinned = pinned_backend(settings.engine.backend);
+  preferences.last_offered_model = settings.update.last_offered_model;
   auto offer = offer_to_keep(engine_offer_from_catalog(*facts, engines, models, preferences),
-                             settings_.update.ignored_engines);
+                             settings.update.ignored_engines);
   if (offer)
     base::log::info(TARGET, "an engine update is offered",
                     {{"engine", offer->engine ? offer->engine->id : std::string("none")},
@@ -164,42 +162,48 @@ std::optional<EngineOffer> Core::engine_update_check(
   return offer;
 }
 
-std::optional<up::EngineOfferView> Core::engine_offer_view() const {
-  if (!update_offer_) return std::nullopt;
+std::optional<up::EngineOfferView> Updates::offer_view() const {
+  if (!offer_) return std::nullopt;
   std::uint64_t size = 0;
-  if (update_offer_->engine)
-    size = engine_setup::download_size(catalogue_.sizes.build_sizes, *update_offer_->engine);
-  return offer_view(*update_offer_, size);
+  if (offer_->engine)
+    size = engine_setup::download_size(catalogue_.sizes.build_sizes, *offer_->engine);
+  return updates::offer_view(*offer_, size);
 }
 
-void Core::dismiss_engine_offer() {
-  update_offer_.reset();
-  updates_.install_requested = false;
-  updates_.state.engine_offer = false;
+void Updates::show_offer(EngineOffer offer, const Needs& needs) {
+  offer_ = std::move(offer);
+  needs.settings.update.last_check =
+      static_cast<std::uint64_t>(std::max<std::int64_t>(needs.unix_ms(), 0) / 1000);
 }
 
-void Core::ignore_offered_build() {
-  if (!update_offer_ || !update_offer_->engine) return;
-  auto& ignored = settings_.update.ignored_engines;
-  const auto& id = update_offer_->engine->id;
+void Updates::dismiss_offer() {
+  offer_.reset();
+  install_requested_ = false;
+  state_.engine_offer = false;
+}
+
+void Updates::ignore_offered_build(const Needs& needs) {
+  if (!offer_ || !offer_->engine) return;
+  auto& ignored = needs.settings.update.ignored_engines;
+  const auto& id = offer_->engine->id;
   if (std::find(ignored.begin(), ignored.end(), id) == ignored.end()) ignored.push_back(id);
-  dismiss_engine_offer();
+  dismiss_offer();
 }
 
-bool Core::start_self_update() {
-  const auto& offer = updates_.state.app_offer;
+bool Updates::start_self_update(const Needs& needs) {
+  const auto& offer = state_.app_offer;
   if (!offer || !offer->install ||
-      !std::holds_alternative<up::self_update_phase::Idle>(updates_.state.self_update))
+      !std::holds_alternative<up::self_update_phase::Idle>(state_.self_update))
     return false;
   auto target = target_of(*offer->install);
   if (!target) return false;
-  up::press_update_and_restart(updates_.state);
-  auto sender = sender_;
+  up::press_update_and_restart(state_);
+  auto sender = needs.sender;
   su::FlowOptions options;
-  options.ca_file = services_.download_ca_file;  // the release comes as the set-up's downloads do
-  options.cancel = updates_.self_update_cancel;
-  runtime_->spawn_blocking([sender, target = *target, data = data_root_, url = offer->install->url,
-                            sha = offer->install->sha256, options] {
+  options.ca_file = needs.download_ca_file;  // the release comes as the set-up's downloads do
+  options.cancel = self_update_cancel_;
+  needs.runtime->spawn_blocking([sender, target = *target, data = needs.data_root,
+                                 url = offer->install->url, sha = offer->install->sha256, options] {
     su::FlowSink sink;
     sink.progress = [sender](su::Progress p) {
       runtime::post_ui_event(sender, ue::SelfUpdateProgress{p.received, p.total.value_or(0)});
@@ -213,102 +217,75 @@ bool Core::start_self_update() {
   return true;
 }
 
-void Core::handle_self_update_progress(const ue::SelfUpdateProgress& progress) {
+void Updates::handle_self_update_progress(const ue::SelfUpdateProgress& progress) {
   su::Progress p;
   p.received = progress.done;
   if (progress.total != 0) p.total = progress.total;
-  up::handle_progress(updates_.state, p);
+  up::handle_progress(state_, p);
 }
 
-void Core::handle_self_update_done(ue::SelfUpdateDone& done) {
+Outcome Updates::handle_self_update_done(ue::SelfUpdateDone& done) {
   std::expected<su::Staged, su::FlowError> result =
       std::unexpected(su::FlowError{su::FlowError::Task{"no result"}});
   if (done.done) result = std::move(done.done->result);
-  up::handle_done(updates_.state, std::move(result));
-  if (std::exchange(updates_.state.quit_requested, false)) requests_.quit = true;
+  up::handle_done(state_, std::move(result));
+  Outcome outcome;
+  outcome.quit = std::exchange(state_.quit_requested, false);
+  return outcome;
 }
 
-void Core::press_update_strip(UpdateRow row, up::Button button) {
+Outcome Updates::press(const PressUpdateStrip& press, const Needs& needs) {
   using B = up::Button;
-  if (row == UpdateRow::Engine) {
-    switch (button) {
+  Outcome outcome;
+  if (press.row == UpdateRow::Engine) {
+    switch (press.button) {
       case B::Install:
-        install_engine_offer();
+        outcome.install_offer = true;
         break;
       case B::IgnoreBuild:
-        ignore_offered_build();
+        ignore_offered_build(needs);
         break;
       case B::Dismiss:
-        dismiss_engine_offer();
+        dismiss_offer();
         break;
       default:
         break;
     }
-    return;
+    return outcome;
   }
-  auto& state = updates_.state;
-  switch (button) {
+  switch (press.button) {
     case B::UpdateAndRestart:
-      (void)start_self_update();
+      (void)start_self_update(needs);
       break;
     case B::Download:
-      if (state.app_offer && state.app_offer->download_url) {
-        if (auto opened = services::open_url(*state.app_offer->download_url); !opened)
+      if (state_.app_offer && state_.app_offer->download_url) {
+        if (auto opened = services::open_url(*state_.app_offer->download_url); !opened)
           base::log::warn(TARGET, "could not open the download page",
                           {{"error", services::to_string(opened.error())}});
       }
       break;
     case B::IgnoreVersion:
-      change_settings([&](settings::Settings& s) { up::press_ignore_version(state, s.update); });
+      up::press_ignore_version(state_, needs.settings.update);
       break;
     case B::Dismiss:
-      up::press_dismiss_release(state);
+      up::press_dismiss_release(state_);
       break;
     case B::RestartNow:
       // Through the quit flow: a Cancel there keeps the row, and the release still goes in at exit.
-      up::press_restart_now(state);
-      if (std::exchange(state.quit_requested, false)) requests_.quit = true;
+      up::press_restart_now(state_);
+      outcome.quit = std::exchange(state_.quit_requested, false);
       break;
     default:
       break;
   }
+  return outcome;
 }
 
-void Core::install_engine_offer() {
-  if (!update_offer_ || update_offer_->empty()) {
-    updates_.install_requested = false;
-    return;
-  }
-  if (!updates_.install_requested) {
-    updates_.install_requested = true;
-    fetch_engine_catalog();
-    probe_metered();
-  }
-  // Whether the connection is metered decides how the install may start: until the probe answers
-  // the row shows that it is checking, and the answer calls this again.
-  const auto& flow = states_->install_flow.flow;
-  if (flow.probe_pending) return;
-  updates_.install_requested = false;
-  const install_flow::InstallPlan plan{update_offer_->model, update_offer_->engine};
-  const bool confirm = flow.metered == install_flow::MeteredAnswer::Metered ||
-                       !engine_setup::plan_licences(plan).empty();
-  if (confirm && !flags_.engine_setup) {
-    // A metered download or a build's licence terms are confirmed in the set-up window; the offer
-    // stays for another try.
-    run_plain(PlainCommand::ToggleEngineSetup);
-    return;
-  }
-  install_action(
-      InstallAction{install_action::Start{plan, false, false, install_flow::Origin::Offer}});
-  // A started set-up job takes the offer over; a refused one leaves the row for another try.
-  if (install_flow::running(states_->install_flow.flow.stage)) dismiss_engine_offer();
-}
-
-void Core::apply_update_at_exit() {
-  updates_.task.reset();  // the check ends with the session
+void Updates::apply_at_exit(const std::vector<std::string>& arguments) {
+  task_.reset();  // the check ends with the session
   // The new copy gets this one's arguments, but not the one-shot options: "--clear-settings"
   // would delete the settings again, "--screenshots" would draw the scenes instead of starting.
-  up::apply_at_exit(updates_.state, runtime::relaunch_args(services_.arguments));
+  up::apply_at_exit(state_, runtime::relaunch_args(arguments));
 }
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::updates

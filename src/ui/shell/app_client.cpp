@@ -11,13 +11,14 @@
 #include "app/core/find_state.h"
 #include "app/core/gesture_state.h"
 #include "app/core/node_props.h"
-#include "app/core/staged_offer.h"
 #include "app/core/states.h"
 #include "app/files/document.h"
 #include "app/files/record.h"
+#include "app/updates/staged_offer.h"
 #include "base/log.h"
 #include "describe/describe_errors.h"
 #include "i18n/localizer.h"
+#include "provision/gpu.h"
 #include "settings/settings_file.h"
 #include "ui/frame/aux_window.h"
 #include "ui/frame/frame_input_guards.h"
@@ -382,7 +383,8 @@ void AppFrameClient::leave_scene(toolkit::Context& /*ui*/, std::uint8_t scene) {
 void AppFrameClient::stage_offer(toolkit::Context& /*ui*/) {
   app_->note_changed_outside();
   app::core::Core& core = app::core::core_of(*app_);
-  app::core::scenes::stage_offer(core);
+  core.apply_updates(
+      app::updates::ShowOffer{app::updates::scenes::staged_offer(provision::gpu::machine())});
   core.prepare_scenes();
   scene_status::close_popover(ui_states_);  // the indicator was seen; its popover is closed
   // The scenes run no engine but show the one their Engine tab reports running.

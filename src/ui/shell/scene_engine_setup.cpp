@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/core/catalogue.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/states.h"
+#include "app/updates/catalogue.h"
 
 namespace tavro::ui::shell::scene_engine_setup {
 
@@ -76,10 +76,12 @@ std::vector<provision::ModelAsset> sample_models() {
 
 // Two GPUs, a processor with AVX2 and 32 GiB; the OpenCL build installed and in use.
 void store_samples(app::core::Core& app) {
-  app::core::set_engine_catalog(
-      app.catalogue(), app::core::catalogue_state::Loaded<provision::EngineAsset>{sample_builds()});
-  app::core::set_model_catalog(
-      app.catalogue(), app::core::catalogue_state::Loaded<provision::ModelAsset>{sample_models()});
+  app::updates::set_engine_catalog(
+      app.catalogue(),
+      app::updates::catalogue_state::Loaded<provision::EngineAsset>{sample_builds()});
+  app::updates::set_model_catalog(
+      app.catalogue(),
+      app::updates::catalogue_state::Loaded<provision::ModelAsset>{sample_models()});
   app::engine_setup::ComputerFacts facts;
   auto& gpus = facts.machine.gpus;
   provision::Device rtx;
@@ -117,8 +119,8 @@ void store_samples(app::core::Core& app) {
 }
 
 void clear_samples(app::core::Core& app) {
-  app::core::set_engine_catalog(app.catalogue(), app::core::catalogue_state::Empty{});
-  app::core::set_model_catalog(app.catalogue(), app::core::catalogue_state::Empty{});
+  app::updates::set_engine_catalog(app.catalogue(), app::updates::catalogue_state::Empty{});
+  app::updates::set_model_catalog(app.catalogue(), app::updates::catalogue_state::Empty{});
   {
     app::core::EngineSetupWindowState& s = app.states_mut().engine_setup_window;
     s.facts.reset();

@@ -50,8 +50,8 @@ struct RunningCheck {
   std::stop_source stop;
 };
 
-app::core::UpdateCheckHandle start_checks(const ServiceOptions& options,
-                                          app::core::UpdateCheckStart start) {
+app::updates::UpdateCheckHandle start_checks(const ServiceOptions& options,
+                                             app::updates::UpdateCheckStart start) {
   up::ServerConfig config;
   config.data_dir = start.data_root;
   config.server = start.server;
@@ -83,7 +83,7 @@ app::core::UpdateCheckHandle start_checks(const ServiceOptions& options,
   }
   base::log::info(TARGET, "update check started",
                   {{"server", start.server}, {"first in seconds", std::to_string(delay)}});
-  return std::make_shared<app::core::UpdateCheckStop>([run] { run->stop.request_stop(); });
+  return std::make_shared<app::updates::UpdateCheckStop>([run] { run->stop.request_stop(); });
 }
 }  // namespace
 
@@ -120,7 +120,7 @@ app::core::AppServices program_services(const ServiceOptions& options) {
   services.launch_engine = app::core::launch_engine_process;
   services.http = catalogue_client(options);
   services.release_keys = options.release_keys;
-  services.start_update_check = [options](app::core::UpdateCheckStart start) {
+  services.start_update_check = [options](app::updates::UpdateCheckStart start) {
     return start_checks(options, std::move(start));
   };
   std::error_code ec;

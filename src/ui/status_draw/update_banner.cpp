@@ -1,7 +1,7 @@
 // The update banner under the menu bar while an engine, model or program update is on offer: the
 // engine row, then the release row, each a line of labels and buttons that wraps when the window
 // is narrow. The areas start under it.
-#include "app/core/update_banner.h"
+#include "app/updates/update_banner.h"
 
 #include "i18n/localizer.h"
 #include "ui/status_draw/overlays.h"
@@ -38,7 +38,7 @@ std::optional<up::Button> update_row(toolkit::Context& ui, const up::Row& r, flo
   bool first = true;
   const toolkit::Style style = toolkit::style();
   for (std::size_t i = 0; i < r.labels.size(); ++i) {
-    const std::string text = app::core::label_text(r.labels[i]);
+    const std::string text = app::updates::label_text(r.labels[i]);
     // The spinner goes before the last label (the busy text).
     const bool busy = r.spinner && i + 1 == r.labels.size();
     const float width = toolkit::calc_text_size(text.c_str()).x +
@@ -58,7 +58,7 @@ std::optional<up::Button> update_row(toolkit::Context& ui, const up::Row& r, flo
     }
   }
   for (const up::Button b : r.buttons) {
-    const std::string text = i18n::tr(app::core::button_message(b));
+    const std::string text = i18n::tr(app::updates::button_message(b));
     const float width = toolkit::calc_text_size(text.c_str()).x + style.frame_padding().x * 2;
     flow_item(width, first, left, right);
     first = false;
@@ -70,7 +70,7 @@ std::optional<up::Button> update_row(toolkit::Context& ui, const up::Row& r, flo
 void update_banner_overlay(toolkit::Context& ui, const app::core::View& app,
                            app::core::CommandSink& sink) {
   if (app.windows().main_tree().focus()) return;
-  const app::core::UpdateBanner banner = app::core::update_banner(app);
+  const app::updates::UpdateBanner banner = app::updates::update_banner(app.updates());
   if (banner.empty()) return;
   const toolkit::Viewport vp = toolkit::main_viewport();
   const toolkit::Style style = toolkit::style();
@@ -82,18 +82,18 @@ void update_banner_overlay(toolkit::Context& ui, const app::core::View& app,
   ui.access().push_parent(group);
   toolkit::push_id("update_banner");
   toolkit::set_cursor_screen_pos({left, top.y + style.item_spacing().y});
-  std::optional<std::pair<app::core::UpdateRow, up::Button>> pressed;
+  std::optional<std::pair<app::updates::UpdateRow, up::Button>> pressed;
   // Each row acts after the whole banner is drawn, so the frame shows it as it was.
   if (banner.engine) {
     toolkit::push_id("engine");
     if (auto b = update_row(ui, *banner.engine, left, right))
-      pressed = std::pair{app::core::UpdateRow::Engine, *b};
+      pressed = std::pair{app::updates::UpdateRow::Engine, *b};
     toolkit::pop_id();
   }
   if (banner.release) {
     toolkit::push_id("release");
     if (auto b = update_row(ui, *banner.release, left, right))
-      pressed = std::pair{app::core::UpdateRow::Release, *b};
+      pressed = std::pair{app::updates::UpdateRow::Release, *b};
     toolkit::pop_id();
   }
   toolkit::pop_id();
@@ -105,7 +105,7 @@ void update_banner_overlay(toolkit::Context& ui, const app::core::View& app,
   toolkit::window_draw_list().add_line({vp.pos.x, bottom}, {vp.pos.x + vp.size.x, bottom},
                                        toolkit::color_u32(toolkit::StyleColor::Separator));
   toolkit::set_cursor_screen_pos({top.x, bottom + 1});
-  if (pressed) sink.push(app::core::command::PressUpdateStrip{pressed->first, pressed->second});
+  if (pressed) sink.push(app::updates::PressUpdateStrip{pressed->first, pressed->second});
 }
 
 }  // namespace tavro::ui::status_draw

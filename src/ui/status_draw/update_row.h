@@ -3,7 +3,7 @@
 // line that wraps between `left` and `right`), drawn by the banner under the menu bar and by the
 // manual's figure of it.
 //
-// Not here: what the row says (app/core/update_banner.h), what a pressed button does (the banner
+// Not here: what the row says (app/updates/update_banner.h), what a pressed button does (the banner
 // pushes command::PressUpdateStrip; the figure keeps it to itself).
 //
 //   if (auto b = status::draw::update_row(ui, *banner.engine, left, right)) ...

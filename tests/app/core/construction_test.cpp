@@ -8,12 +8,12 @@
 #include <future>
 #include <thread>
 
-#include "app/core/catalogue.h"
 #include "app/core/core.h"
 #include "app/core/dialogs_state.h"
 #include "app/core/record_read_ahead.h"
 #include "app/core/states.h"
 #include "app/harness/harness.h"
+#include "app/updates/catalogue.h"
 #include "runtime/blocking_jobs.h"
 
 namespace fs = std::filesystem;
@@ -86,8 +86,8 @@ TEST(AppConstruction, OpeningTheEngineWindowsFetchesOnlyOutsideTheScenes) {
     const auto at_start = h.http->urls().size();
     provision::EngineAsset sample;
     sample.id = "sample";
-    const app::core::CatalogueState<provision::EngineAsset> samples =
-        app::core::catalogue_state::Loaded<provision::EngineAsset>{{sample}};
+    const app::updates::CatalogueState<provision::EngineAsset> samples =
+        app::updates::catalogue_state::Loaded<provision::EngineAsset>{{sample}};
     auto set_samples = [&] {
       a.catalogue().engines.state = samples;
       a.catalogue().engines.held.reset();
@@ -98,11 +98,12 @@ TEST(AppConstruction, OpeningTheEngineWindowsFetchesOnlyOutsideTheScenes) {
     a.perform(keymap::Action::ShowEngineSetup);  // closes it
     a.perform(keymap::Action::ShowEngineSetup);  // opens it again
     set_samples();
-    a.catalogue().models.state = app::core::catalogue_state::Empty{};
+    a.catalogue().models.state = app::updates::catalogue_state::Empty{};
     a.open_first_run();
     EXPECT_EQ(a.catalogue().engines.state == samples, true);  // a list at hand is not fetched
-    EXPECT_EQ(std::holds_alternative<app::core::catalogue_state::Empty>(a.catalogue().models.state),
-              screenshots);
+    EXPECT_EQ(
+        std::holds_alternative<app::updates::catalogue_state::Empty>(a.catalogue().models.state),
+        screenshots);
     const auto fetched = h.http->urls().size() - at_start;
     EXPECT_EQ(fetched == 0, screenshots) << fetched;
   }
@@ -194,8 +195,8 @@ TEST(AppConstruction, TheStartsCatalogueRequestsWaitForTheFirstFrame) {
     // The lists read as being checked from the start, as when the requests go at once.
     EXPECT_EQ(b.catalogue().engines.state.index(), a.catalogue().engines.state.index());
     EXPECT_EQ(b.catalogue().models.state.index(), a.catalogue().models.state.index());
-    EXPECT_TRUE(
-        std::holds_alternative<app::core::catalogue_state::Checking>(b.catalogue().engines.state));
+    EXPECT_TRUE(std::holds_alternative<app::updates::catalogue_state::Checking>(
+        b.catalogue().engines.state));
     EXPECT_EQ(b.view().engine_flow(), a.view().engine_flow());
     h.frame();
     EXPECT_TRUE(h.http->urls().empty());
@@ -206,7 +207,7 @@ TEST(AppConstruction, TheStartsCatalogueRequestsWaitForTheFirstFrame) {
     h.frame();
     EXPECT_EQ(b.catalogue().engines.state.index(), a.catalogue().engines.state.index());
     // A request after the start goes at once (Try again).
-    b.fetch_engine_catalog();
+    b.apply(app::updates::FetchCatalogues{true, false});
     EXPECT_EQ(h.http->urls().size(), c.requests + 1);
     EXPECT_TRUE(held->empty());
   }

@@ -202,10 +202,10 @@ TEST_F(SettingsSync, EachChangedSettingReachesWhatDependsOnIt) {
          return a.view().keymap().command_for(f9) == keymap::Action::StepForward;
        }},
       {"automatic update checks", [](auto& s) { s.update.check = false; },
-       [](auto& a, const auto&) { return !a.view().updates().cells->auto_check.load(); }},
+       [](auto& a, const auto&) { return !a.view().updates().cells()->auto_check.load(); }},
       {"update channel", [](auto& s) { s.engine.channel = settings::Channel::Beta; },
        [](auto& a, const auto&) {
-         return a.view().updates().cells->read_channel() == services::updates::Channel::Beta;
+         return a.view().updates().cells()->read_channel() == services::updates::Channel::Beta;
        }},
       {"move classes", [](auto& s) { s.analysis.findings_target = 4; },
        [](auto& a, const auto&) { return a.session().config().findings.findings_target == 4U; }},

@@ -1,5 +1,5 @@
 // Catalogue slots, download sizes of the chosen setup, and the signed fetch of a catalogue.
-#include "app/core/catalogue.h"
+#include "app/updates/catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 
 namespace fs = std::filesystem;
 using namespace tavro::app::core;
+using namespace tavro::app::updates;
 using tavro::provision::Component;
 using tavro::provision::EngineAsset;
 using tavro::provision::ModelAsset;
@@ -108,23 +109,24 @@ TEST(DownloadSizes, AnUnchangedFrameReadsNoFile) {
   refresh_download_sizes(record, f.dir, choice, 8, f.reader);
   EXPECT_GT(f.reads, 0);
   f.reads = 0;
-  set_model_catalog(record, tavro::app::core::catalogue_state::Empty{});
+  set_model_catalog(record, tavro::app::updates::catalogue_state::Empty{});
   refresh_download_sizes(record, f.dir, choice, 8, f.reader);
   EXPECT_GT(f.reads, 0);
 }
 
 TEST(CatalogueSlots, RevisionAndHeldValue) {
   CatalogueRecord r;
-  set_engine_catalog(r, tavro::app::core::catalogue_state::Loaded<EngineAsset>{{}});
-  set_model_catalog(r, tavro::app::core::catalogue_state::Failed{"offline"});
+  set_engine_catalog(r, tavro::app::updates::catalogue_state::Loaded<EngineAsset>{{}});
+  set_model_catalog(r, tavro::app::updates::catalogue_state::Failed{"offline"});
   EXPECT_EQ(r.revision, 2U);
   EXPECT_FALSE(r.engines.held);
-  set_engine_catalog(r, tavro::app::core::catalogue_state::Checking{});
+  set_engine_catalog(r, tavro::app::updates::catalogue_state::Checking{});
   EXPECT_TRUE(catalogue_checking(r));
-  set_engine_catalog(r, tavro::app::core::catalogue_state::Failed{"late"});
-  EXPECT_TRUE(std::holds_alternative<tavro::app::core::catalogue_state::Checking>(r.engines.state));
+  set_engine_catalog(r, tavro::app::updates::catalogue_state::Failed{"late"});
+  EXPECT_TRUE(
+      std::holds_alternative<tavro::app::updates::catalogue_state::Checking>(r.engines.state));
   ASSERT_TRUE(r.engines.held);
-  EXPECT_EQ(std::get<tavro::app::core::catalogue_state::Failed>(*r.engines.held).error, "late");
+  EXPECT_EQ(std::get<tavro::app::updates::catalogue_state::Failed>(*r.engines.held).error, "late");
   EXPECT_EQ(r.revision, 4U);
 }
 

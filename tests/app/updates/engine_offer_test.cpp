@@ -1,17 +1,17 @@
 // The engine and model update offer an update check makes: what is installed against what the
 // catalogues name, a change of backend only for a GPU worth it, the ignored builds and the model
 // offered once, and how the App keeps the offer.
-#include "app/core/engine_offer.h"
+#include "app/updates/engine_offer.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "app/core/engine_offer_state.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/states.h"
-#include "app/core/update_banner.h"
 #include "app/harness/harness.h"
+#include "app/updates/engine_offer_state.h"
+#include "app/updates/update_banner.h"
 #include "engine/network.h"
 #include "support/files.h"
 
@@ -346,9 +346,9 @@ TEST(EngineOffer, TheAppOffersWhatIsNewerThanWhatIsInstalled) {
     h.update_start->report(std::move(check));  // as the running check does, on its thread
     h.frame();
 
-    const auto& offer = h.app().view().update_offer();
+    const auto& offer = h.app().view().updates().offer();
     ASSERT_EQ(offer.has_value(), c.expect_engine != nullptr || c.expect_model != nullptr);
-    EXPECT_EQ(h.app().view().updates().state.engine_offer, offer.has_value());
+    EXPECT_EQ(h.app().view().updates().state().engine_offer, offer.has_value());
     if (!offer) {
       EXPECT_EQ(h.app().view().settings().update.last_offered_model, c.last_offered);
       continue;
@@ -378,27 +378,27 @@ TEST(EngineOffer, EachCheckReplacesTheOfferAndAManualCheckIsAnswered) {
   };
 
   // A manual check whose release feed failed says nothing while an engine offer is shown.
-  h.app().request_update_check();
+  h.app().apply(app::updates::CheckForUpdates{});
   h.update_start->report(check_with("1.16.0"));
   h.frame();
-  ASSERT_TRUE(h.app().view().update_offer());
+  ASSERT_TRUE(h.app().view().updates().offer());
   EXPECT_EQ(h.app().view().notices().count("wizard-update-check-failed"), 0U);
 
   // The next check finds nothing newer: the offer goes, and the manual check says it failed.
-  h.app().request_update_check();
+  h.app().apply(app::updates::CheckForUpdates{});
   h.update_start->report(check_with("1.14.0"));
   h.frame();
-  EXPECT_FALSE(h.app().view().update_offer());
-  EXPECT_FALSE(h.app().view().updates().state.engine_offer);
+  EXPECT_FALSE(h.app().view().updates().offer());
+  EXPECT_FALSE(h.app().view().updates().state().engine_offer);
   EXPECT_EQ(h.app().view().notices().count("wizard-update-check-failed"), 1U);
 
   // A check that brought no catalogue leaves the offer as it was.
   h.update_start->report(check_with("1.16.0"));
   h.frame();
-  ASSERT_TRUE(h.app().view().update_offer());
+  ASSERT_TRUE(h.app().view().updates().offer());
   h.update_start->report(up::UpdateCheck{});
   h.frame();
-  EXPECT_TRUE(h.app().view().update_offer());
+  EXPECT_TRUE(h.app().view().updates().offer());
 }
 
 TEST(EngineOffer, NothingIsOfferedBeforeTheComputerIsKnown) {
@@ -416,7 +416,7 @@ TEST(EngineOffer, NothingIsOfferedBeforeTheComputerIsKnown) {
   h.post(
       runtime::ui_event::UpdateCheckDone{std::make_shared<services::updates::UpdateCheck>(check)});
   h.frame();
-  EXPECT_FALSE(h.app().view().update_offer());
+  EXPECT_FALSE(h.app().view().updates().offer());
   EXPECT_EQ(detections, 0);
 
   // A check without catalogues does not detect the devices.
@@ -425,7 +425,7 @@ TEST(EngineOffer, NothingIsOfferedBeforeTheComputerIsKnown) {
   h.update_start->report(check);
   EXPECT_EQ(detections, 1);
   h.frame();
-  EXPECT_TRUE(h.app().view().update_offer());
+  EXPECT_TRUE(h.app().view().updates().offer());
 }
 
 TEST(EngineOffer, PinnedBackendOfEveryChoice) {
@@ -438,7 +438,7 @@ TEST(EngineOffer, PinnedBackendOfEveryChoice) {
   };
   for (const auto& [choice, backend] : table) {
     SCOPED_TRACE(static_cast<int>(choice));
-    EXPECT_EQ(app::core::pinned_backend(choice), backend);
+    EXPECT_EQ(app::updates::pinned_backend(choice), backend);
   }
 }
 
@@ -455,10 +455,10 @@ TEST(EngineOffer, TheBannerRowAndItsButtons) {
     c.models->models.push_back(model("net-a"));
     return c;
   };
-  EXPECT_FALSE(h.app().view().engine_offer_view());
+  EXPECT_FALSE(h.app().view().updates().offer_view());
   h.update_start->report(check());
   h.frame();
-  auto view = h.app().view().engine_offer_view();
+  auto view = h.app().view().updates().offer_view();
   ASSERT_TRUE(view);
   ASSERT_TRUE(view->build);
   EXPECT_EQ(view->build->id, "k-ocl-1.16");
@@ -471,25 +471,29 @@ TEST(EngineOffer, TheBannerRowAndItsButtons) {
   EXPECT_EQ(view->model_id, std::optional<std::string>("net-a"));
 
   // Dismiss: the row goes; the next check brings the build back, but not the model it offered.
-  h.app().dismiss_engine_offer();
-  EXPECT_FALSE(h.app().view().engine_offer_view());
-  EXPECT_FALSE(h.app().view().updates().state.engine_offer);
+  h.app().apply(app::updates::PressUpdateStrip{app::updates::UpdateRow::Engine,
+                                               services::updates::Button::Dismiss});
+  EXPECT_FALSE(h.app().view().updates().offer_view());
+  EXPECT_FALSE(h.app().view().updates().state().engine_offer);
   h.update_start->report(check());
   h.frame();
-  view = h.app().view().engine_offer_view();
+  view = h.app().view().updates().offer_view();
   ASSERT_TRUE(view);
   EXPECT_TRUE(view->build);
   EXPECT_FALSE(view->model_id);
 
   // Ignore this build: never offered again, and the whole row goes at once.
-  h.app().ignore_offered_build();
-  EXPECT_FALSE(h.app().view().update_offer());
+  h.app().apply(app::updates::PressUpdateStrip{app::updates::UpdateRow::Engine,
+                                               services::updates::Button::IgnoreBuild});
+  EXPECT_FALSE(h.app().view().updates().offer());
   EXPECT_EQ(h.app().view().settings().update.ignored_engines,
             std::vector<std::string>{"k-ocl-1.16"});
   h.update_start->report(check());
   h.frame();
-  EXPECT_FALSE(h.app().view().update_offer());
-  h.app().ignore_offered_build();  // nothing on offer: nothing changes
+  EXPECT_FALSE(h.app().view().updates().offer());
+  h.app().apply(app::updates::PressUpdateStrip{
+      app::updates::UpdateRow::Engine,
+      services::updates::Button::IgnoreBuild});  // nothing on offer: nothing changes
   EXPECT_EQ(h.app().view().settings().update.ignored_engines.size(), 1U);
 }
 
@@ -529,11 +533,12 @@ TEST(EngineOffer, InstallWaitsForTheMeteredAnswer) {
     check.models->models.push_back(model("net-a"));
     h.update_start->report(check);
     h.frame();
-    ASSERT_TRUE(h.app().view().engine_offer_view());
+    ASSERT_TRUE(h.app().view().updates().offer_view());
 
-    h.app().press_update_strip(app::core::UpdateRow::Engine, up::Button::Install);
-    ASSERT_TRUE(h.app().view().updates().install_requested) << "the probe has not answered yet";
-    const auto banner = app::core::update_banner(h.app().view());
+    h.app().apply(
+        app::updates::PressUpdateStrip{app::updates::UpdateRow::Engine, up::Button::Install});
+    ASSERT_TRUE(h.app().view().updates().install_requested()) << "the probe has not answered yet";
+    const auto banner = app::updates::update_banner(h.app().view().updates());
     ASSERT_TRUE(banner.engine);
     const auto& row = *banner.engine;
     EXPECT_TRUE(row.spinner);
@@ -544,10 +549,10 @@ TEST(EngineOffer, InstallWaitsForTheMeteredAnswer) {
 
     h.post(runtime::ui_event::SetupLaneOne{app::core::METERED_LANE,
                                            std::string(engine::to_string(c.answer))});
-    EXPECT_FALSE(h.app().view().updates().install_requested);
+    EXPECT_FALSE(h.app().view().updates().install_requested());
     EXPECT_EQ(app::install_flow::running(h.app().view().states().install_flow.flow.stage),
               c.started);
-    EXPECT_EQ(h.app().view().update_offer().has_value(), !c.started);
+    EXPECT_EQ(h.app().view().updates().offer().has_value(), !c.started);
     EXPECT_EQ(h.app().view().window_flags().engine_setup, !c.started);
     h.stop();
   }
@@ -560,5 +565,5 @@ TEST(EngineOffer, ProductNamesOfTheBackends) {
       {Backend::Eigen, "CPU"},     {Backend::Eigenavx2, "CPU"},     {Backend::Unknown, "unknown"},
   };
   for (const auto& [backend, name] : table)
-    EXPECT_EQ(app::core::backend_product_name(backend), name);
+    EXPECT_EQ(app::updates::backend_product_name(backend), name);
 }

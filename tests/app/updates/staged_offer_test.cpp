@@ -1,11 +1,11 @@
 // The update offer staged for the documented scenes: its fixed values, the computer's system and
 // processor, download addresses where nothing answers, and how the App shows it.
-#include "app/core/staged_offer.h"
+#include "app/updates/staged_offer.h"
 
 #include <gtest/gtest.h>
 
 #include "app/harness/harness.h"
-#include "test_util.h"
+#include "provision/gpu.h"
 
 using namespace tavro;
 using tavro::app::harness::Harness;
@@ -31,13 +31,13 @@ TEST(StagedOffer, FixedValuesAndTheComputersSystem) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto offer = app::core::scenes::staged_offer(c.machine);
+    const auto offer = app::updates::scenes::staged_offer(c.machine);
     ASSERT_TRUE(offer.engine);
     ASSERT_TRUE(offer.model);
     EXPECT_EQ(offer.engine->os, c.os);
     EXPECT_EQ(offer.engine->arch, c.arch);
   }
-  const auto offer = app::core::scenes::staged_offer(linux_x64);
+  const auto offer = app::updates::scenes::staged_offer(linux_x64);
   const auto& e = *offer.engine;
   EXPECT_EQ(e.id, "katago-1.17.2-eigen");
   EXPECT_EQ(e.version, "1.17.2");
@@ -69,9 +69,9 @@ TEST(StagedOffer, TheAppShowsItAtThe38thNodeOfTheMainLine) {
     auto& a = h.start();
     a.post_notice(tavro::notices::NoticeKind::Warning,
                   tavro::notices::message("files-mode-stopped"));
-    app::core::scenes::stage_offer(a);
-    ASSERT_TRUE(a.view().update_offer());
-    EXPECT_TRUE(a.view().update_offer()->engine);
+    a.apply(app::updates::ShowOffer{app::updates::scenes::staged_offer(provision::gpu::machine())});
+    ASSERT_TRUE(a.view().updates().offer());
+    EXPECT_TRUE(a.view().updates().offer()->engine);
     EXPECT_TRUE(a.view().notices().items().empty());
     EXPECT_TRUE(a.view().requests().engine_status_popover);
     EXPECT_EQ(a.view().current_node(), a.view().game().main_line()[c.node]);

@@ -8,11 +8,11 @@
 
 #include <mutex>
 
-#include "app/core/catalogue.h"
 #include "app/core/core.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/states.h"
+#include "app/updates/catalogue.h"
 #include "fixtures.h"
 #include "support/files.h"
 #include "support/gui_harness.h"
@@ -127,7 +127,7 @@ struct Install {
         [&] {
           return !flow().probe_pending &&
                  app().view().states().engine_setup_window.facts.has_value() &&
-                 !app::core::catalogue_checking(app().view().catalogue());
+                 !app::updates::catalogue_checking(app().view().updates().catalogue());
         },
         10000))
         << g.painter_text();

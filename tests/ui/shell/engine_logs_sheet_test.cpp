@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "app/core/catalogue.h"
 #include "app/core/core.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/states.h"
+#include "app/updates/catalogue.h"
 #include "i18n/localizer.h"
 #include "support/window_run.h"
 #include "ui/frame/scenes.h"
@@ -73,8 +73,8 @@ void store_blocked_build(app::core::Core& a) {
   rows[1].requires_ = {needs};
   rows[0].priority = 20;
   rows[1].priority = 25;
-  app::core::set_engine_catalog(a.catalogue(),
-                                app::core::catalogue_state::Loaded<provision::EngineAsset>{rows});
+  app::updates::set_engine_catalog(
+      a.catalogue(), app::updates::catalogue_state::Loaded<provision::EngineAsset>{rows});
   {
     app::core::EngineSetupWindowState& s = a.states_mut().engine_setup_window;
     provision::Device d;

@@ -13,11 +13,11 @@
 #include <optional>
 #include <variant>
 
-#include "app/core/catalogue.h"
 #include "app/core/core.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/states.h"
+#include "app/updates/catalogue.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
 #include "ui/shell/app_client.h"
@@ -131,8 +131,8 @@ TEST(EngineSetupWindow, CatalogueBuildRowsAndTheirActions) {
                                                 make("cuda", provision::Backend::Cuda)};
   builds[1].requires_.push_back(
       provision::Requirement{provision::Requirement::Nvidia{"8.6", "520"}});
-  app::core::set_engine_catalog(g.app().catalogue(),
-                                app::core::catalogue_state::Loaded<provision::EngineAsset>{builds});
+  app::updates::set_engine_catalog(
+      g.app().catalogue(), app::updates::catalogue_state::Loaded<provision::EngineAsset>{builds});
   {
     app::core::EngineSetupWindowState& s = g.app().states_mut().engine_setup_window;
     s.facts->machine = provision::Machine{};
@@ -225,9 +225,9 @@ TEST(EngineSetupWindow, ARefreshThatFailsKeepsTheListsWithANote) {
   model.id = "kata1-b18c384nbt-s1-d1";
   model.recommended = true;
   g.app().catalogue().engines.state =
-      app::core::catalogue_state::Loaded<provision::EngineAsset>{{build}};
+      app::updates::catalogue_state::Loaded<provision::EngineAsset>{{build}};
   g.app().catalogue().models.state =
-      app::core::catalogue_state::Loaded<provision::ModelAsset>{{model}};
+      app::updates::catalogue_state::Loaded<provision::ModelAsset>{{model}};
   g.app().states_mut().engine_setup_window.facts->machine.avx2 = true;
   const auto asked = g.harness().http->urls().size();
   g.app().run_command(app::core::command::EngineSetup{0});
@@ -254,7 +254,7 @@ TEST(EngineSetupWindow, ARefreshThatFailsKeepsTheListsWithANote) {
                                  ? settings::Channel::Stable
                                  : settings::Channel::Beta);
   g.frames(3);
-  EXPECT_TRUE(std::holds_alternative<app::core::catalogue_state::Failed>(
+  EXPECT_TRUE(std::holds_alternative<app::updates::catalogue_state::Failed>(
       g.app().catalogue().engines.state));
 }
 
@@ -283,10 +283,10 @@ TEST(EngineSetupWindow, BadInputDrawsEveryFrameQuickly) {
     m.size = static_cast<std::uint64_t>(i) << 20;
     models.push_back(std::move(m));
   }
-  app::core::set_engine_catalog(g.app().catalogue(),
-                                app::core::catalogue_state::Loaded<provision::EngineAsset>{builds});
-  app::core::set_model_catalog(g.app().catalogue(),
-                               app::core::catalogue_state::Loaded<provision::ModelAsset>{models});
+  app::updates::set_engine_catalog(
+      g.app().catalogue(), app::updates::catalogue_state::Loaded<provision::EngineAsset>{builds});
+  app::updates::set_model_catalog(
+      g.app().catalogue(), app::updates::catalogue_state::Loaded<provision::ModelAsset>{models});
   {
     app::core::EngineSetupWindowState& s = g.app().states_mut().engine_setup_window;
     s.facts->machine.avx2 = true;
@@ -455,8 +455,8 @@ TEST(EngineSetupWindow, BlockedBuildNoticeAndCheckAgain) {
   // The catalogue ranks the ROCm build above the OpenCL one for the same GPU.
   rows[0].priority = 20;
   rows[1].priority = 25;
-  app::core::set_engine_catalog(g.app().catalogue(),
-                                app::core::catalogue_state::Loaded<provision::EngineAsset>{rows});
+  app::updates::set_engine_catalog(
+      g.app().catalogue(), app::updates::catalogue_state::Loaded<provision::EngineAsset>{rows});
   {
     app::core::EngineSetupWindowState& s = g.app().states_mut().engine_setup_window;
     provision::Device d;
@@ -530,8 +530,8 @@ TEST(EngineSetupWindow, TheFirstRunPromptScrollsToItsButtonsUnderTheNotice) {
     provision::Requirement needs;
     needs.v = provision::Requirement::AmdGpu{{"gfx1030"}};
     rows[1].requires_ = {needs};
-    app::core::set_engine_catalog(g.app().catalogue(),
-                                  app::core::catalogue_state::Loaded<provision::EngineAsset>{rows});
+    app::updates::set_engine_catalog(
+        g.app().catalogue(), app::updates::catalogue_state::Loaded<provision::EngineAsset>{rows});
     {
       app::core::EngineSetupWindowState& s = g.app().states_mut().engine_setup_window;
       provision::Device d;

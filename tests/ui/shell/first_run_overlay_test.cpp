@@ -6,11 +6,11 @@
 
 #include <memory>
 
-#include "app/core/catalogue.h"
 #include "app/core/core.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/states.h"
+#include "app/updates/catalogue.h"
 #include "support/gui_harness.h"
 #include "ui/shell/app_client.h"
 #include "ui/shell/interface_states.h"
@@ -78,10 +78,10 @@ TEST(FirstRun, TheLicenceFrameLeavesTheButtonsInView) {
   model.id = "kata1-b18c384nbt-s1-d1";
   model.recommended = true;
   model.size = 97'000'000;
-  app::core::set_engine_catalog(
-      g.app().catalogue(), app::core::catalogue_state::Loaded<provision::EngineAsset>{{build}});
-  app::core::set_model_catalog(g.app().catalogue(),
-                               app::core::catalogue_state::Loaded<provision::ModelAsset>{{model}});
+  app::updates::set_engine_catalog(
+      g.app().catalogue(), app::updates::catalogue_state::Loaded<provision::EngineAsset>{{build}});
+  app::updates::set_model_catalog(
+      g.app().catalogue(), app::updates::catalogue_state::Loaded<provision::ModelAsset>{{model}});
   // From the first frame that shows it.
   g.frame();
   ASSERT_TRUE(painted_in(g, "first_run", "I accept these license terms")) << g.painter_text();

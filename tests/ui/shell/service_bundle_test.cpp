@@ -121,11 +121,11 @@ TEST(ProgramServices, CatalogueFromTheSettingAndUpdateChecksOnTheirSchedule) {
   p.serve_signed("/tavro/stable.json", feed_of("99.0.0"));
   auto& a = p.h.start();
   ASSERT_TRUE(p.frames_until([&] {
-    return engines_are<app::core::catalogue_state::Loaded<provision::EngineAsset>>(a) &&
+    return engines_are<app::updates::catalogue_state::Loaded<provision::EngineAsset>>(a) &&
            a.view().settings().update.last_check.has_value();
   })) << "requests: "
       << fmt::format("{}", fmt::join(p.paths(), " "));
-  const auto& rows = std::get<app::core::catalogue_state::Loaded<provision::EngineAsset>>(
+  const auto& rows = std::get<app::updates::catalogue_state::Loaded<provision::EngineAsset>>(
                          a.catalogue().engines.state)
                          .rows;
   ASSERT_EQ(rows.size(), 1U);
@@ -137,9 +137,9 @@ TEST(ProgramServices, CatalogueFromTheSettingAndUpdateChecksOnTheirSchedule) {
   std::sort(seen.begin(), seen.end());
   EXPECT_EQ(seen, (std::vector<std::string>{"/katago/stable.json", "/katago/stable.json.sig",
                                             "/tavro/stable.json", "/tavro/stable.json.sig"}));
-  ASSERT_TRUE(a.view().updates().state.app_offer);
-  EXPECT_EQ(a.view().updates().state.app_offer->version, "99.0.0");
-  EXPECT_EQ(a.view().updates().state.app_offer->download_url,
+  ASSERT_TRUE(a.view().updates().state().app_offer);
+  EXPECT_EQ(a.view().updates().state().app_offer->version, "99.0.0");
+  EXPECT_EQ(a.view().updates().state().app_offer->download_url,
             p.server.url("/tavro/builds/Tavro.AppImage"));
   EXPECT_EQ(a.view().notices().count("wizard-up-to-date") +
                 a.view().notices().count("wizard-update-check-failed"),
@@ -162,10 +162,13 @@ TEST(ProgramServices, BetaChannelAndTheScenesUseTheirOwnAddresses) {
   p.h.startup.settings.engine.channel = settings::Channel::Beta;
   p.serve_signed("/katago/beta.json", ENGINES);
   auto& a = p.h.start();
-  EXPECT_EQ(a.view().engine_catalog_address(), p.server.url("/katago/beta.json"));
+  EXPECT_EQ(
+      app::updates::Updates::engine_catalogue_address(a.view().settings(), a.view().manifest_url()),
+      p.server.url("/katago/beta.json"));
   EXPECT_EQ(a.view().catalogue_url(), p.server.url("/katago/models.json"));
-  ASSERT_TRUE(p.frames_until(
-      [&] { return engines_are<app::core::catalogue_state::Loaded<provision::EngineAsset>>(a); }));
+  ASSERT_TRUE(p.frames_until([&] {
+    return engines_are<app::updates::catalogue_state::Loaded<provision::EngineAsset>>(a);
+  }));
 }
 
 // The update settings reach the check already running: with automatic checks off nothing is
@@ -179,8 +182,9 @@ TEST(ProgramServices, UpdateSettingsReachTheRunningCheck) {
   p.serve_signed("/tavro/beta.json", feed_of("99.0.0"));
   p.h.startup.settings.update.check = false;
   auto& a = p.h.start();
-  ASSERT_TRUE(p.frames_until(
-      [&] { return engines_are<app::core::catalogue_state::Loaded<provision::EngineAsset>>(a); }));
+  ASSERT_TRUE(p.frames_until([&] {
+    return engines_are<app::updates::catalogue_state::Loaded<provision::EngineAsset>>(a);
+  }));
   // Never checked before, so an automatic check would come at once: none comes.
   auto until = Clock::now() + std::chrono::milliseconds(800);
   p.frames_until([&] { return Clock::now() > until; }, std::chrono::seconds(2));
@@ -197,8 +201,8 @@ TEST(ProgramServices, UpdateSettingsReachTheRunningCheck) {
   EXPECT_NE(std::find(seen.begin(), seen.end(), "/tavro/beta.json"), seen.end())
       << fmt::format("{}", fmt::join(seen, " "));
   EXPECT_EQ(std::find(seen.begin(), seen.end(), "/tavro/stable.json"), seen.end());
-  ASSERT_TRUE(a.view().updates().state.app_offer);
-  EXPECT_EQ(a.view().updates().state.app_offer->version, "99.0.0");
+  ASSERT_TRUE(a.view().updates().state().app_offer);
+  EXPECT_EQ(a.view().updates().state().app_offer->version, "99.0.0");
   p.h.stop();
 }
 
@@ -262,9 +266,11 @@ TEST(ProgramServices, MisbehavingCatalogueServers) {
     c.serve(p);
     auto& a = p.h.start();
     auto started = Clock::now();
-    ASSERT_TRUE(p.frames_until([&] { return engines_are<app::core::catalogue_state::Failed>(a); }));
+    ASSERT_TRUE(
+        p.frames_until([&] { return engines_are<app::updates::catalogue_state::Failed>(a); }));
     EXPECT_LT(Clock::now() - started, std::chrono::seconds(10));
-    const auto& failed = std::get<app::core::catalogue_state::Failed>(a.catalogue().engines.state);
+    const auto& failed =
+        std::get<app::updates::catalogue_state::Failed>(a.catalogue().engines.state);
     EXPECT_FALSE(failed.error.empty());
     const auto starts =
         fmt::format(fmt::runtime(c.starts), fmt::arg("url", p.server.url("/katago/stable.json")));
@@ -317,7 +323,7 @@ TEST(ProgramServices, ReleaseFeedsThatOfferNothing) {
     const auto before = *a.view().settings().update.last_check;
     p.h.clock.advance(std::chrono::seconds(1));
     ASSERT_TRUE(p.frames_until([&] { return *a.view().settings().update.last_check != before; }));
-    EXPECT_FALSE(a.view().updates().state.app_offer);
+    EXPECT_FALSE(a.view().updates().state().app_offer);
     p.h.stop();
   }
 }
@@ -339,25 +345,25 @@ TEST(ProgramServices, StagedReleaseIsPutInPlaceAtExit) {
   auto& a = h.start();
   a.handle_event(ue::SelfUpdateProgress{10, 100});
   EXPECT_TRUE(std::holds_alternative<services::updates::self_update_phase::Idle>(
-      a.view().updates().state.self_update))
+      a.view().updates().state().self_update))
       << "progress without a download under way is ignored";
   a.handle_event(ue::SelfUpdateDone{
       std::make_shared<services::self_update::FlowDone>(services::self_update::FlowDone{*staged})});
   ASSERT_TRUE(std::holds_alternative<services::updates::self_update_phase::Staged>(
-      a.view().updates().state.self_update));
+      a.view().updates().state().self_update));
   EXPECT_FALSE(a.view().requests().quit) << "no restart was asked for";
   EXPECT_EQ(services::testing::read_file(d / "tavro"), "old program");
   a.on_exit();
   EXPECT_EQ(services::testing::read_file(d / "tavro"), "new program");
   EXPECT_TRUE(std::holds_alternative<services::updates::self_update_phase::Idle>(
-      a.view().updates().state.self_update));
+      a.view().updates().state().self_update));
 
   namespace su = services::self_update;
   a.handle_event(
       ue::SelfUpdateDone{std::make_shared<su::FlowDone>(su::FlowDone{std::unexpected(su::FlowError{
           su::StagingError{su::StagingError::Io{su::StagingStep::Copying, "disk full"}}})})});
   EXPECT_TRUE(std::holds_alternative<services::updates::self_update_phase::Failed>(
-      a.view().updates().state.self_update));
+      a.view().updates().state().self_update));
 }
 
 // Sets an environment variable for the life of the object and puts the old value back.
@@ -427,24 +433,25 @@ TEST(ProgramServices, SelfUpdateOfAnAppImageFromCheckToRelaunch) {
   p.h.services.arguments = {"--clear-settings", "--new-instance", "game.sgf"};
   auto& a = p.h.start();
   namespace st = services::updates::self_update_phase;
-  ASSERT_TRUE(p.frames_until([&] { return a.view().updates().state.app_offer.has_value(); }))
+  ASSERT_TRUE(p.frames_until([&] { return a.view().updates().state().app_offer.has_value(); }))
       << fmt::format("{}", fmt::join(p.paths(), " "));
-  const auto& offer = *a.view().updates().state.app_offer;
+  const auto& offer = *a.view().updates().state().app_offer;
   ASSERT_TRUE(offer.install) << "this copy can replace itself";
   EXPECT_EQ(offer.install->url, p.server.url("/tavro/builds/Tavro.AI-99.0.0.AppImage"));
   const auto row =
-      services::updates::release_row(a.view().updates().state.self_update, offer, "0.6.2");
+      services::updates::release_row(a.view().updates().state().self_update, offer, "0.6.2");
   ASSERT_FALSE(row.buttons.empty());
   EXPECT_EQ(row.buttons.front(), services::updates::Button::UpdateAndRestart);
 
-  a.press_update_strip(app::core::UpdateRow::Release, services::updates::Button::UpdateAndRestart);
-  EXPECT_TRUE(std::holds_alternative<st::Downloading>(a.view().updates().state.self_update));
+  a.apply(app::updates::PressUpdateStrip{app::updates::UpdateRow::Release,
+                                         services::updates::Button::UpdateAndRestart});
+  EXPECT_TRUE(std::holds_alternative<st::Downloading>(a.view().updates().state().self_update));
   ASSERT_TRUE(p.frames_until([&] {
-    return !std::holds_alternative<st::Downloading>(a.view().updates().state.self_update);
+    return !std::holds_alternative<st::Downloading>(a.view().updates().state().self_update);
   }));
-  const auto* staged = std::get_if<st::Staged>(&a.view().updates().state.self_update);
+  const auto* staged = std::get_if<st::Staged>(&a.view().updates().state().self_update);
   ASSERT_NE(staged, nullptr) << [&] {
-    const auto* f = std::get_if<st::Failed>(&a.view().updates().state.self_update);
+    const auto* f = std::get_if<st::Failed>(&a.view().updates().state().self_update);
     return f ? services::self_update::to_string(f->error) : std::string("?");
   }();
   EXPECT_TRUE(a.view().requests().quit) << "staged after Update and restart: the window closes";
@@ -455,7 +462,7 @@ TEST(ProgramServices, SelfUpdateOfAnAppImageFromCheckToRelaunch) {
   a.on_exit();
   EXPECT_EQ(services::testing::read_file(image), release);
   EXPECT_EQ(fs::status(image).permissions() & fs::perms::owner_exec, fs::perms::owner_exec);
-  EXPECT_TRUE(std::holds_alternative<st::Idle>(a.view().updates().state.self_update));
+  EXPECT_TRUE(std::holds_alternative<st::Idle>(a.view().updates().state().self_update));
   for (int i = 0; i < 500 && starts_in(starts).empty(); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   a.on_exit();  // a second pass through the exit path has nothing left to install

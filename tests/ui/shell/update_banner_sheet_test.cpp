@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/core/core.h"
-#include "app/core/update_banner.h"
+#include "app/updates/update_banner.h"
 #include "support/https_server.h"
 #include "support/picture_sheet.h"
 #include "support/window_run.h"
@@ -127,16 +127,16 @@ TEST_P(UpdateBannerSheet, EveryStateOfBothRows) {
         };
         switch (frame) {
           case 5: {
-            app::core::EngineOffer o;
+            app::updates::EngineOffer o;
             o.model = model("kata1-b28c512");
-            a.show_update_offer(o);
+            a.apply(app::updates::ShowOffer{o});
             break;
           }
           case 9:
             shoot("engine-model");
             break;
           case 10: {
-            app::core::EngineOffer o;
+            app::updates::EngineOffer o;
             o.model = model("kata1-b28c512");
             o.engine.emplace();
             o.engine->id = "cuda-2";
@@ -144,21 +144,23 @@ TEST_P(UpdateBannerSheet, EveryStateOfBothRows) {
             o.engine->backend = provision::Backend::Cuda;
             o.engine->size = 612'000'000;
             o.faster_device = "NVIDIA GeForce RTX 4090";
-            a.show_update_offer(o);
+            a.apply(app::updates::ShowOffer{o});
             break;
           }
           case 14:
             shoot("engine-faster");
             break;
           case 15:
-            a.press_update_strip(app::core::UpdateRow::Engine, up::Button::Dismiss);
+            a.apply(app::updates::PressUpdateStrip{app::updates::UpdateRow::Engine,
+                                                   up::Button::Dismiss});
             offer_release(a, server.url("/Tavro.AI-9.0.0.AppImage"));
             break;
           case 19:
             shoot("release-offered");
             break;
           case 20:
-            a.press_update_strip(app::core::UpdateRow::Release, up::Button::UpdateAndRestart);
+            a.apply(app::updates::PressUpdateStrip{app::updates::UpdateRow::Release,
+                                                   up::Button::UpdateAndRestart});
             break;
           case 22:
             a.handle_event(ue::SelfUpdateProgress{150, 200});
@@ -175,7 +177,8 @@ TEST_P(UpdateBannerSheet, EveryStateOfBothRows) {
             shoot("release-failed");
             break;
           case 32:
-            a.press_update_strip(app::core::UpdateRow::Release, up::Button::Dismiss);
+            a.apply(app::updates::PressUpdateStrip{app::updates::UpdateRow::Release,
+                                                   up::Button::Dismiss});
             offer_release(a, server.url("/Tavro.AI-9.0.0.AppImage"));
             a.handle_event(ue::SelfUpdateDone{std::make_shared<su::FlowDone>(su::FlowDone{
                 su::Staged{su::target::AppImage{folder / "none.AppImage"}, folder / "none"}})});

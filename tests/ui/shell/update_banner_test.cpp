@@ -2,7 +2,7 @@
 // buttons act in the frame they are clicked (Ignore this version, Dismiss, Restart now through the
 // quit flow), a failed self-update offers Dismiss back to nothing under way, and the engine row
 // follows the offer (model only, faster build with a model, Ignore this build).
-#include "app/core/update_banner.h"
+#include "app/updates/update_banner.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ TEST(UpdateBanner, ACheckOffersTheReleaseAndIgnoreThisVersionHidesOnlyThatVersio
   offer_release(g, "9.0.0");
   ASSERT_TRUE(g.find(toolkit::Role::Group, "update_banner")) << g.painter_text();
   EXPECT_TRUE(
-      g.painted("Tavro.AI 9.0.0 is available (this is " + app::core::running_version() + ")."))
+      g.painted("Tavro.AI 9.0.0 is available (this is " + app::updates::running_version() + ")."))
       << g.painter_text();
   // No self-update here (the copy is not an AppImage or a writable folder): the page only.
   EXPECT_FALSE(banner_button(g, "Update and restart"));
@@ -84,7 +84,7 @@ TEST(UpdateBanner, ACheckOffersTheReleaseAndIgnoreThisVersionHidesOnlyThatVersio
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Dismiss"));
   g.frame();
   EXPECT_FALSE(g.find(toolkit::Role::Group, "update_banner"));
-  EXPECT_FALSE(g.app().view().updates().state.app_offer);
+  EXPECT_FALSE(g.app().view().updates().state().app_offer);
 }
 
 TEST(UpdateBanner, AFailedUpdateOffersTheDownloadAndDismissGoesBackToIdle) {
@@ -100,7 +100,7 @@ TEST(UpdateBanner, AFailedUpdateOffersTheDownloadAndDismissGoesBackToIdle) {
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Dismiss"));
   g.frame();
   EXPECT_TRUE(std::holds_alternative<up::self_update_phase::Idle>(
-      g.app().view().updates().state.self_update));
+      g.app().view().updates().state().self_update));
   EXPECT_FALSE(g.find(toolkit::Role::Group, "update_banner"));
   offer_release(g, "9.0.0");  // a later check offers it again
   EXPECT_TRUE(g.painted("Tavro.AI 9.0.0 is available")) << g.painter_text();
@@ -123,13 +123,13 @@ TEST(UpdateBanner, RestartNowQuitsThroughTheQuitFlowAndCancelKeepsTheRow) {
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Restart now"));
   g.frames(2);
   EXPECT_EQ(g.app().view().states().dialogs.quit, app::forms::quit::QuitState::Asking);
-  EXPECT_TRUE(g.app().view().updates().state.relaunch_after_exit);
+  EXPECT_TRUE(g.app().view().updates().state().relaunch_after_exit);
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Cancel")) << g.painter_text();
   g.frames(2);
   EXPECT_FALSE(g.closed());
   EXPECT_TRUE(banner_button(g, "Restart now"));
   EXPECT_TRUE(std::holds_alternative<up::self_update_phase::Staged>(
-      g.app().view().updates().state.self_update));
+      g.app().view().updates().state().self_update));
 }
 
 provision::ModelAsset model(std::string id) {
@@ -141,9 +141,9 @@ provision::ModelAsset model(std::string id) {
 TEST(UpdateBanner, TheEngineRowFollowsTheOffer) {
   GuiHarness g;
   start(g);
-  app::core::EngineOffer model_only;
+  app::updates::EngineOffer model_only;
   model_only.model = model("kata1-b28");
-  g.app().show_update_offer(model_only);
+  g.app().apply(app::updates::ShowOffer{model_only});
   g.frames(2);
   EXPECT_TRUE(g.painted("An update is available: model kata1-b28.")) << g.painter_text();
   EXPECT_TRUE(banner_button(g, "Install…"));
@@ -153,14 +153,14 @@ TEST(UpdateBanner, TheEngineRowFollowsTheOffer) {
   g.frame();
   EXPECT_FALSE(g.find(toolkit::Role::Group, "update_banner"));
 
-  app::core::EngineOffer faster;
+  app::updates::EngineOffer faster;
   faster.model = model("kata1-b28");
   faster.engine.emplace();
   faster.engine->id = "cuda-2";
   faster.engine->version = "1.16.0";
   faster.engine->backend = provision::Backend::Cuda;
   faster.faster_device = "RTX 4090";
-  g.app().show_update_offer(faster);
+  g.app().apply(app::updates::ShowOffer{faster});
   g.frames(2);
   EXPECT_TRUE(g.painted("A faster engine is available for your RTX 4090: CUDA"))
       << g.painter_text();

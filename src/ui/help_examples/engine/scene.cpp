@@ -9,7 +9,7 @@
 #include <numbers>
 #include <string>
 
-#include "app/core/update_banner.h"
+#include "app/updates/update_banner.h"
 #include "i18n/localizer.h"
 #include "provision/katago_options.h"
 #include "services/update_flow.h"
@@ -192,7 +192,7 @@ up::Row app_row(const BannerState& state, std::string_view offered, double now) 
     shown = up::self_update_phase::Downloading{100, download_percent(now, state.started)};
   else if (state.app == AppRow::Staged)
     shown = up::self_update_phase::Staged{};
-  return up::release_row(shown, offer, app::core::running_version());
+  return up::release_row(shown, offer, app::updates::running_version());
 }
 
 }  // namespace
@@ -486,8 +486,8 @@ void scene(std::uint8_t number, Region& region, const FigureContext& /*context*/
       std::optional<float> measured;
       update_strip_figure(
           region, state, measured,
-          tavro::help::examples::engine::offered_version(app::core::running_version()), region.now,
-          state.height.value_or(BANNER_FIRST_HEIGHT));
+          tavro::help::examples::engine::offered_version(app::updates::running_version()),
+          region.now, state.height.value_or(BANNER_FIRST_HEIGHT));
       if (measured && settle_height(state.height, measured)) region.ui.request_repaint();
       kit::caption_label(region, i18n::tr("help-engine-fig-updates"));
       return;

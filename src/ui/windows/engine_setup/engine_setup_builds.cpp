@@ -10,13 +10,13 @@
 #include <variant>
 #include <vector>
 
-#include "app/core/catalogue_refresh.h"
 #include "app/core/command.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/states.h"
 #include "app/engine_setup/build_rows.h"
 #include "app/engine_setup/ranking.h"
+#include "app/updates/catalogue_refresh.h"
 #include "base/overloaded.h"
 #include "i18n/localizer.h"
 #include "i18n/units.h"
@@ -32,17 +32,17 @@ namespace ifl = app::install_flow;
 
 // The fresh list, else the one kept while a refresh runs.
 const std::vector<provision::EngineAsset>* engine_catalogue(const app::core::View& app) {
-  const auto& state = app.catalogue().engines.state;
+  const auto& state = app.updates().catalogue().engines.state;
   if (const auto* loaded =
-          std::get_if<app::core::catalogue_state::Loaded<provision::EngineAsset>>(&state))
+          std::get_if<app::updates::catalogue_state::Loaded<provision::EngineAsset>>(&state))
     return &loaded->rows;
-  const auto& kept = app.states().catalogue_refresh.kept_engines;
-  if (std::holds_alternative<app::core::catalogue_state::Checking>(state) && kept) return &*kept;
+  const auto& kept = app.updates().refresh().kept_engines;
+  if (std::holds_alternative<app::updates::catalogue_state::Checking>(state) && kept) return &*kept;
   return nullptr;
 }
 const std::vector<provision::ModelAsset>* model_catalogue(const app::core::View& app) {
-  const auto* loaded = std::get_if<app::core::catalogue_state::Loaded<provision::ModelAsset>>(
-      &app.catalogue().models.state);
+  const auto* loaded = std::get_if<app::updates::catalogue_state::Loaded<provision::ModelAsset>>(
+      &app.updates().catalogue().models.state);
   return loaded ? &loaded->rows : nullptr;
 }
 
@@ -77,7 +77,7 @@ Frame frame_inputs(const SetupContext& cx) {
   f.in.probe_pending = flow.probe_pending;
   f.in.metered = flow.metered == ifl::MeteredAnswer::Metered;
   f.in.expanded = cx.state.engine_tab_expanded;
-  f.in.sizes = &app.catalogue().sizes.build_sizes;
+  f.in.sizes = &app.updates().catalogue().sizes.build_sizes;
   if (f.in.resolved && !app.launch_config().model && !engine.model)
     if (const auto* models = model_catalogue(app))
       if (const auto* m = es::recommended_model(*models)) f.in.plan_model = *m;
@@ -309,8 +309,8 @@ namespace {
 // The catalogue line: fetching, failed with Try again, or no builds for this computer.
 void catalogue_line(toolkit::Context& ui, const app::core::View& app, const Frame& f,
                     es::ActionSlot& slot) {
-  const auto& state = app.catalogue().engines.state;
-  if (const auto* failed = std::get_if<app::core::catalogue_state::Failed>(&state)) {
+  const auto& state = app.updates().catalogue().engines.state;
+  if (const auto* failed = std::get_if<app::updates::catalogue_state::Failed>(&state)) {
     toolkit::text_wrapped(
         "%s", i18n::tr("wizard-catalog-fetch-failed", {{"message", failed->error}}).c_str());
     if (toolkit::button(ui, i18n::tr("wizard-try-again"))) slot.offer(es::action::RetryCatalog{});
@@ -321,7 +321,7 @@ void catalogue_line(toolkit::Context& ui, const app::core::View& app, const Fram
     return;
   }
   // The list on offer is the one kept when a refresh failed.
-  if (const auto& why = app.states().catalogue_refresh.engine_failure) {
+  if (const auto& why = app.updates().refresh().engine_failure) {
     refresh_failed_line(ui, *why, slot);
     return;
   }

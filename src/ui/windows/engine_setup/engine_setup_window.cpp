@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "app/analysis/launch_config.h"
-#include "app/core/catalogue_refresh.h"
 #include "app/core/command.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/states.h"
 #include "app/engine_setup/hardware_text.h"
 #include "app/engine_setup/window_rules.h"
+#include "app/updates/catalogue_refresh.h"
 #include "base/overloaded.h"
 #include "i18n/localizer.h"
 #include "i18n/units.h"
@@ -241,21 +241,22 @@ void engine_tab(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
 const std::vector<provision::ModelAsset>* catalogue_line(toolkit::Context& ui,
                                                          const app::core::View& app,
                                                          es::ActionSlot& slot) {
-  const auto& catalogue = app.catalogue();
+  const auto& catalogue = app.updates().catalogue();
   const std::vector<provision::ModelAsset>* offered = nullptr;
-  if (const auto* loaded = std::get_if<app::core::catalogue_state::Loaded<provision::ModelAsset>>(
-          &catalogue.models.state))
+  if (const auto* loaded =
+          std::get_if<app::updates::catalogue_state::Loaded<provision::ModelAsset>>(
+              &catalogue.models.state))
     offered = &loaded->rows;
-  if (std::holds_alternative<app::core::catalogue_state::Checking>(catalogue.models.state))
+  if (std::holds_alternative<app::updates::catalogue_state::Checking>(catalogue.models.state))
     toolkit::label(ui, i18n::tr("wizard-fetching-model-catalog"));
   if (const auto* failed =
-          std::get_if<app::core::catalogue_state::Failed>(&catalogue.models.state)) {
+          std::get_if<app::updates::catalogue_state::Failed>(&catalogue.models.state)) {
     toolkit::label(ui, i18n::tr("wizard-catalog-fetch-failed", {{"message", failed->error}}));
     toolkit::push_id("catalog_state");
     if (toolkit::button(ui, i18n::tr("wizard-try-again"))) slot.offer(es::action::RetryCatalog{});
     toolkit::pop_id();
   } else if (offered) {
-    if (const auto& why = app.states().catalogue_refresh.model_failure)
+    if (const auto& why = app.updates().refresh().model_failure)
       refresh_failed_line(ui, *why, slot);
   }
   return offered;

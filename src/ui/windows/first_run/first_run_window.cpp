@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "app/core/catalogue_refresh.h"
 #include "app/core/command.h"
-#include "app/core/engine_offer.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/states.h"
 #include "app/engine_setup/hardware_text.h"
+#include "app/updates/catalogue_refresh.h"
+#include "app/updates/engine_offer.h"
 #include "i18n/localizer.h"
 #include "i18n/units.h"
 #include "ui/frame/aux_window.h"
@@ -36,19 +36,20 @@ void wrapped(const std::string& text) { toolkit::text_wrapped("%s", text.c_str()
 // The plan for this computer: the best build of the preferred back end, and the recommended
 // model unless a model is at hand already.
 std::optional<ifl::InstallPlan> plan_for(const app::core::View& app) {
-  const auto* engines = std::get_if<app::core::catalogue_state::Loaded<provision::EngineAsset>>(
-      &app.catalogue().engines.state);
+  const auto* engines = std::get_if<app::updates::catalogue_state::Loaded<provision::EngineAsset>>(
+      &app.updates().catalogue().engines.state);
   const auto& facts = app.states().engine_setup_window.facts;
   if (engines == nullptr || !facts) return std::nullopt;
   const auto* build = app::engine_setup::best_build_of(
-      engines->rows, facts->machine, app::core::pinned_backend(app.settings().engine.backend));
+      engines->rows, facts->machine, app::updates::pinned_backend(app.settings().engine.backend));
   if (build == nullptr) return std::nullopt;
   ifl::InstallPlan plan;
   plan.engine = *build;
   const bool has_model = app.settings().engine.model.has_value() || !facts->models.empty();
   if (!has_model) {
-    if (const auto* models = std::get_if<app::core::catalogue_state::Loaded<provision::ModelAsset>>(
-            &app.catalogue().models.state))
+    if (const auto* models =
+            std::get_if<app::updates::catalogue_state::Loaded<provision::ModelAsset>>(
+                &app.updates().catalogue().models.state))
       if (const auto* m = app::engine_setup::recommended_model(models->rows)) plan.model = *m;
   }
   return plan;
@@ -135,15 +136,16 @@ ifl::FirstRunClicks body(toolkit::Context& ui, const app::core::View& app,
                          ifl::LicenceAcceptance& licence) {
   ifl::FirstRunClicks clicks;
   const auto& flow = app.states().install_flow.flow;
-  const auto& record = app.catalogue();
+  const auto& record = app.updates().catalogue();
   // Wrapped within the window as well as the body's width: a long failure text never runs past
   // the window's edge.
   toolkit::push_text_wrap_pos(toolkit::cursor_pos_x() +
                               std::min(BODY_WIDTH * ui.zoom(), toolkit::content_region_avail().x));
   if (!plan) {
-    if (const auto* f = std::get_if<app::core::catalogue_state::Failed>(&record.engines.state)) {
+    if (const auto* f = std::get_if<app::updates::catalogue_state::Failed>(&record.engines.state)) {
       wrapped(i18n::tr("wizard-catalog-fetch-failed", {{"message", f->error}}));
-    } else if (std::holds_alternative<app::core::catalogue_state::Loaded<provision::EngineAsset>>(
+    } else if (std::holds_alternative<
+                   app::updates::catalogue_state::Loaded<provision::EngineAsset>>(
                    record.engines.state) &&
                app.states().engine_setup_window.facts) {
       wrapped(i18n::tr("wizard-no-plan", {{"os", "linux"}, {"arch", "x86_64"}}));
@@ -179,10 +181,10 @@ ifl::FirstRunClicks body(toolkit::Context& ui, const app::core::View& app,
   // Check again: this computer's facts read afresh, the device access among them.
   if (install::blocked_build_notice(ui, app))
     commands.push(app::core::command::CheckComputerAgain{});
-  const auto& refresh = app.states().catalogue_refresh;
+  const auto& refresh = app.updates().refresh();
   const auto& refresh_failure =
       refresh.engine_failure ? refresh.engine_failure : refresh.model_failure;
-  if (app::core::catalogue_checking(record))
+  if (app::updates::catalogue_checking(record))
     toolkit::weak_label(ui, i18n::tr("wizard-checking-newer"));
   else if (refresh_failure)
     toolkit::weak_label(ui,

@@ -1,0 +1,101 @@
+// The Core's side of the updates room: what it hands the room, the room's commands routed to it,
+// and Install… of the engine row, which the install flow carries out.
+#include <algorithm>
+#include <utility>
+
+#include "app/core/app_state.h"
+#include "app/core/catalogue_request.h"
+#include "app/core/core.h"
+#include "app/core/install_flow_state.h"
+#include "app/core/states.h"
+#include "app/engine_setup/ranking.h"
+#include "base/overloaded.h"
+
+namespace tavro::app::core {
+
+updates::Needs Core::updates_needs() {
+  return updates::Needs{
+      .sender = sender_,
+      .runtime = runtime_.get(),
+      .notices = notices_,
+      .settings = settings_,
+      .unix_ms = [this] { return unix_ms(); },
+      .data_root = data_root_,
+      .model_catalogue_url = catalogue_url_,
+      .engine_catalogue_override = manifest_url_,
+      .start_update_check = services_.start_update_check,
+      .after_first_frame = services_.after_first_frame,
+      .detect_machine = services_.detect_machine,
+      .download_ca_file = services_.download_ca_file,
+      .arguments = services_.arguments,
+      .network = static_cast<bool>(services_.http.client.transport),
+      .send_catalogue =
+          [this](std::string url, updates::CatalogueKind kind) {
+            send_catalogue_request(
+                services_, sender_, std::move(url),
+                kind == updates::CatalogueKind::Models ? MODEL_CATALOGUE_LANE : CATALOGUE_LANE);
+          },
+  };
+}
+
+void Core::fetch_catalogues(bool engines, bool models) {
+  const auto needs = updates_needs();
+  if (engines) updates_.fetch_engine_catalogue(needs);
+  if (models) updates_.fetch_model_catalogue(needs);
+}
+
+void Core::apply_updates(const updates::Command& command) {
+  std::visit(base::overloaded{
+                 [&](const updates::PressUpdateStrip& c) {
+                   const auto outcome = updates_.press(c, updates_needs());
+                   if (outcome.install_offer) install_engine_offer();
+                   if (outcome.quit) requests_.quit = true;
+                 },
+                 [&](const updates::CheckForUpdates&) { updates_.request_check(); },
+                 [&](const updates::ShowOffer& c) {
+                   updates_.show_offer(c.offer, updates_needs());
+                   requests_.engine_status_popover = true;
+                   notices_.clear();
+                   const auto line = session_->game().main_line();
+                   if (!line.empty()) select_node(line[std::min<std::size_t>(37, line.size() - 1)]);
+                 },
+                 [&](const updates::FetchCatalogues& c) { fetch_catalogues(c.engines, c.models); },
+                 [&](const updates::RefreshDownloadSizes& c) {
+                   updates_.refresh_download_sizes(data_root_, c.frame_figure);
+                 },
+             },
+             command);
+}
+
+void Core::install_engine_offer() {
+  const auto& offer = updates_.offer();
+  if (!offer || offer->empty()) {
+    updates_.set_install_requested(false);
+    return;
+  }
+  if (!updates_.install_requested()) {
+    updates_.set_install_requested(true);
+    fetch_catalogues(true, false);
+    probe_metered();
+  }
+  // Whether the connection is metered decides how the install may start: until the probe answers
+  // the row shows that it is checking, and the answer calls this again.
+  const auto& flow = states_->install_flow.flow;
+  if (flow.probe_pending) return;
+  updates_.set_install_requested(false);
+  const install_flow::InstallPlan plan{offer->model, offer->engine};
+  const bool confirm = flow.metered == install_flow::MeteredAnswer::Metered ||
+                       !engine_setup::plan_licences(plan).empty();
+  if (confirm && !flags_.engine_setup) {
+    // A metered download or a build's licence terms are confirmed in the set-up window; the offer
+    // stays for another try.
+    run_plain(PlainCommand::ToggleEngineSetup);
+    return;
+  }
+  install_action(
+      InstallAction{install_action::Start{plan, false, false, install_flow::Origin::Offer}});
+  // A started set-up job takes the offer over; a refused one leaves the row for another try.
+  if (install_flow::running(states_->install_flow.flow.stage)) updates_.dismiss_offer();
+}
+
+}  // namespace tavro::app::core
