@@ -1,4 +1,6 @@
-// Core::apply: every command the interface hands the App, carried out by the overload of its kind.
+// Core::apply: every command the interface hands the App, carried out by the overload of its kind
+// or handed to the room it is about.
+#include <type_traits>
 #include <variant>
 
 #include "app/core/carry_out.h"
@@ -26,7 +28,16 @@ void Core::apply(const Command& command) {
   } else {
     note_activity();
   }
-  std::visit([&](const auto& c) { carry_out(*this, c); }, command);
+  std::visit(
+      [&](const auto& c) {
+        using T = std::decay_t<decltype(c)>;
+        if constexpr (go_servers::command::OfTheRoom<T>) {
+          servers_.apply(c, servers_needs());
+        } else {
+          carry_out(*this, c);
+        }
+      },
+      command);
 }
 
 Command to_command(const AppCommand& command) {

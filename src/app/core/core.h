@@ -41,7 +41,6 @@
 #include "app/analysis/engine_stats_text.h"
 #include "app/analysis/launch_config.h"
 #include "app/core/app_files.h"
-#include "app/core/app_restore.h"
 #include "app/core/app_state.h"
 #include "app/core/app_training.h"
 #include "app/core/catalogue.h"
@@ -66,6 +65,7 @@
 #include "app/files/in_app_dialogs.h"
 #include "app/forms/questions.h"
 #include "app/forms/reanalyze.h"
+#include "app/go_servers/go_servers.h"
 #include "app/startup/startup.h"
 #include "docking/history.h"
 #include "docking/popout.h"
@@ -86,8 +86,7 @@ struct Requests;
 struct Outcome;
 }  // namespace layouts_window
 struct InstallAction;
-class ServersApp;  // app/core/servers_app.h
-struct States;     // app/core/states.h
+struct States;  // app/core/states.h
 
 struct FrameInput;        // app/core/frame_input.h
 struct FrameInputResult;  // app/core/frame_input.h
@@ -344,7 +343,6 @@ class Core {
   void dismiss_engine_offer();
   // The row's Ignore this build: the build is never offered again; the whole offer goes.
   void ignore_offered_build();
-  void open_from_server();
   void fetch_engine_catalog();
   // The signed model catalogue of the catalogue server (app_engine_setup.cpp).
   void fetch_model_catalog();
@@ -401,8 +399,6 @@ class Core {
   void show_welcome(bool shown);
   [[nodiscard]] settings::SecretStore& credentials() { return *credentials_; }
   [[nodiscard]] CatalogueRecord& catalogue() { return catalogue_; }
-  // The Go servers: their state over the cache of followed players, the Open from Server window.
-  [[nodiscard]] ServersApp& servers() { return *servers_app_; }
   [[nodiscard]] runtime::BackgroundRuntime& runtime() { return *runtime_; }
   // ---- Training contribution (app_training.cpp) ------------------------------------------
   // The controller of the engine's contribute mode; none once on_exit has dropped it (which ends
@@ -646,9 +642,8 @@ class Core {
   void handle_pasted(runtime::ui_event::Pasted& pasted);
   void handle_link_loaded(runtime::ui_event::LinkLoaded& loaded);
   void release_recovery();
-  void load_server_sources();
-  bool handle_server_sources(runtime::ui_event::ServerUpdate& update);
-  std::shared_ptr<servers::HttpClient> servers_client();
+  // What the Go servers room needs of the App for one call (app.cpp).
+  go_servers::Needs servers_needs();
   void handle_catalogue(runtime::Outcome<std::string> outcome);
   // The model catalogue, metered and removal lanes; false for any other lane.
   bool handle_setup_lane(std::uint64_t lane, runtime::Outcome<std::string>& outcome);
@@ -739,7 +734,8 @@ class Core {
   FileBrowserJobs browser_jobs_;
   std::unique_ptr<AppTrainingDocument> training_document_;
   std::unique_ptr<contribute::Training> training_;
-  std::unique_ptr<ServersApp> servers_app_;
+  // The Go servers: their state over the cache of followed players, the Open from Server window.
+  go_servers::GoServers servers_;
   std::unique_ptr<States> states_;
   FrameBookkeeping frame_book_;
 
