@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/servers_app.h"
+#include "app/go_servers/go_servers.h"
 #include "base/log.h"
 #include "servers/cache.h"
 #include "support/gui_harness.h"
@@ -53,8 +53,10 @@ void BM_OpenFromServer(benchmark::State& state) {
   if (state.range(0) != 0) {
     g.app().perform(keymap::Action::OpenFromServer);
     g.frames(2);
-    app::core::open_from_server::select_source(g.app().servers().window(),
-                                               {servers::ServerKind::Pnr, "1000", "Player 0"});
+    auto window = g.app().view().servers().window();
+    app::go_servers::open_from_server::select_source(
+        window, {servers::ServerKind::Pnr, "1000", "Player 0"});
+    g.app().apply(app::go_servers::command::OpenFromServerFrame{std::move(window), {}});
   }
   g.frames(20);
   std::vector<double> cpu;

@@ -52,8 +52,10 @@ struct PasteResult;
 struct BranchPasteResult;
 struct ClipboardText;
 struct LinkResult;
-struct ServerSourcesLoaded;
 }  // namespace tavro::app::core
+namespace tavro::app::go_servers {
+struct ServerSourcesLoaded;
+}  // namespace tavro::app::go_servers
 namespace tavro::contribute {
 struct TrainingMessage;
 }
@@ -173,7 +175,7 @@ struct RecoveryLoaded {
   Outcome<std::shared_ptr<app::core::RecoveryLoadResult>> outcome;
 };
 struct ServerUpdate {
-  std::shared_ptr<app::core::ServerSourcesLoaded> payload;
+  std::shared_ptr<app::go_servers::ServerSourcesLoaded> payload;
 };
 struct TranslationsSent {
   Outcome<std::shared_ptr<services::translate::TranslationsSubmitted>> outcome;

@@ -17,8 +17,8 @@
 #include "app/core/node_props.h"
 #include "app/core/quiz_flow.h"
 #include "app/core/quiz_state.h"
+#include "app/core/record_room.h"
 #include "app/core/request_retry.h"
-#include "app/core/servers_app.h"
 #include "app/core/settings_sync.h"
 #include "app/core/states.h"
 #include "app/files/source_record.h"
@@ -192,10 +192,10 @@ std::expected<std::unique_ptr<Core>, std::string> Core::create(startup::Startup 
 
   // 11. Server addresses, the credential store (probed in the background).
   if (a.normal_mode_) {
-    a.server_bases_ = server_base_addresses(true);
+    a.server_bases_ = go_servers::server_base_addresses(true);
     a.probe_credentials();
   } else {
-    a.server_bases_ = server_base_addresses(false);
+    a.server_bases_ = go_servers::server_base_addresses(false);
     a.credentials_ = std::make_shared<settings::MemorySecretStore>();
   }
 
@@ -344,8 +344,7 @@ void Core::build_app_state(startup::Startup& startup, StartupDocument& opened) {
   start_session(startup, opened);
   // 15. The followed players of the server cache, read in the background; the servers' state
   // starts when it arrives.
-  servers_app_ = std::make_unique<ServersApp>(*this);
-  load_server_sources();
+  servers_.load_sources(servers_needs());
   // The stored layout, the saved layouts and the pop-outs; one that cannot be read is kept.
   std::vector<std::string> layout_problems;
   {
@@ -448,7 +447,7 @@ Core::Core() : states_(std::make_unique<States>()) {}
 Core::~Core() {
   updates_.cancel_self_update();           // a release download under way gives up
   training_.reset();                       // ends the contribute process and the idle watchers
-  if (servers_app_) servers_app_->stop();  // server jobs waiting for their turn give up
+  servers_.stop();                         // server jobs waiting for their turn give up
   release_recovery();
   events_.close();
   if (engine_) engine_->shutdown();
@@ -556,7 +555,7 @@ void Core::handle_event(runtime::UiEvent event) {
           [&](ue::Training& training) { handle_training(training); },
           [&](ue::TranslationsSent& sent) { handle_translations_sent(sent); },
           [&](ue::ServerUpdate& update) {
-            if (!handle_server_sources(update))
+            if (!servers_.handle(update, servers_needs()))
               drop_event("ServerUpdate", DroppedEvent::NoJobStarted);
           },
           [&](auto& other) {
@@ -838,7 +837,24 @@ void Core::copy_game() {
       });
 }
 
-void Core::open_from_server() { servers_app_->prepare(); }
+go_servers::Needs Core::servers_needs() {
+  return go_servers::Needs{
+      .runtime = *runtime_,
+      .sender = sender_,
+      .settings = settings_,
+      .notices = notices_,
+      .now = [this] { return unix_seconds(); },
+      .replace_question_pending = [this] { return files_.pending.has_value(); },
+      .open_record =
+          [this](std::shared_ptr<files::OpenedRecord> record, files::incoming::Server server) {
+            offer_game(std::move(record), std::move(server));
+          },
+      .room_ahead = record_room_ahead,
+      .data_root = data_root_,
+      .normal_mode = normal_mode_,
+      .client = {services_.servers_http, credentials_, server_bases_, normal_mode_},
+  };
+}
 
 void Core::record_layout_change(docking::LayoutSnapshot before) {
   layout_history_.record(std::move(before), docking::snapshot(*windows_));

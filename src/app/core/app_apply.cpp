@@ -1,4 +1,6 @@
-// Core::apply: every command the interface hands the App, carried out by the overload of its kind.
+// Core::apply: every command the interface hands the App, carried out by the overload of its kind
+// or handed to the room it is about.
+#include <type_traits>
 #include <variant>
 
 #include "app/core/carry_out.h"
@@ -34,7 +36,15 @@ void Core::apply(const Command& command) {
                  [&](const updates::ShowOffer& c) { apply_updates(c); },
                  [&](const updates::FetchCatalogues& c) { apply_updates(c); },
                  [&](const updates::RefreshDownloadSizes& c) { apply_updates(c); },
-                 [&](const auto& c) { carry_out(*this, c); },
+                 // The Go servers room's commands go to that room.
+                 [&](const auto& c) {
+                   using T = std::decay_t<decltype(c)>;
+                   if constexpr (go_servers::command::OfTheRoom<T>) {
+                     servers_.apply(c, servers_needs());
+                   } else {
+                     carry_out(*this, c);
+                   }
+                 },
              },
              command);
 }

@@ -513,7 +513,7 @@ bool Core::run_file_command(PlainCommand c) {
       requests_.open_record = true;
       return true;
     case P::OpenFromServer:
-      open_from_server();
+      servers_.prepare(servers_needs());
       return true;
     case P::OpenFromUrl:
       open_url_window();

@@ -13,7 +13,6 @@
 #include "app/core/quiz_state.h"
 #include "app/core/record_read_ahead.h"
 #include "app/core/record_room.h"
-#include "app/core/servers_app.h"
 #include "app/core/states.h"
 #include "app/core/tree_cache.h"
 #include "app/files/source_record.h"
@@ -387,7 +386,7 @@ void Core::apply_opened(files::OpenedRecord record, const files::IncomingGame& i
                    files_.start_folder_hint.reset();
                  },
                  [&](const files::incoming::Server&) {
-                   servers_app_->close();
+                   servers_.close();
                    flags_.open_from_url = false;
                  },
                  [&](const files::incoming::Recovery& r) { restored_copy = r.name; },

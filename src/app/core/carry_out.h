@@ -120,7 +120,6 @@ void carry_out(Core& app, const command::SetFeedbackWindow& c);
 void carry_out(Core& app, const command::SendFeedback& c);
 void carry_out(Core& app, const command::EditTranslation& c);
 void carry_out(Core& app, const command::TranslateAfterWindow& c);
-void carry_out(Core& app, const command::OpenFromServerFrame& c);
 void carry_out(Core& app, const command::EditFileBrowser& c);
 
 // the welcome screen, the find bar and the Count window (carry_out_windows.cpp)

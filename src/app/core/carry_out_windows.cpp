@@ -8,7 +8,6 @@
 #include "app/core/carry_out.h"
 #include "app/core/core.h"
 #include "app/core/find_bar.h"
-#include "app/core/servers_app.h"
 #include "app/core/states.h"
 #include "app/core/translate_edit.h"
 #include "base/log.h"
@@ -101,11 +100,6 @@ void carry_out(Core& app, const command::EditTranslation& c) {
 }
 void carry_out(Core& app, const command::TranslateAfterWindow& /*c*/) {
   app.translate_after_window();
-}
-void carry_out(Core& app, const command::OpenFromServerFrame& c) {
-  ServersApp& servers = app.servers();
-  servers.window() = c.window;
-  servers.carry_out(c.outcomes);
 }
 
 // ---- the welcome screen, the find bar and the Count window ----

@@ -34,7 +34,6 @@
 #include "app/core/install_flow_state.h"
 #include "app/core/layouts_window_state.h"
 #include "app/core/node_props.h"
-#include "app/core/open_from_server.h"
 #include "app/core/status_action.h"
 #include "app/core/text_box.h"
 #include "app/core/translate_edit.h"
@@ -45,6 +44,7 @@
 #include "app/forms/questions.h"
 #include "app/forms/quit_flow.h"
 #include "app/forms/reanalyze.h"
+#include "app/go_servers/commands.h"
 #include "app/install_flow/texts.h"
 #include "app/settings_form/theme_preview.h"
 #include "app/updates/updates.h"
@@ -477,11 +477,6 @@ struct EditTranslation {
   translate_edit::Edit edit;
 };
 struct TranslateAfterWindow {};
-// Open from Server: the window's state as the frame left it, and the frame's requests in order.
-struct OpenFromServerFrame {
-  OpenFromServerWindow window;
-  std::vector<servers::ServersOutcome> outcomes;
-};
 // The in-app file browser's window: a change to the open browser (browser_edit.h).
 struct EditFileBrowser {
   browser_edit::Edit edit;
@@ -605,8 +600,10 @@ using Command = std::variant<
     command::AnswerLayoutSwitch, command::SetUrlText, command::TakeUrlFocus,
     command::SetNewGameForm, command::CreateNewGame, command::Reanalyze, command::SetLayoutsName,
     command::RunLayoutsRequests, command::SetFeedbackWindow, command::SendFeedback,
-    command::EditTranslation, command::TranslateAfterWindow, command::OpenFromServerFrame,
-    command::EditFileBrowser,
+    command::EditTranslation, command::TranslateAfterWindow, command::EditFileBrowser,
+    // the Go servers room (app/go_servers/commands.h)
+    go_servers::command::OpenFromServerFrame, go_servers::command::ReplaceCache,
+    go_servers::command::CloseOpenFromServer,
     // the welcome screen, the find bar and the Count window
     command::SetWelcomeChoices, command::FinishWelcome, command::FindBarStart,
     command::FindBarQuery, command::FindBarAnswer, command::SetCountChoice,

@@ -41,7 +41,6 @@
 #include "app/analysis/engine_stats_text.h"
 #include "app/analysis/launch_config.h"
 #include "app/core/app_files.h"
-#include "app/core/app_restore.h"
 #include "app/core/app_state.h"
 #include "app/core/app_training.h"
 #include "app/core/command.h"
@@ -63,6 +62,7 @@
 #include "app/files/in_app_dialogs.h"
 #include "app/forms/questions.h"
 #include "app/forms/reanalyze.h"
+#include "app/go_servers/go_servers.h"
 #include "app/startup/startup.h"
 #include "app/updates/updates.h"
 #include "docking/history.h"
@@ -84,8 +84,7 @@ struct Requests;
 struct Outcome;
 }  // namespace layouts_window
 struct InstallAction;
-class ServersApp;  // app/core/servers_app.h
-struct States;     // app/core/states.h
+struct States;  // app/core/states.h
 
 struct FrameInput;        // app/core/frame_input.h
 struct FrameInputResult;  // app/core/frame_input.h
@@ -333,7 +332,6 @@ class Core {
   bool take_url_focus() { return std::exchange(flags_.url_focus, false); }
   void copy_branch();
   void copy_game();
-  void open_from_server();
   // Asks off the interface thread whether the connection is metered (normal mode only); downloads
   // wait for the answer.
   void probe_metered();
@@ -377,8 +375,6 @@ class Core {
   [[nodiscard]] settings::SecretStore& credentials() { return *credentials_; }
   // The catalogue record itself, for the documented scenes and tests that stage catalogues.
   [[nodiscard]] updates::CatalogueRecord& catalogue() { return updates_.catalogue_mut(); }
-  // The Go servers: their state over the cache of followed players, the Open from Server window.
-  [[nodiscard]] ServersApp& servers() { return *servers_app_; }
   [[nodiscard]] runtime::BackgroundRuntime& runtime() { return *runtime_; }
   // ---- Training contribution (app_training.cpp) ------------------------------------------
   // The controller of the engine's contribute mode; none once on_exit has dropped it (which ends
@@ -610,9 +606,8 @@ class Core {
   void handle_pasted(runtime::ui_event::Pasted& pasted);
   void handle_link_loaded(runtime::ui_event::LinkLoaded& loaded);
   void release_recovery();
-  void load_server_sources();
-  bool handle_server_sources(runtime::ui_event::ServerUpdate& update);
-  std::shared_ptr<servers::HttpClient> servers_client();
+  // What the Go servers room needs of the App for one call (app.cpp).
+  go_servers::Needs servers_needs();
   // The model catalogue, metered and removal lanes; false for any other lane.
   bool handle_setup_lane(std::uint64_t lane, runtime::Outcome<std::string>& outcome);
   // ---- The updates room's side in the Core (app_updates.cpp) ---------------------------------
@@ -704,7 +699,8 @@ class Core {
   FileBrowserJobs browser_jobs_;
   std::unique_ptr<AppTrainingDocument> training_document_;
   std::unique_ptr<contribute::Training> training_;
-  std::unique_ptr<ServersApp> servers_app_;
+  // The Go servers: their state over the cache of followed players, the Open from Server window.
+  go_servers::GoServers servers_;
   std::unique_ptr<States> states_;
   FrameBookkeeping frame_book_;
 

@@ -2,7 +2,6 @@
 #include "app/core/view.h"
 
 #include "app/core/core.h"
-#include "app/core/servers_app.h"
 #include "contribute/training.h"
 
 namespace tavro::app::core {
@@ -123,6 +122,6 @@ std::string View::training_status() const {
 }
 
 // ---- The auxiliary windows ----
-const ServersApp& View::servers() const { return *app_->servers_app_; }
+const go_servers::GoServers& View::servers() const { return app_->servers_; }
 
 }  // namespace tavro::app::core

@@ -28,7 +28,6 @@
 #include "app/analysis/engine_stats_text.h"
 #include "app/analysis/launch_config.h"
 #include "app/core/app_files.h"
-#include "app/core/app_restore.h"
 #include "app/core/app_state.h"
 #include "app/core/app_training.h"
 #include "app/core/commands.h"
@@ -64,12 +63,14 @@
 namespace tavro::contribute {
 class Training;
 }
+namespace tavro::app::go_servers {
+class GoServers;  // app/go_servers/go_servers.h
+}
 
 namespace tavro::app::core {
 
 class Core;
 struct InstallAction;
-class ServersApp;
 
 class View {
  public:
@@ -177,7 +178,7 @@ class View {
 
   // ---- The auxiliary windows (view.cpp) ------------------------------------------------------
   // The Go servers: their state over the cache of followed players, the Open from Server window.
-  [[nodiscard]] const ServersApp& servers() const;
+  [[nodiscard]] const go_servers::GoServers& servers() const;
 
  private:
   const Core* app_;

@@ -5,7 +5,6 @@
 #include "app/core/core.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/layout_switch_state.h"
-#include "app/core/servers_app.h"
 #include "app/core/states.h"
 #include "app/core/windows_registry.h"
 #include "app/core/windows_state.h"
@@ -36,7 +35,7 @@ bool Core::window_open(WindowId id) const {
     case WindowId::Reanalyze:
       return flags_.reanalyze;
     case WindowId::OpenFromServer:
-      return servers_app_->window().open;
+      return servers_.window().open;
     case WindowId::OpenFromUrl:
       return flags_.open_from_url;
     case WindowId::NewGame:
@@ -85,7 +84,7 @@ void Core::set_window_closed(WindowId id) {
       flags_.reanalyze = false;
       break;
     case WindowId::OpenFromServer:
-      servers_app_->close();
+      servers_.close();
       break;
     case WindowId::OpenFromUrl:
       flags_.open_from_url = false;

@@ -3,7 +3,7 @@
 #include <system_error>
 #include <vector>
 
-#include "app/core/servers_app.h"
+#include "app/go_servers/go_servers.h"
 #include "servers/cache.h"
 
 namespace tavro::ui::shell::scene_servers {
@@ -60,17 +60,18 @@ void open(app::core::Core& app) {
       now);
   (void)cache.mark_seen(ServerKind::Fox, "lenavogt");
   (void)cache.set_older(ServerKind::Fox, "lenavogt", std::nullopt);
-  auto& servers = app.servers();
-  servers.replace_cache(std::move(cache));
-  if (auto* state = servers.state())
-    state->note_cache_failure({ServerKind::Kgs, "bencarter"},
-                              std::make_error_code(std::errc::permission_denied));
-  app::core::open_from_server::select_source(servers.window(), lena);
-  servers.window().selected_game = "l3";
+  namespace go = app::go_servers;
+  app.apply(go::command::ReplaceCache{
+      std::make_shared<servers::ServerCache>(std::move(cache)),
+      {{{ServerKind::Kgs, "bencarter"}, std::make_error_code(std::errc::permission_denied)}}});
+  auto window = app.view().servers().window();
+  go::open_from_server::select_source(window, lena);
+  window.selected_game = "l3";
+  app.apply(go::command::OpenFromServerFrame{std::move(window), {}});
   if (!app.view().window_open(app::core::WindowId::OpenFromServer))
     app.perform(keymap::Action::OpenFromServer);
 }
 
-void close(app::core::Core& app) { app.servers().close(); }
+void close(app::core::Core& app) { app.apply(app::go_servers::command::CloseOpenFromServer{}); }
 
 }  // namespace tavro::ui::shell::scene_servers

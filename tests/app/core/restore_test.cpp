@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/core/servers_app.h"
+#include "app/go_servers/go_servers.h"
 #include "app/harness/harness.h"
 #include "servers/cache.h"
 #include "test_util.h"
@@ -213,8 +213,8 @@ TEST(AppRestore, TheFollowedPlayersAreReadFromTheServerCacheInTheBackground) {
     ASSERT_FALSE(cache.merge_page(servers::ServerKind::Kgs, "ana", {g}, 1'700'000'100));
   }
   auto& a = h.start();
-  ASSERT_TRUE(h.frames_until([&] { return a.servers().state() != nullptr; }));
-  const auto& read = a.servers().state()->cache();
+  ASSERT_TRUE(h.frames_until([&] { return a.view().servers().state() != nullptr; }));
+  const auto& read = a.view().servers().state()->cache();
   ASSERT_EQ(read.sources().size(), 1U);
   EXPECT_EQ(read.sources()[0].player.id, "ana");
   EXPECT_EQ(read.sources()[0].player.server, servers::ServerKind::Kgs);
@@ -226,12 +226,13 @@ TEST(AppRestore, TheFollowedPlayersAreReadFromTheServerCacheInTheBackground) {
 }
 
 TEST(AppRestore, ServerBaseAddressesAreTheBuiltInOnesOrTheDeadLoopback) {
-  auto normal = app::core::server_base_addresses(true);
+  auto normal = app::go_servers::server_base_addresses(true);
   ASSERT_EQ(normal.size(), 8U);
   for (const auto& b : normal) {
     EXPECT_EQ(b.rfind("https://", 0), 0U) << b;
   }
-  for (const auto& b : app::core::server_base_addresses(false)) EXPECT_EQ(b, "http://127.0.0.1:9");
+  for (const auto& b : app::go_servers::server_base_addresses(false))
+    EXPECT_EQ(b, "http://127.0.0.1:9");
 
   tavro::app::harness::Harness h;
   h.startup.screenshots = h.data_dir / "shots";

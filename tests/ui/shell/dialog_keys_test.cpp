@@ -15,10 +15,10 @@
 #include "app/core/area_state.h"
 #include "app/core/dialogs_state.h"
 #include "app/core/layout_switch_state.h"
-#include "app/core/open_from_server.h"
-#include "app/core/servers_app.h"
 #include "app/core/states.h"
 #include "app/core/windows_registry.h"
+#include "app/go_servers/go_servers.h"
+#include "app/go_servers/open_from_server.h"
 #include "docking/experience.h"
 #include "docking/layout_json.h"
 #include "docking/layouts.h"
@@ -130,10 +130,16 @@ TEST(WindowKeys, EnterRunsTheDefaultButtonAndEscapeCloses) {
       {"Open from Server: Open", app::core::WindowId::OpenFromServer,
        [](Bench& b) {
          b.app().perform(Action::OpenFromServer);
-         EXPECT_TRUE(b.g.frames_until([&] { return b.app().servers().state() != nullptr; }, 200));
-         app::core::open_from_server::select_source(b.app().servers().window(), b.player);
+         EXPECT_TRUE(
+             b.g.frames_until([&] { return b.app().view().servers().state() != nullptr; }, 200));
+         namespace go = app::go_servers;
+         auto window = b.app().view().servers().window();
+         go::open_from_server::select_source(window, b.player);
+         b.app().apply(go::command::OpenFromServerFrame{window, {}});
          b.g.settle();
-         b.app().servers().window().selected_game = "g1";
+         window = b.app().view().servers().window();
+         window.selected_game = "g1";
+         b.app().apply(go::command::OpenFromServerFrame{window, {}});
          b.g.settle();
        },
        [](Bench& b) {

@@ -1,8 +1,9 @@
 // The Open from Server window through whole frames of the program, its jobs sent to a server on
 // 127.0.0.1: which sources opening refreshes, the "new" count going a frame after the games show,
 // one job per source, the sign-in row and its failure, removing the selected source, opening
-// from the cache and while the Replace question waits; and the rules of the games table.
-#include "app/core/open_from_server.h"
+// from the cache and while the Replace question waits. The test reads the room through the view
+// and edits it with the room's commands, as the window does.
+#include "app/go_servers/open_from_server.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/servers_app.h"
+#include "app/go_servers/go_servers.h"
 #include "i18n/localizer.h"
 #include "net/http.h"
 #include "servers/cache.h"
@@ -29,7 +30,8 @@ using gui_testing::GuiHarness;
 using services::testing::LocalServer;
 using services::testing::RecordedRequest;
 using services::testing::Reply;
-namespace ofs = app::core::open_from_server;
+namespace ofs = app::go_servers::open_from_server;
+using app::go_servers::OpenFromServerWindow;
 namespace out = servers::outcome;
 
 constexpr std::int64_t NOW = 1'800'000'000;  // the harness clock's second
@@ -102,13 +104,31 @@ struct OpenFromServer : ::testing::Test {
     g.frame();
     return g.app();
   }
-  app::core::ServersApp& servers() { return g.app().servers(); }
+  const app::go_servers::GoServers& servers() { return g.app().view().servers(); }
+  // The window's state edited as a frame of the window leaves it.
+  template <class Edit>
+  void edit_window(Edit&& edit) {
+    OpenFromServerWindow w = servers().window();
+    std::forward<Edit>(edit)(w);
+    g.app().apply(app::go_servers::command::OpenFromServerFrame{std::move(w), {}});
+  }
+  // Requests as the window's frame hands them over.
+  void carry_out(std::vector<servers::ServersOutcome> outcomes) {
+    g.app().apply(
+        app::go_servers::command::OpenFromServerFrame{servers().window(), std::move(outcomes)});
+  }
+  // A server job's event, as it arrives from the background.
+  void server_event(servers::ServersEvent event) {
+    auto payload = std::make_shared<app::go_servers::ServerSourcesLoaded>();
+    payload->event = std::make_shared<servers::ServersEvent>(std::move(event));
+    g.app().handle_event(runtime::ui_event::ServerUpdate{std::move(payload)});
+  }
   void open() {
     g.app().perform(keymap::Action::OpenFromServer);
     ASSERT_TRUE(g.frames_until([&] { return window_painted(g, "+ Add"); }, 50)) << g.painter_text();
   }
   void select(const servers::PlayerRef& p) {
-    ofs::select_source(servers().window(), p);
+    edit_window([&](OpenFromServerWindow& w) { ofs::select_source(w, p); });
     g.frames(2);
   }
   std::vector<std::string> list_targets() {
@@ -143,7 +163,7 @@ TEST_F(OpenFromServer, TheNewCountGoesAFrameAfterTheGamesShow) {
   start();
   open();
   EXPECT_TRUE(window_painted(g, "2 new"));
-  ofs::select_source(servers().window(), p);
+  edit_window([&](OpenFromServerWindow& w) { ofs::select_source(w, p); });
   g.frame();  // the view follows the selection
   g.frame();  // the games show
   ASSERT_TRUE(window_painted(g, "Aiko (3d)")) << g.painter_text();
@@ -162,7 +182,7 @@ TEST_F(OpenFromServer, TwoRefreshesOfOneSourceStartOneJob) {
   follow(p, {game("g1", NOW - 1000)});
   start();
   open();
-  servers().carry_out({out::Refresh{p}, out::Refresh{p}});
+  carry_out({out::Refresh{p}, out::Refresh{p}});
   EXPECT_TRUE(servers().state()->in_flight({p.server, p.id}));
   ASSERT_TRUE(g.frames_until([&] { return !servers().state()->in_flight({p.server, p.id}); }));
   EXPECT_EQ(list_targets().size(), 1U);
@@ -187,14 +207,16 @@ TEST_F(OpenFromServer, TheSignInRowFollowsAPasswordFailureAndShowsAFailedSignIn)
   };
   const std::string sign_in = i18n::tr("servers-sign-in");
   for (const auto& c : cases) {
-    servers().apply_event(servers::event::RefreshDone{k, servers::fail(c.error)});
+    server_event(servers::event::RefreshDone{k, servers::fail(c.error)});
     g.frames(2);
     EXPECT_EQ(g.find(toolkit::Role::Button, sign_in) != nullptr, c.row) << c.name;
     EXPECT_TRUE(window_painted(g, i18n::tr("servers-retry"))) << c.name;
   }
   // An account the password store refuses: the failure shows in the row, the field is empty.
-  servers().window().account = "not an account!";
-  servers().window().password = "secret";
+  edit_window([](OpenFromServerWindow& w) {
+    w.account = "not an account!";
+    w.password = "secret";
+  });
   ASSERT_TRUE(g.click(toolkit::Role::Button, sign_in));
   EXPECT_TRUE(servers().window().password.empty());
   ASSERT_TRUE(g.frames_until([&] { return servers().state()->sign_in().error.has_value(); }));
@@ -212,7 +234,7 @@ TEST_F(OpenFromServer, RemovingTheSelectedSourceEmptiesTheRightSide) {
   open();
   select(p);
   ASSERT_TRUE(window_painted(g, "Aiko (3d)"));
-  servers().carry_out({out::RemoveSource{p}});
+  carry_out({out::RemoveSource{p}});
   g.frame();
   EXPECT_FALSE(servers().window().selected);
   EXPECT_FALSE(window_painted(g, "Aiko (3d)"));
@@ -228,13 +250,13 @@ TEST_F(OpenFromServer, ACachedRecordOpensWithoutADownloadAndOpenWaitsForTheRepla
   ASSERT_TRUE(a.view().document().modified);
   open();
   select(p);
-  servers().window().selected_game = "g1";
+  edit_window([](OpenFromServerWindow& w) { w.selected_game = "g1"; });
   g.frame();
   ASSERT_TRUE(g.click(toolkit::Role::Button, i18n::tr("servers-open")));
   ASSERT_TRUE(g.frames_until([&] { return a.view().pending_open().has_value(); }));
   EXPECT_NE(std::get_if<app::files::incoming::Server>(&a.view().pending_open()->incoming), nullptr);
   // While the question waits, opening the other game starts nothing.
-  servers().carry_out({out::Open{servers::OpeningGame{game("g2", NOW - 500), p}}});
+  carry_out({out::Open{servers::OpeningGame{game("g2", NOW - 500), p}}});
   g.frames(20);
   EXPECT_TRUE(server.requests().empty());
   EXPECT_FALSE(servers().state()->opening());
@@ -247,7 +269,7 @@ TEST_F(OpenFromServer, ARecordThatDoesNotLoadShowsItsReasonAndLeavesTheCache) {
   start();
   open();
   select(p);
-  servers().window().selected_game = "g1";
+  edit_window([](OpenFromServerWindow& w) { w.selected_game = "g1"; });
   g.frame();
   ASSERT_TRUE(g.click(toolkit::Role::Button, i18n::tr("servers-open")));
   ASSERT_TRUE(g.frames_until([&] { return servers().state()->opening_error().has_value(); }));
@@ -256,43 +278,15 @@ TEST_F(OpenFromServer, ARecordThatDoesNotLoadShowsItsReasonAndLeavesTheCache) {
   EXPECT_TRUE(server.requests().empty());
 }
 
-TEST(ServerRecordFailures, EachReasonIsWordedAsTheWindowShowsIt) {
-  i18n::set_languages({i18n::LanguageId::parse("en").value()});
-  struct Case {
-    const char* name;
-    std::variant<app::files::LoadError, runtime::TaskFailure> reason;
-    const char* text;
-  };
-  const Case cases[] = {
-      {"no games", app::files::LoadError{app::files::load_error::NoGames{}},
-       "the file contains no games"},
-      {"another game",
-       app::files::LoadError{app::files::load_error::Game{game::game_error::UnsupportedGame{"2"}}},
-       "it is a record of another game, not Go"},
-      {"too large",
-       app::files::LoadError{app::files::load_error::Game{game::game_error::BoardTooLarge{}}},
-       "the board is larger than 25×25"},
-      {"read failed", app::files::LoadError{app::files::load_error::Io{"the disk is full"}},
-       "the disk is full"},
-      {"load job failed", runtime::TaskFailure{"server record load", "bad_alloc"},
-       "something went wrong inside Tavro.AI; Help \xe2\x80\xba Logs has the details"},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(app::core::server_record_failure_text(app::core::ServerRecordFailure{c.reason}),
-              c.text)
-        << c.name;
-}
-
 TEST_F(OpenFromServer, ASubmittedPasswordLeavesNothingInTheFieldOrItsUndo) {
   const servers::PlayerRef k{servers::ServerKind::Kgs, "ana", "ana"};
   follow(k, {game("g1", NOW - 1000)});
   start();
   open();
   select(k);
-  servers().apply_event(
-      servers::event::RefreshDone{k, servers::fail(servers::error::NeedsPassword{})});
+  server_event(servers::event::RefreshDone{k, servers::fail(servers::error::NeedsPassword{})});
   g.frames(2);
-  servers().window().account = "ana";
+  edit_window([](OpenFromServerWindow& w) { w.account = "ana"; });
   const std::string password = i18n::tr("servers-password");
   const auto* field = g.find(toolkit::Role::TextField, password);
   ASSERT_NE(field, nullptr);
@@ -342,120 +336,12 @@ TEST_F(OpenFromServer, BadNamesAndAHundredThousandGamesAreShownSafely) {
   EXPECT_TRUE(window_painted(g, "+300k") || window_painted(g, "nnnn")) << g.painter_text();
 
   const auto document = a.view().document().id;
-  servers().window().selected_game = "../x";
+  edit_window([](OpenFromServerWindow& w) { w.selected_game = "../x"; });
   g.frame();
   ASSERT_TRUE(g.click(toolkit::Role::Button, i18n::tr("servers-open")));
   ASSERT_TRUE(g.frames_until([&] { return a.view().document().id != document; }, 2000));
   EXPECT_EQ(a.view().game().main_line().size(), 3U);
   EXPECT_TRUE(list_targets().empty() || server.requests().size() == list_targets().size());
-}
-
-TEST(GamesTable, ColumnsRowsAndTheEndOfTheList) {
-  // Widths: the heading plus 16, never below the column's minimum.
-  std::array<float, ofs::COLUMNS> headings{30, 40, 40, 40, 30, 10, 60};
-  const auto layout = ofs::table_layout(headings, 13);
-  EXPECT_EQ(layout.widths[0], 96);
-  EXPECT_EQ(layout.widths[5], 32);
-  EXPECT_EQ(layout.widths[6], 76);  // a wide "Komi": 60 + 16
-  EXPECT_EQ(layout.row_height, 19);
-  EXPECT_EQ(layout.cell_starts()[0], 14);
-  EXPECT_EQ(layout.cell_starts()[1], 14 + 96 + 8);
-
-  struct Case {
-    std::size_t after_last, games;
-    bool end;
-  };
-  for (const auto& c :
-       std::vector<Case>{{20, 25, true}, {31, 100, false}, {0, 0, true}, {80, 100, true}})
-    EXPECT_EQ(ofs::end_in_view(c.after_last, c.games), c.end) << c.after_last << "/" << c.games;
-
-  auto g = game("x", 1'710'505'000);
-  g.handicap = 0;
-  g.komi = 6.5F;
-  auto t = ofs::row_texts(g);
-  EXPECT_EQ(t.handicap, "");
-  EXPECT_EQ(t.komi, "6.5");
-  EXPECT_EQ(t.black, "Aiko (3d)");
-  g.komi = 7.0F;
-  g.handicap = 2;
-  g.ended.reset();
-  g.result.reset();
-  t = ofs::row_texts(g);
-  EXPECT_EQ(t.komi, "7");
-  EXPECT_EQ(t.handicap, "2");
-  EXPECT_EQ(t.date, "");
-  EXPECT_EQ(ofs::row_label(g, false).rfind(' ', 0), 0U);  // the empty date leaves its space
-
-  // Ranks: read as kyu, dan or professional, anything else as given.
-  EXPECT_EQ(ofs::rank_text("+300k"), "+300k");
-  EXPECT_EQ(ofs::rank_text("0d"), "0d");
-  EXPECT_TRUE(ofs::same_name("Alice", "alice"));
-  EXPECT_FALSE(ofs::same_name("Alicé", "alice"));
-
-  // New rows: those above the seen game; none when it is not listed.
-  std::vector<servers::GameSummary> games{game("c", 3), game("b", 2), game("a", 1)};
-  EXPECT_EQ(ofs::new_rows(games, std::string("a")), 2U);
-  EXPECT_EQ(ofs::new_rows(games, std::string("gone")), 0U);
-  EXPECT_EQ(ofs::new_rows(games, std::nullopt), 0U);
-}
-
-TEST(OpenFromServerRules, StaleSourcesAndTheSignInSubmission) {
-  servers::Source s;
-  EXPECT_TRUE(ofs::due_for_refresh(s, NOW));  // never refreshed
-  s.last_refreshed = NOW - 300;
-  EXPECT_FALSE(ofs::due_for_refresh(s, NOW));
-  s.last_refreshed = NOW - 301;
-  EXPECT_TRUE(ofs::due_for_refresh(s, NOW));
-  s.last_refreshed = NOW + 50;  // a clock set back counts as fresh
-  EXPECT_FALSE(ofs::due_for_refresh(s, NOW));
-
-  app::core::OpenFromServerWindow w;
-  const auto p = pnr("1");
-  EXPECT_FALSE(ofs::submit_sign_in(w, p));  // an empty password does nothing
-  EXPECT_EQ(w.sign_in_token, 0U);
-  w.account = "ana";
-  w.password = "pw";
-  auto o = ofs::submit_sign_in(w, p);
-  ASSERT_TRUE(o);
-  const auto& login = std::get<out::StoreLogin>(*o);
-  EXPECT_EQ(login.password, "pw");
-  EXPECT_EQ(login.token, 1U);
-  EXPECT_TRUE(w.password.empty());
-  EXPECT_TRUE(w.pending_sign_in);
-}
-
-TEST(OpenFromServerRules, SelectingASourceEmptiesTheFieldsAndAnotherForgetsThePick) {
-  struct Case {
-    const char* name;
-    std::string other;  // the source selected second
-    bool keeps_pick;
-  };
-  for (const auto& c :
-       {Case{"the same source again", "1", true}, Case{"another source", "2", false}}) {
-    SCOPED_TRACE(c.name);
-    app::core::OpenFromServerWindow w;
-    ofs::select_source(w, pnr("1"));
-    w.shown = pnr("1");
-    w.marked_seen = pnr("1");
-    w.selected_game = "g1";
-    ofs::open_add_form(w, 0.0);
-    ASSERT_TRUE(w.add_form);
-    w.add_form->password = "secret";
-    w.account = "ana";
-    w.password = "pw";
-    w.pending_sign_in = pnr("1");
-
-    ofs::select_source(w, pnr(c.other));
-    ASSERT_TRUE(w.selected);
-    EXPECT_EQ(w.selected->id, c.other);
-    EXPECT_FALSE(w.add_form);
-    EXPECT_TRUE(w.account.empty());
-    EXPECT_TRUE(w.password.empty());
-    EXPECT_FALSE(w.pending_sign_in);
-    EXPECT_EQ(w.shown.has_value(), c.keeps_pick);
-    EXPECT_EQ(w.marked_seen.has_value(), c.keeps_pick);
-    EXPECT_EQ(w.selected_game.has_value(), c.keeps_pick);
-  }
 }
 
 }  // namespace

@@ -27,9 +27,9 @@
 #include "app/core/coach_panel_state.h"
 #include "app/core/commands.h"
 #include "app/core/core.h"
-#include "app/core/open_from_server.h"
-#include "app/core/servers_app.h"
 #include "app/core/states.h"
+#include "app/go_servers/go_servers.h"
+#include "app/go_servers/open_from_server.h"
 #include "contribute/report_builder.h"
 #include "contribute/training.h"
 #include "i18n/localizer.h"
@@ -272,7 +272,14 @@ servers::GameSummary preview_game(std::string id, std::int64_t ended, std::strin
 }
 
 TEST_P(ContributorSheet, AddFormWithPlayersFoundAndOnKgs) {
-  auto servers = [&]() -> app::core::ServersApp& { return app().servers(); };
+  namespace go = app::go_servers;
+  auto servers = [&]() -> const go::GoServers& { return app().view().servers(); };
+  // The window's state edited as a frame of the window leaves it.
+  auto edit_window = [&](const std::function<void(go::OpenFromServerWindow&)>& edit) {
+    go::OpenFromServerWindow window = servers().window();
+    edit(window);
+    app().apply(go::command::OpenFromServerFrame{std::move(window), {}});
+  };
   auto shoot = [&](std::string name) {
     return [this, name](toolkit::Context& ui) {
       shots.shoot(ui, name, window_bounds(ui, "servers-title"));
@@ -283,28 +290,30 @@ TEST_P(ContributorSheet, AddFormWithPlayersFoundAndOnKgs) {
        [&](toolkit::Context&) { scene_servers::open(app()); }},
       {{},
        [&](toolkit::Context&) {
-         auto& window = servers().window();
-         app::core::open_from_server::open_add_form(window, ImGui::GetTime());
-         auto& form = *window.add_form;
-         form.query = "kim";
-         form.last_query = form.query;
-         const servers::PlayerRef kim{servers::ServerKind::Pnr, "kimsoo", "Kim Soo-ah"};
-         form.hits = {{kim, std::string("4d")},
-                      {{servers::ServerKind::Pnr, "kimura", "Kimura Ken"}, std::string("12k")},
-                      {{servers::ServerKind::Pnr, "kimchi99", "kimchi99"}, std::nullopt}};
-         form.chosen = kim;
-         form.preview = servers::GamePage{
-             {preview_game("k3", 1'764'000'000, "Kim Soo-ah", "Ana Silva", "B+R"),
-              preview_game("k2", 1'763'600'000, "Omar Haddad", "Kim Soo-ah", "W+2.5"),
-              preview_game("k1", 1'763'100'000, "Kim Soo-ah", "Lea Roth", "B+T")},
-             std::nullopt,
-             std::nullopt};
+         edit_window([](go::OpenFromServerWindow& window) {
+           go::open_from_server::open_add_form(window, ImGui::GetTime());
+           auto& form = *window.add_form;
+           form.query = "kim";
+           form.last_query = form.query;
+           const servers::PlayerRef kim{servers::ServerKind::Pnr, "kimsoo", "Kim Soo-ah"};
+           form.hits = {{kim, std::string("4d")},
+                        {{servers::ServerKind::Pnr, "kimura", "Kimura Ken"}, std::string("12k")},
+                        {{servers::ServerKind::Pnr, "kimchi99", "kimchi99"}, std::nullopt}};
+           form.chosen = kim;
+           form.preview = servers::GamePage{
+               {preview_game("k3", 1'764'000'000, "Kim Soo-ah", "Ana Silva", "B+R"),
+                preview_game("k2", 1'763'600'000, "Omar Haddad", "Kim Soo-ah", "W+2.5"),
+                preview_game("k1", 1'763'100'000, "Kim Soo-ah", "Lea Roth", "B+T")},
+               std::nullopt,
+               std::nullopt};
+         });
        }},
       {{}, shoot("found")},
       {{},
        [&](toolkit::Context&) {
-         auto& window = servers().window();
-         window.add_form->pick_server(servers::ServerKind::Kgs, window.login_counter);
+         edit_window([](go::OpenFromServerWindow& window) {
+           window.add_form->pick_server(servers::ServerKind::Kgs, window.login_counter);
+         });
        }},
       {[&] {
          const auto& form = servers().window().add_form;

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "app/core/command.h"
-#include "app/core/open_from_server.h"
-#include "app/core/servers_app.h"
+#include "app/go_servers/go_servers.h"
+#include "app/go_servers/open_from_server.h"
 #include "base/utf8.h"
 #include "i18n/localizer.h"
 #include "ui/frame/aux_window.h"
@@ -29,7 +29,9 @@
 namespace tavro::ui::windows::open_from_server {
 
 namespace {
-namespace ofs = app::core::open_from_server;
+namespace ofs = app::go_servers::open_from_server;
+using app::go_servers::AddPlayerForm;
+using app::go_servers::OpenFromServerWindow;
 namespace out = servers::outcome;
 using Outcomes = std::vector<servers::ServersOutcome>;
 
@@ -74,8 +76,8 @@ std::string elided(const std::string& text, float width) {
   return cut + dots;
 }
 
-void source_row(toolkit::Context& ui, app::core::OpenFromServerWindow& window,
-                const servers::SourceRow& row, std::size_t index, Outcomes& sink) {
+void source_row(toolkit::Context& ui, OpenFromServerWindow& window, const servers::SourceRow& row,
+                std::size_t index, Outcomes& sink) {
   toolkit::push_id(static_cast<int>(index));
   const std::string label = ofs::source_label(row.player);
   const bool selected = window.selected && window.selected->same_player(row.player);
@@ -118,7 +120,7 @@ void source_row(toolkit::Context& ui, app::core::OpenFromServerWindow& window,
   toolkit::pop_id();
 }
 
-void sources_column(toolkit::Context& ui, app::core::OpenFromServerWindow& window,
+void sources_column(toolkit::Context& ui, OpenFromServerWindow& window,
                     const servers::ServersView& view, Outcomes& sink) {
   toolkit::begin_child("ofs_sources", {SOURCES_WIDTH, 0}, false);
   const float list = std::max(0.0F, toolkit::content_region_avail().y - ADD_ROOM);
@@ -146,7 +148,7 @@ struct TableResult {
 
 // The games of one player: the window's table (rows picked and opened, new ones marked), or the
 // add form's inert preview when `window` is none.
-TableResult games_table(toolkit::Context& ui, app::core::OpenFromServerWindow* window,
+TableResult games_table(toolkit::Context& ui, OpenFromServerWindow* window,
                         const std::vector<servers::GameSummary>& games,
                         const std::optional<std::string>& seen, const std::string& player_name,
                         const char* id, float height) {
@@ -233,8 +235,7 @@ TableResult games_table(toolkit::Context& ui, app::core::OpenFromServerWindow* w
 }
 
 // The server row: one choice per server.
-void server_row(toolkit::Context& ui, app::core::OpenFromServerWindow& window,
-                app::core::AddPlayerForm& form) {
+void server_row(toolkit::Context& ui, OpenFromServerWindow& window, AddPlayerForm& form) {
   toolkit::align_text_to_frame_padding();
   toolkit::label(ui, i18n::tr("servers-server"));
   for (const auto kind : servers::ALL_SERVER_KINDS) {
@@ -251,7 +252,7 @@ void server_row(toolkit::Context& ui, app::core::OpenFromServerWindow& window,
 
 // The query row: the box (focused when asked), Look up and the spinner while busy; true when
 // Enter in the box or Look up asks for the look-up.
-bool query_row(toolkit::Context& ui, app::core::AddPlayerForm& form, double now) {
+bool query_row(toolkit::Context& ui, AddPlayerForm& form, double now) {
   const std::string query_label = i18n::tr(form.query_label());
   toolkit::align_text_to_frame_padding();
   toolkit::label(ui, query_label);
@@ -276,7 +277,7 @@ bool query_row(toolkit::Context& ui, app::core::AddPlayerForm& form, double now)
 }
 
 // The KGS login: the account and the password; true when Enter in either asks for the look-up.
-bool login_row(toolkit::Context& ui, app::core::AddPlayerForm& form, ServerWindowState& state) {
+bool login_row(toolkit::Context& ui, AddPlayerForm& form, ServerWindowState& state) {
   bool look_up = false;
   const std::string account =
       i18n::tr("servers-account", {{"server", std::string(servers::display_name(form.server))}});
@@ -301,7 +302,7 @@ bool login_row(toolkit::Context& ui, app::core::AddPlayerForm& form, ServerWindo
 }
 
 // The players found, a click choosing one.
-void players_found(toolkit::Context& ui, app::core::AddPlayerForm& form) {
+void players_found(toolkit::Context& ui, AddPlayerForm& form) {
   const float line = toolkit::text_line_height_with_spacing();
   const float height = std::min(120.0F, line * static_cast<float>(form.hits.size()) + 4.0F);
   toolkit::begin_child("ofs_add_hits", {0, height}, false);
@@ -324,9 +325,8 @@ void players_found(toolkit::Context& ui, app::core::AddPlayerForm& form) {
 }
 
 // The add form, filling the right side; answers whether it stays open.
-bool add_form(toolkit::Context& ui, app::core::OpenFromServerWindow& window,
-              app::core::AddPlayerForm& form, const servers::ServersView& view, Outcomes& sink,
-              ServerWindowState& state) {
+bool add_form(toolkit::Context& ui, OpenFromServerWindow& window, AddPlayerForm& form,
+              const servers::ServersView& view, Outcomes& sink, ServerWindowState& state) {
   bool stays = true;
   const double now = toolkit::elapsed_seconds();
   toolkit::begin_group();
@@ -367,7 +367,7 @@ bool add_form(toolkit::Context& ui, app::core::OpenFromServerWindow& window,
   return stays;
 }
 
-void sign_in_row(toolkit::Context& ui, app::core::OpenFromServerWindow& window,
+void sign_in_row(toolkit::Context& ui, OpenFromServerWindow& window,
                  const servers::PlayerRef& source, const std::optional<servers::Error>& failed,
                  Outcomes& sink, ServerWindowState& state) {
   const std::string account =
@@ -430,9 +430,8 @@ void status_row(toolkit::Context& ui, const ofs::StatusLine& line, const servers
   }
 }
 
-void body(toolkit::Context& ui, const servers::ServersState& servers,
-          app::core::OpenFromServerWindow& window, Outcomes& sink, ServerWindowState& state,
-          bool& close) {
+void body(toolkit::Context& ui, const servers::ServersState& servers, OpenFromServerWindow& window,
+          Outcomes& sink, ServerWindowState& state, bool& close) {
   const servers::ServersView& view = servers.view();
   ofs::begin_body(window, sink);
   sources_column(ui, window, view, sink);
@@ -440,7 +439,7 @@ void body(toolkit::Context& ui, const servers::ServersState& servers,
   toolkit::begin_group();
   if (window.add_form) {
     if (!add_form(ui, window, *window.add_form, view, sink, state)) {
-      app::core::open_from_server::zero(window.add_form->password);
+      ofs::zero(window.add_form->password);
       window.add_form.reset();
     }
   } else if (!window.selected) {
@@ -475,9 +474,9 @@ void body(toolkit::Context& ui, const servers::ServersState& servers,
 app::core::WindowResult draw(window_kit::WindowCall& call, ServerWindowState& state) {
   app::core::WindowResult result;
   const app::core::WindowSpec& spec = call.spec;
-  const app::core::ServersApp& servers = call.app.servers();
+  const app::go_servers::GoServers& servers = call.app.servers();
   // The window's state is the App's: drawn on a copy, handed back whole with the frame's requests.
-  app::core::OpenFromServerWindow window = servers.window();
+  OpenFromServerWindow window = servers.window();
   Outcomes outcomes;
   bool open = true;
   bool close = false;
@@ -499,13 +498,13 @@ app::core::WindowResult draw(window_kit::WindowCall& call, ServerWindowState& st
         frame::Placement::Kind::CentredOnScreen,
         [&](toolkit::Context& ui) { toolkit::weak_label(ui, i18n::tr("servers-loading")); });
   }
-  call.commands.push(app::core::command::OpenFromServerFrame{window, std::move(outcomes)});
+  call.commands.push(app::go_servers::command::OpenFromServerFrame{window, std::move(outcomes)});
   // The copy's typed passwords are the App's now.
   ofs::zero(window.password);
   if (window.add_form) ofs::zero(window.add_form->password);
   result.closed = !open || close;
   // No typed password survives in the field's undo memory once no field holds one.
-  const app::core::OpenFromServerWindow& kept = servers.window();
+  const OpenFromServerWindow& kept = servers.window();
   const bool typed = !kept.password.empty() || (kept.add_form && !kept.add_form->password.empty());
   if (!typed || result.closed) toolkit::forget_text_field(state.password_field);
   return result;

@@ -6,8 +6,8 @@
 // reach it), so the window edits a copy and hands it back whole with the frame's requests, which
 // the App carries out at once.
 //
-// Not here: the window's rules without the toolkit (app/core/open_from_server.h,
-// add_player_form.h), the servers and their jobs (app/core/servers_app.h, servers/).
+// Not here: the window's rules without the toolkit (app/go_servers/open_from_server.h,
+// add_player_form.h), the servers and their jobs (app/go_servers/go_servers.h, servers/).
 //
 //   auto result = open_from_server::draw(call, states.open_from_server);
 #include "app/core/windows_registry.h"

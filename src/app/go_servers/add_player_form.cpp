@@ -1,12 +1,12 @@
-#include "app/core/add_player_form.h"
+#include "app/go_servers/add_player_form.h"
 
 #include <algorithm>
 
-#include "app/core/open_from_server.h"
+#include "app/go_servers/open_from_server.h"
 #include "base/overloaded.h"
 #include "base/utf8.h"
 
-namespace tavro::app::core {
+namespace tavro::app::go_servers {
 
 namespace out = servers::outcome;
 
@@ -196,4 +196,4 @@ void AddPlayerForm::apply_login(std::uint64_t t, servers::Result<bool> result) {
   login = *result ? Login::Stored : Login::Absent;
 }
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::go_servers

@@ -1,13 +1,13 @@
 // The add-player form of the Open from Server window without a display: the automatic look-up on
 // Pernavo, a single hit chosen and previewed, Add waiting for the preview, switching servers,
 // and KGS asking for a password; stale answers dropped by their tokens.
-#include "app/core/add_player_form.h"
+#include "app/go_servers/add_player_form.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace tavro::app::core {
+namespace tavro::app::go_servers {
 namespace {
 
 namespace out = servers::outcome;
@@ -123,4 +123,4 @@ TEST(AddPlayerForm, SwitchingServersKeepsTheQueryAndKgsAsksForAPassword) {
 }
 
 }  // namespace
-}  // namespace tavro::app::core
+}  // namespace tavro::app::go_servers

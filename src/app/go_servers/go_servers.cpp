@@ -1,15 +1,12 @@
-// The Go servers in the App: the host the servers' state runs its jobs through, and the Open
-// from Server window's preparation, requests and closing.
-#include "app/core/servers_app.h"
+// The Go servers room: the host the servers' state runs its jobs through, and the Open from
+// Server window's preparation, requests and closing.
+#include "app/go_servers/go_servers.h"
 
 #include <fmt/format.h>
 
+#include <array>
 #include <utility>
 
-#include "app/core/app_restore.h"
-#include "app/core/core.h"
-#include "app/core/record_room.h"
-#include "app/files/record.h"
 #include "base/log.h"
 #include "describe/describe_servers.h"
 #include "i18n/localizer.h"
@@ -17,12 +14,13 @@
 #include "servers/cache.h"
 #include "servers/client.h"
 
-namespace tavro::app::core {
+namespace tavro::app::go_servers {
 
 namespace ue = runtime::ui_event;
 
 namespace {
 constexpr std::string_view TARGET = "tavro_app::servers";
+constexpr std::string_view RESTORE_TARGET = "tavro_app::restore";
 
 // A record read from a server's download or the cache, on its way to the open flow.
 struct ServerRecord final : servers::LoadedRecord {
@@ -45,9 +43,24 @@ std::string server_record_failure_text(const ServerRecordFailure& failure) {
   return files::load_error_clause(std::get<files::LoadError>(failure.reason));
 }
 
-class ServersApp::Host final : public servers::ServersHost {
+// The servers' state calls its host only while the room carries out a call, which lends the
+// host that call's needs.
+class GoServers::Host final : public servers::ServersHost {
  public:
-  explicit Host(Core& app) : app_(app) {}
+  // Lends the host the needs of one call (calls nest: the open flow may close the window).
+  class Lend {
+   public:
+    Lend(Host& host, const Needs& needs) : host_(host), before_(host.needs_) {
+      host.needs_ = &needs;
+    }
+    ~Lend() { host_.needs_ = before_; }
+    Lend(const Lend&) = delete;
+    Lend& operator=(const Lend&) = delete;
+
+   private:
+    Host& host_;
+    const Needs* before_;
+  };
 
   void spawn(std::string_view name, bool blocking, std::function<void()> job) override {
     auto run = [name = std::string(name), job = std::move(job)] {
@@ -55,14 +68,14 @@ class ServersApp::Host final : public servers::ServersHost {
       if (!r) (void)runtime::report_task_failure(r.error());
     };
     if (blocking) {
-      app_.runtime().spawn_blocking(std::move(run));
+      needs().runtime.spawn_blocking(std::move(run));
     } else {
-      app_.runtime().spawn(std::move(run));
+      needs().runtime.spawn(std::move(run));
     }
   }
 
   std::function<void(servers::ServersEvent)> event_poster() override {
-    return [sender = app_.view().sender()](servers::ServersEvent event) {
+    return [sender = needs().sender](servers::ServersEvent event) {
       ServerSourcesLoaded payload;
       payload.event = std::make_shared<servers::ServersEvent>(std::move(event));
       post(sender, std::move(payload));
@@ -71,11 +84,12 @@ class ServersApp::Host final : public servers::ServersHost {
 
   void load_record(servers::ServerDocument document, std::shared_ptr<const std::string> bytes,
                    std::string file_name) override {
-    app_.runtime().spawn_blocking([sender = app_.view().sender(), document = std::move(document),
-                                   bytes = std::move(bytes), file_name = std::move(file_name)] {
+    needs().runtime.spawn_blocking([sender = needs().sender, room_ahead = needs().room_ahead,
+                                    document = std::move(document), bytes = std::move(bytes),
+                                    file_name = std::move(file_name)] {
       servers::ServerRecordLoaded loaded{document, nullptr};
       auto r = runtime::run_guarded("server record load", [&] {
-        return files::read_record(*bytes, std::string_view(file_name), record_room_ahead);
+        return files::read_record(*bytes, std::string_view(file_name), room_ahead);
       });
       if (!r) {
         base::log::error(
@@ -99,17 +113,17 @@ class ServersApp::Host final : public servers::ServersHost {
                    std::shared_ptr<servers::LoadedRecord> record) override {
     auto* r = dynamic_cast<ServerRecord*>(record.get());
     if (r == nullptr || !r->record) return;
-    app_.offer_game(r->record,
-                    files::incoming::Server{std::move(document.server), std::move(document.black),
-                                            std::move(document.white)});
+    needs().open_record(
+        r->record, files::incoming::Server{std::move(document.server), std::move(document.black),
+                                           std::move(document.white)});
   }
 
   [[nodiscard]] bool replace_question_pending() const override {
-    return app_.view().pending_open().has_value();
+    return needs().replace_question_pending();
   }
 
   void notice_error(std::string text) override {
-    app_.post_notice(notices::NoticeKind::Error, notices::words(std::move(text)));
+    needs().notices.post(notices::NoticeKind::Error, notices::words(std::move(text)));
   }
 
   std::string describe(const servers::Error& error) override {
@@ -127,41 +141,88 @@ class ServersApp::Host final : public servers::ServersHost {
     return i18n::render::clauses(parts);
   }
 
-  std::int64_t now() override { return app_.view().unix_seconds(); }
+  std::int64_t now() override { return needs().now(); }
 
  private:
-  Core& app_;
+  [[nodiscard]] const Needs& needs() const { return *needs_; }
+  const Needs* needs_ = nullptr;
 };
 
-ServersApp::ServersApp(Core& app) : app_(app), host_(std::make_unique<Host>(app)) {}
-ServersApp::~ServersApp() = default;
+GoServers::GoServers() : host_(std::make_unique<Host>()) {}
+GoServers::~GoServers() = default;
 
-void ServersApp::adopt(servers::ServerCache cache, std::shared_ptr<servers::HttpClient> client) {
+void GoServers::load_sources(const Needs& needs) {
+  auto root = needs.data_root / "servers";
+  auto sender = needs.sender;
+  needs.runtime.spawn_blocking([root, sender] {
+    auto r = runtime::run_guarded("servers", [&] {
+      auto full = std::make_shared<servers::ServerCache>(servers::ServerCache::load(root));
+      ServerSourcesLoaded loaded;
+      loaded.full = std::move(full);
+      return loaded;
+    });
+    if (!r) {
+      (void)runtime::report_task_failure(r.error());
+      return;
+    }
+    runtime::post_ui_event(sender,
+                           ue::ServerUpdate{std::make_shared<ServerSourcesLoaded>(std::move(*r))});
+  });
+}
+
+bool GoServers::handle(ue::ServerUpdate& update, const Needs& needs) {
+  auto* loaded = update.payload.get();
+  if (!loaded) return false;
+  const Host::Lend lend(*host_, needs);
+  if (loaded->event) {
+    apply_event(std::move(*loaded->event));
+    return true;
+  }
+  if (loaded->record) {
+    apply_record_loaded(std::move(*loaded->record));
+    return true;
+  }
+  if (!loaded->full) return false;
+  base::log::debug(RESTORE_TARGET,
+                   fmt::format("followed players read: {}", loaded->full->sources().size()));
+  adopt(std::move(*loaded->full), servers_client(needs.client));
+  return true;
+}
+
+void GoServers::adopt(servers::ServerCache cache, std::shared_ptr<servers::HttpClient> client) {
   if (state_) return;
   client_ = client;
   state_ = std::make_unique<servers::ServersState>(std::move(cache), std::move(client), *host_);
   state_->rebuild_view(window_.selected);
 }
 
-void ServersApp::replace_cache(servers::ServerCache cache) {
+void GoServers::apply(const command::ReplaceCache& c, const Needs& needs) {
+  if (!c.cache) return;
+  const Host::Lend lend(*host_, needs);
   auto client = client_;
   state_.reset();
-  adopt(std::move(cache), std::move(client));
+  adopt(*c.cache, std::move(client));
+  for (const auto& [key, error] : c.write_failures) state_->note_cache_failure(key, error);
 }
 
-void ServersApp::prepare() {
+void GoServers::apply(const command::CloseOpenFromServer& /*c*/, const Needs& /*needs*/) {
+  close();
+}
+
+void GoServers::prepare(const Needs& needs) {
+  const Host::Lend lend(*host_, needs);
   window_.open = true;
   if (!state_) return;
-  const std::int64_t now = app_.view().unix_seconds();
+  const std::int64_t now = needs.now();
   // Each refresh waits for its host's turn in its own job, so stale sources of one server are
   // fetched one after the other and never all at once. Nothing is fetched while the documented
   // scenes are drawn.
-  if (app_.view().normal_mode()) {
+  if (needs.normal_mode) {
     for (const auto& s : state_->cache().sources()) {
       if (open_from_server::due_for_refresh(s, now)) state_->start_refresh(s.player);
     }
   }
-  const auto& remembered = app_.view().settings().ui.server_source;
+  const auto& remembered = needs.settings.ui.server_source;
   if (!window_.selected && remembered) {
     const auto kind = static_cast<servers::ServerKind>(remembered->server);
     if (const auto* s = state_->cache().source(kind, remembered->id))
@@ -178,7 +239,13 @@ void ServersApp::prepare() {
   state_->rebuild_view(window_.selected);
 }
 
-void ServersApp::carry_out(std::vector<servers::ServersOutcome> outcomes) {
+void GoServers::apply(const command::OpenFromServerFrame& c, const Needs& needs) {
+  const Host::Lend lend(*host_, needs);
+  window_ = c.window;
+  carry_out(c.outcomes, needs);
+}
+
+void GoServers::carry_out(std::vector<servers::ServersOutcome> outcomes, const Needs& needs) {
   if (!state_) return;
   const bool changed = !outcomes.empty();
   // The form takes answers only while it is open; the tokens it is waiting for are its own.
@@ -210,22 +277,21 @@ void ServersApp::carry_out(std::vector<servers::ServersOutcome> outcomes) {
     state_->rebuild_view(window_.selected);
   if (window_.open && window_.selected) {
     auto wanted = to_settings(*window_.selected);
-    if (app_.view().settings().ui.server_source != wanted)
-      app_.change_settings([&](settings::Settings& s) { s.ui.server_source = wanted; });
+    if (needs.settings.ui.server_source != wanted) needs.settings.ui.server_source = wanted;
   }
 }
 
-void ServersApp::stop() {
+void GoServers::stop() {
   if (client_) client_->stop.request_stop();
 }
 
-void ServersApp::close() {
+void GoServers::close() {
   window_.open = false;
   open_from_server::clear_transient(window_);
   if (state_) state_->add_form() = {};
 }
 
-void ServersApp::apply_event(servers::ServersEvent event) {
+void GoServers::apply_event(servers::ServersEvent event) {
   if (!state_) return;
   state_->apply_event(std::move(event));
   auto& inbox = state_->add_form().inbox;
@@ -238,10 +304,10 @@ void ServersApp::apply_event(servers::ServersEvent event) {
   state_->rebuild_view(window_.selected);
 }
 
-void ServersApp::apply_record_loaded(servers::ServerRecordLoaded loaded) {
+void GoServers::apply_record_loaded(servers::ServerRecordLoaded loaded) {
   if (!state_) return;
   state_->apply_record_loaded(std::move(loaded));
   state_->rebuild_view(window_.selected);
 }
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::go_servers

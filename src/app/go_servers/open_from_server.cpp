@@ -1,4 +1,4 @@
-#include "app/core/open_from_server.h"
+#include "app/go_servers/open_from_server.h"
 
 #include <fmt/format.h>
 
@@ -12,7 +12,7 @@
 #include "i18n/localizer.h"
 #include "i18n/units.h"
 
-namespace tavro::app::core::open_from_server {
+namespace tavro::app::go_servers::open_from_server {
 
 namespace out = servers::outcome;
 
@@ -241,4 +241,4 @@ bool same_name(std::string_view a, std::string_view b) {
   return true;
 }
 
-}  // namespace tavro::app::core::open_from_server
+}  // namespace tavro::app::go_servers::open_from_server

@@ -1,10 +1,10 @@
 #pragma once
-// app/core/open_from_server.h: the Open from Server window's own state and the rules of its body
-// that need no toolkit: which sources are due for a refresh when it opens, the status line and
+// app/go_servers/open_from_server.h: the Open from Server window's own state and the rules of its
+// body that need no toolkit: which sources are due for a refresh when it opens, the status line and
 // the sign-in row of the selected source, the requests of a frame (a refresh after a sign-in,
 // marking the shown games seen, the next older page), and the games table's columns, rows and
 // texts. The window draws from the servers' view and only returns requests; the App carries
-// them out after the frame (ServersApp).
+// them out after the frame (GoServers, go_servers.h).
 //
 //   auto line = open_from_server::status_line(view, *window.selected);
 //   if (open_from_server::sign_in_shown(view, *window.selected)) ... draw the sign-in row
@@ -16,10 +16,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/core/add_player_form.h"
+#include "app/go_servers/add_player_form.h"
 #include "servers/state.h"
 
-namespace tavro::app::core {
+namespace tavro::app::go_servers {
 
 struct OpenFromServerWindow {
   bool open = false;
@@ -149,4 +149,4 @@ std::string row_label(const servers::GameSummary& game, bool is_new);
 bool same_name(std::string_view a, std::string_view b);
 
 }  // namespace open_from_server
-}  // namespace tavro::app::core
+}  // namespace tavro::app::go_servers

@@ -1,7 +1,7 @@
 #pragma once
-// app/core/add_player_form.h: the Open from Server window's form for following another player:
-// pick a server, type a query, look it up (by itself 0.3 s after the last key on Pernavo), pick
-// one of the players found, see their newest games, add them. For KGS it also takes the login,
+// app/go_servers/add_player_form.h: the Open from Server window's form for following another
+// player: pick a server, type a query, look it up (by itself 0.3 s after the last key on Pernavo),
+// pick one of the players found, see their newest games, add them. For KGS it also takes the login,
 // which is stored before the look-up. The form starts nothing itself: it returns requests, and
 // the answers come back through the apply_ functions, each dropped when its token is stale.
 //
@@ -14,7 +14,7 @@
 
 #include "servers/state.h"
 
-namespace tavro::app::core {
+namespace tavro::app::go_servers {
 
 struct AddPlayerForm {
   enum class Login : std::uint8_t { Absent, Stored, Checking };
@@ -70,4 +70,4 @@ struct AddPlayerForm {
 
 inline constexpr double AUTO_LOOKUP_SECONDS = 0.3;
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::go_servers
