@@ -35,6 +35,7 @@
 #include "app/core/layouts_window_state.h"
 #include "app/core/node_props.h"
 #include "app/core/open_from_server.h"
+#include "app/core/scenes.h"
 #include "app/core/status_action.h"
 #include "app/core/text_box.h"
 #include "app/core/translate_edit.h"
@@ -615,7 +616,9 @@ using Command = std::variant<
     command::ApplyAreaActions,
     // the window's frame
     command::OpenDropped, command::DropText, command::AnswerQuit, command::WriteBackLayouts,
-    command::ClosePopout, command::PopoutsPlaced, command::PopoutShownAt>;
+    command::ClosePopout, command::PopoutsPlaced, command::PopoutShownAt,
+    // the documented scenes (scenes.h)
+    command::PrepareScenes, command::StageScene>;
 
 // The command an AppCommand is (the same alternative).
 Command to_command(const AppCommand& command);

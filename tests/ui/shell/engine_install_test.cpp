@@ -9,10 +9,10 @@
 #include <mutex>
 
 #include "app/core/catalogue.h"
-#include "app/core/core.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/states.h"
+#include "app/harness/harness.h"
 #include "fixtures.h"
 #include "support/files.h"
 #include "support/gui_harness.h"

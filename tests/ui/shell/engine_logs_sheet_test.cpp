@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "app/core/catalogue.h"
-#include "app/core/core.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/states.h"
+#include "app/harness/harness.h"
 #include "i18n/localizer.h"
 #include "support/window_run.h"
 #include "ui/frame/scenes.h"

@@ -14,10 +14,10 @@
 #include <variant>
 
 #include "app/core/catalogue.h"
-#include "app/core/core.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/states.h"
+#include "app/harness/harness.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
 #include "ui/shell/app_client.h"

@@ -26,10 +26,10 @@
 #include "app/core/app_training.h"
 #include "app/core/coach_panel_state.h"
 #include "app/core/commands.h"
-#include "app/core/core.h"
 #include "app/core/open_from_server.h"
 #include "app/core/servers_app.h"
 #include "app/core/states.h"
+#include "app/harness/harness.h"
 #include "contribute/report_builder.h"
 #include "contribute/training.h"
 #include "i18n/localizer.h"
@@ -38,7 +38,6 @@
 #include "ui/fonts/fonts.h"
 #include "ui/frame/scenes.h"
 #include "ui/screensaver/window.h"
-#include "ui/shell/scene_servers.h"
 #include "ui/toolkit/host.h"
 
 namespace tavro::ui::shell {
@@ -280,7 +279,9 @@ TEST_P(ContributorSheet, AddFormWithPlayersFoundAndOnKgs) {
   };
   Script script({
       {[&] { return servers().state() != nullptr; },
-       [&](toolkit::Context&) { scene_servers::open(app()); }},
+       [&](toolkit::Context&) {
+         app().apply(app::core::command::StageScene{app::core::SceneSetUp::OpenFromServer, true});
+       }},
       {{},
        [&](toolkit::Context&) {
          auto& window = servers().window();

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "app/core/core.h"
 #include "app/core/update_banner.h"
+#include "app/harness/harness.h"
 #include "support/https_server.h"
 #include "support/picture_sheet.h"
 #include "support/window_run.h"
