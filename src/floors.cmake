@@ -45,11 +45,11 @@ set(TAVRO_FLOORS
   "ui/shell"
   "main")
 
-# Headers kept to the folders named: the App and the Core it wraps only to the application and the
-# shell that holds it; the headless App harness only to itself (the tests include it from outside
-# src/).
+# Headers kept to the folders named: the App to the application and the shell that holds it; the
+# Core it wraps only to the application (its headless harness included); the headless App harness
+# only to itself (the tests include it from outside src/).
 set(TAVRO_PRIVATE_HEADERS
   "app/core/app.h: app ui/shell"
-  "app/core/core.h: app ui/shell"
-  "app/core/core_access.h: app ui/shell"
+  "app/core/core.h: app"
+  "app/core/core_access.h: app"
   "app/harness/harness.h: app/harness")

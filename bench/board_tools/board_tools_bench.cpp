@@ -9,7 +9,6 @@
 
 #include "app/core/board_labels.h"
 #include "app/core/board_tools.h"
-#include "app/core/core.h"
 #include "app/core/region_clip.h"
 #include "app/harness/harness.h"
 #include "ui/board/outline.h"

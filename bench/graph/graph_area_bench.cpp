@@ -9,7 +9,7 @@
 
 #include <filesystem>
 
-#include "app/core/core.h"
+#include "app/harness/harness.h"
 #include "base/log.h"
 #include "docking/tree.h"
 #include "support/analysed_game.h"

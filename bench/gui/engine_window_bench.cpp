@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "app/core/core.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/states.h"
 #include "app/core/welcome_state.h"
 #include "app/core/windows_registry.h"
+#include "app/harness/harness.h"
 #include "app/updates/catalogue.h"
 #include "base/log.h"
 #include "support/analysed_game.h"

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "app/core/command.h"
-#include "app/core/core.h"
+#include "app/harness/harness.h"
 #include "support/gui_harness.h"
 #include "support/huge_records.h"
 #include "support/temp_dir.h"

@@ -28,7 +28,6 @@
 #include <thread>
 #include <vector>
 
-#include "app/core/core.h"
 #include "app/harness/harness.h"
 #include "base/heap.h"
 #include "base/log.h"

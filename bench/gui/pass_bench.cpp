@@ -42,7 +42,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/core/core.h"
 #include "app/core/services.h"
 #include "app/core/startup_logic.h"
 #include "app/files/record.h"

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "app/core/coach_panel_state.h"
-#include "app/core/core.h"
 #include "app/core/states.h"
+#include "app/harness/harness.h"
 #include "base/log.h"
 #include "docking/tree.h"
 #include "engine/log.h"

@@ -12,9 +12,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/core/core.h"
 #include "app/core/states.h"
 #include "app/core/translate_state.h"
+#include "app/harness/harness.h"
 #include "base/log.h"
 #include "i18n/fluent.h"
 #include "i18n/overlay.h"

@@ -14,7 +14,7 @@
 
 #include <filesystem>
 
-#include "app/core/core.h"
+#include "app/harness/harness.h"
 #include "base/log.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"

@@ -8,7 +8,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/core/core.h"
 #include "app/harness/harness.h"
 #include "base/log.h"
 #include "gui_harness.h"

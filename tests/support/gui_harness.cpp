@@ -290,7 +290,7 @@ app::core::Core& GuiHarness::app() {
   if (!client_) start();
   // What a test changes through it reaches the App without a command.
   client_->app().note_changed_outside();
-  return app::core::core_of(client_->app());
+  return app::harness::core_of(client_->app());
 }
 
 ui::shell::InterfaceStates& GuiHarness::ui_states() {

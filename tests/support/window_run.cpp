@@ -340,7 +340,7 @@ std::expected<int, std::string> LiveWindow::run(
   auto client = ui::shell::AppFrameClient::create(startup, harness_.services, host->get());
   if (!client) return std::unexpected(client.error());
   harness_.adopt((*client)->app());
-  app_ = &app::core::core_of((*client)->app());
+  app_ = &app::harness::core_of((*client)->app());
   ui_states_ = &(*client)->ui_states();
   host_ = host->get();
   (*client)->apply_at_start((*host)->main());

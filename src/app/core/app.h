@@ -4,8 +4,7 @@
 // the commands the interface answers with, the view it draws from, and the exit path.
 //
 // Not for the application's insides: those are the Core's (core.h), which this wraps and which
-// only the application's own folder, its headless harness and the documented scenes' set-up
-// reach (core_access.h).
+// only the application's own folder and its headless harness reach (core_access.h).
 //
 //   auto app = TAVRO_TRY(app::App::create(std::move(startup), std::move(services)));
 //   app->logic();
@@ -67,8 +66,8 @@ class App {
   // engine answers, input, background wake-ups, deadlines; a frame's unchanged echoes excepted,
   // frame_echo.h): equal readings, nothing was handled between them.
   [[nodiscard]] std::uint64_t activity() const;
-  // For what changes the App's state without a command (the documented scenes' set-up, a test
-  // reaching into it): counts as handled.
+  // For what changes what is drawn without a command (the documented scenes' interface state, a
+  // test reaching into the App): counts as handled.
   void note_changed_outside() { ++changed_outside_; }
   // A command of the interface, carried out now.
   void apply(const Command& command);

@@ -140,4 +140,8 @@ void carry_out(Core& app, const command::ClosePopout& c);
 void carry_out(Core& app, const command::PopoutsPlaced& c);
 void carry_out(Core& app, const command::PopoutShownAt& c);
 
+// the documented scenes (scenes.cpp)
+void carry_out(Core& app, const command::PrepareScenes& c);
+void carry_out(Core& app, const command::StageScene& c);
+
 }  // namespace tavro::app::core

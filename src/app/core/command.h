@@ -34,6 +34,7 @@
 #include "app/core/install_flow_state.h"
 #include "app/core/layouts_window_state.h"
 #include "app/core/node_props.h"
+#include "app/core/scenes.h"
 #include "app/core/status_action.h"
 #include "app/core/text_box.h"
 #include "app/core/translate_edit.h"
@@ -610,7 +611,9 @@ using Command = std::variant<
     command::ApplyAreaActions,
     // the window's frame
     command::OpenDropped, command::DropText, command::AnswerQuit, command::WriteBackLayouts,
-    command::ClosePopout, command::PopoutsPlaced, command::PopoutShownAt>;
+    command::ClosePopout, command::PopoutsPlaced, command::PopoutShownAt,
+    // the documented scenes (scenes.h)
+    command::PrepareScenes, command::StageScene>;
 
 // The command an AppCommand is (the same alternative).
 Command to_command(const AppCommand& command);

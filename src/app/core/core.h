@@ -5,8 +5,8 @@
 // updates room (app/updates/updates.h).
 //
 // Not for the interface: the shell holds the App, panels and windows read its view and push
-// commands. This header is the application's own folder's, its headless harness's and the
-// documented scenes' set-up's (core_access.h).
+// commands. This header is the application's own folder's and its headless harness's
+// (core_access.h).
 //
 // Building it (`Core::create`) starts the background runtime and the event channel, opens the
 // record of the command line, boots the engine or falls back to the null engine with the notice

@@ -1,9 +1,9 @@
 #pragma once
 // app/core/core_access.h: the Core behind an App, for what must reach past the commands: the
-// documented scenes' set-up (a window opened on a chosen tab, a staged offer) and the tests.
+// headless harness, which the tests reach the Core through.
 //
 // Not for drawing or for answering input: a panel or a window reads the view and pushes
-// commands.
+// commands (the documented scenes' set-up too: command::StageScene, scenes.h).
 //
 //   app::Core& core = app::core_of(*app);
 //   core.prepare_scenes();

@@ -236,6 +236,10 @@ class Harness {
   void feed(const engine::EngineEvent& event);
 };
 
+// The Core behind an App built elsewhere (the window's client's), for the tests that reach into
+// it; the tests include this header, never core.h or core_access.h themselves.
+inline core::Core& core_of(core::App& app) { return core::core_of(app); }
+
 // A record of `moves` moves on a 19x19 board (a spiral of legal moves), with optional text.
 std::string record_of_moves(std::size_t moves);
 

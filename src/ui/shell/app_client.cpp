@@ -7,18 +7,16 @@
 #include <memory>
 #include <utility>
 
-#include "app/core/core_access.h"
 #include "app/core/find_state.h"
 #include "app/core/gesture_state.h"
 #include "app/core/node_props.h"
+#include "app/core/scenes.h"
 #include "app/core/states.h"
 #include "app/files/document.h"
 #include "app/files/record.h"
-#include "app/updates/staged_offer.h"
 #include "base/log.h"
 #include "describe/describe_errors.h"
 #include "i18n/localizer.h"
-#include "provision/gpu.h"
 #include "settings/settings_file.h"
 #include "ui/frame/aux_window.h"
 #include "ui/frame/frame_input_guards.h"
@@ -367,7 +365,7 @@ bool AppFrameClient::has_scene(std::uint8_t scene) const {
 void AppFrameClient::enter_scene(toolkit::Context& /*ui*/, std::uint8_t scene) {
   app_->note_changed_outside();
   if (const auto* row = scene_override(scene)) {
-    row->set_up(app::core::core_of(*app_));
+    if (row->app) app_->apply(app::core::command::StageScene{*row->app, true});
     if (row->set_up_interface != nullptr) row->set_up_interface(ui_states_);
   }
 }
@@ -375,17 +373,14 @@ void AppFrameClient::enter_scene(toolkit::Context& /*ui*/, std::uint8_t scene) {
 void AppFrameClient::leave_scene(toolkit::Context& /*ui*/, std::uint8_t scene) {
   app_->note_changed_outside();
   if (const auto* row = scene_override(scene)) {
-    row->tear_down(app::core::core_of(*app_));
+    if (row->app) app_->apply(app::core::command::StageScene{*row->app, false});
     if (row->tear_down_interface != nullptr) row->tear_down_interface(ui_states_);
   }
 }
 
 void AppFrameClient::stage_offer(toolkit::Context& /*ui*/) {
   app_->note_changed_outside();
-  app::core::Core& core = app::core::core_of(*app_);
-  core.apply_updates(
-      app::updates::ShowOffer{app::updates::scenes::staged_offer(provision::gpu::machine())});
-  core.prepare_scenes();
+  app_->apply(app::core::command::PrepareScenes{});
   scene_status::close_popover(ui_states_);  // the indicator was seen; its popover is closed
   // The scenes run no engine but show the one their Engine tab reports running.
   status::show_engine_as(status::engine_state::Ready{});

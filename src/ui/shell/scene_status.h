@@ -3,7 +3,6 @@
 // the pictures of the window, open under the icon for the engine-status scene.
 #include <cstdint>
 
-#include "app/core/core.h"
 #include "ui/shell/interface_states.h"
 
 namespace tavro::ui::shell::scene_status {

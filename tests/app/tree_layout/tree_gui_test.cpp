@@ -6,10 +6,10 @@
 #include <string>
 
 #include "app/core/command.h"
-#include "app/core/core.h"
 #include "app/core/find_state.h"
 #include "app/core/states.h"
 #include "app/core/tree_cache.h"
+#include "app/harness/harness.h"
 #include "app/tree_layout/geometry.h"
 #include "docking/tree.h"
 #include "game/command.h"

@@ -3,7 +3,7 @@
 // taking the path of a click.
 #include <gtest/gtest.h>
 
-#include "app/core/core.h"
+#include "app/harness/harness.h"
 #include "support/gui_harness.h"
 
 namespace tavro::ui::board_area {

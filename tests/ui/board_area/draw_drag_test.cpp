@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/core/board_state.h"
-#include "app/core/core.h"
 #include "app/core/states.h"
 #include "app/core/text_box.h"
 #include "app/core/text_drag.h"
+#include "app/harness/harness.h"
 #include "i18n/localizer.h"
 #include "support/gui_harness.h"
 #include "ui/shell/interface_states.h"

@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "app/core/board_state.h"
-#include "app/core/core.h"
 #include "app/core/states.h"
+#include "app/harness/harness.h"
 #include "support/gui_harness.h"
 #include "ui/shell/interface_states.h"
 

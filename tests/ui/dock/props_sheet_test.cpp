@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "app/core/core.h"
+#include "app/harness/harness.h"
 #include "docking/tree.h"
 #include "support/window_run.h"
 #include "ui/frame/scenes.h"

@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "app/core/board_state.h"
-#include "app/core/core.h"
 #include "app/core/states.h"
 #include "app/core/text_box.h"
+#include "app/harness/harness.h"
 #include "docking/tree.h"
 #include "i18n/localizer.h"
 #include "support/gui_harness.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/core.h"
+#include "app/harness/harness.h"
 #include "docking/tree.h"
 #include "support/analysed_game.h"
 #include "support/window_run.h"

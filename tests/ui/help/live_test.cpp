@@ -11,8 +11,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/core/core.h"
 #include "app/core/states.h"
+#include "app/harness/harness.h"
 #include "support/window_run.h"
 #include "ui/frame/scenes.h"
 #include "ui/shell/interface_states.h"

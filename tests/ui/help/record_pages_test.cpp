@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-#include "app/core/core.h"
 #include "app/core/states.h"
+#include "app/harness/harness.h"
 #include "i18n/localizer.h"
 #include "support/gui_harness.h"
 #include "ui/help/window.h"

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <set>
 
-#include "app/core/core.h"
 #include "app/core/states.h"
+#include "app/harness/harness.h"
 #include "help/page.h"
 #include "i18n/localizer.h"
 #include "keymap/keymap.h"

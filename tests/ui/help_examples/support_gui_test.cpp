@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/core/core.h"
 #include "app/core/states.h"
+#include "app/harness/harness.h"
 #include "i18n/localizer.h"
 #include "keymap/keymap.h"
 #include "review/classes.h"

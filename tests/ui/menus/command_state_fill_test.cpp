@@ -7,7 +7,6 @@
 #include <cmath>
 #include <functional>
 
-#include "app/core/core.h"
 #include "app/harness/harness.h"
 #include "docking/history.h"
 #include "docking/popout.h"

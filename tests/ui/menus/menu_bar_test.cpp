@@ -7,8 +7,8 @@
 #include <iostream>
 #include <variant>
 
-#include "app/core/core.h"
 #include "app/files/document.h"
+#include "app/harness/harness.h"
 #include "i18n/localizer.h"
 #include "keymap/menu.h"
 #include "support/gui_harness.h"

@@ -13,7 +13,6 @@
 #include <string>
 #include <unordered_map>
 
-#include "app/core/core.h"
 #include "app/harness/harness.h"
 #include "keymap/action.h"
 #include "support/gui_harness.h"

@@ -326,8 +326,8 @@ TEST(AppFrameClient, QuitAsksTheWindowToClose) {
   app::harness::Harness h;
   auto client = client_of(h);
   EXPECT_FALSE(client->wants_exit());
-  app::core::core_of(client->app()).perform(keymap::Action::Quit);
-  app::core::core_of(client->app())
+  app::harness::core_of(client->app()).perform(keymap::Action::Quit);
+  app::harness::core_of(client->app())
       .quit_frame();  // the frame's step of the quit flow: nothing is unsaved
   EXPECT_TRUE(client->wants_exit());
 }
@@ -337,8 +337,8 @@ TEST(AppFrameClient, ACloseWithUnsavedEditsAsksFirst) {
   auto client = client_of(h);
   toolkit::Context ui;
   EXPECT_TRUE(client->on_close_requested(ui));
-  app::core::core_of(client->app()).set_comment_draft("an edit");
-  app::core::core_of(client->app()).commit_pending_edits();
+  app::harness::core_of(client->app()).set_comment_draft("an edit");
+  app::harness::core_of(client->app()).commit_pending_edits();
   EXPECT_FALSE(client->on_close_requested(ui));
   EXPECT_FALSE(client->wants_exit());
 }
@@ -362,7 +362,7 @@ TEST(AppFrameClient, TheExitWritesChangedSettingsUnlessWithheld) {
     fs::remove(file);
     auto client = client_of(h);
     if (c.change)
-      app::core::core_of(client->app())
+      app::harness::core_of(client->app())
           .record_window_size(1234, client->app().view().settings().ui.window_height);
     client->on_exit();
     EXPECT_EQ(fs::exists(file), c.written) << c.name;

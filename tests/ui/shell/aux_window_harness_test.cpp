@@ -6,8 +6,8 @@
 #include <cmath>
 #include <optional>
 
-#include "app/core/core.h"
 #include "app/core/windows_registry.h"
+#include "app/harness/harness.h"
 #include "i18n/localizer.h"
 #include "support/gui_harness.h"
 #include "ui/frame/aux_window.h"

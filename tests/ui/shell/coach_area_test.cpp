@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/core/coach_panel_state.h"
-#include "app/core/core.h"
 #include "app/core/explore.h"
 #include "app/core/states.h"
+#include "app/harness/harness.h"
 #include "support/gui_harness.h"
 #include "ui/shell/app_client.h"
 

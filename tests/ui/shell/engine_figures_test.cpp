@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "app/core/core.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/states.h"
+#include "app/harness/harness.h"
 #include "support/gui_harness.h"
 #include "ui/help_examples/engine/window_copies.h"
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/core.h"
+#include "app/harness/harness.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/states.h"
 #include "app/updates/catalogue.h"

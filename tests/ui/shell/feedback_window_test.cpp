@@ -6,10 +6,10 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "app/core/core.h"
 #include "app/core/feedback_state.h"
 #include "app/core/states.h"
 #include "app/core/windows_registry.h"
+#include "app/harness/harness.h"
 #include "local_server.h"
 #include "platform/crash_report/hook.h"
 #include "support/gui_harness.h"

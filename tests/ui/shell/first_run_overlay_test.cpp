@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "app/core/core.h"
+#include "app/harness/harness.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/states.h"

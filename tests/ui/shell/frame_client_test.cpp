@@ -35,7 +35,7 @@ struct Headless {
     EXPECT_TRUE(built) << (built ? "" : built.error());
     if (built) client = std::move(*built);
   }
-  app::core::Core& app() { return app::core::core_of(client->app()); }
+  app::core::Core& app() { return app::harness::core_of(client->app()); }
   // One frame: the logic step, then the drawing step; the window's orders are collected.
   void frame() {
     frame::Frame f(*client, std::nullopt);
@@ -234,8 +234,9 @@ TEST(Scenes, NamesInTheirOrderAndTheScenesThatCanBeDrawn) {
   for (const auto& row : scene_overrides()) {
     EXPECT_GE(row.scene, last);
     last = row.scene;
-    EXPECT_NE(row.set_up, nullptr);
-    EXPECT_NE(row.tear_down, nullptr);
+    // What a scene sets up in the interface it also takes away.
+    EXPECT_EQ(row.set_up_interface == nullptr, row.tear_down_interface == nullptr)
+        << int(row.scene);
   }
   Headless t;
   std::vector<std::uint8_t> drawable;

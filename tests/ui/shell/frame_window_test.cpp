@@ -69,7 +69,7 @@ TEST(FrameWindow, AutoplayStepsUnpromptedInARealWindow) {
   auto built = AppFrameClient::create(h.startup, h.services, host.get());
   ASSERT_TRUE(built) << (built ? "" : built.error());
   auto client = std::move(*built);
-  auto& a = app::core::core_of(client->app());
+  auto& a = app::harness::core_of(client->app());
   a.change_settings([](auto& s) { s.ui.autoplay_interval_ms = 100; });
 
   // Six steps at 100 ms take about 0.6 s; a loop that slept after the first step until something

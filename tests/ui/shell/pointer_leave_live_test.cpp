@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/core/core.h"
 #include "app/core/states.h"
+#include "app/harness/harness.h"
 #include "i18n/localizer.h"
 #include "keymap/action.h"
 #include "support/window_run.h"

@@ -11,8 +11,8 @@
 #include <map>
 #include <string>
 
-#include "app/core/core.h"
 #include "app/core/dialogs_state.h"
+#include "app/harness/harness.h"
 #include "docking/tree.h"
 #include "review/analysis.h"
 #include "support/window_run.h"

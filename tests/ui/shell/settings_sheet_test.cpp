@@ -11,9 +11,9 @@
 #include <optional>
 #include <string>
 
-#include "app/core/core.h"
 #include "app/core/states.h"
 #include "app/core/windows_registry.h"
+#include "app/harness/harness.h"
 #include "i18n/localizer.h"
 #include "keymap/action.h"
 #include "support/window_run.h"

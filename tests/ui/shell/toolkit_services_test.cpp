@@ -37,7 +37,7 @@ struct ToolkitHarness {
     EXPECT_TRUE(built.has_value()) << (built ? std::string() : built.error());
     if (built) client = std::move(*built);
   }
-  app::core::Core& app() { return app::core::core_of(client->app()); }
+  app::core::Core& app() { return app::harness::core_of(client->app()); }
   // One frame of the window: the toolkit's services first, then the App's logic step.
   void frame() {
     toolkit.pump();

@@ -26,7 +26,7 @@
 #include "app/core/app_training.h"
 #include "app/core/coach_panel_state.h"
 #include "app/core/commands.h"
-#include "app/core/core.h"
+#include "app/harness/harness.h"
 #include "app/core/states.h"
 #include "app/go_servers/go_servers.h"
 #include "app/go_servers/open_from_server.h"
@@ -38,7 +38,6 @@
 #include "ui/fonts/fonts.h"
 #include "ui/frame/scenes.h"
 #include "ui/screensaver/window.h"
-#include "ui/shell/scene_servers.h"
 #include "ui/toolkit/host.h"
 
 namespace tavro::ui::shell {
@@ -287,7 +286,9 @@ TEST_P(ContributorSheet, AddFormWithPlayersFoundAndOnKgs) {
   };
   Script script({
       {[&] { return servers().state() != nullptr; },
-       [&](toolkit::Context&) { scene_servers::open(app()); }},
+       [&](toolkit::Context&) {
+         app().apply(app::core::command::StageScene{app::core::SceneSetUp::OpenFromServer, true});
+       }},
       {{},
        [&](toolkit::Context&) {
          edit_window([](go::OpenFromServerWindow& window) {

@@ -8,8 +8,8 @@
 #include <variant>
 
 #include "app/core/app_training.h"
-#include "app/core/core.h"
 #include "app/core/states.h"
+#include "app/harness/harness.h"
 #include "contribute/report_builder.h"
 #include "contribute/training.h"
 #include "support/gui_harness.h"

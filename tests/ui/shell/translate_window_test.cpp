@@ -8,9 +8,9 @@
 
 #include <filesystem>
 
-#include "app/core/core.h"
 #include "app/core/states.h"
 #include "app/core/translate_state.h"
+#include "app/harness/harness.h"
 #include "local_server.h"
 #include "support/files.h"
 #include "support/gui_harness.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/core.h"
+#include "app/harness/harness.h"
 #include "app/updates/update_banner.h"
 #include "support/https_server.h"
 #include "support/picture_sheet.h"

@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/core/core.h"
 #include "app/core/dialogs_state.h"
 #include "app/core/states.h"
+#include "app/harness/harness.h"
 #include "support/gui_harness.h"
 #include "ui/shell/app_client.h"
 

@@ -10,9 +10,9 @@
 #include <variant>
 #include <vector>
 
-#include "app/core/core.h"
 #include "app/core/states.h"
 #include "app/core/windows_registry.h"
+#include "app/harness/harness.h"
 #include "describe/describe_errors.h"
 #include "docking/experience.h"
 #include "i18n/localizer.h"

@@ -13,10 +13,10 @@
 #include <thread>
 
 #include "app/core/area_state.h"
-#include "app/core/core.h"
 #include "app/core/install_report.h"
 #include "app/core/notice_cards.h"
 #include "app/core/states.h"
+#include "app/harness/harness.h"
 #include "contribute/training.h"
 #include "i18n/localizer.h"
 #include "runtime/ui_event.h"

@@ -16,9 +16,9 @@
 #include <cstdlib>
 #include <thread>
 
-#include "app/core/core.h"
 #include "app/files/in_app_dialogs.h"
 #include "app/files/views.h"
+#include "app/harness/harness.h"
 #include "i18n/localizer.h"
 #include "runtime/ui_event.h"
 #include "support/files.h"

@@ -1,0 +1,337 @@
+// The documented scenes' commands: the preparation before the first picture and each scene's
+// set-up and tear-down in the App.
+#include "app/core/scenes.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/core/area_state.h"
+#include "app/core/carry_out.h"
+#include "app/core/core.h"
+#include "app/core/layouts_window_state.h"
+#include "app/core/scene_samples.h"
+#include "app/updates/staged_offer.h"
+#include "app/updates/updates.h"
+#include "provision/gpu.h"
+#include "app/core/states.h"
+#include "app/core/translate_state.h"
+#include "docking/experience.h"
+
+namespace tavro::app::core {
+
+namespace {
+
+// A window the command table toggles: opened when closed, closed when open.
+void open_window(Core& app, keymap::Action toggle, WindowId window) {
+  if (!app.view().window_open(window)) app.perform(toggle);
+}
+void close_window(Core& app, keymap::Action toggle, WindowId window) {
+  if (app.view().window_open(window)) app.perform(toggle);
+}
+
+// The record browser on a folder of game records beside the open game's (the reviewed game among
+// them, selected), its listing and the facts read before the picture. The path box shows the folder
+// as it lies in a user's data folder, not where the scenes were made.
+constexpr std::string_view SHOWN_GAMES_FOLDER = "~/.local/share/tavro/games";
+std::vector<std::filesystem::path>& kept_recent_records() {
+  static std::vector<std::filesystem::path> kept;
+  return kept;
+}
+void open_file_browser(Core& app) {
+  std::optional<std::filesystem::path> reviewed;
+  if (const auto& path = app.view().document().path) {
+    const auto folder = path->parent_path() / "games";
+    struct Sample {
+      const char* name;
+      const char* text;
+    };
+    static constexpr Sample SAMPLES[3] = {
+        {"club-league-round-3.sgf",
+         "(;GM[1]FF[4]SZ[19]KM[6.5]PB[Aiko Tanaka]BR[3d]PW[Ben Carter]WR[2d]RE[B+R]"
+         "DT[2025-11-02];B[pd];W[dp];B[pp];W[dd])"},
+        {"teaching-game.sgf",
+         "(;GM[1]FF[4]SZ[13]KM[0.5]HA[2]AB[jd][dj]PB[Student]PW[Teacher]WR[5d]RE[W+12.5]"
+         "DT[2026-01-18];W[jj];B[cc])"},
+        {"weekend-blitz.sgf",
+         "(;GM[1]FF[4]SZ[9]KM[7]PB[Lena Vogt]PW[Marco Rossi]RE[W+T]DT[2026-03-07];B[ee];W[cg])"},
+    };
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    for (const auto& sample : SAMPLES) {
+      const auto file = folder / sample.name;
+      if (std::filesystem::exists(file, ec)) continue;
+      std::ofstream(file) << sample.text;
+    }
+    reviewed = folder / "spring-league-round-4.sgf";
+    if (!std::filesystem::exists(*reviewed, ec)) std::filesystem::copy_file(*path, *reviewed, ec);
+  }
+  // The folder is the one recent place, as it is for a user who opens games from there.
+  if (reviewed) {
+    const auto games = reviewed->parent_path();
+    app.change_settings([&](settings::Settings& s) {
+      kept_recent_records() = s.ui.recent_folders.record;
+      s.ui.recent_folders.record = {games};
+    });
+  }
+  app.open_file_browser(files::PickerKind::Record);
+  if (auto* browser = app.file_browser(); browser && reviewed)
+    browser->model.current_folder = reviewed->parent_path();
+  app.settle_file_browser();
+  if (auto* browser = app.file_browser(); browser && reviewed) {
+    files::reveal(browser->model, *reviewed);
+    browser->model.path_text = std::string(SHOWN_GAMES_FOLDER);
+  }
+}
+void close_file_browser(Core& app) {
+  app.close_file_browser();
+  app.change_settings([](settings::Settings& s) {
+    s.ui.recent_folders.record = std::exchange(kept_recent_records(), {});
+  });
+}
+
+// Help Translate on the interface's language with a message that has a placeholder selected.
+void open_translate(Core& app) {
+  if (!app.view().window_open(WindowId::Translate)) app.toggle_translate_window();
+  const auto open_model = [](TranslateState& s) {
+    if (!s.model) return;
+    const auto& rows = s.model->rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (rows[i].id == "wizard-app-update-available") {
+        s.model->select(i);
+        break;
+      }
+    }
+  };
+  open_model(app.states_mut().translate);
+}
+void close_translate(Core& app) {
+  if (app.view().window_open(WindowId::Translate)) app.toggle_translate_window();
+}
+
+// The Layouts window centred, with two saved layouts and a name typed.
+void open_layouts(Core& app) {
+  {
+    AreaLayoutsState& s = app.states_mut().area_layouts;
+    s.saved.layouts.push_back(
+        {"Quick review", docking::standard_layout(docking::Experience::simple)});
+    s.saved.layouts.push_back(
+        {"Deep study", docking::standard_layout(docking::Experience::developer)});
+  }
+  app.states_mut().layouts_window.name = "Teaching";
+  open_window(app, keymap::Action::SaveLayout, WindowId::Layouts);
+}
+void close_layouts(Core& app) {
+  close_window(app, keymap::Action::SaveLayout, WindowId::Layouts);
+  {
+    AreaLayoutsState& s = app.states_mut().area_layouts;
+    std::erase_if(s.saved.layouts, [](const docking::SavedLayout& l) {
+      return l.name == "Quick review" || l.name == "Deep study";
+    });
+  }
+  app.states_mut().layouts_window.name.clear();
+}
+
+// The Settings window open on a tab.
+void open_settings(Core& app, std::uint8_t tab) {
+  app.states_mut().window_tabs.settings = tab;
+  open_window(app, keymap::Action::ShowSettings, WindowId::Settings);
+}
+
+// The tab of a Settings scene: General 0 … Keys 4.
+std::uint8_t settings_tab(SceneSetUp scene) {
+  return static_cast<std::uint8_t>(static_cast<std::uint8_t>(scene) -
+                                   static_cast<std::uint8_t>(SceneSetUp::SettingsGeneral));
+}
+
+// The score scene: the game's last position, the Count tool in hand, its window beside the Count
+// button; afterwards the Play tool again at the scenes' own move.
+void take_up_count(Core& app) {
+  const auto line = app.view().game().main_line();
+  if (!line.empty()) app.select_node(line.back());
+  if (app.view().active_tool() != Tool::Score) app.perform(keymap::Action::ToolScore);
+}
+void put_down_count(Core& app) {
+  if (app.view().active_tool() == Tool::Score) app.perform(keymap::Action::ToolScore);
+  const auto line = app.view().game().main_line();
+  if (!line.empty()) app.select_node(line[std::min<std::size_t>(37, line.size() - 1)]);
+}
+
+// The Advanced KataGo configuration tab with two of its options set.
+void open_katago(Core& app) {
+  app.change_settings([](settings::Settings& s) {
+    s.engine.launch_options["numAnalysisThreads"] = "8";
+    s.engine.launch_options["analysisPVLen"] = "20";
+  });
+  app.run_command(command::EngineSetup{3});
+}
+void close_katago(Core& app) {
+  app.change_settings([](settings::Settings& s) {
+    s.engine.launch_options.erase("numAnalysisThreads");
+    s.engine.launch_options.erase("analysisPVLen");
+  });
+  if (app.view().window_open(WindowId::EngineSetup))
+    app.run_command(command::Plain{PlainCommand::ToggleEngineSetup});
+}
+
+// The help window on its first page.
+void open_help(Core& app) {
+  open_window(app, keymap::Action::ShowHelp, WindowId::Help);
+  app.states_mut().area_frame.help_page =
+      "help-title-welcome#" + std::to_string(app.view().frame());
+}
+
+// The scenes of one window the command table toggles, with nothing stored: the toggle and the
+// window.
+std::optional<std::pair<keymap::Action, WindowId>> plain_window(SceneSetUp set_up) {
+  using A = keymap::Action;
+  switch (set_up) {
+    case SceneSetUp::GameInfo:
+      return std::pair{A::ShowGameInfo, WindowId::GameInfo};
+    case SceneSetUp::Shortcuts:
+      return std::pair{A::ShowShortcuts, WindowId::Shortcuts};
+    case SceneSetUp::Reanalyze:
+      return std::pair{A::ShowReanalyze, WindowId::Reanalyze};
+    case SceneSetUp::Logs:
+      return std::pair{A::ShowLogs, WindowId::Logs};
+    case SceneSetUp::Credits:
+      return std::pair{A::ShowCredits, WindowId::Credits};
+    case SceneSetUp::Feedback:
+      return std::pair{A::ReportBug, WindowId::ReportBug};
+    default:
+      return std::nullopt;
+  }
+}
+
+void set_up(Core& app, SceneSetUp scene) {
+  if (const auto window = plain_window(scene)) {
+    open_window(app, window->first, window->second);
+    return;
+  }
+  switch (scene) {
+    case SceneSetUp::SettingsGeneral:
+    case SceneSetUp::SettingsAnalysis:
+    case SceneSetUp::SettingsTheme:
+    case SceneSetUp::SettingsDisplay:
+    case SceneSetUp::SettingsKeys:
+      open_settings(app, settings_tab(scene));
+      break;
+    case SceneSetUp::Katago:
+      open_katago(app);
+      break;
+    case SceneSetUp::EngineTab:
+      scenes::open_engine_setup(app, 0);
+      break;
+    case SceneSetUp::ModelTab:
+      scenes::open_engine_setup(app, 1);
+      break;
+    case SceneSetUp::FirstRun:
+      scenes::open_first_run(app);
+      break;
+    case SceneSetUp::Welcome:
+      app.show_welcome(true);
+      break;
+    case SceneSetUp::InstallProgress:
+      scenes::open_install_progress(app);
+      break;
+    case SceneSetUp::InstallFailed:
+      scenes::open_install_failed(app);
+      break;
+    case SceneSetUp::OpenFromServer:
+      scenes::open_server_window(app);
+      break;
+    case SceneSetUp::FileBrowser:
+      open_file_browser(app);
+      break;
+    case SceneSetUp::Layouts:
+      open_layouts(app);
+      break;
+    case SceneSetUp::Score:
+      take_up_count(app);
+      break;
+    case SceneSetUp::Translate:
+      open_translate(app);
+      break;
+    case SceneSetUp::Help:
+      open_help(app);
+      break;
+    default:
+      break;
+  }
+}
+
+void tear_down(Core& app, SceneSetUp scene) {
+  if (const auto window = plain_window(scene)) {
+    close_window(app, window->first, window->second);
+    return;
+  }
+  switch (scene) {
+    case SceneSetUp::SettingsGeneral:
+    case SceneSetUp::SettingsAnalysis:
+    case SceneSetUp::SettingsTheme:
+    case SceneSetUp::SettingsDisplay:
+    case SceneSetUp::SettingsKeys:
+      close_window(app, keymap::Action::ShowSettings, WindowId::Settings);
+      break;
+    case SceneSetUp::Katago:
+      close_katago(app);
+      break;
+    case SceneSetUp::EngineTab:
+    case SceneSetUp::ModelTab:
+      scenes::close_engine_setup(app);
+      break;
+    case SceneSetUp::FirstRun:
+      scenes::close_first_run(app);
+      break;
+    case SceneSetUp::Welcome:
+      app.show_welcome(false);
+      break;
+    case SceneSetUp::InstallProgress:
+    case SceneSetUp::InstallFailed:
+      scenes::close_install_overlay(app);
+      break;
+    case SceneSetUp::OpenFromServer:
+      scenes::close_server_window(app);
+      break;
+    case SceneSetUp::FileBrowser:
+      close_file_browser(app);
+      break;
+    case SceneSetUp::Layouts:
+      close_layouts(app);
+      break;
+    case SceneSetUp::Score:
+      put_down_count(app);
+      break;
+    case SceneSetUp::Translate:
+      close_translate(app);
+      break;
+    case SceneSetUp::Help:
+      close_window(app, keymap::Action::ShowHelp, WindowId::Help);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void carry_out(Core& app, const command::PrepareScenes& /*c*/) {
+  app.apply_updates(
+      updates::ShowOffer{updates::scenes::staged_offer(provision::gpu::machine())});
+  app.prepare_scenes();
+}
+
+void carry_out(Core& app, const command::StageScene& c) {
+  if (c.on) {
+    set_up(app, c.set_up);
+  } else {
+    tear_down(app, c.set_up);
+  }
+}
+
+}  // namespace tavro::app::core
