@@ -160,12 +160,30 @@ function(tavro_test name)
   endif()
   # Listing the cases starts the program: a sanitizer build loading the GL driver ahead of it on
   # a busy machine can take longer than the default five seconds.
-  # The discovered cases' properties are name-value pairs: a list of labels goes in as one value.
-  string(REPLACE ";" "\\;" labels "${A_LABELS}")
+  # The discovered cases' properties reach them flattened: a list would come apart, its second
+  # value read as a property name and every property after it shifted. So each case carries one
+  # label, its library's (`ctest -L <library>` runs one library's tests; the kinds above only
+  # choose the locks), and one lock: the display, which every case that draws takes and which
+  # keeps out whatever else uses the pointer or the clipboard of that display.
+  set(lock)
+  if("display" IN_LIST A_LOCKS)
+    set(lock RESOURCE_LOCK display)
+  elseif(A_LOCKS)
+    list(LENGTH A_LOCKS lock_count)
+    if(lock_count GREATER 1)
+      message(FATAL_ERROR "${name}: the cases of a test program take at most one lock besides the display")
+    endif()
+    set(lock RESOURCE_LOCK ${A_LOCKS})
+  endif()
+  # A test outside the library folders (the whole program's) is labelled by its kind.
+  set(label ${library})
+  if(NOT label)
+    list(GET A_LABELS 0 label)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${labels}" TIMEOUT ${A_TIMEOUT} ${extra})
+    PROPERTIES LABELS ${label} TIMEOUT ${A_TIMEOUT} ${lock})
 endfunction()
 
 # tavro_benchmark(NAME SOURCES ... [DEPS ...])
