@@ -445,9 +445,9 @@ void Core::choose_engine_flow() {
 Core::Core() : states_(std::make_unique<States>()) {}
 
 Core::~Core() {
-  updates_.cancel_self_update();           // a release download under way gives up
-  training_.reset();                       // ends the contribute process and the idle watchers
-  servers_.stop();                         // server jobs waiting for their turn give up
+  updates_.cancel_self_update();  // a release download under way gives up
+  training_.reset();              // ends the contribute process and the idle watchers
+  servers_.stop();                // server jobs waiting for their turn give up
   release_recovery();
   events_.close();
   if (engine_) engine_->shutdown();

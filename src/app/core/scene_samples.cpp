@@ -6,14 +6,14 @@
 #include <system_error>
 #include <vector>
 
-#include "app/updates/catalogue.h"
 #include "app/core/core.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"
+#include "app/core/states.h"
 #include "app/go_servers/commands.h"
 #include "app/go_servers/go_servers.h"
 #include "app/go_servers/open_from_server.h"
-#include "app/core/states.h"
+#include "app/updates/catalogue.h"
 #include "servers/cache.h"
 
 namespace tavro::app::core::scenes {
@@ -82,10 +82,10 @@ std::vector<provision::ModelAsset> sample_models() {
 
 // Two GPUs, a processor with AVX2 and 32 GiB; the OpenCL build installed and in use.
 void store_samples(Core& app) {
-  updates::set_engine_catalog(app.catalogue(),
-                     updates::catalogue_state::Loaded<provision::EngineAsset>{sample_builds()});
-  updates::set_model_catalog(app.catalogue(),
-                    updates::catalogue_state::Loaded<provision::ModelAsset>{sample_models()});
+  updates::set_engine_catalog(
+      app.catalogue(), updates::catalogue_state::Loaded<provision::EngineAsset>{sample_builds()});
+  updates::set_model_catalog(
+      app.catalogue(), updates::catalogue_state::Loaded<provision::ModelAsset>{sample_models()});
   app::engine_setup::ComputerFacts facts;
   auto& gpus = facts.machine.gpus;
   provision::Device rtx;

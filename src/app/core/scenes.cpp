@@ -16,12 +16,12 @@
 #include "app/core/core.h"
 #include "app/core/layouts_window_state.h"
 #include "app/core/scene_samples.h"
-#include "app/updates/staged_offer.h"
-#include "app/updates/updates.h"
-#include "provision/gpu.h"
 #include "app/core/states.h"
 #include "app/core/translate_state.h"
+#include "app/updates/staged_offer.h"
+#include "app/updates/updates.h"
 #include "docking/experience.h"
+#include "provision/gpu.h"
 
 namespace tavro::app::core {
 
@@ -321,8 +321,7 @@ void tear_down(Core& app, SceneSetUp scene) {
 }  // namespace
 
 void carry_out(Core& app, const command::PrepareScenes& /*c*/) {
-  app.apply_updates(
-      updates::ShowOffer{updates::scenes::staged_offer(provision::gpu::machine())});
+  app.apply_updates(updates::ShowOffer{updates::scenes::staged_offer(provision::gpu::machine())});
   app.prepare_scenes();
 }
 

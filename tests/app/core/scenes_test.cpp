@@ -9,6 +9,8 @@
 
 #include "app/core/states.h"
 #include "app/harness/harness.h"
+#include "app/updates/catalogue.h"
+#include "app/updates/updates.h"
 
 namespace tavro::app::core {
 namespace {
@@ -20,7 +22,7 @@ void draw_scenes(Harness& h) { h.startup.screenshots = h.data_dir / "shots"; }
 
 // A catalogue slot's value: the one held back while a fetch is checking, else its state.
 template <class Row>
-const CatalogueState<Row>& value_of(const CatalogueSlot<Row>& slot) {
+const updates::CatalogueState<Row>& value_of(const updates::CatalogueSlot<Row>& slot) {
   return slot.held ? *slot.held : slot.state;
 }
 
@@ -87,11 +89,11 @@ TEST(StageScene, TheEngineScenesStoreTheirSamplesAndTakeThemAway) {
   for (const auto set_up : {SceneSetUp::EngineTab, SceneSetUp::ModelTab, SceneSetUp::FirstRun}) {
     SCOPED_TRACE(static_cast<int>(set_up));
     stage(app, set_up, true);
-    const auto& catalogue = app.view().catalogue();
-    const auto* builds =
-        std::get_if<catalogue_state::Loaded<provision::EngineAsset>>(&value_of(catalogue.engines));
-    const auto* models =
-        std::get_if<catalogue_state::Loaded<provision::ModelAsset>>(&value_of(catalogue.models));
+    const auto& catalogue = app.view().updates().catalogue();
+    const auto* builds = std::get_if<updates::catalogue_state::Loaded<provision::EngineAsset>>(
+        &value_of(catalogue.engines));
+    const auto* models = std::get_if<updates::catalogue_state::Loaded<provision::ModelAsset>>(
+        &value_of(catalogue.models));
     ASSERT_NE(builds, nullptr);
     ASSERT_NE(models, nullptr);
     EXPECT_EQ(builds->rows.size(), 5U);
@@ -102,8 +104,10 @@ TEST(StageScene, TheEngineScenesStoreTheirSamplesAndTakeThemAway) {
     ASSERT_TRUE(window.scene_engine_in_use);
     EXPECT_EQ(window.scene_engine_in_use->id, "katago-1.16.4-opencl");
     stage(app, set_up, false);
-    EXPECT_TRUE(std::holds_alternative<catalogue_state::Empty>(value_of(catalogue.engines)));
-    EXPECT_TRUE(std::holds_alternative<catalogue_state::Empty>(value_of(catalogue.models)));
+    EXPECT_TRUE(
+        std::holds_alternative<updates::catalogue_state::Empty>(value_of(catalogue.engines)));
+    EXPECT_TRUE(
+        std::holds_alternative<updates::catalogue_state::Empty>(value_of(catalogue.models)));
     EXPECT_FALSE(window.facts);
     EXPECT_FALSE(window.scene_engine_in_use);
     EXPECT_FALSE(app.view().states().install_flow.first_run_open);

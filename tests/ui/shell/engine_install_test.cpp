@@ -8,10 +8,10 @@
 
 #include <mutex>
 
-#include "app/harness/harness.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/states.h"
+#include "app/harness/harness.h"
 #include "app/updates/catalogue.h"
 #include "fixtures.h"
 #include "support/files.h"

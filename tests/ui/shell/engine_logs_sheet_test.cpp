@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "app/harness/harness.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/states.h"
+#include "app/harness/harness.h"
 #include "app/updates/catalogue.h"
 #include "i18n/localizer.h"
 #include "support/window_run.h"

@@ -13,10 +13,10 @@
 #include <optional>
 #include <variant>
 
-#include "app/harness/harness.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/states.h"
+#include "app/harness/harness.h"
 #include "app/updates/catalogue.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
