@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "app/analysis/engine_death.h"
 #include "app/core/area_layouts.h"
@@ -488,6 +489,23 @@ bool anything_polled(const PolledAnalysis& p) {
 }
 }  // namespace
 
+// The first frame gives the record of the command line a short while to arrive (its read started
+// with the App), so that a record read in that time is what the first frame shows, rather than
+// the empty game for a frame. A longer read arrives on a later frame. The wait is by the steady
+// clock: an injected clock may stand still.
+void Core::wait_for_command_line_record() {
+  constexpr auto FIRST_FRAME_RECORD_WAIT = std::chrono::milliseconds(150);
+  const auto until = std::chrono::steady_clock::now() + FIRST_FRAME_RECORD_WAIT;
+  while (files_.command_line && std::chrono::steady_clock::now() < until) {
+    auto arrived = events_.drain();
+    if (arrived.empty()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      continue;
+    }
+    for (auto& e : arrived) handle_event(std::move(e));
+  }
+}
+
 void Core::logic() {
   ++frame_;
   // The last frame's echoes, when they differ from the frame's before, and a deadline asked for
@@ -497,6 +515,7 @@ void Core::logic() {
   begin_board_frame();
   apply_settings_changes();
   for (auto& e : events_.drain()) handle_event(std::move(e));
+  if (frame_ == 1) wait_for_command_line_record();
   file_browser_frame();
   publish_feed();
   // A link from the command line or a later launch goes through the Open from URL window.

@@ -555,6 +555,7 @@ class Core {
   std::pair<engine::Scheduler, engine::UpdateReceiver> make_scheduler();
   // The first analysis request of the game the App starts on (a warning when it cannot be sent).
   void request_initial_analysis(game::NodeKey node);
+  void wait_for_command_line_record();
   void choose_engine_flow();
   void boot_engine();
   void start_engine_watchers(std::uint64_t generation);
