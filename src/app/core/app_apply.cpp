@@ -10,9 +10,17 @@
 #include "app/core/frame_echo.h"
 #include "app/core/text_box.h"
 #include "app/core/tree_cache.h"
-#include "base/overloaded.h"
 
 namespace tavro::app::core {
+
+namespace {
+// Whether T is one of the variant's alternatives.
+template <class T, class Variant>
+constexpr bool alternative_of = false;
+template <class T, class... Alternatives>
+constexpr bool alternative_of<T, std::variant<Alternatives...>> =
+    (std::is_same_v<T, Alternatives> || ...);
+}  // namespace
 
 void Core::apply(const Command& command) {
   if (is_frame_echo(command)) {
@@ -29,24 +37,19 @@ void Core::apply(const Command& command) {
   } else {
     note_activity();
   }
-  std::visit(base::overloaded{
-                 // The updates room's commands go to the room (app_updates.cpp).
-                 [&](const updates::PressUpdateStrip& c) { apply_updates(c); },
-                 [&](const updates::CheckForUpdates& c) { apply_updates(c); },
-                 [&](const updates::ShowOffer& c) { apply_updates(c); },
-                 [&](const updates::FetchCatalogues& c) { apply_updates(c); },
-                 [&](const updates::RefreshDownloadSizes& c) { apply_updates(c); },
-                 // The Go servers room's commands go to that room.
-                 [&](const auto& c) {
-                   using T = std::decay_t<decltype(c)>;
-                   if constexpr (go_servers::command::OfTheRoom<T>) {
-                     servers_.apply(c, servers_needs());
-                   } else {
-                     carry_out(*this, c);
-                   }
-                 },
-             },
-             command);
+  // A room's commands go to the room (the updates' to app_updates.cpp), the rest to carry_out.
+  std::visit(
+      [&](const auto& c) {
+        using T = std::decay_t<decltype(c)>;
+        if constexpr (alternative_of<T, updates::Command>) {
+          apply_updates(c);
+        } else if constexpr (go_servers::command::OfTheRoom<T>) {
+          servers_.apply(c, servers_needs());
+        } else {
+          carry_out(*this, c);
+        }
+      },
+      command);
 }
 
 Command to_command(const AppCommand& command) {

@@ -208,114 +208,78 @@ std::optional<std::pair<keymap::Action, WindowId>> plain_window(SceneSetUp set_u
   }
 }
 
-void set_up(Core& app, SceneSetUp scene) {
-  if (const auto window = plain_window(scene)) {
-    open_window(app, window->first, window->second);
-    return;
-  }
+// What a set-up does and what takes it away again.
+struct Stage {
+  void (*on)(Core& app, SceneSetUp scene);
+  void (*off)(Core& app, SceneSetUp scene);
+};
+
+std::optional<Stage> stage_of(SceneSetUp scene) {
+  using S = SceneSetUp;
   switch (scene) {
-    case SceneSetUp::SettingsGeneral:
-    case SceneSetUp::SettingsAnalysis:
-    case SceneSetUp::SettingsTheme:
-    case SceneSetUp::SettingsDisplay:
-    case SceneSetUp::SettingsKeys:
-      open_settings(app, settings_tab(scene));
-      break;
-    case SceneSetUp::Katago:
-      open_katago(app);
-      break;
-    case SceneSetUp::EngineTab:
-      scenes::open_engine_setup(app, 0);
-      break;
-    case SceneSetUp::ModelTab:
-      scenes::open_engine_setup(app, 1);
-      break;
-    case SceneSetUp::FirstRun:
-      scenes::open_first_run(app);
-      break;
-    case SceneSetUp::Welcome:
-      app.show_welcome(true);
-      break;
-    case SceneSetUp::InstallProgress:
-      scenes::open_install_progress(app);
-      break;
-    case SceneSetUp::InstallFailed:
-      scenes::open_install_failed(app);
-      break;
-    case SceneSetUp::OpenFromServer:
-      scenes::open_server_window(app);
-      break;
-    case SceneSetUp::FileBrowser:
-      open_file_browser(app);
-      break;
-    case SceneSetUp::Layouts:
-      open_layouts(app);
-      break;
-    case SceneSetUp::Score:
-      take_up_count(app);
-      break;
-    case SceneSetUp::Translate:
-      open_translate(app);
-      break;
-    case SceneSetUp::Help:
-      open_help(app);
-      break;
+    case S::SettingsGeneral:
+    case S::SettingsAnalysis:
+    case S::SettingsTheme:
+    case S::SettingsDisplay:
+    case S::SettingsKeys:
+      return Stage{[](Core& app, S s) { open_settings(app, settings_tab(s)); },
+                   [](Core& app, S) {
+                     close_window(app, keymap::Action::ShowSettings, WindowId::Settings);
+                   }};
+    case S::Katago:
+      return Stage{[](Core& app, S) { open_katago(app); }, [](Core& app, S) { close_katago(app); }};
+    case S::EngineTab:
+      return Stage{[](Core& app, S) { scenes::open_engine_setup(app, 0); },
+                   [](Core& app, S) { scenes::close_engine_setup(app); }};
+    case S::ModelTab:
+      return Stage{[](Core& app, S) { scenes::open_engine_setup(app, 1); },
+                   [](Core& app, S) { scenes::close_engine_setup(app); }};
+    case S::FirstRun:
+      return Stage{[](Core& app, S) { scenes::open_first_run(app); },
+                   [](Core& app, S) { scenes::close_first_run(app); }};
+    case S::Welcome:
+      return Stage{[](Core& app, S) { app.show_welcome(true); },
+                   [](Core& app, S) { app.show_welcome(false); }};
+    case S::InstallProgress:
+      return Stage{[](Core& app, S) { scenes::open_install_progress(app); },
+                   [](Core& app, S) { scenes::close_install_overlay(app); }};
+    case S::InstallFailed:
+      return Stage{[](Core& app, S) { scenes::open_install_failed(app); },
+                   [](Core& app, S) { scenes::close_install_overlay(app); }};
+    case S::OpenFromServer:
+      return Stage{[](Core& app, S) { scenes::open_server_window(app); },
+                   [](Core& app, S) { scenes::close_server_window(app); }};
+    case S::FileBrowser:
+      return Stage{[](Core& app, S) { open_file_browser(app); },
+                   [](Core& app, S) { close_file_browser(app); }};
+    case S::Layouts:
+      return Stage{[](Core& app, S) { open_layouts(app); },
+                   [](Core& app, S) { close_layouts(app); }};
+    case S::Score:
+      return Stage{[](Core& app, S) { take_up_count(app); },
+                   [](Core& app, S) { put_down_count(app); }};
+    case S::Translate:
+      return Stage{[](Core& app, S) { open_translate(app); },
+                   [](Core& app, S) { close_translate(app); }};
+    case S::Help:
+      return Stage{
+          [](Core& app, S) { open_help(app); },
+          [](Core& app, S) { close_window(app, keymap::Action::ShowHelp, WindowId::Help); }};
     default:
-      break;
+      return std::nullopt;
   }
 }
 
-void tear_down(Core& app, SceneSetUp scene) {
+void stage(Core& app, SceneSetUp scene, bool on) {
   if (const auto window = plain_window(scene)) {
-    close_window(app, window->first, window->second);
+    if (on) {
+      open_window(app, window->first, window->second);
+    } else {
+      close_window(app, window->first, window->second);
+    }
     return;
   }
-  switch (scene) {
-    case SceneSetUp::SettingsGeneral:
-    case SceneSetUp::SettingsAnalysis:
-    case SceneSetUp::SettingsTheme:
-    case SceneSetUp::SettingsDisplay:
-    case SceneSetUp::SettingsKeys:
-      close_window(app, keymap::Action::ShowSettings, WindowId::Settings);
-      break;
-    case SceneSetUp::Katago:
-      close_katago(app);
-      break;
-    case SceneSetUp::EngineTab:
-    case SceneSetUp::ModelTab:
-      scenes::close_engine_setup(app);
-      break;
-    case SceneSetUp::FirstRun:
-      scenes::close_first_run(app);
-      break;
-    case SceneSetUp::Welcome:
-      app.show_welcome(false);
-      break;
-    case SceneSetUp::InstallProgress:
-    case SceneSetUp::InstallFailed:
-      scenes::close_install_overlay(app);
-      break;
-    case SceneSetUp::OpenFromServer:
-      scenes::close_server_window(app);
-      break;
-    case SceneSetUp::FileBrowser:
-      close_file_browser(app);
-      break;
-    case SceneSetUp::Layouts:
-      close_layouts(app);
-      break;
-    case SceneSetUp::Score:
-      put_down_count(app);
-      break;
-    case SceneSetUp::Translate:
-      close_translate(app);
-      break;
-    case SceneSetUp::Help:
-      close_window(app, keymap::Action::ShowHelp, WindowId::Help);
-      break;
-    default:
-      break;
-  }
+  if (const auto stage = stage_of(scene)) (on ? stage->on : stage->off)(app, scene);
 }
 
 }  // namespace
@@ -325,12 +289,6 @@ void carry_out(Core& app, const command::PrepareScenes& /*c*/) {
   app.prepare_scenes();
 }
 
-void carry_out(Core& app, const command::StageScene& c) {
-  if (c.on) {
-    set_up(app, c.set_up);
-  } else {
-    tear_down(app, c.set_up);
-  }
-}
+void carry_out(Core& app, const command::StageScene& c) { stage(app, c.set_up, c.on); }
 
 }  // namespace tavro::app::core
