@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "app/core/states.h"
-#include "app/core/translate_state.h"
+#include "app/feedback/feedback.h"
+#include "app/feedback/translate_state.h"
 #include "app/harness/harness.h"
 #include "base/log.h"
 #include "i18n/fluent.h"
@@ -84,15 +85,13 @@ void BM_Frame(benchmark::State& state) {
       g.app().perform(keymap::Action::ReportBug);
       break;
     case TRANSLATE:
-      g.app().toggle_translate_window();
-      {
-        app::core::TranslateState& s = g.app().states_mut().translate;
-        (void)app::core::translate_logic::choose_language(*s.model, s.window, "de");
-        s.model->select(0);
-      }
+      g.app().perform(keymap::Action::ShowTranslate);
+      g.app().apply(
+          app::feedback::EditTranslation{app::feedback::translate_edit::ChooseLanguage{"de"}});
+      g.app().apply(app::feedback::EditTranslation{app::feedback::translate_edit::ClickRow{0}});
       break;
     case TRANSLATE_3000: {
-      g.app().toggle_translate_window();
+      g.app().perform(keymap::Action::ShowTranslate);
       auto opened = services::translate::TranslateModel::open_with(g.harness().data_dir, "0.6.2",
                                                                    "de", big_catalogue(3000));
       if (!opened) {
@@ -100,7 +99,8 @@ void BM_Frame(benchmark::State& state) {
         return;
       }
       {
-        app::core::TranslateState& s = g.app().states_mut().translate;
+        // The big catalogue in place of the window's own (the bench's set-up only).
+        auto& s = const_cast<app::feedback::TranslateState&>(g.app().view().feedback().translate());
         s.model = std::make_shared<services::translate::TranslateModel>(std::move(*opened));
         s.model->select(1500);
       }
@@ -115,7 +115,7 @@ void BM_Frame(benchmark::State& state) {
   state.counters["cpu_median_ms"] = median(cpu);
   if (state.range(0) == TRANSLATE || state.range(0) == TRANSLATE_3000)
     state.counters["rows"] =
-        static_cast<double>(g.app().view().states().translate.model->rows().size());
+        static_cast<double>(g.app().view().feedback().translate().model->rows().size());
   fs::remove_all(folder);
 }
 BENCHMARK(BM_Frame)
@@ -134,11 +134,11 @@ void BM_TranslateSave(benchmark::State& state) {
   gui_testing::GuiHarness g(o);
   g.start();
   base::log::set_min_level(base::log::Level::Warn);
-  g.app().toggle_translate_window();
+  g.app().perform(keymap::Action::ShowTranslate);
   g.frames(3);
-  auto& s = const_cast<app::core::TranslateState&>(g.app().view().states().translate);
+  auto& s = const_cast<app::feedback::TranslateState&>(g.app().view().feedback().translate());
   for (const char* tag : {"de", "es", "ja", "ko", "zh-Hans", "zh-Hant", "en"}) {
-    (void)app::core::translate_logic::choose_language(*s.model, s.window, tag);
+    (void)app::feedback::translate_logic::choose_language(*s.model, s.window, tag);
     s.model->select(0);
     auto draft = s.model->draft();
     draft.value += " ";

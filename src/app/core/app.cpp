@@ -536,7 +536,7 @@ void Core::logic() {
   (void)reanalyze_tick();
   recovery_tick();
   if (training_document_) training_document_->settle_pending_follow();
-  feedback_tick();
+  show_feedback(feedback_.tick(feedback_needs()));
   take_unserved_requests();
 }
 
@@ -572,7 +572,7 @@ void Core::handle_event(runtime::UiEvent event) {
             if (updates_.handle_self_update_done(done).quit) requests_.quit = true;
           },
           [&](ue::Training& training) { handle_training(training); },
-          [&](ue::TranslationsSent& sent) { handle_translations_sent(sent); },
+          [&](ue::TranslationsSent& sent) { feedback_.translations_sent(sent, feedback_needs()); },
           [&](ue::ServerUpdate& update) {
             if (!servers_.handle(update, servers_needs()))
               drop_event("ServerUpdate", DroppedEvent::NoJobStarted);

@@ -116,10 +116,6 @@ void carry_out(Core& app, const command::CreateNewGame& c);
 void carry_out(Core& app, const command::Reanalyze& c);
 void carry_out(Core& app, const command::SetLayoutsName& c);
 void carry_out(Core& app, const command::RunLayoutsRequests& c);
-void carry_out(Core& app, const command::SetFeedbackWindow& c);
-void carry_out(Core& app, const command::SendFeedback& c);
-void carry_out(Core& app, const command::EditTranslation& c);
-void carry_out(Core& app, const command::TranslateAfterWindow& c);
 void carry_out(Core& app, const command::EditFileBrowser& c);
 
 // the welcome screen, the find bar and the Count window (carry_out_windows.cpp)

@@ -1,7 +1,5 @@
 // The commands of the auxiliary windows and questions, the welcome screen, the find bar and the
 // Count window (command.h), each carried out by the part of the App it drives.
-#include <fmt/format.h>
-
 #include <utility>
 #include <variant>
 
@@ -9,58 +7,8 @@
 #include "app/core/core.h"
 #include "app/core/find_bar.h"
 #include "app/core/states.h"
-#include "app/core/translate_edit.h"
-#include "base/log.h"
-#include "base/overloaded.h"
 
 namespace tavro::app::core {
-
-namespace {
-constexpr std::string_view TRANSLATE_TARGET = "tavro_app::app::translate";
-namespace te = translate_edit;
-namespace tl = translate_logic;
-
-void edit_translation(services::translate::TranslateModel& model, TranslateWindowState& w,
-                      const te::Edit& edit) {
-  std::visit(base::overloaded{
-                 [&](const te::ChooseLanguage& c) { (void)tl::choose_language(model, w, c.tag); },
-                 [&](const te::BeginNewLanguage&) {
-                   w.new_language = std::string();
-                   w.tag_error = false;
-                 },
-                 [&](const te::SetNewLanguage& n) {
-                   if (w.new_language) *w.new_language = n.tag;
-                 },
-                 [&](const te::StartNewLanguage&) { (void)tl::start_new_language(model, w); },
-                 [&](const te::SetFilter& f) { model.set_filter(f.filter); },
-                 [&](const te::SetSearch& s) { model.set_search(s.text); },
-                 [&](const te::ClickRow& r) { tl::row_clicked(model, w, r.row); },
-                 [&](const te::SetDraft& d) { model.set_draft(d.draft); },
-                 [&](const te::Revert&) {
-                   if (!model.selection()) return;
-                   const std::string id = model.rows()[*model.selection()].id;
-                   if (auto r = model.revert_selected(); !r)
-                     base::log::warn(TRANSLATE_TARGET,
-                                     fmt::format("could not revert {}: {}", id,
-                                                 services::translate::describe(r.error())));
-                 },
-                 [&](const te::Save&) { (void)model.save_selected(); },
-                 [&](const te::SetTranslator& t) {
-                   model.name = t.name;
-                   model.contact = t.contact;
-                 },
-                 [&](const te::Reload&) { model.reload(); },
-                 [&](const te::OpenReset&) { tl::open_reset(w); },
-                 [&](const te::ConfirmReset&) { (void)tl::confirm_reset(model, w); },
-                 [&](const te::CancelReset&) { w.reset_open = false; },
-                 [&](const te::OpenSubmit&) { tl::open_submit(w); },
-                 [&](const te::SettleSubmit& s) { tl::settle_submit_question(model, w, s.now); },
-                 [&](const te::ConfirmSubmit&) { tl::confirm_submit(w); },
-                 [&](const te::CancelSubmit&) { w.submit_open = false; },
-             },
-             edit);
-}
-}  // namespace
 
 // ---- the questions ----
 void carry_out(Core& app, const command::AnswerReplace& c) { app.answer_replace(c.answer); }
@@ -89,17 +37,6 @@ void carry_out(Core& app, const command::SetLayoutsName& c) {
 }
 void carry_out(Core& app, const command::RunLayoutsRequests& c) {
   (void)app.carry_out_layouts(c.requests);
-}
-void carry_out(Core& app, const command::SetFeedbackWindow& c) {
-  app.states_mut().feedback.window(c.window.kind) = c.window;
-}
-void carry_out(Core& app, const command::SendFeedback& c) { app.send_feedback(c.kind, c.draft); }
-void carry_out(Core& app, const command::EditTranslation& c) {
-  TranslateState& s = app.states_mut().translate;
-  if (s.model) edit_translation(*s.model, s.window, c.edit);
-}
-void carry_out(Core& app, const command::TranslateAfterWindow& /*c*/) {
-  app.translate_after_window();
 }
 
 // ---- the welcome screen, the find bar and the Count window ----

@@ -37,9 +37,9 @@
 #include "app/core/scenes.h"
 #include "app/core/status_action.h"
 #include "app/core/text_box.h"
-#include "app/core/translate_edit.h"
 #include "app/core/welcome_state.h"
 #include "app/engine_setup/window_rules.h"
+#include "app/feedback/feedback.h"
 #include "app/forms/game_info.h"
 #include "app/forms/new_game.h"
 #include "app/forms/questions.h"
@@ -464,20 +464,6 @@ struct SetLayoutsName {
 struct RunLayoutsRequests {
   layouts_window::Requests requests;
 };
-// A feedback window's form (its kind says which), and Send.
-struct SetFeedbackWindow {
-  services::feedback::FeedbackWindow window;
-};
-struct SendFeedback {
-  services::feedback::FeedbackKind kind = services::feedback::FeedbackKind::Bug;
-  services::feedback::FeedbackDraft draft;
-};
-// Help Translate: a change to the editor's model or the window's share (translate_edit.h), and
-// the step after the window is drawn (a damaged overlay's notice, the submission Send asked for).
-struct EditTranslation {
-  translate_edit::Edit edit;
-};
-struct TranslateAfterWindow {};
 // The in-app file browser's window: a change to the open browser (browser_edit.h).
 struct EditFileBrowser {
   browser_edit::Edit edit;
@@ -600,8 +586,10 @@ using Command = std::variant<
     command::AnswerReplace, command::AnswerDiscard, command::SetLayoutSwitchName,
     command::AnswerLayoutSwitch, command::SetUrlText, command::TakeUrlFocus,
     command::SetNewGameForm, command::CreateNewGame, command::Reanalyze, command::SetLayoutsName,
-    command::RunLayoutsRequests, command::SetFeedbackWindow, command::SendFeedback,
-    command::EditTranslation, command::TranslateAfterWindow, command::EditFileBrowser,
+    command::RunLayoutsRequests, command::EditFileBrowser,
+    // the feedback room (app/feedback/feedback.h)
+    feedback::SetFeedbackWindow, feedback::SendFeedback, feedback::EditTranslation,
+    feedback::TranslateAfterWindow,
     // the Go servers room (app/go_servers/commands.h)
     go_servers::command::OpenFromServerFrame, go_servers::command::ReplaceCache,
     go_servers::command::CloseOpenFromServer,

@@ -58,6 +58,7 @@
 #include "app/core/view.h"
 #include "app/core/welcome_state.h"
 #include "app/core/windows_registry.h"
+#include "app/feedback/feedback.h"
 #include "app/files/browser.h"
 #include "app/files/in_app_dialogs.h"
 #include "app/forms/questions.h"
@@ -120,8 +121,6 @@ class Core {
   // Escape's last resort before the keymap: the window's maximized area (the main window, or the
   // pop-out `popout_id`) is restored as one layout change. False when none is maximized.
   bool restore_maximized_area(std::optional<std::uint64_t> popout_id = std::nullopt);
-  // A launch handed over by a later start: opens its record, keeps its link, raises the window.
-  void handle_launch(const runtime::Launch& launch);
   // Applies what the engine reported (settle rule, stop rules, refresh flags).
   void poll_analysis(const PolledAnalysis& update);
   // Logs "analysis idle" when the last query sent has its answer (nothing in flight or queued).
@@ -190,18 +189,14 @@ class Core {
   // A click on a board with the tool in hand, at a screen position of the board's geometry; Shift
   // held or not. The one handler of every board click (app_board.cpp).
   void board_click(const game::BoardGeometry& geometry, bool shift, game::ScreenPos at);
-  // The board areas' frame steps: at the start of the frame's logic, and late in the frame,
-  // after the areas were drawn (the board-changed mark, the position handed to the analysis).
-  void begin_board_frame();
+  // The board areas' late frame step, after the areas were drawn (the board-changed mark, the
+  // position handed to the analysis).
   void board_bookkeeping();
   void delete_current_node();
   void play_at(std::optional<game::Point> point);
-  void toggle_setup_stone(game::Point point, game::Color color);
   // One undoable edit; the answered node becomes current. False when refused (a notice says why).
   bool apply_edit(game::Command command);
   bool apply_structure_edit(game::Command command);
-  void set_result_from_count();
-  void guess_dead_stones();
   // Next or Previous Finding under the findings filter (app_findings.cpp): to the position before
   // the finding; finding_target says where, none when there is no such finding.
   void jump_to_finding(bool forward);
@@ -213,10 +208,7 @@ class Core {
   void refresh_after_game_change();
 
   // ---- Analysis modes ----------------------------------------------------------------------
-  void toggle_mode(AnalysisMode mode);
   void stop_all();
-  void advance_mode();
-  void stop_mode(StopReason reason);
   void raise_visit_limit();
   void verify_findings();
   void request_current();
@@ -247,9 +239,6 @@ class Core {
   // when it was cancelled before returning); an answer that comes later is taken by a frame.
   bool save_as();
   void save_without_analysis();
-  // The frame's step for the save dialog's answer: a chosen path starts the write, a cancel drops
-  // a Save first. True when the answer was a cancel.
-  bool take_save_answers();
   // ---- Questions and small windows (app_questions.cpp, app_small_windows.cpp) ---------------
   void answer_replace(forms::ReplaceAnswer answer);
   void answer_discard(forms::DiscardAnswer answer);
@@ -261,31 +250,16 @@ class Core {
   void answer_quit(forms::quit::QuitAnswer answer);
   void create_new_game(game::Game game, settings::NewGamePrefs prefs);
   void apply_game_info(const game::SetGameInfo& edit);
-  void commit_game_info();  // a changed Game Info form is applied before the game changes hands
   void reanalyze(const forms::reanalyze::ReanalyzeRequest& request);
   bool reanalyze_tick();  // the next batch of a re-analysis; false when a request failed
   // ---- File dialogs of the layouts and the in-app stand-in (app_dialogs.cpp) ------------------
-  // Import Layout… and Export Layout…: asks the dialog; false without dialogs or while one shows.
-  bool ask_layout_dialog(bool import);
-  // The frame's step for the layout dialogs' answers: an import is kept and put in place, an
-  // export is written in the background.
-  void take_layout_answers();
-  // The frame's step for the requests the dialog chain left to the in-app browser.
-  void serve_in_app_dialogs();
   void write_record(const std::filesystem::path& path);
   void save_to(const std::filesystem::path& path, bool with_analysis = true);
-  // Recovery copy: the per-frame decision, the write, and the copies of earlier runs.
-  void recovery_tick();
-  // Asks again for the viewed line's analysis after failed queries (request_retry.h).
-  void request_retry_tick();
-  // The set-up job's stage and download reports, kept for the status indicator (install_report.h).
-  bool handle_setup_event(runtime::UiEvent& event);
   // What the First Run prompt, the install overlay and the Engine & Model window ask of the set-up
   // job (install_flow_state.h): a refused start shows why as a warning notice.
   void install_action(const InstallAction& action);
   // The First Run prompt: opened with the catalogue fetched when it is not at hand.
   void open_first_run();
-  void write_recovery();
   void restore_recovery();  // loads the first offered copy
   void discard_recovery();  // deletes the first offered copy
   // ---- In-app file browser (app_file_browser.cpp) -----------------------------------------
@@ -306,9 +280,6 @@ class Core {
   // Files dropped on the window, in drop order: the first opens, an open under way is abandoned,
   // the others are reported with a warning ("files-drop-others").
   void open_dropped(const std::vector<std::filesystem::path>& files);
-  // Drops the game waiting behind the Replace this game? question and makes the result of a load
-  // or link download still running arrive as stale.
-  void abandon_pending_open();
   // A text dropped on the window, read like a pasted text.
   void drop_text(std::string text);
   // ---- Pasted text and links (app_paste.cpp, app_links.cpp) ---------------------------------
@@ -321,40 +292,14 @@ class Core {
   // The window's Open: checks the field's link and starts the download; ignored while one runs or
   // while a game waits behind the Replace this game? question.
   void submit_link();
-  // File › Open from URL…: opens the window and, when its field is empty, asks the clipboard for
-  // a link to fill it with (app_url_window.cpp).
-  void open_url_window();
-  // The frame's step for that look at the clipboard.
-  void url_paste_tick();
   // The window's field, as the window edits it.
   void set_url_text(std::string text) { files_.url.link = std::move(text); }
   // True once after the window was opened: its field takes the keyboard.
   bool take_url_focus() { return std::exchange(flags_.url_focus, false); }
-  void copy_branch();
-  void copy_game();
-  // Asks off the interface thread whether the connection is metered (normal mode only); downloads
-  // wait for the answer.
-  void probe_metered();
   // Deletes a downloaded build or model in the background; the one in use is refused.
   void remove_download(bool model, const std::string& id);
   // The release channel: stored, and its engine catalogue fetched.
   void set_engine_channel(settings::Channel channel);
-  // After a switch to a new build: the builds of its back end it supersedes go (in the background).
-  void prune_after_switch(provision::Backend backend, const std::string& in_use);
-  // ---- Feedback (app_feedback.cpp, feedback_state.h) ----------------------------------------
-  // Send in a feedback window: the report (with the game as SGF text when asked, bug reports
-  // only) is written and sent by a background job; the window waits with Send disabled.
-  void send_feedback(services::feedback::FeedbackKind kind,
-                     services::feedback::FeedbackDraft draft);
-  // The frame's step: a finished job's outcome goes to its window and the notices.
-  void feedback_tick();
-  // ---- Help Translate (app_translate.cpp, translate_state.h) -----------------------------------
-  // Opens or closes the window; the first opening makes the editor's model on the interface's
-  // language (a model that cannot be made is logged and the window stays closed).
-  void toggle_translate_window();
-  // After the window is drawn: a damaged overlay's notice, and the submission Send asked for.
-  void translate_after_window();
-  void handle_translations_sent(runtime::ui_event::TranslationsSent& sent);
 
   // ---- The App's read-only face (view.h) -------------------------------------------------------
   [[nodiscard]] const View& view() const { return view_; }
@@ -372,7 +317,6 @@ class Core {
   // Shows the welcome screen as a first launch does (its boxes as the settings answered them,
   // unticked while unanswered), or leaves it without storing anything (the documented scenes).
   void show_welcome(bool shown);
-  [[nodiscard]] settings::SecretStore& credentials() { return *credentials_; }
   // The catalogue record itself, for the documented scenes and tests that stage catalogues.
   [[nodiscard]] updates::CatalogueRecord& catalogue() { return updates_.catalogue_mut(); }
   [[nodiscard]] runtime::BackgroundRuntime& runtime() { return *runtime_; }
@@ -406,15 +350,8 @@ class Core {
 
   // For the frame and tests: the guess quiz's pending verdict, and the automatic-step target.
   void set_quiz_pending(bool pending) { quiz_pending_ = pending; }
-  void set_auto_step_target(std::optional<game::NodeKey> k) { auto_step_target_ = k; }
   // The layout before and after a change made by the frame (a drag, a split), one undo step.
   void record_layout_change(docking::LayoutSnapshot before);
-  // Layout › Standard Layout: the built-in layout now, or Replace your layout? first when the
-  // arrangement on screen equals no built-in and no saved layout.
-  void apply_standard_layout(docking::Experience experience);
-  // Makes the experience current and puts its built-in layout in place of the main window's,
-  // one undo step; pop-out windows stay.
-  void replace_with_standard(docking::Experience experience);
   // The Layouts window's requests of one frame, carried out once it is drawn
   // (app_layouts_window.cpp).
   layouts_window::Outcome carry_out_layouts(const layouts_window::Requests& requests);
@@ -427,6 +364,57 @@ class Core {
   void show_panel(docking::Editor editor);
 
  private:
+  // ---- Steps of the Core's own frame and flows, taken only by its members ---------------
+  // Drops the game waiting behind the Replace this game? question and makes the result of a load
+  // or link download still running arrive as stale.
+  void abandon_pending_open();
+  void advance_mode();
+  // Layout › Standard Layout: the built-in layout now, or Replace your layout? first when the
+  // arrangement on screen equals no built-in and no saved layout.
+  void apply_standard_layout(docking::Experience experience);
+  // Import Layout… and Export Layout…: asks the dialog; false without dialogs or while one shows.
+  bool ask_layout_dialog(bool import);
+  // The board areas' frame step at the start of the frame's logic (board_bookkeeping is the late
+  // one).
+  void begin_board_frame();
+  void commit_game_info();  // a changed Game Info form is applied before the game changes hands
+  void copy_branch();
+  void copy_game();
+  void guess_dead_stones();
+  // A launch handed over by a later start: opens its record, keeps its link, raises the window.
+  void handle_launch(const runtime::Launch& launch);
+  // The set-up job's stage and download reports, kept for the status indicator (install_report.h).
+  bool handle_setup_event(runtime::UiEvent& event);
+  // File › Open from URL…: opens the window and, when its field is empty, asks the clipboard for
+  // a link to fill it with (app_url_window.cpp).
+  void open_url_window();
+  // Asks off the interface thread whether the connection is metered (normal mode only); downloads
+  // wait for the answer.
+  void probe_metered();
+  // After a switch to a new build: the builds of its back end it supersedes go (in the background).
+  void prune_after_switch(provision::Backend backend, const std::string& in_use);
+  // Recovery copy: the per-frame decision, the write, and the copies of earlier runs.
+  void recovery_tick();
+  // Makes the experience current and puts its built-in layout in place of the main window's,
+  // one undo step; pop-out windows stay.
+  void replace_with_standard(docking::Experience experience);
+  // Asks again for the viewed line's analysis after failed queries (request_retry.h).
+  void request_retry_tick();
+  // The frame's step for the requests the dialog chain left to the in-app browser.
+  void serve_in_app_dialogs();
+  void set_result_from_count();
+  void stop_mode(StopReason reason);
+  // The frame's step for the layout dialogs' answers: an import is kept and put in place, an
+  // export is written in the background.
+  void take_layout_answers();
+  // The frame's step for the save dialog's answer: a chosen path starts the write, a cancel drops
+  // a Save first. True when the answer was a cancel.
+  bool take_save_answers();
+  void toggle_mode(AnalysisMode mode);
+  void toggle_setup_stone(game::Point point, game::Color color);
+  // The frame's step for the Open from URL window's look at the clipboard.
+  void url_paste_tick();
+  void write_recovery();
   // ---- What the App's read-only face reads (view.h) ------------------------------------------
   friend class View;
   [[nodiscard]] bool window_open(WindowId id) const;
@@ -611,6 +599,13 @@ class Core {
   go_servers::Needs servers_needs();
   // The model catalogue, metered and removal lanes; false for any other lane.
   bool handle_setup_lane(std::uint64_t lane, runtime::Outcome<std::string>& outcome);
+  // ---- The feedback room's side in the Core (app_feedback.cpp) --------------------------------
+  feedback::Needs feedback_needs();
+  void apply_feedback(const feedback::Command& command);
+  // The window flags a call of the room leaves: the report's window again, Help Translate.
+  void show_feedback(const feedback::Shown& shown);
+  // Help › Help Translate…: opens or closes the window (the first opening makes its model).
+  void toggle_translate_window();
   // ---- The updates room's side in the Core (app_updates.cpp) ---------------------------------
   // What the room is handed: the sender, the runtime, the notices, the settings, the clock, the
   // data folder and the program's services it uses.
@@ -694,6 +689,8 @@ class Core {
   Requests requests_;
   // The update check, the self-update, the catalogues and the engine offer.
   updates::Updates updates_;
+  // Report a Bug, Make a Suggestion and Help Translate.
+  feedback::Feedback feedback_;
   std::optional<std::string> comment_draft_;
   FilesState files_;
   std::optional<OpenFileBrowser> browser_;

@@ -17,7 +17,7 @@
 #include "app/core/layouts_window_state.h"
 #include "app/core/scene_samples.h"
 #include "app/core/states.h"
-#include "app/core/translate_state.h"
+#include "app/feedback/feedback.h"
 #include "app/updates/staged_offer.h"
 #include "app/updates/updates.h"
 #include "docking/experience.h"
@@ -97,21 +97,21 @@ void close_file_browser(Core& app) {
 
 // Help Translate on the interface's language with a message that has a placeholder selected.
 void open_translate(Core& app) {
-  if (!app.view().window_open(WindowId::Translate)) app.toggle_translate_window();
-  const auto open_model = [](TranslateState& s) {
-    if (!s.model) return;
-    const auto& rows = s.model->rows();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      if (rows[i].id == "wizard-app-update-available") {
-        s.model->select(i);
-        break;
-      }
+  if (!app.view().window_open(WindowId::Translate))
+    app.apply(command::Plain{PlainCommand::ShowTranslate});
+  const auto& model = app.view().feedback().translate().model;
+  if (!model) return;
+  const auto& rows = model->rows();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].id == "wizard-app-update-available") {
+      app.apply(feedback::EditTranslation{feedback::translate_edit::ClickRow{i}});
+      break;
     }
-  };
-  open_model(app.states_mut().translate);
+  }
 }
 void close_translate(Core& app) {
-  if (app.view().window_open(WindowId::Translate)) app.toggle_translate_window();
+  if (app.view().window_open(WindowId::Translate))
+    app.apply(command::Plain{PlainCommand::ShowTranslate});
 }
 
 // The Layouts window centred, with two saved layouts and a name typed.

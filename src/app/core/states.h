@@ -22,7 +22,6 @@
 #include "app/core/engine_move.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/explore.h"
-#include "app/core/feedback_state.h"
 #include "app/core/file_dialogs_state.h"
 #include "app/core/find_state.h"
 #include "app/core/findings.h"
@@ -48,7 +47,6 @@
 #include "app/core/text_drag.h"
 #include "app/core/theme_preview_state.h"
 #include "app/core/tool_hand.h"
-#include "app/core/translate_state.h"
 #include "app/core/tree_state.h"
 #include "app/core/url_paste.h"
 #include "app/core/welcome_state.h"
@@ -111,8 +109,6 @@ struct States {
   LayoutsWindowState layouts_window;
   UrlPasteState url_paste;
   WelcomeState welcome;
-  FeedbackState feedback;
-  TranslateState translate;
   SettingsSyncState settings_sync;
 
   // The engine's set-up and its install (the catalogues and the offers: the updates room).

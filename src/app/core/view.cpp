@@ -123,5 +123,6 @@ std::string View::training_status() const {
 
 // ---- The auxiliary windows ----
 const go_servers::GoServers& View::servers() const { return app_->servers_; }
+const feedback::Feedback& View::feedback() const { return app_->feedback_; }
 
 }  // namespace tavro::app::core

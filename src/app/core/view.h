@@ -66,6 +66,9 @@ class Training;
 namespace tavro::app::go_servers {
 class GoServers;  // app/go_servers/go_servers.h
 }
+namespace tavro::app::feedback {
+class Feedback;  // app/feedback/feedback.h
+}
 
 namespace tavro::app::core {
 
@@ -179,6 +182,9 @@ class View {
   // ---- The auxiliary windows (view.cpp) ------------------------------------------------------
   // The Go servers: their state over the cache of followed players, the Open from Server window.
   [[nodiscard]] const go_servers::GoServers& servers() const;
+  // Report a Bug, Make a Suggestion and Help Translate: the windows' shares, the report on its way
+  // and the translation editor's model.
+  [[nodiscard]] const feedback::Feedback& feedback() const;
 
  private:
   const Core* app_;

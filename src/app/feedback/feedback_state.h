@@ -1,9 +1,9 @@
 #pragma once
-// app/core/feedback_state.h: the two feedback windows (Report a Bug, Make a Suggestion) and the
+// app/feedback/feedback_state.h: the two feedback windows (Report a Bug, Make a Suggestion) and the
 // report on its way. The sending runs as a background job; the App's frame takes its result.
 //
-//   app.send_feedback(FeedbackKind::Bug, *draft);      // Send pressed
-//   app.states().feedback.window(kind).sending    // true until the job answers
+//   sink.push(app::feedback::SendFeedback{FeedbackKind::Bug, *draft});  // Send pressed
+//   view.feedback().reports().window(kind).sending               // true until the job answers
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -11,7 +11,7 @@
 
 #include "services/feedback.h"
 
-namespace tavro::app::core {
+namespace tavro::app::feedback {
 
 // What the job leaves for the frame: the send's result, or why the game could not be written.
 struct FeedbackJob {
@@ -43,4 +43,4 @@ struct FeedbackState {
   }
 };
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::feedback

@@ -1,15 +1,15 @@
 #pragma once
-// app/core/translate_edit.h: what the Help Translate window asks of the translation editor's model
-// and of its own share of the App while it draws: the language, the filter and the search, a row
-// clicked, the boxes of the entry editor, Save and Revert, the translator's name and contact,
-// Reload, and the Reset and Submit questions. Each is carried out at once on the App's model
-// (`command::EditTranslation`, carry_out_windows.cpp), so what the window draws after it shows it.
+// app/feedback/translate_edit.h: what the Help Translate window asks of the translation editor's
+// model and of its own share of the App while it draws: the language, the filter and the search, a
+// row clicked, the boxes of the entry editor, Save and Revert, the translator's name and contact,
+// Reload, and the Reset and Submit questions. Each is carried out at once on the room's model
+// (`feedback::EditTranslation`, feedback.cpp), so what the window draws after it shows it.
 //
 // Not here: the decisions themselves (translate_logic, translate_state.h; the model,
-// services/translate.h), the submission Send asked for (Core::translate_after_window), the drawing
-// (ui/windows/translate).
+// services/translate.h), the submission Send asked for (`feedback::TranslateAfterWindow`), the
+// drawing (ui/windows/translate).
 //
-//   sink.push(app::command::EditTranslation{app::translate_edit::ClickRow{row}});
+//   sink.push(app::feedback::EditTranslation{app::feedback::translate_edit::ClickRow{row}});
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,7 +17,7 @@
 
 #include "services/translate.h"
 
-namespace tavro::app::core::translate_edit {
+namespace tavro::app::feedback::translate_edit {
 
 // ---- the top row ----
 struct ChooseLanguage {
@@ -66,4 +66,4 @@ using Edit =
                  SetSearch, ClickRow, SetDraft, Revert, Save, SetTranslator, Reload, OpenReset,
                  ConfirmReset, CancelReset, OpenSubmit, SettleSubmit, ConfirmSubmit, CancelSubmit>;
 
-}  // namespace tavro::app::core::translate_edit
+}  // namespace tavro::app::feedback::translate_edit

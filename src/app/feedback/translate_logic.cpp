@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
-#include "app/core/translate_state.h"
+#include "app/feedback/translate_state.h"
 #include "base/log.h"
 
-namespace tavro::app::core::translate_logic {
+namespace tavro::app::feedback::translate_logic {
 
 namespace {
 constexpr std::string_view TARGET = "tavro_app::app::translate";
@@ -121,4 +121,4 @@ void confirm_submit(TranslateWindowState& w) {
   w.submit_requested = true;
 }
 
-}  // namespace tavro::app::core::translate_logic
+}  // namespace tavro::app::feedback::translate_logic

@@ -1,11 +1,11 @@
 #pragma once
-// app/core/translate_state.h: the Help Translate window's share of the App: the translation
+// app/feedback/translate_state.h: the Help Translate window's share of the App: the translation
 // editor's model (made at the first opening, kept when the window closes), what belongs to the
 // window's own controls, and the submission on its way. The window's decisions are plain
 // functions over these, so they are tested without a display.
 //
-//   app.toggle_translate_window();                       // Help › Help Translate…
-//   auto& s = app.states().translate;               // s.model, s.window
+//   sink.push(app::core::command::Plain{PlainCommand::ShowTranslate});  // Help › Help Translate…
+//   const auto& s = view.feedback().translate();                        // s.model, s.window
 //   if (translate_logic::row_clicked(*s.model, s.window, 3)) ...
 #include <cstddef>
 #include <memory>
@@ -15,7 +15,7 @@
 
 #include "services/translate.h"
 
-namespace tavro::app::core {
+namespace tavro::app::feedback {
 
 struct TranslateWindowState {
   std::optional<std::string> new_language;  // in new-language mode: the code typed so far
@@ -78,4 +78,4 @@ void settle_submit_question(const tr::TranslateModel& model, TranslateWindowStat
 void confirm_submit(TranslateWindowState& w);
 
 }  // namespace translate_logic
-}  // namespace tavro::app::core
+}  // namespace tavro::app::feedback

@@ -188,7 +188,7 @@ TEST(WindowKeys, EnterInTheFeedbackBoxStartsANewLine) {
   b.g.batch({toolkit::TextEvent{"one"}, *enter, release, toolkit::TextEvent{"two"}});
   b.g.settle();
   const auto& w =
-      b.app().view().states().feedback.window(services::feedback::FeedbackKind::Suggestion);
+      b.app().view().feedback().reports().window(services::feedback::FeedbackKind::Suggestion);
   EXPECT_EQ(w.draft, "one\ntwo");
   EXPECT_FALSE(w.sending);
   EXPECT_EQ(b.app().view().notices().count("files-feedback-not-sent"), 0U);

@@ -6,9 +6,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "app/core/feedback_state.h"
 #include "app/core/states.h"
 #include "app/core/windows_registry.h"
+#include "app/feedback/feedback.h"
 #include "app/harness/harness.h"
 #include "local_server.h"
 #include "platform/crash_report/hook.h"
@@ -34,7 +34,7 @@ void start(GuiHarness& g, std::optional<std::string> dsn) {
 }
 
 const fb::FeedbackWindow& window(GuiHarness& g, fb::FeedbackKind kind) {
-  return g.app().view().states().feedback.window(kind);
+  return g.app().view().feedback().reports().window(kind);
 }
 
 // Types the text into the window's box.
@@ -129,7 +129,7 @@ TEST(FeedbackWindow, WithoutAClientOrAfterARefusalTheDraftStays) {
     ASSERT_TRUE(send(g)) << c.name;
     ASSERT_TRUE(g.frames_until([&] {
       const auto& w = window(g, fb::FeedbackKind::Suggestion);
-      return !w.sending && g.app().view().states().feedback.job == nullptr;
+      return !w.sending && g.app().view().feedback().reports().job == nullptr;
     })) << c.name;
     const auto& w = window(g, fb::FeedbackKind::Suggestion);
     EXPECT_FALSE(w.sent) << c.name;

@@ -9,8 +9,10 @@
 #include <filesystem>
 
 #include "app/core/states.h"
-#include "app/core/translate_state.h"
+#include "app/feedback/feedback.h"
+#include "app/feedback/translate_state.h"
 #include "app/harness/harness.h"
+#include "keymap/action.h"
 #include "local_server.h"
 #include "support/files.h"
 #include "support/gui_harness.h"
@@ -22,16 +24,21 @@ namespace tavro::ui::shell {
 namespace {
 
 namespace tr = services::translate;
-namespace tl = app::core::translate_logic;
+namespace tl = app::feedback::translate_logic;
+namespace te = app::feedback::translate_edit;
 namespace ue = runtime::ui_event;
 using gui_testing::GuiHarness;
 
-tr::TranslateModel& model_of(GuiHarness& g) { return *g.app().view().states().translate.model; }
-app::core::TranslateWindowState& window_of(GuiHarness& g) {
-  app::core::TranslateWindowState* w = nullptr;
-  w = &g.app().states_mut().translate.window;
-  return *w;
+tr::TranslateModel& model_of(GuiHarness& g) { return *g.app().view().feedback().translate().model; }
+const app::feedback::TranslateWindowState& window_of(GuiHarness& g) {
+  return g.app().view().feedback().translate().window;
 }
+// A change to the window's share, as the window asks it.
+void edit(GuiHarness& g, te::Edit e) {
+  g.app().apply(app::feedback::EditTranslation{std::move(e)});
+}
+// Help › Help Translate…, as the menu runs it.
+void toggle(GuiHarness& g) { g.app().perform(keymap::Action::ShowTranslate); }
 
 // Types the translation into the editor's box as the window does.
 void type_value(tr::TranslateModel& m, std::string text) {
@@ -50,7 +57,7 @@ std::size_t row_of(const tr::TranslateModel& m, std::string_view id) {
 void open(GuiHarness& g) {
   g.start();
   g.frames(2);
-  g.app().toggle_translate_window();
+  toggle(g);
   g.frames(2);
   ASSERT_TRUE(g.app().view().window_open(app::core::WindowId::Translate));
 }
@@ -94,7 +101,8 @@ TEST(TranslateWindow, ABadNewCodeStaysWithTheErrorAndAGoodOneSwitches) {
   } cases[] = {
       {"../x", false}, {std::string(1024, 'a'), false}, {"not a tag", false}, {"pt-BR", true}};
   for (const auto& c : cases) {
-    w.new_language = c.code;
+    edit(g, te::BeginNewLanguage{});
+    edit(g, te::SetNewLanguage{c.code});
     g.frame();
     ASSERT_TRUE(g.click(toolkit::Role::Button, "Start")) << g.painter_text();
     g.frame();
@@ -117,21 +125,24 @@ TEST(TranslateWindow, RowClicksAndTheQuestions) {
   tr::TranslateModel& m = model_of(g);
   auto& w = window_of(g);
   EXPECT_FALSE(tl::can_submit(m, w, 1'800'000'000)) << "English is never submitted";
-  ASSERT_TRUE(tl::choose_language(m, w, "de"));
+  edit(g, te::ChooseLanguage{"de"});
+  ASSERT_EQ(m.language(), "de");
   // Reset without a file succeeds.
-  tl::open_reset(w);
-  EXPECT_TRUE(tl::confirm_reset(m, w));
+  edit(g, te::OpenReset{});
+  ASSERT_TRUE(w.reset_open);
+  edit(g, te::ConfirmReset{});
   EXPECT_FALSE(w.reset_open);
+  EXPECT_EQ(m.language(), "de") << "the reset reloads the same language";
   // A row click closes the Reset question, not the Submit one.
   m.set_search("menu-title-help");
-  tl::open_reset(w);
+  edit(g, te::OpenReset{});
   g.frames(2);
   ASSERT_TRUE(g.click(toolkit::Role::Row, "Help")) << g.painter_text();
   EXPECT_FALSE(w.reset_open);
   type_value(m, "Hilfe!");
   ASSERT_TRUE(m.save_selected());
   ASSERT_TRUE(tl::can_submit(m, w, 1'800'000'000));
-  tl::open_submit(w);
+  edit(g, te::OpenSubmit{});
   g.frames(2);
   ASSERT_TRUE(g.click(toolkit::Role::Row, "Help"));
   EXPECT_TRUE(w.submit_open);
@@ -147,19 +158,20 @@ TEST(TranslateWindow, EnterRunsTheDefaultButtonOfTheQuestions) {
   open(g);
   tr::TranslateModel& m = model_of(g);
   auto& w = window_of(g);
-  ASSERT_TRUE(tl::choose_language(m, w, "de"));
+  edit(g, te::ChooseLanguage{"de"});
+  ASSERT_EQ(m.language(), "de");
   m.set_search("menu-title-help");
   g.frames(2);
   ASSERT_TRUE(g.click(toolkit::Role::Row, "Help")) << g.painter_text();
   type_value(m, "Hilfe!");
   ASSERT_TRUE(m.save_selected());
-  tl::open_reset(w);
+  edit(g, te::OpenReset{});
   g.frames(2);
   g.tap_key("Return");
   g.settle();
   EXPECT_FALSE(w.reset_open) << "Enter left the Reset question open";
   EXPECT_TRUE(tl::can_submit(m, w, 1'800'000'000)) << "Enter reset the edits";
-  tl::open_submit(w);
+  edit(g, te::OpenSubmit{});
   g.frames(2);
   g.tap_key("Return");
   g.settle();
@@ -234,10 +246,10 @@ TEST(TranslateWindow, TheEditorPanelKeepsTheHeightItsBarWasDraggedTo) {
   ASSERT_TRUE(lowest);
   EXPECT_GT(lowest->min.y, before->min.y);
 
-  g.app().toggle_translate_window();
+  toggle(g);
   g.frames(2);
   EXPECT_FALSE(bar().has_value());
-  g.app().toggle_translate_window();
+  toggle(g);
   g.frames(2);
   const auto again = bar();
   ASSERT_TRUE(again);
@@ -274,7 +286,8 @@ TEST(TranslateWindow, SubmissionSizeRefusalAndMarks) {
   open(g);
   tr::TranslateModel& m = model_of(g);
   auto& w = window_of(g);
-  ASSERT_TRUE(tl::choose_language(m, w, "de"));
+  edit(g, te::ChooseLanguage{"de"});
+  ASSERT_EQ(m.language(), "de");
   m.select(row_of(m, "menu-title-help"));
   type_value(m, "Hilfe");
   ASSERT_TRUE(m.save_selected());
@@ -282,21 +295,21 @@ TEST(TranslateWindow, SubmissionSizeRefusalAndMarks) {
   const auto body_now = [&] { return m.submission(1'800'000'000)->to_json().size(); };
   m.name = std::string(tr::MAX_SUBMISSION_BYTES - body_now() + 1, 'n');
   ASSERT_EQ(body_now(), tr::MAX_SUBMISSION_BYTES + 1);
-  tl::confirm_submit(w);
+  edit(g, te::ConfirmSubmit{});
   g.frames(2);
   EXPECT_EQ(w.submission.status_line, "This submission is too large to send.");
   EXPECT_TRUE(server.requests().empty());
   m.name.resize(m.name.size() - 1);
   EXPECT_TRUE(tr::fits(m.submission(1'800'000'000)->to_json()));
   m.name = "refuse-me";
-  tl::confirm_submit(w);
+  edit(g, te::ConfirmSubmit{});
   g.frame();
   ASSERT_TRUE(g.frames_until([&] { return !w.submission.under_way; }));
   g.frame();
   EXPECT_EQ(w.submission.status_line, "Could not send: 500");
   EXPECT_EQ(m.unsubmitted_count(), 1U);
   m.name = "Ann";
-  tl::confirm_submit(w);
+  edit(g, te::ConfirmSubmit{});
   g.frame();
   ASSERT_TRUE(g.frames_until([&] { return !w.submission.under_way; }));
   EXPECT_EQ(m.unsubmitted_count(), 0U);

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "app/core/command.h"
-#include "app/core/feedback_state.h"
 #include "app/core/states.h"
+#include "app/feedback/feedback.h"
 #include "i18n/localizer.h"
 #include "ui/frame/aux_window.h"
 #include "ui/toolkit/dialog_keys.h"
@@ -84,7 +84,7 @@ app::core::WindowResult draw(window_kit::WindowCall& call) {
                                     : fb::FeedbackKind::Suggestion;
   bool open = true;
   FormAnswer body;
-  fb::FeedbackWindow w = call.app.states().feedback.window(kind);
+  fb::FeedbackWindow w = call.app.feedback().reports().window(kind);
   w.open = true;
   frame::aux_window::show(
       call.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height}, open,
@@ -99,9 +99,8 @@ app::core::WindowResult draw(window_kit::WindowCall& call) {
     w.open = false;
     w.sent = false;
   }
-  call.commands.push(app::core::command::SetFeedbackWindow{std::move(w)});
-  if (body.draft)
-    call.commands.push(app::core::command::SendFeedback{kind, std::move(*body.draft)});
+  call.commands.push(app::feedback::SetFeedbackWindow{std::move(w)});
+  if (body.draft) call.commands.push(app::feedback::SendFeedback{kind, std::move(*body.draft)});
   result.closed = !open;
   return result;
 }

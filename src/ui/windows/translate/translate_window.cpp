@@ -12,8 +12,8 @@
 
 #include "app/core/command.h"
 #include "app/core/states.h"
-#include "app/core/translate_edit.h"
-#include "app/core/translate_state.h"
+#include "app/feedback/translate_edit.h"
+#include "app/feedback/translate_state.h"
 #include "base/log.h"
 #include "i18n/localizer.h"
 #include "services/open_url.h"
@@ -28,8 +28,8 @@ namespace tavro::ui::windows::translate {
 
 namespace {
 namespace tr = services::translate;
-namespace tl = app::core::translate_logic;
-namespace te = app::core::translate_edit;
+namespace tl = app::feedback::translate_logic;
+namespace te = app::feedback::translate_edit;
 constexpr std::string_view TARGET = "tavro_app::app::translate";
 constexpr float DOT_WIDTH = 20.0F;
 
@@ -37,9 +37,9 @@ constexpr float DOT_WIDTH = 20.0F;
 // again after each edit) and where their edits go.
 struct Editor {
   const tr::TranslateModel& model;
-  const app::core::TranslateWindowState& w;
+  const app::feedback::TranslateWindowState& w;
   app::core::CommandSink& commands;
-  void edit(te::Edit e) const { commands.push(app::core::command::EditTranslation{std::move(e)}); }
+  void edit(te::Edit e) const { commands.push(app::feedback::EditTranslation{std::move(e)}); }
 };
 
 toolkit::PackedColor im(toolkit::Color c) { return toolkit::packed_color(c.r, c.g, c.b, c.a); }
@@ -116,7 +116,7 @@ void filter_row(toolkit::Context& ui, const Editor& e) {
 }
 
 void new_language_row(toolkit::Context& ui, const Editor& e) {
-  const app::core::TranslateWindowState& w = e.w;
+  const app::feedback::TranslateWindowState& w = e.w;
   if (!w.new_language) return;
   toolkit::align_text_to_frame_padding();
   const std::string label = i18n::tr("translate-new-language-tag");
@@ -337,7 +337,7 @@ void editor(toolkit::Context& ui, const Editor& e, float height) {
 
 void foot(toolkit::Context& ui, const Editor& e, const std::string& url) {
   const tr::TranslateModel& model = e.model;
-  const app::core::TranslateWindowState& w = e.w;
+  const app::feedback::TranslateWindowState& w = e.w;
   const auto now = now_seconds();
   toolkit::dummy({0, 4});
   toolkit::align_text_to_frame_padding();
@@ -415,7 +415,7 @@ void foot(toolkit::Context& ui, const Editor& e, const std::string& url) {
 }
 
 // The foot's height this frame, for the panels above it.
-float foot_height(const app::core::TranslateWindowState& w) {
+float foot_height(const app::feedback::TranslateWindowState& w) {
   const float frame = toolkit::frame_height_with_spacing();
   const float line = toolkit::text_line_height_with_spacing();
   float h = 4 + 2 * frame;
@@ -469,7 +469,7 @@ void body(toolkit::Context& ui, const Editor& e, TranslateSplit& split, const st
 app::core::WindowResult draw(window_kit::WindowCall& call, TranslateSplit& split) {
   app::core::WindowResult result;
   const app::core::WindowSpec& window = call.spec;
-  const app::core::TranslateState& s = call.app.states().translate;
+  const app::feedback::TranslateState& s = call.app.feedback().translate();
   if (!s.model) return result;
   bool open = true;
   const std::string url = call.app.settings().translate.submit_url;
@@ -478,7 +478,7 @@ app::core::WindowResult draw(window_kit::WindowCall& call, TranslateSplit& split
                           {window.width, window.height}, open, frame::Placement::Kind::Centred,
                           [&](toolkit::Context& ui) { body(ui, parts, split, url); });
   // The saved edits are in force through the overlay at once.
-  call.commands.push(app::core::command::TranslateAfterWindow{});
+  call.commands.push(app::feedback::TranslateAfterWindow{});
   result.closed = !open;
   return result;
 }
