@@ -185,11 +185,11 @@ std::expected<std::unique_ptr<Core>, std::string> Core::create(startup::Startup 
       default_data_root(a.services_.getenv("XDG_DATA_HOME"), a.services_.getenv("HOME")));
 
   // 8. The engine's line record.
-  a.engine_log_ = engine::EngineLog::create();
+  a.engine_room_.create_log();
 
   // 9, 10. The engine, or the null engine with its notice.
   a.search_path_ = a.services_.getenv("PATH");
-  a.boot_engine();
+  a.engine_room_.boot(a.engine_needs());
 
   // 11. Server addresses, the credential store (probed in the background).
   if (a.normal_mode_) {
@@ -338,8 +338,8 @@ void Core::build_app_state(startup::Startup& startup, StartupDocument& opened) {
   }
   // 9. The first update check.
   if (normal_mode_) {
-    update_delay_ =
-        first_update_delay(!no_engine_program_, settings_.update.last_check, unix_ms() / 1000);
+    update_delay_ = first_update_delay(!engine_room_.no_engine_program(),
+                                       settings_.update.last_check, unix_ms() / 1000);
     updates_.start_checks(*update_delay_, updates_needs());
   }
   start_session(startup, opened);
@@ -369,9 +369,9 @@ void Core::build_app_state(startup::Startup& startup, StartupDocument& opened) {
 // with nothing to search.
 std::pair<engine::Scheduler, engine::UpdateReceiver> Core::make_scheduler() {
   std::pair<engine::Scheduler, engine::UpdateReceiver> sched =
-      services_.detached_scheduler || null_engine_
-          ? engine::Scheduler::create_detached(engine_)
-          : engine::Scheduler::create(engine_, runtime::io_context(*runtime_));
+      services_.detached_scheduler || !engine_room_.has_engine()
+          ? engine::Scheduler::create_detached(engine_room_.engine())
+          : engine::Scheduler::create(engine_room_.engine(), runtime::io_context(*runtime_));
   sched.first.set_idle_wake(services_.repaint_now);
   return sched;
 }
@@ -386,7 +386,8 @@ void Core::start_session(const startup::Startup& startup, StartupDocument& opene
                                                config_from(settings_, engine::RunningMode::None));
   apply_budgets();
   applied_analysis_ = AppliedAnalysisSettings::of(settings_);
-  if (model_file_) session_->set_model_name(model_name_of(*model_file_));
+  if (const auto& model = engine_room_.model_file())
+    session_->set_model_name(model_name_of(*model));
   static_cast<files::Document&>(document_) = std::move(opened.document);
   if (opened.record) {
     session_->store() = std::move(opened.record->analysis);
@@ -419,25 +420,28 @@ void Core::request_initial_analysis(game::NodeKey node) {
 void Core::choose_engine_flow() {
   if (!normal_mode_) {
     fetch_catalogues(true, false);
-    engine_flow_ = EngineFlow::CatalogueFetch;
+    engine_room_.set_flow(EngineFlow::CatalogueFetch);
     return;
   }
-  if (model_file_ && !no_engine_program_) {
-    engine_flow_ = has_engine() ? EngineFlow::Analysis : EngineFlow::CatalogueFetch;
+  const bool no_program = engine_room_.no_engine_program();
+  if (engine_room_.model_file() && !no_program) {
+    engine_room_.set_flow(engine_room_.has_engine() ? EngineFlow::Analysis
+                                                    : EngineFlow::CatalogueFetch);
     fetch_catalogues(true, false);
     return;
   }
   auto bundle = runtime::bundled_dir(services_.program_path);
-  bool fetch = !no_engine_program_;
+  bool fetch = !no_program;
   if (bundle) {
-    bool settled = resolve_bundle_at_start(*bundle, no_engine_program_, !model_file_);
+    bool settled = engine_room_.resolve_bundle_at_start(*bundle, no_program,
+                                                        !engine_room_.model_file(), engine_needs());
     fetch = fetch || settled;
   }
   if (fetch) {
-    engine_flow_ = EngineFlow::CatalogueFetch;
+    engine_room_.set_flow(EngineFlow::CatalogueFetch);
     fetch_catalogues(true, false);
   } else {
-    engine_flow_ = EngineFlow::EngineSetup;
+    engine_room_.set_flow(EngineFlow::EngineSetup);
     // No engine program and nothing shipped to set up: the First Run prompt offers one.
     if (services_.first_run_at_start) open_first_run();
   }
@@ -451,11 +455,11 @@ Core::~Core() {
   servers_.stop();                // server jobs waiting for their turn give up
   release_recovery();
   events_.close();
-  if (engine_) engine_->shutdown();
+  engine_room_.shutdown();
   session_.reset();
   // The engine's event channel wakes its receivers through the runtime's executor when it closes,
   // so the engine goes before the runtime does.
-  engine_.reset();
+  engine_room_.release();
   runtime_.reset();
 }
 
@@ -542,7 +546,7 @@ void Core::logic() {
 
 void Core::handle_event(runtime::UiEvent event) {
   note_activity();
-  if (handle_engine_event(event)) return;
+  if (engine_room_.handle_event(event, engine_needs())) return;
   if (handle_setup_event(event)) return;
   std::visit(
       base::overloaded{
@@ -598,21 +602,6 @@ void Core::handle_launch(const runtime::Launch& launch) {
              launch.request);
 }
 
-bool Core::note_board_limit(std::string_view engine_error) {
-  const auto limit = analysis::board_limit_of(engine_error);
-  if (!limit) return false;
-  const auto& g = session_->game();
-  if (g.width() <= *limit && g.height() <= *limit) return false;
-  if (board_limit_noticed_ != document_.id) {
-    board_limit_noticed_ = document_.id;
-    notices_.warn(
-        notices::message("files-board-too-large", {{"limit", std::to_string(*limit)},
-                                                   {"width", std::to_string(g.width())},
-                                                   {"height", std::to_string(g.height())}}));
-  }
-  return true;
-}
-
 void Core::note_analysis_idle() {
   const bool busy =
       session_->scheduler().in_flight_count() > 0 || !session_->planner().line_queue.empty();
@@ -628,22 +617,21 @@ void Core::poll_analysis(const PolledAnalysis& update) {
   if (update.engine_died) {
     // A death followed at once by a restart is seen here only through this report: it becomes the
     // reason the restarting status gives.
-    if (engine_ && !null_engine_ && !engine::is_dead(engine_->state()) &&
-        !std::holds_alternative<engine_status::Restarting>(engine_status_))
-      engine_status_ = engine_status::Failed{*update.engine_died};
-    refresh_engine_status();
+    engine_room_.on_died(*update.engine_died, engine_needs());
   }
   // Ended for answering nothing: said in a notice that outlasts the restart that follows.
   if (update.engine_silenced) notices_.warn(notices::message("wizard-engine-silent-restart"));
-  if (update.engine_restarted) on_engine_restarting();
-  if (update.engine_ready) on_engine_ready();
+  if (update.engine_restarted) engine_room_.on_restarting(engine_needs());
+  if (update.engine_ready) engine_room_.on_ready(engine_needs());
   bool line_failed = false;
   if (!update.query_errors.empty()) {
     const auto line = session_->line();
     for (const auto& [node, text] : update.query_errors) {
       base::log::warn(TARGET, fmt::format("analysis query failed: {}", text));
       // A board larger than the engine reads: said once for the game, and not asked again.
-      if (note_board_limit(text)) continue;
+      const auto& g = session_->game();
+      if (engine_room_.note_board_limit(text, {document_.id, g.width(), g.height()}, notices_))
+        continue;
       line_failed = line_failed || std::find(line.begin(), line.end(), node) != line.end();
     }
   }
@@ -698,7 +686,7 @@ void Core::on_exit() {
   training_.reset();
   runtime::runtime_block_on(*runtime_, std::chrono::seconds(5));
   release_recovery();
-  if (engine_) engine_->shutdown();
+  engine_room_.shutdown();
   // A staged release goes in place of this copy once everything else has finished.
   updates_.apply_at_exit(services_.arguments);
 }

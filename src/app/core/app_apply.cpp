@@ -37,12 +37,17 @@ void Core::apply(const Command& command) {
   } else {
     note_activity();
   }
-  // A room's commands go to the room (the updates' to app_updates.cpp), the rest to carry_out.
+  // A room's commands go to the room (the updates' to app_updates.cpp, the engine's to
+  // app_engine.cpp), the rest to carry_out.
   std::visit(
       [&](const auto& c) {
         using T = std::decay_t<decltype(c)>;
         if constexpr (alternative_of<T, updates::Command>) {
           apply_updates(c);
+        } else if constexpr (alternative_of<T, engine_room::Command>) {
+          apply_engine(c);
+        } else if constexpr (std::is_same_v<T, command::SampleEngineStats>) {
+          (void)sample_engine_stats();
         } else if constexpr (go_servers::command::OfTheRoom<T>) {
           servers_.apply(c, servers_needs());
         } else if constexpr (alternative_of<T, feedback::Command>) {
@@ -94,9 +99,6 @@ void carry_out(Core& app, const command::ApplyFindingsFilter& c) {
 }
 
 // ---- the engine ----
-void carry_out(Core& app, const command::SampleEngineStats& /*c*/) {
-  (void)app.sample_engine_stats();
-}
 void carry_out(Core& app, const command::RequestLine& c) {
   (void)explore::request(app, c.node, c.line, c.priority, c.needs_ownership);
 }

@@ -441,9 +441,10 @@ void Core::run_command(const AppCommand& c) {
                      return;
                    }
                    // Without an engine no game against it starts: said at once, not waited on.
-                   if (!has_engine()) {
-                     say_no_engine(p.color == game::Color::White ? keymap::Action::PlayAsWhite
-                                                                 : keymap::Action::PlayAsBlack);
+                   if (!engine_room_.has_engine()) {
+                     engine_room::say_no_engine(notices_, p.color == game::Color::White
+                                                              ? keymap::Action::PlayAsWhite
+                                                              : keymap::Action::PlayAsBlack);
                      return;
                    }
                    vs_engine_ = VsEngine{p.color, current_node()};

@@ -93,13 +93,14 @@ void Core::remove_download(bool model, const std::string& id) {
   }
   const auto& facts = states_->engine_setup_window.facts;
   bool in_use = false;
+  const auto& launch_config = engine_room_.launch_config();
   if (model) {
-    if (launch_config_.model && facts)
+    if (launch_config.model && facts)
       for (const auto& m : facts->models)
-        if (m.id == id && same_path(m.file, *launch_config_.model)) in_use = true;
-  } else if (launch_config_.executable && facts) {
+        if (m.id == id && same_path(m.file, *launch_config.model)) in_use = true;
+  } else if (launch_config.executable && facts) {
     for (const auto& e : facts->engines)
-      if (e.id == id && same_path(e.executable, *launch_config_.executable)) in_use = true;
+      if (e.id == id && same_path(e.executable, *launch_config.executable)) in_use = true;
   }
   if (in_use) {
     notices_.warn(notices::message(model ? "wizard-remove-in-use" : "wizard-remove-engine-in-use",

@@ -344,7 +344,7 @@ void Core::apply_browser_outcome(std::optional<files::BrowserOutcome> outcome) {
                 });
                 if (!known) added.push_back(pick.file);
                 // With no model to run, the one added is the one used, at once.
-                if (!model_file_) {
+                if (!engine_room_.model_file()) {
                   settings_.engine.model = pick.file;
                   restart_engine();
                 }

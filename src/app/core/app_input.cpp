@@ -143,10 +143,10 @@ bool FrameInputHandler::leave_tool(Core& app) {
 }
 
 bool FrameInputHandler::engine_allows(Core& app, Action action) {
-  if (!keymap::engine_gated(action) || app.engine_takes_work()) return true;
+  if (!keymap::engine_gated(action) || app.engine_room_.takes_work()) return true;
   const bool allowed = engine_allows_off(app, action);
   // Without any engine a command that needs one says so, rather than doing nothing.
-  if (!allowed && !app.has_engine()) app.say_no_engine(action);
+  if (!allowed && !app.engine_room_.has_engine()) engine_room::say_no_engine(app.notices_, action);
   return allowed;
 }
 

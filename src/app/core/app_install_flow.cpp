@@ -33,9 +33,10 @@ void Core::install_action(const InstallAction& action) {
                      r.licences_accepted = start.licences_accepted;
                      r.metered_confirmed = start.metered_confirmed;
                      r.origin = start.origin;
-                     r.active_engine =
-                         engine_program_ ? engine_program_ : launch_config_.executable;
-                     r.active_model = launch_config_.model;
+                     const auto& in_use = engine_room_.launch_config();
+                     r.active_engine = engine_room_.engine_program() ? engine_room_.engine_program()
+                                                                     : in_use.executable;
+                     r.active_model = in_use.model;
                      auto started = ifl::begin(s.flow, start.plan, r);
                      if (started) {
                        spawn = *started;
@@ -70,18 +71,19 @@ void Core::install_action(const InstallAction& action) {
       data_root_, settings_.engine.catalogue_url,
       settings_.engine.channel == settings::Channel::Beta ? "beta" : "stable",
       services_.release_keys);
-  job.log = engine_log_;
+  job.log = engine_room_.log();
   job.job = *spawn;
   auto cancel = std::make_shared<std::atomic<bool>>(false);
   job.source.client.cancel = cancel;
   job.source.client.ca_file = services_.download_ca_file;
   states_->install_flow.cancel = cancel;
   // The build running now is never pruned under it; it goes, if superseded, after the switch.
-  if (const auto& facts = states_->engine_setup_window.facts; facts && launch_config_.executable)
+  const auto& in_use = engine_room_.launch_config();
+  if (const auto& facts = states_->engine_setup_window.facts; facts && in_use.executable)
     for (const auto& e : facts->engines)
-      if (e.executable == *launch_config_.executable) job.keep_engines.insert(e.id);
-  job.launch.overrides = launch_config_.launch_options;
-  job.launch.nn_cache_power_of_two = launch_config_.cache_power;
+      if (e.executable == *in_use.executable) job.keep_engines.insert(e.id);
+  job.launch.overrides = in_use.launch_options;
+  job.launch.nn_cache_power_of_two = in_use.cache_power;
   base::log::info(TARGET, fmt::format("engine setup job {} starts", *spawn));
   engine_setup::start_setup_job(*runtime_, sender_, std::move(job));
 }

@@ -42,7 +42,7 @@ void Core::toggle_mode(AnalysisMode mode) {
   // The whole-game pass searches every position of the line, the one on the board among them:
   // the searches of the line already under way go on and count for it, rather than being ended
   // and asked again. A running mode's search and the searches off the line stop.
-  const bool pass = mode == AnalysisMode::Sweep && running != mode && has_engine();
+  const bool pass = mode == AnalysisMode::Sweep && running != mode && engine_room_.has_engine();
   if (pass) {
     states_->dialogs.reanalyze_queue.clear();
     const auto& line = session_->line();
@@ -58,11 +58,12 @@ void Core::toggle_mode(AnalysisMode mode) {
     stop_all();
   }
   if (running == mode) return;
-  if (!has_engine()) {
-    say_no_engine(mode == AnalysisMode::Deeper     ? keymap::Action::Deeper
-                  : mode == AnalysisMode::Equalize ? keymap::Action::Equalize
-                  : mode == AnalysisMode::Sweep    ? keymap::Action::Sweep
-                                                   : keymap::Action::Alternatives);
+  if (!engine_room_.has_engine()) {
+    engine_room::say_no_engine(notices_, mode == AnalysisMode::Deeper     ? keymap::Action::Deeper
+                                         : mode == AnalysisMode::Equalize ? keymap::Action::Equalize
+                                         : mode == AnalysisMode::Sweep
+                                             ? keymap::Action::Sweep
+                                             : keymap::Action::Alternatives);
     return;
   }
   if (mode == AnalysisMode::Sweep) {
@@ -88,13 +89,6 @@ void Core::toggle_mode(AnalysisMode mode) {
   advance_mode();
 }
 
-void Core::say_no_engine(keymap::Action command) {
-  notices_.warn_with(
-      notices::message("wizard-command-needs-engine", {{"command", keymap::label(command).name}}),
-      i18n::tr("wizard-banner-open-setup"),
-      notices::notice_target::Command{keymap::Action::ShowEngineSetup});
-}
-
 void Core::advance_mode() {
   if (mode_ != AnalysisMode::Sweep && mode_ != AnalysisMode::Alternatives) return;
   // A whole-game round is sent a few queries a frame while its first are searched; the next
@@ -102,7 +96,9 @@ void Core::advance_mode() {
   const bool continuing = mode_ == AnalysisMode::Sweep && session_->sweep_round_pending();
   if (session_->scheduler().in_flight_count() > 0 && !continuing) return;
   // While the engine starts again after a crash it takes no queries: the mode waits for it.
-  if (has_engine() && std::holds_alternative<engine::state::Starting>(engine_->state())) return;
+  if (engine_room_.has_engine() &&
+      std::holds_alternative<engine::state::Starting>(engine_room_.engine()->state()))
+    return;
   std::uint32_t pass = 1;
   if (current_node() == anchor_) {
     pass = pass_counter_ == std::numeric_limits<std::uint32_t>::max() ? pass_counter_

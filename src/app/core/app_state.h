@@ -8,6 +8,7 @@
 #include <string_view>
 #include <variant>
 
+#include "app/engine_room/engine_status.h"
 #include "app/files/document.h"
 #include "engine/process.h"
 #include "game/node.h"
@@ -23,7 +24,7 @@ inline constexpr std::uint64_t MODEL_CATALOGUE_LANE = 0x6d6f'6465'6c63'6174ULL;
 inline constexpr std::uint64_t METERED_LANE = 0x6d65'7465'7265'6421ULL;
 inline constexpr std::uint64_t REMOVAL_LANE = 0x7265'6d6f'7661'6c21ULL;
 
-enum class EngineFlow : std::uint8_t { Analysis, CatalogueFetch, EngineSetup };
+using engine_room::EngineFlow;  // app/engine_room/engine_status.h
 enum class AnalysisMode : std::uint8_t {
   None = 0,
   Deeper = 1,
@@ -38,26 +39,8 @@ std::string_view to_string(StopReason r);  // "refused", "done", "unanswered"
 
 enum class BoardInteraction : std::uint8_t { Plain, Region, Exclude };
 
-namespace engine_status {
-struct Starting {
-  engine::StartPhase phase = engine::StartPhase::Launching;
-};
-struct Ready {};
-struct Restarting {
-  std::string earlier;
-};
-struct Failed {
-  std::string text;
-  // No engine runs because a path the user gave names no program or model that can be used; the
-  // text says which and why.
-  bool path_problem = false;
-  // The message of `text` when it is one without arguments, so that it is shown in the language of
-  // the moment (the language may change after the engine was looked for).
-  std::optional<std::string> text_id = std::nullopt;
-};
-}  // namespace engine_status
-using EngineStatus = std::variant<engine_status::Starting, engine_status::Ready,
-                                  engine_status::Restarting, engine_status::Failed>;
+namespace engine_status = engine_room::engine_status;
+using engine_room::EngineStatus;
 
 enum class FeedbackKind : std::uint8_t { BugReport, Suggestion };
 

@@ -37,7 +37,6 @@ void carry_out(Core& app, const command::JumpToFinding& c);
 void carry_out(Core& app, const command::GoToFinding& c);
 void carry_out(Core& app, const command::ApplyFindingsFilter& c);
 void carry_out(Core& app, const command::RunStatusAction& c);  // status_action.cpp
-void carry_out(Core& app, const command::SampleEngineStats& c);
 void carry_out(Core& app, const command::RequestLine& c);
 void carry_out(Core& app, const command::SyncCommentEditor& c);
 void carry_out(Core& app, const command::CommitNote& c);

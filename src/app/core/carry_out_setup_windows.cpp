@@ -53,9 +53,9 @@ void carry_out(Core& app, const command::RunSetupAction& c) {
                  },
                  [&](const es::action::UseModel& use) {
                    app.change_settings([&](settings::Settings& s) { s.engine.model = use.model; });
-                   app.restart_engine();
+                   app.apply(engine_room::RestartEngine{});
                  },
-                 [&](const es::action::Apply&) { app.restart_engine(); },
+                 [&](const es::action::Apply&) { app.apply(engine_room::RestartEngine{}); },
                  [&](const es::action::ShowLogs&) {
                    app.run_command(command::EngineSetup{static_cast<std::uint8_t>(es::Tab::Logs)});
                  },
@@ -72,7 +72,7 @@ void carry_out(Core& app, const command::RunSetupAction& c) {
                      s.engine.executable = u.executable;
                      s.engine.backend = u.backend;
                    });
-                   app.restart_engine();
+                   app.apply(engine_room::RestartEngine{});
                  },
                  [&](const es::action::SetChannel& s) { app.set_engine_channel(s.channel); },
                  [&](const es::action::RetryCatalog&) {
@@ -83,9 +83,9 @@ void carry_out(Core& app, const command::RunSetupAction& c) {
                    app.change_settings([&](settings::Settings& s) {
                      changed = es::apply_own_path(s.engine, s.engine.own_executable, own.path);
                    });
-                   if (changed) app.restart_engine();
+                   if (changed) app.apply(engine_room::RestartEngine{});
                  },
-                 [&](const es::action::Restart&) { app.restart_engine(); },
+                 [&](const es::action::Restart&) { app.apply(engine_room::RestartEngine{}); },
              },
              c.action);
 }

@@ -38,6 +38,7 @@
 #include "app/core/status_action.h"
 #include "app/core/text_box.h"
 #include "app/core/welcome_state.h"
+#include "app/engine_room/engine_room.h"
 #include "app/engine_setup/window_rules.h"
 #include "app/feedback/feedback.h"
 #include "app/forms/game_info.h"
@@ -563,6 +564,8 @@ using Command = std::variant<
     // the updates room: the banner, the checks, the offer and the catalogues
     updates::PressUpdateStrip, updates::CheckForUpdates, updates::ShowOffer,
     updates::FetchCatalogues, updates::RefreshDownloadSizes,
+    // the engine room: a restart and a new resolution
+    engine_room::RestartEngine, engine_room::BeginResolution,
     // the Settings, Engine & Model and First Run windows
     command::SetSettingsTab, command::SetThemePreview, command::GatherEngineFacts,
     command::RunSetupAction, command::AnswerFirstRun, command::SignInTraining,

@@ -1,8 +1,8 @@
 #pragma once
 // app/core/core.h: the Core, what the App (app.h) wraps and the interface thread owns for the
 // life of the process: the open document with its analysis session, the settings, the keymap, the
-// layout, the engine, the notices, the window flags and requests, the analysis modes and the
-// updates room (app/updates/updates.h).
+// layout, the notices, the window flags and requests, the analysis modes, the engine room
+// (app/engine_room/engine_room.h) and the updates room (app/updates/updates.h).
 //
 // Not for the interface: the shell holds the App, panels and windows read its view and push
 // commands. This header is the application's own folder's and its headless harness's
@@ -58,6 +58,7 @@
 #include "app/core/view.h"
 #include "app/core/welcome_state.h"
 #include "app/core/windows_registry.h"
+#include "app/engine_room/engine_room.h"
 #include "app/feedback/feedback.h"
 #include "app/files/browser.h"
 #include "app/files/in_app_dialogs.h"
@@ -125,17 +126,6 @@ class Core {
   void poll_analysis(const PolledAnalysis& update);
   // Logs "analysis idle" when the last query sent has its answer (nothing in flight or queued).
   void note_analysis_idle();
-  // An engine error that refuses the board's size: noted (a warning once per game); false for
-  // any other error.
-  bool note_board_limit(std::string_view engine_error);
-  void on_engine_ready();
-  // A warning that the command needs an engine and none is set up, with the way to set one up.
-  void say_no_engine(keymap::Action command);
-  // The running program is ended and not used (it does not answer as KataGo does): the null
-  // engine takes its place and the status names the program with `reason`.
-  void reject_engine(std::string reason);
-  [[nodiscard]] std::string not_katago_text() const;
-  void refresh_engine_status();
   // The frame's check of the settings the analysis reads (the settings window edits them in
   // place): a change reaches the scheduler's budgets and query options and the session's
   // configuration, so the next query carries it. False when nothing changed.
@@ -161,16 +151,6 @@ class Core {
   // Before the documented scenes: no popover, no notices, and the main-line node at index
   // min(length - 1, 37) selected.
   void prepare_scenes();
-  // ---- Engine (app_engine.cpp) ---------------------------------------------------------------
-  // The engine's own restart notice: the status says restarting until the engine is ready.
-  void on_engine_restarting();
-  // Boots the engine the settings give now, with the next boot generation; the board's node is
-  // planned again once the fresh engine is ready.
-  void restart_engine();
-  std::uint64_t begin_engine_resolution() { return lifecycle_.begin_resolution(); }
-  // Engine Stats: a sample when one is due (at most every 250 ms), and what the panel shows
-  // beside the samples. The history starts afresh with every engine process.
-  bool sample_engine_stats();
   // The exit path: waits (bounded) for pending file jobs and shuts the engine down.
   void on_exit();
 
@@ -420,29 +400,8 @@ class Core {
   [[nodiscard]] bool window_open(WindowId id) const;
   [[nodiscard]] const FrameBookkeeping& frame_bookkeeping() const { return frame_book_; }
   [[nodiscard]] bool quiz_advance_pending() const { return quiz_advance_due_.has_value(); }
-  // The newest 20 lines the engine wrote while starting, oldest first.
-  [[nodiscard]] const std::deque<std::string>& engine_start_lines() const {
-    return lifecycle_.start_lines();
-  }
-  [[nodiscard]] std::uint64_t boot_generation() const { return lifecycle_.boot_generation(); }
-  [[nodiscard]] const analysis::EngineLaunchConfig& launch_config() const { return launch_config_; }
-  // The newest resolution of the engine in use (its generation was the App's at the time).
-  [[nodiscard]] const std::optional<runtime::Outcome<std::string>>& engine_resolution() const {
-    return engine_resolution_;
-  }
-  [[nodiscard]] const std::optional<analysis::BundleAttempt>& bundle_attempt() const {
-    return bundle_attempt_;
-  }
-  // Where the engine in use comes from, worked out when it became ready (also the crash reports').
-  [[nodiscard]] const std::optional<analysis::EngineDescription>& engine_description() const {
-    return engine_description_;
-  }
-  [[nodiscard]] const analysis::engine_stats::EngineStats& engine_stats() const {
-    return engine_stats_;
-  }
-  [[nodiscard]] analysis::engine_stats::StatsView engine_stats_view() const;
-  // Whether queries can be sent now: false while the engine is starting or restarting.
-  [[nodiscard]] bool engine_takes_work() const;
+  // The engine room: the process, its status, its facts and its statistics.
+  [[nodiscard]] const engine_room::EngineRoom& engine_room() const { return engine_room_; }
   [[nodiscard]] std::optional<game::NodeKey> finding_target(bool forward) const;
   [[nodiscard]] const std::optional<std::string>& comment_draft() const { return comment_draft_; }
   [[nodiscard]] const std::optional<PendingOpen>& pending_open() const { return files_.pending; }
@@ -489,13 +448,6 @@ class Core {
   // panel sees the App read-only and keeps its own interface state in the mutable aggregate;
   // everything else it changes through commands.
   [[nodiscard]] const States& states() const { return *states_; }
-  // The engine's shared log (its output and the program's notes about it).
-  [[nodiscard]] const std::shared_ptr<engine::EngineLog>& engine_log() const { return engine_log_; }
-  [[nodiscard]] EngineFlow engine_flow() const { return engine_flow_; }
-  [[nodiscard]] const EngineStatus& engine_status() const { return engine_status_; }
-  [[nodiscard]] bool has_engine() const { return !null_engine_; }
-  [[nodiscard]] bool no_engine_program() const { return no_engine_program_; }
-  [[nodiscard]] const std::shared_ptr<engine::EngineHandle>& engine() const { return engine_; }
   [[nodiscard]] const std::filesystem::path& data_root() const { return data_root_; }
   [[nodiscard]] const std::filesystem::path& settings_folder() const { return settings_folder_; }
   [[nodiscard]] const std::string& catalogue_url() const { return catalogue_url_; }
@@ -504,12 +456,6 @@ class Core {
   [[nodiscard]] bool normal_mode() const { return normal_mode_; }
   [[nodiscard]] std::optional<std::uint64_t> update_delay() const { return update_delay_; }
   [[nodiscard]] const std::optional<std::string>& search_path() const { return search_path_; }
-  [[nodiscard]] const std::optional<std::filesystem::path>& engine_program() const {
-    return engine_program_;
-  }
-  [[nodiscard]] const std::optional<std::filesystem::path>& model_file() const {
-    return model_file_;
-  }
   [[nodiscard]] const std::string& instance() const { return instance_; }
   [[nodiscard]] bool holds_data_folder() const { return data_lock_.held(); }
   [[nodiscard]] const runtime::UiEventSender& sender() const { return sender_; }
@@ -545,15 +491,18 @@ class Core {
   void request_initial_analysis(game::NodeKey node);
   void wait_for_command_line_record();
   void choose_engine_flow();
-  void boot_engine();
-  void start_engine_watchers(std::uint64_t generation);
-  void note_engine_paths(const std::optional<std::filesystem::path>& executable,
-                         const std::optional<std::filesystem::path>& model);
-  void describe_engine();
-  bool resolve_bundle_at_start(const std::filesystem::path& bundle, bool engine_needed,
-                               bool model_needed);
-  // Variants of the engine and its start-up (0-3, 10, 32); false for every other event.
-  bool handle_engine_event(runtime::UiEvent& event);
+  // ---- The engine room's side in the Core (app_engine.cpp) -----------------------------------
+  // What the room is handed: the sender, the runtime, the notices, the settings, the data folder,
+  // the program's services it uses, and what the session does when the engine changes.
+  engine_room::Needs engine_needs();
+  // A command of the engine room (app/engine_room/engine_room.h), as `apply` routes it there.
+  void apply_engine(const engine_room::Command& command);
+  // Boots the engine the settings give now, with the next boot generation; the board's node is
+  // planned again once the fresh engine is ready.
+  void restart_engine();
+  // Engine Stats: a sample when one is due (at most every 250 ms). The history starts afresh with
+  // every engine process.
+  bool sample_engine_stats();
   void start_training();
   void handle_training(runtime::ui_event::Training& event);
   void probe_credentials();
@@ -643,16 +592,9 @@ class Core {
   std::filesystem::path settings_folder_;
   DataFolderLock data_lock_;
   std::string instance_;
-  std::shared_ptr<engine::EngineLog> engine_log_;
-  std::shared_ptr<engine::EngineHandle> engine_;
-  bool null_engine_ = true;
-  // The game for which the engine's refusal of a board larger than it reads was said.
-  std::optional<std::uint64_t> board_limit_noticed_;
-  std::string no_engine_reason_;
+  // The engine process with its log, status, facts and statistics.
+  engine_room::EngineRoom engine_room_;
   engine::UpdateReceiver engine_updates_;
-  bool no_engine_program_ = false;
-  std::optional<std::filesystem::path> engine_program_;
-  std::optional<std::filesystem::path> model_file_;
   std::shared_ptr<settings::SecretStore> credentials_;
   std::vector<std::string> server_bases_;
   std::string catalogue_url_;
@@ -664,18 +606,6 @@ class Core {
   std::optional<std::string> search_path_;
   bool normal_mode_ = true;
   std::optional<std::uint64_t> update_delay_;
-  EngineFlow engine_flow_ = EngineFlow::Analysis;
-  EngineStatus engine_status_ = engine_status::Failed{};
-  analysis::EngineLifecycle lifecycle_;
-  analysis::EngineLaunchConfig launch_config_;
-  std::optional<
-      std::pair<std::optional<std::filesystem::path>, std::optional<std::filesystem::path>>>
-      engine_paths_;
-  std::optional<runtime::Outcome<std::string>> engine_resolution_;
-  std::optional<analysis::BundleAttempt> bundle_attempt_;
-  std::optional<analysis::InstallOrigin> install_origin_;
-  analysis::engine_stats::EngineStats engine_stats_;
-  std::optional<analysis::EngineDescription> engine_description_;
 
   std::unique_ptr<AnalysisSession> session_;
   Document document_;

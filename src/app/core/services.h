@@ -16,6 +16,7 @@
 
 #include "app/analysis/failure_report.h"
 #include "app/core/record_files.h"
+#include "app/engine_room/engine_room.h"
 #include "app/engine_setup/ranking.h"
 #include "app/files/in_app_dialogs.h"
 #include "app/updates/updates.h"
@@ -57,32 +58,11 @@ struct CatalogueClient {
                     std::function<void(runtime::Outcome<std::string>)> done) const;
 };
 
-struct EngineBoot {
-  runtime::BackgroundRuntime* runtime = nullptr;
-  std::filesystem::path program;
-  std::filesystem::path model;
-  std::filesystem::path data_root;
-  std::shared_ptr<engine::EngineLog> log;
-  settings::EngineSection engine;
-  // The tuned launch: the user's engine options in key order and the cache's power of two.
-  std::vector<std::pair<std::string, std::string>> launch_options;
-  std::optional<std::uint32_t> cache_power;
-  std::optional<std::string> search_path;  // PATH as the App captured it
-  // Set while the App is built: the process is started by the work handed to it (once the first
-  // frame is on the screen), not at once. The engine is starting meanwhile.
-  std::function<void(std::function<void()>)> start_later;
-};
-// Starts the engine; the error is the reason shown in "wizard-no-engine-available".
-using EngineLauncher =
-    std::function<std::expected<std::shared_ptr<engine::EngineHandle>, std::string>(
-        const EngineBoot&)>;
-
-// How the engine process of the program and model is started: `analysis -config
-// <data>/configs/analysis.cfg -model <model>`, the configuration written when missing.
-std::expected<engine::LaunchSpec, std::string> engine_launch_spec(const EngineBoot& boot);
-// That process, started.
-std::expected<std::shared_ptr<engine::EngineHandle>, std::string> launch_engine_process(
-    const EngineBoot& boot);
+// The engine's launch and its starter (app/engine_room/engine_room.h).
+using engine_room::engine_launch_spec;
+using engine_room::EngineBoot;
+using engine_room::EngineLauncher;
+using engine_room::launch_engine_process;
 
 struct AppServices {
   AppClock clock;

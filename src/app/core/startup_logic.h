@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/engine_room/engine_room.h"
 #include "engine/json_value.h"
 #include "engine/scheduler.h"
 #include "settings/settings.h"
@@ -24,33 +25,14 @@ std::optional<std::filesystem::path> default_data_root(std::optional<std::string
 std::filesystem::path resolve_data_root(const std::optional<std::filesystem::path>& given,
                                         const std::optional<std::filesystem::path>& per_user);
 
-// A regular file (links followed) that its owner, group or others may execute.
-bool is_regular_executable(const std::filesystem::path& path);
-
-// What keeps a program the user named from running: nothing there (no such file, a folder on the
-// way missing, a name too long), or something that is not a program that can be run (a folder, a
-// file without execute permission, a loop of links).
-enum class ProgramProblem : std::uint8_t { Missing, NotRunnable };
-std::optional<ProgramProblem> program_problem(const std::filesystem::path& path);
-// The same for a model file the user named: none when it is a regular file (links followed).
-bool model_missing(const std::filesystem::path& path);
-
-// The model's name as its file's header gives it (a file is often named just "model.bin.gz"), else
-// the file name before its first ".".
-std::string model_name_of(const std::filesystem::path& model);
-
-// The engine program to run: the configured one when it is a regular executable; else the best
-// installed build under the data folder; else "katago" in the absolute folders of `path_env`
-// (relative and empty entries are skipped, so nothing runs from the current folder), then in
-// /opt/homebrew/bin and /usr/local/bin; only regular executables count.
-std::optional<std::filesystem::path> find_engine_program(
-    const std::optional<std::filesystem::path>& configured, const std::filesystem::path& data_root,
-    const std::optional<std::string>& path_env);
-
-// The model file to start with: the configured one when it is a regular file, else the newest
-// installed model; none without either.
-std::optional<std::filesystem::path> find_model_file(
-    const std::optional<std::filesystem::path>& configured, const std::filesystem::path& data_root);
+// Where the engine's program and model are, and the model's name (app/engine_room/engine_room.h).
+using engine_room::find_engine_program;
+using engine_room::find_model_file;
+using engine_room::is_regular_executable;
+using engine_room::model_missing;
+using engine_room::model_name_of;
+using engine_room::program_problem;
+using engine_room::ProgramProblem;
 
 inline constexpr std::uint64_t DAY_SECONDS = 86'400;
 // Seconds until the first automatic update check: a day when no engine program was found; the

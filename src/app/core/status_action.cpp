@@ -25,14 +25,14 @@ void run_status_action(Core& app, core::StatusAction action, bool cpu_has_avx2) 
   switch (action) {
     case core::StatusAction::Retry:
     case core::StatusAction::Restart:
-      app.restart_engine();
+      app.apply(engine_room::RestartEngine{});
       break;
     case core::StatusAction::UseCpu:
       app.change_settings([&](settings::Settings& s) {
         s.engine.backend =
             cpu_has_avx2 ? settings::BackendChoice::EigenAvx2 : settings::BackendChoice::Eigen;
       });
-      app.restart_engine();
+      app.apply(engine_room::RestartEngine{});
       break;
     case core::StatusAction::Configure:
     case core::StatusAction::OpenSetup:

@@ -9,27 +9,32 @@ namespace tavro::app::core {
 bool View::window_open(WindowId id) const { return app_->window_open(id); }
 const FrameBookkeeping& View::frame_bookkeeping() const { return app_->frame_bookkeeping(); }
 bool View::quiz_advance_pending() const { return app_->quiz_advance_pending(); }
+const engine_room::EngineRoom& View::engine_room() const { return app_->engine_room(); }
 const std::deque<std::string>& View::engine_start_lines() const {
-  return app_->engine_start_lines();
+  return app_->engine_room().start_lines();
 }
-std::uint64_t View::boot_generation() const { return app_->boot_generation(); }
-const analysis::EngineLaunchConfig& View::launch_config() const { return app_->launch_config(); }
+std::uint64_t View::boot_generation() const { return app_->engine_room().boot_generation(); }
+const analysis::EngineLaunchConfig& View::launch_config() const {
+  return app_->engine_room().launch_config();
+}
 const std::optional<runtime::Outcome<std::string>>& View::engine_resolution() const {
-  return app_->engine_resolution();
+  return app_->engine_room().resolution();
 }
 const std::optional<analysis::BundleAttempt>& View::bundle_attempt() const {
-  return app_->bundle_attempt();
+  return app_->engine_room().bundle_attempt();
 }
 const std::optional<analysis::EngineDescription>& View::engine_description() const {
-  return app_->engine_description();
+  return app_->engine_room().description();
 }
 const analysis::engine_stats::EngineStats& View::engine_stats() const {
-  return app_->engine_stats();
+  return app_->engine_room().stats();
 }
 analysis::engine_stats::StatsView View::engine_stats_view() const {
-  return app_->engine_stats_view();
+  const auto& session = app_->session();
+  return app_->engine_room().stats_view(session.model_name(),
+                                        session.scheduler().budgets().report_every);
 }
-bool View::engine_takes_work() const { return app_->engine_takes_work(); }
+bool View::engine_takes_work() const { return app_->engine_room().takes_work(); }
 std::optional<game::NodeKey> View::finding_target(bool forward) const {
   return app_->finding_target(forward);
 }
@@ -71,12 +76,16 @@ const docking::BoardView& View::board_view() const { return app_->board_view(); 
 const WindowFlags& View::window_flags() const { return app_->window_flags(); }
 const Requests& View::requests() const { return app_->requests(); }
 const States& View::states() const { return app_->states(); }
-const std::shared_ptr<engine::EngineLog>& View::engine_log() const { return app_->engine_log(); }
-EngineFlow View::engine_flow() const { return app_->engine_flow(); }
-const EngineStatus& View::engine_status() const { return app_->engine_status(); }
-bool View::has_engine() const { return app_->has_engine(); }
-bool View::no_engine_program() const { return app_->no_engine_program(); }
-const std::shared_ptr<engine::EngineHandle>& View::engine() const { return app_->engine(); }
+const std::shared_ptr<engine::EngineLog>& View::engine_log() const {
+  return app_->engine_room().log();
+}
+EngineFlow View::engine_flow() const { return app_->engine_room().flow(); }
+const EngineStatus& View::engine_status() const { return app_->engine_room().status(); }
+bool View::has_engine() const { return app_->engine_room().has_engine(); }
+bool View::no_engine_program() const { return app_->engine_room().no_engine_program(); }
+const std::shared_ptr<engine::EngineHandle>& View::engine() const {
+  return app_->engine_room().engine();
+}
 const std::filesystem::path& View::data_root() const { return app_->data_root(); }
 const std::filesystem::path& View::settings_folder() const { return app_->settings_folder(); }
 const std::string& View::catalogue_url() const { return app_->catalogue_url(); }
@@ -86,9 +95,11 @@ bool View::normal_mode() const { return app_->normal_mode(); }
 std::optional<std::uint64_t> View::update_delay() const { return app_->update_delay(); }
 const std::optional<std::string>& View::search_path() const { return app_->search_path(); }
 const std::optional<std::filesystem::path>& View::engine_program() const {
-  return app_->engine_program();
+  return app_->engine_room().engine_program();
 }
-const std::optional<std::filesystem::path>& View::model_file() const { return app_->model_file(); }
+const std::optional<std::filesystem::path>& View::model_file() const {
+  return app_->engine_room().model_file();
+}
 const std::string& View::instance() const { return app_->instance(); }
 bool View::holds_data_folder() const { return app_->holds_data_folder(); }
 const runtime::UiEventSender& View::sender() const { return app_->sender(); }

@@ -42,6 +42,7 @@
 #include "app/core/states.h"
 #include "app/core/welcome_state.h"
 #include "app/core/windows_registry.h"
+#include "app/engine_room/engine_room.h"
 #include "app/files/browser.h"
 #include "app/files/in_app_dialogs.h"
 #include "app/forms/questions.h"
@@ -84,6 +85,9 @@ class View {
   [[nodiscard]] bool window_open(WindowId id) const;
   [[nodiscard]] const FrameBookkeeping& frame_bookkeeping() const;
   [[nodiscard]] bool quiz_advance_pending() const;
+  // The engine room: the process, its status, its facts and its statistics (what follows of the
+  // engine reads it).
+  [[nodiscard]] const engine_room::EngineRoom& engine_room() const;
   // The newest 20 lines the engine wrote while starting, oldest first.
   [[nodiscard]] const std::deque<std::string>& engine_start_lines() const;
   [[nodiscard]] std::uint64_t boot_generation() const;

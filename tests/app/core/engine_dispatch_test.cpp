@@ -35,6 +35,13 @@ struct Started {
   app::core::Core& a() { return h.app(); }
 };
 
+// The panel's command for a sample; true when one was taken (the history grew by it).
+bool sampled(app::core::Core& a) {
+  const auto before = a.view().engine_stats().history().size();
+  a.apply(app::core::command::SampleEngineStats{});
+  return a.view().engine_stats().history().size() == before + 1;
+}
+
 // The log lines written while one event was handled.
 std::vector<std::string> lines_for(tavro::app::harness::Harness& h, runtime::UiEvent e) {
   const auto before = h.logs->lines().size();
@@ -208,8 +215,11 @@ TEST(EngineDispatch, StartLinesKeepTheNewestTwenty) {
 
 TEST(EngineDispatch, NewestResolutionWins) {
   Started s;
-  const auto first = s.a().begin_engine_resolution();
-  const auto second = s.a().begin_engine_resolution();
+  s.a().apply(app::engine_room::BeginResolution{});
+  const auto first = s.a().view().engine_room().resolution_generation();
+  s.a().apply(app::engine_room::BeginResolution{});
+  const auto second = s.a().view().engine_room().resolution_generation();
+  ASSERT_NE(first, second);
   s.h.post(ue::EngineResolved{std::string("newest"), second});
   s.h.post(ue::EngineResolved{std::string("older"), first});
   ASSERT_TRUE(s.a().view().engine_resolution().has_value());
@@ -279,7 +289,7 @@ TEST(EngineDispatch, RestartEngineBootsAgainWithTheNextGeneration) {
   const auto gen = s.a().view().boot_generation();
   const auto launches = s.h.launches;
   const auto board = s.a().view().current_node();
-  s.a().restart_engine();
+  s.a().apply(app::engine_room::RestartEngine{});
   EXPECT_EQ(s.h.launches, launches + 1);
   EXPECT_EQ(s.a().view().boot_generation(), gen + 1);
   EXPECT_EQ(s.a().view().current_node(), board);
@@ -349,10 +359,10 @@ TEST(EngineStats, SamplesAtMostEvery250msAndStartAfreshWithAFreshEngine) {
   Started s;
   s.h.engine_state(es::Ready{});
   s.h.frame();
-  EXPECT_TRUE(s.a().sample_engine_stats());
-  EXPECT_FALSE(s.a().sample_engine_stats());  // a second caller in the same frame
+  EXPECT_TRUE(sampled(s.a()));
+  EXPECT_FALSE(sampled(s.a()));  // a second caller in the same frame
   s.h.advance(std::chrono::milliseconds(250));
-  EXPECT_TRUE(s.a().sample_engine_stats());
+  EXPECT_TRUE(sampled(s.a()));
   ASSERT_EQ(s.a().view().engine_stats().history().size(), 2U);
   const auto& newest = s.a().view().engine_stats().history().back();
   EXPECT_EQ(newest.in_flight, s.a().session().scheduler().in_flight_count());

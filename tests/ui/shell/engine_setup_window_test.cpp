@@ -594,7 +594,7 @@ TEST(EngineSetupWindow, ATypedPathIsUsedOnEnterAndTheEngineStartsWithIt) {
   // The engine's own start time: a restart with nothing changed, until it is ready.
   using Clock = std::chrono::steady_clock;
   const auto restarted = Clock::now();
-  g.app().restart_engine();
+  g.app().apply(app::engine_room::RestartEngine{});
   ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
   const auto own_start = Clock::now() - restarted;
   g.app().change_settings(
@@ -716,7 +716,7 @@ TEST(EngineSetupWindow, ATypedModelPathIsUsedOnEnterAndTheEngineStartsWithIt) {
         const auto& added = g.app().view().settings().engine.added_models;
         EXPECT_NE(std::find(added.begin(), added.end(), typed), added.end());
         const auto restarted = Clock::now();
-        g.app().restart_engine();
+        g.app().apply(app::engine_room::RestartEngine{});
         ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
         const auto own_start = Clock::now() - restarted;
         const auto ms = [](auto d) {

@@ -1,0 +1,284 @@
+// The engine room without an App: what its boot finds (or says why no engine runs), the status an
+// engine's reports give it, a program whose version answer is no KataGo's put aside for the null
+// engine, a resolution of an earlier generation dropped, and a refused board size said once a game,
+// with the room's needs made here.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/engine_room/engine_room.h"
+#include "engine/channel.h"
+#include "i18n/localizer.h"
+#include "support/temp_dir.h"
+
+using namespace tavro;
+namespace fs = std::filesystem;
+namespace er = app::engine_room;
+namespace status = app::engine_room::engine_status;
+namespace ue = runtime::ui_event;
+
+namespace {
+
+// An engine process as the room sees one: a state and a version answer the test sets.
+class ScriptedEngine final : public engine::EngineHandle {
+ public:
+  engine::SendResult send(engine::EngineCommand) override { return {}; }
+  engine::EventReceiver subscribe() override { return events_.subscribe(); }
+  [[nodiscard]] engine::EngineState state() const override { return state_; }
+  void shutdown() override { ++shutdowns; }
+  [[nodiscard]] engine::EngineStats stats() const override { return {}; }
+  [[nodiscard]] std::optional<engine::EngineVersion> version() const override { return version_; }
+  [[nodiscard]] std::optional<std::uint32_t> pid() const override { return std::nullopt; }
+  [[nodiscard]] std::uint32_t restarts() const override { return 0; }
+
+  engine::EngineState state_ = engine::state::Starting{};
+  std::optional<engine::EngineVersion> version_;
+  int shutdowns = 0;
+
+ private:
+  engine::EventSender events_;
+};
+
+void write(const fs::path& path, bool executable) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path) << "x";
+  if (executable) ::chmod(path.c_str(), 0755);
+}
+
+// What the Core would hand the room: a data folder of its own, an engine launcher that hands out
+// the scripted engine (or the refusal set), and counts of what the room asked of the session.
+struct Fixture {
+  tavro::testing::TempDir dir{"tavro-engine-room"};
+  std::pair<runtime::UiEventSender, runtime::Receiver<runtime::UiEvent>> channel =
+      runtime::ui_channel([] {});
+  notices::Notices notices;
+  settings::Settings settings;
+  fs::path data_root = dir.path() / "data";
+  std::optional<std::string> search_path = std::string();
+  std::shared_ptr<ScriptedEngine> engine = std::make_shared<ScriptedEngine>();
+  std::optional<std::string> refusal;
+  int launches = 0;
+  er::EngineLauncher launch = [this](const er::EngineBoot&)
+      -> std::expected<std::shared_ptr<engine::EngineHandle>, std::string> {
+    ++launches;
+    if (refusal) return std::unexpected(*refusal);
+    return std::shared_ptr<engine::EngineHandle>(engine);
+  };
+  std::function<void(std::function<void()>)> after_first_frame;
+  std::function<bool(const fs::path&, bool, bool)> resolve_bundle;
+  std::function<std::expected<std::uint64_t, std::uint8_t>(const app::engine_setup::InstallPlan&,
+                                                           bool, bool)>
+      start_install;
+  std::function<void(app::analysis::EngineFailure)> engine_failure;
+  std::function<std::optional<std::string>(const char*)> getenv;
+  std::vector<provision::manifest::PublicKey> keys;
+  int replaced = 0;
+  int planned = 0;
+  er::EngineRoom room;
+
+  Fixture() {
+    i18n::set_overlay({});
+    i18n::set_languages({i18n::LanguageId::parse("en").value()});
+    room.create_log();
+  }
+
+  // A program and a model the settings name, both there.
+  void install() {
+    const fs::path program = dir.path() / "bin" / "katago";
+    const fs::path model = dir.path() / "models" / "m.bin.gz";
+    write(program, true);
+    write(model, false);
+    settings.engine.executable = program;
+    settings.engine.model = model;
+  }
+
+  er::Needs needs() {
+    return er::Needs{
+        .sender = channel.first,
+        .runtime = nullptr,
+        .notices = notices,
+        .settings = settings,
+        .data_root = data_root,
+        .search_path = search_path,
+        .normal_mode = true,
+        .launch_engine = launch,
+        .detached_scheduler = true,
+        .after_first_frame = after_first_frame,
+        .resolve_bundle = resolve_bundle,
+        .start_engine_install = start_install,
+        .engine_failure = engine_failure,
+        .getenv = getenv,
+        .release_keys = keys,
+        .engine_replaced = [this] { ++replaced; },
+        .plan_again = [this] { ++planned; },
+    };
+  }
+};
+
+const status::Failed* failed(const er::EngineRoom& room) {
+  return std::get_if<status::Failed>(&room.status());
+}
+
+TEST(EngineRoom, BootSaysWhyNoEngineRuns) {
+  struct Case {
+    const char* name;
+    std::function<void(Fixture&)> arrange;
+    std::optional<std::string> text_id;  // the message without arguments, when the text is one
+    bool path_problem;
+    bool no_program;
+  };
+  const std::vector<Case> cases = {
+      {"nothing installed", [](Fixture&) {}, "wizard-reason-no-program", false, true},
+      {"a named program that is not there",
+       [](Fixture& f) { f.settings.engine.executable = f.dir.path() / "gone" / "katago"; },
+       std::nullopt, true, false},
+      {"a named model that is not there",
+       [](Fixture& f) {
+         f.install();
+         f.settings.engine.model = f.dir.path() / "gone.bin.gz";
+       },
+       std::nullopt, true, false},
+      {"a program and no model",
+       [](Fixture& f) {
+         f.install();
+         f.settings.engine.model.reset();
+       },
+       "wizard-reason-no-model", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    c.arrange(f);
+    f.room.boot(f.needs());
+    EXPECT_EQ(f.launches, 0);
+    EXPECT_FALSE(f.room.has_engine());
+    ASSERT_NE(f.room.engine(), nullptr);  // the null engine stands in
+    EXPECT_FALSE(f.room.takes_work());
+    EXPECT_EQ(f.room.no_engine_program(), c.no_program);
+    const auto* why = failed(f.room);
+    ASSERT_NE(why, nullptr);
+    EXPECT_EQ(why->text_id, c.text_id);
+    EXPECT_EQ(why->path_problem, c.path_problem);
+    EXPECT_FALSE(why->text.empty());
+    EXPECT_EQ(f.room.boot_generation(), 1U);
+  }
+}
+
+TEST(EngineRoom, ALauncherThatFailsIsSaidInANotice) {
+  Fixture f;
+  f.install();
+  f.refusal = "no such device";
+  f.room.boot(f.needs());
+  EXPECT_EQ(f.launches, 1);
+  EXPECT_FALSE(f.room.has_engine());
+  ASSERT_NE(failed(f.room), nullptr);
+  EXPECT_EQ(failed(f.room)->text, "no such device");
+  EXPECT_FALSE(failed(f.room)->path_problem);
+  EXPECT_EQ(f.notices.count("wizard-no-engine-available"), 1U);
+}
+
+TEST(EngineRoom, StartingThenReadyPlansTheBoardAgain) {
+  Fixture f;
+  f.install();
+  f.room.boot(f.needs());
+  ASSERT_TRUE(f.room.has_engine());
+  EXPECT_EQ(f.room.engine_program(), f.settings.engine.executable);
+  EXPECT_EQ(f.room.model_file(), f.settings.engine.model);
+  EXPECT_TRUE(std::holds_alternative<status::Starting>(f.room.status()));
+  EXPECT_FALSE(f.room.takes_work());
+
+  // The engine's own words while it starts are kept; the phase names are not.
+  runtime::UiEvent phase = ue::EnginePhase{"LoadingModel"};
+  runtime::UiEvent line = ue::EnginePhase{"loading the model"};
+  EXPECT_TRUE(f.room.handle_event(phase, f.needs()));
+  EXPECT_TRUE(f.room.handle_event(line, f.needs()));
+  ASSERT_EQ(f.room.start_lines().size(), 1U);
+  EXPECT_EQ(f.room.start_lines().front(), "loading the model");
+
+  // The watcher's Ready is status only; the scheduler's plans the board again.
+  f.engine->state_ = engine::state::Ready{};
+  f.engine->version_ = engine::EngineVersion{"1.16.0", std::nullopt};
+  runtime::UiEvent ready = ue::EngineReady{};
+  EXPECT_TRUE(f.room.handle_event(ready, f.needs()));
+  EXPECT_TRUE(std::holds_alternative<status::Ready>(f.room.status()));
+  EXPECT_EQ(f.planned, 0);
+  ASSERT_TRUE(f.room.description().has_value());
+  f.room.on_ready(f.needs());
+  EXPECT_EQ(f.planned, 1);
+  EXPECT_TRUE(f.room.takes_work());
+  EXPECT_EQ(f.replaced, 0);
+
+  // An event of another part of the App is not the room's.
+  runtime::UiEvent other = ue::LaunchReceived{};
+  EXPECT_FALSE(f.room.handle_event(other, f.needs()));
+}
+
+TEST(EngineRoom, AProgramWhoseVersionIsNoKataGosIsPutAside) {
+  Fixture f;
+  f.install();
+  f.room.boot(f.needs());
+  f.engine->state_ = engine::state::Ready{};
+  f.engine->version_ = engine::EngineVersion{"hello there", std::nullopt};
+  f.room.on_ready(f.needs());
+  EXPECT_EQ(f.engine->shutdowns, 1);
+  EXPECT_FALSE(f.room.has_engine());
+  EXPECT_EQ(f.replaced, 1);  // the session's scheduler goes over the null engine
+  EXPECT_EQ(f.planned, 0);
+  const auto* why = failed(f.room);
+  ASSERT_NE(why, nullptr);
+  EXPECT_TRUE(why->path_problem);
+  EXPECT_EQ(why->text, f.room.not_katago_text());
+  EXPECT_NE(why->text.find(f.settings.engine.executable->string()), std::string::npos);
+}
+
+TEST(EngineRoom, AResultOfAnEarlierGenerationIsDropped) {
+  Fixture f;
+  f.room.boot(f.needs());
+  // Resolutions: the newest wins.
+  const auto first = f.room.begin_resolution();
+  const auto second = f.room.begin_resolution();
+  runtime::UiEvent newest = ue::EngineResolved{std::string("newest"), second};
+  runtime::UiEvent older = ue::EngineResolved{std::string("older"), first};
+  EXPECT_TRUE(f.room.handle_event(newest, f.needs()));
+  EXPECT_TRUE(f.room.handle_event(older, f.needs()));
+  ASSERT_TRUE(f.room.resolution().has_value());
+  EXPECT_EQ(**f.room.resolution(), "newest");
+
+  // A boot report of the boot before a restart says nothing.
+  f.install();
+  const auto gen = f.room.boot_generation();
+  f.room.restart(f.needs());
+  EXPECT_EQ(f.room.boot_generation(), gen + 1);
+  runtime::UiEvent late = ue::EngineBootTimeout{"engine died (signal 9)", gen};
+  EXPECT_TRUE(f.room.handle_event(late, f.needs()));
+  EXPECT_EQ(f.notices.count("files-engine-failed"), 0U);
+  // The current boot's report is said.
+  runtime::UiEvent current = ue::EngineBootTimeout{"engine died (signal 9)", gen + 1};
+  EXPECT_TRUE(f.room.handle_event(current, f.needs()));
+  EXPECT_EQ(f.notices.count("files-engine-failed"), 1U);
+  ASSERT_NE(failed(f.room), nullptr);
+  EXPECT_EQ(failed(f.room)->text, "engine died (signal 9)");
+}
+
+TEST(EngineRoom, ARefusedBoardSizeIsSaidOnceAGame) {
+  Fixture f;
+  const std::string refusal = "Must provide an integer from 2 to 19";
+  EXPECT_FALSE(f.room.note_board_limit("some other error", {1, 25, 25}, f.notices));
+  EXPECT_FALSE(f.room.note_board_limit(refusal, {1, 19, 19}, f.notices));  // it fits
+  EXPECT_EQ(f.notices.count("files-board-too-large"), 0U);
+  EXPECT_TRUE(f.room.note_board_limit(refusal, {1, 25, 25}, f.notices));
+  EXPECT_TRUE(f.room.note_board_limit(refusal, {1, 25, 25}, f.notices));
+  EXPECT_EQ(f.notices.count("files-board-too-large"), 1U);
+  EXPECT_TRUE(f.room.note_board_limit(refusal, {2, 21, 19}, f.notices));  // another game
+  EXPECT_EQ(f.notices.count("files-board-too-large"), 2U);
+}
+
+}  // namespace
