@@ -86,7 +86,7 @@ void BM_Frame(benchmark::State& state) {
     case TRANSLATE:
       g.app().toggle_translate_window();
       {
-        app::core::TranslateState& s = g.app().states_mut().translate;
+        app::core::TranslateState& s = g.app().states_mut().windows.translate;
         (void)app::core::translate_logic::choose_language(*s.model, s.window, "de");
         s.model->select(0);
       }
@@ -100,7 +100,7 @@ void BM_Frame(benchmark::State& state) {
         return;
       }
       {
-        app::core::TranslateState& s = g.app().states_mut().translate;
+        app::core::TranslateState& s = g.app().states_mut().windows.translate;
         s.model = std::make_shared<services::translate::TranslateModel>(std::move(*opened));
         s.model->select(1500);
       }
@@ -115,7 +115,7 @@ void BM_Frame(benchmark::State& state) {
   state.counters["cpu_median_ms"] = median(cpu);
   if (state.range(0) == TRANSLATE || state.range(0) == TRANSLATE_3000)
     state.counters["rows"] =
-        static_cast<double>(g.app().view().states().translate.model->rows().size());
+        static_cast<double>(g.app().view().window_states().translate.model->rows().size());
   fs::remove_all(folder);
 }
 BENCHMARK(BM_Frame)
@@ -136,7 +136,7 @@ void BM_TranslateSave(benchmark::State& state) {
   base::log::set_min_level(base::log::Level::Warn);
   g.app().toggle_translate_window();
   g.frames(3);
-  auto& s = const_cast<app::core::TranslateState&>(g.app().view().states().translate);
+  auto& s = const_cast<app::core::TranslateState&>(g.app().view().window_states().translate);
   for (const char* tag : {"de", "es", "ja", "ko", "zh-Hans", "zh-Hant", "en"}) {
     (void)app::core::translate_logic::choose_language(*s.model, s.window, tag);
     s.model->select(0);

@@ -25,7 +25,7 @@ FeedbackKind flag_kind(fb::FeedbackKind kind) {
 }  // namespace
 
 void Core::send_feedback(fb::FeedbackKind kind, fb::FeedbackDraft draft) {
-  if (states_->feedback.job) return;  // one report at a time
+  if (states_->windows.feedback.job) return;  // one report at a time
   const bool with_game = kind == fb::FeedbackKind::Bug && draft.include_game;
   std::shared_ptr<files::SaveSnapshot> snapshot;
   if (with_game) {
@@ -35,7 +35,7 @@ void Core::send_feedback(fb::FeedbackKind kind, fb::FeedbackDraft draft) {
   }
   auto job = std::make_shared<FeedbackJob>();
   {
-    FeedbackState& s = states_->feedback;
+    FeedbackState& s = states_->windows.feedback;
     s.window(kind).sending = true;
     s.job = job;
     s.job_kind = kind;
@@ -77,7 +77,7 @@ void Core::send_feedback(fb::FeedbackKind kind, fb::FeedbackDraft draft) {
 }
 
 void Core::feedback_tick() {
-  const auto& job = states_->feedback.job;
+  const auto& job = states_->windows.feedback.job;
   if (!job) return;
   std::optional<fb::SendResult> result;
   std::optional<std::string> game_error;
@@ -92,7 +92,7 @@ void Core::feedback_tick() {
   }
   fb::FeedbackKind kind = fb::FeedbackKind::Bug;
   {
-    FeedbackState& s = states_->feedback;
+    FeedbackState& s = states_->windows.feedback;
     kind = s.job_kind;
     s.job.reset();
     auto& window = s.window(kind);

@@ -22,10 +22,10 @@ namespace ue = runtime::ui_event;
 void Core::toggle_translate_window() {
   if (flags_.translate) {
     flags_.translate = false;
-    states_->translate.window.submission.open = false;
+    states_->windows.translate.window.submission.open = false;
     return;
   }
-  if (!states_->translate.model) {
+  if (!states_->windows.translate.model) {
     const std::string tag = settings_.display.language.empty()
                                 ? i18n::current_language().to_string()
                                 : settings_.display.language;
@@ -37,16 +37,16 @@ void Core::toggle_translate_window() {
       return;
     }
     {
-      TranslateState& s = states_->translate;
+      TranslateState& s = states_->windows.translate;
       s.model = std::make_shared<tr::TranslateModel>(std::move(*model));
     }
   }
   flags_.translate = true;
-  states_->translate.window.submission.open = true;
+  states_->windows.translate.window.submission.open = true;
 }
 
 void Core::translate_after_window() {
-  if (!states_->translate.model) return;
+  if (!states_->windows.translate.model) return;
   std::optional<tr::TranslationSubmission> submission;
   std::string body;
   const auto after = [&](TranslateState& s) {
@@ -66,7 +66,7 @@ void Core::translate_after_window() {
     s.window.submission.status_line.reset();
     s.window.submission.under_way = true;
   };
-  after(states_->translate);
+  after(states_->windows.translate);
   if (!submission) return;
   base::log::info(TARGET, "submitting translations",
                   {{"language", submission->language},
@@ -90,11 +90,11 @@ void Core::handle_translations_sent(ue::TranslationsSent& sent) {
     result = sent.outcome->get();
   } else {
     failed.outcome.kind = tr::SubmitOutcomeKind::Unreachable;
-    if (const auto& s = states_->translate; s.model) failed.language = s.model->language();
+    if (const auto& s = states_->windows.translate; s.model) failed.language = s.model->language();
     result = &failed;
   }
   {
-    TranslateState& s = states_->translate;
+    TranslateState& s = states_->windows.translate;
     (void)tr::handle_submitted(s.window.submission, s.model.get(), data_root_, *result);
   }
 }

@@ -3,7 +3,7 @@
 // report on its way. The sending runs as a background job; the App's frame takes its result.
 //
 //   app.send_feedback(FeedbackKind::Bug, *draft);      // Send pressed
-//   app.states().feedback.window(kind).sending    // true until the job answers
+//   app.states().windows.feedback.window(kind).sending    // true until the job answers
 #include <memory>
 #include <mutex>
 #include <optional>

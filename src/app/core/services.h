@@ -86,6 +86,8 @@ std::expected<std::shared_ptr<engine::EngineHandle>, std::string> launch_engine_
 
 struct AppServices {
   AppClock clock;
+  // The engine's line record (its output and the program's notes about it); empty: a new one.
+  std::shared_ptr<engine::EngineLog> engine_log;
   EngineLauncher launch_engine;     // empty: launch_engine_process
   bool detached_scheduler = false;  // true: nobody reads engine events; tests feed them
   CatalogueClient http;             // no transport: nothing is fetched (logged)

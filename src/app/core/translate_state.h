@@ -5,7 +5,7 @@
 // functions over these, so they are tested without a display.
 //
 //   app.toggle_translate_window();                       // Help › Help Translate…
-//   auto& s = app.states().translate;               // s.model, s.window
+//   auto& s = app.states().windows.translate;               // s.model, s.window
 //   if (translate_logic::row_clicked(*s.model, s.window, 3)) ...
 #include <cstddef>
 #include <memory>

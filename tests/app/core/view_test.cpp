@@ -32,7 +32,7 @@ TEST(AppView, ReadsTheAppsOwnStateNotACopy) {
   const float scale = v.settings().display.interface_scale;
   t.a->set_interface_scale(scale + 0.25F);
   EXPECT_EQ(v.settings().display.interface_scale, scale + 0.25F);
-  EXPECT_EQ(v.interface_scale(), scale + 0.25F);
+  EXPECT_EQ(v.settings().display.interface_scale, scale + 0.25F);
 }
 
 TEST(AppView, FollowsTheNodeAndTheModesAsTheyChange) {
@@ -46,12 +46,12 @@ TEST(AppView, FollowsTheNodeAndTheModesAsTheyChange) {
   t.a->select_node(target);
   t.a->perform(Action::ToolSetupBlack);
   EXPECT_EQ(v.current_node(), target);
-  EXPECT_EQ(v.active_tool(), app::core::Tool::SetupBlack);
-  EXPECT_FALSE(v.guess_mode());
+  EXPECT_EQ(v.modes().active_tool, app::core::Tool::SetupBlack);
+  EXPECT_FALSE(v.modes().guess_mode);
   // Guess mode takes the Play tool back in hand.
   t.a->perform(Action::ToggleGuessMode);
-  EXPECT_TRUE(v.guess_mode());
-  EXPECT_EQ(v.active_tool(), app::core::Tool::Play);
+  EXPECT_TRUE(v.modes().guess_mode);
+  EXPECT_EQ(v.modes().active_tool, app::core::Tool::Play);
   EXPECT_EQ(v.current_node(), target);
 }
 

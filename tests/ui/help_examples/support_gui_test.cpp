@@ -50,8 +50,8 @@ TEST(SupportCopiesInTheProgram, SendAndSubmitLeaveNothing) {
   g.frames(2);
   ASSERT_TRUE(g.click(toolkit::Role::Button, i18n::tr("files-feedback-send")));
   g.frames(3);
-  EXPECT_EQ(g.app().view().states().feedback.job, nullptr);
-  EXPECT_TRUE(g.app().view().states().feedback.bug.draft.empty());
+  EXPECT_EQ(g.app().view().window_states().feedback.job, nullptr);
+  EXPECT_TRUE(g.app().view().window_states().feedback.bug.draft.empty());
   EXPECT_FALSE(g.painted(i18n::tr("files-feedback-close")));
 
   shown = 3;

@@ -34,7 +34,7 @@ void start(GuiHarness& g, std::optional<std::string> dsn) {
 }
 
 const fb::FeedbackWindow& window(GuiHarness& g, fb::FeedbackKind kind) {
-  return g.app().view().states().feedback.window(kind);
+  return g.app().view().window_states().feedback.window(kind);
 }
 
 // Types the text into the window's box.
@@ -129,7 +129,7 @@ TEST(FeedbackWindow, WithoutAClientOrAfterARefusalTheDraftStays) {
     ASSERT_TRUE(send(g)) << c.name;
     ASSERT_TRUE(g.frames_until([&] {
       const auto& w = window(g, fb::FeedbackKind::Suggestion);
-      return !w.sending && g.app().view().states().feedback.job == nullptr;
+      return !w.sending && g.app().view().window_states().feedback.job == nullptr;
     })) << c.name;
     const auto& w = window(g, fb::FeedbackKind::Suggestion);
     EXPECT_FALSE(w.sent) << c.name;
@@ -147,7 +147,7 @@ TEST(FeedbackWindow, CrashReportConsentFollowsSettingsAndFeedbackIgnoresIt) {
   GuiHarness g;
   start(g, capture.dsn());
   platform::crash_report::set_crash_reports_allowed(false);
-  g.app().states_mut().window_tabs.settings = 0;
+  g.app().states_mut().windows.window_tabs.settings = 0;
   g.app().perform(keymap::Action::ShowSettings);
   g.frames(2);
   ASSERT_TRUE(g.click(toolkit::Role::CheckBox, "Send crash and error reports")) << g.painter_text();

@@ -26,10 +26,12 @@ namespace tl = app::core::translate_logic;
 namespace ue = runtime::ui_event;
 using gui_testing::GuiHarness;
 
-tr::TranslateModel& model_of(GuiHarness& g) { return *g.app().view().states().translate.model; }
+tr::TranslateModel& model_of(GuiHarness& g) {
+  return *g.app().view().window_states().translate.model;
+}
 app::core::TranslateWindowState& window_of(GuiHarness& g) {
   app::core::TranslateWindowState* w = nullptr;
-  w = &g.app().states_mut().translate.window;
+  w = &g.app().states_mut().windows.translate.window;
   return *w;
 }
 

@@ -84,7 +84,7 @@ app::core::WindowResult draw(window_kit::WindowCall& call) {
                                     : fb::FeedbackKind::Suggestion;
   bool open = true;
   FormAnswer body;
-  fb::FeedbackWindow w = call.app.states().feedback.window(kind);
+  fb::FeedbackWindow w = call.app.window_states().feedback.window(kind);
   w.open = true;
   frame::aux_window::show(
       call.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height}, open,

@@ -469,7 +469,7 @@ void body(toolkit::Context& ui, const Editor& e, TranslateSplit& split, const st
 app::core::WindowResult draw(window_kit::WindowCall& call, TranslateSplit& split) {
   app::core::WindowResult result;
   const app::core::WindowSpec& window = call.spec;
-  const app::core::TranslateState& s = call.app.states().translate;
+  const app::core::TranslateState& s = call.app.window_states().translate;
   if (!s.model) return result;
   bool open = true;
   const std::string url = call.app.settings().translate.submit_url;
