@@ -13,7 +13,7 @@ TEST(States, AStateShowsItsDefaultUntilChangedAndKeepsItsChanges) {
   states.board.label_tool_text.next = "B";
   states.board.label_tool_text.next += "C";
   EXPECT_EQ(states.board.label_tool_text.next, "BC");
-  EXPECT_EQ(States{}.label_tool_text.next, "A") << "another set starts from the default";
+  EXPECT_EQ(States{}.board.label_tool_text.next, "A") << "another set starts from the default";
 }
 
 TEST(States, EachStateIsItsOwnMember) {
@@ -23,7 +23,7 @@ TEST(States, EachStateIsItsOwnMember) {
   EXPECT_TRUE(states.panels.find.open);
   EXPECT_EQ(states.board.label_tool_text.shown, "one");
   EXPECT_EQ(states.board.label_tool_text.next, "A");
-  EXPECT_FALSE(States{}.find.open);
+  EXPECT_FALSE(States{}.panels.find.open);
 }
 
 }  // namespace
