@@ -28,7 +28,7 @@ void BM_OpenRecordToFirstAnswer(benchmark::State& state) {
   if (!h.frames_until(
           [&] {
             return std::holds_alternative<app::core::engine_status::Ready>(
-                a.view().engine_status());
+                a.view().engine().status);
           },
           std::chrono::seconds(20))) {
     state.SkipWithError("the stand-in did not become ready");

@@ -93,7 +93,7 @@ void BM_SweepVisitsAskedPerNode(benchmark::State& state) {
     for (const auto& [id, v] : asked_by_id) asked_before += v;
     o.a->perform(keymap::Action::Sweep);
     int rounds = 0;
-    while (o.a->view().mode() == app::core::AnalysisMode::Sweep && rounds < 1000) {
+    while (o.a->view().modes().mode == app::core::AnalysisMode::Sweep && rounds < 1000) {
       answer_round();
       ++rounds;
     }

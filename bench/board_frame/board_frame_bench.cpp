@@ -141,7 +141,7 @@ void counted_board() {
   });
   const auto measure = [&](app::core::Tool tool, bool afresh) {
     // Taking up the tool in hand again would put it down.
-    if (g.app().view().active_tool().value_or(app::core::Tool::Play) != tool)
+    if (g.app().view().modes().active_tool.value_or(app::core::Tool::Play) != tool)
       g.app().run_command(app::core::command::SelectTool{tool});
     fresh = afresh;
     timing = false;

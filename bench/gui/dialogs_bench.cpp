@@ -121,7 +121,7 @@ void BM_Reanalyze5000(benchmark::State& state) {
     double c0 = thread_cpu_ms();
     a.reanalyze(app::forms::reanalyze::ReanalyzeRequest{false, 0, 0, 100, false});
     longest_tick = thread_cpu_ms() - c0;
-    while (!a.view().states().dialogs.reanalyze_queue.empty()) {
+    while (!a.view().window_states().dialogs.reanalyze_queue.empty()) {
       c0 = thread_cpu_ms();
       (void)a.reanalyze_tick();
       longest_tick = std::max(longest_tick, thread_cpu_ms() - c0);

@@ -77,7 +77,7 @@ void store_large_catalogues(gui_testing::GuiHarness& g) {
   app::updates::set_model_catalog(
       g.app().catalogue(), app::updates::catalogue_state::Loaded<provision::ModelAsset>{models});
   {
-    app::core::EngineSetupWindowState& s = g.app().states_mut().engine_setup_window;
+    app::core::EngineSetupWindowState& s = g.app().states_mut().setup.engine_setup_window;
     if (!s.facts) s.facts.emplace();
     s.facts->machine.avx2 = true;
     s.facts->machine.gpus.devices.clear();
@@ -101,7 +101,7 @@ void BM_EngineWindowTab(benchmark::State& state) {
   g.start();
   base::log::set_min_level(base::log::Level::Warn);
   const auto tab = state.range(0);
-  if (auto log = g.app().view().engine_log()) {
+  if (auto log = g.harness().engine_log) {
     for (int i = 0; i < 5000; ++i)
       log->push(engine::LogStream::Stderr, "line " + std::to_string(i) + " of what KataGo wrote");
   }
@@ -113,8 +113,8 @@ void BM_EngineWindowTab(benchmark::State& state) {
   if (tab == 0 || tab == 1) {
     // The facts gathered on opening, and the catalogues' fetches answered, before the large lists
     // go in.
-    g.frames_until([&] { return g.app().view().states().engine_setup_window.facts.has_value(); },
-                   2000);
+    g.frames_until(
+        [&] { return g.app().view().setup_states().engine_setup_window.facts.has_value(); }, 2000);
     g.frames(5);
     store_large_catalogues(g);
   }
@@ -142,7 +142,7 @@ void BM_WelcomeScreen(benchmark::State& state) {
   double cpu = 0;
   for (auto _ : state) cpu = frames_cpu(g);
   state.counters["cpu_median_ms"] = cpu;
-  state.counters["shown"] = g.app().view().states().welcome.screen.has_value() ? 1 : 0;
+  state.counters["shown"] = g.app().view().window_states().welcome.screen.has_value() ? 1 : 0;
 }
 BENCHMARK(BM_WelcomeScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -155,15 +155,15 @@ void BM_EngineWindowFB300(benchmark::State& state) {
     state.SkipWithError("the record did not open");
     return;
   }
-  if (auto log = g.app().view().engine_log()) {
+  if (auto log = g.harness().engine_log) {
     for (int i = 0; i < 5000; ++i)
       log->push(engine::LogStream::Stderr, "line " + std::to_string(i) + " of what KataGo wrote");
   }
   const auto tab = state.range(0);
   if (tab >= 0) {
     g.app().run_command(app::core::command::EngineSetup{static_cast<std::uint8_t>(tab)});
-    g.frames_until([&] { return g.app().view().states().engine_setup_window.facts.has_value(); },
-                   2000);
+    g.frames_until(
+        [&] { return g.app().view().setup_states().engine_setup_window.facts.has_value(); }, 2000);
   }
   g.frames(20);
   double cpu = 0;

@@ -161,7 +161,7 @@ void BM_FB300(benchmark::State& state) {
   }
   if (state.range(0) == 5) {
     g.app().perform(keymap::Action::ShowHelp);
-    g.app().states_mut().area_frame.help_page = "help-title-shortcuts#0";
+    g.app().states_mut().areas.area_frame.help_page = "help-title-shortcuts#0";
   }
   g.frames(20);  // the atlas and the first layouts settle
   const auto& analysis = g.ui_states().dock.board;
@@ -211,7 +211,7 @@ void BM_FB300(benchmark::State& state) {
   std::unordered_map<std::string, std::uint32_t> limits;
   std::size_t lines_read = 0;
   auto stream_step = [&] {
-    if (g.app().view().mode() != app::core::AnalysisMode::Sweep)
+    if (g.app().view().modes().mode != app::core::AnalysisMode::Sweep)
       g.app().perform(keymap::Action::Sweep);
     // Only the lines sent since the last step: copying every line sent so far at each step
     // would sweep the caches before every frame measured, as no engine does.
@@ -816,7 +816,7 @@ void BM_AnimatedHelpPage(benchmark::State& state) {
             first = now;
             bench_gui::pointer_to_corner();
             w.app()->perform(keymap::Action::ShowHelp);
-            w.app()->states_mut().area_frame.help_page = g_animated_page + "#0";
+            w.app()->states_mut().areas.area_frame.help_page = g_animated_page + "#0";
           }
           if (!from) {
             // The page scrolled (the help window lies in the middle, its page right of the

@@ -372,7 +372,7 @@ std::optional<ProgramPass> run_program(const EngineChoice& choice, std::string& 
           // starts from the visits they left.
           ui.request_repaint_after(20ms);
           const auto node = a.view().current_node();
-          if (!a.view().has_engine() ||
+          if (!a.view().engine().has_engine ||
               !engine::is_ready(a.session().scheduler().engine()->state()) ||
               a.session().scheduler().in_flight_count() > 0 || a.session().visits_of(node) == 0)
             return true;
@@ -389,8 +389,8 @@ std::optional<ProgramPass> run_program(const EngineChoice& choice, std::string& 
         const double share = w.host()->last_redrawn_share();
         redrawn += share;
         unchanged += share == 0 ? 1 : 0;
-        if (a.view().mode() == app::core::AnalysisMode::Sweep) sweeping = true;
-        if (sweeping && a.view().mode() == app::core::AnalysisMode::None) {
+        if (a.view().modes().mode == app::core::AnalysisMode::Sweep) sweeping = true;
+        if (sweeping && a.view().modes().mode == app::core::AnalysisMode::None) {
           out.wall_s = std::chrono::duration<double>(Clock::now() - started).count();
           out.ui_cpu_s = process_cpu_s() - *cpu_at_start;
           out.engine_cpu_s = cpu_of(engine_pid).value_or(0) - engine_at_start.value_or(0);

@@ -96,7 +96,7 @@ void BM_GestureFrame(benchmark::State& state) {
       g.changed_frame();
     });
   }
-  state.counters["armed"] = g.app().view().states().area_gesture.gesture.armed ? 1 : 0;
+  state.counters["armed"] = g.app().view().area_states().area_gesture.gesture.armed ? 1 : 0;
   state.counters["cpu_median_ms"] = bench_timing::median(cpu);
   state.counters["cpu_p99_ms"] = bench_timing::quantile(cpu, 0.99);
 }

@@ -1,7 +1,7 @@
 // What the interface reads of the App once a frame, on the reviewed 300-move game open at move
-// 150: the view (a face over the App's own members, so nothing is copied), then the reads a frame
-// starts with: the game and its current node with its analysis, the settings, the layout, the
-// notices, the engine's status and the mode. The budget is 20 us.
+// 150: the view (references to the App's own members, and small records of them made when asked),
+// then the reads a frame starts with: the game and its current node with its analysis, the
+// settings, the layout, the notices, the engine's status and the mode. The budget is 20 us.
 //
 // Usage: tavro_view_bench [benchmark flags].
 #include <benchmark/benchmark.h>
@@ -36,8 +36,8 @@ void BM_ViewOnceAFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(view.settings().display);
     benchmark::DoNotOptimize(view.windows().main_tree());
     benchmark::DoNotOptimize(view.notices());
-    benchmark::DoNotOptimize(view.engine_status());
-    benchmark::DoNotOptimize(view.mode());
+    benchmark::DoNotOptimize(view.engine().status);
+    benchmark::DoNotOptimize(view.modes().mode);
   }
   const auto& view = app.view();
   state.counters["analysed_nodes"] = static_cast<double>(view.session().store().analyses.size());

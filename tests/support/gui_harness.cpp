@@ -261,6 +261,7 @@ GuiHarness& GuiHarness::start() {
   // with the App's own harness.
   if (!harness_.services.after_first_frame)
     harness_.services.after_first_frame = [](std::function<void()> work) { work(); };
+  harness_.renew_engine_log();
   auto built = ui::shell::AppFrameClient::create(harness_.startup, harness_.services, nullptr);
   if (!built) throw std::runtime_error("the frame client did not start: " + built.error());
   client_ = std::move(*built);

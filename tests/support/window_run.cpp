@@ -337,6 +337,7 @@ std::expected<int, std::string> LiveWindow::run(
   harness_.services.clock = {};
   app::startup::Startup startup = harness_.startup;
   startup.screenshots = screenshots;
+  harness_.renew_engine_log();
   auto client = ui::shell::AppFrameClient::create(startup, harness_.services, host->get());
   if (!client) return std::unexpected(client.error());
   harness_.adopt((*client)->app());

@@ -135,7 +135,7 @@ std::expected<std::unique_ptr<Core>, std::string> Core::create(startup::Startup 
                                 ? std::function<void()>(counted(std::move(a.services_.repaint_now)))
                                 : a.services_.repaint;
   {
-    FileDialogsState& s = a.states_mut().file_dialogs;
+    FileDialogsState& s = a.states_mut().windows.file_dialogs;
     s.dialogs = a.services_.dialogs;
     s.wake = a.services_.repaint;
   }
@@ -185,7 +185,7 @@ std::expected<std::unique_ptr<Core>, std::string> Core::create(startup::Startup 
       default_data_root(a.services_.getenv("XDG_DATA_HOME"), a.services_.getenv("HOME")));
 
   // 8. The engine's line record.
-  a.engine_room_.create_log();
+  a.engine_room_.create_log(a.services_.engine_log);
 
   // 9, 10. The engine, or the null engine with its notice.
   a.search_path_ = a.services_.getenv("PATH");
@@ -223,7 +223,7 @@ std::expected<std::unique_ptr<Core>, std::string> Core::create(startup::Startup 
   if (a.normal_mode_ && !a.settings_.ui.experience) {
     // Consent boxes start unticked while the user has not answered.
     {
-      WelcomeState& w = a.states_->welcome;
+      WelcomeState& w = a.states_->windows.welcome;
       w.screen = Welcome{a.settings_.privacy.crash_reports.value_or(false),
                          a.settings_.privacy.statistics.value_or(false)};
     }
@@ -231,7 +231,7 @@ std::expected<std::unique_ptr<Core>, std::string> Core::create(startup::Startup 
   // The stored training account, read once; never while the scenes are drawn, so no run starts.
   if (a.normal_mode_) a.training_->read_stored_account(a.training_app());
   // The settings in force: the applied copy is the record the App was created with.
-  settings_sync::start(a, startup);
+  settings_sync::start(a, startup, a.sender_);
   // Work held for the first frame is the start's only: what is asked from now on goes at once.
   a.services_.after_first_frame = nullptr;
   return app;
@@ -349,7 +349,7 @@ void Core::build_app_state(startup::Startup& startup, StartupDocument& opened) {
   // The stored layout, the saved layouts and the pop-outs; one that cannot be read is kept.
   std::vector<std::string> layout_problems;
   {
-    AreaLayoutsState& s = states_->area_layouts;
+    AreaLayoutsState& s = states_->areas.area_layouts;
     windows_ = area_layouts::read_at_start(settings_.ui, s, layout_problems);
   }
   for (auto& problem : layout_problems) notices_.warn(notices::words(std::move(problem)));
@@ -391,7 +391,7 @@ void Core::start_session(const startup::Startup& startup, StartupDocument& opene
   static_cast<files::Document&>(document_) = std::move(opened.document);
   if (opened.record) {
     session_->store() = std::move(opened.record->analysis);
-    states_->source_record = std::move(opened.record->source);
+    states_->document.source_record = std::move(opened.record->source);
   }
   // The node of the requested move on the main line, else the main line's end.
   const auto& game = session_->game();
@@ -636,7 +636,7 @@ void Core::poll_analysis(const PolledAnalysis& update) {
     }
   }
   // A failed query of the viewed line is asked again once nothing is in flight.
-  if (line_failed) states_->request_retry.wanted = true;
+  if (line_failed) states_->document.request_retry.wanted = true;
   for (const auto& text : update.variation_errors) {
     base::log::warn(TARGET, fmt::format("variation query failed: {}", text));
   }
@@ -748,7 +748,7 @@ void Core::select_node(game::NodeKey key) {
   }
   if (!below) viewed_line_end_ = key;
   quiz_pending_ = false;
-  states_->quiz.quiz.to_awaiting();
+  states_->document.quiz.quiz.to_awaiting();
   if (auto r = session_->focus(key); !r && base::log::enabled(base::log::Level::Debug)) {
     base::log::debug(TARGET,
                      fmt::format("analysis request not sent: {}", engine::to_string(r.error())));
@@ -778,7 +778,7 @@ void Core::mark_game_changed(bool view_changed) {
   if (view_changed) document_.view_changed = true;
   ++document_.revision;
   review_stale_ = true;
-  states_->board_area.board_changed = true;
+  states_->board.board_area.board_changed = true;
 }
 
 void Core::commit_pending_edits() {

@@ -45,7 +45,7 @@ void Core::show_panel(docking::Editor editor) {
     shown = docking::AreaRef{docking::WindowRef::main(), added};
   }
   windows_->targeted = shown;
-  states_->area_frame.flash = PanelFlash{*shown, now};
+  states_->areas.area_frame.flash = PanelFlash{*shown, now};
   repaint();
 }
 

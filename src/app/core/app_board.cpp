@@ -95,12 +95,12 @@ auto* key_leaf_view(Windows& windows, const std::optional<docking::AreaRef>& key
 }  // namespace
 
 docking::BoardView* Core::key_board_leaf_view() {
-  return key_leaf_view(*windows_, states_->board_area.key_area);
+  return key_leaf_view(*windows_, states_->board.board_area.key_area);
 }
 
 const docking::BoardView& Core::board_view() const {
   const docking::Windows& windows = *windows_;
-  if (const auto* v = key_leaf_view(windows, states_->board_area.key_area)) return *v;
+  if (const auto* v = key_leaf_view(windows, states_->board.board_area.key_area)) return *v;
   return board_view_;
 }
 
@@ -130,8 +130,8 @@ void Core::begin_board_frame() {
   // The Foresight areas show previewed lines: while one is in sight, resting on a candidate
   // previews its line on the key board whatever that board's own hover previews.
   const bool open = foresight_in_sight(*windows_);
-  if (states_->line_requests.preview_panel_open != open)
-    states_->line_requests.preview_panel_open = open;
+  if (states_->document.line_requests.preview_panel_open != open)
+    states_->document.line_requests.preview_panel_open = open;
 }
 
 void Core::board_bookkeeping() {
@@ -143,7 +143,7 @@ void Core::board_bookkeeping() {
   // end of a line), as soon as the engine has read it well enough. Not after an undo: an undone
   // guess is not made again at once.
   if (active_tool_ == Tool::Score && g.is_attached(cur)) {
-    auto count = states_->count_tool;
+    auto count = states_->board.count_tool;
     if (!count.anchor) count.anchor = cur;
     const bool marked = g.has_territory(cur);
     const auto counted = [&] {
@@ -168,13 +168,13 @@ void Core::board_bookkeeping() {
       }
     }
     {
-      CountToolState& s = states_->count_tool;
+      CountToolState& s = states_->board.count_tool;
       s.anchor = count.anchor;
       s.counted = std::move(count.counted);
       s.last_guess = std::move(count.last_guess);
     }
-  } else if (states_->count_tool.anchor) {
-    states_->count_tool.anchor.reset();
+  } else if (states_->board.count_tool.anchor) {
+    states_->board.count_tool.anchor.reset();
   }
   bool request = false;
   const auto mark = [&](BoardAreaState& s) {
@@ -194,7 +194,7 @@ void Core::board_bookkeeping() {
     s.position_board = std::move(board);
     s.board_changed = true;
   };
-  mark(states_->board_area);
+  mark(states_->board.board_area);
   if (!request) return;
   if (auto r = session_->request_focus(mode_ != AnalysisMode::None); !r) {
     base::log::warn(TARGET,

@@ -183,7 +183,7 @@ bool Core::apply_edit(game::Command command) {
     if (!session_->game().has_territory(clear->node)) return false;
   }
   // The later edits of a gesture (a stroke, a typed paragraph) join its first step.
-  const bool joined = states_->edit_join.joining;
+  const bool joined = states_->board.edit_join.joining;
   auto r = joined ? history_.apply_joined(session_->game(), current_node(), std::move(command))
                   : history_.apply(session_->game(), current_node(), std::move(command));
   if (!r) {
@@ -241,7 +241,7 @@ void Core::play_at(std::optional<game::Point> point) {
 void Core::set_result_from_count() {
   const auto& g = session_->game();
   auto cur = current_node();
-  const auto score = count_score(g, cur, states_->count_tool.choice);
+  const auto score = count_score(g, cur, states_->board.count_tool.choice);
   if (!score) return;
   auto text = score->result_text();
   game::SetGameInfo info;
@@ -394,7 +394,7 @@ void Core::set_guess_mode(bool on) {
   quiz_pending_ = false;
   quiz_advance_due_.reset();
   session_->planner().pending_guess.reset();
-  states_->quiz.quiz.set_mode(on);
+  states_->document.quiz.quiz.set_mode(on);
   if (on) {
     interaction_ = BoardInteraction::Plain;
     active_tool_ = Tool::Play;
@@ -410,10 +410,10 @@ void Core::select_tool(std::optional<Tool> tool) {
   if (tool) {
     // Count keeps the tool it replaces, and a second Count goes back to it.
     const auto next =
-        take_up({active_tool_.value_or(Tool::Play), states_->tool_hand.previous}, *tool);
+        take_up({active_tool_.value_or(Tool::Play), states_->board.tool_hand.previous}, *tool);
     active_tool_ = next.in_hand;
     {
-      ToolHand& h = states_->tool_hand;
+      ToolHand& h = states_->board.tool_hand;
       h.previous = next.previous;
       if (next.in_hand >= Tool::Pen && next.in_hand <= Tool::Text) h.last_drawing = next.in_hand;
     }
@@ -461,7 +461,7 @@ void Core::run_command(const AppCommand& c) {
                  [&](const command::Area& a) {
                    // The gesture a command arms (or a Close or Reset disarms) is the dock's: it
                    // follows the pointer from the next frame on.
-                   AreaGestureState& gesture = states_->area_gesture;
+                   AreaGestureState& gesture = states_->areas.area_gesture;
                    docking::LayoutCommandContext ctx;
                    ctx.experience = experience_;
                    ctx.armed = gesture.gesture.armed;
@@ -469,7 +469,7 @@ void Core::run_command(const AppCommand& c) {
                        [this](const docking::WindowRef& w) -> std::optional<docking::TreeRects> {
                      const docking::DockTree* tree = windows_->tree_of(w);
                      if (tree == nullptr) return std::nullopt;
-                     for (const auto& [window, rect] : states_->area_frame.laid_out)
+                     for (const auto& [window, rect] : states_->areas.area_frame.laid_out)
                        if (window == w) return tree->leaf_rects(rect);
                      return std::nullopt;
                    };

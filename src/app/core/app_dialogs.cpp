@@ -72,7 +72,7 @@ bool Core::ask_layout_dialog(bool import) {
   bool shown = false;
   std::shared_ptr<LayoutAnswers> answers;
   {
-    LayoutDialogState& s = states_->layout_dialog;
+    LayoutDialogState& s = states_->windows.layout_dialog;
     shown = std::exchange(s.shown, true);
     answers = s.answers;
   }
@@ -107,7 +107,7 @@ bool Core::ask_layout_dialog(bool import) {
 
 void Core::take_layout_answers() {
   std::shared_ptr<LayoutAnswers> answers;
-  answers = states_->layout_dialog.answers;
+  answers = states_->windows.layout_dialog.answers;
   auto remember_folder = [&](const fs::path& chosen) {
     // A folder whose name is not UTF-8 is used, never remembered: the settings could not be
     // written with it.
@@ -115,10 +115,10 @@ void Core::take_layout_answers() {
       settings_.ui.last_directory = chosen.parent_path();
   };
   // The Layouts window's dialog answers to its error line; the menu's to notices.
-  auto window_dialog = [&] { return states_->layouts_window.dialog; };
+  auto window_dialog = [&] { return states_->windows.layouts_window.dialog; };
   auto end_window_dialog = [&](std::optional<notices::NoticeText> error) {
     {
-      LayoutsWindowState& s = states_->layouts_window;
+      LayoutsWindowState& s = states_->windows.layouts_window;
       s.dialog.reset();
       s.error = std::move(error);
     }
@@ -130,18 +130,18 @@ void Core::take_layout_answers() {
     std::visit(
         base::overloaded{
             [&](layout_answer::Cancelled&) {
-              states_->layout_dialog.shown = false;
+              states_->windows.layout_dialog.shown = false;
               if (const auto w = window_dialog()) {
                 // A cancelled import clears the error line; a cancelled export leaves it.
                 if (w->import) {
                   end_window_dialog(std::nullopt);
                 } else {
-                  states_->layouts_window.dialog.reset();
+                  states_->windows.layouts_window.dialog.reset();
                 }
               }
             },
             [&](layout_answer::Imported& imported) {
-              states_->layout_dialog.shown = false;
+              states_->windows.layout_dialog.shown = false;
               remember_folder(imported.path);
               if (!imported.read) {
                 base::log::warn(TARGET, "layout file not imported",
@@ -157,13 +157,13 @@ void Core::take_layout_answers() {
               if (from_window) end_window_dialog(std::nullopt);
               std::string name;
               {
-                AreaLayoutsState& s = states_->area_layouts;
+                AreaLayoutsState& s = states_->areas.area_layouts;
                 name = docking::unique_name(s.saved.layouts, imported.read->name, name_texts());
                 docking::DockTree tree = std::move(imported.read->layout);
                 tree.clear_zoom();
                 s.saved.layouts.push_back(docking::SavedLayout{name, std::move(tree)});
               }
-              const auto& saved = states_->area_layouts.saved.layouts;
+              const auto& saved = states_->areas.area_layouts.saved.layouts;
               auto before = docking::snapshot(*windows_);
               windows_->main_tree() = saved.back().layout.copy_with_new_identity();
               windows_->targeted.reset();
@@ -183,7 +183,7 @@ void Core::take_layout_answers() {
               });
             },
             [&](layout_answer::Exported& exported) {
-              states_->layout_dialog.shown = false;
+              states_->windows.layout_dialog.shown = false;
               if (window_dialog()) {
                 end_window_dialog(exported.written
                                       ? std::nullopt
@@ -215,7 +215,7 @@ void Core::serve_in_app_dialogs() {
 namespace tavro::app::core {
 
 void Core::apply_standard_layout(docking::Experience experience) {
-  const auto& saved = states_->area_layouts.saved.layouts;
+  const auto& saved = states_->areas.area_layouts.saved.layouts;
   if (!docking::standard_layout_needs_question(windows_->main_tree(), saved)) {
     replace_with_standard(experience);
     return;
@@ -225,7 +225,7 @@ void Core::apply_standard_layout(docking::Experience experience) {
   std::string name =
       docking::unique_name(saved, i18n::tr("files-standard-layout-default-name"), name_texts());
   {
-    LayoutSwitchState& s = states_->layout_switch;
+    LayoutSwitchState& s = states_->windows.layout_switch;
     s.pending = PendingLayoutSwitch{experience, std::move(name)};
   }
   repaint();
@@ -245,18 +245,18 @@ void Core::answer_layout_switch(forms::StandardLayoutAnswer answer) {
   using A = forms::StandardLayoutAnswer;
   if (answer == A::None) return;
   std::optional<PendingLayoutSwitch> pending;
-  pending = std::exchange(states_->layout_switch.pending, {});
+  pending = std::exchange(states_->windows.layout_switch.pending, {});
   if (!pending || answer == A::Cancel) return;
   if (answer == A::SaveAndSwitch) {
     const std::string_view typed = forms::layout_name(pending->name);
     if (typed.empty()) {
       // A blank name cannot be saved: the question stays.
-      states_->layout_switch.pending = std::move(pending);
+      states_->windows.layout_switch.pending = std::move(pending);
       return;
     }
     std::string name;
     {
-      AreaLayoutsState& s = states_->area_layouts;
+      AreaLayoutsState& s = states_->areas.area_layouts;
       name = docking::unique_name(s.saved.layouts, typed, name_texts());
       docking::save_layout(s.saved.layouts, windows_->main_tree(), name);
     }

@@ -71,8 +71,8 @@ void send_catalogue_request(const AppServices& services, const runtime::UiEventS
 
 void Core::probe_metered() {
   if (!metered_check_) return;
-  if (states_->install_flow.flow.probe_pending) return;
-  states_->install_flow.flow.probe_pending = true;
+  if (states_->setup.install_flow.flow.probe_pending) return;
+  states_->setup.install_flow.flow.probe_pending = true;
   // The check asks the desktop's bus through its tools, other processes: one asked for at the
   // start runs once the first frame is on the screen, which shows nothing of its answer.
   after_first_frame([runtime = runtime_.get(), sender = sender_] {
@@ -91,7 +91,7 @@ void Core::remove_download(bool model, const std::string& id) {
                                    {{"id", id}, {"error", std::string("unsafe name")}}));
     return;
   }
-  const auto& facts = states_->engine_setup_window.facts;
+  const auto& facts = states_->setup.engine_setup_window.facts;
   bool in_use = false;
   const auto& launch_config = engine_room_.launch_config();
   if (model) {
@@ -138,12 +138,12 @@ bool Core::handle_setup_lane(std::uint64_t lane, runtime::Outcome<std::string>& 
       answer = install_flow::MeteredAnswer::Metered;
     else if (outcome && *outcome == engine::to_string(engine::MeteredState::Unmetered))
       answer = install_flow::MeteredAnswer::NotMetered;
-    install_flow::metered_answer(states_->install_flow.flow, answer);
+    install_flow::metered_answer(states_->setup.install_flow.flow, answer);
     if (updates_.install_requested()) install_engine_offer();  // Install… waited for this answer
     return true;
   }
   if (lane == REMOVAL_LANE) {
-    states_->engine_setup_window.facts_stale = true;
+    states_->setup.engine_setup_window.facts_stale = true;
     if (outcome) return true;
     const std::string& text = outcome.error();
     const auto cut = text.find(SEPARATOR);

@@ -425,12 +425,12 @@ void Core::install_game(files::OpenedRecord record, files::Document document) {
   // did: then there is nothing to end.
   if (!files_.command_line || session_->scheduler().in_flight_count() > 0)
     session_->scheduler().reset();
-  states_->dialogs.reanalyze_queue.clear();
+  states_->windows.dialogs.reanalyze_queue.clear();
   auto config = session_->config();
   config.mode = engine::RunningMode::None;
   auto model = session_->model_name();
   auto sched = session_->scheduler();
-  states_->source_record = std::move(record.source);
+  states_->document.source_record = std::move(record.source);
   auto next = std::make_unique<AnalysisSession>(std::move(record.game), sched, config);
   next->set_model_name(model);
   next->store() = std::move(record.analysis);
@@ -470,7 +470,7 @@ void Core::install_game(files::OpenedRecord record, files::Document document) {
   quiz_pending_ = false;
   quiz_advance_due_.reset();
   guess_mode_ = false;
-  states_->quiz.quiz.reset_for_new_game();
+  states_->document.quiz.quiz.reset_for_new_game();
   vs_engine_ = VsEngine{};
   mode_ = AnalysisMode::None;
   pass_counter_ = 0;
@@ -480,7 +480,7 @@ void Core::install_game(files::OpenedRecord record, files::Document document) {
   review_stale_ = true;
   if (auto tree = std::exchange(files_.installing_tree, std::nullopt);
       tree && tree->shapes == session_->game().shape_count()) {
-    adopt_tree_layout(states_->tree, std::move(tree->layout), document_.id, tree->shapes);
+    adopt_tree_layout(states_->panels.tree, std::move(tree->layout), document_.id, tree->shapes);
   }
 }
 
@@ -543,7 +543,7 @@ bool Core::take_save_answers() {
       cancelled = true;
       // Save and quit without a path: the quit question asks again.
       {
-        DialogsState& d = states_->dialogs;
+        DialogsState& d = states_->windows.dialogs;
         if (d.quit == forms::quit::QuitState::Saving) d.quit = forms::quit::QuitState::Asking;
       }
       continue;
@@ -694,14 +694,15 @@ void Core::handle_saved(const ue::RecordSaved& saved) {
   }
   if (outcome.document_changed) document_.view_changed = true;
   // Saved as SGF: what the imported file said is no longer what the game's file says.
-  if (outcome.document_changed && result) states_->source_record = {};
+  if (outcome.document_changed && result) states_->document.source_record = {};
   // A record waiting behind Save first opens once the save holds the edits.
   bool save_first = std::exchange(files_.save_first, false);
   bool complete =
       outcome.document_changed && (outcome.notice == files::SaveNotice::Saved ||
                                    outcome.notice == files::SaveNotice::SavedMissedAnalysis);
   // Save and quit closes once the file holds every edit, and asks again otherwise.
-  states_->dialogs.quit = forms::quit::on_save_finished(states_->dialogs.quit, complete);
+  states_->windows.dialogs.quit =
+      forms::quit::on_save_finished(states_->windows.dialogs.quit, complete);
   if (save_first && complete && files_.pending) {
     auto pending = std::move(*files_.pending);
     files_.pending.reset();

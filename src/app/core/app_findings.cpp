@@ -18,11 +18,11 @@ std::vector<review::Finding> filtered_line_findings(const AnalysisSession& sessi
 }
 
 const LineFindings& current_findings(const View& app, States& states) {
-  const auto& s = app.view().session();
-  const auto& filter = app.view().states().findings_filter.filter;
-  const auto& kept = app.view().states().line_findings;
-  const std::uint64_t document = app.view().document().id;
-  const std::uint64_t revision = app.view().document().analysis_revision;
+  const auto& s = app.session();
+  const auto& filter = app.document_states().findings_filter.filter;
+  const auto& kept = app.document_states().line_findings;
+  const std::uint64_t document = app.document().id;
+  const std::uint64_t revision = app.document().analysis_revision;
   const bool same_places = kept.builds > 0 && kept.document == document &&
                            kept.changes == s.game().change_count() && kept.config == s.config();
   const bool same_findings = same_places && kept.analysis == revision && kept.filter == filter;
@@ -59,7 +59,7 @@ const LineFindings& current_findings(const View& app, States& states) {
     if (same_line) {
       changed = f.analysis == revision
                     ? std::optional<std::vector<game::NodeKey>>(std::vector<game::NodeKey>{})
-                    : app.view().document().analysis_changes.since(f.analysis, revision);
+                    : app.document().analysis_changes.since(f.analysis, revision);
     }
     const auto gl = review::line_of(s.game(), f.line);
     const auto rooted = [&](game::NodeKey k) {
@@ -102,8 +102,8 @@ const LineFindings& current_findings(const View& app, States& states) {
     f.nodes = review::finding_nodes(f.findings);
     f.known = known ? *known : !f.line.empty() && std::all_of(f.line.begin(), f.line.end(), rooted);
   };
-  refresh(states.line_findings);
-  return app.view().states().line_findings;
+  refresh(states.document.line_findings);
+  return app.document_states().line_findings;
 }
 
 const LineFindings& current_findings(Core& app) {
@@ -111,7 +111,7 @@ const LineFindings& current_findings(Core& app) {
 }
 
 void Core::apply_findings_filter(const review::FindingsFilter& filter) {
-  const auto before = states_->findings_filter;
+  const auto before = states_->document.findings_filter;
   if (before.filter == filter) return;
   const auto here = current_node();
   std::optional<game::NodeKey> go;
@@ -135,7 +135,7 @@ void Core::apply_findings_filter(const review::FindingsFilter& filter) {
     s.landed = target;
     if (target != here) go = target;
   };
-  change(states_->findings_filter);
+  change(states_->document.findings_filter);
   if (go && session_->game().is_attached(*go)) select_node(*go);
 }
 
@@ -143,8 +143,8 @@ std::optional<game::NodeKey> Core::finding_target(bool forward) const {
   const auto keys = session_->line();
   const auto at = std::find(keys.begin(), keys.end(), current_node());
   if (at == keys.end()) return std::nullopt;
-  const auto found =
-      review::finding_nodes(filtered_line_findings(*session_, states_->findings_filter.filter));
+  const auto found = review::finding_nodes(
+      filtered_line_findings(*session_, states_->document.findings_filter.filter));
   const auto to =
       review::finding_target(keys, static_cast<std::size_t>(at - keys.begin()), found, forward);
   if (!to) return std::nullopt;

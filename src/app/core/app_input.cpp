@@ -134,7 +134,7 @@ bool FrameInputHandler::leave_tool(Core& app) {
     app.active_tool_ = std::exchange(app.kept_tool_, std::nullopt);
   } else {
     if (*app.active_tool_ == Tool::Label) {
-      app.states_mut().input.pending_label.clear();
+      app.states_mut().board.input.pending_label.clear();
     }
     app.active_tool_.reset();
   }
@@ -198,14 +198,14 @@ FrameInputResult FrameInputHandler::handle(Core& app, const FrameInput& in) {
 
   // The welcome screen owns the window: its keys are its own, and of the program's shortcuts only
   // the zoom keys and Quit work behind it.
-  if (app.states().welcome.screen) {
+  if (app.states().windows.welcome.screen) {
     take_welcome_keys(app, in, out);
     return out;
   }
 
   const bool main = !in.popout_id.has_value();
   // A window of this frame's window pass that wants the keyboard holds it as well.
-  const auto& pass = app.states().windows_pass;
+  const auto& pass = app.states().windows.windows_pass;
   const bool window_wants_keys = pass.keyboard.has_value() && pass.frame == app.frame_;
   const bool keyboard_elsewhere =
       g.modal_open || (main && (g.keyboard_elsewhere || window_wants_keys));
@@ -274,7 +274,7 @@ bool FrameInputHandler::take_escape(Core& app, const Frame& frame, std::vector<b
     if (plain_escape) {
       bool cancelled = false;
       {
-        BoardInputState& b = app.states_mut().board_input;
+        BoardInputState& b = app.states_mut().board.board_input;
         cancelled = b.pending_interactions != 0;
         b.pending_interactions = 0;
       }
@@ -331,10 +331,10 @@ void FrameInputHandler::read_events(Core& app, const Frame& frame,
   auto& pasted = gathered.pasted;
   auto& typed = gathered.typed;
   const Tool tool = app.active_tool_.value_or(Tool::Play);
-  const auto& board = app.states().board_input;
+  const auto& board = app.states().board.board_input;
   const bool region_drawn = tool == Tool::Move && board.region_drawn;
   const bool stones_held = tool == Tool::Move && board.clipboard_has_stones;
-  bool shortcut_taken = app.states().input.shortcut_taken;
+  bool shortcut_taken = app.states().board.input.shortcut_taken;
 
   auto dispatch = [&](Action action) {
     if (auto c = app.apply_board_action(action)) queued.push_back(*c);
@@ -407,7 +407,7 @@ void FrameInputHandler::read_events(Core& app, const Frame& frame,
         events[i]);
   }
   {
-    InputState& s = app.states_mut().input;
+    InputState& s = app.states_mut().board.input;
     s.shortcut_taken = shortcut_taken;
   }
 }
@@ -417,14 +417,14 @@ void FrameInputHandler::run_gathered(Core& app, const FrameInput& in, Gathered& 
     app.run_command(c);
     const auto* plain = std::get_if<command::Plain>(&c);
     if (plain && plain->kind == PlainCommand::PasteBranch &&
-        app.states().input.paste.kind != PasteRequest::Kind::Idle) {
-      app.states_mut().input.paste.kind = PasteRequest::Kind::ByKey;
+        app.states().board.input.paste.kind != PasteRequest::Kind::Idle) {
+      app.states_mut().board.input.paste.kind = PasteRequest::Kind::ByKey;
     }
   }
   const auto& region_ops = gathered.region_ops;
   if (!region_ops.empty()) {
     {
-      BoardInputState& b = app.states_mut().board_input;
+      BoardInputState& b = app.states_mut().board.board_input;
       b.region_ops.insert(b.region_ops.end(), region_ops.begin(), region_ops.end());
     }
   }
@@ -439,7 +439,7 @@ void FrameInputHandler::run_gathered(Core& app, const FrameInput& in, Gathered& 
   if (gathered.typed) {
     auto label = label_case(*gathered.typed, app.settings_.display.label_sequence);
     {
-      InputState& s = app.states_mut().input;
+      InputState& s = app.states_mut().board.input;
       s.pending_label = std::move(label);
     }
   }

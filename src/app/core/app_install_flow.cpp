@@ -26,7 +26,7 @@ void Core::install_action(const InstallAction& action) {
   std::optional<std::uint64_t> spawn;
   std::optional<install_flow::InstallRefusal> refused;
   {
-    InstallFlowState& s = states_->install_flow;
+    InstallFlowState& s = states_->setup.install_flow;
     std::visit(base::overloaded{
                    [&](const ia::Start& start) {
                      ifl::Request r;
@@ -64,7 +64,7 @@ void Core::install_action(const InstallAction& action) {
     return;
   }
   if (!spawn) return;
-  const auto& flow = states_->install_flow.flow;
+  const auto& flow = states_->setup.install_flow.flow;
   provision::setup::SetupJob job;
   job.plan = ifl::job_plan(flow);
   job.source = provision::install::manifest_source(
@@ -76,10 +76,10 @@ void Core::install_action(const InstallAction& action) {
   auto cancel = std::make_shared<std::atomic<bool>>(false);
   job.source.client.cancel = cancel;
   job.source.client.ca_file = services_.download_ca_file;
-  states_->install_flow.cancel = cancel;
+  states_->setup.install_flow.cancel = cancel;
   // The build running now is never pruned under it; it goes, if superseded, after the switch.
   const auto& in_use = engine_room_.launch_config();
-  if (const auto& facts = states_->engine_setup_window.facts; facts && in_use.executable)
+  if (const auto& facts = states_->setup.engine_setup_window.facts; facts && in_use.executable)
     for (const auto& e : facts->engines)
       if (e.executable == *in_use.executable) job.keep_engines.insert(e.id);
   job.launch.overrides = in_use.launch_options;
@@ -89,7 +89,7 @@ void Core::install_action(const InstallAction& action) {
 }
 
 void Core::open_first_run() {
-  states_->install_flow.first_run_open = true;
+  states_->setup.install_flow.first_run_open = true;
   // While the documented scenes are drawn the sample catalogues stay; nothing is fetched.
   namespace cs = updates::catalogue_state;
   const auto& catalogue = updates_.catalogue();
@@ -107,7 +107,7 @@ void Core::follow_install(runtime::UiEvent& event) {
   namespace ue = runtime::ui_event;
   std::optional<ifl::AfterJob> after;
   {
-    InstallFlowState& s = states_->install_flow;
+    InstallFlowState& s = states_->setup.install_flow;
     if (auto* stage = std::get_if<ue::SetupJobReport>(&event); stage && stage->payload)
       ifl::on_stage(s.flow, *stage->payload);
     else if (auto* progress = std::get_if<ue::SetupProgress>(&event); progress && progress->payload)
@@ -116,11 +116,11 @@ void Core::follow_install(runtime::UiEvent& event) {
       after = ifl::on_finished(s.flow, *done->payload);
   }
   if (!after) return;
-  states_->engine_setup_window.facts_stale = true;
+  states_->setup.engine_setup_window.facts_stale = true;
   std::visit(base::overloaded{
                  [](const ifl::after::Nothing&) {},
                  [&](const ifl::after::SwitchPair& pair) {
-                   const auto& plan = states_->install_flow.flow.plan;
+                   const auto& plan = states_->setup.install_flow.flow.plan;
                    settings_.engine.executable = pair.engine;
                    settings_.engine.model = pair.model;
                    if (plan.engine) settings_.engine.backend = settings::BackendChoice::Auto;

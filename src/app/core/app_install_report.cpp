@@ -30,15 +30,15 @@ bool Core::handle_setup_event(runtime::UiEvent& event) {
   namespace ue = runtime::ui_event;
   follow_install(event);
   if (auto* stage = std::get_if<ue::SetupJobReport>(&event); stage && stage->payload) {
-    install_report::stage_began(states_->install_report, *stage->payload);
+    install_report::stage_began(states_->setup.install_report, *stage->payload);
     return true;
   }
   if (auto* progress = std::get_if<ue::SetupProgress>(&event); progress && progress->payload) {
-    install_report::download_counted(states_->install_report, *progress->payload);
+    install_report::download_counted(states_->setup.install_report, *progress->payload);
     return true;
   }
   if (auto* done = std::get_if<ue::SmokeTestResult>(&event); done && done->payload) {
-    install_report::job_ended(states_->install_report, done->payload->job);
+    install_report::job_ended(states_->setup.install_report, done->payload->job);
     return false;  // the outcome still goes on to whoever started the job
   }
   return false;

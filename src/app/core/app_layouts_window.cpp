@@ -12,11 +12,11 @@ namespace tavro::app::core {
 
 layouts_window::Outcome Core::carry_out_layouts(const layouts_window::Requests& requests) {
   layouts_window::Outcome out;
-  const std::string name{tavro::base::text::trim(states_->layouts_window.name)};
+  const std::string name{tavro::base::text::trim(states_->windows.layouts_window.name)};
   // A dialog of the window: its answer goes to the window's error line.
   auto ask = [&](LayoutsWindowDialog dialog) {
     if (!ask_layout_dialog(dialog.import)) return;
-    states_->layouts_window.dialog = std::move(dialog);
+    states_->windows.layouts_window.dialog = std::move(dialog);
   };
   auto exported_copy = [](std::string layout_name, const docking::DockTree& tree) {
     docking::SavedLayout copy{std::move(layout_name), tree.copy_with_new_identity()};
@@ -25,7 +25,7 @@ layouts_window::Outcome Core::carry_out_layouts(const layouts_window::Requests& 
   };
   if (requests.save && !name.empty()) {
     {
-      AreaLayoutsState& s = states_->area_layouts;
+      AreaLayoutsState& s = states_->areas.area_layouts;
       docking::save_layout(s.saved.layouts, windows_->main_tree(), name);
     }
   }
@@ -35,7 +35,7 @@ layouts_window::Outcome Core::carry_out_layouts(const layouts_window::Requests& 
         false, exported_copy(name.empty() ? i18n::tr("files-layouts-default-name") : name,
                              windows_->main_tree())});
   }
-  const auto& saved = states_->area_layouts.saved.layouts;
+  const auto& saved = states_->areas.area_layouts.saved.layouts;
   if (requests.export_row && *requests.export_row < saved.size()) {
     const auto& entry = saved[*requests.export_row];
     ask(LayoutsWindowDialog{false, exported_copy(entry.name, entry.layout)});
@@ -53,7 +53,7 @@ layouts_window::Outcome Core::carry_out_layouts(const layouts_window::Requests& 
     const std::size_t index = *requests.delete_row;
     std::optional<docking::SavedLayout> removed;
     {
-      AreaLayoutsState& s = states_->area_layouts;
+      AreaLayoutsState& s = states_->areas.area_layouts;
       removed = std::move(s.saved.layouts[index]);
       s.saved.layouts.erase(s.saved.layouts.begin() + static_cast<std::ptrdiff_t>(index));
     }

@@ -27,12 +27,12 @@ void Core::reset_mode() {
 }
 
 void Core::stop_all() {
-  states_->dialogs.reanalyze_queue.clear();
+  states_->windows.dialogs.reanalyze_queue.clear();
   session_->scheduler().reset();
   session_->planner().current.reset();
   quiz_pending_ = false;
   session_->planner().pending_guess.reset();
-  states_->quiz.quiz.to_awaiting();
+  states_->document.quiz.quiz.to_awaiting();
   reset_mode();
 }
 
@@ -44,7 +44,7 @@ void Core::toggle_mode(AnalysisMode mode) {
   // and asked again. A running mode's search and the searches off the line stop.
   const bool pass = mode == AnalysisMode::Sweep && running != mode && engine_room_.has_engine();
   if (pass) {
-    states_->dialogs.reanalyze_queue.clear();
+    states_->windows.dialogs.reanalyze_queue.clear();
     const auto& line = session_->line();
     session_->scheduler().clear_mode();
     game::LineIndex on_line;
@@ -52,7 +52,7 @@ void Core::toggle_mode(AnalysisMode mode) {
     session_->scheduler().retain_nodes([&](game::NodeKey k) { return on_line.contains(k); });
     quiz_pending_ = false;
     session_->planner().pending_guess.reset();
-    states_->quiz.quiz.to_awaiting();
+    states_->document.quiz.quiz.to_awaiting();
     reset_mode();
   } else {
     stop_all();
@@ -164,7 +164,8 @@ void Core::verify_findings() {
     const auto& g = session_->game();
     const auto ceiling = session_->scheduler().budgets().max_visits;
     std::vector<game::NodeKey> nodes;
-    for (const auto& f : filtered_line_findings(*session_, states_->findings_filter.filter)) {
+    for (const auto& f :
+         filtered_line_findings(*session_, states_->document.findings_filter.filter)) {
       for (auto n : {g.parent(f.node), std::optional<game::NodeKey>(f.node)}) {
         if (n && std::find(nodes.begin(), nodes.end(), *n) == nodes.end()) nodes.push_back(*n);
       }
@@ -184,7 +185,8 @@ void Core::verify_findings() {
   };
   bool raised = false;
   auto r = queue();
-  if (r && *r == 0 && !filtered_line_findings(*session_, states_->findings_filter.filter).empty()) {
+  if (r && *r == 0 &&
+      !filtered_line_findings(*session_, states_->document.findings_filter.filter).empty()) {
     raise_visit_limit();
     raised = true;
     r = queue();

@@ -60,25 +60,25 @@ void take_pasted_record(Core& app, Notices& notices,
 
 void FrameInputHandler::request_branch_paste(Core& app) {
   {
-    InputState& s = app.states_mut().input;
+    InputState& s = app.states_mut().board.input;
     s.paste.kind = PasteRequest::Kind::ByMenu;
     s.paste.frame = app.frame_;
   }
 }
 
 void FrameInputHandler::expire_paste_request(Core& app, std::uint64_t frame) {
-  const auto& req = app.states().input.paste;
+  const auto& req = app.states().board.input.paste;
   if (req.kind == PasteRequest::Kind::Idle || frame <= req.frame + PasteRequest::LIFETIME) return;
-  app.states_mut().input.paste = {};
+  app.states_mut().board.input.paste = {};
   app.requests_.paste_frame.reset();
 }
 
 void FrameInputHandler::take_pasted_text(Core& app, std::string text, PasteSource source,
                                          const HeldModifiers& modifiers, std::uint64_t frame) {
-  const PasteRequest request = app.states().input.paste;
+  const PasteRequest request = app.states().board.input.paste;
   const bool fresh = request.fresh(frame);
   // A paste answers the paste request, whatever becomes of its text.
-  app.states_mut().input.paste = {};
+  app.states_mut().board.input.paste = {};
   app.requests_.paste_frame.reset();
   if (source == PasteSource::PasteSgf) {
     paste_link_or_record(app, std::move(text));

@@ -31,7 +31,7 @@ void Core::answer_replace(forms::ReplaceAnswer answer) {
     }
     case forms::ReplaceAnswer::Replace:
       if (std::holds_alternative<files::incoming::New>(files_.pending->incoming))
-        states_->dialogs.new_game.reset();
+        states_->windows.dialogs.new_game.reset();
       replace_pending();
       break;
     case forms::ReplaceAnswer::SaveFirst:
@@ -55,9 +55,9 @@ void Core::answer_discard(forms::DiscardAnswer answer) {
 
 bool Core::window_close_requested() {
   refresh_after_game_change();
-  const auto before = states_->dialogs.quit;
+  const auto before = states_->windows.dialogs.quit;
   const auto step = forms::quit::on_close_request(before, document_.modified);
-  states_->dialogs.quit = step.state;
+  states_->windows.dialogs.quit = step.state;
   if (!step.close_now) {
     base::log::info(TARGET, "close asked with unsaved edits; the quit question asks");
     repaint();
@@ -70,7 +70,7 @@ void Core::quit_frame() {
   if (requested) refresh_after_game_change();
   const bool modified = document_.modified;
   {
-    DialogsState& d = states_->dialogs;
+    DialogsState& d = states_->windows.dialogs;
     if (requested) d.quit = forms::quit::on_quit_request(d.quit, modified);
     d.quit = forms::quit::on_frame(d.quit);
   }
@@ -78,7 +78,7 @@ void Core::quit_frame() {
 
 void Core::answer_quit(forms::quit::QuitAnswer answer) {
   using forms::quit::QuitAnswer;
-  const auto before = states_->dialogs.quit;
+  const auto before = states_->windows.dialogs.quit;
   if (before != QuitState::Asking || answer == QuitAnswer::None) return;
   bool started = false;
   switch (answer) {
@@ -105,9 +105,10 @@ void Core::answer_quit(forms::quit::QuitAnswer answer) {
     case QuitAnswer::None:
       break;
   }
-  states_->dialogs.quit = forms::quit::on_answer(states_->dialogs.quit, answer, started);
+  states_->windows.dialogs.quit =
+      forms::quit::on_answer(states_->windows.dialogs.quit, answer, started);
 }
 
-bool Core::quit_closing() const { return states_->dialogs.quit == QuitState::Closing; }
+bool Core::quit_closing() const { return states_->windows.dialogs.quit == QuitState::Closing; }
 
 }  // namespace tavro::app::core

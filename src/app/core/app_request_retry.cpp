@@ -28,17 +28,17 @@ void sent(RequestRetry& retry, const std::expected<std::size_t, engine::EngineRe
 }  // namespace retry
 
 void Core::request_retry_tick() {
-  const auto& seen = states_->request_retry;
+  const auto& seen = states_->document.request_retry;
   const auto step = retry::next_step(seen, session_->scheduler().in_flight_count());
   if (step == retry::Step::Wait) return;
   if (step == retry::Step::GiveUp) {
-    retry::give_up(states_->request_retry);
+    retry::give_up(states_->document.request_retry);
     return;
   }
   const auto out =
       session_->planner().plan(session_->game(), session_->line(), session_->kept_lookup());
   if (!out) warn_request_not_sent(out.error());
-  retry::sent(states_->request_retry, out);
+  retry::sent(states_->document.request_retry, out);
 }
 
 }  // namespace tavro::app::core

@@ -18,7 +18,7 @@ void Core::create_new_game(game::Game game, settings::NewGamePrefs prefs) {
       std::move(game), review::AnalysisStore{}, {}, 0, sgf::RecordFormat::SGF, {}, {}});
   offer_game(std::move(record), files::incoming::New{});
   // Installed at once: the next window starts afresh from the remembered values.
-  if (!files_.pending) states_->dialogs.new_game.reset();
+  if (!files_.pending) states_->windows.dialogs.new_game.reset();
 }
 
 void Core::apply_game_info(const game::SetGameInfo& edit) {
@@ -29,18 +29,18 @@ void Core::apply_game_info(const game::SetGameInfo& edit) {
   }
   mark_game_changed();
   const game::GameInfo info = session_->game().info();
-  forms::game_info::load(states_->dialogs.game_info, info);
+  forms::game_info::load(states_->windows.dialogs.game_info, info);
   notices_.show_info(notices::message("files-game-info-updated"));
 }
 
 void Core::commit_game_info() {
-  const auto& form = states_->dialogs.game_info;
+  const auto& form = states_->windows.dialogs.game_info;
   if (!forms::game_info::pending(form)) return;
   if (auto edit = forms::game_info::diff(form, session_->game().info())) {
     apply_game_info(*edit);
   } else {
     const game::GameInfo info = session_->game().info();
-    forms::game_info::load(states_->dialogs.game_info, info);
+    forms::game_info::load(states_->windows.dialogs.game_info, info);
   }
 }
 
@@ -60,7 +60,7 @@ void Core::reanalyze(const forms::reanalyze::ReanalyzeRequest& request) {
     return;
   }
   const auto count = nodes.size();
-  states_->dialogs.reanalyze_queue.assign(std::move(nodes), request.visits);
+  states_->windows.dialogs.reanalyze_queue.assign(std::move(nodes), request.visits);
   // The first batch goes now, so a failure is known before the notice is raised.
   if (!reanalyze_tick()) return;
   notices_.show_info(notices::message(
@@ -74,14 +74,14 @@ bool Core::reanalyze_tick() {
   constexpr auto SHARE = std::chrono::milliseconds(4);
   const auto started = std::chrono::steady_clock::now();
   std::size_t sent_now = 0;
-  while (!states_->dialogs.reanalyze_queue.empty()) {
+  while (!states_->windows.dialogs.reanalyze_queue.empty()) {
     if (sent_now >= forms::reanalyze::BATCH ||
         (sent_now > 0 && std::chrono::steady_clock::now() - started >= SHARE))
       break;
     std::vector<game::NodeKey> one;
     std::uint32_t visits = 1;
     {
-      DialogsState& d = states_->dialogs;
+      DialogsState& d = states_->windows.dialogs;
       visits = d.reanalyze_queue.visits();
       one = d.reanalyze_queue.next_batch(1);
     }
@@ -95,13 +95,13 @@ bool Core::reanalyze_tick() {
                                      session_->move_restrictions());
     if (!sent) {
       warn_request_not_sent(sent.error());
-      states_->dialogs.reanalyze_queue.clear();
+      states_->windows.dialogs.reanalyze_queue.clear();
       notices_.error(
           notices::message("files-reanalyze-failed", {{"error", engine::to_string(sent.error())}}));
       return false;
     }
   }
-  if (!states_->dialogs.reanalyze_queue.empty()) repaint();
+  if (!states_->windows.dialogs.reanalyze_queue.empty()) repaint();
   return true;
 }
 

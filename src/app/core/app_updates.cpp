@@ -80,7 +80,7 @@ void Core::install_engine_offer() {
   }
   // Whether the connection is metered decides how the install may start: until the probe answers
   // the row shows that it is checking, and the answer calls this again.
-  const auto& flow = states_->install_flow.flow;
+  const auto& flow = states_->setup.install_flow.flow;
   if (flow.probe_pending) return;
   updates_.set_install_requested(false);
   const install_flow::InstallPlan plan{offer->model, offer->engine};
@@ -95,7 +95,7 @@ void Core::install_engine_offer() {
   install_action(
       InstallAction{install_action::Start{plan, false, false, install_flow::Origin::Offer}});
   // A started set-up job takes the offer over; a refused one leaves the row for another try.
-  if (install_flow::running(states_->install_flow.flow.stage)) updates_.dismiss_offer();
+  if (install_flow::running(states_->setup.install_flow.flow.stage)) updates_.dismiss_offer();
 }
 
 }  // namespace tavro::app::core

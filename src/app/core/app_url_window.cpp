@@ -19,7 +19,7 @@ void Core::open_url_window() {
   if (!files::text::trim_unicode(files_.url.link).empty() || !services_.clipboard) return;
   auto pasted = std::make_shared<PastedText>();
   {
-    UrlPasteState& s = states_->url_paste;
+    UrlPasteState& s = states_->windows.url_paste;
     s.since = now();
     s.pasted = pasted;
   }
@@ -33,7 +33,7 @@ void Core::open_url_window() {
 }
 
 void Core::url_paste_tick() {
-  const auto& view = states_->url_paste;
+  const auto& view = states_->windows.url_paste;
   if (!view.since) return;
   // The clipboard's answer or the end of its second may come in any frame meanwhile.
   note_activity();
@@ -41,7 +41,7 @@ void Core::url_paste_tick() {
   const bool late = now() - *view.since > URL_PASTE_WINDOW;
   if (!text && !late) return;
   {
-    UrlPasteState& s = states_->url_paste;
+    UrlPasteState& s = states_->windows.url_paste;
     s.since.reset();
     s.pasted.reset();
   }

@@ -7,18 +7,18 @@
 namespace tavro::app::core {
 
 void Core::set_welcome_choices(const Welcome& choices) {
-  const auto& shown = states_->welcome.screen;
+  const auto& shown = states_->windows.welcome.screen;
   if (!shown) return;
   const bool changed = shown->crash_reports != choices.crash_reports ||
                        shown->statistics != choices.statistics ||
                        shown->experience != choices.experience;
-  states_->welcome.screen = choices;
+  states_->windows.welcome.screen = choices;
   if (changed) repaint();
 }
 
 void Core::show_welcome(bool shown) {
   {
-    WelcomeState& w = states_->welcome;
+    WelcomeState& w = states_->windows.welcome;
     if (!shown) {
       w.screen.reset();
     } else if (!w.screen) {
@@ -30,7 +30,7 @@ void Core::show_welcome(bool shown) {
 }
 
 void Core::finish_welcome(const Welcome& answers) {
-  if (!states_->welcome.screen) return;
+  if (!states_->windows.welcome.screen) return;
   const auto experience =
       answers.experience <= static_cast<std::uint8_t>(docking::Experience::developer)
           ? static_cast<docking::Experience>(answers.experience)
@@ -45,7 +45,7 @@ void Core::finish_welcome(const Welcome& answers) {
   experience_ = experience;
   windows_->main_tree() = docking::standard_layout(experience);
   windows_->targeted.reset();
-  states_->welcome.screen.reset();
+  states_->windows.welcome.screen.reset();
   repaint();
 }
 

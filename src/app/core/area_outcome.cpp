@@ -143,8 +143,8 @@ void apply_area_outcome(Core& app, const docking::AreaRef& area, AreaOutcome out
   if (outcome.open_help) {
     const docking::Editor editor = shown != nullptr ? shown->editor : docking::Editor{};
     // The frame number after the page's message tells a new request from the one already shown.
-    app.states_mut().area_frame.help_page =
-        std::string(help_page(editor)) + "#" + std::to_string(app.view().frame());
+    app.states_mut().areas.area_frame.help_page =
+        std::string(help_page(editor)) + "#" + std::to_string(app.view().clock().frame);
     if (!app.view().window_open(WindowId::Help)) app.perform(keymap::Action::ShowHelp);
   }
   if (outcome.chosen_editor && shown != nullptr) {

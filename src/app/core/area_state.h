@@ -1,7 +1,7 @@
 #pragma once
 // app/core/area_state.h: what the App keeps of the areas between frames (App state,
-// app.states().area_frame): the panel flash (an area outlined for 0.8 s after a menu brought it
-// into view), the help page an area asked for, where each window's areas were last laid out, and
+// app.states().areas.area_frame): the panel flash (an area outlined for 0.8 s after a menu brought
+// it into view), the help page an area asked for, where each window's areas were last laid out, and
 // the stored layouts as read at start.
 //
 // Not for the dock drawing's own memories (the previews a menu row asks for, the windows'

@@ -2,7 +2,7 @@
 // app/core/board_draw_theme.h: the board's drawing looks as the display settings name them, kept
 // in the App's states and rebuilt after every settings change.
 //
-//   app.states().board_draw_theme.look   // BoardLook::Kaya unless the settings name another
+//   app.states().board.board_draw_theme.look   // BoardLook::Kaya unless the settings name another
 #include <cstdint>
 
 #include "settings/settings.h"

@@ -52,12 +52,12 @@ class PressReleaseActions final : public ClickActions {
       if (event.press_origin) {
         if (auto p = geometry.to_point(*event.press_origin)) press = {true, *p};
       }
-      app_.states_mut().board_area.press_point = press;
+      app_.states_mut().board.board_area.press_point = press;
       return;
     }
     if (event.phase != DragPhase::Stopped) return;
     std::optional<BoardPointRecord> press;
-    press = std::exchange(app_.states_mut().board_area.press_point, std::nullopt);
+    press = std::exchange(app_.states_mut().board.board_area.press_point, std::nullopt);
     if (!press || !press->on_board || !event.position) return;
     const auto released = geometry.to_point(*event.position);
     if (released && *released == press->point)
@@ -115,10 +115,10 @@ class DrawActions final : public ClickActions {
 // board, and are written at their new places on release as one undo step. A drag of another
 // node is dropped. True while the drag goes on or ended this frame.
 bool follow_stone_drag(Core& app, const game::BoardGeometry& geometry, const DragEvent& event) {
-  auto drag = app.view().states().stone_drag.drag;
+  auto drag = app.view().board_states().stone_drag.drag;
   if (!drag) return false;
   if (drag->node != app.view().current_node()) {
-    app.states_mut().stone_drag.drag.reset();
+    app.states_mut().board.stone_drag.drag.reset();
     return false;
   }
   if (event.position) {
@@ -129,16 +129,16 @@ bool follow_stone_drag(Core& app, const game::BoardGeometry& geometry, const Dra
     }
   }
   if (event.phase == DragPhase::Stopped) {
-    app.states_mut().stone_drag.drag.reset();
+    app.states_mut().board.stone_drag.drag.reset();
     board_edits::shift_selection(app, drag->stones, drag->regions, drag->offset);
     return true;
   }
-  app.states_mut().stone_drag.drag = drag;
+  app.states_mut().board.stone_drag.drag = drag;
   return true;
 }
 
 void start_stone_drag(Core& app, game::Point at, move_tool::PickUp lifted) {
-  StoneDragState& s = app.states_mut().stone_drag;
+  StoneDragState& s = app.states_mut().board.stone_drag;
   s.drag = StoneDragState::Drag{
       std::move(lifted.stones), std::move(lifted.regions), app.view().current_node(), at, {}};
 }
@@ -214,12 +214,13 @@ class RegionActions final : public ClickActions {
         follow_stone_drag(app_, geometry, event);
         return;
       }
-      app_.states_mut().region_drag = {event.press_origin, additive(event.modifiers), exclude_};
+      app_.states_mut().board.region_drag = {event.press_origin, additive(event.modifiers),
+                                             exclude_};
       return;
     }
     if (event.phase != DragPhase::Stopped) return;
     RegionDragState drag;
-    drag = std::exchange(app_.states_mut().region_drag, {});
+    drag = std::exchange(app_.states_mut().board.region_drag, {});
     if (!drag.origin || !event.position) return;
     const auto rect = geometry.rect_between(*drag.origin, *event.position);
     if (!rect) return;
@@ -232,7 +233,7 @@ class RegionActions final : public ClickActions {
  private:
   // With a region interaction Shift or Ctrl adds; with another tool (Alt or Ctrl held) Shift.
   bool additive(ClickModifiers m) const {
-    const bool interaction = app_.view().interaction() != BoardInteraction::Plain;
+    const bool interaction = app_.view().modes().interaction != BoardInteraction::Plain;
     return m.shift || (interaction && m.command);
   }
   bool exclude_;
@@ -262,11 +263,11 @@ std::unique_ptr<ClickActions> actions_for(Core& app, HeldKeys held) {
 }  // namespace
 
 Answer answer_for(const View& app, HeldKeys held) {
-  const auto interaction = app.interaction();
+  const auto interaction = app.modes().interaction;
   if (interaction == BoardInteraction::Region) return {Answerer::Region, Tool::Play};
   if (interaction == BoardInteraction::Exclude) return {Answerer::Exclude, Tool::Play};
   if (held.alt || held.ctrl) return {Answerer::Region, Tool::Play};
-  const auto tool = app.active_tool().value_or(Tool::Play);
+  const auto tool = app.modes().active_tool.value_or(Tool::Play);
   if (tool == Tool::Play || tool == Tool::Score) return {Answerer::PressRelease, tool};
   if (tool == Tool::Move) return {Answerer::Move, tool};
   if (board_tools::is_setup_tool(tool) || board_tools::is_mark_tool(tool))
@@ -283,7 +284,7 @@ void click(Core& app, const game::BoardGeometry& geometry, game::ScreenPos at,
 void drag(Core& app, const game::BoardGeometry& geometry, const DragEvent& event, HeldKeys held,
           std::optional<std::size_t> text_at_press) {
   actions_for(app, held)->drag(geometry, event, text_at_press);
-  app.states_mut().board_area.dragging = event.phase != DragPhase::Stopped;
+  app.states_mut().board.board_area.dragging = event.phase != DragPhase::Stopped;
 }
 
 void secondary_click(Core& app, const std::optional<game::BoardGeometry>& geometry,
@@ -292,18 +293,18 @@ void secondary_click(Core& app, const std::optional<game::BoardGeometry>& geomet
   if (geometry && at) {
     if (auto p = geometry->to_point(*at)) record = {true, *p};
   }
-  app.states_mut().board_area.right_click_point = record;
+  app.states_mut().board.board_area.right_click_point = record;
 }
 
 void drop_unseen_drag(Core& app) {
   States& states = app.states_mut();
-  states.board_area.dragging = false;
-  states.board_area.press_point.reset();
-  states.board_stroke.setup.reset();
-  states.board_stroke.mark.reset();
-  states.region_drag = {};
-  states.stone_drag.drag.reset();
-  states.text_drag.drag.reset();
+  states.board.board_area.dragging = false;
+  states.board.board_area.press_point.reset();
+  states.board.board_stroke.setup.reset();
+  states.board.board_stroke.mark.reset();
+  states.board.region_drag = {};
+  states.board.stone_drag.drag.reset();
+  states.board.text_drag.drag.reset();
 }
 
 }  // namespace tavro::app::core::board_input

@@ -1,6 +1,6 @@
 #pragma once
 // app/core/board_state.h: what the board areas keep in the App between frames (App state,
-// app.states().board_area).
+// app.states().board.board_area).
 //
 // - the key board's area: the board area keyboard commands act on (the one under the pointer,
 //   else the first drawn this frame), whose view the board commands turn and flip;

@@ -38,7 +38,7 @@ std::optional<float> within(float distance, float tolerance) {
 }
 
 std::uint8_t cell_at(const View& app, game::Point p) {
-  auto board = app.view().game().board_at(app.view().current_node());
+  auto board = app.game().board_at(app.current_node());
   if (p.x >= board->width() || p.y >= board->height()) return 0;
   return board->at(p);
 }
@@ -65,14 +65,14 @@ void warn_label_empty(Core& app) {
 
 // The label box's text as the Label tool reads it, and its next free label on the current node.
 std::string box_label(const View& app) {
-  const auto used = used_labels(app.view().game().node(app.view().current_node()).markup());
+  const auto used = used_labels(app.game().node(app.current_node()).markup());
   return label::next_free(
-      std::string(base::text::trim(app.view().states().label_tool_text.next, " \t\n\r")), used);
+      std::string(base::text::trim(app.board_states().label_tool_text.next, " \t\n\r")), used);
 }
 
 void set_box(Core& app, std::string text) {
   {
-    LabelToolText& t = app.states_mut().label_tool_text;
+    LabelToolText& t = app.states_mut().board.label_tool_text;
     t.next = text;
     t.shown = std::move(text);
   }
@@ -84,9 +84,9 @@ void stroke_setup_point(Core& app, SetupStroke& stroke, game::Point p) {
   const auto stone = stroke.content == 1   ? game::StoneKind::Black
                      : stroke.content == 2 ? game::StoneKind::White
                                            : game::StoneKind::Empty;
-  app.states_mut().edit_join.joining = stroke.changed;
+  app.states_mut().board.edit_join.joining = stroke.changed;
   const bool applied = app.apply_edit(game::SetStone{app.view().current_node(), p, stone});
-  app.states_mut().edit_join.joining = false;
+  app.states_mut().board.edit_join.joining = false;
   if (!applied) return;
   stroke.changed = true;
   stroke.node = app.view().current_node();
@@ -100,10 +100,10 @@ void stroke_mark_point(Core& app, MarkStroke& stroke, game::Markup& markup, game
   if (stroke.removing != stroke_finds(markup, p, stroke.mark, stroke.removing)) return;
   std::optional<game::Mark> mark;
   if (!stroke.removing) mark = stroke.mark;
-  app.states_mut().edit_join.joining = stroke.changed;
+  app.states_mut().board.edit_join.joining = stroke.changed;
   const game::NodeKey node = app.view().current_node();
   const bool applied = app.apply_edit(game::SetMark{node, p, mark});
-  app.states_mut().edit_join.joining = false;
+  app.states_mut().board.edit_join.joining = false;
   if (!applied) return;
   if (app.view().current_node() != node) {
     markup = app.view().game().node(app.view().current_node()).markup();
@@ -364,7 +364,7 @@ void tool_click(Core& app, Tool tool, std::optional<game::Point> point, game::Bo
     case Tool::Score: {
       const auto cur = app.view().current_node();
       {
-        CountToolState& s = app.states_mut().count_tool;
+        CountToolState& s = app.states_mut().board.count_tool;
         if (std::find(s.counted.begin(), s.counted.end(), cur) == s.counted.end())
           s.counted.push_back(cur);
       }
@@ -381,7 +381,7 @@ void tool_click(Core& app, Tool tool, std::optional<game::Point> point, game::Bo
 void begin_stroke(Core& app, const game::BoardGeometry& geometry, Tool tool, game::ScreenPos press,
                   bool shift) {
   {
-    BoardStrokeState& s = app.states_mut().board_stroke;
+    BoardStrokeState& s = app.states_mut().board.board_stroke;
     s.setup.reset();
     s.mark.reset();
   }
@@ -392,7 +392,7 @@ void begin_stroke(Core& app, const game::BoardGeometry& geometry, Tool tool, gam
     SetupStroke stroke{press, app.view().current_node(), setup_content(tool, shift), false};
     // A stroke that starts on a stone of its own colour takes stones away.
     if (stroke.content != 0 && cell_at(app.view(), p) == stroke.content) stroke.content = 0;
-    app.states_mut().board_stroke.setup = stroke;
+    app.states_mut().board.board_stroke.setup = stroke;
     return;
   }
   auto mark = tool_mark(tool);
@@ -410,7 +410,7 @@ void begin_stroke(Core& app, const game::BoardGeometry& geometry, Tool tool, gam
   } else {
     stroke.removing = stroke_finds(markup, p, stroke.mark, false);
   }
-  app.states_mut().board_stroke.mark = stroke;
+  app.states_mut().board.board_stroke.mark = stroke;
 }
 
 void continue_stroke(Core& app, const game::BoardGeometry& geometry,
@@ -418,7 +418,7 @@ void continue_stroke(Core& app, const game::BoardGeometry& geometry,
   std::optional<SetupStroke> setup;
   std::optional<MarkStroke> mark;
   {
-    BoardStrokeState& s = app.states_mut().board_stroke;
+    BoardStrokeState& s = app.states_mut().board.board_stroke;
     setup = std::exchange(s.setup, std::nullopt);
     mark = std::exchange(s.mark, std::nullopt);
   }
@@ -430,7 +430,7 @@ void continue_stroke(Core& app, const game::BoardGeometry& geometry,
       setup->last = *pointer;
     }
     app.select_node(setup->node);
-    if (!stopped) app.states_mut().board_stroke.setup = setup;
+    if (!stopped) app.states_mut().board.board_stroke.setup = setup;
     return;
   }
   if (!mark || mark->node != app.view().current_node()) return;
@@ -441,7 +441,7 @@ void continue_stroke(Core& app, const game::BoardGeometry& geometry,
   mark->last = *pointer;
   app.select_node(mark->node);
   if (!stopped) {
-    app.states_mut().board_stroke.mark = mark;
+    app.states_mut().board.board_stroke.mark = mark;
     return;
   }
   if (mark->mark.kind == game::MarkKind::Label && !mark->removing && mark->changed) {

@@ -16,7 +16,7 @@ void carry_out(Core& app, const command::DropText& c) { app.drop_text(c.text); }
 void carry_out(Core& app, const command::AnswerQuit& c) { app.answer_quit(c.answer); }
 
 void carry_out(Core& app, const command::WriteBackLayouts& /*c*/) {
-  AreaLayoutsState& layouts = app.states_mut().area_layouts;
+  AreaLayoutsState& layouts = app.states_mut().areas.area_layouts;
   app.change_settings(
       [&](settings::Settings& s) { area_layouts::write_back(app.windows(), layouts, s.ui); });
 }
@@ -29,7 +29,7 @@ void carry_out(Core& app, const command::ClosePopout& c) {
 }
 
 void carry_out(Core& app, const command::PopoutsPlaced& c) {
-  PopoutWindowsState& s = app.states_mut().popout_windows;
+  PopoutWindowsState& s = app.states_mut().areas.popout_windows;
   for (const std::uint64_t id : c.placed) {
     if (!s.was_placed(id)) s.placed.push_back(id);
   }

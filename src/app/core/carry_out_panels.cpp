@@ -29,49 +29,49 @@ void carry_out(Core& app, const command::EndUnseenBoardDrag& /*c*/) {
 
 // ---- the board areas ----
 void carry_out(Core& app, const command::SetKeyBoard& c) {
-  app.states_mut().board_area.key_area = c.area;
+  app.states_mut().board.board_area.key_area = c.area;
 }
 void carry_out(Core& app, const command::UpdateTextBox& c) {
-  app.states_mut().text_box.box = c.box;
+  app.states_mut().board.text_box.box = c.box;
 }
 
 // ---- the tool shelf ----
 void carry_out(Core& app, const command::SetLabelText& c) {
-  LabelToolText& t = app.states_mut().label_tool_text;
+  LabelToolText& t = app.states_mut().board.label_tool_text;
   t.next = c.text;
   t.shown = c.text;
 }
 void carry_out(Core& app, const command::SetCountButton& c) {
-  app.states_mut().count_tool.button = c.box;
+  app.states_mut().board.count_tool.button = c.box;
 }
 void carry_out(Core& app, const command::SetCountHover& c) {
-  app.states_mut().count_tool.hover = c.text;
+  app.states_mut().board.count_tool.hover = c.text;
 }
 void carry_out(Core& app, const command::QueueRegionTransform& c) {
-  app.states_mut().board_input.region_ops.push_back({c.transform, std::nullopt});
+  app.states_mut().board.board_input.region_ops.push_back({c.transform, std::nullopt});
 }
 void carry_out(Core& app, const command::SetDrawColor& c) {
-  app.states_mut().draw_color.color = c.color;
+  app.states_mut().board.draw_color.color = c.color;
 }
 
 // ---- the panels' forms and the caches they read ----
 void carry_out(Core& app, const command::SetGameInfoForm& c) {
-  app.states_mut().dialogs.game_info = c.form;
+  app.states_mut().windows.dialogs.game_info = c.form;
 }
 void carry_out(Core& app, const command::SetCommentBoxes& c) {
-  CommentEditorState& e = app.states_mut().comment_editor;
+  CommentEditorState& e = app.states_mut().panels.comment_editor;
   e.name = c.name;
   e.comment = c.comment;
   e.title_focused = c.title_focused;
   e.note_focused = c.note_focused;
 }
 void carry_out(Core& app, const command::FollowPropsNode& c) {
-  PropsPanelState& s = app.states_mut().props_panel;
+  PropsPanelState& s = app.states_mut().panels.props_panel;
   node_props::clear(s);
   s.node = c.node;
 }
 void carry_out(Core& app, const command::SetPropsPanel& c) {
-  app.states_mut().props_panel = c.state;
+  app.states_mut().panels.props_panel = c.state;
 }
 void carry_out(Core& app, const command::RefreshTreeLayout& /*c*/) { (void)tree_layout(app); }
 void carry_out(Core& app, const command::RefreshLineFindings& /*c*/) {
@@ -85,7 +85,7 @@ void carry_out(Core& app, const command::ApplyAreaOutcome& c) {
 void carry_out(Core& app, const command::TargetArea& c) { app.windows().targeted = c.area; }
 void carry_out(Core& app, const command::SetDragSource& c) { app.windows().drag_source = c.area; }
 void carry_out(Core& app, const command::SetLaidOut& c) {
-  auto& laid = app.states_mut().area_frame.laid_out;
+  auto& laid = app.states_mut().areas.area_frame.laid_out;
   std::erase_if(laid, [&](const auto& e) { return app.windows().tree_of(e.first) == nullptr; });
   for (auto& e : laid) {
     if (e.first == c.window) {
@@ -113,7 +113,7 @@ void carry_out(Core& app, const command::RestoreMaximizedArea& c) {
   (void)app.restore_maximized_area(c.popout_id);
 }
 void carry_out(Core& app, const command::SetAreaGesture& c) {
-  app.states_mut().area_gesture = c.state;
+  app.states_mut().areas.area_gesture = c.state;
 }
 void carry_out(Core& app, const command::DropArea& c) {
   docking::Windows& windows = app.windows();
@@ -122,7 +122,7 @@ void carry_out(Core& app, const command::DropArea& c) {
   app.record_layout_change(std::move(before));
 }
 void carry_out(Core& app, const command::EndPanelFlash& /*c*/) {
-  app.states_mut().area_frame.flash.reset();
+  app.states_mut().areas.area_frame.flash.reset();
 }
 void carry_out(Core& app, const command::StoreImage& c) {
   if (!settings_form::storable_image(c.chosen)) {

@@ -20,21 +20,22 @@ namespace es = engine_setup;
 namespace ifl = install_flow;
 
 void carry_out(Core& app, const command::SetSettingsTab& c) {
-  app.states_mut().window_tabs.settings = c.tab;
+  app.states_mut().windows.window_tabs.settings = c.tab;
 }
 
 void carry_out(Core& app, const command::SetThemePreview& c) {
-  app.states_mut().theme_preview.display = c.display;
+  app.states_mut().areas.theme_preview.display = c.display;
 }
 
 void carry_out(Core& app, const command::GatherEngineFacts& /*c*/) {
-  EngineSetupWindowState& s = app.states_mut().engine_setup_window;
+  EngineSetupWindowState& s = app.states_mut().setup.engine_setup_window;
   if (s.facts && !s.facts_stale && !s.detection) return;
   if (!s.detection) {
     auto& rt = app.runtime();
     s.detection = es::start_detection(
         [&rt](std::function<void()> task) { rt.spawn_blocking(std::move(task)); },
-        app.view().data_root(), {{}, [] { return analysis::engine_stats::total_memory(); }, {}});
+        app.view().places().data_root,
+        {{}, [] { return analysis::engine_stats::total_memory(); }, {}});
     s.facts_stale = false;
   }
   auto facts = s.detection->take();
@@ -92,7 +93,7 @@ void carry_out(Core& app, const command::RunSetupAction& c) {
 
 void carry_out(Core& app, const command::AnswerFirstRun& c) {
   using O = ifl::FirstRunOutcome;
-  auto close = [&] { app.states_mut().install_flow.first_run_open = false; };
+  auto close = [&] { app.states_mut().setup.install_flow.first_run_open = false; };
   switch (c.answer.outcome) {
     case O::Download:
       if (c.plan)

@@ -18,7 +18,7 @@ namespace tavro::app::core {
 void carry_out(Core& app, const command::OpenRecord& c) { (void)app.open_record(c.path); }
 void carry_out(Core& app, const command::ShowPanel& c) { app.show_panel(c.editor); }
 void carry_out(Core& app, const command::RestoreSavedLayout& c) {
-  const auto& saved = app.view().states().area_layouts.saved.layouts;
+  const auto& saved = app.view().area_states().area_layouts.saved.layouts;
   if (c.index >= saved.size()) return;
   auto before = docking::snapshot(app.windows());
   app.windows().main_tree() = saved[c.index].layout.copy_with_new_identity();
@@ -28,7 +28,7 @@ void carry_out(Core& app, const command::RestoreSavedLayout& c) {
 
 // ---- the notices ----
 void carry_out(Core& app, const command::ReinsertSavedLayout& c) {
-  area_layouts::restore_saved(app.states_mut().area_layouts, c.layout, c.index);
+  area_layouts::restore_saved(app.states_mut().areas.area_layouts, c.layout, c.index);
 }
 void carry_out(Core& app, const command::PostActionNotice& c) {
   app.notices_.post(c.kind, c.text, c.action);
@@ -41,13 +41,13 @@ void carry_out(Core& app, const command::NoticeCardsSeen& c) {
 // ---- the install ----
 void carry_out(Core& app, const command::RunInstallAction& c) { app.install_action(c.action); }
 void carry_out(Core& app, const command::InstallReadyShown& c) {
-  auto& flow = app.states_mut().install_flow.flow;
+  auto& flow = app.states_mut().setup.install_flow.flow;
   if (!std::holds_alternative<install_flow::stage::Ready>(flow.stage)) return;
   if (install_flow::ready_remaining(flow, c.now) <= 0)
     app.install_action(InstallAction{install_action::Dismiss{}});
 }
 void carry_out(Core& app, const command::CheckComputerAgain& /*c*/) {
-  EngineSetupWindowState& s = app.states_mut().engine_setup_window;
+  EngineSetupWindowState& s = app.states_mut().setup.engine_setup_window;
   s.facts.reset();
   s.detection.reset();
 }

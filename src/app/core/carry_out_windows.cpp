@@ -14,7 +14,7 @@ namespace tavro::app::core {
 void carry_out(Core& app, const command::AnswerReplace& c) { app.answer_replace(c.answer); }
 void carry_out(Core& app, const command::AnswerDiscard& c) { app.answer_discard(c.answer); }
 void carry_out(Core& app, const command::SetLayoutSwitchName& c) {
-  auto& pending = app.states_mut().layout_switch.pending;
+  auto& pending = app.states_mut().windows.layout_switch.pending;
   if (pending) pending->name = c.name;
 }
 void carry_out(Core& app, const command::AnswerLayoutSwitch& c) {
@@ -25,7 +25,7 @@ void carry_out(Core& app, const command::AnswerLayoutSwitch& c) {
 void carry_out(Core& app, const command::SetUrlText& c) { app.set_url_text(c.text); }
 void carry_out(Core& app, const command::TakeUrlFocus& /*c*/) { (void)app.take_url_focus(); }
 void carry_out(Core& app, const command::SetNewGameForm& c) {
-  app.states_mut().dialogs.new_game = c.form;
+  app.states_mut().windows.dialogs.new_game = c.form;
 }
 void carry_out(Core& app, const command::CreateNewGame& c) {
   if (auto game = forms::new_game::record(c.form))
@@ -33,7 +33,7 @@ void carry_out(Core& app, const command::CreateNewGame& c) {
 }
 void carry_out(Core& app, const command::Reanalyze& c) { app.reanalyze(c.request); }
 void carry_out(Core& app, const command::SetLayoutsName& c) {
-  app.states_mut().layouts_window.name = c.name;
+  app.states_mut().windows.layouts_window.name = c.name;
 }
 void carry_out(Core& app, const command::RunLayoutsRequests& c) {
   (void)app.carry_out_layouts(c.requests);
@@ -45,12 +45,12 @@ void carry_out(Core& app, const command::SetWelcomeChoices& c) {
 }
 void carry_out(Core& app, const command::FinishWelcome& c) { app.finish_welcome(c.answers); }
 void carry_out(Core& app, const command::FindBarStart& /*c*/) {
-  app.states_mut().find.reveal.reset();
+  app.states_mut().panels.find.reveal.reset();
   refresh_find(app);
 }
 void carry_out(Core& app, const command::FindBarQuery& c) {
   {
-    FindState& s = app.states_mut().find;
+    FindState& s = app.states_mut().panels.find;
     s.search.query = c.query;
     s.search.focus_request = false;
     s.box_active = c.box_active;
@@ -66,7 +66,7 @@ void carry_out(Core& app, const command::FindBarAnswer& c) {
   hand_on_reveal(app);
 }
 void carry_out(Core& app, const command::SetCountChoice& c) {
-  app.states_mut().count_tool.choice = c.choice;
+  app.states_mut().board.count_tool.choice = c.choice;
 }
 void carry_out(Core& app, const command::ApplyAreaActions& c) { app.apply_area_actions(c.actions); }
 

@@ -50,14 +50,14 @@ std::uint64_t signature(const review::AnalysisStore& store, game::NodeKey node) 
 }
 
 std::vector<std::vector<std::string>> make_plan(const View& app, game::NodeKey node) {
-  const auto& game = app.view().session().game();
+  const auto& game = app.session().game();
   const std::uint8_t w = game.width();
   const std::uint8_t h = game.height();
   return sc::plan_lines([&](const std::vector<std::string>& line) {
     std::vector<std::string> moves;
     const auto vertices = vertices_of(line, w, h);
     if (!vertices) return moves;
-    const auto& store = app.view().session().store();
+    const auto& store = app.session().store();
     const review::NodeAnalysis* a = nullptr;
     if (vertices->empty()) {
       if (const auto it = store.analyses.find(node); it != store.analyses.end()) a = &it->second;
@@ -78,13 +78,13 @@ namespace {
 // The node, its id and whether the coach is shown, without the reading.
 Frame frame_head(const View& app) {
   Frame f;
-  const auto& session = app.view().session();
+  const auto& session = app.session();
   f.node = session.current();
   f.id = sc::NodeId{f.node.index, f.node.version};
   f.has_move = session.game().node_move(f.node).has_value();
-  if (app.view().vs_engine().color) {
+  if (app.modes().vs_engine.color) {
     f.visibility = sc::Visibility::HiddenPlaying;
-  } else if (app.view().guess_mode()) {
+  } else if (app.modes().guess_mode) {
     f.visibility = sc::Visibility::HiddenGuessing;
   }
   return f;
@@ -95,10 +95,10 @@ Frame frame_head(const View& app) {
 Frame frame_of(const View& app) {
   Frame f = frame_head(app);
   if (f.visibility != sc::Visibility::Shown) return f;
-  const auto& s = app.view().states().coach_panel;
-  const bool planned = s.plan_node == f.node && s.plan_document == app.view().document().id;
-  const auto& game = app.view().session().game();
-  const auto& store = app.view().session().store();
+  const auto& s = app.panel_states().coach_panel;
+  const bool planned = s.plan_node == f.node && s.plan_document == app.document().id;
+  const auto& game = app.session().game();
+  const auto& store = app.session().store();
   std::vector<bool> complete;
   if (planned) {
     complete.reserve(s.plan.size());
@@ -140,7 +140,7 @@ void prepare_step(Core& app) {
     }
     plan = s.plan;
   };
-  take_outcomes(app.states_mut().coach_panel);
+  take_outcomes(app.states_mut().panels.coach_panel);
   if (head.visibility == sc::Visibility::Shown) {
     const auto& game = session.game();
     for (const auto& line : plan) {
@@ -155,7 +155,7 @@ void prepare_step(Core& app) {
 }
 
 sc::CoachView view_of(const View& app, const Frame& frame) {
-  const auto& s = app.view().states().coach_panel;
+  const auto& s = app.panel_states().coach_panel;
   return s.state.view(frame.id, frame.reading, frame.has_move, frame.visibility);
 }
 
@@ -174,7 +174,7 @@ void after_draw(Core& app, const Frame& frame, bool ask_pressed, std::optional<b
     generation = s.state.generation;
     plan = s.plan;
   };
-  decide(app.states_mut().coach_panel);
+  decide(app.states_mut().panels.coach_panel);
   if (!ask) return;
   const auto& session = app.session();
   auto request = sc::build_request(session.game(), frame.node, i18n::current_language().to_string(),

@@ -10,27 +10,27 @@ namespace tavro::app::core::comment_editor {
 namespace {
 
 const game::Node* editor_node(const View& app) {
-  const auto& s = app.view().states().comment_editor;
+  const auto& s = app.panel_states().comment_editor;
   if (!s.node) return nullptr;
-  return app.view().game().attached_node(*s.node);
+  return app.game().attached_node(*s.node);
 }
 
 // Applies one edit of the editor's node; with `join` it goes into the typing step when that is
 // still the newest step.
 bool apply(Core& app, game::Command command, bool join) {
-  const auto& s = app.view().states().comment_editor;
+  const auto& s = app.view().panel_states().comment_editor;
   const auto& steps = app.view().history().undo_steps();
   const bool joining =
       join && s.typing_step && !steps.empty() && steps.back().stamp == *s.typing_step;
-  app.states_mut().edit_join.joining = joining;
+  app.states_mut().board.edit_join.joining = joining;
   const bool applied = app.apply_edit(std::move(command));
-  app.states_mut().edit_join.joining = false;
+  app.states_mut().board.edit_join.joining = false;
   const auto revision = app.view().document().revision;
   const auto stamp = app.view().history().undo_steps().empty()
                          ? std::nullopt
                          : std::optional(app.view().history().undo_steps().back().stamp);
   {
-    CommentEditorState& e = app.states_mut().comment_editor;
+    CommentEditorState& e = app.states_mut().panels.comment_editor;
     e.revision = revision;
     if (applied && join) e.typing_step = stamp;
   }
@@ -43,7 +43,7 @@ void load(Core& app, game::NodeKey node) {
   const auto* n = app.view().game().attached_node(node);
   const auto revision = app.view().document().revision;
   {
-    CommentEditorState& e = app.states_mut().comment_editor;
+    CommentEditorState& e = app.states_mut().panels.comment_editor;
     e.node = node;
     e.revision = revision;
     e.typing_step.reset();
@@ -60,7 +60,7 @@ bool commit_note(Core& app, std::string_view text) {
   auto merged = comment_text::merge(stored, text);
   if (!merged && stored.empty()) return false;
   if (merged && *merged == stored) return false;
-  const auto node = *app.view().states().comment_editor.node;
+  const auto node = *app.view().panel_states().comment_editor.node;
   return apply(app, game::SetComment{node, std::move(merged)}, true);
 }
 
@@ -69,7 +69,7 @@ bool commit_title(Core& app, std::string_view text) {
   if (n == nullptr) return false;
   const std::string title = std::string(tavro::base::text::trim(text, " \t\n\r"));
   if (title == n->name().value_or("")) return false;
-  const auto node = *app.view().states().comment_editor.node;
+  const auto node = *app.view().panel_states().comment_editor.node;
   if (title.empty()) return apply(app, game::RemoveProperty{node, "N"}, false);
   return apply(app, game::SetProperty{node, "N", {title}}, false);
 }
@@ -77,7 +77,7 @@ bool commit_title(Core& app, std::string_view text) {
 void commit_pending(Core& app) {
   const auto* n = editor_node(app.view());
   if (n == nullptr) return;
-  const auto s = app.view().states().comment_editor;
+  const auto s = app.view().panel_states().comment_editor;
   // Buffers loaded before a later change of the document are stale: writing them back would
   // undo that change.
   if (s.revision != app.view().document().revision) return;
@@ -90,7 +90,7 @@ void commit_pending(Core& app) {
 
 void sync(Core& app) {
   const auto current = app.view().current_node();
-  const auto& s = app.view().states().comment_editor;
+  const auto& s = app.view().panel_states().comment_editor;
   if (s.node && *s.node == current) {
     if (s.revision == app.view().document().revision) return;
     // Changed by other means (an undo, a paste, another area): a title being typed keeps its
@@ -103,6 +103,6 @@ void sync(Core& app) {
   load(app, current);
 }
 
-void end_typing(Core& app) { app.states_mut().comment_editor.typing_step.reset(); }
+void end_typing(Core& app) { app.states_mut().panels.comment_editor.typing_step.reset(); }
 
 }  // namespace tavro::app::core::comment_editor

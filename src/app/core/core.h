@@ -458,13 +458,10 @@ class Core {
   [[nodiscard]] const std::optional<std::string>& search_path() const { return search_path_; }
   [[nodiscard]] const std::string& instance() const { return instance_; }
   [[nodiscard]] bool holds_data_folder() const { return data_lock_.held(); }
-  [[nodiscard]] const runtime::UiEventSender& sender() const { return sender_; }
-  [[nodiscard]] const engine::UpdateReceiver& engine_updates() const { return engine_updates_; }
   [[nodiscard]] AnalysisMode mode() const { return mode_; }
   [[nodiscard]] std::uint32_t pass_counter() const { return pass_counter_; }
   [[nodiscard]] std::uint32_t visit_multiplier() const { return visit_multiplier_; }
   [[nodiscard]] bool limit_raised() const { return limit_raised_; }
-  [[nodiscard]] float interface_scale() const { return settings_.display.interface_scale; }
   [[nodiscard]] bool autoplay_on() const { return autoplay_due_.has_value(); }
   [[nodiscard]] bool guess_mode() const { return guess_mode_; }
   [[nodiscard]] const VsEngine& vs_engine() const { return vs_engine_; }

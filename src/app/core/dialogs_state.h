@@ -5,7 +5,7 @@
 //
 // Not here: the Re-analyze Game window's boxes, which only the window reads (it keeps them).
 //
-//   const auto& d = app.states().dialogs;
+//   const auto& d = app.states().windows.dialogs;
 //   if (dialogs::quit::asking(d.quit)) ... draw the quit question
 #include <optional>
 

@@ -129,8 +129,8 @@ std::optional<game::Drawing> finish(const DrawDrag& drag) {
 }
 
 game::Rgb color_in_force(const View& app) {
-  if (const auto& c = app.view().states().draw_color.color) return *c;
-  const auto palette = settings::drawing_palette(app.view().settings().display);
+  if (const auto& c = app.board_states().draw_color.color) return *c;
+  const auto palette = settings::drawing_palette(app.settings().display);
   if (palette.empty()) return {};
   return {palette.front().r, palette.front().g, palette.front().b};
 }
@@ -154,15 +154,15 @@ void begin(Core& app, Tool kind, game::BoardPos press, bool shift) {
     if (kind == Tool::Pen) drag.path.push_back(drag.start);
   }
   drag.present = drag.start;
-  app.states_mut().draw_drag.drag = std::move(drag);
+  app.states_mut().board.draw_drag.drag = std::move(drag);
 }
 
 void follow(Core& app, std::optional<game::BoardPos> pointer, bool shift, bool stopped) {
-  std::optional<DrawDrag> drag = app.view().states().draw_drag.drag;
+  std::optional<DrawDrag> drag = app.view().board_states().draw_drag.drag;
   if (!drag) return;
   const game::NodeKey node = app.view().current_node();
   if (drag->node != node) {
-    app.states_mut().draw_drag.drag.reset();
+    app.states_mut().board.draw_drag.drag.reset();
     return;
   }
   const game::Game& g = app.view().game();
@@ -182,10 +182,10 @@ void follow(Core& app, std::optional<game::BoardPos> pointer, bool shift, bool s
   }
   drag->snap = snap;
   if (!stopped) {
-    app.states_mut().draw_drag.drag = std::move(drag);
+    app.states_mut().board.draw_drag.drag = std::move(drag);
     return;
   }
-  app.states_mut().draw_drag.drag.reset();
+  app.states_mut().board.draw_drag.drag.reset();
   const auto item = finish(*drag);
   if (!item) return;
   auto drawings = g.node(node).drawings();
@@ -208,18 +208,18 @@ void follow(Core& app, std::optional<game::BoardPos> pointer, bool shift, bool s
 }
 
 std::vector<game::Drawing> shown_drawings(const View& app, game::NodeKey node) {
-  auto drawings = app.view().game().node(node).drawings();
+  auto drawings = app.game().node(node).drawings();
   // A text the Move tool carries shows where it is carried.
-  if (const auto& carried = app.view().states().text_drag.drag;
+  if (const auto& carried = app.board_states().text_drag.drag;
       carried && carried->node == node && carried->index < drawings.size() &&
       drawings[carried->index] == carried->item) {
     drawings[carried->index] = text_drag::moved(carried->item, carried->at);
   }
   // The text box shows the text it edits in place of the drawing.
-  const auto& box = app.view().states().text_box.box;
+  const auto& box = app.board_states().text_box.box;
   if (box && box->node == node && text_box::edits_still_there(app, *box))
     drawings.erase(drawings.begin() + static_cast<std::ptrdiff_t>(box->edits->index));
-  const auto& drag = app.view().states().draw_drag.drag;
+  const auto& drag = app.board_states().draw_drag.drag;
   if (!drag || drag->node != node) return drawings;
   const auto item = finish(*drag);
   if (!item) return drawings;
@@ -248,18 +248,18 @@ void begin(Core& app, std::size_t index, game::BoardPos press) {
   const auto* text = std::get_if<game::drawing::Text>(&drawings[index].shape);
   if (text == nullptr || !std::isfinite(press.x) || !std::isfinite(press.y)) return;
   {
-    TextDragState& s = app.states_mut().text_drag;
+    TextDragState& s = app.states_mut().board.text_drag;
     s.drag = TextDrag{
         drawings[index], index, node, {text->at.x - press.x, text->at.y - press.y}, text->at};
   }
 }
 
 bool follow(Core& app, std::optional<game::BoardPos> pointer, bool shift, bool stopped) {
-  std::optional<TextDrag> drag = app.view().states().text_drag.drag;
+  std::optional<TextDrag> drag = app.view().board_states().text_drag.drag;
   if (!drag) return false;
   const game::NodeKey node = app.view().current_node();
   if (drag->node != node) {
-    app.states_mut().text_drag.drag.reset();
+    app.states_mut().board.text_drag.drag.reset();
     return false;
   }
   const game::Game& g = app.view().game();
@@ -268,10 +268,10 @@ bool follow(Core& app, std::optional<game::BoardPos> pointer, bool shift, bool s
     drag->at = shift ? draw_drag::snapped(p, g.width(), g.height()) : p;
   }
   if (!stopped) {
-    app.states_mut().text_drag.drag = drag;
+    app.states_mut().board.text_drag.drag = drag;
     return true;
   }
-  app.states_mut().text_drag.drag.reset();
+  app.states_mut().board.text_drag.drag.reset();
   auto drawings = g.node(node).drawings();
   // Written only over the drawing it took up, and only when it moved.
   if (drag->index >= drawings.size() || !(drawings[drag->index] == drag->item)) return true;

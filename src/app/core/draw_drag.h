@@ -1,6 +1,6 @@
 #pragma once
 // app/core/draw_drag.h: the drag of a drawing tool (Pen, Line, Arrow, Rectangle, Shade), kept in
-// the App's states (app.states().draw_drag), and the drawing colour in force.
+// the App's states (app.states().board.draw_drag), and the drawing colour in force.
 //
 // A press of a drawing tool starts a drag: a new drawing from the press, or, for Rectangle and
 // Shade, the drawing under the press when it grabs one by an edge, a corner or (a shade) its

@@ -4,7 +4,7 @@
 // into the comment box) sets it after its first edit and clears it when it ends, so it undoes
 // as one step.
 //
-//   app.states_mut().edit_join.joining = true;
+//   app.states_mut().board.edit_join.joining = true;
 namespace tavro::app::core {
 
 struct EditJoin {

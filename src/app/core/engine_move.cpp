@@ -52,11 +52,11 @@ std::optional<game::Point> move_of(const review::NodeAnalysis& analysis) {
 namespace engine_move {
 
 bool tick(Core& app) {
-  const auto& vs = app.view().vs_engine();
-  const auto& kept = app.view().states().engine_moves;
+  const auto& vs = app.view().modes().vs_engine;
+  const auto& kept = app.view().document_states().engine_moves;
   if (kept.colour != vs.color || kept.start != vs.start) {
     {
-      EngineMoves& m = app.states_mut().engine_moves;
+      EngineMoves& m = app.states_mut().document.engine_moves;
       m = EngineMoves{};
       m.colour = vs.color;
       m.start = vs.start;
@@ -70,13 +70,13 @@ bool tick(Core& app) {
   facts.colour_set = true;
   facts.engine_to_move = g.to_play(cur) != *vs.color;
   facts.leaf_or_start = !g.first_child(cur) || (vs.start && *vs.start == cur);
-  facts.moved = app.view().states().engine_moves.has_moved(cur);
-  facts.play_tool = app.view().active_tool().value_or(Tool::Play) == Tool::Play;
+  facts.moved = app.view().document_states().engine_moves.has_moved(cur);
+  facts.play_tool = app.view().modes().active_tool.value_or(Tool::Play) == Tool::Play;
   facts.budget = std::max<std::uint32_t>(app.view().settings().analysis.play_visits, 1);
   if (!engine_turn(facts)) return false;
 
-  if (!app.view().states().engine_moves.was_requested(cur)) {
-    app.states_mut().engine_moves.requested.push_back(cur);
+  if (!app.view().document_states().engine_moves.was_requested(cur)) {
+    app.states_mut().document.engine_moves.requested.push_back(cur);
     if (auto r = app.session().deepen_node(cur, facts.budget); !r) {
       base::log::warn(TARGET,
                       fmt::format("analysis request not sent: {}", engine::to_string(r.error())));
@@ -90,7 +90,7 @@ bool tick(Core& app) {
 
   const auto move = move_of(*facts.analysis);
   base::log::debug(TARGET, "engine move", {{"move", game::Point::gtp_name_opt(move, g.height())}});
-  app.states_mut().engine_moves.moved.push_back(cur);
+  app.states_mut().document.engine_moves.moved.push_back(cur);
   // The move the line already holds is followed; else it is played as a new node.
   const auto colour = g.to_play(cur);
   for (auto child : g.node(cur).children) {

@@ -9,7 +9,7 @@
 // that is the window's own (ui/windows/engine_setup/engine_setup_window_state.h). Nothing here is
 // written to the settings file.
 //
-//   const auto& s = app.states().engine_setup_window;
+//   const auto& s = app.states().setup.engine_setup_window;
 //   if (s.facts) ... draw the This computer section
 #include <memory>
 #include <optional>

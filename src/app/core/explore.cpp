@@ -36,7 +36,7 @@ std::uint32_t request(Core& app, review::NodeKey node, std::span<const review::V
   const std::uint64_t document = app.view().document().id;
   bool needed = false;
   {
-    ExplorationSlot& s = app.states_mut().exploration;
+    ExplorationSlot& s = app.states_mut().document.exploration;
     if (s.document != document) {
       s.state.clear();
       s.document = document;
@@ -50,7 +50,7 @@ std::uint32_t request(Core& app, review::NodeKey node, std::span<const review::V
     needed = !is_waiting(s.state, key) &&
              review::needs_request(s.state, session.store(), key, needs_ownership);
   }
-  if (!needed || !app.view().engine_takes_work()) return NOTHING_TO_DO;
+  if (!needed || !app.view().engine().takes_work) return NOTHING_TO_DO;
   engine::QueryOptions o;
   o.include_ownership = needs_ownership;
   std::vector<game::Move> played;
@@ -66,7 +66,7 @@ std::uint32_t request(Core& app, review::NodeKey node, std::span<const review::V
                                  engine::purpose::Variation{std::move(played)});
   std::uint32_t out = SENT;
   {
-    ExplorationSlot& s = app.states_mut().exploration;
+    ExplorationSlot& s = app.states_mut().document.exploration;
     if (sent) {
       s.state.pending.insert(key);
       s.state.waiting.clear();
@@ -85,12 +85,12 @@ std::uint32_t request(Core& app, review::NodeKey node, std::span<const review::V
 
 const review::NodeAnalysis* lookup(const View& app, review::NodeKey node,
                                    const std::vector<review::Vertex>& line) {
-  return review::lookup(app.view().session().store(), node, line);
+  return review::lookup(app.session().store(), node, line);
 }
 
 const review::NodeAnalysis* after_move(const View& app, review::NodeKey node, game::Color colour,
                                        review::Vertex move) {
-  return review::after_move(app.view().game(), app.view().session().store(), node, colour, move);
+  return review::after_move(app.game(), app.session().store(), node, colour, move);
 }
 
 }  // namespace tavro::app::core::explore

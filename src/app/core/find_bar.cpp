@@ -7,7 +7,7 @@ namespace tavro::app::core {
 
 void open_find(Core& app) {
   {
-    FindState& s = app.states_mut().find;
+    FindState& s = app.states_mut().panels.find;
     s.open = true;
     s.search.focus_request = true;
     s.document = app.view().document().id;
@@ -16,7 +16,7 @@ void open_find(Core& app) {
 
 void close_find(Core& app) {
   {
-    FindState& s = app.states_mut().find;
+    FindState& s = app.states_mut().panels.find;
     s.open = false;
     s.search.close();
     s.reveal.reset();
@@ -25,14 +25,14 @@ void close_find(Core& app) {
 }
 
 void refresh_find(Core& app) {
-  const auto& kept = app.view().states().find;
+  const auto& kept = app.view().panel_states().find;
   if (!kept.open) return;
   if (kept.document != app.view().document().id) {
     close_find(app);
     return;
   }
   const auto& g = app.view().game();
-  files::search::set_query(app.states_mut().find.search, g, g.change_count());
+  files::search::set_query(app.states_mut().panels.find.search, g, g.change_count());
 }
 
 void go_to_match(Core& app, game::NodeKey node) {
@@ -42,24 +42,24 @@ void go_to_match(Core& app, game::NodeKey node) {
 }
 
 void hand_on_reveal(Core& app) {
-  const auto reveal = app.view().states().find.search.reveal;
+  const auto reveal = app.view().panel_states().find.search.reveal;
   if (!reveal || !app.view().game().is_attached(*reveal)) return;
   reveal_node(app, *reveal);
   {
-    FindState& s = app.states_mut().find;
+    FindState& s = app.states_mut().panels.find;
     s.reveal = s.search.reveal;
     s.search.reveal.reset();
   }
 }
 
 void find_step(Core& app, int direction) {
-  if (!app.view().states().find.open) {
+  if (!app.view().panel_states().find.open) {
     open_find(app);
     return;
   }
   refresh_find(app);
   std::optional<game::NodeKey> to;
-  to = files::search::step(app.states_mut().find.search, direction);
+  to = files::search::step(app.states_mut().panels.find.search, direction);
   if (to) go_to_match(app, *to);
 }
 

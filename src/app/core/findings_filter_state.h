@@ -1,6 +1,6 @@
 #pragma once
 // app/core/findings_filter_state.h: the findings filter in force, kept in the App's states
-// (app.states().findings_filter), with the record of the last jump a filter change made.
+// (app.states().document.findings_filter), with the record of the last jump a filter change made.
 // Changed only through Core::apply_findings_filter.
 #include <optional>
 

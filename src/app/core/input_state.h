@@ -1,7 +1,7 @@
 #pragma once
 // app/core/input_state.h: what the App's keyboard and paste handling keeps between frames
-// (`app.states().input`), and the board's pointer state it reads and cancels
-// (`app.states().board_input`): the board's pointer handling sets the latter, Escape clears
+// (`app.states().board.input`), and the board's pointer state it reads and cancels
+// (`app.states().board.board_input`): the board's pointer handling sets the latter, Escape clears
 // its pending interactions, and the region keys queue operations for the board to apply.
 #include <cstdint>
 #include <optional>

@@ -3,7 +3,7 @@
 // install_flow.h), whether the First Run prompt is open, and the requests the windows make of it
 // (Core::install_action carries them out).
 //
-//   const auto& s = app.states().install_flow;
+//   const auto& s = app.states().setup.install_flow;
 //   if (install_flow::running(s.flow.stage)) ... draw the overlay
 //   app.install_action(InstallAction{install_action::Cancel{}});
 #include <atomic>

@@ -3,7 +3,7 @@
 // status indicator: the stage it began last and the download it last counted. Kept in the App's
 // states (states.h); cleared when the job ends.
 //
-//   const auto& report = app.states().install_report;
+//   const auto& report = app.states().setup.install_report;
 //   if (report.stage) ...   // a job runs
 #include <cstdint>
 #include <optional>

@@ -3,7 +3,7 @@
 // the App's states. A change of the label sequence setting restarts both at the sequence's
 // first label ("A", "a", "イ", "가" or "1").
 //
-//   app.states_mut().label_tool_text.next = "B";
+//   app.states_mut().board.label_tool_text.next = "B";
 #include <string>
 
 namespace tavro::app::core {

@@ -3,7 +3,7 @@
 // layout?, because the arrangement on screen is kept nowhere else.
 //
 //   app.run_command(command::StandardLayout{docking::Experience::simple});
-//   if (const auto& p = app.states().layout_switch.pending) ... the question shows p->name
+//   if (const auto& p = app.states().windows.layout_switch.pending) ... the question shows p->name
 #include <optional>
 #include <string>
 

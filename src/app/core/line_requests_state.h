@@ -1,13 +1,13 @@
 #pragma once
 // app/core/line_requests_state.h: what the App works out at the start of each frame for the key
-// board's line preview (App state, app.states().line_requests): whether another open panel shows
-// previewed lines (a Foresight area in sight), in which case the hover preview runs with the
+// board's line preview (App state, app.states().document.line_requests): whether another open panel
+// shows previewed lines (a Foresight area in sight), in which case the hover preview runs with the
 // board's own hover previews off and the engine's choice shows on every board.
 //
 // Not here: the lines the panels ask the key board to play out, which the interface keeps
 // (ui/dock/line_requests.h).
 //
-//   if (app.states().line_requests.preview_panel_open) ...
+//   if (app.states().document.line_requests.preview_panel_open) ...
 namespace tavro::app::core {
 
 struct LineRequestsState {

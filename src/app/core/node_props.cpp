@@ -467,18 +467,18 @@ bool apply(Core& app, game::NodeKey node, const PropEdit& edit) {
 }
 
 void flush(Core& app) {
-  const auto state = app.view().states().props_panel;
+  const auto state = app.view().panel_states().props_panel;
   if (!state.node) return;
   for (const auto& edit : pending_edits(state, app.view().game())) apply(app, *state.node, edit);
 }
 
 void sync(Core& app) {
   const auto current = app.view().current_node();
-  const auto& state = app.view().states().props_panel;
+  const auto& state = app.view().panel_states().props_panel;
   if (state.node && *state.node == current) return;
   flush(app);
   {
-    PropsPanelState& s = app.states_mut().props_panel;
+    PropsPanelState& s = app.states_mut().panels.props_panel;
     clear(s);
     s.node = current;
   }
@@ -486,7 +486,7 @@ void sync(Core& app) {
 
 void flush_and_clear(Core& app) {
   flush(app);
-  clear(app.states_mut().props_panel);
+  clear(app.states_mut().panels.props_panel);
 }
 
 }  // namespace tavro::app::core::node_props

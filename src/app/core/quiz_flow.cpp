@@ -30,15 +30,15 @@ std::optional<review::Vertex> next_move_of(const game::Game& g, game::NodeKey no
 
 void record(Core& app, const GuessVerdict& v) {
   const bool advance = app.view().settings().ui.guess_auto_advance;
-  const auto now = app.view().clock_now();
-  app.states_mut().quiz.quiz.record(v, now, false);
+  const auto now = app.view().clock().now;
+  app.states_mut().document.quiz.quiz.record(v, now, false);
   app.set_quiz_pending(false);
   app.set_quiz_advance(advance ? std::optional(now + analysis::quiz::ADVANCE_DELAY) : std::nullopt);
 }
 
 void back_to_awaiting(Core& app) {
   app.session().planner().pending_guess.reset();
-  app.states_mut().quiz.quiz.to_awaiting();
+  app.states_mut().document.quiz.quiz.to_awaiting();
   app.set_quiz_pending(false);
 }
 
@@ -74,8 +74,8 @@ std::optional<GuessVerdict> guess_verdict(const AnalysisSession& session, review
 }
 
 bool guess_taken(const View& app) {
-  return app.view().guess_mode() &&
-         std::holds_alternative<quiz_state::Awaiting>(app.view().states().quiz.quiz.state());
+  return app.modes().guess_mode &&
+         std::holds_alternative<quiz_state::Awaiting>(app.document_states().quiz.quiz.state());
 }
 
 Judged take_guess(Core& app, game::Point point) {
@@ -108,15 +108,15 @@ Judged take_guess(Core& app, game::Point point) {
     return Judged::RequestFailed;
   }
   session.planner().pending_guess = game::Move{colour, point};
-  app.states_mut().quiz.quiz.thinking(guess);
+  app.states_mut().document.quiz.quiz.thinking(guess);
   app.set_quiz_pending(true);
   return Judged::Pending;
 }
 
 void after_poll(Core& app, const PolledAnalysis& update) {
-  const auto& q = app.view().states().quiz.quiz;
+  const auto& q = app.view().document_states().quiz.quiz;
   const auto* thinking = std::get_if<quiz_state::Thinking>(&q.state());
-  if (!app.view().guess_mode() || thinking == nullptr) return;
+  if (!app.view().modes().guess_mode || thinking == nullptr) return;
   auto& session = app.session();
   const auto node = session.current();
   const auto& pending = session.planner().pending_guess;
@@ -134,15 +134,15 @@ void after_poll(Core& app, const PolledAnalysis& update) {
 }
 
 bool hides_analysis(const View& app) {
-  return app.view().guess_mode() &&
-         !std::holds_alternative<quiz_state::Answered>(app.view().states().quiz.quiz.state());
+  return app.modes().guess_mode &&
+         !std::holds_alternative<quiz_state::Answered>(app.document_states().quiz.quiz.state());
 }
 
 std::optional<Marks> marks(const View& app, game::NodeKey node) {
-  if (!app.view().guess_mode() || node != app.view().current_node() ||
-      app.view().active_tool() == Tool::Score)
+  if (!app.modes().guess_mode || node != app.current_node() ||
+      app.modes().active_tool == Tool::Score)
     return std::nullopt;
-  const auto& state = app.view().states().quiz.quiz.state();
+  const auto& state = app.document_states().quiz.quiz.state();
   Marks m;
   if (const auto* t = std::get_if<quiz_state::Thinking>(&state)) {
     m.guess = point_of(t->guess);

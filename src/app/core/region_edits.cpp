@@ -20,8 +20,8 @@ void warn(Core& app, const char* id) {
 void take_clip(Core& app, std::optional<StoneClip> clip, const char* verb) {
   const std::size_t count = clip ? clip->stones.size() : 0;
   const bool made = clip.has_value();
-  app.states_mut().stone_clip.clip = std::move(clip);
-  app.states_mut().board_input.clipboard_has_stones = made;
+  app.states_mut().board.stone_clip.clip = std::move(clip);
+  app.states_mut().board.board_input.clipboard_has_stones = made;
   if (made)
     app.post_notice(notices::NoticeKind::Info,
                     notices::message("board-notice-stones-clipped",
@@ -84,7 +84,7 @@ void board_clipboard_action(Core& app, RegionOp op, std::optional<game::Point> a
       return;
     }
     case RegionOp::Paste: {
-      const auto& clip = app.view().states().stone_clip.clip;
+      const auto& clip = app.view().board_states().stone_clip.clip;
       if (!clip) return;
       game::Point anchor{clip->x, clip->y};
       if (at)
@@ -107,14 +107,14 @@ void board_clipboard_action(Core& app, RegionOp op, std::optional<game::Point> a
 
 void take_region_ops(Core& app) {
   const bool drawn = !app.view().game().regions().empty();
-  if (app.view().states().board_input.region_drawn != drawn)
-    app.states_mut().board_input.region_drawn = drawn;
-  if (app.view().states().board_input.region_ops.empty()) return;
+  if (app.view().board_states().board_input.region_drawn != drawn)
+    app.states_mut().board.board_input.region_drawn = drawn;
+  if (app.view().board_states().board_input.region_ops.empty()) return;
   std::vector<QueuedRegionOp> ops;
-  ops.swap(app.states_mut().board_input.region_ops);
+  ops.swap(app.states_mut().board.board_input.region_ops);
   for (const auto& op : ops) board_clipboard_action(app, op.op, op.at);
   const bool after = !app.view().game().regions().empty();
-  app.states_mut().board_input.region_drawn = after;
+  app.states_mut().board.board_input.region_drawn = after;
 }
 
 void shift_selection(Core& app, std::span<const move_tool::Lifted> stones,

@@ -3,7 +3,7 @@
 // its queries failed. The poll sets the wish; once nothing is in flight any more the frame asks
 // for what is still missing, at most three times, then gives up (kept in the App's states).
 //
-//   const auto step = retry::next_step(app.states().request_retry, in_flight);
+//   const auto step = retry::next_step(app.states().document.request_retry, in_flight);
 //   if (step == retry::Step::Send) retry::sent(state, planner.plan(...));
 #include <cstddef>
 #include <cstdint>

@@ -114,7 +114,7 @@ void store_samples(Core& app) {
   in_use.executable = std::filesystem::path("~/.local/share/tavro/engines") / in_use.id / "katago";
   facts.engines.push_back(in_use);
   {
-    EngineSetupWindowState& s = app.states_mut().engine_setup_window;
+    EngineSetupWindowState& s = app.states_mut().setup.engine_setup_window;
     s.scene_engine_in_use = in_use;
     s.detection.reset();
     s.facts = std::move(facts);
@@ -126,7 +126,7 @@ void clear_samples(Core& app) {
   updates::set_engine_catalog(app.catalogue(), updates::catalogue_state::Empty{});
   updates::set_model_catalog(app.catalogue(), updates::catalogue_state::Empty{});
   {
-    EngineSetupWindowState& s = app.states_mut().engine_setup_window;
+    EngineSetupWindowState& s = app.states_mut().setup.engine_setup_window;
     s.facts.reset();
     s.scene_engine_in_use.reset();
   }
@@ -136,7 +136,7 @@ void set_flow(Core& app, ifl::InstallStage stage) {
   auto builds = sample_builds();
   auto models = sample_models();
   {
-    InstallFlowState& s = app.states_mut().install_flow;
+    InstallFlowState& s = app.states_mut().setup.install_flow;
     s.flow.plan = ifl::InstallPlan{models[1], builds[2]};
     s.flow.origin = ifl::Origin::FirstRun;
     s.flow.stage = std::move(stage);
@@ -182,7 +182,7 @@ void open_first_run(Core& app) {
 
 void close_first_run(Core& app) {
   {
-    InstallFlowState& s = app.states_mut().install_flow;
+    InstallFlowState& s = app.states_mut().setup.install_flow;
     s.first_run_open = false;
   }
   clear_samples(app);
@@ -200,11 +200,11 @@ void close_install_overlay(Core& app) { set_flow(app, ifl::stage::Idle{}); }
 
 void open_server_window(Core& app) {
   using servers::ServerKind;
-  const auto root = app.view().data_root() / "scene-servers";
+  const auto root = app.view().places().data_root / "scene-servers";
   std::error_code ec;
   std::filesystem::remove_all(root, ec);
   auto cache = servers::ServerCache::load(root);
-  const std::int64_t now = app.view().unix_seconds();
+  const std::int64_t now = app.view().clock().unix_seconds;
   const servers::PlayerRef aiko{ServerKind::Pnr, "aiko", "Aiko Tanaka"};
   const servers::PlayerRef ben{ServerKind::Kgs, "bencarter", "bencarter"};
   const servers::PlayerRef lena{ServerKind::Fox, "lenavogt", "Lena Vogt"};

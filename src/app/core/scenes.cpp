@@ -117,29 +117,29 @@ void close_translate(Core& app) {
 // The Layouts window centred, with two saved layouts and a name typed.
 void open_layouts(Core& app) {
   {
-    AreaLayoutsState& s = app.states_mut().area_layouts;
+    AreaLayoutsState& s = app.states_mut().areas.area_layouts;
     s.saved.layouts.push_back(
         {"Quick review", docking::standard_layout(docking::Experience::simple)});
     s.saved.layouts.push_back(
         {"Deep study", docking::standard_layout(docking::Experience::developer)});
   }
-  app.states_mut().layouts_window.name = "Teaching";
+  app.states_mut().windows.layouts_window.name = "Teaching";
   open_window(app, keymap::Action::SaveLayout, WindowId::Layouts);
 }
 void close_layouts(Core& app) {
   close_window(app, keymap::Action::SaveLayout, WindowId::Layouts);
   {
-    AreaLayoutsState& s = app.states_mut().area_layouts;
+    AreaLayoutsState& s = app.states_mut().areas.area_layouts;
     std::erase_if(s.saved.layouts, [](const docking::SavedLayout& l) {
       return l.name == "Quick review" || l.name == "Deep study";
     });
   }
-  app.states_mut().layouts_window.name.clear();
+  app.states_mut().windows.layouts_window.name.clear();
 }
 
 // The Settings window open on a tab.
 void open_settings(Core& app, std::uint8_t tab) {
-  app.states_mut().window_tabs.settings = tab;
+  app.states_mut().windows.window_tabs.settings = tab;
   open_window(app, keymap::Action::ShowSettings, WindowId::Settings);
 }
 
@@ -154,10 +154,10 @@ std::uint8_t settings_tab(SceneSetUp scene) {
 void take_up_count(Core& app) {
   const auto line = app.view().game().main_line();
   if (!line.empty()) app.select_node(line.back());
-  if (app.view().active_tool() != Tool::Score) app.perform(keymap::Action::ToolScore);
+  if (app.view().modes().active_tool != Tool::Score) app.perform(keymap::Action::ToolScore);
 }
 void put_down_count(Core& app) {
-  if (app.view().active_tool() == Tool::Score) app.perform(keymap::Action::ToolScore);
+  if (app.view().modes().active_tool == Tool::Score) app.perform(keymap::Action::ToolScore);
   const auto line = app.view().game().main_line();
   if (!line.empty()) app.select_node(line[std::min<std::size_t>(37, line.size() - 1)]);
 }
@@ -182,8 +182,8 @@ void close_katago(Core& app) {
 // The help window on its first page.
 void open_help(Core& app) {
   open_window(app, keymap::Action::ShowHelp, WindowId::Help);
-  app.states_mut().area_frame.help_page =
-      "help-title-welcome#" + std::to_string(app.view().frame());
+  app.states_mut().areas.area_frame.help_page =
+      "help-title-welcome#" + std::to_string(app.view().clock().frame);
 }
 
 // The scenes of one window the command table toggles, with nothing stored: the toggle and the

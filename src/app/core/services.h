@@ -66,6 +66,8 @@ using engine_room::launch_engine_process;
 
 struct AppServices {
   AppClock clock;
+  // The engine's line record (its output and the program's notes about it); empty: a new one.
+  std::shared_ptr<engine::EngineLog> engine_log;
   EngineLauncher launch_engine;     // empty: launch_engine_process
   bool detached_scheduler = false;  // true: nobody reads engine events; tests feed them
   CatalogueClient http;             // no transport: nothing is fetched (logged)

@@ -8,6 +8,7 @@
 //   auto polled = s.drain(updates);                 // once per frame: answers into the store
 //
 // Interface thread only. The scheduler has its own lock, taken inside each of its calls.
+#include <cstddef>
 #include <cstdint>
 #include <expected>
 #include <optional>
@@ -73,10 +74,24 @@ class AnalysisSession {
   [[nodiscard]] const game::Game& game() const { return game_; }
   [[nodiscard]] review::AnalysisStore& store() { return store_; }
   [[nodiscard]] const review::AnalysisStore& store() const { return store_; }
+  // The planner and its scheduler, for the App that sends the queries: a read-only session (the
+  // interface's) has neither, only the figures below.
   [[nodiscard]] engine::AnalysisPlanner& planner() { return planner_; }
-  [[nodiscard]] const engine::AnalysisPlanner& planner() const { return planner_; }
   [[nodiscard]] engine::Scheduler& scheduler() { return planner_.scheduler(); }
-  [[nodiscard]] const engine::Scheduler& scheduler() const { return planner_.scheduler(); }
+  // The queries in flight, as figures: how many, on which positions, and the scheduler's
+  // generation (a new one each time every answer is thrown away).
+  [[nodiscard]] std::size_t in_flight_count() const {
+    return planner_.scheduler().in_flight_count();
+  }
+  [[nodiscard]] std::unordered_set<game::NodeKey> in_flight_nodes() const {
+    return planner_.scheduler().in_flight_list();
+  }
+  [[nodiscard]] bool node_in_flight(game::NodeKey node) const {
+    return planner_.scheduler().node_in_flight(node);
+  }
+  [[nodiscard]] std::uint64_t query_generation() const { return planner_.scheduler().generation(); }
+  // How often the engine reports on a query, in seconds.
+  [[nodiscard]] double report_every() const { return planner_.scheduler().budgets().report_every; }
   [[nodiscard]] const AnalysisConfig& config() const { return config_; }
   void set_config(AnalysisConfig config);
   [[nodiscard]] const std::optional<std::string>& model_name() const { return model_name_; }

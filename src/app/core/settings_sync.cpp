@@ -99,14 +99,15 @@ void reapply(Core& app, const settings::Settings& before, Step& step) {
   if (s.display.label_sequence != before.display.label_sequence) {
     const std::string first(first_label_of(s.display.label_sequence));
     {
-      LabelToolText& t = app.states_mut().label_tool_text;
+      LabelToolText& t = app.states_mut().board.label_tool_text;
       t.next = first;
       t.shown = first;
     }
   }
   platform::crash_report::set_crash_reports_allowed(s.privacy.crash_reports.value_or(false));
   const BoardDrawTheme board = board_theme_from_settings(s.display);
-  if (!(app.view().states().board_draw_theme == board)) app.states_mut().board_draw_theme = board;
+  if (!(app.view().board_states().board_draw_theme == board))
+    app.states_mut().board.board_draw_theme = board;
   step.interface_due = true;
   if (s.keys != before.keys) app.set_keymap(keymap::Keymap::from_settings(s.keys));
   // Budgets and query options when the engine's numbers changed; then the move classes.
@@ -190,26 +191,27 @@ bool repair_interface_numbers(settings::Settings& s) {
   return any;
 }
 
-void start(Core& app, const startup::Startup& startup) {
+void start(Core& app, const startup::Startup& startup, runtime::UiEventSender report_to) {
   settings::Settings applied = startup.settings;
   (void)repair_analysis_numbers(applied);
   (void)repair_interface_numbers(applied);
   app.change_settings([](settings::Settings& s) { (void)repair_interface_numbers(s); });
   {
-    SettingsSyncState& st = app.states_mut().settings_sync;
+    SettingsSyncState& st = app.states_mut().windows.settings_sync;
     st.applied = std::move(applied);
     st.save_deadline.reset();
     st.persist_withheld = startup.persist_withheld;
     st.settings_path = startup.settings_path;
     st.save_task.reset();
+    st.report_to = std::move(report_to);
   }
   const auto& s = app.view().settings();
   copy_update_cells(app, s);
   i18n::coordinates::set_style_setting(s.display.coordinates);
-  app.states_mut().board_draw_theme = board_theme_from_settings(s.display);
+  app.states_mut().board.board_draw_theme = board_theme_from_settings(s.display);
   const std::string first(first_label_of(s.display.label_sequence));
   {
-    LabelToolText& t = app.states_mut().label_tool_text;
+    LabelToolText& t = app.states_mut().board.label_tool_text;
     t.next = first;
     t.shown = first;
   }
@@ -219,19 +221,19 @@ Step apply_changes(Core& app) {
   Step step;
   // A number that is not finite never equals itself: put it back before comparing.
   app.change_settings([](settings::Settings& s) { (void)repair_interface_numbers(s); });
-  const auto now = app.view().clock_now();
-  const SettingsSyncState& seen = app.view().states().settings_sync;
+  const auto now = app.view().clock().now;
+  const SettingsSyncState& seen = app.view().window_states().settings_sync;
   if (app.view().settings() != seen.applied) {
     step.changed = true;
     step.only_ui = settings_sync::only_ui_changed(app.view().settings(), seen.applied);
     if (!step.only_ui) reapply(app, seen.applied, step);
     {
-      SettingsSyncState& st = app.states_mut().settings_sync;
+      SettingsSyncState& st = app.states_mut().windows.settings_sync;
       st.applied = app.view().settings();
       st.save_deadline = now + SAVE_DELAY;
     }
   }
-  const SettingsSyncState& st = app.view().states().settings_sync;
+  const SettingsSyncState& st = app.view().window_states().settings_sync;
   if (!st.save_deadline) return step;
   if (*st.save_deadline > now) {
     step.repaint_after = std::chrono::ceil<std::chrono::milliseconds>(*st.save_deadline - now);
@@ -244,7 +246,7 @@ Step apply_changes(Core& app) {
     s.save_task = save_job(app.view().settings(), *s.settings_path, std::move(s.save_task), app);
     ++s.saves_started;
   };
-  save(app.states_mut().settings_sync);
+  save(app.states_mut().windows.settings_sync);
   step.save_started = write;
   return step;
 }
@@ -263,23 +265,24 @@ class RuntimeExecutor final : public settings::Executor {
 settings::SaveJobHandle save_job(settings::Settings settings, std::filesystem::path path,
                                  settings::SaveJobHandle previous, Core& app) {
   RuntimeExecutor executor(app.runtime());
-  auto report = [sender = app.view().sender()](settings::SaveOutcome outcome) {
-    runtime::Outcome<> result;
-    if (const auto* failed = std::get_if<settings::save_outcome::Failed>(&outcome)) {
-      result = std::unexpected(i18n::describe::io_error(failed->error));
-    } else if (const auto* task = std::get_if<settings::save_outcome::TaskFailed>(&outcome)) {
-      result = std::unexpected(runtime::report_task_failure(
-          runtime::TaskFailure{std::string(settings::SAVE_JOB_LABEL), task->failure}));
-    }
-    runtime::post_ui_event(sender, runtime::ui_event::SettingsSaved{std::move(result)});
-  };
+  auto report =
+      [sender = app.view().window_states().settings_sync.report_to](settings::SaveOutcome outcome) {
+        runtime::Outcome<> result;
+        if (const auto* failed = std::get_if<settings::save_outcome::Failed>(&outcome)) {
+          result = std::unexpected(i18n::describe::io_error(failed->error));
+        } else if (const auto* task = std::get_if<settings::save_outcome::TaskFailed>(&outcome)) {
+          result = std::unexpected(runtime::report_task_failure(
+              runtime::TaskFailure{std::string(settings::SAVE_JOB_LABEL), task->failure}));
+        }
+        runtime::post_ui_event(sender, runtime::ui_event::SettingsSaved{std::move(result)});
+      };
   return settings::start_save_job(executor, std::move(settings), std::move(path),
                                   std::move(previous), std::move(report));
 }
 
 std::optional<std::expected<void, base::IoError>> save_at_exit(
     Core& app, std::chrono::milliseconds wait_limit) {
-  const SettingsSyncState& st = app.view().states().settings_sync;
+  const SettingsSyncState& st = app.view().window_states().settings_sync;
   // A save still running could otherwise land after this write and leave an older record.
   if (st.save_task && !st.save_task->wait_for(wait_limit)) {
     base::log::warn(LOG_TARGET, "a settings save was still running at exit",
@@ -290,7 +293,7 @@ std::optional<std::expected<void, base::IoError>> save_at_exit(
   const bool write = !st.persist_withheld && st.settings_path.has_value();
   const std::optional<std::filesystem::path> path = st.settings_path;
   {
-    SettingsSyncState& s = app.states_mut().settings_sync;
+    SettingsSyncState& s = app.states_mut().windows.settings_sync;
     s.save_deadline.reset();
     s.applied = app.view().settings();
   }

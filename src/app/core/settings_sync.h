@@ -14,7 +14,7 @@
 // At exit `save_at_exit` waits, bounded, for the running save job, then writes an unsaved change
 // on the calling thread (never when saving is withheld or there is no settings path).
 //
-//   settings_sync::start(app, startup);                 // once, when the App is built
+//   settings_sync::start(app, startup, sender);         // once, when the App is built
 //   auto step = settings_sync::apply_changes(app);      // every frame, at its end
 //   settings_sync::save_at_exit(app);                   // in the exit path
 
@@ -32,6 +32,7 @@
 #include "app/core/label_text.h"
 #include "base/atomic_write.h"
 #include "i18n/language.h"
+#include "runtime/runtime.h"
 #include "settings/save_chain.h"
 #include "settings/settings.h"
 
@@ -51,6 +52,7 @@ struct SettingsSyncState {
   std::optional<std::filesystem::path> settings_path;
   settings::SaveJobHandle save_task;  // the most recently started save job
   std::uint64_t saves_started = 0;
+  runtime::UiEventSender report_to;  // where the save jobs report how they went
 };
 
 namespace settings_sync {
@@ -83,8 +85,9 @@ bool only_ui_changed(const settings::Settings& a, const settings::Settings& b);
 // replaced. The analysis numbers have their own repair (settings_changes.h).
 bool repair_interface_numbers(settings::Settings& s);
 
-// Once, when the App is built: the applied copy is the record the App was created with.
-void start(Core& app, const startup::Startup& startup);
+// Once, when the App is built: the applied copy is the record the App was created with; the save
+// jobs report on `report_to`.
+void start(Core& app, const startup::Startup& startup, runtime::UiEventSender report_to);
 
 // What one frame's pass did, and what the toolkit has to do about it.
 struct Step {

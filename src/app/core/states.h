@@ -1,15 +1,16 @@
 #pragma once
-// app/core/states.h: the state structs the App keeps between frames, one named member each. Each
-// struct lives in a header of its own beside the part of the program it serves; this aggregate
-// only names them. The parts read them through Core::states() and change them through
-// Core::states_mut() (an area panel reads them through the App's view and changes them only
-// through its command sink).
+// app/core/states.h: the state structs the App keeps between frames, one named member each, in
+// groups by what they serve (the view hands out each group, never the whole). Each struct lives
+// in a header of its own beside the part of the program it serves; this aggregate only names
+// them. The parts read them through Core::states() and change them through Core::states_mut()
+// (an area panel reads its group through the App's view and changes it only through its command
+// sink).
 //
 // Not for the interface's own state (the dock's panel kinds, the menus, the status indicator):
 // the shell keeps that beside the App.
 //
-//   if (app.states().find.open) ...
-//   app.states_mut().find.search.reveal.reset();
+//   if (app.states().panels.find.open) ...
+//   app.states_mut().panels.find.search.reveal.reset();
 #include "app/core/area_state.h"
 #include "app/core/board_draw_theme.h"
 #include "app/core/board_state.h"
@@ -56,8 +57,8 @@
 
 namespace tavro::app::core {
 
-struct States {
-  // The document and its record.
+// The document and its record.
+struct DocumentStates {
   files::SourceRecord source_record;
   RequestRetry request_retry;
   EngineMoves engine_moves;
@@ -66,15 +67,19 @@ struct States {
   LineFindings line_findings;
   FindingsFilterState findings_filter;
   QuizState quiz;
+};
 
-  // The areas and their windows.
+// The areas and their windows.
+struct AreaStates {
   AreaFrameState area_frame;
   AreaGestureState area_gesture;
   AreaLayoutsState area_layouts;
   PopoutWindowsState popout_windows;
   ThemePreviewState theme_preview;
+};
 
-  // The board and its tools.
+// The board and its tools.
+struct BoardStates {
   BoardAreaState board_area;
   BoardDrawTheme board_draw_theme;
   BoardInputState board_input;
@@ -91,15 +96,19 @@ struct States {
   RegionDragState region_drag;
   StoneDragState stone_drag;
   StoneClipState stone_clip;
+};
 
-  // The panels whose rules the App carries out.
+// The panels whose rules the App carries out.
+struct PanelStates {
   TreeState tree;
   FindState find;
   CommentEditorState comment_editor;
   PropsPanelState props_panel;
   coach::CoachPanelState coach_panel;
+};
 
-  // The auxiliary windows, dialogs and questions.
+// The auxiliary windows, dialogs and questions.
+struct WindowStates {
   WindowsPassState windows_pass;
   WindowTabs window_tabs;
   DialogsState dialogs;
@@ -110,11 +119,22 @@ struct States {
   UrlPasteState url_paste;
   WelcomeState welcome;
   SettingsSyncState settings_sync;
+};
 
-  // The engine's set-up and its install (the catalogues and the offers: the updates room).
+// The engine's set-up and its install (the catalogues and the offers: the updates room).
+struct SetupStates {
   EngineSetupWindowState engine_setup_window;
   InstallFlowState install_flow;
   InstallReport install_report;
+};
+
+struct States {
+  DocumentStates document;
+  AreaStates areas;
+  BoardStates board;
+  PanelStates panels;
+  WindowStates windows;
+  SetupStates setup;
 };
 
 }  // namespace tavro::app::core

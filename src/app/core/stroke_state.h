@@ -1,6 +1,6 @@
 #pragma once
 // app/core/stroke_state.h: the board's strokes under way, kept in the App's states
-// (app.states().board_stroke).
+// (app.states().board.board_stroke).
 //
 // A stroke is a primary-button drag of Add Black, Add White or Erase (the setup stroke), or of a
 // mark tool or Label (the mark stroke). Each lives from the frame its drag starts to the frame it

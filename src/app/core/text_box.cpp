@@ -24,8 +24,8 @@ std::optional<std::size_t> text_under(const std::vector<game::Drawing>& drawings
 }  // namespace
 
 bool edits_still_there(const View& app, const TextBox& box) {
-  if (!box.edits || !app.view().game().is_attached(box.node)) return false;
-  const auto drawings = app.view().game().node(box.node).drawings();
+  if (!box.edits || !app.game().is_attached(box.node)) return false;
+  const auto drawings = app.game().node(box.node).drawings();
   return box.edits->index < drawings.size() && drawings[box.edits->index] == box.edits->copy;
 }
 
@@ -45,12 +45,12 @@ void open(Core& app, game::BoardPos at, bool shift) {
     box.anchor = shift ? draw_drag::snapped(at, g.width(), g.height()) : at;
     box.color = draw_drag::color_in_force(app.view());
   }
-  app.states_mut().text_box.box = std::move(box);
+  app.states_mut().board.text_box.box = std::move(box);
 }
 
 void commit(Core& app) {
   std::optional<TextBox> box;
-  box = std::exchange(app.states_mut().text_box.box, std::nullopt);
+  box = std::exchange(app.states_mut().board.text_box.box, std::nullopt);
   if (!box || !app.view().game().is_attached(box->node)) return;
   const bool existing = edits_still_there(app.view(), *box);
   auto drawings = app.view().game().node(box->node).drawings();

@@ -1,6 +1,6 @@
 #pragma once
 // app/core/text_box.h: the board's text box, in which the Text tool's text is typed, kept in the
-// App's states (app.states().text_box; at most one box).
+// App's states (app.states().board.text_box; at most one box).
 //
 // A Text tool click opens it at the pointer (with Shift on the nearest point), or on a text
 // drawing to edit that one. The first board area that shows it claims it. Closing it commits:

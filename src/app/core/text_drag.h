@@ -1,6 +1,6 @@
 #pragma once
 // app/core/text_drag.h: the Move tool's drag of a text drawing, kept in the App's states
-// (app.states().text_drag). A press on a text drawing of the current node takes it up; it
+// (app.states().board.text_drag). A press on a text drawing of the current node takes it up; it
 // follows the pointer (by whole points on the board while Shift is held) and is written at its
 // new place on release, as one undo step. A drawing that changed meanwhile (an undo removed it,
 // say) is left as it is, and a drag whose node stops being current is dropped.

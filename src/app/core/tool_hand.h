@@ -1,7 +1,7 @@
 #pragma once
 // app/core/tool_hand.h: the tool in hand's companions, kept in the App's states
-// (app.states().tool_hand): the tool a second Count click goes back to, and the drawing tool last
-// held (a colour pick takes it up again). Neither is saved.
+// (app.states().board.tool_hand): the tool a second Count click goes back to, and the drawing tool
+// last held (a colour pick takes it up again). Neither is saved.
 //
 //   auto next = app::take_up({Tool::Pen, Tool::Play}, Tool::Score);  // Count, with Pen kept
 #include "app/core/commands.h"

@@ -7,21 +7,21 @@
 namespace tavro::app::core {
 
 const TreeState& tree_layout(const View& app, States& states) {
-  const auto& g = app.view().game();
-  const auto& kept = app.view().states().tree;
-  const bool another_game = kept.document != app.view().document().id;
+  const auto& g = app.game();
+  const auto& kept = app.panel_states().tree;
+  const bool another_game = kept.document != app.document().id;
   // An edit of a node's properties leaves the layout as it is (it follows the tree's shape); an
   // edit of the shape that only added a move at the end of a line where the grid has room puts
   // the move in place (extend_layout).
   const bool dirty = !kept.layout || another_game || kept.shapes != g.shape_count() ||
                      kept.collapsed_seen != kept.collapsed_changes;
-  const auto current = app.view().current_node();
-  const auto line_end = app.view().viewed_line_end();
+  const auto current = app.current_node();
+  const auto line_end = app.modes().viewed_line_end;
   if (!dirty && kept.changes == g.change_count() && kept.lit_current == current &&
       kept.lit_line_end == line_end)
     return kept;
   {
-    TreeState& s = states.tree;
+    TreeState& s = states.panels.tree;
     s.changes = g.change_count();
     bool rebuild = dirty;
     bool relight = false;
@@ -48,7 +48,7 @@ const TreeState& tree_layout(const View& app, States& states) {
       }
       s.layout.reset();  // not two of a huge tree at once
       s.layout = tree_layout::tree_view(g, s.collapsed);
-      s.document = app.view().document().id;
+      s.document = app.document().id;
       s.shapes = g.shape_count();
       s.collapsed_seen = s.collapsed_changes;
       ++s.builds;
@@ -65,7 +65,7 @@ const TreeState& tree_layout(const View& app, States& states) {
       s.lit_line_end = line_end;
     }
   }
-  const auto& s = app.view().states().tree;
+  const auto& s = app.panel_states().tree;
   if (!s.layout) std::abort();  // the rebuild above always leaves one
   return s;
 }
@@ -93,7 +93,7 @@ void toggle_collapse(Core& app, game::NodeKey node) {
   if (!g.is_attached(node)) return;
   bool select = false;
   {
-    TreeState& s = app.states_mut().tree;
+    TreeState& s = app.states_mut().panels.tree;
     if (s.collapsed.erase(node) == 0) {
       s.collapsed.insert(node);
       select = tree_layout::hides_current(g, node, app.view().current_node());
@@ -108,7 +108,7 @@ bool reveal_node(Core& app, game::NodeKey key) {
   if (!g.is_attached(key)) return false;
   bool changed = false;
   {
-    TreeState& s = app.states_mut().tree;
+    TreeState& s = app.states_mut().panels.tree;
     for (auto up = g.parent(key); up; up = g.parent(*up)) {
       if (s.collapsed.erase(*up) > 0) changed = true;
     }

@@ -1,16 +1,21 @@
 #pragma once
-// app/core/view.h: the App's read-only face, all the interface reads of it: the game and the node
-// the board shows, the document, the analysis session, the settings and the keymap, the layout's
-// windows, the modes, the engine's status and figures, the notices, the windows' flags and
-// requests, the states. The shell hands it to the panels and windows with their own state; they
-// answer with commands and never change the App through it.
+// app/core/view.h: what the interface draws from: the game and the node the board shows, the
+// document, the analysis session, the settings and the keymap, the layout's windows, the engine's
+// facts, the modes, the places the program keeps its files, the frame's clock, the files being
+// opened and saved, the notices, the windows' flags and requests, and the state of each part of
+// the program, group by group. The shell hands it to the panels and windows with their own state;
+// they answer with commands and never change the App through it.
 //
-// Not a copy: every accessor reads the App's own members, so a command carried out in the middle
-// of a frame shows at once to whatever draws after it. The App makes its view once, with itself,
-// and hands out that one (`Core::view`); it lives as long as the App.
+// Not the engine, not a service and not the whole of the App's state: each accessor gives plain
+// values and const references to what does not change while the frame draws, gathered into a
+// small record (EngineFacts, EngineProcess, ModeFacts, Places, ClockFacts, FileFacts,
+// TrainingFacts). A record is made when asked, so a command carried out in the middle of a frame
+// shows at once to whatever draws after it; keep one no longer than the call that asked for it.
+// Each panel derives its own inputs from it, in its own folder.
 //
 //   const app::View& v = app.view();
 //   const auto& node = v.game().node(v.current_node());
+//   if (v.engine().has_engine && v.modes().mode == AnalysisMode::None) ...
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -42,7 +47,6 @@
 #include "app/core/states.h"
 #include "app/core/welcome_state.h"
 #include "app/core/windows_registry.h"
-#include "app/engine_room/engine_room.h"
 #include "app/files/browser.h"
 #include "app/files/in_app_dialogs.h"
 #include "app/forms/questions.h"
@@ -64,6 +68,9 @@
 namespace tavro::contribute {
 class Training;
 }
+namespace tavro::engine {
+class EngineLog;
+}
 namespace tavro::app::go_servers {
 class GoServers;  // app/go_servers/go_servers.h
 }
@@ -76,114 +83,151 @@ namespace tavro::app::core {
 class Core;
 struct InstallAction;
 
+// The engine in use: its flow and status, where it comes from, how it started, and its figures.
+struct EngineFacts {
+  EngineFlow flow;
+  const EngineStatus& status;
+  bool has_engine;
+  bool no_engine_program;
+  // Whether queries can be sent now: false while the engine is starting or restarting.
+  bool takes_work;
+  std::uint64_t boot_generation;
+  // The generation of the newest resolution asked for (a new one at each Install or switch).
+  std::uint64_t resolution_generation;
+  // The newest 20 lines the engine wrote while starting, oldest first.
+  const std::deque<std::string>& start_lines;
+  const analysis::EngineLaunchConfig& launch_config;
+  // The newest resolution of the engine in use (its generation was the App's at the time).
+  const std::optional<runtime::Outcome<std::string>>& resolution;
+  const std::optional<analysis::BundleAttempt>& bundle_attempt;
+  // Where the engine in use comes from, worked out when it became ready (also the crash reports').
+  const std::optional<analysis::EngineDescription>& description;
+  const analysis::engine_stats::EngineStats& stats;
+  const std::optional<std::filesystem::path>& program;
+  const std::optional<std::filesystem::path>& model_file;
+  // Its output and the program's notes about it; none before the first engine.
+  const engine::EngineLog* log;
+};
+
+// The running engine process as it reports itself; none while no engine handle is up.
+struct EngineProcess {
+  // Which process this is: a new process (a restart, another engine) has another.
+  const void* identity;
+  engine::EngineStats stats;
+  std::optional<engine::EngineVersion> version;
+  std::uint32_t restarts;
+};
+
+// The analysis mode, the board's interaction and tools, autoplay, the guess quiz.
+struct ModeFacts {
+  AnalysisMode mode;
+  std::uint32_t pass_counter;
+  std::uint32_t visit_multiplier;
+  bool limit_raised;
+  bool autoplay_on;
+  bool guess_mode;
+  const VsEngine& vs_engine;
+  bool quiz_pending;
+  bool quiz_advance_pending;
+  BoardInteraction interaction;
+  std::optional<Tool> active_tool;
+  std::optional<Tool> kept_tool;
+  // The end of the line the moves are stepped along, when it is not the current node's own.
+  const std::optional<game::NodeKey>& viewed_line_end;
+};
+
+// Where the program keeps its files and which services it talks to.
+struct Places {
+  const std::filesystem::path& data_root;
+  const std::filesystem::path& settings_folder;
+  const std::string& catalogue_url;
+  const std::optional<std::string>& manifest_url;
+  const std::vector<std::string>& server_bases;
+  bool normal_mode;
+  std::optional<std::uint64_t> update_delay;
+  const std::optional<std::string>& search_path;
+  const std::string& instance;
+  bool holds_data_folder;
+};
+
+// The frame's clock and counts.
+struct ClockFacts {
+  std::uint64_t frame;
+  std::uint64_t repaints;
+  // The App's clock (the injected one in tests).
+  std::chrono::steady_clock::time_point now;
+  // Seconds since the Unix epoch by the App's clock (0 before it).
+  std::int64_t unix_seconds;
+  std::optional<std::chrono::steady_clock::time_point> repaint_due;
+  const FrameBookkeeping& bookkeeping;
+};
+
+// The records being opened and saved, the questions about them and the recovery copies.
+struct FileFacts {
+  const std::optional<std::string>& comment_draft;
+  const std::optional<PendingOpen>& pending_open;
+  bool save_dialog_shown;
+  bool saving_first;
+  bool quit_closing;
+  std::optional<std::filesystem::path> dialog_start_folder;
+  const std::vector<files::FoundCopy>& recovery_offers;
+  const std::optional<files::RecoveryStore>& recovery_store;
+  const OpenFileBrowser* file_browser;
+  const OpenFromUrl& open_from_url;
+};
+
+// The engine's contribute mode: its controller (none once the App dropped it at exit) and the
+// training entry's status line (empty without a controller).
+struct TrainingFacts {
+  const contribute::Training* controller;
+  std::string status;
+};
+
 class View {
  public:
   explicit View(const Core& app) : app_(&app) {}
-  // TRANSITION: lets code written against the App read a View; goes once every caller is moved.
-  [[nodiscard]] const View& view() const { return *this; }
 
-  [[nodiscard]] bool window_open(WindowId id) const;
-  [[nodiscard]] const FrameBookkeeping& frame_bookkeeping() const;
-  [[nodiscard]] bool quiz_advance_pending() const;
-  // The engine room: the process, its status, its facts and its statistics (what follows of the
-  // engine reads it).
-  [[nodiscard]] const engine_room::EngineRoom& engine_room() const;
-  // The newest 20 lines the engine wrote while starting, oldest first.
-  [[nodiscard]] const std::deque<std::string>& engine_start_lines() const;
-  [[nodiscard]] std::uint64_t boot_generation() const;
-  [[nodiscard]] const analysis::EngineLaunchConfig& launch_config() const;
-  // The newest resolution of the engine in use (its generation was the App's at the time).
-  [[nodiscard]] const std::optional<runtime::Outcome<std::string>>& engine_resolution() const;
-  [[nodiscard]] const std::optional<analysis::BundleAttempt>& bundle_attempt() const;
-  // Where the engine in use comes from, worked out when it became ready (also the crash reports').
-  [[nodiscard]] const std::optional<analysis::EngineDescription>& engine_description() const;
-  [[nodiscard]] const analysis::engine_stats::EngineStats& engine_stats() const;
-  [[nodiscard]] analysis::engine_stats::StatsView engine_stats_view() const;
-  // Whether queries can be sent now: false while the engine is starting or restarting.
-  [[nodiscard]] bool engine_takes_work() const;
-  [[nodiscard]] std::optional<game::NodeKey> finding_target(bool forward) const;
-  [[nodiscard]] const std::optional<std::string>& comment_draft() const;
-  [[nodiscard]] const std::optional<PendingOpen>& pending_open() const;
-  [[nodiscard]] bool save_dialog_shown() const;
-  // ---- Questions and small windows (app_questions.cpp, app_small_windows.cpp) ---------------
-  [[nodiscard]] bool saving_first() const;
-  [[nodiscard]] bool quit_closing() const;
-  [[nodiscard]] std::optional<std::filesystem::path> dialog_start_folder() const;
-  [[nodiscard]] const std::vector<files::FoundCopy>& recovery_offers() const;
-  [[nodiscard]] const std::optional<files::RecoveryStore>& recovery_store() const;
-  [[nodiscard]] std::optional<std::chrono::steady_clock::time_point> repaint_due() const;
-  [[nodiscard]] const OpenFileBrowser* file_browser() const;
-  [[nodiscard]] const OpenFromUrl& open_from_url() const;
-  // Seconds since the Unix epoch by the App's clock (0 before it).
-  [[nodiscard]] std::int64_t unix_seconds() const;
-  // The updates room: the update check and the self-update, the engine and model catalogues
-  // with what their refreshes leave, and the engine and model offer.
-  [[nodiscard]] const updates::Updates& updates() const;
-  // ---- State -------------------------------------------------------------------------------
+  // ---- The document ------------------------------------------------------------------------
   [[nodiscard]] const game::Game& game() const;
-  [[nodiscard]] const AnalysisSession& session() const;
   [[nodiscard]] game::NodeKey current_node() const;
-  [[nodiscard]] const std::optional<game::NodeKey>& viewed_line_end() const;
+  // The analysis store and the queries in flight, as figures (not the scheduler itself).
+  [[nodiscard]] const AnalysisSession& session() const;
+  [[nodiscard]] const Document& document() const;
+  [[nodiscard]] const game::History& history() const;
+  [[nodiscard]] FileFacts files() const;
+  // ---- Settings, keys, notices -------------------------------------------------------------
   [[nodiscard]] const settings::Settings& settings() const;
   [[nodiscard]] const keymap::Keymap& keymap() const;
   [[nodiscard]] const Notices& notices() const;
-  [[nodiscard]] const Document& document() const;
-  [[nodiscard]] const game::History& history() const;
-  [[nodiscard]] const docking::LayoutHistory& layout_history() const;
+  // ---- The layout --------------------------------------------------------------------------
   [[nodiscard]] const docking::Windows& windows() const;
+  [[nodiscard]] const docking::LayoutHistory& layout_history() const;
   // The view of the key board area (the board keyboard commands act on: the one under the
   // pointer, else the first drawn); the App's own record while no board area was drawn.
   [[nodiscard]] const docking::BoardView& board_view() const;
   [[nodiscard]] const WindowFlags& window_flags() const;
   [[nodiscard]] const Requests& requests() const;
-  // The state structs of the parts of the program, one named member each (states.h). An area
-  // panel sees the App read-only and keeps its own interface state in the mutable aggregate;
-  // everything else it changes through commands.
-  [[nodiscard]] const States& states() const;
-  // The engine's shared log (its output and the program's notes about it).
-  [[nodiscard]] const std::shared_ptr<engine::EngineLog>& engine_log() const;
-  [[nodiscard]] EngineFlow engine_flow() const;
-  [[nodiscard]] const EngineStatus& engine_status() const;
-  [[nodiscard]] bool has_engine() const;
-  [[nodiscard]] bool no_engine_program() const;
-  [[nodiscard]] const std::shared_ptr<engine::EngineHandle>& engine() const;
-  [[nodiscard]] const std::filesystem::path& data_root() const;
-  [[nodiscard]] const std::filesystem::path& settings_folder() const;
-  [[nodiscard]] const std::string& catalogue_url() const;
-  [[nodiscard]] const std::optional<std::string>& manifest_url() const;
-  [[nodiscard]] const std::vector<std::string>& server_bases() const;
-  [[nodiscard]] bool normal_mode() const;
-  [[nodiscard]] std::optional<std::uint64_t> update_delay() const;
-  [[nodiscard]] const std::optional<std::string>& search_path() const;
-  [[nodiscard]] const std::optional<std::filesystem::path>& engine_program() const;
-  [[nodiscard]] const std::optional<std::filesystem::path>& model_file() const;
-  [[nodiscard]] const std::string& instance() const;
-  [[nodiscard]] bool holds_data_folder() const;
-  [[nodiscard]] const runtime::UiEventSender& sender() const;
-  [[nodiscard]] const engine::UpdateReceiver& engine_updates() const;
-  [[nodiscard]] AnalysisMode mode() const;
-  [[nodiscard]] std::uint32_t pass_counter() const;
-  [[nodiscard]] std::uint32_t visit_multiplier() const;
-  [[nodiscard]] bool limit_raised() const;
-  [[nodiscard]] float interface_scale() const;
-  [[nodiscard]] bool autoplay_on() const;
-  [[nodiscard]] bool guess_mode() const;
-  [[nodiscard]] const VsEngine& vs_engine() const;
-  [[nodiscard]] BoardInteraction interaction() const;
-  [[nodiscard]] std::optional<Tool> active_tool() const;
-  [[nodiscard]] std::optional<Tool> kept_tool() const;
-  [[nodiscard]] std::uint64_t repaints() const;
-  [[nodiscard]] std::uint64_t frame() const;
-  // The App's clock (the injected one in tests).
-  [[nodiscard]] std::chrono::steady_clock::time_point clock_now() const;
-  [[nodiscard]] bool quiz_pending() const;
-  // ---- What the status and the notice of a blocked build read -------------------------------
-  // The controller of the engine's contribute mode; none once the App dropped it at exit.
-  [[nodiscard]] const contribute::Training* training() const;
-  // The training entry's status line (empty without a controller).
-  [[nodiscard]] std::string training_status() const;
-
-  // ---- The auxiliary windows (view.cpp) ------------------------------------------------------
+  // Whether the auxiliary window or question is open now.
+  [[nodiscard]] bool window_open(WindowId id) const;
+  // ---- The engine and the modes ------------------------------------------------------------
+  [[nodiscard]] EngineFacts engine() const;
+  [[nodiscard]] std::optional<EngineProcess> engine_process() const;
+  [[nodiscard]] analysis::engine_stats::StatsView engine_stats_view() const;
+  [[nodiscard]] ModeFacts modes() const;
+  [[nodiscard]] Places places() const;
+  [[nodiscard]] ClockFacts clock() const;
+  // ---- The parts' own state, one group each (states.h) -------------------------------------
+  [[nodiscard]] const DocumentStates& document_states() const;
+  [[nodiscard]] const AreaStates& area_states() const;
+  [[nodiscard]] const BoardStates& board_states() const;
+  [[nodiscard]] const PanelStates& panel_states() const;
+  [[nodiscard]] const WindowStates& window_states() const;
+  [[nodiscard]] const SetupStates& setup_states() const;
+  // ---- Training, updates, servers ----------------------------------------------------------
+  [[nodiscard]] TrainingFacts training() const;
+  // The updates room: the update check and the self-update, the engine and model catalogues
+  // with what their refreshes leave, and the engine and model offer.
+  [[nodiscard]] const updates::Updates& updates() const;
   // The Go servers: their state over the cache of followed players, the Open from Server window.
   [[nodiscard]] const go_servers::GoServers& servers() const;
   // Report a Bug, Make a Suggestion and Help Translate: the windows' shares, the report on its way

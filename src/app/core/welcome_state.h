@@ -1,8 +1,8 @@
 #pragma once
 // app/core/welcome_state.h: the welcome screen of a first launch, with its consent boxes. Shown
-// while the state holds a screen; panels read it through app.states().welcome, and the App's
-// welcome commands (app_welcome.cpp) change it.
-//   if (const auto& w = app.states().welcome.screen) draw(*w);
+// while the state holds a screen; panels read it through app.states().windows.welcome, and the
+// App's welcome commands (app_welcome.cpp) change it.
+//   if (const auto& w = app.states().windows.welcome.screen) draw(*w);
 #include <cstdint>
 #include <optional>
 

@@ -25,7 +25,7 @@ bool Core::window_open(WindowId id) const {
     case WindowId::EngineSetup:
       return flags_.engine_setup;
     case WindowId::FirstRun:
-      return states_->install_flow.first_run_open;
+      return states_->setup.install_flow.first_run_open;
     case WindowId::RecoveryQuestion:
       return !files_.found.empty();
     case WindowId::Layouts:
@@ -45,7 +45,7 @@ bool Core::window_open(WindowId id) const {
     case WindowId::DiscardQuestion:
       return flags_.discard_question;
     case WindowId::StandardLayoutQuestion:
-      return states_->layout_switch.pending.has_value();
+      return states_->windows.layout_switch.pending.has_value();
     case WindowId::Shortcuts:
       return flags_.shortcuts;
     case WindowId::Help:
@@ -134,7 +134,7 @@ void Core::windows_ui(WindowRows& rows) {
     apply_window_result(spec, result, keyboard);
   }
   {
-    WindowsPassState& s = states_->windows_pass;
+    WindowsPassState& s = states_->windows.windows_pass;
     s.frame = frame_;
     s.keyboard = keyboard;
   }
@@ -167,7 +167,7 @@ void Core::apply_window_result(const WindowSpec& spec, WindowResult& result,
           [&](const window_outcome::CustomizeKeys&) {
             flags_.shortcuts = false;
             flags_.settings = true;
-            states_->window_tabs.settings = SETTINGS_TAB_KEYS;
+            states_->windows.window_tabs.settings = SETTINGS_TAB_KEYS;
           },
           [&](const window_outcome::RecoveryAnswered& answered) {
             if (answered.restore) {

@@ -2,7 +2,7 @@
 // app/core/windows_state.h: what the window pass keeps for the App's frame input: the window that
 // wanted the keyboard on the frame the pass last ran (see WindowResult::wants_keyboard).
 //
-//   const auto& w = app.states().windows_pass;
+//   const auto& w = app.states().windows.windows_pass;
 //   bool elsewhere = w.keyboard && w.frame == app.frame();
 #include <cstdint>
 #include <optional>

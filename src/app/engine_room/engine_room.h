@@ -147,8 +147,10 @@ struct RefusedBoard {
 class EngineRoom {
  public:
   // ---- the process ----
-  // The engine's line record, made once at the start before the first boot.
-  void create_log() { log_ = engine::EngineLog::create(); }
+  // The engine's line record (the one given, or a fresh one), made once before the first boot.
+  void create_log(std::shared_ptr<engine::EngineLog> given = nullptr) {
+    log_ = given ? std::move(given) : engine::EngineLog::create();
+  }
   // Boots the engine the settings give now, with the next boot generation, or puts the null
   // engine in its place with the status saying why.
   void boot(const Needs& needs);

@@ -205,6 +205,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     if (std::string_view(name) == "HOME") return data_dir.string();
     return std::nullopt;
   };
+  renew_engine_log();
   services.runtime_options.workers = 2;
   services.runtime_options.max_blocking = 4;
   if (options_.use_stand_in) {
@@ -254,9 +255,15 @@ fs::path Harness::write_file(const std::string& name, const std::string& text) {
   return path;
 }
 
+void Harness::renew_engine_log() {
+  engine_log = engine::EngineLog::create();
+  services.engine_log = engine_log;
+}
+
 core::Core& Harness::start() {
   view_ = nullptr;
   app_.reset();
+  renew_engine_log();
   auto made = core::Core::create(startup, services);
   if (!made) throw std::runtime_error(made.error());
   app_ = std::move(*made);

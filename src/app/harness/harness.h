@@ -38,6 +38,7 @@
 #include "app/core/core_access.h"
 #include "base/log.h"
 #include "engine/channel.h"
+#include "engine/log.h"
 #include "net/http.h"
 
 namespace tavro::app::harness {
@@ -178,6 +179,10 @@ class Harness {
       update_start;  // what the newest update check was started with
   std::shared_ptr<std::uint64_t> repaints = std::make_shared<std::uint64_t>(0);
   std::uint32_t launches = 0;
+  // The line record the App built from `services` writes the engine's output to (each build
+  // gets a fresh one: renew_engine_log).
+  std::shared_ptr<engine::EngineLog> engine_log;
+  void renew_engine_log();
 
   // An engine program and a model file where the settings name them.
   void install_engine();

@@ -6,14 +6,14 @@
 namespace tavro::ui::board_area {
 
 bool engine_moves_visible(const app::core::View& app) {
-  return !app.vs_engine().color && !app::core::quiz_flow::hides_analysis(app);
+  return !app.modes().vs_engine.color && !app::core::quiz_flow::hides_analysis(app);
 }
 
 std::vector<BoardCandidate> candidates_for_node(const app::core::View& app, game::NodeKey node,
                                                 const docking::BoardView& view) {
   std::vector<BoardCandidate> out;
   const auto& g = app.game();
-  if (app.active_tool() == app::core::Tool::Score || !view.candidates ||
+  if (app.modes().active_tool == app::core::Tool::Score || !view.candidates ||
       !engine_moves_visible(app) || !g.is_attached(node)) {
     return out;
   }

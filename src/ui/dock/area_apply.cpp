@@ -48,7 +48,7 @@ void end_areas_frame(AreasFrameState& frame) {
 
 std::optional<float> flash_strength(const app::core::View& app, app::core::CommandSink& commands,
                                     std::chrono::steady_clock::time_point now) {
-  const auto& flash = app.states().area_frame.flash;
+  const auto& flash = app.area_states().area_frame.flash;
   if (!flash) return std::nullopt;
   const std::chrono::duration<float> since = now - flash->start;
   const float t = since.count() / std::chrono::duration<float>(app::core::PANEL_FLASH_TIME).count();

@@ -195,7 +195,7 @@ void area_gesture(toolkit::Context& ui, const app::core::View& app,
   zoom = std::max(zoom, 0.01F);
   if (const auto* laid = dock.frame.rects_of(window))
     record_window_geometry(ui, app, dock.window_geometry, window, origin, zoom, laid->laid_out_in);
-  auto gs = app.states().area_gesture;
+  auto gs = app.area_states().area_gesture;
   const toolkit::Io io = toolkit::io();
   const PreviewSpace space{{origin.x, origin.y}, zoom};
   auto paint_preview = [&](const docking::DropTarget& target, const docking::Rect& laid_out,

@@ -605,7 +605,7 @@ void publish_area_rects(Frame& f, const toolkit::Rect& laid, const toolkit::Rect
                               tree->leaf_rects(dock::to_docking(table_rect))};
   // The App measures Fixed Size in the same rectangle.
   const docking::Rect kept = dock::to_docking(table_rect);
-  const auto& laid_out = f.app.states().area_frame.laid_out;
+  const auto& laid_out = f.app.area_states().area_frame.laid_out;
   const auto known =
       std::ranges::find_if(laid_out, [&](const auto& e) { return e.first == window; });
   if (known == laid_out.end() || !(known->second == kept))
@@ -625,8 +625,8 @@ void publish_area_rects(Frame& f, const toolkit::Rect& laid, const toolkit::Rect
 // The panel flash: an outline fading out over 0.8 s.
 void paint_flash(Frame& f, toolkit::Color accent) {
   const app::core::View& app = f.app;
-  if (auto strength = dock::flash_strength(app, f.commands, app.clock_now())) {
-    const auto& flash = app.states().area_frame.flash;
+  if (auto strength = dock::flash_strength(app, f.commands, app.clock().now)) {
+    const auto& flash = app.area_states().area_frame.flash;
     if (flash && flash->area.window == f.window) {
       if (const auto* table = f.dock.frame.rects_of(f.window)) {
         for (const auto& l : table->rects.leaves) {
@@ -663,12 +663,12 @@ dock::replay::FrameFacts frame_facts(toolkit::Context& ui, const app::core::View
   facts.listening = ui.access().listening();
   facts.popup_open = ui.popup_open();
   facts.dragging = pointer.item_active || app.windows().drag_source.has_value() ||
-                   app.states().area_gesture.gesture.armed.has_value() ||
+                   app.area_states().area_gesture.gesture.armed.has_value() ||
                    dock.frame.pending_resize.has_value();
   facts.settling = ui.layout_settling();
   facts.previewing = dock.frame.background_preview.has_value() ||
                      dock.frame.editor_preview.has_value() ||
-                     app.states().theme_preview.display.has_value();
+                     app.area_states().theme_preview.display.has_value();
   return facts;
 }
 }  // namespace
@@ -694,7 +694,7 @@ void draw_dock(toolkit::Context& ui, const app::core::View& app, app::core::Comm
   const auto colors = toolkit::theme_colors(ui);
   const auto chrome = toolkit::theme_chrome(ui);
   // A background the pointer rests on in the Settings window shows before it is chosen.
-  const auto& previewed = app.states().theme_preview.display;
+  const auto& previewed = app.area_states().theme_preview.display;
   const auto& display = previewed ? *previewed : app.settings().display;
   const docking::Background window_bg = app::core::to_docking_background(display.window_background);
   const docking::Background panel_bg = app::core::to_docking_background(display.panel_background);

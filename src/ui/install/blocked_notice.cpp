@@ -26,7 +26,7 @@ void wrapped(toolkit::Context& ui, const std::string& text) { toolkit::label(ui,
 bool blocked_build_notice(toolkit::Context& ui, const app::core::View& app) {
   const auto* engines = std::get_if<app::updates::catalogue_state::Loaded<provision::EngineAsset>>(
       &app.updates().catalogue().engines.state);
-  const auto& facts = app.states().engine_setup_window.facts;
+  const auto& facts = app.setup_states().engine_setup_window.facts;
   if (engines == nullptr || !facts) return false;
   const auto blocked = app::engine_setup::blocked_build(engines->rows, facts->machine, facts->amd);
   if (!blocked) return false;

@@ -29,14 +29,14 @@ bool has_markup(const game::Node& n) {
 // The folds the Tree panel shows: the App's, but none while they are still those of another game
 // (the App drops them the next time it lays the tree out).
 bool folds_of_another_game(const app::core::View& app) {
-  const auto& tree = app.states().tree;
+  const auto& tree = app.panel_states().tree;
   return tree.layout.has_value() && tree.document != app.document().id;
 }
 
 // The tree as the Tree panel lays it out, laid out again only when the game or the folds changed.
 const app::tree_layout::TreeLayout& branch_layout(const app::core::View& app, BranchLayout& kept) {
   const auto& g = app.game();
-  const auto& tree = app.states().tree;
+  const auto& tree = app.panel_states().tree;
   // The App's own when it is that of this tree and these folds (a Tree area is shown): one layout
   // of a huge tree is enough.
   if (tree.layout && tree.document == app.document().id && tree.changes == g.change_count() &&
@@ -72,7 +72,7 @@ LineFound line_findings(const app::core::View& app) {
   const auto it = std::find(f.line.begin(), f.line.end(), s.current());
   if (it != f.line.end()) f.current = static_cast<std::size_t>(it - f.line.begin());
   f.nodes = review::finding_nodes(
-      app::core::filtered_line_findings(s, app.states().findings_filter.filter));
+      app::core::filtered_line_findings(s, app.document_states().findings_filter.filter));
   return f;
 }
 
@@ -83,7 +83,7 @@ keymap::DocumentPart derive(const app::core::View& app,
   game::NodeKey cur = app.current_node();
   if (!g.is_attached(cur)) cur = g.root();
   const game::Node& node = g.node(cur);
-  const auto next = g.step_toward(cur, app.viewed_line_end());
+  const auto next = g.step_toward(cur, app.modes().viewed_line_end);
 
   d.can_go_back = g.parent(cur).has_value();
   d.has_next_move = next.has_value();
@@ -124,7 +124,7 @@ keymap::DocumentPart derive(const app::core::View& app,
         a.ownership->size() == static_cast<std::size_t>(g.width()) * g.height();
   }
   d.has_regions = !g.regions().empty() || !g.exclusions().empty();
-  const ZoomFlags z = zoom_flags(app.interface_scale());
+  const ZoomFlags z = zoom_flags(app.settings().display.interface_scale);
   d.can_zoom_in = z.can_zoom_in;
   d.can_zoom_out = z.can_zoom_out;
   d.scale_not_100 = z.scale_not_100;
@@ -162,16 +162,16 @@ keymap::AreaPart area_part(const app::core::View& app) {
 
 keymap::ModePart mode_part(const app::core::View& app) {
   keymap::ModePart m;
-  if (auto tool = app.active_tool()) {
+  if (auto tool = app.modes().active_tool) {
     m.active_tool = static_cast<keymap::Action>(static_cast<int>(keymap::Action::ToolPlay) +
                                                 static_cast<int>(*tool));
   }
-  m.region_mode = app.interaction() == app::core::BoardInteraction::Region;
-  m.exclude_region_mode = app.interaction() == app::core::BoardInteraction::Exclude;
+  m.region_mode = app.modes().interaction == app::core::BoardInteraction::Region;
+  m.exclude_region_mode = app.modes().interaction == app::core::BoardInteraction::Exclude;
   if (!m.active_tool && m.region_mode) m.active_tool = keymap::Action::Region;
   if (!m.active_tool && m.exclude_region_mode) m.active_tool = keymap::Action::ExcludeRegion;
-  m.running = static_cast<keymap::AnalysisMode>(static_cast<std::uint8_t>(app.mode()));
-  if (const auto& color = app.vs_engine().color) {
+  m.running = static_cast<keymap::AnalysisMode>(static_cast<std::uint8_t>(app.modes().mode));
+  if (const auto& color = app.modes().vs_engine.color) {
     m.playing_as =
         *color == game::Color::Black ? keymap::PlayerColor::Black : keymap::PlayerColor::White;
   }
@@ -185,9 +185,9 @@ keymap::ModePart mode_part(const app::core::View& app) {
   m.can_undo = doc.can_undo() || layout.newest_undo_stamp().has_value();
   m.can_redo = docking::can_redo(stamp(doc.undo_steps()), stamp(doc.redo_steps()),
                                  layout.newest_undo_stamp(), layout.newest_redo_stamp());
-  m.autoplay_running = app.autoplay_on();
-  m.guessing = app.guess_mode();
-  m.engine_ready = app.engine_takes_work();
+  m.autoplay_running = app.modes().autoplay_on;
+  m.guessing = app.modes().guess_mode;
+  m.engine_ready = app.engine().takes_work;
   return m;
 }
 
@@ -197,13 +197,13 @@ keymap::DocumentPart derive_document_part(const app::core::View& app) {
 }
 
 keymap::DocumentPart document_part(const app::core::View& app, DocumentPartCache& cache) {
-  const auto& filter = app.states().findings_filter.filter;
+  const auto& filter = app.document_states().findings_filter.filter;
   const auto& s = app.session();
   const auto& kept = cache;
   const bool same = kept.builds > 0 && kept.document == app.document().id &&
                     kept.changes == app.game().change_count() &&
                     kept.analysis == app.document().analysis_revision &&
-                    kept.at == app.current_node() && kept.followed == app.viewed_line_end() &&
+                    kept.at == app.current_node() && kept.followed == app.modes().viewed_line_end &&
                     kept.filter == filter && kept.config == s.config();
   if (!same) {
     auto part = derive(app, branch_layout(app, cache.tree));
@@ -214,14 +214,14 @@ keymap::DocumentPart document_part(const app::core::View& app, DocumentPartCache
       c.changes = app.game().change_count();
       c.analysis = app.document().analysis_revision;
       c.at = app.current_node();
-      c.followed = app.viewed_line_end();
+      c.followed = app.modes().viewed_line_end;
       c.filter = filter;
       c.config = s.config();
       ++c.builds;
     }
   }
   keymap::DocumentPart d = cache.part;
-  const ZoomFlags z = zoom_flags(app.interface_scale());
+  const ZoomFlags z = zoom_flags(app.settings().display.interface_scale);
   d.can_zoom_in = z.can_zoom_in;
   d.can_zoom_out = z.can_zoom_out;
   d.scale_not_100 = z.scale_not_100;

@@ -77,7 +77,7 @@ void findings_list(StateListScope& scope) {
   toolkit::set_cursor_pos_x(toolkit::cursor_pos_x() + submenu_indent());
   if (!toolkit::begin_menu(title.c_str())) return;
   push_body(scope.ui, STATE_MENU_MIN_WIDTH);
-  auto filter = scope.out.findings.value_or(scope.app.states().findings_filter.filter);
+  auto filter = scope.out.findings.value_or(scope.app.document_states().findings_filter.filter);
   if (findings_menu(scope.ui, filter, scope.app.session().config().classes))
     scope.out.findings = filter;
   pop_body();

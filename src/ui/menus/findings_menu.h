@@ -7,7 +7,7 @@
 //
 // Not for the findings themselves or the walk over them (review/findings_filter.h, the App's).
 //
-//   auto filter = app.states().findings_filter.filter;
+//   auto filter = app.document_states().findings_filter.filter;
 //   if (menus::findings_menu(ui, filter, classes))
 //     sink.push(app::command::ApplyFindingsFilter{filter});
 #include <string>

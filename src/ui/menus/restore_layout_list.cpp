@@ -12,7 +12,7 @@
 namespace tavro::ui::menus {
 
 void restore_layout_list(StateListScope& scope) {
-  const auto& saved = scope.app.states().area_layouts.saved.layouts;
+  const auto& saved = scope.app.area_states().area_layouts.saved.layouts;
   const std::string title = i18n::tr("menu-restore-layout-title") + "###restore_layout";
   toolkit::set_cursor_pos_x(toolkit::cursor_pos_x() + submenu_indent());
   if (!toolkit::begin_menu(title.c_str(), !saved.empty())) return;

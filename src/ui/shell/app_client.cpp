@@ -234,7 +234,7 @@ void AppFrameClient::draw(toolkit::Context& ui) {
   ui_states_.frame_commands.state =
       menus::fill_command_state(app_->view(), ui_states_.dock.document_part, menu_may_show);
   ui_states_.dock.boards_only = false;
-  if (app_->view().states().welcome.screen && passes::has_entries(passes::Pass::FirstRun)) {
+  if (app_->view().window_states().welcome.screen && passes::has_entries(passes::Pass::FirstRun)) {
     passes::run(passes::Pass::FirstRun, scope);
   } else {
     ui_states_.dock.boards_only = boards_first_ && !first_frame_logged_;
@@ -250,7 +250,7 @@ void AppFrameClient::draw(toolkit::Context& ui) {
   record_window_placement(ui);
   // The frame shows the opened record's board (its buffers are swapped next).
   if (!board_shown_logged_ && app_->view().document().path &&
-      !app_->view().states().welcome.screen && ui_states_.dock.board_pointer.key_geometry) {
+      !app_->view().window_states().welcome.screen && ui_states_.dock.board_pointer.key_geometry) {
     board_shown_due_ = true;
   }
 }
@@ -317,12 +317,12 @@ void AppFrameClient::on_dropped_text(toolkit::Context& ui, std::string text) {
 void AppFrameClient::frame_input(toolkit::Context& ui) {
   auto built = build_frame_input(ui);
   built.input.guards.area_gesture =
-      app_->view().states().area_gesture.holds_escape(ui.frame_number());
+      app_->view().area_states().area_gesture.holds_escape(ui.frame_number());
   // The engine status popover is no toolkit popup: its state says it is open.
   built.input.guards.engine_popover_open =
       built.input.guards.engine_popover_open || ui_states_.status.popover_open;
   // The browser's list keeps its keys from the keymap while it has the keyboard.
-  if (const auto* browser = app_->view().file_browser()) {
+  if (const auto* browser = app_->view().files().file_browser) {
     built.input.guards.browser_has_keyboard = browser->model.keyboard_owner;
     built.input.guards.browser_grid_horizontal = app::files::thumbnails_shown(browser->model);
   }
@@ -332,14 +332,14 @@ void AppFrameClient::frame_input(toolkit::Context& ui) {
 bool AppFrameClient::withholds(const toolkit::Context& ui, const toolkit::InputEvent& event) const {
   // The find box's Escape closes the bar; the box would put its old text back.
   if (const auto* key = std::get_if<toolkit::KeyEvent>(&event);
-      key && key->pressed && app_->view().states().find.box_active) {
+      key && key->pressed && app_->view().panel_states().find.box_active) {
     if (auto chord = frame::key_chord(*key); chord && chord->key == keymap::Key::Escape)
       return true;
   }
   // The Ident box's open list takes Down, Up, Enter, Tab and Escape before the box sees them.
   if (const auto* key = std::get_if<toolkit::KeyEvent>(&event);
       key && key->pressed && app::core::node_props::is_list_key(key->key) &&
-      app::core::node_props::any_list_open(app_->view().states().props_panel))
+      app::core::node_props::any_list_open(app_->view().panel_states().props_panel))
     return true;
   return frame::withheld_from_widgets(app_->view().keymap(), frame::read_guards(ui, true), event);
 }
@@ -349,7 +349,7 @@ bool AppFrameClient::on_close_requested(toolkit::Context& /*ui*/) {
   return app_->window_close_requested();
 }
 
-bool AppFrameClient::wants_exit() const { return app_->view().quit_closing(); }
+bool AppFrameClient::wants_exit() const { return app_->view().files().quit_closing; }
 
 void AppFrameClient::on_exit() {
   if (exited_ || !app_) return;

@@ -60,7 +60,8 @@ bool popout_frame_input(toolkit::Context& w, app::core::App& app, std::uint64_t 
   // A Close Window asked before this window's keys is the main window's; it is asked again after.
   const bool earlier_close = app.take_request(app::core::FrameRequest::CloseWindow);
   auto built = build_frame_input(w, popout);
-  built.input.guards.area_gesture = app.view().states().area_gesture.holds_escape(w.frame_number());
+  built.input.guards.area_gesture =
+      app.view().area_states().area_gesture.holds_escape(w.frame_number());
   apply_frame_input_result(w, app.view().keymap(), built, app.handle_frame_input(built.input));
   const bool close = app.take_request(app::core::FrameRequest::CloseWindow);
   if (earlier_close) app.apply(app::core::command::Perform{keymap::Action::CloseWindow});

@@ -174,7 +174,7 @@ void popouts(FrameScope& scope) {
     const auto* p = app.view().windows().popout(id);
     if (p == nullptr) continue;  // closed by an earlier window of this frame
     const std::string title = popout_title(p->tree);
-    const bool first = !app.view().states().popout_windows.was_placed(id);
+    const bool first = !app.view().area_states().popout_windows.was_placed(id);
     bool close = false;
     bool shown = false;
     if (scope.ui.can_open_windows()) {

@@ -29,7 +29,7 @@ void quit(FrameScope& scope) {
     if (!app.view().window_open(id))
       windows::questions::close_if_open(app::core::window_spec(id).gui_id);
   }
-  const auto state = app.view().states().dialogs.quit;
+  const auto state = app.view().window_states().dialogs.quit;
   const std::string title = i18n::tr("files-quit-title");
   if (app::forms::quit::saving(state)) {
     windows::questions::show(scope.ui, QUESTION_ID, [&](toolkit::Context& q) {

@@ -18,7 +18,7 @@ namespace tavro::ui::shell::passes {
 void training_button(FrameScope& scope) {
   app::core::App& app = scope.app;
   toolkit::Context& ui = scope.ui;
-  const contribute::Training* training = app.view().training();
+  const contribute::Training* training = app.view().training().controller;
   if (training == nullptr || !app.view().settings().contribute.running) return;
   if (!std::holds_alternative<contribute::account_state::SignedIn>(training->account())) return;
   if (app.view().windows().main_tree().focus()) return;
@@ -39,7 +39,7 @@ void training_button(FrameScope& scope) {
   const bool shown = toolkit::begin_window("##training_bar", nullptr, flags);
   toolkit::pop_style_var();
   if (shown) {
-    const std::string text = app.view().training_status();
+    const std::string text = app.view().training().status;
     toolkit::push_style_color(toolkit::StyleColor::Button, toolkit::Vec4(0, 0, 0, 0));
     const bool clicked = toolkit::small_button(text.c_str());
     toolkit::pop_style_color();

@@ -29,11 +29,11 @@ Quiet& quiet() {
 
 // Whether the ready engine in use is silent with queries waiting (the watch follows it).
 bool engine_silent(const app::core::View& app) {
-  const auto& engine = app.engine();
-  if (!app.has_engine() || !engine) return false;
-  const bool waiting = app.session().scheduler().in_flight_count() > 0;
+  const auto engine = app.engine_process();
+  if (!app.engine().has_engine || !engine) return false;
+  const bool waiting = app.session().in_flight_count() > 0;
   auto& q = quiet();
-  return q.watch.silent(engine.get(), engine->stats().lines_read, waiting,
+  return q.watch.silent(engine->identity, engine->stats.lines_read, waiting,
                         SilenceWatch::Clock::now(), q.spell);
 }
 }  // namespace
@@ -45,10 +45,10 @@ void set_quiet_spell(std::optional<std::chrono::milliseconds> spell) {
 }
 
 std::optional<std::chrono::milliseconds> until_silent(const app::core::View& app) {
-  if (!app.has_engine() ||
-      !std::holds_alternative<app::core::engine_status::Ready>(app.engine_status()))
+  if (!app.engine().has_engine ||
+      !std::holds_alternative<app::core::engine_status::Ready>(app.engine().status))
     return std::nullopt;
-  if (app.session().scheduler().in_flight_count() == 0) return std::nullopt;
+  if (app.session().in_flight_count() == 0) return std::nullopt;
   return quiet().watch.until_silent(SilenceWatch::Clock::now(), quiet().spell);
 }
 
@@ -56,14 +56,14 @@ const std::optional<EngineState>& shown_engine() { return shown_state(); }
 
 bool other_engine_chosen(const app::core::View& app) {
   return app::analysis::other_engine_chosen(app::analysis::launch_config(app.settings().engine),
-                                            app.launch_config());
+                                            app.engine().launch_config);
 }
 
 EngineState engine_state_of(const app::core::View& app) {
   namespace es = app::core::engine_status;
   if (const auto& shown = shown_engine()) return *shown;
-  const auto& now = app.engine_status();
-  if (!app.has_engine()) {
+  const auto& now = app.engine().status;
+  if (!app.engine().has_engine) {
     const auto* failed = std::get_if<es::Failed>(&now);
     if (failed == nullptr) return engine_state::Absent{};
     return engine_state::Absent{failed->text_id ? i18n::tr(*failed->text_id) : failed->text,
@@ -110,16 +110,16 @@ std::optional<InstallStep> install_step(const app::core::InstallReport& report) 
 
 std::optional<InstallStep> install_step_of(const app::core::View& app, const StatusState& status) {
   if (auto set = status.install) return set;
-  return install_step(app.states().install_report);
+  return install_step(app.setup_states().install_report);
 }
 
 std::vector<std::string> engine_lines_of(const app::core::View& app) {
-  const auto& lines = app.engine_start_lines();
+  const auto& lines = app.engine().start_lines;
   return {lines.begin(), lines.end()};
 }
 
 std::optional<std::uint8_t> training_state_of(const app::core::View& app) {
-  const auto* training = app.training();
+  const auto* training = app.training().controller;
   if (training == nullptr) return std::nullopt;
   // Without an account there is nothing to switch on: the row offers the set-up instead.
   if (std::holds_alternative<contribute::account_state::NoAccount>(training->account())) return 2;
@@ -141,9 +141,9 @@ std::optional<empty_note::EmptyNote> empty_analysis_note(const app::core::View& 
                                                          std::uint8_t scope) {
   const bool game = scope == 1;
   const auto key = first_key_text(app, game ? keymap::Action::Sweep : keymap::Action::Deeper);
-  const bool busy = !app.session().scheduler().in_flight_list().empty();
-  return empty_note::for_engine(engine_state_of(app), install_step(app.states().install_report),
-                                busy, game, key);
+  const bool busy = !app.session().in_flight_nodes().empty();
+  return empty_note::for_engine(engine_state_of(app),
+                                install_step(app.setup_states().install_report), busy, game, key);
 }
 
 std::vector<std::string> differing_networks(const std::set<std::string>& networks,
@@ -173,17 +173,18 @@ void check_networks(const app::core::View& app, app::core::CommandSink& sink, St
 
 StripFigures strip_figures(const app::core::View& app, StatusState& status) {
   StripFigures out;
-  const auto& scheduler = app.session().scheduler();
-  const std::uint64_t pending = scheduler.in_flight_count();
-  const auto mode = app.mode();
+  const app::core::AnalysisSession& session = app.session();
+  const std::uint64_t pending = session.in_flight_count();
+  const auto mode = app.modes().mode;
   out.continuous = mode == app::core::AnalysisMode::Deeper ||
                    mode == app::core::AnalysisMode::Equalize ||
                    mode == app::core::AnalysisMode::Alternatives;
   if (!out.continuous) {
-    if (const auto* training = app.training(); training != nullptr && training->has_run())
+    if (const auto* training = app.training().controller;
+        training != nullptr && training->has_run())
       out.continuous = !training->paused();
   }
-  const std::uint64_t generation = scheduler.generation();
+  const std::uint64_t generation = session.query_generation();
   ProgressFigures figures;
   figures = track_progress(status.progress, generation, pending);
   out.total = figures.total;

@@ -40,7 +40,7 @@ void popover(const app::core::View& app, app::core::CommandSink& sink,
     if (!banner && std::holds_alternative<status::engine_state::Ready>(state)) {
       sink.push(app::core::command::SampleEngineStats{});
       ui.request_repaint_after(std::chrono::milliseconds(250));
-      summary = app::analysis::engine_stats::summary_rows(app.engine_stats().history(),
+      summary = app::analysis::engine_stats::summary_rows(app.engine().stats.history(),
                                                           app.engine_stats_view(),
                                                           app.session().store().analyses.size());
     }

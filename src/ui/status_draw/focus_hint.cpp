@@ -11,7 +11,7 @@ void focus_hint_overlay(toolkit::Context& ui, const app::core::View& app,
                         status::StatusState& status) {
   const bool on = app.windows().main_tree().focus();
   const auto key = status::first_key_text(app, keymap::Action::FocusMode);
-  focus_hint_ui(ui, status.hint, on, key, app.clock_now());
+  focus_hint_ui(ui, status.hint, on, key, app.clock().now);
 }
 
 }  // namespace tavro::ui::status_draw

@@ -21,13 +21,13 @@ namespace ifl = app::install_flow;
 
 void install_overlay(toolkit::Context& ui, const app::core::View& app,
                      app::core::CommandSink& sink) {
-  const auto& state = app.states().install_flow;
+  const auto& state = app.setup_states().install_flow;
   if (std::holds_alternative<ifl::stage::Idle>(state.flow.stage)) return;
   // The Engine tab drew it beside the build this frame.
   if (install::install_was_shown_in_tab(ui)) return;
   if (std::holds_alternative<ifl::stage::Ready>(state.flow.stage)) {
     // The App's clock, so that the four seconds follow the injected one in tests.
-    const double now = std::chrono::duration<double>(app.clock_now().time_since_epoch()).count();
+    const double now = std::chrono::duration<double>(app.clock().now.time_since_epoch()).count();
     // The first frame drawn starts the four seconds; once they are past the App puts it away.
     sink.push(app::core::command::InstallReadyShown{now});
     const auto& since = state.flow.ready_since;
@@ -40,8 +40,8 @@ void install_overlay(toolkit::Context& ui, const app::core::View& app,
   const float top = vp.pos.y + toolkit::frame_height() + 3.0F;
   toolkit::set_next_window_pos({vp.pos.x + 8, top + 8});
   toolkit::set_next_window_size({install::BOX_WIDTH + 2 * toolkit::style().window_padding().x, 0});
-  const bool ready = std::holds_alternative<app::core::engine_status::Ready>(app.engine_status()) &&
-                     app.has_engine();
+  const bool ready = std::holds_alternative<app::core::engine_status::Ready>(app.engine().status) &&
+                     app.engine().has_engine;
   auto out = install::InstallOutcome::None;
   const std::string name = i18n::tr("wizard-overlay-name") + "###install_overlay";
   if (toolkit::begin_window(

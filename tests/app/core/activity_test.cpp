@@ -68,7 +68,7 @@ TEST(AppActivity, EveryPathThatHandlesSomethingMovesTheCount) {
       {"a window's input",
        [](Loaded& t) {
          FrameInput input;
-         input.frame = t.a->view().frame();
+         input.frame = t.a->view().clock().frame;
          input.events.push_back(frame_input::Event{frame_input::Text{"x"}});
          (void)t.a->handle_frame_input(input);
        },

@@ -64,9 +64,9 @@ TEST_F(CarryOut, EachCommandTakesEffectAtOnceInTheOrderGiven) {
   EXPECT_FALSE(a->view().game().is_attached(played));
 
   commands.push(ToggleCollapse{second});
-  EXPECT_TRUE(a->view().states().tree.collapsed.contains(second));
+  EXPECT_TRUE(a->view().panel_states().tree.collapsed.contains(second));
   commands.push(ToggleCollapse{second});
-  EXPECT_FALSE(a->view().states().tree.collapsed.contains(second));
+  EXPECT_FALSE(a->view().panel_states().tree.collapsed.contains(second));
 
   commands.push(SelectNode{first});
   commands.push(SyncCommentEditor{});

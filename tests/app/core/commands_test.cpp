@@ -61,14 +61,14 @@ TEST(Commands, ZoomSteps) {
   auto& a = h.start();
   a.set_interface_scale(1.02F);
   a.perform(Action::ZoomIn);
-  EXPECT_NEAR(a.view().interface_scale(), 1.05F, 1e-6);
+  EXPECT_NEAR(a.view().settings().display.interface_scale, 1.05F, 1e-6);
   a.set_interface_scale(std::nanf(""));
   a.perform(Action::ZoomOut);
-  EXPECT_NEAR(a.view().interface_scale(), 0.95F, 1e-6);
+  EXPECT_NEAR(a.view().settings().display.interface_scale, 0.95F, 1e-6);
   for (int i = 0; i < 60; ++i) a.perform(Action::ZoomIn);
-  EXPECT_NEAR(a.view().interface_scale(), 3.0F, 1e-6);
+  EXPECT_NEAR(a.view().settings().display.interface_scale, 3.0F, 1e-6);
   a.perform(Action::ActualSize);
-  EXPECT_FLOAT_EQ(a.view().interface_scale(), 1.0F);
+  EXPECT_FLOAT_EQ(a.view().settings().display.interface_scale, 1.0F);
 }
 
 TEST(Commands, PlayAsTwiceEndsTheGame) {
@@ -77,16 +77,16 @@ TEST(Commands, PlayAsTwiceEndsTheGame) {
   h.startup.sgf = h.write_file("t.sgf", app::core::testing::SMALL_TREE);
   auto& a = h.start();
   a.perform(Action::PlayAsWhite);
-  EXPECT_EQ(a.view().vs_engine().color, game::Color::White);
-  EXPECT_EQ(a.view().vs_engine().start, a.view().current_node());
+  EXPECT_EQ(a.view().modes().vs_engine.color, game::Color::White);
+  EXPECT_EQ(a.view().modes().vs_engine.start, a.view().current_node());
   a.perform(Action::PlayAsWhite);
-  EXPECT_FALSE(a.view().vs_engine().color);
+  EXPECT_FALSE(a.view().modes().vs_engine.color);
   a.perform(Action::PlayAsWhite);
   a.perform(Action::PlayAsBlack);
-  EXPECT_EQ(a.view().vs_engine().color, game::Color::Black);
+  EXPECT_EQ(a.view().modes().vs_engine.color, game::Color::Black);
   a.perform(Action::ToggleGuessMode);
-  EXPECT_FALSE(a.view().vs_engine().color);
-  EXPECT_TRUE(a.view().guess_mode());
+  EXPECT_FALSE(a.view().modes().vs_engine.color);
+  EXPECT_TRUE(a.view().modes().guess_mode);
 }
 
 // Without an engine a game against it and the analysis modes do not start: each says at once
@@ -106,8 +106,8 @@ TEST(Commands, WithoutAnEngineTheCommandsThatNeedOneSaySo) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     a.perform(c.action);
-    EXPECT_FALSE(a.view().vs_engine().color);
-    EXPECT_EQ(a.view().mode(), app::core::AnalysisMode::None);
+    EXPECT_FALSE(a.view().modes().vs_engine.color);
+    EXPECT_EQ(a.view().modes().mode, app::core::AnalysisMode::None);
     EXPECT_EQ(a.view().notices().count("wizard-command-needs-engine"), ++said);
     EXPECT_EQ(a.view().notices().count("files-mode-stopped"), 0U);  // not "refused"
   }
@@ -151,11 +151,11 @@ TEST(Commands, WindowsRegionsToolsAndRequests) {
   tavro::app::harness::Harness h;
   auto& a = h.start();
   a.perform(Action::Region);
-  EXPECT_EQ(a.view().interaction(), app::core::BoardInteraction::Region);
+  EXPECT_EQ(a.view().modes().interaction, app::core::BoardInteraction::Region);
   a.perform(Action::ExcludeRegion);
-  EXPECT_EQ(a.view().interaction(), app::core::BoardInteraction::Exclude);
+  EXPECT_EQ(a.view().modes().interaction, app::core::BoardInteraction::Exclude);
   a.perform(Action::ExcludeRegion);
-  EXPECT_EQ(a.view().interaction(), app::core::BoardInteraction::Plain);
+  EXPECT_EQ(a.view().modes().interaction, app::core::BoardInteraction::Plain);
 
   // Engine & Model: opening fetches the catalogues, closing fetches nothing.
   if (a.view().window_flags().engine_setup) a.perform(Action::ShowEngineSetup);  // closed first
@@ -168,9 +168,9 @@ TEST(Commands, WindowsRegionsToolsAndRequests) {
   EXPECT_EQ(h.http->urls().size(), fetched + 2);
 
   a.perform(Action::ToolTriangle);
-  EXPECT_EQ(a.view().active_tool(), app::core::Tool::Triangle);
+  EXPECT_EQ(a.view().modes().active_tool, app::core::Tool::Triangle);
   a.perform(Action::ToolPen);
-  EXPECT_EQ(a.view().active_tool(), app::core::Tool::Pen);
+  EXPECT_EQ(a.view().modes().active_tool, app::core::Tool::Pen);
 
   a.perform(Action::ShowHelp);
   EXPECT_TRUE(a.view().window_flags().help);

@@ -53,22 +53,22 @@ TEST(AppConstruction, ModeAndInstalledStateChooseTheEngineFlow) {
     if (c.screenshots) h.startup.screenshots = h.data_dir / "shots";
     h.startup.settings.ui.experience.reset();  // a first launch
     auto& a = h.start();
-    EXPECT_EQ(a.view().has_engine(), c.engine);
+    EXPECT_EQ(a.view().engine().has_engine, c.engine);
     EXPECT_EQ(h.launches, c.engine ? 1U : 0U);
     EXPECT_EQ(a.view().notices().count("wizard-no-engine-available"), c.no_engine_notice ? 1U : 0U);
-    EXPECT_EQ(a.view().engine_flow(), c.flow);
+    EXPECT_EQ(a.view().engine().flow, c.flow);
     // Without an engine the First Run prompt offers one, and fetches the catalogues for it (the
     // engine catalogue and the models).
     const bool first_run = c.flow == app::core::EngineFlow::EngineSetup;
     EXPECT_EQ(a.view().window_open(app::core::WindowId::FirstRun), first_run);
     EXPECT_FALSE(a.view().window_flags().engine_setup);
-    EXPECT_EQ(a.view().states().welcome.screen.has_value(), !c.screenshots);
+    EXPECT_EQ(a.view().window_states().welcome.screen.has_value(), !c.screenshots);
     auto urls = h.http->urls();
     EXPECT_EQ(urls.size(), first_run ? 2U : 1U);
     if (c.screenshots) {
       for (const auto& u : urls) EXPECT_EQ(u.rfind("http://127.0.0.1:9/", 0), 0U) << u;
-      for (const auto& b : a.view().server_bases()) EXPECT_EQ(b, "http://127.0.0.1:9");
-      EXPECT_EQ(a.view().manifest_url(), "http://127.0.0.1:9/manifest.json");
+      for (const auto& b : a.view().places().server_bases) EXPECT_EQ(b, "http://127.0.0.1:9");
+      EXPECT_EQ(a.view().places().manifest_url, "http://127.0.0.1:9/manifest.json");
       EXPECT_TRUE(h.update_delays.empty());
     }
   }
@@ -122,9 +122,9 @@ TEST(AppConstruction, ConsentBoxesStartUntickedWhileUnanswered) {
     h.startup.settings.privacy.crash_reports = c.crash;
     h.startup.settings.privacy.statistics = c.stats;
     auto& a = h.start();
-    ASSERT_TRUE(a.view().states().welcome.screen);
-    EXPECT_EQ(a.view().states().welcome.screen->crash_reports, c.crash_box);
-    EXPECT_EQ(a.view().states().welcome.screen->statistics, c.stats_box);
+    ASSERT_TRUE(a.view().window_states().welcome.screen);
+    EXPECT_EQ(a.view().window_states().welcome.screen->crash_reports, c.crash_box);
+    EXPECT_EQ(a.view().window_states().welcome.screen->statistics, c.stats_box);
   }
 }
 
@@ -197,7 +197,7 @@ TEST(AppConstruction, TheStartsCatalogueRequestsWaitForTheFirstFrame) {
     EXPECT_EQ(b.catalogue().models.state.index(), a.catalogue().models.state.index());
     EXPECT_TRUE(std::holds_alternative<app::updates::catalogue_state::Checking>(
         b.catalogue().engines.state));
-    EXPECT_EQ(b.view().engine_flow(), a.view().engine_flow());
+    EXPECT_EQ(b.view().engine().flow, a.view().engine().flow);
     h.frame();
     EXPECT_TRUE(h.http->urls().empty());
     for (auto& work : std::exchange(*held, {})) work();
@@ -230,24 +230,25 @@ TEST(AppConstruction, TheStartsUpdateCheckAndNetworkProbeWaitForTheFirstFrame) {
   at_once.services.first_run_at_start = true;
   at_once.start();
   ASSERT_EQ(at_once.update_delays.size(), 1U);
-  ASSERT_TRUE(at_once.app().view().states().install_flow.flow.probe_pending);
+  ASSERT_TRUE(at_once.app().view().setup_states().install_flow.flow.probe_pending);
 
   tavro::app::harness::Harness h;
   auto held = hold(h);
   auto& a = h.start();
   EXPECT_TRUE(h.update_delays.empty());
-  EXPECT_TRUE(a.view().states().install_flow.flow.probe_pending);
+  EXPECT_TRUE(a.view().setup_states().install_flow.flow.probe_pending);
   // No probe runs while the work is held: its answer never comes.
   for (int i = 0; i < 5; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     h.frame();
   }
-  EXPECT_TRUE(a.view().states().install_flow.flow.probe_pending);
+  EXPECT_TRUE(a.view().setup_states().install_flow.flow.probe_pending);
   EXPECT_TRUE(h.update_delays.empty());
   for (auto& work : std::exchange(*held, {})) work();
   EXPECT_EQ(h.update_delays, at_once.update_delays);
-  EXPECT_TRUE(h.frames_until([&] { return !a.view().states().install_flow.flow.probe_pending; },
-                             std::chrono::seconds(30)))
+  EXPECT_TRUE(
+      h.frames_until([&] { return !a.view().setup_states().install_flow.flow.probe_pending; },
+                     std::chrono::seconds(30)))
       << "the probe answers once it has run";
 
   // Gone before its first frame: the held check does not start.
@@ -478,7 +479,7 @@ TEST(AppRestore, TheCommandLineRecordGivesWayToWhatTheUserDidMeanwhile) {
     h.frame();
     EXPECT_EQ(a.view().document().path, other);
     EXPECT_EQ(a.view().game().width(), 13);
-    EXPECT_FALSE(a.view().pending_open());
+    EXPECT_FALSE(a.view().files().pending_open);
   }
   {
     tavro::app::harness::Harness h;
@@ -490,7 +491,7 @@ TEST(AppRestore, TheCommandLineRecordGivesWayToWhatTheUserDidMeanwhile) {
     a.set_comment_draft("typed before the record came");
     a.commit_pending_edits();
     ASSERT_TRUE(h.settle_startup_record());
-    ASSERT_TRUE(a.view().pending_open());
+    ASSERT_TRUE(a.view().files().pending_open);
     EXPECT_TRUE(a.view().document().modified);
     a.answer_replace(app::forms::ReplaceAnswer::Replace);
     EXPECT_EQ(a.view().document().path, record);
@@ -519,7 +520,7 @@ TEST(AppRestore, UnreadableInputsGiveNoticesNotFailures) {
   std::ofstream(file.data_dir) << "x";
   file.startup.data_dir = file.data_dir;
   auto& c = file.start();
-  EXPECT_FALSE(c.view().has_engine());
+  EXPECT_FALSE(c.view().engine().has_engine);
   file.stop();
   fs::remove(file.data_dir);
   fs::create_directories(file.data_dir);
@@ -531,7 +532,7 @@ TEST(AppRestore, OnlyTheHolderOfTheDataFolderClearsUpdates) {
   auto other = app::core::DataFolderLock::try_acquire(h.data_dir);  // another copy runs
   ASSERT_TRUE(other.held());
   auto& a = h.start();
-  EXPECT_FALSE(a.view().holds_data_folder());
+  EXPECT_FALSE(a.view().places().holds_data_folder);
   EXPECT_TRUE(fs::exists(h.data_dir / "updates"));
   h.stop();
   other = app::core::DataFolderLock{};

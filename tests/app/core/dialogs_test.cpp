@@ -25,7 +25,7 @@ void edit(app::core::Core& a) {
   a.commit_pending_edits();
 }
 
-QuitState quit_state(const app::core::Core& a) { return a.view().states().dialogs.quit; }
+QuitState quit_state(const app::core::Core& a) { return a.view().window_states().dialogs.quit; }
 
 TEST(AppQuit, OnlyUnsavedEditsAsk) {
   tavro::app::harness::Harness h;
@@ -49,7 +49,7 @@ TEST(AppQuit, OnlyUnsavedEditsAsk) {
   auto& b = clean.start();
   b.perform(keymap::Action::Quit);
   b.quit_frame();
-  EXPECT_TRUE(b.view().quit_closing());
+  EXPECT_TRUE(b.view().files().quit_closing);
 }
 
 TEST(AppQuit, SaveAndQuitWritesThenCloses) {
@@ -66,7 +66,7 @@ TEST(AppQuit, SaveAndQuitWritesThenCloses) {
   ASSERT_TRUE(h.frames_until([&] { return quit_state(a) != QuitState::Saving; }));
   EXPECT_EQ(quit_state(a), QuitState::CloseNow);
   a.quit_frame();
-  EXPECT_TRUE(a.view().quit_closing());
+  EXPECT_TRUE(a.view().files().quit_closing);
   EXPECT_NE(read_file(record), app::core::testing::SMALL_TREE);  // the edit reached the file
   EXPECT_TRUE(a.window_close_requested());                       // the close goes through now
 }
@@ -105,14 +105,14 @@ TEST(AppReplace, CancelRaisesTheNoticeOfTheArrival) {
   auto next = h.write_file("next.sgf", "(;SZ[9];B[aa])");
   edit(a);
   a.open_path(next);
-  ASSERT_TRUE(h.frames_until([&] { return a.view().pending_open().has_value(); }));
+  ASSERT_TRUE(h.frames_until([&] { return a.view().files().pending_open.has_value(); }));
   a.answer_replace(app::forms::ReplaceAnswer::Cancel);
-  EXPECT_FALSE(a.view().pending_open());
+  EXPECT_FALSE(a.view().files().pending_open);
   ASSERT_EQ(a.view().notices().count("files-replace-canceled"), 1U);
   EXPECT_EQ(a.view().notices().count("files-replace-new-canceled"), 0U);
   // A new game over the edits waits too; its Cancel has its own notice.
   a.create_new_game(game::Game::create(13, 13, game::RuleSet{}, 7), settings::NewGamePrefs{});
-  ASSERT_TRUE(a.view().pending_open());
+  ASSERT_TRUE(a.view().files().pending_open);
   a.answer_replace(app::forms::ReplaceAnswer::Cancel);
   EXPECT_EQ(a.view().notices().count("files-replace-new-canceled"), 1U);
   EXPECT_NE(a.view().game().width(), 13);
@@ -120,7 +120,7 @@ TEST(AppReplace, CancelRaisesTheNoticeOfTheArrival) {
   a.create_new_game(game::Game::create(13, 13, game::RuleSet{}, 7), settings::NewGamePrefs{});
   a.answer_replace(app::forms::ReplaceAnswer::Replace);
   EXPECT_EQ(a.view().game().width(), 13);
-  EXPECT_FALSE(a.view().pending_open());
+  EXPECT_FALSE(a.view().files().pending_open);
 }
 
 TEST(AppReplace, SaveFirstOnAnUntitledGameWithTheDialogCancelledKeepsTheQuestion) {
@@ -128,11 +128,11 @@ TEST(AppReplace, SaveFirstOnAnUntitledGameWithTheDialogCancelledKeepsTheQuestion
   auto& a = h.start();
   edit(a);
   a.open_path(h.write_file("next.sgf", "(;SZ[9];B[aa])"));
-  ASSERT_TRUE(h.frames_until([&] { return a.view().pending_open().has_value(); }));
+  ASSERT_TRUE(h.frames_until([&] { return a.view().files().pending_open.has_value(); }));
   h.dialogs->next_save.reset();
   a.answer_replace(app::forms::ReplaceAnswer::SaveFirst);
-  EXPECT_TRUE(a.view().pending_open());
-  EXPECT_FALSE(a.view().saving_first());
+  EXPECT_TRUE(a.view().files().pending_open);
+  EXPECT_FALSE(a.view().files().saving_first);
   EXPECT_EQ(h.dialogs->suggested.size(), 1U);  // the dialog was asked
 }
 
@@ -144,14 +144,14 @@ TEST(AppNewGame, ACreatedGameIsInstalledAndItsValuesRemembered) {
   a.create_new_game(game::Game::create(13, 13, game::RuleSet{}, 6.5), prefs);
   EXPECT_EQ(a.view().game().width(), 13);
   EXPECT_EQ(a.view().settings().ui.new_game.event, "Club");
-  EXPECT_FALSE(a.view().states().dialogs.new_game.has_value());
+  EXPECT_FALSE(a.view().window_states().dialogs.new_game.has_value());
 }
 
 TEST(AppGameInfo, ApplyIsOneUndoStepAndTheFormFollows) {
   tavro::app::harness::Harness h;
   h.startup.sgf = h.write_file("g.sgf", "(;GM[1]SZ[9]RE[B+R]PB[Ann];B[aa])");
   auto& a = h.start();
-  auto form = a.view().states().dialogs.game_info;
+  auto form = a.view().window_states().dialogs.game_info;
   app::forms::game_info::sync(form, a.view().game().info());
   form.result.clear();
   auto edit_info = app::forms::game_info::diff(form, a.view().game().info());
@@ -162,7 +162,7 @@ TEST(AppGameInfo, ApplyIsOneUndoStepAndTheFormFollows) {
   EXPECT_TRUE(a.view().document().modified);
   a.perform(keymap::Action::Undo);
   EXPECT_EQ(a.view().game().info().result, "B+R");
-  form = a.view().states().dialogs.game_info;
+  form = a.view().window_states().dialogs.game_info;
   app::forms::game_info::sync(form, a.view().game().info());
   EXPECT_EQ(form.result, "B+R");
 }
@@ -173,12 +173,12 @@ TEST(AppGameInfo, APendingChangeIsAppliedBeforeAnotherGameArrives) {
   auto& a = h.start();
   ASSERT_FALSE(a.view().document().modified);
   {
-    app::core::DialogsState& d = a.states_mut().dialogs;
+    app::core::DialogsState& d = a.states_mut().windows.dialogs;
     app::forms::game_info::sync(d.game_info, a.view().game().info());
     d.game_info.black = "Ben";
   }
   a.open_path(h.write_file("next.sgf", "(;SZ[9];B[aa])"));
-  ASSERT_TRUE(h.frames_until([&] { return a.view().pending_open().has_value(); }));
+  ASSERT_TRUE(h.frames_until([&] { return a.view().files().pending_open.has_value(); }));
   EXPECT_EQ(a.view().game().info().black, "Ben");
   EXPECT_EQ(a.view().notices().count("files-game-info-updated"), 1U);
 }
@@ -205,7 +205,8 @@ TEST(AppReanalyze, EveryNodeGoesOutInBatches) {
   EXPECT_GE(first, 1U);
   EXPECT_LE(first, app::forms::reanalyze::BATCH);
   ASSERT_EQ(a.view().notices().count("files-reanalyze-queued"), 1U);
-  ASSERT_TRUE(h.frames_until([&] { return a.view().states().dialogs.reanalyze_queue.empty(); }));
+  ASSERT_TRUE(
+      h.frames_until([&] { return a.view().window_states().dialogs.reanalyze_queue.empty(); }));
   std::size_t at_77 = 0;
   for (const auto& q : h.queries()) at_77 += q.find("\"maxVisits\":77") != std::string::npos;
   EXPECT_EQ(at_77, 151U);  // the root and every move
@@ -223,7 +224,7 @@ TEST(AppReanalyze, AFailedRequestEndsWithOneErrorNotice) {
   a.reanalyze(app::forms::reanalyze::ReanalyzeRequest{false, 0, 0, 50, false});
   EXPECT_EQ(a.view().notices().count("files-reanalyze-failed"), 1U);
   EXPECT_EQ(a.view().notices().count("files-reanalyze-queued"), 0U);
-  EXPECT_TRUE(a.view().states().dialogs.reanalyze_queue.empty());
+  EXPECT_TRUE(a.view().window_states().dialogs.reanalyze_queue.empty());
 }
 
 TEST(AppReanalyze, TheTenthRequestFailingLeavesNineSentAndOneErrorNotice) {
@@ -238,7 +239,8 @@ TEST(AppReanalyze, TheTenthRequestFailingLeavesNineSentAndOneErrorNotice) {
   // The first frame's share of time usually holds all ten requests (a slow build sends fewer
   // and the rest in the next frames, with the queued notice first).
   const bool all_at_once = h.queries().size() - before == 9U;
-  ASSERT_TRUE(h.frames_until([&] { return a.view().states().dialogs.reanalyze_queue.empty(); }));
+  ASSERT_TRUE(
+      h.frames_until([&] { return a.view().window_states().dialogs.reanalyze_queue.empty(); }));
   EXPECT_EQ(h.queries().size() - before, 9U);
   EXPECT_EQ(a.view().notices().count("files-reanalyze-failed"), 1U);
   if (all_at_once) {
@@ -255,9 +257,9 @@ TEST(AppReanalyze, StopEmptiesWhatIsLeft) {
   h.startup.sgf = h.write_file("g.sgf", chain_of(200));
   auto& a = h.start();
   a.reanalyze(app::forms::reanalyze::ReanalyzeRequest{false, 0, 0, 50, false});
-  ASSERT_FALSE(a.view().states().dialogs.reanalyze_queue.empty());
+  ASSERT_FALSE(a.view().window_states().dialogs.reanalyze_queue.empty());
   a.perform(keymap::Action::StopAll);
-  EXPECT_TRUE(a.view().states().dialogs.reanalyze_queue.empty());
+  EXPECT_TRUE(a.view().window_states().dialogs.reanalyze_queue.empty());
 }
 
 TEST(AppVisitLimit, DoublingStopsAtTenMillion) {
@@ -265,8 +267,8 @@ TEST(AppVisitLimit, DoublingStopsAtTenMillion) {
   auto& a = h.start();
   for (int i = 0; i < 40; ++i) a.raise_visit_limit();
   const std::uint64_t base = std::max<std::uint32_t>(a.view().settings().engine.max_visits, 1);
-  EXPECT_LE(base * a.view().visit_multiplier(), app::forms::reanalyze::MAX_VISITS);
-  EXPECT_GT(base * a.view().visit_multiplier() * 2, app::forms::reanalyze::MAX_VISITS);
+  EXPECT_LE(base * a.view().modes().visit_multiplier, app::forms::reanalyze::MAX_VISITS);
+  EXPECT_GT(base * a.view().modes().visit_multiplier * 2, app::forms::reanalyze::MAX_VISITS);
 }
 
 }  // namespace

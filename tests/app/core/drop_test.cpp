@@ -103,13 +103,13 @@ TEST(DroppedFiles, ALinkDownloadUnderWayIsAbandonedAndItsLateResultIgnored) {
       std::chrono::milliseconds(1), transport);
   auto& a = h.start();
   a.open_link(std::string(LINK));
-  ASSERT_TRUE(a.view().open_from_url().downloading);
+  ASSERT_TRUE(a.view().files().open_from_url.downloading);
   ASSERT_TRUE(transport->wait_asked());
 
   const auto dropped = h.write_file("dropped.sgf", "(;SZ[9];B[ee];W[dd])");
   a.open_dropped({dropped});
   ASSERT_TRUE(opened(h, "dropped.sgf"));
-  EXPECT_FALSE(a.view().open_from_url().downloading);  // the window is not left waiting
+  EXPECT_FALSE(a.view().files().open_from_url.downloading);  // the window is not left waiting
 
   // The download finishes now; its record must not replace the dropped game nor ask to.
   transport->open();
@@ -117,7 +117,7 @@ TEST(DroppedFiles, ALinkDownloadUnderWayIsAbandonedAndItsLateResultIgnored) {
   h.frames_until([] { return false; }, std::chrono::milliseconds(300));
   EXPECT_EQ(a.view().document().id, id);
   EXPECT_EQ(a.view().document().path->filename(), "dropped.sgf");
-  EXPECT_FALSE(a.view().pending_open().has_value());
+  EXPECT_FALSE(a.view().files().pending_open.has_value());
   EXPECT_EQ(transport->requests(), 1);
 }
 
@@ -130,13 +130,14 @@ TEST(DroppedFiles, AGameWaitingBehindTheReplaceQuestionIsDropped) {
   a.perform(keymap::Action::Pass);
   ASSERT_TRUE(a.view().document().modified);
   a.paste_text("(;GM[1]SZ[9];B[cc])");
-  ASSERT_TRUE(h.frames_until([&] { return a.view().pending_open().has_value(); }));
+  ASSERT_TRUE(h.frames_until([&] { return a.view().files().pending_open.has_value(); }));
 
   a.open_dropped({h.write_file("x.sgf", "(;SZ[9];B[ee])")});
-  EXPECT_FALSE(a.view().pending_open().has_value());
+  EXPECT_FALSE(a.view().files().pending_open.has_value());
   // The dropped file over the edits asks in its turn, with its own record.
-  ASSERT_TRUE(h.frames_until([&] { return a.view().pending_open().has_value(); }));
-  const auto* file = std::get_if<app::files::incoming::File>(&a.view().pending_open()->incoming);
+  ASSERT_TRUE(h.frames_until([&] { return a.view().files().pending_open.has_value(); }));
+  const auto* file =
+      std::get_if<app::files::incoming::File>(&a.view().files().pending_open->incoming);
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(file->path.filename(), "x.sgf");
 }
@@ -145,7 +146,7 @@ TEST(DroppedText, AWebLinkOpensOpenFromUrl) {
   tavro::app::harness::Harness h;
   auto& a = h.start();
   a.drop_text(std::string(LINK));
-  EXPECT_EQ(a.view().open_from_url().link, LINK);
+  EXPECT_EQ(a.view().files().open_from_url.link, LINK);
 }
 
 // The calling thread's CPU time.

@@ -24,14 +24,15 @@ TEST(EndToEnd, SweepSaveAndStartAgain) {
     h.startup.settings.engine.max_visits = 4;
     h.startup.sgf = h.write_file("long.sgf", app::harness::record_of_moves(200));
     auto& a = h.start();
-    ASSERT_TRUE(a.view().has_engine());
+    ASSERT_TRUE(a.view().engine().has_engine);
     ASSERT_EQ(a.view().game().node_count(), 201U);
     // The first query reaches the stand-in: an answer comes back on the board's node.
     ASSERT_TRUE(h.frames_until([&] { return a.session().visits_of(a.view().current_node()) > 0; },
                                std::chrono::seconds(20)));
     a.perform(Action::Sweep);
-    ASSERT_TRUE(h.frames_until([&] { return a.view().mode() == app::core::AnalysisMode::None; },
-                               std::chrono::seconds(40)));
+    ASSERT_TRUE(
+        h.frames_until([&] { return a.view().modes().mode == app::core::AnalysisMode::None; },
+                       std::chrono::seconds(40)));
     EXPECT_EQ(a.view().notices().items().back().arg("reason"), "done");
     for (auto n : a.session().line()) ASSERT_GE(a.session().visits_of(n), 4U);
     analysed = a.session().store().analyses.size();

@@ -19,10 +19,10 @@ namespace es = engine::state;
 namespace {
 
 bool is_restarting(const app::core::Core& a) {
-  return std::holds_alternative<app::core::engine_status::Restarting>(a.view().engine_status());
+  return std::holds_alternative<app::core::engine_status::Restarting>(a.view().engine().status);
 }
 bool is_ready(const app::core::Core& a) {
-  return std::holds_alternative<app::core::engine_status::Ready>(a.view().engine_status());
+  return std::holds_alternative<app::core::engine_status::Ready>(a.view().engine().status);
 }
 
 struct Started {
@@ -37,9 +37,9 @@ struct Started {
 
 // The panel's command for a sample; true when one was taken (the history grew by it).
 bool sampled(app::core::Core& a) {
-  const auto before = a.view().engine_stats().history().size();
+  const auto before = a.view().engine().stats.history().size();
   a.apply(app::core::command::SampleEngineStats{});
-  return a.view().engine_stats().history().size() == before + 1;
+  return a.view().engine().stats.history().size() == before + 1;
 }
 
 // The log lines written while one event was handled.
@@ -185,7 +185,7 @@ TEST(EngineDispatch, BootReportsAreGuardedByGeneration) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Started s;
-    const auto gen = s.a().view().boot_generation();
+    const auto gen = s.a().view().engine().boot_generation;
     s.h.engine_state(es::Ready{});
     s.h.frame();
     ASSERT_TRUE(is_ready(s.a()));
@@ -195,7 +195,7 @@ TEST(EngineDispatch, BootReportsAreGuardedByGeneration) {
                               c.current_generation ? gen : gen + 7});
     EXPECT_EQ(s.a().view().notices().count("files-engine-failed"), c.notices);
     EXPECT_EQ(
-        std::holds_alternative<app::core::engine_status::Failed>(s.a().view().engine_status()),
+        std::holds_alternative<app::core::engine_status::Failed>(s.a().view().engine().status),
         c.failed);
     if (!c.current_generation) {
       EXPECT_TRUE(s.h.logs->contains("boot report for a replaced engine ignored: "));
@@ -207,7 +207,7 @@ TEST(EngineDispatch, StartLinesKeepTheNewestTwenty) {
   Started s;
   s.h.post(ue::EnginePhase{"LoadingModel"});  // a phase, not a line of output
   for (int i = 0; i < 25; ++i) s.h.post(ue::EnginePhase{"line " + std::to_string(i)});
-  const auto& lines = s.a().view().engine_start_lines();
+  const auto& lines = s.a().view().engine().start_lines;
   ASSERT_EQ(lines.size(), 20U);
   EXPECT_EQ(lines.front(), "line 5");
   EXPECT_EQ(lines.back(), "line 24");
@@ -216,14 +216,14 @@ TEST(EngineDispatch, StartLinesKeepTheNewestTwenty) {
 TEST(EngineDispatch, NewestResolutionWins) {
   Started s;
   s.a().apply(app::engine_room::BeginResolution{});
-  const auto first = s.a().view().engine_room().resolution_generation();
+  const auto first = s.a().view().engine().resolution_generation;
   s.a().apply(app::engine_room::BeginResolution{});
-  const auto second = s.a().view().engine_room().resolution_generation();
+  const auto second = s.a().view().engine().resolution_generation;
   ASSERT_NE(first, second);
   s.h.post(ue::EngineResolved{std::string("newest"), second});
   s.h.post(ue::EngineResolved{std::string("older"), first});
-  ASSERT_TRUE(s.a().view().engine_resolution().has_value());
-  EXPECT_EQ(**s.a().view().engine_resolution(), "newest");
+  ASSERT_TRUE(s.a().view().engine().resolution.has_value());
+  EXPECT_EQ(**s.a().view().engine().resolution, "newest");
 }
 
 TEST(EngineDispatch, RestartNoticeShowsRestartingAndReplansOnReady) {
@@ -261,7 +261,7 @@ TEST(EngineDispatch, SweepWaitsWhileTheEngineStartsAgain) {
   s.h.engine_state(es::Ready{});
   s.h.frame();
   s.a().perform(keymap::Action::Sweep);
-  ASSERT_EQ(s.a().view().mode(), app::core::AnalysisMode::Sweep);
+  ASSERT_EQ(s.a().view().modes().mode, app::core::AnalysisMode::Sweep);
   const auto asked = s.h.in_flight_ids();
   ASSERT_FALSE(asked.empty());
   s.h.engine->set_state(es::Starting{engine::StartPhase::Launching});
@@ -269,7 +269,7 @@ TEST(EngineDispatch, SweepWaitsWhileTheEngineStartsAgain) {
   const auto sent = s.h.queries().size();
   for (int i = 0; i < 3; ++i) s.h.frame();
   EXPECT_EQ(s.h.queries().size(), sent);  // nothing sent to a process that is not there
-  EXPECT_EQ(s.a().view().mode(), app::core::AnalysisMode::Sweep);
+  EXPECT_EQ(s.a().view().modes().mode, app::core::AnalysisMode::Sweep);
   // The engine layer sends the sweep's queries to the fresh process again: they stay in flight
   // and their answers, when they come, carry the sweep on.
   EXPECT_EQ(s.h.in_flight_ids(), asked);
@@ -278,7 +278,7 @@ TEST(EngineDispatch, SweepWaitsWhileTheEngineStartsAgain) {
   s.h.answer_all(30);
   s.h.frame();
   EXPECT_GT(s.h.queries().size(), sent);
-  EXPECT_EQ(s.a().view().mode(), app::core::AnalysisMode::Sweep);
+  EXPECT_EQ(s.a().view().modes().mode, app::core::AnalysisMode::Sweep);
   EXPECT_EQ(s.a().view().notices().count("files-mode-stopped"), 0U);
 }
 
@@ -286,12 +286,12 @@ TEST(EngineDispatch, RestartEngineBootsAgainWithTheNextGeneration) {
   Started s;
   s.h.engine_state(es::Ready{});
   s.h.frame();
-  const auto gen = s.a().view().boot_generation();
+  const auto gen = s.a().view().engine().boot_generation;
   const auto launches = s.h.launches;
   const auto board = s.a().view().current_node();
   s.a().apply(app::engine_room::RestartEngine{});
   EXPECT_EQ(s.h.launches, launches + 1);
-  EXPECT_EQ(s.a().view().boot_generation(), gen + 1);
+  EXPECT_EQ(s.a().view().engine().boot_generation, gen + 1);
   EXPECT_EQ(s.a().view().current_node(), board);
   EXPECT_FALSE(s.h.in_flight_ids().empty());
   // A report of the first boot no longer counts.
@@ -316,20 +316,20 @@ TEST(EngineBoot, LaunchCarriesTheTunedConfiguration) {
   ASSERT_EQ(seen->launch_options.size(), 2U);
   EXPECT_EQ(seen->launch_options.front().first, "nnMaxBatchSize");  // key order
   EXPECT_EQ(seen->program, *h.startup.settings.engine.executable);
-  EXPECT_EQ(h.app().view().launch_config().cache_power, 18U);
+  EXPECT_EQ(h.app().view().engine().launch_config.cache_power, 18U);
   // Once ready, the engine in use is described for the crash reports: the settings name it.
   h.engine_state(es::Ready{});
   h.frame();
-  ASSERT_TRUE(h.app().view().engine_description());
-  EXPECT_EQ(h.app().view().engine_description()->origin, "custom");
-  EXPECT_EQ(h.app().view().engine_description()->model,
+  ASSERT_TRUE(h.app().view().engine().description);
+  EXPECT_EQ(h.app().view().engine().description->origin, "custom");
+  EXPECT_EQ(h.app().view().engine().description->model,
             std::optional<std::string>("test-model.bin.gz"));
 }
 
 TEST(EngineBoot, NothingInstalledGivesTheNullEngineAndNoNotice) {
   tavro::app::harness::Harness h;
   h.start();
-  EXPECT_FALSE(h.app().view().has_engine());
+  EXPECT_FALSE(h.app().view().engine().has_engine);
   // The First Run prompt (or, after Not now, the indicator) says so: no notice besides.
   EXPECT_EQ(h.app().view().notices().count("wizard-no-engine-available"), 0U);
   EXPECT_EQ(h.launches, 0U);
@@ -352,7 +352,7 @@ TEST(EngineBoot, AnUnreadableBundleIsReportedOnceAndRecordedAsTried) {
   EXPECT_EQ(reports.front(), "verify");
   EXPECT_EQ(h.app().view().settings().update.bundle_tried,
             std::optional<std::string>("v1.16.0-tavro.1"));
-  EXPECT_EQ(h.app().view().engine_flow(), app::core::EngineFlow::EngineSetup);
+  EXPECT_EQ(h.app().view().engine().flow, app::core::EngineFlow::EngineSetup);
 }
 
 TEST(EngineStats, SamplesAtMostEvery250msAndStartAfreshWithAFreshEngine) {
@@ -363,8 +363,8 @@ TEST(EngineStats, SamplesAtMostEvery250msAndStartAfreshWithAFreshEngine) {
   EXPECT_FALSE(sampled(s.a()));  // a second caller in the same frame
   s.h.advance(std::chrono::milliseconds(250));
   EXPECT_TRUE(sampled(s.a()));
-  ASSERT_EQ(s.a().view().engine_stats().history().size(), 2U);
-  const auto& newest = s.a().view().engine_stats().history().back();
+  ASSERT_EQ(s.a().view().engine().stats.history().size(), 2U);
+  const auto& newest = s.a().view().engine().stats.history().back();
   EXPECT_EQ(newest.in_flight, s.a().session().scheduler().in_flight_count());
   EXPECT_GT(newest.in_flight, 0U);
   EXPECT_EQ(newest.queued, 0U);  // the whole short line is in flight
@@ -372,7 +372,7 @@ TEST(EngineStats, SamplesAtMostEvery250msAndStartAfreshWithAFreshEngine) {
   // Ready again (a restart): the history of the old process is dropped.
   s.h.engine_state(es::Ready{});
   s.h.frame();
-  EXPECT_TRUE(s.a().view().engine_stats().history().empty());
+  EXPECT_TRUE(s.a().view().engine().stats.history().empty());
 }
 
 // An engine ended for answering nothing is worded as such, in the failed status and in the
@@ -388,7 +388,7 @@ TEST(EngineDispatch, AnEngineThatStoppedAnsweringIsSaidSo) {
     s.h.engine_state(dead);
     s.h.frame();
     const auto* failed =
-        std::get_if<app::core::engine_status::Failed>(&s.a().view().engine_status());
+        std::get_if<app::core::engine_status::Failed>(&s.a().view().engine().status);
     ASSERT_NE(failed, nullptr);
     EXPECT_EQ(failed->text, words);
   }
@@ -403,7 +403,7 @@ TEST(EngineDispatch, AnEngineThatStoppedAnsweringIsSaidSo) {
     s.a().session().scheduler().on_engine_event(engine::event::Restarted{});
     s.h.frame();
     const auto* restarting =
-        std::get_if<app::core::engine_status::Restarting>(&s.a().view().engine_status());
+        std::get_if<app::core::engine_status::Restarting>(&s.a().view().engine().status);
     ASSERT_NE(restarting, nullptr);
     EXPECT_EQ(restarting->earlier, words);
   }

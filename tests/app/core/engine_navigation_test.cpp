@@ -93,7 +93,7 @@ TEST(Navigation, AKeptLineInAVariationIsNotUsedAboveItsFork) {
   EXPECT_TRUE(on_line(line, tavro::app::core::testing::node_of(g, "B[cc]")));
   EXPECT_FALSE(on_line(line, tavro::app::core::testing::node_of(g, "B[ff]")));
   // Stepping forward from there follows the line last viewed, not the first child.
-  EXPECT_EQ(a.view().viewed_line_end(),
+  EXPECT_EQ(a.view().modes().viewed_line_end,
             std::optional<game::NodeKey>(tavro::app::core::testing::node_of(g, "W[gg]")));
   a.perform(Action::StepForward);
   EXPECT_EQ(a.view().current_node(), tavro::app::core::testing::node_of(g, "B[ff]"));

@@ -54,10 +54,10 @@ std::size_t lines_in(const std::filesystem::path& file) {
 }
 
 bool status_is_ready(const app::core::Core& a) {
-  return std::holds_alternative<app::core::engine_status::Ready>(a.view().engine_status());
+  return std::holds_alternative<app::core::engine_status::Ready>(a.view().engine().status);
 }
 bool status_is_restarting(const app::core::Core& a) {
-  return std::holds_alternative<app::core::engine_status::Restarting>(a.view().engine_status());
+  return std::holds_alternative<app::core::engine_status::Restarting>(a.view().engine().status);
 }
 }  // namespace
 
@@ -85,12 +85,12 @@ TEST(EngineStart, TheStartsEngineProcessStartsOnceTheFirstFrameIsShown) {
   Scenario scenario(h.data_dir / "scenario.txt", "input_log " + input.string() + "\n");
   FirstFrame first(h);
   auto& a = h.start();
-  ASSERT_TRUE(a.view().has_engine());
+  ASSERT_TRUE(a.view().engine().has_engine);
   for (int i = 0; i < 10; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     h.frame();
   }
-  EXPECT_TRUE(std::holds_alternative<app::core::engine_status::Starting>(a.view().engine_status()));
+  EXPECT_TRUE(std::holds_alternative<app::core::engine_status::Starting>(a.view().engine().status));
   EXPECT_FALSE(std::filesystem::exists(input)) << "no engine process before the first frame";
   ASSERT_FALSE(first.held->empty());
   first.shown();
@@ -125,11 +125,11 @@ TEST(EngineRestart, CrashMidSweepIsRecoveredAndTheSweepGoesOn) {
                                                      deaths.string() + "\ndie_times 1\ninput_log " +
                                                      input.string() + "\n");
   auto& a = h.start();
-  ASSERT_TRUE(a.view().has_engine());
+  ASSERT_TRUE(a.view().engine().has_engine);
   ASSERT_TRUE(h.frames_until([&] { return status_is_ready(a); }, std::chrono::seconds(20)));
 
   a.perform(Action::Sweep);
-  ASSERT_EQ(a.view().mode(), app::core::AnalysisMode::Sweep);
+  ASSERT_EQ(a.view().modes().mode, app::core::AnalysisMode::Sweep);
   bool saw_restarting = false;
   std::size_t input_at_restart = 0;
   ASSERT_TRUE(h.frames_until(
@@ -138,7 +138,7 @@ TEST(EngineRestart, CrashMidSweepIsRecoveredAndTheSweepGoesOn) {
           saw_restarting = true;
           input_at_restart = lines_in(input);
         }
-        return saw_restarting && a.view().mode() == app::core::AnalysisMode::None;
+        return saw_restarting && a.view().modes().mode == app::core::AnalysisMode::None;
       },
       std::chrono::seconds(60)));
 
@@ -199,18 +199,18 @@ TEST(EngineRestart, AProgramThatAnswersNoKataGoVersionIsNamedAndEnded) {
     h.install_engine();
     h.start();
     ASSERT_TRUE(h.frames_until([&] {
-      const auto& st = h.app().view().engine_status();
+      const auto& st = h.app().view().engine().status;
       return status_is_ready(h.app()) ||
              (std::holds_alternative<app::core::engine_status::Failed>(st) &&
-              !h.app().view().has_engine());
+              !h.app().view().engine().has_engine);
     }));
-    EXPECT_EQ(h.app().view().has_engine(), c.used);
+    EXPECT_EQ(h.app().view().engine().has_engine, c.used);
     if (!c.used) {
-      const auto& f = std::get<app::core::engine_status::Failed>(h.app().view().engine_status());
+      const auto& f = std::get<app::core::engine_status::Failed>(h.app().view().engine().status);
       EXPECT_EQ(f.text, h.app().view().settings().engine.executable->string() +
                             " did not answer as KataGo does");
       EXPECT_TRUE(f.path_problem);
-      EXPECT_FALSE(h.app().view().engine_takes_work());
+      EXPECT_FALSE(h.app().view().engine().takes_work);
     } else {
       EXPECT_EQ(h.app().view().engine_stats_view().version, std::optional<std::string>("1.17.2"));
     }
@@ -262,16 +262,16 @@ TEST(EngineRestart, AModelTheEngineCannotReadIsNamed) {
     const auto starts = h.data_dir / "starts";
     Scenario s(h.data_dir / "scenario.txt", "death_counter " + starts.string() + "\n");
     h.start();
-    ASSERT_TRUE(h.frames_until([&] { return !h.app().view().has_engine(); }));
-    const auto* f = std::get_if<app::core::engine_status::Failed>(&h.app().view().engine_status());
+    ASSERT_TRUE(h.frames_until([&] { return !h.app().view().engine().has_engine; }));
+    const auto* f = std::get_if<app::core::engine_status::Failed>(&h.app().view().engine().status);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->text, model.string() + " could not be read as a model (could not parse the " +
                            "model's header)");
     EXPECT_TRUE(f->path_problem);
-    EXPECT_FALSE(h.app().view().engine_takes_work());
+    EXPECT_FALSE(h.app().view().engine().takes_work);
     // Later reports of the engine put aside change nothing; it is not started again.
     h.frames_until([] { return false; }, std::chrono::milliseconds(800));
-    EXPECT_EQ(std::get<app::core::engine_status::Failed>(h.app().view().engine_status()).text,
+    EXPECT_EQ(std::get<app::core::engine_status::Failed>(h.app().view().engine().status).text,
               f->text);
     EXPECT_LE(number_in(starts), 2);  // its own restart may have begun before it was put aside
     EXPECT_EQ(h.app().view().notices().count("files-engine-failed"), 0U);

@@ -150,7 +150,7 @@ TEST(AppFiles, ARecordOpenedInTheBackgroundBringsItsTreeLaidOut) {
   edit(a);
   const auto other = h.write_file("other.sgf", "(;SZ[9];B[aa](;W[bb])(;W[cc]))");
   a.open_path(other);
-  ASSERT_TRUE(h.frames_until([&] { return a.view().pending_open().has_value(); }));
+  ASSERT_TRUE(h.frames_until([&] { return a.view().files().pending_open.has_value(); }));
   a.replace_pending();
   ASSERT_EQ(a.view().document().path, other);
   const auto& replaced = app::core::tree_layout(a);
@@ -187,7 +187,7 @@ TEST(AppFiles, ARecordOpenedInTheBackgroundBringsItsCharacters) {
 
   edit(a);
   a.open_path(wide);
-  ASSERT_TRUE(h.frames_until([&] { return a.view().pending_open().has_value(); }));
+  ASSERT_TRUE(h.frames_until([&] { return a.view().files().pending_open.has_value(); }));
   a.replace_pending();
   ASSERT_EQ(a.view().document().path, wide);
   EXPECT_FALSE(a.view().document().record_characters);
@@ -296,24 +296,24 @@ TEST(AppFiles, AnArrivalOverUnsavedEditsWaitsForTheReplaceQuestion) {
   EXPECT_TRUE(a.view().document().unsaved_analysis());
   a.open_path(one);
   ASSERT_TRUE(h.frames_until([&] { return a.view().document().path == one; }));
-  EXPECT_FALSE(a.view().pending_open());
+  EXPECT_FALSE(a.view().files().pending_open);
 
   // With an edit, two opens in a row leave only the second waiting.
   edit(a);
   ASSERT_TRUE(a.view().document().modified);
   a.open_path(two);
-  ASSERT_TRUE(h.frames_until([&] { return a.view().pending_open().has_value(); }));
+  ASSERT_TRUE(h.frames_until([&] { return a.view().files().pending_open.has_value(); }));
   EXPECT_EQ(a.view().document().path, one);
   a.cancel_pending();
-  EXPECT_FALSE(a.view().pending_open());
+  EXPECT_FALSE(a.view().files().pending_open);
   a.open_path(one);
   a.open_path(two);
   ASSERT_TRUE(h.frames_until([&] {
-    const auto& p = a.view().pending_open();
+    const auto& p = a.view().files().pending_open;
     return p && std::get<app::files::incoming::File>(p->incoming).path == two;
   }));
   a.replace_pending();
-  EXPECT_FALSE(a.view().pending_open());
+  EXPECT_FALSE(a.view().files().pending_open);
   EXPECT_EQ(a.view().document().path, two);
   EXPECT_FALSE(a.view().document().modified);
   EXPECT_FALSE(a.view().history().can_undo());
@@ -334,7 +334,7 @@ TEST(AppFiles, ImportsAndCollectionsAreNamedAsImportedAndSaveAsksForAPath) {
   if (a.view().notices().count("files-load-failed") == 0) {
     EXPECT_FALSE(a.view().document().path);
     EXPECT_EQ(a.view().notices().count("files-imported"), 1U);
-    EXPECT_EQ(a.view().dialog_start_folder(), gib.parent_path());
+    EXPECT_EQ(a.view().files().dialog_start_folder, gib.parent_path());
     a.save();  // no path: Save As, proposing the imported file's name
     ASSERT_FALSE(h.dialogs->suggested.empty());
     EXPECT_EQ(h.dialogs->suggested.back(), "x.sgf");
@@ -473,10 +473,10 @@ TEST(AppFiles, SaveFirstOpensTheWaitingRecordOnlyAfterACompleteSave) {
   auto next = h.write_file("next.sgf", "(;SZ[9];B[aa])");
   edit(a);
   a.open_path(next);
-  ASSERT_TRUE(h.frames_until([&] { return a.view().pending_open().has_value(); }));
+  ASSERT_TRUE(h.frames_until([&] { return a.view().files().pending_open.has_value(); }));
   ASSERT_TRUE(a.save_first());
   ASSERT_TRUE(h.frames_until([&] { return a.view().document().path == next; }));
-  EXPECT_FALSE(a.view().pending_open());
+  EXPECT_FALSE(a.view().files().pending_open);
   EXPECT_EQ(a.view().notices().count("files-saved"), 1U);
   EXPECT_NE(read_file(record), app::core::testing::SMALL_TREE);  // the edit reached the file
 
@@ -491,9 +491,9 @@ TEST(AppFiles, SaveFirstOpensTheWaitingRecordOnlyAfterACompleteSave) {
                  app::files::incoming::New{});
   edit(a);
   a.open_path(record);
-  ASSERT_TRUE(h.frames_until([&] { return a.view().pending_open().has_value(); }));
+  ASSERT_TRUE(h.frames_until([&] { return a.view().files().pending_open.has_value(); }));
   EXPECT_FALSE(a.save_first());
-  EXPECT_TRUE(a.view().pending_open());
+  EXPECT_TRUE(a.view().files().pending_open);
 }
 
 TEST(AppFiles, SaveWithoutAnalysisLeavesTheDocumentAlone) {

@@ -36,7 +36,9 @@ struct Game {
     f.kind.tag = tag;
     return f;
   }
-  const app::core::FindingsFilterState& state() const { return a->view().states().findings_filter; }
+  const app::core::FindingsFilterState& state() const {
+    return a->view().document_states().findings_filter;
+  }
 };
 }  // namespace
 

@@ -172,7 +172,7 @@ TEST(WindowPass, OutcomesAreCarriedOutBeforeTheLaterWindowsAreDrawn) {
   // Customize… closes the shortcuts and opens Settings on the Keys tab, on whatever tab it was.
   EXPECT_FALSE(a.view().window_open(WindowId::Shortcuts));
   EXPECT_TRUE(a.view().window_open(WindowId::Settings));
-  EXPECT_EQ(a.view().states().window_tabs.settings, SETTINGS_TAB_KEYS);
+  EXPECT_EQ(a.view().window_states().window_tabs.settings, SETTINGS_TAB_KEYS);
   EXPECT_EQ(rows.drawn, (std::vector<WindowId>{WindowId::Shortcuts, WindowId::Logs}));
 
   // A link typed into Open from URL is submitted: the field holds it and the download starts.
@@ -181,8 +181,8 @@ TEST(WindowPass, OutcomesAreCarriedOutBeforeTheLaterWindowsAreDrawn) {
   url.report.emplace(WindowId::OpenFromUrl,
                      window_outcome::LinkTyped{"https://example.invalid/game.sgf"});
   a.windows_ui(url);
-  EXPECT_EQ(a.view().open_from_url().link, "https://example.invalid/game.sgf");
-  EXPECT_TRUE(a.view().open_from_url().downloading || a.view().open_from_url().error);
+  EXPECT_EQ(a.view().files().open_from_url.link, "https://example.invalid/game.sgf");
+  EXPECT_TRUE(a.view().files().open_from_url.downloading || a.view().files().open_from_url.error);
 }
 
 TEST(WindowPass, AWindowsCommandsRunInOrderBeforeTheNextWindowIsDrawn) {
@@ -216,7 +216,7 @@ TEST(WindowPass, AWindowThatWantsTheKeyboardKeepsThatFramesKeysFromTheKeymap) {
   h.press(Action::ShowLogs);
   auto right = [&] {
     FrameInput in;
-    in.frame = a.view().frame();
+    in.frame = a.view().clock().frame;
     in.events.emplace_back(frame_input::Key{*keymap::parse_chord("Right")});
     return a.handle_frame_input(in);
   };
@@ -311,7 +311,7 @@ TEST(FrameRepaints, AutoplayAsksForItsNextFrameUntilTheLineEnds) {
   t.a->take_repaint_delay();
   t.h.advance(400ms);
   t.h.frame();
-  EXPECT_FALSE(t.a->view().autoplay_on());
+  EXPECT_FALSE(t.a->view().modes().autoplay_on);
   EXPECT_FALSE(t.a->take_repaint_delay());
 }
 
@@ -326,12 +326,12 @@ TEST(FrameRepaints, TheQuizStepsToTheNextMoveWhenDueAndASelectionCancelsIt) {
   t.h.advance(500ms);
   t.h.frame();
   EXPECT_EQ(t.a->view().current_node(), line[1]);
-  EXPECT_FALSE(t.a->view().quiz_advance_pending());
+  EXPECT_FALSE(t.a->view().modes().quiz_advance_pending);
 
   // The user's own step drops the pending quiz step.
   t.a->set_quiz_advance(t.h.clock.steady + 500ms);
   t.h.press(Action::StepForward);
-  EXPECT_FALSE(t.a->view().quiz_advance_pending());
+  EXPECT_FALSE(t.a->view().modes().quiz_advance_pending);
 }
 
 TEST(FrameRepaints, AnUnsavedEditAsksForTheFrameThatWritesTheRecoveryCopy) {
@@ -358,13 +358,13 @@ TEST(TrainingFeed, PublishedAtMostFourTimesASecondWithTheRepaintAfter) {
   a.training()->feed_dirty = true;
   h.frame();
   // No slot: nothing published and the mark stays.
-  EXPECT_EQ(a.view().frame_bookkeeping().feed_publications, 0U);
+  EXPECT_EQ(a.view().clock().bookkeeping.feed_publications, 0U);
   EXPECT_TRUE(a.training()->feed_dirty);
 
   services::feed::FeedHandle slot;
   a.set_feed_slot(slot);
   h.frame();
-  EXPECT_EQ(a.view().frame_bookkeeping().feed_publications, 1U);
+  EXPECT_EQ(a.view().clock().bookkeeping.feed_publications, 1U);
   EXPECT_FALSE(a.training()->feed_dirty);
   auto published = services::feed::read_snapshot(services::feed::current_text(slot));
   ASSERT_TRUE(published) << services::to_string(published.error());
@@ -377,17 +377,17 @@ TEST(TrainingFeed, PublishedAtMostFourTimesASecondWithTheRepaintAfter) {
   a.training()->feed_dirty = true;
   h.frame();
   h.frame();  // a second logic step in the same instant publishes nothing either
-  EXPECT_EQ(a.view().frame_bookkeeping().feed_publications, 1U);
+  EXPECT_EQ(a.view().clock().bookkeeping.feed_publications, 1U);
   EXPECT_EQ(a.take_repaint_delay(), std::chrono::milliseconds(150));
   h.advance(150ms);
   h.frame();
-  EXPECT_EQ(a.view().frame_bookkeeping().feed_publications, 2U);
+  EXPECT_EQ(a.view().clock().bookkeeping.feed_publications, 2U);
 
   // Nothing dirty: nothing published, no repaint.
   h.advance(1s);
   a.take_repaint_delay();
   h.frame();
-  EXPECT_EQ(a.view().frame_bookkeeping().feed_publications, 2U);
+  EXPECT_EQ(a.view().clock().bookkeeping.feed_publications, 2U);
   EXPECT_FALSE(a.take_repaint_delay());
 }
 
@@ -414,7 +414,7 @@ TEST(FindCommands, FindNextOrPreviousWhileTheBarIsClosedOpensIt) {
     const auto before = a.view().current_node();
     h.press(action);
     h.frame();
-    const auto& find = a.view().states().find;
+    const auto& find = a.view().panel_states().find;
     EXPECT_TRUE(find.open);
     EXPECT_TRUE(find.search.focus_request);
     EXPECT_EQ(a.view().current_node(), before);  // opening steps nowhere

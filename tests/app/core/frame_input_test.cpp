@@ -71,7 +71,7 @@ struct Input {
     return *this;
   }
   app::core::FrameInputResult send(app::core::Core& a) {
-    in.frame = a.view().frame();
+    in.frame = a.view().clock().frame;
     return a.handle_frame_input(in);
   }
 };
@@ -108,7 +108,7 @@ struct Keys {
       if (n.text.message == id) found = &n;
     return found;
   }
-  const app::core::InputState& input() const { return a->view().states().input; }
+  const app::core::InputState& input() const { return a->view().board_states().input; }
 };
 
 std::string notice_ids(const app::core::Core& a) {
@@ -126,15 +126,15 @@ TEST(FrameEscape, DoesOneThingAtATimeNearestFirstAndOnlyThenItsBinding) {
   auto& a = *k.a;
   // Everything Escape can undo at once: a stone drag, an error notice, the Move tool, a maximized
   // area and a running mode (Escape is bound to stop_all).
-  a.states_mut().board_input.pending_interactions = 1;
+  a.states_mut().board.board_input.pending_interactions = 1;
   a.post_notice(tavro::app::core::NoticeKind::Error, notices::message("files-save-failed", {}));
   k.h.press(Action::ToolMove);
-  ASSERT_EQ(a.view().active_tool(), app::core::Tool::Move);
+  ASSERT_EQ(a.view().modes().active_tool, app::core::Tool::Move);
   auto& tree = a.windows().main_tree();
   tree.toggle_maximize(tree.leaves().front());
   ASSERT_TRUE(tree.zoomed());
   k.h.press(Action::Deeper);
-  ASSERT_EQ(a.view().mode(), app::core::AnalysisMode::Deeper);
+  ASSERT_EQ(a.view().modes().mode, app::core::AnalysisMode::Deeper);
 
   auto errors = [&] {
     std::size_t n = 0;
@@ -156,11 +156,11 @@ TEST(FrameEscape, DoesOneThingAtATimeNearestFirstAndOnlyThenItsBinding) {
   };
   for (const auto& s : steps) {
     auto out = Input{}.press("Escape").send(a);
-    EXPECT_EQ(a.view().states().board_input.pending_interactions != 0, s.drag) << s.what;
+    EXPECT_EQ(a.view().board_states().board_input.pending_interactions != 0, s.drag) << s.what;
     EXPECT_EQ(errors() != 0, s.error) << s.what;
-    EXPECT_EQ(a.view().active_tool() == app::core::Tool::Move, s.move_tool) << s.what;
+    EXPECT_EQ(a.view().modes().active_tool == app::core::Tool::Move, s.move_tool) << s.what;
     EXPECT_EQ(a.windows().main_tree().zoomed().has_value(), s.maximized) << s.what;
-    EXPECT_EQ(a.view().mode() == app::core::AnalysisMode::Deeper, s.running) << s.what;
+    EXPECT_EQ(a.view().modes().mode == app::core::AnalysisMode::Deeper, s.running) << s.what;
     EXPECT_EQ(out.consumed, s.consumed ? std::vector<std::size_t>{0} : std::vector<std::size_t>{})
         << s.what;
   }
@@ -185,9 +185,9 @@ TEST(FrameEscape, NeverReachesTheKeymapPastWhatHoldsTheKeyboard) {
   for (const auto& c : cases) {
     Keys k(GAME, /*engine=*/true);
     k.h.press(Action::Deeper);
-    ASSERT_EQ(k.a->view().mode(), app::core::AnalysisMode::Deeper) << c.name;
+    ASSERT_EQ(k.a->view().modes().mode, app::core::AnalysisMode::Deeper) << c.name;
     Input{}.guards(c.guards).press("Escape").send(*k.a);
-    EXPECT_EQ(k.a->view().mode(), app::core::AnalysisMode::Deeper) << c.name;
+    EXPECT_EQ(k.a->view().modes().mode, app::core::AnalysisMode::Deeper) << c.name;
   }
 }
 
@@ -196,8 +196,8 @@ TEST(FrameEscape, PutsThePlayToolBackFromAnyOther) {
     Keys k;
     k.h.run(app::core::command::SelectTool{tool});
     auto out = Input{}.press("Escape").send(*k.a);
-    EXPECT_FALSE(k.a->view().active_tool().has_value() &&
-                 *k.a->view().active_tool() != app::core::Tool::Play);
+    EXPECT_FALSE(k.a->view().modes().active_tool.has_value() &&
+                 *k.a->view().modes().active_tool != app::core::Tool::Play);
     EXPECT_EQ(out.consumed, std::vector<std::size_t>{0});
   }
 }
@@ -306,19 +306,19 @@ TEST(FrameKeys, AKeyTakenAsAShortcutIsNoLabelText) {
 TEST(FrameKeys, TheEngineGateEndsARunningModeButStartsNone) {
   Keys k(GAME, /*engine=*/true);
   k.h.press(Action::Deeper);
-  ASSERT_EQ(k.a->view().mode(), app::core::AnalysisMode::Deeper);
+  ASSERT_EQ(k.a->view().modes().mode, app::core::AnalysisMode::Deeper);
   k.h.engine->set_state(engine::state::Starting{});
-  ASSERT_FALSE(k.a->view().engine_takes_work());
+  ASSERT_FALSE(k.a->view().engine().takes_work);
   auto out = Input{}.press("S").send(*k.a);  // equalize: taken, not started
   EXPECT_EQ(out.taken, std::vector<std::size_t>{0});
-  EXPECT_EQ(k.a->view().mode(), app::core::AnalysisMode::Deeper);
+  EXPECT_EQ(k.a->view().modes().mode, app::core::AnalysisMode::Deeper);
   Input{}.press("A").send(*k.a);  // deeper: on, so it can be turned off
-  EXPECT_EQ(k.a->view().mode(), app::core::AnalysisMode::None);
+  EXPECT_EQ(k.a->view().modes().mode, app::core::AnalysisMode::None);
   Input{}.press("Space").send(*k.a);  // deeper again: off now, so it cannot start
-  EXPECT_EQ(k.a->view().mode(), app::core::AnalysisMode::None);
+  EXPECT_EQ(k.a->view().modes().mode, app::core::AnalysisMode::None);
   k.h.engine->set_state(engine::state::Ready{});
   Input{}.press("A").send(*k.a);
-  EXPECT_EQ(k.a->view().mode(), app::core::AnalysisMode::Deeper);
+  EXPECT_EQ(k.a->view().modes().mode, app::core::AnalysisMode::Deeper);
 }
 
 TEST(FrameKeys, TenThousandKeysInOneFrameRunInOrder) {
@@ -371,7 +371,7 @@ TEST(FrameUndo, TheTypedCommentIsKeptWhenUndoTakesTheEditorsAway) {
   k.a->set_comment_draft("typed");
   Input{}.guards({.text_focus = true}).press("Ctrl+Z").send(*k.a);
   // The comment was committed as its own step, and that step is what the key undid.
-  EXPECT_FALSE(k.a->view().comment_draft());
+  EXPECT_FALSE(k.a->view().files().comment_draft);
   EXPECT_EQ(k.a->view().history().redo_steps().size(), 1U);
   Input{}.press("Ctrl+Y").send(*k.a);
   EXPECT_EQ(k.a->view().game().node(k.a->view().current_node()).comment(), "typed");
@@ -434,7 +434,7 @@ TEST(FrameRegion, TheMoveToolsRegionTakesItsKeysAndTheClipboardEvents) {
     Keys k;
     k.h.press(Action::ToolMove);
     {
-      app::core::BoardInputState& b = k.a->states_mut().board_input;
+      app::core::BoardInputState& b = k.a->states_mut().board.board_input;
       b.region_drawn = c.region;
       b.clipboard_has_stones = c.stones;
     }
@@ -442,7 +442,7 @@ TEST(FrameRegion, TheMoveToolsRegionTakesItsKeysAndTheClipboardEvents) {
     bool policy = k.a->view().board_view().policy;
     c.input.send(*k.a);
     std::vector<Op> ops;
-    for (const auto& q : k.a->view().states().board_input.region_ops) {
+    for (const auto& q : k.a->view().board_states().board_input.region_ops) {
       ops.push_back(q.op);
       EXPECT_EQ(q.at, (game::Point{2, 3})) << c.name;
     }
@@ -509,7 +509,7 @@ TEST(FramePaste, APastedTextIsALinkARecordOrABranch) {
     }
     EXPECT_EQ(k.a->view().document().path.has_value(), !c.replaced) << c.name;
     if (c.text.find("://") != std::string::npos && c.notice.empty()) {
-      EXPECT_EQ(k.a->view().open_from_url().link, link) << c.name;
+      EXPECT_EQ(k.a->view().files().open_from_url.link, link) << c.name;
       EXPECT_TRUE(k.a->view().window_flags().open_from_url) << c.name;
     }
     if (c.children > 0) {
@@ -619,7 +619,7 @@ TEST(FramePaste, APastedRecordOverUnsavedEditsAsksFirst) {
   k.h.press(Action::Pass);
   ASSERT_TRUE(k.a->view().document().modified);
   Input{}.paste("(;GM[1]SZ[19];B[pd];W[dp])").send(*k.a);
-  ASSERT_TRUE(k.h.frames_until([&] { return k.a->view().pending_open().has_value(); }))
+  ASSERT_TRUE(k.h.frames_until([&] { return k.a->view().files().pending_open.has_value(); }))
       << notice_ids(*k.a);
   EXPECT_EQ(k.a->view().document().path->filename(), "k.sgf");
 }
@@ -632,7 +632,7 @@ TEST(FramePaste, NoPasteInAFieldOrBehindAModal) {
     for (int n = 0; n < 10; ++n) k.h.frame();
     EXPECT_TRUE(k.a->view().document().path);
     EXPECT_EQ(k.a->view().notices().count("files-pasted"), 0U) << notice_ids(*k.a);
-    EXPECT_FALSE(k.a->view().pending_open());
+    EXPECT_FALSE(k.a->view().files().pending_open);
   }
 }
 
@@ -690,7 +690,7 @@ TEST(FramePaste, LargeBinaryOrInvalidTextNeverHoldsUpTheFrame) {
       EXPECT_LT(std::chrono::steady_clock::now() - frame_start, WAITED) << c.name;
       // A record read with warnings waits behind a question instead.
       answered = k.a->view().notices().items().size() > notices ||
-                 k.a->view().document().revision != revision || k.a->view().pending_open();
+                 k.a->view().document().revision != revision || k.a->view().files().pending_open;
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_TRUE(answered) << c.name << ": " << notice_ids(*k.a);

@@ -73,7 +73,7 @@ struct LinkHarness {
         std::chrono::milliseconds(1), transport);
   }
   bool settled() {
-    return h.frames_until([&] { return !h.app().view().open_from_url().downloading; });
+    return h.frames_until([&] { return !h.app().view().files().open_from_url.downloading; });
   }
 };
 
@@ -111,10 +111,10 @@ TEST(AppLinks, ARecordAtTheLinkOpensAsAGameFromThatSite) {
   auto& a = l.h.start();
   a.open_link(std::string(LINK));
   EXPECT_TRUE(a.view().window_flags().open_from_url);
-  EXPECT_TRUE(a.view().open_from_url().downloading);
+  EXPECT_TRUE(a.view().files().open_from_url.downloading);
   ASSERT_TRUE(wait_for_notice(l.h, "files-opened"));
-  EXPECT_FALSE(a.view().open_from_url().downloading);
-  EXPECT_FALSE(a.view().open_from_url().error);
+  EXPECT_FALSE(a.view().files().open_from_url.downloading);
+  EXPECT_FALSE(a.view().files().open_from_url.error);
   EXPECT_FALSE(
       a.view().window_flags().open_from_url);  // the window closes once the game is applied
   EXPECT_TRUE(starts_with(app::files::document_name(a.view().document()), "Pernavo: Alice vs Bob"));
@@ -153,14 +153,14 @@ TEST(AppLinks, FailuresAreTheLineUnderTheFieldAndLeaveTheGame) {
     auto before = a.view().document().path;
     a.open_link(std::string(LINK));
     ASSERT_TRUE(l.settled()) << c.name;
-    ASSERT_TRUE(a.view().open_from_url().error.has_value()) << c.name;
-    EXPECT_FALSE(a.view().open_from_url().error->empty()) << c.name;
+    ASSERT_TRUE(a.view().files().open_from_url.error.has_value()) << c.name;
+    EXPECT_FALSE(a.view().files().open_from_url.error->empty()) << c.name;
     EXPECT_TRUE(a.view().window_flags().open_from_url) << c.name;  // the window stays, showing why
     EXPECT_EQ(a.view().document().path, before) << c.name;
     EXPECT_EQ(a.view().notices().count("files-opened"), 0U) << c.name;
     EXPECT_EQ(l.transport->urls().size(), c.requests) << c.name;
     if (c.status == 404) {
-      EXPECT_EQ(*a.view().open_from_url().error, i18n::tr("files-url-not-found"));
+      EXPECT_EQ(*a.view().files().open_from_url.error, i18n::tr("files-url-not-found"));
     }
   }
 }
@@ -169,9 +169,9 @@ TEST(AppLinks, TextThatIsNoLinkIsRefusedWithTheTextAsTyped) {
   LinkHarness l;
   auto& a = l.h.start();
   a.open_link("ftp://example.org/x y");
-  EXPECT_FALSE(a.view().open_from_url().downloading);
-  ASSERT_TRUE(a.view().open_from_url().error.has_value());
-  EXPECT_EQ(*a.view().open_from_url().error,
+  EXPECT_FALSE(a.view().files().open_from_url.downloading);
+  ASSERT_TRUE(a.view().files().open_from_url.error.has_value());
+  EXPECT_EQ(*a.view().files().open_from_url.error,
             app::files::links::not_a_link_text("ftp://example.org/x y"));
   EXPECT_TRUE(l.transport->urls().empty());
 }
@@ -184,12 +184,12 @@ TEST(AppLinks, ASubmitWhileADownloadRunsOrAGameWaitsIsIgnored) {
   a.commit_pending_edits();
   a.open_link(std::string(LINK));
   a.open_link("https://pernavo.com/game/456");  // ignored: the first download runs
-  EXPECT_EQ(a.view().open_from_url().link, "https://pernavo.com/game/456");
+  EXPECT_EQ(a.view().files().open_from_url.link, "https://pernavo.com/game/456");
   ASSERT_TRUE(l.settled());
   l.h.frame();
-  ASSERT_TRUE(a.view().pending_open().has_value());  // the edited game asks first
-  a.submit_link();                                   // ignored: a game waits behind the question
-  EXPECT_FALSE(a.view().open_from_url().downloading);
+  ASSERT_TRUE(a.view().files().pending_open.has_value());  // the edited game asks first
+  a.submit_link();  // ignored: a game waits behind the question
+  EXPECT_FALSE(a.view().files().open_from_url.downloading);
   EXPECT_EQ(l.transport->urls(), std::vector<std::string>{std::string(RECORD_URL)});
   a.replace_pending();
   EXPECT_TRUE(starts_with(app::files::document_name(a.view().document()), "Pernavo: A vs B"));
@@ -238,7 +238,7 @@ TEST(AppPaste, PastedRecordsOpenWithThePasteNotices) {
                 !c.format.empty())
         << c.name;
     EXPECT_GE(a.view().game().main_line().size(), 2U) << c.name;
-    EXPECT_FALSE(a.view().pending_open()) << c.name;
+    EXPECT_FALSE(a.view().files().pending_open) << c.name;
   }
 }
 
@@ -246,8 +246,9 @@ TEST(AppPaste, ASalvagedPasteAsksEvenOverAnUneditedGame) {
   tavro::app::harness::Harness h;
   auto& a = h.start();
   a.paste_text("(;GM[1]SZ[9];B[aa])(;GM[1]SZ[9];B[bb])");  // the second game is a warning
-  ASSERT_TRUE(h.frames_until([&] { return a.view().pending_open().has_value(); })) << notice_ids(a);
-  EXPECT_TRUE(a.view().pending_open()->pasted_with_warnings());
+  ASSERT_TRUE(h.frames_until([&] { return a.view().files().pending_open.has_value(); }))
+      << notice_ids(a);
+  EXPECT_TRUE(a.view().files().pending_open->pasted_with_warnings());
   EXPECT_TRUE(a.view().document().untitled());
   a.replace_pending();
   EXPECT_EQ(a.view().notices().count("files-pasted-with-warnings"), 1U);
@@ -262,7 +263,7 @@ TEST(AppPaste, TextThatIsNoRecordIsAWarningAndChangesNothing) {
   ASSERT_TRUE(wait_for_notice(h, "files-paste-failed"));
   EXPECT_EQ(last_notice(a, "files-paste-failed")->kind, tavro::app::core::NoticeKind::Warning);
   EXPECT_EQ(a.view().document().path, before);
-  EXPECT_FALSE(a.view().pending_open());
+  EXPECT_FALSE(a.view().files().pending_open);
 }
 
 TEST(AppPaste, ALinkOnTheClipboardGoesToTheLinkLoader) {
@@ -270,7 +271,7 @@ TEST(AppPaste, ALinkOnTheClipboardGoesToTheLinkLoader) {
   l.transport->reply(std::string(RECORD_URL), 200, "(;GM[1]SZ[9]PB[A]PW[B];B[aa])");
   auto& a = l.h.start();
   a.paste_text("  " + std::string(LINK) + "\n");
-  EXPECT_EQ(a.view().open_from_url().link, LINK);  // trimmed
+  EXPECT_EQ(a.view().files().open_from_url.link, LINK);  // trimmed
   ASSERT_TRUE(wait_for_notice(l.h, "files-opened"));
   EXPECT_EQ(a.view().notices().count("files-pasted"), 0U);
 }
@@ -303,7 +304,7 @@ TEST(AppPasteCommand, PasteSgfAsksTheClipboardAndItsAnswerOpensAsAPastedGame) {
     EXPECT_EQ(h.clipboard->answer_paste(c.text), 1) << c.name;
     ASSERT_TRUE(wait_for_notice(h, c.notice)) << c.name << ": " << notice_ids(a);
     EXPECT_EQ(a.view().game().main_line().size(), c.main_line) << c.name;
-    EXPECT_FALSE(a.view().pending_open()) << c.name;
+    EXPECT_FALSE(a.view().files().pending_open) << c.name;
     EXPECT_EQ(h.clipboard->answer_paste(c.text), 0) << c.name;  // one answer per request
   }
 }
@@ -330,7 +331,8 @@ TEST(AppPasteCommand, PasteSgfOverUnsavedEditsWaitsForTheReplaceQuestion) {
   ASSERT_TRUE(a.view().document().modified);
   h.press(keymap::Action::PasteSgf);
   h.clipboard->answer_paste("(;GM[1]SZ[19];B[pd];W[dp];B[pp])");
-  ASSERT_TRUE(h.frames_until([&] { return a.view().pending_open().has_value(); })) << notice_ids(a);
+  ASSERT_TRUE(h.frames_until([&] { return a.view().files().pending_open.has_value(); }))
+      << notice_ids(a);
   EXPECT_EQ(a.view().document().path->filename(),
             "open.sgf");  // the edited game stays until the answer
   EXPECT_EQ(a.view().notices().count("files-pasted"), 0U);
@@ -347,7 +349,7 @@ TEST(AppPasteCommand, ALinkFromPasteSgfGoesToTheLinkLoader) {
   l.h.press(keymap::Action::PasteSgf);
   l.h.clipboard->answer_paste(std::string(LINK) + "\n");
   ASSERT_TRUE(wait_for_notice(l.h, "files-opened")) << notice_ids(a);
-  EXPECT_EQ(a.view().open_from_url().link, LINK);
+  EXPECT_EQ(a.view().files().open_from_url.link, LINK);
   EXPECT_TRUE(starts_with(app::files::document_name(a.view().document()), "Pernavo: A vs B"));
 }
 
@@ -366,7 +368,7 @@ TEST(AppPasteCommand, PasteBranchTextNeverReplacesTheGame) {
   // Its moves come in as a branch under the current node (the last one), its game information not.
   ASSERT_TRUE(h.frames_until([&] { return a.view().game().main_line().size() == 4U; }));
   EXPECT_EQ(a.view().game().width(), 9);
-  EXPECT_FALSE(a.view().pending_open());
+  EXPECT_FALSE(a.view().files().pending_open);
   EXPECT_EQ(a.view().notices().count("files-pasted"), 0U);
 }
 
@@ -425,7 +427,7 @@ TEST(AppSaveDialog, SaveAsReturnsAtOnceAndTheAnswerStartsTheWrite) {
   a.set_comment_draft("unsaved");
   a.commit_pending_edits();
   EXPECT_TRUE(a.save_as());
-  EXPECT_TRUE(a.view().save_dialog_shown());
+  EXPECT_TRUE(a.view().files().save_dialog_shown);
   ASSERT_EQ(d.dialog->requests.size(), 1U);
   EXPECT_TRUE(d.dialog->requests[0].default_name.ends_with(".sgf"));
   EXPECT_EQ(d.dialog->requests[0].filters.at(0).extensions, std::vector<std::string>{"sgf"});
@@ -437,7 +439,7 @@ TEST(AppSaveDialog, SaveAsReturnsAtOnceAndTheAnswerStartsTheWrite) {
   std::filesystem::create_directories(target.parent_path());
   d.dialog->answer(target);
   ASSERT_TRUE(wait_for_notice(d.h, "files-saved"));
-  EXPECT_FALSE(a.view().save_dialog_shown());
+  EXPECT_FALSE(a.view().files().save_dialog_shown);
   EXPECT_EQ(a.view().document().path, target);
   EXPECT_FALSE(a.view().document().modified);
   EXPECT_TRUE(std::filesystem::exists(target));
@@ -451,12 +453,12 @@ TEST(AppSaveDialog, ACancelledDialogChangesNothingAndDropsSaveFirst) {
   a.commit_pending_edits();
   auto other = d.h.write_file("other.sgf", "(;SZ[9];B[aa])");
   a.open_path(other);
-  ASSERT_TRUE(d.h.frames_until([&] { return a.view().pending_open().has_value(); }));
+  ASSERT_TRUE(d.h.frames_until([&] { return a.view().files().pending_open.has_value(); }));
   EXPECT_TRUE(a.save_first());  // the untitled game asks for a path first
   d.dialog->answer(std::nullopt);
   d.h.frame();
-  EXPECT_FALSE(a.view().save_dialog_shown());
-  EXPECT_TRUE(a.view().pending_open().has_value());  // still waiting for the user's answer
+  EXPECT_FALSE(a.view().files().save_dialog_shown);
+  EXPECT_TRUE(a.view().files().pending_open.has_value());  // still waiting for the user's answer
   EXPECT_TRUE(a.view().document().modified);
   EXPECT_FALSE(a.view().document().path);
   EXPECT_EQ(a.view().notices().count("files-saved"), 0U);

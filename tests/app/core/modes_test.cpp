@@ -95,15 +95,15 @@ TEST(DeepenNode, SendsOnlyWhatRaisesTheSearch) {
 TEST(Modes, DeeperTwiceStopsWithoutANoticeAndEqualizeSwitches) {
   Session s;
   s.a->perform(Action::Deeper);
-  EXPECT_EQ(s.a->view().mode(), app::core::AnalysisMode::Deeper);
+  EXPECT_EQ(s.a->view().modes().mode, app::core::AnalysisMode::Deeper);
   s.a->perform(Action::Deeper);
-  EXPECT_EQ(s.a->view().mode(), app::core::AnalysisMode::None);
+  EXPECT_EQ(s.a->view().modes().mode, app::core::AnalysisMode::None);
   EXPECT_EQ(s.a->view().notices().count("files-mode-stopped"), 0U);
   s.a->perform(Action::Deeper);
   s.a->perform(Action::Equalize);
-  EXPECT_EQ(s.a->view().mode(), app::core::AnalysisMode::Equalize);
+  EXPECT_EQ(s.a->view().modes().mode, app::core::AnalysisMode::Equalize);
   s.a->perform(Action::StopAll);
-  EXPECT_EQ(s.a->view().mode(), app::core::AnalysisMode::None);
+  EXPECT_EQ(s.a->view().modes().mode, app::core::AnalysisMode::None);
   EXPECT_EQ(s.a->view().notices().count("files-mode-stopped"), 0U);
 }
 
@@ -119,9 +119,9 @@ TEST(Modes, WholeGameOnAFullySearchedLineRaisesTheLimit) {
   s.a->perform(Action::Sweep);
   ASSERT_EQ(s.a->view().notices().count("files-visit-limit-raised"), 1U);
   EXPECT_EQ(s.a->view().notices().items().back().arg("visits"), "2000");
-  EXPECT_EQ(s.a->view().mode(), app::core::AnalysisMode::Sweep);
+  EXPECT_EQ(s.a->view().modes().mode, app::core::AnalysisMode::Sweep);
   EXPECT_EQ(s.a->session().scheduler().budgets().max_visits, 2000U);
-  for (int i = 0; i < 5 && s.a->view().mode() == app::core::AnalysisMode::Sweep; ++i) {
+  for (int i = 0; i < 5 && s.a->view().modes().mode == app::core::AnalysisMode::Sweep; ++i) {
     s.h.answer_all(2000);
     s.h.frame();
   }
@@ -132,7 +132,7 @@ TEST(Modes, WholeGameOnAFullySearchedLineRaisesTheLimit) {
 TEST(Modes, SweepRunsToTheEndAndSaysDone) {
   Session s("(;SZ[9];B[aa];W[bb])", 5, 10);
   s.a->perform(Action::Sweep);
-  for (int i = 0; i < 20 && s.a->view().mode() == app::core::AnalysisMode::Sweep; ++i) {
+  for (int i = 0; i < 20 && s.a->view().modes().mode == app::core::AnalysisMode::Sweep; ++i) {
     // Each query is answered with its own visit limit.
     static const std::regex ID("\"id\":\"(q[0-9]+)\".*\"maxVisits\":([0-9]+)");
     auto ids = s.h.in_flight_ids();
@@ -144,7 +144,7 @@ TEST(Modes, SweepRunsToTheEndAndSaysDone) {
     }
     s.h.frame();
   }
-  EXPECT_EQ(s.a->view().mode(), app::core::AnalysisMode::None);
+  EXPECT_EQ(s.a->view().modes().mode, app::core::AnalysisMode::None);
   ASSERT_EQ(s.a->view().notices().count("files-mode-stopped"), 1U);
   EXPECT_EQ(s.a->view().notices().items().back().arg("reason"), "done");
   for (auto n : s.line()) EXPECT_GE(s.a->session().visits_of(n), 10U);
@@ -231,9 +231,9 @@ TEST(Modes, WholeGameSendsThePositionOnTheBoardOnce) {
   s.h.frame();
   const auto from = s.h.engine->lines().size();
   s.a->perform(Action::Sweep);
-  ASSERT_EQ(s.a->view().mode(), app::core::AnalysisMode::Sweep);
+  ASSERT_EQ(s.a->view().modes().mode, app::core::AnalysisMode::Sweep);
   static const std::regex ID("\"id\":\"(q[0-9]+)\".*\"maxVisits\":([0-9]+)");
-  for (int i = 0; i < 20 && s.a->view().mode() == app::core::AnalysisMode::Sweep; ++i) {
+  for (int i = 0; i < 20 && s.a->view().modes().mode == app::core::AnalysisMode::Sweep; ++i) {
     auto ids = s.h.in_flight_ids();
     for (const auto& line : s.h.engine->lines()) {
       std::smatch m;
@@ -243,7 +243,7 @@ TEST(Modes, WholeGameSendsThePositionOnTheBoardOnce) {
     }
     s.h.frame();
   }
-  EXPECT_EQ(s.a->view().mode(), app::core::AnalysisMode::None);
+  EXPECT_EQ(s.a->view().modes().mode, app::core::AnalysisMode::None);
   for (auto n : s.line()) EXPECT_GE(s.a->session().visits_of(n), 100U);
   const auto pass = traffic_since(s.h, from);
   for (const auto& q : pass.queries) EXPECT_NE(q.turn, 3U) << q.id;
@@ -283,7 +283,7 @@ TEST(Modes, AWholeGameRoundIsSentAFewQueriesAStepInLineOrder) {
   settle_opening(s, 25);
   const auto from = s.h.engine->lines().size();
   s.a->perform(Action::Sweep);
-  ASSERT_EQ(s.a->view().mode(), app::core::AnalysisMode::Sweep);
+  ASSERT_EQ(s.a->view().modes().mode, app::core::AnalysisMode::Sweep);
   std::vector<std::size_t> sent{traffic_since(s.h, from).queries.size()};
   for (int i = 0; i < 4; ++i) {
     s.h.frame();
@@ -329,7 +329,7 @@ TEST(Modes, AWholeGameRoundLeavesOutWhatWasSearchedMeanwhile) {
     if (c.searched == moves - PER_STEP) answer_at_own_limits(s.h);
     s.h.frame();
     s.h.frame();
-    ASSERT_EQ(s.a->view().mode(), app::core::AnalysisMode::Sweep);
+    ASSERT_EQ(s.a->view().modes().mode, app::core::AnalysisMode::Sweep);
     const auto sent = traffic_since(s.h, from).queries;
     std::size_t round = 0;
     for (const auto& q : sent) {
@@ -419,7 +419,7 @@ TEST(Modes, WholeGameEndsTheSearchesItDoesNotMake) {
   const auto t = traffic_since(s.h, from);
   EXPECT_EQ(std::count(t.terminated.begin(), t.terminated.end(), *mode), 1);
   EXPECT_FALSE(s.a->session().scheduler().mode_id());
-  EXPECT_EQ(s.a->view().mode(), app::core::AnalysisMode::Sweep);
+  EXPECT_EQ(s.a->view().modes().mode, app::core::AnalysisMode::Sweep);
 }
 
 TEST(Modes, QueryErrorsStopTheSweepOnceButNotDeeper) {
@@ -429,16 +429,16 @@ TEST(Modes, QueryErrorsStopTheSweepOnceButNotDeeper) {
   ASSERT_FALSE(ids.empty());
   s.h.fail(ids.back(), "boom");
   s.h.frame();
-  EXPECT_EQ(s.a->view().mode(), app::core::AnalysisMode::Deeper);
+  EXPECT_EQ(s.a->view().modes().mode, app::core::AnalysisMode::Deeper);
 
   s.a->perform(Action::Sweep);
-  ASSERT_EQ(s.a->view().mode(), app::core::AnalysisMode::Sweep);
+  ASSERT_EQ(s.a->view().modes().mode, app::core::AnalysisMode::Sweep);
   ids = s.h.in_flight_ids();
   ASSERT_GE(ids.size(), 2U);
   s.h.fail(ids[ids.size() - 1], "boom");
   s.h.fail(ids[ids.size() - 2], "boom again");
   s.h.frame();
-  EXPECT_EQ(s.a->view().mode(), app::core::AnalysisMode::None);
+  EXPECT_EQ(s.a->view().modes().mode, app::core::AnalysisMode::None);
   EXPECT_EQ(s.a->view().notices().count("files-mode-stopped"), 1U);
   EXPECT_EQ(s.a->view().notices().items().back().arg("reason"), "unanswered");
   EXPECT_TRUE(s.h.logs->contains("analysis query failed: boom"));
@@ -458,12 +458,12 @@ TEST(Modes, FindAlternativesEndsWhenAPassFindsNothingNew) {
     }
   };
   s.a->perform(Action::Alternatives);
-  ASSERT_EQ(s.a->view().mode(), app::core::AnalysisMode::Alternatives);
-  for (int i = 0; i < 6 && s.a->view().mode() == app::core::AnalysisMode::Alternatives; ++i) {
+  ASSERT_EQ(s.a->view().modes().mode, app::core::AnalysisMode::Alternatives);
+  for (int i = 0; i < 6 && s.a->view().modes().mode == app::core::AnalysisMode::Alternatives; ++i) {
     s.h.answer_all(600);
     s.h.frame();
   }
-  EXPECT_EQ(s.a->view().mode(), app::core::AnalysisMode::None);
+  EXPECT_EQ(s.a->view().modes().mode, app::core::AnalysisMode::None);
   EXPECT_EQ(s.a->view().notices().items().back().arg("reason"), "done");
   EXPECT_EQ(s.a->session().explored_alternatives(n), 3U);
   auto q = s.h.queries();
@@ -485,7 +485,7 @@ TEST(Modes, FindAlternativesOnACoveredPositionIsDoneAtOnce) {
     }
   }
   s.a->perform(Action::Alternatives);
-  EXPECT_EQ(s.a->view().mode(), app::core::AnalysisMode::None);
+  EXPECT_EQ(s.a->view().modes().mode, app::core::AnalysisMode::None);
   EXPECT_EQ(s.a->view().notices().items().back().arg("reason"), "done");
 }
 
@@ -498,7 +498,7 @@ TEST(Modes, VerifyFindingsAndTheMultiplier) {
   EXPECT_EQ(n.arg("raised"), "no");
   // Doubling stops before the limit passes 10,000,000 visits (the session's max visits is 1,000).
   for (int i = 0; i < 40; ++i) s.a->raise_visit_limit();
-  EXPECT_EQ(s.a->view().visit_multiplier(), 8192U);
+  EXPECT_EQ(s.a->view().modes().visit_multiplier, 8192U);
   EXPECT_EQ(s.a->session().scheduler().budgets().max_visits, 8'192'000U);
 }
 

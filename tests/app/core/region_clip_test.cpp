@@ -176,7 +176,7 @@ TEST_F(RegionEdits, CutPasteAndTheClipboard) {
   EXPECT_EQ(last_notice(), "Cut 2 stones");
   EXPECT_EQ(rows()[0], ".........");
   EXPECT_EQ(steps(), before + 1);
-  EXPECT_TRUE(a->view().states().board_input.clipboard_has_stones);
+  EXPECT_TRUE(a->view().board_states().board_input.clipboard_has_stones);
   // Pasted under the pointer: the block becomes the one region, in one step.
   board_edits::board_clipboard_action(*a, RegionOp::Paste, Point{5, 5});
   EXPECT_EQ(rows()[5], ".....X...");

@@ -77,12 +77,12 @@ TEST(RequestRetry, FailedQueriesOfTheLineAreAskedAgainAtMostThreeTimes) {
     ASSERT_GT(s.fail_all(), 0U);
     s.h.frame();
     EXPECT_FALSE(s.h.in_flight_ids().empty()) << "asked again";
-    EXPECT_EQ(s.a->view().states().request_retry.attempts, 1U);
+    EXPECT_EQ(s.a->view().document_states().request_retry.attempts, 1U);
     s.h.answer_all(10);
     s.h.frame();
     s.h.frame();
-    EXPECT_FALSE(s.a->view().states().request_retry.wanted);
-    EXPECT_EQ(s.a->view().states().request_retry.attempts, 0U);
+    EXPECT_FALSE(s.a->view().document_states().request_retry.wanted);
+    EXPECT_EQ(s.a->view().document_states().request_retry.attempts, 0U);
   }
   {
     Session s;
@@ -90,12 +90,12 @@ TEST(RequestRetry, FailedQueriesOfTheLineAreAskedAgainAtMostThreeTimes) {
       ASSERT_GT(s.fail_all(), 0U) << round;
       s.h.frame();
     }
-    EXPECT_EQ(s.a->view().states().request_retry.attempts, 3U);
+    EXPECT_EQ(s.a->view().document_states().request_retry.attempts, 3U);
     s.fail_all();
     s.h.frame();
     EXPECT_TRUE(s.h.in_flight_ids().empty()) << "given up";
-    EXPECT_FALSE(s.a->view().states().request_retry.wanted);
-    EXPECT_EQ(s.a->view().states().request_retry.attempts, 0U);
+    EXPECT_FALSE(s.a->view().document_states().request_retry.wanted);
+    EXPECT_EQ(s.a->view().document_states().request_retry.attempts, 0U);
   }
 }
 
@@ -120,7 +120,7 @@ TEST(InstallReport, TheRunningJobsStageAndDownloadAreKeptUntilItEnds) {
   auto& a = h.start();
   // Read anew each time: the struct appears at its first update.
   const auto report = [&]() -> const app::core::InstallReport& {
-    return a.view().states().install_report;
+    return a.view().setup_states().install_report;
   };
   EXPECT_FALSE(report().stage);
   h.post(download(4, DownloadKind::Engine, 10, 100));

@@ -32,7 +32,9 @@ void frame_and_settle(tavro::app::harness::Harness& h) {
   ASSERT_TRUE(runtime::runtime_block_on(h.app().runtime(), 5s));
 }
 
-app::files::CopyPaths own(const app::core::Core& a) { return a.view().recovery_store()->paths(); }
+app::files::CopyPaths own(const app::core::Core& a) {
+  return a.view().files().recovery_store->paths();
+}
 
 // A copy left behind by a run that ended without cleaning up: its lock is free.
 void leave_copy(const fs::path& data_dir, const std::string& name, const app::files::Meta& meta,
@@ -54,11 +56,11 @@ TEST(AppRecovery, TheCopyIsWrittenAMinuteAfterTheFirstChangeItDoesNotHold) {
   auto paths = own(a);
 
   frame_and_settle(h);
-  EXPECT_FALSE(a.view().repaint_due());  // nothing unsaved: nothing due
+  EXPECT_FALSE(a.view().clock().repaint_due);  // nothing unsaved: nothing due
   edit(a);
   frame_and_settle(h);
-  ASSERT_TRUE(a.view().repaint_due());  // a frame is asked for even without input
-  EXPECT_EQ(*a.view().repaint_due() - h.clock.steady, 60s);
+  ASSERT_TRUE(a.view().clock().repaint_due);  // a frame is asked for even without input
+  EXPECT_EQ(*a.view().clock().repaint_due - h.clock.steady, 60s);
 
   // Edits every 20 seconds do not postpone the copy.
   for (int i = 0; i < 2; ++i) {
@@ -82,11 +84,11 @@ TEST(AppRecovery, TheCopyIsWrittenAMinuteAfterTheFirstChangeItDoesNotHold) {
   EXPECT_EQ(meta->source,
             (app::files::DocumentSource{app::files::source::File{h.data_dir / "g.sgf"}}));
   EXPECT_EQ(meta->written, static_cast<std::uint64_t>(h.clock.unix_ms / 1000));
-  EXPECT_TRUE(a.view().recovery_store()->holds_lock());
+  EXPECT_TRUE(a.view().files().recovery_store->holds_lock());
 
   // Up to date: nothing further is due.
   frame_and_settle(h);
-  EXPECT_FALSE(a.view().repaint_due());
+  EXPECT_FALSE(a.view().clock().repaint_due);
 
   // Analysis that arrives later also gets a copy.
   auto before = read_file(paths.json);
@@ -94,7 +96,7 @@ TEST(AppRecovery, TheCopyIsWrittenAMinuteAfterTheFirstChangeItDoesNotHold) {
       app::core::PolledAnalysis{{a.view().current_node()}, {}, {}, {}, {}, false, false});
   h.advance(1s);
   frame_and_settle(h);
-  ASSERT_TRUE(a.view().repaint_due());
+  ASSERT_TRUE(a.view().clock().repaint_due);
   h.advance(60s);
   frame_and_settle(h);
   EXPECT_NE(read_file(paths.json), before);  // a later "written"
@@ -136,9 +138,9 @@ TEST(AppRecovery, CopiesOfEarlierRunsAreOfferedNewestFirstAndRestoredUnderTheirO
                                 review::payload::IncludeMaps::No));
 
   auto& a = h.start();
-  ASSERT_EQ(a.view().recovery_offers().size(), 2U);
-  EXPECT_EQ(a.view().recovery_offers()[0].name, "101-2");
-  EXPECT_EQ(a.view().recovery_offers()[1].name, "100-1");
+  ASSERT_EQ(a.view().files().recovery_offers.size(), 2U);
+  EXPECT_EQ(a.view().files().recovery_offers[0].name, "101-2");
+  EXPECT_EQ(a.view().files().recovery_offers[1].name, "100-1");
 
   // Discard the newest: its files go.
   a.discard_recovery();
@@ -149,7 +151,7 @@ TEST(AppRecovery, CopiesOfEarlierRunsAreOfferedNewestFirstAndRestoredUnderTheirO
   // Restore the other: it comes back under its old path, with unsaved edits, and gets a copy of
   // its own while the old one goes.
   a.restore_recovery();
-  EXPECT_TRUE(a.view().recovery_offers().empty());
+  EXPECT_TRUE(a.view().files().recovery_offers.empty());
   ASSERT_TRUE(h.frames_until([&] { return a.view().document().path == old_path; }));
   EXPECT_TRUE(a.view().document().modified);
   EXPECT_EQ(a.view().game().node_count(), 2U);
@@ -170,10 +172,10 @@ TEST(AppRecovery, AFailedRestoreKeepsTheCopyAndScreenshotsOfferNothing) {
     fs::copy(h.data_dir / "recovery", shots.data_dir / "recovery", fs::copy_options::recursive);
     shots.startup.screenshots = shots.data_dir / "shots";
     auto& s = shots.start();
-    EXPECT_TRUE(s.view().recovery_offers().empty());
+    EXPECT_TRUE(s.view().files().recovery_offers.empty());
   }
   auto& a = h.start();
-  ASSERT_EQ(a.view().recovery_offers().size(), 1U);
+  ASSERT_EQ(a.view().files().recovery_offers.size(), 1U);
   a.restore_recovery();
   ASSERT_TRUE(
       h.frames_until([&] { return a.view().notices().count("files-recovery-failed") == 1; }));
@@ -181,7 +183,7 @@ TEST(AppRecovery, AFailedRestoreKeepsTheCopyAndScreenshotsOfferNothing) {
   EXPECT_TRUE(fs::exists(h.data_dir / "recovery" / "200-1.sgf"));
   h.stop();
   auto& b = h.start();
-  EXPECT_EQ(b.view().recovery_offers().size(), 1U);  // offered again at the next start
+  EXPECT_EQ(b.view().files().recovery_offers.size(), 1U);  // offered again at the next start
 }
 
 TEST(AppRecovery, AFailingWriteIsToldOncePerRun) {
@@ -237,7 +239,7 @@ TEST(AppRestore, ServerBaseAddressesAreTheBuiltInOnesOrTheDeadLoopback) {
   tavro::app::harness::Harness h;
   h.startup.screenshots = h.data_dir / "shots";
   auto& a = h.start();
-  for (const auto& b : a.view().server_bases()) EXPECT_EQ(b, "http://127.0.0.1:9");
+  for (const auto& b : a.view().places().server_bases) EXPECT_EQ(b, "http://127.0.0.1:9");
 }
 
 TEST(AppRestore, TheSelfUpdateCleanUpRunsOnlyForTheHolderOfTheDataFolder) {

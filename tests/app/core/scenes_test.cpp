@@ -77,7 +77,7 @@ TEST(StageScene, TheSettingsScenesChooseTheirTab) {
                              SceneSetUp::SettingsKeys};
   for (std::uint8_t tab = 0; tab < 5; ++tab) {
     stage(app, tabs[tab], true);
-    EXPECT_EQ(app.view().states().window_tabs.settings, tab);
+    EXPECT_EQ(app.view().window_states().window_tabs.settings, tab);
     stage(app, tabs[tab], false);
   }
 }
@@ -98,7 +98,7 @@ TEST(StageScene, TheEngineScenesStoreTheirSamplesAndTakeThemAway) {
     ASSERT_NE(models, nullptr);
     EXPECT_EQ(builds->rows.size(), 5U);
     EXPECT_EQ(models->rows.size(), 5U);
-    const auto& window = app.view().states().engine_setup_window;
+    const auto& window = app.view().setup_states().engine_setup_window;
     ASSERT_TRUE(window.facts);
     EXPECT_EQ(window.facts->machine.gpus.devices.size(), 2U);
     ASSERT_TRUE(window.scene_engine_in_use);
@@ -110,7 +110,7 @@ TEST(StageScene, TheEngineScenesStoreTheirSamplesAndTakeThemAway) {
         std::holds_alternative<updates::catalogue_state::Empty>(value_of(catalogue.models)));
     EXPECT_FALSE(window.facts);
     EXPECT_FALSE(window.scene_engine_in_use);
-    EXPECT_FALSE(app.view().states().install_flow.first_run_open);
+    EXPECT_FALSE(app.view().setup_states().install_flow.first_run_open);
   }
 }
 
@@ -119,7 +119,7 @@ TEST(StageScene, TheInstallOverlayScenesSetTheFlowsStageAndIdleAfter) {
   draw_scenes(h);
   auto& app = h.start();
   stage(app, SceneSetUp::InstallProgress, true);
-  const auto& flow = app.view().states().install_flow.flow;
+  const auto& flow = app.view().setup_states().install_flow.flow;
   EXPECT_TRUE(std::holds_alternative<install_flow::stage::Downloading>(flow.stage));
   // First Run's plan: the recommended model and the OpenCL build.
   ASSERT_TRUE(flow.plan.model);
@@ -142,10 +142,10 @@ TEST(StageScene, TheScoreSceneTakesUpTheCountToolAtTheLastMoveAndPutsItDown) {
   const auto line = app.view().game().main_line();
   ASSERT_EQ(line.size(), 61U);
   stage(app, SceneSetUp::Score, true);
-  EXPECT_EQ(app.view().active_tool(), Tool::Score);
+  EXPECT_EQ(app.view().modes().active_tool, Tool::Score);
   EXPECT_EQ(app.view().current_node(), line.back());
   stage(app, SceneSetUp::Score, false);
-  EXPECT_NE(app.view().active_tool(), Tool::Score);
+  EXPECT_NE(app.view().modes().active_tool, Tool::Score);
   EXPECT_EQ(app.view().current_node(), line[37]);
 }
 

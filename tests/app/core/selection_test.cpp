@@ -34,13 +34,13 @@ TEST(SelectNode, ReselectingTouchesNothing) {
   t.a = &t.h.app();
   t.a->perform(Action::GoStart);
   t.a->run_command(app::core::command::Plain{app::core::PlainCommand::ToggleAutoplay});
-  ASSERT_TRUE(t.a->view().autoplay_on());
+  ASSERT_TRUE(t.a->view().modes().autoplay_on);
   auto queries = t.h.queries().size();
-  auto repaints = t.a->view().repaints();
+  auto repaints = t.a->view().clock().repaints;
   t.a->select_node(t.a->view().current_node());
-  EXPECT_TRUE(t.a->view().autoplay_on());
+  EXPECT_TRUE(t.a->view().modes().autoplay_on);
   EXPECT_EQ(t.h.queries().size(), queries);
-  EXPECT_EQ(t.a->view().repaints(), repaints);
+  EXPECT_EQ(t.a->view().clock().repaints, repaints);
 }
 
 TEST(SelectNode, AutoplayStopsOnAClickButNotOnItsOwnStep) {
@@ -49,13 +49,13 @@ TEST(SelectNode, AutoplayStopsOnAClickButNotOnItsOwnStep) {
   t.a->run_command(app::core::command::Plain{app::core::PlainCommand::ToggleAutoplay});
   t.h.frame();  // the first step is due at once
   EXPECT_EQ(t.at(), "B[aa]");
-  EXPECT_TRUE(t.a->view().autoplay_on());
+  EXPECT_TRUE(t.a->view().modes().autoplay_on);
   t.h.advance(std::chrono::milliseconds(t.a->view().settings().ui.autoplay_interval_ms));
   t.h.frame();
   EXPECT_EQ(t.at(), "W[bb]");
-  EXPECT_TRUE(t.a->view().autoplay_on());
+  EXPECT_TRUE(t.a->view().modes().autoplay_on);
   t.go("B[ff]");  // a click elsewhere
-  EXPECT_FALSE(t.a->view().autoplay_on());
+  EXPECT_FALSE(t.a->view().modes().autoplay_on);
 }
 
 TEST(BoardContext, NavigationOverATreeWithAVariation) {

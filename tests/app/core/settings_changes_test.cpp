@@ -96,7 +96,7 @@ TEST(SettingsChanges, AnUnrelatedChangeLeavesTheAnalysisAlone) {
 TEST(SettingsChanges, TheRunningModeStaysInTheSessionConfig) {
   Started s;
   s.a().perform(Action::Deeper);
-  ASSERT_EQ(s.a().view().mode(), app::core::AnalysisMode::Deeper);
+  ASSERT_EQ(s.a().view().modes().mode, app::core::AnalysisMode::Deeper);
   s.a().change_settings([](auto& st) { st.analysis.findings_target = 4; });
   s.h.frame();
   EXPECT_EQ(s.a().session().config().findings.findings_target, 4U);

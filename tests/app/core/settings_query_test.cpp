@@ -99,7 +99,7 @@ TEST(SettingsReachTheEngine, AChangeShowsInTheNextQuery) {
     h.startup.settings.engine.max_visits = 4;
     h.startup.sgf = h.write_file("g.sgf", app::harness::record_of_moves(12));
     auto& a = h.start();
-    ASSERT_TRUE(a.view().has_engine());
+    ASSERT_TRUE(a.view().engine().has_engine);
     ASSERT_TRUE(h.frames_until([&] { return a.session().visits_of(a.view().current_node()) >= 4; },
                                std::chrono::seconds(20)));
     const auto before = queries_in(log);

@@ -47,7 +47,9 @@ class SettingsSync : public ::testing::Test {
     file = *h.startup.settings_path;
     return a;
   }
-  const app::core::SettingsSyncState& state() { return h.app().view().states().settings_sync; }
+  const app::core::SettingsSyncState& state() {
+    return h.app().view().window_states().settings_sync;
+  }
   std::uint64_t saves() { return state().saves_started; }
   // Frames until the newest save job has finished (its event handled).
   void finish_saves() {
@@ -142,7 +144,7 @@ TEST_F(SettingsSync, AUiOnlyChangeIsSavedAndReappliesNothing) {
   ssync::apply_changes(a);  // saves the first change
   finish_saves();
   // A label typed meanwhile stays while only the window is moved.
-  a.states_mut().label_tool_text.next = "7";
+  a.states_mut().board.label_tool_text.next = "7";
   a.change_settings([](auto& s) {
     s.ui.window_width = 1111;
     s.ui.window_x = 40.0F;
@@ -152,7 +154,7 @@ TEST_F(SettingsSync, AUiOnlyChangeIsSavedAndReappliesNothing) {
   EXPECT_TRUE(step.only_ui);
   EXPECT_FALSE(step.interface_due);
   EXPECT_FALSE(step.language_changed);
-  EXPECT_EQ(a.view().states().label_tool_text.next, "7");
+  EXPECT_EQ(a.view().board_states().label_tool_text.next, "7");
   h.advance(milliseconds(600));
   EXPECT_TRUE(ssync::apply_changes(a).save_started);
   finish_saves();
@@ -179,8 +181,8 @@ TEST_F(SettingsSync, EachChangedSettingReachesWhatDependsOnIt) {
        }},
       {"hangul labels", [](auto& s) { s.display.label_sequence = settings::LabelSequence::Hangul; },
        [](auto& a, const auto&) {
-         return a.view().states().label_tool_text.next == "가" &&
-                a.view().states().label_tool_text.shown == "가";
+         return a.view().board_states().label_tool_text.next == "가" &&
+                a.view().board_states().label_tool_text.shown == "가";
        }},
       {"crash reports", [](auto& s) { s.privacy.crash_reports = true; },
        [](auto&, const auto&) { return platform::crash_report::crash_reports_allowed(); }},
@@ -191,7 +193,7 @@ TEST_F(SettingsSync, EachChangedSettingReachesWhatDependsOnIt) {
          s.display.last_move_mark = "number";
        },
        [](auto& a, const auto&) {
-         return a.view().states().board_draw_theme ==
+         return a.view().board_states().board_draw_theme ==
                 app::core::BoardDrawTheme{app::core::BoardLook::Slate, app::core::StoneLook::Glossy,
                                           app::core::LastMoveMark::Number};
        }},
@@ -400,7 +402,7 @@ TEST_F(SettingsSync, TheExitWaitsForTheRunningSaveThenWritesTheNewestRecord) {
   auto& a = start();
   // A save that is still writing an older record when the program exits.
   auto running = std::make_shared<settings::SaveJob>();
-  a.states_mut().settings_sync.save_task = running;
+  a.states_mut().windows.settings_sync.save_task = running;
   settings::Settings older = a.view().settings();
   older.engine.max_visits = 111;
   std::thread slow([&] {
@@ -417,7 +419,7 @@ TEST_F(SettingsSync, TheExitWaitsForTheRunningSaveThenWritesTheNewestRecord) {
 
   // A save that never ends holds the exit only as long as the bound.
   auto stuck = std::make_shared<settings::SaveJob>();
-  a.states_mut().settings_sync.save_task = stuck;
+  a.states_mut().windows.settings_sync.save_task = stuck;
   a.change_settings([](auto& s) { s.engine.max_visits = 333; });
   const auto t0 = std::chrono::steady_clock::now();
   EXPECT_TRUE(ssync::save_at_exit(a, milliseconds(50)).has_value());

@@ -9,21 +9,21 @@ namespace {
 
 TEST(States, AStateShowsItsDefaultUntilChangedAndKeepsItsChanges) {
   States states;
-  EXPECT_EQ(states.label_tool_text.next, "A");
-  states.label_tool_text.next = "B";
-  states.label_tool_text.next += "C";
-  EXPECT_EQ(states.label_tool_text.next, "BC");
-  EXPECT_EQ(States{}.label_tool_text.next, "A") << "another set starts from the default";
+  EXPECT_EQ(states.board.label_tool_text.next, "A");
+  states.board.label_tool_text.next = "B";
+  states.board.label_tool_text.next += "C";
+  EXPECT_EQ(states.board.label_tool_text.next, "BC");
+  EXPECT_EQ(States{}.board.label_tool_text.next, "A") << "another set starts from the default";
 }
 
 TEST(States, EachStateIsItsOwnMember) {
   States states;
-  states.find.open = true;
-  states.label_tool_text.shown = "one";
-  EXPECT_TRUE(states.find.open);
-  EXPECT_EQ(states.label_tool_text.shown, "one");
-  EXPECT_EQ(states.label_tool_text.next, "A");
-  EXPECT_FALSE(States{}.find.open);
+  states.panels.find.open = true;
+  states.board.label_tool_text.shown = "one";
+  EXPECT_TRUE(states.panels.find.open);
+  EXPECT_EQ(states.board.label_tool_text.shown, "one");
+  EXPECT_EQ(states.board.label_tool_text.next, "A");
+  EXPECT_FALSE(States{}.panels.find.open);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ class FakeRun final : public contribute::ContributeRun {
 };
 
 void post(app::core::Core& a, contribute::TrainingEvent e) {
-  runtime::post_ui_event(a.view().sender(), contribute::to_ui_event(std::move(e)));
+  a.handle_event(contribute::to_ui_event(std::move(e)));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST(AppView, ReadsTheAppsOwnStateNotACopy) {
   const float scale = v.settings().display.interface_scale;
   t.a->set_interface_scale(scale + 0.25F);
   EXPECT_EQ(v.settings().display.interface_scale, scale + 0.25F);
-  EXPECT_EQ(v.interface_scale(), scale + 0.25F);
+  EXPECT_EQ(v.settings().display.interface_scale, scale + 0.25F);
 }
 
 TEST(AppView, FollowsTheNodeAndTheModesAsTheyChange) {
@@ -46,12 +46,12 @@ TEST(AppView, FollowsTheNodeAndTheModesAsTheyChange) {
   t.a->select_node(target);
   t.a->perform(Action::ToolSetupBlack);
   EXPECT_EQ(v.current_node(), target);
-  EXPECT_EQ(v.active_tool(), app::core::Tool::SetupBlack);
-  EXPECT_FALSE(v.guess_mode());
+  EXPECT_EQ(v.modes().active_tool, app::core::Tool::SetupBlack);
+  EXPECT_FALSE(v.modes().guess_mode);
   // Guess mode takes the Play tool back in hand.
   t.a->perform(Action::ToggleGuessMode);
-  EXPECT_TRUE(v.guess_mode());
-  EXPECT_EQ(v.active_tool(), app::core::Tool::Play);
+  EXPECT_TRUE(v.modes().guess_mode);
+  EXPECT_EQ(v.modes().active_tool, app::core::Tool::Play);
   EXPECT_EQ(v.current_node(), target);
 }
 
@@ -68,4 +68,29 @@ TEST(AppView, NamesAnotherGameAsSoonAsItIsOpened) {
   EXPECT_EQ(&v.session().store(), &t.a->session().store());
   EXPECT_EQ(v.game().width(), 13);
   EXPECT_EQ(v.current_node(), v.game().root());
+}
+
+// The engine as the view tells it: the process of the handle in use, and the queries in flight
+// as the scheduler counts them, on their positions; a query answered leaves them at once.
+TEST(AppView, TellsTheEngineAndItsQueriesAsFigures) {
+  Harness h;
+  h.install_engine();
+  h.startup.sgf = h.write_file("g.sgf", app::harness::record_of_moves(6));
+  auto& a = h.start();
+  ASSERT_TRUE(h.frames_until([&] { return !h.in_flight_ids().empty(); }));
+  const app::core::View& v = a.view();
+  const auto process = v.engine_process();
+  ASSERT_TRUE(process.has_value());
+  EXPECT_EQ(process->identity, h.engine.get());
+  EXPECT_EQ(process->restarts, 0U);
+  const auto& scheduler = a.session().scheduler();
+  EXPECT_EQ(v.session().in_flight_count(), scheduler.in_flight_count());
+  EXPECT_EQ(v.session().in_flight_nodes(), scheduler.in_flight_list());
+  EXPECT_EQ(v.session().query_generation(), scheduler.generation());
+  for (const auto node : v.session().in_flight_nodes())
+    EXPECT_TRUE(v.session().node_in_flight(node));
+  h.answer_all(10);
+  h.frame();
+  EXPECT_EQ(v.session().in_flight_count(), scheduler.in_flight_count());
+  EXPECT_EQ(v.session().in_flight_nodes(), scheduler.in_flight_list());
 }

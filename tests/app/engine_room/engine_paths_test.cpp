@@ -25,7 +25,7 @@ void make_program(const fs::path& p, int mode = 0755) {
 }
 
 const app::core::engine_status::Failed* failed(tavro::app::harness::Harness& h) {
-  return std::get_if<app::core::engine_status::Failed>(&h.app().view().engine_status());
+  return std::get_if<app::core::engine_status::Failed>(&h.app().view().engine().status);
 }
 
 }  // namespace
@@ -65,8 +65,8 @@ TEST(EnginePaths, AWrongProgramIsNamedWithItsPathAndNoOtherRuns) {
     expected.replace(expected.find("{path}"), 6, named.string());
     EXPECT_EQ(f->text, expected);
     EXPECT_TRUE(f->path_problem);
-    EXPECT_FALSE(h.app().view().has_engine());
-    EXPECT_FALSE(h.app().view().engine_takes_work());
+    EXPECT_FALSE(h.app().view().engine().has_engine);
+    EXPECT_FALSE(h.app().view().engine().takes_work);
     EXPECT_EQ(h.launches, 0U);
   }
 }
@@ -138,7 +138,7 @@ TEST(EnginePaths, APathHandedOverFromTheEngineTabStartsTheEngineAtOnce) {
   // As the field hands it over when it is left or Enter is pressed.
   h.app().apply(app::core::command::RunSetupAction{app::engine_setup::action::UseOwnPath{good}});
   EXPECT_EQ(h.launches, 1U);
-  EXPECT_TRUE(h.app().view().has_engine());
+  EXPECT_TRUE(h.app().view().engine().has_engine);
   EXPECT_EQ(h.app().view().settings().engine.executable, good);
   EXPECT_EQ(h.app().view().settings().engine.own_executable, good);
   EXPECT_FALSE(failed(h));
@@ -154,5 +154,5 @@ TEST(EnginePaths, WithoutAnyEngineTheReasonIsTheProgramsOwnWords) {
   ASSERT_TRUE(f);
   EXPECT_EQ(f->text, "no KataGo was found");
   EXPECT_FALSE(f->path_problem);
-  EXPECT_FALSE(h.app().view().engine_takes_work());
+  EXPECT_FALSE(h.app().view().engine().takes_work);
 }

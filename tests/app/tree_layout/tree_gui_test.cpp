@@ -81,7 +81,7 @@ class TreeArea : public ::testing::Test {
     const auto r = canvas();
     return {r.min.x + app::tree_layout::MARGIN + c.x, r.min.y + app::tree_layout::MARGIN + c.y};
   }
-  const app::core::TreeState& tree() { return g.app().view().states().tree; }
+  const app::core::TreeState& tree() { return g.app().view().panel_states().tree; }
   void double_click(ui::toolkit::Vec2 at) {
     g.frames(30);  // well apart from any earlier click (no triple click)
     g.click_at(at);
@@ -298,7 +298,7 @@ TEST_F(TreeArea, AMillionNodeTreeDrawsOnlyItsWindowAndStepsWithoutWalkingIt) {
     auto here = game.main_line()[n / 4];
     h.app().select_node(here);
     h.frames(3);
-    const auto& tree = h.app().view().states().tree;
+    const auto& tree = h.app().view().panel_states().tree;
     const auto builds = tree.builds, walks = tree.lit_builds;
     // Thread time of a frame at rest, then of a step forward and its frame.
     double before = bench_timing::thread_cpu_ms();
@@ -354,7 +354,7 @@ class FindBar : public TreeArea {
     g.type(text);
     g.frames(2);
   }
-  const app::core::FindState& find() { return g.app().view().states().find; }
+  const app::core::FindState& find() { return g.app().view().panel_states().find; }
 };
 
 TEST_F(FindBar, TheFirstEnterPicksTheFirstMatchAndShiftEnterTheLast) {

@@ -215,7 +215,7 @@ TEST(HoverSlots, TheBoardsDrawTheHoveredMoveAndShowTheHoveredPosition) {
   auto hover = [&](std::optional<game::NodeKey> move, std::optional<game::NodeKey> position) {
     {
       panels::kit::HoverSlotsState& s = g.ui_states().dock.hints.hover_slots;
-      s.moves_frame = a.view().frame();
+      s.moves_frame = a.view().clock().frame;
       s.moves_move = move;
       s.moves_position = position;
     }
@@ -240,7 +240,7 @@ TEST(HoverSlots, TheBoardsDrawTheHoveredMoveAndShowTheHoveredPosition) {
 TEST_F(BoardAnalysis, GuessModeHidesEveryPreview) {
   open({D4, C3, D3});
   app().run_command(app::core::command::Plain{app::core::PlainCommand::ToggleGuess});
-  ASSERT_TRUE(app().view().guess_mode());
+  ASSERT_TRUE(app().view().modes().guess_mode);
   g.move(at(D4));
   g.frame();
   g.harness().advance(std::chrono::milliseconds(300));
@@ -304,7 +304,7 @@ TEST_F(BoardAnalysis, AForesightAreaInSightPlaysItsLitLineOnTheBoard) {
   windows.main_tree() = docking::DockTree::make(
       docking::AreaView::of(docking::Editor::of(docking::EditorKind::board)));
   g.frames(3);
-  auto panel_open = [&] { return app().view().states().line_requests.preview_panel_open; };
+  auto panel_open = [&] { return app().view().document_states().line_requests.preview_panel_open; };
   EXPECT_FALSE(panel_open());
   auto rest_on_d4 = [&] {
     g.move(at(D4));

@@ -112,7 +112,7 @@ TEST_F(CountOnTheBoard, ItsPointsAndDeadStonesAreDrawnOnlyWhileTheToolIsInHand) 
 
   // Put down, the board is plain again.
   tool(Tool::Score);
-  ASSERT_NE(app().view().active_tool(), Tool::Score);
+  ASSERT_NE(app().view().modes().active_tool, Tool::Score);
   g.frames(1);
   EXPECT_EQ(marks_at(7, 6, 0.18F), h3);
 }
@@ -138,7 +138,7 @@ TEST_F(CountOnTheBoard, TheWindowSaysWhatTheCountMakesOfThePointUnderThePointer)
   // Off the board the window shows its hint again.
   g.move({4, 400});
   g.frames(2);
-  EXPECT_FALSE(app().view().states().count_tool.hover.has_value());
+  EXPECT_FALSE(app().view().board_states().count_tool.hover.has_value());
   EXPECT_TRUE(g.painted("Click a group to mark it dead"));
 }
 

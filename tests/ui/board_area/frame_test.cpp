@@ -55,7 +55,7 @@ class BoardArea : public ::testing::Test {
   }
   app::core::Core& app() { return g.app(); }
   docking::DockTree& tree() { return app().windows().main_tree(); }
-  const app::core::BoardAreaState& state() { return app().view().states().board_area; }
+  const app::core::BoardAreaState& state() { return app().view().board_states().board_area; }
   const panels::board::BoardPointerState& pointer() { return g.ui_states().dock.board_pointer; }
   const game::BoardGeometry& geometry() {
     EXPECT_TRUE(pointer().key_geometry.has_value());

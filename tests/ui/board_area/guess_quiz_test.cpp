@@ -46,7 +46,7 @@ struct QuizBoard {
     app().select_node(app().view().game().root());
     opinion(app().view().game().root());
     app().run_command(app::core::command::Plain{app::core::PlainCommand::ToggleGuess});
-    EXPECT_TRUE(app().view().guess_mode());
+    EXPECT_TRUE(app().view().modes().guess_mode);
     g.frames(2);
   }
   void opinion(game::NodeKey node) {
@@ -68,7 +68,7 @@ struct QuizBoard {
     }
   }
   app::core::Core& app() { return g.app(); }
-  const app::analysis::quiz::Quiz& quiz() { return app().view().states().quiz.quiz; }
+  const app::analysis::quiz::Quiz& quiz() { return app().view().document_states().quiz.quiz; }
   toolkit::Vec2 at(Vertex v) {
     const auto& geo = *g.ui_states().dock.board_pointer.key_geometry;
     const auto p = geo.to_screen(v.x, v.y);
@@ -132,7 +132,7 @@ TEST(GuessQuiz, AnUnreadPointIsSearchedFirstAndScoredWhenTheAnswerComes) {
   const auto* thinking = std::get_if<Thinking>(&b.quiz().state());
   ASSERT_NE(thinking, nullptr);
   EXPECT_EQ(thinking->guess, K10);
-  EXPECT_TRUE(b.app().view().quiz_pending());
+  EXPECT_TRUE(b.app().view().modes().quiz_pending);
   EXPECT_TRUE(app::core::quiz_flow::hides_analysis(b.app().view()));
   // One query for the position with the guess played first.
   const auto queries = b.g.harness().queries();
@@ -152,7 +152,7 @@ TEST(GuessQuiz, AnUnreadPointIsSearchedFirstAndScoredWhenTheAnswerComes) {
   EXPECT_EQ(b.verdict()->guess, K10);
   EXPECT_EQ(b.quiz().tally().guesses, 1U);
   EXPECT_EQ(b.quiz().tally().best, 0U);
-  EXPECT_FALSE(b.app().view().quiz_pending());
+  EXPECT_FALSE(b.app().view().modes().quiz_pending);
 }
 
 TEST(GuessQuiz, ClicksThatAreNoGuessLeaveTheQuizWaiting) {
@@ -197,7 +197,7 @@ TEST(GuessQuiz, AFailedSearchOfTheGuessPutsTheQuizBackToWaiting) {
   b.g.harness().fail(ids.back(), "the engine refused");
   b.g.frame();
   EXPECT_TRUE(std::holds_alternative<Awaiting>(b.quiz().state()));
-  EXPECT_FALSE(b.app().view().quiz_pending());
+  EXPECT_FALSE(b.app().view().modes().quiz_pending);
   EXPECT_EQ(b.quiz().tally().guesses, 0U);
   // Stop while a guess is searched does the same.
   b.click(K10);

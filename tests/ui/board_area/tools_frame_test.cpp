@@ -68,7 +68,7 @@ class BoardTools : public ::testing::Test {
       if (e.point == Point{x, y}) return e.mark;
     return std::nullopt;
   }
-  std::string box() { return app().view().states().label_tool_text.next; }
+  std::string box() { return app().view().board_states().label_tool_text.next; }
 };
 
 TEST_F(BoardTools, SetupClicksByToolAndShift) {
@@ -182,7 +182,7 @@ TEST_F(BoardTools, AStrokeOverMixedMarksReadsEachPointAsItsEditsLeftIt) {
 TEST_F(BoardTools, LabelsFollowTheBoxAndGiveTheirTextBack) {
   open();
   tool(Tool::Label);
-  app().states_mut().label_tool_text.next = "A";
+  app().states_mut().board.label_tool_text.next = "A";
   // A and B are taken: C goes down, the box moves on to D.
   g.click_at(at(2, 4));
   EXPECT_EQ(mark_at(2, 4), game::Mark::label("C"));
@@ -201,7 +201,7 @@ TEST_F(BoardTools, LabelsFollowTheBoxAndGiveTheirTextBack) {
   EXPECT_EQ(box(), "E");
   EXPECT_EQ(steps(), before + 1);
   // A stroke from a label removes labels, even with an empty box.
-  app().states_mut().label_tool_text.next = "  ";
+  app().states_mut().board.label_tool_text.next = "  ";
   g.drag(at(5, 2), at(6, 2), 3);
   EXPECT_EQ(mark_at(5, 2), std::nullopt);
   EXPECT_EQ(mark_at(6, 2), std::nullopt);

@@ -46,8 +46,8 @@ class CountWindow : public ::testing::Test {
     g.app().select_node(g.app().view().game().main_line().back());
     g.frames(3);
   }
-  Tool in_hand() { return g.app().view().active_tool().value_or(Tool::Play); }
-  app::core::CountChoice choice() { return g.app().view().states().count_tool.choice; }
+  Tool in_hand() { return g.app().view().modes().active_tool.value_or(Tool::Play); }
+  app::core::CountChoice choice() { return g.app().view().board_states().count_tool.choice; }
 };
 
 TEST_F(CountWindow, OpensWithTheToolAndClosingPutsItDown) {
@@ -65,7 +65,7 @@ TEST_F(CountWindow, OpensWithTheToolAndClosingPutsItDown) {
     EXPECT_NE(g.find(ui::toolkit::Role::Button, button), nullptr) << button;
 
   // The window stands beside the Count button of the shelf.
-  const auto box = g.app().view().states().count_tool.button;
+  const auto box = g.app().view().board_states().count_tool.button;
   ASSERT_TRUE(box.has_value());
   const auto title = g.painted_at("Count: W+15.5");
   ASSERT_TRUE(title.has_value());

@@ -136,7 +136,7 @@ TEST_F(ChartArea, WhileGuessingNothingPastTheQuestionShows) {
   g.app().select_node(state().series.keys[10]);
   g.frame();
   g.app().run_command(app::core::command::Plain{app::core::PlainCommand::ToggleGuess});
-  ASSERT_TRUE(g.app().view().guess_mode());
+  ASSERT_TRUE(g.app().view().modes().guess_mode);
   g.frames(2);
   g.move(plot_at(0.75F));
   g.frames(2);

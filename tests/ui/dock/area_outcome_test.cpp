@@ -211,9 +211,9 @@ TEST_F(ApplyOutcome, HelpOpensOnThePanelsPage) {
   out.open_help = true;
   apply_area_outcome(app(), images, area_of(EditorKind::chart), out);
   // The page's message and the frame of the request, so that a second request is a new one.
-  const auto& asked = app().view().states().area_frame.help_page;
+  const auto& asked = app().view().area_states().area_frame.help_page;
   ASSERT_TRUE(asked);
-  EXPECT_EQ(*asked, "help-title-panel-chart#" + std::to_string(app().view().frame()));
+  EXPECT_EQ(*asked, "help-title-panel-chart#" + std::to_string(app().view().clock().frame));
   EXPECT_TRUE(app().view().window_open(app::core::WindowId::Help));
   EXPECT_EQ(help_page(Editor::of(EditorKind::blank)), "help-title-areas");
   EXPECT_EQ(help_page(Editor::graph_of(docking::GraphKind::radial)), "help-title-panel-graph");
@@ -222,7 +222,7 @@ TEST_F(ApplyOutcome, HelpOpensOnThePanelsPage) {
 TEST_F(ApplyOutcome, AreaCommandsKeepTheEngineGate) {
   // Without an engine, a mode is not started from a menu.
   app().apply_area_actions({Action::Deeper});
-  EXPECT_EQ(app().view().mode(), app::core::AnalysisMode::None);
+  EXPECT_EQ(app().view().modes().mode, app::core::AnalysisMode::None);
   app().apply_area_actions({});
 }
 
@@ -244,11 +244,11 @@ TEST_F(ApplyOutcome, ShowPanelAddsAQuarterColumnOrFocusesTheOneShown) {
   app().show_panel(Editor::of(EditorKind::game_info));
   EXPECT_EQ(main_tree().leaf_count(), rects.leaves.size());
   EXPECT_EQ(app().windows().targeted, (AreaRef{WindowRef::main(), *players}));
-  const auto start = app().view().clock_now();
+  const auto start = app().view().clock().now;
   EXPECT_FLOAT_EQ(*flash_strength(app(), start), 1.0F);
   EXPECT_TRUE(flash_strength(app(), start + std::chrono::milliseconds(790)));
   EXPECT_FALSE(flash_strength(app(), start + std::chrono::milliseconds(800)));
-  EXPECT_FALSE(app().view().states().area_frame.flash);
+  EXPECT_FALSE(app().view().area_states().area_frame.flash);
 }
 
 }  // namespace

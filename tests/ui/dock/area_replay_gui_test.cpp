@@ -150,7 +150,7 @@ TEST_F(AreaReplay, WhatMayChangeAnAreaDrawsEveryAreaInTheNextFrame) {
        replay::Block::AppActivity},
       {"a dialog's answer taken before its wake-up was counted",
        [](AreaReplay& t) {
-         auto& s = t.core().states_mut().layout_dialog;
+         auto& s = t.core().states_mut().windows.layout_dialog;
          s.shown = true;
          s.answers->put(app::core::layout_answer::Cancelled{});
        },

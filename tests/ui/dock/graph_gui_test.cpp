@@ -74,7 +74,7 @@ class ForesightArea : public ::testing::Test {
   }
 
   std::size_t asked() {
-    const auto& s = g.app().view().states().exploration.state;
+    const auto& s = g.app().view().document_states().exploration.state;
     return s.pending.size() + s.queued.size() + s.waiting.size();
   }
 

@@ -60,7 +60,7 @@ class PropsArea : public ::testing::Test {
     g.type(text);
     g.frames(2);
   }
-  const app::core::PropsPanelState& state() { return g.app().view().states().props_panel; }
+  const app::core::PropsPanelState& state() { return g.app().view().panel_states().props_panel; }
   const app::core::PanelEntry* entry() {
     return state().entries.empty() ? nullptr : &state().entries.begin()->second;
   }

@@ -166,19 +166,19 @@ TEST_F(TextMenu, TheBoardsTextBoxCutsWhatItSelects) {
   const auto p = geo.to_screen(4, 4);
   g.click_at({p.x, p.y});
   g.frames(2);
-  ASSERT_TRUE(g.app().view().states().text_box.box);
+  ASSERT_TRUE(g.app().view().board_states().text_box.box);
   g.type("Ko fight");
   g.frames(2);
   // The board takes the right press from the box; the box stays open through its menu.
   open_menu(box("board-text-box"));
   EXPECT_EQ(row("board-text-cut"), false);
-  ASSERT_TRUE(g.app().view().states().text_box.box);
+  ASSERT_TRUE(g.app().view().board_states().text_box.box);
   choose("board-text-select-all");
   open_menu(box("board-text-box"));
   EXPECT_EQ(row("board-text-cut"), true);
   choose("board-text-cut");
-  ASSERT_TRUE(g.app().view().states().text_box.box);
-  EXPECT_EQ(g.app().view().states().text_box.box->text, "");
+  ASSERT_TRUE(g.app().view().board_states().text_box.box);
+  EXPECT_EQ(g.app().view().board_states().text_box.box->text, "");
   EXPECT_EQ(clipboard(), "Ko fight");
   EXPECT_TRUE(g.app().view().game().node(g.app().view().current_node()).drawings().empty());
 }

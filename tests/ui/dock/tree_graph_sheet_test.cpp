@@ -137,7 +137,7 @@ TEST_P(TreeGraphSheet, TheTreeTheMapsAndAnImportedRecordsProperties) {
           shoot(ui, "maps");
         } else if (frame == 94) {
           a.open_path(gib);
-        } else if (frame > 94 && opened_at < 0 && a.view().pending_open()) {
+        } else if (frame > 94 && opened_at < 0 && a.view().files().pending_open) {
           a.replace_pending();  // the variations added are let go
         } else if (frame > 94 && opened_at < 0 && a.view().document().origin) {
           opened_at = frame;

@@ -287,7 +287,7 @@ TEST_F(Bar, APresetsAltChordRunsInsteadOfOpeningAMenu) {
   g.press("Alt+G");
   g.frame();
   EXPECT_FALSE(g.ui().popup_open());
-  EXPECT_EQ(g.app().view().interaction(), app::core::BoardInteraction::Exclude);
+  EXPECT_EQ(g.app().view().modes().interaction, app::core::BoardInteraction::Exclude);
 }
 
 TEST_F(Bar, F10AndAltAloneOpenTheFirstMenuOrClosePopups) {
@@ -355,7 +355,7 @@ TEST_F(Bar, StripIsPlacedWithoutAFrameDrawnAgainThenSwapsForGuessing) {
   ASSERT_TRUE(back);
   EXPECT_NEAR(back->center().x, centre(), 1.0F);
   ASSERT_TRUE(fresh.click_text("Back to analysis"));
-  EXPECT_FALSE(fresh.app().view().guess_mode());
+  EXPECT_FALSE(fresh.app().view().modes().guess_mode);
 }
 
 TEST_F(Bar, TheStripStartsAfterTheTitlesInANarrowWindow) {

@@ -147,7 +147,7 @@ TEST_F(CandidatesArea, PointingPinsAndADoubleClickPlays) {
   g.move(g3->center());
   g.frames(2);
   EXPECT_EQ(focus().hovered, review::Vertex::at(6, 6));
-  EXPECT_EQ(focus().focus(line[0], g.app().view().frame()), review::Vertex::at(6, 6));
+  EXPECT_EQ(focus().focus(line[0], g.app().view().clock().frame), review::Vertex::at(6, 6));
   // A click pins it; the pin stays once the pointer leaves.
   g.click_at(g3->center());
   g.move({1, 1});
@@ -230,7 +230,7 @@ TEST_F(CandidatesArea, ThePointerOnAShapeNameOutlinesItsStonesOnTheBoards) {
   g.app().windows().main_tree().toggle_maximize(area);
   g.frames(3);
   auto outlined = [&] {
-    return g.ui_states().dock.hints.shape_outline.current(g.app().view().frame());
+    return g.ui_states().dock.hints.shape_outline.current(g.app().view().clock().frame);
   };
   const auto corner = where("3-3 point");
   ASSERT_TRUE(corner) << dump();

@@ -83,7 +83,9 @@ class Panels : public ::testing::Test {
     g.app().select_node(line[0]);
     g.frames(3);
   }
-  const review::FindingsFilter& filter() { return g.app().view().states().findings_filter.filter; }
+  const review::FindingsFilter& filter() {
+    return g.app().view().document_states().findings_filter.filter;
+  }
 };
 
 TEST_F(Panels, TheMoveControlsShowWhereTheBoardIsAmongTheFindings) {
@@ -296,7 +298,8 @@ TEST_F(Panels, AMovesShapeNameGoesToItsMoveAndOpensItsHelpWhenTheAreaSaysSo) {
   ASSERT_TRUE(again);
   g.move({again->center().x + 1, again->center().y});
   g.frames(2);
-  const auto& outlined = g.ui_states().dock.hints.shape_outline.current(g.app().view().frame());
+  const auto& outlined =
+      g.ui_states().dock.hints.shape_outline.current(g.app().view().clock().frame);
   const auto& move = g.app().view().game().node(first.node).move;
   ASSERT_TRUE(move && move->point);
   EXPECT_NE(std::find(outlined.begin(), outlined.end(), *move->point), outlined.end());

@@ -163,7 +163,7 @@ class StreamingViews : public ::testing::Test {
     h.widths = m.widths;
     for (const auto& [i, row] : m.built) h.rows.emplace(i, row);
     h.candidates = dock().candidates.rows;
-    h.findings = g.app().view().states().line_findings;
+    h.findings = g.app().view().document_states().line_findings;
     std::size_t id = 0;
     for (const auto* kept : maps()) {
       const auto& cache = *kept;
@@ -218,7 +218,7 @@ class StreamingViews : public ::testing::Test {
     dock().moves.document = ~0ULL;
     dock().candidates.key = {};
     for (auto* kept : maps()) kept->key.reset();
-    g.app().states_mut().line_findings.builds = 0;
+    g.app().states_mut().document.line_findings.builds = 0;
     g.frames(2);
     g.settle(20);
     const Held fresh = held();
@@ -306,7 +306,7 @@ TEST_F(StreamingViews, WhatStreamsInReadsOnlyWhatChangedAndDrawsAsFromScratch) {
   const auto chart_builds = dock().chart.builds;
   const auto report_builds = dock().summary.cache.builds;
   const auto moves_builds = dock().moves.builds;
-  const auto findings_updates = g.app().view().states().line_findings.updates;
+  const auto findings_updates = g.app().view().document_states().line_findings.updates;
   for (int round = 0; round < 4; ++round) {
     answer();
     expect_as_from_scratch(fmt::format("pass, round {}", round));
@@ -321,8 +321,8 @@ TEST_F(StreamingViews, WhatStreamsInReadsOnlyWhatChangedAndDrawsAsFromScratch) {
   EXPECT_GT(dock().moves.updates, 0U);
   // The line's findings: read again by place after each answer; from scratch only where the test
   // asked for it (each such pass leaves the count at one).
-  EXPECT_EQ(g.app().view().states().line_findings.builds, 1U);
-  EXPECT_GE(g.app().view().states().line_findings.updates, findings_updates + 4);
+  EXPECT_EQ(g.app().view().document_states().line_findings.builds, 1U);
+  EXPECT_GE(g.app().view().document_states().line_findings.updates, findings_updates + 4);
   // Answers for other positions leave the board's candidates as they were.
   const auto candidate_builds = dock().candidates.builds;
   answer();
@@ -449,10 +449,10 @@ TEST_F(StreamingViews, EveryKindOfChangeEndsAsFromScratch) {
          const auto other = g.harness().write_file("o.sgf", record());
          g.app().open_path(other);
          g.frames_until([&] {
-           return g.app().view().pending_open().has_value() ||
+           return g.app().view().files().pending_open.has_value() ||
                   g.app().view().document().path == other;
          });
-         if (g.app().view().pending_open()) g.app().replace_pending();
+         if (g.app().view().files().pending_open) g.app().replace_pending();
        }},
       {"answers for the other record",
        [&] {

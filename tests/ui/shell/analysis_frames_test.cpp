@@ -99,7 +99,7 @@ struct PassBench {
     g.harness().answer(ids.front(), limits.count(ids.front()) ? limits[ids.front()] : 25);
     return true;
   }
-  bool sweeping() { return app().view().mode() == app::core::AnalysisMode::Sweep; }
+  bool sweeping() { return app().view().modes().mode == app::core::AnalysisMode::Sweep; }
 };
 
 TEST(AnalysisFrames, AWholeGamePassIsDrawnAboutTwelveTimesASecond) {
@@ -159,7 +159,7 @@ TEST(AnalysisFrames, OnceThePassHasEndedOnlyTheEngineStatsRefresh) {
   for (int i = 0; i < 100 && b.answer_one(); ++i) b.g.frame();
   b.g.frame();
   b.g.settle();
-  ASSERT_EQ(b.app().view().session().scheduler().in_flight_count(), 0U);
+  ASSERT_EQ(b.app().view().session().in_flight_count(), 0U);
   // The strip and the washes are still: they ask for no more frames. (The flag the pass's frames
   // left is the window loop's to take; take it first.)
   (void)toolkit::take_paced_repaint(b.g.ui());

@@ -314,10 +314,10 @@ TEST(AppFrameClient, TheQuitQuestionIsAnsweredThroughCommands) {
   ASSERT_TRUE(a.view().document().modified);
   a.apply(app::core::command::Perform{keymap::Action::Quit});
   a.frame_step(app::core::FrameStep::BeforeWindows);
-  EXPECT_FALSE(a.view().quit_closing());  // the unsaved note is asked about first
+  EXPECT_FALSE(a.view().files().quit_closing);  // the unsaved note is asked about first
   a.apply(app::core::command::AnswerQuit{app::forms::quit::QuitAnswer::DiscardAndQuit});
   a.frame_step(app::core::FrameStep::BeforeWindows);
-  EXPECT_TRUE(a.view().quit_closing());
+  EXPECT_TRUE(a.view().files().quit_closing);
   a.exit();
   a.exit();  // a second exit does nothing
 }

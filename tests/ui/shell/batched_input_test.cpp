@@ -412,13 +412,13 @@ TEST(KeyboardPaths, KeysTypedIntoAFieldRunNoCommand) {
     batch.emplace_back(release);
   }
   const auto display_before = b.app().view().settings().display;
-  const auto tool_before = b.app().view().active_tool();
+  const auto tool_before = b.app().view().modes().active_tool;
   b.g.batch(std::move(batch));
   b.g.settle();
   EXPECT_EQ(b.field_text, "pmc/x");
   EXPECT_EQ(b.nodes(), 5U) << "a pass was played";
   EXPECT_TRUE(b.app().view().settings().display == display_before);
-  EXPECT_EQ(b.app().view().active_tool(), tool_before);
+  EXPECT_EQ(b.app().view().modes().active_tool, tool_before);
 }
 
 // After a change of language the Keys tab of the settings shows the menu names of the new one.
@@ -521,7 +521,7 @@ TEST(KeyboardPaths, TabWalksTheButtonsOfAQuestionAndEnterRunsTheFocusedOne) {
   b.g.settle();
   EXPECT_FALSE(b.g.painted(i18n::tr("files-quit-title")));
   EXPECT_FALSE(b.g.closed());
-  EXPECT_FALSE(app::forms::quit::asking(b.app().view().states().dialogs.quit));
+  EXPECT_FALSE(app::forms::quit::asking(b.app().view().window_states().dialogs.quit));
   EXPECT_EQ(b.nodes(), 6U);
 }
 
@@ -596,14 +596,14 @@ TEST(KeyboardPaths, AClickOnTheMoveBoxAndANumberTypedInOneBatchGoToThatMove) {
                                          button(false, p)};
   for (auto& e : typing("2", true)) batch.push_back(std::move(e));
   const auto display_before = b.app().view().settings().display;
-  const auto tool_before = b.app().view().active_tool();
+  const auto tool_before = b.app().view().modes().active_tool;
   b.g.batch(std::move(batch));
   b.g.settle();
   const auto& game = b.app().view().game();
   EXPECT_EQ(game.node(b.app().view().current_node()).move_number, 2U);
   EXPECT_EQ(b.nodes(), 5U);
   EXPECT_TRUE(b.app().view().settings().display == display_before);
-  EXPECT_EQ(b.app().view().active_tool(), tool_before);
+  EXPECT_EQ(b.app().view().modes().active_tool, tool_before);
   EXPECT_FALSE(b.g.ui().wants_text_input()) << "Enter left the box open";
 }
 
@@ -619,12 +619,12 @@ TEST(KeyboardPaths, KeysTypedIntoAFieldAfterALostFocusRunNoCommand) {
   batch.emplace_back(toolkit::FocusLost{});
   for (auto& e : typing("pmc", false)) batch.push_back(std::move(e));
   const auto display_before = b.app().view().settings().display;
-  const auto tool_before = b.app().view().active_tool();
+  const auto tool_before = b.app().view().modes().active_tool;
   b.g.batch(std::move(batch));
   b.g.settle();
   EXPECT_EQ(b.nodes(), 5U) << "a pass was played";
   EXPECT_TRUE(b.app().view().settings().display == display_before);
-  EXPECT_EQ(b.app().view().active_tool(), tool_before);
+  EXPECT_EQ(b.app().view().modes().active_tool, tool_before);
   EXPECT_EQ(b.field_text, "apmc");
 }
 
@@ -632,7 +632,7 @@ TEST(KeyboardPaths, KeysTypedIntoAFieldAfterALostFocusRunNoCommand) {
 // focus does not move to the dialog's buttons), and Enter then accepts it.
 TEST(KeyboardPaths, TabIsRecordedAsAShortcutNotAMoveOfTheFocus) {
   Bench b;
-  b.app().states_mut().window_tabs.settings = 4;
+  b.app().states_mut().windows.window_tabs.settings = 4;
   b.app().perform(keymap::Action::ShowSettings);
   b.g.settle();
   windows::settings::begin_key_recording(b.g.ui(), b.app().view(), keymap::Action::Save);

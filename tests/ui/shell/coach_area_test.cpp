@@ -25,7 +25,7 @@ bool area_painted(GuiHarness& g, std::string_view text) {
 }
 
 const app::core::coach::CoachPanelState& coach(GuiHarness& g) {
-  return g.app().view().states().coach_panel;
+  return g.app().view().panel_states().coach_panel;
 }
 
 // A coach area alone, over a three-move game, the coach at a port where nobody listens.
@@ -105,12 +105,12 @@ TEST(CoachArea, HiddenWhileGuessingAndNothingExplored) {
   const auto last = game.line_end(game.root());
   g.app().select_node(*game.parent(last));
   g.frames(2);
-  ASSERT_TRUE(g.app().view().guess_mode());
+  ASSERT_TRUE(g.app().view().modes().guess_mode);
   EXPECT_TRUE(area_painted(g, "Hidden while you guess.")) << g.painter_text();
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Ask the coach"));
   EXPECT_FALSE(coach(g).state.in_flight);
   EXPECT_EQ(coach(g).plan_node, last);
-  EXPECT_TRUE(g.app().view().states().exploration.state.pending.empty());
+  EXPECT_TRUE(g.app().view().document_states().exploration.state.pending.empty());
 }
 
 TEST(CoachArea, AnAnswerAboutAnEarlierGameIsDropped) {

@@ -126,7 +126,7 @@ TEST(WindowKeys, EnterRunsTheDefaultButtonAndEscapeCloses) {
          b.app().set_url_text("https://example.com/g.sgf");
          b.g.settle();
        },
-       [](Bench& b) { return b.app().view().open_from_url().ticket != 0; }},
+       [](Bench& b) { return b.app().view().files().open_from_url.ticket != 0; }},
       {"Open from Server: Open", app::core::WindowId::OpenFromServer,
        [](Bench& b) {
          b.app().perform(Action::OpenFromServer);
@@ -263,7 +263,7 @@ TEST(QuestionKeys, TabShiftTabEnterOnTheFocusedButtonAndEscapeInEveryQuestion) {
     return b.g.frames_until([&] { return b.nodes() == 2; }, 300);
   };
   const auto replace_cancelled = [](Bench& b) {
-    return !b.app().view().pending_open() &&
+    return !b.app().view().files().pending_open &&
            b.app().view().notices().count("files-replace-canceled") == 1 && b.nodes() >= 5;
   };
   const Case cases[] = {
@@ -277,11 +277,13 @@ TEST(QuestionKeys, TabShiftTabEnterOnTheFocusedButtonAndEscapeInEveryQuestion) {
        },
        i18n::tr("files-quit-cancel"),
        [](Bench& b) {
-         return !b.g.closed() && !app::forms::quit::asking(b.app().view().states().dialogs.quit) &&
+         return !b.g.closed() &&
+                !app::forms::quit::asking(b.app().view().window_states().dialogs.quit) &&
                 b.app().view().document().modified;
        },
        [](Bench& b) {
-         return !b.g.closed() && !app::forms::quit::asking(b.app().view().states().dialogs.quit) &&
+         return !b.g.closed() &&
+                !app::forms::quit::asking(b.app().view().window_states().dialogs.quit) &&
                 b.app().view().document().modified;
        }},
       {"Replace this game?, over edits",
@@ -343,13 +345,13 @@ TEST(QuestionKeys, TabShiftTabEnterOnTheFocusedButtonAndEscapeInEveryQuestion) {
          return !b.app().view().window_open(app::core::WindowId::StandardLayoutQuestion) &&
                 docking::same_layout(b.app().windows().main_tree(),
                                      docking::standard_layout(docking::Experience::simple)) &&
-                b.app().view().states().area_layouts.saved.layouts.empty();
+                b.app().view().area_states().area_layouts.saved.layouts.empty();
        },
        [](Bench& b) {
          return !b.app().view().window_open(app::core::WindowId::StandardLayoutQuestion) &&
                 !docking::same_layout(b.app().windows().main_tree(),
                                       docking::standard_layout(docking::Experience::simple)) &&
-                b.app().view().states().area_layouts.saved.layouts.empty();
+                b.app().view().area_states().area_layouts.saved.layouts.empty();
        }},
   };
   for (const auto& c : cases) {

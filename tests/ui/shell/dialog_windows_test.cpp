@@ -44,7 +44,7 @@ void store_analysis(app::core::Core& a) {
   a.session().store().entry_or_default(a.view().current_node()).root = root;
 }
 
-QuitState quit_state(GuiHarness& g) { return g.app().view().states().dialogs.quit; }
+QuitState quit_state(GuiHarness& g) { return g.app().view().window_states().dialogs.quit; }
 
 // No "[message-id]" was painted: every text of the frame has its message.
 void expect_no_missing_message(GuiHarness& g) {
@@ -125,7 +125,7 @@ TEST(ReplaceQuestion, EscapeCancelsAndEnterTakesThePrimary) {
   expect_no_missing_message(g);
   g.press("Escape");
   g.frame();
-  EXPECT_FALSE(g.app().view().pending_open());
+  EXPECT_FALSE(g.app().view().files().pending_open);
   EXPECT_EQ(g.app().view().notices().count("files-replace-canceled"), 1U);
   // Enter over edits: Save first, then the game arrives.
   g.app().open_path(next);
@@ -178,7 +178,7 @@ TEST(LayoutQuestion, OnlyAnArrangementKeptNowhereAsks) {
   // Saved, the arrangement switches without a question too.
   arrange_by_hand(a);
   {
-    app::core::AreaLayoutsState& s = a.states_mut().area_layouts;
+    app::core::AreaLayoutsState& s = a.states_mut().areas.area_layouts;
     docking::save_layout(s.saved.layouts, a.windows().main_tree(), "Mine");
   }
   a.perform(keymap::Action::LayoutDeveloper);
@@ -188,13 +188,13 @@ TEST(LayoutQuestion, OnlyAnArrangementKeptNowhereAsks) {
   arrange_by_hand(a);
   const auto before = docking::layout_node_text(a.windows().main_tree());
   {
-    app::core::AreaLayoutsState& s = a.states_mut().area_layouts;
+    app::core::AreaLayoutsState& s = a.states_mut().areas.area_layouts;
     docking::save_layout(s.saved.layouts, docking::standard_layout(docking::Experience::simple),
                          "My layout");
   }
   a.perform(keymap::Action::LayoutSimple);
   ASSERT_TRUE(a.view().window_open(app::core::WindowId::StandardLayoutQuestion));
-  EXPECT_EQ(a.view().states().layout_switch.pending->name, "My layout (2)");
+  EXPECT_EQ(a.view().window_states().layout_switch.pending->name, "My layout (2)");
   EXPECT_EQ(docking::layout_node_text(a.windows().main_tree()), before);
   EXPECT_EQ(a.view().settings().ui.experience, settings::Experience::Developer);
 }
@@ -224,26 +224,26 @@ TEST(LayoutQuestion, EscapeCancelsAButtonSwitchesAndEnterSavesFirst) {
   ASSERT_TRUE(g.frames_until(
       [&] { return !a.view().window_open(app::core::WindowId::StandardLayoutQuestion); }, 10));
   EXPECT_TRUE(is_standard(a, docking::Experience::simple));
-  EXPECT_TRUE(a.view().states().area_layouts.saved.layouts.empty());
+  EXPECT_TRUE(a.view().area_states().area_layouts.saved.layouts.empty());
   // A blank name cannot be saved, by Enter or by the button; a name with spaces around is
   // saved trimmed, with a notice, then the switch.
   arrange_by_hand(a);
   const auto arranged = docking::layout_node_text(a.windows().main_tree());
   a.perform(keymap::Action::LayoutAdvanced);
   ASSERT_TRUE(g.frames_until([&] { return g.painted("Replace your layout?"); }, 20));
-  a.states_mut().layout_switch.pending->name = "  ";
+  a.states_mut().windows.layout_switch.pending->name = "  ";
   g.frame();
   g.press("Enter");
   g.frames(2);
   EXPECT_TRUE(a.view().window_open(app::core::WindowId::StandardLayoutQuestion));
   a.answer_layout_switch(app::forms::StandardLayoutAnswer::SaveAndSwitch);
   EXPECT_TRUE(a.view().window_open(app::core::WindowId::StandardLayoutQuestion));
-  a.states_mut().layout_switch.pending->name = "  Study  ";
+  a.states_mut().windows.layout_switch.pending->name = "  Study  ";
   g.frame();
   g.press("Enter");
   ASSERT_TRUE(g.frames_until(
       [&] { return !a.view().window_open(app::core::WindowId::StandardLayoutQuestion); }, 10));
-  const auto& saved = a.view().states().area_layouts.saved.layouts;
+  const auto& saved = a.view().area_states().area_layouts.saved.layouts;
   ASSERT_EQ(saved.size(), 1U);
   EXPECT_EQ(saved.front().name, "Study");
   EXPECT_EQ(docking::layout_node_text(saved.front().layout), arranged);
@@ -278,7 +278,7 @@ TEST(Questions, TwoWaitingQuestionsShowOneAtATime) {
   }
   g.press("Escape");  // answers the one shown
   g.frame();
-  EXPECT_FALSE(g.app().view().pending_open());
+  EXPECT_FALSE(g.app().view().files().pending_open);
   EXPECT_TRUE(g.app().view().window_open(app::core::WindowId::DiscardQuestion));
   ASSERT_TRUE(g.frames_until([&] { return g.painted("Discard all analysis?"); }, 10));
   EXPECT_EQ(questions_painted(g), 1);
@@ -299,7 +299,7 @@ TEST(Questions, RandomInputOverWaitingQuestionsKeepsOneOnTop) {
   store_analysis(g.app());
   edit(g.app());
   g.app().open_path(g.harness().write_file("next.sgf", "(;SZ[9];B[aa])"));
-  ASSERT_TRUE(g.frames_until([&] { return g.app().view().pending_open().has_value(); }, 500));
+  ASSERT_TRUE(g.frames_until([&] { return g.app().view().files().pending_open.has_value(); }, 500));
   g.app().perform(keymap::Action::RecomputeAnalysis);
   g.app().perform(keymap::Action::Quit);
   std::mt19937 random(38);
@@ -405,7 +405,7 @@ TEST(GameInfoArea, EditsTheFormTheWindowShares) {
   ASSERT_TRUE(g.click(toolkit::Role::TextField, "Black"));
   g.type(" Lee  ");
   g.frames(2);
-  EXPECT_EQ(g.app().view().states().dialogs.game_info.black, "Ann Lee  ");
+  EXPECT_EQ(g.app().view().window_states().dialogs.game_info.black, "Ann Lee  ");
   EXPECT_FALSE(g.painted("No changes"));
   EXPECT_EQ(g.app().view().game().info().black, "Ann");  // nothing written before Apply
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Apply"));
@@ -421,7 +421,7 @@ TEST(GameInfoArea, EditsTheFormTheWindowShares) {
   ASSERT_NE(g.find(toolkit::Role::TextField, "Black"), nullptr);
   EXPECT_EQ(g.find(toolkit::Role::TextField, "Black")->value, "Ann");
   // A change pending in the area shows in the window, which draws the same form.
-  g.app().states_mut().dialogs.game_info.place = "Seoul";
+  g.app().states_mut().windows.dialogs.game_info.place = "Seoul";
   g.app().perform(keymap::Action::ShowGameInfo);
   g.frames(2);
   int shown = 0;

@@ -194,7 +194,7 @@ TEST_F(EngineFigures, TheLogFigureFiltersItsSamplesAndItsButtonsStayInside) {
 
   // Copy all never reaches the clipboard, Open log folder neither the disk nor the desktop.
   ImGui::SetClipboardText("kept");
-  const fs::path logs = g.app().view().data_root() / "logs";
+  const fs::path logs = g.app().view().places().data_root / "logs";
   const bool logs_before = fs::exists(logs);
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Copy all"));
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Open log folder"));
@@ -283,7 +283,7 @@ TEST_F(EngineFigures, AClickInTheBuildsFigureStartsNoDownloadAndChangesNoSetting
   g.frames(2);
   EXPECT_TRUE(shown("Beta"));
 
-  const auto& flow = g.app().view().states().install_flow.flow;
+  const auto& flow = g.app().view().setup_states().install_flow.flow;
   EXPECT_TRUE(std::holds_alternative<app::install_flow::stage::Idle>(flow.stage));
   EXPECT_FALSE(flow.plan.engine);
   const auto& engine = g.app().view().settings().engine;
@@ -292,7 +292,7 @@ TEST_F(EngineFigures, AClickInTheBuildsFigureStartsNoDownloadAndChangesNoSetting
   EXPECT_EQ(engine.channel, engine_before.channel);
   EXPECT_EQ(g.app().view().settings().update.check, check_before);
   // The sample executables never reach the engine.
-  if (const auto& exe = g.app().view().launch_config().executable) {
+  if (const auto& exe = g.app().view().engine().launch_config.executable) {
     EXPECT_EQ(exe->string().find("/figure/"), std::string::npos);
   }
 }
@@ -325,7 +325,7 @@ TEST_F(EngineFigures, TheUpdateStripFigureAndItsItems) {
   }
   EXPECT_EQ(g.app().view().settings().update.ignored_engines, update_before.ignored_engines);
   EXPECT_FALSE(std::holds_alternative<app::install_flow::stage::Downloading>(
-      g.app().view().states().install_flow.flow.stage));
+      g.app().view().setup_states().install_flow.flow.stage));
   // An unknown figure draws nothing.
   show("builds");
   EXPECT_TRUE(g.find(toolkit::Role::Heading, "Which engine to use"));

@@ -88,7 +88,7 @@ struct Install {
     server.route("GET", path + ".sig", Reply::text(200, key.sign(body)));
   }
   app::core::Core& app() { return g.app(); }
-  const ifl::InstallFlow& flow() { return app().view().states().install_flow.flow; }
+  const ifl::InstallFlow& flow() { return app().view().setup_states().install_flow.flow; }
   // Starts the program and opens the Engine & Model window on its Engine tab, the catalogue and
   // this computer's facts in.
   void open_engine_tab() {
@@ -96,13 +96,13 @@ struct Install {
     ASSERT_TRUE(g.frames_until(
         [&] {
           return std::holds_alternative<app::core::engine_status::Ready>(
-              app().view().engine_status());
+              app().view().engine().status);
         },
         10000));
     app().run_command(app::core::command::EngineSetup{0});
     ASSERT_TRUE(g.frames_until(
         [&] {
-          return app().view().states().engine_setup_window.facts.has_value() &&
+          return app().view().setup_states().engine_setup_window.facts.has_value() &&
                  !flow().probe_pending && painted_in(g, "engine_setup", "Eigen (CPU)");
         },
         10000))
@@ -114,7 +114,7 @@ struct Install {
     ASSERT_TRUE(g.frames_until(
         [&] {
           return std::holds_alternative<app::core::engine_status::Ready>(
-              app().view().engine_status());
+              app().view().engine().status);
         },
         10000));
     app().open_first_run();
@@ -126,7 +126,7 @@ struct Install {
     ASSERT_TRUE(g.frames_until(
         [&] {
           return !flow().probe_pending &&
-                 app().view().states().engine_setup_window.facts.has_value() &&
+                 app().view().setup_states().engine_setup_window.facts.has_value() &&
                  !app::updates::catalogue_checking(app().view().updates().catalogue());
         },
         10000))

@@ -76,7 +76,7 @@ void store_blocked_build(app::core::Core& a) {
   app::updates::set_engine_catalog(
       a.catalogue(), app::updates::catalogue_state::Loaded<provision::EngineAsset>{rows});
   {
-    app::core::EngineSetupWindowState& s = a.states_mut().engine_setup_window;
+    app::core::EngineSetupWindowState& s = a.states_mut().setup.engine_setup_window;
     provision::Device d;
     d.name = "AMD Radeon RX 6800";
     d.vendor = provision::GpuVendor{provision::GpuVendor::Kind::Amd};
@@ -96,8 +96,7 @@ void store_blocked_build(app::core::Core& a) {
   }
 }
 
-void fill_log(app::core::Core& a) {
-  auto log = a.view().engine_log();
+void fill_log(const std::shared_ptr<engine::EngineLog>& log) {
   if (!log) return;
   log->clear();
   log->push(engine::LogStream::Note,
@@ -155,14 +154,14 @@ TEST_P(EngineLogsSheet, LogsTabAndTheBlockedBuildNotice) {
         };
         const std::string engine_title = i18n::tr("wizard-window-title");
         if (frame == 5) {
-          fill_log(a);
+          fill_log(w.harness().engine_log);
           a.run_command(app::core::command::EngineSetup{2});
         } else if (frame == 12) {
           shoot("logs", engine_title);
         } else if (frame == 14) {
           a.run_command(app::core::command::EngineSetup{0});
         } else if (frame > 14 && facts_at < 0) {
-          if (a.view().states().engine_setup_window.facts) {
+          if (a.view().setup_states().engine_setup_window.facts) {
             store_blocked_build(a);
             facts_at = frame;
           }

@@ -81,7 +81,7 @@ gui_testing::GuiOptions stand_in() {
 #endif
 
 bool ready(app::core::Core& a) {
-  return std::holds_alternative<app::core::engine_status::Ready>(a.view().engine_status());
+  return std::holds_alternative<app::core::engine_status::Ready>(a.view().engine().status);
 }
 
 TEST(EngineSetupWindow, AnUnknownTabShowsEngineAndThisComputerArrives) {
@@ -90,7 +90,7 @@ TEST(EngineSetupWindow, AnUnknownTabShowsEngineAndThisComputerArrives) {
   g.frame();
   g.app().run_command(app::core::command::EngineSetup{9});
   ASSERT_TRUE(g.frames_until(
-      [&] { return g.app().view().states().engine_setup_window.facts.has_value(); }, 500));
+      [&] { return g.app().view().setup_states().engine_setup_window.facts.has_value(); }, 500));
   g.frames(2);
   EXPECT_EQ(g.app().view().window_flags().engine_setup_tab, 0);
   EXPECT_TRUE(window_painted(g, "My own KataGo")) << g.painter_text();
@@ -114,7 +114,7 @@ TEST(EngineSetupWindow, CatalogueBuildRowsAndTheirActions) {
   g.frame();
   g.app().run_command(app::core::command::EngineSetup{0});
   ASSERT_TRUE(g.frames_until(
-      [&] { return g.app().view().states().engine_setup_window.facts.has_value(); }, 500));
+      [&] { return g.app().view().setup_states().engine_setup_window.facts.has_value(); }, 500));
   auto make = [](std::string id, provision::Backend backend) {
     provision::EngineAsset b;
     b.id = std::move(id);
@@ -134,7 +134,7 @@ TEST(EngineSetupWindow, CatalogueBuildRowsAndTheirActions) {
   app::updates::set_engine_catalog(
       g.app().catalogue(), app::updates::catalogue_state::Loaded<provision::EngineAsset>{builds});
   {
-    app::core::EngineSetupWindowState& s = g.app().states_mut().engine_setup_window;
+    app::core::EngineSetupWindowState& s = g.app().states_mut().setup.engine_setup_window;
     s.facts->machine = provision::Machine{};
     s.facts->machine.avx2 = true;
     s.facts->engines.clear();
@@ -162,9 +162,9 @@ TEST(EngineSetupWindow, CatalogueBuildRowsAndTheirActions) {
   EXPECT_TRUE(window_painted(g, "Needs an NVIDIA GPU with compute capability 8.6 or later"));
   // Downloads wait for the answer of the metered probe; an unmetered line downloads at once.
   ASSERT_TRUE(g.frames_until(
-      [&] { return !g.app().view().states().install_flow.flow.probe_pending; }, 5000));
+      [&] { return !g.app().view().setup_states().install_flow.flow.probe_pending; }, 5000));
   {
-    app::core::InstallFlowState& s = g.app().states_mut().install_flow;
+    app::core::InstallFlowState& s = g.app().states_mut().setup.install_flow;
     app::install_flow::metered_answer(s.flow, app::install_flow::MeteredAnswer::NotMetered);
   }
   // Download: the harness has no engine in use, so the job is refused for want of a pair to test
@@ -207,7 +207,7 @@ TEST(EngineSetupWindow, ARefreshThatFailsKeepsTheListsWithANote) {
   g.frame();
   g.app().run_command(app::core::command::EngineSetup{1});
   ASSERT_TRUE(g.frames_until(
-      [&] { return g.app().view().states().engine_setup_window.facts.has_value(); }, 500));
+      [&] { return g.app().view().setup_states().engine_setup_window.facts.has_value(); }, 500));
   g.frames(2);
   EXPECT_TRUE(window_painted(g, "The catalog could not be fetched: connection refused"))
       << g.painter_text();
@@ -228,7 +228,7 @@ TEST(EngineSetupWindow, ARefreshThatFailsKeepsTheListsWithANote) {
       app::updates::catalogue_state::Loaded<provision::EngineAsset>{{build}};
   g.app().catalogue().models.state =
       app::updates::catalogue_state::Loaded<provision::ModelAsset>{{model}};
-  g.app().states_mut().engine_setup_window.facts->machine.avx2 = true;
+  g.app().states_mut().setup.engine_setup_window.facts->machine.avx2 = true;
   const auto asked = g.harness().http->urls().size();
   g.app().run_command(app::core::command::EngineSetup{0});
   g.frames(3);
@@ -265,7 +265,7 @@ TEST(EngineSetupWindow, BadInputDrawsEveryFrameQuickly) {
   g.frame();
   g.app().run_command(app::core::command::EngineSetup{0});
   ASSERT_TRUE(g.frames_until(
-      [&] { return g.app().view().states().engine_setup_window.facts.has_value(); }, 500));
+      [&] { return g.app().view().setup_states().engine_setup_window.facts.has_value(); }, 500));
   std::vector<provision::EngineAsset> builds;
   std::vector<provision::ModelAsset> models;
   for (int i = 0; i < 10'000; ++i) {
@@ -288,7 +288,7 @@ TEST(EngineSetupWindow, BadInputDrawsEveryFrameQuickly) {
   app::updates::set_model_catalog(
       g.app().catalogue(), app::updates::catalogue_state::Loaded<provision::ModelAsset>{models});
   {
-    app::core::EngineSetupWindowState& s = g.app().states_mut().engine_setup_window;
+    app::core::EngineSetupWindowState& s = g.app().states_mut().setup.engine_setup_window;
     s.facts->machine.avx2 = true;
     s.facts->machine.gpus.devices.clear();
     for (int i = 0; i < 64; ++i) {
@@ -316,7 +316,7 @@ TEST(EngineSetupWindow, LogsTabFiltersSearchesAndEmptiesOnRestart) {
   GuiHarness g;
   g.start();
   g.frame();
-  auto log = g.app().view().engine_log();
+  auto log = g.harness().engine_log;
   ASSERT_TRUE(log);
   log->clear();
   log->push(engine::LogStream::Note, "started: katago analysis (Cuda backend)");
@@ -354,7 +354,7 @@ TEST(EngineSetupWindow, LogsTabOverAFullLogOfBrokenLines) {
   GuiHarness g;
   g.start();
   g.frame();
-  auto log = g.app().view().engine_log();
+  auto log = g.harness().engine_log;
   ASSERT_TRUE(log);
   log->clear();
   std::string line(4096, 'a');
@@ -436,7 +436,7 @@ TEST(EngineSetupWindow, BlockedBuildNoticeAndCheckAgain) {
   g.frame();
   g.app().run_command(app::core::command::EngineSetup{0});
   ASSERT_TRUE(g.frames_until(
-      [&] { return g.app().view().states().engine_setup_window.facts.has_value(); }, 2000));
+      [&] { return g.app().view().setup_states().engine_setup_window.facts.has_value(); }, 2000));
   // A ROCm build for a GPU this account may not open, and the OpenCL build offered instead.
   auto asset = [](std::string id, provision::Backend backend) {
     provision::EngineAsset b;
@@ -458,7 +458,7 @@ TEST(EngineSetupWindow, BlockedBuildNoticeAndCheckAgain) {
   app::updates::set_engine_catalog(
       g.app().catalogue(), app::updates::catalogue_state::Loaded<provision::EngineAsset>{rows});
   {
-    app::core::EngineSetupWindowState& s = g.app().states_mut().engine_setup_window;
+    app::core::EngineSetupWindowState& s = g.app().states_mut().setup.engine_setup_window;
     provision::Device d;
     d.name = "radeon";
     d.vendor = provision::GpuVendor{provision::GpuVendor::Kind::Amd};
@@ -489,7 +489,7 @@ TEST(EngineSetupWindow, BlockedBuildNoticeAndCheckAgain) {
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Check again"));
   ASSERT_TRUE(g.frames_until(
       [&] {
-        const auto& facts = g.app().view().states().engine_setup_window.facts;
+        const auto& facts = g.app().view().setup_states().engine_setup_window.facts;
         if (!facts) return false;
         const auto& devices = facts->machine.gpus.devices;
         return std::none_of(devices.begin(), devices.end(),
@@ -514,7 +514,7 @@ TEST(EngineSetupWindow, TheFirstRunPromptScrollsToItsButtonsUnderTheNotice) {
     g.frame();
     g.app().run_command(app::core::command::EngineSetup{0});
     ASSERT_TRUE(g.frames_until(
-        [&] { return g.app().view().states().engine_setup_window.facts.has_value(); }, 2000));
+        [&] { return g.app().view().setup_states().engine_setup_window.facts.has_value(); }, 2000));
     auto asset = [](std::string id, provision::Backend backend, int priority) {
       provision::EngineAsset b;
       b.id = id;
@@ -533,7 +533,7 @@ TEST(EngineSetupWindow, TheFirstRunPromptScrollsToItsButtonsUnderTheNotice) {
     app::updates::set_engine_catalog(
         g.app().catalogue(), app::updates::catalogue_state::Loaded<provision::EngineAsset>{rows});
     {
-      app::core::EngineSetupWindowState& s = g.app().states_mut().engine_setup_window;
+      app::core::EngineSetupWindowState& s = g.app().states_mut().setup.engine_setup_window;
       provision::Device d;
       d.name = "radeon";
       d.vendor = provision::GpuVendor{provision::GpuVendor::Kind::Amd};
@@ -574,7 +574,7 @@ TEST(EngineSetupWindow, TheFirstRunPromptScrollsToItsButtonsUnderTheNotice) {
     ASSERT_TRUE(not_now_in_view());
     ASSERT_TRUE(g.click(toolkit::Role::Button, "Not now"));
     g.frames(2);
-    EXPECT_FALSE(g.app().view().states().install_flow.first_run_open);
+    EXPECT_FALSE(g.app().view().setup_states().install_flow.first_run_open);
   }
 }
 
@@ -652,7 +652,7 @@ TEST(EngineSetupWindow, ATypedPathIsUsedOnEnterAndTheEngineStartsWithIt) {
   EXPECT_EQ(g.app().view().settings().engine.executable, std::nullopt);
   if (!fs::exists("/usr/local/bin/katago") && !fs::exists("/opt/homebrew/bin/katago")) {
     EXPECT_EQ(g.harness().launches, launches);  // none to find on the harness's search path
-    EXPECT_FALSE(g.app().view().has_engine());
+    EXPECT_FALSE(g.app().view().engine().has_engine);
   }
 }
 
@@ -662,7 +662,7 @@ TEST(EngineSetupWindow, ATypedPathIsUsedOnEnterAndTheEngineStartsWithIt) {
 // as no model the engine can read. Each starts with no model found, so the field is empty.
 TEST(EngineSetupWindow, ATypedModelPathIsUsedOnEnterAndTheEngineStartsWithIt) {
   const auto failed = [](GuiHarness& g) {
-    return std::get_if<app::core::engine_status::Failed>(&g.app().view().engine_status());
+    return std::get_if<app::core::engine_status::Failed>(&g.app().view().engine().status);
   };
   enum class Outcome { Missing, Runs, Unreadable };
   const struct {
@@ -680,7 +680,7 @@ TEST(EngineSetupWindow, ATypedModelPathIsUsedOnEnterAndTheEngineStartsWithIt) {
     g.start();
     g.app().run_command(app::core::command::EngineSetup{1});
     g.frames(3);
-    ASSERT_FALSE(g.app().view().has_engine());
+    ASSERT_FALSE(g.app().view().engine().has_engine);
     const auto launches = g.harness().launches;
     fs::path typed = g.harness().data_dir / "mine" / "nomodel.bin.gz";
     if (c.outcome == Outcome::Runs)
@@ -712,7 +712,7 @@ TEST(EngineSetupWindow, ATypedModelPathIsUsedOnEnterAndTheEngineStartsWithIt) {
         ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
         const auto typed_start = Clock::now() - handed;
         EXPECT_EQ(g.harness().launches, launches + 1);
-        EXPECT_EQ(g.app().view().model_file(), typed);
+        EXPECT_EQ(g.app().view().engine().model_file, typed);
         const auto& added = g.app().view().settings().engine.added_models;
         EXPECT_NE(std::find(added.begin(), added.end(), typed), added.end());
         const auto restarted = Clock::now();
@@ -782,7 +782,7 @@ TEST(EngineSetupWindow, AFifoAsModelFreezesNothing) {
   ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
   g.app().run_command(app::core::command::EngineSetup{1});
   ASSERT_TRUE(g.frames_until(
-      [&] { return g.app().view().states().engine_setup_window.facts.has_value(); }, 2000));
+      [&] { return g.app().view().setup_states().engine_setup_window.facts.has_value(); }, 2000));
   g.frames(2);
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Add…"));
   g.frame();
@@ -804,7 +804,7 @@ TEST(EngineSetupWindow, AFifoAsModelFreezesNothing) {
   // The engine is not started on it: the status says why, naming the path.
   EXPECT_FALSE(ready(g.app()));
   const auto* failed =
-      std::get_if<app::core::engine_status::Failed>(&g.app().view().engine_status());
+      std::get_if<app::core::engine_status::Failed>(&g.app().view().engine().status);
   ASSERT_TRUE(failed);
   EXPECT_TRUE(failed->path_problem);
   EXPECT_EQ(failed->text, "There is no model file at " + pipe.string());
@@ -819,7 +819,7 @@ TEST(EngineSetupWindow, ApplyRestartsOnlyWhileTheLaunchOptionsDiffer) {
   ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
   g.app().run_command(app::core::command::EngineSetup{3});
   ASSERT_TRUE(g.frames_until(
-      [&] { return g.app().view().states().engine_setup_window.facts.has_value(); }, 2000));
+      [&] { return g.app().view().setup_states().engine_setup_window.facts.has_value(); }, 2000));
   g.frames(2);
   // Dim: the options in use equal the settings.
   auto launches = g.harness().launches;

@@ -57,7 +57,7 @@ TEST(FirstRun, TheLicenceFrameLeavesTheButtonsInView) {
   g.harness().services.first_run_at_start = true;
   g.start();
   ASSERT_TRUE(g.frames_until(
-      [&] { return g.app().view().states().engine_setup_window.facts.has_value(); }, 2000));
+      [&] { return g.app().view().setup_states().engine_setup_window.facts.has_value(); }, 2000));
   g.frames(3);
   provision::EngineAsset build;
   build.id = "eigen";
@@ -124,7 +124,7 @@ TEST(InstallOverlay, FollowsTheJobAndGoesFourSecondsAfterReady) {
   model.id = "kata1-b18c384nbt-s1-d1";
   constexpr std::uint64_t JOB = 7;
   {
-    app::core::InstallFlowState& s = g.app().states_mut().install_flow;
+    app::core::InstallFlowState& s = g.app().states_mut().setup.install_flow;
     s.flow.plan = ifl::InstallPlan{model, build};
     s.flow.job = JOB;
     s.flow.counter = JOB;
@@ -167,8 +167,8 @@ TEST(InstallOverlay, FollowsTheJobAndGoesFourSecondsAfterReady) {
   g.harness().advance(std::chrono::milliseconds(200));
   g.frames(2);
   EXPECT_FALSE(painted_in(g, "install_overlay", "ready"));
-  EXPECT_TRUE(
-      std::holds_alternative<ifl::stage::Idle>(g.app().view().states().install_flow.flow.stage));
+  EXPECT_TRUE(std::holds_alternative<ifl::stage::Idle>(
+      g.app().view().setup_states().install_flow.flow.stage));
 }
 
 TEST(InstallOverlay, AFailureOffersResumeDetailsAndDismiss) {
@@ -176,7 +176,7 @@ TEST(InstallOverlay, AFailureOffersResumeDetailsAndDismiss) {
   g.start();
   g.frame();
   {
-    app::core::InstallFlowState& s = g.app().states_mut().install_flow;
+    app::core::InstallFlowState& s = g.app().states_mut().setup.install_flow;
     s.flow.job = 3;
     s.flow.counter = 3;
     s.flow.stage = ifl::stage::Failed{"connection reset by peer", "download", true, true};
@@ -189,8 +189,8 @@ TEST(InstallOverlay, AFailureOffersResumeDetailsAndDismiss) {
   EXPECT_TRUE(g.app().view().window_open(app::core::WindowId::EngineSetup));
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Dismiss"));
   g.frames(2);
-  EXPECT_TRUE(
-      std::holds_alternative<ifl::stage::Idle>(g.app().view().states().install_flow.flow.stage));
+  EXPECT_TRUE(std::holds_alternative<ifl::stage::Idle>(
+      g.app().view().setup_states().install_flow.flow.stage));
   EXPECT_FALSE(painted_in(g, "install_overlay", "Resume"));
 }
 

@@ -271,7 +271,7 @@ TEST(Scenes, SetUpAndTearDownChangeOnlyTheirScenesState) {
   // A Settings scene opens the window on its tab and closes it again.
   t.client->enter_scene(t.ui, 13);
   EXPECT_TRUE(t.app().view().window_open(app::core::WindowId::Settings));
-  EXPECT_EQ(t.app().view().states().window_tabs.settings, 3);
+  EXPECT_EQ(t.app().view().window_states().window_tabs.settings, 3);
   t.client->leave_scene(t.ui, 13);
   EXPECT_FALSE(t.app().view().window_open(app::core::WindowId::Settings));
   // A scene not drawn yet changes nothing.

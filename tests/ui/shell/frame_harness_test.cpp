@@ -212,18 +212,18 @@ TEST(KeysThroughTheFrame, NoKeyReachesTheGameWhileTheLogsWindowHoldsTheKeyboard)
 TEST(KeysThroughTheFrame, TheEngineGateEndsARunningDeeperButStartsNone) {
   Bench b(/*engine=*/true);
   b.press("A");
-  ASSERT_EQ(b.app().view().mode(), app::core::AnalysisMode::Deeper);
+  ASSERT_EQ(b.app().view().modes().mode, app::core::AnalysisMode::Deeper);
   b.g.harness().engine->set_state(engine::state::Starting{});
-  ASSERT_FALSE(b.app().view().engine_takes_work());
+  ASSERT_FALSE(b.app().view().engine().takes_work);
   b.press("S");  // equalize: taken, not started
-  EXPECT_EQ(b.app().view().mode(), app::core::AnalysisMode::Deeper);
+  EXPECT_EQ(b.app().view().modes().mode, app::core::AnalysisMode::Deeper);
   b.press("A");  // on, so it can be turned off
-  EXPECT_EQ(b.app().view().mode(), app::core::AnalysisMode::None);
+  EXPECT_EQ(b.app().view().modes().mode, app::core::AnalysisMode::None);
   b.press("Space");  // off now, so it cannot start
-  EXPECT_EQ(b.app().view().mode(), app::core::AnalysisMode::None);
+  EXPECT_EQ(b.app().view().modes().mode, app::core::AnalysisMode::None);
   b.g.harness().engine->set_state(engine::state::Ready{});
   b.press("A");
-  EXPECT_EQ(b.app().view().mode(), app::core::AnalysisMode::Deeper);
+  EXPECT_EQ(b.app().view().modes().mode, app::core::AnalysisMode::Deeper);
 }
 
 TEST(KeysThroughTheFrame, TenThousandKeysInOneFrameRunInOrder) {
@@ -261,7 +261,7 @@ TEST(EscapeThroughTheFrame, OneThingAtATimeNearestFirstThenTheKeymap) {
   Bench b(/*engine=*/true);
   auto& a = b.app();
   b.press("A");
-  ASSERT_EQ(a.view().mode(), app::core::AnalysisMode::Deeper);
+  ASSERT_EQ(a.view().modes().mode, app::core::AnalysisMode::Deeper);
   a.post_notice(app::core::NoticeKind::Error, notices::message("files-save-failed", {}));
   b.g.harness().run(app::core::command::SelectTool{app::core::Tool::Move});
   auto& tree = a.windows().main_tree();
@@ -284,24 +284,24 @@ TEST(EscapeThroughTheFrame, OneThingAtATimeNearestFirstThenTheKeymap) {
   for (const auto& s : steps) {
     b.press("Escape");
     EXPECT_EQ(errors() != 0, s.error) << s.what;
-    EXPECT_EQ(a.view().active_tool() == app::core::Tool::Move, s.move_tool) << s.what;
+    EXPECT_EQ(a.view().modes().active_tool == app::core::Tool::Move, s.move_tool) << s.what;
     EXPECT_EQ(a.windows().main_tree().zoomed().has_value(), s.maximized) << s.what;
-    EXPECT_EQ(a.view().mode() == app::core::AnalysisMode::Deeper, s.running) << s.what;
+    EXPECT_EQ(a.view().modes().mode == app::core::AnalysisMode::Deeper, s.running) << s.what;
   }
 }
 
 TEST(EscapeThroughTheFrame, NeverTheKeymapWhileAnAuxiliaryWindowIsUp) {
   Bench b(/*engine=*/true);
   b.press("A");
-  ASSERT_EQ(b.app().view().mode(), app::core::AnalysisMode::Deeper);
+  ASSERT_EQ(b.app().view().modes().mode, app::core::AnalysisMode::Deeper);
   b.app().perform(Action::ShowLogs);
   b.g.frames(2);
   ASSERT_TRUE(b.g.client().logs_open());
   b.press("Escape");  // closes the window only
   EXPECT_FALSE(b.g.client().logs_open());
-  EXPECT_EQ(b.app().view().mode(), app::core::AnalysisMode::Deeper);
+  EXPECT_EQ(b.app().view().modes().mode, app::core::AnalysisMode::Deeper);
   b.press("Escape");  // now the binding
-  EXPECT_EQ(b.app().view().mode(), app::core::AnalysisMode::None);
+  EXPECT_EQ(b.app().view().modes().mode, app::core::AnalysisMode::None);
 }
 
 // ---- pasted and dropped text --------------------------------------------------------------------
@@ -313,7 +313,7 @@ TEST(PasteThroughTheFrame, ALinkOpensOpenFromUrlAndARecordStartsThePaste) {
     b.paste("  " + link + "\n");
     b.g.frames(2);
     EXPECT_TRUE(b.app().view().window_flags().open_from_url);
-    EXPECT_EQ(b.app().view().open_from_url().link, link);
+    EXPECT_EQ(b.app().view().files().open_from_url.link, link);
     EXPECT_TRUE(b.app().view().document().path);  // the game stays
   }
   {
@@ -328,7 +328,7 @@ TEST(PasteThroughTheFrame, ALinkOpensOpenFromUrlAndARecordStartsThePaste) {
     Bench b;
     b.app().perform(Action::Pass);
     b.paste("(;GM[1]SZ[19];B[pd];W[dp])");
-    ASSERT_TRUE(b.g.frames_until([&] { return b.app().view().pending_open().has_value(); }));
+    ASSERT_TRUE(b.g.frames_until([&] { return b.app().view().files().pending_open.has_value(); }));
     EXPECT_EQ(b.app().view().document().path->filename(), "k.sgf");
   }
 }
@@ -399,7 +399,7 @@ TEST(DropThroughTheFrame, ADroppedWebLinkOpensOpenFromUrl) {
   b.g.push(toolkit::TextDropped{"https://pernavo.com/game/123"});
   b.g.frame();
   EXPECT_TRUE(b.app().view().window_flags().open_from_url);
-  EXPECT_EQ(b.app().view().open_from_url().link, "https://pernavo.com/game/123");
+  EXPECT_EQ(b.app().view().files().open_from_url.link, "https://pernavo.com/game/123");
 }
 
 TEST(InputThroughTheFrame, HugeBinaryOrInvalidTextNeverHoldsUpAFrame) {
@@ -516,7 +516,7 @@ TEST(SettingsThroughTheFrame, ALanguageChangeDiscardsOneFrameAndPaintsTheNewLang
   b.app().change_settings([](auto& s) { s.ui.window_width = 999; });
   b.g.frames(2);
   EXPECT_EQ(b.g.discarded(), discarded + 1);
-  EXPECT_TRUE(b.app().view().states().settings_sync.save_deadline.has_value());
+  EXPECT_TRUE(b.app().view().window_states().settings_sync.save_deadline.has_value());
   b.app().change_settings([](auto& s) { s.display.language = "en"; });
   b.g.frames(2);
   i18n::set_languages({*i18n::LanguageId::parse("en")});

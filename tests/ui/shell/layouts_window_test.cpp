@@ -58,11 +58,11 @@ bool window_painted(GuiHarness& g, std::string_view text) {
 }
 
 void type_name(app::core::Core& a, std::string name) {
-  a.states_mut().layouts_window.name = std::move(name);
+  a.states_mut().windows.layouts_window.name = std::move(name);
 }
 
 const std::vector<docking::SavedLayout>& saved_of(app::core::Core& a) {
-  return a.view().states().area_layouts.saved.layouts;
+  return a.view().area_states().area_layouts.saved.layouts;
 }
 
 struct LayoutsWindow : ::testing::Test {
@@ -91,7 +91,7 @@ TEST_F(LayoutsWindow, SaveReplaceAndAnotherCaseNeverChangeTheLayout) {
   g.frame();
   ASSERT_EQ(saved_of(a()).size(), 1U);
   EXPECT_EQ(saved_of(a()).front().name, "Study");
-  EXPECT_EQ(a().view().states().layouts_window.name, "  Study ");  // kept after a save
+  EXPECT_EQ(a().view().window_states().layouts_window.name, "  Study ");  // kept after a save
   EXPECT_TRUE(window_painted(g, "Replace saved layout"));
   EXPECT_TRUE(window_painted(g, "Use layout"));
   // Replace keeps one entry, with the layout now on screen.
@@ -112,7 +112,7 @@ TEST_F(LayoutsWindow, SaveReplaceAndAnotherCaseNeverChangeTheLayout) {
 
 TEST_F(LayoutsWindow, UseLayoutClearsTheMaximizedAreaInOneUndoStep) {
   {
-    app::core::AreaLayoutsState& s = a().states_mut().area_layouts;
+    app::core::AreaLayoutsState& s = a().states_mut().areas.area_layouts;
     s.saved.layouts.push_back(named("Simple", docking::Experience::simple));
   }
   auto& tree = a().windows().main_tree();
@@ -134,7 +134,7 @@ TEST_F(LayoutsWindow, UseLayoutClearsTheMaximizedAreaInOneUndoStep) {
 
 TEST_F(LayoutsWindow, DeleteTheSecondOfThreeAndUndoPutsItBack) {
   {
-    app::core::AreaLayoutsState& s = a().states_mut().area_layouts;
+    app::core::AreaLayoutsState& s = a().states_mut().areas.area_layouts;
     s.saved.layouts.push_back(named("One", docking::Experience::simple));
     s.saved.layouts.push_back(named("Two", docking::Experience::advanced));
     s.saved.layouts.push_back(named("Three", docking::Experience::developer));
@@ -186,7 +186,7 @@ TEST_F(LayoutsWindow, AFailedImportShowsTheErrorLineACancelledOneClearsIt) {
   dialogs.next_open.reset();
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Import layout…"));
   ASSERT_TRUE(g.frames_until([&] { return !window_painted(g, "Unsupported layout version"); }));
-  EXPECT_FALSE(a().view().states().layouts_window.error);
+  EXPECT_FALSE(a().view().window_states().layouts_window.error);
 }
 
 TEST_F(LayoutsWindow, ExportWritesTheTypedOrDefaultNameAndAGoodImportIsOneUndoStep) {
@@ -195,7 +195,7 @@ TEST_F(LayoutsWindow, ExportWritesTheTypedOrDefaultNameAndAGoodImportIsOneUndoSt
   const auto path = g.harness().write_file("out.json", "");
   dialogs.next_save = path;
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Export current layout…"));
-  ASSERT_TRUE(g.frames_until([&] { return !a().view().states().layouts_window.dialog; }));
+  ASSERT_TRUE(g.frames_until([&] { return !a().view().window_states().layouts_window.dialog; }));
   auto read = docking::read_layout_file(path);
   ASSERT_TRUE(read);
   EXPECT_EQ(read->name, "Layout");
@@ -214,14 +214,14 @@ TEST_F(LayoutsWindow, ExportWritesTheTypedOrDefaultNameAndAGoodImportIsOneUndoSt
   EXPECT_TRUE(docking::same_layout(a().windows().main_tree(), read->layout));
   EXPECT_EQ(a().view().layout_history().undo_size(), undo_before + 1);
   // A row's Export… writes that saved layout under its own name, whatever is on screen.
-  a().states_mut().area_layouts.saved.layouts.front().name = "Review";
+  a().states_mut().areas.area_layouts.saved.layouts.front().name = "Review";
   auto& shown = a().windows().main_tree();
   shown.toggle_maximize(shown.leaves().front());
   const auto row_path = g.harness().write_file("row.json", "");
   dialogs.next_save = row_path;
   g.frame();
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Export…"));
-  ASSERT_TRUE(g.frames_until([&] { return !a().view().states().layouts_window.dialog; }));
+  ASSERT_TRUE(g.frames_until([&] { return !a().view().window_states().layouts_window.dialog; }));
   auto row = docking::read_layout_file(row_path);
   ASSERT_TRUE(row);
   EXPECT_EQ(row->name, "Review");

@@ -253,8 +253,9 @@ TEST_F(OpenFromServer, ACachedRecordOpensWithoutADownloadAndOpenWaitsForTheRepla
   edit_window([](OpenFromServerWindow& w) { w.selected_game = "g1"; });
   g.frame();
   ASSERT_TRUE(g.click(toolkit::Role::Button, i18n::tr("servers-open")));
-  ASSERT_TRUE(g.frames_until([&] { return a.view().pending_open().has_value(); }));
-  EXPECT_NE(std::get_if<app::files::incoming::Server>(&a.view().pending_open()->incoming), nullptr);
+  ASSERT_TRUE(g.frames_until([&] { return a.view().files().pending_open.has_value(); }));
+  EXPECT_NE(std::get_if<app::files::incoming::Server>(&a.view().files().pending_open->incoming),
+            nullptr);
   // While the question waits, opening the other game starts nothing.
   carry_out({out::Open{servers::OpeningGame{game("g2", NOW - 500), p}}});
   g.frames(20);

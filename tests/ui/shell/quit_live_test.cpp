@@ -56,7 +56,7 @@ TEST(QuitLive, ACloseWithEditsAsksAndSaveAndQuitWritesAndExits) {
           quit.type = SDL_QUIT;
           SDL_PushEvent(&quit);
         }
-        const auto state = a.view().states().dialogs.quit;
+        const auto state = a.view().window_states().dialogs.quit;
         if (asked_at < 0 && state == QuitState::Asking) asked_at = frame;
         if (asked_at >= 0 && frame == asked_at + 3) {
           stayed_open = true;
@@ -84,7 +84,7 @@ TEST(QuitLive, ACancelClickedInOneBatchIsDrawnWithoutFurtherInput) {
   auto status = w.run(
       [&](toolkit::Context& ui, int frame) {
         app::core::Core& a = *w.app();
-        const bool asking = a.view().states().dialogs.quit == QuitState::Asking;
+        const bool asking = a.view().window_states().dialogs.quit == QuitState::Asking;
         const auto* button = ui.access().find(toolkit::Role::Button, cancel);
         if (clicked_at >= 0) {
           // From here on the window draws only what it asks for itself.

@@ -81,7 +81,7 @@ TEST(RecoveryWindow, TwoCopiesAreAskedInTurnAndRestoreKeepsTheOldName) {
   // A window shown on the first frame is drawn once it has been laid out, the frame after.
   g.frames(2);
   auto& a = g.app();
-  ASSERT_EQ(a.view().recovery_offers().size(), 2U);
+  ASSERT_EQ(a.view().files().recovery_offers.size(), 2U);
   const std::string title = i18n::tr("files-recovery-title");
   EXPECT_TRUE(g.painted(title));
   EXPECT_TRUE(g.painted(i18n::tr("files-title", {{"kind", "untitled"}}))) << g.painter_text();
@@ -90,11 +90,11 @@ TEST(RecoveryWindow, TwoCopiesAreAskedInTurnAndRestoreKeepsTheOldName) {
   // window draws while a new one settles).
   ASSERT_TRUE(g.click(toolkit::Role::Button, i18n::tr("files-recovery-discard")));
   g.frames(2);
-  ASSERT_EQ(a.view().recovery_offers().size(), 1U);
+  ASSERT_EQ(a.view().files().recovery_offers.size(), 1U);
   EXPECT_TRUE(g.painted("old.sgf")) << g.painter_text();
 
   ASSERT_TRUE(g.click(toolkit::Role::Button, i18n::tr("files-recovery-restore")));
-  EXPECT_TRUE(a.view().recovery_offers().empty());
+  EXPECT_TRUE(a.view().files().recovery_offers.empty());
   ASSERT_TRUE(g.frames_until([&] { return a.view().document().path == old_path; }));
   EXPECT_TRUE(a.view().document().modified);
   g.frame();
@@ -126,9 +126,9 @@ TEST(OpenFromUrlWindow, AClipboardLinkFillsTheEmptyFieldWithinASecond) {
     EXPECT_EQ(g.paste_text(c.clipboard), 1) << c.what;
     g.frame();
     if (c.filled) {
-      EXPECT_EQ(a.view().open_from_url().link, "https://pernavo.com/game/123") << c.what;
+      EXPECT_EQ(a.view().files().open_from_url.link, "https://pernavo.com/game/123") << c.what;
     } else {
-      EXPECT_EQ(a.view().open_from_url().link, "") << c.what;
+      EXPECT_EQ(a.view().files().open_from_url.link, "") << c.what;
     }
   }
   // A field that holds text is left alone, and the clipboard is not even asked.
@@ -139,7 +139,7 @@ TEST(OpenFromUrlWindow, AClipboardLinkFillsTheEmptyFieldWithinASecond) {
   a.perform(Action::OpenFromUrl);
   g.frame();
   EXPECT_EQ(g.paste_text("https://pernavo.com/game/1"), 0);
-  EXPECT_EQ(a.view().open_from_url().link, "typed");
+  EXPECT_EQ(a.view().files().open_from_url.link, "typed");
 }
 
 // Holds every request until the test lets it go, then fails it as the test chose: a body over the
@@ -182,12 +182,12 @@ TEST(OpenFromUrlWindow, OpenIsDisabledWhileDownloadingAndATooLargeBodyIsSaidUnde
   ASSERT_NE(g.find(toolkit::Role::Button, open), nullptr) << g.painter_text();
   // A disabled Open does nothing when clicked: no download starts.
   auto click_starts_download = [&] {
-    const auto ticket = a.view().open_from_url().ticket;
+    const auto ticket = a.view().files().open_from_url.ticket;
     EXPECT_TRUE(g.click(toolkit::Role::Button, open));
     g.frame();
-    return a.view().open_from_url().ticket != ticket;
+    return a.view().files().open_from_url.ticket != ticket;
   };
-  EXPECT_FALSE(app::core::url_open_enabled(a.view().open_from_url())) << "nothing typed";
+  EXPECT_FALSE(app::core::url_open_enabled(a.view().files().open_from_url)) << "nothing typed";
   EXPECT_FALSE(click_starts_download()) << "nothing typed";
   a.set_url_text("   ");
   g.frame();
@@ -196,7 +196,7 @@ TEST(OpenFromUrlWindow, OpenIsDisabledWhileDownloadingAndATooLargeBodyIsSaidUnde
   a.set_url_text("https://pernavo.com/game/123");
   g.frame();
   ASSERT_TRUE(click_starts_download());
-  ASSERT_TRUE(a.view().open_from_url().downloading);
+  ASSERT_TRUE(a.view().files().open_from_url.downloading);
   // Frames go on while the download is held.
   for (int i = 0; i < 5; ++i) {
     const auto t0 = std::chrono::steady_clock::now();
@@ -205,15 +205,15 @@ TEST(OpenFromUrlWindow, OpenIsDisabledWhileDownloadingAndATooLargeBodyIsSaidUnde
   }
   // The line beside the spinner (the test font paints the ellipsis as "?").
   EXPECT_TRUE(g.painted("Downloading")) << g.painter_text();
-  EXPECT_FALSE(app::core::url_open_enabled(a.view().open_from_url()));
+  EXPECT_FALSE(app::core::url_open_enabled(a.view().files().open_from_url));
   EXPECT_FALSE(click_starts_download()) << "while downloading";
 
   transport->release();
-  ASSERT_TRUE(g.frames_until([&] { return !a.view().open_from_url().downloading; }));
-  ASSERT_TRUE(a.view().open_from_url().error.has_value());
+  ASSERT_TRUE(g.frames_until([&] { return !a.view().files().open_from_url.downloading; }));
+  ASSERT_TRUE(a.view().files().open_from_url.error.has_value());
   g.frame();
-  EXPECT_TRUE(g.painted(*a.view().open_from_url().error)) << g.painter_text();
-  EXPECT_TRUE(app::core::url_open_enabled(a.view().open_from_url()));
+  EXPECT_TRUE(g.painted(*a.view().files().open_from_url.error)) << g.painter_text();
+  EXPECT_TRUE(app::core::url_open_enabled(a.view().files().open_from_url));
   EXPECT_TRUE(a.view().document().untitled());
 }
 
@@ -268,13 +268,13 @@ TEST(DesktopSaveDialog, SaveAsWritesTheChosenFileCancelWritesNothingAndNoFrameWa
     // Frames go on while the dialog is open; none takes long.
     std::chrono::nanoseconds longest{0};
     const auto until = std::chrono::steady_clock::now() + 10s;
-    while (a.view().save_dialog_shown() && std::chrono::steady_clock::now() < until) {
+    while (a.view().files().save_dialog_shown && std::chrono::steady_clock::now() < until) {
       const auto t0 = thread_cpu();
       g.frame();
       longest = std::max(longest, thread_cpu() - t0);
       std::this_thread::sleep_for(5ms);
     }
-    EXPECT_FALSE(a.view().save_dialog_shown()) << c.what;
+    EXPECT_FALSE(a.view().files().save_dialog_shown) << c.what;
     EXPECT_LT(longest, 100ms) << c.what;
     if (c.cancel) {
       g.frames(3);
@@ -309,7 +309,7 @@ TEST(DesktopSaveDialog, WithNoDialogOnTheDesktopTheRequestGoesToTheInAppBrowser)
            browser->dialog->mode == app::files::InAppDialogMode::Save;
   }));
   a.close_file_browser();
-  ASSERT_TRUE(g.frames_until([&] { return !a.view().save_dialog_shown(); }));
+  ASSERT_TRUE(g.frames_until([&] { return !a.view().files().save_dialog_shown; }));
   EXPECT_FALSE(a.view().document().path);
 }
 
@@ -330,12 +330,12 @@ TEST(LayoutFiles, ExportThenImportThroughTheDialog) {
   EXPECT_NE(read_file(file).find("\"mine\""), std::string::npos) << read_file(file);
   EXPECT_EQ(a.view().settings().ui.last_directory, file.parent_path());
 
-  const auto before = a.view().states().area_layouts.saved.layouts.size();
+  const auto before = a.view().area_states().area_layouts.saved.layouts.size();
   h.dialogs->next_open = file;
   a.perform(Action::ImportLayout);
   ASSERT_TRUE(
       g.frames_until([&] { return a.view().notices().count("files-layouts-imported") == 1; }));
-  const auto& saved = a.view().states().area_layouts.saved.layouts;
+  const auto& saved = a.view().area_states().area_layouts.saved.layouts;
   ASSERT_EQ(saved.size(), before + 1);
   EXPECT_EQ(saved.back().name, "mine");
 
@@ -347,7 +347,7 @@ TEST(LayoutFiles, ExportThenImportThroughTheDialog) {
   ASSERT_TRUE(g.frames_until([&] {
     return a.view().notices().count("files-layouts-invalid") == 1;
   })) << a.view().notices().count("files-layouts-read-failed");
-  EXPECT_EQ(a.view().states().area_layouts.saved.layouts.size(), before + 1);
+  EXPECT_EQ(a.view().area_states().area_layouts.saved.layouts.size(), before + 1);
 
   // Cancel: nothing happens, and the next import can be asked.
   a.perform(Action::ImportLayout);
@@ -356,7 +356,7 @@ TEST(LayoutFiles, ExportThenImportThroughTheDialog) {
   a.perform(Action::ImportLayout);
   ASSERT_TRUE(
       g.frames_until([&] { return a.view().notices().count("files-layouts-imported") == 2; }));
-  EXPECT_EQ(a.view().states().area_layouts.saved.layouts.back().name, "mine (2)");
+  EXPECT_EQ(a.view().area_states().area_layouts.saved.layouts.back().name, "mine (2)");
 }
 
 }  // namespace

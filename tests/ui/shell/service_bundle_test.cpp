@@ -162,10 +162,10 @@ TEST(ProgramServices, BetaChannelAndTheScenesUseTheirOwnAddresses) {
   p.h.startup.settings.engine.channel = settings::Channel::Beta;
   p.serve_signed("/katago/beta.json", ENGINES);
   auto& a = p.h.start();
-  EXPECT_EQ(
-      app::updates::Updates::engine_catalogue_address(a.view().settings(), a.view().manifest_url()),
-      p.server.url("/katago/beta.json"));
-  EXPECT_EQ(a.view().catalogue_url(), p.server.url("/katago/models.json"));
+  EXPECT_EQ(app::updates::Updates::engine_catalogue_address(a.view().settings(),
+                                                            a.view().places().manifest_url),
+            p.server.url("/katago/beta.json"));
+  EXPECT_EQ(a.view().places().catalogue_url, p.server.url("/katago/models.json"));
   ASSERT_TRUE(p.frames_until([&] {
     return engines_are<app::updates::catalogue_state::Loaded<provision::EngineAsset>>(a);
   }));

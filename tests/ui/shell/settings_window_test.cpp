@@ -41,7 +41,7 @@ void no_missing_message(const GuiHarness& g) {
   }
 }
 
-std::uint8_t tab_of(GuiHarness& g) { return g.app().view().states().window_tabs.settings; }
+std::uint8_t tab_of(GuiHarness& g) { return g.app().view().window_states().window_tabs.settings; }
 
 // Scrolls the page to its foot, where Restore defaults is.
 void scroll_to_foot(GuiHarness& g) {
@@ -79,7 +79,7 @@ TEST(SettingsWindow, TheCommandTogglesItAndTheTabIsKeptForTheRun) {
   open_settings(g);
   EXPECT_TRUE(settings_painted(g, "The renderer takes effect"));
   // A stored tab past the last shows General.
-  g.app().states_mut().window_tabs.settings = 9;
+  g.app().states_mut().windows.window_tabs.settings = 9;
   g.frames(2);
   EXPECT_TRUE(settings_painted(g, "Experience"));
   no_missing_message(g);
@@ -88,7 +88,7 @@ TEST(SettingsWindow, TheCommandTogglesItAndTheTabIsKeptForTheRun) {
 TEST(SettingsWindow, GeneralWritesOnlyWhatIsClicked) {
   GuiHarness g;
   g.start();
-  g.app().states_mut().window_tabs.settings = 0;
+  g.app().states_mut().windows.window_tabs.settings = 0;
   const auto experience = g.app().view().settings().ui.experience;
   open_settings(g);
   EXPECT_EQ(g.app().view().settings().ui.experience, experience)
@@ -107,7 +107,7 @@ TEST(SettingsWindow, GeneralWritesOnlyWhatIsClicked) {
 TEST(SettingsWindow, WithheldShowsTheBannerOnEveryTab) {
   GuiHarness g;
   g.start();
-  g.app().states_mut().settings_sync.persist_withheld = true;
+  g.app().states_mut().windows.settings_sync.persist_withheld = true;
   open_settings(g);
   EXPECT_TRUE(settings_painted(g, "could not be read"));
   ASSERT_TRUE(g.click_text("Theme"));
@@ -158,7 +158,7 @@ TEST(SettingsWindow, TwoTabsRestoredGiveTwoNotices) {
   scroll_to_foot(g);
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Restore defaults"));
   g.frames(2);
-  g.app().states_mut().window_tabs.settings = 3;
+  g.app().states_mut().windows.window_tabs.settings = 3;
   g.frames(2);
   scroll_to_foot(g);
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Restore defaults"));
@@ -182,7 +182,7 @@ namespace {
 TEST(SettingsWindow, HoveringAStoneRowPreviewsItAndWritesNothing) {
   GuiHarness g;
   g.start();
-  g.app().states_mut().window_tabs.settings = 2;
+  g.app().states_mut().windows.window_tabs.settings = 2;
   open_settings(g);
   ASSERT_TRUE(g.click(toolkit::Role::ComboBox, "Stones"));
   g.frames(2);
@@ -190,21 +190,21 @@ TEST(SettingsWindow, HoveringAStoneRowPreviewsItAndWritesNothing) {
   ASSERT_TRUE(flat);
   g.move({(flat->min.x + flat->max.x) / 2, (flat->min.y + flat->max.y) / 2});
   g.frames(2);
-  const auto& previewed = g.app().view().states().theme_preview.display;
+  const auto& previewed = g.app().view().area_states().theme_preview.display;
   ASSERT_TRUE(previewed);
   EXPECT_EQ(previewed->stone_theme, "flat");
   EXPECT_EQ(g.app().view().settings().display.stone_theme, "worn") << "a hover writes nothing";
   // The list closed: the preview ends.
   g.press("Escape");
   g.frames(3);
-  EXPECT_FALSE(g.app().view().states().theme_preview.display);
+  EXPECT_FALSE(g.app().view().area_states().theme_preview.display);
   EXPECT_EQ(g.app().view().settings().display.stone_theme, "worn");
 }
 
 TEST(SettingsWindow, RecordingAShortcut) {
   GuiHarness g;
   g.start();
-  g.app().states_mut().window_tabs.settings = 4;
+  g.app().states_mut().windows.window_tabs.settings = 4;
   open_settings(g);
   const auto row = g.find(toolkit::Role::Row, keymap::label(keymap::Action::Save).name);
   ASSERT_TRUE(row);
@@ -227,7 +227,7 @@ TEST(SettingsWindow, RecordingAShortcut) {
 }
 
 void open_theme(GuiHarness& g) {
-  g.app().states_mut().window_tabs.settings = 2;
+  g.app().states_mut().windows.window_tabs.settings = 2;
   open_settings(g);
 }
 
@@ -287,7 +287,7 @@ TEST(SettingsWindow, TheThemeRowsShowUnknownNamesAsTheirFallbacksAndKeepThem) {
   d.board_background.image = settings::ImageSource{"/home/u/boards/maple.png"};
   g.start();
   g.frame();
-  g.app().states_mut().window_tabs.settings = 2;
+  g.app().states_mut().windows.window_tabs.settings = 2;
   open_settings(g);
   struct Row {
     const char* label;
@@ -315,7 +315,7 @@ TEST(SettingsWindow, TheThemeRowsShowUnknownNamesAsTheirFallbacksAndKeepThem) {
     h.harness().startup.settings.display.board_theme = look;
     h.start();
     h.frame();
-    h.app().states_mut().window_tabs.settings = 2;
+    h.app().states_mut().windows.window_tabs.settings = 2;
     open_settings(h);
     const toolkit::AccessNode* board =
         h.find(toolkit::Role::ComboBox, i18n::tr("settings-theme-board"));
@@ -335,14 +335,14 @@ TEST(SettingsWindow, HoveringABackgroundPreviewsItOnTheWindow) {
   ASSERT_TRUE(charcoal);
   g.move({(charcoal->min.x + charcoal->max.x) / 2, (charcoal->min.y + charcoal->max.y) / 2});
   g.frames(2);
-  const auto& previewed = g.app().view().states().theme_preview.display;
+  const auto& previewed = g.app().view().area_states().theme_preview.display;
   ASSERT_TRUE(previewed);
   EXPECT_EQ(previewed->window_background.color, "#1e1e1e");
   EXPECT_FALSE(g.app().view().settings().display.window_background.color)
       << "a hover writes nothing";
   g.press("Escape");
   g.frames(3);
-  EXPECT_FALSE(g.app().view().states().theme_preview.display);
+  EXPECT_FALSE(g.app().view().area_states().theme_preview.display);
 }
 
 TEST(SettingsWindow, ImageDialogAnswersLaterAndRefusesAPathItCannotStore) {
@@ -376,7 +376,7 @@ TEST(SettingsWindow, ImageDialogAnswersLaterAndRefusesAPathItCannotStore) {
 TEST(SettingsWindow, TheRowMenuRemovesAKeyAndResetsTheCommand) {
   GuiHarness g;
   g.start();
-  g.app().states_mut().window_tabs.settings = 4;
+  g.app().states_mut().windows.window_tabs.settings = 4;
   open_settings(g);
   const auto row = g.find(toolkit::Role::Row, keymap::label(keymap::Action::Save).name);
   ASSERT_TRUE(row);

@@ -136,18 +136,18 @@ TEST(ToolkitServices, SaveAsIsAnsweredAsCancelledOnTheNextFrame) {
     a.set_comment_draft("unsaved");
     a.commit_pending_edits();
     a.perform(c.action);
-    EXPECT_TRUE(a.view().save_dialog_shown()) << c.name;
+    EXPECT_TRUE(a.view().files().save_dialog_shown) << c.name;
     t.client->logic_step(t.ui, std::chrono::steady_clock::now());
-    EXPECT_TRUE(a.view().save_dialog_shown()) << c.name;  // no answer within the asking frame
+    EXPECT_TRUE(a.view().files().save_dialog_shown) << c.name;  // no answer within the asking frame
     t.frame();
-    EXPECT_FALSE(a.view().save_dialog_shown()) << c.name;
+    EXPECT_FALSE(a.view().files().save_dialog_shown) << c.name;
     EXPECT_TRUE(a.view().document().modified) << c.name;
     EXPECT_FALSE(a.view().document().path) << c.name;
     EXPECT_EQ(a.view().notices().count("files-saved"), 0U) << c.name;
     EXPECT_TRUE(t.h.logs->contains("answered as cancelled")) << c.name;
     // The dialog can be asked again.
     a.perform(c.action);
-    EXPECT_TRUE(a.view().save_dialog_shown()) << c.name;
+    EXPECT_TRUE(a.view().files().save_dialog_shown) << c.name;
   }
 }
 

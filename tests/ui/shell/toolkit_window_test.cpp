@@ -129,7 +129,7 @@ TEST(ToolkitWindow, SaveAsIsCancelledWhileTheFramesGoOn) {
     if (frame == 1) {
       EXPECT_TRUE(a.save_as());
     }
-    if (frame > 1 && shown_until < 0 && !a.view().save_dialog_shown()) shown_until = frame;
+    if (frame > 1 && shown_until < 0 && !a.view().files().save_dialog_shown) shown_until = frame;
     return shown_until >= 0 && frame > shown_until + 2;
   });
   EXPECT_EQ(shown_until, 2);  // answered on the next frame

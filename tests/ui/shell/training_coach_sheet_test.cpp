@@ -202,7 +202,7 @@ TEST_P(ContributorSheet, CoachAreaFromNothingToAskToHidden) {
   w.harness().startup.settings.coach.url = "http://127.0.0.1:9/api/v1/coach";
   w.harness().startup.sgf = w.harness().write_file("coach.sgf", COACH_RECORD);
   auto coach = [&]() -> const app::core::coach::CoachPanelState& {
-    return app().view().states().coach_panel;
+    return app().view().panel_states().coach_panel;
   };
   // The answer (or failure) of the current node, as the request's thread would put it.
   auto answer = [&](std::expected<services::coach::Reply, services::coach::CoachError> result) {
@@ -250,7 +250,7 @@ TEST_P(ContributorSheet, CoachAreaFromNothingToAskToHidden) {
        [&](toolkit::Context&) {
          app().run_command(app::core::command::Plain{app::core::PlainCommand::ToggleGuess});
        }},
-      {[&] { return app().view().guess_mode(); }, shoot("hidden")},
+      {[&] { return app().view().modes().guess_mode; }, shoot("hidden")},
   });
   run(script);
   shots.write({"nothing-to-ask", "ready", "answered", "failed", "hidden"},

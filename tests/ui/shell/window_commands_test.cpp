@@ -108,7 +108,7 @@ TEST_F(Bench, TheReanalyzeBoxesAreTheWindowsOwnAndStartHandsOnOneRequest) {
   ASSERT_NE(start, nullptr);
   EXPECT_EQ(start->request.visits, 500U);
   EXPECT_FALSE(start->request.range_on);
-  EXPECT_TRUE(a->view().states().dialogs.reanalyze_queue.empty())
+  EXPECT_TRUE(a->view().window_states().dialogs.reanalyze_queue.empty())
       << "nothing is queued before the command is carried out";
 }
 

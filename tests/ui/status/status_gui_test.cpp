@@ -454,7 +454,7 @@ TEST_F(Frame, EngineStatsSampleOnlyWhileShown) {
     g.harness().advance(std::chrono::milliseconds(300));
     g.frame();
   }
-  EXPECT_TRUE(g.app().view().engine_stats().history().empty());
+  EXPECT_TRUE(g.app().view().engine().stats.history().empty());
   g.app().show_panel(docking::Editor::of(docking::EditorKind::engine_stats));
   g.frames(2);
   // The first frame's sample: rates are "—" while fewer than five samples exist, the view's own
@@ -468,7 +468,7 @@ TEST_F(Frame, EngineStatsSampleOnlyWhileShown) {
     g.harness().advance(std::chrono::milliseconds(300));
     g.frame();
   }
-  EXPECT_EQ(g.app().view().engine_stats().history().size(), 4u);
+  EXPECT_EQ(g.app().view().engine().stats.history().size(), 4u);
   EXPECT_EQ(g.find(ui::toolkit::Role::Label, "Reports/s"), nullptr);  // its figure is a dimmed dash
   EXPECT_TRUE(g.repaint_asked());
 }
@@ -710,7 +710,7 @@ TEST_F(Whole, TheFocusModeHintFadesOutAndGoes) {
 // A notice's Undo of a deleted saved layout puts the layout back at the place it had.
 TEST_F(Whole, UndoPutsADeletedSavedLayoutBack) {
   {
-    app::core::AreaLayoutsState& s = g.app().states_mut().area_layouts;
+    app::core::AreaLayoutsState& s = g.app().states_mut().areas.area_layouts;
     s.saved.layouts.push_back({"Kept", g.app().windows().main_tree().copy_with_new_identity()});
   }
   docking::SavedLayout deleted{"Mine", g.app().windows().main_tree().copy_with_new_identity()};
@@ -720,7 +720,7 @@ TEST_F(Whole, UndoPutsADeletedSavedLayoutBack) {
   g.frames(2);
   ASSERT_TRUE(g.click_text("Undo"));
   g.frames(2);
-  const auto& saved = g.app().view().states().area_layouts.saved.layouts;
+  const auto& saved = g.app().view().area_states().area_layouts.saved.layouts;
   ASSERT_EQ(saved.size(), 2U);
   EXPECT_EQ(saved[0].name, "Mine");
   EXPECT_EQ(saved[1].name, "Kept");
@@ -776,7 +776,7 @@ TEST(EngineSilence, ASilentEngineIsShownNotAnsweringWithRestart) {
     g.frames(2);
     EXPECT_EQ(indicator(), "Engine not answering");
     EXPECT_TRUE(g.painted("The engine is running but has answered")) << g.painter_text();
-    EXPECT_EQ(g.app().view().engine()->restarts(), 0U);
+    EXPECT_EQ(g.app().view().engine_process()->restarts, 0U);
     const auto launches = g.harness().launches;
     if (c.press_restart) {
       ASSERT_TRUE(g.click(tavro::ui::toolkit::Role::Button, "Restart engine"));

@@ -41,7 +41,7 @@ void probe_body(panels::kit::BodyContext& body, panels::registry::PanelStates& s
   ++seen.bodies;
   seen.id = body.id;
   seen.preview = body.preview;
-  states.hints.shape_outline.show({OUTLINED}, body.app.frame());
+  states.hints.shape_outline.show({OUTLINED}, body.app.clock().frame);
   body.commands.push(app::core::command::SelectNode{body.app.game().root()});
   body.outcome.open_help = true;
   const std::string text = "probe panel";
@@ -121,7 +121,8 @@ TEST_F(PanelRegistry, ANewPanelIsOneRowItsBodyDrawsWithTheStateTheRowHandsIt) {
   EXPECT_FALSE(seen.preview);
   EXPECT_TRUE(g.painted("probe panel"));
   // What it showed the boards stays in the panels' states the dock keeps.
-  const auto& outlined = g.ui_states().dock.hints.shape_outline.current(g.app().view().frame());
+  const auto& outlined =
+      g.ui_states().dock.hints.shape_outline.current(g.app().view().clock().frame);
   EXPECT_EQ(outlined, std::vector<game::Point>{OUTLINED});
   // What it asked of the App went to its sink, what it asked of the layout to its outcome.
   ASSERT_EQ(drawn.commands.size(), 1U);

@@ -112,7 +112,7 @@ std::vector<WheelInput> take_wheel(toolkit::Context& ui) {
 }
 
 ui::board::BoardStyle style_of(const app::core::View& app) {
-  if (const auto& previewed = app.states().theme_preview.display)
+  if (const auto& previewed = app.area_states().theme_preview.display)
     return ui::board::theme_from_settings(*previewed, app.settings().analysis);
   return ui::board::theme_from_settings(app.settings().display, app.settings().analysis);
 }
@@ -314,7 +314,7 @@ struct HoverNodes {
 HoverNodes hover_nodes(const app::core::View& app, const kit::HoverSlotsState& moves,
                        const ui::chart::ChartState& chart_state) {
   HoverNodes out;
-  const std::uint64_t frame = app.frame();
+  const std::uint64_t frame = app.clock().frame;
   auto recent = [&](std::uint64_t at) { return at != ~0ULL && at + 1 >= frame; };
   if (recent(moves.moves_frame)) {
     out.move = moves.moves_move;
@@ -346,7 +346,7 @@ void paint_hovered_move(toolkit::Painter& painter, const app::core::View& app,
 
 bool preview_shows_here(const app::core::View& app, const docking::BoardView& view,
                         const FrameRecord& record, const board_area::LinePreview& p) {
-  if (app.active_tool() == app::core::Tool::Score) return false;
+  if (app.modes().active_tool == app::core::Tool::Score) return false;
   if (p.shown_on != record.node) return false;
   return p.kind == 1 || p.comparison || view.hover_pv || (record.pointer_over && p.show_here);
 }
@@ -412,7 +412,7 @@ std::vector<ui::board::Halo> result_halos(toolkit::Context& ui, const app::core:
   std::vector<ui::board::Halo> halos;
   const auto& display = app.settings().display;
   board_area::update_halos(memory, app.document().id, record.node, analysis,
-                           app.session().planner().scheduler().node_in_flight(record.node));
+                           app.session().node_in_flight(record.node));
   if (!memory.intensity.empty()) {
     const auto style_byte = static_cast<std::uint8_t>(display.animation_style);
     const double phase =
@@ -479,7 +479,7 @@ void paint_board_area(toolkit::Painter& painter, toolkit::Context& ui, const app
   ui::board::BoardPaintInput in =
       paint_input(ui, app, view, record, style, position.get(), drawings);
 
-  const HoverNodes hovered = app.active_tool() == app::core::Tool::Score
+  const HoverNodes hovered = app.modes().active_tool == app::core::Tool::Score
                                  ? HoverNodes{}
                                  : hover_nodes(app, hints.hover_slots, chart);
   if (paint_hovered_position(painter, app, record, style, in, hovered)) return;
@@ -492,7 +492,7 @@ void paint_board_area(toolkit::Painter& painter, toolkit::Context& ui, const app
   }
 
   // The overlay, rebuilt only when the node, the flags or the analysis changed.
-  const bool count_tool = app.active_tool() == app::core::Tool::Score;
+  const bool count_tool = app.modes().active_tool == app::core::Tool::Score;
   board_area::OverlayFlags flags;
   if (!count_tool) {
     flags.ownership = view.ownership;
@@ -647,10 +647,10 @@ void hover_preview(const app::core::View& app, AnalysisBoardState& board_state,
                    const kit::LineRequests& requests, toolkit::Context& ui,
                    const docking::BoardView& view, const FrameRecord& record,
                    const board_area::BoardCandidate* hovered) {
-  const auto now = app.clock_now();
+  const auto now = app.clock().now;
   const bool visible = board_area::engine_moves_visible(app);
   const auto& g = app.game();
-  const bool panel_open = app.states().line_requests.preview_panel_open;
+  const bool panel_open = app.document_states().line_requests.preview_panel_open;
   const std::uint64_t frame = ui.frame_number();
   const auto choose_preview = [&](AnalysisBoardState& s) {
     std::optional<review::Vertex> move;
@@ -703,7 +703,8 @@ void hover_preview(const app::core::View& app, AnalysisBoardState& board_state,
 // or dead stones and the answer lacks it.
 void explore_preview_end(const app::core::View& app, const AnalysisBoardState& state,
                          app::core::CommandSink& commands, const docking::BoardView& view) {
-  if (!(view.ownership || view.death_marks) || app.active_tool() == app::core::Tool::Score) return;
+  if (!(view.ownership || view.death_marks) || app.modes().active_tool == app::core::Tool::Score)
+    return;
   if (!state.preview || state.preview->line.empty()) return;
   const board_area::LinePreview& p = *state.preview;
   const auto& session = app.session();
@@ -721,10 +722,10 @@ void paint_regions(toolkit::Painter& painter, const toolkit::Context& ui,
                    const app::core::View& app, const game::BoardGeometry& geometry,
                    std::optional<game::ScreenPos> pointer) {
   const auto& g = app.game();
-  const auto& drag = app.states().region_drag;
+  const auto& drag = app.board_states().region_drag;
   std::optional<game::PointRect> drawn;
   if (drag.origin && pointer) drawn = geometry.rect_between(*drag.origin, *pointer);
-  const auto& moving = app.states().stone_drag.drag;
+  const auto& moving = app.board_states().stone_drag.drag;
   const bool lifted = moving && moving->node == app.current_node();
   if (g.regions().empty() && g.exclusions().empty() && !drawn && !lifted) return;
   const auto box = [&](const game::PointRect& r) {
@@ -896,7 +897,7 @@ FrameRecord frame_record(const app::core::View& app, const BoardAreaCall& call,
   record.area_id = call.id;
   record.pointer_over = pointer_over;
   record.candidates = board_area::candidates_for_node(app, node, view);
-  if (const auto focus = call.hints.candidate_focus.focus(node, app.frame())) {
+  if (const auto focus = call.hints.candidate_focus.focus(node, app.clock().frame)) {
     const auto same = [&](const board_area::BoardCandidate& c) { return c.move == *focus; };
     if (std::any_of(record.candidates.begin(), record.candidates.end(), same))
       std::erase_if(record.candidates,
@@ -933,7 +934,7 @@ void route_pointer(BoardAreaCall& call, const BoardPointer& pointer,
   const auto press_origin = valid(io.mouse_clicked_pos(toolkit::MouseButton::Left));
   const bool press_on_notice =
       notice && press_origin && (active || deactivated) && inside(*notice, *press_origin);
-  bool dragging = app.states().board_area.dragging;
+  bool dragging = app.board_states().board_area.dragging;
   if (primary_click && notice && pointer.at && inside(*notice, *pointer.at)) {
     // A click on the notice only puts it away.
     call.pointer.pass_dismissed = node;
@@ -983,7 +984,7 @@ void route_pointer(BoardAreaCall& call, const BoardPointer& pointer,
 void paint_shape_outline(toolkit::Painter& painter, const toolkit::Context& ui,
                          const app::core::View& app, const kit::ShapeOutlineState& outline,
                          const game::BoardGeometry& geometry) {
-  for (const auto& p : outline.current(app.frame())) {
+  for (const auto& p : outline.current(app.clock().frame)) {
     if (p.x >= geometry.columns || p.y >= geometry.rows) continue;
     const auto c = geometry.to_screen(p.x, p.y);
     painter.circle_stroke({c.x, c.y}, geometry.cell * 0.5F, std::max(2.0F, geometry.cell * 0.08F),
@@ -1046,7 +1047,7 @@ void tell_count_hover(BoardAreaCall& call, const FrameRecord& record, const Boar
       if (!words.empty()) text = std::move(words);
     }
   }
-  if (call.app.states().count_tool.hover != text)
+  if (call.app.board_states().count_tool.hover != text)
     call.commands.push(app::core::command::SetCountHover{std::move(text)});
 }
 
@@ -1084,7 +1085,7 @@ void board_area_ui(BoardAreaCall& call) {
   const app::core::View& app = call.app;
   const toolkit::Rect area = call.rect;
   const auto& game = app.game();
-  const bool count_tool = app.active_tool() == app::core::Tool::Score;
+  const bool count_tool = app.modes().active_tool == app::core::Tool::Score;
   const docking::BoardView view = frame_view(call.view, count_tool);
 
   // The pointer over the area (and the area's layer the topmost under it).
@@ -1093,7 +1094,7 @@ void board_area_ui(BoardAreaCall& call) {
       !call.preview && toolkit::is_window_hovered() &&
       toolkit::is_mouse_hovering_rect({area.min.x, area.min.y}, {area.max.x, area.max.y});
   const bool claims =
-      !call.preview && claims_key_board(pointer.over, call.pointer.board_drawn(app.frame()));
+      !call.preview && claims_key_board(pointer.over, call.pointer.board_drawn(app.clock().frame));
   sense_board(call, pointer);
   pointer.at = valid(toolkit::io().mouse_pos());
   auto actions = std::make_unique<CommandedActions>(app, call.commands, text_measure(call.ui));
@@ -1116,8 +1117,8 @@ void board_area_ui(BoardAreaCall& call) {
       s.key_area_id = call.id;
       s.key_hover_pv = view.hover_pv;
       s.key_geometry = *geometry;
-      s.claimed_frame = app.frame();
-      if (pointer.over) s.pointer_frame = app.frame();
+      s.claimed_frame = app.clock().frame;
+      if (pointer.over) s.pointer_frame = app.clock().frame;
     }
     call.commands.push(app::core::command::SetKeyBoard{call.area});
   }
@@ -1127,7 +1128,7 @@ void board_area_ui(BoardAreaCall& call) {
   FrameRecord record = frame_record(app, call, view, *geometry, node, pointer.over);
   if (count_tool) {
     record.count = call.board_state.areas[call.id].count.get(game, app.document().id, node,
-                                                             app.states().count_tool.choice);
+                                                             app.board_states().count_tool.choice);
     if (claims && !call.preview) tell_count_hover(call, record, pointer);
   }
   const auto next = next_move_of(app, node, view);
@@ -1159,7 +1160,7 @@ void board_area_ui(BoardAreaCall& call) {
   paint_board_area(painter, call.ui, app, call.board_state, call.hints, call.chart, view, record,
                    list);
   if (!call.preview && pointer.over && pointer.at && !call.board_state.preview &&
-      app.active_tool().value_or(app::core::Tool::Play) == app::core::Tool::Play)
+      app.modes().active_tool.value_or(app::core::Tool::Play) == app::core::Tool::Play)
     paint_hover_mark(painter, game, node, *geometry, *pointer.at, style_of(app),
                      under_pointer != nullptr);
   paint_shape_outline(painter, call.ui, app, call.hints.shape_outline, *geometry);

@@ -17,11 +17,11 @@ namespace tavro::ui::panels::board {
 void text_box_ui(toolkit::Context& ui, const app::core::View& app, app::core::CommandSink& commands,
                  const game::BoardGeometry& geometry, std::uint64_t area_id) {
   using app::core::text_box::TextBoxState;
-  auto box = app.states().text_box.box;
+  auto box = app.board_states().text_box.box;
   if (!box) return;
   if (!box->area) box->area = area_id;
   if (*box->area != area_id) return;
-  if (box->node != app.current_node() || app.active_tool() != app::core::Tool::Text) {
+  if (box->node != app.current_node() || app.modes().active_tool != app::core::Tool::Text) {
     commands.push(app::core::command::CommitTextBox{});
     return;
   }

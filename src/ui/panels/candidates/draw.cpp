@@ -86,7 +86,7 @@ CandidateRowsKey rows_key(const kit::BodyContext& body) {
   key.node = app.current_node();
   key.layer = app.board_view().candidates;
   key.visible =
-      board_area::engine_moves_visible(app) && app.active_tool() != app::core::Tool::Score;
+      board_area::engine_moves_visible(app) && app.modes().active_tool != app::core::Tool::Score;
   key.shape_names = display.shape_names;
   key.count = display.candidate_count;
   key.min_visits = display.candidate_min_visits;
@@ -107,11 +107,11 @@ candidates::CandidatesInput candidates_input(const kit::BodyContext& body,
                                              const std::optional<review::Vertex>& board_hovered) {
   const app::core::View& app = body.app;
   const auto& g = app.game();
-  const auto& quiz = app.states().quiz.quiz;
+  const auto& quiz = app.document_states().quiz.quiz;
   const auto* answered = std::get_if<app::analysis::quiz::state::Answered>(&quiz.state());
   candidates::CandidatesInput in;
   in.area_id = body.id;
-  if (app.guess_mode()) {
+  if (app.modes().guess_mode) {
     if (answered != nullptr) {
       in.guess_line = app::analysis::quiz_text::outcome_line(
           answered->verdict, app.session().config().classes, g.height());
@@ -123,7 +123,7 @@ candidates::CandidatesInput candidates_input(const kit::BodyContext& body,
       in.hidden_note = i18n::tr("report-hidden");
     }
     in.tally_line = app::analysis::quiz_text::tally_line(quiz.tally());
-  } else if (app.vs_engine().color.has_value()) {
+  } else if (app.modes().vs_engine.color.has_value()) {
     in.hidden_note = i18n::tr("report-hidden-play");
   }
   if (app.board_view().candidates && kept.rows.empty() && !in.hidden_note) {
@@ -155,7 +155,7 @@ void outline_hovered_shape(kit::BodyContext& body, const CandidateRowsState& kep
   const app::core::View& app = body.app;
   const auto& g = app.game();
   const game::NodeKey node = app.current_node();
-  const std::uint64_t frame = app.frame();
+  const std::uint64_t frame = app.clock().frame;
   for (const auto& row : kept.rows) {
     if (!(row.move == hovered) || !row.shape_info || row.move.is_pass()) continue;
     if (const auto board = g.board_at(node)) {
@@ -178,8 +178,8 @@ void candidates_body(kit::BodyContext& body, CandidateRowsState& rows,
   const game::NodeKey node = app.current_node();
   const auto& view = app.board_view();
   const auto& display = app.settings().display;
-  const bool guessing = app.guess_mode();
-  const bool playing = app.vs_engine().color.has_value();
+  const bool guessing = app.modes().guess_mode;
+  const bool playing = app.modes().vs_engine.color.has_value();
 
   const CandidateRowsKey key = rows_key(body);
   if (!(rows.key == key) || rows.builds == 0) {
@@ -209,7 +209,7 @@ void candidates_body(kit::BodyContext& body, CandidateRowsState& rows,
 
   const docking::CandidatesOptions options =
       body.outcome.candidates_options ? *body.outcome.candidates_options : body.view.candidates;
-  const std::uint64_t frame = app.frame();
+  const std::uint64_t frame = app.clock().frame;
   bool play = false;
   const auto follow_pointer = [&](kit::CandidateFocusState& s) {
     s.alone = options.hover_moves;

@@ -21,7 +21,7 @@ std::uint64_t fresh_revision() {
 }  // namespace
 
 bool opinion_hidden(const app::core::View& app) {
-  return app::core::quiz_flow::hides_analysis(app) || app.vs_engine().color.has_value();
+  return app::core::quiz_flow::hides_analysis(app) || app.modes().vs_engine.color.has_value();
 }
 
 std::size_t current_index(const ui::chart::ChartSeries& series, game::NodeKey node) {
@@ -37,7 +37,7 @@ const ui::chart::ChartSeries& current(const app::core::View& app, ui::chart::Cha
   const auto& keys = session.line();
   key.line_length = keys.size();
   key.line_end = keys.empty() ? game::NodeKey{} : keys.back();
-  key.filter = app.states().findings_filter.filter;
+  key.filter = app.document_states().findings_filter.filter;
   if (app::core::quiz_flow::hides_analysis(app)) key.question = app.current_node();
   key.document = app.document().id;
   key.revision = app.document().revision;

@@ -64,7 +64,7 @@ void chart_body(kit::BodyContext& body, ui::chart::ChartState& chart) {
   const auto& analysis = app.settings().analysis;
   const std::vector<toolkit::Color> colours = ui::board::class_colours(analysis.class_colors);
   chart::ChartStripInput strip;
-  strip.filter = app.states().findings_filter.filter;
+  strip.filter = app.document_states().findings_filter.filter;
   if (!hidden && series.size() > 0) {
     const auto card = ui::chart::hover_card(series, current);
     strip.evaluation = std::pair{card.score, card.winrate};
@@ -84,7 +84,7 @@ void chart_body(kit::BodyContext& body, ui::chart::ChartState& chart) {
   in.class_colours = colours;
   in.current = current;
   in.options = strip_out.options;
-  const auto flying = app.session().scheduler().in_flight_list();
+  const auto flying = app.session().in_flight_nodes();
   if (!flying.empty()) {
     in.in_flight.assign(series.size(), false);
     for (std::size_t i = 0; i < series.size(); ++i)
@@ -102,7 +102,7 @@ void chart_body(kit::BodyContext& body, ui::chart::ChartState& chart) {
 
   // The hover slots: the first chart of the frame empties them.
   if (!body.preview) {
-    const std::uint64_t frame = app.frame();
+    const std::uint64_t frame = app.clock().frame;
     bool changed = false;
     {
       ui::chart::ChartState& s = chart;

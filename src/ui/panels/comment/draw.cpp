@@ -93,7 +93,7 @@ CommentBoxesAnswer comment_boxes(toolkit::Context& ui, app::core::CommentEditorS
 void comment_body(kit::BodyContext& body) {
   const app::core::View& app = body.app;
   if (!body.preview) body.commands.push(app::core::command::SyncCommentEditor{});
-  auto editor = app.states().comment_editor;
+  auto editor = app.panel_states().comment_editor;
   const auto* node = editor.node ? app.game().attached_node(*editor.node) : nullptr;
   const std::string words =
       node ? app::core::comment_text::review_words(node->comment().value_or("")) : std::string();

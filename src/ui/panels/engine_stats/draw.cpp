@@ -13,7 +13,7 @@ void engine_stats_body(kit::BodyContext& body) {
   // Two areas of the kind share one sample per 250 ms; a preview takes none.
   if (!body.preview) body.commands.push(app::core::command::SampleEngineStats{});
   body.ui.request_repaint_after(std::chrono::milliseconds(250));
-  const auto rows = app::analysis::engine_stats::panel_rows(app.engine_stats().history(),
+  const auto rows = app::analysis::engine_stats::panel_rows(app.engine().stats.history(),
                                                             app.engine_stats_view());
   const float pad = 8.0F * body.ui.zoom();
   toolkit::set_cursor_screen_pos({body.rect.min.x + pad, body.rect.min.y + pad});

@@ -19,7 +19,7 @@ void game_info_body(kit::BodyContext& body) {
   namespace gi = app::forms::game_info;
   const app::core::View& app = body.app;
   const game::GameInfo info = app.game().info();
-  gi::GameInfoForm form = app.states().dialogs.game_info;
+  gi::GameInfoForm form = app.window_states().dialogs.game_info;
   gi::sync(form, info);
 
   const float pad = 6.0F * body.ui.zoom();

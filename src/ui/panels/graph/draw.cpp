@@ -64,8 +64,8 @@ toolkit::PackedColor col(toolkit::Color c, double k) {
 
 // Hidden state: 0 while the user guesses, 1 while they play the engine, 2 shown.
 std::uint8_t visibility(const app::core::View& app) {
-  if (app.vs_engine().color) return 1;
-  if (app.guess_mode() || app.quiz_pending()) return 0;
+  if (app.modes().vs_engine.color) return 1;
+  if (app.modes().guess_mode || app.modes().quiz_pending) return 0;
   return 2;
 }
 
@@ -893,7 +893,7 @@ void graph_body(kit::BodyContext& body, graph::MotionState& motion) {
   in.options = options;
   in.stones = stones.get();
   in.style = &style;
-  in.position_in_flight = app.session().scheduler().node_in_flight(current);
+  in.position_in_flight = app.session().node_in_flight(current);
   in.note = map_note(shown, only_position, empty);
   if (shown == 2 && only_position && empty && empty->action) in.button = *empty->action;
   in.title = i18n::tr(body.view.editor.title_message());
@@ -907,7 +907,7 @@ void graph_body(kit::BodyContext& body, graph::MotionState& motion) {
   // motion follows the answers alone (unless the pointer is on the graph), so it moves with the
   // engine's wake-ups instead of thirty frames a second beside the busy engine.
   if (canvas.wants_frame) {
-    if (app.mode() == app::core::AnalysisMode::Sweep && !canvas.hovered) {
+    if (app.modes().mode == app::core::AnalysisMode::Sweep && !canvas.hovered) {
       toolkit::request_paced_repaint(body.ui);
     } else {
       body.ui.request_repaint_after(std::chrono::milliseconds(33));

@@ -7,8 +7,8 @@
 //
 // Not for what the App reads (the key board, the board's input): that is in the App's states.
 //
-//   hints.shape_outline.show(stones, app.frame());
-//   for (const auto& p : hints.shape_outline.current(app.frame())) ... outline p
+//   hints.shape_outline.show(stones, app.clock().frame);
+//   for (const auto& p : hints.shape_outline.current(app.clock().frame)) ... outline p
 #include "ui/panels/kit/candidate_focus_state.h"
 #include "ui/panels/kit/hover_slots_state.h"
 #include "ui/panels/kit/line_requests.h"

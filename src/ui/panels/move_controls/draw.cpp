@@ -28,14 +28,14 @@ void move_controls_body(kit::BodyContext& body, move_controls::MainLineEndState&
   const app::core::View& app = body.app;
   const auto& g = app.game();
   body.commands.push(app::core::command::RefreshLineFindings{});
-  const auto& found = app.states().line_findings;
+  const auto& found = app.document_states().line_findings;
   const auto status = review::findings_status(found.line, found.current, found.nodes);
 
   move_controls::MoveControlsInput in;
   if (status.at) in.finding_at = static_cast<std::uint32_t>(*status.at);
   in.finding_total = static_cast<std::uint32_t>(status.total);
   in.findings_known = found.known;
-  in.autoplay = app.autoplay_on();
+  in.autoplay = app.modes().autoplay_on;
   in.move_number = g.node(app.current_node()).move_number;
   if (end.document != app.document().id || end.changes != g.change_count()) {
     end.last_move_number = g.node(g.line_end(g.root())).move_number;
@@ -46,7 +46,7 @@ void move_controls_body(kit::BodyContext& body, move_controls::MainLineEndState&
   in.last_move_number = end.last_move_number;
   in.classes = &app.session().config().classes;
 
-  auto filter = app.states().findings_filter.filter;
+  auto filter = app.document_states().findings_filter.filter;
   const auto before = filter;
   move_controls::MoveControlsOutput out;
 

@@ -532,10 +532,10 @@ void fill_hover_slots(kit::BodyContext& body, const moves::MovesRowsState& state
   bool changed = false;
   {
     kit::HoverSlotsState& s = body.hints.hover_slots;
-    if (s.moves_frame != app.frame()) {
+    if (s.moves_frame != app.clock().frame) {
       s.before_move = std::exchange(s.moves_move, std::nullopt);
       s.before_position = std::exchange(s.moves_position, std::nullopt);
-      s.moves_frame = app.frame();
+      s.moves_frame = app.clock().frame;
     }
     const MoveRow* row = out.hover ? state.row(out.hover->row) : nullptr;
     if (row && (out.hover->part == moves::MoveHoverPart::Move ||
@@ -560,7 +560,7 @@ void outline_hovered_shape(kit::BodyContext& body, const MoveRow& row, moves::Mo
       stones = review_panels::outlined_stones(*row.shape, *after);
   } else if (part == moves::MoveHoverPart::BestName && row.best_shape && row.best_move &&
              !row.best_move->is_pass() && !app::core::quiz_flow::hides_analysis(app) &&
-             !app.vs_engine().color) {
+             !app.modes().vs_engine.color) {
     const auto parent = g.parent(row.node);
     const auto& move = g.node(row.node).move;
     if (const auto before = parent ? g.board_at(*parent) : nullptr; before && move) {
@@ -572,7 +572,7 @@ void outline_hovered_shape(kit::BodyContext& body, const MoveRow& row, moves::Mo
   if (!stones.empty()) {
     {
       kit::ShapeOutlineState& s = body.hints.shape_outline;
-      s.show(std::move(stones), app.frame());
+      s.show(std::move(stones), app.clock().frame);
     }
   }
 }
@@ -584,7 +584,7 @@ void go_where_clicked(kit::BodyContext& body, const moves::MovesOutput& out) {
   const auto& g = app.game();
   if (out.play_best) {
     const auto parent = g.parent(out.play_best->first);
-    if (parent && !app::core::quiz_flow::hides_analysis(app) && !app.vs_engine().color) {
+    if (parent && !app::core::quiz_flow::hides_analysis(app) && !app.modes().vs_engine.color) {
       body.commands.push(app::core::command::SelectNode{*parent});
       const auto& v = out.play_best->second;
       body.commands.push(app::core::command::PlayAt{
@@ -629,7 +629,7 @@ void moves_body(kit::BodyContext& body, moves::MovesRowsState& rows) {
   keep_board_row(rows, line, g, app.current_node());
   auto& state = rows;
   body.commands.push(app::core::command::RefreshLineFindings{});
-  const auto& found = app.states().line_findings;
+  const auto& found = app.document_states().line_findings;
   const std::unordered_set<game::NodeKey> matches(found.nodes.begin(), found.nodes.end());
   const auto palette = ui::board::class_colours(app.settings().analysis.class_colors);
   const moves::MovesInput in = moves_input(body, state, line, matches, palette, shape_names);
@@ -652,7 +652,7 @@ void moves_body(kit::BodyContext& body, moves::MovesRowsState& rows) {
   if (hovered && app.settings().display.shape_outlines)
     outline_hovered_shape(body, *hovered, out.hover->part);
   // The pointer on the engine's choice: the key board plays it out in place of the entry's move.
-  if (hovered && !app::core::quiz_flow::hides_analysis(app) && !app.vs_engine().color &&
+  if (hovered && !app::core::quiz_flow::hides_analysis(app) && !app.modes().vs_engine.color &&
       (out.hover->part == moves::MoveHoverPart::Best ||
        out.hover->part == moves::MoveHoverPart::BestName)) {
     const MoveRow& row = *hovered;

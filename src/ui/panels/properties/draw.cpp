@@ -667,23 +667,23 @@ std::vector<app::core::node_props::PropEdit> properties_editor(
 
 void properties_body(kit::BodyContext& body) {
   const app::core::View& app = body.app;
-  if (!body.preview && app.states().props_panel.node != app.current_node()) {
+  if (!body.preview && app.panel_states().props_panel.node != app.current_node()) {
     // Leaving a node: what its boxes hold is written first, then the editor lets go of it.
     body.commands.push(app::core::command::FlushNodeProps{});
     const auto current = app.current_node();
-    props_editor::release_keyboard(app.states().props_panel, body.ui);
+    props_editor::release_keyboard(app.panel_states().props_panel, body.ui);
     body.commands.push(app::core::command::FollowPropsNode{current});
   }
-  auto state = app.states().props_panel;
+  auto state = app.panel_states().props_panel;
   const auto node_key = state.node.value_or(app.current_node());
   const unsigned menu = kit::area_menu_id();
-  auto edits =
-      properties_editor(body.ui, state, app.game(), node_key, body.id, &app.states().source_record,
-                        body.rect, [menu] { kit::open_area_menu_over(menu); });
+  auto edits = properties_editor(body.ui, state, app.game(), node_key, body.id,
+                                 &app.document_states().source_record, body.rect,
+                                 [menu] { kit::open_area_menu_over(menu); });
   if (body.preview || app.game().attached_node(node_key) == nullptr) return;
   {
     // The buffers and this area's entry as the frame left them; other areas keep theirs.
-    app::core::PropsPanelState s = app.states().props_panel;
+    app::core::PropsPanelState s = app.panel_states().props_panel;
     s.buffers = std::move(state.buffers);
     s.entries[static_cast<std::uint64_t>(body.id)] =
         std::move(state.entries[static_cast<std::uint64_t>(body.id)]);

@@ -8,7 +8,7 @@
 //
 // Not here: the buffers and their edits (app/core/node_props.h).
 //
-//   props_editor::release_keyboard(app.states().props_panel, ui);   // the node changed
+//   props_editor::release_keyboard(app.panel_states().props_panel, ui);   // the node changed
 #include "app/core/node_props.h"
 #include "ui/toolkit/context.h"
 

@@ -37,9 +37,9 @@ void summary_body(kit::BodyContext& body, summary::ReportCacheState& report) {
   const auto& cache = report.cache;
 
   body.commands.push(app::core::command::RefreshLineFindings{});
-  const auto& found = app.states().line_findings;
+  const auto& found = app.document_states().line_findings;
   const auto status = review::findings_status(found.line, found.current, found.nodes);
-  auto filter = app.states().findings_filter.filter;
+  auto filter = app.document_states().findings_filter.filter;
   const auto before = filter;
   const auto colours = ui::board::class_colours(app.settings().analysis.class_colors);
 
@@ -52,7 +52,7 @@ void summary_body(kit::BodyContext& body, summary::ReportCacheState& report) {
   in.classes = &classes;
   in.class_colours = colours;
   in.filter = &filter;
-  in.engine = app.has_engine();
+  in.engine = app.engine().has_engine;
 
   const float pad = 6.0F * body.ui.zoom();
   toolkit::set_cursor_screen_pos({body.rect.min.x + pad, body.rect.min.y + pad});

@@ -29,12 +29,12 @@ keymap::Action tool_action(app::core::Tool tool) {
 void tools_body(kit::BodyContext& body) {
   const app::core::View& app = body.app;
   tools::ShelfInput in;
-  in.in_hand = app.active_tool().value_or(app::core::Tool::Play);
-  in.interaction = app.interaction();
+  in.in_hand = app.modes().active_tool.value_or(app::core::Tool::Play);
+  in.interaction = app.modes().interaction;
   in.sequence = app.settings().display.label_sequence;
   in.bindings = app.keymap().bindings;
-  in.region_drawn = app.states().board_input.region_drawn;
-  std::string label = app.states().label_tool_text.next;
+  in.region_drawn = app.board_states().board_input.region_drawn;
+  std::string label = app.board_states().label_tool_text.next;
   std::vector<game::Rgb> palette, recent;
   for (const auto& c : settings::drawing_palette(app.settings().display))
     palette.push_back({c.r, c.g, c.b});
@@ -92,7 +92,7 @@ void tools_body(kit::BodyContext& body) {
     // A colour chosen with another tool in hand takes up the drawing tool last held.
     body.commands.push(app::core::command::SetDrawColor{*out.color});
     if (!app::core::board_tools::is_drawing_tool(in.in_hand))
-      body.outcome.actions.push_back(tool_action(app.states().tool_hand.last_drawing));
+      body.outcome.actions.push_back(tool_action(app.board_states().tool_hand.last_drawing));
   }
 }
 

@@ -627,8 +627,8 @@ TreeAnswer tree_area(toolkit::Context& ui, const TreeInput& in, const toolkit::R
 void tree_body(kit::BodyContext& body) {
   const app::core::View& app = body.app;
   body.commands.push(app::core::command::RefreshTreeLayout{});
-  const auto& tree = app.states().tree;
-  const auto& find = app.states().find;
+  const auto& tree = app.panel_states().tree;
+  const auto& find = app.panel_states().find;
   const auto style =
       ui::board::theme_from_settings(app.settings().display, app.settings().analysis);
   TreeInput in;

@@ -904,7 +904,7 @@ std::optional<BrowserOutcome> show(toolkit::Context& ui, const BrowserCall& b,
 
 app::core::WindowResult draw(window_kit::WindowCall& call) {
   app::core::WindowResult result;
-  const app::core::OpenFileBrowser* open_browser = call.app.file_browser();
+  const app::core::OpenFileBrowser* open_browser = call.app.files().file_browser;
   if (open_browser == nullptr) return result;
   const BrowserCall b{*open_browser, call.commands};
   const BoardLook look{

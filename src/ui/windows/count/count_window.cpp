@@ -20,10 +20,10 @@
 namespace tavro::ui::windows::count {
 
 void draw(toolkit::Context& ui, const app::core::View& app, app::core::CommandSink& commands) {
-  if (app.active_tool() != app::core::Tool::Score) return;
+  if (app.modes().active_tool != app::core::Tool::Score) return;
   const auto& game = app.game();
   const auto node = app.current_node();
-  const auto& count = app.states().count_tool;
+  const auto& count = app.board_states().count_tool;
   const auto score = app::core::count_score(game, node, count.choice);
   if (!score) return;
 
@@ -33,7 +33,7 @@ void draw(toolkit::Context& ui, const app::core::View& app, app::core::CommandSi
   facts.counted =
       std::find(count.counted.begin(), count.counted.end(), node) != count.counted.end();
   facts.leaf_or_anchor = !game.first_child(node) || (count.anchor && *count.anchor == node);
-  facts.pending = app.session().planner().scheduler().in_flight_count();
+  facts.pending = app.session().in_flight_count();
   if (count.last_guess && count.last_guess->node == node) {
     facts.guessed_here = true;
     facts.groups = count.last_guess->groups;

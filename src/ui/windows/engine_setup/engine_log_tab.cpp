@@ -85,7 +85,7 @@ void engine_log_tab(toolkit::Context& ui, const app::core::View& app) {
   const auto names = tags();
 
   engine_log_filters(ui, filters, SEARCH_WIDTH);
-  if (const auto& log = app.engine_log()) es::refresh(view, filters, *log);
+  if (const engine::EngineLog* log = app.engine().log) es::refresh(view, filters, *log);
   const auto lines = view.lines;
   ui.memory().put(filtered_id, std::move(view));
   toolkit::same_line();
@@ -93,7 +93,7 @@ void engine_log_tab(toolkit::Context& ui, const app::core::View& app) {
     toolkit::set_clipboard_text(es::copy_all(*lines, names).c_str());
   toolkit::same_line();
   if (toolkit::button(ui, i18n::tr("wizard-open-log-folder")))
-    es::open_log_folder(app.data_root(), open_folder);
+    es::open_log_folder(app.places().data_root, open_folder);
   ui.memory().put(filters_id, filters);
 
   toolkit::weak_label(ui, i18n::tr("wizard-times-utc"));

@@ -55,8 +55,8 @@ struct Frame {
 Frame frame_inputs(const SetupContext& cx) {
   Frame f;
   const app::core::View& app = cx.app;
-  const auto& facts = app.states().engine_setup_window.facts;
-  const auto& flow = app.states().install_flow.flow;
+  const auto& facts = app.setup_states().engine_setup_window.facts;
+  const auto& flow = app.setup_states().install_flow.flow;
   const auto* engines = engine_catalogue(app);
   if (engines && facts) f.ranked = es::rank_builds(*engines, facts->machine);
   f.in.ranked = f.ranked;
@@ -67,8 +67,8 @@ Frame frame_inputs(const SetupContext& cx) {
   const auto& engine = app.settings().engine;
   f.in.executable_setting = engine.executable;
   f.in.backend = engine.backend;
-  f.in.executable_in_use = app.launch_config().executable;
-  const auto& scene_engine = app.states().engine_setup_window.scene_engine_in_use;
+  f.in.executable_in_use = app.engine().launch_config.executable;
+  const auto& scene_engine = app.setup_states().engine_setup_window.scene_engine_in_use;
   if (!f.in.executable_in_use && scene_engine) f.in.executable_in_use = scene_engine->executable;
   f.in.resolved = facts.has_value();
   f.in.install_running = ifl::running(flow.stage);
@@ -78,7 +78,7 @@ Frame frame_inputs(const SetupContext& cx) {
   f.in.metered = flow.metered == ifl::MeteredAnswer::Metered;
   f.in.expanded = cx.state.engine_tab_expanded;
   f.in.sizes = &app.updates().catalogue().sizes.build_sizes;
-  if (f.in.resolved && !app.launch_config().model && !engine.model)
+  if (f.in.resolved && !app.engine().launch_config.model && !engine.model)
     if (const auto* models = model_catalogue(app))
       if (const auto* m = es::recommended_model(*models)) f.in.plan_model = *m;
   return f;
@@ -386,9 +386,10 @@ void option_row(toolkit::Context& ui, SetupContext& cx, const Frame& f, const es
   auto progress = install::InstallOutcome::None;
   const auto clicks = build_row(ui, row, f.in.probe_pending, [&] {
     const bool ready =
-        std::holds_alternative<app::core::engine_status::Ready>(app.engine_status()) &&
-        app.has_engine();
-    progress = install::install_progress_body(ui, app.states().install_flow.flow, ready, true);
+        std::holds_alternative<app::core::engine_status::Ready>(app.engine().status) &&
+        app.engine().has_engine;
+    progress =
+        install::install_progress_body(ui, app.setup_states().install_flow.flow, ready, true);
     install::install_shown_in_tab(ui);
   });
   toolkit::pop_id();
@@ -466,7 +467,7 @@ void model_row_actions(toolkit::Context& ui, SetupContext& cx, const es::ModelRo
                        es::ActionSlot& slot) {
   if (row.in_use) return;
   const app::core::View& app = cx.app;
-  const auto& facts = app.states().engine_setup_window.facts;
+  const auto& facts = app.setup_states().engine_setup_window.facts;
   if (row.file) {
     if (!toolkit::button(ui, i18n::tr("wizard-remove"))) return;
     const bool installed =
@@ -484,9 +485,9 @@ void model_row_actions(toolkit::Context& ui, SetupContext& cx, const es::ModelRo
     }
     return;
   }
-  const auto& flow = app.states().install_flow.flow;
-  const auto guard =
-      es::model_download_guard(ifl::running(flow.stage), app.has_engine(), flow.probe_pending);
+  const auto& flow = app.setup_states().install_flow.flow;
+  const auto guard = es::model_download_guard(ifl::running(flow.stage), app.engine().has_engine,
+                                              flow.probe_pending);
   const bool clicked = toolkit::button(ui, i18n::tr("wizard-download"), guard.enabled);
   if (!guard.enabled && toolkit::is_item_hovered(toolkit::HoveredFlags::AllowWhenDisabled))
     toolkit::set_tooltip("%s", i18n::tr(guard.reason).c_str());
@@ -506,7 +507,7 @@ void model_row_actions(toolkit::Context& ui, SetupContext& cx, const es::ModelRo
 void model_download_confirmation(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
   EngineSetupState& st = cx.state;
   if (!st.model_tab_expanded) return;
-  const auto& flow = cx.app.states().install_flow.flow;
+  const auto& flow = cx.app.setup_states().install_flow.flow;
   const auto* models = model_catalogue(cx.app);
   const provision::ModelAsset* found = nullptr;
   if (models)

@@ -15,7 +15,7 @@ void gather_engine_setup_facts(toolkit::Context& ui, const app::core::View& app,
                                app::core::CommandSink& commands) {
   commands.push(app::core::command::GatherEngineFacts{});
   // Still under way: they are looked for again shortly.
-  if (app.states().engine_setup_window.detection) ui.request_repaint_after(POLL);
+  if (app.setup_states().engine_setup_window.detection) ui.request_repaint_after(POLL);
 }
 
 }  // namespace tavro::ui::windows::engine_setup

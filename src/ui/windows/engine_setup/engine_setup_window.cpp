@@ -51,7 +51,7 @@ void heading(toolkit::Context& ui, std::string_view text) {
 
 void status_section(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
   const app::core::View& app = cx.app;
-  if (const auto& shown = app.states().engine_setup_window.scene_engine_in_use) {
+  if (const auto& shown = app.setup_states().engine_setup_window.scene_engine_in_use) {
     toolkit::label(ui, "● " + i18n::tr("wizard-status-running") + "  " +
                            i18n::tr("wizard-status-version", {{"version", shown->version}}));
     toolkit::weak_label(ui, shown->executable.string());
@@ -59,13 +59,14 @@ void status_section(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot
   }
   std::visit(base::overloaded{
                  [&](const app::core::engine_status::Ready&) {
-                   if (!app.has_engine()) {
+                   if (!app.engine().has_engine) {
                      toolkit::label(ui, i18n::tr("wizard-status-absent"));
                      return;
                    }
                    std::string line = "● " + i18n::tr("wizard-status-running");
-                   if (const auto& v = app.engine()->version())
-                     line += "  " + i18n::tr("wizard-status-version", {{"version", v->version}});
+                   if (const auto process = app.engine_process(); process && process->version)
+                     line += "  " + i18n::tr("wizard-status-version",
+                                             {{"version", process->version->version}});
                    toolkit::label(ui, line);
                  },
                  [&](const app::core::engine_status::Starting&) {
@@ -75,7 +76,7 @@ void status_section(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot
                    toolkit::label(ui, i18n::tr("wizard-status-starting"));
                  },
                  [&](const app::core::engine_status::Failed& f) {
-                   if (app.no_engine_program() || f.text.empty()) {
+                   if (app.engine().no_engine_program || f.text.empty()) {
                      toolkit::label(ui, i18n::tr("wizard-status-absent"));
                      return;
                    }
@@ -85,17 +86,17 @@ void status_section(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot
                      slot.offer(es::action::ShowLogs{});
                  },
              },
-             app.engine_status());
+             app.engine().status);
   // Which program runs, also when it was found on the search path rather than named.
-  if (const auto& exe = app.engine_program()) {
+  if (const auto& exe = app.engine().program) {
     toolkit::weak_label(ui, exe->string());
-  } else if (const auto& named = app.launch_config().executable) {
+  } else if (const auto& named = app.engine().launch_config.executable) {
     toolkit::weak_label(ui, named->string());
   }
   // Settings changed since the engine started (a path typed, a build or model chosen while it
   // could not start): the chosen engine is one press away.
   if (app::analysis::other_engine_chosen(app::analysis::launch_config(app.settings().engine),
-                                         app.launch_config())) {
+                                         app.engine().launch_config)) {
     if (toolkit::button(ui, i18n::tr("wizard-restart-engine"))) slot.offer(es::action::Restart{});
   }
 }
@@ -141,7 +142,7 @@ void own_katago(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
 
 void memory_section(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
   const app::core::View& app = cx.app;
-  const auto& facts = app.states().engine_setup_window.facts;
+  const auto& facts = app.setup_states().engine_setup_window.facts;
   const std::optional<std::uint64_t> total = facts ? facts->total_memory : std::nullopt;
   const auto& engine = app.settings().engine;
   heading(ui, i18n::tr("wizard-heading-memory"));
@@ -173,7 +174,7 @@ void memory_section(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot
   }
   toolkit::same_line();
   const auto wanted = app::analysis::launch_config(app.settings().engine, total).cache_power;
-  const bool changed = wanted != app.launch_config().cache_power;
+  const bool changed = wanted != app.engine().launch_config.cache_power;
   if (toolkit::button(ui, i18n::tr("wizard-apply"), changed)) slot.offer(es::action::Apply{});
   if (toolkit::is_item_hovered(toolkit::HoveredFlags::AllowWhenDisabled))
     toolkit::set_tooltip("%s", i18n::tr("wizard-apply.tooltip").c_str());
@@ -183,7 +184,7 @@ void memory_section(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot
 
 void this_computer(toolkit::Context& ui, SetupContext& cx) {
   heading(ui, i18n::tr("wizard-this-computer"));
-  const auto& facts = cx.app.states().engine_setup_window.facts;
+  const auto& facts = cx.app.setup_states().engine_setup_window.facts;
   if (!facts) return;
   const auto& gpus = facts->machine.gpus;
   toolkit::push_style_var(toolkit::StyleVar::CellPadding, {6.0F, 3.0F});
@@ -373,7 +374,7 @@ void model_path_field(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& sl
     if (!same && after) {
       // Listed with the added models when it is a file of its own, then run.
       std::error_code ec;
-      const auto models_dir = provision::DataDirs{cx.app.data_root()}.models();
+      const auto models_dir = provision::DataDirs{cx.app.places().data_root}.models();
       const auto& added = engine.added_models;
       if (fs::is_regular_file(*after, ec) && !same_path(after->parent_path(), models_dir) &&
           std::none_of(added.begin(), added.end(),
@@ -434,11 +435,11 @@ void model_tab(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
   const std::vector<provision::ModelAsset>* offered = catalogue_line(ui, cx.app, slot);
 
   EngineSetupState& st = cx.state;
-  const auto& facts = cx.app.states().engine_setup_window.facts;
+  const auto& facts = cx.app.setup_states().engine_setup_window.facts;
   // A model in use from outside the models folder is listed as an added one (the settings are
   // left as they are).
   std::vector<fs::path> added = engine.added_models;
-  const auto models_dir = provision::DataDirs{cx.app.data_root()}.models();
+  const auto models_dir = provision::DataDirs{cx.app.places().data_root}.models();
   if (engine.model && !same_path(engine.model->parent_path(), models_dir) &&
       std::none_of(added.begin(), added.end(),
                    [&](const fs::path& p) { return same_path(p, *engine.model); }))
@@ -485,10 +486,10 @@ void model_tab(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
 
 // Whether the engine runs with other launch options or another cache size than the settings ask.
 bool launch_differs(const app::core::View& app) {
-  const auto& facts = app.states().engine_setup_window.facts;
+  const auto& facts = app.setup_states().engine_setup_window.facts;
   const auto wanted = app::analysis::launch_config(
       app.settings().engine, facts ? facts->total_memory : std::optional<std::uint64_t>());
-  const auto& in_use = app.launch_config();
+  const auto& in_use = app.engine().launch_config;
   return wanted.launch_options != in_use.launch_options || wanted.cache_power != in_use.cache_power;
 }
 

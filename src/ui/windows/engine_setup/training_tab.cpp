@@ -193,7 +193,7 @@ contribute::tab::Outcome signed_in_page(toolkit::Context& ui, const app::core::V
                                         const std::optional<std::string>& message,
                                         contribute::tab::Shown& shown,
                                         std::optional<std::string>& open_game) {
-  const contribute::Training& training = *app.training();
+  const contribute::Training& training = *app.training().controller;
   const float z = ui.zoom();
   contribute::tab::Outcome outcome = contribute::tab::Outcome::Nothing;
   toolkit::label(ui, i18n::tr("training-signed-in", {{"name", account}}));
@@ -258,7 +258,7 @@ void sign_in(app::core::CommandSink& commands, TrainingTabState& state) {
 
 void training_tab(toolkit::Context& ui, const app::core::View& app,
                   app::core::CommandSink& commands, TrainingTabState& state) {
-  const contribute::Training* training = app.training();
+  const contribute::Training* training = app.training().controller;
   if (training == nullptr) return;
   if (std::holds_alternative<contribute::account_state::Unknown>(training->account())) {
     spinner(ui);

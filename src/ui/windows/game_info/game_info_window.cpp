@@ -22,7 +22,7 @@ app::core::WindowResult draw(window_kit::WindowCall& call) {
   app::core::WindowResult result;
   const app::core::WindowSpec& window = call.spec;
   const game::GameInfo info = call.app.game().info();
-  gi::GameInfoForm form = call.app.states().dialogs.game_info;
+  gi::GameInfoForm form = call.app.window_states().dialogs.game_info;
   gi::sync(form, info);
   bool open = true;
   std::optional<game::SetGameInfo> edit;

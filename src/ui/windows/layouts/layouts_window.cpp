@@ -110,8 +110,8 @@ lw::Requests body(toolkit::Context& ui, app::core::LayoutsWindowState& state,
 app::core::WindowResult draw(window_kit::WindowCall& call) {
   app::core::WindowResult result;
   const app::core::WindowSpec& window = call.spec;
-  app::core::LayoutsWindowState state = call.app.states().layouts_window;
-  const auto& saved = call.app.states().area_layouts.saved.layouts;
+  app::core::LayoutsWindowState state = call.app.window_states().layouts_window;
+  const auto& saved = call.app.area_states().area_layouts.saved.layouts;
   bool open = true;
   lw::Requests requests;
   frame::aux_window::show(call.ui, window.gui_id, i18n::tr(window.title),
@@ -120,7 +120,7 @@ app::core::WindowResult draw(window_kit::WindowCall& call) {
                             requests = body(ui, state, saved);
                             if (toolkit::is_any_item_active()) result.wants_keyboard = true;
                           });
-  if (state.name != call.app.states().layouts_window.name)
+  if (state.name != call.app.window_states().layouts_window.name)
     call.commands.push(app::core::command::SetLayoutsName{std::move(state.name)});
   if (requests.any()) call.commands.push(app::core::command::RunLayoutsRequests{requests});
   result.closed = !open;

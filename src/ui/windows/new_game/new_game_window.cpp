@@ -273,7 +273,7 @@ bool fields(toolkit::Context& ui, ng::NewGameForm& f) {
 app::core::WindowResult draw(window_kit::WindowCall& call) {
   app::core::WindowResult result;
   const app::core::WindowSpec& window = call.spec;
-  const auto& kept = call.app.states().dialogs.new_game;
+  const auto& kept = call.app.window_states().dialogs.new_game;
   ng::NewGameForm form;
   if (kept) {
     form = *kept;

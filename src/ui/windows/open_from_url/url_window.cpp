@@ -54,7 +54,7 @@ app::core::WindowResult draw(window_kit::WindowCall& call, UrlWindowState& state
   app::core::WindowResult result;
   const app::core::WindowSpec& window = call.spec;
   bool open = true;
-  const auto& url = call.app.open_from_url();
+  const auto& url = call.app.files().open_from_url;
   frame::aux_window::show(
       call.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height}, open,
       frame::Placement::Kind::Centred, [&](toolkit::Context& ui) {
@@ -88,9 +88,9 @@ app::core::WindowResult draw(window_kit::WindowCall& call, UrlWindowState& state
           toolkit::label(ui, *url.error);
         }
         // Enabled is read again: the text may have changed in this frame.
-        if ((clicked || entered) && app::core::url_open_enabled(call.app.open_from_url())) {
+        if ((clicked || entered) && app::core::url_open_enabled(call.app.files().open_from_url)) {
           result.outcome = app::core::window_outcome::LinkTyped{
-              std::string(app::files::text::trim_unicode(call.app.open_from_url().link))};
+              std::string(app::files::text::trim_unicode(call.app.files().open_from_url.link))};
         }
       });
   result.closed = !open;

@@ -40,10 +40,10 @@ app::core::WindowResult replace(window_kit::WindowCall& call) {
   app::core::WindowResult result;
   const app::core::View& app = call.app;
   const app::core::WindowSpec& window = call.spec;
-  const auto& pending = app.pending_open();
+  const auto& pending = app.files().pending_open;
   if (!pending || !pending->record) return result;
   const std::string title = i18n::tr(window.title);
-  if (app.saving_first() && !app.save_dialog_shown()) {
+  if (app.files().saving_first && !app.files().save_dialog_shown) {
     questions::show(call.ui, window.gui_id, [&](toolkit::Context& q) {
       questions::heading(q, title);
       questions::busy_line(q, i18n::tr("files-replace-saving"));
@@ -117,7 +117,7 @@ app::core::WindowResult discard(window_kit::WindowCall& call) {
 app::core::WindowResult standard_layout(window_kit::WindowCall& call) {
   app::core::WindowResult result;
   const app::core::WindowSpec& window = call.spec;
-  const auto& pending = call.app.states().layout_switch.pending;
+  const auto& pending = call.app.window_states().layout_switch.pending;
   if (!pending) return result;
   const std::string title = i18n::tr(window.title);
   const std::string restore =

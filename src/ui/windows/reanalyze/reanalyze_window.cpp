@@ -27,7 +27,7 @@ app::core::WindowResult draw(window_kit::WindowCall& call, ReanalyzeWindowState&
   frame::aux_window::show(
       call.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height}, open,
       frame::Placement::Kind::CentredOnScreen, [&](toolkit::Context& ui) {
-        request = reanalyze_form::form_body(ui, form, last_move, call.app.engine_takes_work());
+        request = reanalyze_form::form_body(ui, form, last_move, call.app.engine().takes_work);
         if (toolkit::is_any_item_active()) result.wants_keyboard = true;
       });
   if (request) {

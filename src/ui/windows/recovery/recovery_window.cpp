@@ -18,10 +18,10 @@ constexpr float RECOVERY_WIDTH = 420.0F;
 app::core::WindowResult draw(window_kit::WindowCall& call) {
   app::core::WindowResult result;
   const app::core::WindowSpec& window = call.spec;
-  const auto& offers = call.app.recovery_offers();
+  const auto& offers = call.app.files().recovery_offers;
   if (offers.empty()) return result;
   const app::core::RecoveryBody body =
-      app::core::recovery_body(offers.front(), call.app.unix_seconds());
+      app::core::recovery_body(offers.front(), call.app.clock().unix_seconds);
   const toolkit::Viewport view = toolkit::main_viewport();
   toolkit::set_next_window_pos({view.pos.x + view.size.x * 0.5F, view.pos.y + view.size.y * 0.5F},
                                toolkit::Cond::Appearing, {0.5F, 0.5F});

@@ -322,7 +322,8 @@ void keys_page(toolkit::Context& ui, const app::core::View& app, tavro::settings
   // The recording, when one goes on.
   const auto rec_id = toolkit::id(RECORDING_ID);
   std::optional<sw::Recording> recording;
-  if (const auto* kept = memory.get<KeptRecording>(rec_id); kept && kept->frame + 1 >= app.frame())
+  if (const auto* kept = memory.get<KeptRecording>(rec_id);
+      kept && kept->frame + 1 >= app.clock().frame)
     recording = kept->recording;
 
   const std::optional<sw::RowRequest> request = keys_table(ui, keymap, cache.shown);
@@ -340,16 +341,16 @@ void keys_page(toolkit::Context& ui, const app::core::View& app, tavro::settings
     }
   }
   if (recording) {
-    memory.put(rec_id, KeptRecording{*recording, app.frame()});
+    memory.put(rec_id, KeptRecording{*recording, app.clock().frame});
   } else {
     memory.take<KeptRecording>(rec_id);
   }
 }
 
 void begin_key_recording(toolkit::Context& ui, const app::core::View& app, keymap::Action action) {
-  ui.memory().put(
-      toolkit::id(RECORDING_ID),
-      KeptRecording{sw::Recording{action, std::nullopt, std::nullopt, false, false}, app.frame()});
+  ui.memory().put(toolkit::id(RECORDING_ID),
+                  KeptRecording{sw::Recording{action, std::nullopt, std::nullopt, false, false},
+                                app.clock().frame});
 }
 
 }  // namespace tavro::ui::windows::settings

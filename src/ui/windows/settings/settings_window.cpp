@@ -63,8 +63,8 @@ app::core::WindowResult draw(window_kit::WindowCall& call, dock::ImageDialogStat
   app::core::WindowResult result;
   const app::core::View& app = call.app;
   const app::core::WindowSpec& window = call.spec;
-  const sw::Tab tab = sw::shown_tab(app.states().window_tabs.settings);
-  const bool withheld = app.states().settings_sync.persist_withheld;
+  const sw::Tab tab = sw::shown_tab(app.window_states().window_tabs.settings);
+  const bool withheld = app.window_states().settings_sync.persist_withheld;
   Settings edited = app.settings();
   std::optional<sw::Tab> picked;
   std::optional<SettingsPageOutcome> page;

@@ -256,7 +256,7 @@ ScreenKeys screen_keys(toolkit::Context& ui, app::core::Welcome& choices) {
 }  // namespace
 
 void draw(toolkit::Context& ui, const app::core::View& app, app::core::CommandSink& commands) {
-  const auto& shown = app.states().welcome.screen;
+  const auto& shown = app.window_states().welcome.screen;
   if (!shown) return;
   app::core::Welcome choices = *shown;
   const ScreenKeys keys = screen_keys(ui, choices);

@@ -39,7 +39,7 @@ class Palette : public ::testing::Test {
     ASSERT_TRUE(g.frames_until([&] { return g.app().view().game().width() == 9; }, 500));
     g.frames(3);
   }
-  Tool in_hand() { return g.app().view().active_tool().value_or(Tool::Play); }
+  Tool in_hand() { return g.app().view().modes().active_tool.value_or(Tool::Play); }
   game::Rgb colour() { return app::core::draw_drag::color_in_force(g.app().view()); }
   const settings::DisplaySection& display() { return g.app().view().settings().display; }
   const ui::toolkit::AccessNode* swatch(std::string_view hex) {
@@ -154,7 +154,7 @@ TEST_F(Palette, TheLabelMenuChoosesTheSequenceTheNextLabelsFollow) {
   g.frames(2);
   EXPECT_EQ(display().label_sequence, settings::LabelSequence::Iroha);
   EXPECT_EQ(in_hand(), Tool::Label);
-  EXPECT_EQ(g.app().view().states().label_tool_text.next, "イ");
+  EXPECT_EQ(g.app().view().board_states().label_tool_text.next, "イ");
   // Labels placed on the board go イ, ロ, ハ.
   const auto& geometry = *g.ui_states().dock.board_pointer.key_geometry;
   for (std::uint8_t x = 0; x < 3; ++x) {
@@ -166,7 +166,7 @@ TEST_F(Palette, TheLabelMenuChoosesTheSequenceTheNextLabelsFollow) {
   for (const auto& e : g.app().view().game().node(g.app().view().current_node()).markup())
     placed.push_back(e.mark.text);
   EXPECT_EQ(placed, (std::vector<std::string>{"イ", "ロ", "ハ"}));
-  EXPECT_EQ(g.app().view().states().label_tool_text.next, "ニ");
+  EXPECT_EQ(g.app().view().board_states().label_tool_text.next, "ニ");
 }
 
 }  // namespace

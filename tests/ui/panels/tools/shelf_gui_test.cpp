@@ -27,7 +27,7 @@ class Shelf : public ::testing::Test {
     ASSERT_TRUE(tree.find_editor(Editor::of(EditorKind::tools)).has_value());
     g.frames(3);
   }
-  Tool in_hand() { return g.app().view().active_tool().value_or(Tool::Play); }
+  Tool in_hand() { return g.app().view().modes().active_tool.value_or(Tool::Play); }
   void press(std::string_view name) {
     ASSERT_TRUE(g.click(ui::toolkit::Role::Button, name)) << name;
     g.frames(1);
@@ -57,18 +57,18 @@ TEST_F(Shelf, ButtonsTakeUpToolsAndCountGoesBack) {
   const auto* triangle = g.find(ui::toolkit::Role::Button, "Triangle");
   ASSERT_NE(triangle, nullptr);
   EXPECT_TRUE(triangle->checked);
-  EXPECT_TRUE(g.app().view().states().count_tool.button.has_value());
+  EXPECT_TRUE(g.app().view().board_states().count_tool.button.has_value());
 }
 
 TEST_F(Shelf, TheLabelBoxWritesTheLabelText) {
-  g.app().states_mut().label_tool_text.next.clear();
+  g.app().states_mut().board.label_tool_text.next.clear();
   g.frames(1);
   const auto* box = g.find(ui::toolkit::Role::TextField, "The text the Label tool places");
   ASSERT_NE(box, nullptr);
   g.click_at(box->bounds.center());
   g.type("7");
   g.frames(2);
-  EXPECT_EQ(g.app().view().states().label_tool_text.next, "7");
+  EXPECT_EQ(g.app().view().board_states().label_tool_text.next, "7");
   // Typing in it leaves the tool in hand alone.
   EXPECT_EQ(in_hand(), Tool::Play);
 }

@@ -441,12 +441,12 @@ TEST(FileBrowserOutcomes, PickPerPurpose) {
     const auto program = b.root / "e" / "katago";
     write_file(program, "#!/bin/sh\n");
     fs::permissions(program, fs::perms::owner_all);
-    const auto boots = b.app().view().boot_generation();
+    const auto boots = b.app().view().engine().boot_generation;
     b.app().open_file_browser(PickerKind::Executable, from_engine);
     b.app().apply_browser_outcome(fo::Pick{program});
     EXPECT_EQ(b.app().view().settings().engine.executable, program);
     EXPECT_EQ(b.app().view().settings().engine.own_executable, program);
-    EXPECT_EQ(b.app().view().boot_generation() != boots, from_engine);
+    EXPECT_EQ(b.app().view().engine().boot_generation != boots, from_engine);
   }
   {
     SCOPED_TRACE("a record path that is not UTF-8 opens but is not remembered");
