@@ -45,6 +45,8 @@ void Core::apply(const Command& command) {
           apply_updates(c);
         } else if constexpr (go_servers::command::OfTheRoom<T>) {
           servers_.apply(c, servers_needs());
+        } else if constexpr (alternative_of<T, training::Command>) {
+          training_.apply(c, training_needs());
         } else {
           carry_out(*this, c);
         }

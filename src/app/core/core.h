@@ -2,7 +2,8 @@
 // app/core/core.h: the Core, what the App (app.h) wraps and the interface thread owns for the
 // life of the process: the open document with its analysis session, the settings, the keymap, the
 // layout, the engine, the notices, the window flags and requests, the analysis modes and the
-// updates room (app/updates/updates.h).
+// rooms: updates (app/updates/updates.h), the Go servers (app/go_servers/go_servers.h) and
+// training (app/training/training.h).
 //
 // Not for the interface: the shell holds the App, panels and windows read its view and push
 // commands. This header is the application's own folder's and its headless harness's
@@ -42,7 +43,6 @@
 #include "app/analysis/launch_config.h"
 #include "app/core/app_files.h"
 #include "app/core/app_state.h"
-#include "app/core/app_training.h"
 #include "app/core/command.h"
 #include "app/core/commands.h"
 #include "app/core/dropped_event.h"
@@ -64,6 +64,7 @@
 #include "app/forms/reanalyze.h"
 #include "app/go_servers/go_servers.h"
 #include "app/startup/startup.h"
+#include "app/training/training.h"
 #include "app/updates/updates.h"
 #include "docking/history.h"
 #include "docking/popout.h"
@@ -150,8 +151,6 @@ class Core {
   // How long until the earliest deadline that wants a frame (autoplay, the quiz's next step, the
   // recovery copy, the feed throttle); taken, so each frame asks once.
   std::optional<std::chrono::milliseconds> take_repaint_delay();
-  // The training feed's slot, when a local listener serves the screensaver.
-  void set_feed_slot(std::optional<services::feed::FeedHandle> slot);
   // The Close Window and Full Screen commands, for the frame; each is cleared when taken.
   bool take_close_window() { return std::exchange(requests_.close_window, false); }
   bool take_fullscreen() { return std::exchange(requests_.fullscreen, false); }
@@ -376,14 +375,6 @@ class Core {
   // The catalogue record itself, for the documented scenes and tests that stage catalogues.
   [[nodiscard]] updates::CatalogueRecord& catalogue() { return updates_.catalogue_mut(); }
   [[nodiscard]] runtime::BackgroundRuntime& runtime() { return *runtime_; }
-  // ---- Training contribution (app_training.cpp) ------------------------------------------
-  // The controller of the engine's contribute mode; none once on_exit has dropped it (which ends
-  // its process).
-  [[nodiscard]] contribute::Training* training() { return training_.get(); }
-  // What the controller reads and writes of the App at each call.
-  [[nodiscard]] contribute::TrainingApp training_app();
-  [[nodiscard]] AppTrainingDocument& training_document() { return *training_document_; }
-
   // ---- What the window reports -------------------------------------------------------------
   // Whether a later launch asked for the window to come forward; the request is taken.
   bool take_raise_window() { return std::exchange(requests_.raise_window, false); }
@@ -543,7 +534,6 @@ class Core {
   [[nodiscard]] std::chrono::steady_clock::time_point clock_now() const { return now(); }
   [[nodiscard]] bool quiz_pending() const { return quiz_pending_; }
 
-  friend class AppTrainingDocument;
   friend struct FrameInputHandler;  // app_input.cpp, app_paste.cpp
   // The commands of the corner's notices change the list itself (carry_out_status.cpp).
   friend void carry_out(Core& app, const command::PostActionNotice& c);
@@ -566,8 +556,6 @@ class Core {
                                bool model_needed);
   // Variants of the engine and its start-up (0-3, 10, 32); false for every other event.
   bool handle_engine_event(runtime::UiEvent& event);
-  void start_training();
-  void handle_training(runtime::ui_event::Training& event);
   void probe_credentials();
   // Runs `work` once the first frame is on the screen while the start holds work for it (at once
   // otherwise); an App gone before that frame runs none of it.
@@ -609,6 +597,8 @@ class Core {
   void release_recovery();
   // What the Go servers room needs of the App for one call (app.cpp).
   go_servers::Needs servers_needs();
+  // What the training room needs of the App for one call (app_training.cpp).
+  training::Needs training_needs();
   // The model catalogue, metered and removal lanes; false for any other lane.
   bool handle_setup_lane(std::uint64_t lane, runtime::Outcome<std::string>& outcome);
   // ---- The updates room's side in the Core (app_updates.cpp) ---------------------------------
@@ -624,7 +614,6 @@ class Core {
   bool redo_document();
   void step_autoplay();
   void ask_repaint_at(std::chrono::steady_clock::time_point at);
-  void publish_feed();
   void take_unserved_requests();
   void set_window_closed(WindowId id);
   void start_listing(const std::filesystem::path& folder, std::uint64_t token);
@@ -698,8 +687,8 @@ class Core {
   FilesState files_;
   std::optional<OpenFileBrowser> browser_;
   FileBrowserJobs browser_jobs_;
-  std::unique_ptr<AppTrainingDocument> training_document_;
-  std::unique_ptr<contribute::Training> training_;
+  // The engine's contribute mode, the live game the document follows and the training feed.
+  training::Training training_;
   // The Go servers: their state over the cache of followed players, the Open from Server window.
   go_servers::GoServers servers_;
   std::unique_ptr<States> states_;

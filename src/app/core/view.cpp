@@ -109,17 +109,11 @@ std::uint64_t View::frame() const { return app_->frame(); }
 std::chrono::steady_clock::time_point View::clock_now() const { return app_->clock_now(); }
 bool View::quiz_pending() const { return app_->quiz_pending(); }
 
-const contribute::Training* View::training() const { return app_->training_.get(); }
+const contribute::Training* View::training() const { return app_->training_.controller(); }
 std::string View::training_status() const {
-  if (!app_->training_) return {};
-  // The status reads the contribute settings; the controller's ways in take them by reference.
-  settings::ContributeSection contribute = app_->settings_.contribute;
-  const contribute::TrainingApp training{
-      contribute, app_->data_root_,
-      contribute::default_run_tools(app_->settings_.engine.executable),
-      app_->training_document_.get()};
-  return app_->training_->status(training);
+  return app_->training_.status(app_->settings_, app_->data_root_);
 }
+const training::Training& View::training_room() const { return app_->training_; }
 
 // ---- The auxiliary windows ----
 const go_servers::GoServers& View::servers() const { return app_->servers_; }

@@ -29,7 +29,6 @@
 #include "app/analysis/launch_config.h"
 #include "app/core/app_files.h"
 #include "app/core/app_state.h"
-#include "app/core/app_training.h"
 #include "app/core/commands.h"
 #include "app/core/dropped_event.h"
 #include "app/core/file_browser_state.h"
@@ -65,6 +64,9 @@ class Training;
 }
 namespace tavro::app::go_servers {
 class GoServers;  // app/go_servers/go_servers.h
+}
+namespace tavro::app::training {
+class Training;  // app/training/training.h
 }
 
 namespace tavro::app::core {
@@ -175,6 +177,8 @@ class View {
   [[nodiscard]] const contribute::Training* training() const;
   // The training entry's status line (empty without a controller).
   [[nodiscard]] std::string training_status() const;
+  // The training room: the controller, the live game waiting to be followed, the feed.
+  [[nodiscard]] const training::Training& training_room() const;
 
   // ---- The auxiliary windows (view.cpp) ------------------------------------------------------
   // The Go servers: their state over the cache of followed players, the Open from Server window.
