@@ -178,7 +178,9 @@ TEST_F(Panels, TheMovesColumnsFollowEveryChangeTheyAreMeasuredFor) {
   };
   auto loss_at = [&](std::size_t at, double lead) {
     g.app().session().store().entry_or_default(line[at]).root->score_lead = lead;
-    g.app().poll_analysis(app::core::PolledAnalysis{.updated = {line[at]}});
+    app::core::PolledAnalysis polled;
+    polled.updated = {line[at]};
+    g.app().poll_analysis(polled);
   };
   struct Change {
     const char* name;
@@ -201,7 +203,9 @@ TEST_F(Panels, TheMovesColumnsFollowEveryChangeTheyAreMeasuredFor) {
          other.visits = 2;
          other.order = 1;
          before.candidates[other.move] = other;
-         g.app().poll_analysis(app::core::PolledAnalysis{.updated = {line[2]}});
+         app::core::PolledAnalysis polled;
+         polled.updated = {line[2]};
+         g.app().poll_analysis(polled);
        },
        "33.3%"},
       {"another node", [&] { g.app().select_node(line[6]); }, nullptr},
