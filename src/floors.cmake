@@ -17,7 +17,7 @@ set(TAVRO_FLOORS
   # the application without a screen; the Settings window's pages first, which the manual quotes
   "app/settings_form"
   "app/engine_setup app/files app/screensaver app/tree_layout help"
-  "app/analysis app/forms app/go_servers app/startup"
+  "app/analysis app/forms app/go_servers app/startup app/training"
   "app/engine_room app/install_flow app/updates"
   "app/feedback"
   "app/core"

@@ -20,6 +20,7 @@
 #include "app/core/coach_panel_state.h"
 #include "app/core/states.h"
 #include "app/harness/harness.h"
+#include "app/training/commands.h"
 #include "base/log.h"
 #include "docking/tree.h"
 #include "engine/log.h"
@@ -52,15 +53,14 @@ void BM_TrainingTab(benchmark::State& state) {
   base::log::set_min_level(base::log::Level::Warn);
   g.frames_until([&] {
     return !std::holds_alternative<contribute::account_state::Unknown>(
-        g.app().training()->account());
+        g.app().view().training().controller->account());
   });
-  auto view = g.app().training_app();
-  g.app().training()->sign_in(view, "ann", "pw");
+  g.app().apply(app::training::SignIn{"ann", app::training::SecretText("pw")});
   g.frames_until([&] {
     return std::holds_alternative<contribute::account_state::SignedIn>(
-        g.app().training()->account());
+        g.app().view().training().controller->account());
   });
-  auto log = g.app().training()->engine_output();
+  auto log = g.app().view().training().controller->engine_output();
   for (std::size_t i = 0; i < engine::EngineLog::CAPACITY; ++i)
     log->push(i % 3 == 0 ? engine::LogStream::Stderr : engine::LogStream::Stdout,
               "selfplay line " + std::to_string(i) + " with some of KataGo's usual words in it");

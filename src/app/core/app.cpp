@@ -213,7 +213,7 @@ std::expected<std::unique_ptr<Core>, std::string> Core::create(startup::Startup 
   // 14. The metered-network check is used in normal mode only.
   a.metered_check_ = a.normal_mode_;
   // 15. The training state, with no run.
-  a.start_training();
+  a.training_.start(a.training_needs());
 
   // 16. The restored state.
   a.build_app_state(startup, opened);
@@ -229,7 +229,7 @@ std::expected<std::unique_ptr<Core>, std::string> Core::create(startup::Startup 
     }
   }
   // The stored training account, read once; never while the scenes are drawn, so no run starts.
-  if (a.normal_mode_) a.training_->read_stored_account(a.training_app());
+  if (a.normal_mode_) a.training_.read_stored_account(a.training_needs());
   // The settings in force: the applied copy is the record the App was created with.
   settings_sync::start(a, startup, a.sender_);
   // Work held for the first frame is the start's only: what is asked from now on goes at once.
@@ -451,7 +451,7 @@ Core::Core() : states_(std::make_unique<States>()) {}
 
 Core::~Core() {
   updates_.cancel_self_update();  // a release download under way gives up
-  training_.reset();              // ends the contribute process and the idle watchers
+  training_.drop();               // ends the contribute process and the idle watchers
   servers_.stop();                // server jobs waiting for their turn give up
   release_recovery();
   events_.close();
@@ -521,7 +521,7 @@ void Core::logic() {
   for (auto& e : events_.drain()) handle_event(std::move(e));
   if (frame_ == 1) wait_for_command_line_record();
   file_browser_frame();
-  publish_feed();
+  training_.publish_feed(training_needs());
   // A link from the command line or a later launch goes through the Open from URL window.
   if (requests_.link) open_link(*std::exchange(requests_.link, std::nullopt));
   take_save_answers();
@@ -539,7 +539,7 @@ void Core::logic() {
   advance_mode();
   (void)reanalyze_tick();
   recovery_tick();
-  if (training_document_) training_document_->settle_pending_follow();
+  training_.settle_pending_follow(training_needs());
   show_feedback(feedback_.tick(feedback_needs()));
   take_unserved_requests();
 }
@@ -575,7 +575,7 @@ void Core::handle_event(runtime::UiEvent event) {
           [&](ue::SelfUpdateDone& done) {
             if (updates_.handle_self_update_done(done).quit) requests_.quit = true;
           },
-          [&](ue::Training& training) { handle_training(training); },
+          [&](ue::Training& training) { training_.handle(training, training_needs()); },
           [&](ue::TranslationsSent& sent) { feedback_.translations_sent(sent, feedback_needs()); },
           [&](ue::ServerUpdate& update) {
             if (!servers_.handle(update, servers_needs()))
@@ -683,7 +683,7 @@ void Core::poll_analysis(const PolledAnalysis& update) {
 
 void Core::on_exit() {
   // No contribute process outlives the App: the run is dropped before the runtime winds down.
-  training_.reset();
+  training_.drop();
   runtime::runtime_block_on(*runtime_, std::chrono::seconds(5));
   release_recovery();
   engine_room_.shutdown();

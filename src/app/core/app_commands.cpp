@@ -561,10 +561,7 @@ bool Core::run_analysis_command(PlainCommand c) {
     case P::StopAll:
       stop_all();
       // The command stops contribution too while the user wants it running.
-      if (settings_.contribute.running && training_) {
-        auto app = training_app();
-        training_->stop(app);
-      }
+      training_.stop_all(training_needs());
       return true;
     case P::NextFinding:
       jump_to_finding(true);

@@ -65,7 +65,7 @@ bool App::take_request(FrameRequest request) {
 settings_sync::Step App::apply_settings_changes() { return settings_sync::apply_changes(*core_); }
 bool App::window_close_requested() { return core_->window_close_requested(); }
 void App::set_feed_slot(std::optional<services::feed::FeedHandle> slot) {
-  core_->set_feed_slot(std::move(slot));
+  core_->apply(training::SetFeedSlot{std::move(slot)});
 }
 
 void App::exit() {

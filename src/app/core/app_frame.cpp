@@ -1,13 +1,11 @@
-// The App's share of the frame's bookkeeping: the repaints its deadlines ask for, the training
-// feed's publication, the commands the frame cannot carry out yet, and the preparation of the
-// documented scenes.
+// The App's share of the frame's bookkeeping: the repaints its deadlines ask for, the commands the
+// frame cannot carry out yet, and the preparation of the documented scenes.
 #include <fmt/format.h>
 
 #include <algorithm>
 
 #include "app/core/core.h"
 #include "base/log.h"
-#include "contribute/training.h"
 
 namespace tavro::app::core {
 
@@ -33,31 +31,6 @@ std::optional<std::chrono::milliseconds> Core::take_repaint_delay() {
   if (!at) return std::nullopt;
   auto left = std::chrono::ceil<std::chrono::milliseconds>(*at - now());
   return std::max(left, std::chrono::milliseconds(0));
-}
-
-void Core::set_feed_slot(std::optional<services::feed::FeedHandle> slot) {
-  frame_book_.feed_slot = std::move(slot);
-}
-
-void Core::publish_feed() {
-  if (!training_ || !training_->feed_dirty || !frame_book_.feed_slot) return;
-  const auto t = now();
-  const auto step = frame_book_.feed_publisher.step(t, true, true);
-  if (!step.publish) {
-    // The mark stays: the publication goes out in the frame this repaint brings.
-    if (step.repaint_after) ask_repaint_at(t + *step.repaint_after);
-    return;
-  }
-  auto app = training_app();
-  services::feed::Snapshot snapshot;
-  snapshot.games = services::feed::feed_games(training_->games());
-  snapshot.message =
-      services::feed::empty_message(!snapshot.games.empty(), settings_.contribute.running);
-  snapshot.status = training_->status(app);
-  services::feed::publish_snapshot(*frame_book_.feed_slot, snapshot);
-  frame_book_.feed_publisher.published(t);
-  ++frame_book_.feed_publications;
-  training_->feed_dirty = false;
 }
 
 void Core::take_unserved_requests() {

@@ -66,10 +66,6 @@ void carry_out(Core& app, const command::SetThemePreview& c);
 void carry_out(Core& app, const command::GatherEngineFacts& c);
 void carry_out(Core& app, const command::RunSetupAction& c);
 void carry_out(Core& app, const command::AnswerFirstRun& c);
-void carry_out(Core& app, const command::SignInTraining& c);
-void carry_out(Core& app, const command::SignOutTraining& c);
-void carry_out(Core& app, const command::SetTrainingChoices& c);
-void carry_out(Core& app, const command::OpenTrainingGame& c);
 
 // the board's pointer (carry_out_panels.cpp, board_input.cpp)
 void carry_out(Core& app, const command::BoardClick& c);

@@ -12,7 +12,6 @@
 #include "app/core/install_flow_state.h"
 #include "app/core/states.h"
 #include "base/overloaded.h"
-#include "contribute/training.h"
 
 namespace tavro::app::core {
 
@@ -114,39 +113,6 @@ void carry_out(Core& app, const command::AnswerFirstRun& c) {
     case O::CheckAgain:
       break;
   }
-}
-
-void carry_out(Core& app, const command::SignInTraining& c) {
-  contribute::Training* training = app.training();
-  if (training == nullptr) return;
-  auto view = app.training_app();
-  // sign_in zeroes the copy it is handed; the command's own goes with the command.
-  training->sign_in(view, c.name, c.password.text());
-}
-
-void carry_out(Core& app, const command::SignOutTraining& /*c*/) {
-  contribute::Training* training = app.training();
-  if (training == nullptr) return;
-  auto view = app.training_app();
-  training->sign_out(view);
-}
-
-void carry_out(Core& app, const command::SetTrainingChoices& c) {
-  bool redecide = false;
-  app.change_settings([&](settings::Settings& s) {
-    redecide = contribute::tab::write_back(s.contribute, c.before, c.shown);
-  });
-  contribute::Training* training = app.training();
-  if (!redecide || training == nullptr) return;
-  auto view = app.training_app();
-  training->update_run(view);
-}
-
-void carry_out(Core& app, const command::OpenTrainingGame& c) {
-  contribute::Training* training = app.training();
-  if (training == nullptr) return;
-  auto view = app.training_app();
-  training->handle_event(view, contribute::training_event::OpenGame{c.id});
 }
 
 }  // namespace tavro::app::core

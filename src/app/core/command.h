@@ -49,8 +49,8 @@
 #include "app/go_servers/commands.h"
 #include "app/install_flow/texts.h"
 #include "app/settings_form/theme_preview.h"
+#include "app/training/commands.h"
 #include "app/updates/updates.h"
-#include "contribute/training_tab.h"
 #include "docking/gesture.h"
 #include "docking/history.h"
 #include "docking/layout_json.h"
@@ -243,55 +243,6 @@ struct RunSetupAction {
 struct AnswerFirstRun {
   install_flow::FirstRunAnswer answer;
   std::optional<install_flow::InstallPlan> plan;
-};
-// A typed password on its way to the job that uses it: every copy is zeroed when it goes, and a
-// move zeroes the copy it leaves (a short text lives inside the string itself).
-class SecretText {
- public:
-  SecretText() = default;
-  explicit SecretText(const std::string& text) : text_(text) {}
-  SecretText(const SecretText& other) : text_(other.text_) {}
-  SecretText(SecretText&& other) noexcept : text_(other.text_) { wipe(other.text_); }
-  SecretText& operator=(const SecretText& other) {
-    if (this != &other) {
-      wipe(text_);
-      text_ = other.text_;
-    }
-    return *this;
-  }
-  SecretText& operator=(SecretText&& other) noexcept {
-    if (this != &other) {
-      wipe(text_);
-      text_ = other.text_;
-      wipe(other.text_);
-    }
-    return *this;
-  }
-  ~SecretText() { wipe(text_); }
-  [[nodiscard]] const std::string& text() const { return text_; }
-
- private:
-  static void wipe(std::string& text) noexcept {
-    volatile char* p = text.data();
-    for (std::size_t i = 0; i < text.size(); ++i) p[i] = '\0';
-    text.clear();
-  }
-  std::string text_;
-};
-// The Training tab: Sign in with the typed login, Sign out, the contribution settings as the tab
-// edited them (the run is re-decided when the when choice or the idle minutes changed), and Open
-// of one of the run's games.
-struct SignInTraining {
-  std::string name;
-  SecretText password;
-};
-struct SignOutTraining {};
-struct SetTrainingChoices {
-  contribute::tab::Shown before;
-  contribute::tab::Shown shown;
-};
-struct OpenTrainingGame {
-  std::string id;
 };
 
 // ---- the board's pointer ----
@@ -568,8 +519,10 @@ using Command = std::variant<
     engine_room::RestartEngine, engine_room::BeginResolution,
     // the Settings, Engine & Model and First Run windows
     command::SetSettingsTab, command::SetThemePreview, command::GatherEngineFacts,
-    command::RunSetupAction, command::AnswerFirstRun, command::SignInTraining,
-    command::SignOutTraining, command::SetTrainingChoices, command::OpenTrainingGame,
+    command::RunSetupAction, command::AnswerFirstRun,
+    // the training room: the Training tab, the status switch, the feed
+    training::SignIn, training::SignOut, training::SetChoices, training::OpenGame, training::Switch,
+    training::SetFeedSlot,
     // the board's pointer
     command::BoardClick, command::BoardDrag, command::BoardSecondaryClick,
     command::EndUnseenBoardDrag,

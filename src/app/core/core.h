@@ -1,8 +1,10 @@
 #pragma once
 // app/core/core.h: the Core, what the App (app.h) wraps and the interface thread owns for the
 // life of the process: the open document with its analysis session, the settings, the keymap, the
-// layout, the notices, the window flags and requests, the analysis modes, the engine room
-// (app/engine_room/engine_room.h) and the updates room (app/updates/updates.h).
+// layout, the notices, the window flags and requests, the analysis modes and the rooms: the
+// engine (app/engine_room/engine_room.h), updates (app/updates/updates.h), the Go servers
+// (app/go_servers/go_servers.h), training (app/training/training.h) and feedback
+// (app/feedback/feedback.h).
 //
 // Not for the interface: the shell holds the App, panels and windows read its view and push
 // commands. This header is the application's own folder's and its headless harness's
@@ -42,7 +44,6 @@
 #include "app/analysis/launch_config.h"
 #include "app/core/app_files.h"
 #include "app/core/app_state.h"
-#include "app/core/app_training.h"
 #include "app/core/command.h"
 #include "app/core/commands.h"
 #include "app/core/dropped_event.h"
@@ -66,6 +67,7 @@
 #include "app/forms/reanalyze.h"
 #include "app/go_servers/go_servers.h"
 #include "app/startup/startup.h"
+#include "app/training/training.h"
 #include "app/updates/updates.h"
 #include "docking/history.h"
 #include "docking/popout.h"
@@ -139,8 +141,6 @@ class Core {
   // How long until the earliest deadline that wants a frame (autoplay, the quiz's next step, the
   // recovery copy, the feed throttle); taken, so each frame asks once.
   std::optional<std::chrono::milliseconds> take_repaint_delay();
-  // The training feed's slot, when a local listener serves the screensaver.
-  void set_feed_slot(std::optional<services::feed::FeedHandle> slot);
   // The Close Window and Full Screen commands, for the frame; each is cleared when taken.
   bool take_close_window() { return std::exchange(requests_.close_window, false); }
   bool take_fullscreen() { return std::exchange(requests_.fullscreen, false); }
@@ -300,14 +300,6 @@ class Core {
   // The catalogue record itself, for the documented scenes and tests that stage catalogues.
   [[nodiscard]] updates::CatalogueRecord& catalogue() { return updates_.catalogue_mut(); }
   [[nodiscard]] runtime::BackgroundRuntime& runtime() { return *runtime_; }
-  // ---- Training contribution (app_training.cpp) ------------------------------------------
-  // The controller of the engine's contribute mode; none once on_exit has dropped it (which ends
-  // its process).
-  [[nodiscard]] contribute::Training* training() { return training_.get(); }
-  // What the controller reads and writes of the App at each call.
-  [[nodiscard]] contribute::TrainingApp training_app();
-  [[nodiscard]] AppTrainingDocument& training_document() { return *training_document_; }
-
   // ---- What the window reports -------------------------------------------------------------
   // Whether a later launch asked for the window to come forward; the request is taken.
   bool take_raise_window() { return std::exchange(requests_.raise_window, false); }
@@ -474,7 +466,6 @@ class Core {
   [[nodiscard]] std::chrono::steady_clock::time_point clock_now() const { return now(); }
   [[nodiscard]] bool quiz_pending() const { return quiz_pending_; }
 
-  friend class AppTrainingDocument;
   friend struct FrameInputHandler;  // app_input.cpp, app_paste.cpp
   // The commands of the corner's notices change the list itself (carry_out_status.cpp).
   friend void carry_out(Core& app, const command::PostActionNotice& c);
@@ -500,8 +491,6 @@ class Core {
   // Engine Stats: a sample when one is due (at most every 250 ms). The history starts afresh with
   // every engine process.
   bool sample_engine_stats();
-  void start_training();
-  void handle_training(runtime::ui_event::Training& event);
   void probe_credentials();
   // Runs `work` once the first frame is on the screen while the start holds work for it (at once
   // otherwise); an App gone before that frame runs none of it.
@@ -543,6 +532,8 @@ class Core {
   void release_recovery();
   // What the Go servers room needs of the App for one call (app.cpp).
   go_servers::Needs servers_needs();
+  // What the training room needs of the App for one call (app_training.cpp).
+  training::Needs training_needs();
   // The model catalogue, metered and removal lanes; false for any other lane.
   bool handle_setup_lane(std::uint64_t lane, runtime::Outcome<std::string>& outcome);
   // ---- The feedback room's side in the Core (app_feedback.cpp) --------------------------------
@@ -565,7 +556,6 @@ class Core {
   bool redo_document();
   void step_autoplay();
   void ask_repaint_at(std::chrono::steady_clock::time_point at);
-  void publish_feed();
   void take_unserved_requests();
   void set_window_closed(WindowId id);
   void start_listing(const std::filesystem::path& folder, std::uint64_t token);
@@ -622,8 +612,8 @@ class Core {
   FilesState files_;
   std::optional<OpenFileBrowser> browser_;
   FileBrowserJobs browser_jobs_;
-  std::unique_ptr<AppTrainingDocument> training_document_;
-  std::unique_ptr<contribute::Training> training_;
+  // The engine's contribute mode, the live game the document follows and the training feed.
+  training::Training training_;
   // The Go servers: their state over the cache of followed players, the Open from Server window.
   go_servers::GoServers servers_;
   std::unique_ptr<States> states_;

@@ -1,8 +1,8 @@
 #pragma once
 // app/core/frame_state.h: what the App keeps for the frame's bookkeeping: the earliest repaint a
-// deadline asked for this frame (autoplay, the quiz's next step, the recovery copy, the feed), the
-// training feed's slot with its throttle, and the commands the frame itself carries out (Close
-// Window, Full Screen) until it takes them.
+// deadline asked for this frame (autoplay, the quiz's next step, the recovery copy, the training
+// feed), and the commands the frame itself carries out (Close Window, Full Screen) until it takes
+// them.
 //
 //   app.logic();
 //   if (auto wait = app.take_repaint_delay()) ui.request_repaint_after(*wait);
@@ -11,17 +11,11 @@
 #include <optional>
 #include <string_view>
 
-#include "services/feed.h"
-
 namespace tavro::app::core {
 
 struct FrameBookkeeping {
   // The earliest instant a deadline wants a frame at; taken by the frame each frame.
   std::optional<std::chrono::steady_clock::time_point> repaint_at;
-  // The training feed the screensaver reads; none while no local listener serves it.
-  std::optional<services::feed::FeedHandle> feed_slot;
-  services::feed::Publisher feed_publisher;
-  std::uint64_t feed_publications = 0;
 };
 
 // Why a command the App was given could not be carried out (logged, never silently dropped).

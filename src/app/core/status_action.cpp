@@ -9,7 +9,6 @@
 
 #include "app/core/carry_out.h"
 #include "app/core/core.h"
-#include "contribute/training.h"
 #include "provision/gpu.h"
 
 namespace tavro::app::core {
@@ -40,16 +39,7 @@ void run_status_action(Core& app, core::StatusAction action, bool cpu_has_avx2) 
       break;
     case core::StatusAction::TrainingOn:
     case core::StatusAction::TrainingOff: {
-      const bool on = action == core::StatusAction::TrainingOn;
-      if (auto* training = app.training()) {
-        auto view = app.training_app();
-        if (on) {
-          view.contribute.running = true;
-          training->update_run(view);
-        } else {
-          training->stop(view);
-        }
-      }
+      app.apply(training::Switch{action == core::StatusAction::TrainingOn});
       break;
     }
     case core::StatusAction::SetUpTraining:

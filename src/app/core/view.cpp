@@ -77,15 +77,10 @@ const WindowStates& View::window_states() const { return app_->states().windows;
 const SetupStates& View::setup_states() const { return app_->states().setup; }
 
 TrainingFacts View::training() const {
-  const auto* controller = app_->training_.get();
-  if (!controller) return {nullptr, {}};
-  // The status reads the contribute settings; the controller's ways in take them by reference.
-  settings::ContributeSection contribute = app_->settings_.contribute;
-  const contribute::TrainingApp training{
-      contribute, app_->data_root_,
-      contribute::default_run_tools(app_->settings_.engine.executable),
-      app_->training_document_.get()};
-  return {controller, controller->status(training)};
+  const auto& room = app_->training_;
+  const auto* controller = room.controller();
+  return {controller, controller ? room.status(app_->settings_, app_->data_root_) : std::string(),
+          room};
 }
 const updates::Updates& View::updates() const { return app_->updates_; }
 const go_servers::GoServers& View::servers() const { return app_->servers_; }

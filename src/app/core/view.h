@@ -34,7 +34,6 @@
 #include "app/analysis/launch_config.h"
 #include "app/core/app_files.h"
 #include "app/core/app_state.h"
-#include "app/core/app_training.h"
 #include "app/core/commands.h"
 #include "app/core/dropped_event.h"
 #include "app/core/file_browser_state.h"
@@ -76,6 +75,8 @@ class GoServers;  // app/go_servers/go_servers.h
 }
 namespace tavro::app::feedback {
 class Feedback;  // app/feedback/feedback.h
+namespace tavro::app::training {
+class Training;  // app/training/training.h
 }
 
 namespace tavro::app::core {
@@ -176,11 +177,13 @@ struct FileFacts {
   const OpenFromUrl& open_from_url;
 };
 
-// The engine's contribute mode: its controller (none once the App dropped it at exit) and the
-// training entry's status line (empty without a controller).
+// The engine's contribute mode: its controller (none once the App dropped it at exit), the
+// training entry's status line (empty without a controller), and the room that holds them with
+// the live game waiting to be followed and the feed.
 struct TrainingFacts {
   const contribute::Training* controller;
   std::string status;
+  const training::Training& room;
 };
 
 class View {

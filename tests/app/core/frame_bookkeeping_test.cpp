@@ -1,6 +1,6 @@
 // The App's share of the frame: the window registry and its per-frame pass, the repaints that
-// deadlines ask for (autoplay, the quiz's next step, the recovery copy), the training feed's
-// throttled publication, the commands the frame cannot carry out yet, and the scenes' preparation.
+// deadlines ask for (autoplay, the quiz's next step, the recovery copy), the commands the frame
+// cannot carry out yet, and the scenes' preparation.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,7 +13,6 @@
 #include "app/core/states.h"
 #include "app/core/test_util.h"
 #include "app/harness/harness.h"
-#include "contribute/training.h"
 #include "i18n/localizer.h"
 
 namespace tavro::app::core {
@@ -346,63 +345,6 @@ TEST(FrameRepaints, AnUnsavedEditAsksForTheFrameThatWritesTheRecoveryCopy) {
   t.h.advance(20s);
   t.h.frame();
   EXPECT_EQ(t.a->take_repaint_delay(), std::chrono::seconds(40));
-}
-
-// ---- the training feed ------------------------------------------------------------------------
-
-TEST(TrainingFeed, PublishedAtMostFourTimesASecondWithTheRepaintAfter) {
-  i18n::set_languages({*i18n::LanguageId::parse("en")});
-  Harness h;
-  auto& a = h.start();
-  ASSERT_NE(a.training(), nullptr);
-  a.training()->feed_dirty = true;
-  h.frame();
-  // No slot: nothing published and the mark stays.
-  EXPECT_EQ(a.view().clock().bookkeeping.feed_publications, 0U);
-  EXPECT_TRUE(a.training()->feed_dirty);
-
-  services::feed::FeedHandle slot;
-  a.set_feed_slot(slot);
-  h.frame();
-  EXPECT_EQ(a.view().clock().bookkeeping.feed_publications, 1U);
-  EXPECT_FALSE(a.training()->feed_dirty);
-  auto published = services::feed::read_snapshot(services::feed::current_text(slot));
-  ASSERT_TRUE(published) << services::to_string(published.error());
-  EXPECT_TRUE(published->games.empty());
-  EXPECT_EQ(published->message, i18n::tr("training-screensaver-start"));
-  a.take_repaint_delay();
-
-  // Dirty again 100 ms later: held back, with a repaint for the rest of the quarter second.
-  h.advance(100ms);
-  a.training()->feed_dirty = true;
-  h.frame();
-  h.frame();  // a second logic step in the same instant publishes nothing either
-  EXPECT_EQ(a.view().clock().bookkeeping.feed_publications, 1U);
-  EXPECT_EQ(a.take_repaint_delay(), std::chrono::milliseconds(150));
-  h.advance(150ms);
-  h.frame();
-  EXPECT_EQ(a.view().clock().bookkeeping.feed_publications, 2U);
-
-  // Nothing dirty: nothing published, no repaint.
-  h.advance(1s);
-  a.take_repaint_delay();
-  h.frame();
-  EXPECT_EQ(a.view().clock().bookkeeping.feed_publications, 2U);
-  EXPECT_FALSE(a.take_repaint_delay());
-}
-
-TEST(TrainingFeed, WhileContributingTheEmptyFeedSaysItIsWaiting) {
-  i18n::set_languages({*i18n::LanguageId::parse("en")});
-  Harness h;
-  auto& a = h.start();
-  services::feed::FeedHandle slot;
-  a.set_feed_slot(slot);
-  a.change_settings([](auto& s) { s.contribute.running = true; });
-  a.training()->feed_dirty = true;
-  h.frame();
-  auto published = services::feed::read_snapshot(services::feed::current_text(slot));
-  ASSERT_TRUE(published) << services::to_string(published.error());
-  EXPECT_EQ(published->message, i18n::tr("training-waiting"));
 }
 
 // ---- commands the frame cannot carry out yet --------------------------------------------------

@@ -180,7 +180,9 @@ TEST_F(Panels, TheMovesColumnsFollowEveryChangeTheyAreMeasuredFor) {
   };
   auto loss_at = [&](std::size_t at, double lead) {
     g.app().session().store().entry_or_default(line[at]).root->score_lead = lead;
-    g.app().training_document().mark_changed();
+    app::core::PolledAnalysis polled;
+    polled.updated = {line[at]};
+    g.app().poll_analysis(polled);
   };
   struct Change {
     const char* name;
@@ -203,7 +205,9 @@ TEST_F(Panels, TheMovesColumnsFollowEveryChangeTheyAreMeasuredFor) {
          other.visits = 2;
          other.order = 1;
          before.candidates[other.move] = other;
-         g.app().training_document().mark_changed();
+         app::core::PolledAnalysis polled;
+         polled.updated = {line[2]};
+         g.app().poll_analysis(polled);
        },
        "33.3%"},
       {"another node", [&] { g.app().select_node(line[6]); }, nullptr},

@@ -23,13 +23,13 @@
 #include <variant>
 #include <vector>
 
-#include "app/core/app_training.h"
 #include "app/core/coach_panel_state.h"
 #include "app/core/commands.h"
 #include "app/core/states.h"
 #include "app/go_servers/go_servers.h"
 #include "app/go_servers/open_from_server.h"
 #include "app/harness/harness.h"
+#include "app/training/commands.h"
 #include "contribute/report_builder.h"
 #include "contribute/training.h"
 #include "i18n/localizer.h"
@@ -157,31 +157,31 @@ TEST_P(ContributorSheet, TrainingTabSignedOutSignedInAndWithGames) {
   };
   Script script({
       {{}, [&](toolkit::Context&) { app().run_command(app::core::command::EngineSetup{4}); }},
-      {[&] { return !std::holds_alternative<account::Unknown>(app().training()->account()); },
+      {[&] {
+         return !std::holds_alternative<account::Unknown>(app().view().training().controller->account());
+       },
        [](toolkit::Context&) {}},
       {{}, shoot("signed-out")},
       {{},
        [&](toolkit::Context&) {
-         auto view = app().training_app();
-         app().training()->sign_in(view, "ann", "pw");
+         app().apply(app::training::SignIn{"ann", app::training::SecretText("pw")});
        }},
-      {[&] { return std::holds_alternative<account::SignedIn>(app().training()->account()); },
+      {[&] {
+         return std::holds_alternative<account::SignedIn>(app().view().training().controller->account());
+       },
        [](toolkit::Context&) {}},
       {{}, shoot("signed-in")},
       {{},
        [&](toolkit::Context&) {
-         auto* training = app().training();
+         const auto* training = app().view().training().controller;
          auto report = [&](const std::string& id, std::vector<std::string> moves,
                            const char* next) {
            auto r = contribute::testing::report(id, static_cast<std::uint32_t>(moves.size()), moves,
                                                 next);
            r.black_player = "kata1-b18c384";
            r.white_player = id == "R" ? "kata1-b28c512" : "kata1-b18c384";
-           auto view = app().training_app();
-           training->handle_event(
-               view,
-               contribute::training_event::Process{
-                   training->generation(), contribute::event::Line{contribute::line::Selfplay{r}}});
+           app().handle_event(contribute::to_ui_event(contribute::training_event::Process{
+               training->generation(), contribute::event::Line{contribute::line::Selfplay{r}}}));
          };
          report("G", {"E5", "D4", "C3", "F6"}, "G7");
          report("R", {"C3", "G7"}, "E5");

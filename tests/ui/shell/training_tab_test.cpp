@@ -7,7 +7,6 @@
 #include <string>
 #include <variant>
 
-#include "app/core/app_training.h"
 #include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "contribute/report_builder.h"
@@ -34,7 +33,9 @@ bool window_painted(GuiHarness& g, std::string_view text) {
   return false;
 }
 
-const contribute::AccountState& account_of(GuiHarness& g) { return g.app().training()->account(); }
+const contribute::AccountState& account_of(GuiHarness& g) {
+  return g.app().view().training().controller->account();
+}
 
 // The Training tab open, past the read of the stored account.
 void open_tab(GuiHarness& g) {
@@ -78,9 +79,9 @@ TEST(TrainingTab, SignInTrimsTheNameAndLeavesNoPasswordBehind) {
     // Blank name: the button does nothing.
     type_into(g, "Name", "   ");
     type_into(g, "Password", "hunter2");
-    const auto requests = g.app().training()->account_request();
+    const auto requests = g.app().view().training().controller->account_request();
     ASSERT_TRUE(g.click(toolkit::Role::Button, "Sign in"));
-    EXPECT_EQ(g.app().training()->account_request(), requests);
+    EXPECT_EQ(g.app().view().training().controller->account_request(), requests);
     EXPECT_EQ(g.ui_states().engine_setup.training.password, "hunter2");
     ASSERT_TRUE(g.click(toolkit::Role::TextField, "Name"));
     g.type("ann  ");
@@ -98,7 +99,7 @@ TEST(TrainingTab, SignInTrimsTheNameAndLeavesNoPasswordBehind) {
     } else {
       ASSERT_TRUE(g.click(toolkit::Role::Button, "Sign in"));
     }
-    EXPECT_EQ(g.app().training()->account_request(), requests + 1);
+    EXPECT_EQ(g.app().view().training().controller->account_request(), requests + 1);
     const auto& form = g.ui_states().engine_setup.training;
     EXPECT_EQ(form.name, "");
     EXPECT_EQ(form.password, "");
@@ -145,7 +146,7 @@ TEST(TrainingTab, TheWhenChoiceAndTheMinutesReDecideTheRunInTheFrame) {
   GuiHarness g;
   open_tab(g);
   sign_in(g);
-  auto* training = g.app().training();
+  const auto* training = g.app().view().training().controller;
   if (!training->idle_supported()) GTEST_SKIP() << "this display cannot tell idleness";
   EXPECT_FALSE(training->watching_idle());
   // Contributing is wished for but cannot start here (no engine); When idle watches at once.
@@ -175,12 +176,12 @@ TEST(TrainingTab, SignOutStopsContributingThenForgetsTheLogin) {
   open_tab(g);
   sign_in(g);
   g.app().change_settings([](settings::Settings& s) { s.contribute.running = true; });
-  const auto generation = g.app().training()->generation();
-  const auto requests = g.app().training()->account_request();
+  const auto generation = g.app().view().training().controller->generation();
+  const auto requests = g.app().view().training().controller->account_request();
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Sign out"));
   EXPECT_FALSE(g.app().view().settings().contribute.running);
-  EXPECT_GT(g.app().training()->generation(), generation);
-  EXPECT_EQ(g.app().training()->account_request(), requests + 1);
+  EXPECT_GT(g.app().view().training().controller->generation(), generation);
+  EXPECT_EQ(g.app().view().training().controller->account_request(), requests + 1);
   ASSERT_TRUE(g.frames_until(
       [&] { return std::holds_alternative<account::NoAccount>(account_of(g)); }, 2000));
   g.frames(2);
@@ -191,7 +192,7 @@ TEST(TrainingTab, OnlyTheNewestOutputLinesAreDrawn) {
   GuiHarness g;
   open_tab(g);
   sign_in(g);
-  auto log = g.app().training()->engine_output();
+  auto log = g.app().view().training().controller->engine_output();
   for (int i = 0; i < 250; ++i) log->push(engine::LogStream::Stdout, "line " + std::to_string(i));
   ASSERT_TRUE(g.click(toolkit::Role::Heading, "KataGo's output"));
   g.frames(2);
@@ -218,15 +219,13 @@ TEST(TrainingTab, TheRunsGamesAreListedAndOpenTakesOneIntoTheMainView) {
   EXPECT_TRUE(window_painted(g, "Turn on KataGo Training"));
   EXPECT_FALSE(window_painted(g, "[Turn on")) << "the message is its text, not looked up again";
 
-  auto* training = g.app().training();
+  const auto* training = g.app().view().training().controller;
   auto report = [&](const std::string& id, std::vector<std::string> moves, const char* next) {
     auto r = contribute::testing::report(id, static_cast<std::uint32_t>(moves.size()), moves, next);
     r.black_player = "kata-b18";
     r.white_player = id == "R" ? "kata-b28" : "kata-b18";
-    auto view = g.app().training_app();
-    training->handle_event(
-        view, contribute::training_event::Process{
-                  training->generation(), contribute::event::Line{contribute::line::Selfplay{r}}});
+    g.app().handle_event(contribute::to_ui_event(contribute::training_event::Process{
+        training->generation(), contribute::event::Line{contribute::line::Selfplay{r}}}));
   };
   report("G", {"E5", "D4"}, "C3");
   g.frames(2);
@@ -239,7 +238,7 @@ TEST(TrainingTab, TheRunsGamesAreListedAndOpenTakesOneIntoTheMainView) {
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Open"));
   ASSERT_TRUE(g.frames_until([&] { return g.app().view().document().id != document; }, 2000));
   EXPECT_EQ(g.app().view().game().main_line().size(), 4U);
-  EXPECT_EQ(g.app().training_document().followed_id(), std::optional<std::string>("G"));
+  EXPECT_EQ(g.app().view().document().training_id, std::optional<std::string>("G"));
 }
 
 }  // namespace

@@ -422,9 +422,9 @@ TEST_F(Frame, TheCpuBackEndFollowsTheProcessor) {
 // first.
 TEST_F(Frame, WithoutAnAccountThePopoverOffersTheTrainingSetUp) {
   ASSERT_TRUE(g.frames_until([&] {
-    return g.app().training() != nullptr &&
+    return g.app().view().training().controller != nullptr &&
            std::holds_alternative<contribute::account_state::NoAccount>(
-               g.app().training()->account());
+               g.app().view().training().controller->account());
   }));
   EXPECT_EQ(ui::status::training_state_of(g.app().view()), 2);
   g.frames(2);

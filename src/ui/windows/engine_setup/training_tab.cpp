@@ -247,8 +247,8 @@ contribute::tab::Outcome signed_in_page(toolkit::Context& ui, const app::core::V
 void sign_in(app::core::CommandSink& commands, TrainingTabState& state) {
   // The fields are emptied and the typed password leaves no copy here: the command carries the
   // one copy on to the job, and zeroes it when it goes.
-  app::core::command::SignInTraining signing{std::exchange(state.name, std::string()),
-                                             app::core::command::SecretText(state.password)};
+  app::training::SignIn signing{std::exchange(state.name, std::string()),
+                                app::training::SecretText(state.password)};
   wipe(state.password);
   toolkit::forget_text_field(password_field());
   commands.push(std::move(signing));
@@ -276,10 +276,9 @@ void training_tab(toolkit::Context& ui, const app::core::View& app,
     outcome = sign_in_page(ui, state, message);
   }
   if (outcome == contribute::tab::Outcome::SignIn) sign_in(commands, state);
-  if (shown != before) commands.push(app::core::command::SetTrainingChoices{before, shown});
-  if (outcome == contribute::tab::Outcome::SignOut)
-    commands.push(app::core::command::SignOutTraining{});
-  if (open_game) commands.push(app::core::command::OpenTrainingGame{std::move(*open_game)});
+  if (shown != before) commands.push(app::training::SetChoices{before, shown});
+  if (outcome == contribute::tab::Outcome::SignOut) commands.push(app::training::SignOut{});
+  if (open_game) commands.push(app::training::OpenGame{std::move(*open_game)});
 }
 
 void training_tab_hidden(TrainingTabState& state) {

@@ -1,12 +1,18 @@
-// The App's training contribution state: built with the App, fed by the event channel, dropped
-// on exit.
+// The training room in the App: built with the App, fed by the event channel and the room's
+// commands, following a live game through the App's own open flow, dropped on exit.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/harness/harness.h"
+#include "app/training/training.h"
 #include "contribute/account_file.h"
+#include "contribute/report_builder.h"
 #include "contribute/training.h"
 
 using namespace tavro;
@@ -43,7 +49,7 @@ TEST(AppTraining, StartsWithNoRunAndFreshFigures) {
     tavro::app::harness::Harness h;
     if (screenshots) h.startup.screenshots = h.data_dir / "shots";
     auto& a = h.start();
-    auto* t = a.training();
+    const auto* t = a.view().training().controller;
     ASSERT_NE(t, nullptr);
     EXPECT_FALSE(t->has_run());
     EXPECT_TRUE(std::holds_alternative<contribute::run_status::Stopped>(t->run_status()));
@@ -75,8 +81,8 @@ TEST(AppTraining, StopAllAlsoStopsAWantedContribution) {
     SCOPED_TRACE(wanted ? "contribution wanted" : "contribution not wanted");
     tavro::app::harness::Harness h;
     auto& a = h.start();
-    a.training_app().contribute.running = wanted;
-    auto* t = a.training();
+    a.change_settings([&](settings::Settings& s) { s.contribute.running = wanted; });
+    const auto* t = a.view().training().controller;
     ASSERT_NE(t, nullptr);
     const auto generation = t->generation();
     a.perform(keymap::Action::StopAll);
@@ -91,11 +97,12 @@ TEST(AppTraining, StoredAccountIsReadAtStart) {
   tavro::app::harness::Harness h;
   ASSERT_TRUE(contribute::write_account(h.data_dir / "contribute", "carol"));
   auto& a = h.start();
-  EXPECT_TRUE(h.frames_until(
-      [&] { return a.training()->account() == contribute::AccountState{as::SignedIn{"carol"}}; }));
+  EXPECT_TRUE(h.frames_until([&] {
+    return a.view().training().controller->account() == contribute::AccountState{as::SignedIn{"carol"}};
+  }));
   // Without the wish to contribute, a known account starts nothing.
   EXPECT_FALSE(a.view().settings().contribute.running);
-  EXPECT_FALSE(a.training()->has_run());
+  EXPECT_FALSE(a.view().training().controller->has_run());
 }
 
 TEST(AppTraining, AccountAnswersPostedThroughTheChannelReachTheController) {
@@ -118,7 +125,7 @@ TEST(AppTraining, AccountAnswersPostedThroughTheChannelReachTheController) {
     tavro::app::harness::Harness h;
     h.startup.screenshots = h.data_dir / "shots";  // the account stays Unknown until an answer
     auto& a = h.start();
-    auto* t = a.training();
+    const auto* t = a.view().training().controller;
     post(a, te::AccountLoaded{t->account_request() + c.request_offset, c.account});
     h.frame();
     EXPECT_EQ(t->account(), c.expected);
@@ -133,16 +140,16 @@ TEST(AppTraining, ExitDropsTheRunBeforeTheRuntimeStops) {
   auto& a = h.start();
   auto dropped = std::make_shared<std::atomic<bool>>(false);
   te::Started started;
-  started.generation = a.training()->generation();
+  started.generation = a.view().training().controller->generation();
   started.outcome = std::unique_ptr<contribute::ContributeRun>(std::make_unique<FakeRun>(dropped));
   post(a, std::move(started));
   h.frame();
-  ASSERT_NE(a.training(), nullptr);
-  EXPECT_TRUE(a.training()->has_run());
+  ASSERT_NE(a.view().training().controller, nullptr);
+  EXPECT_TRUE(a.view().training().controller->has_run());
   EXPECT_FALSE(dropped->load());
 
   a.on_exit();
-  EXPECT_EQ(a.training(), nullptr);
+  EXPECT_EQ(a.view().training().controller, nullptr);
   EXPECT_TRUE(dropped->load());
 
   // A handle that arrives after the exit goes with its event, never held.
@@ -175,43 +182,51 @@ TEST(AppTraining, FinishedTrainingGameOpensAsAServerGame) {
 }
 
 namespace {
-game::Game live_snapshot(tavro::app::harness::Harness& h) {
-  auto loaded =
-      app::core::load_record_file(h.write_file("live.sgf", "(;GM[1]SZ[9];B[cc];W[gg];B[cg])"));
-  EXPECT_TRUE(loaded);
-  return std::move(loaded->game);
+// A self-play report of the run's live game `id`, as the run's reader posts it, handled in a frame.
+void report(Harness& h, app::core::Core& a, const std::string& id,
+            const std::vector<std::string>& moves, const std::string& next,
+            std::optional<std::uint32_t> visits = std::nullopt) {
+  auto r = contribute::testing::report(id, static_cast<std::uint32_t>(moves.size()), moves, next);
+  if (visits) {
+    r.root_info.visits = *visits;
+    r.root_info.winrate = 0.4;
+  }
+  post(a, te::Process{a.view().training().controller->generation(),
+                      contribute::event::Line{contribute::line::Selfplay{r}}});
+  h.frame();
 }
 }  // namespace
 
 TEST(AppTraining, LiveGameOpensAndIsFollowedOnceApplied) {
-  const contribute::DisplayOrigin origin{"katagotraining.org", "kata-b", "kata-w"};
   for (const char* answer : {"none needed", "replace", "cancel"}) {
     SCOPED_TRACE(answer);
     tavro::app::harness::Harness h;
     h.startup.screenshots = h.data_dir / "shots";
     auto& a = h.start();
-    auto& doc = a.training_document();
+    report(h, a, "g1", {"C7", "G3"}, "C3");  // three moves played: four nodes with the root
     const bool ask = std::string_view(answer) != "none needed";
     if (ask) {
       a.play_at(game::Point{4, 4});  // an unsaved edit: the arrival waits for the question
       ASSERT_TRUE(a.view().document().modified);
     }
-    doc.open_live_game(live_snapshot(h), "g1", origin);
-    EXPECT_EQ(doc.replacement_pending(), ask);
+    a.apply(app::training::OpenGame{"g1"});
+    EXPECT_EQ(a.view().pending_open().has_value(), ask);
     if (std::string_view(answer) == "replace") a.replace_pending();
     if (std::string_view(answer) == "cancel") a.cancel_pending();
     h.frame();
-    EXPECT_FALSE(doc.awaiting_follow().has_value());
+    EXPECT_FALSE(a.view().training().room.awaiting_follow().has_value());
     if (std::string_view(answer) == "cancel") {
-      EXPECT_FALSE(doc.followed_id().has_value());
-      EXPECT_TRUE(a.training()->follow_mirror().empty());
+      EXPECT_FALSE(a.view().document().training_id.has_value());
+      EXPECT_TRUE(a.view().training().controller->follow_mirror().empty());
       continue;
     }
-    EXPECT_EQ(doc.followed_id(), std::optional<std::string>("g1"));
-    EXPECT_EQ(a.training()->follow_mirror(), a.view().game().main_line());
+    EXPECT_EQ(a.view().document().training_id, std::optional<std::string>("g1"));
+    EXPECT_EQ(a.view().training().controller->follow_mirror(), a.view().game().main_line());
     EXPECT_EQ(a.view().game().main_line().size(), 4u);
-    doc.stop_following();
-    EXPECT_FALSE(doc.followed_id().has_value());
+    // The game's result ends following.
+    post(a, te::ResultRead{"g1", "B+R"});
+    h.frame();
+    EXPECT_FALSE(a.view().document().training_id.has_value());
   }
 }
 
@@ -219,17 +234,15 @@ TEST(AppTraining, TurnAnalysisGoesIntoTheSessionStore) {
   tavro::app::harness::Harness h;
   h.startup.screenshots = h.data_dir / "shots";
   auto& a = h.start();
-  auto& doc = a.training_document();
-  doc.open_live_game(live_snapshot(h), "g1", {"katagotraining.org", "b", "w"});
+  report(h, a, "g1", {"C7", "G3"}, "C3");
+  a.apply(app::training::OpenGame{"g1"});
+  h.frame();
+  ASSERT_EQ(a.view().document().training_id, std::optional<std::string>("g1"));
   auto node = a.view().game().main_line().back();
-  engine::AnalysisResponse r;
-  r.root_info = engine::RootInfo{};
-  r.root_info->visits = 321;
-  r.root_info->winrate = 0.4;
   const auto before = a.view().document().analysis_revision;
-  doc.store_turn_analysis(node, r);
-  doc.mark_changed();
-  const auto& store = a.session().store();
+  // The next report carries the answer of the position the last one reached.
+  report(h, a, "g1", {"C7", "G3", "C3"}, "G7", 321);
+  const auto& store = a.view().session().store();
   ASSERT_TRUE(store.analyses.contains(node));
   const auto& got = store.analyses.at(node);
   EXPECT_EQ(got.origin, review::AnalysisOrigin::Attached);
@@ -237,7 +250,4 @@ TEST(AppTraining, TurnAnalysisGoesIntoTheSessionStore) {
   EXPECT_EQ(got.root->visits, 321u);
   EXPECT_GT(a.view().document().analysis_revision, before);
   EXPECT_TRUE(a.view().document().modified);
-  // A node that is not in the game is left alone.
-  doc.store_turn_analysis(game::NodeKey{}, r);
-  EXPECT_FALSE(store.analyses.contains(game::NodeKey{}));
 }
