@@ -3,8 +3,10 @@
 #include "app/core/view.h"
 
 #include "app/core/core.h"
+#include "base/overloaded.h"
 #include "contribute/training.h"
 #include "engine/log.h"
+#include "i18n/localizer.h"
 
 namespace tavro::app::core {
 
@@ -33,21 +35,27 @@ bool View::window_open(WindowId id) const { return app_->window_open(id); }
 
 EngineFacts View::engine() const {
   const auto& r = app_->engine_room();
-  return {r.flow(),          r.status(),         r.has_engine(),
-          r.no_engine_program(), r.takes_work(), r.boot_generation(),
-          r.resolution_generation(), r.start_lines(), r.launch_config(),
-          r.resolution(),    r.bundle_attempt(), r.description(),
-          r.stats(),         r.engine_program(), r.model_file(),
+  return {r.flow(),
+          r.status(),
+          r.has_engine(),
+          r.no_engine_program(),
+          r.takes_work(),
+          r.boot_generation(),
+          r.resolution_generation(),
+          r.start_lines(),
+          r.launch_config(),
+          r.resolution(),
+          r.bundle_attempt(),
+          r.description(),
+          r.stats(),
+          r.engine_program(),
+          r.model_file(),
           r.log().get()};
 }
 std::optional<EngineProcess> View::engine_process() const {
   const auto& handle = app_->engine_room().engine();
   if (!handle) return std::nullopt;
   return EngineProcess{handle.get(), handle->stats(), handle->version(), handle->restarts()};
-}
-analysis::engine_stats::StatsView View::engine_stats_view() const {
-  const auto& session = app_->session();
-  return app_->engine_room().stats_view(session.model_name(), session.report_every());
 }
 ModeFacts View::modes() const {
   const Core& a = *app_;
@@ -85,5 +93,28 @@ TrainingFacts View::training() const {
 const updates::Updates& View::updates() const { return app_->updates_; }
 const go_servers::GoServers& View::servers() const { return app_->servers_; }
 const feedback::Feedback& View::feedback() const { return app_->feedback_; }
+
+analysis::engine_stats::StatsView engine_stats_view(const View& view) {
+  const EngineFacts engine = view.engine();
+  analysis::engine_stats::StatsView stats;
+  stats.state = std::visit(
+      base::overloaded{
+          [](const engine_status::Ready&) { return i18n::tr("board-stats-state-ready"); },
+          [](const engine_status::Starting& s) { return std::string(engine::to_string(s.phase)); },
+          [](const engine_status::Restarting&) { return std::string("restarting"); },
+          [](const engine_status::Failed& f) { return f.text_id ? i18n::tr(*f.text_id) : f.text; },
+      },
+      engine.status);
+  if (const auto process = view.engine_process(); process && engine.has_engine) {
+    if (process->version) {
+      stats.version = process->version->version;
+      stats.build_hash = process->version->git_hash;
+    }
+    stats.restarts = process->restarts;
+    if (engine.model_file) stats.model = view.session().model_name();
+  }
+  stats.report_interval = view.session().report_every();
+  return stats;
+}
 
 }  // namespace tavro::app::core

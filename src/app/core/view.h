@@ -75,6 +75,7 @@ class GoServers;  // app/go_servers/go_servers.h
 }
 namespace tavro::app::feedback {
 class Feedback;  // app/feedback/feedback.h
+}
 namespace tavro::app::training {
 class Training;  // app/training/training.h
 }
@@ -215,7 +216,6 @@ class View {
   // ---- The engine and the modes ------------------------------------------------------------
   [[nodiscard]] EngineFacts engine() const;
   [[nodiscard]] std::optional<EngineProcess> engine_process() const;
-  [[nodiscard]] analysis::engine_stats::StatsView engine_stats_view() const;
   [[nodiscard]] ModeFacts modes() const;
   [[nodiscard]] Places places() const;
   [[nodiscard]] ClockFacts clock() const;
@@ -240,5 +240,9 @@ class View {
  private:
   const Core* app_;
 };
+
+// What the Engine Stats panel and the status popover show beside the samples: the engine's state,
+// the running build and model, its restarts and the session's report interval.
+analysis::engine_stats::StatsView engine_stats_view(const View& view);
 
 }  // namespace tavro::app::core

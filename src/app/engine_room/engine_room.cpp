@@ -372,29 +372,6 @@ bool EngineRoom::sample_stats(std::chrono::steady_clock::time_point now,
   return stats_.sample(now, source);
 }
 
-analysis::engine_stats::StatsView EngineRoom::stats_view(
-    const std::optional<std::string>& model_name, double report_interval) const {
-  analysis::engine_stats::StatsView view;
-  view.state = std::visit(
-      base::overloaded{
-          [](const engine_status::Ready&) { return i18n::tr("board-stats-state-ready"); },
-          [](const engine_status::Starting& s) { return std::string(engine::to_string(s.phase)); },
-          [](const engine_status::Restarting&) { return std::string("restarting"); },
-          [](const engine_status::Failed& f) { return f.text_id ? i18n::tr(*f.text_id) : f.text; },
-      },
-      status_);
-  if (engine_ && !null_engine_) {
-    if (auto v = engine_->version()) {
-      view.version = v->version;
-      view.build_hash = v->git_hash;
-    }
-    view.restarts = engine_->restarts();
-    if (model_file_) view.model = model_name;
-  }
-  view.report_interval = report_interval;
-  return view;
-}
-
 // ---- Background results -----------------------------------------------------------------------
 
 bool EngineRoom::boot_timed_out(ue::EngineBootTimeout& t, const Needs& needs) {

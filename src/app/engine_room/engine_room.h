@@ -194,9 +194,6 @@ class EngineRoom {
   // engine process.
   bool sample_stats(std::chrono::steady_clock::time_point now,
                     analysis::engine_stats::SampleSource source);
-  // What the panel shows beside the samples, with the session's model name and report interval.
-  [[nodiscard]] analysis::engine_stats::StatsView stats_view(
-      const std::optional<std::string>& model_name, double report_interval) const;
 
   // ---- what the interface reads ----
   // The engine's shared log (its output and the program's notes about it).

@@ -41,7 +41,7 @@ void popover(const app::core::View& app, app::core::CommandSink& sink,
       sink.push(app::core::command::SampleEngineStats{});
       ui.request_repaint_after(std::chrono::milliseconds(250));
       summary = app::analysis::engine_stats::summary_rows(app.engine().stats.history(),
-                                                          app.engine_stats_view(),
+                                                          app::core::engine_stats_view(app),
                                                           app.session().store().analyses.size());
     }
     choice = popover_body(ui, indicator, banner, summary ? &*summary : nullptr,

@@ -368,7 +368,7 @@ TEST(EngineStats, SamplesAtMostEvery250msAndStartAfreshWithAFreshEngine) {
   EXPECT_EQ(newest.in_flight, s.a().session().scheduler().in_flight_count());
   EXPECT_GT(newest.in_flight, 0U);
   EXPECT_EQ(newest.queued, 0U);  // the whole short line is in flight
-  EXPECT_EQ(s.a().view().engine_stats_view().state, "Ready");
+  EXPECT_EQ(engine_stats_view(s.a().view()).state, "Ready");
   // Ready again (a restart): the history of the old process is dropped.
   s.h.engine_state(es::Ready{});
   s.h.frame();

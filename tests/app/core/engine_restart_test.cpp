@@ -212,7 +212,8 @@ TEST(EngineRestart, AProgramThatAnswersNoKataGoVersionIsNamedAndEnded) {
       EXPECT_TRUE(f.path_problem);
       EXPECT_FALSE(h.app().view().engine().takes_work);
     } else {
-      EXPECT_EQ(h.app().view().engine_stats_view().version, std::optional<std::string>("1.17.2"));
+      EXPECT_EQ(app::core::engine_stats_view(h.app().view()).version,
+                std::optional<std::string>("1.17.2"));
     }
   }
 }

@@ -98,7 +98,8 @@ TEST(AppTraining, StoredAccountIsReadAtStart) {
   ASSERT_TRUE(contribute::write_account(h.data_dir / "contribute", "carol"));
   auto& a = h.start();
   EXPECT_TRUE(h.frames_until([&] {
-    return a.view().training().controller->account() == contribute::AccountState{as::SignedIn{"carol"}};
+    return a.view().training().controller->account() ==
+           contribute::AccountState{as::SignedIn{"carol"}};
   }));
   // Without the wish to contribute, a known account starts nothing.
   EXPECT_FALSE(a.view().settings().contribute.running);
@@ -210,7 +211,7 @@ TEST(AppTraining, LiveGameOpensAndIsFollowedOnceApplied) {
       ASSERT_TRUE(a.view().document().modified);
     }
     a.apply(app::training::OpenGame{"g1"});
-    EXPECT_EQ(a.view().pending_open().has_value(), ask);
+    EXPECT_EQ(a.view().files().pending_open.has_value(), ask);
     if (std::string_view(answer) == "replace") a.replace_pending();
     if (std::string_view(answer) == "cancel") a.cancel_pending();
     h.frame();

@@ -158,7 +158,8 @@ TEST_P(ContributorSheet, TrainingTabSignedOutSignedInAndWithGames) {
   Script script({
       {{}, [&](toolkit::Context&) { app().run_command(app::core::command::EngineSetup{4}); }},
       {[&] {
-         return !std::holds_alternative<account::Unknown>(app().view().training().controller->account());
+         return !std::holds_alternative<account::Unknown>(
+             app().view().training().controller->account());
        },
        [](toolkit::Context&) {}},
       {{}, shoot("signed-out")},
@@ -167,7 +168,8 @@ TEST_P(ContributorSheet, TrainingTabSignedOutSignedInAndWithGames) {
          app().apply(app::training::SignIn{"ann", app::training::SecretText("pw")});
        }},
       {[&] {
-         return std::holds_alternative<account::SignedIn>(app().view().training().controller->account());
+         return std::holds_alternative<account::SignedIn>(
+             app().view().training().controller->account());
        },
        [](toolkit::Context&) {}},
       {{}, shoot("signed-in")},

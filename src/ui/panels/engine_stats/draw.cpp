@@ -14,7 +14,7 @@ void engine_stats_body(kit::BodyContext& body) {
   if (!body.preview) body.commands.push(app::core::command::SampleEngineStats{});
   body.ui.request_repaint_after(std::chrono::milliseconds(250));
   const auto rows = app::analysis::engine_stats::panel_rows(app.engine().stats.history(),
-                                                            app.engine_stats_view());
+                                                            app::core::engine_stats_view(app));
   const float pad = 8.0F * body.ui.zoom();
   toolkit::set_cursor_screen_pos({body.rect.min.x + pad, body.rect.min.y + pad});
   toolkit::push_id("engine_stats_body");
