@@ -164,13 +164,13 @@ Shown Feedback::tick(const Needs& needs) {
     }
   }
   // The window of the report shows the thanks, or the form again with the draft.
-  return Shown{.feedback = kind};
+  return Shown{.feedback = kind, .translate = std::nullopt};
 }
 
 Shown Feedback::toggle_translate(const Needs& needs) {
   if (needs.translate_open) {
     translate_.window.submission.open = false;
-    return Shown{.translate = false};
+    return Shown{.feedback = std::nullopt, .translate = false};
   }
   if (!translate_.model) {
     const std::string tag = needs.settings.display.language.empty()
@@ -186,7 +186,7 @@ Shown Feedback::toggle_translate(const Needs& needs) {
     translate_.model = std::make_shared<tr::TranslateModel>(std::move(*model));
   }
   translate_.window.submission.open = true;
-  return Shown{.translate = true};
+  return Shown{.feedback = std::nullopt, .translate = true};
 }
 
 void Feedback::after_translate_window(const Needs& needs) {
