@@ -86,9 +86,7 @@ const SetupStates& View::setup_states() const { return app_->states().setup; }
 
 TrainingFacts View::training() const {
   const auto& room = app_->training_;
-  const auto* controller = room.controller();
-  return {controller, controller ? room.status(app_->settings_, app_->data_root_) : std::string(),
-          room};
+  return {room.controller(), room};
 }
 const updates::Updates& View::updates() const { return app_->updates_; }
 const go_servers::GoServers& View::servers() const { return app_->servers_; }

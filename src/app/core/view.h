@@ -178,12 +178,11 @@ struct FileFacts {
   const OpenFromUrl& open_from_url;
 };
 
-// The engine's contribute mode: its controller (none once the App dropped it at exit), the
-// training entry's status line (empty without a controller), and the room that holds them with
-// the live game waiting to be followed and the feed.
+// The engine's contribute mode: its controller (none once the App dropped it at exit) and the
+// room that holds it with the live game waiting to be followed and the feed (the training entry's
+// status line is the room's `status`, worked out only where it is shown).
 struct TrainingFacts {
   const contribute::Training* controller;
-  std::string status;
   const training::Training& room;
 };
 

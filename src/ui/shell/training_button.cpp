@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "app/engine_setup/window_rules.h"
+#include "app/training/training.h"
 #include "contribute/training.h"
 #include "i18n/localizer.h"
 #include "ui/frame/queries.h"
@@ -39,7 +40,8 @@ void training_button(FrameScope& scope) {
   const bool shown = toolkit::begin_window("##training_bar", nullptr, flags);
   toolkit::pop_style_var();
   if (shown) {
-    const std::string text = app.view().training().status;
+    const std::string text =
+        app.view().training().room.status(app.view().settings(), app.view().places().data_root);
     toolkit::push_style_color(toolkit::StyleColor::Button, toolkit::Vec4(0, 0, 0, 0));
     const bool clicked = toolkit::small_button(text.c_str());
     toolkit::pop_style_color();
