@@ -29,7 +29,7 @@ std::uint32_t number(const std::optional<std::string>& text) {
 
 struct Opened {
   Harness h;
-  app::core::Core* a = nullptr;
+  app::core::Inside* a = nullptr;
   explicit Opened(std::size_t moves) {
     h.install_engine();
     h.startup.sgf = h.write_file("game.sgf", app::harness::record_of_moves(moves));

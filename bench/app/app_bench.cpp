@@ -37,7 +37,7 @@ game::Game big_game(std::size_t moves, std::size_t variations) {
 
 struct Big {
   Harness h;
-  app::core::Core* a = nullptr;
+  app::core::Inside* a = nullptr;
   explicit Big(std::size_t moves = 300, std::size_t variations = 32, bool engine = false) {
     if (engine) h.install_engine();
     a = &h.start();

@@ -342,12 +342,12 @@ std::optional<ProgramPass> run_program(const EngineChoice& choice, std::string& 
   out.engine = h.startup.settings.engine;
   h.services.detached_scheduler = false;
   // The program's own launch, of the chosen program; the launch kept for the driver.
-  h.services.launch_engine = [&out, &choice](const app::core::EngineBoot& boot)
+  h.services.launch_engine = [&out, &choice](const app::engine_room::EngineBoot& boot)
       -> std::expected<std::shared_ptr<engine::EngineHandle>, std::string> {
     if (!boot.runtime) return std::unexpected(std::string("no background runtime"));
-    app::core::EngineBoot chosen = boot;
+    app::engine_room::EngineBoot chosen = boot;
     chosen.program = choice.program;
-    auto spec = app::core::engine_launch_spec(chosen);
+    auto spec = app::engine_room::engine_launch_spec(chosen);
     if (!spec) return std::unexpected(spec.error());
     out.spec = *spec;
     auto started = engine::Engine::start_with(runtime::io_context(*boot.runtime), *spec, boot.log);
@@ -366,7 +366,7 @@ std::optional<ProgramPass> run_program(const EngineChoice& choice, std::string& 
   int unchanged = 0;
   auto status = w.run(
       [&](ui::toolkit::Context& ui, int frame) {
-        app::core::Core& a = *w.app();
+        app::core::Inside& a = *w.app();
         if (!cpu_at_start) {
           // The engine ready and the opening's searches of the position answered: the pass
           // starts from the visits they left.

@@ -122,7 +122,7 @@ void BM_IdlePopouts(benchmark::State& state) {
     auto status = w.run(
         [&](ui::toolkit::Context& ui, int frame) {
           const auto now = std::chrono::steady_clock::now();
-          app::core::Core& a = *w.app();
+          app::core::Inside& a = *w.app();
           if (frame < 3) {
             ui.request_repaint();
             return true;

@@ -287,11 +287,11 @@ void GuiHarness::on_draw(std::function<void(ui::toolkit::Context&)> draw) {
   on_draw_ = std::move(draw);
 }
 
-app::core::Core& GuiHarness::app() {
+app::core::Inside& GuiHarness::app() {
   if (!client_) start();
   // What a test changes through it reaches the App without a command.
   client_->app().note_changed_outside();
-  return app::harness::core_of(client_->app());
+  return harness_.app();
 }
 
 ui::shell::InterfaceStates& GuiHarness::ui_states() {

@@ -94,7 +94,7 @@ class GuiHarness {
   GuiHarness& start();
   [[nodiscard]] bool started() const { return client_ != nullptr; }
 
-  [[nodiscard]] app::core::Core& app();
+  [[nodiscard]] app::core::Inside& app();
   // The interface's own state the client keeps beside the App (the dock's, the status's). Both
   // count as a change of the App's (the next frame draws every area).
   [[nodiscard]] ui::shell::InterfaceStates& ui_states();

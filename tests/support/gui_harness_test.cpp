@@ -102,7 +102,7 @@ TEST(GuiHarness, TheTitleIsSentOnceForTheOpenRecord) {
   EXPECT_EQ(g.frame_count(), 3U);
   EXPECT_FALSE(g.closed());
   // The harness's steps act on the client's App.
-  EXPECT_EQ(&g.harness().app(), &app::harness::core_of(g.client().app()));
+  EXPECT_EQ(&g.harness().app().core(), &app::harness::core_of(g.client().app()).core());
 }
 
 TEST(GuiHarness, PaintedTextIsReadBackFromTheFrame) {

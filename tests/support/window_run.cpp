@@ -341,7 +341,7 @@ std::expected<int, std::string> LiveWindow::run(
   auto client = ui::shell::AppFrameClient::create(startup, harness_.services, host->get());
   if (!client) return std::unexpected(client.error());
   harness_.adopt((*client)->app());
-  app_ = &app::harness::core_of((*client)->app());
+  app_.emplace(app::harness::core_of((*client)->app()));
   ui_states_ = &(*client)->ui_states();
   host_ = host->get();
   (*client)->apply_at_start((*host)->main());
@@ -371,7 +371,7 @@ std::expected<int, std::string> LiveWindow::run(
   frames_ = app.frames;
   last_frame_ms_ = (*host)->last_frame_ms();
   harness_.stop();
-  app_ = nullptr;
+  app_.reset();
   ui_states_ = nullptr;
   host_ = nullptr;
   client->reset();

@@ -154,7 +154,7 @@ class LiveWindow {
   [[nodiscard]] int frames() const { return frames_; }
   [[nodiscard]] double last_frame_ms() const { return last_frame_ms_; }
   // The App while run() runs (the script may use it); null otherwise.
-  [[nodiscard]] app::core::Core* app() { return app_; }
+  [[nodiscard]] app::core::Inside* app() { return app_ ? &*app_ : nullptr; }
   // The interface's own state beside it, likewise.
   [[nodiscard]] ui::shell::InterfaceStates* ui_states() { return ui_states_; }
   // The window's host, likewise.
@@ -165,7 +165,7 @@ class LiveWindow {
   std::vector<std::string> command_log_;
   int frames_ = 0;
   double last_frame_ms_ = 0;
-  app::core::Core* app_ = nullptr;
+  std::optional<app::core::Inside> app_;
   ui::shell::InterfaceStates* ui_states_ = nullptr;
   ui::toolkit::Host* host_ = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "app/core/board_state.h"
 #include "app/core/comment_editor.h"
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/dropped_event.h"
 #include "app/core/engine_move.h"
 #include "app/core/file_dialogs_state.h"
@@ -387,7 +388,7 @@ void Core::start_session(const startup::Startup& startup, StartupDocument& opene
   apply_budgets();
   applied_analysis_ = AppliedAnalysisSettings::of(settings_);
   if (const auto& model = engine_room_.model_file())
-    session_->set_model_name(model_name_of(*model));
+    session_->set_model_name(engine_room::model_name_of(*model));
   static_cast<files::Document&>(document_) = std::move(opened.document);
   if (opened.record) {
     session_->store() = std::move(opened.record->analysis);

@@ -6,6 +6,7 @@
 #include "app/core/carry_out.h"
 #include "app/core/comment_editor.h"
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/explore.h"
 #include "app/core/frame_echo.h"
 #include "app/core/text_box.h"
@@ -66,68 +67,137 @@ Command to_command(const AppCommand& command) {
 }
 
 // ---- the command table ----
-void carry_out(Core& app, const command::Plain& c) { app.run_command(c); }
-void carry_out(Core& app, const command::Zoom& c) { app.run_command(c); }
-void carry_out(Core& app, const command::PlayAs& c) { app.run_command(c); }
-void carry_out(Core& app, const command::StandardLayout& c) { app.run_command(c); }
-void carry_out(Core& app, const command::SelectTool& c) { app.run_command(c); }
-void carry_out(Core& app, const command::Area& c) { app.run_command(c); }
-void carry_out(Core& app, const command::EngineSetup& c) { app.run_command(c); }
-void carry_out(Core& app, const command::Perform& c) { app.perform(c.action); }
+template <>
+void carry_out(Core& app, const command::Plain& c) {
+  app.run_command(c);
+}
+template <>
+void carry_out(Core& app, const command::Zoom& c) {
+  app.run_command(c);
+}
+template <>
+void carry_out(Core& app, const command::PlayAs& c) {
+  app.run_command(c);
+}
+template <>
+void carry_out(Core& app, const command::StandardLayout& c) {
+  app.run_command(c);
+}
+template <>
+void carry_out(Core& app, const command::SelectTool& c) {
+  app.run_command(c);
+}
+template <>
+void carry_out(Core& app, const command::Area& c) {
+  app.run_command(c);
+}
+template <>
+void carry_out(Core& app, const command::EngineSetup& c) {
+  app.run_command(c);
+}
+template <>
+void carry_out(Core& app, const command::Perform& c) {
+  app.perform(c.action);
+}
 
 // ---- the settings and the notices ----
+template <>
 void carry_out(Core& app, const command::ReplaceSettings& c) {
   app.change_settings([&](settings::Settings& s) { s = c.settings; });
 }
-void carry_out(Core& app, const command::PostNotice& c) { app.post_notice(c.kind, c.text); }
+template <>
+void carry_out(Core& app, const command::PostNotice& c) {
+  app.post_notice(c.kind, c.text);
+}
 
 // ---- the game and the current node ----
-void carry_out(Core& app, const command::SelectNode& c) { app.select_node(c.node); }
-void carry_out(Core& app, const command::PlayAt& c) { app.play_at(c.point); }
+template <>
+void carry_out(Core& app, const command::SelectNode& c) {
+  app.select_node(c.node);
+}
+template <>
+void carry_out(Core& app, const command::PlayAt& c) {
+  app.play_at(c.point);
+}
+template <>
 void carry_out(Core& app, const command::EditStructure& c) {
   (void)app.apply_structure_edit(c.command);
 }
-void carry_out(Core& app, const command::ApplyGameInfo& c) { app.apply_game_info(c.edit); }
+template <>
+void carry_out(Core& app, const command::ApplyGameInfo& c) {
+  app.apply_game_info(c.edit);
+}
+template <>
 void carry_out(Core& app, const command::AddLineAsVariation& c) {
   app.add_line_as_variation(c.node, c.line);
 }
-void carry_out(Core& app, const command::ToggleCollapse& c) { toggle_collapse(app, c.node); }
+template <>
+void carry_out(Core& app, const command::ToggleCollapse& c) {
+  toggle_collapse(app, c.node);
+}
 
 // ---- findings ----
-void carry_out(Core& app, const command::JumpToFinding& c) { app.jump_to_finding(c.forward); }
-void carry_out(Core& app, const command::GoToFinding& c) { app.go_to_finding(c.n); }
+template <>
+void carry_out(Core& app, const command::JumpToFinding& c) {
+  app.jump_to_finding(c.forward);
+}
+template <>
+void carry_out(Core& app, const command::GoToFinding& c) {
+  app.go_to_finding(c.n);
+}
+template <>
 void carry_out(Core& app, const command::ApplyFindingsFilter& c) {
   app.apply_findings_filter(c.filter);
 }
 
 // ---- the engine ----
+template <>
 void carry_out(Core& app, const command::RequestLine& c) {
   (void)explore::request(app, c.node, c.line, c.priority, c.needs_ownership);
 }
 
 // ---- the Comment panel ----
-void carry_out(Core& app, const command::SyncCommentEditor& /*c*/) { comment_editor::sync(app); }
+template <>
+void carry_out(Core& app, const command::SyncCommentEditor& /*c*/) {
+  comment_editor::sync(app);
+}
+template <>
 void carry_out(Core& app, const command::CommitNote& c) {
   (void)comment_editor::commit_note(app, c.text);
 }
+template <>
 void carry_out(Core& app, const command::CommitTitle& c) {
   (void)comment_editor::commit_title(app, c.text);
 }
-void carry_out(Core& app, const command::EndTyping& /*c*/) { comment_editor::end_typing(app); }
+template <>
+void carry_out(Core& app, const command::EndTyping& /*c*/) {
+  comment_editor::end_typing(app);
+}
 
 // ---- the Properties panel ----
-void carry_out(Core& app, const command::FlushNodeProps& /*c*/) { node_props::flush(app); }
+template <>
+void carry_out(Core& app, const command::FlushNodeProps& /*c*/) {
+  node_props::flush(app);
+}
+template <>
 void carry_out(Core& app, const command::ApplyPropEdit& c) {
   (void)node_props::apply(app, c.node, c.edit);
 }
 
 // ---- the coach ----
-void carry_out(Core& app, const command::PrepareCoach& /*c*/) { coach::prepare_step(app); }
+template <>
+void carry_out(Core& app, const command::PrepareCoach& /*c*/) {
+  coach::prepare_step(app);
+}
+template <>
 void carry_out(Core& app, const command::CoachAfterDraw& c) {
   coach::after_draw(app, c.frame, c.ask_pressed, c.auto_ask);
 }
 
 // ---- the board ----
-void carry_out(Core& app, const command::CommitTextBox& /*c*/) { text_box::commit(app); }
+template <>
+void carry_out(Core& app, const command::CommitTextBox& /*c*/) {
+  text_box::commit(app);
+}
 
 }  // namespace tavro::app::core

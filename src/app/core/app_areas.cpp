@@ -4,6 +4,7 @@
 
 #include "app/core/area_state.h"
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/input_handler.h"
 #include "app/core/states.h"
 

@@ -8,6 +8,7 @@
 #include "app/core/board_state.h"
 #include "app/core/board_tools.h"
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/count_score.h"
 #include "app/core/count_state.h"
 #include "app/core/line_requests_state.h"

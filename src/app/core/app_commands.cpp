@@ -7,6 +7,7 @@
 
 #include "app/core/area_state.h"
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/count_score.h"
 #include "app/core/edit_join.h"
 #include "app/core/find_bar.h"

@@ -8,6 +8,7 @@
 
 #include "app/core/area_state.h"
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/layout_switch_state.h"
 #include "app/core/layouts_window_state.h"
 #include "app/core/states.h"

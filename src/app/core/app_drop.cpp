@@ -2,6 +2,7 @@
 // abandoned, so its late result cannot replace the dropped game), the others are reported; a
 // dropped text is read like a pasted one, so a dropped web link opens Open from URL.
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/files/places.h"
 #include "base/log.h"
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "base/overloaded.h"
 
 namespace tavro::app::core {
@@ -59,7 +60,7 @@ void Core::restart_engine() {
   engine_updates_ = std::move(sched.second);
   apply_budgets();
   if (const auto& model = engine_room_.model_file())
-    session_->set_model_name(model_name_of(*model));
+    session_->set_model_name(engine_room::model_name_of(*model));
   if (!session_->game().is_attached(keep)) return;
   // A detached scheduler sees no Ready of its own: plan at once (tests answer by hand).
   if (services_.detached_scheduler && engine_room_.has_engine()) {

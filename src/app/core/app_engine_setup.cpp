@@ -9,6 +9,7 @@
 #include "app/core/app_state.h"
 #include "app/core/catalogue_request.h"
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/states.h"

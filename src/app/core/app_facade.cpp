@@ -71,7 +71,7 @@ void App::set_feed_slot(std::optional<services::feed::FeedHandle> slot) {
 void App::exit() {
   if (std::exchange(exited_, true)) return;
   // Pending record and settings writes finish before the settings file is written here.
-  (void)runtime::runtime_block_on(core_->runtime(), std::chrono::seconds(5));
+  (void)runtime::runtime_block_on(Inside(*core_).runtime(), std::chrono::seconds(5));
   // Then the settings: after the running settings save (bounded), an unsaved change is written.
   (void)settings_sync::save_at_exit(*core_);
   core_->on_exit();

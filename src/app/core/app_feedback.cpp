@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/files/save.h"
 
 namespace tavro::app::core {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/files/document.h"
 #include "base/log.h"
 #include "base/overloaded.h"

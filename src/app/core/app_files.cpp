@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/dialogs_state.h"
 #include "app/core/quiz_state.h"
 #include "app/core/record_read_ahead.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/findings.h"
 #include "app/core/findings_filter_state.h"
 #include "app/core/states.h"
@@ -106,7 +107,7 @@ const LineFindings& current_findings(const View& app, States& states) {
   return app.document_states().line_findings;
 }
 
-const LineFindings& current_findings(Core& app) {
+const LineFindings& current_findings(Inside app) {
   return current_findings(app.view(), app.states_mut());
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "base/log.h"
 
 namespace tavro::app::core {

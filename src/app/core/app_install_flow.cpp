@@ -5,6 +5,7 @@
 #include <fmt/ranges.h>
 
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/states.h"

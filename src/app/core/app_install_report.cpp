@@ -1,5 +1,6 @@
 // The engine set-up job's reports as the App keeps them for the status indicator.
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/install_report.h"
 #include "app/core/states.h"
 

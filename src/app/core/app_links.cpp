@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/record_room.h"
 #include "app/files/links.h"
 #include "app/files/text.h"

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/dialogs_state.h"
 #include "app/core/findings.h"
 #include "app/core/findings_filter_state.h"

@@ -4,6 +4,7 @@
 // a text of any size or content never holds up a frame.
 #include <memory>
 
+#include "app/core/core_access.h"
 #include "app/core/input_handler.h"
 #include "app/core/record_room.h"
 #include "app/core/states.h"
@@ -36,7 +37,7 @@ LinkForm link_form(std::string_view trimmed, std::string* link = nullptr) {
                                                                    : LinkForm::None;
 }
 
-void take_pasted_record(Core& app, Notices& notices,
+void take_pasted_record(Inside app, Notices& notices,
                         std::expected<files::OpenedRecord, files::LoadError>& record) {
   if (!record) {
     base::log::info(TARGET, "the clipboard's text could not be read as a record: " +

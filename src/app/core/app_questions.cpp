@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/dialogs_state.h"
 #include "app/core/states.h"
 #include "base/log.h"

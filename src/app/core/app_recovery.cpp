@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/record_room.h"
 #include "base/log.h"
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/request_retry.h"
 #include "app/core/states.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/dropped_event.h"
 #include "base/log.h"
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/dialogs_state.h"
 #include "app/core/states.h"
 #include "describe/describe_errors.h"

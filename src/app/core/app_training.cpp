@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 
 namespace tavro::app::core {
 

@@ -1,5 +1,6 @@
 // The Open from URL window's opening: a link on the clipboard fills an empty field.
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/states.h"
 #include "app/core/url_paste.h"
 #include "app/files/places.h"

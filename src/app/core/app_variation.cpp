@@ -1,6 +1,7 @@
 // Keeping a line as a variation: the middle click on a candidate, the board's menu and the panels
 // that offer a line.
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/input_handler.h"
 #include "describe/describe_errors.h"
 

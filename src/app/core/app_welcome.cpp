@@ -1,6 +1,7 @@
 // The welcome screen of a first launch in the App: the choices it shows from frame to frame, and
 // Get started, which stores the answers and puts the chosen experience's layout in place.
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/states.h"
 #include "docking/experience.h"
 

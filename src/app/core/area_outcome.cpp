@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/settings_form/candidate_text.h"
 #include "docking/panel_kinds.h"
 
@@ -87,7 +88,7 @@ settings::Background to_settings(const docking::Background& b) {
 }
 
 // The leaf's own options, each only while the key still names a leaf.
-void apply_leaf_options(const Core& app, docking::AreaView& leaf, const AreaOutcome& outcome) {
+void apply_leaf_options(const Inside app, docking::AreaView& leaf, const AreaOutcome& outcome) {
   if (outcome.board_view) leaf.view = *outcome.board_view;
   if (outcome.chart_view) leaf.chart = *outcome.chart_view;
   if (outcome.force_view) leaf.force = *outcome.force_view;
@@ -112,7 +113,7 @@ void apply_leaf_options(const Core& app, docking::AreaView& leaf, const AreaOutc
 }
 
 // The board look and the board's background in the settings.
-void apply_board_look(Core& app, const AreaOutcome& outcome) {
+void apply_board_look(Inside app, const AreaOutcome& outcome) {
   if (!(outcome.board_theme || outcome.stone_theme || outcome.last_move_mark ||
         outcome.board_background || outcome.picked_board_image))
     return;
@@ -132,7 +133,7 @@ void apply_board_look(Core& app, const AreaOutcome& outcome) {
 
 }  // namespace
 
-void apply_area_outcome(Core& app, const docking::AreaRef& area, AreaOutcome outcome) {
+void apply_area_outcome(Inside app, const docking::AreaRef& area, AreaOutcome outcome) {
   docking::Windows& windows = app.windows();
   // The window first: a pop-out that closed this frame drops the outcome before any tree is
   // touched.

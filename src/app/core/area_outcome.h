@@ -30,6 +30,7 @@
 namespace tavro::app::core {
 
 class Core;
+class Inside;  // app/core/core_access.h
 
 // The area's own background: left as it is, cleared (back to the panel background), or a new one.
 struct BackgroundCleared {
@@ -97,6 +98,6 @@ std::string_view help_page(const docking::Editor& editor);
 // a stale key), the settings' board look and backgrounds, the candidate text and the queued
 // commands (with the area targeted). A pop-out that closed this frame drops the outcome whole.
 // The previews and the picture dialog are the dock's (the App leaves them alone).
-void apply_area_outcome(Core& app, const docking::AreaRef& area, AreaOutcome outcome);
+void apply_area_outcome(Inside app, const docking::AreaRef& area, AreaOutcome outcome);
 
 }  // namespace tavro::app::core

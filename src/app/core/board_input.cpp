@@ -7,6 +7,7 @@
 #include "app/core/board_state.h"
 #include "app/core/board_tools.h"
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/draw_drag.h"
 #include "app/core/region_clip.h"
 #include "app/core/region_drag_state.h"
@@ -22,7 +23,7 @@ namespace {
 // handler, a drag does nothing more, and the right click only records its point for the menu.
 class ClickActions {
  public:
-  explicit ClickActions(Core& app) : app_(app) {}
+  explicit ClickActions(Inside app) : app_(app) {}
   virtual ~ClickActions() = default;
   ClickActions(const ClickActions&) = delete;
   ClickActions& operator=(const ClickActions&) = delete;
@@ -36,7 +37,7 @@ class ClickActions {
                     std::optional<std::size_t> /*text_at_press*/) {}
 
  protected:
-  Core& app_;
+  Inside app_;
 };
 
 // Play (and Count): a press and a release on the same point is a click too, so a hand that moves
@@ -69,7 +70,7 @@ class PressReleaseActions final : public ClickActions {
 // crosses, one undo step for the whole of it.
 class StrokeActions final : public ClickActions {
  public:
-  StrokeActions(Core& app, Tool tool) : ClickActions(app), tool_(tool) {}
+  StrokeActions(Inside app, Tool tool) : ClickActions(app), tool_(tool) {}
 
   void drag(const game::BoardGeometry& geometry, const DragEvent& event,
             std::optional<std::size_t> /*text_at_press*/) override {
@@ -93,7 +94,7 @@ game::BoardPos board_pos(const game::BoardGeometry& geometry, game::ScreenPos at
 // the edges of the one it grabs; the release writes it. Clicks remove what they hit.
 class DrawActions final : public ClickActions {
  public:
-  DrawActions(Core& app, Tool tool) : ClickActions(app), tool_(tool) {}
+  DrawActions(Inside app, Tool tool) : ClickActions(app), tool_(tool) {}
 
   void drag(const game::BoardGeometry& geometry, const DragEvent& event,
             std::optional<std::size_t> /*text_at_press*/) override {
@@ -114,7 +115,7 @@ class DrawActions final : public ClickActions {
 // The stone drag: the lifted stones and regions follow the pointer in whole points, kept on the
 // board, and are written at their new places on release as one undo step. A drag of another
 // node is dropped. True while the drag goes on or ended this frame.
-bool follow_stone_drag(Core& app, const game::BoardGeometry& geometry, const DragEvent& event) {
+bool follow_stone_drag(Inside app, const game::BoardGeometry& geometry, const DragEvent& event) {
   auto drag = app.view().board_states().stone_drag.drag;
   if (!drag) return false;
   if (drag->node != app.view().current_node()) {
@@ -137,7 +138,7 @@ bool follow_stone_drag(Core& app, const game::BoardGeometry& geometry, const Dra
   return true;
 }
 
-void start_stone_drag(Core& app, game::Point at, move_tool::PickUp lifted) {
+void start_stone_drag(Inside app, game::Point at, move_tool::PickUp lifted) {
   StoneDragState& s = app.states_mut().board.stone_drag;
   s.drag = StoneDragState::Drag{
       std::move(lifted.stones), std::move(lifted.regions), app.view().current_node(), at, {}};
@@ -181,7 +182,7 @@ class MoveActions final : public ClickActions {
 // any tool.
 class RegionActions final : public ClickActions {
  public:
-  RegionActions(Core& app, bool exclude) : ClickActions(app), exclude_(exclude) {}
+  RegionActions(Inside app, bool exclude) : ClickActions(app), exclude_(exclude) {}
 
   void click(const game::BoardGeometry& geometry, game::ScreenPos at, ClickModifiers modifiers,
              bool double_click) override {
@@ -239,7 +240,7 @@ class RegionActions final : public ClickActions {
   bool exclude_;
 };
 
-std::unique_ptr<ClickActions> actions_for(Core& app, HeldKeys held) {
+std::unique_ptr<ClickActions> actions_for(Inside app, HeldKeys held) {
   const auto [answerer, tool] = answer_for(app.view(), held);
   switch (answerer) {
     case Answerer::Region:
@@ -276,18 +277,18 @@ Answer answer_for(const View& app, HeldKeys held) {
   return {Answerer::Click, tool};
 }
 
-void click(Core& app, const game::BoardGeometry& geometry, game::ScreenPos at,
+void click(Inside app, const game::BoardGeometry& geometry, game::ScreenPos at,
            ClickModifiers modifiers, HeldKeys held, bool double_click) {
   actions_for(app, held)->click(geometry, at, modifiers, double_click);
 }
 
-void drag(Core& app, const game::BoardGeometry& geometry, const DragEvent& event, HeldKeys held,
+void drag(Inside app, const game::BoardGeometry& geometry, const DragEvent& event, HeldKeys held,
           std::optional<std::size_t> text_at_press) {
   actions_for(app, held)->drag(geometry, event, text_at_press);
   app.states_mut().board.board_area.dragging = event.phase != DragPhase::Stopped;
 }
 
-void secondary_click(Core& app, const std::optional<game::BoardGeometry>& geometry,
+void secondary_click(Inside app, const std::optional<game::BoardGeometry>& geometry,
                      std::optional<game::ScreenPos> at) {
   BoardPointRecord record;
   if (geometry && at) {
@@ -296,7 +297,7 @@ void secondary_click(Core& app, const std::optional<game::BoardGeometry>& geomet
   app.states_mut().board.board_area.right_click_point = record;
 }
 
-void drop_unseen_drag(Core& app) {
+void drop_unseen_drag(Inside app) {
   States& states = app.states_mut();
   states.board.board_area.dragging = false;
   states.board.board_area.press_point.reset();

@@ -24,6 +24,7 @@
 
 namespace tavro::app::core {
 class Core;
+class Inside;  // app/core/core_access.h
 class View;
 }  // namespace tavro::app::core
 
@@ -63,19 +64,19 @@ Answer answer_for(const View& app, HeldKeys held);
 
 // A primary click at a screen position of the board. A double click in region mode clears the
 // regions.
-void click(Core& app, const game::BoardGeometry& geometry, game::ScreenPos at,
+void click(Inside app, const game::BoardGeometry& geometry, game::ScreenPos at,
            ClickModifiers modifiers, HeldKeys held, bool double_click);
 // One step of a primary-button drag that began on the board; `text_at_press` is the topmost text
 // drawing of the current node whose box holds the press (the Move tool carries it). The key
 // board's drag is under way until a step stops it.
-void drag(Core& app, const game::BoardGeometry& geometry, const DragEvent& event, HeldKeys held,
+void drag(Inside app, const game::BoardGeometry& geometry, const DragEvent& event, HeldKeys held,
           std::optional<std::size_t> text_at_press);
 // A secondary click: its board point (none off the board, or when the area has no board to lay
 // out) is kept for the point menu.
-void secondary_click(Core& app, const std::optional<game::BoardGeometry>& geometry,
+void secondary_click(Inside app, const std::optional<game::BoardGeometry>& geometry,
                      std::optional<game::ScreenPos> at);
 // A drag whose release the area never saw ends without a click: the press, the stroke, the region
 // being drawn and the stones or text being carried are dropped.
-void drop_unseen_drag(Core& app);
+void drop_unseen_drag(Inside app);
 
 }  // namespace tavro::app::core::board_input

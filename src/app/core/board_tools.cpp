@@ -6,6 +6,7 @@
 
 #include "app/core/board_labels.h"
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/count_state.h"
 #include "app/core/edit_join.h"
 #include "app/core/label_text.h"
@@ -59,7 +60,7 @@ bool stroke_finds(const game::Markup& markup, game::Point p, const game::Mark& m
   return e->mark.kind == mark.kind;
 }
 
-void warn_label_empty(Core& app) {
+void warn_label_empty(Inside app) {
   app.post_notice(notices::NoticeKind::Warning, notices::message("board-notice-label-empty"));
 }
 
@@ -70,7 +71,7 @@ std::string box_label(const View& app) {
       std::string(base::text::trim(app.board_states().label_tool_text.next, " \t\n\r")), used);
 }
 
-void set_box(Core& app, std::string text) {
+void set_box(Inside app, std::string text) {
   {
     LabelToolText& t = app.states_mut().board.label_tool_text;
     t.next = text;
@@ -79,7 +80,7 @@ void set_box(Core& app, std::string text) {
 }
 
 // One point of a setup stroke.
-void stroke_setup_point(Core& app, SetupStroke& stroke, game::Point p) {
+void stroke_setup_point(Inside app, SetupStroke& stroke, game::Point p) {
   if (cell_at(app.view(), p) == stroke.content) return;
   const auto stone = stroke.content == 1   ? game::StoneKind::Black
                      : stroke.content == 2 ? game::StoneKind::White
@@ -96,7 +97,7 @@ void stroke_setup_point(Core& app, SetupStroke& stroke, game::Point p) {
 // One point of a mark stroke. `markup` is the node's markup, read once for the whole stroke and
 // kept as each point's edit leaves it (the edit's own rule: whatever lay at the point goes, the
 // stroke's mark takes its place), so a long stroke does not read every mark again at each point.
-void stroke_mark_point(Core& app, MarkStroke& stroke, game::Markup& markup, game::Point p) {
+void stroke_mark_point(Inside app, MarkStroke& stroke, game::Markup& markup, game::Point p) {
   if (stroke.removing != stroke_finds(markup, p, stroke.mark, stroke.removing)) return;
   std::optional<game::Mark> mark;
   if (!stroke.removing) mark = stroke.mark;
@@ -273,7 +274,7 @@ std::vector<std::string> used_labels(const game::Markup& markup) {
 
 // ---- clicks ------------------------------------------------------------------------------------
 
-void set_setup_stone(Core& app, game::Point point, std::uint8_t content) {
+void set_setup_stone(Inside app, game::Point point, std::uint8_t content) {
   const std::uint8_t cell = cell_at(app.view(), point);
   const std::uint8_t want = cell == content ? 0 : content;
   if (want == cell) return;
@@ -283,7 +284,7 @@ void set_setup_stone(Core& app, game::Point point, std::uint8_t content) {
   app.apply_edit(game::SetStone{app.view().current_node(), point, stone});
 }
 
-void toggle_mark(Core& app, game::Point point, const game::Mark& mark) {
+void toggle_mark(Inside app, game::Point point, const game::Mark& mark) {
   const auto markup = app.view().game().node(app.view().current_node()).markup();
   const auto* e = mark_at(markup, point);
   std::optional<game::Mark> set = mark;
@@ -291,7 +292,7 @@ void toggle_mark(Core& app, game::Point point, const game::Mark& mark) {
   app.apply_edit(game::SetMark{app.view().current_node(), point, std::move(set)});
 }
 
-void place_label(Core& app, game::Point point) {
+void place_label(Inside app, game::Point point) {
   const auto markup = app.view().game().node(app.view().current_node()).markup();
   if (const auto* e = mark_at(markup, point); e && e->mark.kind == game::MarkKind::Label) {
     std::string text = e->mark.text;
@@ -311,7 +312,7 @@ void place_label(Core& app, game::Point point) {
     set_box(app, std::move(following));
 }
 
-void toggle_dead_chain(Core& app, game::Point point, bool shift) {
+void toggle_dead_chain(Inside app, game::Point point, bool shift) {
   const auto& g = app.view().game();
   const auto cur = app.view().current_node();
   auto board = g.board_at(cur);
@@ -324,14 +325,14 @@ void toggle_dead_chain(Core& app, game::Point point, bool shift) {
   app.apply_edit(game::SetTerritory{cur, toggle_dead(dead, stones, point)});
 }
 
-void remove_drawing(Core& app, std::size_t index) {
+void remove_drawing(Inside app, std::size_t index) {
   auto drawings = app.view().game().node(app.view().current_node()).drawings();
   if (index >= drawings.size()) return;
   drawings.erase(drawings.begin() + static_cast<std::ptrdiff_t>(index));
   app.apply_edit(game::SetDrawings{app.view().current_node(), std::move(drawings)});
 }
 
-void tool_click(Core& app, Tool tool, std::optional<game::Point> point, game::BoardPos at,
+void tool_click(Inside app, Tool tool, std::optional<game::Point> point, game::BoardPos at,
                 bool shift) {
   // An open text box is written before the click acts.
   text_box::commit(app);
@@ -378,7 +379,7 @@ void tool_click(Core& app, Tool tool, std::optional<game::Point> point, game::Bo
 
 // ---- strokes -----------------------------------------------------------------------------------
 
-void begin_stroke(Core& app, const game::BoardGeometry& geometry, Tool tool, game::ScreenPos press,
+void begin_stroke(Inside app, const game::BoardGeometry& geometry, Tool tool, game::ScreenPos press,
                   bool shift) {
   {
     BoardStrokeState& s = app.states_mut().board.board_stroke;
@@ -413,7 +414,7 @@ void begin_stroke(Core& app, const game::BoardGeometry& geometry, Tool tool, gam
   app.states_mut().board.board_stroke.mark = stroke;
 }
 
-void continue_stroke(Core& app, const game::BoardGeometry& geometry,
+void continue_stroke(Inside app, const game::BoardGeometry& geometry,
                      std::optional<game::ScreenPos> pointer, bool stopped) {
   std::optional<SetupStroke> setup;
   std::optional<MarkStroke> mark;

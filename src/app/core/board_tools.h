@@ -25,6 +25,7 @@
 
 namespace tavro::app::core {
 class Core;
+class Inside;  // app/core/core_access.h
 }  // namespace tavro::app::core
 
 namespace tavro::app::core::board_tools {
@@ -60,29 +61,29 @@ std::vector<std::string> used_labels(const game::Markup& markup);
 // ---- clicks ------------------------------------------------------------------------------------
 // A click of a tool other than Play, on a board point (`point`) or, for the drawing tools, at a
 // fractional board position (`at`); Shift held or not.
-void tool_click(Core& app, Tool tool, std::optional<game::Point> point, game::BoardPos at,
+void tool_click(Inside app, Tool tool, std::optional<game::Point> point, game::BoardPos at,
                 bool shift);
 // The setup edit of a point: `content` goes down, or the point empties when it already holds a
 // stone of that colour; nothing when nothing would change.
-void set_setup_stone(Core& app, game::Point point, std::uint8_t content);
+void set_setup_stone(Inside app, game::Point point, std::uint8_t content);
 // Removes the same mark from the point, or sets it there (replacing another mark).
-void toggle_mark(Core& app, game::Point point, const game::Mark& mark);
+void toggle_mark(Inside app, game::Point point, const game::Mark& mark);
 // The Label tool's click: removes a label (its text goes back into the label box), or places the
 // box's next free label and moves the box on.
-void place_label(Core& app, game::Point point);
+void place_label(Inside app, game::Point point);
 // Marks the group (with Shift, the chain) dead, or alive again when the point is dead.
-void toggle_dead_chain(Core& app, game::Point point, bool shift);
+void toggle_dead_chain(Inside app, game::Point point, bool shift);
 // Removes the current node's drawing at the index; past the end changes nothing.
-void remove_drawing(Core& app, std::size_t index);
+void remove_drawing(Inside app, std::size_t index);
 
 // ---- strokes -----------------------------------------------------------------------------------
 // A primary drag of a setup or mark tool starts at the press origin; nothing starts off the
 // board (or, for Label, with an empty label box unless the stroke removes).
-void begin_stroke(Core& app, const game::BoardGeometry& geometry, Tool tool, game::ScreenPos press,
+void begin_stroke(Inside app, const game::BoardGeometry& geometry, Tool tool, game::ScreenPos press,
                   bool shift);
 // Each frame of the drag: every point from the last position to the pointer changes; `stopped`
 // ends the stroke. A stroke whose node is no longer current is dropped.
-void continue_stroke(Core& app, const game::BoardGeometry& geometry,
+void continue_stroke(Inside app, const game::BoardGeometry& geometry,
                      std::optional<game::ScreenPos> pointer, bool stopped);
 
 }  // namespace tavro::app::core::board_tools

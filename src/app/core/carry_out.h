@@ -12,127 +12,233 @@ namespace tavro::app::core {
 
 class Core;
 
+// One specialization a kind of command, each beside the part of the App it drives; the Core
+// befriends them all, as they are its own steps.
+template <class C>
+void carry_out(Core& app, const C& c);
+
 // the command table (app_apply.cpp)
+template <>
 void carry_out(Core& app, const command::Plain& c);
+template <>
 void carry_out(Core& app, const command::Zoom& c);
+template <>
 void carry_out(Core& app, const command::PlayAs& c);
+template <>
 void carry_out(Core& app, const command::StandardLayout& c);
+template <>
 void carry_out(Core& app, const command::SelectTool& c);
+template <>
 void carry_out(Core& app, const command::Area& c);
+template <>
 void carry_out(Core& app, const command::EngineSetup& c);
+template <>
 void carry_out(Core& app, const command::Perform& c);
 
 // the settings and the notices (app_apply.cpp)
+template <>
 void carry_out(Core& app, const command::ReplaceSettings& c);
+template <>
 void carry_out(Core& app, const command::PostNotice& c);
 
 // the game and the current node, findings, the engine, the panels and the board (app_apply.cpp)
+template <>
 void carry_out(Core& app, const command::SelectNode& c);
+template <>
 void carry_out(Core& app, const command::PlayAt& c);
+template <>
 void carry_out(Core& app, const command::EditStructure& c);
+template <>
 void carry_out(Core& app, const command::ApplyGameInfo& c);
+template <>
 void carry_out(Core& app, const command::AddLineAsVariation& c);
+template <>
 void carry_out(Core& app, const command::ToggleCollapse& c);
+template <>
 void carry_out(Core& app, const command::JumpToFinding& c);
+template <>
 void carry_out(Core& app, const command::GoToFinding& c);
+template <>
 void carry_out(Core& app, const command::ApplyFindingsFilter& c);
+template <>
 void carry_out(Core& app, const command::RunStatusAction& c);  // status_action.cpp
+template <>
 void carry_out(Core& app, const command::RequestLine& c);
+template <>
 void carry_out(Core& app, const command::SyncCommentEditor& c);
+template <>
 void carry_out(Core& app, const command::CommitNote& c);
+template <>
 void carry_out(Core& app, const command::CommitTitle& c);
+template <>
 void carry_out(Core& app, const command::EndTyping& c);
+template <>
 void carry_out(Core& app, const command::FlushNodeProps& c);
+template <>
 void carry_out(Core& app, const command::ApplyPropEdit& c);
+template <>
 void carry_out(Core& app, const command::PrepareCoach& c);
+template <>
 void carry_out(Core& app, const command::CoachAfterDraw& c);
+template <>
 void carry_out(Core& app, const command::CommitTextBox& c);
 
 // the menus, the status and its overlays (carry_out_status.cpp)
+template <>
 void carry_out(Core& app, const command::OpenRecord& c);
+template <>
 void carry_out(Core& app, const command::ShowPanel& c);
+template <>
 void carry_out(Core& app, const command::RestoreSavedLayout& c);
+template <>
 void carry_out(Core& app, const command::ReinsertSavedLayout& c);
+template <>
 void carry_out(Core& app, const command::PostActionNotice& c);
+template <>
 void carry_out(Core& app, const command::ExpireNotices& c);
+template <>
 void carry_out(Core& app, const command::NoticeCardsSeen& c);
+template <>
 void carry_out(Core& app, const command::RunInstallAction& c);
+template <>
 void carry_out(Core& app, const command::InstallReadyShown& c);
+template <>
 void carry_out(Core& app, const command::CheckComputerAgain& c);
 
 // the Settings, Engine & Model and First Run windows (carry_out_setup_windows.cpp)
+template <>
 void carry_out(Core& app, const command::SetSettingsTab& c);
+template <>
 void carry_out(Core& app, const command::SetThemePreview& c);
+template <>
 void carry_out(Core& app, const command::GatherEngineFacts& c);
+template <>
 void carry_out(Core& app, const command::RunSetupAction& c);
+template <>
 void carry_out(Core& app, const command::AnswerFirstRun& c);
 
 // the board's pointer (carry_out_panels.cpp, board_input.cpp)
+template <>
 void carry_out(Core& app, const command::BoardClick& c);
+template <>
 void carry_out(Core& app, const command::BoardDrag& c);
+template <>
 void carry_out(Core& app, const command::BoardSecondaryClick& c);
+template <>
 void carry_out(Core& app, const command::EndUnseenBoardDrag& c);
 
 // the board areas, the tool shelf, the panels' forms and caches, the dock (carry_out_panels.cpp)
+template <>
 void carry_out(Core& app, const command::SetKeyBoard& c);
+template <>
 void carry_out(Core& app, const command::UpdateTextBox& c);
+template <>
 void carry_out(Core& app, const command::SetLabelText& c);
+template <>
 void carry_out(Core& app, const command::SetCountButton& c);
+template <>
 void carry_out(Core& app, const command::SetCountHover& c);
+template <>
 void carry_out(Core& app, const command::QueueRegionTransform& c);
+template <>
 void carry_out(Core& app, const command::SetDrawColor& c);
+template <>
 void carry_out(Core& app, const command::SetGameInfoForm& c);
+template <>
 void carry_out(Core& app, const command::SetCommentBoxes& c);
+template <>
 void carry_out(Core& app, const command::FollowPropsNode& c);
+template <>
 void carry_out(Core& app, const command::SetPropsPanel& c);
+template <>
 void carry_out(Core& app, const command::RefreshTreeLayout& c);
+template <>
 void carry_out(Core& app, const command::RefreshLineFindings& c);
+template <>
 void carry_out(Core& app, const command::ApplyAreaOutcome& c);
+template <>
 void carry_out(Core& app, const command::TargetArea& c);
+template <>
 void carry_out(Core& app, const command::SetDragSource& c);
+template <>
 void carry_out(Core& app, const command::SetLaidOut& c);
+template <>
 void carry_out(Core& app, const command::DragSplit& c);
+template <>
 void carry_out(Core& app, const command::RecordLayoutChange& c);
+template <>
 void carry_out(Core& app, const command::RestoreMaximizedArea& c);
+template <>
 void carry_out(Core& app, const command::SetAreaGesture& c);
+template <>
 void carry_out(Core& app, const command::DropArea& c);
+template <>
 void carry_out(Core& app, const command::EndPanelFlash& c);
+template <>
 void carry_out(Core& app, const command::StoreImage& c);
 // the auxiliary windows and questions (carry_out_windows.cpp; the file browser's edit,
 // carry_out_browser.cpp)
+template <>
 void carry_out(Core& app, const command::AnswerReplace& c);
+template <>
 void carry_out(Core& app, const command::AnswerDiscard& c);
+template <>
 void carry_out(Core& app, const command::SetLayoutSwitchName& c);
+template <>
 void carry_out(Core& app, const command::AnswerLayoutSwitch& c);
+template <>
 void carry_out(Core& app, const command::SetUrlText& c);
+template <>
 void carry_out(Core& app, const command::TakeUrlFocus& c);
+template <>
 void carry_out(Core& app, const command::SetNewGameForm& c);
+template <>
 void carry_out(Core& app, const command::CreateNewGame& c);
+template <>
 void carry_out(Core& app, const command::Reanalyze& c);
+template <>
 void carry_out(Core& app, const command::SetLayoutsName& c);
+template <>
 void carry_out(Core& app, const command::RunLayoutsRequests& c);
+template <>
 void carry_out(Core& app, const command::EditFileBrowser& c);
 
 // the welcome screen, the find bar and the Count window (carry_out_windows.cpp)
+template <>
 void carry_out(Core& app, const command::SetWelcomeChoices& c);
+template <>
 void carry_out(Core& app, const command::FinishWelcome& c);
+template <>
 void carry_out(Core& app, const command::FindBarStart& c);
+template <>
 void carry_out(Core& app, const command::FindBarQuery& c);
+template <>
 void carry_out(Core& app, const command::FindBarAnswer& c);
+template <>
 void carry_out(Core& app, const command::SetCountChoice& c);
+template <>
 void carry_out(Core& app, const command::ApplyAreaActions& c);
 
 // the window's frame (carry_out_frame.cpp)
+template <>
 void carry_out(Core& app, const command::OpenDropped& c);
+template <>
 void carry_out(Core& app, const command::DropText& c);
+template <>
 void carry_out(Core& app, const command::AnswerQuit& c);
+template <>
 void carry_out(Core& app, const command::WriteBackLayouts& c);
+template <>
 void carry_out(Core& app, const command::ClosePopout& c);
+template <>
 void carry_out(Core& app, const command::PopoutsPlaced& c);
+template <>
 void carry_out(Core& app, const command::PopoutShownAt& c);
 
 // the documented scenes (scenes.cpp)
+template <>
 void carry_out(Core& app, const command::PrepareScenes& c);
+template <>
 void carry_out(Core& app, const command::StageScene& c);
 
 }  // namespace tavro::app::core

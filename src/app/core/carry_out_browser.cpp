@@ -8,6 +8,7 @@
 #include "app/core/browser_edit.h"
 #include "app/core/carry_out.h"
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/files/browser.h"
 #include "app/files/views.h"
 #include "base/overloaded.h"
@@ -150,6 +151,7 @@ Outcome edit(OpenFileBrowser& browser, const be::Edit& e) {
 
 }  // namespace
 
+template <>
 void carry_out(Core& app, const command::EditFileBrowser& c) {
   OpenFileBrowser* browser = app.file_browser();
   if (browser == nullptr) return;

@@ -5,22 +5,34 @@
 #include "app/core/area_layouts.h"
 #include "app/core/carry_out.h"
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/states.h"
 #include "docking/history.h"
 #include "docking/popout.h"
 
 namespace tavro::app::core {
 
-void carry_out(Core& app, const command::OpenDropped& c) { app.open_dropped(c.files); }
-void carry_out(Core& app, const command::DropText& c) { app.drop_text(c.text); }
-void carry_out(Core& app, const command::AnswerQuit& c) { app.answer_quit(c.answer); }
+template <>
+void carry_out(Core& app, const command::OpenDropped& c) {
+  app.open_dropped(c.files);
+}
+template <>
+void carry_out(Core& app, const command::DropText& c) {
+  app.drop_text(c.text);
+}
+template <>
+void carry_out(Core& app, const command::AnswerQuit& c) {
+  app.answer_quit(c.answer);
+}
 
+template <>
 void carry_out(Core& app, const command::WriteBackLayouts& /*c*/) {
   AreaLayoutsState& layouts = app.states_mut().areas.area_layouts;
   app.change_settings(
       [&](settings::Settings& s) { area_layouts::write_back(app.windows(), layouts, s.ui); });
 }
 
+template <>
 void carry_out(Core& app, const command::ClosePopout& c) {
   if (app.windows().popout(c.id) == nullptr) return;
   auto before = docking::snapshot(app.windows());
@@ -28,6 +40,7 @@ void carry_out(Core& app, const command::ClosePopout& c) {
   app.record_layout_change(std::move(before));
 }
 
+template <>
 void carry_out(Core& app, const command::PopoutsPlaced& c) {
   PopoutWindowsState& s = app.states_mut().areas.popout_windows;
   for (const std::uint64_t id : c.placed) {
@@ -36,6 +49,7 @@ void carry_out(Core& app, const command::PopoutsPlaced& c) {
   std::erase_if(s.placed, [&](std::uint64_t id) { return app.windows().popout(id) == nullptr; });
 }
 
+template <>
 void carry_out(Core& app, const command::PopoutShownAt& c) {
   docking::PopoutWindow* p = app.windows().popout(c.id);
   if (p == nullptr) return;

@@ -5,6 +5,7 @@
 #include "app/core/board_input.h"
 #include "app/core/carry_out.h"
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/findings.h"
 #include "app/core/image_surface.h"
 #include "app/core/states.h"
@@ -14,50 +15,63 @@
 namespace tavro::app::core {
 
 // ---- the board's pointer ----
+template <>
 void carry_out(Core& app, const command::BoardClick& c) {
   board_input::click(app, c.geometry, c.at, c.modifiers, c.held, c.double_click);
 }
+template <>
 void carry_out(Core& app, const command::BoardDrag& c) {
   board_input::drag(app, c.geometry, c.event, c.held, c.text_at_press);
 }
+template <>
 void carry_out(Core& app, const command::BoardSecondaryClick& c) {
   board_input::secondary_click(app, c.geometry, c.at);
 }
+template <>
 void carry_out(Core& app, const command::EndUnseenBoardDrag& /*c*/) {
   board_input::drop_unseen_drag(app);
 }
 
 // ---- the board areas ----
+template <>
 void carry_out(Core& app, const command::SetKeyBoard& c) {
   app.states_mut().board.board_area.key_area = c.area;
 }
+template <>
 void carry_out(Core& app, const command::UpdateTextBox& c) {
   app.states_mut().board.text_box.box = c.box;
 }
 
 // ---- the tool shelf ----
+template <>
 void carry_out(Core& app, const command::SetLabelText& c) {
   LabelToolText& t = app.states_mut().board.label_tool_text;
   t.next = c.text;
   t.shown = c.text;
 }
+template <>
 void carry_out(Core& app, const command::SetCountButton& c) {
   app.states_mut().board.count_tool.button = c.box;
 }
+template <>
 void carry_out(Core& app, const command::SetCountHover& c) {
   app.states_mut().board.count_tool.hover = c.text;
 }
+template <>
 void carry_out(Core& app, const command::QueueRegionTransform& c) {
   app.states_mut().board.board_input.region_ops.push_back({c.transform, std::nullopt});
 }
+template <>
 void carry_out(Core& app, const command::SetDrawColor& c) {
   app.states_mut().board.draw_color.color = c.color;
 }
 
 // ---- the panels' forms and the caches they read ----
+template <>
 void carry_out(Core& app, const command::SetGameInfoForm& c) {
   app.states_mut().windows.dialogs.game_info = c.form;
 }
+template <>
 void carry_out(Core& app, const command::SetCommentBoxes& c) {
   CommentEditorState& e = app.states_mut().panels.comment_editor;
   e.name = c.name;
@@ -65,25 +79,39 @@ void carry_out(Core& app, const command::SetCommentBoxes& c) {
   e.title_focused = c.title_focused;
   e.note_focused = c.note_focused;
 }
+template <>
 void carry_out(Core& app, const command::FollowPropsNode& c) {
   PropsPanelState& s = app.states_mut().panels.props_panel;
   node_props::clear(s);
   s.node = c.node;
 }
+template <>
 void carry_out(Core& app, const command::SetPropsPanel& c) {
   app.states_mut().panels.props_panel = c.state;
 }
-void carry_out(Core& app, const command::RefreshTreeLayout& /*c*/) { (void)tree_layout(app); }
+template <>
+void carry_out(Core& app, const command::RefreshTreeLayout& /*c*/) {
+  (void)tree_layout(app);
+}
+template <>
 void carry_out(Core& app, const command::RefreshLineFindings& /*c*/) {
   (void)current_findings(app);
 }
 
 // ---- the dock ----
+template <>
 void carry_out(Core& app, const command::ApplyAreaOutcome& c) {
   apply_area_outcome(app, c.area, c.outcome);
 }
-void carry_out(Core& app, const command::TargetArea& c) { app.windows().targeted = c.area; }
-void carry_out(Core& app, const command::SetDragSource& c) { app.windows().drag_source = c.area; }
+template <>
+void carry_out(Core& app, const command::TargetArea& c) {
+  app.windows().targeted = c.area;
+}
+template <>
+void carry_out(Core& app, const command::SetDragSource& c) {
+  app.windows().drag_source = c.area;
+}
+template <>
 void carry_out(Core& app, const command::SetLaidOut& c) {
   auto& laid = app.states_mut().areas.area_frame.laid_out;
   std::erase_if(laid, [&](const auto& e) { return app.windows().tree_of(e.first) == nullptr; });
@@ -95,6 +123,7 @@ void carry_out(Core& app, const command::SetLaidOut& c) {
   }
   laid.emplace_back(c.window, c.rect);
 }
+template <>
 void carry_out(Core& app, const command::DragSplit& c) {
   docking::DockTree* tree = app.windows().tree_of(c.window);
   if (tree == nullptr) return;
@@ -106,24 +135,30 @@ void carry_out(Core& app, const command::DragSplit& c) {
     split->fixed->size = *c.fixed_size;
   }
 }
+template <>
 void carry_out(Core& app, const command::RecordLayoutChange& c) {
   app.record_layout_change(c.before);
 }
+template <>
 void carry_out(Core& app, const command::RestoreMaximizedArea& c) {
   (void)app.restore_maximized_area(c.popout_id);
 }
+template <>
 void carry_out(Core& app, const command::SetAreaGesture& c) {
   app.states_mut().areas.area_gesture = c.state;
 }
+template <>
 void carry_out(Core& app, const command::DropArea& c) {
   docking::Windows& windows = app.windows();
   auto before = docking::snapshot(windows);
   (void)docking::apply_target(windows, c.gesture, c.target);
   app.record_layout_change(std::move(before));
 }
+template <>
 void carry_out(Core& app, const command::EndPanelFlash& /*c*/) {
   app.states_mut().areas.area_frame.flash.reset();
 }
+template <>
 void carry_out(Core& app, const command::StoreImage& c) {
   if (!settings_form::storable_image(c.chosen)) {
     app.post_notice(notices::NoticeKind::Warning, notices::message("settings-image-not-utf8"));

@@ -8,6 +8,7 @@
 #include "app/analysis/engine_stats.h"
 #include "app/core/carry_out.h"
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/states.h"
@@ -18,14 +19,17 @@ namespace tavro::app::core {
 namespace es = engine_setup;
 namespace ifl = install_flow;
 
+template <>
 void carry_out(Core& app, const command::SetSettingsTab& c) {
   app.states_mut().windows.window_tabs.settings = c.tab;
 }
 
+template <>
 void carry_out(Core& app, const command::SetThemePreview& c) {
   app.states_mut().areas.theme_preview.display = c.display;
 }
 
+template <>
 void carry_out(Core& app, const command::GatherEngineFacts& /*c*/) {
   EngineSetupWindowState& s = app.states_mut().setup.engine_setup_window;
   if (s.facts && !s.facts_stale && !s.detection) return;
@@ -43,6 +47,7 @@ void carry_out(Core& app, const command::GatherEngineFacts& /*c*/) {
   s.detection.reset();
 }
 
+template <>
 void carry_out(Core& app, const command::RunSetupAction& c) {
   std::visit(base::overloaded{
                  [&](const es::action::PickExecutable&) {
@@ -90,6 +95,7 @@ void carry_out(Core& app, const command::RunSetupAction& c) {
              c.action);
 }
 
+template <>
 void carry_out(Core& app, const command::AnswerFirstRun& c) {
   using O = ifl::FirstRunOutcome;
   auto close = [&] { app.states_mut().setup.install_flow.first_run_open = false; };

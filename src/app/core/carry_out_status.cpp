@@ -8,6 +8,7 @@
 #include "app/core/area_layouts.h"
 #include "app/core/carry_out.h"
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/notice_cards.h"
 #include "app/core/states.h"
 #include "docking/history.h"
@@ -15,8 +16,15 @@
 namespace tavro::app::core {
 
 // ---- the menu bar's state lists ----
-void carry_out(Core& app, const command::OpenRecord& c) { (void)app.open_record(c.path); }
-void carry_out(Core& app, const command::ShowPanel& c) { app.show_panel(c.editor); }
+template <>
+void carry_out(Core& app, const command::OpenRecord& c) {
+  (void)app.open_record(c.path);
+}
+template <>
+void carry_out(Core& app, const command::ShowPanel& c) {
+  app.show_panel(c.editor);
+}
+template <>
 void carry_out(Core& app, const command::RestoreSavedLayout& c) {
   const auto& saved = app.view().area_states().area_layouts.saved.layouts;
   if (c.index >= saved.size()) return;
@@ -27,25 +35,36 @@ void carry_out(Core& app, const command::RestoreSavedLayout& c) {
 }
 
 // ---- the notices ----
+template <>
 void carry_out(Core& app, const command::ReinsertSavedLayout& c) {
   area_layouts::restore_saved(app.states_mut().areas.area_layouts, c.layout, c.index);
 }
+template <>
 void carry_out(Core& app, const command::PostActionNotice& c) {
   app.notices_.post(c.kind, c.text, c.action);
 }
-void carry_out(Core& app, const command::ExpireNotices& c) { app.notices_.expire(c.now); }
+template <>
+void carry_out(Core& app, const command::ExpireNotices& c) {
+  app.notices_.expire(c.now);
+}
+template <>
 void carry_out(Core& app, const command::NoticeCardsSeen& c) {
   notice_cards::seen(app.notices_, c.now, c.hovered, c.removed);
 }
 
 // ---- the install ----
-void carry_out(Core& app, const command::RunInstallAction& c) { app.install_action(c.action); }
+template <>
+void carry_out(Core& app, const command::RunInstallAction& c) {
+  app.install_action(c.action);
+}
+template <>
 void carry_out(Core& app, const command::InstallReadyShown& c) {
   auto& flow = app.states_mut().setup.install_flow.flow;
   if (!std::holds_alternative<install_flow::stage::Ready>(flow.stage)) return;
   if (install_flow::ready_remaining(flow, c.now) <= 0)
     app.install_action(InstallAction{install_action::Dismiss{}});
 }
+template <>
 void carry_out(Core& app, const command::CheckComputerAgain& /*c*/) {
   EngineSetupWindowState& s = app.states_mut().setup.engine_setup_window;
   s.facts.reset();

@@ -5,6 +5,7 @@
 
 #include "app/core/coach_panel_state.h"
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/explore.h"
 #include "app/core/states.h"
 #include "base/log.h"
@@ -113,7 +114,7 @@ Frame frame_of(const View& app) {
   return f;
 }
 
-void prepare_step(Core& app) {
+void prepare_step(Inside app) {
   const Frame head = frame_head(app.view());
   const auto& session = app.session();
   const std::uint64_t document = app.view().document().id;
@@ -159,7 +160,7 @@ sc::CoachView view_of(const View& app, const Frame& frame) {
   return s.state.view(frame.id, frame.reading, frame.has_move, frame.visibility);
 }
 
-void after_draw(Core& app, const Frame& frame, bool ask_pressed, std::optional<bool> auto_ask) {
+void after_draw(Inside app, const Frame& frame, bool ask_pressed, std::optional<bool> auto_ask) {
   bool ask = false;
   std::shared_ptr<Inbox> inbox;
   std::uint64_t generation = 0;

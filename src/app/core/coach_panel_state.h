@@ -18,6 +18,7 @@
 
 namespace tavro::app::core {
 class Core;
+class Inside;  // app/core/core_access.h
 class View;
 }  // namespace tavro::app::core
 
@@ -52,7 +53,7 @@ struct Frame {
 // Takes the answers that arrived, empties everything when another document is open, decides the
 // visibility and, while shown, plans and explores the lines from the current node and counts how
 // far they are read. The panel reads the frame afterwards with `frame_of`.
-void prepare_step(Core& app);
+void prepare_step(Inside app);
 // The frame as the App stands, changing nothing: what a panel draws from after `prepare_step` ran
 // (a preview, which runs nothing, draws from the reading of the last plan).
 Frame frame_of(const View& app);
@@ -60,6 +61,6 @@ Frame frame_of(const View& app);
 services::coach::CoachView view_of(const View& app, const Frame& frame);
 // After the panel was drawn: stores a changed Automatically and asks when the user pressed Ask
 // or Automatically says so.
-void after_draw(Core& app, const Frame& frame, bool ask_pressed, std::optional<bool> auto_ask);
+void after_draw(Inside app, const Frame& frame, bool ask_pressed, std::optional<bool> auto_ask);
 
 }  // namespace tavro::app::core::coach

@@ -2,6 +2,7 @@
 
 #include "app/core/comment_text.h"
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/edit_join.h"
 #include "app/core/states.h"
 #include "base/text.h"
@@ -17,7 +18,7 @@ const game::Node* editor_node(const View& app) {
 
 // Applies one edit of the editor's node; with `join` it goes into the typing step when that is
 // still the newest step.
-bool apply(Core& app, game::Command command, bool join) {
+bool apply(Inside app, game::Command command, bool join) {
   const auto& s = app.view().panel_states().comment_editor;
   const auto& steps = app.view().history().undo_steps();
   const bool joining =
@@ -39,7 +40,7 @@ bool apply(Core& app, game::Command command, bool join) {
 
 }  // namespace
 
-void load(Core& app, game::NodeKey node) {
+void load(Inside app, game::NodeKey node) {
   const auto* n = app.view().game().attached_node(node);
   const auto revision = app.view().document().revision;
   {
@@ -53,7 +54,7 @@ void load(Core& app, game::NodeKey node) {
   }
 }
 
-bool commit_note(Core& app, std::string_view text) {
+bool commit_note(Inside app, std::string_view text) {
   const auto* n = editor_node(app.view());
   if (n == nullptr) return false;
   const std::string stored = n->comment().value_or("");
@@ -64,7 +65,7 @@ bool commit_note(Core& app, std::string_view text) {
   return apply(app, game::SetComment{node, std::move(merged)}, true);
 }
 
-bool commit_title(Core& app, std::string_view text) {
+bool commit_title(Inside app, std::string_view text) {
   const auto* n = editor_node(app.view());
   if (n == nullptr) return false;
   const std::string title = std::string(tavro::base::text::trim(text, " \t\n\r"));
@@ -74,7 +75,7 @@ bool commit_title(Core& app, std::string_view text) {
   return apply(app, game::SetProperty{node, "N", {title}}, false);
 }
 
-void commit_pending(Core& app) {
+void commit_pending(Inside app) {
   const auto* n = editor_node(app.view());
   if (n == nullptr) return;
   const auto s = app.view().panel_states().comment_editor;
@@ -88,7 +89,7 @@ void commit_pending(Core& app) {
   commit_title(app, s.name);
 }
 
-void sync(Core& app) {
+void sync(Inside app) {
   const auto current = app.view().current_node();
   const auto& s = app.view().panel_states().comment_editor;
   if (s.node && *s.node == current) {
@@ -103,6 +104,6 @@ void sync(Core& app) {
   load(app, current);
 }
 
-void end_typing(Core& app) { app.states_mut().panels.comment_editor.typing_step.reset(); }
+void end_typing(Inside app) { app.states_mut().panels.comment_editor.typing_step.reset(); }
 
 }  // namespace tavro::app::core::comment_editor

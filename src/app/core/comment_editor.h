@@ -18,6 +18,7 @@
 
 namespace tavro::app::core {
 class Core;
+class Inside;  // app/core/core_access.h
 
 struct CommentEditorState {
   std::string comment;  // the user's note
@@ -36,19 +37,19 @@ struct CommentEditorState {
 
 namespace comment_editor {
 // Loads the buffers from the node (both empty for a node not in the game).
-void load(Core& app, game::NodeKey node);
+void load(Inside app, game::NodeKey node);
 // The frame's step before the panel draws: a change of node commits what differs for the old
 // one and loads the new; a change of the document by other means reloads (a focused title keeps
 // its pending change, committed first).
-void sync(Core& app);
+void sync(Inside app);
 // Writes a typed note into the editor's node; true when the document changed.
-bool commit_note(Core& app, std::string_view text);
+bool commit_note(Inside app, std::string_view text);
 // Applies the title (trimmed; empty removes it); true when the document changed.
-bool commit_title(Core& app, std::string_view text);
+bool commit_title(Inside app, std::string_view text);
 // Commits whatever the buffers hold that differs from the node.
-void commit_pending(Core& app);
+void commit_pending(Inside app);
 // The note box lost the keyboard: the next keystroke starts a new undo step.
-void end_typing(Core& app);
+void end_typing(Inside app);
 }  // namespace comment_editor
 
 }  // namespace tavro::app::core

@@ -17,10 +17,12 @@
 // catalogue fetch).
 //
 // Each frame the App calls `logic()` (background events, engine answers, autoplay, the running
-// mode) and hands commands to `apply()`; an action goes through `perform()` (board context first,
-// then `run_command`). Nothing here
-// draws; windows are flags and requests the GUI reads. Nothing here waits on background work,
-// except `on_exit`.
+// mode) and hands commands to `apply()`, which routes a room's command to its room and carries
+// out the others (carry_out.h); an action goes through `perform()` (board context first, then the
+// command). That is the Core's public face. Its own steps, which its command handlers and the
+// helpers of this folder take, are private and listed once in `Inside` (core_access.h), the door
+// the headless harness uses too. Nothing here draws; windows are flags and requests the GUI reads.
+// Nothing here waits on background work, except `on_exit`.
 //
 //   auto app = TAVRO_TRY(app::Core::create(std::move(startup), std::move(services)));
 //   app->perform(keymap::Action::StepForward);
@@ -90,6 +92,9 @@ struct Outcome;
 struct InstallAction;
 struct States;  // app/core/states.h
 
+template <class C>
+void carry_out(Core& app, const C& c);  // app/core/carry_out.h
+
 struct FrameInput;        // app/core/frame_input.h
 struct FrameInputResult;  // app/core/frame_input.h
 
@@ -106,6 +111,9 @@ class Core {
   Core(const Core&) = delete;
   Core& operator=(const Core&) = delete;
 
+  // ---- The App's read-only face (view.h) -------------------------------------------------------
+  [[nodiscard]] const View& view() const { return view_; }
+
   // ---- Per frame ---------------------------------------------------------------------------
   // Background events, engine answers, autoplay and the running mode, in that order.
   void logic();
@@ -121,6 +129,42 @@ class Core {
   [[nodiscard]] std::uint64_t activity() const {
     return activity_ + wakeups_->load(std::memory_order_acquire);
   }
+
+  // ---- Commands ----------------------------------------------------------------------------
+  // What the interface asks, carried out now (carry_out.h says how, kind by kind): a room's
+  // commands go to the room.
+  void apply(const Command& command);
+  // A command from any source: the board context first, then the command itself.
+  void perform(keymap::Action action);
+
+  // ---- Frame bookkeeping (app_frame.cpp, windows_pass.cpp) ----------------------------------
+  // The window pass: every open auxiliary window and question, in the registry's order.
+  void windows_ui(WindowRows& rows);
+  // The board areas' late frame step, after the areas were drawn (the board-changed mark, the
+  // position handed to the analysis).
+  void board_bookkeeping();
+  // The frame's step of the quit flow, before the windows are drawn.
+  void quit_frame();
+  // How long until the earliest deadline that wants a frame (autoplay, the quiz's next step, the
+  // recovery copy, the feed throttle); taken, so each frame asks once.
+  std::optional<std::chrono::milliseconds> take_repaint_delay();
+  // The Close Window and Full Screen commands, for the frame; each is cleared when taken.
+  bool take_close_window() { return std::exchange(requests_.close_window, false); }
+  bool take_fullscreen() { return std::exchange(requests_.fullscreen, false); }
+  // Whether a later launch asked for the window to come forward; the request is taken.
+  bool take_raise_window() { return std::exchange(requests_.raise_window, false); }
+  // The window system asked to close the main window: true lets the close through now.
+  bool window_close_requested();
+  // The exit path: waits (bounded) for pending file jobs and shuts the engine down.
+  void on_exit();
+
+ private:
+  // ---- The Core's steps (core_access.h) ----------------------------------------------------
+  // What its command handlers (carry_out.h) and the helpers of this folder take, and what the
+  // headless harness reaches past the commands with, through `Inside`.
+  friend class Inside;
+
+  // ---- Per frame ---------------------------------------------------------------------------
   // Escape's last resort before the keymap: the window's maximized area (the main window, or the
   // pop-out `popout_id`) is restored as one layout change. False when none is maximized.
   bool restore_maximized_area(std::optional<std::uint64_t> popout_id = std::nullopt);
@@ -136,14 +180,6 @@ class Core {
   // the running mode; the review report is rebuilt either way.
   void apply_class_settings();
   // ---- Frame bookkeeping (app_frame.cpp, windows_pass.cpp) ----------------------------------
-  // The window pass: every open auxiliary window and question, in the registry's order.
-  void windows_ui(WindowRows& rows);
-  // How long until the earliest deadline that wants a frame (autoplay, the quiz's next step, the
-  // recovery copy, the feed throttle); taken, so each frame asks once.
-  std::optional<std::chrono::milliseconds> take_repaint_delay();
-  // The Close Window and Full Screen commands, for the frame; each is cleared when taken.
-  bool take_close_window() { return std::exchange(requests_.close_window, false); }
-  bool take_fullscreen() { return std::exchange(requests_.fullscreen, false); }
   // The guess quiz's automatic step to the next move: due at `due`, none to cancel it.
   void set_quiz_advance(std::optional<std::chrono::steady_clock::time_point> due) {
     quiz_advance_due_ = due;
@@ -151,16 +187,10 @@ class Core {
   // Before the documented scenes: no popover, no notices, and the main-line node at index
   // min(length - 1, 37) selected.
   void prepare_scenes();
-  // The exit path: waits (bounded) for pending file jobs and shuts the engine down.
-  void on_exit();
 
   // ---- Commands ----------------------------------------------------------------------------
-  // What the interface asks, carried out now (carry_out.h says how, kind by kind).
-  void apply(const Command& command);
   // A command of the updates room (app/updates/updates.h), as `apply` routes it there.
   void apply_updates(const updates::Command& command);
-  // A command from any source: the board context first, then run_command.
-  void perform(keymap::Action action);
   std::optional<AppCommand> apply_board_action(keymap::Action action);
   void run_command(const AppCommand& command);
 
@@ -169,9 +199,6 @@ class Core {
   // A click on a board with the tool in hand, at a screen position of the board's geometry; Shift
   // held or not. The one handler of every board click (app_board.cpp).
   void board_click(const game::BoardGeometry& geometry, bool shift, game::ScreenPos at);
-  // The board areas' late frame step, after the areas were drawn (the board-changed mark, the
-  // position handed to the analysis).
-  void board_bookkeeping();
   void delete_current_node();
   void play_at(std::optional<game::Point> point);
   // One undoable edit; the answered node becomes current. False when refused (a notice says why).
@@ -224,9 +251,6 @@ class Core {
   void answer_discard(forms::DiscardAnswer answer);
   // Replace your layout?: the answer to the pending switch to a built-in layout (app_dialogs.cpp).
   void answer_layout_switch(forms::StandardLayoutAnswer answer);
-  // The window system asked to close the main window: true lets the close through now.
-  bool window_close_requested();
-  void quit_frame();  // the frame's step of the quit flow, before the windows are drawn
   void answer_quit(forms::quit::QuitAnswer answer);
   void create_new_game(game::Game game, settings::NewGamePrefs prefs);
   void apply_game_info(const game::SetGameInfo& edit);
@@ -281,9 +305,6 @@ class Core {
   // The release channel: stored, and its engine catalogue fetched.
   void set_engine_channel(settings::Channel channel);
 
-  // ---- The App's read-only face (view.h) -------------------------------------------------------
-  [[nodiscard]] const View& view() const { return view_; }
-
   // ---- State -------------------------------------------------------------------------------
   [[nodiscard]] AnalysisSession& session() { return *session_; }
   [[nodiscard]] docking::Windows& windows() { return *windows_; }
@@ -301,8 +322,6 @@ class Core {
   [[nodiscard]] updates::CatalogueRecord& catalogue() { return updates_.catalogue_mut(); }
   [[nodiscard]] runtime::BackgroundRuntime& runtime() { return *runtime_; }
   // ---- What the window reports -------------------------------------------------------------
-  // Whether a later launch asked for the window to come forward; the request is taken.
-  bool take_raise_window() { return std::exchange(requests_.raise_window, false); }
   // The main window's inner size, kept for the next start.
   void record_window_size(float width, float height);
   // The bindings in force (the settings propagation resolves them after a change of the keys).
@@ -335,7 +354,6 @@ class Core {
   // when none does, a column a quarter of the window wide at the right shows it.
   void show_panel(docking::Editor editor);
 
- private:
   // ---- Steps of the Core's own frame and flows, taken only by its members ---------------
   // Drops the game waiting behind the Replace this game? question and makes the result of a load
   // or link download still running arrive as stale.
@@ -467,10 +485,9 @@ class Core {
   [[nodiscard]] bool quiz_pending() const { return quiz_pending_; }
 
   friend struct FrameInputHandler;  // app_input.cpp, app_paste.cpp
-  // The commands of the corner's notices change the list itself (carry_out_status.cpp).
-  friend void carry_out(Core& app, const command::PostActionNotice& c);
-  friend void carry_out(Core& app, const command::ExpireNotices& c);
-  friend void carry_out(Core& app, const command::NoticeCardsSeen& c);
+  // The command handlers (carry_out.h) are the Core's own steps, one a kind of command.
+  template <class C>
+  friend void carry_out(Core& app, const C& c);
   Core();
   void build_app_state(startup::Startup& startup, StartupDocument& opened);
   void start_session(const startup::Startup& startup, StartupDocument& opened);

@@ -1,16 +1,227 @@
 #pragma once
-// app/core/core_access.h: the Core behind an App, for what must reach past the commands: the
-// headless harness, which the tests reach the Core through.
+// app/core/core_access.h: the Core from inside, for what must reach past the commands: the Core's
+// own command handlers and helpers in this folder, and the headless harness, which the tests reach
+// the Core through.
 //
-// Not for drawing or for answering input: a panel or a window reads the view and pushes
-// commands (the documented scenes' set-up too: command::StageScene, scenes.h).
+// Not for drawing or for answering input: a panel or a window reads the view and pushes commands
+// (the documented scenes' set-up too: command::StageScene, scenes.h). The Core's public face
+// (core.h) is what the App's frame takes; everything else it does is one of its steps, listed
+// here once.
 //
-//   app::Core& core = app::core_of(*app);
-//   core.prepare_scenes();
+//   app::core::Inside core = app::core::core_of(*app);
+//   core.select_node(node);
+//   core.windows().main_tree();
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "app/core/app.h"
 #include "app/core/core.h"
+#include "app/core/frame_input.h"
 
 namespace tavro::app::core {
+
+// The Core's steps and its state, by reference: a helper is handed the Core it works on, a copy
+// acts on the same Core. Each forwards to the Core's member of that name, whose comment (core.h)
+// says what it does.
+class Inside {
+ public:
+  Inside(Core& core) : core_(&core) {}
+  [[nodiscard]] Core& core() const { return *core_; }
+
+  // ---- Per frame ---------------------------------------------------------------------------
+  void logic() { core_->logic(); }
+  void handle_event(runtime::UiEvent event) { core_->handle_event(std::move(event)); }
+  FrameInputResult handle_frame_input(const FrameInput& input) {
+    return core_->handle_frame_input(input);
+  }
+  [[nodiscard]] std::uint64_t activity() const { return core_->activity(); }
+  bool restore_maximized_area(std::optional<std::uint64_t> popout_id = std::nullopt) {
+    return core_->restore_maximized_area(std::move(popout_id));
+  }
+  void poll_analysis(const PolledAnalysis& update) { core_->poll_analysis(update); }
+  void note_analysis_idle() { core_->note_analysis_idle(); }
+  bool apply_settings_changes() { return core_->apply_settings_changes(); }
+  void apply_class_settings() { core_->apply_class_settings(); }
+
+  // ---- Frame bookkeeping (app_frame.cpp, windows_pass.cpp) ----------------------------------
+  void windows_ui(WindowRows& rows) { core_->windows_ui(rows); }
+  std::optional<std::chrono::milliseconds> take_repaint_delay() {
+    return core_->take_repaint_delay();
+  }
+  bool take_close_window() { return core_->take_close_window(); }
+  bool take_fullscreen() { return core_->take_fullscreen(); }
+  void set_quiz_advance(std::optional<std::chrono::steady_clock::time_point> due) {
+    core_->set_quiz_advance(std::move(due));
+  }
+  void prepare_scenes() { core_->prepare_scenes(); }
+  void on_exit() { core_->on_exit(); }
+
+  // ---- Commands ----------------------------------------------------------------------------
+  void apply(const Command& command) { core_->apply(command); }
+  void apply_updates(const updates::Command& command) { core_->apply_updates(command); }
+  void perform(keymap::Action action) { core_->perform(std::move(action)); }
+  std::optional<AppCommand> apply_board_action(keymap::Action action) {
+    return core_->apply_board_action(std::move(action));
+  }
+  void run_command(const AppCommand& command) { core_->run_command(command); }
+
+  // ---- Node selection and edits --------------------------------------------------------------
+  void select_node(game::NodeKey key) { core_->select_node(std::move(key)); }
+  void board_click(const game::BoardGeometry& geometry, bool shift, game::ScreenPos at) {
+    core_->board_click(geometry, shift, std::move(at));
+  }
+  void board_bookkeeping() { core_->board_bookkeeping(); }
+  void delete_current_node() { core_->delete_current_node(); }
+  void play_at(std::optional<game::Point> point) { core_->play_at(std::move(point)); }
+  bool apply_edit(game::Command command) { return core_->apply_edit(std::move(command)); }
+  bool apply_structure_edit(game::Command command) {
+    return core_->apply_structure_edit(std::move(command));
+  }
+  void jump_to_finding(bool forward) { core_->jump_to_finding(forward); }
+  void go_to_finding(std::size_t n) { core_->go_to_finding(n); }
+  void set_comment_draft(std::string text) { core_->set_comment_draft(std::move(text)); }
+  void commit_pending_edits() { core_->commit_pending_edits(); }
+  void refresh_after_game_change() { core_->refresh_after_game_change(); }
+
+  // ---- Analysis modes ----------------------------------------------------------------------
+  void stop_all() { core_->stop_all(); }
+  void raise_visit_limit() { core_->raise_visit_limit(); }
+  void verify_findings() { core_->verify_findings(); }
+  void request_current() { core_->request_current(); }
+  void apply_findings_filter(const review::FindingsFilter& filter) {
+    core_->apply_findings_filter(filter);
+  }
+  void add_line_as_variation(game::NodeKey node, std::span<const review::Vertex> line) {
+    core_->add_line_as_variation(std::move(node), std::move(line));
+  }
+
+  // ---- Documents (app_files.cpp) ------------------------------------------------------------
+  void open_path(const std::filesystem::path& path) { core_->open_path(path); }
+  bool open_record(const std::filesystem::path& path) { return core_->open_record(path); }
+  [[nodiscard]] bool command_line_record_pending() const {
+    return core_->command_line_record_pending();
+  }
+  void offer_game(std::shared_ptr<files::OpenedRecord> record, files::IncomingGame incoming) {
+    core_->offer_game(std::move(record), std::move(incoming));
+  }
+  void apply_opened(files::OpenedRecord record, const files::IncomingGame& incoming) {
+    core_->apply_opened(std::move(record), incoming);
+  }
+  void load_game_into_view(OpenedRecord record) { core_->load_game_into_view(std::move(record)); }
+  void replace_pending() { core_->replace_pending(); }
+  void cancel_pending() { core_->cancel_pending(); }
+  bool save_first() { return core_->save_first(); }
+  void save() { core_->save(); }
+  bool save_as() { return core_->save_as(); }
+  void save_without_analysis() { core_->save_without_analysis(); }
+
+  // ---- Questions and small windows (app_questions.cpp, app_small_windows.cpp) ---------------
+  void answer_replace(forms::ReplaceAnswer answer) { core_->answer_replace(std::move(answer)); }
+  void answer_discard(forms::DiscardAnswer answer) { core_->answer_discard(std::move(answer)); }
+  void answer_layout_switch(forms::StandardLayoutAnswer answer) {
+    core_->answer_layout_switch(std::move(answer));
+  }
+  bool window_close_requested() { return core_->window_close_requested(); }
+  void quit_frame() { core_->quit_frame(); }
+  void answer_quit(forms::quit::QuitAnswer answer) { core_->answer_quit(std::move(answer)); }
+  void create_new_game(game::Game game, settings::NewGamePrefs prefs) {
+    core_->create_new_game(std::move(game), std::move(prefs));
+  }
+  void apply_game_info(const game::SetGameInfo& edit) { core_->apply_game_info(edit); }
+  void reanalyze(const forms::reanalyze::ReanalyzeRequest& request) { core_->reanalyze(request); }
+  bool reanalyze_tick() { return core_->reanalyze_tick(); }
+
+  // ---- File dialogs of the layouts and the in-app stand-in (app_dialogs.cpp) ------------------
+  void write_record(const std::filesystem::path& path) { core_->write_record(path); }
+  void save_to(const std::filesystem::path& path, bool with_analysis = true) {
+    core_->save_to(path, with_analysis);
+  }
+  void install_action(const InstallAction& action) { core_->install_action(action); }
+  void open_first_run() { core_->open_first_run(); }
+  void restore_recovery() { core_->restore_recovery(); }
+  void discard_recovery() { core_->discard_recovery(); }
+
+  // ---- In-app file browser (app_file_browser.cpp) -----------------------------------------
+  void open_file_browser(files::PickerKind purpose, bool from_engine_setup = false) {
+    core_->open_file_browser(std::move(purpose), from_engine_setup);
+  }
+  void open_in_app_dialog(files::InAppDialogRequest request) {
+    core_->open_in_app_dialog(std::move(request));
+  }
+  void close_file_browser() { core_->close_file_browser(); }
+  [[nodiscard]] OpenFileBrowser* file_browser() { return core_->file_browser(); }
+  [[nodiscard]] FileBrowserJobs& file_browser_jobs() { return core_->file_browser_jobs(); }
+  void settle_file_browser() { core_->settle_file_browser(); }
+  void apply_browser_outcome(std::optional<files::BrowserOutcome> outcome) {
+    core_->apply_browser_outcome(std::move(outcome));
+  }
+
+  // ---- Dropped files and text (app_drop.cpp) ------------------------------------------------
+  void open_dropped(const std::vector<std::filesystem::path>& files) { core_->open_dropped(files); }
+  void drop_text(std::string text) { core_->drop_text(std::move(text)); }
+
+  // ---- Pasted text and links (app_paste.cpp, app_links.cpp) ---------------------------------
+  void paste_text(std::string text) { core_->paste_text(std::move(text)); }
+  void open_link(std::string link) { core_->open_link(std::move(link)); }
+  void submit_link() { core_->submit_link(); }
+  void set_url_text(std::string text) { core_->set_url_text(std::move(text)); }
+  bool take_url_focus() { return core_->take_url_focus(); }
+  void remove_download(bool model, const std::string& id) { core_->remove_download(model, id); }
+  void set_engine_channel(settings::Channel channel) {
+    core_->set_engine_channel(std::move(channel));
+  }
+
+  // ---- The App's read-only face (view.h) -------------------------------------------------------
+  [[nodiscard]] const View& view() const { return core_->view(); }
+
+  // ---- State -------------------------------------------------------------------------------
+  [[nodiscard]] AnalysisSession& session() { return core_->session(); }
+  [[nodiscard]] docking::Windows& windows() { return core_->windows(); }
+  [[nodiscard]] docking::BoardView& key_board_view() { return core_->key_board_view(); }
+  [[nodiscard]] States& states_mut() { return core_->states_mut(); }
+  void set_welcome_choices(const Welcome& choices) { core_->set_welcome_choices(choices); }
+  void finish_welcome(const Welcome& answers) { core_->finish_welcome(answers); }
+  void show_welcome(bool shown) { core_->show_welcome(shown); }
+  [[nodiscard]] updates::CatalogueRecord& catalogue() { return core_->catalogue(); }
+  [[nodiscard]] runtime::BackgroundRuntime& runtime() { return core_->runtime(); }
+
+  // ---- What the window reports -------------------------------------------------------------
+  bool take_raise_window() { return core_->take_raise_window(); }
+  void record_window_size(float width, float height) { core_->record_window_size(width, height); }
+  void set_keymap(keymap::Keymap keymap) { core_->set_keymap(std::move(keymap)); }
+  void set_interface_scale(float scale) { core_->set_interface_scale(scale); }
+  template <class Edit>
+  void change_settings(Edit&& edit) {
+    core_->change_settings(std::forward<Edit>(edit));
+  }
+  void post_notice(notices::NoticeKind kind, notices::NoticeText text) {
+    core_->post_notice(std::move(kind), std::move(text));
+  }
+  void set_quiz_pending(bool pending) { core_->set_quiz_pending(pending); }
+  void record_layout_change(docking::LayoutSnapshot before) {
+    core_->record_layout_change(std::move(before));
+  }
+  layouts_window::Outcome carry_out_layouts(const layouts_window::Requests& requests) {
+    return core_->carry_out_layouts(requests);
+  }
+
+  // ---- Areas (app_areas.cpp) -----------------------------------------------------------------
+  void apply_area_actions(std::vector<keymap::Action> actions) {
+    core_->apply_area_actions(std::move(actions));
+  }
+  void show_panel(docking::Editor editor) { core_->show_panel(std::move(editor)); }
+
+ private:
+  Core* core_;
+};
 
 Core& core_of(App& app);
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/states.h"
 #include "app/core/text_box.h"
 #include "app/core/text_drag.h"
@@ -135,7 +136,7 @@ game::Rgb color_in_force(const View& app) {
   return {palette.front().r, palette.front().g, palette.front().b};
 }
 
-void begin(Core& app, Tool kind, game::BoardPos press, bool shift) {
+void begin(Inside app, Tool kind, game::BoardPos press, bool shift) {
   if (!drawing_kind(kind)) return;
   const game::Game& g = app.view().game();
   const game::NodeKey node = app.view().current_node();
@@ -157,7 +158,7 @@ void begin(Core& app, Tool kind, game::BoardPos press, bool shift) {
   app.states_mut().board.draw_drag.drag = std::move(drag);
 }
 
-void follow(Core& app, std::optional<game::BoardPos> pointer, bool shift, bool stopped) {
+void follow(Inside app, std::optional<game::BoardPos> pointer, bool shift, bool stopped) {
   std::optional<DrawDrag> drag = app.view().board_states().draw_drag.drag;
   if (!drag) return;
   const game::NodeKey node = app.view().current_node();
@@ -241,7 +242,7 @@ game::Drawing moved(const game::Drawing& item, game::BoardPos at) {
   return out;
 }
 
-void begin(Core& app, std::size_t index, game::BoardPos press) {
+void begin(Inside app, std::size_t index, game::BoardPos press) {
   const game::NodeKey node = app.view().current_node();
   const auto drawings = app.view().game().node(node).drawings();
   if (index >= drawings.size()) return;
@@ -254,7 +255,7 @@ void begin(Core& app, std::size_t index, game::BoardPos press) {
   }
 }
 
-bool follow(Core& app, std::optional<game::BoardPos> pointer, bool shift, bool stopped) {
+bool follow(Inside app, std::optional<game::BoardPos> pointer, bool shift, bool stopped) {
   std::optional<TextDrag> drag = app.view().board_states().text_drag.drag;
   if (!drag) return false;
   const game::NodeKey node = app.view().current_node();

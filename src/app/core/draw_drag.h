@@ -21,6 +21,7 @@
 
 namespace tavro::app::core {
 class Core;
+class Inside;  // app/core/core_access.h
 class View;
 }  // namespace tavro::app::core
 
@@ -79,9 +80,9 @@ std::optional<game::Drawing> finish(const DrawDrag& drag);
 game::Rgb color_in_force(const View& app);
 
 // The press of a drawing tool at a fractional board position.
-void begin(Core& app, Tool kind, game::BoardPos press, bool shift);
+void begin(Inside app, Tool kind, game::BoardPos press, bool shift);
 // One frame of the drag: the pointer's board position when known; `stopped` ends it and writes.
-void follow(Core& app, std::optional<game::BoardPos> pointer, bool shift, bool stopped);
+void follow(Inside app, std::optional<game::BoardPos> pointer, bool shift, bool stopped);
 // The node's drawings with the drag under way shown in them (added, or in place of the edited
 // one), for the painters; the node's own when no drag of it is under way.
 std::vector<game::Drawing> shown_drawings(const View& app, game::NodeKey node);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/states.h"
 #include "base/log.h"
 
@@ -51,7 +52,7 @@ std::optional<game::Point> move_of(const review::NodeAnalysis& analysis) {
 
 namespace engine_move {
 
-bool tick(Core& app) {
+bool tick(Inside app) {
   const auto& vs = app.view().modes().vs_engine;
   const auto& kept = app.view().document_states().engine_moves;
   if (kept.colour != vs.color || kept.start != vs.start) {

@@ -16,6 +16,7 @@
 namespace tavro::app::core {
 
 class Core;
+class Inside;  // app/core/core_access.h
 
 // The nodes of the game against the engine (kept in the App's states): those it was asked to
 // search for its move, and those at which its move was played. They belong to one game: its
@@ -61,7 +62,7 @@ enum class Step : std::uint8_t {
 
 // One frame of the engine's side at the current node: asks for its reading once, and plays its
 // move when the reading is ready. True when it played.
-bool tick(Core& app);
+bool tick(Inside app);
 
 }  // namespace engine_move
 }  // namespace tavro::app::core

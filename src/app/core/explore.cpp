@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/states.h"
 #include "base/log.h"
 
@@ -27,7 +28,7 @@ engine::QueryKind kind_of(int priority) {
 
 }  // namespace
 
-std::uint32_t request(Core& app, review::NodeKey node, std::span<const review::Vertex> moves,
+std::uint32_t request(Inside app, review::NodeKey node, std::span<const review::Vertex> moves,
                       int priority, bool needs_ownership) {
   if (moves.empty() || moves.size() > review::MAX_EXPLORED_LINE) return NOTHING_TO_DO;
   auto& session = app.session();
@@ -91,6 +92,19 @@ const review::NodeAnalysis* lookup(const View& app, review::NodeKey node,
 const review::NodeAnalysis* after_move(const View& app, review::NodeKey node, game::Color colour,
                                        review::Vertex move) {
   return review::after_move(app.game(), app.session().store(), node, colour, move);
+}
+
+std::uint32_t request_for_coach(Inside app, review::NodeKey node,
+                                std::span<const review::Vertex> line) {
+  return request(app, node, line, review::PRIORITY_COACH, false);
+}
+std::uint32_t request_for_graph(Inside app, review::NodeKey node,
+                                std::span<const review::Vertex> line) {
+  return request(app, node, line, review::PRIORITY_GRAPH, false);
+}
+std::uint32_t request_for_preview(Inside app, review::NodeKey node,
+                                  std::span<const review::Vertex> line) {
+  return request(app, node, line, review::PRIORITY_PREVIEW, true);
 }
 
 }  // namespace tavro::app::core::explore

@@ -12,7 +12,7 @@
 #include "review/exploration.h"
 
 namespace tavro::app::core {
-class Core;
+class Inside;  // app/core/core_access.h
 class View;
 }  // namespace tavro::app::core
 
@@ -30,20 +30,14 @@ inline constexpr std::uint32_t SENT = 1;
 
 // Sends the line for analysis unless no request is needed (NOTHING_TO_DO); a send the scheduler
 // refuses puts the key on the waiting list (WAITING). An answer that arrived settles the key.
-std::uint32_t request(Core& app, review::NodeKey node, std::span<const review::Vertex> line,
+std::uint32_t request(Inside app, review::NodeKey node, std::span<const review::Vertex> line,
                       int priority, bool needs_ownership);
-inline std::uint32_t request_for_coach(Core& app, review::NodeKey node,
-                                       std::span<const review::Vertex> line) {
-  return request(app, node, line, review::PRIORITY_COACH, false);
-}
-inline std::uint32_t request_for_graph(Core& app, review::NodeKey node,
-                                       std::span<const review::Vertex> line) {
-  return request(app, node, line, review::PRIORITY_GRAPH, false);
-}
-inline std::uint32_t request_for_preview(Core& app, review::NodeKey node,
-                                         std::span<const review::Vertex> line) {
-  return request(app, node, line, review::PRIORITY_PREVIEW, true);
-}
+std::uint32_t request_for_coach(Inside app, review::NodeKey node,
+                                std::span<const review::Vertex> line);
+std::uint32_t request_for_graph(Inside app, review::NodeKey node,
+                                std::span<const review::Vertex> line);
+std::uint32_t request_for_preview(Inside app, review::NodeKey node,
+                                  std::span<const review::Vertex> line);
 
 const review::NodeAnalysis* lookup(const View& app, review::NodeKey node,
                                    const std::vector<review::Vertex>& line);

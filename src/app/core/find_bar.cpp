@@ -1,11 +1,12 @@
 #include "app/core/find_bar.h"
 
+#include "app/core/core_access.h"
 #include "app/core/states.h"
 #include "app/core/tree_cache.h"
 
 namespace tavro::app::core {
 
-void open_find(Core& app) {
+void open_find(Inside app) {
   {
     FindState& s = app.states_mut().panels.find;
     s.open = true;
@@ -14,7 +15,7 @@ void open_find(Core& app) {
   }
 }
 
-void close_find(Core& app) {
+void close_find(Inside app) {
   {
     FindState& s = app.states_mut().panels.find;
     s.open = false;
@@ -24,7 +25,7 @@ void close_find(Core& app) {
   }
 }
 
-void refresh_find(Core& app) {
+void refresh_find(Inside app) {
   const auto& kept = app.view().panel_states().find;
   if (!kept.open) return;
   if (kept.document != app.view().document().id) {
@@ -35,13 +36,13 @@ void refresh_find(Core& app) {
   files::search::set_query(app.states_mut().panels.find.search, g, g.change_count());
 }
 
-void go_to_match(Core& app, game::NodeKey node) {
+void go_to_match(Inside app, game::NodeKey node) {
   if (!app.view().game().is_attached(node)) return;
   reveal_node(app, node);
   app.select_node(node);
 }
 
-void hand_on_reveal(Core& app) {
+void hand_on_reveal(Inside app) {
   const auto reveal = app.view().panel_states().find.search.reveal;
   if (!reveal || !app.view().game().is_attached(*reveal)) return;
   reveal_node(app, *reveal);
@@ -52,7 +53,7 @@ void hand_on_reveal(Core& app) {
   }
 }
 
-void find_step(Core& app, int direction) {
+void find_step(Inside app, int direction) {
   if (!app.view().panel_states().find.open) {
     open_find(app);
     return;

@@ -14,6 +14,7 @@
 namespace tavro::app::core {
 
 class Core;
+class Inside;  // app/core/core_access.h
 class View;
 struct States;
 
@@ -44,7 +45,7 @@ struct LineFindings {
   review::FindingsFilter filter;
 };
 
-const LineFindings& current_findings(Core& app);
+const LineFindings& current_findings(Inside app);
 // The same for a part that sees the App read-only and keeps the cache in the App's states.
 const LineFindings& current_findings(const View& app, States& states);
 

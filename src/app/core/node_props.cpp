@@ -6,6 +6,7 @@
 #include <set>
 
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/states.h"
 #include "base/text.h"
 #include "describe/describe_errors.h"
@@ -455,7 +456,7 @@ void clear(PropsPanelState& state) {
 
 // ---- the App's side ----
 
-bool apply(Core& app, game::NodeKey node, const PropEdit& edit) {
+bool apply(Inside app, game::NodeKey node, const PropEdit& edit) {
   auto command = prepare(app.view().game(), node, edit);
   if (!command) {
     app.post_notice(notices::NoticeKind::Warning, notices::words(refusal_text(command.error())));
@@ -466,13 +467,13 @@ bool apply(Core& app, game::NodeKey node, const PropEdit& edit) {
   return app.apply_structure_edit(std::move(**command));
 }
 
-void flush(Core& app) {
+void flush(Inside app) {
   const auto state = app.view().panel_states().props_panel;
   if (!state.node) return;
   for (const auto& edit : pending_edits(state, app.view().game())) apply(app, *state.node, edit);
 }
 
-void sync(Core& app) {
+void sync(Inside app) {
   const auto current = app.view().current_node();
   const auto& state = app.view().panel_states().props_panel;
   if (state.node && *state.node == current) return;
@@ -484,7 +485,7 @@ void sync(Core& app) {
   }
 }
 
-void flush_and_clear(Core& app) {
+void flush_and_clear(Inside app) {
   flush(app);
   clear(app.states_mut().panels.props_panel);
 }

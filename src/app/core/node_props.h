@@ -33,6 +33,7 @@ class History;
 
 namespace tavro::app::core {
 class Core;
+class Inside;  // app/core/core_access.h
 
 struct ValueBuffer {
   std::string text;  // what the box shows and the user edits
@@ -193,14 +194,14 @@ void clear(PropsPanelState& state);
 // ---- the App's side ----
 // Applies one edit through the App: a success is one undo step and the App's bookkeeping; a
 // refusal posts a warning notice. True when the game changed.
-bool apply(Core& app, game::NodeKey node, const PropEdit& edit);
+bool apply(Inside app, game::NodeKey node, const PropEdit& edit);
 // Writes what the boxes hold and the node does not.
-void flush(Core& app);
+void flush(Inside app);
 // The frame's step before the panel draws: a change of node writes the old node's boxes, then
 // empties the state for the new one.
-void sync(Core& app);
+void sync(Inside app);
 // Before undo and redo: writes the boxes, then empties them.
-void flush_and_clear(Core& app);
+void flush_and_clear(Inside app);
 
 }  // namespace node_props
 }  // namespace tavro::app::core

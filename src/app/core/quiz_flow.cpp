@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/quiz_state.h"
 #include "app/core/states.h"
 #include "base/log.h"
@@ -28,7 +29,7 @@ std::optional<review::Vertex> next_move_of(const game::Game& g, game::NodeKey no
   return review::vertex_of(*m);
 }
 
-void record(Core& app, const GuessVerdict& v) {
+void record(Inside app, const GuessVerdict& v) {
   const bool advance = app.view().settings().ui.guess_auto_advance;
   const auto now = app.view().clock().now;
   app.states_mut().document.quiz.quiz.record(v, now, false);
@@ -36,7 +37,7 @@ void record(Core& app, const GuessVerdict& v) {
   app.set_quiz_advance(advance ? std::optional(now + analysis::quiz::ADVANCE_DELAY) : std::nullopt);
 }
 
-void back_to_awaiting(Core& app) {
+void back_to_awaiting(Inside app) {
   app.session().planner().pending_guess.reset();
   app.states_mut().document.quiz.quiz.to_awaiting();
   app.set_quiz_pending(false);
@@ -78,7 +79,7 @@ bool guess_taken(const View& app) {
          std::holds_alternative<quiz_state::Awaiting>(app.document_states().quiz.quiz.state());
 }
 
-Judged take_guess(Core& app, game::Point point) {
+Judged take_guess(Inside app, game::Point point) {
   auto& session = app.session();
   const auto& g = session.game();
   const auto node = session.current();
@@ -113,7 +114,7 @@ Judged take_guess(Core& app, game::Point point) {
   return Judged::Pending;
 }
 
-void after_poll(Core& app, const PolledAnalysis& update) {
+void after_poll(Inside app, const PolledAnalysis& update) {
   const auto& q = app.view().document_states().quiz.quiz;
   const auto* thinking = std::get_if<quiz_state::Thinking>(&q.state());
   if (!app.view().modes().guess_mode || thinking == nullptr) return;

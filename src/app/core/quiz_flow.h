@@ -15,6 +15,7 @@
 
 namespace tavro::app::core {
 class Core;
+class Inside;  // app/core/core_access.h
 class View;
 }  // namespace tavro::app::core
 
@@ -39,11 +40,11 @@ bool guess_taken(const View& app);
 // The click path: judges the guess at the point; a verdict is recorded, a searched guess makes
 // the quiz wait, an illegal one warns (but not on a stone), a request that could not be sent is
 // logged.
-Judged take_guess(Core& app, game::Point point);
+Judged take_guess(Inside app, game::Point point);
 
 // After the frame's analysis polling: a searched guess gets its verdict once the current position
 // was updated; a failed query of the position, or a search dropped, puts the quiz back to waiting.
-void after_poll(Core& app, const PolledAnalysis& update);
+void after_poll(Inside app, const PolledAnalysis& update);
 
 // Whether the engine's opinion is hidden for the quiz: guess mode on and no verdict shown.
 bool hides_analysis(const View& app);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/core/core_access.h"
 #include "app/core/input_state.h"
 #include "app/core/moved_stones.h"
 #include "app/core/states.h"
@@ -13,11 +14,11 @@
 namespace tavro::app::core::board_edits {
 namespace {
 
-void warn(Core& app, const char* id) {
+void warn(Inside app, const char* id) {
   app.post_notice(notices::NoticeKind::Warning, notices::message(id));
 }
 
-void take_clip(Core& app, std::optional<StoneClip> clip, const char* verb) {
+void take_clip(Inside app, std::optional<StoneClip> clip, const char* verb) {
   const std::size_t count = clip ? clip->stones.size() : 0;
   const bool made = clip.has_value();
   app.states_mut().board.stone_clip.clip = std::move(clip);
@@ -32,7 +33,7 @@ std::uint8_t clamp_coord(int v) { return static_cast<std::uint8_t>(std::clamp(v,
 
 }  // namespace
 
-void apply_region_edit(Core& app, game::NodeKey node, const RegionEdit& edit) {
+void apply_region_edit(Inside app, game::NodeKey node, const RegionEdit& edit) {
   const auto& g = app.view().game();
   std::vector<game::Command> steps;
   if (edit.regions && (*edit.regions != g.regions() || edit.exclusions != g.exclusions()))
@@ -46,7 +47,7 @@ void apply_region_edit(Core& app, game::NodeKey node, const RegionEdit& edit) {
   }
 }
 
-void board_clipboard_action(Core& app, RegionOp op, std::optional<game::Point> at) {
+void board_clipboard_action(Inside app, RegionOp op, std::optional<game::Point> at) {
   const auto& g = app.view().game();
   const auto node = app.view().current_node();
   if (!g.is_attached(node)) return;
@@ -105,7 +106,7 @@ void board_clipboard_action(Core& app, RegionOp op, std::optional<game::Point> a
   }
 }
 
-void take_region_ops(Core& app) {
+void take_region_ops(Inside app) {
   const bool drawn = !app.view().game().regions().empty();
   if (app.view().board_states().board_input.region_drawn != drawn)
     app.states_mut().board.board_input.region_drawn = drawn;
@@ -117,7 +118,7 @@ void take_region_ops(Core& app) {
   app.states_mut().board.board_input.region_drawn = after;
 }
 
-void shift_selection(Core& app, std::span<const move_tool::Lifted> stones,
+void shift_selection(Inside app, std::span<const move_tool::Lifted> stones,
                      std::span<const std::size_t> selected, move_tool::Offset offset) {
   if (offset.dx == 0 && offset.dy == 0) return;
   const auto& g = app.view().game();
@@ -142,7 +143,7 @@ void shift_selection(Core& app, std::span<const move_tool::Lifted> stones,
     app.apply_edit(game::Batch{std::move(steps)});
 }
 
-void set_analysis_region(Core& app, game::PointRect rect, bool additive) {
+void set_analysis_region(Inside app, game::PointRect rect, bool additive) {
   const auto& g = app.view().game();
   const game::PointRect whole{0, 0, static_cast<std::uint8_t>(g.width() - 1),
                               static_cast<std::uint8_t>(g.height() - 1)};
@@ -161,7 +162,7 @@ void set_analysis_region(Core& app, game::PointRect rect, bool additive) {
   app.apply_edit(game::SetRegions{std::move(regions), {}, app.view().current_node()});
 }
 
-void add_exclusion(Core& app, game::PointRect rect) {
+void add_exclusion(Inside app, game::PointRect rect) {
   const auto& g = app.view().game();
   std::vector<game::PointRect> exclusions = g.exclusions();
   const bool held = std::find(exclusions.begin(), exclusions.end(), rect) != exclusions.end();
@@ -183,7 +184,7 @@ void add_exclusion(Core& app, game::PointRect rect) {
   app.apply_edit(game::SetRegions{{}, std::move(exclusions), app.view().current_node()});
 }
 
-void clear_regions(Core& app, bool exclusions_only) {
+void clear_regions(Inside app, bool exclusions_only) {
   const auto& g = app.view().game();
   if (exclusions_only ? g.exclusions().empty() : g.regions().empty() && g.exclusions().empty())
     return;

@@ -11,26 +11,30 @@
 #include "app/core/core.h"
 #include "app/core/region_clip.h"
 
+namespace tavro::app::core {
+class Inside;  // app/core/core_access.h
+}  // namespace tavro::app::core
+
 namespace tavro::app::core::board_edits {
 
-void board_clipboard_action(Core& app, RegionOp op, std::optional<game::Point> at);
+void board_clipboard_action(Inside app, RegionOp op, std::optional<game::Point> at);
 // Carries out and empties BoardInputState::region_ops, in order.
-void take_region_ops(Core& app);
+void take_region_ops(Inside app);
 // Applies the edit at the node as one step: the regions first when they change, then the points.
 // Nothing changes when neither does. The resulting node becomes current.
-void apply_region_edit(Core& app, game::NodeKey node, const RegionEdit& edit);
+void apply_region_edit(Inside app, game::NodeKey node, const RegionEdit& edit);
 // Moves the lifted stones and the selected regions by an offset already clamped
 // (move_tool::drag_region) as one undo step; (0, 0) records nothing.
-void shift_selection(Core& app, std::span<const move_tool::Lifted> stones,
+void shift_selection(Inside app, std::span<const move_tool::Lifted> stones,
                      std::span<const std::size_t> selected, move_tool::Offset offset);
 
 // Drawing regions and exclusions with the pointer, one undo step each. A region over the whole
 // board is no region; a second click on a single-point region takes it off; additive keeps the
 // others. Drawing a region removes the exclusions and an exclusion the regions.
-void set_analysis_region(Core& app, game::PointRect rect, bool additive);
+void set_analysis_region(Inside app, game::PointRect rect, bool additive);
 // Refused with a notice when the exclusions would leave nothing to analyse.
-void add_exclusion(Core& app, game::PointRect rect);
+void add_exclusion(Inside app, game::PointRect rect);
 // Clears the exclusions alone, or the regions and exclusions both.
-void clear_regions(Core& app, bool exclusions_only);
+void clear_regions(Inside app, bool exclusions_only);
 
 }  // namespace tavro::app::core::board_edits

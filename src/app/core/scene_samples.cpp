@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/states.h"
@@ -81,7 +82,7 @@ std::vector<provision::ModelAsset> sample_models() {
 }
 
 // Two GPUs, a processor with AVX2 and 32 GiB; the OpenCL build installed and in use.
-void store_samples(Core& app) {
+void store_samples(Inside app) {
   updates::set_engine_catalog(
       app.catalogue(), updates::catalogue_state::Loaded<provision::EngineAsset>{sample_builds()});
   updates::set_model_catalog(
@@ -122,7 +123,7 @@ void store_samples(Core& app) {
   }
 }
 
-void clear_samples(Core& app) {
+void clear_samples(Inside app) {
   updates::set_engine_catalog(app.catalogue(), updates::catalogue_state::Empty{});
   updates::set_model_catalog(app.catalogue(), updates::catalogue_state::Empty{});
   {
@@ -132,7 +133,7 @@ void clear_samples(Core& app) {
   }
 }
 
-void set_flow(Core& app, ifl::InstallStage stage) {
+void set_flow(Inside app, ifl::InstallStage stage) {
   auto builds = sample_builds();
   auto models = sample_models();
   {
@@ -162,17 +163,17 @@ servers::GameSummary game(std::string id, std::int64_t ended, std::string black,
 
 }  // namespace
 
-void open_engine_setup(Core& app, std::uint8_t tab) {
+void open_engine_setup(Inside app, std::uint8_t tab) {
   store_samples(app);
   app.run_command(command::EngineSetup{tab});
 }
 
-void close_engine_setup(Core& app) {
+void close_engine_setup(Inside app) {
   if (app.view().window_open(WindowId::EngineSetup)) app.perform(keymap::Action::ShowEngineSetup);
   clear_samples(app);
 }
 
-void open_first_run(Core& app) {
+void open_first_run(Inside app) {
   store_samples(app);
   // No GPU that the plan's build needs a vendor library for: the TensorRT build is planned.
   app.change_settings(
@@ -180,7 +181,7 @@ void open_first_run(Core& app) {
   app.open_first_run();
 }
 
-void close_first_run(Core& app) {
+void close_first_run(Inside app) {
   {
     InstallFlowState& s = app.states_mut().setup.install_flow;
     s.first_run_open = false;
@@ -188,17 +189,17 @@ void close_first_run(Core& app) {
   clear_samples(app);
 }
 
-void open_install_progress(Core& app) {
+void open_install_progress(Inside app) {
   set_flow(app, ifl::stage::Downloading{ifl::AssetKind::Model, 97'000'000, 41'000'000, 6.2e6});
 }
 
-void open_install_failed(Core& app) {
+void open_install_failed(Inside app) {
   set_flow(app, ifl::stage::Failed{"connection reset by peer", "download", true, true});
 }
 
-void close_install_overlay(Core& app) { set_flow(app, ifl::stage::Idle{}); }
+void close_install_overlay(Inside app) { set_flow(app, ifl::stage::Idle{}); }
 
-void open_server_window(Core& app) {
+void open_server_window(Inside app) {
   using servers::ServerKind;
   const auto root = app.view().places().data_root / "scene-servers";
   std::error_code ec;
@@ -242,6 +243,6 @@ void open_server_window(Core& app) {
     app.perform(keymap::Action::OpenFromServer);
 }
 
-void close_server_window(Core& app) { app.apply(app::go_servers::command::CloseOpenFromServer{}); }
+void close_server_window(Inside app) { app.apply(app::go_servers::command::CloseOpenFromServer{}); }
 
 }  // namespace tavro::app::core::scenes

@@ -14,6 +14,7 @@
 #include "app/core/area_state.h"
 #include "app/core/carry_out.h"
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/layouts_window_state.h"
 #include "app/core/scene_samples.h"
 #include "app/core/states.h"
@@ -28,10 +29,10 @@ namespace tavro::app::core {
 namespace {
 
 // A window the command table toggles: opened when closed, closed when open.
-void open_window(Core& app, keymap::Action toggle, WindowId window) {
+void open_window(Inside app, keymap::Action toggle, WindowId window) {
   if (!app.view().window_open(window)) app.perform(toggle);
 }
-void close_window(Core& app, keymap::Action toggle, WindowId window) {
+void close_window(Inside app, keymap::Action toggle, WindowId window) {
   if (app.view().window_open(window)) app.perform(toggle);
 }
 
@@ -43,7 +44,7 @@ std::vector<std::filesystem::path>& kept_recent_records() {
   static std::vector<std::filesystem::path> kept;
   return kept;
 }
-void open_file_browser(Core& app) {
+void open_file_browser(Inside app) {
   std::optional<std::filesystem::path> reviewed;
   if (const auto& path = app.view().document().path) {
     const auto folder = path->parent_path() / "games";
@@ -88,7 +89,7 @@ void open_file_browser(Core& app) {
     browser->model.path_text = std::string(SHOWN_GAMES_FOLDER);
   }
 }
-void close_file_browser(Core& app) {
+void close_file_browser(Inside app) {
   app.close_file_browser();
   app.change_settings([](settings::Settings& s) {
     s.ui.recent_folders.record = std::exchange(kept_recent_records(), {});
@@ -96,7 +97,7 @@ void close_file_browser(Core& app) {
 }
 
 // Help Translate on the interface's language with a message that has a placeholder selected.
-void open_translate(Core& app) {
+void open_translate(Inside app) {
   if (!app.view().window_open(WindowId::Translate))
     app.apply(command::Plain{PlainCommand::ShowTranslate});
   const auto& model = app.view().feedback().translate().model;
@@ -109,13 +110,13 @@ void open_translate(Core& app) {
     }
   }
 }
-void close_translate(Core& app) {
+void close_translate(Inside app) {
   if (app.view().window_open(WindowId::Translate))
     app.apply(command::Plain{PlainCommand::ShowTranslate});
 }
 
 // The Layouts window centred, with two saved layouts and a name typed.
-void open_layouts(Core& app) {
+void open_layouts(Inside app) {
   {
     AreaLayoutsState& s = app.states_mut().areas.area_layouts;
     s.saved.layouts.push_back(
@@ -126,7 +127,7 @@ void open_layouts(Core& app) {
   app.states_mut().windows.layouts_window.name = "Teaching";
   open_window(app, keymap::Action::SaveLayout, WindowId::Layouts);
 }
-void close_layouts(Core& app) {
+void close_layouts(Inside app) {
   close_window(app, keymap::Action::SaveLayout, WindowId::Layouts);
   {
     AreaLayoutsState& s = app.states_mut().areas.area_layouts;
@@ -138,7 +139,7 @@ void close_layouts(Core& app) {
 }
 
 // The Settings window open on a tab.
-void open_settings(Core& app, std::uint8_t tab) {
+void open_settings(Inside app, std::uint8_t tab) {
   app.states_mut().windows.window_tabs.settings = tab;
   open_window(app, keymap::Action::ShowSettings, WindowId::Settings);
 }
@@ -151,26 +152,26 @@ std::uint8_t settings_tab(SceneSetUp scene) {
 
 // The score scene: the game's last position, the Count tool in hand, its window beside the Count
 // button; afterwards the Play tool again at the scenes' own move.
-void take_up_count(Core& app) {
+void take_up_count(Inside app) {
   const auto line = app.view().game().main_line();
   if (!line.empty()) app.select_node(line.back());
   if (app.view().modes().active_tool != Tool::Score) app.perform(keymap::Action::ToolScore);
 }
-void put_down_count(Core& app) {
+void put_down_count(Inside app) {
   if (app.view().modes().active_tool == Tool::Score) app.perform(keymap::Action::ToolScore);
   const auto line = app.view().game().main_line();
   if (!line.empty()) app.select_node(line[std::min<std::size_t>(37, line.size() - 1)]);
 }
 
 // The Advanced KataGo configuration tab with two of its options set.
-void open_katago(Core& app) {
+void open_katago(Inside app) {
   app.change_settings([](settings::Settings& s) {
     s.engine.launch_options["numAnalysisThreads"] = "8";
     s.engine.launch_options["analysisPVLen"] = "20";
   });
   app.run_command(command::EngineSetup{3});
 }
-void close_katago(Core& app) {
+void close_katago(Inside app) {
   app.change_settings([](settings::Settings& s) {
     s.engine.launch_options.erase("numAnalysisThreads");
     s.engine.launch_options.erase("analysisPVLen");
@@ -180,7 +181,7 @@ void close_katago(Core& app) {
 }
 
 // The help window on its first page.
-void open_help(Core& app) {
+void open_help(Inside app) {
   open_window(app, keymap::Action::ShowHelp, WindowId::Help);
   app.states_mut().areas.area_frame.help_page =
       "help-title-welcome#" + std::to_string(app.view().clock().frame);
@@ -210,8 +211,8 @@ std::optional<std::pair<keymap::Action, WindowId>> plain_window(SceneSetUp set_u
 
 // What a set-up does and what takes it away again.
 struct Stage {
-  void (*on)(Core& app, SceneSetUp scene);
-  void (*off)(Core& app, SceneSetUp scene);
+  void (*on)(Inside app, SceneSetUp scene);
+  void (*off)(Inside app, SceneSetUp scene);
 };
 
 std::optional<Stage> stage_of(SceneSetUp scene) {
@@ -222,55 +223,56 @@ std::optional<Stage> stage_of(SceneSetUp scene) {
     case S::SettingsTheme:
     case S::SettingsDisplay:
     case S::SettingsKeys:
-      return Stage{[](Core& app, S s) { open_settings(app, settings_tab(s)); },
-                   [](Core& app, S) {
+      return Stage{[](Inside app, S s) { open_settings(app, settings_tab(s)); },
+                   [](Inside app, S) {
                      close_window(app, keymap::Action::ShowSettings, WindowId::Settings);
                    }};
     case S::Katago:
-      return Stage{[](Core& app, S) { open_katago(app); }, [](Core& app, S) { close_katago(app); }};
+      return Stage{[](Inside app, S) { open_katago(app); },
+                   [](Inside app, S) { close_katago(app); }};
     case S::EngineTab:
-      return Stage{[](Core& app, S) { scenes::open_engine_setup(app, 0); },
-                   [](Core& app, S) { scenes::close_engine_setup(app); }};
+      return Stage{[](Inside app, S) { scenes::open_engine_setup(app, 0); },
+                   [](Inside app, S) { scenes::close_engine_setup(app); }};
     case S::ModelTab:
-      return Stage{[](Core& app, S) { scenes::open_engine_setup(app, 1); },
-                   [](Core& app, S) { scenes::close_engine_setup(app); }};
+      return Stage{[](Inside app, S) { scenes::open_engine_setup(app, 1); },
+                   [](Inside app, S) { scenes::close_engine_setup(app); }};
     case S::FirstRun:
-      return Stage{[](Core& app, S) { scenes::open_first_run(app); },
-                   [](Core& app, S) { scenes::close_first_run(app); }};
+      return Stage{[](Inside app, S) { scenes::open_first_run(app); },
+                   [](Inside app, S) { scenes::close_first_run(app); }};
     case S::Welcome:
-      return Stage{[](Core& app, S) { app.show_welcome(true); },
-                   [](Core& app, S) { app.show_welcome(false); }};
+      return Stage{[](Inside app, S) { app.show_welcome(true); },
+                   [](Inside app, S) { app.show_welcome(false); }};
     case S::InstallProgress:
-      return Stage{[](Core& app, S) { scenes::open_install_progress(app); },
-                   [](Core& app, S) { scenes::close_install_overlay(app); }};
+      return Stage{[](Inside app, S) { scenes::open_install_progress(app); },
+                   [](Inside app, S) { scenes::close_install_overlay(app); }};
     case S::InstallFailed:
-      return Stage{[](Core& app, S) { scenes::open_install_failed(app); },
-                   [](Core& app, S) { scenes::close_install_overlay(app); }};
+      return Stage{[](Inside app, S) { scenes::open_install_failed(app); },
+                   [](Inside app, S) { scenes::close_install_overlay(app); }};
     case S::OpenFromServer:
-      return Stage{[](Core& app, S) { scenes::open_server_window(app); },
-                   [](Core& app, S) { scenes::close_server_window(app); }};
+      return Stage{[](Inside app, S) { scenes::open_server_window(app); },
+                   [](Inside app, S) { scenes::close_server_window(app); }};
     case S::FileBrowser:
-      return Stage{[](Core& app, S) { open_file_browser(app); },
-                   [](Core& app, S) { close_file_browser(app); }};
+      return Stage{[](Inside app, S) { open_file_browser(app); },
+                   [](Inside app, S) { close_file_browser(app); }};
     case S::Layouts:
-      return Stage{[](Core& app, S) { open_layouts(app); },
-                   [](Core& app, S) { close_layouts(app); }};
+      return Stage{[](Inside app, S) { open_layouts(app); },
+                   [](Inside app, S) { close_layouts(app); }};
     case S::Score:
-      return Stage{[](Core& app, S) { take_up_count(app); },
-                   [](Core& app, S) { put_down_count(app); }};
+      return Stage{[](Inside app, S) { take_up_count(app); },
+                   [](Inside app, S) { put_down_count(app); }};
     case S::Translate:
-      return Stage{[](Core& app, S) { open_translate(app); },
-                   [](Core& app, S) { close_translate(app); }};
+      return Stage{[](Inside app, S) { open_translate(app); },
+                   [](Inside app, S) { close_translate(app); }};
     case S::Help:
       return Stage{
-          [](Core& app, S) { open_help(app); },
-          [](Core& app, S) { close_window(app, keymap::Action::ShowHelp, WindowId::Help); }};
+          [](Inside app, S) { open_help(app); },
+          [](Inside app, S) { close_window(app, keymap::Action::ShowHelp, WindowId::Help); }};
     default:
       return std::nullopt;
   }
 }
 
-void stage(Core& app, SceneSetUp scene, bool on) {
+void stage(Inside app, SceneSetUp scene, bool on) {
   if (const auto window = plain_window(scene)) {
     if (on) {
       open_window(app, window->first, window->second);
@@ -284,11 +286,15 @@ void stage(Core& app, SceneSetUp scene, bool on) {
 
 }  // namespace
 
+template <>
 void carry_out(Core& app, const command::PrepareScenes& /*c*/) {
   app.apply_updates(updates::ShowOffer{updates::scenes::staged_offer(provision::gpu::machine())});
   app.prepare_scenes();
 }
 
-void carry_out(Core& app, const command::StageScene& c) { stage(app, c.set_up, c.on); }
+template <>
+void carry_out(Core& app, const command::StageScene& c) {
+  stage(app, c.set_up, c.on);
+}
 
 }  // namespace tavro::app::core

@@ -58,19 +58,13 @@ struct CatalogueClient {
                     std::function<void(runtime::Outcome<std::string>)> done) const;
 };
 
-// The engine's launch and its starter (app/engine_room/engine_room.h).
-using engine_room::engine_launch_spec;
-using engine_room::EngineBoot;
-using engine_room::EngineLauncher;
-using engine_room::launch_engine_process;
-
 struct AppServices {
   AppClock clock;
   // The engine's line record (its output and the program's notes about it); empty: a new one.
   std::shared_ptr<engine::EngineLog> engine_log;
-  EngineLauncher launch_engine;     // empty: launch_engine_process
-  bool detached_scheduler = false;  // true: nobody reads engine events; tests feed them
-  CatalogueClient http;             // no transport: nothing is fetched (logged)
+  engine_room::EngineLauncher launch_engine;  // empty: engine_room::launch_engine_process
+  bool detached_scheduler = false;            // true: nobody reads engine events; tests feed them
+  CatalogueClient http;                       // no transport: nothing is fetched (logged)
   // The client web links to records are downloaded with (Open from URL, pasted and handed-over
   // links); empty: the program's default client, built at the first link.
   std::shared_ptr<servers::HttpClient> link_http;

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/states.h"
 #include "app/startup/startup.h"
 #include "base/log.h"
@@ -71,7 +72,7 @@ std::string_view first_label_of(settings::LabelSequence sequence) {
   return settings::first_label(sequence);
 }
 
-void copy_update_cells(Core& app, const settings::Settings& s) {
+void copy_update_cells(Inside app, const settings::Settings& s) {
   const auto& cells = app.view().updates().cells();
   if (!cells) return;
   cells->auto_check.store(s.update.check);
@@ -84,7 +85,7 @@ void copy_update_cells(Core& app, const settings::Settings& s) {
 
 // Steps 2.1 to 2.10 of a change outside the `ui` section, in order; the toolkit's parts are
 // flagged in the step for the window to carry out.
-void reapply(Core& app, const settings::Settings& before, Step& step) {
+void reapply(Inside app, const settings::Settings& before, Step& step) {
   const settings::Settings& s = app.view().settings();
   copy_update_cells(app, s);
   if (s.display.language != before.display.language) {
@@ -191,7 +192,7 @@ bool repair_interface_numbers(settings::Settings& s) {
   return any;
 }
 
-void start(Core& app, const startup::Startup& startup, runtime::UiEventSender report_to) {
+void start(Inside app, const startup::Startup& startup, runtime::UiEventSender report_to) {
   settings::Settings applied = startup.settings;
   (void)repair_analysis_numbers(applied);
   (void)repair_interface_numbers(applied);
@@ -217,7 +218,7 @@ void start(Core& app, const startup::Startup& startup, runtime::UiEventSender re
   }
 }
 
-Step apply_changes(Core& app) {
+Step apply_changes(Inside app) {
   Step step;
   // A number that is not finite never equals itself: put it back before comparing.
   app.change_settings([](settings::Settings& s) { (void)repair_interface_numbers(s); });
@@ -263,7 +264,7 @@ class RuntimeExecutor final : public settings::Executor {
 }  // namespace
 
 settings::SaveJobHandle save_job(settings::Settings settings, std::filesystem::path path,
-                                 settings::SaveJobHandle previous, Core& app) {
+                                 settings::SaveJobHandle previous, Inside app) {
   RuntimeExecutor executor(app.runtime());
   auto report =
       [sender = app.view().window_states().settings_sync.report_to](settings::SaveOutcome outcome) {
@@ -281,7 +282,7 @@ settings::SaveJobHandle save_job(settings::Settings settings, std::filesystem::p
 }
 
 std::optional<std::expected<void, base::IoError>> save_at_exit(
-    Core& app, std::chrono::milliseconds wait_limit) {
+    Inside app, std::chrono::milliseconds wait_limit) {
   const SettingsSyncState& st = app.view().window_states().settings_sync;
   // A save still running could otherwise land after this write and leave an older record.
   if (st.save_task && !st.save_task->wait_for(wait_limit)) {

@@ -43,6 +43,7 @@ struct Startup;
 namespace tavro::app::core {
 
 class Core;
+class Inside;  // app/core/core_access.h
 
 // What the settings propagation keeps in the App (its own state, states.h).
 struct SettingsSyncState {
@@ -87,7 +88,7 @@ bool repair_interface_numbers(settings::Settings& s);
 
 // Once, when the App is built: the applied copy is the record the App was created with; the save
 // jobs report on `report_to`.
-void start(Core& app, const startup::Startup& startup, runtime::UiEventSender report_to);
+void start(Inside app, const startup::Startup& startup, runtime::UiEventSender report_to);
 
 // What one frame's pass did, and what the toolkit has to do about it.
 struct Step {
@@ -101,19 +102,19 @@ struct Step {
 };
 
 // Once per frame, at its end.
-Step apply_changes(Core& app);
+Step apply_changes(Inside app);
 
 // Starts the "settings save" job: it waits for `previous`, writes `settings` to `path` on the
 // blocking pool and posts one SettingsSaved event with its outcome.
 settings::SaveJobHandle save_job(settings::Settings settings, std::filesystem::path path,
-                                 settings::SaveJobHandle previous, Core& app);
+                                 settings::SaveJobHandle previous, Inside app);
 
 // The exit path's write: waits up to `wait_limit` for the running save job, then, when a save is
 // waiting or the record differs from the applied copy, writes it on this thread (unless saving is
 // withheld or there is no path). The write's result when it wrote; a failure is logged
 // ("could not write {}: {}") and shown nowhere.
 std::optional<std::expected<void, base::IoError>> save_at_exit(
-    Core& app, std::chrono::milliseconds wait_limit = EXIT_WAIT);
+    Inside app, std::chrono::milliseconds wait_limit = EXIT_WAIT);
 
 }  // namespace settings_sync
 }  // namespace tavro::app::core

@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/engine_room/engine_room.h"
 #include "engine/json_value.h"
 #include "engine/scheduler.h"
 #include "settings/settings.h"
@@ -24,15 +23,6 @@ std::optional<std::filesystem::path> default_data_root(std::optional<std::string
 // the relative folder "tavro-data".
 std::filesystem::path resolve_data_root(const std::optional<std::filesystem::path>& given,
                                         const std::optional<std::filesystem::path>& per_user);
-
-// Where the engine's program and model are, and the model's name (app/engine_room/engine_room.h).
-using engine_room::find_engine_program;
-using engine_room::find_model_file;
-using engine_room::is_regular_executable;
-using engine_room::model_missing;
-using engine_room::model_name_of;
-using engine_room::program_problem;
-using engine_room::ProgramProblem;
 
 inline constexpr std::uint64_t DAY_SECONDS = 86'400;
 // Seconds until the first automatic update check: a day when no engine program was found; the

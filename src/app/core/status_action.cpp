@@ -9,6 +9,7 @@
 
 #include "app/core/carry_out.h"
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "provision/gpu.h"
 
 namespace tavro::app::core {
@@ -17,10 +18,10 @@ namespace {
 // The Engine & Model window on the tab given; one already open stays open.
 constexpr std::uint8_t FIRST_TAB = 0;
 constexpr std::uint8_t TRAINING_TAB = 4;
-void open_engine_setup(Core& app, std::uint8_t tab) { app.run_command(command::EngineSetup{tab}); }
+void open_engine_setup(Inside app, std::uint8_t tab) { app.run_command(command::EngineSetup{tab}); }
 }  // namespace
 
-void run_status_action(Core& app, core::StatusAction action, bool cpu_has_avx2) {
+void run_status_action(Inside app, core::StatusAction action, bool cpu_has_avx2) {
   switch (action) {
     case core::StatusAction::Retry:
     case core::StatusAction::Restart:
@@ -48,6 +49,7 @@ void run_status_action(Core& app, core::StatusAction action, bool cpu_has_avx2) 
   }
 }
 
+template <>
 void carry_out(Core& app, const command::RunStatusAction& c) {
   run_status_action(app, c.action, provision::gpu::cpu_has_avx2());
 }

@@ -27,8 +27,9 @@ enum class StatusAction : std::uint8_t {
 namespace tavro::app::core {
 
 class Core;
+class Inside;  // app/core/core_access.h
 
 // The button's action; `cpu_has_avx2` picks the processor back end of Use the processor.
-void run_status_action(Core& app, core::StatusAction action, bool cpu_has_avx2);
+void run_status_action(Inside app, core::StatusAction action, bool cpu_has_avx2);
 
 }  // namespace tavro::app::core

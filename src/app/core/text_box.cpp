@@ -4,6 +4,7 @@
 
 #include "app/core/board_tools.h"
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/states.h"
 #include "settings/settings.h"
 
@@ -29,7 +30,7 @@ bool edits_still_there(const View& app, const TextBox& box) {
   return box.edits->index < drawings.size() && drawings[box.edits->index] == box.edits->copy;
 }
 
-void open(Core& app, game::BoardPos at, bool shift) {
+void open(Inside app, game::BoardPos at, bool shift) {
   commit(app);
   const game::Game& g = app.view().game();
   TextBox box;
@@ -48,7 +49,7 @@ void open(Core& app, game::BoardPos at, bool shift) {
   app.states_mut().board.text_box.box = std::move(box);
 }
 
-void commit(Core& app) {
+void commit(Inside app) {
   std::optional<TextBox> box;
   box = std::exchange(app.states_mut().board.text_box.box, std::nullopt);
   if (!box || !app.view().game().is_attached(box->node)) return;

@@ -20,6 +20,7 @@
 
 namespace tavro::app::core {
 class Core;
+class Inside;  // app/core/core_access.h
 class View;
 }  // namespace tavro::app::core
 
@@ -43,9 +44,9 @@ struct TextBoxState {
 inline constexpr std::size_t MAX_TEXT = 2000;
 
 // Opens the box for a Text tool click at a fractional board position; an open box commits first.
-void open(Core& app, game::BoardPos at, bool shift);
+void open(Inside app, game::BoardPos at, bool shift);
 // Closes the box, if one is open, and writes its text into the node's drawings.
-void commit(Core& app);
+void commit(Inside app);
 // Whether the edited drawing is still at its index as it was.
 bool edits_still_there(const View& app, const TextBox& box);
 

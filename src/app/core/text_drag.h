@@ -15,6 +15,7 @@
 
 namespace tavro::app::core {
 class Core;
+class Inside;  // app/core/core_access.h
 }  // namespace tavro::app::core
 
 namespace tavro::app::core::text_drag {
@@ -36,9 +37,9 @@ struct TextDragState {
 game::Drawing moved(const game::Drawing& item, game::BoardPos at);
 // Takes up the current node's text drawing at `index`, pressed at a fractional board position;
 // nothing for another kind of drawing or an index past the list.
-void begin(Core& app, std::size_t index, game::BoardPos press);
+void begin(Inside app, std::size_t index, game::BoardPos press);
 // One frame of the drag: the pointer's board position when known; `stopped` ends it and writes.
 // True while a drag of the current node goes on or ended in this frame.
-bool follow(Core& app, std::optional<game::BoardPos> pointer, bool shift, bool stopped);
+bool follow(Inside app, std::optional<game::BoardPos> pointer, bool shift, bool stopped);
 
 }  // namespace tavro::app::core::text_drag

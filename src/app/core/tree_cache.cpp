@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/core/core_access.h"
 #include "app/core/states.h"
 
 namespace tavro::app::core {
@@ -86,9 +87,9 @@ void adopt_tree_layout(TreeState& s, tree_layout::TreeLayout layout, std::uint64
   ++s.adopted;
 }
 
-const TreeState& tree_layout(Core& app) { return tree_layout(app.view(), app.states_mut()); }
+const TreeState& tree_layout(Inside app) { return tree_layout(app.view(), app.states_mut()); }
 
-void toggle_collapse(Core& app, game::NodeKey node) {
+void toggle_collapse(Inside app, game::NodeKey node) {
   const auto& g = app.view().game();
   if (!g.is_attached(node)) return;
   bool select = false;
@@ -103,7 +104,7 @@ void toggle_collapse(Core& app, game::NodeKey node) {
   if (select) app.select_node(node);
 }
 
-bool reveal_node(Core& app, game::NodeKey key) {
+bool reveal_node(Inside app, game::NodeKey key) {
   const auto& g = app.view().game();
   if (!g.is_attached(key)) return false;
   bool changed = false;
@@ -117,7 +118,7 @@ bool reveal_node(Core& app, game::NodeKey key) {
   return changed;
 }
 
-bool switch_branch(Core& app, tree_layout::Direction direction) {
+bool switch_branch(Inside app, tree_layout::Direction direction) {
   const auto& tree = tree_layout(app);
   const auto to = tree_layout::branch_target(app.view().game(), *tree.layout,
                                              app.view().current_node(), direction);

@@ -9,8 +9,10 @@
 
 namespace tavro::app::core {
 
+class Inside;  // app/core/core_access.h
+
 // Brings the cache up to date (see TreeState) and returns it; a layout always exists after it.
-const TreeState& tree_layout(Core& app);
+const TreeState& tree_layout(Inside app);
 // The same for a part that sees the App read-only and keeps the layout in the App's states.
 const TreeState& tree_layout(const View& app, States& states);
 
@@ -21,14 +23,14 @@ void adopt_tree_layout(TreeState& tree, tree_layout::TreeLayout layout, std::uin
                        std::uint64_t shapes);
 
 // Folds or unfolds the node; when folding hides the current node the node itself is selected.
-void toggle_collapse(Core& app, game::NodeKey node);
+void toggle_collapse(Inside app, game::NodeKey node);
 
 // Unfolds every collapsed node above the key, so that it is laid out (a find hit in a folded
 // branch); true when something was unfolded.
-bool reveal_node(Core& app, game::NodeKey key);
+bool reveal_node(Inside app, game::NodeKey key);
 
 // Next Branch (Forward) and Previous Branch (Back) in the order the tree shows the variations;
 // false when there is nowhere to go.
-bool switch_branch(Core& app, tree_layout::Direction direction);
+bool switch_branch(Inside app, tree_layout::Direction direction);
 
 }  // namespace tavro::app::core

@@ -3,6 +3,7 @@
 #include "app/core/view.h"
 
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "base/overloaded.h"
 #include "contribute/training.h"
 #include "engine/log.h"

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/core/core.h"
+#include "app/core/core_access.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/layout_switch_state.h"
 #include "app/core/states.h"

@@ -211,15 +211,15 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
   if (options_.use_stand_in) {
     services.detached_scheduler = false;
     auto program = options_.stand_in_program;
-    services.launch_engine = [this, program](const core::EngineBoot& boot) {
+    services.launch_engine = [this, program](const engine_room::EngineBoot& boot) {
       ++launches;
-      core::EngineBoot b = boot;
+      engine_room::EngineBoot b = boot;
       b.program = program;
-      return core::launch_engine_process(b);
+      return engine_room::launch_engine_process(b);
     };
   } else {
     services.detached_scheduler = true;
-    services.launch_engine = [this](const core::EngineBoot&)
+    services.launch_engine = [this](const engine_room::EngineBoot&)
         -> std::expected<std::shared_ptr<engine::EngineHandle>, std::string> {
       ++launches;
       return std::shared_ptr<engine::EngineHandle>(engine);
@@ -228,7 +228,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
 }
 
 Harness::~Harness() {
-  view_ = nullptr;
+  view_.reset();
   app_.reset();
   base::log::remove_all_layers();
   std::error_code ec;
@@ -260,17 +260,17 @@ void Harness::renew_engine_log() {
   services.engine_log = engine_log;
 }
 
-core::Core& Harness::start() {
-  view_ = nullptr;
+core::Inside& Harness::start() {
+  view_.reset();
   app_.reset();
   renew_engine_log();
   auto made = core::Core::create(startup, services);
   if (!made) throw std::runtime_error(made.error());
   app_ = std::move(*made);
-  view_ = app_.get();
+  view_.emplace(*app_);
   if (wait_for_startup_record && !settle_startup_record())
     throw std::runtime_error("the record named at start was not read");
-  return *app_;
+  return *view_;
 }
 
 bool Harness::settle_startup_record(std::chrono::milliseconds limit) {

@@ -190,21 +190,23 @@ class Harness {
   // Builds the App; a second call throws away the first App and builds a new one. A record named
   // at start is read in the background: unless `wait_for_startup_record` is false, logic steps
   // run until it is installed (or has failed), as the window's first frames would.
-  core::Core& start();
+  core::Inside& start();
   bool wait_for_startup_record = true;
   // Logic steps until the record named at start is no longer being read; false at the limit.
   bool settle_startup_record(std::chrono::milliseconds limit = std::chrono::seconds(10));
-  [[nodiscard]] core::Core& app() { return *view_; }
-  [[nodiscard]] bool started() const { return view_ != nullptr; }
+  // The App's Core from inside (core_access.h): its view, its steps and its state, for what a test
+  // sets up or reads past the commands.
+  [[nodiscard]] core::Inside& app() { return *view_; }
+  [[nodiscard]] bool started() const { return view_.has_value(); }
   void stop() {
-    view_ = nullptr;
+    view_.reset();
     app_.reset();
   }
   // Acts on an App built and owned elsewhere (the window's client builds its own from `startup`
   // and `services`); it must outlive the harness's use of it, or be released with stop().
   void adopt(core::Core& app) {
     app_.reset();
-    view_ = &app;
+    view_.emplace(app);
   }
   void adopt(core::App& app) { adopt(core::core_of(app)); }
 
@@ -235,15 +237,15 @@ class Harness {
  private:
   HarnessOptions options_;
   std::unique_ptr<core::Core> app_;
-  core::Core* view_ = nullptr;  // the App the steps act on: app_'s, or an adopted one
+  std::optional<core::Inside> view_;  // the App the steps act on: app_'s, or an adopted one
   mutable std::size_t lines_seen_ = 0;
   mutable std::vector<std::string> open_ids_;
   void feed(const engine::EngineEvent& event);
 };
 
-// The Core behind an App built elsewhere (the window's client's), for the tests that reach into
-// it; the tests include this header, never core.h or core_access.h themselves.
-inline core::Core& core_of(core::App& app) { return core::core_of(app); }
+// The Core behind an App built elsewhere (the window's client's), from inside, for the tests that
+// reach into it; the tests include this header, never core.h or core_access.h themselves.
+inline core::Inside core_of(core::App& app) { return core::core_of(app); }
 
 // A record of `moves` moves on a 19x19 board (a spiral of legal moves), with optional text.
 std::string record_of_moves(std::size_t moves);
@@ -252,6 +254,7 @@ std::string record_of_moves(std::size_t moves);
 class CoreSink final : public core::CommandSink {
  public:
   explicit CoreSink(core::Core& core) : core_(core) {}
+  explicit CoreSink(core::Inside core) : core_(core.core()) {}
   void push(core::Command command) override { core_.apply(command); }
 
  private:

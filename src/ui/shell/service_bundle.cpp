@@ -117,7 +117,7 @@ std::vector<std::string> process_arguments() {
 
 app::core::AppServices program_services(const ServiceOptions& options) {
   app::core::AppServices services;
-  services.launch_engine = app::core::launch_engine_process;
+  services.launch_engine = app::engine_room::launch_engine_process;
   services.http = catalogue_client(options);
   services.release_keys = options.release_keys;
   services.start_update_check = [options](app::updates::UpdateCheckStart start) {

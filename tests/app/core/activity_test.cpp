@@ -21,7 +21,7 @@ using harness::Harness;
 
 struct Loaded {
   Harness h;
-  Core* a = nullptr;
+  Inside* a = nullptr;
   Loaded() {
     h.startup.sgf = h.write_file("g.sgf", harness::record_of_moves(12));
     a = &h.start();

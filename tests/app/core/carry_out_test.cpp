@@ -21,7 +21,7 @@ using command::ToggleCollapse;
 class CarryOut : public ::testing::Test {
  protected:
   harness::Harness h;
-  core::Core* a = nullptr;
+  core::Inside* a = nullptr;
   void SetUp() override {
     // The root, B[aa], W[bb], then two variations: B[cc] and B[dd].
     h.startup.sgf = h.write_file("c.sgf", "(;GM[1]SZ[9];B[aa];W[bb](;B[cc])(;B[dd]))");

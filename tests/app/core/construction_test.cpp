@@ -174,7 +174,7 @@ TEST(AppConstruction, TheStartsCatalogueRequestsWaitForTheFirstFrame) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    auto build = [&](Harness& h) -> app::core::Core& {
+    auto build = [&](Harness& h) -> app::core::Inside& {
       h.services.first_run_at_start = true;
       if (c.installed == Installed::EngineAndModel) h.install_engine();
       return h.start();

@@ -19,13 +19,13 @@ using tavro::testing::read_file;
 
 namespace {
 
-void edit(app::core::Core& a) {
+void edit(app::core::Inside& a) {
   static int n = 0;
   a.set_comment_draft("dialog edit " + std::to_string(++n));
   a.commit_pending_edits();
 }
 
-QuitState quit_state(const app::core::Core& a) { return a.view().window_states().dialogs.quit; }
+QuitState quit_state(const app::core::Inside& a) { return a.view().window_states().dialogs.quit; }
 
 TEST(AppQuit, OnlyUnsavedEditsAsk) {
   tavro::app::harness::Harness h;

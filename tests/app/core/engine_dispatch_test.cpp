@@ -18,10 +18,10 @@ namespace es = engine::state;
 
 namespace {
 
-bool is_restarting(const app::core::Core& a) {
+bool is_restarting(const app::core::Inside& a) {
   return std::holds_alternative<app::core::engine_status::Restarting>(a.view().engine().status);
 }
-bool is_ready(const app::core::Core& a) {
+bool is_ready(const app::core::Inside& a) {
   return std::holds_alternative<app::core::engine_status::Ready>(a.view().engine().status);
 }
 
@@ -32,11 +32,11 @@ struct Started {
     h.startup.sgf = h.write_file("g.sgf", app::harness::record_of_moves(moves));
     h.start();
   }
-  app::core::Core& a() { return h.app(); }
+  app::core::Inside& a() { return h.app(); }
 };
 
 // The panel's command for a sample; true when one was taken (the history grew by it).
-bool sampled(app::core::Core& a) {
+bool sampled(app::core::Inside& a) {
   const auto before = a.view().engine().stats.history().size();
   a.apply(app::core::command::SampleEngineStats{});
   return a.view().engine().stats.history().size() == before + 1;
@@ -304,9 +304,9 @@ TEST(EngineBoot, LaunchCarriesTheTunedConfiguration) {
   h.install_engine();
   h.startup.settings.engine.cache_memory_mb = 512;  // below the floor: 1 GiB, power 18
   h.startup.settings.engine.launch_options = {{"numSearchThreads", "4"}, {"nnMaxBatchSize", "8"}};
-  std::optional<app::core::EngineBoot> seen;
+  std::optional<app::engine_room::EngineBoot> seen;
   auto inner = h.services.launch_engine;
-  h.services.launch_engine = [&](const app::core::EngineBoot& b) {
+  h.services.launch_engine = [&](const app::engine_room::EngineBoot& b) {
     seen = b;
     return inner(b);
   };

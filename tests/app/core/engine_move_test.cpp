@@ -78,7 +78,7 @@ TEST(EngineMove, TheTurnAndTheReadingDecideTheStep) {
 // Black has played; the user takes Black, so White, the engine, is to move.
 struct VersusGame {
   Harness h;
-  Core* a = nullptr;
+  Inside* a = nullptr;
   std::string best = "E5";
   explicit VersusGame(const char* sgf = "(;GM[1]FF[4]SZ[9];B[cc])") {
     h.install_engine();

@@ -53,10 +53,10 @@ std::size_t lines_in(const std::filesystem::path& file) {
   return n;
 }
 
-bool status_is_ready(const app::core::Core& a) {
+bool status_is_ready(const app::core::Inside& a) {
   return std::holds_alternative<app::core::engine_status::Ready>(a.view().engine().status);
 }
-bool status_is_restarting(const app::core::Core& a) {
+bool status_is_restarting(const app::core::Inside& a) {
   return std::holds_alternative<app::core::engine_status::Restarting>(a.view().engine().status);
 }
 }  // namespace

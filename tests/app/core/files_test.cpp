@@ -30,7 +30,7 @@ using tavro::testing::read_file;
 
 namespace {
 
-const tavro::app::core::Notice* last_notice(const app::core::Core& a, std::string_view id) {
+const tavro::app::core::Notice* last_notice(const app::core::Inside& a, std::string_view id) {
   const tavro::app::core::Notice* found = nullptr;
   for (const auto& n : a.view().notices().items()) {
     if (n.text.message == id) found = &n;
@@ -39,7 +39,7 @@ const tavro::app::core::Notice* last_notice(const app::core::Core& a, std::strin
 }
 
 // An undoable edit of the game: a new comment on the current node.
-void edit(app::core::Core& a) {
+void edit(app::core::Inside& a) {
   static int n = 0;
   a.set_comment_draft("edit " + std::to_string(++n));
   a.commit_pending_edits();

@@ -17,7 +17,7 @@ namespace {
 // Black's B[cc] (line index 3) and White's W[ff] (index 6) each give away 10 points.
 struct Game {
   Harness h;
-  app::core::Core* a = nullptr;
+  app::core::Inside* a = nullptr;
   std::vector<game::NodeKey> line;
   Game() {
     h.startup.sgf =

@@ -81,7 +81,7 @@ TEST(WindowRegistry, EveryTitleMessageHasItsText) {
 }
 
 // The App with no auxiliary window open (without an engine it starts with Engine & Model open).
-Core& start_closed(Harness& h) {
+Inside& start_closed(Harness& h) {
   auto& a = h.start();
   if (a.view().window_open(WindowId::EngineSetup)) h.press(Action::ShowEngineSetup);
   EXPECT_FALSE(a.view().window_open(WindowId::EngineSetup));
@@ -99,7 +99,7 @@ struct RecordingRows final : WindowRows {
   std::set<WindowId> keyboard;
   // What the App's state looked like as each window was drawn (the zoom, here).
   std::vector<float> scale_seen;
-  const Core* app = nullptr;
+  const Inside* app = nullptr;
 
   void store_close_chords(std::span<const keymap::KeyChord> c) override {
     ++chord_calls;
@@ -276,7 +276,7 @@ TEST(WindowPass, FeedbackWindowsShareOneStateAndDrawByKind) {
 
 struct Loaded {
   Harness h;
-  Core* a = nullptr;
+  Inside* a = nullptr;
   explicit Loaded(std::size_t moves = 12) {
     h.startup.sgf = h.write_file("g.sgf", harness::record_of_moves(moves));
     a = &h.start();

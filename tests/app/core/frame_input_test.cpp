@@ -70,7 +70,7 @@ struct Input {
     in.guards = g;
     return *this;
   }
-  app::core::FrameInputResult send(app::core::Core& a) {
+  app::core::FrameInputResult send(app::core::Inside& a) {
     in.frame = a.view().clock().frame;
     return a.handle_frame_input(in);
   }
@@ -80,7 +80,7 @@ constexpr std::string_view GAME = "(;GM[1]SZ[9];B[aa];W[bb];B[cc];W[dd])";
 
 struct Keys {
   Harness h;
-  app::core::Core* a = nullptr;
+  app::core::Inside* a = nullptr;
   explicit Keys(std::string_view record = GAME, bool engine = false) {
     if (engine) h.install_engine();
     h.startup.sgf = h.write_file("k.sgf", std::string(record));
@@ -111,7 +111,7 @@ struct Keys {
   const app::core::InputState& input() const { return a->view().board_states().input; }
 };
 
-std::string notice_ids(const app::core::Core& a) {
+std::string notice_ids(const app::core::Inside& a) {
   std::string ids;
   for (const auto& n : a.view().notices().items()) ids += n.text.message + " ";
   return ids;

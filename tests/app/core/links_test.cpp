@@ -86,14 +86,14 @@ bool starts_with(const std::string& name, const std::string& prefix) {
   return name.rfind(prefix, 0) == 0;
 }
 
-std::string notice_ids(const app::core::Core& a) {
+std::string notice_ids(const app::core::Inside& a) {
   std::string ids;
   for (const auto& n : a.view().notices().items())
     ids += n.text.message + (n.text.words.empty() ? "" : "(" + n.text.words + ")") + " ";
   return ids;
 }
 
-const tavro::app::core::Notice* last_notice(const app::core::Core& a, std::string_view id) {
+const tavro::app::core::Notice* last_notice(const app::core::Inside& a, std::string_view id) {
   const tavro::app::core::Notice* found = nullptr;
   for (const auto& n : a.view().notices().items()) {
     if (n.text.message == id) found = &n;

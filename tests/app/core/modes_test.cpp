@@ -20,7 +20,7 @@ using tavro::app::harness::Harness;
 namespace {
 struct Session {
   Harness h;
-  app::core::Core* a = nullptr;
+  app::core::Inside* a = nullptr;
   explicit Session(const char* record = "(;SZ[9];B[aa];W[bb])", std::uint32_t fast = 50,
                    std::uint32_t max = 1000) {
     h.install_engine();
@@ -160,7 +160,7 @@ TEST(Modes, TheAnswerThatLeavesTheEngineIdleAsksForAFrameAtOnce) {
   h.startup.sgf = h.write_file("s.sgf", "(;SZ[9];B[aa];W[bb];B[cc])");
   auto prompt = std::make_shared<int>(0);
   h.services.repaint_now = [prompt] { ++*prompt; };
-  app::core::Core& a = h.start();
+  app::core::Inside& a = h.start();
   h.answer_all(5);
   h.frame();
   a.perform(Action::Sweep);

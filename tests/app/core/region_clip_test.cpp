@@ -139,7 +139,7 @@ TEST(MoveTool, TheDragIsClampedToTheBoard) {
 class RegionEdits : public ::testing::Test {
  protected:
   harness::Harness h;
-  Core* a = nullptr;
+  Inside* a = nullptr;
   void open(const std::string& record) {
     h.startup.sgf = h.write_file("r.sgf", record);
     a = &h.start();

@@ -53,7 +53,7 @@ TEST(RequestRetry, StepsAndOutcomes) {
 
 struct Session {
   Harness h;
-  app::core::Core* a = nullptr;
+  app::core::Inside* a = nullptr;
   Session() {
     h.install_engine();
     h.startup.settings.engine.fast_visits = 10;

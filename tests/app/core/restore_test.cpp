@@ -20,7 +20,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-void edit(app::core::Core& a) {
+void edit(app::core::Inside& a) {
   static int n = 0;
   a.set_comment_draft("change " + std::to_string(++n));
   a.commit_pending_edits();
@@ -32,7 +32,7 @@ void frame_and_settle(tavro::app::harness::Harness& h) {
   ASSERT_TRUE(runtime::runtime_block_on(h.app().runtime(), 5s));
 }
 
-app::files::CopyPaths own(const app::core::Core& a) {
+app::files::CopyPaths own(const app::core::Inside& a) {
   return a.view().files().recovery_store->paths();
 }
 

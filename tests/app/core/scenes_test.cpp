@@ -26,7 +26,7 @@ const updates::CatalogueState<Row>& value_of(const updates::CatalogueSlot<Row>& 
   return slot.held ? *slot.held : slot.state;
 }
 
-void stage(Core& app, SceneSetUp set_up, bool on) { app.apply(command::StageScene{set_up, on}); }
+void stage(Inside& app, SceneSetUp set_up, bool on) { app.apply(command::StageScene{set_up, on}); }
 
 TEST(StageScene, AWindowSceneOpensItsWindowAndItsTearDownClosesIt) {
   struct Case {

@@ -13,7 +13,7 @@ using tavro::app::harness::Harness;
 namespace {
 struct Tree {
   Harness h;
-  app::core::Core* a = nullptr;
+  app::core::Inside* a = nullptr;
   Tree(const char* record = app::core::testing::SMALL_TREE) {
     h.startup.sgf = h.write_file("t.sgf", record);
     a = &h.start();

@@ -28,7 +28,7 @@ struct Started {
     h.start();
     h.frame();
   }
-  app::core::Core& a() { return h.app(); }
+  app::core::Inside& a() { return h.app(); }
   // The queries sent when the board steps back once after the frame has seen the change.
   std::vector<std::string> next_queries() {
     h.frame();

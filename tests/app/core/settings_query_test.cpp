@@ -54,35 +54,35 @@ bool any_field(const std::vector<std::string>& lines, std::size_t from, const st
 TEST(SettingsReachTheEngine, AChangeShowsInTheNextQuery) {
   struct Case {
     const char* name;
-    std::function<void(app::core::Core&)> change;
+    std::function<void(app::core::Inside&)> change;
     std::string field;  // in a query read after the change, in none before it
   };
   const Case cases[] = {
       {"max visits",
-       [](app::core::Core& a) { a.change_settings([](auto& st) { st.engine.max_visits = 37; }); },
+       [](app::core::Inside& a) { a.change_settings([](auto& st) { st.engine.max_visits = 37; }); },
        "\"maxVisits\":37"},
       {"time",
-       [](app::core::Core& a) { a.change_settings([](auto& st) { st.engine.max_time = 2.5; }); },
+       [](app::core::Inside& a) { a.change_settings([](auto& st) { st.engine.max_time = 2.5; }); },
        "\"maxTime\":2.5"},
       {"report interval",
-       [](app::core::Core& a) {
+       [](app::core::Inside& a) {
          a.change_settings([](auto& st) { st.engine.report_every = 1.5; });
        },
        "\"reportDuringSearchEvery\":1.5"},
       {"wide root noise",
-       [](app::core::Core& a) {
+       [](app::core::Inside& a) {
          a.change_settings([](auto& st) { st.engine.wide_root_noise = 0.25; });
        },
        "\"wideRootNoise\":0.25"},
       {"per-query engine option",
-       [](app::core::Core& a) {
+       [](app::core::Inside& a) {
          a.change_settings([](auto& st) {
            st.engine.query_options = {{"playoutDoublingAdvantage", "0.5"}};
          });
        },
        "\"playoutDoublingAdvantage\":0.5"},
       {"the game's rules",
-       [](app::core::Core& a) {
+       [](app::core::Inside& a) {
          game::SetGameInfo info;
          info.rules = game::RuleSet{game::RuleSetKind::Chinese};
          ASSERT_TRUE(a.apply_edit(info));

@@ -42,7 +42,7 @@ class SettingsSync : public ::testing::Test {
     i18n::coordinates::set_style_setting("");
     platform::crash_report::set_crash_reports_allowed(false);
   }
-  app::core::Core& start() {
+  app::core::Inside& start() {
     auto& a = h.start();
     file = *h.startup.settings_path;
     return a;
@@ -166,7 +166,7 @@ TEST_F(SettingsSync, EachChangedSettingReachesWhatDependsOnIt) {
   struct Case {
     const char* name;
     std::function<void(settings::Settings&)> edit;
-    std::function<bool(app::core::Core&, const ssync::Step&)> seen;
+    std::function<bool(app::core::Inside&, const ssync::Step&)> seen;
   };
   const keymap::KeyChord f9 = *keymap::parse_chord("Ctrl+F9");
   const Case cases[] = {
@@ -469,7 +469,7 @@ TEST(BoardDrawTheme, NamesAreMatchedExactly) {
 
 namespace {
 // The listed notice of the settings' problems, as it reads now.
-std::string settings_problems_text(const app::core::Core& a) {
+std::string settings_problems_text(const app::core::Inside& a) {
   for (const auto& n : a.view().notices().items())
     if (n.text.message == "files-settings-problems") return n.text.render();
   return {};

@@ -1,5 +1,5 @@
-// The start-up decisions of the App: update delay, engine program search, recent files, budgets,
-// zoom steps and the data folder's lock.
+// The start-up decisions of the App: update delay, recent files, budgets, zoom steps and the data
+// folder's lock.
 #include "app/core/startup_logic.h"
 
 #include <gtest/gtest.h>
@@ -25,11 +25,6 @@ fs::path temp_folder(const std::string& name) {
   fs::create_directories(p);
   return p;
 }
-void make_file(const fs::path& p, int mode) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p) << "#!/bin/sh\n";
-  ::chmod(p.c_str(), mode);
-}
 }  // namespace
 
 TEST(FirstUpdateDelay, FollowsTheLastCheck) {
@@ -51,80 +46,6 @@ TEST(FirstUpdateDelay, FollowsTheLastCheck) {
     EXPECT_EQ(first_update_delay(c.engine, c.last, now), c.delay)
         << "engine " << c.engine << " last " << (c.last ? std::to_string(*c.last) : "none");
   }
-}
-
-TEST(FindEngineProgram, SearchesOnlyAbsoluteFoldersForRegularExecutables) {
-  auto root = temp_folder("path");
-  auto cwd = fs::current_path();
-  fs::current_path(root);
-  make_file(root / "katago", 0755);                 // in the current folder: "." and ""
-  make_file(root / "rel" / "katago", 0755);         // a relative entry
-  make_file(root / "plain" / "katago", 0644);       // not executable
-  fs::create_directories(root / "dir" / "katago");  // a folder of that name
-  make_file(root / "good" / "katago", 0755);
-  auto data = root / "data";
-  std::string path = ".::rel";
-  for (const char* folder : {"plain", "dir", "good"})
-    path.append(":").append((root / folder).string());
-  auto found = find_engine_program(std::nullopt, data, path);
-  ASSERT_TRUE(found);
-  EXPECT_EQ(*found, root / "good" / "katago");
-  // Only the unsafe and unusable entries: nothing (unless the system has one of its own).
-  auto none = find_engine_program(std::nullopt, data, ".::rel");
-  if (none) {
-    EXPECT_TRUE(none->is_absolute()) << *none;
-    EXPECT_NE(none->parent_path(), root);
-  }
-  // A configured program wins when it is a regular executable, and is passed over when not.
-  make_file(root / "mine", 0755);
-  EXPECT_EQ(find_engine_program(root / "mine", data, path), root / "mine");
-  EXPECT_EQ(find_engine_program(root / "plain" / "katago", data, path), root / "good" / "katago");
-  fs::current_path(cwd);
-  fs::remove_all(root);
-}
-
-// A program the user names is either runnable or named as wrong, with the reason the user can act
-// on; the boot never falls back to another one for it.
-TEST(ProgramProblem, NamesWhatKeepsANamedProgramFromRunning) {
-  auto root = temp_folder("problem");
-  make_file(root / "katago", 0755);
-  make_file(root / "plain", 0644);
-  fs::create_directories(root / "folder");
-  fs::create_symlink(root / "loop-a", root / "loop-b");
-  fs::create_symlink(root / "loop-b", root / "loop-a");
-  fs::create_symlink(root / "katago", root / "link");
-  fs::create_symlink(root / "gone", root / "dangling");
-  make_file(root / "caf\xe9" / "katago", 0755);  // a folder whose name is not UTF-8
-  using P = ProgramProblem;
-  const struct {
-    fs::path path;
-    std::optional<P> problem;
-  } cases[] = {
-      {root / "katago", std::nullopt},
-      {root / "link", std::nullopt},                // a link to a program is the program
-      {root / "caf\xe9" / "katago", std::nullopt},  // any bytes the system takes
-      {root / "missing", P::Missing},
-      {root / "katago" / "katago", P::Missing},  // a file on the way, not a folder
-      {root / "dangling", P::Missing},
-      {fs::path(std::string(4000, 'k')), P::Missing},  // longer than any name can be
-      {fs::path("/" + std::string(4000, 'k')), P::Missing},
-      {fs::path(), P::Missing},
-      {root / "plain", P::NotRunnable},  // no execute permission
-      {root / "folder", P::NotRunnable},
-      {root / "loop-a", P::NotRunnable},
-  };
-  for (const auto& c : cases) {
-    const auto got = program_problem(c.path);
-    EXPECT_EQ(got.has_value(), c.problem.has_value()) << c.path.string().substr(0, 80);
-    if (got && c.problem) {
-      EXPECT_EQ(*got, *c.problem) << c.path.string().substr(0, 80);
-    }
-  }
-  EXPECT_FALSE(model_missing(root / "plain"));
-  EXPECT_TRUE(model_missing(root / "folder"));
-  EXPECT_TRUE(model_missing(root / "loop-a"));
-  EXPECT_TRUE(model_missing(fs::path()));
-  fs::remove_all(root);
 }
 
 TEST(RememberRecord, KeepsTenWithoutRepeatsAndNoBrokenText) {

@@ -13,7 +13,7 @@ using tavro::app::harness::Harness;
 namespace {
 struct Viewed {
   Harness h;
-  app::core::Core* a = nullptr;
+  app::core::Inside* a = nullptr;
   Viewed() {
     h.startup.sgf = h.write_file("t.sgf", app::core::testing::SMALL_TREE);
     a = &h.start();

@@ -37,7 +37,7 @@ class FakeRun final : public contribute::ContributeRun {
   std::shared_ptr<std::atomic<bool>> dropped_;
 };
 
-void post(app::core::Core& a, contribute::TrainingEvent e) {
+void post(app::core::Inside& a, contribute::TrainingEvent e) {
   a.handle_event(contribute::to_ui_event(std::move(e)));
 }
 
@@ -184,7 +184,7 @@ TEST(AppTraining, FinishedTrainingGameOpensAsAServerGame) {
 
 namespace {
 // A self-play report of the run's live game `id`, as the run's reader posts it, handled in a frame.
-void report(Harness& h, app::core::Core& a, const std::string& id,
+void report(Harness& h, app::core::Inside& a, const std::string& id,
             const std::vector<std::string>& moves, const std::string& next,
             std::optional<std::uint32_t> visits = std::nullopt) {
   auto r = contribute::testing::report(id, static_cast<std::uint32_t>(moves.size()), moves, next);

@@ -20,7 +20,7 @@ using app::harness::Harness;
 
 // Marks the feed as the controller does for every event it handles: an Open of a game the run
 // does not have changes nothing else.
-void mark_feed(app::core::Core& a) { a.apply(app::training::OpenGame{"no such game"}); }
+void mark_feed(app::core::Inside& a) { a.apply(app::training::OpenGame{"no such game"}); }
 
 TEST(TrainingFeed, PublishedAtMostFourTimesASecondWithTheRepaintAfter) {
   i18n::set_languages({*i18n::LanguageId::parse("en")});

@@ -60,7 +60,7 @@ class BoardAnalysis : public ::testing::Test {
     app().key_board_view().hover_pv = true;
     g.frames(2);
   }
-  app::core::Core& app() { return g.app(); }
+  app::core::Inside& app() { return g.app(); }
   toolkit::Vec2 at(Vertex v) {
     const auto& geo = *g.ui_states().dock.board_pointer.key_geometry;
     const auto p = geo.to_screen(v.x, v.y);

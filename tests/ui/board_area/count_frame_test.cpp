@@ -46,7 +46,7 @@ class CountOnTheBoard : public ::testing::Test {
     g.on_draw([](toolkit::Context&) { ImGui::SetWindowPos("###window score", {1180, 520}); });
     g.frames(2);
   }
-  app::core::Core& app() { return g.app(); }
+  app::core::Inside& app() { return g.app(); }
   void tool(Tool t) {
     app().run_command(app::core::command::SelectTool{t});
     g.frames(2);

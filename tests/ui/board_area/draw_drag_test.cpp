@@ -108,7 +108,7 @@ class DrawDrags : public ::testing::Test {
     ASSERT_TRUE(g.frames_until([&] { return app().view().game().width() == 9; }, 500));
     g.frames(2);
   }
-  app::core::Core& app() { return g.app(); }
+  app::core::Inside& app() { return g.app(); }
   void tool(Tool t) {
     app().run_command(app::core::command::SelectTool{t});
     g.frames(1);

@@ -53,7 +53,7 @@ class BoardArea : public ::testing::Test {
     app().select_node(app().view().game().main_line().at(index));
     g.frames(2);
   }
-  app::core::Core& app() { return g.app(); }
+  app::core::Inside& app() { return g.app(); }
   docking::DockTree& tree() { return app().windows().main_tree(); }
   const app::core::BoardAreaState& state() { return app().view().board_states().board_area; }
   const panels::board::BoardPointerState& pointer() { return g.ui_states().dock.board_pointer; }

@@ -67,7 +67,7 @@ struct QuizBoard {
       a.candidates[v] = c;
     }
   }
-  app::core::Core& app() { return g.app(); }
+  app::core::Inside& app() { return g.app(); }
   const app::analysis::quiz::Quiz& quiz() { return app().view().document_states().quiz.quiz; }
   toolkit::Vec2 at(Vertex v) {
     const auto& geo = *g.ui_states().dock.board_pointer.key_geometry;

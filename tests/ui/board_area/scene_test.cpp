@@ -28,7 +28,7 @@ TEST(MainScene, TheBoardShowsItsStarPointsAndStonesAtTheirPoints) {
   auto status = w.run(
       [&](toolkit::Context& ui, int) {
         ui.request_repaint();
-        app::core::Core* a = w.app();
+        app::core::Inside* a = w.app();
         if (a == nullptr) return true;
         if (const auto& g = w.ui_states()->dock.board_pointer.key_geometry) {
           geometry = *g;

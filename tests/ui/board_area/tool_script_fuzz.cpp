@@ -47,7 +47,7 @@ struct Board {
     start = *app().view().game().board_at(app().view().current_node());
     start_markup = app().view().game().node(app().view().current_node()).markup();
   }
-  tavro::app::core::Core& app() { return g.app(); }
+  tavro::app::core::Inside& app() { return g.app(); }
   // A point of the board in screen space, from a position in points (-1 to 10: off the board too).
   tavro::ui::toolkit::Vec2 at(float x, float y) {
     const auto& geometry = *g.ui_states().dock.board_pointer.key_geometry;

@@ -79,7 +79,7 @@ class AreaGestures : public ::testing::Test {
     app().windows().main_tree() = std::move(t);
     g.frames(3);
   }
-  app::core::Core& app() { return g.app(); }
+  app::core::Inside& app() { return g.app(); }
   docking::DockTree& tree() { return app().windows().main_tree(); }
   std::string text() { return shape(tree(), tree().root()); }
   std::size_t steps() { return app().view().layout_history().undo_size(); }

@@ -49,22 +49,22 @@ class ApplyOutcome : public ::testing::Test {
  protected:
   app::harness::Harness h;
   void SetUp() override { h.start(); }
-  app::core::Core& app() { return h.app(); }
+  app::core::Inside& app() { return h.app(); }
   ImageDialogState images;
   // The dock's own memories of the areas (the previews).
   AreasFrameState frame;
   // The dock's calls, with every command carried out on the App at once.
-  void apply_area_outcome(app::core::Core& a, ImageDialogState& dialog, const AreaRef& area,
+  void apply_area_outcome(app::core::Inside& a, ImageDialogState& dialog, const AreaRef& area,
                           AreaOutcome outcome) {
     app::harness::CoreSink commands(a);
     dock::apply_area_outcome(a.view(), commands, frame, dialog, area, std::move(outcome));
   }
-  void begin_areas_frame(app::core::Core& /*a*/) { dock::begin_areas_frame(frame); }
-  bool first_of_kind(app::core::Core& /*a*/, EditorKind kind) {
+  void begin_areas_frame(app::core::Inside& /*a*/) { dock::begin_areas_frame(frame); }
+  bool first_of_kind(app::core::Inside& /*a*/, EditorKind kind) {
     return dock::first_of_kind(frame, kind);
   }
-  void end_areas_frame(app::core::Core& /*a*/) { dock::end_areas_frame(frame); }
-  std::optional<float> flash_strength(app::core::Core& a,
+  void end_areas_frame(app::core::Inside& /*a*/) { dock::end_areas_frame(frame); }
+  std::optional<float> flash_strength(app::core::Inside& a,
                                       std::chrono::steady_clock::time_point now) {
     app::harness::CoreSink commands(a);
     return dock::flash_strength(a.view(), commands, now);

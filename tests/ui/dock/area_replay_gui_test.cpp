@@ -91,7 +91,7 @@ class AreaReplay : public ::testing::Test {
   // Read without counting as a change of the App's (as g.ui_states() and g.app() do).
   const dock_draw::KeptAreas& kept() { return g.client().ui_states().dock.kept_areas; }
   int areas() { return static_cast<int>(core().windows().main_tree().leaf_count()); }
-  app::core::Core& core() { return g.harness().app(); }
+  app::core::Inside& core() { return g.harness().app(); }
   bool all_put_back() { return kept().replayed == areas() && kept().drawn == 0; }
   bool all_drawn() { return kept().drawn == areas() && kept().replayed == 0; }
   // Frames until one puts every area back; false after `limit`.

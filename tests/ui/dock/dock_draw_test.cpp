@@ -77,7 +77,7 @@ class DockDraw : public ::testing::Test {
     g.ui_states().status.close_popover = true;
     g.frames(2);
   }
-  app::core::Core& app() { return g.app(); }
+  app::core::Inside& app() { return g.app(); }
   docking::DockTree& tree() { return app().windows().main_tree(); }
   const dock::WindowAreaRects& table() {
     return *g.ui_states().dock.frame.rects_of(docking::WindowRef::main());
@@ -574,7 +574,7 @@ using docking::EditorKind;
 TEST(BarLists, PanelsAndRestoreLayoutActOnTheLayout) {
   gui_testing::GuiHarness g;
   g.frames(2);
-  app::core::Core& app = g.app();
+  app::core::Inside& app = g.app();
   app::harness::CoreSink sink(app);
   MenuBarOutput out;
   out.panel = Editor::of(EditorKind::engine_stats);

@@ -250,7 +250,7 @@ class PointMenu : public ::testing::Test {
     app().select_node(app().view().game().main_line().at(1));
     g.frames(2);
   }
-  app::core::Core& app() { return g.app(); }
+  app::core::Inside& app() { return g.app(); }
   toolkit::Vec2 at(std::uint8_t x, std::uint8_t y) {
     const auto& geo = *g.ui_states().dock.board_pointer.key_geometry;
     const auto p = geo.to_screen(x, y);

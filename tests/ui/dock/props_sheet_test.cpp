@@ -41,7 +41,7 @@ TEST_P(PropsSheet, TheRootAndAMoveNode) {
   auto status = w.run(
       [&](ui::toolkit::Context& ui, int frame) {
         ui.request_repaint();
-        app::core::Core& a = *w.app();
+        app::core::Inside& a = *w.app();
         switch (frame) {
           case 3: {
             auto& tree = a.windows().main_tree();

@@ -59,7 +59,7 @@ TEST_P(TextMenuLive, ARightPressKeepsTheSelectionAndCutMovesItToTheClipboard) {
   std::optional<ui::toolkit::Picture> picture;
   ui::toolkit::Rect around;
   auto comment = [&] {
-    app::core::Core& a = *w.app();
+    app::core::Inside& a = *w.app();
     return a.view().game().node(a.view().current_node()).comment().value_or("");
   };
   const std::string note_name = i18n::tr("board-comment-note-name");
@@ -131,7 +131,7 @@ TEST_P(TextMenuLive, ARightPressKeepsTheSelectionAndCutMovesItToTheClipboard) {
   auto status = w.run(
       [&](ui::toolkit::Context& ui, int frame) {
         ui.request_repaint();
-        app::core::Core& a = *w.app();
+        app::core::Inside& a = *w.app();
         if (frame == 2) {
           w.ui_states()->status.close_popover = true;
           auto& tree = a.windows().main_tree();

@@ -51,7 +51,7 @@ constexpr const char* GIB =
 
 // The first four areas other than the board become the vertical tree, Foresight Nodes, Foresight
 // Ring and the properties; areas are split off until there are four.
-void lay_out(app::core::Core& a) {
+void lay_out(app::core::Inside& a) {
   auto& tree = a.windows().main_tree();
   std::vector<docking::AreaKey> others;
   for (auto key : tree.leaves())
@@ -74,7 +74,7 @@ void lay_out(app::core::Core& a) {
 }
 
 // Variations off the main line, so that the tree has lanes to show.
-void add_variations(app::core::Core& a) {
+void add_variations(app::core::Inside& a) {
   const auto line = a.view().game().main_line();
   for (std::size_t at : {std::size_t{8}, std::size_t{20}, std::size_t{33}}) {
     if (at >= line.size()) continue;
@@ -128,7 +128,7 @@ TEST_P(TreeGraphSheet, TheTreeTheMapsAndAnImportedRecordsProperties) {
   auto status = w.run(
       [&](ui::toolkit::Context& ui, int frame) {
         ui.request_repaint();
-        app::core::Core& a = *w.app();
+        app::core::Inside& a = *w.app();
         if (frame == 3) {
           lay_out(a);
           add_variations(a);
@@ -200,7 +200,7 @@ TEST(ForesightIdle, ASettledMapAsksForNoFrames) {
   std::vector<std::chrono::steady_clock::time_point> times;
   auto status = w.run(
       [&](ui::toolkit::Context& ui, int frame) {
-        app::core::Core& a = *w.app();
+        app::core::Inside& a = *w.app();
         times.push_back(std::chrono::steady_clock::now());
         if (frame < 3) {
           ui.request_repaint();

@@ -34,7 +34,7 @@ struct Started {
     h.frame();
   }
   DocumentPartCache cache;
-  app::core::Core& a() { return h.app(); }
+  app::core::Inside& a() { return h.app(); }
   keymap::CommandState state(bool document = true) {
     return fill_command_state(a().view(), cache, document);
   }
@@ -44,7 +44,7 @@ struct Started {
   }
 };
 
-void target_single_area(app::core::Core& a) {
+void target_single_area(app::core::Inside& a) {
   auto& w = a.windows();
   docking::AreaView view;
   view.editor = docking::Editor::of(docking::EditorKind::moves);
@@ -52,13 +52,13 @@ void target_single_area(app::core::Core& a) {
   w.targeted = docking::AreaRef{docking::WindowRef::main(), w.main_tree().root()};
 }
 
-void target_first_leaf(app::core::Core& a) {
+void target_first_leaf(app::core::Inside& a) {
   auto& w = a.windows();
   w.targeted = docking::AreaRef{docking::WindowRef::main(), w.main_tree().leaves().front()};
 }
 
 // A split of the first area, recorded as the frame records a layout change.
-void split_first_leaf(app::core::Core& a) {
+void split_first_leaf(app::core::Inside& a) {
   auto before = docking::snapshot(a.windows());
   auto& tree = a.windows().main_tree();
   tree.split_leaf(tree.leaves().front(), docking::SplitDirection::horizontal, false, 0.5F);

@@ -83,7 +83,7 @@ struct PassBench {
     h.engine_state(engine::state::Ready{});
     EXPECT_TRUE(g.frames_until([&] { return g.app().view().game().main_line().size() == 61; }));
   }
-  app::core::Core& app() { return g.app(); }
+  app::core::Inside& app() { return g.app(); }
 
   // Answers the oldest query in flight with its own visit limit; false when none is in flight.
   bool answer_one() {

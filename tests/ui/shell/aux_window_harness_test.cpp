@@ -42,7 +42,7 @@ struct Shell : ::testing::Test {
     g->move({window.x / 2, window.y - 20});
     g->frames(3);
   }
-  app::core::Core& app() { return g->app(); }
+  app::core::Inside& app() { return g->app(); }
   bool open(app::core::WindowId id) { return app().view().window_open(id); }
 };
 

@@ -67,7 +67,7 @@ struct Bench {
     EXPECT_TRUE(g.frames_until([&] { return app().view().document().path.has_value(); }));
     g.frames(3);
   }
-  app::core::Core& app() { return g.app(); }
+  app::core::Inside& app() { return g.app(); }
   std::size_t nodes() { return app().view().game().node_count(); }
   toolkit::Vec2 point(std::uint8_t x, std::uint8_t y) {
     const auto& geometry = g.ui_states().dock.board_pointer.key_geometry;

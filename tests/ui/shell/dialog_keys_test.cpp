@@ -66,7 +66,7 @@ struct Bench {
     EXPECT_TRUE(g.frames_until([&] { return app().view().document().path.has_value(); }));
     g.frames(3);
   }
-  app::core::Core& app() { return g.app(); }
+  app::core::Inside& app() { return g.app(); }
   std::size_t nodes() { return app().view().game().node_count(); }
   bool open(app::core::WindowId id) { return app().view().window_open(id); }
   // A tap on the title bar of the window: the window keeps the keyboard, no field is edited.

@@ -32,13 +32,13 @@ using app::forms::quit::QuitState;
 using gui_testing::GuiHarness;
 using tavro::testing::read_file;
 
-void edit(app::core::Core& a) {
+void edit(app::core::Inside& a) {
   a.set_comment_draft("an edit in a frame test");
   a.commit_pending_edits();
 }
 
 // Some stored analysis of the current position, for Discard all analysis? to ask about.
-void store_analysis(app::core::Core& a) {
+void store_analysis(app::core::Inside& a) {
   review::RootInfo root;
   root.visits = 100;
   a.session().store().entry_or_default(a.view().current_node()).root = root;
@@ -152,13 +152,13 @@ TEST(DiscardQuestion, EnterKeepsTheAnalysis) {
 }
 
 // The arrangement on screen stops being any built-in or saved layout: one area less.
-void arrange_by_hand(app::core::Core& a) {
+void arrange_by_hand(app::core::Inside& a) {
   auto& tree = a.windows().main_tree();
   ASSERT_GT(tree.leaf_count(), 1U);
   ASSERT_TRUE(tree.remove_area(tree.leaves().back()));
 }
 
-bool is_standard(app::core::Core& a, docking::Experience e) {
+bool is_standard(app::core::Inside& a, docking::Experience e) {
   return docking::same_layout(a.windows().main_tree(), docking::standard_layout(e));
 }
 

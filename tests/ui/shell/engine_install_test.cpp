@@ -87,7 +87,7 @@ struct Install {
     server.route("GET", path, Reply::text(200, body, "application/json"));
     server.route("GET", path + ".sig", Reply::text(200, key.sign(body)));
   }
-  app::core::Core& app() { return g.app(); }
+  app::core::Inside& app() { return g.app(); }
   const ifl::InstallFlow& flow() { return app().view().setup_states().install_flow.flow; }
   // Starts the program and opens the Engine & Model window on its Engine tab, the catalogue and
   // this computer's facts in.

@@ -65,7 +65,7 @@ provision::EngineAsset asset(std::string id, provision::Backend backend) {
 
 // A ROCm build ranked above the OpenCL one for an AMD GPU whose device nodes this account may not
 // open (both owned by the group render).
-void store_blocked_build(app::core::Core& a) {
+void store_blocked_build(app::core::Inside& a) {
   std::vector<provision::EngineAsset> rows = {asset("cl", provision::Backend::Opencl),
                                               asset("rocm", provision::Backend::Rocm)};
   provision::Requirement needs;
@@ -144,7 +144,7 @@ TEST_P(EngineLogsSheet, LogsTabAndTheBlockedBuildNotice) {
   auto status = w.run(
       [&](toolkit::Context& ui, int frame) {
         ui.request_repaint();
-        app::core::Core& a = *w.app();
+        app::core::Inside& a = *w.app();
         auto shoot = [&](const std::string& name, const std::string& title) {
           if (const auto* n = ui.access().find(toolkit::Role::Window, title))
             shots[name].window = n->bounds;

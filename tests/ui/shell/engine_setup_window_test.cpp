@@ -80,7 +80,7 @@ gui_testing::GuiOptions stand_in() {
 }
 #endif
 
-bool ready(app::core::Core& a) {
+bool ready(app::core::Inside& a) {
   return std::holds_alternative<app::core::engine_status::Ready>(a.view().engine().status);
 }
 

@@ -35,7 +35,7 @@ struct Headless {
     EXPECT_TRUE(built) << (built ? "" : built.error());
     if (built) client = std::move(*built);
   }
-  app::core::Core& app() { return app::harness::core_of(client->app()); }
+  app::core::Inside app() { return app::harness::core_of(client->app()); }
   // One frame: the logic step, then the drawing step; the window's orders are collected.
   void frame() {
     frame::Frame f(*client, std::nullopt);

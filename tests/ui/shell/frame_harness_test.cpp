@@ -51,7 +51,7 @@ struct Bench {
     g.start();
     EXPECT_TRUE(g.frames_until([&] { return app().view().document().path.has_value(); }));
   }
-  app::core::Core& app() { return g.app(); }
+  app::core::Inside& app() { return g.app(); }
   // The number of moves from the root to the current node.
   std::size_t depth() {
     std::size_t d = 0;

@@ -58,7 +58,7 @@ TEST(FrameLive, AShortcutWithheldFromAFieldRunsAndTheFieldKeepsItsOwnKeys) {
   int saved_at = -1;
   auto status = w.run(
       [&](toolkit::Context& ui, int frame) {
-        app::core::Core& a = *w.app();
+        app::core::Inside& a = *w.app();
         ImGui::SetNextWindowPos({400, 200});
         ImGui::SetNextWindowSize({300, 120});
         ImGui::Begin("A field of the test");

@@ -23,7 +23,8 @@ using namespace std::chrono_literals;
 // `steps` moves along the main line (noting when) or once the watchdog says so.
 class Watched final : public toolkit::Application {
  public:
-  Watched(frame::Frame& frame, app::core::Core& app, std::atomic<bool>& stop, std::ptrdiff_t steps)
+  Watched(frame::Frame& frame, app::core::Inside& app, std::atomic<bool>& stop,
+          std::ptrdiff_t steps)
       : frame_(frame), app_(app), stop_(stop), steps_(steps) {}
   void logic(toolkit::Context& ui) override { frame_.logic(ui); }
   void update(toolkit::Context& ui) override {
@@ -52,7 +53,7 @@ class Watched final : public toolkit::Application {
 
  private:
   frame::Frame& frame_;
-  app::core::Core& app_;
+  app::core::Inside& app_;
   std::atomic<bool>& stop_;
   std::ptrdiff_t steps_;
   bool closing_ = false;
@@ -69,7 +70,7 @@ TEST(FrameWindow, AutoplayStepsUnpromptedInARealWindow) {
   auto built = AppFrameClient::create(h.startup, h.services, host.get());
   ASSERT_TRUE(built) << (built ? "" : built.error());
   auto client = std::move(*built);
-  auto& a = app::harness::core_of(client->app());
+  auto a = app::harness::core_of(client->app());
   a.change_settings([](auto& s) { s.ui.autoplay_interval_ms = 100; });
 
   // Six steps at 100 ms take about 0.6 s; a loop that slept after the first step until something

@@ -55,7 +55,7 @@ TEST(IdleLive, FiveIdleSecondsDrawNoFrame) {
     auto status = w.run(
         [&](toolkit::Context& ui, int frame) {
           const auto now = std::chrono::steady_clock::now();
-          app::core::Core& a = *w.app();
+          app::core::Inside& a = *w.app();
           if (frame < 3) {
             ui.request_repaint();
             return true;
@@ -125,7 +125,7 @@ TEST(IdleLive, APopoutsOwnRequestsForFramesAreDrawn) {
   auto status = w.run(
       [&](toolkit::Context& ui, int frame) {
         const auto now = std::chrono::steady_clock::now();
-        app::core::Core& a = *w.app();
+        app::core::Inside& a = *w.app();
         if (frame < 3) {
           ui.request_repaint();
           return true;

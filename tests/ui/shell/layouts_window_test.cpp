@@ -57,11 +57,11 @@ bool window_painted(GuiHarness& g, std::string_view text) {
   return false;
 }
 
-void type_name(app::core::Core& a, std::string name) {
+void type_name(app::core::Inside& a, std::string name) {
   a.states_mut().windows.layouts_window.name = std::move(name);
 }
 
-const std::vector<docking::SavedLayout>& saved_of(app::core::Core& a) {
+const std::vector<docking::SavedLayout>& saved_of(app::core::Inside& a) {
   return a.view().area_states().area_layouts.saved.layouts;
 }
 
@@ -74,7 +74,7 @@ struct LayoutsWindow : ::testing::Test {
     ASSERT_TRUE(g.frames_until([&] { return window_painted(g, "Layouts"); }, 20))
         << g.painter_text();
   }
-  app::core::Core& a() { return g.app(); }
+  app::core::Inside& a() { return g.app(); }
 };
 
 TEST_F(LayoutsWindow, SaveReplaceAndAnotherCaseNeverChangeTheLayout) {

@@ -99,7 +99,7 @@ struct OpenFromServer : ::testing::Test {
     ASSERT_FALSE(cache.add_source(p));
     ASSERT_FALSE(cache.merge_page(p.server, p.id, games, NOW - age));
   }
-  app::core::Core& start() {
+  app::core::Inside& start() {
     g.start();
     g.frame();
     return g.app();

@@ -38,11 +38,11 @@ void xdotool(const std::string& args) {
 // the outcome.
 struct LiveDrag {
   std::function<std::optional<std::pair<std::pair<int, int>, std::pair<int, int>>>(
-      app::core::Core&, const dock_draw::DockStates&, std::uint64_t popout,
+      app::core::Inside&, const dock_draw::DockStates&, std::uint64_t popout,
       SDL_Window* popout_window, SDL_Window* main_window)>
       drag;
   bool shift = false;
-  std::function<std::string(app::core::Core&, std::uint64_t popout)> check;  // empty: as expected
+  std::function<std::string(app::core::Inside&, std::uint64_t popout)> check;  // empty: as expected
 };
 
 // The pointer where SDL has it, on the screen, and whether its left button is down.
@@ -90,7 +90,7 @@ std::string run_live_drag(const LiveDrag& d) {
   auto status = w.run(
       [&](toolkit::Context& ui, int frame) {
         ui.request_repaint();
-        app::core::Core& a = *w.app();
+        app::core::Inside& a = *w.app();
         if (frame == 3) {
           main_id = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
           const auto key =
@@ -176,7 +176,8 @@ TEST(PopoutLive, CornerDragsInAPopoutWindowAndBackIntoTheMainWindow) {
   LiveDrag split;
   split.shift = true;
   split.drag =
-      [&](app::core::Core& a, const dock_draw::DockStates& dock, std::uint64_t id, SDL_Window* pop,
+      [&](app::core::Inside& a, const dock_draw::DockStates& dock, std::uint64_t id,
+          SDL_Window* pop,
           SDL_Window*) -> std::optional<std::pair<std::pair<int, int>, std::pair<int, int>>> {
     const auto self = docking::WindowRef::popout(id);
     const auto* rects = dock.frame.rects_of(self);
@@ -187,7 +188,7 @@ TEST(PopoutLive, CornerDragsInAPopoutWindowAndBackIntoTheMainWindow) {
         on_screen(dock, self, pop, {r.min.x + 3, r.min.y + 3}),
         on_screen(dock, self, pop, {r.min.x + r.width() * 0.2F, (r.min.y + r.max.y) / 2})};
   };
-  split.check = [&](app::core::Core& a, std::uint64_t id) -> std::string {
+  split.check = [&](app::core::Inside& a, std::uint64_t id) -> std::string {
     const auto* tree = a.windows().tree_of(docking::WindowRef::popout(id));
     if (tree && tree->leaf_count() == 2 && a.view().layout_history().undo_size() == steps + 1)
       return "";
@@ -199,7 +200,8 @@ TEST(PopoutLive, CornerDragsInAPopoutWindowAndBackIntoTheMainWindow) {
 
   LiveDrag back;
   back.drag =
-      [&](app::core::Core& a, const dock_draw::DockStates& dock, std::uint64_t id, SDL_Window* pop,
+      [&](app::core::Inside& a, const dock_draw::DockStates& dock, std::uint64_t id,
+          SDL_Window* pop,
           SDL_Window* main) -> std::optional<std::pair<std::pair<int, int>, std::pair<int, int>>> {
     const auto self = docking::WindowRef::popout(id);
     const auto* rects = dock.frame.rects_of(self);
@@ -219,7 +221,7 @@ TEST(PopoutLive, CornerDragsInAPopoutWindowAndBackIntoTheMainWindow) {
         on_screen(dock, docking::WindowRef::main(), main,
                   {(target.min.x + target.max.x) / 2, (target.min.y + target.max.y) / 2})};
   };
-  back.check = [&](app::core::Core& a, std::uint64_t id) -> std::string {
+  back.check = [&](app::core::Inside& a, std::uint64_t id) -> std::string {
     const bool closed = a.windows().tree_of(docking::WindowRef::popout(id)) == nullptr;
     const auto leaves = a.windows().main_tree().leaf_count();
     if (closed && leaves == main_leaves + 1 && a.view().layout_history().undo_size() == steps + 1)

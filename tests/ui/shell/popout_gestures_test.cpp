@@ -51,7 +51,7 @@ struct Bench {
     popouts->set_place(window, POPOUT_PLACE);
     g.frames(3);
   }
-  app::core::Core& app() { return g.app(); }
+  app::core::Inside& app() { return g.app(); }
   const dock_draw::DockStates& dock() { return g.ui_states().dock; }
   docking::DockTree& main_tree() { return app().windows().main_tree(); }
   docking::DockTree* popout_tree() { return app().windows().tree_of(WindowRef::popout(id)); }

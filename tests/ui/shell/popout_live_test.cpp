@@ -42,7 +42,7 @@ TEST(PopoutLive, DuplicateAreaOpensANativeWindowAndAWindowManagerCloseIsOneUndoS
   auto status = w.run(
       [&](toolkit::Context& ui, int frame) {
         ui.request_repaint();
-        app::core::Core& a = *w.app();
+        app::core::Inside& a = *w.app();
         if (frame == 3) {
           main_id = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
           const auto key =
@@ -107,7 +107,7 @@ TEST(PopoutLive, AStoredPlaceOnAMonitorIsTakenOnceAndOneOffEveryMonitorIsDropped
   auto status = w.run(
       [&](toolkit::Context& ui, int frame) {
         ui.request_repaint();
-        app::core::Core& a = *w.app();
+        app::core::Inside& a = *w.app();
         if (frame == 3) {
           main_id = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
           const auto key =

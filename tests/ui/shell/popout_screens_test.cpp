@@ -36,7 +36,7 @@ TEST(PopoutScreens, AStoredPlaceOnEitherScreenIsTakenOnceAndOneOnNeitherIsDroppe
     SDL_GetWindowPosition(s, &x, &y);
     return std::pair{x, y};
   };
-  auto open_board_at = [&](app::core::Core& a, docking::Vec2 place) {
+  auto open_board_at = [&](app::core::Inside& a, docking::Vec2 place) {
     const auto key =
         a.windows().main_tree().find_editor(docking::Editor::of(docking::EditorKind::board));
     // The new window's place is 24 points left of and above the one given.
@@ -47,7 +47,7 @@ TEST(PopoutScreens, AStoredPlaceOnEitherScreenIsTakenOnceAndOneOnNeitherIsDroppe
   auto status = w.run(
       [&](toolkit::Context& ui, int frame) {
         ui.request_repaint();
-        app::core::Core& a = *w.app();
+        app::core::Inside& a = *w.app();
         if (frame == 3) {
           main_id = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
           if (ui.native_state()) monitors = ui.native_state()->monitors.size();

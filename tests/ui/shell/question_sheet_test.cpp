@@ -29,40 +29,40 @@ constexpr const char* SMALL_TREE =
 
 struct Step {
   const char* name;
-  std::function<void(app::core::Core&)> ask;
-  std::function<void(app::core::Core&)> answer;
+  std::function<void(app::core::Inside&)> ask;
+  std::function<void(app::core::Inside&)> answer;
 };
 
 std::vector<Step> steps(const fs::path& next) {
   return {
       {"quit",
-       [](app::core::Core& a) {
+       [](app::core::Inside& a) {
          a.set_comment_draft("an edit for the sheet");
          a.commit_pending_edits();
          a.perform(keymap::Action::Quit);
        },
-       [](app::core::Core& a) { a.answer_quit(app::forms::quit::QuitAnswer::Cancel); }},
-      {"replace", [next](app::core::Core& a) { a.open_path(next); },
-       [](app::core::Core& a) { a.answer_replace(app::forms::ReplaceAnswer::Cancel); }},
+       [](app::core::Inside& a) { a.answer_quit(app::forms::quit::QuitAnswer::Cancel); }},
+      {"replace", [next](app::core::Inside& a) { a.open_path(next); },
+       [](app::core::Inside& a) { a.answer_replace(app::forms::ReplaceAnswer::Cancel); }},
       {"discard",
-       [](app::core::Core& a) {
+       [](app::core::Inside& a) {
          review::RootInfo root;
          root.visits = 100;
          a.session().store().entry_or_default(a.view().current_node()).root = root;
          a.perform(keymap::Action::RecomputeAnalysis);
        },
-       [](app::core::Core& a) { a.answer_discard(app::forms::DiscardAnswer::Keep); }},
+       [](app::core::Inside& a) { a.answer_discard(app::forms::DiscardAnswer::Keep); }},
       {"layout",
-       [](app::core::Core& a) {
+       [](app::core::Inside& a) {
          auto& tree = a.windows().main_tree();
          tree.remove_area(tree.leaves().back());
          a.perform(keymap::Action::LayoutSimple);
        },
-       [](app::core::Core& a) {
+       [](app::core::Inside& a) {
          a.answer_layout_switch(app::forms::StandardLayoutAnswer::Cancel);
        }},
-      {"new-game", [](app::core::Core& a) { a.perform(keymap::Action::NewGame); },
-       [](app::core::Core& a) { a.perform(keymap::Action::CloseWindow); }},
+      {"new-game", [](app::core::Inside& a) { a.perform(keymap::Action::NewGame); },
+       [](app::core::Inside& a) { a.perform(keymap::Action::CloseWindow); }},
   };
 }
 
@@ -82,7 +82,7 @@ TEST_P(QuestionSheet, EachQuestionShowsOverTheDimmedWindow) {
   auto status = w.run(
       [&](toolkit::Context& ui, int frame) {
         ui.request_repaint();
-        app::core::Core& a = *w.app();
+        app::core::Inside& a = *w.app();
         const int at = frame - START;
         if (at < 0) return true;
         const auto i = static_cast<std::size_t>(at / EACH);

@@ -48,7 +48,7 @@ TEST(QuitLive, ACloseWithEditsAsksAndSaveAndQuitWritesAndExits) {
   auto status = w.run(
       [&](toolkit::Context& ui, int frame) {
         ui.request_repaint();
-        app::core::Core& a = *w.app();
+        app::core::Inside& a = *w.app();
         if (frame == 5) {
           a.set_comment_draft("edited in a live window");
           a.commit_pending_edits();
@@ -83,7 +83,7 @@ TEST(QuitLive, ACancelClickedInOneBatchIsDrawnWithoutFurtherInput) {
   int gone_at = -1;
   auto status = w.run(
       [&](toolkit::Context& ui, int frame) {
-        app::core::Core& a = *w.app();
+        app::core::Inside& a = *w.app();
         const bool asking = a.view().window_states().dialogs.quit == QuitState::Asking;
         const auto* button = ui.access().find(toolkit::Role::Button, cancel);
         if (clicked_at >= 0) {

@@ -111,7 +111,7 @@ struct Program {
 };
 
 template <class S>
-bool engines_are(app::core::Core& a) {
+bool engines_are(app::core::Inside& a) {
   return std::holds_alternative<S>(a.catalogue().engines.state);
 }
 

@@ -43,7 +43,7 @@ class SettingsInTheWindow : public ::testing::Test {
     i18n::set_languages({*i18n::LanguageId::parse("en")});
     i18n::coordinates::set_style_setting("");
   }
-  app::core::Core& app() { return app::harness::core_of(client->app()); }
+  app::core::Inside app() { return app::harness::core_of(client->app()); }
   // One headless frame through the window's frame: logic, the drawing, the settings at its end.
   void frame() {
     Frame f(*client, std::nullopt);

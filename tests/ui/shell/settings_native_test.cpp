@@ -39,7 +39,7 @@ TEST(SettingsNative, OpensAsOneWindowOfItsNativeSizeOnTheScreen) {
   auto status = w.run(
       [&](toolkit::Context& ui, int frame) {
         ui.request_repaint();
-        app::core::Core& a = *w.app();
+        app::core::Inside& a = *w.app();
         if (frame == 2) {
           main_id = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
           frame::frame::set_separate_windows(ui, true);

@@ -40,7 +40,7 @@ TEST_P(SettingsSheet, RecordingDialogAndPickerOverTheWindowCentred) {
   auto status = w.run(
       [&](toolkit::Context& ui, int frame) {
         ui.request_repaint();
-        app::core::Core& a = *w.app();
+        app::core::Inside& a = *w.app();
         auto shoot = [&](std::string name) {
           ui.push_command(toolkit::command::Screenshot{
               [&shots, name](toolkit::Picture p) { shots[name] = std::move(p); }});

@@ -37,7 +37,7 @@ struct ToolkitHarness {
     EXPECT_TRUE(built.has_value()) << (built ? std::string() : built.error());
     if (built) client = std::move(*built);
   }
-  app::core::Core& app() { return app::harness::core_of(client->app()); }
+  app::core::Inside app() { return app::harness::core_of(client->app()); }
   // One frame of the window: the toolkit's services first, then the App's logic step.
   void frame() {
     toolkit.pump();
@@ -55,7 +55,7 @@ struct ToolkitHarness {
 
 TEST(ToolkitServices, PasteSgfOpensTheToolkitClipboardTextOnALaterFrame) {
   ToolkitHarness t;
-  auto& a = t.app();
+  auto a = t.app();
   ImGui::SetClipboardText("(;GM[1]FF[4]SZ[9]PB[Ann]PW[Ben];B[aa];W[bb])");
   const int wakes = *t.wakes;
   a.perform(Action::PasteSgf);
@@ -113,7 +113,7 @@ TEST(ToolkitServices, TextFromABackgroundThreadIsSetOnTheInterfaceThreadInOrder)
 
 TEST(ToolkitServices, CopySgfFromTheAppReachesTheToolkitClipboard) {
   ToolkitHarness t;
-  auto& a = t.app();
+  auto a = t.app();
   a.perform(Action::CopySgf);
   ASSERT_TRUE(t.frames_until([&] { return a.view().notices().count("files-game-copied") == 1; }));
   t.frame();
@@ -132,7 +132,7 @@ TEST(ToolkitServices, SaveAsIsAnsweredAsCancelledOnTheNextFrame) {
   };
   for (const auto& c : cases) {
     ToolkitHarness t;
-    auto& a = t.app();
+    auto a = t.app();
     a.set_comment_draft("unsaved");
     a.commit_pending_edits();
     a.perform(c.action);

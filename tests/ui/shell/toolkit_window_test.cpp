@@ -80,7 +80,7 @@ struct WindowRun {
 TEST(ToolkitWindow, PasteSgfOpensTheWindowSystemsClipboardText) {
   WindowRun w;
   ASSERT_TRUE(w.client);
-  auto& a = app::harness::core_of(w.client->app());
+  auto a = app::harness::core_of(w.client->app());
   int asked_at = -1;
   w.run([&](toolkit::Context&, int frame) {
     if (frame == 1) {
@@ -101,7 +101,7 @@ TEST(ToolkitWindow, PasteSgfOpensTheWindowSystemsClipboardText) {
 TEST(ToolkitWindow, CopySgfThenPasteSgfRoundTripsThroughTheWindowSystem) {
   WindowRun w;
   ASSERT_TRUE(w.client);
-  auto& a = app::harness::core_of(w.client->app());
+  auto a = app::harness::core_of(w.client->app());
   bool pasted = false;
   w.run([&](toolkit::Context&, int frame) {
     if (frame == 1) a.perform(Action::CopySgf);  // written by a background job
@@ -121,7 +121,7 @@ TEST(ToolkitWindow, CopySgfThenPasteSgfRoundTripsThroughTheWindowSystem) {
 TEST(ToolkitWindow, SaveAsIsCancelledWhileTheFramesGoOn) {
   WindowRun w;
   ASSERT_TRUE(w.client);
-  auto& a = app::harness::core_of(w.client->app());
+  auto a = app::harness::core_of(w.client->app());
   a.set_comment_draft("unsaved");
   a.commit_pending_edits();
   int shown_until = -1;

@@ -142,7 +142,7 @@ class ContributorSheet : public ::testing::TestWithParam<const char*> {
     ASSERT_TRUE(status.has_value()) << status.error();
     EXPECT_TRUE(script.finished()) << "stopped before step " << script.reached();
   }
-  app::core::Core& app() { return *w.app(); }
+  app::core::Inside& app() { return *w.app(); }
 
   std::string language;
   gui_testing::LiveWindow w;

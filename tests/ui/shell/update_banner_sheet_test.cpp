@@ -70,7 +70,7 @@ up::LatestRelease release(const std::string& url) {
   return r;
 }
 
-void offer_release(app::core::Core& a, const std::string& url) {
+void offer_release(app::core::Inside& a, const std::string& url) {
   up::UpdateCheck check;
   check.release = release(url);
   a.handle_event(ue::UpdateCheckDone{std::make_shared<up::UpdateCheck>(std::move(check))});
@@ -117,7 +117,7 @@ TEST_P(UpdateBannerSheet, EveryStateOfBothRows) {
   auto status = w.run(
       [&](toolkit::Context& ui, int frame) {
         ui.request_repaint();
-        app::core::Core& a = *w.app();
+        app::core::Inside& a = *w.app();
         auto shoot = [&](const std::string& name) {
           if (const auto* n = ui.access().find(toolkit::Role::Group, "update_banner"))
             shots[name].banner = n->bounds;

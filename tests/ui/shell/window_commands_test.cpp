@@ -27,7 +27,7 @@ struct Bench : ::testing::Test {
   app::harness::Harness h;
   toolkit::Context ui;
   app::core::RecordedCommands commands;
-  app::core::Core* a = nullptr;
+  app::core::Inside* a = nullptr;
 
   void SetUp() override {
     i18n::set_languages({*i18n::LanguageId::parse("en")});

@@ -65,7 +65,7 @@ struct Bench {
       ::setenv("HOME", old_home.c_str(), 1);
     }
   }
-  app::core::Core& app() { return g.app(); }
+  app::core::Inside& app() { return g.app(); }
   app::core::OpenFileBrowser* browser() { return app().file_browser(); }
   app::files::BrowserModel& model() { return browser()->model; }
   bool loaded() {
