@@ -111,7 +111,6 @@ void carry_out(Core& app, const command::CreateNewGame& c);
 void carry_out(Core& app, const command::Reanalyze& c);
 void carry_out(Core& app, const command::SetLayoutsName& c);
 void carry_out(Core& app, const command::RunLayoutsRequests& c);
-void carry_out(Core& app, const command::EditFileBrowser& c);
 
 // the welcome screen, the find bar and the Count window (carry_out_windows.cpp)
 void carry_out(Core& app, const command::SetWelcomeChoices& c);
