@@ -320,11 +320,11 @@ void BM_Browser(benchmark::State& state) {
   }
   const auto rss_before = gui_testing::peak_resident_kb(::getpid()).value_or(0);
   const auto opened = std::chrono::steady_clock::now();
-  g.app().open_file_browser(app::files::PickerKind::Record);
-  g.app().apply_browser_outcome(app::files::outcome::Navigate{folder});
+  g.app().apply(app::file_browser::OpenBrowser{app::files::PickerKind::Record});
+  g.app().apply(app::file_browser::TakeOutcome{app::files::outcome::Navigate{folder}});
   double longest = 0, first_screen_ms = 0;
   auto listed = [&] {
-    const auto* b = g.app().file_browser();
+    const auto* b = g.app().view().files().file_browser.open();
     return b && std::holds_alternative<app::files::listing::Loaded>(b->model.listing);
   };
   for (int i = 0; i < 100000; ++i) {
@@ -337,13 +337,13 @@ void BM_Browser(benchmark::State& state) {
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opened)
               .count();
     }
-    const auto* b = g.app().file_browser();
-    if (listed() && b->model.queue->size() == 0 && !g.app().file_browser_jobs().reading->load())
-      break;
+    const auto& room = g.app().view().files().file_browser;
+    const auto* b = room.open();
+    if (listed() && b->model.queue->size() == 0 && !room.jobs().reading->load()) break;
     std::this_thread::sleep_for(1ms);
   }
   const auto rss_after = gui_testing::peak_resident_kb(::getpid()).value_or(0);
-  const auto rebuilds_before = g.app().file_browser()->model.visible_rebuilds();
+  const auto rebuilds_before = g.app().view().files().file_browser.open()->model.visible_rebuilds();
   std::vector<double> cpu;
   for (auto _ : state) {
     cpu.clear();
@@ -364,8 +364,8 @@ void BM_Browser(benchmark::State& state) {
   state.counters["longest_while_reading_ms"] = longest;
   state.counters["first_screen_ms"] = first_screen_ms;
   state.counters["rss_growth_kb"] = static_cast<double>(rss_after - rss_before);
-  state.counters["visible_rebuilds_at_rest"] =
-      static_cast<double>(g.app().file_browser()->model.visible_rebuilds() - rebuilds_before);
+  state.counters["visible_rebuilds_at_rest"] = static_cast<double>(
+      g.app().view().files().file_browser.open()->model.visible_rebuilds() - rebuilds_before);
   fs::remove_all(folder);
 }
 BENCHMARK(BM_Browser)

@@ -521,7 +521,7 @@ void Core::logic() {
   apply_settings_changes();
   for (auto& e : events_.drain()) handle_event(std::move(e));
   if (frame_ == 1) wait_for_command_line_record();
-  file_browser_frame();
+  file_browser_.frame(file_browser_needs());
   training_.publish_feed(training_needs());
   // A link from the command line or a later launch goes through the Open from URL window.
   if (requests_.link) open_link(*std::exchange(requests_.link, std::nullopt));
@@ -568,8 +568,14 @@ void Core::handle_event(runtime::UiEvent event) {
           [&](ue::GameCopied& copied) { handle_game_copied(copied); },
           [&](ue::SettingsSaved& saved) { handle_settings_saved(saved); },
           [&](ue::FeedbackGameWritten& written) { handle_feedback_game_written(written); },
-          [&](ue::FolderListed& listed) { handle_folder_listed(listed); },
-          [&](ue::PreviewLoaded& loaded) { handle_preview_loaded(loaded); },
+          [&](ue::FolderListed& listed) {
+            if (!file_browser_.folder_listed(listed, file_browser_needs()))
+              drop_event("FolderListed", DroppedEvent::WindowClosed);
+          },
+          [&](ue::PreviewLoaded& loaded) {
+            if (!file_browser_.preview_loaded(loaded, file_browser_needs()))
+              drop_event("PreviewLoaded", DroppedEvent::WindowClosed);
+          },
           [&](ue::LaunchReceived& received) { handle_launch(received.launch); },
           [&](ue::UpdateCheckDone& done) { updates_.handle_check(done, updates_needs()); },
           [&](ue::SelfUpdateProgress& progress) { updates_.handle_self_update_progress(progress); },

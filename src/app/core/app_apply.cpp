@@ -53,6 +53,8 @@ void Core::apply(const Command& command) {
           servers_.apply(c, servers_needs());
         } else if constexpr (alternative_of<T, feedback::Command>) {
           apply_feedback(c);
+        } else if constexpr (alternative_of<T, file_browser::Command>) {
+          apply_file_browser(c);
         } else if constexpr (alternative_of<T, training::Command>) {
           training_.apply(c, training_needs());
         } else {

@@ -208,7 +208,7 @@ void Core::serve_in_app_dialogs() {
   if (!services_.in_app_dialogs) return;
   auto requests = services_.in_app_dialogs->take();
   if (!requests.empty()) note_activity();
-  for (auto& request : requests) open_in_app_dialog(std::move(request));
+  for (auto& request : requests) apply_file_browser(file_browser::OpenDialog{std::move(request)});
 }
 
 }  // namespace tavro::app::core

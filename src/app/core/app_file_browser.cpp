@@ -1,360 +1,54 @@
-// The in-app file browser's App side: opening it at the purpose's start folder with its places,
-// the listing and entry reader on threads of their own, their results, and what the browser's
-// outcome of a frame does (the folder history, a pick per purpose, closing).
-#include <fmt/format.h>
-#include <sys/stat.h>
-
+// The file browser room's side in the Core: what the room is handed at each call, its commands,
+// and what a pick for a picker does (the record opened, the engine's program or a model taken).
 #include <algorithm>
-#include <fstream>
-#include <sstream>
-#include <thread>
+#include <filesystem>
 
 #include "app/core/core.h"
 #include "app/core/core_access.h"
-#include "app/files/document.h"
-#include "base/log.h"
-#include "base/overloaded.h"
-#include "base/utf8.h"
-#include "runtime/blocking_jobs.h"
-#include "runtime/ui_event.h"
 
 namespace tavro::app::core {
 
 namespace fs = std::filesystem;
-namespace ue = runtime::ui_event;
 
-namespace {
-constexpr std::string_view TARGET = "tavro_app::app::file_browser";
-
-bool is_folder(const fs::path& p) {
-  struct stat st {};
-  return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+file_browser::Needs Core::file_browser_needs() {
+  return file_browser::Needs{
+      .sender = sender_,
+      .settings = settings_,
+      .data_root = data_root_,
+      .document_path = document_.path,
+      .repaint = [this] { repaint(); },
+  };
 }
 
-settings::BrowsePurpose purpose_of(files::PickerKind kind) {
-  switch (kind) {
-    case files::PickerKind::Executable:
-      return settings::BrowsePurpose::Executable;
-    case files::PickerKind::Model:
-      return settings::BrowsePurpose::Model;
+void Core::apply_file_browser(const file_browser::Command& command) {
+  if (auto picked = file_browser_.apply(command, file_browser_needs())) take_browser_pick(*picked);
+}
+
+void Core::take_browser_pick(const file_browser::Picked& picked) {
+  switch (picked.purpose) {
     case files::PickerKind::Record:
+      open_path(picked.file);
       break;
-  }
-  return settings::BrowsePurpose::Record;
-}
-
-// A path the settings file can hold: its text is valid UTF-8.
-bool rememberable(const fs::path& p) { return ::tavro::base::text::is_valid_utf8(p.native()); }
-
-std::string read_small(const fs::path& path) {
-  std::ifstream in(path);
-  if (!in) return {};
-  std::stringstream ss;
-  ss << in.rdbuf();
-  auto text = ss.str();
-  if (text.size() > 65536) text.resize(65536);
-  return text;
-}
-
-std::string user_dirs_text(const std::optional<fs::path>& home) {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (config && *config) return read_small(fs::path(config) / "user-dirs.dirs");
-  if (home) return read_small(*home / ".config" / "user-dirs.dirs");
-  return {};
-}
-
-std::vector<files::Place> recent_places(const std::vector<fs::path>& folders) {
-  std::vector<files::Place> out;
-  for (const auto& f : folders) {
-    if (!is_folder(f)) continue;
-    auto name = f.filename().empty() ? f.parent_path().filename() : f.filename();
-    std::string label = files::replace_invalid_utf8(name.native());
-    if (label.empty()) label = files::display_text(f);
-    out.push_back({std::move(label), f, files::PlaceKind::Recent});
-  }
-  return out;
-}
-
-// The folder of the open game, when it was read from or saved to a file.
-std::optional<fs::path> document_file(const files::Document& d) { return d.path; }
-}  // namespace
-
-void Core::open_file_browser(files::PickerKind purpose, bool from_engine_setup) {
-  // A browser still open as a dialog answers "cancelled" before it is replaced.
-  if (browser_) close_file_browser();
-  const auto home = files::home_folder();
-  std::optional<fs::path> first;
-  std::vector<fs::path> recent;
-  std::optional<fs::path> fallback;
-  auto& folders = settings_.ui.recent_folders;
-  switch (purpose) {
     case files::PickerKind::Executable:
-      first = settings_.engine.executable;
-      recent = folders.executable;
-      fallback = data_root_ / "engines";
+      settings_.engine.own_executable = picked.file;
+      settings_.engine.executable = picked.file;
+      settings_.engine.backend = settings::BackendChoice::Auto;
+      if (picked.from_engine_setup) restart_engine();
       break;
-    case files::PickerKind::Model:
-      first = settings_.engine.model;
-      recent = folders.model;
-      fallback = data_root_ / "models";
-      break;
-    case files::PickerKind::Record:
-      first = document_file(document_);
-      recent = folders.record;
-      if (recent.empty() && settings_.ui.last_directory)
-        recent.push_back(*settings_.ui.last_directory);
-      break;
-  }
-  std::vector<std::optional<fs::path>> others;
-  if (!recent.empty()) others.emplace_back(recent.front());
-  others.push_back(fallback);
-  others.push_back(home);
-  const fs::path start = files::places::start_folder(first, others);
-
-  const auto token = browser_jobs_.generation->fetch_add(1) + 1;
-  OpenFileBrowser b;
-  b.model = files::open_browser(purpose, start, token, settings_.ui.file_browser);
-  b.from_engine_setup = from_engine_setup;
-  b.places.recent = recent_places(recent);
-  b.places.system = files::places::system_places(home, user_dirs_text(home));
-  b.places.drives = files::places::drive_places(files::places::removable_drives());
-  browser_ = std::move(b);
-  base::log::debug(TARGET, fmt::format("file browser opened at {}", files::display_text(start)));
-  start_listing(start, token);
-}
-
-void Core::open_in_app_dialog(files::InAppDialogRequest request) {
-  open_file_browser(files::PickerKind::Record);
-  if (!browser_) {
-    if (request.answer) request.answer(std::nullopt);
-    return;
-  }
-  BrowserDialog dialog{request.mode, std::move(request.answer), request.request.default_name, {}};
-  browser_->dialog = std::move(dialog);
-  if (request.request.start_folder && is_folder(*request.request.start_folder) &&
-      *request.request.start_folder != browser_->model.current_folder) {
-    const auto token = browser_jobs_.generation->fetch_add(1) + 1;
-    files::set_folder(browser_->model, *request.request.start_folder, token);
-    start_listing(*request.request.start_folder, token);
-  }
-}
-
-void Core::answer_browser_dialog(std::optional<fs::path> chosen) {
-  if (!browser_ || !browser_->dialog) return;
-  auto answer = std::move(browser_->dialog->answer);
-  browser_->dialog.reset();
-  if (answer) answer(std::move(chosen));
-}
-
-void Core::close_file_browser() {
-  if (!browser_) return;
-  answer_browser_dialog(std::nullopt);
-  browser_->model.queue->clear();
-  browser_.reset();
-  browser_jobs_.generation->fetch_add(1);
-}
-
-void Core::start_listing(const fs::path& folder, std::uint64_t token) {
-  if (!browser_) return;
-  ++browser_jobs_.listings_started;
-  const auto kind = browser_->model.purpose;
-  const bool hidden = browser_->model.prefs.show_hidden;
-  const bool all = files::all_files(browser_->model);
-  auto reader = browser_jobs_.read_folder;
-  auto generation = browser_jobs_.generation;
-  auto sender = sender_;
-  // A thread of its own: a folder on a mount that does not answer holds only this thread.
-  std::thread([=] {
-    const runtime::DetachedJob counted;
-    std::expected<std::vector<files::BrowserEntry>, files::ListingError> listed;
-    try {
-      auto r = reader ? reader(folder, kind, hidden, all)
-                      : files::read_folder(folder, kind, hidden, all);
-      if (r) {
-        listed = std::move(*r);
-      } else {
-        listed = std::unexpected(files::ListingError{r.error()});
+    case files::PickerKind::Model: {
+      auto& added = settings_.engine.added_models;
+      const bool known = std::any_of(added.begin(), added.end(), [&](const fs::path& p) {
+        return std::equal(p.begin(), p.end(), picked.file.begin(), picked.file.end());
+      });
+      if (!known) added.push_back(picked.file);
+      // With no model to run, the one added is the one used, at once.
+      if (!engine_room_.model_file()) {
+        settings_.engine.model = picked.file;
+        restart_engine();
       }
-    } catch (const std::exception& e) {
-      listed = std::unexpected(files::ListingError{files::ListingCrash{e.what()}});
+      break;
     }
-    if (generation->load() != token) return;  // the browser moved on meanwhile
-    ue::FolderListed event{token, {}};
-    if (listed) {
-      event.outcome = std::make_shared<std::vector<files::BrowserEntry>>(std::move(*listed));
-    } else {
-      event.outcome =
-          std::unexpected(std::make_shared<const files::ListingError>(std::move(listed.error())));
-    }
-    runtime::post_ui_event(sender, std::move(event));
-  }).detach();
-}
-
-void Core::start_entry_reader() {
-  if (!browser_ || browser_->model.purpose == files::PickerKind::Executable) return;
-  if (browser_jobs_.reading->exchange(true)) return;  // the running reader takes the new work
-  ++browser_jobs_.readers_started;
-  const auto kind = browser_->model.purpose;
-  const auto token = browser_->model.listing_token;
-  auto queue = browser_->model.queue;
-  auto generation = browser_jobs_.generation;
-  auto reading = browser_jobs_.reading;
-  auto sender = sender_;
-  std::thread([=] {
-    const runtime::DetachedJob counted;
-    files::read_entries(kind, *queue, token, *generation,
-                        [&](const files::BrowserEntry& entry, files::EntryFacts f) {
-                          auto read = std::make_shared<files::FactsRead>(
-                              files::FactsRead{token, entry, std::move(f)});
-                          runtime::post_ui_event(sender, ue::PreviewLoaded{entry.path, read});
-                        });
-    reading->store(false);
-  }).detach();
-}
-
-void Core::settle_file_browser() {
-  if (!browser_) return;
-  auto& model = browser_->model;
-  const auto token = browser_jobs_.generation->fetch_add(1) + 1;
-  files::set_folder(model, model.current_folder, token);
-  auto listed = files::read_folder(model.current_folder, model.purpose, model.prefs.show_hidden,
-                                   files::all_files(model));
-  std::expected<std::vector<files::BrowserEntry>, files::ListingError> result =
-      std::unexpected(files::ListingError{});
-  if (listed) {
-    result = std::move(*listed);
-  } else {
-    result = std::unexpected(files::ListingError{listed.error()});
   }
-  files::apply_listing(model, token, std::move(result), browser_->cache);
-  while (auto entry = model.queue->pop()) {
-    if (auto f = files::read_facts(model.purpose, *entry))
-      browser_->cache.insert(entry->path, entry->size, entry->modified, std::move(*f));
-  }
-}
-
-void Core::handle_folder_listed(ue::FolderListed& listed) {
-  if (!browser_ || listed.generation != browser_->model.listing_token) {
-    ++browser_jobs_.dropped;
-    drop_event("FolderListed", DroppedEvent::WindowClosed);
-    return;
-  }
-  auto& model = browser_->model;
-  std::expected<std::vector<files::BrowserEntry>, files::ListingError> result =
-      std::unexpected(files::ListingError{});
-  if (listed.outcome) {
-    if (*listed.outcome)
-      result = std::move(**listed.outcome);
-    else
-      result = std::vector<files::BrowserEntry>{};
-  } else if (listed.outcome.error()) {
-    result = std::unexpected(*listed.outcome.error());
-  }
-  ++browser_jobs_.listings_applied;
-  if (files::apply_listing(model, listed.generation, std::move(result), browser_->cache))
-    start_entry_reader();
-  repaint();
-}
-
-void Core::handle_preview_loaded(ue::PreviewLoaded& loaded) {
-  if (!browser_ || !loaded.outcome || !*loaded.outcome ||
-      (*loaded.outcome)->token != browser_->model.listing_token) {
-    ++browser_jobs_.dropped;
-    drop_event("PreviewLoaded", DroppedEvent::WindowClosed);
-    return;
-  }
-  auto& read = **loaded.outcome;
-  browser_->cache.insert(read.entry.path, read.entry.size, read.entry.modified,
-                         std::move(read.facts));
-  ++browser_jobs_.facts_applied;
-  repaint();
-}
-
-void Core::file_browser_frame() {
-  // A reader that ended while new work was queued (a reveal) is started again.
-  if (browser_ && browser_->model.queue->size() > 0 && !browser_jobs_.reading->load())
-    start_entry_reader();
-}
-
-void Core::apply_browser_outcome(std::optional<files::BrowserOutcome> outcome) {
-  if (!browser_) return;  // closed in this frame already: the outcome is dropped
-  if (browser_->model.prefs != settings_.ui.file_browser)
-    settings_.ui.file_browser = browser_->model.prefs;
-  if (!outcome) return;
-  auto next_token = [&] { return browser_jobs_.generation->fetch_add(1) + 1; };
-  std::visit(
-      base::overloaded{
-          [&](const files::outcome::Navigate& n) {
-            const auto token = next_token();
-            files::navigate_to(browser_->model, n.folder, token);
-            start_listing(n.folder, token);
-          },
-          [&](const files::outcome::Back&) {
-            if (!files::can_go_back(browser_->model)) return;
-            const auto token = next_token();
-            if (auto folder = files::back(browser_->model, token)) start_listing(*folder, token);
-          },
-          [&](const files::outcome::Forward&) {
-            if (!files::can_go_forward(browser_->model)) return;
-            const auto token = next_token();
-            if (auto folder = files::forward(browser_->model, token)) start_listing(*folder, token);
-          },
-          [&](const files::outcome::Refresh&) {
-            const auto token = next_token();
-            start_listing(files::refresh(browser_->model, token), token);
-          },
-          [&](const files::outcome::ReadQueued&) { start_entry_reader(); },
-          [&](const files::outcome::Cancel&) { close_file_browser(); },
-          [&](const files::outcome::Pick& pick) {
-            const auto purpose = browser_->model.purpose;
-            const bool from_engine = browser_->from_engine_setup;
-            if (browser_->dialog) {
-              answer_browser_dialog(pick.file);
-              close_file_browser();
-              return;
-            }
-            close_file_browser();
-            const auto folder = pick.file.parent_path();
-            // A path the settings file cannot hold is opened but never remembered.
-            const bool keep = rememberable(pick.file);
-            if (!folder.empty() && keep)
-              settings_.ui.recent_folders.remember(purpose_of(purpose), folder);
-            switch (purpose) {
-              case files::PickerKind::Record:
-                if (keep && !folder.empty()) settings_.ui.last_directory = folder;
-                open_path(pick.file);
-                break;
-              case files::PickerKind::Executable:
-                if (!keep) {
-                  base::log::warn(TARGET, "an engine program whose path is not UTF-8 was not kept");
-                  break;
-                }
-                settings_.engine.own_executable = pick.file;
-                settings_.engine.executable = pick.file;
-                settings_.engine.backend = settings::BackendChoice::Auto;
-                if (from_engine) restart_engine();
-                break;
-              case files::PickerKind::Model: {
-                if (!keep) {
-                  base::log::warn(TARGET, "a model whose path is not UTF-8 was not kept");
-                  break;
-                }
-                auto& added = settings_.engine.added_models;
-                const bool known = std::any_of(added.begin(), added.end(), [&](const fs::path& p) {
-                  return std::equal(p.begin(), p.end(), pick.file.begin(), pick.file.end());
-                });
-                if (!known) added.push_back(pick.file);
-                // With no model to run, the one added is the one used, at once.
-                if (!engine_room_.model_file()) {
-                  settings_.engine.model = pick.file;
-                  restart_engine();
-                }
-                break;
-              }
-            }
-          },
-      },
-      *outcome);
 }
 
 }  // namespace tavro::app::core

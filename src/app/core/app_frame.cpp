@@ -35,7 +35,8 @@ std::optional<std::chrono::milliseconds> Core::take_repaint_delay() {
 }
 
 void Core::take_unserved_requests() {
-  if (std::exchange(requests_.open_record, false)) open_file_browser(files::PickerKind::Record);
+  if (std::exchange(requests_.open_record, false))
+    apply_file_browser(file_browser::OpenBrowser{files::PickerKind::Record});
   // Find Next and Find Previous step through the find bar at once (run_command).
   requests_.search_step = 0;
   if (std::exchange(requests_.import_layout, false)) ask_layout_dialog(true);

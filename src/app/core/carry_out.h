@@ -200,8 +200,6 @@ template <>
 void carry_out(Core& app, const command::SetLayoutsName& c);
 template <>
 void carry_out(Core& app, const command::RunLayoutsRequests& c);
-template <>
-void carry_out(Core& app, const command::EditFileBrowser& c);
 
 // the welcome screen, the find bar and the Count window (carry_out_windows.cpp)
 template <>

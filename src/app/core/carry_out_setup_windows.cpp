@@ -51,10 +51,10 @@ template <>
 void carry_out(Core& app, const command::RunSetupAction& c) {
   std::visit(base::overloaded{
                  [&](const es::action::PickExecutable&) {
-                   app.open_file_browser(files::PickerKind::Executable, true);
+                   app.apply(file_browser::OpenBrowser{files::PickerKind::Executable, true});
                  },
                  [&](const es::action::PickModel&) {
-                   app.open_file_browser(files::PickerKind::Model, true);
+                   app.apply(file_browser::OpenBrowser{files::PickerKind::Model, true});
                  },
                  [&](const es::action::UseModel& use) {
                    app.change_settings([&](settings::Settings& s) { s.engine.model = use.model; });

@@ -25,7 +25,6 @@
 
 #include "app/core/area_outcome.h"
 #include "app/core/board_input.h"
-#include "app/core/browser_edit.h"
 #include "app/core/coach_panel_state.h"
 #include "app/core/commands.h"
 #include "app/core/count_state.h"
@@ -41,6 +40,7 @@
 #include "app/engine_room/engine_room.h"
 #include "app/engine_setup/window_rules.h"
 #include "app/feedback/feedback.h"
+#include "app/file_browser/file_browser.h"
 #include "app/forms/game_info.h"
 #include "app/forms/new_game.h"
 #include "app/forms/questions.h"
@@ -416,10 +416,6 @@ struct SetLayoutsName {
 struct RunLayoutsRequests {
   layouts_window::Requests requests;
 };
-// The in-app file browser's window: a change to the open browser (browser_edit.h).
-struct EditFileBrowser {
-  browser_edit::Edit edit;
-};
 
 // ---- the welcome screen, the find bar and the Count window ----
 // The welcome screen's choices of a frame, and Get started with them.
@@ -542,7 +538,11 @@ using Command = std::variant<
     command::AnswerReplace, command::AnswerDiscard, command::SetLayoutSwitchName,
     command::AnswerLayoutSwitch, command::SetUrlText, command::TakeUrlFocus,
     command::SetNewGameForm, command::CreateNewGame, command::Reanalyze, command::SetLayoutsName,
-    command::RunLayoutsRequests, command::EditFileBrowser,
+    command::RunLayoutsRequests,
+    // the file browser room (app/file_browser/file_browser.h)
+    file_browser::OpenBrowser, file_browser::OpenDialog, file_browser::EditBrowser,
+    file_browser::TakeOutcome, file_browser::CloseBrowser, file_browser::SettleBrowser,
+    file_browser::UseFolderReader,
     // the feedback room (app/feedback/feedback.h)
     feedback::SetFeedbackWindow, feedback::SendFeedback, feedback::EditTranslation,
     feedback::TranslateAfterWindow,

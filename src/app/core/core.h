@@ -49,7 +49,6 @@
 #include "app/core/command.h"
 #include "app/core/commands.h"
 #include "app/core/dropped_event.h"
-#include "app/core/file_browser_state.h"
 #include "app/core/frame_echo.h"
 #include "app/core/frame_state.h"
 #include "app/core/layout_dialogs.h"
@@ -63,6 +62,7 @@
 #include "app/core/windows_registry.h"
 #include "app/engine_room/engine_room.h"
 #include "app/feedback/feedback.h"
+#include "app/file_browser/file_browser.h"
 #include "app/files/browser.h"
 #include "app/files/in_app_dialogs.h"
 #include "app/forms/questions.h"
@@ -266,20 +266,6 @@ class Core {
   void open_first_run();
   void restore_recovery();  // loads the first offered copy
   void discard_recovery();  // deletes the first offered copy
-  // ---- In-app file browser (app_file_browser.cpp) -----------------------------------------
-  // Opens the browser for a picker (replacing an open one) at the purpose's start folder and
-  // starts listing it; `from_engine_setup` marks a browser opened by the Engine & Model window.
-  void open_file_browser(files::PickerKind purpose, bool from_engine_setup = false);
-  // The desktop dialog chain's last resort: the browser in the request's mode.
-  void open_in_app_dialog(files::InAppDialogRequest request);
-  // Closes the browser (its pending jobs' results are dropped from now on).
-  void close_file_browser();
-  [[nodiscard]] OpenFileBrowser* file_browser() { return browser_ ? &*browser_ : nullptr; }
-  [[nodiscard]] FileBrowserJobs& file_browser_jobs() { return browser_jobs_; }
-  // The documented scene's browser: the listing and every file's facts read here, at once.
-  void settle_file_browser();
-  // Carries out what the browser reported this frame, and writes its preferences back.
-  void apply_browser_outcome(std::optional<files::BrowserOutcome> outcome);
   // ---- Dropped files and text (app_drop.cpp) ------------------------------------------------
   // Files dropped on the window, in drop order: the first opens, an open under way is abandoned,
   // the others are reported with a warning ("files-drop-others").
@@ -428,9 +414,6 @@ class Core {
   [[nodiscard]] std::optional<std::chrono::steady_clock::time_point> repaint_due() const {
     return files_.repaint_at;
   }
-  [[nodiscard]] const OpenFileBrowser* file_browser() const {
-    return browser_ ? &*browser_ : nullptr;
-  }
   [[nodiscard]] const OpenFromUrl& open_from_url() const { return files_.url; }
   // Seconds since the Unix epoch by the App's clock (0 before it).
   [[nodiscard]] std::int64_t unix_seconds() const {
@@ -539,8 +522,6 @@ class Core {
   void handle_game_copied(runtime::ui_event::GameCopied& copied);
   void handle_settings_saved(const runtime::ui_event::SettingsSaved& saved);
   void handle_feedback_game_written(runtime::ui_event::FeedbackGameWritten& written);
-  void handle_folder_listed(runtime::ui_event::FolderListed& listed);
-  void handle_preview_loaded(runtime::ui_event::PreviewLoaded& loaded);
   void drop_event(std::string_view name, DroppedEvent reason);
   void install_game(files::OpenedRecord record, files::Document document);
   bool ask_save_dialog(SaveDialogAnswers::Kind kind);
@@ -560,6 +541,11 @@ class Core {
   void show_feedback(const feedback::Shown& shown);
   // Help › Help Translate…: opens or closes the window (the first opening makes its model).
   void toggle_translate_window();
+  // ---- The file browser room's side in the Core (app_file_browser.cpp) ------------------------
+  file_browser::Needs file_browser_needs();
+  void apply_file_browser(const file_browser::Command& command);
+  // A pick for a picker: the record opened, the engine's program or a model taken.
+  void take_browser_pick(const file_browser::Picked& picked);
   // ---- The updates room's side in the Core (app_updates.cpp) ---------------------------------
   // What the room is handed: the sender, the runtime, the notices, the settings, the clock, the
   // data folder and the program's services it uses.
@@ -575,10 +561,6 @@ class Core {
   void ask_repaint_at(std::chrono::steady_clock::time_point at);
   void take_unserved_requests();
   void set_window_closed(WindowId id);
-  void start_listing(const std::filesystem::path& folder, std::uint64_t token);
-  void start_entry_reader();
-  void file_browser_frame();
-  void answer_browser_dialog(std::optional<std::filesystem::path> chosen);
   // The notice of a Restore defaults, with Undo.
   void post_settings_restored(window_outcome::SettingsRestored& restored);
   void apply_window_result(const WindowSpec& spec, WindowResult& result,
@@ -627,8 +609,8 @@ class Core {
   feedback::Feedback feedback_;
   std::optional<std::string> comment_draft_;
   FilesState files_;
-  std::optional<OpenFileBrowser> browser_;
-  FileBrowserJobs browser_jobs_;
+  // The in-app file browser: the open browser and its jobs.
+  file_browser::FileBrowser file_browser_;
   // The engine's contribute mode, the live game the document follows and the training feed.
   training::Training training_;
   // The Go servers: their state over the cache of followed players, the Open from Server window.

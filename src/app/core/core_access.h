@@ -149,21 +149,6 @@ class Inside {
   void restore_recovery() { core_->restore_recovery(); }
   void discard_recovery() { core_->discard_recovery(); }
 
-  // ---- In-app file browser (app_file_browser.cpp) -----------------------------------------
-  void open_file_browser(files::PickerKind purpose, bool from_engine_setup = false) {
-    core_->open_file_browser(std::move(purpose), from_engine_setup);
-  }
-  void open_in_app_dialog(files::InAppDialogRequest request) {
-    core_->open_in_app_dialog(std::move(request));
-  }
-  void close_file_browser() { core_->close_file_browser(); }
-  [[nodiscard]] OpenFileBrowser* file_browser() { return core_->file_browser(); }
-  [[nodiscard]] FileBrowserJobs& file_browser_jobs() { return core_->file_browser_jobs(); }
-  void settle_file_browser() { core_->settle_file_browser(); }
-  void apply_browser_outcome(std::optional<files::BrowserOutcome> outcome) {
-    core_->apply_browser_outcome(std::move(outcome));
-  }
-
   // ---- Dropped files and text (app_drop.cpp) ------------------------------------------------
   void open_dropped(const std::vector<std::filesystem::path>& files) { core_->open_dropped(files); }
   void drop_text(std::string text) { core_->drop_text(std::move(text)); }

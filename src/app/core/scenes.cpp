@@ -80,17 +80,17 @@ void open_file_browser(Inside app) {
       s.ui.recent_folders.record = {games};
     });
   }
-  app.open_file_browser(files::PickerKind::Record);
-  if (auto* browser = app.file_browser(); browser && reviewed)
-    browser->model.current_folder = reviewed->parent_path();
-  app.settle_file_browser();
-  if (auto* browser = app.file_browser(); browser && reviewed) {
-    files::reveal(browser->model, *reviewed);
-    browser->model.path_text = std::string(SHOWN_GAMES_FOLDER);
+  app.apply(file_browser::OpenBrowser{files::PickerKind::Record});
+  file_browser::SettleBrowser settle;
+  if (reviewed) {
+    settle.folder = reviewed->parent_path();
+    settle.reveal = *reviewed;
+    settle.path_text = std::string(SHOWN_GAMES_FOLDER);
   }
+  app.apply(settle);
 }
 void close_file_browser(Inside app) {
-  app.close_file_browser();
+  app.apply(file_browser::CloseBrowser{});
   app.change_settings([](settings::Settings& s) {
     s.ui.recent_folders.record = std::exchange(kept_recent_records(), {});
   });

@@ -20,7 +20,7 @@ FileFacts View::files() const {
   const Core& a = *app_;
   return {a.comment_draft(), a.pending_open(),        a.save_dialog_shown(), a.saving_first(),
           a.quit_closing(),  a.dialog_start_folder(), a.recovery_offers(),   a.recovery_store(),
-          a.file_browser(),  a.open_from_url()};
+          a.file_browser_,   a.open_from_url()};
 }
 
 const settings::Settings& View::settings() const { return app_->settings(); }

@@ -36,7 +36,6 @@
 #include "app/core/app_state.h"
 #include "app/core/commands.h"
 #include "app/core/dropped_event.h"
-#include "app/core/file_browser_state.h"
 #include "app/core/frame_state.h"
 #include "app/core/layout_dialogs.h"
 #include "app/core/services.h"
@@ -75,6 +74,9 @@ class GoServers;  // app/go_servers/go_servers.h
 }
 namespace tavro::app::feedback {
 class Feedback;  // app/feedback/feedback.h
+}
+namespace tavro::app::file_browser {
+class FileBrowser;  // app/file_browser/file_browser.h
 }
 namespace tavro::app::training {
 class Training;  // app/training/training.h
@@ -174,7 +176,7 @@ struct FileFacts {
   std::optional<std::filesystem::path> dialog_start_folder;
   const std::vector<files::FoundCopy>& recovery_offers;
   const std::optional<files::RecoveryStore>& recovery_store;
-  const OpenFileBrowser* file_browser;
+  const file_browser::FileBrowser& file_browser;
   const OpenFromUrl& open_from_url;
 };
 

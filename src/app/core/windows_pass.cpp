@@ -62,7 +62,7 @@ bool Core::window_open(WindowId id) const {
     case WindowId::MakeSuggestion:
       return flags_.feedback && flags_.feedback_kind == FeedbackKind::Suggestion;
     case WindowId::FileBrowser:
-      return browser_.has_value();
+      return file_browser_.open() != nullptr;
   }
   return false;
 }
@@ -120,7 +120,7 @@ void Core::set_window_closed(WindowId id) {
     case WindowId::StandardLayoutQuestion:
       break;
     case WindowId::FileBrowser:
-      close_file_browser();
+      apply_file_browser(file_browser::CloseBrowser{});
       break;
   }
 }
@@ -179,7 +179,7 @@ void Core::apply_window_result(const WindowSpec& spec, WindowResult& result,
           },
           [&](window_outcome::SettingsRestored& restored) { post_settings_restored(restored); },
           [&](window_outcome::Browser& browser) {
-            apply_browser_outcome(std::move(browser.outcome));
+            apply_file_browser(file_browser::TakeOutcome{std::move(browser.outcome)});
           },
       },
       result.outcome);

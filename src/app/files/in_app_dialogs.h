@@ -8,7 +8,7 @@
 //
 //   auto in_app = std::make_shared<files::InAppDialogs>(wake);   // wake: asks for a frame
 //   chain.last_resort(in_app);                         // the dialog chain's fallback
-//   for (auto& r : in_app->take()) app.open_in_app_dialog(std::move(r));   // interface thread
+//   for (auto& r : in_app->take()) app.apply(file_browser::OpenDialog{std::move(r)});  // UI thread
 #include <cstdint>
 #include <filesystem>
 #include <functional>

@@ -322,7 +322,7 @@ void AppFrameClient::frame_input(toolkit::Context& ui) {
   built.input.guards.engine_popover_open =
       built.input.guards.engine_popover_open || ui_states_.status.popover_open;
   // The browser's list keeps its keys from the keymap while it has the keyboard.
-  if (const auto* browser = app_->view().files().file_browser) {
+  if (const auto* browser = app_->view().files().file_browser.open()) {
     built.input.guards.browser_has_keyboard = browser->model.keyboard_owner;
     built.input.guards.browser_grid_horizontal = app::files::thumbnails_shown(browser->model);
   }

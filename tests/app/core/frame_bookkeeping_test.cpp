@@ -370,8 +370,9 @@ TEST(FrameRequests, OpenShowsTheRecordBrowser) {
   h.press(Action::Open);
   h.frame();
   EXPECT_FALSE(a.view().requests().open_record);
-  ASSERT_NE(a.file_browser(), nullptr);
-  EXPECT_EQ(a.file_browser()->model.purpose, files::PickerKind::Record);
+  const auto* browser = a.view().files().file_browser.open();
+  ASSERT_NE(browser, nullptr);
+  EXPECT_EQ(browser->model.purpose, files::PickerKind::Record);
   EXPECT_TRUE(a.view().window_open(WindowId::FileBrowser));
 }
 

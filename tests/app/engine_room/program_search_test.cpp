@@ -2,7 +2,6 @@
 // and regular executables, a named program either runnable or named as wrong with the reason.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,19 +9,12 @@
 #include <string>
 
 #include "app/engine_room/engine_room.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 using namespace tavro::app::engine_room;
 
 namespace {
-fs::path temp_folder(const std::string& name) {
-  std::string leaf = "tavro-program-search-";
-  leaf.append(name).append("-").append(std::to_string(::getpid()));
-  auto p = fs::temp_directory_path() / leaf;
-  fs::remove_all(p);
-  fs::create_directories(p);
-  return p;
-}
 void make_file(const fs::path& p, int mode) {
   fs::create_directories(p.parent_path());
   std::ofstream(p) << "#!/bin/sh\n";
@@ -31,7 +23,8 @@ void make_file(const fs::path& p, int mode) {
 }  // namespace
 
 TEST(FindEngineProgram, SearchesOnlyAbsoluteFoldersForRegularExecutables) {
-  auto root = temp_folder("path");
+  const tavro::testing::TempDir dir("tavro-program-search");
+  const fs::path root = dir.path();
   auto cwd = fs::current_path();
   fs::current_path(root);
   make_file(root / "katago", 0755);                 // in the current folder: "." and ""
@@ -57,13 +50,13 @@ TEST(FindEngineProgram, SearchesOnlyAbsoluteFoldersForRegularExecutables) {
   EXPECT_EQ(find_engine_program(root / "mine", data, path), root / "mine");
   EXPECT_EQ(find_engine_program(root / "plain" / "katago", data, path), root / "good" / "katago");
   fs::current_path(cwd);
-  fs::remove_all(root);
 }
 
 // A program the user names is either runnable or named as wrong, with the reason the user can act
 // on; the boot never falls back to another one for it.
 TEST(ProgramProblem, NamesWhatKeepsANamedProgramFromRunning) {
-  auto root = temp_folder("problem");
+  const tavro::testing::TempDir dir("tavro-program-problem");
+  const fs::path root = dir.path();
   make_file(root / "katago", 0755);
   make_file(root / "plain", 0644);
   fs::create_directories(root / "folder");
@@ -101,5 +94,4 @@ TEST(ProgramProblem, NamesWhatKeepsANamedProgramFromRunning) {
   EXPECT_TRUE(model_missing(root / "folder"));
   EXPECT_TRUE(model_missing(root / "loop-a"));
   EXPECT_TRUE(model_missing(fs::path()));
-  fs::remove_all(root);
 }

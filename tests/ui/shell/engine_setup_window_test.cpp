@@ -750,9 +750,11 @@ TEST(EngineSetupWindow, AddAModelAndUseItRestartsTheEngine) {
   g.frames(2);
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Add…"));
   g.frame();
-  ASSERT_NE(g.app().file_browser(), nullptr);
-  EXPECT_EQ(g.app().file_browser()->model.purpose, app::files::PickerKind::Model);
-  g.app().apply_browser_outcome(app::files::BrowserOutcome{app::files::outcome::Pick{mine}});
+  const auto* browser = g.app().view().files().file_browser.open();
+  ASSERT_NE(browser, nullptr);
+  EXPECT_EQ(browser->model.purpose, app::files::PickerKind::Model);
+  g.app().apply(
+      app::file_browser::TakeOutcome{app::files::BrowserOutcome{app::files::outcome::Pick{mine}}});
   g.frames(2);
   // The file just added is listed and picked; the button uses it.
   EXPECT_TRUE(window_painted(g, "kata1-b18c384nbt-s9-d9.bin.gz"));
@@ -786,7 +788,8 @@ TEST(EngineSetupWindow, AFifoAsModelFreezesNothing) {
   g.frames(2);
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Add…"));
   g.frame();
-  g.app().apply_browser_outcome(app::files::BrowserOutcome{app::files::outcome::Pick{pipe}});
+  g.app().apply(
+      app::file_browser::TakeOutcome{app::files::BrowserOutcome{app::files::outcome::Pick{pipe}}});
   double slowest = 0;
   auto timed_frames = [&](int n) {
     for (int i = 0; i < n; ++i) {

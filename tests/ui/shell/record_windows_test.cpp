@@ -304,11 +304,11 @@ TEST(DesktopSaveDialog, WithNoDialogOnTheDesktopTheRequestGoesToTheInAppBrowser)
   a.perform(Action::SaveAs);
   // The browser opens in its save mode; closing it answers the request as cancelled.
   ASSERT_TRUE(g.frames_until([&] {
-    const auto* browser = a.file_browser();
+    const auto* browser = a.view().files().file_browser.open();
     return browser != nullptr && browser->dialog.has_value() &&
            browser->dialog->mode == app::files::InAppDialogMode::Save;
   }));
-  a.close_file_browser();
+  a.apply(app::file_browser::CloseBrowser{});
   ASSERT_TRUE(g.frames_until([&] { return !a.view().files().save_dialog_shown; }));
   EXPECT_FALSE(a.view().document().path);
 }

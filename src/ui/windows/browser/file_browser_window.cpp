@@ -29,7 +29,7 @@ namespace tavro::ui::windows::browser {
 namespace fs = std::filesystem;
 using app::files::BrowserOutcome;
 namespace outcome = app::files::outcome;
-namespace be = app::core::browser_edit;
+namespace be = app::file_browser::browser_edit;
 
 namespace {
 
@@ -92,12 +92,12 @@ bool same_path(const fs::path& a, const fs::path& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end());
 }
 
-bool is_dialog(const app::core::OpenFileBrowser& b, app::files::InAppDialogMode mode) {
+bool is_dialog(const app::file_browser::OpenFileBrowser& b, app::files::InAppDialogMode mode) {
   return b.dialog && b.dialog->mode == mode;
 }
 
 // The listing's state in place of the rows: true when the entries are there.
-bool listing_ready(toolkit::Context& ui, const app::core::OpenFileBrowser& browser) {
+bool listing_ready(toolkit::Context& ui, const app::file_browser::OpenFileBrowser& browser) {
   if (std::holds_alternative<app::files::listing::Loaded>(browser.model.listing)) return true;
   const toolkit::Vec2 avail = toolkit::content_region_avail();
   const toolkit::Vec2 at = toolkit::cursor_screen_pos();
@@ -355,7 +355,7 @@ ToolbarFocus toolbar(toolkit::Context& ui, const BrowserCall& b, bool ctrl_l,
 
 // ---- details, buttons -------------------------------------------------------------------------
 
-void details_strip(toolkit::Context& ui, const app::core::OpenFileBrowser& browser,
+void details_strip(toolkit::Context& ui, const app::file_browser::OpenFileBrowser& browser,
                    const std::vector<app::files::BrowserEntry>& visible, const BoardLook& look) {
   const float line = toolkit::text_line_height();
   const float height = 3 * line;
@@ -395,7 +395,7 @@ void details_strip(toolkit::Context& ui, const app::core::OpenFileBrowser& brows
 }
 
 std::optional<BrowserOutcome> buttons(toolkit::Context& ui, const BrowserCall& b) {
-  const app::core::OpenFileBrowser& browser = b.browser;
+  const app::file_browser::OpenFileBrowser& browser = b.browser;
   const auto& m = browser.model;
   std::optional<BrowserOutcome> out;
   if (is_dialog(browser, app::files::InAppDialogMode::Save)) {
@@ -480,7 +480,7 @@ bool place_row(toolkit::Context& ui, const app::files::Place& place, bool select
 
 void place_sections(toolkit::Context& ui, const BrowserCall& b,
                     std::optional<BrowserOutcome>& out) {
-  const app::core::OpenFileBrowser& browser = b.browser;
+  const app::file_browser::OpenFileBrowser& browser = b.browser;
   const auto& prefs = browser.model.prefs;
   struct Section {
     const char* id;
@@ -542,7 +542,7 @@ void list_header(toolkit::Context& ui, const BrowserCall& b,
 
 // One entry's row (the list's i-th): a click selects, a double click activates; its icon, name
 // and the cells of its columns, a cell too narrow for its text telling it in a tooltip.
-void list_row(toolkit::Context& ui, const app::core::OpenFileBrowser& browser,
+void list_row(toolkit::Context& ui, const app::file_browser::OpenFileBrowser& browser,
               const app::files::BrowserEntry& entry, std::size_t i,
               const std::vector<float>& widths, toolkit::Vec2 row_size,
               app::files::EntryClicks& clicks) {
@@ -585,7 +585,7 @@ void list_row(toolkit::Context& ui, const app::core::OpenFileBrowser& browser,
 
 std::optional<BrowserOutcome> file_list(toolkit::Context& ui, const BrowserCall& b,
                                         const std::vector<app::files::BrowserEntry>& visible) {
-  const app::core::OpenFileBrowser& browser = b.browser;
+  const app::file_browser::OpenFileBrowser& browser = b.browser;
   const auto& m = browser.model;
   if (!listing_ready(ui, browser)) return std::nullopt;
   const toolkit::Style style = toolkit::style();
@@ -637,7 +637,7 @@ std::optional<BrowserOutcome> file_list(toolkit::Context& ui, const BrowserCall&
 std::optional<BrowserOutcome> file_grid(toolkit::Context& ui, const BrowserCall& b,
                                         const std::vector<app::files::BrowserEntry>& visible,
                                         const BoardLook& look) {
-  const app::core::OpenFileBrowser& browser = b.browser;
+  const app::file_browser::OpenFileBrowser& browser = b.browser;
   const auto& m = browser.model;
   if (!listing_ready(ui, browser)) return std::nullopt;
   const toolkit::Style style = toolkit::style();
@@ -750,7 +750,7 @@ void spinner(toolkit::Painter& painter, const toolkit::Rect& area, double time,
 
 // ---- the window ---------------------------------------------------------------------------------
 
-std::string window_title(const app::core::OpenFileBrowser& browser) {
+std::string window_title(const app::file_browser::OpenFileBrowser& browser) {
   if (browser.dialog) {
     switch (browser.dialog->mode) {
       case app::files::InAppDialogMode::Save:
@@ -823,14 +823,14 @@ app::files::BrowserKeys taken_keys(toolkit::Context& ui, const app::files::Brows
   return keys;
 }
 
-std::optional<BrowserOutcome> BrowserCall::edit(app::core::browser_edit::Edit e) const {
-  commands.push(app::core::command::EditFileBrowser{std::move(e)});
+std::optional<BrowserOutcome> BrowserCall::edit(app::file_browser::browser_edit::Edit e) const {
+  commands.push(app::file_browser::EditBrowser{std::move(e)});
   return browser.last_outcome;
 }
 
 std::optional<BrowserOutcome> show(toolkit::Context& ui, const BrowserCall& b,
                                    const BoardLook& look) {
-  const app::core::OpenFileBrowser& browser = b.browser;
+  const app::file_browser::OpenFileBrowser& browser = b.browser;
   const auto& m = browser.model;
   std::optional<BrowserOutcome> out;
   const bool owner = m.keyboard_owner;
@@ -904,7 +904,7 @@ std::optional<BrowserOutcome> show(toolkit::Context& ui, const BrowserCall& b,
 
 app::core::WindowResult draw(window_kit::WindowCall& call) {
   app::core::WindowResult result;
-  const app::core::OpenFileBrowser* open_browser = call.app.files().file_browser;
+  const app::file_browser::OpenFileBrowser* open_browser = call.app.files().file_browser.open();
   if (open_browser == nullptr) return result;
   const BrowserCall b{*open_browser, call.commands};
   const BoardLook look{

@@ -5,10 +5,10 @@
 // (records) as thumbnails, the details strip and the button row. In its save mode the row holds a
 // name box and Save; an existing file needs a second press of Save.
 //
-// The browser is the App's: the window draws from the view's browser, hands each change to it as
-// an edit (app/core/browser_edit.h) and reports at most one outcome per frame, which the window
-// pass carries out (App::apply_browser_outcome). It never reads the disk while drawing: listings
-// and facts arrive from the browser's own threads.
+// The browser is the file browser room's: the window draws from the view's browser, hands each
+// change to it as an edit (app/file_browser/browser_edit.h) and reports at most one outcome per
+// frame, which the window pass hands to the room (`file_browser::TakeOutcome`). It never reads the
+// disk while drawing: listings and facts arrive from the browser's own threads.
 //
 // Not here: what the edits and outcomes do (app/files/browser.h, the App), the date picker of the
 // forms (date_picker.h).
@@ -17,10 +17,10 @@
 #include <optional>
 #include <string>
 
-#include "app/core/browser_edit.h"
 #include "app/core/command.h"
-#include "app/core/file_browser_state.h"
 #include "app/core/windows_registry.h"
+#include "app/file_browser/browser_edit.h"
+#include "app/file_browser/file_browser.h"
 #include "app/files/browser.h"
 #include "ui/board/style.h"
 #include "ui/toolkit/context.h"
@@ -43,17 +43,17 @@ struct BoardLook {
 // What the window's parts draw from (the App's open browser, read again after each edit) and
 // where their edits go.
 struct BrowserCall {
-  const app::core::OpenFileBrowser& browser;
+  const app::file_browser::OpenFileBrowser& browser;
   app::core::CommandSink& commands;
   // Hands the edit to the App; the outcome it left, for the edits that have one.
-  std::optional<app::files::BrowserOutcome> edit(app::core::browser_edit::Edit e) const;
+  std::optional<app::files::BrowserOutcome> edit(app::file_browser::browser_edit::Edit e) const;
 };
 
 // The window of the open browser through the auxiliary-window shell: its frame's outcome (Cancel
 // when the shell closed it) and whether its keys are its own.
 app::core::WindowResult draw(window_kit::WindowCall& call);
 // The window's title by purpose and mode.
-std::string window_title(const app::core::OpenFileBrowser& browser);
+std::string window_title(const app::file_browser::OpenFileBrowser& browser);
 // The content of one frame.
 std::optional<app::files::BrowserOutcome> show(toolkit::Context& ui, const BrowserCall& b,
                                                const BoardLook& look = {});

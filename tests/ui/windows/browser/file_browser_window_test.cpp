@@ -35,6 +35,8 @@ using app::files::PickerKind;
 using gui_testing::GuiHarness;
 using tavro::testing::write_file;
 namespace fo = app::files::outcome;
+namespace fb = app::file_browser;
+namespace be = app::file_browser::browser_edit;
 
 constexpr std::string_view RECORD =
     "(;GM[1]SZ[9]PB[Alice]BR[3d]PW[Bob]RE[B+R]DT[2024-05-06];B[ee])";
@@ -66,36 +68,42 @@ struct Bench {
     }
   }
   app::core::Inside& app() { return g.app(); }
-  app::core::OpenFileBrowser* browser() { return app().file_browser(); }
-  app::files::BrowserModel& model() { return browser()->model; }
+  const app::file_browser::FileBrowser& room() { return app().view().files().file_browser; }
+  const app::file_browser::OpenFileBrowser* browser() { return room().open(); }
+  const app::files::BrowserModel& model() { return browser()->model; }
+  // What the window would hand the browser and report of it.
+  void edit(be::Edit e) { app().apply(fb::EditBrowser{std::move(e)}); }
+  void outcome(app::files::BrowserOutcome o) { app().apply(fb::TakeOutcome{std::move(o)}); }
+  void select(const fs::path& file) { edit(be::Clicks{{file, std::nullopt}}); }
   bool loaded() {
     return browser() != nullptr &&
            std::holds_alternative<app::files::listing::Loaded>(browser()->model.listing);
   }
   // Opens the picker at a folder and waits for its listing (and the facts of its files).
   void open_at(PickerKind kind, const fs::path& folder, bool facts = true) {
-    app().open_file_browser(kind);
+    app().apply(fb::OpenBrowser{kind});
     g.frame();
     go(folder, facts);
   }
   void go(const fs::path& folder, bool facts = true) {
-    app().apply_browser_outcome(fo::Navigate{folder});
+    outcome(fo::Navigate{folder});
     ASSERT_TRUE(g.frames_until([&] { return loaded(); }));
     if (facts) {
       ASSERT_TRUE(g.frames_until([&] {
-        return loaded() && model().queue->size() == 0 && !app().file_browser_jobs().reading->load();
+        return loaded() && model().queue->size() == 0 && !room().jobs().reading->load();
       }));
       g.frames(2);
     }
   }
   std::vector<std::string> names() {
     std::vector<std::string> out;
-    for (const auto& e : model().visible(browser()->cache)) out.push_back(e.name);
+    edit(be::UpdateVisible{});
+    for (const auto& e : model().last_visible()) out.push_back(e.name);
     return out;
   }
   // Types the path into the path box and presses Enter there.
   void submit_path(const std::string& text) {
-    model().path_text = text;
+    edit(be::SetPathText{text});
     ASSERT_TRUE(g.click(toolkit::Role::TextField, i18n::tr("files-browser-path")));
     g.press("Enter");
     g.frames(2);
@@ -212,10 +220,10 @@ TEST(FileBrowserWindow, ListingKeys) {
       {"Down in the thumbnails moves a row of tiles",
        [&](Bench& b) {
          records(b, 12);
-         b.model().prefs.view = tavro::settings::ViewMode::Thumbnails;
-         b.model().prefs.thumb_size = 64;
+         b.edit(be::SetView{tavro::settings::ViewMode::Thumbnails});
+         b.edit(be::SetThumbSize{64});
          b.g.frames(2);
-         b.model().selection = b.root / "keys" / "g00.sgf";
+         b.select(b.root / "keys" / "g00.sgf");
        },
        "Down",
        [](Bench& b) {
@@ -225,7 +233,7 @@ TEST(FileBrowserWindow, ListingKeys) {
       {"Page Down moves by the rows that fit",
        [&](Bench& b) {
          records(b, 60);
-         b.model().selection = b.root / "keys" / "g00.sgf";
+         b.select(b.root / "keys" / "g00.sgf");
        },
        "PageDown",
        [](Bench& b) {
@@ -250,9 +258,9 @@ TEST(FileBrowserWindow, ListingKeys) {
       {"Enter on an unread model only selects it",
        [](Bench& b) {
          write_file(b.root / "m" / "a.bin.gz", "x");
-         b.app().file_browser_jobs().reading->store(true);  // no reader gets going
+         b.room().jobs().reading->store(true);  // no reader gets going
          b.open_at(PickerKind::Model, b.root / "m", false);
-         b.model().selection = b.root / "m" / "a.bin.gz";
+         b.select(b.root / "m" / "a.bin.gz");
        },
        "Enter",
        [](Bench& b) {
@@ -311,7 +319,7 @@ TEST(FileBrowserWindow, TheDetailsStripShowsAReadRecordsBoardOnly) {
       {"good.sgf", true}, {"broken.sgf", false}, {"sub", false}, {"big.sgf", true}};
   const float line = b.g.ui().text_pixels(toolkit::FontRole::Body);
   for (const auto& c : cases) {
-    b.model().selection = b.root / "d" / c.entry;
+    b.select(b.root / "d" / c.entry);
     b.g.frames(3);
     const std::string name = i18n::tr("files-details-final-position", {{"name", c.entry}});
     const toolkit::AccessNode* square = b.g.find(toolkit::Role::Image, name);
@@ -378,9 +386,9 @@ TEST(FileBrowserWindow, ThePlacesColumnIsResizedByDraggingItsEdge) {
   b.g.drag({edge - 50, y}, {edge + 30, y});
   b.g.frames(2);
   EXPECT_NEAR(width(), at_start + 30, 1.0F);
-  b.app().close_file_browser();
+  b.app().apply(fb::CloseBrowser{});
   b.g.frame();
-  b.app().open_file_browser(PickerKind::Record);
+  b.app().apply(fb::OpenBrowser{PickerKind::Record});
   b.g.frames(3);
   EXPECT_NEAR(width(), at_start + 30, 1.0F);
 }
@@ -391,8 +399,8 @@ TEST(FileBrowserOutcomes, HistoryAThenBThenCBackTwiceThenD) {
   b.open_at(PickerKind::Record, b.root / "A", false);
   b.go(b.root / "B", false);
   b.go(b.root / "C", false);
-  b.app().apply_browser_outcome(fo::Back{});
-  b.app().apply_browser_outcome(fo::Back{});
+  b.outcome(fo::Back{});
+  b.outcome(fo::Back{});
   EXPECT_EQ(b.model().current_folder, b.root / "A");
   EXPECT_EQ(b.model().forward_stack.size(), 2U);
   b.go(b.root / "D", false);
@@ -403,10 +411,12 @@ TEST(FileBrowserOutcomes, HistoryAThenBThenCBackTwiceThenD) {
   const auto depth = b.model().back_stack.size();
   b.go(b.root / "D", false);
   EXPECT_EQ(b.model().back_stack.size(), depth);
-  b.model().back_stack.clear();
-  const auto started = b.app().file_browser_jobs().listings_started;
-  b.app().apply_browser_outcome(fo::Back{});
-  EXPECT_EQ(b.app().file_browser_jobs().listings_started, started);
+  // A browser opened again has only its start folder in its history.
+  b.app().apply(fb::OpenBrowser{PickerKind::Record});
+  ASSERT_FALSE(app::files::can_go_back(b.model()));
+  const auto started = b.room().jobs().listings_started;
+  b.outcome(fo::Back{});
+  EXPECT_EQ(b.room().jobs().listings_started, started);
 }
 
 TEST(FileBrowserOutcomes, RefreshReselects) {
@@ -414,8 +424,8 @@ TEST(FileBrowserOutcomes, RefreshReselects) {
   write_file(b.root / "r" / "a.sgf", RECORD);
   write_file(b.root / "r" / "b.sgf", RECORD);
   b.open_at(PickerKind::Record, b.root / "r");
-  b.model().selection = b.root / "r" / "b.sgf";
-  b.app().apply_browser_outcome(fo::Refresh{});
+  b.select(b.root / "r" / "b.sgf");
+  b.outcome(fo::Refresh{});
   EXPECT_FALSE(b.model().selection);
   ASSERT_TRUE(b.g.frames_until([&] { return b.loaded(); }));
   EXPECT_EQ(b.model().selection, b.root / "r" / "b.sgf");
@@ -429,7 +439,7 @@ TEST(FileBrowserOutcomes, PickPerPurpose) {
     write_file(model, "x");
     for (int i = 0; i < 2; ++i) {
       b.open_at(PickerKind::Model, b.root / "m", false);
-      b.app().apply_browser_outcome(fo::Pick{model});
+      b.outcome(fo::Pick{model});
       EXPECT_EQ(b.browser(), nullptr);
     }
     EXPECT_EQ(b.app().view().settings().engine.added_models, (std::vector<fs::path>{model}));
@@ -442,8 +452,8 @@ TEST(FileBrowserOutcomes, PickPerPurpose) {
     write_file(program, "#!/bin/sh\n");
     fs::permissions(program, fs::perms::owner_all);
     const auto boots = b.app().view().engine().boot_generation;
-    b.app().open_file_browser(PickerKind::Executable, from_engine);
-    b.app().apply_browser_outcome(fo::Pick{program});
+    b.app().apply(fb::OpenBrowser{PickerKind::Executable, from_engine});
+    b.outcome(fo::Pick{program});
     EXPECT_EQ(b.app().view().settings().engine.executable, program);
     EXPECT_EQ(b.app().view().settings().engine.own_executable, program);
     EXPECT_EQ(b.app().view().engine().boot_generation != boots, from_engine);
@@ -453,8 +463,8 @@ TEST(FileBrowserOutcomes, PickPerPurpose) {
     Bench b;
     const auto folder = b.root / std::string("bad\xff");
     write_file(folder / "g.sgf", RECORD);
-    b.app().open_file_browser(PickerKind::Record);
-    b.app().apply_browser_outcome(fo::Pick{folder / "g.sgf"});
+    b.app().apply(fb::OpenBrowser{PickerKind::Record});
+    b.outcome(fo::Pick{folder / "g.sgf"});
     ASSERT_TRUE(
         b.g.frames_until([&] { return b.app().view().document().path == folder / "g.sgf"; }));
     EXPECT_TRUE(b.app().view().settings().ui.recent_folders.record.empty());
@@ -470,11 +480,12 @@ TEST(FileBrowserOutcomes, PreferencesAreWrittenBack) {
   b.g.frame();
   EXPECT_EQ(b.app().view().settings().ui.file_browser.sorts.record.key,
             tavro::settings::SortKey::Date);
-  b.model().prefs.system_collapsed = true;
+  ASSERT_FALSE(b.model().prefs.system_collapsed);
+  b.edit(be::FoldPlaces{be::PlaceSection::System});
   b.g.frame();
   EXPECT_TRUE(b.app().view().settings().ui.file_browser.system_collapsed);
-  b.app().close_file_browser();
-  b.app().open_file_browser(PickerKind::Record);
+  b.app().apply(fb::CloseBrowser{});
+  b.app().apply(fb::OpenBrowser{PickerKind::Record});
   EXPECT_TRUE(b.model().prefs.system_collapsed);
 }
 
@@ -487,17 +498,17 @@ TEST(FileBrowserOutcomes, LateResultsAreDropped) {
   entries->push_back({b.root / "l" / "ghost.sgf", "ghost.sgf", 1, 0, false});
   namespace ue = runtime::ui_event;
   // After Cancel: nothing to apply it to.
-  b.app().apply_browser_outcome(fo::Cancel{});
-  const auto dropped = b.app().file_browser_jobs().dropped;
+  b.outcome(fo::Cancel{});
+  const auto dropped = b.room().jobs().dropped;
   b.g.harness().post(ue::FolderListed{token, entries});
-  EXPECT_EQ(b.app().file_browser_jobs().dropped, dropped + 1);
+  EXPECT_EQ(b.room().jobs().dropped, dropped + 1);
   // After reopening: the old token is not the new browser's.
-  b.app().open_file_browser(PickerKind::Record);
+  b.app().apply(fb::OpenBrowser{PickerKind::Record});
   b.g.harness().post(ue::FolderListed{token, entries});
   auto read = std::make_shared<app::files::FactsRead>(
       app::files::FactsRead{token, entries->front(), app::files::facts::ErrorLine{"late"}});
   b.g.harness().post(ue::PreviewLoaded{entries->front().path, read});
-  EXPECT_EQ(b.app().file_browser_jobs().dropped, dropped + 3);
+  EXPECT_EQ(b.room().jobs().dropped, dropped + 3);
   EXPECT_EQ(b.browser()->cache.get(entries->front()), nullptr);
 }
 
@@ -506,30 +517,30 @@ TEST(FileBrowserThreads, ListingsThatHangOrFailHoldNoFrame) {
   fs::create_directories(b.root / "slow");
   write_file(b.root / "quick" / "a.sgf", RECORD);
   b.open_at(PickerKind::Record, b.root / "quick");
-  b.app().file_browser_jobs().read_folder = [](const fs::path& folder, PickerKind kind, bool hidden,
-                                               bool all)
-      -> std::expected<std::vector<app::files::BrowserEntry>, app::files::FolderError> {
-    if (folder.filename() == "slow") std::this_thread::sleep_for(3s);
-    return app::files::read_folder(folder, kind, hidden, all);
-  };
-  b.app().apply_browser_outcome(fo::Navigate{b.root / "slow"});
+  b.app().apply(fb::UseFolderReader{
+      [](const fs::path& folder, PickerKind kind, bool hidden, bool all)
+          -> std::expected<std::vector<app::files::BrowserEntry>, app::files::FolderError> {
+        if (folder.filename() == "slow") std::this_thread::sleep_for(3s);
+        return app::files::read_folder(folder, kind, hidden, all);
+      }});
+  b.outcome(fo::Navigate{b.root / "slow"});
   const auto start = std::chrono::steady_clock::now();
   b.g.frames(20);
   EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
   EXPECT_TRUE(std::holds_alternative<app::files::listing::Loading>(b.model().listing));
-  b.app().apply_browser_outcome(fo::Back{});
+  b.outcome(fo::Back{});
   ASSERT_TRUE(b.g.frames_until([&] { return b.loaded(); }));
   EXPECT_EQ(b.model().current_folder, b.root / "quick");
   EXPECT_EQ(b.names(), (std::vector<std::string>{"a.sgf"}));
 
   // A folder that cannot be listed shows why; the window keeps working.
-  b.app().file_browser_jobs().read_folder = nullptr;
-  b.app().apply_browser_outcome(fo::Navigate{b.root / "gone"});
+  b.app().apply(fb::UseFolderReader{nullptr});
+  b.outcome(fo::Navigate{b.root / "gone"});
   ASSERT_TRUE(b.g.frames_until(
       [&] { return std::holds_alternative<app::files::listing::Failed>(b.model().listing); }));
   b.g.frames(2);
   EXPECT_TRUE(b.g.painted("This folder could not be listed"));
-  b.app().apply_browser_outcome(fo::Back{});
+  b.outcome(fo::Back{});
   ASSERT_TRUE(b.g.frames_until([&] { return b.loaded(); }));
 }
 
@@ -559,16 +570,20 @@ TEST(FileBrowserViews, SortHeadingsAndCells) {
   Bench b(fonts);
   write_file(b.root / "v" / "a.sgf", RECORD);
   write_file(b.root / "v" / "bb.sgf", std::string(RECORD) + "   ");
-  b.app().file_browser_jobs().reading->store(true);  // no reader gets going
+  b.room().jobs().reading->store(true);  // no reader gets going
   b.open_at(PickerKind::Record, b.root / "v", false);
   // Before the reader: "…" in the Black cell.
   b.g.frames(2);
   EXPECT_TRUE(b.g.painted("…"));
   EXPECT_FALSE(b.g.painted("Alice (3d)"));
-  // Then the cells.
-  for (const auto& e : b.model().visible(b.browser()->cache)) {
+  // Then the cells, as the reader would post them.
+  b.edit(be::UpdateVisible{});
+  const auto token = b.model().listing_token;
+  for (const auto& e : b.model().last_visible()) {
     if (auto f = app::files::read_facts(PickerKind::Record, e))
-      b.browser()->cache.insert(e.path, e.size, e.modified, std::move(*f));
+      b.g.harness().post(runtime::ui_event::PreviewLoaded{
+          e.path,
+          std::make_shared<app::files::FactsRead>(app::files::FactsRead{token, e, std::move(*f)})});
   }
   b.g.frames(2);
   EXPECT_TRUE(b.g.painted("Alice (3d)"));
@@ -680,7 +695,7 @@ TEST(FileBrowserBadInput, NamesAreShownAsTheyAre) {
   EXPECT_FALSE(fs::exists(dir / "PWNED"));
   EXPECT_EQ(b.names().size(), names.size() + 1);
   // Picking the invalid UTF-8 one opens it by its real bytes.
-  b.app().apply_browser_outcome(fo::Pick{dir / (std::string("bad\xfe") + ".sgf")});
+  b.outcome(fo::Pick{dir / (std::string("bad\xfe") + ".sgf")});
   ASSERT_TRUE(b.g.frames_until(
       [&] { return b.app().view().document().path == dir / (std::string("bad\xfe") + ".sgf"); }));
 }
@@ -692,10 +707,10 @@ TEST(FileBrowserSaveMode, SaveAsWritesTheFileCancelNothing) {
     const auto dir = b.root / "save";
     fs::create_directories(dir);
     std::optional<std::optional<fs::path>> answered;
-    b.app().open_in_app_dialog(
+    b.app().apply(fb::OpenDialog{
         {app::files::InAppDialogMode::Save,
          {.title = {}, .filters = {}, .start_folder = dir, .default_name = "my game"},
-         [&](std::optional<fs::path> p) { answered = p; }});
+         [&](std::optional<fs::path> p) { answered = p; }}});
     ASSERT_TRUE(b.g.frames_until([&] { return b.loaded(); }));
     b.g.frames(2);
     EXPECT_TRUE(b.g.painted("Save Game Record"));
@@ -716,10 +731,10 @@ TEST(FileBrowserSaveMode, ReplacingAFileNeedsASecondPress) {
   const auto dir = b.root / "over";
   write_file(dir / "kept.sgf", RECORD);
   std::optional<std::optional<fs::path>> answered;
-  b.app().open_in_app_dialog(
-      {app::files::InAppDialogMode::Save,
-       {.title = {}, .filters = {}, .start_folder = dir, .default_name = "kept.sgf"},
-       [&](std::optional<fs::path> p) { answered = p; }});
+  b.app().apply(
+      fb::OpenDialog{{app::files::InAppDialogMode::Save,
+                      {.title = {}, .filters = {}, .start_folder = dir, .default_name = "kept.sgf"},
+                      [&](std::optional<fs::path> p) { answered = p; }}});
   ASSERT_TRUE(b.g.frames_until([&] { return b.loaded(); }));
   b.g.frames(2);
   ASSERT_TRUE(b.g.click(toolkit::Role::Button, "Save"));
@@ -742,7 +757,7 @@ TEST(FileBrowserSaveMode, TheDialogQueueOpensTheBrowserAndAReplacedOneAnswersNon
   b.g.frames(2);
   ASSERT_NE(b.browser(), nullptr);
   ASSERT_TRUE(b.browser()->dialog);
-  b.app().open_file_browser(PickerKind::Record);
+  b.app().apply(fb::OpenBrowser{PickerKind::Record});
   ASSERT_EQ(answers.size(), 1U);
   EXPECT_FALSE(answers.front());
 }
@@ -783,10 +798,10 @@ TEST(FileBrowserFields, AClickAndTypingInOneBatchGoIntoTheField) {
     fs::create_directories(dir / "cm");
     std::optional<std::optional<fs::path>> answered;
     if (save) {
-      b.app().open_in_app_dialog(
+      b.app().apply(fb::OpenDialog{
           {app::files::InAppDialogMode::Save,
            {.title = {}, .filters = {}, .start_folder = dir, .default_name = "my game"},
-           [&](std::optional<fs::path> p) { answered = p; }});
+           [&](std::optional<fs::path> p) { answered = p; }}});
       ASSERT_TRUE(b.g.frames_until([&] { return b.loaded(); }));
     } else {
       b.open_at(PickerKind::Record, dir);
@@ -834,10 +849,10 @@ TEST(FileBrowserFields, TabWalksTheFieldsAndButtons) {
     const auto dir = b.root / "tab";
     fs::create_directories(dir);
     if (save) {
-      b.app().open_in_app_dialog(
-          {app::files::InAppDialogMode::Save,
-           {.title = {}, .filters = {}, .start_folder = dir, .default_name = ""},
-           [](std::optional<fs::path>) {}});
+      b.app().apply(
+          fb::OpenDialog{{app::files::InAppDialogMode::Save,
+                          {.title = {}, .filters = {}, .start_folder = dir, .default_name = ""},
+                          [](std::optional<fs::path>) {}}});
       ASSERT_TRUE(b.g.frames_until([&] { return b.loaded(); }));
     } else {
       b.open_at(PickerKind::Record, dir);

@@ -1,6 +1,6 @@
 #pragma once
-// app/core/file_browser_state.h: what the App keeps of the in-app file browser: the open browser
-// (its model, the facts its reader found, its places, how it was opened) and, beside it, the
+// app/file_browser/file_browser_state.h: what the file browser room keeps: the open browser (its
+// model, the facts its reader found, its places, how it was opened) and, beside it, the
 // generation counter its background listing and reading share, and the jobs' counts.
 //
 // Each browser lists its folders and reads its files' facts on threads of its own (one listing
@@ -8,8 +8,8 @@
 // does not answer holds neither a frame nor the pool's workers. Their results come back as
 // events tagged with the generation they were started for; a result of an older one is dropped.
 //
-//   app.open_file_browser(files::PickerKind::Record);     // File › Open
-//   const auto* b = app.file_browser();                    // the open browser, or null
+//   sink.push(app::file_browser::OpenBrowser{files::PickerKind::Record});   // File › Open
+//   const auto* b = view.files().file_browser.open();      // the open browser, or null
 #include <atomic>
 #include <cstdint>
 #include <expected>
@@ -25,7 +25,7 @@
 #include "app/files/listing.h"
 #include "app/files/places.h"
 
-namespace tavro::app::core {
+namespace tavro::app::file_browser {
 
 // The three lists of the places panel, built when the browser opens.
 struct BrowserPlaces {
@@ -70,4 +70,4 @@ struct FileBrowserJobs {
   std::uint64_t dropped = 0;  // results of a folder left behind or a browser closed
 };
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::file_browser

@@ -1,19 +1,18 @@
-// The in-app file browser's edits (browser_edit.h), carried out on the open browser as its window
-// draws; an edit of a closed browser does nothing.
+// The in-app file browser's edits (browser_edit.h), carried out on the room's open browser as its
+// window draws.
+#include "app/file_browser/browser_edit.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <variant>
 
-#include "app/core/browser_edit.h"
-#include "app/core/carry_out.h"
-#include "app/core/core.h"
-#include "app/core/core_access.h"
+#include "app/file_browser/file_browser.h"
 #include "app/files/browser.h"
 #include "app/files/views.h"
 #include "base/overloaded.h"
 
-namespace tavro::app::core {
+namespace tavro::app::file_browser {
 
 namespace {
 
@@ -69,7 +68,8 @@ Outcome press_save(OpenFileBrowser& browser, const fs::path& target) {
   return std::nullopt;
 }
 
-// The edit on the browser; the outcome of those that have one.
+}  // namespace
+
 Outcome edit(OpenFileBrowser& browser, const be::Edit& e) {
   auto& m = browser.model;
   return std::visit(
@@ -149,13 +149,4 @@ Outcome edit(OpenFileBrowser& browser, const be::Edit& e) {
       e);
 }
 
-}  // namespace
-
-template <>
-void carry_out(Core& app, const command::EditFileBrowser& c) {
-  OpenFileBrowser* browser = app.file_browser();
-  if (browser == nullptr) return;
-  browser->last_outcome = edit(*browser, c.edit);
-}
-
-}  // namespace tavro::app::core
+}  // namespace tavro::app::file_browser

@@ -1,17 +1,17 @@
 #pragma once
-// app/core/browser_edit.h: what the in-app file browser's window asks of the open browser while it
-// draws: a text typed into the path, search or name box, a toggle of the toolbar, a heading
-// clicked, the rows in view to read first, the clicks and keys of the listing, Escape, Save
-// pressed, the keyboard's owner. Each edit is carried out at once on the App's browser
-// (`command::EditFileBrowser`, carry_out_browser.cpp); an edit that can end in an outcome (a
-// folder to list, a file picked, the browser cancelled) leaves it in the browser's `last_outcome`
-// for the window to report at the end of its frame.
+// app/file_browser/browser_edit.h: what the in-app file browser's window asks of the open browser
+// while it draws: a text typed into the path, search or name box, a toggle of the toolbar, a
+// heading clicked, the rows in view to read first, the clicks and keys of the listing, Escape, Save
+// pressed, the keyboard's owner. Each edit is carried out at once on the room's open browser
+// (`file_browser::EditBrowser`, browser_edit.cpp); an edit that can end in an outcome (a folder to
+// list, a file picked, the browser cancelled) leaves it in the browser's `last_outcome` for the
+// window to report at the end of its frame.
 //
-// Not here: what the outcomes do (Core::apply_browser_outcome), the rules the edits run
-// (app/files/browser.h, app/files/listing.h), the drawing (ui/windows/browser).
+// Not here: what the outcomes do (`file_browser::TakeOutcome`, file_browser.cpp), the rules the
+// edits run (app/files/browser.h, app/files/listing.h), the drawing (ui/windows/browser).
 //
-//   sink.push(app::command::EditFileBrowser{app::browser_edit::SetSearch{text}});
-//   if (const auto& o = view.file_browser()->last_outcome) out = *o;
+//   sink.push(app::file_browser::EditBrowser{app::file_browser::browser_edit::SetSearch{text}});
+//   if (const auto& o = view.files().file_browser.open()->last_outcome) out = *o;
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -22,7 +22,7 @@
 #include "app/files/listing.h"
 #include "settings/settings.h"
 
-namespace tavro::app::core::browser_edit {
+namespace tavro::app::file_browser::browser_edit {
 
 // ---- the toolbar ----
 struct ChooseFormat {  // a row of the format menu
@@ -99,4 +99,4 @@ using Edit = std::variant<ChooseFormat, ToggleFormat, ToggleKatagoOnly, SetView,
                           UpdateVisible, SetSteps, ReadFirst, Clicks, Keys, Escape, DialogPick,
                           SetSaveName, PressSave, SetKeyboardOwner>;
 
-}  // namespace tavro::app::core::browser_edit
+}  // namespace tavro::app::file_browser::browser_edit
