@@ -521,7 +521,7 @@ void Core::logic() {
   apply_settings_changes();
   for (auto& e : events_.drain()) handle_event(std::move(e));
   if (frame_ == 1) wait_for_command_line_record();
-  file_browser_.frame(file_browser_needs());
+  if (file_browser_.open() != nullptr) file_browser_.frame(file_browser_needs());
   training_.publish_feed(training_needs());
   // A link from the command line or a later launch goes through the Open from URL window.
   if (requests_.link) open_link(*std::exchange(requests_.link, std::nullopt));

@@ -47,7 +47,6 @@ class Inside {
     return core_->restore_maximized_area(std::move(popout_id));
   }
   void poll_analysis(const PolledAnalysis& update) { core_->poll_analysis(update); }
-  void note_analysis_idle() { core_->note_analysis_idle(); }
   bool apply_settings_changes() { return core_->apply_settings_changes(); }
   void apply_class_settings() { core_->apply_class_settings(); }
 
@@ -94,7 +93,6 @@ class Inside {
   // ---- Analysis modes ----------------------------------------------------------------------
   void stop_all() { core_->stop_all(); }
   void raise_visit_limit() { core_->raise_visit_limit(); }
-  void verify_findings() { core_->verify_findings(); }
   void request_current() { core_->request_current(); }
   void apply_findings_filter(const review::FindingsFilter& filter) {
     core_->apply_findings_filter(filter);
@@ -140,7 +138,6 @@ class Inside {
   bool reanalyze_tick() { return core_->reanalyze_tick(); }
 
   // ---- File dialogs of the layouts and the in-app stand-in (app_dialogs.cpp) ------------------
-  void write_record(const std::filesystem::path& path) { core_->write_record(path); }
   void save_to(const std::filesystem::path& path, bool with_analysis = true) {
     core_->save_to(path, with_analysis);
   }
