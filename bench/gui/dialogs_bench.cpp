@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "app/core/dialogs_state.h"
 #include "app/core/states.h"
 #include "app/forms/credits.h"
 #include "app/forms/new_game.h"
+#include "app/questions/questions.h"
 #include "base/log.h"
 #include "keymap/action.h"
 #include "support/analysed_game.h"
@@ -119,11 +119,12 @@ void BM_Reanalyze5000(benchmark::State& state) {
   std::size_t frames_over = 0;
   for (auto _ : state) {
     double c0 = thread_cpu_ms();
-    a.reanalyze(app::forms::reanalyze::ReanalyzeRequest{false, 0, 0, 100, false});
+    a.apply(app::questions::Reanalyze{
+        app::forms::reanalyze::ReanalyzeRequest{false, 0, 0, 100, false}});
     longest_tick = thread_cpu_ms() - c0;
-    while (!a.view().window_states().dialogs.reanalyze_queue.empty()) {
+    while (!a.view().files().questions.dialogs().reanalyze_queue.empty()) {
       c0 = thread_cpu_ms();
-      (void)a.reanalyze_tick();
+      (void)a.questions().reanalyze_tick(a.questions_needs());
       longest_tick = std::max(longest_tick, thread_cpu_ms() - c0);
       c0 = thread_cpu_ms();
       h.frame();

@@ -19,9 +19,9 @@
 
 #include "app/core/engine_setup_state.h"
 #include "app/core/states.h"
-#include "app/core/welcome_state.h"
 #include "app/core/windows_registry.h"
 #include "app/harness/harness.h"
+#include "app/questions/questions.h"
 #include "app/updates/catalogue.h"
 #include "base/log.h"
 #include "support/analysed_game.h"
@@ -142,7 +142,7 @@ void BM_WelcomeScreen(benchmark::State& state) {
   double cpu = 0;
   for (auto _ : state) cpu = frames_cpu(g);
   state.counters["cpu_median_ms"] = cpu;
-  state.counters["shown"] = g.app().view().window_states().welcome.screen.has_value() ? 1 : 0;
+  state.counters["shown"] = g.app().view().files().questions.welcome().screen.has_value() ? 1 : 0;
 }
 BENCHMARK(BM_WelcomeScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 

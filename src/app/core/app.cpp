@@ -223,11 +223,7 @@ std::expected<std::unique_ptr<Core>, std::string> Core::create(startup::Startup 
   a.choose_engine_flow();
   if (a.normal_mode_ && !a.settings_.ui.experience) {
     // Consent boxes start unticked while the user has not answered.
-    {
-      WelcomeState& w = a.states_->windows.welcome;
-      w.screen = Welcome{a.settings_.privacy.crash_reports.value_or(false),
-                         a.settings_.privacy.statistics.value_or(false)};
-    }
+    a.questions_.show_welcome(true, a.settings_);
   }
   // The stored training account, read once; never while the scenes are drawn, so no run starts.
   if (a.normal_mode_) a.training_.read_stored_account(a.training_needs());
@@ -538,7 +534,7 @@ void Core::logic() {
   if (engine_move::tick(*this)) trim_layout_redo(history_, layout_history_);
   step_autoplay();
   advance_mode();
-  (void)reanalyze_tick();
+  (void)questions_.reanalyze_tick(questions_needs());
   recovery_tick();
   training_.settle_pending_follow(training_needs());
   show_feedback(feedback_.tick(feedback_needs()));
@@ -789,7 +785,7 @@ void Core::mark_game_changed(bool view_changed) {
 }
 
 void Core::commit_pending_edits() {
-  commit_game_info();
+  questions_.commit_game_info(questions_needs());
   comment_editor::commit_pending(*this);
   node_props::flush(*this);
   if (!comment_draft_) return;

@@ -57,6 +57,8 @@ void Core::apply(const Command& command) {
           apply_file_browser(c);
         } else if constexpr (alternative_of<T, training::Command>) {
           training_.apply(c, training_needs());
+        } else if constexpr (alternative_of<T, questions::Command>) {
+          apply_questions(c);
         } else {
           carry_out(*this, c);
         }
@@ -124,10 +126,6 @@ void carry_out(Core& app, const command::PlayAt& c) {
 template <>
 void carry_out(Core& app, const command::EditStructure& c) {
   (void)app.apply_structure_edit(c.command);
-}
-template <>
-void carry_out(Core& app, const command::ApplyGameInfo& c) {
-  app.apply_game_info(c.edit);
 }
 template <>
 void carry_out(Core& app, const command::AddLineAsVariation& c) {

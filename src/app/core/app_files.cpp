@@ -10,7 +10,6 @@
 
 #include "app/core/core.h"
 #include "app/core/core_access.h"
-#include "app/core/dialogs_state.h"
 #include "app/core/quiz_state.h"
 #include "app/core/record_read_ahead.h"
 #include "app/core/record_room.h"
@@ -426,7 +425,7 @@ void Core::install_game(files::OpenedRecord record, files::Document document) {
   // did: then there is nothing to end.
   if (!files_.command_line || session_->scheduler().in_flight_count() > 0)
     session_->scheduler().reset();
-  states_->windows.dialogs.reanalyze_queue.clear();
+  questions_.drop_reanalysis();
   auto config = session_->config();
   config.mode = engine::RunningMode::None;
   auto model = session_->model_name();
@@ -543,10 +542,7 @@ bool Core::take_save_answers() {
       files_.save_first = false;
       cancelled = true;
       // Save and quit without a path: the quit question asks again.
-      {
-        DialogsState& d = states_->windows.dialogs;
-        if (d.quit == forms::quit::QuitState::Saving) d.quit = forms::quit::QuitState::Asking;
-      }
+      questions_.save_dialog_cancelled();
       continue;
     }
     if (path->has_parent_path() && path_is_utf8(path->parent_path()))
@@ -702,8 +698,7 @@ void Core::handle_saved(const ue::RecordSaved& saved) {
       outcome.document_changed && (outcome.notice == files::SaveNotice::Saved ||
                                    outcome.notice == files::SaveNotice::SavedMissedAnalysis);
   // Save and quit closes once the file holds every edit, and asks again otherwise.
-  states_->windows.dialogs.quit =
-      forms::quit::on_save_finished(states_->windows.dialogs.quit, complete);
+  questions_.save_finished(complete);
   if (save_first && complete && files_.pending) {
     auto pending = std::move(*files_.pending);
     files_.pending.reset();

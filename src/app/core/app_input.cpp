@@ -198,7 +198,7 @@ FrameInputResult FrameInputHandler::handle(Core& app, const FrameInput& in) {
 
   // The welcome screen owns the window: its keys are its own, and of the program's shortcuts only
   // the zoom keys and Quit work behind it.
-  if (app.states().windows.welcome.screen) {
+  if (app.questions().welcome().screen) {
     take_welcome_keys(app, in, out);
     return out;
   }

@@ -7,7 +7,6 @@
 
 #include "app/core/core.h"
 #include "app/core/core_access.h"
-#include "app/core/dialogs_state.h"
 #include "app/core/findings.h"
 #include "app/core/findings_filter_state.h"
 #include "app/core/quiz_state.h"
@@ -28,7 +27,7 @@ void Core::reset_mode() {
 }
 
 void Core::stop_all() {
-  states_->windows.dialogs.reanalyze_queue.clear();
+  questions_.drop_reanalysis();
   session_->scheduler().reset();
   session_->planner().current.reset();
   quiz_pending_ = false;
@@ -45,7 +44,7 @@ void Core::toggle_mode(AnalysisMode mode) {
   // and asked again. A running mode's search and the searches off the line stop.
   const bool pass = mode == AnalysisMode::Sweep && running != mode && engine_room_.has_engine();
   if (pass) {
-    states_->windows.dialogs.reanalyze_queue.clear();
+    questions_.drop_reanalysis();
     const auto& line = session_->line();
     session_->scheduler().clear_mode();
     game::LineIndex on_line;

@@ -1,20 +1,20 @@
-// The answers of Replace this game? and Discard all analysis?, and the quit flow: the window
-// system's close, the Quit command, the quit question's answers and the save that ends it.
+// The answer of Replace this game?, and the questions room's side in the Core: what the room is
+// handed at each call (the steps that touch the game, the engine and the files stay the Core's)
+// and its commands.
+#include <chrono>
+#include <memory>
 #include <utility>
 #include <variant>
 
 #include "app/core/core.h"
 #include "app/core/core_access.h"
-#include "app/core/dialogs_state.h"
 #include "app/core/states.h"
-#include "base/log.h"
+#include "describe/describe_errors.h"
+#include "docking/experience.h"
+#include "review/line.h"
+#include "review/report.h"
 
 namespace tavro::app::core {
-
-namespace {
-constexpr std::string_view TARGET = "tavro_app::app::questions";
-using forms::quit::QuitState;
-}  // namespace
 
 void Core::answer_replace(forms::ReplaceAnswer answer) {
   if (!files_.pending) return;
@@ -32,7 +32,7 @@ void Core::answer_replace(forms::ReplaceAnswer answer) {
     }
     case forms::ReplaceAnswer::Replace:
       if (std::holds_alternative<files::incoming::New>(files_.pending->incoming))
-        states_->windows.dialogs.new_game.reset();
+        questions_.new_game_installed();
       replace_pending();
       break;
     case forms::ReplaceAnswer::SaveFirst:
@@ -45,71 +45,99 @@ void Core::answer_replace(forms::ReplaceAnswer answer) {
   }
 }
 
-void Core::answer_discard(forms::DiscardAnswer answer) {
-  if (answer == forms::DiscardAnswer::None) return;
-  flags_.discard_question = false;
-  if (answer == forms::DiscardAnswer::Discard) {
-    request_current();
-    document_.view_changed = true;
-  }
+questions::Needs Core::questions_needs() {
+  return questions::Needs{
+      .settings = settings_,
+      .notices = notices_,
+      .discard_question = flags_.discard_question,
+      .quit_requested = requests_.quit,
+      .modified = document_.modified,
+      .repaint = [this] { repaint(); },
+      .refresh_after_game_change = [this] { refresh_after_game_change(); },
+      .start_with =
+          [this](docking::Experience experience, const questions::Welcome& answers) {
+            change_settings([&](settings::Settings& s) {
+              s.ui.experience = static_cast<settings::Experience>(experience);
+              s.privacy.crash_reports = answers.crash_reports;
+              s.privacy.statistics = answers.statistics;
+            });
+            // The layout of the experience, as a standard layout replaces one, but without an
+            // undo step: there is nothing before the first choice to go back to.
+            experience_ = experience;
+            windows_->main_tree() = docking::standard_layout(experience);
+            windows_->targeted.reset();
+          },
+      .call_off_restart = [this] { updates_.call_off_restart(); },
+      .save_for_quit =
+          [this] {
+            // Every answer delivered so far goes into the file; the rest of the analysis stops.
+            poll_analysis(session_->drain(engine_updates_));
+            stop_all();
+            refresh_after_game_change();
+            if (!document_.path) return save_as();
+            write_record(*document_.path);
+            return true;
+          },
+      .discard_analysis =
+          [this] {
+            request_current();
+            document_.view_changed = true;
+          },
+      .offer_new_game =
+          [this](game::Game game, settings::NewGamePrefs prefs) {
+            settings_.ui.new_game = std::move(prefs);
+            auto record = std::make_shared<files::OpenedRecord>(files::OpenedRecord{
+                std::move(game), review::AnalysisStore{}, {}, 0, sgf::RecordFormat::SGF, {}, {}});
+            offer_game(std::move(record), files::incoming::New{});
+            return !files_.pending.has_value();
+          },
+      .edit_game_info =
+          [this](const game::SetGameInfo& edit) {
+            auto r = history_.apply(session_->game(), current_node(), game::Command(edit));
+            if (!r) {
+              notices_.warn(notices::words(describe::command_error(r.error())));
+              return false;
+            }
+            mark_game_changed();
+            return true;
+          },
+      .game_info = [this] { return session_->game().info(); },
+      .reanalyze_targets =
+          [this](const forms::reanalyze::ReanalyzeRequest& request) {
+            const auto& game = session_->game();
+            const auto& analyses = session_->store().analyses;
+            const auto loss_of = [&](game::NodeKey key) -> std::optional<double> {
+              const auto parent = game.parent(key);
+              if (!parent) return std::nullopt;
+              const auto line = review::line_of(game, {*parent, key});
+              return review::node_analysis_above(analyses, line.nodes[1]);
+            };
+            const auto threshold =
+                forms::reanalyze::loss_threshold(session_->config().classes.thresholds);
+            return forms::reanalyze::targets(game, request, loss_of, threshold);
+          },
+      .send_reanalysis = [this](game::NodeKey node,
+                                std::uint32_t visits) -> std::optional<std::string> {
+        if (!session_->game().is_attached(node)) return std::nullopt;  // deleted since
+        engine::QueryOptions options;
+        options.max_visits = visits;
+        options.include_ownership = true;
+        options.include_policy = true;
+        auto sent = session_->send_query(node, options, engine::QueryKind::Background,
+                                         session_->move_restrictions());
+        if (sent) return std::nullopt;
+        warn_request_not_sent(sent.error());
+        return std::string(engine::to_string(sent.error()));
+      },
+  };
 }
 
-bool Core::window_close_requested() {
-  refresh_after_game_change();
-  const auto before = states_->windows.dialogs.quit;
-  const auto step = forms::quit::on_close_request(before, document_.modified);
-  states_->windows.dialogs.quit = step.state;
-  if (!step.close_now) {
-    base::log::info(TARGET, "close asked with unsaved edits; the quit question asks");
-    repaint();
-  }
-  return step.close_now;
+void Core::apply_questions(const questions::Command& command) {
+  questions_.apply(command, questions_needs());
 }
 
-void Core::quit_frame() {
-  const bool requested = std::exchange(requests_.quit, false);
-  if (requested) refresh_after_game_change();
-  const bool modified = document_.modified;
-  {
-    DialogsState& d = states_->windows.dialogs;
-    if (requested) d.quit = forms::quit::on_quit_request(d.quit, modified);
-    d.quit = forms::quit::on_frame(d.quit);
-  }
-}
+bool Core::window_close_requested() { return questions_.close_requested(questions_needs()); }
 
-void Core::answer_quit(forms::quit::QuitAnswer answer) {
-  using forms::quit::QuitAnswer;
-  const auto before = states_->windows.dialogs.quit;
-  if (before != QuitState::Asking || answer == QuitAnswer::None) return;
-  bool started = false;
-  switch (answer) {
-    case QuitAnswer::Cancel:
-      updates_.call_off_restart();  // a restart asked for is called off
-      break;
-    case QuitAnswer::DiscardAndQuit:
-      repaint();
-      break;
-    case QuitAnswer::SaveAndQuit: {
-      // Every answer delivered so far goes into the file; the rest of the analysis stops.
-      poll_analysis(session_->drain(engine_updates_));
-      stop_all();
-      refresh_after_game_change();
-      if (document_.path) {
-        write_record(*document_.path);
-        started = true;
-      } else {
-        started = save_as();
-      }
-      repaint();
-      break;
-    }
-    case QuitAnswer::None:
-      break;
-  }
-  states_->windows.dialogs.quit =
-      forms::quit::on_answer(states_->windows.dialogs.quit, answer, started);
-}
-
-bool Core::quit_closing() const { return states_->windows.dialogs.quit == QuitState::Closing; }
+void Core::quit_frame() { questions_.quit_frame(questions_needs()); }
 
 }  // namespace tavro::app::core

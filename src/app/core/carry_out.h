@@ -49,8 +49,6 @@ void carry_out(Core& app, const command::PlayAt& c);
 template <>
 void carry_out(Core& app, const command::EditStructure& c);
 template <>
-void carry_out(Core& app, const command::ApplyGameInfo& c);
-template <>
 void carry_out(Core& app, const command::AddLineAsVariation& c);
 template <>
 void carry_out(Core& app, const command::ToggleCollapse& c);
@@ -143,8 +141,6 @@ void carry_out(Core& app, const command::QueueRegionTransform& c);
 template <>
 void carry_out(Core& app, const command::SetDrawColor& c);
 template <>
-void carry_out(Core& app, const command::SetGameInfoForm& c);
-template <>
 void carry_out(Core& app, const command::SetCommentBoxes& c);
 template <>
 void carry_out(Core& app, const command::FollowPropsNode& c);
@@ -181,8 +177,6 @@ void carry_out(Core& app, const command::StoreImage& c);
 template <>
 void carry_out(Core& app, const command::AnswerReplace& c);
 template <>
-void carry_out(Core& app, const command::AnswerDiscard& c);
-template <>
 void carry_out(Core& app, const command::SetLayoutSwitchName& c);
 template <>
 void carry_out(Core& app, const command::AnswerLayoutSwitch& c);
@@ -191,21 +185,11 @@ void carry_out(Core& app, const command::SetUrlText& c);
 template <>
 void carry_out(Core& app, const command::TakeUrlFocus& c);
 template <>
-void carry_out(Core& app, const command::SetNewGameForm& c);
-template <>
-void carry_out(Core& app, const command::CreateNewGame& c);
-template <>
-void carry_out(Core& app, const command::Reanalyze& c);
-template <>
 void carry_out(Core& app, const command::SetLayoutsName& c);
 template <>
 void carry_out(Core& app, const command::RunLayoutsRequests& c);
 
-// the welcome screen, the find bar and the Count window (carry_out_windows.cpp)
-template <>
-void carry_out(Core& app, const command::SetWelcomeChoices& c);
-template <>
-void carry_out(Core& app, const command::FinishWelcome& c);
+// the find bar and the Count window (carry_out_windows.cpp)
 template <>
 void carry_out(Core& app, const command::FindBarStart& c);
 template <>
@@ -222,8 +206,6 @@ template <>
 void carry_out(Core& app, const command::OpenDropped& c);
 template <>
 void carry_out(Core& app, const command::DropText& c);
-template <>
-void carry_out(Core& app, const command::AnswerQuit& c);
 template <>
 void carry_out(Core& app, const command::WriteBackLayouts& c);
 template <>

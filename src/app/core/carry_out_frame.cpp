@@ -20,10 +20,6 @@ template <>
 void carry_out(Core& app, const command::DropText& c) {
   app.drop_text(c.text);
 }
-template <>
-void carry_out(Core& app, const command::AnswerQuit& c) {
-  app.answer_quit(c.answer);
-}
 
 template <>
 void carry_out(Core& app, const command::WriteBackLayouts& /*c*/) {

@@ -68,10 +68,6 @@ void carry_out(Core& app, const command::SetDrawColor& c) {
 
 // ---- the panels' forms and the caches they read ----
 template <>
-void carry_out(Core& app, const command::SetGameInfoForm& c) {
-  app.states_mut().windows.dialogs.game_info = c.form;
-}
-template <>
 void carry_out(Core& app, const command::SetCommentBoxes& c) {
   CommentEditorState& e = app.states_mut().panels.comment_editor;
   e.name = c.name;

@@ -1,5 +1,5 @@
-// The commands of the auxiliary windows and questions, the welcome screen, the find bar and the
-// Count window (command.h), each carried out by the part of the App it drives.
+// The commands of the auxiliary windows and questions, the find bar and the Count window
+// (command.h), each carried out by the part of the App it drives.
 #include <utility>
 #include <variant>
 
@@ -15,10 +15,6 @@ namespace tavro::app::core {
 template <>
 void carry_out(Core& app, const command::AnswerReplace& c) {
   app.answer_replace(c.answer);
-}
-template <>
-void carry_out(Core& app, const command::AnswerDiscard& c) {
-  app.answer_discard(c.answer);
 }
 template <>
 void carry_out(Core& app, const command::SetLayoutSwitchName& c) {
@@ -40,19 +36,6 @@ void carry_out(Core& app, const command::TakeUrlFocus& /*c*/) {
   (void)app.take_url_focus();
 }
 template <>
-void carry_out(Core& app, const command::SetNewGameForm& c) {
-  app.states_mut().windows.dialogs.new_game = c.form;
-}
-template <>
-void carry_out(Core& app, const command::CreateNewGame& c) {
-  if (auto game = forms::new_game::record(c.form))
-    app.create_new_game(std::move(*game), forms::new_game::remembered_prefs(c.form));
-}
-template <>
-void carry_out(Core& app, const command::Reanalyze& c) {
-  app.reanalyze(c.request);
-}
-template <>
 void carry_out(Core& app, const command::SetLayoutsName& c) {
   app.states_mut().windows.layouts_window.name = c.name;
 }
@@ -61,15 +44,7 @@ void carry_out(Core& app, const command::RunLayoutsRequests& c) {
   (void)app.carry_out_layouts(c.requests);
 }
 
-// ---- the welcome screen, the find bar and the Count window ----
-template <>
-void carry_out(Core& app, const command::SetWelcomeChoices& c) {
-  app.set_welcome_choices(c.choices);
-}
-template <>
-void carry_out(Core& app, const command::FinishWelcome& c) {
-  app.finish_welcome(c.answers);
-}
+// ---- the find bar and the Count window ----
 template <>
 void carry_out(Core& app, const command::FindBarStart& /*c*/) {
   app.states_mut().panels.find.reveal.reset();

@@ -36,7 +36,6 @@
 #include "app/core/scenes.h"
 #include "app/core/status_action.h"
 #include "app/core/text_box.h"
-#include "app/core/welcome_state.h"
 #include "app/engine_room/engine_room.h"
 #include "app/engine_setup/window_rules.h"
 #include "app/feedback/feedback.h"
@@ -48,6 +47,7 @@
 #include "app/forms/reanalyze.h"
 #include "app/go_servers/commands.h"
 #include "app/install_flow/texts.h"
+#include "app/questions/questions.h"
 #include "app/settings_form/theme_preview.h"
 #include "app/training/commands.h"
 #include "app/updates/updates.h"
@@ -102,9 +102,6 @@ struct PlayAt {
 };
 struct EditStructure {
   game::Command command;
-};
-struct ApplyGameInfo {
-  game::SetGameInfo edit;
 };
 struct AddLineAsVariation {
   game::NodeKey node;
@@ -302,10 +299,6 @@ struct SetDrawColor {
 };
 
 // ---- the panels' forms and the caches they read ----
-// The Game Info form as an area's fields left it (the window edits the same form).
-struct SetGameInfoForm {
-  forms::game_info::GameInfoForm form;
-};
 // The Comment panel's title and note boxes as typed, and which holds the keyboard.
 struct SetCommentBoxes {
   std::string name;
@@ -379,13 +372,10 @@ struct StoreImage {
 };
 
 // ---- the auxiliary windows and questions ----
-// The answers of Replace this game?, Discard all analysis? and Replace your layout? (None is no
-// answer), and the name typed into the last one.
+// The answers of Replace this game? and Replace your layout? (None is no answer), and the name
+// typed into the last one.
 struct AnswerReplace {
   forms::ReplaceAnswer answer = forms::ReplaceAnswer::None;
-};
-struct AnswerDiscard {
-  forms::DiscardAnswer answer = forms::DiscardAnswer::None;
 };
 struct SetLayoutSwitchName {
   std::string name;
@@ -398,17 +388,6 @@ struct SetUrlText {
   std::string text;
 };
 struct TakeUrlFocus {};
-// The forms the App keeps, handed back whole by their windows (the Game Info form as the panel
-// hands it back: SetGameInfoForm); Create and Start.
-struct SetNewGameForm {
-  forms::new_game::NewGameForm form;
-};
-struct CreateNewGame {  // the game the form describes, installed; its choices remembered
-  forms::new_game::NewGameForm form;
-};
-struct Reanalyze {
-  forms::reanalyze::ReanalyzeRequest request;
-};
 // The Layouts window's name field, and its buttons' requests of a frame.
 struct SetLayoutsName {
   std::string name;
@@ -417,14 +396,7 @@ struct RunLayoutsRequests {
   layouts_window::Requests requests;
 };
 
-// ---- the welcome screen, the find bar and the Count window ----
-// The welcome screen's choices of a frame, and Get started with them.
-struct SetWelcomeChoices {
-  Welcome choices;
-};
-struct FinishWelcome {
-  Welcome answers;
-};
+// ---- the find bar and the Count window ----
 // The find bar's frame: its start (the reveal the Tree areas drew is dropped, the matches brought
 // up to date), the query typed and whether the box holds the keyboard, then the close or the step
 // (the reveal handed on to the Tree areas unless the bar closed).
@@ -453,10 +425,6 @@ struct OpenDropped {
 // Text dropped on the window: a link opens, a record's text is read as a record.
 struct DropText {
   std::string text;
-};
-// The quit question's answer of this frame (None: not answered).
-struct AnswerQuit {
-  forms::quit::QuitAnswer answer = forms::quit::QuitAnswer::None;
 };
 // What the frame changed in the main window's layouts goes into the settings.
 struct WriteBackLayouts {};
@@ -489,8 +457,8 @@ using Command = std::variant<
     // the settings and the notices
     command::ReplaceSettings, command::PostNotice,
     // the game and the current node
-    command::SelectNode, command::PlayAt, command::EditStructure, command::ApplyGameInfo,
-    command::AddLineAsVariation, command::ToggleCollapse,
+    command::SelectNode, command::PlayAt, command::EditStructure, command::AddLineAsVariation,
+    command::ToggleCollapse,
     // findings
     command::JumpToFinding, command::GoToFinding, command::ApplyFindingsFilter,
     // the engine
@@ -528,16 +496,15 @@ using Command = std::variant<
     command::SetLabelText, command::SetCountButton, command::SetCountHover,
     command::QueueRegionTransform, command::SetDrawColor,
     // the panels' forms and the caches they read
-    command::SetGameInfoForm, command::SetCommentBoxes, command::FollowPropsNode,
-    command::SetPropsPanel, command::RefreshTreeLayout, command::RefreshLineFindings,
+    command::SetCommentBoxes, command::FollowPropsNode, command::SetPropsPanel,
+    command::RefreshTreeLayout, command::RefreshLineFindings,
     // the dock
     command::ApplyAreaOutcome, command::TargetArea, command::SetDragSource, command::SetLaidOut,
     command::DragSplit, command::RecordLayoutChange, command::RestoreMaximizedArea,
     command::SetAreaGesture, command::DropArea, command::EndPanelFlash, command::StoreImage,
     // the auxiliary windows and questions
-    command::AnswerReplace, command::AnswerDiscard, command::SetLayoutSwitchName,
-    command::AnswerLayoutSwitch, command::SetUrlText, command::TakeUrlFocus,
-    command::SetNewGameForm, command::CreateNewGame, command::Reanalyze, command::SetLayoutsName,
+    command::AnswerReplace, command::SetLayoutSwitchName, command::AnswerLayoutSwitch,
+    command::SetUrlText, command::TakeUrlFocus, command::SetLayoutsName,
     command::RunLayoutsRequests,
     // the file browser room (app/file_browser/file_browser.h)
     file_browser::OpenBrowser, file_browser::OpenDialog, file_browser::EditBrowser,
@@ -549,13 +516,18 @@ using Command = std::variant<
     // the Go servers room (app/go_servers/commands.h)
     go_servers::command::OpenFromServerFrame, go_servers::command::ReplaceCache,
     go_servers::command::CloseOpenFromServer,
-    // the welcome screen, the find bar and the Count window
-    command::SetWelcomeChoices, command::FinishWelcome, command::FindBarStart,
-    command::FindBarQuery, command::FindBarAnswer, command::SetCountChoice,
+    // the questions room (app/questions/questions.h): the welcome screen, the quit flow, Discard
+    // all analysis? and the New Game, Game Info and Re-analyze Game windows' forms
+    questions::SetWelcomeChoices, questions::FinishWelcome, questions::ShowWelcome,
+    questions::AnswerQuit, questions::AnswerDiscard, questions::SetNewGameForm,
+    questions::CreateNewGame, questions::SetGameInfoForm, questions::ApplyGameInfo,
+    questions::Reanalyze,
+    // the find bar and the Count window
+    command::FindBarStart, command::FindBarQuery, command::FindBarAnswer, command::SetCountChoice,
     command::ApplyAreaActions,
     // the window's frame
-    command::OpenDropped, command::DropText, command::AnswerQuit, command::WriteBackLayouts,
-    command::ClosePopout, command::PopoutsPlaced, command::PopoutShownAt,
+    command::OpenDropped, command::DropText, command::WriteBackLayouts, command::ClosePopout,
+    command::PopoutsPlaced, command::PopoutShownAt,
     // the documented scenes (scenes.h)
     command::PrepareScenes, command::StageScene>;
 

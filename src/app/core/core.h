@@ -58,7 +58,6 @@
 #include "app/core/startup_logic.h"
 #include "app/core/states.h"
 #include "app/core/view.h"
-#include "app/core/welcome_state.h"
 #include "app/core/windows_registry.h"
 #include "app/engine_room/engine_room.h"
 #include "app/feedback/feedback.h"
@@ -68,6 +67,7 @@
 #include "app/forms/questions.h"
 #include "app/forms/reanalyze.h"
 #include "app/go_servers/go_servers.h"
+#include "app/questions/questions.h"
 #include "app/startup/startup.h"
 #include "app/training/training.h"
 #include "app/updates/updates.h"
@@ -246,16 +246,10 @@ class Core {
   // when it was cancelled before returning); an answer that comes later is taken by a frame.
   bool save_as();
   void save_without_analysis();
-  // ---- Questions and small windows (app_questions.cpp, app_small_windows.cpp) ---------------
+  // ---- Questions and small windows (app_questions.cpp) -------------------------------------
   void answer_replace(forms::ReplaceAnswer answer);
-  void answer_discard(forms::DiscardAnswer answer);
   // Replace your layout?: the answer to the pending switch to a built-in layout (app_dialogs.cpp).
   void answer_layout_switch(forms::StandardLayoutAnswer answer);
-  void answer_quit(forms::quit::QuitAnswer answer);
-  void create_new_game(game::Game game, settings::NewGamePrefs prefs);
-  void apply_game_info(const game::SetGameInfo& edit);
-  void reanalyze(const forms::reanalyze::ReanalyzeRequest& request);
-  bool reanalyze_tick();  // the next batch of a re-analysis; false when a request failed
   // ---- File dialogs of the layouts and the in-app stand-in (app_dialogs.cpp) ------------------
   void write_record(const std::filesystem::path& path);
   void save_to(const std::filesystem::path& path, bool with_analysis = true);
@@ -296,14 +290,6 @@ class Core {
   [[nodiscard]] docking::Windows& windows() { return *windows_; }
   [[nodiscard]] docking::BoardView& key_board_view();
   [[nodiscard]] States& states_mut() { return *states_; }
-  // The welcome screen's choices of this frame (app_welcome.cpp); ignored when it is not shown.
-  void set_welcome_choices(const Welcome& choices);
-  // Get started: stores the experience and both privacy answers, puts the experience's layout in
-  // place (no undo step) and leaves the welcome screen.
-  void finish_welcome(const Welcome& answers);
-  // Shows the welcome screen as a first launch does (its boxes as the settings answered them,
-  // unticked while unanswered), or leaves it without storing anything (the documented scenes).
-  void show_welcome(bool shown);
   // The catalogue record itself, for the documented scenes and tests that stage catalogues.
   [[nodiscard]] updates::CatalogueRecord& catalogue() { return updates_.catalogue_mut(); }
   [[nodiscard]] runtime::BackgroundRuntime& runtime() { return *runtime_; }
@@ -353,7 +339,6 @@ class Core {
   // The board areas' frame step at the start of the frame's logic (board_bookkeeping is the late
   // one).
   void begin_board_frame();
-  void commit_game_info();  // a changed Game Info form is applied before the game changes hands
   void copy_branch();
   void copy_game();
   void guess_dead_stones();
@@ -403,7 +388,8 @@ class Core {
   [[nodiscard]] const std::optional<PendingOpen>& pending_open() const { return files_.pending; }
   [[nodiscard]] bool save_dialog_shown() const { return files_.save_dialog_shown; }
   [[nodiscard]] bool saving_first() const { return files_.save_first; }
-  [[nodiscard]] bool quit_closing() const;
+  // The welcome screen, the quit flow and the small windows' forms.
+  [[nodiscard]] const questions::Questions& questions() const { return questions_; }
   [[nodiscard]] std::optional<std::filesystem::path> dialog_start_folder() const;
   [[nodiscard]] const std::vector<files::FoundCopy>& recovery_offers() const {
     return files_.found;
@@ -555,6 +541,12 @@ class Core {
   // Install… of the engine row: the offered build and model go to the set-up job as a download
   // from the Engine & Model window does; a refusal (metered, licence) says why in a notice.
   void install_engine_offer();
+  // ---- The questions room's side in the Core (app_questions.cpp) -----------------------------
+  // What the room is handed: the settings, the notices, the flags and requests it reads or sets,
+  // and the Core's steps that touch the game, the engine and the files.
+  questions::Needs questions_needs();
+  // A command of the questions room (app/questions/questions.h), as `apply` routes it there.
+  void apply_questions(const questions::Command& command);
   bool undo_document();
   bool redo_document();
   void step_autoplay();
@@ -607,6 +599,8 @@ class Core {
   updates::Updates updates_;
   // Report a Bug, Make a Suggestion and Help Translate.
   feedback::Feedback feedback_;
+  // The welcome screen, the quit flow, Discard all analysis? and the small windows' forms.
+  questions::Questions questions_;
   std::optional<std::string> comment_draft_;
   FilesState files_;
   // The in-app file browser: the open browser and its jobs.

@@ -121,21 +121,13 @@ class Inside {
   bool save_as() { return core_->save_as(); }
   void save_without_analysis() { core_->save_without_analysis(); }
 
-  // ---- Questions and small windows (app_questions.cpp, app_small_windows.cpp) ---------------
+  // ---- Questions and small windows (app_questions.cpp) -------------------------------------
   void answer_replace(forms::ReplaceAnswer answer) { core_->answer_replace(std::move(answer)); }
-  void answer_discard(forms::DiscardAnswer answer) { core_->answer_discard(std::move(answer)); }
   void answer_layout_switch(forms::StandardLayoutAnswer answer) {
     core_->answer_layout_switch(std::move(answer));
   }
   bool window_close_requested() { return core_->window_close_requested(); }
   void quit_frame() { core_->quit_frame(); }
-  void answer_quit(forms::quit::QuitAnswer answer) { core_->answer_quit(std::move(answer)); }
-  void create_new_game(game::Game game, settings::NewGamePrefs prefs) {
-    core_->create_new_game(std::move(game), std::move(prefs));
-  }
-  void apply_game_info(const game::SetGameInfo& edit) { core_->apply_game_info(edit); }
-  void reanalyze(const forms::reanalyze::ReanalyzeRequest& request) { core_->reanalyze(request); }
-  bool reanalyze_tick() { return core_->reanalyze_tick(); }
 
   // ---- File dialogs of the layouts and the in-app stand-in (app_dialogs.cpp) ------------------
   void save_to(const std::filesystem::path& path, bool with_analysis = true) {
@@ -169,9 +161,9 @@ class Inside {
   [[nodiscard]] docking::Windows& windows() { return core_->windows(); }
   [[nodiscard]] docking::BoardView& key_board_view() { return core_->key_board_view(); }
   [[nodiscard]] States& states_mut() { return core_->states_mut(); }
-  void set_welcome_choices(const Welcome& choices) { core_->set_welcome_choices(choices); }
-  void finish_welcome(const Welcome& answers) { core_->finish_welcome(answers); }
-  void show_welcome(bool shown) { core_->show_welcome(shown); }
+  // The questions room itself, for the Core's helpers and tests that set its state up.
+  [[nodiscard]] questions::Questions& questions() { return core_->questions_; }
+  [[nodiscard]] questions::Needs questions_needs() { return core_->questions_needs(); }
   [[nodiscard]] updates::CatalogueRecord& catalogue() { return core_->catalogue(); }
   [[nodiscard]] runtime::BackgroundRuntime& runtime() { return core_->runtime(); }
 

@@ -240,8 +240,8 @@ std::optional<Stage> stage_of(SceneSetUp scene) {
       return Stage{[](Inside app, S) { scenes::open_first_run(app); },
                    [](Inside app, S) { scenes::close_first_run(app); }};
     case S::Welcome:
-      return Stage{[](Inside app, S) { app.show_welcome(true); },
-                   [](Inside app, S) { app.show_welcome(false); }};
+      return Stage{[](Inside app, S) { app.apply(questions::ShowWelcome{true}); },
+                   [](Inside app, S) { app.apply(questions::ShowWelcome{false}); }};
     case S::InstallProgress:
       return Stage{[](Inside app, S) { scenes::open_install_progress(app); },
                    [](Inside app, S) { scenes::close_install_overlay(app); }};

@@ -17,7 +17,6 @@
 #include "app/core/coach_panel_state.h"
 #include "app/core/comment_editor.h"
 #include "app/core/count_state.h"
-#include "app/core/dialogs_state.h"
 #include "app/core/draw_drag.h"
 #include "app/core/edit_join.h"
 #include "app/core/engine_move.h"
@@ -50,7 +49,6 @@
 #include "app/core/tool_hand.h"
 #include "app/core/tree_state.h"
 #include "app/core/url_paste.h"
-#include "app/core/welcome_state.h"
 #include "app/core/windows_registry.h"
 #include "app/core/windows_state.h"
 #include "app/files/source_record.h"
@@ -111,13 +109,11 @@ struct PanelStates {
 struct WindowStates {
   WindowsPassState windows_pass;
   WindowTabs window_tabs;
-  DialogsState dialogs;
   FileDialogsState file_dialogs;
   LayoutDialogState layout_dialog;
   LayoutSwitchState layout_switch;
   LayoutsWindowState layouts_window;
   UrlPasteState url_paste;
-  WelcomeState welcome;
   SettingsSyncState settings_sync;
 };
 

@@ -18,9 +18,18 @@ const Document& View::document() const { return app_->document(); }
 const game::History& View::history() const { return app_->history(); }
 FileFacts View::files() const {
   const Core& a = *app_;
-  return {a.comment_draft(), a.pending_open(),        a.save_dialog_shown(), a.saving_first(),
-          a.quit_closing(),  a.dialog_start_folder(), a.recovery_offers(),   a.recovery_store(),
-          a.file_browser_,   a.open_from_url()};
+  const questions::Questions& q = a.questions_;
+  return {a.comment_draft(),
+          a.pending_open(),
+          a.save_dialog_shown(),
+          a.saving_first(),
+          q.quit_closing(),
+          a.dialog_start_folder(),
+          a.recovery_offers(),
+          a.recovery_store(),
+          a.file_browser_,
+          a.open_from_url(),
+          q};
 }
 
 const settings::Settings& View::settings() const { return app_->settings(); }

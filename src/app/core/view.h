@@ -43,7 +43,6 @@
 #include "app/core/settings_changes.h"
 #include "app/core/startup_logic.h"
 #include "app/core/states.h"
-#include "app/core/welcome_state.h"
 #include "app/core/windows_registry.h"
 #include "app/files/browser.h"
 #include "app/files/in_app_dialogs.h"
@@ -80,6 +79,9 @@ class FileBrowser;  // app/file_browser/file_browser.h
 }
 namespace tavro::app::training {
 class Training;  // app/training/training.h
+}
+namespace tavro::app::questions {
+class Questions;  // app/questions/questions.h
 }
 
 namespace tavro::app::core {
@@ -178,6 +180,8 @@ struct FileFacts {
   const std::optional<files::RecoveryStore>& recovery_store;
   const file_browser::FileBrowser& file_browser;
   const OpenFromUrl& open_from_url;
+  // The welcome screen, the quit flow (quit_closing reads it) and the small windows' forms.
+  const questions::Questions& questions;
 };
 
 // The engine's contribute mode: its controller (none once the App dropped it at exit) and the

@@ -7,7 +7,7 @@
 // show it.
 //
 //   if (auto edit = shell::game_info_fields(ui, form, app.game().info()))
-//   app.apply_game_info(*edit);
+//     commands.push(app::questions::ApplyGameInfo{*edit});
 #include <optional>
 
 #include "app/forms/game_info.h"

@@ -14,6 +14,7 @@
 #include "app/core/states.h"
 #include "app/files/document.h"
 #include "app/files/record.h"
+#include "app/questions/questions.h"
 #include "base/log.h"
 #include "describe/describe_errors.h"
 #include "i18n/localizer.h"
@@ -234,7 +235,8 @@ void AppFrameClient::draw(toolkit::Context& ui) {
   ui_states_.frame_commands.state =
       menus::fill_command_state(app_->view(), ui_states_.dock.document_part, menu_may_show);
   ui_states_.dock.boards_only = false;
-  if (app_->view().window_states().welcome.screen && passes::has_entries(passes::Pass::FirstRun)) {
+  if (app_->view().files().questions.welcome().screen &&
+      passes::has_entries(passes::Pass::FirstRun)) {
     passes::run(passes::Pass::FirstRun, scope);
   } else {
     ui_states_.dock.boards_only = boards_first_ && !first_frame_logged_;
@@ -250,7 +252,8 @@ void AppFrameClient::draw(toolkit::Context& ui) {
   record_window_placement(ui);
   // The frame shows the opened record's board (its buffers are swapped next).
   if (!board_shown_logged_ && app_->view().document().path &&
-      !app_->view().window_states().welcome.screen && ui_states_.dock.board_pointer.key_geometry) {
+      !app_->view().files().questions.welcome().screen &&
+      ui_states_.dock.board_pointer.key_geometry) {
     board_shown_due_ = true;
   }
 }

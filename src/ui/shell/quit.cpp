@@ -3,9 +3,9 @@
 #include <chrono>
 #include <string>
 
-#include "app/core/dialogs_state.h"
 #include "app/core/states.h"
 #include "app/files/document.h"
+#include "app/questions/questions.h"
 #include "i18n/localizer.h"
 #include "ui/shell/passes.h"
 #include "ui/toolkit/imm.h"
@@ -29,7 +29,7 @@ void quit(FrameScope& scope) {
     if (!app.view().window_open(id))
       windows::questions::close_if_open(app::core::window_spec(id).gui_id);
   }
-  const auto state = app.view().window_states().dialogs.quit;
+  const auto state = app.view().files().questions.dialogs().quit;
   const std::string title = i18n::tr("files-quit-title");
   if (app::forms::quit::saving(state)) {
     windows::questions::show(scope.ui, QUESTION_ID, [&](toolkit::Context& q) {
@@ -64,7 +64,7 @@ void quit(FrameScope& scope) {
   if (app::forms::keys_allowed(windows::questions::key_context(scope.ui, modal, answered))) {
     answer = app::forms::quit_key(windows::questions::keys(scope.ui));
   }
-  app.apply(app::core::command::AnswerQuit{answer});
+  app.apply(app::questions::AnswerQuit{answer});
 }
 
 }  // namespace tavro::ui::shell::passes

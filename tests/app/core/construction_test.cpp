@@ -9,10 +9,10 @@
 #include <thread>
 
 #include "app/core/core.h"
-#include "app/core/dialogs_state.h"
 #include "app/core/record_read_ahead.h"
 #include "app/core/states.h"
 #include "app/harness/harness.h"
+#include "app/questions/questions.h"
 #include "app/updates/catalogue.h"
 #include "runtime/blocking_jobs.h"
 
@@ -62,7 +62,7 @@ TEST(AppConstruction, ModeAndInstalledStateChooseTheEngineFlow) {
     const bool first_run = c.flow == app::core::EngineFlow::EngineSetup;
     EXPECT_EQ(a.view().window_open(app::core::WindowId::FirstRun), first_run);
     EXPECT_FALSE(a.view().window_flags().engine_setup);
-    EXPECT_EQ(a.view().window_states().welcome.screen.has_value(), !c.screenshots);
+    EXPECT_EQ(a.view().files().questions.welcome().screen.has_value(), !c.screenshots);
     auto urls = h.http->urls();
     EXPECT_EQ(urls.size(), first_run ? 2U : 1U);
     if (c.screenshots) {
@@ -122,9 +122,9 @@ TEST(AppConstruction, ConsentBoxesStartUntickedWhileUnanswered) {
     h.startup.settings.privacy.crash_reports = c.crash;
     h.startup.settings.privacy.statistics = c.stats;
     auto& a = h.start();
-    ASSERT_TRUE(a.view().window_states().welcome.screen);
-    EXPECT_EQ(a.view().window_states().welcome.screen->crash_reports, c.crash_box);
-    EXPECT_EQ(a.view().window_states().welcome.screen->statistics, c.stats_box);
+    ASSERT_TRUE(a.view().files().questions.welcome().screen);
+    EXPECT_EQ(a.view().files().questions.welcome().screen->crash_reports, c.crash_box);
+    EXPECT_EQ(a.view().files().questions.welcome().screen->statistics, c.stats_box);
   }
 }
 

@@ -315,7 +315,7 @@ TEST(AppFrameClient, TheQuitQuestionIsAnsweredThroughCommands) {
   a.apply(app::core::command::Perform{keymap::Action::Quit});
   a.frame_step(app::core::FrameStep::BeforeWindows);
   EXPECT_FALSE(a.view().files().quit_closing);  // the unsaved note is asked about first
-  a.apply(app::core::command::AnswerQuit{app::forms::quit::QuitAnswer::DiscardAndQuit});
+  a.apply(app::questions::AnswerQuit{app::forms::quit::QuitAnswer::DiscardAndQuit});
   a.frame_step(app::core::FrameStep::BeforeWindows);
   EXPECT_TRUE(a.view().files().quit_closing);
   a.exit();

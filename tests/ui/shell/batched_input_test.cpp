@@ -18,9 +18,9 @@
 #include <string>
 #include <utility>
 
-#include "app/core/dialogs_state.h"
 #include "app/core/states.h"
 #include "app/forms/quit_flow.h"
+#include "app/questions/questions.h"
 #include "app/settings_form/pages.h"
 #include "i18n/localizer.h"
 #include "keymap/action.h"
@@ -521,7 +521,7 @@ TEST(KeyboardPaths, TabWalksTheButtonsOfAQuestionAndEnterRunsTheFocusedOne) {
   b.g.settle();
   EXPECT_FALSE(b.g.painted(i18n::tr("files-quit-title")));
   EXPECT_FALSE(b.g.closed());
-  EXPECT_FALSE(app::forms::quit::asking(b.app().view().window_states().dialogs.quit));
+  EXPECT_FALSE(app::forms::quit::asking(b.app().view().files().questions.dialogs().quit));
   EXPECT_EQ(b.nodes(), 6U);
 }
 

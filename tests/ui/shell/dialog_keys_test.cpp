@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "app/core/area_state.h"
-#include "app/core/dialogs_state.h"
 #include "app/core/layout_switch_state.h"
 #include "app/core/states.h"
 #include "app/core/windows_registry.h"
 #include "app/go_servers/go_servers.h"
 #include "app/go_servers/open_from_server.h"
+#include "app/questions/questions.h"
 #include "docking/experience.h"
 #include "docking/layout_json.h"
 #include "docking/layouts.h"
@@ -278,12 +278,12 @@ TEST(QuestionKeys, TabShiftTabEnterOnTheFocusedButtonAndEscapeInEveryQuestion) {
        i18n::tr("files-quit-cancel"),
        [](Bench& b) {
          return !b.g.closed() &&
-                !app::forms::quit::asking(b.app().view().window_states().dialogs.quit) &&
+                !app::forms::quit::asking(b.app().view().files().questions.dialogs().quit) &&
                 b.app().view().document().modified;
        },
        [](Bench& b) {
          return !b.g.closed() &&
-                !app::forms::quit::asking(b.app().view().window_states().dialogs.quit) &&
+                !app::forms::quit::asking(b.app().view().files().questions.dialogs().quit) &&
                 b.app().view().document().modified;
        }},
       {"Replace this game?, over edits",

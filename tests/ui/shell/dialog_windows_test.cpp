@@ -10,9 +10,9 @@
 #include <random>
 
 #include "app/core/area_state.h"
-#include "app/core/dialogs_state.h"
 #include "app/core/layout_switch_state.h"
 #include "app/core/states.h"
+#include "app/questions/questions.h"
 #include "docking/experience.h"
 #include "docking/layout_json.h"
 #include "docking/layouts.h"
@@ -44,7 +44,7 @@ void store_analysis(app::core::Inside& a) {
   a.session().store().entry_or_default(a.view().current_node()).root = root;
 }
 
-QuitState quit_state(GuiHarness& g) { return g.app().view().window_states().dialogs.quit; }
+QuitState quit_state(GuiHarness& g) { return g.app().view().files().questions.dialogs().quit; }
 
 // No "[message-id]" was painted: every text of the frame has its message.
 void expect_no_missing_message(GuiHarness& g) {
@@ -405,7 +405,7 @@ TEST(GameInfoArea, EditsTheFormTheWindowShares) {
   ASSERT_TRUE(g.click(toolkit::Role::TextField, "Black"));
   g.type(" Lee  ");
   g.frames(2);
-  EXPECT_EQ(g.app().view().window_states().dialogs.game_info.black, "Ann Lee  ");
+  EXPECT_EQ(g.app().view().files().questions.dialogs().game_info.black, "Ann Lee  ");
   EXPECT_FALSE(g.painted("No changes"));
   EXPECT_EQ(g.app().view().game().info().black, "Ann");  // nothing written before Apply
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Apply"));
@@ -421,7 +421,11 @@ TEST(GameInfoArea, EditsTheFormTheWindowShares) {
   ASSERT_NE(g.find(toolkit::Role::TextField, "Black"), nullptr);
   EXPECT_EQ(g.find(toolkit::Role::TextField, "Black")->value, "Ann");
   // A change pending in the area shows in the window, which draws the same form.
-  g.app().states_mut().windows.dialogs.game_info.place = "Seoul";
+  {
+    auto form = g.app().view().files().questions.dialogs().game_info;
+    form.place = "Seoul";
+    g.app().apply(app::questions::SetGameInfoForm{form});
+  }
   g.app().perform(keymap::Action::ShowGameInfo);
   g.frames(2);
   int shown = 0;

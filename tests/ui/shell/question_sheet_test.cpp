@@ -11,8 +11,8 @@
 #include <map>
 #include <string>
 
-#include "app/core/dialogs_state.h"
 #include "app/harness/harness.h"
+#include "app/questions/questions.h"
 #include "docking/tree.h"
 #include "review/analysis.h"
 #include "support/window_run.h"
@@ -41,7 +41,9 @@ std::vector<Step> steps(const fs::path& next) {
          a.commit_pending_edits();
          a.perform(keymap::Action::Quit);
        },
-       [](app::core::Inside& a) { a.answer_quit(app::forms::quit::QuitAnswer::Cancel); }},
+       [](app::core::Inside& a) {
+         a.apply(app::questions::AnswerQuit{app::forms::quit::QuitAnswer::Cancel});
+       }},
       {"replace", [next](app::core::Inside& a) { a.open_path(next); },
        [](app::core::Inside& a) { a.answer_replace(app::forms::ReplaceAnswer::Cancel); }},
       {"discard",
@@ -51,7 +53,9 @@ std::vector<Step> steps(const fs::path& next) {
          a.session().store().entry_or_default(a.view().current_node()).root = root;
          a.perform(keymap::Action::RecomputeAnalysis);
        },
-       [](app::core::Inside& a) { a.answer_discard(app::forms::DiscardAnswer::Keep); }},
+       [](app::core::Inside& a) {
+         a.apply(app::questions::AnswerDiscard{app::forms::DiscardAnswer::Keep});
+       }},
       {"layout",
        [](app::core::Inside& a) {
          auto& tree = a.windows().main_tree();

@@ -12,8 +12,8 @@
 #include <string>
 #include <thread>
 
-#include "app/core/dialogs_state.h"
 #include "app/core/states.h"
+#include "app/questions/questions.h"
 #include "i18n/localizer.h"
 #include "support/files.h"
 #include "support/window_run.h"
@@ -56,7 +56,7 @@ TEST(QuitLive, ACloseWithEditsAsksAndSaveAndQuitWritesAndExits) {
           quit.type = SDL_QUIT;
           SDL_PushEvent(&quit);
         }
-        const auto state = a.view().window_states().dialogs.quit;
+        const auto state = a.view().files().questions.dialogs().quit;
         if (asked_at < 0 && state == QuitState::Asking) asked_at = frame;
         if (asked_at >= 0 && frame == asked_at + 3) {
           stayed_open = true;
@@ -84,7 +84,7 @@ TEST(QuitLive, ACancelClickedInOneBatchIsDrawnWithoutFurtherInput) {
   auto status = w.run(
       [&](toolkit::Context& ui, int frame) {
         app::core::Inside& a = *w.app();
-        const bool asking = a.view().window_states().dialogs.quit == QuitState::Asking;
+        const bool asking = a.view().files().questions.dialogs().quit == QuitState::Asking;
         const auto* button = ui.access().find(toolkit::Role::Button, cancel);
         if (clicked_at >= 0) {
           // From here on the window draws only what it asks for itself.

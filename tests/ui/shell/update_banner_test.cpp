@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/core/dialogs_state.h"
 #include "app/core/states.h"
 #include "app/harness/harness.h"
+#include "app/questions/questions.h"
 #include "support/gui_harness.h"
 #include "ui/shell/app_client.h"
 
@@ -122,7 +122,7 @@ TEST(UpdateBanner, RestartNowQuitsThroughTheQuitFlowAndCancelKeepsTheRow) {
   g.app().commit_pending_edits();
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Restart now"));
   g.frames(2);
-  EXPECT_EQ(g.app().view().window_states().dialogs.quit, app::forms::quit::QuitState::Asking);
+  EXPECT_EQ(g.app().view().files().questions.dialogs().quit, app::forms::quit::QuitState::Asking);
   EXPECT_TRUE(g.app().view().updates().state().relaunch_after_exit);
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Cancel")) << g.painter_text();
   g.frames(2);

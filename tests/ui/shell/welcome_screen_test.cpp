@@ -13,6 +13,7 @@
 #include "app/core/states.h"
 #include "app/core/windows_registry.h"
 #include "app/harness/harness.h"
+#include "app/questions/questions.h"
 #include "describe/describe_errors.h"
 #include "docking/experience.h"
 #include "i18n/localizer.h"
@@ -38,7 +39,7 @@ TEST(WelcomeScreen, GetStartedStoresTheAnswersWithoutAnUndoStep) {
   g.harness().startup.settings.privacy.statistics = false;
   g.start();
   g.frames(3);
-  ASSERT_TRUE(g.app().view().window_states().welcome.screen.has_value());
+  ASSERT_TRUE(g.app().view().files().questions.welcome().screen.has_value());
   EXPECT_TRUE(g.painted("Welcome to Tavro.AI")) << g.painter_text();
   EXPECT_TRUE(g.painted("Simple"));
   EXPECT_TRUE(g.painted("Developer"));
@@ -52,10 +53,10 @@ TEST(WelcomeScreen, GetStartedStoresTheAnswersWithoutAnUndoStep) {
   EXPECT_TRUE(checked(g, "Send crash reports"));
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Simple"));
   g.frames(2);
-  EXPECT_EQ(g.app().view().window_states().welcome.screen->experience, 0);
+  EXPECT_EQ(g.app().view().files().questions.welcome().screen->experience, 0);
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Get started"));
   g.frames(3);
-  EXPECT_FALSE(g.app().view().window_states().welcome.screen.has_value());
+  EXPECT_FALSE(g.app().view().files().questions.welcome().screen.has_value());
   const auto& s = g.app().view().settings();
   EXPECT_EQ(s.ui.experience, settings::Experience::Simple);
   EXPECT_EQ(s.privacy.crash_reports, true);
@@ -79,7 +80,7 @@ TEST(WelcomeScreen, SettingsProblemsShowOverIt) {
       settings::aside::Kept{"/home/u/.config/tavro/settings.json.bad"}}};
   g.start();
   g.frames(3);
-  ASSERT_TRUE(g.app().view().window_states().welcome.screen.has_value());
+  ASSERT_TRUE(g.app().view().files().questions.welcome().screen.has_value());
   EXPECT_TRUE(g.painted("Welcome to Tavro.AI"));
   EXPECT_TRUE(g.painted("There is a problem with the settings")) << g.painter_text();
   EXPECT_TRUE(g.painted("not be parsed (line 1 column 2)")) << g.painter_text();
@@ -136,13 +137,13 @@ TEST(WelcomeScreen, QuittingFirstShowsItAgain) {
   g.harness().startup.settings.ui.experience.reset();
   g.start();
   g.frames(3);
-  ASSERT_TRUE(g.app().view().window_states().welcome.screen.has_value());
+  ASSERT_TRUE(g.app().view().files().questions.welcome().screen.has_value());
   // Leaving before Get started stores no experience: the next launch starts here again.
   EXPECT_FALSE(g.app().view().settings().ui.experience.has_value());
   g.exit();
   g.start();
   g.frames(3);
-  EXPECT_TRUE(g.app().view().window_states().welcome.screen.has_value());
+  EXPECT_TRUE(g.app().view().files().questions.welcome().screen.has_value());
   EXPECT_TRUE(g.painted("Get started"));
 }
 
@@ -180,8 +181,8 @@ TEST(WelcomeScreen, TheKeysChooseACardAndStartAndCtrlQQuits) {
   g.harness().startup.settings.ui.experience.reset();
   g.start();
   g.frames(3);
-  ASSERT_TRUE(g.app().view().window_states().welcome.screen.has_value());
-  const auto chosen = [&] { return g.app().view().window_states().welcome.screen->experience; };
+  ASSERT_TRUE(g.app().view().files().questions.welcome().screen.has_value());
+  const auto chosen = [&] { return g.app().view().files().questions.welcome().screen->experience; };
   struct Step {
     const char* key;
     std::uint8_t experience;
@@ -211,7 +212,7 @@ TEST(WelcomeScreen, TheKeysChooseACardAndStartAndCtrlQQuits) {
   EXPECT_TRUE(checked(g, "Send crash reports"));
   g.tap_key("Return");
   g.settle();
-  EXPECT_FALSE(g.app().view().window_states().welcome.screen.has_value());
+  EXPECT_FALSE(g.app().view().files().questions.welcome().screen.has_value());
   EXPECT_TRUE(g.app().view().settings().privacy.crash_reports);
   EXPECT_EQ(g.app().view().settings().ui.experience, settings::Experience::Advanced);
 
@@ -219,7 +220,7 @@ TEST(WelcomeScreen, TheKeysChooseACardAndStartAndCtrlQQuits) {
   q.harness().startup.settings.ui.experience.reset();
   q.start();
   q.frames(3);
-  ASSERT_TRUE(q.app().view().window_states().welcome.screen.has_value());
+  ASSERT_TRUE(q.app().view().files().questions.welcome().screen.has_value());
   q.tap_key("Ctrl+Q");
   EXPECT_TRUE(q.frames_until([&] { return q.closed(); }, 300));
 }
@@ -232,7 +233,7 @@ TEST(WelcomeScreen, KeysBehindItRunNothingButZoom) {
   g.harness().startup.settings.ui.experience.reset();
   g.start();
   g.frames(3);
-  ASSERT_TRUE(g.app().view().window_states().welcome.screen.has_value());
+  ASSERT_TRUE(g.app().view().files().questions.welcome().screen.has_value());
   const auto& keymap = g.app().view().keymap();
   const char* const keys[] = {"A",    "D",   "G",      "N",      "P",          "Space",
                               "Down", "End", "Ctrl+O", "Ctrl+N", "Ctrl+Comma", "Ctrl+Shift+A",
@@ -245,7 +246,7 @@ TEST(WelcomeScreen, KeysBehindItRunNothingButZoom) {
     ++bound;
     g.tap_key(key);
     g.settle();
-    EXPECT_TRUE(g.app().view().window_states().welcome.screen.has_value()) << key;
+    EXPECT_TRUE(g.app().view().files().questions.welcome().screen.has_value()) << key;
     EXPECT_TRUE(g.app().view().notices().items().empty()) << key;
     for (std::size_t w = 0; w < app::core::WINDOW_COUNT; ++w) {
       EXPECT_FALSE(g.app().view().window_open(static_cast<app::core::WindowId>(w)))
@@ -260,7 +261,7 @@ TEST(WelcomeScreen, KeysBehindItRunNothingButZoom) {
   g.tap_key(keymap::chord_label(zoom_in.front()));
   g.settle();
   EXPECT_GT(g.app().view().settings().display.interface_scale, before);
-  EXPECT_TRUE(g.app().view().window_states().welcome.screen.has_value());
+  EXPECT_TRUE(g.app().view().files().questions.welcome().screen.has_value());
 }
 
 }  // namespace

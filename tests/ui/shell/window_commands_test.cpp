@@ -74,7 +74,7 @@ TEST_F(Bench, AQuestionSaysNothingUntilAnsweredThenAnswersOnce) {
   (void)frame(app::core::WindowId::DiscardQuestion, discard);
   (void)frame(app::core::WindowId::DiscardQuestion, discard);
   ASSERT_EQ(commands.commands().size(), 1U);
-  const auto* answer = std::get_if<app::core::command::AnswerDiscard>(&commands.commands().front());
+  const auto* answer = std::get_if<app::questions::AnswerDiscard>(&commands.commands().front());
   ASSERT_NE(answer, nullptr);
   EXPECT_EQ(answer->answer, app::forms::DiscardAnswer::Keep) << "Enter keeps the analysis";
   EXPECT_TRUE(a->view().window_open(app::core::WindowId::DiscardQuestion))
@@ -104,11 +104,11 @@ TEST_F(Bench, TheReanalyzeBoxesAreTheWindowsOwnAndStartHandsOnOneRequest) {
       click(app::core::WindowId::Reanalyze, i18n::tr("files-reanalyze-start"), window);
   EXPECT_TRUE(result.closed);
   ASSERT_EQ(commands.commands().size(), 1U);
-  const auto* start = std::get_if<app::core::command::Reanalyze>(&commands.commands().front());
+  const auto* start = std::get_if<app::questions::Reanalyze>(&commands.commands().front());
   ASSERT_NE(start, nullptr);
   EXPECT_EQ(start->request.visits, 500U);
   EXPECT_FALSE(start->request.range_on);
-  EXPECT_TRUE(a->view().window_states().dialogs.reanalyze_queue.empty())
+  EXPECT_TRUE(a->view().files().questions.dialogs().reanalyze_queue.empty())
       << "nothing is queued before the command is carried out";
 }
 

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/core/dialogs_state.h"
 #include "app/core/states.h"
 #include "app/forms/game_info.h"
+#include "app/questions/questions.h"
 #include "ui/fields/game_info_fields.h"
 #include "ui/panels/kit/area_menu.h"
 #include "ui/toolkit/imm.h"
@@ -19,7 +19,7 @@ void game_info_body(kit::BodyContext& body) {
   namespace gi = app::forms::game_info;
   const app::core::View& app = body.app;
   const game::GameInfo info = app.game().info();
-  gi::GameInfoForm form = app.window_states().dialogs.game_info;
+  gi::GameInfoForm form = app.files().questions.dialogs().game_info;
   gi::sync(form, info);
 
   const float pad = 6.0F * body.ui.zoom();
@@ -35,8 +35,8 @@ void game_info_body(kit::BodyContext& body) {
   toolkit::end_child();
   toolkit::pop_id();
   if (body.preview) return;
-  body.commands.push(app::core::command::SetGameInfoForm{form});
-  if (edit) body.commands.push(app::core::command::ApplyGameInfo{*edit});
+  body.commands.push(app::questions::SetGameInfoForm{form});
+  if (edit) body.commands.push(app::questions::ApplyGameInfo{*edit});
 }
 
 }  // namespace tavro::ui::panels::game_info

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "app/core/command.h"
-#include "app/core/dialogs_state.h"
 #include "app/core/states.h"
 #include "app/forms/game_info.h"
+#include "app/questions/questions.h"
 #include "i18n/localizer.h"
 #include "ui/fields/game_info_fields.h"
 #include "ui/frame/aux_window.h"
@@ -22,7 +22,7 @@ app::core::WindowResult draw(window_kit::WindowCall& call) {
   app::core::WindowResult result;
   const app::core::WindowSpec& window = call.spec;
   const game::GameInfo info = call.app.game().info();
-  gi::GameInfoForm form = call.app.window_states().dialogs.game_info;
+  gi::GameInfoForm form = call.app.files().questions.dialogs().game_info;
   gi::sync(form, info);
   bool open = true;
   std::optional<game::SetGameInfo> edit;
@@ -32,8 +32,8 @@ app::core::WindowResult draw(window_kit::WindowCall& call) {
                             edit = fields::game_info_fields(ui, form, info);
                             if (toolkit::is_any_item_active()) result.wants_keyboard = true;
                           });
-  call.commands.push(app::core::command::SetGameInfoForm{std::move(form)});
-  if (edit) call.commands.push(app::core::command::ApplyGameInfo{*edit});
+  call.commands.push(app::questions::SetGameInfoForm{std::move(form)});
+  if (edit) call.commands.push(app::questions::ApplyGameInfo{*edit});
   result.closed = !open;
   return result;
 }

@@ -7,13 +7,13 @@
 #include <utility>
 
 #include "app/core/command.h"
-#include "app/core/dialogs_state.h"
 #include "app/core/states.h"
 #include "app/files/dates.h"
 #include "app/files/document.h"
 #include "app/files/text.h"
 #include "app/forms/komi.h"
 #include "app/forms/new_game.h"
+#include "app/questions/questions.h"
 #include "i18n/localizer.h"
 #include "ui/fields/number_box.h"
 #include "ui/frame/aux_window.h"
@@ -273,7 +273,7 @@ bool fields(toolkit::Context& ui, ng::NewGameForm& f) {
 app::core::WindowResult draw(window_kit::WindowCall& call) {
   app::core::WindowResult result;
   const app::core::WindowSpec& window = call.spec;
-  const auto& kept = call.app.window_states().dialogs.new_game;
+  const auto& kept = call.app.files().questions.dialogs().new_game;
   ng::NewGameForm form;
   if (kept) {
     form = *kept;
@@ -303,10 +303,10 @@ app::core::WindowResult draw(window_kit::WindowCall& call) {
         if ((row.primary.clicked || submitted || entered) && valid)
           create = ng::record(form).has_value();
       });
-  if (!kept || form != *kept) call.commands.push(app::core::command::SetNewGameForm{form});
+  if (!kept || form != *kept) call.commands.push(app::questions::SetNewGameForm{form});
   if (create) {
     open = false;
-    call.commands.push(app::core::command::CreateNewGame{std::move(form)});
+    call.commands.push(app::questions::CreateNewGame{std::move(form)});
   }
   result.closed = !open;
   return result;

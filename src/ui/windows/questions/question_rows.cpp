@@ -110,7 +110,7 @@ app::core::WindowResult discard(window_kit::WindowCall& call) {
     answer = app::forms::discard_key(questions::keys(call.ui));
   }
   if (answer != app::forms::DiscardAnswer::None)
-    call.commands.push(app::core::command::AnswerDiscard{answer});
+    call.commands.push(app::questions::AnswerDiscard{answer});
   return result;
 }
 

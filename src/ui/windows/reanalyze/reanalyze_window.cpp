@@ -32,7 +32,7 @@ app::core::WindowResult draw(window_kit::WindowCall& call, ReanalyzeWindowState&
       });
   if (request) {
     open = false;
-    call.commands.push(app::core::command::Reanalyze{*request});
+    call.commands.push(app::questions::Reanalyze{*request});
   }
   result.closed = !open;
   return result;

@@ -11,6 +11,7 @@
 #include "app/core/command.h"
 #include "app/core/states.h"
 #include "app/install_flow/welcome_layout.h"
+#include "app/questions/questions.h"
 #include "i18n/localizer.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/key_codes.h"
@@ -111,7 +112,7 @@ float font_size(toolkit::Context& ui, toolkit::FontRole role) {
 // description.
 void experience_card(toolkit::Context& ui, toolkit::Painter& painter, std::size_t i,
                      const toolkit::Rect& card, const app::install_flow::Geometry& g,
-                     const ScreenKeys& keys, app::core::Welcome& choices) {
+                     const ScreenKeys& keys, app::questions::Welcome& choices) {
   const auto colours = toolkit::theme_colors(ui);
   const toolkit::Color selection = colours.accent;
   const auto experience = docking::ALL_EXPERIENCES[i];
@@ -166,7 +167,7 @@ void wrapped_tooltip(const char* id) {
 
 // The privacy row, centred from `base_x` in the width: crash reports and statistics.
 void privacy_row(toolkit::Context& ui, float w, float base_x, const ScreenKeys& keys,
-                 app::core::Welcome& choices) {
+                 app::questions::Welcome& choices) {
   const std::string crash = i18n::tr("welcome-crash-reports");
   const std::string stats = i18n::tr("welcome-statistics");
   const float privacy_w = checkbox_width(crash) + checkbox_width(stats) + 32;
@@ -220,7 +221,7 @@ void tab_focus(toolkit::Context& ui, bool back) {
 // after the chosen one, Enter starts, Tab moves the focus, Space acts on the focused card or box,
 // the keymap's keys
 // (Ctrl+Q among them) reach the App.
-ScreenKeys screen_keys(toolkit::Context& ui, app::core::Welcome& choices) {
+ScreenKeys screen_keys(toolkit::Context& ui, app::questions::Welcome& choices) {
   const auto& all = docking::ALL_EXPERIENCES;
   ScreenKeys keys;
   bool& start = keys.start;
@@ -256,9 +257,9 @@ ScreenKeys screen_keys(toolkit::Context& ui, app::core::Welcome& choices) {
 }  // namespace
 
 void draw(toolkit::Context& ui, const app::core::View& app, app::core::CommandSink& commands) {
-  const auto& shown = app.window_states().welcome.screen;
+  const auto& shown = app.files().questions.welcome().screen;
   if (!shown) return;
-  app::core::Welcome choices = *shown;
+  app::questions::Welcome choices = *shown;
   const ScreenKeys keys = screen_keys(ui, choices);
   const auto colours = toolkit::theme_colors(ui);
   const toolkit::Viewport vp = toolkit::main_viewport();
@@ -315,9 +316,9 @@ void draw(toolkit::Context& ui, const app::core::View& app, app::core::CommandSi
   toolkit::end_window();
 
   if (started)
-    commands.push(app::core::command::FinishWelcome{choices});
+    commands.push(app::questions::FinishWelcome{choices});
   else
-    commands.push(app::core::command::SetWelcomeChoices{choices});
+    commands.push(app::questions::SetWelcomeChoices{choices});
 }
 
 }  // namespace tavro::ui::windows::welcome

@@ -1,12 +1,12 @@
 #pragma once
-// app/core/dialogs_state.h: what the App keeps for the quit flow, the New Game, Game Info and
-// Re-analyze Game windows: the quit state, the forms while they exist and the re-analysis still
-// to send.
+// app/questions/dialogs_state.h: what the questions room keeps for the quit flow, the New Game,
+// Game Info and Re-analyze Game windows: the quit state, the forms while they exist and the
+// re-analysis still to send.
 //
 // Not here: the Re-analyze Game window's boxes, which only the window reads (it keeps them).
 //
-//   const auto& d = app.states().windows.dialogs;
-//   if (dialogs::quit::asking(d.quit)) ... draw the quit question
+//   const auto& d = view.files().questions.dialogs();
+//   if (forms::quit::asking(d.quit)) ... draw the quit question
 #include <optional>
 
 #include "app/forms/game_info.h"
@@ -14,7 +14,7 @@
 #include "app/forms/quit_flow.h"
 #include "app/forms/reanalyze.h"
 
-namespace tavro::app::core {
+namespace tavro::app::questions {
 
 struct DialogsState {
   forms::quit::QuitState quit = forms::quit::QuitState::Idle;
@@ -25,4 +25,4 @@ struct DialogsState {
   forms::reanalyze::Queue reanalyze_queue;
 };
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::questions
