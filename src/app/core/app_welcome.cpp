@@ -43,9 +43,9 @@ void Core::finish_welcome(const Welcome& answers) {
   });
   // The layout of the experience, as a standard layout replaces one, but without an undo step:
   // there is nothing before the first choice to go back to.
-  experience_ = experience;
-  windows_->main_tree() = docking::standard_layout(experience);
-  windows_->targeted.reset();
+  layout_.set_experience(experience);
+  windows().main_tree() = docking::standard_layout(experience);
+  windows().targeted.reset();
   states_->windows.welcome.screen.reset();
   repaint();
 }

@@ -20,15 +20,6 @@ template <>
 void carry_out(Core& app, const command::AnswerDiscard& c) {
   app.answer_discard(c.answer);
 }
-template <>
-void carry_out(Core& app, const command::SetLayoutSwitchName& c) {
-  auto& pending = app.states_mut().windows.layout_switch.pending;
-  if (pending) pending->name = c.name;
-}
-template <>
-void carry_out(Core& app, const command::AnswerLayoutSwitch& c) {
-  app.answer_layout_switch(c.answer);
-}
 
 // ---- the small windows ----
 template <>
@@ -51,14 +42,6 @@ void carry_out(Core& app, const command::CreateNewGame& c) {
 template <>
 void carry_out(Core& app, const command::Reanalyze& c) {
   app.reanalyze(c.request);
-}
-template <>
-void carry_out(Core& app, const command::SetLayoutsName& c) {
-  app.states_mut().windows.layouts_window.name = c.name;
-}
-template <>
-void carry_out(Core& app, const command::RunLayoutsRequests& c) {
-  (void)app.carry_out_layouts(c.requests);
 }
 
 // ---- the welcome screen, the find bar and the Count window ----
