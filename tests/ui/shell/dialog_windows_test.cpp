@@ -194,7 +194,7 @@ TEST(LayoutQuestion, OnlyAnArrangementKeptNowhereAsks) {
   }
   a.perform(keymap::Action::LayoutSimple);
   ASSERT_TRUE(a.view().window_open(app::core::WindowId::StandardLayoutQuestion));
-  EXPECT_EQ(a.view().window_states().layout_switch.pending->name, "My layout (2)");
+  EXPECT_EQ(a.view().layout().states().layout_switch.pending->name, "My layout (2)");
   EXPECT_EQ(docking::layout_node_text(a.windows().main_tree()), before);
   EXPECT_EQ(a.view().settings().ui.experience, settings::Experience::Developer);
 }

@@ -91,7 +91,7 @@ TEST_F(LayoutsWindow, SaveReplaceAndAnotherCaseNeverChangeTheLayout) {
   g.frame();
   ASSERT_EQ(saved_of(a()).size(), 1U);
   EXPECT_EQ(saved_of(a()).front().name, "Study");
-  EXPECT_EQ(a().view().window_states().layouts_window.name, "  Study ");  // kept after a save
+  EXPECT_EQ(a().view().layout().states().layouts_window.name, "  Study ");  // kept after a save
   EXPECT_TRUE(window_painted(g, "Replace saved layout"));
   EXPECT_TRUE(window_painted(g, "Use layout"));
   // Replace keeps one entry, with the layout now on screen.
@@ -193,7 +193,7 @@ TEST_F(LayoutsWindow, AFailedImportShowsTheErrorLineACancelledOneClearsIt) {
   dialogs.next_open.reset();
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Import layout…"));
   ASSERT_TRUE(g.frames_until([&] { return !window_painted(g, "Unsupported layout version"); }));
-  EXPECT_FALSE(a().view().window_states().layouts_window.error);
+  EXPECT_FALSE(a().view().layout().states().layouts_window.error);
 }
 
 TEST_F(LayoutsWindow, ExportWritesTheTypedOrDefaultNameAndAGoodImportIsOneUndoStep) {
@@ -202,7 +202,7 @@ TEST_F(LayoutsWindow, ExportWritesTheTypedOrDefaultNameAndAGoodImportIsOneUndoSt
   const auto path = g.harness().write_file("out.json", "");
   dialogs.next_save = path;
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Export current layout…"));
-  ASSERT_TRUE(g.frames_until([&] { return !a().view().window_states().layouts_window.dialog; }));
+  ASSERT_TRUE(g.frames_until([&] { return !a().view().layout().states().layouts_window.dialog; }));
   auto read = docking::read_layout_file(path);
   ASSERT_TRUE(read);
   EXPECT_EQ(read->name, "Layout");
@@ -228,7 +228,7 @@ TEST_F(LayoutsWindow, ExportWritesTheTypedOrDefaultNameAndAGoodImportIsOneUndoSt
   dialogs.next_save = row_path;
   g.frame();
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Export…"));
-  ASSERT_TRUE(g.frames_until([&] { return !a().view().window_states().layouts_window.dialog; }));
+  ASSERT_TRUE(g.frames_until([&] { return !a().view().layout().states().layouts_window.dialog; }));
   auto row = docking::read_layout_file(row_path);
   ASSERT_TRUE(row);
   EXPECT_EQ(row->name, "Review");

@@ -110,7 +110,7 @@ lw::Requests body(toolkit::Context& ui, app::layout::LayoutsWindowState& state,
 app::core::WindowResult draw(window_kit::WindowCall& call) {
   app::core::WindowResult result;
   const app::core::WindowSpec& window = call.spec;
-  app::layout::LayoutsWindowState state = call.app.window_states().layouts_window;
+  app::layout::LayoutsWindowState state = call.app.layout().states().layouts_window;
   const auto& saved = call.app.layout().states().area_layouts.saved.layouts;
   bool open = true;
   lw::Requests requests;
@@ -120,7 +120,7 @@ app::core::WindowResult draw(window_kit::WindowCall& call) {
                             requests = body(ui, state, saved);
                             if (toolkit::is_any_item_active()) result.wants_keyboard = true;
                           });
-  if (state.name != call.app.window_states().layouts_window.name)
+  if (state.name != call.app.layout().states().layouts_window.name)
     call.commands.push(app::layout::SetLayoutsName{std::move(state.name)});
   if (requests.any()) call.commands.push(app::layout::RunLayoutsRequests{requests});
   result.closed = !open;

@@ -117,7 +117,7 @@ app::core::WindowResult discard(window_kit::WindowCall& call) {
 app::core::WindowResult standard_layout(window_kit::WindowCall& call) {
   app::core::WindowResult result;
   const app::core::WindowSpec& window = call.spec;
-  const auto& pending = call.app.window_states().layout_switch.pending;
+  const auto& pending = call.app.layout().states().layout_switch.pending;
   if (!pending) return result;
   const std::string title = i18n::tr(window.title);
   const std::string restore =
