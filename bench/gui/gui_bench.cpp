@@ -161,7 +161,7 @@ void BM_FB300(benchmark::State& state) {
   }
   if (state.range(0) == 5) {
     g.app().perform(keymap::Action::ShowHelp);
-    g.app().states_mut().areas.area_frame.help_page = "help-title-shortcuts#0";
+    g.app().layout().states_mut().area_frame.help_page = "help-title-shortcuts#0";
   }
   g.frames(20);  // the atlas and the first layouts settle
   const auto& analysis = g.ui_states().dock.board;
@@ -816,7 +816,7 @@ void BM_AnimatedHelpPage(benchmark::State& state) {
             first = now;
             bench_gui::pointer_to_corner();
             w.app()->perform(keymap::Action::ShowHelp);
-            w.app()->states_mut().areas.area_frame.help_page = g_animated_page + "#0";
+            w.app()->layout().states_mut().area_frame.help_page = g_animated_page + "#0";
           }
           if (!from) {
             // The page scrolled (the help window lies in the middle, its page right of the

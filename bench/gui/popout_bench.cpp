@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "app/core/area_state.h"
-#include "app/core/gesture_state.h"
 #include "app/core/states.h"
+#include "app/layout/area_state.h"
+#include "app/layout/gesture_state.h"
 #include "base/log.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
@@ -96,7 +96,7 @@ void BM_GestureFrame(benchmark::State& state) {
       g.changed_frame();
     });
   }
-  state.counters["armed"] = g.app().view().area_states().area_gesture.gesture.armed ? 1 : 0;
+  state.counters["armed"] = g.app().view().layout().states().area_gesture.gesture.armed ? 1 : 0;
   state.counters["cpu_median_ms"] = bench_timing::median(cpu);
   state.counters["cpu_p99_ms"] = bench_timing::quantile(cpu, 0.99);
 }

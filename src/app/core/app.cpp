@@ -7,7 +7,6 @@
 #include <thread>
 
 #include "app/analysis/engine_death.h"
-#include "app/core/area_layouts.h"
 #include "app/core/board_state.h"
 #include "app/core/comment_editor.h"
 #include "app/core/core.h"
@@ -345,14 +344,8 @@ void Core::build_app_state(startup::Startup& startup, StartupDocument& opened) {
   servers_.load_sources(servers_needs());
   // The stored layout, the saved layouts and the pop-outs; one that cannot be read is kept.
   std::vector<std::string> layout_problems;
-  {
-    AreaLayoutsState& s = states_->areas.area_layouts;
-    windows_ = area_layouts::read_at_start(settings_.ui, s, layout_problems);
-  }
+  layout_.read_at_start(settings_.ui, layout_problems);
   for (auto& problem : layout_problems) notices_.warn(notices::words(std::move(problem)));
-  experience_ = settings_.ui.experience
-                    ? std::optional(static_cast<docking::Experience>(*settings_.ui.experience))
-                    : std::nullopt;
   // Without a clock of its own the history reads the steady clock (an empty one would throw at
   // the first edit).
   history_ = services_.clock.steady ? game::History(game::History::Clock(services_.clock.steady))
@@ -522,7 +515,8 @@ void Core::logic() {
   // A link from the command line or a later launch goes through the Open from URL window.
   if (requests_.link) open_link(*std::exchange(requests_.link, std::nullopt));
   take_save_answers();
-  take_layout_answers();
+  // A dialog's or a job's answer, left on its thread (its wake-up may not be counted yet).
+  if (layout_.take_answers(layout_needs())) note_activity();
   serve_in_app_dialogs();
   url_paste_tick();
   auto polled = session_->drain(engine_updates_);
@@ -531,7 +525,7 @@ void Core::logic() {
   note_analysis_idle();
   request_retry_tick();
   // The engine's move in a game against it; its edit keeps the layout's redo list in line.
-  if (engine_move::tick(*this)) trim_layout_redo(history_, layout_history_);
+  if (engine_move::tick(*this)) trim_layout_redo(history_, layout_.history_mut());
   step_autoplay();
   advance_mode();
   (void)questions_.reanalyze_tick(questions_needs());
@@ -761,7 +755,7 @@ void Core::select_node(game::NodeKey key) {
 }
 
 void Core::delete_current_node() {
-  if (auto newest = history_.latest_stamp(); newest != 0) layout_history_.trim_redo(newest);
+  if (auto newest = history_.latest_stamp(); newest != 0) layout_.history_mut().trim_redo(newest);
   auto cur = current_node();
   auto r = history_.apply(session_->game(), cur, game::DeleteNode{cur});
   game::NodeKey target = cur;
@@ -864,10 +858,6 @@ go_servers::Needs Core::servers_needs() {
       .normal_mode = normal_mode_,
       .client = {services_.servers_http, credentials_, server_bases_, normal_mode_},
   };
-}
-
-void Core::record_layout_change(docking::LayoutSnapshot before) {
-  layout_history_.record(std::move(before), docking::snapshot(*windows_));
 }
 
 }  // namespace tavro::app::core

@@ -32,7 +32,7 @@ void Core::apply(const Command& command) {
     carry_out(*this, *expire);
     if (notices_.items().size() != before) note_activity();
     return;
-  } else if (const auto* target = std::get_if<command::TargetArea>(&command)) {
+  } else if (const auto* target = std::get_if<layout::TargetArea>(&command)) {
     // Sent every frame the pointer is over an area: it counts when the target moved.
     if (windows().targeted != target->area) note_activity();
   } else {
@@ -53,6 +53,8 @@ void Core::apply(const Command& command) {
           servers_.apply(c, servers_needs());
         } else if constexpr (alternative_of<T, feedback::Command>) {
           apply_feedback(c);
+        } else if constexpr (alternative_of<T, layout::Command>) {
+          apply_layout(c);
         } else if constexpr (alternative_of<T, file_browser::Command>) {
           apply_file_browser(c);
         } else if constexpr (alternative_of<T, training::Command>) {

@@ -96,11 +96,11 @@ auto* key_leaf_view(Windows& windows, const std::optional<docking::AreaRef>& key
 }  // namespace
 
 docking::BoardView* Core::key_board_leaf_view() {
-  return key_leaf_view(*windows_, states_->board.board_area.key_area);
+  return key_leaf_view(windows(), states_->board.board_area.key_area);
 }
 
 const docking::BoardView& Core::board_view() const {
-  const docking::Windows& windows = *windows_;
+  const docking::Windows& windows = layout_.windows();
   if (const auto* v = key_leaf_view(windows, states_->board.board_area.key_area)) return *v;
   return board_view_;
 }
@@ -130,7 +130,7 @@ bool foresight_in_sight(const docking::Windows& windows) {
 void Core::begin_board_frame() {
   // The Foresight areas show previewed lines: while one is in sight, resting on a candidate
   // previews its line on the key board whatever that board's own hover previews.
-  const bool open = foresight_in_sight(*windows_);
+  const bool open = foresight_in_sight(windows());
   if (states_->document.line_requests.preview_panel_open != open)
     states_->document.line_requests.preview_panel_open = open;
 }

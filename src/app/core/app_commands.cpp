@@ -5,13 +5,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/core/area_state.h"
 #include "app/core/core.h"
 #include "app/core/core_access.h"
 #include "app/core/count_score.h"
 #include "app/core/edit_join.h"
 #include "app/core/find_bar.h"
-#include "app/core/gesture_state.h"
 #include "app/core/input_handler.h"
 #include "app/core/node_props.h"
 #include "app/core/quiz_state.h"
@@ -333,14 +331,14 @@ std::optional<AppCommand> Core::apply_board_action(Action action) {
       if (change_view(view, action)) document_.view_changed = true;
       return std::nullopt;
     case Action::Undo: {
-      auto layout = layout_history_.newest_undo_stamp();
+      auto layout = layout_.history_mut().newest_undo_stamp();
       auto doc = newest_stamp(history_.undo_steps());
       if (layout && (!doc || *doc < *layout)) return command::Plain{PlainCommand::Undo};
       undo_document();
       return std::nullopt;
     }
     case Action::Redo: {
-      auto layout = layout_history_.newest_redo_stamp();
+      auto layout = layout_.history_mut().newest_redo_stamp();
       auto doc = newest_stamp(history_.redo_steps());
       if (layout && (!doc || *layout < *doc)) return command::Plain{PlainCommand::Redo};
       redo_document();
@@ -454,7 +452,9 @@ void Core::run_command(const AppCommand& c) {
                    reset_mode();
                    repaint();
                  },
-                 [&](const command::StandardLayout& s) { apply_standard_layout(s.experience); },
+                 [&](const command::StandardLayout& s) {
+                   layout_.standard_layout(s.experience, layout_needs());
+                 },
                  [&](const command::SelectTool& t) {
                    select_tool(t.tool);
                    drag_counter_ = 0;
@@ -462,20 +462,20 @@ void Core::run_command(const AppCommand& c) {
                  [&](const command::Area& a) {
                    // The gesture a command arms (or a Close or Reset disarms) is the dock's: it
                    // follows the pointer from the next frame on.
-                   AreaGestureState& gesture = states_->areas.area_gesture;
+                   layout::AreaGestureState& gesture = layout_.states_mut().area_gesture;
                    docking::LayoutCommandContext ctx;
-                   ctx.experience = experience_;
+                   ctx.experience = layout_.experience();
                    ctx.armed = gesture.gesture.armed;
                    ctx.last_window_rects =
                        [this](const docking::WindowRef& w) -> std::optional<docking::TreeRects> {
-                     const docking::DockTree* tree = windows_->tree_of(w);
+                     const docking::DockTree* tree = windows().tree_of(w);
                      if (tree == nullptr) return std::nullopt;
-                     for (const auto& [window, rect] : states_->areas.area_frame.laid_out)
+                     for (const auto& [window, rect] : layout_.states().area_frame.laid_out)
                        if (window == w) return tree->leaf_rects(rect);
                      return std::nullopt;
                    };
                    const auto before = ctx.armed;
-                   docking::run_layout_command(*windows_, layout_history_,
+                   docking::run_layout_command(windows(), layout_.history_mut(),
                                                to_layout_command(a.command), ctx);
                    const auto same = [](const std::optional<docking::AreaGesture>& x,
                                         const std::optional<docking::AreaGesture>& y) {
@@ -720,15 +720,15 @@ void Core::run_plain(PlainCommand c) {
       request_clipboard_text(services_.clipboard, sender_, ClipboardText::Use::Branch);
       break;
     case P::Undo: {
-      auto current = docking::snapshot(*windows_);
-      if (auto snap = layout_history_.undo(std::move(current)))
-        docking::apply_snapshot(*windows_, std::move(*snap));
+      auto current = docking::snapshot(windows());
+      if (auto snap = layout_.history_mut().undo(std::move(current)))
+        docking::apply_snapshot(windows(), std::move(*snap));
       break;
     }
     case P::Redo: {
-      auto current = docking::snapshot(*windows_);
-      if (auto snap = layout_history_.redo(std::move(current)))
-        docking::apply_snapshot(*windows_, std::move(*snap));
+      auto current = docking::snapshot(windows());
+      if (auto snap = layout_.history_mut().redo(std::move(current)))
+        docking::apply_snapshot(windows(), std::move(*snap));
       break;
     }
     default:

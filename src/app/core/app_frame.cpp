@@ -39,8 +39,8 @@ void Core::take_unserved_requests() {
     apply_file_browser(file_browser::OpenBrowser{files::PickerKind::Record});
   // Find Next and Find Previous step through the find bar at once (run_command).
   requests_.search_step = 0;
-  if (std::exchange(requests_.import_layout, false)) ask_layout_dialog(true);
-  if (std::exchange(requests_.export_layout, false)) ask_layout_dialog(false);
+  if (std::exchange(requests_.import_layout, false)) layout_.ask_dialog(true, layout_needs());
+  if (std::exchange(requests_.export_layout, false)) layout_.ask_dialog(false, layout_needs());
   // The tree panel's up and down moves select their target at once (run_command); nothing is
   // left for the frame.
   requests_.tree_step = 0;

@@ -225,7 +225,7 @@ FrameInputResult FrameInputHandler::handle(Core& app, const FrameInput& in) {
   if (!keys_blocked) take_undo_redo_first(app, frame, consumed, out);
 
   // Step 3.
-  trim_layout_redo(app.history_, app.layout_history_);
+  trim_layout_redo(app.history_, app.layout_.history_mut());
 
   // Step 4: the events in order.
   Gathered gathered;
@@ -282,7 +282,7 @@ bool FrameInputHandler::take_escape(Core& app, const Frame& frame, std::vector<b
         consume_plain_escapes();
       } else if (free_of_windows) {
         const bool did = app.notices_.dismiss_last_error() || leave_tool(app) ||
-                         app.restore_maximized_area(in.popout_id);
+                         app.layout_.restore_maximized_area(in.popout_id);
         if (did) {
           consume_plain_escapes();
         } else {
@@ -448,16 +448,6 @@ void FrameInputHandler::run_gathered(Core& app, const FrameInput& in, Gathered& 
 FrameInputResult Core::handle_frame_input(const FrameInput& input) {
   if (!input.events.empty()) note_activity();
   return FrameInputHandler::handle(*this, input);
-}
-
-bool Core::restore_maximized_area(std::optional<std::uint64_t> popout_id) {
-  auto* tree = windows_->tree_of(popout_id ? docking::WindowRef::popout(*popout_id)
-                                           : docking::WindowRef::main());
-  if (tree == nullptr || !tree->zoomed()) return false;
-  auto before = docking::snapshot(*windows_);
-  tree->clear_zoom();
-  layout_history_.record(std::move(before), docking::snapshot(*windows_));
-  return true;
 }
 
 }  // namespace tavro::app::core

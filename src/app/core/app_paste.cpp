@@ -169,7 +169,7 @@ void FrameInputHandler::apply_branch_result(Core& app, BranchPasteResult& result
   if (!game.is_attached(parent)) parent = game.root();
   std::optional<game::NodeKey> first;
   for (auto& tree : *result.branches) {
-    trim_layout_redo(app.history_, app.layout_history_);
+    trim_layout_redo(app.history_, app.layout_.history_mut());
     auto r = app.history_.apply(game, parent, game::PasteTree{parent, std::move(tree)});
     if (!r) {
       app.notices_.warn(notices::words(describe::command_error(r.error())));

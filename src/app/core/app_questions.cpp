@@ -63,9 +63,9 @@ questions::Needs Core::questions_needs() {
             });
             // The layout of the experience, as a standard layout replaces one, but without an
             // undo step: there is nothing before the first choice to go back to.
-            experience_ = experience;
-            windows_->main_tree() = docking::standard_layout(experience);
-            windows_->targeted.reset();
+            layout_.set_experience(experience);
+            windows().main_tree() = docking::standard_layout(experience);
+            windows().targeted.reset();
           },
       .call_off_restart = [this] { updates_.call_off_restart(); },
       .save_for_quit =

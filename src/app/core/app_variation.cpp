@@ -9,7 +9,7 @@ namespace tavro::app::core {
 
 void Core::add_line_as_variation(game::NodeKey node, std::span<const review::Vertex> line) {
   if (line.empty() || !session_->game().is_attached(node)) return;
-  trim_layout_redo(history_, layout_history_);
+  trim_layout_redo(history_, layout_.history_mut());
   game::NodeKey at = node;
   bool changed = false;
   for (const review::Vertex& v : line) {

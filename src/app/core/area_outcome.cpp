@@ -144,7 +144,7 @@ void apply_area_outcome(Inside app, const docking::AreaRef& area, AreaOutcome ou
   if (outcome.open_help) {
     const docking::Editor editor = shown != nullptr ? shown->editor : docking::Editor{};
     // The frame number after the page's message tells a new request from the one already shown.
-    app.states_mut().areas.area_frame.help_page =
+    app.layout().states_mut().area_frame.help_page =
         std::string(help_page(editor)) + "#" + std::to_string(app.view().clock().frame);
     if (!app.view().window_open(WindowId::Help)) app.perform(keymap::Action::ShowHelp);
   }
@@ -152,7 +152,7 @@ void apply_area_outcome(Inside app, const docking::AreaRef& area, AreaOutcome ou
     auto before = docking::snapshot(windows);
     tree->leaf(area.key)->editor = *outcome.chosen_editor;
     // Choosing the kind already shown leaves the two snapshots equal: no step is recorded.
-    app.record_layout_change(std::move(before));
+    app.layout().record_change(std::move(before));
   }
   if (docking::AreaView* leaf = tree->leaf(area.key)) apply_leaf_options(app, *leaf, outcome);
   apply_board_look(app, outcome);

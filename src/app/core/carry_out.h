@@ -85,12 +85,6 @@ void carry_out(Core& app, const command::CommitTextBox& c);
 template <>
 void carry_out(Core& app, const command::OpenRecord& c);
 template <>
-void carry_out(Core& app, const command::ShowPanel& c);
-template <>
-void carry_out(Core& app, const command::RestoreSavedLayout& c);
-template <>
-void carry_out(Core& app, const command::ReinsertSavedLayout& c);
-template <>
 void carry_out(Core& app, const command::PostActionNotice& c);
 template <>
 void carry_out(Core& app, const command::ExpireNotices& c);
@@ -153,41 +147,17 @@ void carry_out(Core& app, const command::RefreshLineFindings& c);
 template <>
 void carry_out(Core& app, const command::ApplyAreaOutcome& c);
 template <>
-void carry_out(Core& app, const command::TargetArea& c);
-template <>
-void carry_out(Core& app, const command::SetDragSource& c);
-template <>
-void carry_out(Core& app, const command::SetLaidOut& c);
-template <>
-void carry_out(Core& app, const command::DragSplit& c);
-template <>
-void carry_out(Core& app, const command::RecordLayoutChange& c);
-template <>
-void carry_out(Core& app, const command::RestoreMaximizedArea& c);
-template <>
-void carry_out(Core& app, const command::SetAreaGesture& c);
-template <>
-void carry_out(Core& app, const command::DropArea& c);
-template <>
-void carry_out(Core& app, const command::EndPanelFlash& c);
-template <>
 void carry_out(Core& app, const command::StoreImage& c);
 // the auxiliary windows and questions (carry_out_windows.cpp; the file browser's edit,
 // carry_out_browser.cpp)
 template <>
 void carry_out(Core& app, const command::AnswerReplace& c);
 template <>
-void carry_out(Core& app, const command::SetLayoutSwitchName& c);
-template <>
-void carry_out(Core& app, const command::AnswerLayoutSwitch& c);
 template <>
 void carry_out(Core& app, const command::SetUrlText& c);
 template <>
 void carry_out(Core& app, const command::TakeUrlFocus& c);
 template <>
-void carry_out(Core& app, const command::SetLayoutsName& c);
-template <>
-void carry_out(Core& app, const command::RunLayoutsRequests& c);
 
 // the find bar and the Count window (carry_out_windows.cpp)
 template <>
@@ -207,13 +177,6 @@ void carry_out(Core& app, const command::OpenDropped& c);
 template <>
 void carry_out(Core& app, const command::DropText& c);
 template <>
-void carry_out(Core& app, const command::WriteBackLayouts& c);
-template <>
-void carry_out(Core& app, const command::ClosePopout& c);
-template <>
-void carry_out(Core& app, const command::PopoutsPlaced& c);
-template <>
-void carry_out(Core& app, const command::PopoutShownAt& c);
 
 // the documented scenes (scenes.cpp)
 template <>

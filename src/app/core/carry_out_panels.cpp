@@ -100,61 +100,6 @@ void carry_out(Core& app, const command::ApplyAreaOutcome& c) {
   apply_area_outcome(app, c.area, c.outcome);
 }
 template <>
-void carry_out(Core& app, const command::TargetArea& c) {
-  app.windows().targeted = c.area;
-}
-template <>
-void carry_out(Core& app, const command::SetDragSource& c) {
-  app.windows().drag_source = c.area;
-}
-template <>
-void carry_out(Core& app, const command::SetLaidOut& c) {
-  auto& laid = app.states_mut().areas.area_frame.laid_out;
-  std::erase_if(laid, [&](const auto& e) { return app.windows().tree_of(e.first) == nullptr; });
-  for (auto& e : laid) {
-    if (e.first == c.window) {
-      e.second = c.rect;
-      return;
-    }
-  }
-  laid.emplace_back(c.window, c.rect);
-}
-template <>
-void carry_out(Core& app, const command::DragSplit& c) {
-  docking::DockTree* tree = app.windows().tree_of(c.window);
-  if (tree == nullptr) return;
-  docking::SplitNode* split = tree->split(c.split);
-  if (split == nullptr) return;
-  if (c.fraction) {
-    split->fraction = *c.fraction;
-  } else if (c.fixed_size && split->fixed) {
-    split->fixed->size = *c.fixed_size;
-  }
-}
-template <>
-void carry_out(Core& app, const command::RecordLayoutChange& c) {
-  app.record_layout_change(c.before);
-}
-template <>
-void carry_out(Core& app, const command::RestoreMaximizedArea& c) {
-  (void)app.restore_maximized_area(c.popout_id);
-}
-template <>
-void carry_out(Core& app, const command::SetAreaGesture& c) {
-  app.states_mut().areas.area_gesture = c.state;
-}
-template <>
-void carry_out(Core& app, const command::DropArea& c) {
-  docking::Windows& windows = app.windows();
-  auto before = docking::snapshot(windows);
-  (void)docking::apply_target(windows, c.gesture, c.target);
-  app.record_layout_change(std::move(before));
-}
-template <>
-void carry_out(Core& app, const command::EndPanelFlash& /*c*/) {
-  app.states_mut().areas.area_frame.flash.reset();
-}
-template <>
 void carry_out(Core& app, const command::StoreImage& c) {
   if (!settings_form::storable_image(c.chosen)) {
     app.post_notice(notices::NoticeKind::Warning, notices::message("settings-image-not-utf8"));

@@ -26,7 +26,7 @@ void carry_out(Core& app, const command::SetSettingsTab& c) {
 
 template <>
 void carry_out(Core& app, const command::SetThemePreview& c) {
-  app.states_mut().areas.theme_preview.display = c.display;
+  app.states_mut().windows.theme_preview.display = c.display;
 }
 
 template <>

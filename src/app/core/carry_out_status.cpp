@@ -1,17 +1,16 @@
-// How the App carries out what the menus, the status and its overlays ask: the bar's state lists
-// (Open Recent, Panels, Restore Layout), the notices in the corner (their frame, a deleted
-// layout's Undo, a notice with a button), the install overlay's requests and its Ready time, and
-// Check again of the notice of a blocked build. The update banner's buttons go to the updates room.
+// How the App carries out what the menus, the status and its overlays ask: the bar's Open Recent,
+// the notices in the corner (their frame, a notice with a button), the install overlay's requests
+// and its Ready time, and Check again of the notice of a blocked build. The update banner's
+// buttons go to the updates room; Panels, Restore Layout and a deleted layout's Undo to the
+// layout room.
 #include <utility>
 #include <variant>
 
-#include "app/core/area_layouts.h"
 #include "app/core/carry_out.h"
 #include "app/core/core.h"
 #include "app/core/core_access.h"
 #include "app/core/notice_cards.h"
 #include "app/core/states.h"
-#include "docking/history.h"
 
 namespace tavro::app::core {
 
@@ -20,25 +19,8 @@ template <>
 void carry_out(Core& app, const command::OpenRecord& c) {
   (void)app.open_record(c.path);
 }
-template <>
-void carry_out(Core& app, const command::ShowPanel& c) {
-  app.show_panel(c.editor);
-}
-template <>
-void carry_out(Core& app, const command::RestoreSavedLayout& c) {
-  const auto& saved = app.view().area_states().area_layouts.saved.layouts;
-  if (c.index >= saved.size()) return;
-  auto before = docking::snapshot(app.windows());
-  app.windows().main_tree() = saved[c.index].layout.copy_with_new_identity();
-  app.windows().targeted.reset();
-  app.record_layout_change(std::move(before));
-}
 
 // ---- the notices ----
-template <>
-void carry_out(Core& app, const command::ReinsertSavedLayout& c) {
-  area_layouts::restore_saved(app.states_mut().areas.area_layouts, c.layout, c.index);
-}
 template <>
 void carry_out(Core& app, const command::PostActionNotice& c) {
   app.notices_.post(c.kind, c.text, c.action);

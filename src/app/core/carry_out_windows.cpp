@@ -16,15 +16,6 @@ template <>
 void carry_out(Core& app, const command::AnswerReplace& c) {
   app.answer_replace(c.answer);
 }
-template <>
-void carry_out(Core& app, const command::SetLayoutSwitchName& c) {
-  auto& pending = app.states_mut().windows.layout_switch.pending;
-  if (pending) pending->name = c.name;
-}
-template <>
-void carry_out(Core& app, const command::AnswerLayoutSwitch& c) {
-  app.answer_layout_switch(c.answer);
-}
 
 // ---- the small windows ----
 template <>
@@ -34,14 +25,6 @@ void carry_out(Core& app, const command::SetUrlText& c) {
 template <>
 void carry_out(Core& app, const command::TakeUrlFocus& /*c*/) {
   (void)app.take_url_focus();
-}
-template <>
-void carry_out(Core& app, const command::SetLayoutsName& c) {
-  app.states_mut().windows.layouts_window.name = c.name;
-}
-template <>
-void carry_out(Core& app, const command::RunLayoutsRequests& c) {
-  (void)app.carry_out_layouts(c.requests);
 }
 
 // ---- the find bar and the Count window ----

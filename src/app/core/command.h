@@ -28,10 +28,8 @@
 #include "app/core/coach_panel_state.h"
 #include "app/core/commands.h"
 #include "app/core/count_state.h"
-#include "app/core/gesture_state.h"
 #include "app/core/input_state.h"
 #include "app/core/install_flow_state.h"
-#include "app/core/layouts_window_state.h"
 #include "app/core/node_props.h"
 #include "app/core/scenes.h"
 #include "app/core/status_action.h"
@@ -48,6 +46,7 @@
 #include "app/go_servers/commands.h"
 #include "app/install_flow/texts.h"
 #include "app/questions/questions.h"
+#include "app/layout/layout.h"
 #include "app/settings_form/theme_preview.h"
 #include "app/training/commands.h"
 #include "app/updates/updates.h"
@@ -172,21 +171,6 @@ struct CommitTextBox {};
 // File › Open Recent's choice: the record is read in the background, as Open… reads it.
 struct OpenRecord {
   std::filesystem::path path;
-};
-// View › Panels' choice: an area showing the panel becomes the targeted one and flashes; when
-// none does, a column a quarter of the window wide at the right shows it.
-struct ShowPanel {
-  docking::Editor editor;
-};
-// Layout › Restore Layout's choice: a copy of the saved layout at that position in the main
-// window, one undo step; a position past the list changes nothing.
-struct RestoreSavedLayout {
-  std::size_t index = 0;
-};
-// The Undo of the notice of a deleted saved layout: the layout back at the place it had.
-struct ReinsertSavedLayout {
-  docking::SavedLayout layout;
-  std::size_t index = 0;
 };
 // A notice with a button, raised by the interface (a record analysed by other networks, say).
 struct PostActionNotice {
@@ -325,45 +309,6 @@ struct ApplyAreaOutcome {
   docking::AreaRef area;
   AreaOutcome outcome;
 };
-// The area the pointer was last over: the one the area commands act on.
-struct TargetArea {
-  docking::AreaRef area;
-};
-// The area a corner drag carries (none: the drag ended).
-struct SetDragSource {
-  std::optional<docking::AreaRef> area;
-};
-// The rectangle a window's areas were laid out in this frame.
-struct SetLaidOut {
-  docking::WindowRef window;
-  docking::Rect rect;
-};
-// A gap drag's step: the split's new fraction or fixed size (the split looked up again by key).
-struct DragSplit {
-  docking::WindowRef window;
-  docking::AreaKey split;
-  std::optional<float> fraction;
-  std::optional<float> fixed_size;
-};
-// The layout before a change the dock made (a gap drag), one undo step when it changed.
-struct RecordLayoutChange {
-  docking::LayoutSnapshot before;
-};
-// The restore strip's button: the window's maximized area is restored.
-struct RestoreMaximizedArea {
-  std::optional<std::uint64_t> popout_id;
-};
-// The area gesture as a window's pass left it.
-struct SetAreaGesture {
-  AreaGestureState state;
-};
-// A gesture dropped on its target: the layout changes as one undo step.
-struct DropArea {
-  docking::AreaGesture gesture;
-  docking::DropTarget target;
-};
-// The panel flash has faded out.
-struct EndPanelFlash {};
 // The picture the image dialog answered with, for a surface's background; a path the settings
 // file cannot hold is refused with a notice.
 struct StoreImage {
@@ -372,29 +317,15 @@ struct StoreImage {
 };
 
 // ---- the auxiliary windows and questions ----
-// The answers of Replace this game? and Replace your layout? (None is no answer), and the name
-// typed into the last one.
+// The answer of Replace this game? (None is no answer).
 struct AnswerReplace {
   forms::ReplaceAnswer answer = forms::ReplaceAnswer::None;
-};
-struct SetLayoutSwitchName {
-  std::string name;
-};
-struct AnswerLayoutSwitch {
-  forms::StandardLayoutAnswer answer = forms::StandardLayoutAnswer::None;
 };
 // Open from URL: the field's text as typed, and its focus taken once after the window opened.
 struct SetUrlText {
   std::string text;
 };
 struct TakeUrlFocus {};
-// The Layouts window's name field, and its buttons' requests of a frame.
-struct SetLayoutsName {
-  std::string name;
-};
-struct RunLayoutsRequests {
-  layouts_window::Requests requests;
-};
 
 // ---- the find bar and the Count window ----
 // The find bar's frame: its start (the reveal the Tree areas drew is dropped, the matches brought
@@ -426,26 +357,6 @@ struct OpenDropped {
 struct DropText {
   std::string text;
 };
-// What the frame changed in the main window's layouts goes into the settings.
-struct WriteBackLayouts {};
-// A pop-out's window closed (its close button, its keys or the window manager), as one undo step.
-struct ClosePopout {
-  std::uint64_t id = 0;
-};
-// The pop-outs placed this frame are never moved back to their stored place; closed ones are
-// forgotten.
-struct PopoutsPlaced {
-  std::vector<std::uint64_t> placed;
-};
-// Where a pop-out's window stands and how large it is, as the window system or the main window
-// shows it (each field kept when none).
-struct PopoutShownAt {
-  std::uint64_t id = 0;
-  std::optional<float> x;
-  std::optional<float> y;
-  std::optional<float> width;
-  std::optional<float> height;
-};
 
 }  // namespace command
 
@@ -472,8 +383,7 @@ using Command = std::variant<
     // the board
     command::CommitTextBox,
     // the menus, the status and its overlays
-    command::OpenRecord, command::ShowPanel, command::RestoreSavedLayout,
-    command::ReinsertSavedLayout, command::PostActionNotice, command::ExpireNotices,
+    command::OpenRecord, command::PostActionNotice, command::ExpireNotices,
     command::NoticeCardsSeen, command::RunInstallAction, command::InstallReadyShown,
     command::CheckComputerAgain,
     // the updates room: the banner, the checks, the offer and the catalogues
@@ -499,13 +409,9 @@ using Command = std::variant<
     command::SetCommentBoxes, command::FollowPropsNode, command::SetPropsPanel,
     command::RefreshTreeLayout, command::RefreshLineFindings,
     // the dock
-    command::ApplyAreaOutcome, command::TargetArea, command::SetDragSource, command::SetLaidOut,
-    command::DragSplit, command::RecordLayoutChange, command::RestoreMaximizedArea,
-    command::SetAreaGesture, command::DropArea, command::EndPanelFlash, command::StoreImage,
+    command::ApplyAreaOutcome, command::StoreImage,
     // the auxiliary windows and questions
-    command::AnswerReplace, command::SetLayoutSwitchName, command::AnswerLayoutSwitch,
-    command::SetUrlText, command::TakeUrlFocus, command::SetLayoutsName,
-    command::RunLayoutsRequests,
+    command::AnswerReplace, command::SetUrlText, command::TakeUrlFocus,
     // the file browser room (app/file_browser/file_browser.h)
     file_browser::OpenBrowser, file_browser::OpenDialog, file_browser::EditBrowser,
     file_browser::TakeOutcome, file_browser::CloseBrowser, file_browser::SettleBrowser,
@@ -513,6 +419,13 @@ using Command = std::variant<
     // the feedback room (app/feedback/feedback.h)
     feedback::SetFeedbackWindow, feedback::SendFeedback, feedback::EditTranslation,
     feedback::TranslateAfterWindow,
+    // the layout room (app/layout/layout.h)
+    layout::RecordLayoutChange, layout::RestoreMaximizedArea, layout::ShowPanel,
+    layout::RestoreSavedLayout, layout::ReinsertSavedLayout, layout::TargetArea,
+    layout::SetDragSource, layout::SetLaidOut, layout::DragSplit, layout::SetAreaGesture,
+    layout::DropArea, layout::EndPanelFlash, layout::SetLayoutSwitchName,
+    layout::AnswerLayoutSwitch, layout::SetLayoutsName, layout::RunLayoutsRequests,
+    layout::WriteBackLayouts, layout::ClosePopout, layout::PopoutsPlaced, layout::PopoutShownAt,
     // the Go servers room (app/go_servers/commands.h)
     go_servers::command::OpenFromServerFrame, go_servers::command::ReplaceCache,
     go_servers::command::CloseOpenFromServer,
@@ -526,8 +439,7 @@ using Command = std::variant<
     command::FindBarStart, command::FindBarQuery, command::FindBarAnswer, command::SetCountChoice,
     command::ApplyAreaActions,
     // the window's frame
-    command::OpenDropped, command::DropText, command::WriteBackLayouts, command::ClosePopout,
-    command::PopoutsPlaced, command::PopoutShownAt,
+    command::OpenDropped, command::DropText,
     // the documented scenes (scenes.h)
     command::PrepareScenes, command::StageScene>;
 

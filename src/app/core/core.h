@@ -3,8 +3,8 @@
 // life of the process: the open document with its analysis session, the settings, the keymap, the
 // layout, the notices, the window flags and requests, the analysis modes and the rooms: the
 // engine (app/engine_room/engine_room.h), updates (app/updates/updates.h), the Go servers
-// (app/go_servers/go_servers.h), training (app/training/training.h) and feedback
-// (app/feedback/feedback.h).
+// (app/go_servers/go_servers.h), training (app/training/training.h), feedback
+// (app/feedback/feedback.h) and the layout (app/layout/layout.h).
 //
 // Not for the interface: the shell holds the App, panels and windows read its view and push
 // commands. This header is the application's own folder's and its headless harness's
@@ -51,7 +51,6 @@
 #include "app/core/dropped_event.h"
 #include "app/core/frame_echo.h"
 #include "app/core/frame_state.h"
-#include "app/core/layout_dialogs.h"
 #include "app/core/services.h"
 #include "app/core/session.h"
 #include "app/core/settings_changes.h"
@@ -68,6 +67,7 @@
 #include "app/forms/reanalyze.h"
 #include "app/go_servers/go_servers.h"
 #include "app/questions/questions.h"
+#include "app/layout/layout.h"
 #include "app/startup/startup.h"
 #include "app/training/training.h"
 #include "app/updates/updates.h"
@@ -85,10 +85,6 @@
 
 namespace tavro::app::core {
 
-namespace layouts_window {
-struct Requests;
-struct Outcome;
-}  // namespace layouts_window
 struct InstallAction;
 struct States;  // app/core/states.h
 
@@ -165,9 +161,6 @@ class Core {
   friend class Inside;
 
   // ---- Per frame ---------------------------------------------------------------------------
-  // Escape's last resort before the keymap: the window's maximized area (the main window, or the
-  // pop-out `popout_id`) is restored as one layout change. False when none is maximized.
-  bool restore_maximized_area(std::optional<std::uint64_t> popout_id = std::nullopt);
   // Applies what the engine reported (settle rule, stop rules, refresh flags).
   void poll_analysis(const PolledAnalysis& update);
   // Logs "analysis idle" when the last query sent has its answer (nothing in flight or queued).
@@ -248,8 +241,6 @@ class Core {
   void save_without_analysis();
   // ---- Questions and small windows (app_questions.cpp) -------------------------------------
   void answer_replace(forms::ReplaceAnswer answer);
-  // Replace your layout?: the answer to the pending switch to a built-in layout (app_dialogs.cpp).
-  void answer_layout_switch(forms::StandardLayoutAnswer answer);
   // ---- File dialogs of the layouts and the in-app stand-in (app_dialogs.cpp) ------------------
   void write_record(const std::filesystem::path& path);
   void save_to(const std::filesystem::path& path, bool with_analysis = true);
@@ -287,7 +278,7 @@ class Core {
 
   // ---- State -------------------------------------------------------------------------------
   [[nodiscard]] AnalysisSession& session() { return *session_; }
-  [[nodiscard]] docking::Windows& windows() { return *windows_; }
+  [[nodiscard]] docking::Windows& windows() { return layout_.windows_mut(); }
   [[nodiscard]] docking::BoardView& key_board_view();
   [[nodiscard]] States& states_mut() { return *states_; }
   // The catalogue record itself, for the documented scenes and tests that stage catalogues.
@@ -313,29 +304,16 @@ class Core {
 
   // For the frame and tests: the guess quiz's pending verdict, and the automatic-step target.
   void set_quiz_pending(bool pending) { quiz_pending_ = pending; }
-  // The layout before and after a change made by the frame (a drag, a split), one undo step.
-  void record_layout_change(docking::LayoutSnapshot before);
-  // The Layouts window's requests of one frame, carried out once it is drawn
-  // (app_layouts_window.cpp).
-  layouts_window::Outcome carry_out_layouts(const layouts_window::Requests& requests);
   // ---- Areas (app_areas.cpp) -----------------------------------------------------------------
   // The commands an area's body or menu queued, in order, on the targeted area: what is typed is
   // committed before an undo, and the engine's modes are not started while it is not ready.
   void apply_area_actions(std::vector<keymap::Action> actions);
-  // The View menu's choice of a panel: an area showing it becomes the targeted area and flashes;
-  // when none does, a column a quarter of the window wide at the right shows it.
-  void show_panel(docking::Editor editor);
 
   // ---- Steps of the Core's own frame and flows, taken only by its members ---------------
   // Drops the game waiting behind the Replace this game? question and makes the result of a load
   // or link download still running arrive as stale.
   void abandon_pending_open();
   void advance_mode();
-  // Layout › Standard Layout: the built-in layout now, or Replace your layout? first when the
-  // arrangement on screen equals no built-in and no saved layout.
-  void apply_standard_layout(docking::Experience experience);
-  // Import Layout… and Export Layout…: asks the dialog; false without dialogs or while one shows.
-  bool ask_layout_dialog(bool import);
   // The board areas' frame step at the start of the frame's logic (board_bookkeeping is the late
   // one).
   void begin_board_frame();
@@ -356,18 +334,12 @@ class Core {
   void prune_after_switch(provision::Backend backend, const std::string& in_use);
   // Recovery copy: the per-frame decision, the write, and the copies of earlier runs.
   void recovery_tick();
-  // Makes the experience current and puts its built-in layout in place of the main window's,
-  // one undo step; pop-out windows stay.
-  void replace_with_standard(docking::Experience experience);
   // Asks again for the viewed line's analysis after failed queries (request_retry.h).
   void request_retry_tick();
   // The frame's step for the requests the dialog chain left to the in-app browser.
   void serve_in_app_dialogs();
   void set_result_from_count();
   void stop_mode(StopReason reason);
-  // The frame's step for the layout dialogs' answers: an import is kept and put in place, an
-  // export is written in the background.
-  void take_layout_answers();
   // The frame's step for the save dialog's answer: a chosen path starts the write, a cancel drops
   // a Save first. True when the answer was a cancel.
   bool take_save_answers();
@@ -416,8 +388,8 @@ class Core {
   [[nodiscard]] const Notices& notices() const { return notices_; }
   [[nodiscard]] const Document& document() const { return document_; }
   [[nodiscard]] const game::History& history() const { return history_; }
-  [[nodiscard]] const docking::LayoutHistory& layout_history() const { return layout_history_; }
-  [[nodiscard]] const docking::Windows& windows() const { return *windows_; }
+  [[nodiscard]] const docking::LayoutHistory& layout_history() const { return layout_.history(); }
+  [[nodiscard]] const docking::Windows& windows() const { return layout_.windows(); }
   // The view of the key board area (the board keyboard commands act on: the one under the
   // pointer, else the first drawn); the App's own record while no board area was drawn.
   [[nodiscard]] const docking::BoardView& board_view() const;
@@ -527,6 +499,11 @@ class Core {
   void show_feedback(const feedback::Shown& shown);
   // Help › Help Translate…: opens or closes the window (the first opening makes its model).
   void toggle_translate_window();
+  // ---- The layout room's side in the Core (app_layout.cpp) ------------------------------------
+  // What the room is handed: the settings, the notices, the runtime, the file dialogs, the
+  // wake-up, the repaint and the clock.
+  layout::Needs layout_needs();
+  void apply_layout(const layout::Command& command);
   // ---- The file browser room's side in the Core (app_file_browser.cpp) ------------------------
   file_browser::Needs file_browser_needs();
   void apply_file_browser(const file_browser::Command& command);
@@ -590,8 +567,8 @@ class Core {
   game::History history_;
   keymap::Keymap keymap_;
   Notices notices_;
-  std::unique_ptr<docking::Windows> windows_;
-  docking::LayoutHistory layout_history_{game::next_sequence_stamp};
+  // The windows' areas and pop-outs, the layout's undo, the saved layouts and the layout dialogs.
+  layout::Layout layout_;
   docking::BoardView board_view_;
   WindowFlags flags_;
   Requests requests_;
@@ -625,7 +602,6 @@ class Core {
   std::optional<Tool> active_tool_;
   std::optional<Tool> kept_tool_;
   std::uint32_t drag_counter_ = 0;
-  std::optional<docking::Experience> experience_;
 
   AnalysisMode mode_ = AnalysisMode::None;
   std::uint32_t pass_counter_ = 0;

@@ -43,9 +43,6 @@ class Inside {
     return core_->handle_frame_input(input);
   }
   [[nodiscard]] std::uint64_t activity() const { return core_->activity(); }
-  bool restore_maximized_area(std::optional<std::uint64_t> popout_id = std::nullopt) {
-    return core_->restore_maximized_area(std::move(popout_id));
-  }
   void poll_analysis(const PolledAnalysis& update) { core_->poll_analysis(update); }
   bool apply_settings_changes() { return core_->apply_settings_changes(); }
   void apply_class_settings() { core_->apply_class_settings(); }
@@ -123,9 +120,6 @@ class Inside {
 
   // ---- Questions and small windows (app_questions.cpp) -------------------------------------
   void answer_replace(forms::ReplaceAnswer answer) { core_->answer_replace(std::move(answer)); }
-  void answer_layout_switch(forms::StandardLayoutAnswer answer) {
-    core_->answer_layout_switch(std::move(answer));
-  }
   bool window_close_requested() { return core_->window_close_requested(); }
   void quit_frame() { core_->quit_frame(); }
 
@@ -159,6 +153,8 @@ class Inside {
   // ---- State -------------------------------------------------------------------------------
   [[nodiscard]] AnalysisSession& session() { return core_->session(); }
   [[nodiscard]] docking::Windows& windows() { return core_->windows(); }
+  // The layout room itself, for the steps that set its state up (the documented scenes, tests).
+  [[nodiscard]] layout::Layout& layout() { return core_->layout_; }
   [[nodiscard]] docking::BoardView& key_board_view() { return core_->key_board_view(); }
   [[nodiscard]] States& states_mut() { return core_->states_mut(); }
   // The questions room itself, for the Core's helpers and tests that set its state up.
@@ -180,18 +176,11 @@ class Inside {
     core_->post_notice(std::move(kind), std::move(text));
   }
   void set_quiz_pending(bool pending) { core_->set_quiz_pending(pending); }
-  void record_layout_change(docking::LayoutSnapshot before) {
-    core_->record_layout_change(std::move(before));
-  }
-  layouts_window::Outcome carry_out_layouts(const layouts_window::Requests& requests) {
-    return core_->carry_out_layouts(requests);
-  }
 
   // ---- Areas (app_areas.cpp) -----------------------------------------------------------------
   void apply_area_actions(std::vector<keymap::Action> actions) {
     core_->apply_area_actions(std::move(actions));
   }
-  void show_panel(docking::Editor editor) { core_->show_panel(std::move(editor)); }
 
  private:
   Core* core_;

@@ -8,7 +8,7 @@ namespace tavro::app::core {
 namespace {
 
 // An area gesture at rest: nothing armed, previewed or spent.
-bool resting(const AreaGestureState& s) {
+bool resting(const layout::AreaGestureState& s) {
   return !s.gesture.armed && !s.gesture.press_origin && !s.preview && !s.spent;
 }
 
@@ -18,8 +18,8 @@ constexpr bool ALWAYS_ECHO =
     std::is_same_v<T, command::SetCommentBoxes> || std::is_same_v<T, command::SyncCommentEditor> ||
     std::is_same_v<T, command::RefreshTreeLayout> ||
     std::is_same_v<T, command::RefreshLineFindings> || std::is_same_v<T, command::RequestLine> ||
-    std::is_same_v<T, command::WriteBackLayouts> || std::is_same_v<T, command::FindBarStart> ||
-    std::is_same_v<T, command::PopoutsPlaced>;
+    std::is_same_v<T, layout::WriteBackLayouts> || std::is_same_v<T, command::FindBarStart> ||
+    std::is_same_v<T, layout::PopoutsPlaced>;
 
 bool same(const command::SetKeyBoard& a, const command::SetKeyBoard& b) { return a.area == b.area; }
 bool same(const command::SetCountButton& a, const command::SetCountButton& b) {
@@ -33,13 +33,13 @@ bool same(const command::RequestLine& a, const command::RequestLine& b) {
   return a.node == b.node && a.line == b.line && a.priority == b.priority &&
          a.needs_ownership == b.needs_ownership;
 }
-bool same(const command::PopoutsPlaced& a, const command::PopoutsPlaced& b) {
+bool same(const layout::PopoutsPlaced& a, const layout::PopoutsPlaced& b) {
   return a.placed == b.placed;
 }
 bool same(const command::ApplyAreaOutcome& a, const command::ApplyAreaOutcome& b) {
   return a.area == b.area && a.outcome == b.outcome;
 }
-bool same(const command::SetAreaGesture& a, const command::SetAreaGesture& b) {
+bool same(const layout::SetAreaGesture& a, const layout::SetAreaGesture& b) {
   return resting(a.state) && resting(b.state) && a.state.spent_window == b.state.spent_window &&
          a.state.escape_frame == b.state.escape_frame;
 }
@@ -59,7 +59,7 @@ bool is_frame_echo(const Command& command) {
           return true;
         } else if constexpr (std::is_same_v<T, command::ApplyAreaOutcome>) {
           return c.outcome.empty();
-        } else if constexpr (std::is_same_v<T, command::SetAreaGesture>) {
+        } else if constexpr (std::is_same_v<T, layout::SetAreaGesture>) {
           return resting(c.state);
         } else {
           return false;

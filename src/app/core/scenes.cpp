@@ -11,11 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/area_state.h"
 #include "app/core/carry_out.h"
 #include "app/core/core.h"
 #include "app/core/core_access.h"
-#include "app/core/layouts_window_state.h"
 #include "app/core/scene_samples.h"
 #include "app/core/states.h"
 #include "app/feedback/feedback.h"
@@ -118,24 +116,24 @@ void close_translate(Inside app) {
 // The Layouts window centred, with two saved layouts and a name typed.
 void open_layouts(Inside app) {
   {
-    AreaLayoutsState& s = app.states_mut().areas.area_layouts;
+    layout::AreaLayoutsState& s = app.layout().states_mut().area_layouts;
     s.saved.layouts.push_back(
         {"Quick review", docking::standard_layout(docking::Experience::simple)});
     s.saved.layouts.push_back(
         {"Deep study", docking::standard_layout(docking::Experience::developer)});
   }
-  app.states_mut().windows.layouts_window.name = "Teaching";
+  app.layout().states_mut().layouts_window.name = "Teaching";
   open_window(app, keymap::Action::SaveLayout, WindowId::Layouts);
 }
 void close_layouts(Inside app) {
   close_window(app, keymap::Action::SaveLayout, WindowId::Layouts);
   {
-    AreaLayoutsState& s = app.states_mut().areas.area_layouts;
+    layout::AreaLayoutsState& s = app.layout().states_mut().area_layouts;
     std::erase_if(s.saved.layouts, [](const docking::SavedLayout& l) {
       return l.name == "Quick review" || l.name == "Deep study";
     });
   }
-  app.states_mut().windows.layouts_window.name.clear();
+  app.layout().states_mut().layouts_window.name.clear();
 }
 
 // The Settings window open on a tab.
@@ -183,7 +181,7 @@ void close_katago(Inside app) {
 // The help window on its first page.
 void open_help(Inside app) {
   open_window(app, keymap::Action::ShowHelp, WindowId::Help);
-  app.states_mut().areas.area_frame.help_page =
+  app.layout().states_mut().area_frame.help_page =
       "help-title-welcome#" + std::to_string(app.view().clock().frame);
 }
 

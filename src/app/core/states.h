@@ -11,7 +11,6 @@
 //
 //   if (app.states().panels.find.open) ...
 //   app.states_mut().panels.find.search.reveal.reset();
-#include "app/core/area_state.h"
 #include "app/core/board_draw_theme.h"
 #include "app/core/board_state.h"
 #include "app/core/coach_panel_state.h"
@@ -26,17 +25,12 @@
 #include "app/core/find_state.h"
 #include "app/core/findings.h"
 #include "app/core/findings_filter_state.h"
-#include "app/core/gesture_state.h"
 #include "app/core/input_state.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/install_report.h"
 #include "app/core/label_text.h"
-#include "app/core/layout_dialogs.h"
-#include "app/core/layout_switch_state.h"
-#include "app/core/layouts_window_state.h"
 #include "app/core/line_requests_state.h"
 #include "app/core/node_props.h"
-#include "app/core/popout_windows_state.h"
 #include "app/core/quiz_state.h"
 #include "app/core/region_clip.h"
 #include "app/core/region_drag_state.h"
@@ -65,15 +59,6 @@ struct DocumentStates {
   LineFindings line_findings;
   FindingsFilterState findings_filter;
   QuizState quiz;
-};
-
-// The areas and their windows.
-struct AreaStates {
-  AreaFrameState area_frame;
-  AreaGestureState area_gesture;
-  AreaLayoutsState area_layouts;
-  PopoutWindowsState popout_windows;
-  ThemePreviewState theme_preview;
 };
 
 // The board and its tools.
@@ -110,11 +95,10 @@ struct WindowStates {
   WindowsPassState windows_pass;
   WindowTabs window_tabs;
   FileDialogsState file_dialogs;
-  LayoutDialogState layout_dialog;
-  LayoutSwitchState layout_switch;
-  LayoutsWindowState layouts_window;
   UrlPasteState url_paste;
   SettingsSyncState settings_sync;
+  // The Settings window's theme choice the boards draw with while it is previewed.
+  ThemePreviewState theme_preview;
 };
 
 // The engine's set-up and its install (the catalogues and the offers: the updates room).
@@ -126,7 +110,6 @@ struct SetupStates {
 
 struct States {
   DocumentStates document;
-  AreaStates areas;
   BoardStates board;
   PanelStates panels;
   WindowStates windows;

@@ -38,6 +38,7 @@ const Notices& View::notices() const { return app_->notices(); }
 
 const docking::Windows& View::windows() const { return app_->windows(); }
 const docking::LayoutHistory& View::layout_history() const { return app_->layout_history(); }
+const layout::Layout& View::layout() const { return app_->layout_; }
 const docking::BoardView& View::board_view() const { return app_->board_view(); }
 const WindowFlags& View::window_flags() const { return app_->window_flags(); }
 const Requests& View::requests() const { return app_->requests(); }
@@ -88,7 +89,6 @@ ClockFacts View::clock() const {
 }
 
 const DocumentStates& View::document_states() const { return app_->states().document; }
-const AreaStates& View::area_states() const { return app_->states().areas; }
 const BoardStates& View::board_states() const { return app_->states().board; }
 const PanelStates& View::panel_states() const { return app_->states().panels; }
 const WindowStates& View::window_states() const { return app_->states().windows; }

@@ -37,7 +37,6 @@
 #include "app/core/commands.h"
 #include "app/core/dropped_event.h"
 #include "app/core/frame_state.h"
-#include "app/core/layout_dialogs.h"
 #include "app/core/services.h"
 #include "app/core/session.h"
 #include "app/core/settings_changes.h"
@@ -48,6 +47,7 @@
 #include "app/files/in_app_dialogs.h"
 #include "app/forms/questions.h"
 #include "app/forms/reanalyze.h"
+#include "app/layout/layout.h"
 #include "app/startup/startup.h"
 #include "app/updates/updates.h"
 #include "docking/history.h"
@@ -211,6 +211,9 @@ class View {
   // ---- The layout --------------------------------------------------------------------------
   [[nodiscard]] const docking::Windows& windows() const;
   [[nodiscard]] const docking::LayoutHistory& layout_history() const;
+  // The layout room: what the areas, their gestures, the saved layouts and the layout dialogs
+  // keep between frames (its windows and history are the two above).
+  [[nodiscard]] const layout::Layout& layout() const;
   // The view of the key board area (the board keyboard commands act on: the one under the
   // pointer, else the first drawn); the App's own record while no board area was drawn.
   [[nodiscard]] const docking::BoardView& board_view() const;
@@ -226,7 +229,6 @@ class View {
   [[nodiscard]] ClockFacts clock() const;
   // ---- The parts' own state, one group each (states.h) -------------------------------------
   [[nodiscard]] const DocumentStates& document_states() const;
-  [[nodiscard]] const AreaStates& area_states() const;
   [[nodiscard]] const BoardStates& board_states() const;
   [[nodiscard]] const PanelStates& panel_states() const;
   [[nodiscard]] const WindowStates& window_states() const;

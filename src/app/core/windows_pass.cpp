@@ -5,7 +5,6 @@
 #include "app/core/core.h"
 #include "app/core/core_access.h"
 #include "app/core/install_flow_state.h"
-#include "app/core/layout_switch_state.h"
 #include "app/core/states.h"
 #include "app/core/windows_registry.h"
 #include "app/core/windows_state.h"
@@ -46,7 +45,7 @@ bool Core::window_open(WindowId id) const {
     case WindowId::DiscardQuestion:
       return flags_.discard_question;
     case WindowId::StandardLayoutQuestion:
-      return states_->windows.layout_switch.pending.has_value();
+      return layout_.states().layout_switch.pending.has_value();
     case WindowId::Shortcuts:
       return flags_.shortcuts;
     case WindowId::Help:

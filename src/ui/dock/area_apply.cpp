@@ -1,7 +1,7 @@
 #include "ui/dock/area_apply.h"
 
-#include "app/core/area_state.h"
 #include "app/core/states.h"
+#include "app/layout/area_state.h"
 
 namespace tavro::ui::dock {
 
@@ -48,12 +48,13 @@ void end_areas_frame(AreasFrameState& frame) {
 
 std::optional<float> flash_strength(const app::core::View& app, app::core::CommandSink& commands,
                                     std::chrono::steady_clock::time_point now) {
-  const auto& flash = app.area_states().area_frame.flash;
+  const auto& flash = app.layout().states().area_frame.flash;
   if (!flash) return std::nullopt;
   const std::chrono::duration<float> since = now - flash->start;
-  const float t = since.count() / std::chrono::duration<float>(app::core::PANEL_FLASH_TIME).count();
+  const float t =
+      since.count() / std::chrono::duration<float>(app::layout::PANEL_FLASH_TIME).count();
   if (t >= 1.0F) {
-    commands.push(app::core::command::EndPanelFlash{});
+    commands.push(app::layout::EndPanelFlash{});
     return std::nullopt;
   }
   return 1.0F - std::max(t, 0.0F);

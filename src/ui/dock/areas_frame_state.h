@@ -10,7 +10,7 @@
 //   shared hover state).
 //
 // Not for what the App acts on: the panel flash and the help page an area asked for are the
-// App's (app/core/area_state.h).
+// App's (app/layout/area_state.h).
 //
 //   if (const auto* laid = frame.rects_of(window)) ... laid->rects.leaves
 #include <bitset>

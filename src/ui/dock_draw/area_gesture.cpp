@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/gesture_state.h"
 #include "app/core/states.h"
+#include "app/layout/gesture_state.h"
 #include "docking/history.h"
 #include "ui/dock_draw/dock_draw.h"
 #include "ui/dock_draw/gesture_preview.h"
@@ -195,7 +195,7 @@ void area_gesture(toolkit::Context& ui, const app::core::View& app,
   zoom = std::max(zoom, 0.01F);
   if (const auto* laid = dock.frame.rects_of(window))
     record_window_geometry(ui, app, dock.window_geometry, window, origin, zoom, laid->laid_out_in);
-  auto gs = app.area_states().area_gesture;
+  auto gs = app.layout().states().area_gesture;
   const toolkit::Io io = toolkit::io();
   const PreviewSpace space{{origin.x, origin.y}, zoom};
   auto paint_preview = [&](const docking::DropTarget& target, const docking::Rect& laid_out,
@@ -233,7 +233,7 @@ void area_gesture(toolkit::Context& ui, const app::core::View& app,
         paint_preview(*gs.preview, here->laid_out_in, std::nullopt);
       }
     }
-    commands.push(app::core::command::SetAreaGesture{std::move(gs)});
+    commands.push(app::layout::SetAreaGesture{std::move(gs)});
     return;
   }
   const docking::AreaGesture gesture = *gs.gesture.armed;
@@ -241,8 +241,8 @@ void area_gesture(toolkit::Context& ui, const app::core::View& app,
   const auto* table = dock.frame.rects_of(window);
   if (tree == nullptr || table == nullptr || !tree->is_leaf(gesture.key)) {
     gs = {};
-    commands.push(app::core::command::SetDragSource{std::nullopt});
-    commands.push(app::core::command::SetAreaGesture{std::move(gs)});
+    commands.push(app::layout::SetDragSource{std::nullopt});
+    commands.push(app::layout::SetAreaGesture{std::move(gs)});
     return;
   }
   const ButtonEvents buttons = button_events(ui);
@@ -276,12 +276,12 @@ void area_gesture(toolkit::Context& ui, const app::core::View& app,
     gs.spent = events.button_down;
     gs.spent_window = window;
     if (events.escape) gs.escape_frame = ui.frame_number();
-    commands.push(app::core::command::SetDragSource{std::nullopt});
+    commands.push(app::layout::SetDragSource{std::nullopt});
   }
-  commands.push(app::core::command::SetAreaGesture{std::move(gs)});
+  commands.push(app::layout::SetAreaGesture{std::move(gs)});
   if (end == docking::GestureEnd::Dropped) {
     // One undo step for the layout the drop leaves.
-    commands.push(app::core::command::DropArea{gesture, *target});
+    commands.push(app::layout::DropArea{gesture, *target});
     ui.request_repaint();
   }
 }

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "app/core/area_outcome.h"
-#include "app/core/area_state.h"
 #include "app/core/states.h"
 #include "app/core/theme_preview_state.h"
+#include "app/layout/area_state.h"
 #include "base/log.h"
 #include "docking/labels.h"
 #include "i18n/localizer.h"
@@ -251,12 +251,12 @@ bool corner_zone(Frame& f, const docking::DockTree& tree, const docking::LeafRec
       pressed = true;
     if ((toolkit::is_item_active() || pressed) &&
         toolkit::is_mouse_dragging(toolkit::MouseButton::Left) && !windows.drag_source) {
-      f.commands.push(app::core::command::SetDragSource{ref});
+      f.commands.push(app::layout::SetDragSource{ref});
     }
   }
   // The drag ends with the button (the gesture that carries the area elsewhere takes over here).
   if (dragging_this && !toolkit::is_mouse_down(toolkit::MouseButton::Left))
-    f.commands.push(app::core::command::SetDragSource{std::nullopt});
+    f.commands.push(app::layout::SetDragSource{std::nullopt});
   const int* shown = hovered ? &*hovered : memory.get<int>(grip);
   if (shown != nullptr && t > 0) {
     const auto text = toolkit::theme_colors(f.ui).text;
@@ -304,7 +304,7 @@ void separator(Frame& f, const docking::SeparatorRect& sep) {
         // What the split takes of the change (a fixed size only on a fixed split).
         if (change.fraction || (change.fixed_size && split->fixed)) {
           f.commands.push(
-              app::core::command::DragSplit{f.window, sep.key, change.fraction, change.fixed_size});
+              app::layout::DragSplit{f.window, sep.key, change.fraction, change.fixed_size});
           f.ui.request_repaint();
         }
       }
@@ -313,7 +313,7 @@ void separator(Frame& f, const docking::SeparatorRect& sep) {
   if (deactivated) {
     std::optional<docking::LayoutSnapshot> before;
     before = std::exchange(f.dock.frame.pending_resize, std::nullopt);
-    if (before) f.commands.push(app::core::command::RecordLayoutChange{std::move(*before)});
+    if (before) f.commands.push(app::layout::RecordLayoutChange{std::move(*before)});
   }
 }
 
@@ -358,7 +358,7 @@ toolkit::Rect restore_strip(Frame& f, const docking::DockTree& tree, const toolk
               toolkit::color_u32(toolkit::Vec4(fg.x * k, fg.y * k, fg.z * k, fg.w * k)),
               label.c_str());
   if (clicked) {
-    f.commands.push(app::core::command::RestoreMaximizedArea{f.window.popout_id});
+    f.commands.push(app::layout::RestoreMaximizedArea{f.window.popout_id});
     return all;
   }
   return dock::below_restore_strip(all, button);
@@ -605,11 +605,11 @@ void publish_area_rects(Frame& f, const toolkit::Rect& laid, const toolkit::Rect
                               tree->leaf_rects(dock::to_docking(table_rect))};
   // The App measures Fixed Size in the same rectangle.
   const docking::Rect kept = dock::to_docking(table_rect);
-  const auto& laid_out = f.app.area_states().area_frame.laid_out;
+  const auto& laid_out = f.app.layout().states().area_frame.laid_out;
   const auto known =
       std::ranges::find_if(laid_out, [&](const auto& e) { return e.first == window; });
   if (known == laid_out.end() || !(known->second == kept))
-    f.commands.push(app::core::command::SetLaidOut{window, kept});
+    f.commands.push(app::layout::SetLaidOut{window, kept});
   {
     dock::AreasFrameState& s = f.dock.frame;
     auto it =
@@ -626,7 +626,7 @@ void publish_area_rects(Frame& f, const toolkit::Rect& laid, const toolkit::Rect
 void paint_flash(Frame& f, toolkit::Color accent) {
   const app::core::View& app = f.app;
   if (auto strength = dock::flash_strength(app, f.commands, app.clock().now)) {
-    const auto& flash = app.area_states().area_frame.flash;
+    const auto& flash = app.layout().states().area_frame.flash;
     if (flash && flash->area.window == f.window) {
       if (const auto* table = f.dock.frame.rects_of(f.window)) {
         for (const auto& l : table->rects.leaves) {
@@ -663,12 +663,12 @@ dock::replay::FrameFacts frame_facts(toolkit::Context& ui, const app::core::View
   facts.listening = ui.access().listening();
   facts.popup_open = ui.popup_open();
   facts.dragging = pointer.item_active || app.windows().drag_source.has_value() ||
-                   app.area_states().area_gesture.gesture.armed.has_value() ||
+                   app.layout().states().area_gesture.gesture.armed.has_value() ||
                    dock.frame.pending_resize.has_value();
   facts.settling = ui.layout_settling();
   facts.previewing = dock.frame.background_preview.has_value() ||
                      dock.frame.editor_preview.has_value() ||
-                     app.area_states().theme_preview.display.has_value();
+                     app.window_states().theme_preview.display.has_value();
   return facts;
 }
 }  // namespace
@@ -694,7 +694,7 @@ void draw_dock(toolkit::Context& ui, const app::core::View& app, app::core::Comm
   const auto colors = toolkit::theme_colors(ui);
   const auto chrome = toolkit::theme_chrome(ui);
   // A background the pointer rests on in the Settings window shows before it is chosen.
-  const auto& previewed = app.area_states().theme_preview.display;
+  const auto& previewed = app.window_states().theme_preview.display;
   const auto& display = previewed ? *previewed : app.settings().display;
   const docking::Background window_bg = app::core::to_docking_background(display.window_background);
   const docking::Background panel_bg = app::core::to_docking_background(display.panel_background);
@@ -729,7 +729,7 @@ void draw_dock(toolkit::Context& ui, const app::core::View& app, app::core::Comm
                          toolkit::is_mouse_clicked(toolkit::MouseButton::Right)) &&
       f.pointer && hovering_here) {
     if (auto key = dock::area_under(rects.leaves, *f.pointer))
-      commands.push(app::core::command::TargetArea{docking::AreaRef{window, *key}});
+      commands.push(app::layout::TargetArea{docking::AreaRef{window, *key}});
   }
 
   // A text box's selection through a right click and the rows chosen in its menu.

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "app/core/area_state.h"
 #include "app/core/states.h"
+#include "app/layout/area_state.h"
 #include "base/text.h"
 #include "help/figures.h"
 #include "i18n/generation.h"
@@ -375,7 +375,7 @@ std::vector<keymap::Action> window_contents(toolkit::Context& ui, HelpWindowStat
 }
 
 app::core::WindowResult draw(const window_kit::WindowCall& call, HelpWindowState& state) {
-  take_requests(state, call.app.area_states().area_frame.help_page, call.ui.frame_number());
+  take_requests(state, call.app.layout().states().area_frame.help_page, call.ui.frame_number());
   app::core::WindowResult result;
   bool open = true;
   const Host host{call.app.keymap(), APPLE, &call.app.settings()};

@@ -1,6 +1,6 @@
 // View › Panels: the kinds the table of panel kinds lists there (every kind an area can show but
 // Blank and the coach), ticked when some window shows it; the choice brings the panel into view
-// (command::ShowPanel).
+// (layout::ShowPanel).
 #include "app/core/view.h"
 #include "docking/labels.h"
 #include "i18n/localizer.h"
@@ -32,7 +32,7 @@ void panels_list(StateListScope& scope) {
 
 void apply_panels(const app::core::View& /*app*/, const MenuBarOutput& out,
                   app::core::CommandSink& sink) {
-  if (out.panel) sink.push(app::core::command::ShowPanel{*out.panel});
+  if (out.panel) sink.push(app::layout::ShowPanel{*out.panel});
 }
 
 }  // namespace tavro::ui::menus

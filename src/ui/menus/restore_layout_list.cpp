@@ -1,8 +1,8 @@
 // Layout › Restore Layout: the saved layouts by name, in their order; the choice puts a copy of
 // that layout in the main window as one undo step.
-#include "app/core/area_state.h"
 #include "app/core/states.h"
 #include "app/core/view.h"
+#include "app/layout/area_state.h"
 #include "i18n/localizer.h"
 #include "ui/menus/menu_rows.h"
 #include "ui/menus/state_lists.h"
@@ -12,7 +12,7 @@
 namespace tavro::ui::menus {
 
 void restore_layout_list(StateListScope& scope) {
-  const auto& saved = scope.app.area_states().area_layouts.saved.layouts;
+  const auto& saved = scope.app.layout().states().area_layouts.saved.layouts;
   const std::string title = i18n::tr("menu-restore-layout-title") + "###restore_layout";
   toolkit::set_cursor_pos_x(toolkit::cursor_pos_x() + submenu_indent());
   if (!toolkit::begin_menu(title.c_str(), !saved.empty())) return;
@@ -29,7 +29,7 @@ void restore_layout_list(StateListScope& scope) {
 
 void apply_restore_layout(const app::core::View& /*app*/, const MenuBarOutput& out,
                           app::core::CommandSink& sink) {
-  if (out.layout) sink.push(app::core::command::RestoreSavedLayout{*out.layout});
+  if (out.layout) sink.push(app::layout::RestoreSavedLayout{*out.layout});
 }
 
 }  // namespace tavro::ui::menus

@@ -8,13 +8,13 @@
 #include <utility>
 
 #include "app/core/find_state.h"
-#include "app/core/gesture_state.h"
 #include "app/core/node_props.h"
 #include "app/core/scenes.h"
 #include "app/core/states.h"
 #include "app/files/document.h"
 #include "app/files/record.h"
 #include "app/questions/questions.h"
+#include "app/layout/gesture_state.h"
 #include "base/log.h"
 #include "describe/describe_errors.h"
 #include "i18n/localizer.h"
@@ -320,7 +320,7 @@ void AppFrameClient::on_dropped_text(toolkit::Context& ui, std::string text) {
 void AppFrameClient::frame_input(toolkit::Context& ui) {
   auto built = build_frame_input(ui);
   built.input.guards.area_gesture =
-      app_->view().area_states().area_gesture.holds_escape(ui.frame_number());
+      app_->view().layout().states().area_gesture.holds_escape(ui.frame_number());
   // The engine status popover is no toolkit popup: its state says it is open.
   built.input.guards.engine_popover_open =
       built.input.guards.engine_popover_open || ui_states_.status.popover_open;

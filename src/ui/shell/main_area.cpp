@@ -9,7 +9,7 @@ void main_area(FrameScope& scope) {
   dock_draw::draw_dock(scope.ui, app.view(), scope.commands, scope.ui_states.dock,
                        docking::WindowRef::main(), app.activity());
   // What the frame changed in the layouts goes into the settings (saved 600 ms later).
-  app.apply(app::core::command::WriteBackLayouts{});
+  app.apply(app::layout::WriteBackLayouts{});
 }
 
 }  // namespace tavro::ui::shell::passes

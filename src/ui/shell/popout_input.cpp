@@ -2,8 +2,8 @@
 
 #include <variant>
 
-#include "app/core/gesture_state.h"
 #include "app/core/states.h"
+#include "app/layout/gesture_state.h"
 #include "keymap/action.h"
 #include "ui/frame/aux_window.h"
 #include "ui/frame/frame_input_guards.h"
@@ -37,12 +37,11 @@ void target_own_area(toolkit::Context& w, app::core::App& app, std::uint64_t pop
   if (!any_key_pressed(w)) return;
   if (const auto* last = w.memory().get<docking::AreaKey>(toolkit::id(LAST_AREA));
       last != nullptr && tree->is_leaf(*last)) {
-    app.apply(app::core::command::TargetArea{docking::AreaRef{self, *last}});
+    app.apply(app::layout::TargetArea{docking::AreaRef{self, *last}});
     return;
   }
   const auto leaves = tree->leaves();
-  if (!leaves.empty())
-    app.apply(app::core::command::TargetArea{docking::AreaRef{self, leaves.front()}});
+  if (!leaves.empty()) app.apply(app::layout::TargetArea{docking::AreaRef{self, leaves.front()}});
 }
 
 }  // namespace
@@ -61,7 +60,7 @@ bool popout_frame_input(toolkit::Context& w, app::core::App& app, std::uint64_t 
   const bool earlier_close = app.take_request(app::core::FrameRequest::CloseWindow);
   auto built = build_frame_input(w, popout);
   built.input.guards.area_gesture =
-      app.view().area_states().area_gesture.holds_escape(w.frame_number());
+      app.view().layout().states().area_gesture.holds_escape(w.frame_number());
   apply_frame_input_result(w, app.view().keymap(), built, app.handle_frame_input(built.input));
   const bool close = app.take_request(app::core::FrameRequest::CloseWindow);
   if (earlier_close) app.apply(app::core::command::Perform{keymap::Action::CloseWindow});

@@ -55,8 +55,8 @@ void place_native(toolkit::Context& w, const docking::PopoutWindow& p) {
 }
 
 // What the window system says of the window goes back into its record.
-app::core::command::PopoutShownAt read_back_native(const toolkit::Context& w, std::uint64_t id) {
-  app::core::command::PopoutShownAt shown;
+app::layout::PopoutShownAt read_back_native(const toolkit::Context& w, std::uint64_t id) {
+  app::layout::PopoutShownAt shown;
   shown.id = id;
   const auto& native = w.native_state();
   if (!native || native->minimized) return shown;
@@ -151,11 +151,11 @@ bool embedded(toolkit::Context& ui, app::core::App& app, dock_draw::DockStates& 
     if (app.view().windows().popout(id) != nullptr) {
       const toolkit::Vec2 pos = toolkit::window_pos();
       const toolkit::Vec2 size = toolkit::window_size();
-      app.apply(app::core::command::PopoutShownAt{.id = id,
-                                                  .x = pos.x / zoom,
-                                                  .y = pos.y / zoom,
-                                                  .width = size.x / zoom,
-                                                  .height = size.y / zoom});
+      app.apply(app::layout::PopoutShownAt{.id = id,
+                                           .x = pos.x / zoom,
+                                           .y = pos.y / zoom,
+                                           .width = size.x / zoom,
+                                           .height = size.y / zoom});
     }
   }
   toolkit::end_window();
@@ -174,7 +174,7 @@ void popouts(FrameScope& scope) {
     const auto* p = app.view().windows().popout(id);
     if (p == nullptr) continue;  // closed by an earlier window of this frame
     const std::string title = popout_title(p->tree);
-    const bool first = !app.view().area_states().popout_windows.was_placed(id);
+    const bool first = !app.view().layout().states().popout_windows.was_placed(id);
     bool close = false;
     bool shown = false;
     if (scope.ui.can_open_windows()) {
@@ -188,10 +188,10 @@ void popouts(FrameScope& scope) {
     }
     if (!shown) close = !embedded(scope.ui, app, scope.ui_states.dock, id, title, first);
     if (first) placed.push_back(id);
-    if (close) app.apply(app::core::command::ClosePopout{id});
+    if (close) app.apply(app::layout::ClosePopout{id});
   }
   // The ones placed this frame are kept; closed pop-outs leave the placed list.
-  app.apply(app::core::command::PopoutsPlaced{std::move(placed)});
+  app.apply(app::layout::PopoutsPlaced{std::move(placed)});
 }
 
 }  // namespace tavro::ui::shell::passes

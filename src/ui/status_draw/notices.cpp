@@ -33,7 +33,7 @@ void notices_overlay(toolkit::Context& ui, const app::core::View& app, app::core
                      sink.push(app::core::command::ReplaceSettings{std::move(s)});
                    },
                    [&](const notices::notice_target::RestoreLayout& r) {
-                     sink.push(app::core::command::ReinsertSavedLayout{r.layout, r.index});
+                     sink.push(app::layout::ReinsertSavedLayout{r.layout, r.index});
                    },
                },
                target);

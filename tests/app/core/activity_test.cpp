@@ -152,11 +152,11 @@ TEST(AppActivity, NamingTheTargetedAreaAgainHandlesNothing) {
     ASSERT_GE(leaves.size(), 2U);
     const docking::AreaRef first{docking::WindowRef::main(), leaves[0]};
     const docking::AreaRef second{docking::WindowRef::main(), leaves[1]};
-    t.a->apply(command::TargetArea{first});
+    t.a->apply(layout::TargetArea{first});
     t.settle();
     if (c.reset_between) t.a->windows().targeted.reset();
     const docking::AreaRef named = c.other_area ? second : first;
-    EXPECT_EQ(t.moves([&](Loaded& x) { x.a->apply(command::TargetArea{named}); }), c.moves)
+    EXPECT_EQ(t.moves([&](Loaded& x) { x.a->apply(layout::TargetArea{named}); }), c.moves)
         << c.what;
     EXPECT_EQ(t.a->windows().targeted, named) << c.what;
   }
@@ -165,7 +165,7 @@ TEST(AppActivity, NamingTheTargetedAreaAgainHandlesNothing) {
 TEST(FrameEcho, WhichCommandsOnlyRestateTheFrame) {
   AreaOutcome asking;
   asking.actions.push_back(keymap::Action::Undo);
-  AreaGestureState armed;
+  layout::AreaGestureState armed;
   armed.spent = true;
   struct Case {
     const char* what;
@@ -176,11 +176,11 @@ TEST(FrameEcho, WhichCommandsOnlyRestateTheFrame) {
       {"key board", command::SetKeyBoard{}, true},
       {"tree layout", command::RefreshTreeLayout{}, true},
       {"line findings", command::RefreshLineFindings{}, true},
-      {"layouts written back", command::WriteBackLayouts{}, true},
+      {"layouts written back", layout::WriteBackLayouts{}, true},
       {"empty outcome", command::ApplyAreaOutcome{{}, AreaOutcome{}}, true},
       {"outcome with an action", command::ApplyAreaOutcome{{}, asking}, false},
-      {"gesture at rest", command::SetAreaGesture{}, true},
-      {"gesture spent", command::SetAreaGesture{armed}, false},
+      {"gesture at rest", layout::SetAreaGesture{}, true},
+      {"gesture spent", layout::SetAreaGesture{armed}, false},
       {"node selected", command::SelectNode{}, false},
       {"notices expired", command::ExpireNotices{1.0}, false},
   };

@@ -206,11 +206,11 @@ TEST(FrameEscape, RestoringAMaximizedAreaIsOneWindowsChangeOfThatWindowOnly) {
   Keys k;
   auto& tree = k.a->windows().main_tree();
   tree.toggle_maximize(tree.leaves().front());
-  EXPECT_FALSE(k.a->restore_maximized_area(7));  // no such pop-out
+  EXPECT_FALSE(k.a->layout().restore_maximized_area(7));  // no such pop-out
   EXPECT_TRUE(tree.zoomed());
-  EXPECT_TRUE(k.a->restore_maximized_area());
+  EXPECT_TRUE(k.a->layout().restore_maximized_area());
   EXPECT_FALSE(tree.zoomed());
-  EXPECT_FALSE(k.a->restore_maximized_area());
+  EXPECT_FALSE(k.a->layout().restore_maximized_area());
 }
 
 // ---- Keys and the keymap ------------------------------------------------------------------------
@@ -384,7 +384,7 @@ TEST(FrameUndo, ANewChangeInEitherHistoryDiscardsWhatBothCouldRedo) {
   auto before = docking::snapshot(a.windows());
   auto& tree = a.windows().main_tree();
   tree.split_leaf(tree.leaves().front(), docking::SplitDirection::horizontal, false, 0.5F);
-  a.record_layout_change(std::move(before));
+  a.layout().record_change(std::move(before));
   k.h.press(Action::Undo);
   ASSERT_EQ(a.view().layout_history().redo_size(), 1U);
   k.h.press(Action::Pass);
@@ -396,7 +396,7 @@ TEST(FrameUndo, ANewChangeInEitherHistoryDiscardsWhatBothCouldRedo) {
   ASSERT_EQ(a.view().history().redo_steps().size(), 1U);
   before = docking::snapshot(a.windows());
   tree.split_leaf(tree.leaves().front(), docking::SplitDirection::vertical, false, 0.5F);
-  a.record_layout_change(std::move(before));
+  a.layout().record_change(std::move(before));
   Input{}.send(a);
   EXPECT_TRUE(a.view().history().redo_steps().empty());
   EXPECT_EQ(a.view().layout_history().undo_size(), 1U);

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/core/gesture_state.h"
 #include "app/core/states.h"
+#include "app/layout/gesture_state.h"
 #include "docking/labels.h"
 #include "i18n/language.h"
 #include "i18n/localizer.h"
@@ -94,7 +94,7 @@ class AreaGestures : public ::testing::Test {
     return {r.min.x + r.width() * fx, r.min.y + r.height() * fy};
   }
   std::string preview_kind() {
-    const auto& p = app().view().area_states().area_gesture.preview;
+    const auto& p = app().view().layout().states().area_gesture.preview;
     if (!p) return "";
     static const char* const NAMES[] = {"Swap", "Split", "Dock", "Join", "PopOut"};
     return NAMES[p->index()];
@@ -177,7 +177,7 @@ TEST_F(AreaGestures, EachGestureLeavesItsTreeInOneStep) {
             {corner.x + (to.x - corner.x) * t, corner.y + (to.y - corner.y) * t}});
         g.frame();
       }
-      ASSERT_TRUE(app().view().area_states().area_gesture.gesture.armed);
+      ASSERT_TRUE(app().view().layout().states().area_gesture.gesture.armed);
       shown = preview_kind();
       g.push(toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, false, to, c.mods});
       g.frame();
@@ -187,14 +187,15 @@ TEST_F(AreaGestures, EachGestureLeavesItsTreeInOneStep) {
       area_row(c.source, c.how == How::SplitLeftRight   ? keymap::Action::SplitAreaVertical
                          : c.how == How::SplitTopBottom ? keymap::Action::SplitAreaHorizontal
                                                         : keymap::Action::MoveSplitArea);
-      ASSERT_TRUE(app().view().area_states().area_gesture.gesture.armed) << "the row armed nothing";
+      ASSERT_TRUE(app().view().layout().states().area_gesture.gesture.armed)
+          << "the row armed nothing";
       g.move(to);
       g.frames(2);
       shown = preview_kind();
       if (c.escape) {
         g.press("Escape");
         g.frames(2);
-        EXPECT_FALSE(app().view().area_states().area_gesture.gesture.armed);
+        EXPECT_FALSE(app().view().layout().states().area_gesture.gesture.armed);
       }
       g.click_at(to);
       g.frames(2);
@@ -202,7 +203,7 @@ TEST_F(AreaGestures, EachGestureLeavesItsTreeInOneStep) {
     EXPECT_EQ(shown, c.preview);
     EXPECT_EQ(text(), c.after);
     EXPECT_EQ(steps(), before + c.steps);
-    EXPECT_FALSE(app().view().area_states().area_gesture.gesture.armed);
+    EXPECT_FALSE(app().view().layout().states().area_gesture.gesture.armed);
     // Each step undoes to the three areas it started from.
     if (c.steps == 1) {
       app().perform(keymap::Action::Undo);

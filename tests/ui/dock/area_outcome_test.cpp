@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/core/area_state.h"
 #include "app/core/states.h"
 #include "app/harness/harness.h"
+#include "app/layout/area_state.h"
 #include "ui/dock/area_apply.h"
 #include "ui/shell/app_sink.h"
 
@@ -211,7 +211,7 @@ TEST_F(ApplyOutcome, HelpOpensOnThePanelsPage) {
   out.open_help = true;
   apply_area_outcome(app(), images, area_of(EditorKind::chart), out);
   // The page's message and the frame of the request, so that a second request is a new one.
-  const auto& asked = app().view().area_states().area_frame.help_page;
+  const auto& asked = app().view().layout().states().area_frame.help_page;
   ASSERT_TRUE(asked);
   EXPECT_EQ(*asked, "help-title-panel-chart#" + std::to_string(app().view().clock().frame));
   EXPECT_TRUE(app().view().window_open(app::core::WindowId::Help));
@@ -228,7 +228,7 @@ TEST_F(ApplyOutcome, AreaCommandsKeepTheEngineGate) {
 
 TEST_F(ApplyOutcome, ShowPanelAddsAQuarterColumnOrFocusesTheOneShown) {
   const auto steps = app().view().layout_history().undo_size();
-  app().show_panel(Editor::of(EditorKind::game_info));
+  app().apply(app::layout::ShowPanel{Editor::of(EditorKind::game_info)});
   const auto players = main_tree().find_editor(Editor::of(EditorKind::game_info));
   ASSERT_TRUE(players);
   EXPECT_EQ(app().view().layout_history().undo_size(), steps + 1);
@@ -241,14 +241,14 @@ TEST_F(ApplyOutcome, ShowPanelAddsAQuarterColumnOrFocusesTheOneShown) {
 
   // A second choice adds nothing: the area is targeted and flashes, gone 0.8 s later.
   app().windows().targeted.reset();
-  app().show_panel(Editor::of(EditorKind::game_info));
+  app().apply(app::layout::ShowPanel{Editor::of(EditorKind::game_info)});
   EXPECT_EQ(main_tree().leaf_count(), rects.leaves.size());
   EXPECT_EQ(app().windows().targeted, (AreaRef{WindowRef::main(), *players}));
   const auto start = app().view().clock().now;
   EXPECT_FLOAT_EQ(*flash_strength(app(), start), 1.0F);
   EXPECT_TRUE(flash_strength(app(), start + std::chrono::milliseconds(790)));
   EXPECT_FALSE(flash_strength(app(), start + std::chrono::milliseconds(800)));
-  EXPECT_FALSE(app().view().area_states().area_frame.flash);
+  EXPECT_FALSE(app().view().layout().states().area_frame.flash);
 }
 
 }  // namespace

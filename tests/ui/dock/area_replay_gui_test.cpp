@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/core/command.h"
-#include "app/core/layout_dialogs.h"
 #include "app/core/states.h"
 #include "app/harness/harness.h"
+#include "app/layout/layout_dialogs.h"
 #include "docking/tree.h"
 #include "runtime/runtime.h"
 #include "support/gui_harness.h"
@@ -150,9 +150,9 @@ TEST_F(AreaReplay, WhatMayChangeAnAreaDrawsEveryAreaInTheNextFrame) {
        replay::Block::AppActivity},
       {"a dialog's answer taken before its wake-up was counted",
        [](AreaReplay& t) {
-         auto& s = t.core().states_mut().windows.layout_dialog;
+         auto& s = t.core().layout().states_mut().layout_dialog;
          s.shown = true;
-         s.answers->put(app::core::layout_answer::Cancelled{});
+         s.answers->put(app::layout::layout_answer::Cancelled{});
        },
        replay::Block::AppActivity},
       {"another area targeted",
@@ -160,7 +160,7 @@ TEST_F(AreaReplay, WhatMayChangeAnAreaDrawsEveryAreaInTheNextFrame) {
          auto& a = t.core();
          const auto leaves = a.windows().main_tree().leaves();
          const docking::AreaRef other{docking::WindowRef::main(), leaves.back()};
-         a.apply(app::core::command::TargetArea{
+         a.apply(app::layout::TargetArea{
              a.windows().targeted == other
                  ? docking::AreaRef{docking::WindowRef::main(), leaves.front()}
                  : other});
@@ -197,16 +197,16 @@ TEST_F(AreaReplay, TheSameTargetedAreaNamedEveryFrameLeavesTheAreasPutBack) {
   const docking::AreaRef board{
       docking::WindowRef::main(),
       *core().windows().main_tree().find_editor(docking::Editor::of(docking::EditorKind::board))};
-  core().apply(app::core::command::TargetArea{board});
+  core().apply(app::layout::TargetArea{board});
   bool put_back = false;
   for (int i = 0; i < 30 && !put_back; ++i) {
-    core().apply(app::core::command::TargetArea{board});
+    core().apply(app::layout::TargetArea{board});
     g.frame();
     put_back = all_put_back();
   }
   ASSERT_TRUE(put_back) << to_string(kept().decision.block);
   for (int i = 0; i < 3; ++i) {
-    core().apply(app::core::command::TargetArea{board});
+    core().apply(app::layout::TargetArea{board});
     g.frame();
     EXPECT_TRUE(all_put_back()) << i << ": " << to_string(kept().decision.block);
   }

@@ -10,10 +10,10 @@
 #include <set>
 #include <thread>
 
-#include "app/core/area_state.h"
-#include "app/core/gesture_state.h"
 #include "app/core/states.h"
 #include "app/core/theme_preview_state.h"
+#include "app/layout/area_state.h"
+#include "app/layout/gesture_state.h"
 #include "docking/experience.h"
 #include "docking/labels.h"
 #include "i18n/localizer.h"
@@ -224,14 +224,14 @@ TEST_F(DockDraw, NoOtherCornerReactsDuringADrag) {
     g.move({corner.x + 10.0F * static_cast<float>(s), corner.y + 10.0F * static_cast<float>(s)});
     g.frame();
   }
-  ASSERT_TRUE(app().view().area_states().area_gesture.gesture.armed);
+  ASSERT_TRUE(app().view().layout().states().area_gesture.gesture.armed);
   // Across the chart's corners, top left and bottom right.
   for (const toolkit::Vec2 p : {toolkit::Vec2{chart.min.x + 2, chart.min.y + 2},
                                 toolkit::Vec2{chart.max.x - 2, chart.max.y - 2},
                                 toolkit::Vec2{chart.center().x, chart.center().y}}) {
     g.move(p);
     g.frames(2);
-    const auto& armed = app().view().area_states().area_gesture.gesture.armed;
+    const auto& armed = app().view().layout().states().area_gesture.gesture.armed;
     ASSERT_TRUE(armed);
     EXPECT_EQ(armed->key, summary_key);
   }
@@ -239,7 +239,7 @@ TEST_F(DockDraw, NoOtherCornerReactsDuringADrag) {
   g.frame();
   g.push(toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, false, chart.center(), {}});
   g.frames(2);
-  EXPECT_FALSE(app().view().area_states().area_gesture.gesture.armed);
+  EXPECT_FALSE(app().view().layout().states().area_gesture.gesture.armed);
 }
 
 TEST_F(DockDraw, TheRestoreStripBringsEveryAreaBackWithOneHistoryOffer) {
@@ -308,7 +308,7 @@ TEST_F(DockDraw, TheBoardsThemeAndCandidateTextSubmenusPreviewAndStore) {
   ASSERT_TRUE(glossy) << g.painter_text();
   g.move(glossy->center());
   g.frames(2);
-  const auto& previewed = app().view().area_states().theme_preview.display;
+  const auto& previewed = app().view().window_states().theme_preview.display;
   ASSERT_TRUE(previewed);
   EXPECT_EQ(previewed->stone_theme, "glossy");
   EXPECT_EQ(app().view().settings().display.stone_theme, "worn");
@@ -319,7 +319,7 @@ TEST_F(DockDraw, TheBoardsThemeAndCandidateTextSubmenusPreviewAndStore) {
   EXPECT_EQ(app().view().settings().display.stone_theme, "flat");
   EXPECT_FALSE(g.ui().popup_open()) << "a click closes the whole menu";
   g.frames(2);
-  EXPECT_FALSE(app().view().area_states().theme_preview.display);
+  EXPECT_FALSE(app().view().window_states().theme_preview.display);
   // Candidate Text › Line 1 › None.
   g.click_at(board.center(), toolkit::PointerButton::Secondary);
   g.frame();
@@ -583,7 +583,7 @@ TEST(BarLists, PanelsAndRestoreLayoutActOnTheLayout) {
 
   // A saved layout of one area put in place, as one undo step.
   {
-    app::core::AreaLayoutsState& s = app.states_mut().areas.area_layouts;
+    app::layout::AreaLayoutsState& s = app.layout().states_mut().area_layouts;
     s.saved.layouts.push_back(
         {"One", docking::DockTree::make(docking::AreaView::of(Editor::of(EditorKind::tree)))});
   }
@@ -618,7 +618,7 @@ void drag_with(GuiHarness& g, toolkit::Vec2 from, toolkit::Vec2 to, toolkit::Mod
     g.move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
     g.frame();
   }
-  EXPECT_TRUE(g.app().view().area_states().area_gesture.gesture.armed);
+  EXPECT_TRUE(g.app().view().layout().states().area_gesture.gesture.armed);
   g.push(toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, false, to, at_release});
   g.frame();
 }
@@ -649,7 +649,7 @@ TEST_F(DockDraw, ACornerDragSplitsAndJoinsInOneUndoStepEach) {
   g.frames(2);
   ASSERT_EQ(tree().leaf_count(), leaves + 1);
   EXPECT_EQ(app().view().layout_history().undo_size(), steps + 1);
-  EXPECT_FALSE(app().view().area_states().area_gesture.gesture.armed);
+  EXPECT_FALSE(app().view().layout().states().area_gesture.gesture.armed);
   std::vector<docking::LeafRect> copies;
   for (const auto& l : table().rects.leaves)
     if (tree().leaf(l.key)->editor == Editor::of(EditorKind::summary)) copies.push_back(l);
@@ -677,10 +677,10 @@ TEST_F(DockDraw, ACornerDragSplitsAndJoinsInOneUndoStepEach) {
     g.move({again.min.x + 2 + 30.0F * static_cast<float>(s), again.center().y});
     g.frame();
   }
-  EXPECT_TRUE(app().view().area_states().area_gesture.gesture.armed);
+  EXPECT_TRUE(app().view().layout().states().area_gesture.gesture.armed);
   g.press("Escape");
   g.frame();
-  EXPECT_FALSE(app().view().area_states().area_gesture.gesture.armed);
+  EXPECT_FALSE(app().view().layout().states().area_gesture.gesture.armed);
   g.push(
       toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, false, again.center(), shift});
   g.frames(2);

@@ -25,8 +25,9 @@ namespace fs = std::filesystem;
 
 void open_on(app::core::Inside& a, tavro::help::PageId page) {
   if (!a.view().window_open(app::core::WindowId::Help)) a.perform(keymap::Action::ShowHelp);
-  a.states_mut().areas.area_frame.help_page = std::string(tavro::help::page_title_message(page)) +
-                                              "#" + std::to_string(a.view().clock().frame);
+  a.layout().states_mut().area_frame.help_page =
+      std::string(tavro::help::page_title_message(page)) + "#" +
+      std::to_string(a.view().clock().frame);
 }
 
 // Writes build/release/help-shots/<lang>-<page>-<width>.png.

@@ -128,18 +128,18 @@ TEST_F(HelpWindow, TheContentsFollowEditedMessages) {
 
 TEST_F(HelpWindow, AnAreasHelpEntryOpensItsPanelsPage) {
   g.app().perform(Action::ShowHelp);
-  g.app().states_mut().areas.area_frame.help_page = "help-title-panel-chart#1";
+  g.app().layout().states_mut().area_frame.help_page = "help-title-panel-chart#1";
   g.frames(2);
   EXPECT_EQ(state().page, 42);
   EXPECT_FALSE(state().focus_search);
   // The same page asked for again after reading elsewhere is shown again.
   tavro::help::navigate(state(), 1);
   g.frames(2);
-  g.app().states_mut().areas.area_frame.help_page = "help-title-panel-chart#2";
+  g.app().layout().states_mut().area_frame.help_page = "help-title-panel-chart#2";
   g.frames(2);
   EXPECT_EQ(state().page, 42);
   // A request that names no page opens the welcome.
-  g.app().states_mut().areas.area_frame.help_page = "help-title-nothing#3";
+  g.app().layout().states_mut().area_frame.help_page = "help-title-nothing#3";
   g.frames(2);
   EXPECT_EQ(state().page, 0);
 }

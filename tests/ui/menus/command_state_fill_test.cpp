@@ -62,7 +62,7 @@ void split_first_leaf(app::core::Inside& a) {
   auto before = docking::snapshot(a.windows());
   auto& tree = a.windows().main_tree();
   tree.split_leaf(tree.leaves().front(), docking::SplitDirection::horizontal, false, 0.5F);
-  a.record_layout_change(std::move(before));
+  a.layout().record_change(std::move(before));
 }
 
 struct Case {

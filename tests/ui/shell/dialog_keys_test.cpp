@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "app/core/area_state.h"
-#include "app/core/layout_switch_state.h"
 #include "app/core/states.h"
 #include "app/core/windows_registry.h"
 #include "app/go_servers/go_servers.h"
 #include "app/go_servers/open_from_server.h"
 #include "app/questions/questions.h"
+#include "app/layout/area_state.h"
+#include "app/layout/layout_switch_state.h"
 #include "docking/experience.h"
 #include "docking/layout_json.h"
 #include "docking/layouts.h"
@@ -345,13 +345,13 @@ TEST(QuestionKeys, TabShiftTabEnterOnTheFocusedButtonAndEscapeInEveryQuestion) {
          return !b.app().view().window_open(app::core::WindowId::StandardLayoutQuestion) &&
                 docking::same_layout(b.app().windows().main_tree(),
                                      docking::standard_layout(docking::Experience::simple)) &&
-                b.app().view().area_states().area_layouts.saved.layouts.empty();
+                b.app().view().layout().states().area_layouts.saved.layouts.empty();
        },
        [](Bench& b) {
          return !b.app().view().window_open(app::core::WindowId::StandardLayoutQuestion) &&
                 !docking::same_layout(b.app().windows().main_tree(),
                                       docking::standard_layout(docking::Experience::simple)) &&
-                b.app().view().area_states().area_layouts.saved.layouts.empty();
+                b.app().view().layout().states().area_layouts.saved.layouts.empty();
        }},
   };
   for (const auto& c : cases) {

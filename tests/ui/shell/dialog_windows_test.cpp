@@ -9,9 +9,9 @@
 #include <iterator>
 #include <random>
 
-#include "app/core/area_state.h"
-#include "app/core/layout_switch_state.h"
 #include "app/core/states.h"
+#include "app/layout/area_state.h"
+#include "app/layout/layout_switch_state.h"
 #include "app/questions/questions.h"
 #include "docking/experience.h"
 #include "docking/layout_json.h"
@@ -178,7 +178,7 @@ TEST(LayoutQuestion, OnlyAnArrangementKeptNowhereAsks) {
   // Saved, the arrangement switches without a question too.
   arrange_by_hand(a);
   {
-    app::core::AreaLayoutsState& s = a.states_mut().areas.area_layouts;
+    app::layout::AreaLayoutsState& s = a.layout().states_mut().area_layouts;
     docking::save_layout(s.saved.layouts, a.windows().main_tree(), "Mine");
   }
   a.perform(keymap::Action::LayoutDeveloper);
@@ -188,13 +188,13 @@ TEST(LayoutQuestion, OnlyAnArrangementKeptNowhereAsks) {
   arrange_by_hand(a);
   const auto before = docking::layout_node_text(a.windows().main_tree());
   {
-    app::core::AreaLayoutsState& s = a.states_mut().areas.area_layouts;
+    app::layout::AreaLayoutsState& s = a.layout().states_mut().area_layouts;
     docking::save_layout(s.saved.layouts, docking::standard_layout(docking::Experience::simple),
                          "My layout");
   }
   a.perform(keymap::Action::LayoutSimple);
   ASSERT_TRUE(a.view().window_open(app::core::WindowId::StandardLayoutQuestion));
-  EXPECT_EQ(a.view().window_states().layout_switch.pending->name, "My layout (2)");
+  EXPECT_EQ(a.view().layout().states().layout_switch.pending->name, "My layout (2)");
   EXPECT_EQ(docking::layout_node_text(a.windows().main_tree()), before);
   EXPECT_EQ(a.view().settings().ui.experience, settings::Experience::Developer);
 }
@@ -224,26 +224,26 @@ TEST(LayoutQuestion, EscapeCancelsAButtonSwitchesAndEnterSavesFirst) {
   ASSERT_TRUE(g.frames_until(
       [&] { return !a.view().window_open(app::core::WindowId::StandardLayoutQuestion); }, 10));
   EXPECT_TRUE(is_standard(a, docking::Experience::simple));
-  EXPECT_TRUE(a.view().area_states().area_layouts.saved.layouts.empty());
+  EXPECT_TRUE(a.view().layout().states().area_layouts.saved.layouts.empty());
   // A blank name cannot be saved, by Enter or by the button; a name with spaces around is
   // saved trimmed, with a notice, then the switch.
   arrange_by_hand(a);
   const auto arranged = docking::layout_node_text(a.windows().main_tree());
   a.perform(keymap::Action::LayoutAdvanced);
   ASSERT_TRUE(g.frames_until([&] { return g.painted("Replace your layout?"); }, 20));
-  a.states_mut().windows.layout_switch.pending->name = "  ";
+  a.layout().states_mut().layout_switch.pending->name = "  ";
   g.frame();
   g.press("Enter");
   g.frames(2);
   EXPECT_TRUE(a.view().window_open(app::core::WindowId::StandardLayoutQuestion));
-  a.answer_layout_switch(app::forms::StandardLayoutAnswer::SaveAndSwitch);
+  a.apply(app::layout::AnswerLayoutSwitch{app::forms::StandardLayoutAnswer::SaveAndSwitch});
   EXPECT_TRUE(a.view().window_open(app::core::WindowId::StandardLayoutQuestion));
-  a.states_mut().windows.layout_switch.pending->name = "  Study  ";
+  a.layout().states_mut().layout_switch.pending->name = "  Study  ";
   g.frame();
   g.press("Enter");
   ASSERT_TRUE(g.frames_until(
       [&] { return !a.view().window_open(app::core::WindowId::StandardLayoutQuestion); }, 10));
-  const auto& saved = a.view().area_states().area_layouts.saved.layouts;
+  const auto& saved = a.view().layout().states().area_layouts.saved.layouts;
   ASSERT_EQ(saved.size(), 1U);
   EXPECT_EQ(saved.front().name, "Study");
   EXPECT_EQ(docking::layout_node_text(saved.front().layout), arranged);

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/core/area_state.h"
-#include "app/core/layouts_window_state.h"
 #include "app/core/states.h"
+#include "app/layout/area_state.h"
+#include "app/layout/layouts_window_state.h"
 #include "docking/experience.h"
 #include "docking/layout_json.h"
 #include "docking/layouts.h"
@@ -21,7 +21,7 @@ namespace tavro::ui::shell {
 namespace {
 
 using gui_testing::GuiHarness;
-namespace lw = app::core::layouts_window;
+namespace lw = app::layout::layouts_window;
 
 docking::SavedLayout named(std::string name, docking::Experience e) {
   return docking::SavedLayout{std::move(name), docking::standard_layout(e)};
@@ -58,11 +58,11 @@ bool window_painted(GuiHarness& g, std::string_view text) {
 }
 
 void type_name(app::core::Inside& a, std::string name) {
-  a.states_mut().windows.layouts_window.name = std::move(name);
+  a.layout().states_mut().layouts_window.name = std::move(name);
 }
 
 const std::vector<docking::SavedLayout>& saved_of(app::core::Inside& a) {
-  return a.view().area_states().area_layouts.saved.layouts;
+  return a.view().layout().states().area_layouts.saved.layouts;
 }
 
 struct LayoutsWindow : ::testing::Test {
@@ -91,7 +91,7 @@ TEST_F(LayoutsWindow, SaveReplaceAndAnotherCaseNeverChangeTheLayout) {
   g.frame();
   ASSERT_EQ(saved_of(a()).size(), 1U);
   EXPECT_EQ(saved_of(a()).front().name, "Study");
-  EXPECT_EQ(a().view().window_states().layouts_window.name, "  Study ");  // kept after a save
+  EXPECT_EQ(a().view().layout().states().layouts_window.name, "  Study ");  // kept after a save
   EXPECT_TRUE(window_painted(g, "Replace saved layout"));
   EXPECT_TRUE(window_painted(g, "Use layout"));
   // Replace keeps one entry, with the layout now on screen.
@@ -112,7 +112,7 @@ TEST_F(LayoutsWindow, SaveReplaceAndAnotherCaseNeverChangeTheLayout) {
 
 TEST_F(LayoutsWindow, UseLayoutClearsTheMaximizedAreaInOneUndoStep) {
   {
-    app::core::AreaLayoutsState& s = a().states_mut().areas.area_layouts;
+    app::layout::AreaLayoutsState& s = a().layout().states_mut().area_layouts;
     s.saved.layouts.push_back(named("Simple", docking::Experience::simple));
   }
   auto& tree = a().windows().main_tree();
@@ -134,19 +134,26 @@ TEST_F(LayoutsWindow, UseLayoutClearsTheMaximizedAreaInOneUndoStep) {
 
 TEST_F(LayoutsWindow, DeleteTheSecondOfThreeAndUndoPutsItBack) {
   {
-    app::core::AreaLayoutsState& s = a().states_mut().areas.area_layouts;
+    app::layout::AreaLayoutsState& s = a().layout().states_mut().area_layouts;
     s.saved.layouts.push_back(named("One", docking::Experience::simple));
     s.saved.layouts.push_back(named("Two", docking::Experience::advanced));
     s.saved.layouts.push_back(named("Three", docking::Experience::developer));
   }
   const auto undo_before = a().view().layout_history().undo_size();
+  const auto shown_before = docking::layout_node_text(a().windows().main_tree());
   lw::Requests del;
   del.delete_row = 1;
-  const auto out = a().carry_out_layouts(del);
-  EXPECT_FALSE(out.changed);
-  ASSERT_TRUE(out.deleted);
-  EXPECT_EQ(out.deleted->first, 1U);
-  EXPECT_EQ(out.deleted->second.name, "Two");
+  a().apply(app::layout::RunLayoutsRequests{del});
+  // The layout on screen stays; the notice's Undo holds the entry deleted and its place.
+  EXPECT_EQ(docking::layout_node_text(a().windows().main_tree()), shown_before);
+  const notices::notice_target::RestoreLayout* deleted = nullptr;
+  for (const auto& n : a().view().notices().items()) {
+    if (n.text.message == "files-layouts-deleted" && n.action)
+      deleted = std::get_if<notices::notice_target::RestoreLayout>(&n.action->target);
+  }
+  ASSERT_NE(deleted, nullptr);
+  EXPECT_EQ(deleted->index, 1U);
+  EXPECT_EQ(deleted->layout.name, "Two");
   ASSERT_EQ(saved_of(a()).size(), 2U);
   EXPECT_EQ(saved_of(a())[0].name, "One");
   EXPECT_EQ(saved_of(a())[1].name, "Three");
@@ -186,7 +193,7 @@ TEST_F(LayoutsWindow, AFailedImportShowsTheErrorLineACancelledOneClearsIt) {
   dialogs.next_open.reset();
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Import layout…"));
   ASSERT_TRUE(g.frames_until([&] { return !window_painted(g, "Unsupported layout version"); }));
-  EXPECT_FALSE(a().view().window_states().layouts_window.error);
+  EXPECT_FALSE(a().view().layout().states().layouts_window.error);
 }
 
 TEST_F(LayoutsWindow, ExportWritesTheTypedOrDefaultNameAndAGoodImportIsOneUndoStep) {
@@ -195,7 +202,7 @@ TEST_F(LayoutsWindow, ExportWritesTheTypedOrDefaultNameAndAGoodImportIsOneUndoSt
   const auto path = g.harness().write_file("out.json", "");
   dialogs.next_save = path;
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Export current layout…"));
-  ASSERT_TRUE(g.frames_until([&] { return !a().view().window_states().layouts_window.dialog; }));
+  ASSERT_TRUE(g.frames_until([&] { return !a().view().layout().states().layouts_window.dialog; }));
   auto read = docking::read_layout_file(path);
   ASSERT_TRUE(read);
   EXPECT_EQ(read->name, "Layout");
@@ -214,14 +221,14 @@ TEST_F(LayoutsWindow, ExportWritesTheTypedOrDefaultNameAndAGoodImportIsOneUndoSt
   EXPECT_TRUE(docking::same_layout(a().windows().main_tree(), read->layout));
   EXPECT_EQ(a().view().layout_history().undo_size(), undo_before + 1);
   // A row's Export… writes that saved layout under its own name, whatever is on screen.
-  a().states_mut().areas.area_layouts.saved.layouts.front().name = "Review";
+  a().layout().states_mut().area_layouts.saved.layouts.front().name = "Review";
   auto& shown = a().windows().main_tree();
   shown.toggle_maximize(shown.leaves().front());
   const auto row_path = g.harness().write_file("row.json", "");
   dialogs.next_save = row_path;
   g.frame();
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Export…"));
-  ASSERT_TRUE(g.frames_until([&] { return !a().view().window_states().layouts_window.dialog; }));
+  ASSERT_TRUE(g.frames_until([&] { return !a().view().layout().states().layouts_window.dialog; }));
   auto row = docking::read_layout_file(row_path);
   ASSERT_TRUE(row);
   EXPECT_EQ(row->name, "Review");

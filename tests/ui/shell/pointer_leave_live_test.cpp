@@ -73,7 +73,7 @@ TEST(PointerLeave, AFigureHeldUnderThePointerMovesOnOnceThePointerLeavesTheWindo
       [&](ui::toolkit::Context& ui, int frame) {
         if (frame == 0) {
           w.app()->perform(keymap::Action::ShowHelp);
-          w.app()->states_mut().areas.area_frame.help_page = "help-title-split-move#0";
+          w.app()->layout().states_mut().area_frame.help_page = "help-title-split-move#0";
         }
         if (next == steps.size()) return false;
         // What the figure asked for is read before the script asks for frames of its own.

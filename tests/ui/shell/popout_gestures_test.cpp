@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/core/area_state.h"
-#include "app/core/gesture_state.h"
 #include "app/core/states.h"
+#include "app/layout/area_state.h"
+#include "app/layout/gesture_state.h"
 #include "keymap/action.h"
 #include "support/gui_harness.h"
 #include "support/headless_popouts.h"
@@ -102,7 +102,7 @@ struct Bench {
       pointer_event(in_popout, toolkit::PointerMoved{
                                    {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}});
       g.frame();
-      preview = app().view().area_states().area_gesture.preview;
+      preview = app().view().layout().states().area_gesture.preview;
       if (s == 6 && midway) midway();
     }
     pointer_event(in_popout, toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, false, to,
@@ -207,10 +207,10 @@ TEST(PopoutGestures, CornerDragsAcrossWindows) {
         b.g.frame();
       }
       if (!c.midway_key.empty() || c.midway_right_click) {
-        EXPECT_FALSE(b.app().view().area_states().area_gesture.gesture.armed);
+        EXPECT_FALSE(b.app().view().layout().states().area_gesture.gesture.armed);
       }
     });
-    EXPECT_FALSE(b.app().view().area_states().area_gesture.gesture.armed);
+    EXPECT_FALSE(b.app().view().layout().states().area_gesture.gesture.armed);
     // The preview showed the drop before the release (none once cancelled).
     EXPECT_EQ(b.preview.has_value(), c.changed)
         << (b.preview ? docking::describe(*b.preview) : "no preview");
@@ -311,8 +311,8 @@ TEST(PopoutGestures, ThePreviewOfADropIntoAnotherWindowIsPaintedThere) {
     }
     // The pointer held still: the preview of the last frame is the target's.
     b.g.frames(2);
-    ASSERT_TRUE(b.app().view().area_states().area_gesture.gesture.armed);
-    const auto preview = b.app().view().area_states().area_gesture.preview;
+    ASSERT_TRUE(b.app().view().layout().states().area_gesture.gesture.armed);
+    const auto preview = b.app().view().layout().states().area_gesture.preview;
     ASSERT_TRUE(preview);
     const Marks there = preview_marks(target_ui, accent);
     EXPECT_GT(there.vertices, 0) << docking::describe(*preview);
@@ -328,7 +328,7 @@ TEST(PopoutGestures, ThePreviewOfADropIntoAnotherWindowIsPaintedThere) {
       b.g.press("Escape");
     }
     b.g.frames(3);
-    EXPECT_FALSE(b.app().view().area_states().area_gesture.gesture.armed);
+    EXPECT_FALSE(b.app().view().layout().states().area_gesture.gesture.armed);
     EXPECT_EQ(preview_marks(target_ui, accent).vertices, 0);
     b.pointer_event(from_popout,
                     toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, false, to, {}});
@@ -352,13 +352,13 @@ TEST(PopoutGestures, APopoutClosedMidDragEndsItsGesture) {
   b.g.frame();
   b.pointer_event(true, toolkit::PointerMoved{{from.x - 300, from.y + 100}});
   b.g.frame();
-  ASSERT_TRUE(b.app().view().area_states().area_gesture.gesture.armed);
+  ASSERT_TRUE(b.app().view().layout().states().area_gesture.gesture.armed);
   const auto steps = b.app().view().layout_history().undo_size();
   b.popouts->close(b.window);
   b.g.frames(3);
   EXPECT_EQ(b.popout_tree(), nullptr);
-  EXPECT_FALSE(b.app().view().area_states().area_gesture.gesture.armed);
-  EXPECT_FALSE(b.app().view().area_states().area_gesture.holds_escape(b.g.ui().frame_number()));
+  EXPECT_FALSE(b.app().view().layout().states().area_gesture.gesture.armed);
+  EXPECT_FALSE(b.app().view().layout().states().area_gesture.holds_escape(b.g.ui().frame_number()));
   EXPECT_EQ(b.app().view().layout_history().undo_size(), steps + 1);  // the close, nothing else
   // A corner drag in the main window arms as before.
   const auto summary = b.rect_of(WindowRef::main(), EditorKind::summary);
@@ -369,7 +369,7 @@ TEST(PopoutGestures, APopoutClosedMidDragEndsItsGesture) {
   b.g.frame();
   b.g.move({corner.x - 200, corner.y - 100});
   b.g.frame();
-  EXPECT_TRUE(b.app().view().area_states().area_gesture.gesture.armed);
+  EXPECT_TRUE(b.app().view().layout().states().area_gesture.gesture.armed);
   b.g.push(toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, false, corner, {}});
   b.g.frames(2);
 }

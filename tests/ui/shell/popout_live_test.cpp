@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/area_state.h"
 #include "app/core/states.h"
+#include "app/layout/area_state.h"
 #include "keymap/action.h"
 #include "support/window_run.h"
 #include "ui/shell/interface_states.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/core/area_state.h"
 #include "app/core/states.h"
+#include "app/layout/area_state.h"
 #include "i18n/localizer.h"
 #include "keymap/action.h"
 #include "support/analysed_game.h"

@@ -63,7 +63,7 @@ std::vector<Step> steps(const fs::path& next) {
          a.perform(keymap::Action::LayoutSimple);
        },
        [](app::core::Inside& a) {
-         a.answer_layout_switch(app::forms::StandardLayoutAnswer::Cancel);
+         a.apply(app::layout::AnswerLayoutSwitch{app::forms::StandardLayoutAnswer::Cancel});
        }},
       {"new-game", [](app::core::Inside& a) { a.perform(keymap::Action::NewGame); },
        [](app::core::Inside& a) { a.perform(keymap::Action::CloseWindow); }},

@@ -16,10 +16,10 @@
 #include <string>
 #include <thread>
 
-#include "app/core/area_state.h"
 #include "app/core/states.h"
 #include "app/files/recovery.h"
 #include "app/files/save.h"
+#include "app/layout/area_state.h"
 #include "i18n/localizer.h"
 #include "net/http.h"
 #include "platform/dialogs/desktop_dialogs.h"
@@ -330,12 +330,12 @@ TEST(LayoutFiles, ExportThenImportThroughTheDialog) {
   EXPECT_NE(read_file(file).find("\"mine\""), std::string::npos) << read_file(file);
   EXPECT_EQ(a.view().settings().ui.last_directory, file.parent_path());
 
-  const auto before = a.view().area_states().area_layouts.saved.layouts.size();
+  const auto before = a.view().layout().states().area_layouts.saved.layouts.size();
   h.dialogs->next_open = file;
   a.perform(Action::ImportLayout);
   ASSERT_TRUE(
       g.frames_until([&] { return a.view().notices().count("files-layouts-imported") == 1; }));
-  const auto& saved = a.view().area_states().area_layouts.saved.layouts;
+  const auto& saved = a.view().layout().states().area_layouts.saved.layouts;
   ASSERT_EQ(saved.size(), before + 1);
   EXPECT_EQ(saved.back().name, "mine");
 
@@ -347,7 +347,7 @@ TEST(LayoutFiles, ExportThenImportThroughTheDialog) {
   ASSERT_TRUE(g.frames_until([&] {
     return a.view().notices().count("files-layouts-invalid") == 1;
   })) << a.view().notices().count("files-layouts-read-failed");
-  EXPECT_EQ(a.view().area_states().area_layouts.saved.layouts.size(), before + 1);
+  EXPECT_EQ(a.view().layout().states().area_layouts.saved.layouts.size(), before + 1);
 
   // Cancel: nothing happens, and the next import can be asked.
   a.perform(Action::ImportLayout);
@@ -356,7 +356,7 @@ TEST(LayoutFiles, ExportThenImportThroughTheDialog) {
   a.perform(Action::ImportLayout);
   ASSERT_TRUE(
       g.frames_until([&] { return a.view().notices().count("files-layouts-imported") == 2; }));
-  EXPECT_EQ(a.view().area_states().area_layouts.saved.layouts.back().name, "mine (2)");
+  EXPECT_EQ(a.view().layout().states().area_layouts.saved.layouts.back().name, "mine (2)");
 }
 
 }  // namespace

@@ -12,11 +12,11 @@
 #include <set>
 #include <thread>
 
-#include "app/core/area_state.h"
 #include "app/core/install_report.h"
 #include "app/core/notice_cards.h"
 #include "app/core/states.h"
 #include "app/harness/harness.h"
+#include "app/layout/area_state.h"
 #include "contribute/training.h"
 #include "i18n/localizer.h"
 #include "runtime/ui_event.h"
@@ -455,7 +455,7 @@ TEST_F(Frame, EngineStatsSampleOnlyWhileShown) {
     g.frame();
   }
   EXPECT_TRUE(g.app().view().engine().stats.history().empty());
-  g.app().show_panel(docking::Editor::of(docking::EditorKind::engine_stats));
+  g.app().apply(app::layout::ShowPanel{docking::Editor::of(docking::EditorKind::engine_stats)});
   g.frames(2);
   // The first frame's sample: rates are "—" while fewer than five samples exist, the view's own
   // figures are there.
@@ -710,7 +710,7 @@ TEST_F(Whole, TheFocusModeHintFadesOutAndGoes) {
 // A notice's Undo of a deleted saved layout puts the layout back at the place it had.
 TEST_F(Whole, UndoPutsADeletedSavedLayoutBack) {
   {
-    app::core::AreaLayoutsState& s = g.app().states_mut().areas.area_layouts;
+    app::layout::AreaLayoutsState& s = g.app().layout().states_mut().area_layouts;
     s.saved.layouts.push_back({"Kept", g.app().windows().main_tree().copy_with_new_identity()});
   }
   docking::SavedLayout deleted{"Mine", g.app().windows().main_tree().copy_with_new_identity()};
@@ -720,7 +720,7 @@ TEST_F(Whole, UndoPutsADeletedSavedLayoutBack) {
   g.frames(2);
   ASSERT_TRUE(g.click_text("Undo"));
   g.frames(2);
-  const auto& saved = g.app().view().area_states().area_layouts.saved.layouts;
+  const auto& saved = g.app().view().layout().states().area_layouts.saved.layouts;
   ASSERT_EQ(saved.size(), 2U);
   EXPECT_EQ(saved[0].name, "Mine");
   EXPECT_EQ(saved[1].name, "Kept");

@@ -112,7 +112,7 @@ std::vector<WheelInput> take_wheel(toolkit::Context& ui) {
 }
 
 ui::board::BoardStyle style_of(const app::core::View& app) {
-  if (const auto& previewed = app.area_states().theme_preview.display)
+  if (const auto& previewed = app.window_states().theme_preview.display)
     return ui::board::theme_from_settings(*previewed, app.settings().analysis);
   return ui::board::theme_from_settings(app.settings().display, app.settings().analysis);
 }

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/area_state.h"
 #include "app/core/command.h"
-#include "app/core/layouts_window_state.h"
 #include "app/core/states.h"
+#include "app/layout/area_state.h"
+#include "app/layout/layouts_window_state.h"
 #include "i18n/localizer.h"
 #include "ui/frame/aux_window.h"
 #include "ui/toolkit/imm.h"
@@ -21,9 +21,9 @@
 namespace tavro::ui::windows::layouts {
 
 namespace {
-namespace lw = app::core::layouts_window;
+namespace lw = app::layout::layouts_window;
 
-void save_row(toolkit::Context& ui, app::core::LayoutsWindowState& state,
+void save_row(toolkit::Context& ui, app::layout::LayoutsWindowState& state,
               const std::vector<docking::SavedLayout>& saved, lw::Requests& requests) {
   const std::string label = i18n::tr("files-layouts-name");
   toolkit::align_text_to_frame_padding();
@@ -77,7 +77,7 @@ void row(toolkit::Context& ui, std::size_t index, const docking::SavedLayout& la
   toolkit::pop_id();
 }
 
-lw::Requests body(toolkit::Context& ui, app::core::LayoutsWindowState& state,
+lw::Requests body(toolkit::Context& ui, app::layout::LayoutsWindowState& state,
                   const std::vector<docking::SavedLayout>& saved) {
   lw::Requests requests;
   toolkit::push_text_wrap_pos(0.0F);
@@ -110,8 +110,8 @@ lw::Requests body(toolkit::Context& ui, app::core::LayoutsWindowState& state,
 app::core::WindowResult draw(window_kit::WindowCall& call) {
   app::core::WindowResult result;
   const app::core::WindowSpec& window = call.spec;
-  app::core::LayoutsWindowState state = call.app.window_states().layouts_window;
-  const auto& saved = call.app.area_states().area_layouts.saved.layouts;
+  app::layout::LayoutsWindowState state = call.app.layout().states().layouts_window;
+  const auto& saved = call.app.layout().states().area_layouts.saved.layouts;
   bool open = true;
   lw::Requests requests;
   frame::aux_window::show(call.ui, window.gui_id, i18n::tr(window.title),
@@ -120,9 +120,9 @@ app::core::WindowResult draw(window_kit::WindowCall& call) {
                             requests = body(ui, state, saved);
                             if (toolkit::is_any_item_active()) result.wants_keyboard = true;
                           });
-  if (state.name != call.app.window_states().layouts_window.name)
-    call.commands.push(app::core::command::SetLayoutsName{std::move(state.name)});
-  if (requests.any()) call.commands.push(app::core::command::RunLayoutsRequests{requests});
+  if (state.name != call.app.layout().states().layouts_window.name)
+    call.commands.push(app::layout::SetLayoutsName{std::move(state.name)});
+  if (requests.any()) call.commands.push(app::layout::RunLayoutsRequests{requests});
   result.closed = !open;
   return result;
 }

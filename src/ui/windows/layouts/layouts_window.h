@@ -5,8 +5,8 @@
 // save reads it); the buttons only make requests, which the App carries out once the window is
 // drawn.
 //
-// Not here: the requests and what carrying them out does (app/core/layouts_window_state.h,
-// App::carry_out_layouts).
+// Not here: the requests and what carrying them out does (app/layout/layouts_window_state.h,
+// the layout room, app/layout/layout_dialogs.cpp).
 //
 //   auto result = layouts::draw(call);
 #include "app/core/windows_registry.h"

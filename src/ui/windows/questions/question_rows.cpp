@@ -6,10 +6,10 @@
 #include <string>
 
 #include "app/core/command.h"
-#include "app/core/layout_switch_state.h"
 #include "app/core/states.h"
 #include "app/files/document.h"
 #include "app/forms/questions.h"
+#include "app/layout/layout_switch_state.h"
 #include "i18n/localizer.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
@@ -117,7 +117,7 @@ app::core::WindowResult discard(window_kit::WindowCall& call) {
 app::core::WindowResult standard_layout(window_kit::WindowCall& call) {
   app::core::WindowResult result;
   const app::core::WindowSpec& window = call.spec;
-  const auto& pending = call.app.window_states().layout_switch.pending;
+  const auto& pending = call.app.layout().states().layout_switch.pending;
   if (!pending) return result;
   const std::string title = i18n::tr(window.title);
   const std::string restore =
@@ -158,9 +158,9 @@ app::core::WindowResult standard_layout(window_kit::WindowCall& call) {
   if (app::forms::keys_allowed(questions::key_context(call.ui, modal, answered))) {
     answer = app::forms::layout_key(questions::keys(call.ui), name);
   }
-  if (name != pending->name) call.commands.push(app::core::command::SetLayoutSwitchName{name});
+  if (name != pending->name) call.commands.push(app::layout::SetLayoutSwitchName{name});
   if (answer != app::forms::StandardLayoutAnswer::None)
-    call.commands.push(app::core::command::AnswerLayoutSwitch{answer});
+    call.commands.push(app::layout::AnswerLayoutSwitch{answer});
   return result;
 }
 

@@ -318,7 +318,7 @@ void theme_preview_step(toolkit::Context& ui, const app::core::View& app,
   auto& applied = memory.get_or_insert<tp::Applied>(applied_id);
   const tp::Step step = tp::plan(slots, applied);
   const bool backgrounds = tp::previews_background(slots);
-  if (step.idle() && !backgrounds && !app.area_states().theme_preview.display) return;
+  if (step.idle() && !backgrounds && !app.window_states().theme_preview.display) return;
   const auto& stored = app.settings();
   if (step.reapply_interface) {
     tavro::settings::Settings shown = stored;
@@ -335,7 +335,7 @@ void theme_preview_step(toolkit::Context& ui, const app::core::View& app,
         tp::previewed_display(stored.display, board_choice ? step.board_override : std::nullopt);
     tp::put_previewed_backgrounds(*boards, slots);
   }
-  if (app.area_states().theme_preview.display != boards)
+  if (app.window_states().theme_preview.display != boards)
     commands.push(app::core::command::SetThemePreview{std::move(boards)});
 }
 

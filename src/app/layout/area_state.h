@@ -1,8 +1,8 @@
 #pragma once
-// app/core/area_state.h: what the App keeps of the areas between frames (App state,
-// app.states().areas.area_frame): the panel flash (an area outlined for 0.8 s after a menu brought
-// it into view), the help page an area asked for, where each window's areas were last laid out, and
-// the stored layouts as read at start.
+// app/layout/area_state.h: what the layout room keeps of the areas between frames
+// (view.layout().states().area_frame): the panel flash (an area outlined for 0.8 s after a menu
+// brought it into view), the help page an area asked for, where each window's areas were last laid
+// out, and the stored layouts as read at start.
 //
 // Not for the dock drawing's own memories (the previews a menu row asks for, the windows'
 // rectangles, the kinds drawn this frame, a gap drag's starting layout): the dock keeps those
@@ -18,7 +18,7 @@
 #include "docking/popout.h"
 #include "settings/settings.h"
 
-namespace tavro::app::core {
+namespace tavro::app::layout {
 
 struct PanelFlash {
   docking::AreaRef area;
@@ -48,4 +48,4 @@ struct AreaLayoutsState {
   std::string written_popouts;
 };
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::layout

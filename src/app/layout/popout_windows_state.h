@@ -1,12 +1,12 @@
 #pragma once
-// app/core/popout_windows_state.h: what the pop-out windows keep in the App between frames (App
+// app/layout/popout_windows_state.h: what the pop-out windows keep in the App between frames (App
 // state): the pop-outs already placed in this run, so that a window the user moved is
 // never moved back to its stored place.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
-namespace tavro::app::core {
+namespace tavro::app::layout {
 
 struct PopoutWindowsState {
   std::vector<std::uint64_t> placed;
@@ -16,4 +16,4 @@ struct PopoutWindowsState {
   }
 };
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::layout

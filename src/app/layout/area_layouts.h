@@ -1,6 +1,6 @@
 #pragma once
-// app/core/area_layouts.h: the stored layout, the saved layouts and the pop-out windows, read from
-// the settings at start and written back as the user changes them.
+// app/layout/area_layouts.h: the stored layout, the saved layouts and the pop-out windows, read
+// from the settings at start and written back as the user changes them.
 //
 // A stored layout that cannot be read shows the advanced standard layout and a notice, and its
 // stored value is written back as it was until the user changes the layout: a layout from a newer
@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "app/core/area_state.h"
+#include "app/layout/area_state.h"
 #include "docking/popout.h"
 #include "settings/settings.h"
 
-namespace tavro::app::core::area_layouts {
+namespace tavro::app::layout::area_layouts {
 
 // The windows model the settings describe; `problems` receives the on-screen text of each layout
 // that could not be read.
@@ -40,4 +40,4 @@ void restore_saved(AreaLayoutsState& state, docking::SavedLayout layout, std::si
 std::string popouts_text(const std::vector<settings::PopoutRecord>& records);
 std::vector<settings::PopoutRecord> popout_records(const std::string& text);
 
-}  // namespace tavro::app::core::area_layouts
+}  // namespace tavro::app::layout::area_layouts

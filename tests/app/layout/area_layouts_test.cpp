@@ -1,4 +1,4 @@
-#include "app/core/area_layouts.h"
+#include "app/layout/area_layouts.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include "docking/experience.h"
 #include "docking/layout_json.h"
 
-namespace tavro::app::core {
+namespace tavro::app::layout {
 namespace {
 using docking::Editor;
 using docking::EditorKind;
@@ -178,4 +178,4 @@ TEST(LayoutsAtStart, TheAppShowsTheStoredLayoutAndANoticeForAnUnreadableOne) {
 }
 
 }  // namespace
-}  // namespace tavro::app::core
+}  // namespace tavro::app::layout

@@ -1,8 +1,8 @@
 #pragma once
-// app/core/layout_dialogs.h: Layout › Import Layout… and Export Layout… through the file dialogs.
+// app/layout/layout_dialogs.h: Layout › Import Layout… and Export Layout… through the file dialogs.
 // The dialog answers on its own thread; an import's file is read there too, so the frame never
 // waits on a dialog or a slow disk. The frame takes the answers out and applies them
-// (`Core::take_layout_answers`).
+// (`Layout::take_answers`).
 #include <expected>
 #include <filesystem>
 #include <memory>
@@ -14,7 +14,7 @@
 
 #include "docking/layouts.h"
 
-namespace tavro::app::core {
+namespace tavro::app::layout {
 
 namespace layout_answer {
 struct Cancelled {};
@@ -54,4 +54,4 @@ struct LayoutDialogState {
   bool shown = false;  // a layout dialog was asked and has not answered yet
 };
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::layout

@@ -1,4 +1,4 @@
-#include "app/core/area_layouts.h"
+#include "app/layout/area_layouts.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -8,7 +8,7 @@
 #include "describe/describe_layout.h"
 #include "docking/layout_json.h"
 
-namespace tavro::app::core::area_layouts {
+namespace tavro::app::layout::area_layouts {
 namespace {
 constexpr std::string_view TARGET = "tavro_app::app::layouts";
 // Stands for "the value as stored" among the written texts (no JSON text looks like it).
@@ -159,4 +159,4 @@ void restore_saved(AreaLayoutsState& state, docking::SavedLayout layout, std::si
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(layout));
 }
 
-}  // namespace tavro::app::core::area_layouts
+}  // namespace tavro::app::layout::area_layouts

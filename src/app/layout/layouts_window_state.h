@@ -1,10 +1,10 @@
 #pragma once
-// app/core/layouts_window_state.h: the Layouts window (Layout › Layouts…): what it keeps between
+// app/layout/layouts_window_state.h: the Layouts window (Layout › Layouts…): what it keeps between
 // frames, the requests its buttons make, and what carrying them out changed.
 //
 // The window draws the name field, the save row, the actions and one row per saved layout; a
 // click only records a request. The App carries the requests out after the window is drawn
-// (`Core::carry_out_layouts`): Use layout and a successful import replace the main layout (one
+// (`layout::RunLayoutsRequests`): Use layout and a successful import replace the main layout (one
 // undo step), Delete removes the entry and posts a notice whose Undo puts it back. Import and
 // export answer through the layout dialogs; their failures show on the window's error line, not
 // as notices.
@@ -21,7 +21,7 @@
 #include "docking/layout_json.h"
 #include "notices/notices.h"
 
-namespace tavro::app::core {
+namespace tavro::app::layout {
 
 // A layout dialog the window asked for: an import, or an export of the layout given.
 struct LayoutsWindowDialog {
@@ -74,4 +74,4 @@ struct Outcome {
 };
 
 }  // namespace layouts_window
-}  // namespace tavro::app::core
+}  // namespace tavro::app::layout

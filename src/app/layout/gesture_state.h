@@ -1,5 +1,5 @@
 #pragma once
-// app/core/gesture_state.h: the area gesture the dock drawing keeps between frames (App state by
+// app/layout/gesture_state.h: the area gesture the dock drawing keeps between frames (App state by
 // type): the armed gesture with the corner drag's press point, and the drop target of the last
 // frame (the preview).
 #include <cstdint>
@@ -7,7 +7,7 @@
 
 #include "docking/gesture.h"
 
-namespace tavro::app::core {
+namespace tavro::app::layout {
 
 struct AreaGestureState {
   docking::GestureState gesture;
@@ -26,4 +26,4 @@ struct AreaGestureState {
   }
 };
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::layout

@@ -1,15 +1,15 @@
 #pragma once
-// app/core/layout_switch_state.h: a switch to a built-in layout that waits for Replace your
+// app/layout/layout_switch_state.h: a switch to a built-in layout that waits for Replace your
 // layout?, because the arrangement on screen is kept nowhere else.
 //
-//   app.run_command(command::StandardLayout{docking::Experience::simple});
-//   if (const auto& p = app.states().windows.layout_switch.pending) ... the question shows p->name
+//   sink.push(app::core::command::StandardLayout{docking::Experience::simple});
+//   if (const auto& p = view.layout().states().layout_switch.pending) ask(p->name);
 #include <optional>
 #include <string>
 
 #include "docking/experience.h"
 
-namespace tavro::app::core {
+namespace tavro::app::layout {
 
 struct PendingLayoutSwitch {
   docking::Experience experience = docking::Experience::advanced;
@@ -22,4 +22,4 @@ struct LayoutSwitchState {
   std::optional<PendingLayoutSwitch> pending;
 };
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::layout
