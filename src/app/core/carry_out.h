@@ -153,11 +153,9 @@ void carry_out(Core& app, const command::StoreImage& c);
 template <>
 void carry_out(Core& app, const command::AnswerReplace& c);
 template <>
-template <>
 void carry_out(Core& app, const command::SetUrlText& c);
 template <>
 void carry_out(Core& app, const command::TakeUrlFocus& c);
-template <>
 
 // the find bar and the Count window (carry_out_windows.cpp)
 template <>
@@ -176,7 +174,6 @@ template <>
 void carry_out(Core& app, const command::OpenDropped& c);
 template <>
 void carry_out(Core& app, const command::DropText& c);
-template <>
 
 // the documented scenes (scenes.cpp)
 template <>
