@@ -55,6 +55,8 @@ void Core::apply(const Command& command) {
           apply_feedback(c);
         } else if constexpr (alternative_of<T, file_browser::Command>) {
           apply_file_browser(c);
+        } else if constexpr (alternative_of<T, documents::Command>) {
+          apply_documents(c);
         } else if constexpr (alternative_of<T, training::Command>) {
           training_.apply(c, training_needs());
         } else {

@@ -1,5 +1,5 @@
-// The answers of Replace this game? and Discard all analysis?, and the quit flow: the window
-// system's close, the Quit command, the quit question's answers and the save that ends it.
+// The answer of Discard all analysis?, and the quit flow: the window system's close, the Quit
+// command, the quit question's answers and the save that ends it.
 #include <utility>
 #include <variant>
 
@@ -15,35 +15,6 @@ namespace {
 constexpr std::string_view TARGET = "tavro_app::app::questions";
 using forms::quit::QuitState;
 }  // namespace
-
-void Core::answer_replace(forms::ReplaceAnswer answer) {
-  if (!files_.pending) return;
-  switch (answer) {
-    case forms::ReplaceAnswer::Cancel: {
-      const auto notice = forms::cancel_notice(files_.pending->incoming);
-      cancel_pending();
-      if (notice.verb.empty()) {
-        notices_.show_info(notices::message(std::string(notice.id)));
-      } else {
-        notices_.show_info(
-            notices::message(std::string(notice.id), {{"verb", std::string(notice.verb)}}));
-      }
-      break;
-    }
-    case forms::ReplaceAnswer::Replace:
-      if (std::holds_alternative<files::incoming::New>(files_.pending->incoming))
-        states_->windows.dialogs.new_game.reset();
-      replace_pending();
-      break;
-    case forms::ReplaceAnswer::SaveFirst:
-      refresh_after_game_change();
-      // A save dialog that is cancelled leaves the question as it was.
-      if (save_first()) repaint();
-      break;
-    case forms::ReplaceAnswer::None:
-      break;
-  }
-}
 
 void Core::answer_discard(forms::DiscardAnswer answer) {
   if (answer == forms::DiscardAnswer::None) return;
@@ -94,12 +65,7 @@ void Core::answer_quit(forms::quit::QuitAnswer answer) {
       poll_analysis(session_->drain(engine_updates_));
       stop_all();
       refresh_after_game_change();
-      if (document_.path) {
-        write_record(*document_.path);
-        started = true;
-      } else {
-        started = save_as();
-      }
+      started = documents_.save(documents_needs());
       repaint();
       break;
     }

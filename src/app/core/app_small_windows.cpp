@@ -19,7 +19,7 @@ void Core::create_new_game(game::Game game, settings::NewGamePrefs prefs) {
       std::move(game), review::AnalysisStore{}, {}, 0, sgf::RecordFormat::SGF, {}, {}});
   offer_game(std::move(record), files::incoming::New{});
   // Installed at once: the next window starts afresh from the remembered values.
-  if (!files_.pending) states_->windows.dialogs.new_game.reset();
+  if (!documents_.state().pending) states_->windows.dialogs.new_game.reset();
 }
 
 void Core::apply_game_info(const game::SetGameInfo& edit) {

@@ -85,8 +85,6 @@ void carry_out(Core& app, const command::CommitTextBox& c);
 
 // the menus, the status and its overlays (carry_out_status.cpp)
 template <>
-void carry_out(Core& app, const command::OpenRecord& c);
-template <>
 void carry_out(Core& app, const command::ShowPanel& c);
 template <>
 void carry_out(Core& app, const command::RestoreSavedLayout& c);
@@ -178,8 +176,6 @@ template <>
 void carry_out(Core& app, const command::StoreImage& c);
 // the auxiliary windows and questions (carry_out_windows.cpp; the file browser's edit,
 // carry_out_browser.cpp)
-template <>
-void carry_out(Core& app, const command::AnswerReplace& c);
 template <>
 void carry_out(Core& app, const command::AnswerDiscard& c);
 template <>

@@ -13,10 +13,6 @@ namespace tavro::app::core {
 
 // ---- the questions ----
 template <>
-void carry_out(Core& app, const command::AnswerReplace& c) {
-  app.answer_replace(c.answer);
-}
-template <>
 void carry_out(Core& app, const command::AnswerDiscard& c) {
   app.answer_discard(c.answer);
 }

@@ -37,6 +37,7 @@
 #include "app/core/status_action.h"
 #include "app/core/text_box.h"
 #include "app/core/welcome_state.h"
+#include "app/documents/documents.h"
 #include "app/engine_room/engine_room.h"
 #include "app/engine_setup/window_rules.h"
 #include "app/feedback/feedback.h"
@@ -172,10 +173,6 @@ struct CoachAfterDraw {
 struct CommitTextBox {};
 
 // ---- the menus, the status and its overlays ----
-// File › Open Recent's choice: the record is read in the background, as Open… reads it.
-struct OpenRecord {
-  std::filesystem::path path;
-};
 // View › Panels' choice: an area showing the panel becomes the targeted one and flashes; when
 // none does, a column a quarter of the window wide at the right shows it.
 struct ShowPanel {
@@ -379,11 +376,8 @@ struct StoreImage {
 };
 
 // ---- the auxiliary windows and questions ----
-// The answers of Replace this game?, Discard all analysis? and Replace your layout? (None is no
-// answer), and the name typed into the last one.
-struct AnswerReplace {
-  forms::ReplaceAnswer answer = forms::ReplaceAnswer::None;
-};
+// The answers of Discard all analysis? and Replace your layout? (None is no answer), and the name
+// typed into the last one.
 struct AnswerDiscard {
   forms::DiscardAnswer answer = forms::DiscardAnswer::None;
 };
@@ -504,10 +498,9 @@ using Command = std::variant<
     // the board
     command::CommitTextBox,
     // the menus, the status and its overlays
-    command::OpenRecord, command::ShowPanel, command::RestoreSavedLayout,
-    command::ReinsertSavedLayout, command::PostActionNotice, command::ExpireNotices,
-    command::NoticeCardsSeen, command::RunInstallAction, command::InstallReadyShown,
-    command::CheckComputerAgain,
+    command::ShowPanel, command::RestoreSavedLayout, command::ReinsertSavedLayout,
+    command::PostActionNotice, command::ExpireNotices, command::NoticeCardsSeen,
+    command::RunInstallAction, command::InstallReadyShown, command::CheckComputerAgain,
     // the updates room: the banner, the checks, the offer and the catalogues
     updates::PressUpdateStrip, updates::CheckForUpdates, updates::ShowOffer,
     updates::FetchCatalogues, updates::RefreshDownloadSizes,
@@ -535,14 +528,16 @@ using Command = std::variant<
     command::DragSplit, command::RecordLayoutChange, command::RestoreMaximizedArea,
     command::SetAreaGesture, command::DropArea, command::EndPanelFlash, command::StoreImage,
     // the auxiliary windows and questions
-    command::AnswerReplace, command::AnswerDiscard, command::SetLayoutSwitchName,
-    command::AnswerLayoutSwitch, command::SetUrlText, command::TakeUrlFocus,
-    command::SetNewGameForm, command::CreateNewGame, command::Reanalyze, command::SetLayoutsName,
-    command::RunLayoutsRequests,
+    command::AnswerDiscard, command::SetLayoutSwitchName, command::AnswerLayoutSwitch,
+    command::SetUrlText, command::TakeUrlFocus, command::SetNewGameForm, command::CreateNewGame,
+    command::Reanalyze, command::SetLayoutsName, command::RunLayoutsRequests,
     // the file browser room (app/file_browser/file_browser.h)
     file_browser::OpenBrowser, file_browser::OpenDialog, file_browser::EditBrowser,
     file_browser::TakeOutcome, file_browser::CloseBrowser, file_browser::SettleBrowser,
     file_browser::UseFolderReader,
+    // the documents room (app/documents/documents.h)
+    documents::OpenRecord, documents::AnswerReplace, documents::Save, documents::SaveAs,
+    documents::SaveWithoutAnalysis, documents::SaveTo,
     // the feedback room (app/feedback/feedback.h)
     feedback::SetFeedbackWindow, feedback::SendFeedback, feedback::EditTranslation,
     feedback::TranslateAfterWindow,

@@ -18,9 +18,11 @@ const Document& View::document() const { return app_->document(); }
 const game::History& View::history() const { return app_->history(); }
 FileFacts View::files() const {
   const Core& a = *app_;
-  return {a.comment_draft(), a.pending_open(),        a.save_dialog_shown(), a.saving_first(),
-          a.quit_closing(),  a.dialog_start_folder(), a.recovery_offers(),   a.recovery_store(),
-          a.file_browser_,   a.open_from_url()};
+  const auto& d = a.documents_;
+  return {a.comment_draft(),   d.pending_open(),   d.save_dialog_shown(),
+          d.saving_first(),    a.quit_closing(),   d.dialog_start_folder(a.document_, a.settings_),
+          a.recovery_offers(), a.recovery_store(), a.file_browser_,
+          a.open_from_url()};
 }
 
 const settings::Settings& View::settings() const { return app_->settings(); }
