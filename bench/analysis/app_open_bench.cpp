@@ -37,7 +37,7 @@ void BM_OpenRecordToFirstAnswer(benchmark::State& state) {
   double app_total = 0;
   for (auto _ : state) {
     auto start = Clock::now();
-    a.open_record(record);
+    a.open_path(record);
     double app_share = std::chrono::duration<double>(Clock::now() - start).count();
     while (a.session().visits_of(a.view().current_node()) == 0 &&
            Clock::now() - start < std::chrono::seconds(10)) {

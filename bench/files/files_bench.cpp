@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "app/core/record_room.h"
+#include "app/documents/record_room.h"
 #include "app/files/listing.h"
 #include "app/files/record.h"
 #include "app/files/save.h"
@@ -56,7 +56,7 @@ std::string big_record(std::size_t bytes) {
 void ReadRecord5MB(benchmark::State& state) {
   auto text = big_record(5u << 20);
   for (auto _ : state) {
-    auto r = tavro::app::files::read_record(text, "big.sgf", app::core::record_room_ahead);
+    auto r = tavro::app::files::read_record(text, "big.sgf", app::documents::record_room_ahead);
     benchmark::DoNotOptimize(r);
   }
   state.SetLabel(std::to_string(text.size()) + " bytes");
@@ -68,7 +68,7 @@ BENCHMARK(ReadRecord5MB)->Unit(benchmark::kMillisecond);
 void ReadCommentedTree(benchmark::State& state) {
   const auto text = testing::commented_tree_record(300, 20, 20);
   for (auto _ : state) {
-    auto r = tavro::app::files::read_record(text, "tree.sgf", app::core::record_room_ahead);
+    auto r = tavro::app::files::read_record(text, "tree.sgf", app::documents::record_room_ahead);
     benchmark::DoNotOptimize(r);
   }
   state.SetLabel(std::to_string(text.size()) + " bytes");

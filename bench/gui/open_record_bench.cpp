@@ -126,7 +126,7 @@ Opening hand_over(const fs::path& first, const fs::path& record) {
   base::log::set_min_level(base::log::Level::Warn);
   g.frames(20);
   const auto t = Clock::now();
-  (void)g.app().open_record(record);
+  g.app().open_path(record);
   return frames_until_shown(g, record, t, 20000, 0);
 }
 

@@ -46,13 +46,15 @@ namespace tavro::sgf {
 struct RecordPreview;
 }
 namespace tavro::app::core {
+struct BranchPasteResult;
+}  // namespace tavro::app::core
+namespace tavro::app::documents {
 struct LoadResult;
 struct RecoveryLoadResult;
 struct PasteResult;
-struct BranchPasteResult;
 struct ClipboardText;
 struct LinkResult;
-}  // namespace tavro::app::core
+}  // namespace tavro::app::documents
 namespace tavro::app::go_servers {
 struct ServerSourcesLoaded;
 }  // namespace tavro::app::go_servers
@@ -120,7 +122,7 @@ struct SelfUpdateDone {
   std::shared_ptr<services::self_update::FlowDone> done;
 };
 struct RecordLoaded {
-  Outcome<std::shared_ptr<app::core::LoadResult>> outcome;
+  Outcome<std::shared_ptr<app::documents::LoadResult>> outcome;
 };
 struct FolderListed {
   std::uint64_t generation = 0;
@@ -140,8 +142,8 @@ struct RecordSaved {
 };
 // The clipboard's text as the windowing layer delivered it, or the record read from a text.
 struct Pasted {
-  using Payload = std::variant<std::shared_ptr<app::core::ClipboardText>,
-                               std::shared_ptr<app::core::PasteResult>,
+  using Payload = std::variant<std::shared_ptr<app::documents::ClipboardText>,
+                               std::shared_ptr<app::documents::PasteResult>,
                                std::shared_ptr<app::core::BranchPasteResult>>;
   Outcome<Payload> outcome;
 };
@@ -150,7 +152,7 @@ struct ServerRecordLoaded {
 };
 struct LinkLoaded {
   std::string url;
-  Outcome<std::shared_ptr<app::core::LinkResult>> outcome;
+  Outcome<std::shared_ptr<app::documents::LinkResult>> outcome;
 };
 struct LaunchReceived {
   Launch launch;
@@ -172,7 +174,7 @@ struct SavedWithoutAnalysis {
   Outcome<std::filesystem::path, std::shared_ptr<const app::files::SaveFailure>> outcome;
 };
 struct RecoveryLoaded {
-  Outcome<std::shared_ptr<app::core::RecoveryLoadResult>> outcome;
+  Outcome<std::shared_ptr<app::documents::RecoveryLoadResult>> outcome;
 };
 struct ServerUpdate {
   std::shared_ptr<app::go_servers::ServerSourcesLoaded> payload;

@@ -18,10 +18,10 @@
 #include "app/core/node_props.h"
 #include "app/core/quiz_flow.h"
 #include "app/core/quiz_state.h"
-#include "app/core/record_room.h"
 #include "app/core/request_retry.h"
 #include "app/core/settings_sync.h"
 #include "app/core/states.h"
+#include "app/documents/record_room.h"
 #include "app/files/source_record.h"
 #include "base/log.h"
 #include "base/overloaded.h"
@@ -153,7 +153,8 @@ std::expected<std::unique_ptr<Core>, std::string> Core::create(startup::Startup 
   for (const auto& n : opened.notices) {
     if (n.kind == NoticeKind::Error) post(a.notices_, n);
   }
-  if (a.normal_mode_ && startup.sgf) a.files_.command_line = CommandLineLoad{0, startup.move};
+  if (a.normal_mode_ && startup.sgf)
+    a.documents_.state().command_line = CommandLineLoad{0, startup.move};
 
   // 2. The background runtime.
   auto rt = runtime::build_background_runtime(a.services_.runtime_options);
@@ -171,9 +172,9 @@ std::expected<std::unique_ptr<Core>, std::string> Core::create(startup::Startup 
   a.events_ = std::move(receiver);
   // The record of the command line goes to the load job as soon as it can post its result: it is
   // read while the rest is built and the first frame is drawn, as a record handed over is.
-  if (a.files_.command_line && startup.sgf) {
+  if (a.documents_.state().command_line && startup.sgf) {
     a.open_path(*startup.sgf);
-    a.files_.command_line->ticket = a.files_.loads.latest();
+    a.documents_.state().command_line->ticket = a.documents_.state().loads.latest();
   }
 
   // 4. Later launches.
@@ -296,11 +297,11 @@ void Core::build_app_state(startup::Startup& startup, StartupDocument& opened) {
   // 3. The copies of unsaved work left by earlier runs, and this copy's own recovery store.
   {
     auto folder = data_root_ / "recovery";
-    if (normal_mode_) files_.found = files::recovery::scan(folder);
+    if (normal_mode_) documents_.state().found = files::recovery::scan(folder);
     auto started = std::chrono::system_clock::time_point(
         std::chrono::milliseconds(std::max<std::int64_t>(unix_ms(), 0)));
-    files_.recovery = files::RecoveryStore::create(folder, started);
-    instance_ = files_.recovery->name();
+    documents_.state().recovery = files::RecoveryStore::create(folder, started);
+    instance_ = documents_.state().recovery->name();
   }
   // 5. Keymap (an unknown preset counts as katrain).
   keymap_ = keymap::Keymap::from_settings(settings_.keys);
@@ -397,7 +398,7 @@ void Core::start_session(const startup::Startup& startup, StartupDocument& opene
   if (session_->config().analyze_line)
     session_->planner().line_armed = session_->planner().analyze_on_load;
   // The empty game the window shows while the command line's record is read asks for nothing.
-  if (!files_.command_line) request_initial_analysis(start);
+  if (!documents_.state().command_line) request_initial_analysis(start);
 }
 
 void Core::request_initial_analysis(game::NodeKey node) {
@@ -490,7 +491,7 @@ bool anything_polled(const PolledAnalysis& p) {
 void Core::wait_for_command_line_record() {
   constexpr auto FIRST_FRAME_RECORD_WAIT = std::chrono::milliseconds(150);
   const auto until = std::chrono::steady_clock::now() + FIRST_FRAME_RECORD_WAIT;
-  while (files_.command_line && std::chrono::steady_clock::now() < until) {
+  while (documents_.state().command_line && std::chrono::steady_clock::now() < until) {
     auto arrived = events_.drain();
     if (arrived.empty()) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -514,7 +515,7 @@ void Core::logic() {
   training_.publish_feed(training_needs());
   // A link from the command line or a later launch goes through the Open from URL window.
   if (requests_.link) open_link(*std::exchange(requests_.link, std::nullopt));
-  take_save_answers();
+  documents_.take_save_answers(documents_needs());
   // A dialog's or a job's answer, left on its thread (its wake-up may not be counted yet).
   if (layout_.take_answers(layout_needs())) note_activity();
   serve_in_app_dialogs();
@@ -549,12 +550,14 @@ void Core::handle_event(runtime::UiEvent event) {
               drop_event("SetupLaneOne", DroppedEvent::UnknownLane);
             }
           },
-          [&](ue::RecordSaved& saved) { handle_saved(saved); },
-          [&](ue::RecordLoaded& loaded) { handle_loaded(loaded); },
+          [&](ue::RecordSaved& saved) { documents_.saved(saved, documents_needs()); },
+          [&](ue::RecordLoaded& loaded) { documents_.loaded(loaded, documents_needs()); },
           [&](ue::RecoveryLoaded& loaded) { handle_recovery_loaded(loaded); },
           [&](ue::Pasted& pasted) { handle_pasted(pasted); },
           [&](ue::LinkLoaded& loaded) { handle_link_loaded(loaded); },
-          [&](ue::SavedWithoutAnalysis& saved) { handle_saved_without_analysis(saved); },
+          [&](ue::SavedWithoutAnalysis& saved) {
+            documents_.saved_without_analysis(saved, documents_needs());
+          },
           [&](ue::GameCopied& copied) { handle_game_copied(copied); },
           [&](ue::SettingsSaved& saved) { handle_settings_saved(saved); },
           [&](ue::FeedbackGameWritten& written) { handle_feedback_game_written(written); },
@@ -848,7 +851,7 @@ go_servers::Needs Core::servers_needs() {
       .settings = settings_,
       .notices = notices_,
       .now = [this] { return unix_seconds(); },
-      .replace_question_pending = [this] { return files_.pending.has_value(); },
+      .replace_question_pending = [this] { return documents_.state().pending.has_value(); },
       .open_record =
           [this](std::shared_ptr<files::OpenedRecord> record, files::incoming::Server server) {
             offer_game(std::move(record), std::move(server));

@@ -57,6 +57,8 @@ void Core::apply(const Command& command) {
           apply_layout(c);
         } else if constexpr (alternative_of<T, file_browser::Command>) {
           apply_file_browser(c);
+        } else if constexpr (alternative_of<T, documents::Command>) {
+          apply_documents(c);
         } else if constexpr (alternative_of<T, training::Command>) {
           training_.apply(c, training_needs());
         } else if constexpr (alternative_of<T, questions::Command>) {

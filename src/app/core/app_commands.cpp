@@ -521,13 +521,13 @@ bool Core::run_file_command(PlainCommand c) {
       open_url_window();
       return true;
     case P::Save:
-      save();
+      apply_documents(documents::Save{});
       return true;
     case P::SaveAs:
-      save_as();
+      apply_documents(documents::SaveAs{});
       return true;
     case P::SaveWithoutAnalysis:
-      save_without_analysis();
+      apply_documents(documents::SaveWithoutAnalysis{});
       return true;
     case P::CopySgf:
       copy_game();

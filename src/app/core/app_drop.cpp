@@ -12,17 +12,6 @@ namespace {
 constexpr std::string_view TARGET = "tavro_app::app::frame";
 }  // namespace
 
-void Core::abandon_pending_open() {
-  // A game parked behind the Replace this game? question goes without being applied.
-  cancel_pending();
-  // A record or link load still running: its result no longer matches and is dropped.
-  files_.loads.start();
-  if (files_.url.downloading) {
-    files_.url.ticket += 1;
-    files_.url.downloading = false;
-  }
-}
-
 void Core::open_dropped(const std::vector<std::filesystem::path>& files) {
   if (files.empty()) return;
   const auto& first = files.front();
@@ -34,7 +23,7 @@ void Core::open_dropped(const std::vector<std::filesystem::path>& files) {
     notices_.warn(notices::message("files-drop-others", {{"name", files::path_label(first)},
                                                          {"count", std::to_string(others)}}));
   }
-  abandon_pending_open();
+  documents_.abandon_pending_open();
   open_path(first);
 }
 

@@ -9,7 +9,7 @@
 
 #include "app/core/core.h"
 #include "app/core/core_access.h"
-#include "app/core/record_room.h"
+#include "app/documents/record_room.h"
 #include "app/files/links.h"
 #include "app/files/text.h"
 #include "base/log.h"
@@ -25,30 +25,31 @@ constexpr std::string_view TARGET = "tavro_app::links";
 }  // namespace
 
 void Core::open_link(std::string link) {
-  files_.url.link = std::move(link);
+  documents_.state().url.link = std::move(link);
   flags_.open_from_url = true;
   submit_link();
 }
 
 void Core::submit_link() {
-  auto& url = files_.url;
-  if (url.downloading || files_.pending) return;
+  auto& url = documents_.state().url;
+  if (url.downloading || documents_.state().pending) return;
   auto parsed = servers::link::parse_record_link(url.link);
   if (!parsed) {
     url.error = files::links::not_a_link_text(url.link);
     url.downloading = false;
     return;
   }
-  if (!files_.link_client) {
-    files_.link_client = services_.link_http ? services_.link_http
-                                             : servers::client::build_default_http_client(nullptr);
+  if (!documents_.state().link_client) {
+    documents_.state().link_client = services_.link_http
+                                         ? services_.link_http
+                                         : servers::client::build_default_http_client(nullptr);
   }
   url.error.reset();
   url.downloading = true;
   url.ticket += 1;
   base::log::info(TARGET, "link load started", {{"url", parsed->url}, {"site", parsed->server}});
   auto sender = sender_;
-  auto client = files_.link_client;
+  auto client = documents_.state().link_client;
   runtime_->spawn_blocking(
       [sender, client, link = std::move(*parsed), typed = url.link, ticket = url.ticket] {
         auto result = std::make_shared<LinkResult>();
@@ -71,7 +72,7 @@ void Core::submit_link() {
 }
 
 void Core::handle_link_loaded(ue::LinkLoaded& loaded) {
-  auto& url = files_.url;
+  auto& url = documents_.state().url;
   if (!loaded.outcome) {
     url.downloading = false;
     url.error = loaded.outcome.error();

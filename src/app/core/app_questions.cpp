@@ -1,6 +1,5 @@
-// The answer of Replace this game?, and the questions room's side in the Core: what the room is
-// handed at each call (the steps that touch the game, the engine and the files stay the Core's)
-// and its commands.
+// The questions room's side in the Core: what the room is handed at each call (the steps that
+// touch the game, the engine and the files stay the Core's) and its commands.
 #include <chrono>
 #include <memory>
 #include <utility>
@@ -15,35 +14,6 @@
 #include "review/report.h"
 
 namespace tavro::app::core {
-
-void Core::answer_replace(forms::ReplaceAnswer answer) {
-  if (!files_.pending) return;
-  switch (answer) {
-    case forms::ReplaceAnswer::Cancel: {
-      const auto notice = forms::cancel_notice(files_.pending->incoming);
-      cancel_pending();
-      if (notice.verb.empty()) {
-        notices_.show_info(notices::message(std::string(notice.id)));
-      } else {
-        notices_.show_info(
-            notices::message(std::string(notice.id), {{"verb", std::string(notice.verb)}}));
-      }
-      break;
-    }
-    case forms::ReplaceAnswer::Replace:
-      if (std::holds_alternative<files::incoming::New>(files_.pending->incoming))
-        questions_.new_game_installed();
-      replace_pending();
-      break;
-    case forms::ReplaceAnswer::SaveFirst:
-      refresh_after_game_change();
-      // A save dialog that is cancelled leaves the question as it was.
-      if (save_first()) repaint();
-      break;
-    case forms::ReplaceAnswer::None:
-      break;
-  }
-}
 
 questions::Needs Core::questions_needs() {
   return questions::Needs{
@@ -74,9 +44,7 @@ questions::Needs Core::questions_needs() {
             poll_analysis(session_->drain(engine_updates_));
             stop_all();
             refresh_after_game_change();
-            if (!document_.path) return save_as();
-            write_record(*document_.path);
-            return true;
+            return documents_.save(documents_needs());
           },
       .discard_analysis =
           [this] {
@@ -89,7 +57,7 @@ questions::Needs Core::questions_needs() {
             auto record = std::make_shared<files::OpenedRecord>(files::OpenedRecord{
                 std::move(game), review::AnalysisStore{}, {}, 0, sgf::RecordFormat::SGF, {}, {}});
             offer_game(std::move(record), files::incoming::New{});
-            return !files_.pending.has_value();
+            return !documents_.state().pending.has_value();
           },
       .edit_game_info =
           [this](const game::SetGameInfo& edit) {

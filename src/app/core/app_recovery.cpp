@@ -5,7 +5,7 @@
 
 #include "app/core/core.h"
 #include "app/core/core_access.h"
-#include "app/core/record_room.h"
+#include "app/documents/record_room.h"
 #include "base/log.h"
 
 namespace tavro::app::core {
@@ -28,36 +28,37 @@ files::RecoveryStamp stamp_of(const game::History& history, const Document& docu
 }  // namespace
 
 void Core::recovery_tick() {
-  if (auto failed = files_.recovery_failures->take_untold()) {
+  if (auto failed = documents_.state().recovery_failures->take_untold()) {
     notices_.warn(notices::message("files-recovery-write-failed", {{"error", *failed}}));
   }
-  files_.repaint_at.reset();
-  if (!files_.recovery || files_.recovery_released) return;
+  documents_.state().repaint_at.reset();
+  if (!documents_.state().recovery || documents_.state().recovery_released) return;
   bool needs_protection = document_.modified || document_.unsaved_analysis();
   auto t = now();
-  auto decision = files_.recovery_schedule.tick(needs_protection, stamp_of(history_, document_), t);
+  auto decision =
+      documents_.state().recovery_schedule.tick(needs_protection, stamp_of(history_, document_), t);
   if (decision.remove_own_copy) {
-    auto folder = files_.recovery->folder();
-    auto name = files_.recovery->name();
+    auto folder = documents_.state().recovery->folder();
+    auto name = documents_.state().recovery->name();
     runtime_->spawn_file_job("recovery",
                              [folder, name] { files::RecoveryStore::remove_copy(folder, name); });
   }
   if (decision.write_now) {
     write_recovery();
   } else if (decision.repaint_after) {
-    files_.repaint_at = t + *decision.repaint_after;
-    ask_repaint_at(*files_.repaint_at);
+    documents_.state().repaint_at = t + *decision.repaint_after;
+    ask_repaint_at(*documents_.state().repaint_at);
   }
 }
 
 void Core::write_recovery() {
-  if (!files_.recovery || files_.recovery_released) return;
+  if (!documents_.state().recovery || documents_.state().recovery_released) return;
   auto snapshot = std::make_shared<files::SaveSnapshot>(
       files::SaveSnapshot::take(session_->game(), &session_->store(), document_));
   files::Meta meta{files::DocumentSource::of_document(document_),
                    static_cast<std::uint64_t>(std::max<std::int64_t>(unix_ms(), 0) / 1000)};
-  auto store = *files_.recovery;
-  auto failures = files_.recovery_failures;
+  auto store = *documents_.state().recovery;
+  auto failures = documents_.state().recovery_failures;
   auto maps = settings_.save.include_maps ? review::payload::IncludeMaps::Yes
                                           : review::payload::IncludeMaps::No;
   runtime_->spawn_file_job("recovery", [store, snapshot, meta = std::move(meta), failures, maps] {
@@ -68,13 +69,13 @@ void Core::write_recovery() {
       failures->report(why);
     }
   });
-  files_.recovery_schedule.written(stamp_of(history_, document_));
+  documents_.state().recovery_schedule.written(stamp_of(history_, document_));
 }
 
 void Core::restore_recovery() {
-  if (files_.found.empty()) return;
-  auto copy = std::move(files_.found.front());
-  files_.found.erase(files_.found.begin());
+  if (documents_.state().found.empty()) return;
+  auto copy = std::move(documents_.state().found.front());
+  documents_.state().found.erase(documents_.state().found.begin());
   auto sender = sender_;
   runtime_->spawn_blocking([sender, copy = std::move(copy)] {
     auto result = std::make_shared<RecoveryLoadResult>(
@@ -97,9 +98,9 @@ void Core::restore_recovery() {
 }
 
 void Core::discard_recovery() {
-  if (files_.found.empty()) return;
-  auto name = std::move(files_.found.front().name);
-  files_.found.erase(files_.found.begin());
+  if (documents_.state().found.empty()) return;
+  auto name = std::move(documents_.state().found.front().name);
+  documents_.state().found.erase(documents_.state().found.begin());
   auto folder = data_root_ / "recovery";
   runtime_->spawn_file_job("recovery",
                            [folder, name] { files::RecoveryStore::remove_all(folder, name); });
@@ -125,11 +126,11 @@ void Core::handle_recovery_loaded(ue::RecoveryLoaded& loaded) {
 }
 
 void Core::release_recovery() {
-  if (!files_.recovery || files_.recovery_released) return;
-  files_.recovery_released = true;
+  if (!documents_.state().recovery || documents_.state().recovery_released) return;
+  documents_.state().recovery_released = true;
   // A late write must not bring the copy back after it was deleted.
   if (runtime_) (void)runtime::runtime_block_on(*runtime_, std::chrono::seconds(5));
-  files_.recovery->release();
+  documents_.state().recovery->release();
 }
 
 }  // namespace tavro::app::core

@@ -25,7 +25,7 @@ training::Needs Core::training_needs() {
       .select_node = [this](game::NodeKey node) { select_node(node); },
       .mark_game_changed = [this] { mark_game_changed(); },
       .waiting_arrival = [this]() -> const files::IncomingGame* {
-        const auto& pending = pending_open();
+        const auto& pending = documents_.pending_open();
         return pending ? &pending->incoming : nullptr;
       },
       .offer_game =

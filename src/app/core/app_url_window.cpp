@@ -17,7 +17,8 @@ constexpr std::size_t MAX_PASTED_LINK = 8 * 1024;
 void Core::open_url_window() {
   flags_.open_from_url = true;
   flags_.url_focus = true;
-  if (!files::text::trim_unicode(files_.url.link).empty() || !services_.clipboard) return;
+  if (!files::text::trim_unicode(documents_.state().url.link).empty() || !services_.clipboard)
+    return;
   auto pasted = std::make_shared<PastedText>();
   {
     UrlPasteState& s = states_->windows.url_paste;
@@ -48,10 +49,11 @@ void Core::url_paste_tick() {
   }
   if (!text || late) return;
   const auto trimmed = files::text::trim_unicode(*text);
-  if (!files::text::trim_unicode(files_.url.link).empty() || trimmed.size() > MAX_PASTED_LINK)
+  if (!files::text::trim_unicode(documents_.state().url.link).empty() ||
+      trimmed.size() > MAX_PASTED_LINK)
     return;
   if (auto link = files::links::link_from_text(trimmed)) {
-    files_.url.link = std::move(*link);
+    documents_.state().url.link = std::move(*link);
     base::log::debug("tavro_app::links", "the clipboard's link fills the Open from URL field");
   }
 }

@@ -83,8 +83,6 @@ void carry_out(Core& app, const command::CommitTextBox& c);
 
 // the menus, the status and its overlays (carry_out_status.cpp)
 template <>
-void carry_out(Core& app, const command::OpenRecord& c);
-template <>
 void carry_out(Core& app, const command::PostActionNotice& c);
 template <>
 void carry_out(Core& app, const command::ExpireNotices& c);
@@ -148,10 +146,7 @@ template <>
 void carry_out(Core& app, const command::ApplyAreaOutcome& c);
 template <>
 void carry_out(Core& app, const command::StoreImage& c);
-// the auxiliary windows and questions (carry_out_windows.cpp; the file browser's edit,
-// carry_out_browser.cpp)
-template <>
-void carry_out(Core& app, const command::AnswerReplace& c);
+// the Open from URL window (carry_out_windows.cpp)
 template <>
 void carry_out(Core& app, const command::SetUrlText& c);
 template <>

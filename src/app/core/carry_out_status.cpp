@@ -15,10 +15,6 @@
 namespace tavro::app::core {
 
 // ---- the menu bar's state lists ----
-template <>
-void carry_out(Core& app, const command::OpenRecord& c) {
-  (void)app.open_record(c.path);
-}
 
 // ---- the notices ----
 template <>

@@ -1,5 +1,5 @@
-// The commands of the auxiliary windows and questions, the find bar and the Count window
-// (command.h), each carried out by the part of the App it drives.
+// The commands of the Open from URL window, the find bar and the Count window (command.h), each
+// carried out by the part of the App it drives.
 #include <utility>
 #include <variant>
 
@@ -11,13 +11,7 @@
 
 namespace tavro::app::core {
 
-// ---- the questions ----
-template <>
-void carry_out(Core& app, const command::AnswerReplace& c) {
-  app.answer_replace(c.answer);
-}
-
-// ---- the small windows ----
+// ---- the Open from URL window ----
 template <>
 void carry_out(Core& app, const command::SetUrlText& c) {
   app.set_url_text(c.text);

@@ -34,6 +34,7 @@
 #include "app/core/scenes.h"
 #include "app/core/status_action.h"
 #include "app/core/text_box.h"
+#include "app/documents/documents.h"
 #include "app/engine_room/engine_room.h"
 #include "app/engine_setup/window_rules.h"
 #include "app/feedback/feedback.h"
@@ -168,10 +169,6 @@ struct CoachAfterDraw {
 struct CommitTextBox {};
 
 // ---- the menus, the status and its overlays ----
-// File › Open Recent's choice: the record is read in the background, as Open… reads it.
-struct OpenRecord {
-  std::filesystem::path path;
-};
 // A notice with a button, raised by the interface (a record analysed by other networks, say).
 struct PostActionNotice {
   notices::NoticeKind kind = notices::NoticeKind::Warning;
@@ -316,11 +313,7 @@ struct StoreImage {
   std::filesystem::path chosen;
 };
 
-// ---- the auxiliary windows and questions ----
-// The answer of Replace this game? (None is no answer).
-struct AnswerReplace {
-  forms::ReplaceAnswer answer = forms::ReplaceAnswer::None;
-};
+// ---- the Open from URL window ----
 // Open from URL: the field's text as typed, and its focus taken once after the window opened.
 struct SetUrlText {
   std::string text;
@@ -383,9 +376,8 @@ using Command = std::variant<
     // the board
     command::CommitTextBox,
     // the menus, the status and its overlays
-    command::OpenRecord, command::PostActionNotice, command::ExpireNotices,
-    command::NoticeCardsSeen, command::RunInstallAction, command::InstallReadyShown,
-    command::CheckComputerAgain,
+    command::PostActionNotice, command::ExpireNotices, command::NoticeCardsSeen,
+    command::RunInstallAction, command::InstallReadyShown, command::CheckComputerAgain,
     // the updates room: the banner, the checks, the offer and the catalogues
     updates::PressUpdateStrip, updates::CheckForUpdates, updates::ShowOffer,
     updates::FetchCatalogues, updates::RefreshDownloadSizes,
@@ -410,12 +402,15 @@ using Command = std::variant<
     command::RefreshTreeLayout, command::RefreshLineFindings,
     // the dock
     command::ApplyAreaOutcome, command::StoreImage,
-    // the auxiliary windows and questions
-    command::AnswerReplace, command::SetUrlText, command::TakeUrlFocus,
+    // the Open from URL window
+    command::SetUrlText, command::TakeUrlFocus,
     // the file browser room (app/file_browser/file_browser.h)
     file_browser::OpenBrowser, file_browser::OpenDialog, file_browser::EditBrowser,
     file_browser::TakeOutcome, file_browser::CloseBrowser, file_browser::SettleBrowser,
     file_browser::UseFolderReader,
+    // the documents room (app/documents/documents.h)
+    documents::OpenRecord, documents::AnswerReplace, documents::Save, documents::SaveAs,
+    documents::SaveWithoutAnalysis, documents::SaveTo,
     // the feedback room (app/feedback/feedback.h)
     feedback::SetFeedbackWindow, feedback::SendFeedback, feedback::EditTranslation,
     feedback::TranslateAfterWindow,

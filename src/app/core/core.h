@@ -4,7 +4,8 @@
 // layout, the notices, the window flags and requests, the analysis modes and the rooms: the
 // engine (app/engine_room/engine_room.h), updates (app/updates/updates.h), the Go servers
 // (app/go_servers/go_servers.h), training (app/training/training.h), feedback
-// (app/feedback/feedback.h) and the layout (app/layout/layout.h).
+// (app/feedback/feedback.h), the layout (app/layout/layout.h), the record files
+// (app/documents/documents.h) and the questions (app/questions/questions.h).
 //
 // Not for the interface: the shell holds the App, panels and windows read its view and push
 // commands. This header is the application's own folder's and its headless harness's
@@ -58,6 +59,7 @@
 #include "app/core/states.h"
 #include "app/core/view.h"
 #include "app/core/windows_registry.h"
+#include "app/documents/documents.h"
 #include "app/engine_room/engine_room.h"
 #include "app/feedback/feedback.h"
 #include "app/file_browser/file_browser.h"
@@ -219,31 +221,10 @@ class Core {
   void add_line_as_variation(game::NodeKey node, std::span<const review::Vertex> line);
 
   // ---- Documents (app_files.cpp) ------------------------------------------------------------
-  // Starts reading the record in the background; the newest load started is the one applied.
-  void open_path(const std::filesystem::path& path);
-  // As open_path; true once the load is started (the record arrives on a later frame).
-  bool open_record(const std::filesystem::path& path);
-  // Whether the record named on the command line is still being read (the window shows the empty
-  // game meanwhile).
-  [[nodiscard]] bool command_line_record_pending() const { return files_.command_line.has_value(); }
-  // Applies an arrival now, or parks it behind the Replace this game? question.
-  void offer_game(std::shared_ptr<files::OpenedRecord> record, files::IncomingGame incoming);
   void apply_opened(files::OpenedRecord record, const files::IncomingGame& incoming);
   // A game built in memory, installed as opened from `path`.
   void load_game_into_view(OpenedRecord record);
-  void replace_pending();  // Replace
-  void cancel_pending();   // Cancel
-  bool save_first();       // Save first: the arrival applies once a complete save has landed
-  void save();
-  // True once the save dialog is asked (false without dialogs, while one is already shown, or
-  // when it was cancelled before returning); an answer that comes later is taken by a frame.
-  bool save_as();
-  void save_without_analysis();
-  // ---- Questions and small windows (app_questions.cpp) -------------------------------------
-  void answer_replace(forms::ReplaceAnswer answer);
   // ---- File dialogs of the layouts and the in-app stand-in (app_dialogs.cpp) ------------------
-  void write_record(const std::filesystem::path& path);
-  void save_to(const std::filesystem::path& path, bool with_analysis = true);
   // What the First Run prompt, the install overlay and the Engine & Model window ask of the set-up
   // job (install_flow_state.h): a refused start shows why as a warning notice.
   void install_action(const InstallAction& action);
@@ -268,7 +249,7 @@ class Core {
   // while a game waits behind the Replace this game? question.
   void submit_link();
   // The window's field, as the window edits it.
-  void set_url_text(std::string text) { files_.url.link = std::move(text); }
+  void set_url_text(std::string text) { documents_.state().url.link = std::move(text); }
   // True once after the window was opened: its field takes the keyboard.
   bool take_url_focus() { return std::exchange(flags_.url_focus, false); }
   // Deletes a downloaded build or model in the background; the one in use is refused.
@@ -310,9 +291,6 @@ class Core {
   void apply_area_actions(std::vector<keymap::Action> actions);
 
   // ---- Steps of the Core's own frame and flows, taken only by its members ---------------
-  // Drops the game waiting behind the Replace this game? question and makes the result of a load
-  // or link download still running arrive as stale.
-  void abandon_pending_open();
   void advance_mode();
   // The board areas' frame step at the start of the frame's logic (board_bookkeeping is the late
   // one).
@@ -340,9 +318,6 @@ class Core {
   void serve_in_app_dialogs();
   void set_result_from_count();
   void stop_mode(StopReason reason);
-  // The frame's step for the save dialog's answer: a chosen path starts the write, a cancel drops
-  // a Save first. True when the answer was a cancel.
-  bool take_save_answers();
   void toggle_mode(AnalysisMode mode);
   void toggle_setup_stone(game::Point point, game::Color color);
   // The frame's step for the Open from URL window's look at the clipboard.
@@ -357,22 +332,18 @@ class Core {
   [[nodiscard]] const engine_room::EngineRoom& engine_room() const { return engine_room_; }
   [[nodiscard]] std::optional<game::NodeKey> finding_target(bool forward) const;
   [[nodiscard]] const std::optional<std::string>& comment_draft() const { return comment_draft_; }
-  [[nodiscard]] const std::optional<PendingOpen>& pending_open() const { return files_.pending; }
-  [[nodiscard]] bool save_dialog_shown() const { return files_.save_dialog_shown; }
-  [[nodiscard]] bool saving_first() const { return files_.save_first; }
   // The welcome screen, the quit flow and the small windows' forms.
   [[nodiscard]] const questions::Questions& questions() const { return questions_; }
-  [[nodiscard]] std::optional<std::filesystem::path> dialog_start_folder() const;
   [[nodiscard]] const std::vector<files::FoundCopy>& recovery_offers() const {
-    return files_.found;
+    return documents_.state().found;
   }
   [[nodiscard]] const std::optional<files::RecoveryStore>& recovery_store() const {
-    return files_.recovery;
+    return documents_.state().recovery;
   }
   [[nodiscard]] std::optional<std::chrono::steady_clock::time_point> repaint_due() const {
-    return files_.repaint_at;
+    return documents_.state().repaint_at;
   }
-  [[nodiscard]] const OpenFromUrl& open_from_url() const { return files_.url; }
+  [[nodiscard]] const OpenFromUrl& open_from_url() const { return documents_.state().url; }
   // Seconds since the Unix epoch by the App's clock (0 before it).
   [[nodiscard]] std::int64_t unix_seconds() const {
     return std::max<std::int64_t>(unix_ms(), 0) / 1000;
@@ -472,17 +443,13 @@ class Core {
   bool run_file_command(PlainCommand c);
   bool run_analysis_command(PlainCommand c);
   bool run_window_command(PlainCommand c);
-  void handle_saved(const runtime::ui_event::RecordSaved& saved);
-  void handle_loaded(runtime::ui_event::RecordLoaded& loaded);
   void handle_recovery_loaded(runtime::ui_event::RecoveryLoaded& loaded);
-  void handle_saved_without_analysis(const runtime::ui_event::SavedWithoutAnalysis& saved);
   // app_results.cpp
   void handle_game_copied(runtime::ui_event::GameCopied& copied);
   void handle_settings_saved(const runtime::ui_event::SettingsSaved& saved);
   void handle_feedback_game_written(runtime::ui_event::FeedbackGameWritten& written);
   void drop_event(std::string_view name, DroppedEvent reason);
   void install_game(files::OpenedRecord record, files::Document document);
-  bool ask_save_dialog(SaveDialogAnswers::Kind kind);
   void handle_pasted(runtime::ui_event::Pasted& pasted);
   void handle_link_loaded(runtime::ui_event::LinkLoaded& loaded);
   void release_recovery();
@@ -509,6 +476,15 @@ class Core {
   void apply_file_browser(const file_browser::Command& command);
   // A pick for a picker: the record opened, the engine's program or a model taken.
   void take_browser_pick(const file_browser::Picked& picked);
+  // ---- The documents room's side in the Core (app_documents.cpp) ------------------------------
+  // What the room is handed: the senders, the runtime, the notices, the settings, the document,
+  // the game and what the Core does for it (commits typed text, installs an arrival).
+  documents::Needs documents_needs();
+  void apply_documents(const documents::Command& command);
+  // Through the room: starts reading the record in the background (the newest load started is
+  // the one applied), and applies an arrival now or parks it behind Replace this game?.
+  void open_path(const std::filesystem::path& path);
+  void offer_game(std::shared_ptr<files::OpenedRecord> record, files::IncomingGame incoming);
   // ---- The updates room's side in the Core (app_updates.cpp) ---------------------------------
   // What the room is handed: the sender, the runtime, the notices, the settings, the clock, the
   // data folder and the program's services it uses.
@@ -579,7 +555,8 @@ class Core {
   // The welcome screen, the quit flow, Discard all analysis? and the small windows' forms.
   questions::Questions questions_;
   std::optional<std::string> comment_draft_;
-  FilesState files_;
+  // The record files: loads, saves, the Replace this game? question, the recovery copy, links.
+  documents::Documents documents_;
   // The in-app file browser: the open browser and its jobs.
   file_browser::FileBrowser file_browser_;
   // The engine's contribute mode, the live game the document follows and the training feed.

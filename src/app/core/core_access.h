@@ -100,10 +100,6 @@ class Inside {
 
   // ---- Documents (app_files.cpp) ------------------------------------------------------------
   void open_path(const std::filesystem::path& path) { core_->open_path(path); }
-  bool open_record(const std::filesystem::path& path) { return core_->open_record(path); }
-  [[nodiscard]] bool command_line_record_pending() const {
-    return core_->command_line_record_pending();
-  }
   void offer_game(std::shared_ptr<files::OpenedRecord> record, files::IncomingGame incoming) {
     core_->offer_game(std::move(record), std::move(incoming));
   }
@@ -111,22 +107,12 @@ class Inside {
     core_->apply_opened(std::move(record), incoming);
   }
   void load_game_into_view(OpenedRecord record) { core_->load_game_into_view(std::move(record)); }
-  void replace_pending() { core_->replace_pending(); }
-  void cancel_pending() { core_->cancel_pending(); }
-  bool save_first() { return core_->save_first(); }
-  void save() { core_->save(); }
-  bool save_as() { return core_->save_as(); }
-  void save_without_analysis() { core_->save_without_analysis(); }
 
-  // ---- Questions and small windows (app_questions.cpp) -------------------------------------
-  void answer_replace(forms::ReplaceAnswer answer) { core_->answer_replace(std::move(answer)); }
+  // ---- The quit flow (app_questions.cpp) ----------------------------------------------------
   bool window_close_requested() { return core_->window_close_requested(); }
   void quit_frame() { core_->quit_frame(); }
 
   // ---- File dialogs of the layouts and the in-app stand-in (app_dialogs.cpp) ------------------
-  void save_to(const std::filesystem::path& path, bool with_analysis = true) {
-    core_->save_to(path, with_analysis);
-  }
   void install_action(const InstallAction& action) { core_->install_action(action); }
   void open_first_run() { core_->open_first_run(); }
   void restore_recovery() { core_->restore_recovery(); }
@@ -149,6 +135,10 @@ class Inside {
 
   // ---- The App's read-only face (view.h) -------------------------------------------------------
   [[nodiscard]] const View& view() const { return core_->view(); }
+
+  // ---- The documents room, for what a test sets up past its commands -------------------------
+  [[nodiscard]] documents::Documents& documents() { return core_->documents_; }
+  [[nodiscard]] documents::Needs documents_needs() { return core_->documents_needs(); }
 
   // ---- State -------------------------------------------------------------------------------
   [[nodiscard]] AnalysisSession& session() { return core_->session(); }

@@ -18,13 +18,14 @@ const Document& View::document() const { return app_->document(); }
 const game::History& View::history() const { return app_->history(); }
 FileFacts View::files() const {
   const Core& a = *app_;
+  const auto& d = a.documents_;
   const questions::Questions& q = a.questions_;
   return {a.comment_draft(),
-          a.pending_open(),
-          a.save_dialog_shown(),
-          a.saving_first(),
+          d.pending_open(),
+          d.save_dialog_shown(),
+          d.saving_first(),
           q.quit_closing(),
-          a.dialog_start_folder(),
+          d.dialog_start_folder(a.document_, a.settings_),
           a.recovery_offers(),
           a.recovery_store(),
           a.file_browser_,

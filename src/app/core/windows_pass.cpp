@@ -27,7 +27,7 @@ bool Core::window_open(WindowId id) const {
     case WindowId::FirstRun:
       return states_->setup.install_flow.first_run_open;
     case WindowId::RecoveryQuestion:
-      return !files_.found.empty();
+      return !documents_.state().found.empty();
     case WindowId::Layouts:
       return flags_.save_layout;
     case WindowId::GameInfo:
@@ -41,7 +41,7 @@ bool Core::window_open(WindowId id) const {
     case WindowId::NewGame:
       return flags_.new_game;
     case WindowId::ReplaceQuestion:
-      return files_.pending.has_value();
+      return documents_.state().pending.has_value();
     case WindowId::DiscardQuestion:
       return flags_.discard_question;
     case WindowId::StandardLayoutQuestion:
@@ -161,7 +161,7 @@ void Core::apply_window_result(const WindowSpec& spec, WindowResult& result,
       base::overloaded{
           [](const window_outcome::None&) {},
           [&](window_outcome::LinkTyped& typed) {
-            files_.url.link = std::move(typed.link);
+            documents_.state().url.link = std::move(typed.link);
             submit_link();
           },
           [&](const window_outcome::CustomizeKeys&) {

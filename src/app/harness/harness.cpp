@@ -274,8 +274,8 @@ core::Inside& Harness::start() {
 }
 
 bool Harness::settle_startup_record(std::chrono::milliseconds limit) {
-  if (!view_->command_line_record_pending()) return true;
-  return frames_until([this] { return !view_->command_line_record_pending(); }, limit);
+  if (!view_->documents().command_line_record_pending()) return true;
+  return frames_until([this] { return !view_->documents().command_line_record_pending(); }, limit);
 }
 
 bool Harness::frames_until(const std::function<bool()>& done, std::chrono::milliseconds limit) {

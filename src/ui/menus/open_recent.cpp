@@ -55,7 +55,7 @@ void open_recent_list(StateListScope& scope) {
 
 void apply_open_recent(const app::core::View& app, const MenuBarOutput& out,
                        app::core::CommandSink& sink) {
-  if (out.recent) sink.push(app::core::command::OpenRecord{*out.recent});
+  if (out.recent) sink.push(app::documents::OpenRecord{*out.recent});
   if (out.clear_recent) {
     settings::Settings s = app.settings();
     s.ui.recent_files.clear();

@@ -3,7 +3,7 @@
 // on hover, greyed when the file is gone.
 //
 // Not for the list of recent records (the settings keep it) nor for opening one
-// (command::OpenRecord).
+// (documents::OpenRecord).
 //
 //   for (const auto& p : recent) { auto e = menus::recent_entry(p); ... e.text, e.usable ... }
 

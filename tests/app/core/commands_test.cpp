@@ -208,7 +208,7 @@ TEST(Commands, TypedCommentIsCommittedBeforeASave) {
   h.startup.sgf = h.write_file("t.sgf", app::core::testing::SMALL_TREE);
   auto& a = h.start();
   a.set_comment_draft("typed but not committed");
-  a.save();
+  a.apply(app::documents::Save{});
   EXPECT_EQ(a.view().game().node(a.view().current_node()).comment(), "typed but not committed");
   ASSERT_TRUE(h.frames_until([&] { return a.view().notices().count("files-saved") == 1; }));
   EXPECT_FALSE(a.view().document().modified);

@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "app/core/core.h"
-#include "app/core/record_read_ahead.h"
 #include "app/core/states.h"
+#include "app/documents/record_read_ahead.h"
 #include "app/harness/harness.h"
 #include "app/questions/questions.h"
 #include "app/updates/catalogue.h"
@@ -359,7 +359,7 @@ TEST(AppRestore, TheCommandLineRecordFollowsTheFirstFrames) {
     h.startup.sgf = record;
     h.startup.move = c.move;
     auto& a = h.start();
-    EXPECT_TRUE(a.command_line_record_pending());
+    EXPECT_TRUE(a.documents().command_line_record_pending());
     EXPECT_FALSE(a.view().document().path);
     EXPECT_EQ(a.view().game().node_count(), 1U);
     EXPECT_TRUE(h.queries().empty());
@@ -395,14 +395,15 @@ TEST(AppRestore, TheCommandLineRecordReadAheadIsTheOneShown) {
     const auto record = h.data_dir / "games" / "a.sgf";
     const auto other = h.write_file("games/other.sgf", "(;SZ[19];B[aa])");
     if (c.ahead != Ahead::Missing) h.write_file("games/a.sgf", "(;SZ[9];B[aa];W[bb];B[cc])");
-    auto ahead = app::core::RecordReadAhead::start(c.ahead == Ahead::OtherFile ? other : record);
+    auto ahead =
+        app::documents::RecordReadAhead::start(c.ahead == Ahead::OtherFile ? other : record);
     ASSERT_TRUE(ahead);
     for (int i = 0; i < 1000 && !ahead->done(); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_TRUE(ahead->done());
     // Written after the read ahead ended: only a read of its own sees it.
     h.write_file("games/a.sgf", "(;SZ[13];B[aa];W[bb])");
-    app::core::offer_record_read_ahead(ahead);
+    app::documents::offer_record_read_ahead(ahead);
     h.startup.sgf = record;
     auto& a = h.start();
     ASSERT_TRUE(h.settle_startup_record());
@@ -417,7 +418,8 @@ TEST(AppRestore, TheCommandLineRecordReadAheadIsTheOneShown) {
     }
     // Handed over once: the read is the load job's now; one of another file stays offered.
     EXPECT_EQ(ahead->take() == nullptr, c.ahead != Ahead::OtherFile);
-    EXPECT_EQ(app::core::take_record_read_ahead(other) == nullptr, c.ahead != Ahead::OtherFile);
+    EXPECT_EQ(app::documents::take_record_read_ahead(other) == nullptr,
+              c.ahead != Ahead::OtherFile);
   }
 }
 
@@ -474,8 +476,9 @@ TEST(AppRestore, TheCommandLineRecordGivesWayToWhatTheUserDidMeanwhile) {
     auto& a = h.start();
     const auto other = h.write_file("other.sgf", "(;SZ[13];B[aa])");
     a.open_path(other);
-    ASSERT_TRUE(h.frames_until(
-        [&] { return !a.command_line_record_pending() && a.view().document().path == other; }));
+    ASSERT_TRUE(h.frames_until([&] {
+      return !a.documents().command_line_record_pending() && a.view().document().path == other;
+    }));
     h.frame();
     EXPECT_EQ(a.view().document().path, other);
     EXPECT_EQ(a.view().game().width(), 13);
@@ -493,7 +496,7 @@ TEST(AppRestore, TheCommandLineRecordGivesWayToWhatTheUserDidMeanwhile) {
     ASSERT_TRUE(h.settle_startup_record());
     ASSERT_TRUE(a.view().files().pending_open);
     EXPECT_TRUE(a.view().document().modified);
-    a.answer_replace(app::forms::ReplaceAnswer::Replace);
+    a.apply(app::documents::AnswerReplace{app::forms::ReplaceAnswer::Replace});
     EXPECT_EQ(a.view().document().path, record);
     EXPECT_EQ(a.view().game().node(a.view().current_node()).move_number, 1U);
   }

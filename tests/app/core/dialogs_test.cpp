@@ -30,7 +30,7 @@ TEST(AppReplace, CancelRaisesTheNoticeOfTheArrival) {
   edit(a);
   a.open_path(next);
   ASSERT_TRUE(h.frames_until([&] { return a.view().files().pending_open.has_value(); }));
-  a.answer_replace(app::forms::ReplaceAnswer::Cancel);
+  a.apply(app::documents::AnswerReplace{app::forms::ReplaceAnswer::Cancel});
   EXPECT_FALSE(a.view().files().pending_open);
   ASSERT_EQ(a.view().notices().count("files-replace-canceled"), 1U);
   EXPECT_EQ(a.view().notices().count("files-replace-new-canceled"), 0U);
@@ -40,12 +40,12 @@ TEST(AppReplace, CancelRaisesTheNoticeOfTheArrival) {
   thirteen.komi = 7;
   a.apply(app::questions::CreateNewGame{thirteen});
   ASSERT_TRUE(a.view().files().pending_open);
-  a.answer_replace(app::forms::ReplaceAnswer::Cancel);
+  a.apply(app::documents::AnswerReplace{app::forms::ReplaceAnswer::Cancel});
   EXPECT_EQ(a.view().notices().count("files-replace-new-canceled"), 1U);
   EXPECT_NE(a.view().game().width(), 13);
   // Replace installs it.
   a.apply(app::questions::CreateNewGame{thirteen});
-  a.answer_replace(app::forms::ReplaceAnswer::Replace);
+  a.apply(app::documents::AnswerReplace{app::forms::ReplaceAnswer::Replace});
   EXPECT_EQ(a.view().game().width(), 13);
   EXPECT_FALSE(a.view().files().pending_open);
 }
@@ -57,7 +57,7 @@ TEST(AppReplace, SaveFirstOnAnUntitledGameWithTheDialogCancelledKeepsTheQuestion
   a.open_path(h.write_file("next.sgf", "(;SZ[9];B[aa])"));
   ASSERT_TRUE(h.frames_until([&] { return a.view().files().pending_open.has_value(); }));
   h.dialogs->next_save.reset();
-  a.answer_replace(app::forms::ReplaceAnswer::SaveFirst);
+  a.apply(app::documents::AnswerReplace{app::forms::ReplaceAnswer::SaveFirst});
   EXPECT_TRUE(a.view().files().pending_open);
   EXPECT_FALSE(a.view().files().saving_first);
   EXPECT_EQ(h.dialogs->suggested.size(), 1U);  // the dialog was asked

@@ -37,7 +37,7 @@ TEST(EndToEnd, SweepSaveAndStartAgain) {
     for (auto n : a.session().line()) ASSERT_GE(a.session().visits_of(n), 4U);
     analysed = a.session().store().analyses.size();
     saved = h.data_dir / "saved.sgf";
-    a.save_to(saved);
+    a.apply(app::documents::SaveTo{saved});
     ASSERT_TRUE(h.frames_until([&] { return a.view().notices().count("files-saved") == 1; }));
     auto kept = a.view().settings();
     h.stop();

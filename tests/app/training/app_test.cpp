@@ -167,7 +167,7 @@ TEST(AppTraining, FinishedTrainingGameOpensAsAServerGame) {
   h.startup.screenshots = h.data_dir / "shots";
   auto& a = h.start();
   auto path = h.write_file("done.sgf", "(;GM[1]SZ[9];B[aa];W[bb])");
-  auto loaded = app::core::load_record_file(path);
+  auto loaded = app::documents::load_record_file(path);
   ASSERT_TRUE(loaded);
   post(a, te::FinishedGameLoaded{std::make_shared<app::files::OpenedRecord>(std::move(*loaded)),
                                  {"katagotraining.org", "kata-b", "kata-w"}});
@@ -212,8 +212,8 @@ TEST(AppTraining, LiveGameOpensAndIsFollowedOnceApplied) {
     }
     a.apply(app::training::OpenGame{"g1"});
     EXPECT_EQ(a.view().files().pending_open.has_value(), ask);
-    if (std::string_view(answer) == "replace") a.replace_pending();
-    if (std::string_view(answer) == "cancel") a.cancel_pending();
+    if (std::string_view(answer) == "replace") a.documents().replace_pending(a.documents_needs());
+    if (std::string_view(answer) == "cancel") a.documents().cancel_pending();
     h.frame();
     EXPECT_FALSE(a.view().training().room.awaiting_follow().has_value());
     if (std::string_view(answer) == "cancel") {

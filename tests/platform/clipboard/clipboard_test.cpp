@@ -7,7 +7,7 @@
 #include <mutex>
 #include <thread>
 
-#include "app/core/app_files.h"
+#include "app/documents/documents_state.h"
 
 namespace tavro::platform::clipboard {
 namespace {
@@ -103,24 +103,24 @@ TEST_F(ClipboardJobs, FailuresTravelInTheOneEvent) {
 }
 
 TEST_F(ClipboardJobs, PasteReadsTheRecordOrReportsWhyNot) {
-  auto read = std::make_shared<app::core::PasteResult>(app::core::PasteResult{
+  auto read = std::make_shared<app::documents::PasteResult>(app::documents::PasteResult{
       std::unexpected(app::files::LoadError{app::files::load_error::NoGames{}})});
   std::string seen;
   paste_task(*rt, channel.first, "(;B[aa])",
              [&](const std::string& t)
-                 -> std::expected<std::shared_ptr<app::core::PasteResult>, std::string> {
+                 -> std::expected<std::shared_ptr<app::documents::PasteResult>, std::string> {
                seen = t;
                return read;
              });
   auto ok = only_event();
   EXPECT_EQ(seen, "(;B[aa])");
   const auto& payload = *std::get<Pasted>(ok).outcome;
-  ASSERT_TRUE(std::holds_alternative<std::shared_ptr<app::core::PasteResult>>(payload));
-  EXPECT_EQ(std::get<std::shared_ptr<app::core::PasteResult>>(payload), read);
+  ASSERT_TRUE(std::holds_alternative<std::shared_ptr<app::documents::PasteResult>>(payload));
+  EXPECT_EQ(std::get<std::shared_ptr<app::documents::PasteResult>>(payload), read);
 
   paste_task(*rt, channel.first, "hello",
              [](const std::string&)
-                 -> std::expected<std::shared_ptr<app::core::PasteResult>, std::string> {
+                 -> std::expected<std::shared_ptr<app::documents::PasteResult>, std::string> {
                return std::unexpected("not a game record");
              });
   auto refused = only_event();
@@ -128,7 +128,7 @@ TEST_F(ClipboardJobs, PasteReadsTheRecordOrReportsWhyNot) {
 
   paste_task(*rt, channel.first, "x",
              [](const std::string&)
-                 -> std::expected<std::shared_ptr<app::core::PasteResult>, std::string> {
+                 -> std::expected<std::shared_ptr<app::documents::PasteResult>, std::string> {
                throw std::logic_error("reader bug");
              });
   auto failed = only_event();

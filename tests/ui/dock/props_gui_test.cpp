@@ -343,7 +343,7 @@ TEST_F(PropsArea, AnImportedGameShowsTheFilesFieldsUntilSavedAsSgf) {
   // Saved as SGF, the game's file no longer is the imported one: the section goes.
   const auto saved = g.harness().data_dir / "p.sgf";
   g.harness().dialogs->next_save = saved;
-  ASSERT_TRUE(g.app().save_as());
+  ASSERT_TRUE(g.app().documents().save_as(g.app().documents_needs()));
   ASSERT_TRUE(g.frames_until([&] { return g.app().view().document().path == saved; }));
   g.frames(2);
   EXPECT_EQ(g.find(ui::toolkit::Role::Heading, heading), nullptr);

@@ -138,7 +138,7 @@ TEST_P(TreeGraphSheet, TheTreeTheMapsAndAnImportedRecordsProperties) {
         } else if (frame == 94) {
           a.open_path(gib);
         } else if (frame > 94 && opened_at < 0 && a.view().files().pending_open) {
-          a.replace_pending();  // the variations added are let go
+          a.documents().replace_pending(a.documents_needs());  // the variations added are let go
         } else if (frame > 94 && opened_at < 0 && a.view().document().origin) {
           opened_at = frame;
           a.select_node(a.view().game().main_line()[1]);

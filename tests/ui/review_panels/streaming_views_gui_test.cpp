@@ -452,7 +452,8 @@ TEST_F(StreamingViews, EveryKindOfChangeEndsAsFromScratch) {
            return g.app().view().files().pending_open.has_value() ||
                   g.app().view().document().path == other;
          });
-         if (g.app().view().files().pending_open) g.app().replace_pending();
+         if (g.app().view().files().pending_open)
+           g.app().documents().replace_pending(g.app().documents_needs());
        }},
       {"answers for the other record",
        [&] {

@@ -45,7 +45,9 @@ std::vector<Step> steps(const fs::path& next) {
          a.apply(app::questions::AnswerQuit{app::forms::quit::QuitAnswer::Cancel});
        }},
       {"replace", [next](app::core::Inside& a) { a.open_path(next); },
-       [](app::core::Inside& a) { a.answer_replace(app::forms::ReplaceAnswer::Cancel); }},
+       [](app::core::Inside& a) {
+         a.apply(app::documents::AnswerReplace{app::forms::ReplaceAnswer::Cancel});
+       }},
       {"discard",
        [](app::core::Inside& a) {
          review::RootInfo root;

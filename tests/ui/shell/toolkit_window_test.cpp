@@ -127,7 +127,7 @@ TEST(ToolkitWindow, SaveAsIsCancelledWhileTheFramesGoOn) {
   int shown_until = -1;
   w.run([&](toolkit::Context&, int frame) {
     if (frame == 1) {
-      EXPECT_TRUE(a.save_as());
+      EXPECT_TRUE(a.documents().save_as(a.documents_needs()));
     }
     if (frame > 1 && shown_until < 0 && !a.view().files().save_dialog_shown) shown_until = frame;
     return shown_until >= 0 && frame > shown_until + 2;

@@ -84,7 +84,7 @@ app::core::WindowResult replace(window_kit::WindowCall& call) {
     answer = app::forms::replace_key(questions::keys(call.ui), edits);
   }
   if (answer != app::forms::ReplaceAnswer::None)
-    call.commands.push(app::core::command::AnswerReplace{answer});
+    call.commands.push(app::documents::AnswerReplace{answer});
   return result;
 }
 

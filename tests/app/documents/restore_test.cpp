@@ -7,10 +7,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/core/test_util.h"
 #include "app/go_servers/go_servers.h"
 #include "app/harness/harness.h"
 #include "servers/cache.h"
-#include "test_util.h"
 
 using namespace tavro;
 using tavro::app::harness::Harness;
@@ -102,7 +102,7 @@ TEST(AppRecovery, TheCopyIsWrittenAMinuteAfterTheFirstChangeItDoesNotHold) {
   EXPECT_NE(read_file(paths.json), before);  // a later "written"
 
   // Saving removes the copy; the lock stays held.
-  a.save();
+  a.apply(app::documents::Save{});
   ASSERT_TRUE(h.frames_until([&] { return a.view().notices().count("files-saved") == 1; }));
   frame_and_settle(h);
   EXPECT_FALSE(fs::exists(paths.sgf));

@@ -1,5 +1,5 @@
 #pragma once
-// app/core/record_read_ahead.h: the record named on the command line, read from before the
+// app/documents/record_read_ahead.h: the record named on the command line, read from before the
 // window opens, on a thread of its own below the window's work. The load job of the command line
 // takes what it read instead of reading the file again: the read fills the time the window spends
 // opening, the first frame has the processor to itself, and when the read is done by then the
@@ -10,10 +10,10 @@
 #include <memory>
 #include <mutex>
 
-#include "app/core/app_files.h"
+#include "app/documents/documents_state.h"
 #include "app/files/record.h"
 
-namespace tavro::app::core {
+namespace tavro::app::documents {
 
 // The load job's read of a record file into its result: the record (a failure of the read as
 // its error), the layout of its tree and its characters; what the read leaves goes to
@@ -70,4 +70,4 @@ void offer_record_read_ahead(std::shared_ptr<RecordReadAhead> ahead);
 // The read ahead offered of `path`, taken out; none when none was offered for that path.
 std::shared_ptr<RecordReadAhead> take_record_read_ahead(const std::filesystem::path& path);
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::documents

@@ -13,10 +13,10 @@
 #include <random>
 #include <sstream>
 
+#include "app/core/test_util.h"
 #include "app/files/record.h"
 #include "app/files/save.h"
 #include "app/harness/harness.h"
-#include "test_util.h"
 
 using namespace tavro;
 namespace fs = std::filesystem;

@@ -12,8 +12,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/core/record_room.h"
+#include "app/core/test_util.h"
 #include "app/core/tree_cache.h"
+#include "app/documents/record_room.h"
 #include "app/files/record.h"
 #include "app/harness/harness.h"
 #include "app/tree_layout/layout.h"
@@ -21,7 +22,6 @@
 #include "sgf/parser.h"
 #include "sgf/tree.h"
 #include "support/big_records.h"
-#include "test_util.h"
 
 using namespace tavro;
 using tavro::app::harness::Harness;
@@ -151,7 +151,7 @@ TEST(AppFiles, ARecordOpenedInTheBackgroundBringsItsTreeLaidOut) {
   const auto other = h.write_file("other.sgf", "(;SZ[9];B[aa](;W[bb])(;W[cc]))");
   a.open_path(other);
   ASSERT_TRUE(h.frames_until([&] { return a.view().files().pending_open.has_value(); }));
-  a.replace_pending();
+  a.documents().replace_pending(a.documents_needs());
   ASSERT_EQ(a.view().document().path, other);
   const auto& replaced = app::core::tree_layout(a);
   EXPECT_EQ(replaced.adopted, adopted + 1);
@@ -188,7 +188,7 @@ TEST(AppFiles, ARecordOpenedInTheBackgroundBringsItsCharacters) {
   edit(a);
   a.open_path(wide);
   ASSERT_TRUE(h.frames_until([&] { return a.view().files().pending_open.has_value(); }));
-  a.replace_pending();
+  a.documents().replace_pending(a.documents_needs());
   ASSERT_EQ(a.view().document().path, wide);
   EXPECT_FALSE(a.view().document().record_characters);
 }
@@ -197,15 +197,15 @@ TEST(AppFiles, ARecordOpenedInTheBackgroundBringsItsCharacters) {
 // nodes (a smaller one none), and reads with it as its parse has it.
 TEST(AppFiles, LargeRecordReadsAsItsParse) {
   const std::string text = tavro::testing::commented_tree_record(80, 10, 10);
-  ASSERT_GE(text.size(), app::core::ROOM_AHEAD_BYTES);
-  const std::string small = text.substr(0, app::core::ROOM_AHEAD_BYTES - 1);
-  EXPECT_FALSE(app::core::record_room_ahead(small));
-  auto ahead = app::core::record_room_ahead(text);
+  ASSERT_GE(text.size(), app::documents::ROOM_AHEAD_BYTES);
+  const std::string small = text.substr(0, app::documents::ROOM_AHEAD_BYTES - 1);
+  EXPECT_FALSE(app::documents::record_room_ahead(small));
+  auto ahead = app::documents::record_room_ahead(text);
   ASSERT_TRUE(ahead);
   EXPECT_EQ(ahead->take().capacity(), sgf::first_game_nodes(text));
   ahead.reset();
 
-  auto read = app::files::read_record(text, "big.sgf", app::core::record_room_ahead);
+  auto read = app::files::read_record(text, "big.sgf", app::documents::record_room_ahead);
   auto parsed = sgf::parse(text);
   ASSERT_TRUE(read && parsed);
   EXPECT_EQ(read->game.node_count(), sgf::count_nodes(parsed->games.front()));
@@ -304,7 +304,7 @@ TEST(AppFiles, AnArrivalOverUnsavedEditsWaitsForTheReplaceQuestion) {
   a.open_path(two);
   ASSERT_TRUE(h.frames_until([&] { return a.view().files().pending_open.has_value(); }));
   EXPECT_EQ(a.view().document().path, one);
-  a.cancel_pending();
+  a.documents().cancel_pending();
   EXPECT_FALSE(a.view().files().pending_open);
   a.open_path(one);
   a.open_path(two);
@@ -312,7 +312,7 @@ TEST(AppFiles, AnArrivalOverUnsavedEditsWaitsForTheReplaceQuestion) {
     const auto& p = a.view().files().pending_open;
     return p && std::get<app::files::incoming::File>(p->incoming).path == two;
   }));
-  a.replace_pending();
+  a.documents().replace_pending(a.documents_needs());
   EXPECT_FALSE(a.view().files().pending_open);
   EXPECT_EQ(a.view().document().path, two);
   EXPECT_FALSE(a.view().document().modified);
@@ -335,7 +335,7 @@ TEST(AppFiles, ImportsAndCollectionsAreNamedAsImportedAndSaveAsksForAPath) {
     EXPECT_FALSE(a.view().document().path);
     EXPECT_EQ(a.view().notices().count("files-imported"), 1U);
     EXPECT_EQ(a.view().files().dialog_start_folder, gib.parent_path());
-    a.save();  // no path: Save As, proposing the imported file's name
+    a.apply(app::documents::Save{});  // no path: Save As, proposing the imported file's name
     ASSERT_FALSE(h.dialogs->suggested.empty());
     EXPECT_EQ(h.dialogs->suggested.back(), "x.sgf");
   }
@@ -353,7 +353,7 @@ TEST(AppFiles, ImportsAndCollectionsAreNamedAsImportedAndSaveAsksForAPath) {
   EXPECT_EQ(a.view().notices().count("files-read-with-warnings"), 1U);  // "2 more games"
   auto target = h.data_dir / "saved-three.sgf";
   h.dialogs->next_save = target;
-  a.save();
+  a.apply(app::documents::Save{});
   ASSERT_TRUE(wait_for_notice(h, "files-saved"));
   auto written = read_file(target);
   EXPECT_NE(written.find("PB[B]"), std::string::npos);
@@ -370,7 +370,7 @@ TEST(AppFiles, SaveWritesTheFileAndTellsWhatTheFileMisses) {
 
   // A complete save: no dialog, the document is saved.
   edit(a);
-  a.save();
+  a.apply(app::documents::Save{});
   ASSERT_TRUE(wait_for_notice(h, "files-saved"));
   EXPECT_TRUE(h.dialogs->suggested.empty());
   EXPECT_FALSE(a.view().document().modified);
@@ -378,7 +378,7 @@ TEST(AppFiles, SaveWritesTheFileAndTellsWhatTheFileMisses) {
 
   // An edit while the file is written: the save missed it, Save Again is offered.
   edit(a);
-  a.save();
+  a.apply(app::documents::Save{});
   edit(a);
   ASSERT_TRUE(wait_for_notice(h, "files-saved-missed"));
   auto* missed = last_notice(a, "files-saved-missed");
@@ -388,9 +388,9 @@ TEST(AppFiles, SaveWritesTheFileAndTellsWhatTheFileMisses) {
 
   // Analysis that arrives while the file is written.
   auto mark = a.view().notices().next_id();
-  a.save();
+  a.apply(app::documents::Save{});
   ASSERT_TRUE(wait_for_notice_after(h, "files-saved", mark));
-  a.save();
+  a.apply(app::documents::Save{});
   a.poll_analysis(
       app::core::PolledAnalysis{{a.view().current_node()}, {}, {}, {}, {}, false, false});
   ASSERT_TRUE(wait_for_notice(h, "files-saved-missed", 2));
@@ -407,13 +407,13 @@ TEST(AppFiles, SaveAsMovesThePathAndALateResultForAnotherGameOnlyNotifies) {
   h.startup.settings.ui.last_directory.reset();
 
   // Cancelled: nothing changes.
-  EXPECT_FALSE(a.save_as());
+  EXPECT_FALSE(a.documents().save_as(a.documents_needs()));
   EXPECT_EQ(h.dialogs->suggested.back(), "a.sgf");
 
   auto moved = h.data_dir / "elsewhere" / "b.sgf";
   fs::create_directories(moved.parent_path());
   h.dialogs->next_save = moved;
-  ASSERT_TRUE(a.save_as());
+  ASSERT_TRUE(a.documents().save_as(a.documents_needs()));
   EXPECT_EQ(a.view().settings().ui.last_directory, moved.parent_path());
   ASSERT_TRUE(wait_for_notice(h, "files-saved"));
   EXPECT_EQ(a.view().document().path, moved);
@@ -422,8 +422,8 @@ TEST(AppFiles, SaveAsMovesThePathAndALateResultForAnotherGameOnlyNotifies) {
   // A save whose result comes after another record replaced the game.
   auto other = h.write_file("other.sgf", "(;SZ[9];B[ee])");
   auto late = h.data_dir / "late.sgf";
-  a.save_to(late);
-  a.apply_opened(*app::core::load_record_file(other), app::files::incoming::File{other});
+  a.apply(app::documents::SaveTo{late});
+  a.apply_opened(*app::documents::load_record_file(other), app::files::incoming::File{other});
   ASSERT_TRUE(wait_for_notice(h, "files-saved", 2));
   EXPECT_EQ(a.view().document().path, other);
   EXPECT_FALSE(a.view().document().modified);
@@ -441,7 +441,7 @@ TEST(AppFiles, AFailedSaveKeepsFileAndDocumentAndOffersSaveAs) {
   // Save As into a "folder" that is a file: the write fails for every user.
   h.write_file("plain-file", "x");
   h.dialogs->next_save = h.data_dir / "plain-file" / "g.sgf";
-  ASSERT_TRUE(a.save_as());
+  ASSERT_TRUE(a.documents().save_as(a.documents_needs()));
   ASSERT_TRUE(wait_for_notice(h, "files-save-failed"));
   const auto* n = last_notice(a, "files-save-failed");
   EXPECT_EQ(n->kind, tavro::app::core::NoticeKind::Error);
@@ -455,10 +455,10 @@ TEST(AppFiles, AFailedSaveKeepsFileAndDocumentAndOffersSaveAs) {
   fs::create_directories(folder);
   auto locked = folder / "l.sgf";
   std::ofstream(locked) << app::core::testing::SMALL_TREE;
-  a.apply_opened(*app::core::load_record_file(locked), app::files::incoming::File{locked});
+  a.apply_opened(*app::documents::load_record_file(locked), app::files::incoming::File{locked});
   edit(a);
   fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-  a.save();
+  a.apply(app::documents::Save{});
   ASSERT_TRUE(wait_for_notice(h, "files-save-failed", 2));
   fs::permissions(folder, fs::perms::owner_all);
   EXPECT_EQ(read_file(locked), app::core::testing::SMALL_TREE);
@@ -474,7 +474,7 @@ TEST(AppFiles, SaveFirstOpensTheWaitingRecordOnlyAfterACompleteSave) {
   edit(a);
   a.open_path(next);
   ASSERT_TRUE(h.frames_until([&] { return a.view().files().pending_open.has_value(); }));
-  ASSERT_TRUE(a.save_first());
+  ASSERT_TRUE(a.documents().save_first(a.documents_needs()));
   ASSERT_TRUE(h.frames_until([&] { return a.view().document().path == next; }));
   EXPECT_FALSE(a.view().files().pending_open);
   EXPECT_EQ(a.view().notices().count("files-saved"), 1U);
@@ -492,7 +492,7 @@ TEST(AppFiles, SaveFirstOpensTheWaitingRecordOnlyAfterACompleteSave) {
   edit(a);
   a.open_path(record);
   ASSERT_TRUE(h.frames_until([&] { return a.view().files().pending_open.has_value(); }));
-  EXPECT_FALSE(a.save_first());
+  EXPECT_FALSE(a.documents().save_first(a.documents_needs()));
   EXPECT_TRUE(a.view().files().pending_open);
 }
 

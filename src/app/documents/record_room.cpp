@@ -1,4 +1,4 @@
-#include "app/core/record_room.h"
+#include "app/documents/record_room.h"
 
 #include <future>
 #include <new>
@@ -9,7 +9,7 @@
 #include "game/game.h"
 #include "sgf/tree.h"
 
-namespace tavro::app::core {
+namespace tavro::app::documents {
 
 namespace {
 constexpr std::string_view LOG_TARGET = "tavro::files";
@@ -64,4 +64,4 @@ std::unique_ptr<files::RoomAhead> record_room_ahead(std::string_view text) {
   return std::make_unique<RecordRoom>(text);
 }
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::documents

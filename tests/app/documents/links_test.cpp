@@ -191,7 +191,7 @@ TEST(AppLinks, ASubmitWhileADownloadRunsOrAGameWaitsIsIgnored) {
   a.submit_link();  // ignored: a game waits behind the question
   EXPECT_FALSE(a.view().files().open_from_url.downloading);
   EXPECT_EQ(l.transport->urls(), std::vector<std::string>{std::string(RECORD_URL)});
-  a.replace_pending();
+  a.documents().replace_pending(a.documents_needs());
   EXPECT_TRUE(starts_with(app::files::document_name(a.view().document()), "Pernavo: A vs B"));
 }
 
@@ -250,7 +250,7 @@ TEST(AppPaste, ASalvagedPasteAsksEvenOverAnUneditedGame) {
       << notice_ids(a);
   EXPECT_TRUE(a.view().files().pending_open->pasted_with_warnings());
   EXPECT_TRUE(a.view().document().untitled());
-  a.replace_pending();
+  a.documents().replace_pending(a.documents_needs());
   EXPECT_EQ(a.view().notices().count("files-pasted-with-warnings"), 1U);
 }
 
@@ -336,7 +336,7 @@ TEST(AppPasteCommand, PasteSgfOverUnsavedEditsWaitsForTheReplaceQuestion) {
   EXPECT_EQ(a.view().document().path->filename(),
             "open.sgf");  // the edited game stays until the answer
   EXPECT_EQ(a.view().notices().count("files-pasted"), 0U);
-  a.replace_pending();
+  a.documents().replace_pending(a.documents_needs());
   EXPECT_EQ(a.view().notices().count("files-pasted"), 1U);
   EXPECT_EQ(a.view().game().main_line().size(), 4U);
   EXPECT_FALSE(a.view().document().path);
@@ -426,13 +426,13 @@ TEST(AppSaveDialog, SaveAsReturnsAtOnceAndTheAnswerStartsTheWrite) {
   auto& a = d.h.start();
   a.set_comment_draft("unsaved");
   a.commit_pending_edits();
-  EXPECT_TRUE(a.save_as());
+  EXPECT_TRUE(a.documents().save_as(a.documents_needs()));
   EXPECT_TRUE(a.view().files().save_dialog_shown);
   ASSERT_EQ(d.dialog->requests.size(), 1U);
   EXPECT_TRUE(d.dialog->requests[0].default_name.ends_with(".sgf"));
   EXPECT_EQ(d.dialog->requests[0].filters.at(0).extensions, std::vector<std::string>{"sgf"});
-  EXPECT_FALSE(a.save_as());  // one dialog at a time
-  d.h.frame();                // the frame goes on while the dialog is shown
+  EXPECT_FALSE(a.documents().save_as(a.documents_needs()));  // one dialog at a time
+  d.h.frame();  // the frame goes on while the dialog is shown
   EXPECT_FALSE(a.view().document().path);
 
   auto target = d.h.data_dir / "games" / "chosen.sgf";
@@ -454,7 +454,8 @@ TEST(AppSaveDialog, ACancelledDialogChangesNothingAndDropsSaveFirst) {
   auto other = d.h.write_file("other.sgf", "(;SZ[9];B[aa])");
   a.open_path(other);
   ASSERT_TRUE(d.h.frames_until([&] { return a.view().files().pending_open.has_value(); }));
-  EXPECT_TRUE(a.save_first());  // the untitled game asks for a path first
+  EXPECT_TRUE(
+      a.documents().save_first(a.documents_needs()));  // the untitled game asks for a path first
   d.dialog->answer(std::nullopt);
   d.h.frame();
   EXPECT_FALSE(a.view().files().save_dialog_shown);
@@ -467,7 +468,7 @@ TEST(AppSaveDialog, ACancelledDialogChangesNothingAndDropsSaveFirst) {
 TEST(AppSaveDialog, SaveWithoutAnalysisAsksLaterToo) {
   DialogHarness d;
   auto& a = d.h.start();
-  a.save_without_analysis();
+  a.apply(app::documents::SaveWithoutAnalysis{});
   ASSERT_EQ(d.dialog->requests.size(), 1U);
   EXPECT_TRUE(d.dialog->requests[0].default_name.ends_with("-no-analysis.sgf"));
   auto target = d.h.data_dir / "plain.sgf";

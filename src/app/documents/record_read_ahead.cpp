@@ -1,4 +1,4 @@
-#include "app/core/record_read_ahead.h"
+#include "app/documents/record_read_ahead.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 
 #include "runtime/blocking_jobs.h"
 
-namespace tavro::app::core {
+namespace tavro::app::documents {
 namespace {
 std::mutex g_offered_mutex;
 std::shared_ptr<RecordReadAhead> g_offered;
@@ -73,4 +73,4 @@ std::unique_ptr<RecordReadAhead::Read> RecordReadAhead::take() {
   return std::move(read_);
 }
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::documents

@@ -1,0 +1,57 @@
+// The documents room's side in the Core: what the room is handed at each call, its commands, and
+// the Core's steps that hand it a record to open or an arrival to offer.
+#include <filesystem>
+#include <memory>
+
+#include "app/core/core.h"
+#include "app/core/core_access.h"
+#include "app/core/dialogs_state.h"
+#include "app/core/startup_logic.h"
+#include "app/core/states.h"
+
+namespace tavro::app::core {
+
+documents::Needs Core::documents_needs() {
+  return documents::Needs{
+      .sender = sender_,
+      .prompt_sender = prompt_sender_,
+      .runtime = *runtime_,
+      .notices = notices_,
+      .settings = settings_,
+      .document = document_,
+      .document_view_changed = document_.view_changed,
+      .source_record = states_->document.source_record,
+      .save_finished = [this](bool complete) { questions_.save_finished(complete); },
+      .save_dialog_cancelled = [this] { questions_.save_dialog_cancelled(); },
+      .new_game_installed = [this] { questions_.new_game_installed(); },
+      .dialogs = services_.dialogs.get(),
+      .wake = services_.repaint,
+      .game = [this]() -> const game::Game& { return session_->game(); },
+      .store = [this]() -> const review::AnalysisStore& { return session_->store(); },
+      .commit_edits = [this] { commit_pending_edits(); },
+      .refresh = [this] { refresh_after_game_change(); },
+      .apply_opened =
+          [this](files::OpenedRecord record, const files::IncomingGame& incoming) {
+            apply_opened(std::move(record), incoming);
+          },
+      .start_analysis = [this] { request_initial_analysis(session_->current()); },
+      .remember_record =
+          [this](const std::filesystem::path& path) { (void)remember_record(settings_.ui, path); },
+      .note_activity = [this] { note_activity(); },
+      .repaint = [this] { repaint(); },
+  };
+}
+
+void Core::apply_documents(const documents::Command& command) {
+  documents_.apply(command, documents_needs());
+}
+
+void Core::open_path(const std::filesystem::path& path) {
+  documents_.open_path(path, documents_needs());
+}
+
+void Core::offer_game(std::shared_ptr<files::OpenedRecord> record, files::IncomingGame incoming) {
+  documents_.offer_game(std::move(record), std::move(incoming), documents_needs());
+}
+
+}  // namespace tavro::app::core

@@ -1,0 +1,237 @@
+// The documents room without an App: a load asked and the job's result taken (only the newest
+// load applies), an arrival handed over at once or parked behind Replace this game? and each of
+// its answers, a save answered by the dialog written and its result carried out, and Save first
+// handing the parked arrival over once the save landed.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/documents/documents.h"
+#include "runtime/runtime.h"
+#include "support/files.h"
+#include "support/temp_dir.h"
+
+using namespace tavro;
+using app::documents::Documents;
+using app::forms::ReplaceAnswer;
+namespace docs = app::documents;
+namespace fs = std::filesystem;
+namespace ue = runtime::ui_event;
+
+namespace {
+
+constexpr std::string_view RECORD_A = "(;GM[1]SZ[9]PB[Alice]PW[Bob];B[ee])";
+constexpr std::string_view RECORD_B = "(;GM[1]SZ[13]PB[Carol]PW[Dave];B[gg];W[cc])";
+
+// A save dialog that answers at once with the path it holds (none: cancelled).
+struct AnsweringDialogs final : base::dialogs::FileDialogs {
+  std::optional<fs::path> answer;
+  int asked = 0;
+  void open_file(base::dialogs::DialogRequest, base::dialogs::Answer a) override { a({}); }
+  void save_file(base::dialogs::DialogRequest, base::dialogs::Answer a) override {
+    ++asked;
+    a(answer);
+  }
+  void pick_folder(base::dialogs::DialogRequest, base::dialogs::Answer a) override { a({}); }
+};
+
+// What the Core would hand the room: the event channel (read here as the Core's frame would), a
+// runtime, the notices, settings and document of its own, a game to save; what the room asks of
+// the Core is recorded.
+struct Fixture {
+  tavro::testing::TempDir dir;
+  std::pair<runtime::UiEventSender, runtime::Receiver<runtime::UiEvent>> channel =
+      runtime::ui_channel([] {});
+  std::unique_ptr<runtime::BackgroundRuntime> rt = *runtime::build_background_runtime();
+  notices::Notices notices;
+  settings::Settings settings;
+  app::files::Document document = app::files::Document::fresh();
+  bool view_changed = false;
+  app::files::SourceRecord source_record;
+  app::forms::quit::QuitState quit = app::forms::quit::QuitState::Idle;
+  std::optional<app::forms::new_game::NewGameForm> new_game_form;
+  AnsweringDialogs dialogs;
+  game::Game game = game::Game::create(19, 19, game::RuleSet{}, 6.5);
+  review::AnalysisStore store;
+  // The boards of the games handed over for installing, in order, and how they arrived.
+  std::vector<std::uint32_t> installed_sizes;
+  std::vector<app::files::IncomingGame> installed_from;
+  int analyses_started = 0;
+  std::vector<fs::path> remembered;
+
+  docs::Needs needs() {
+    return docs::Needs{
+        .sender = channel.first,
+        .prompt_sender = channel.first,
+        .runtime = *rt,
+        .notices = notices,
+        .settings = settings,
+        .document = document,
+        .document_view_changed = view_changed,
+        .source_record = source_record,
+        .quit = quit,
+        .new_game_form = new_game_form,
+        .dialogs = &dialogs,
+        .wake = [] {},
+        .game = [this]() -> const game::Game& { return game; },
+        .store = [this]() -> const review::AnalysisStore& { return store; },
+        .commit_edits = [] {},
+        .refresh = [] {},
+        .apply_opened =
+            [this](app::files::OpenedRecord record, const app::files::IncomingGame& incoming) {
+              installed_sizes.push_back(record.game.width());
+              installed_from.push_back(incoming);
+            },
+        .start_analysis = [this] { ++analyses_started; },
+        .remember_record = [this](const fs::path& path) { remembered.push_back(path); },
+        .note_activity = [] {},
+        .repaint = [] {},
+    };
+  }
+  // The next event of the kind the room's jobs post (30 s at most: a job that never posts fails
+  // here).
+  template <class Event>
+  std::optional<Event> next() {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < give_up) {
+      auto event = channel.second.receive_for(std::chrono::seconds(1));
+      if (!event) continue;
+      if (auto* e = std::get_if<Event>(&*event)) return std::move(*e);
+    }
+    return std::nullopt;
+  }
+  fs::path record(std::string_view name, std::string_view text) {
+    auto path = dir.path() / name;
+    tavro::testing::write_file(path, text);
+    return path;
+  }
+  // A record read as the load job reads it, shared as an arrival travels.
+  static std::shared_ptr<app::files::OpenedRecord> opened(const fs::path& path) {
+    auto r = docs::load_record_file(path);
+    EXPECT_TRUE(r);
+    return std::make_shared<app::files::OpenedRecord>(std::move(*r));
+  }
+};
+
+TEST(DocumentsRoom, OnlyTheNewestLoadIsHandedOverForInstalling) {
+  Fixture f;
+  Documents room;
+  const auto a = f.record("a.sgf", RECORD_A);
+  const auto b = f.record("b.sgf", RECORD_B);
+  room.apply(docs::OpenRecord{a}, f.needs());
+  room.apply(docs::OpenRecord{b}, f.needs());
+  // Both jobs post, in either order; the one for the older load is dropped.
+  for (int i = 0; i < 2; ++i) {
+    auto loaded = f.next<ue::RecordLoaded>();
+    ASSERT_TRUE(loaded);
+    room.loaded(*loaded, f.needs());
+  }
+  ASSERT_EQ(f.installed_sizes, std::vector<std::uint32_t>{13});
+  ASSERT_TRUE(std::holds_alternative<app::files::incoming::File>(f.installed_from[0]));
+  EXPECT_EQ(std::get<app::files::incoming::File>(f.installed_from[0]).path, b);
+  EXPECT_FALSE(room.pending_open());
+}
+
+TEST(DocumentsRoom, AFailedLoadSaysWhyAndInstallsNothing) {
+  Fixture f;
+  Documents room;
+  const auto broken = f.record("broken.sgf", "this is no record");
+  room.open_path(broken, f.needs());
+  auto loaded = f.next<ue::RecordLoaded>();
+  ASSERT_TRUE(loaded);
+  room.loaded(*loaded, f.needs());
+  EXPECT_TRUE(f.installed_sizes.empty());
+  EXPECT_EQ(f.notices.count("files-load-failed"), 1u);
+}
+
+TEST(DocumentsRoom, AnArrivalOverUnsavedEditsWaitsForTheAnswer) {
+  struct Case {
+    const char* name;
+    ReplaceAnswer answer;
+    bool installed;      // the parked game was handed over
+    bool still_pending;  // the question still asks
+    const char* notice;  // the info notice the answer shows (empty: none)
+  };
+  const Case cases[] = {
+      {"replace", ReplaceAnswer::Replace, true, false, ""},
+      {"cancel", ReplaceAnswer::Cancel, false, false, "files-replace-canceled"},
+      {"no answer", ReplaceAnswer::None, false, true, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    Documents room;
+    f.document.modified = true;
+    const auto a = f.record("a.sgf", RECORD_A);
+    room.offer_game(Fixture::opened(a), app::files::incoming::File{a}, f.needs());
+    ASSERT_TRUE(room.pending_open());
+    EXPECT_TRUE(f.installed_sizes.empty());
+    room.apply(docs::AnswerReplace{c.answer}, f.needs());
+    EXPECT_EQ(f.installed_sizes.size(), c.installed ? 1u : 0u);
+    EXPECT_EQ(room.pending_open().has_value(), c.still_pending);
+    if (*c.notice) {
+      EXPECT_EQ(f.notices.count(c.notice), 1u);
+    }
+  }
+}
+
+TEST(DocumentsRoom, ASaveAnsweredByTheDialogIsWrittenAndMarksTheGameSaved) {
+  Fixture f;
+  Documents room;
+  f.document.modified = true;
+  const auto target = f.dir.path() / "saved.sgf";
+  f.dialogs.answer = target;
+  room.apply(docs::SaveAs{}, f.needs());
+  EXPECT_EQ(f.dialogs.asked, 1);
+  EXPECT_FALSE(room.save_dialog_shown());
+  auto saved = f.next<ue::RecordSaved>();
+  ASSERT_TRUE(saved);
+  room.saved(*saved, f.needs());
+  EXPECT_TRUE(fs::exists(target));
+  EXPECT_FALSE(f.document.modified);
+  EXPECT_EQ(f.document.path, target);
+  EXPECT_TRUE(f.view_changed);
+  EXPECT_EQ(f.notices.count("files-saved"), 1u);
+  ASSERT_EQ(f.remembered.size(), 1u);
+  // The dialog's folder is the one the next dialog starts in.
+  EXPECT_EQ(f.settings.ui.last_directory, target.parent_path());
+}
+
+TEST(DocumentsRoom, ACancelledSaveDialogWritesNothingAndTheQuitQuestionAsksAgain) {
+  Fixture f;
+  Documents room;
+  f.quit = app::forms::quit::QuitState::Saving;
+  f.dialogs.answer = std::nullopt;
+  EXPECT_FALSE(room.save(f.needs()));  // untitled: Save asks the dialog, which is cancelled
+  EXPECT_EQ(f.dialogs.asked, 1);
+  EXPECT_EQ(f.quit, app::forms::quit::QuitState::Asking);
+  EXPECT_FALSE(room.save_dialog_shown());
+}
+
+TEST(DocumentsRoom, SaveFirstHandsTheParkedArrivalOverOnceTheSaveLanded) {
+  Fixture f;
+  Documents room;
+  f.document.modified = true;
+  f.document.path = f.dir.path() / "open.sgf";
+  const auto a = f.record("a.sgf", RECORD_A);
+  room.offer_game(Fixture::opened(a), app::files::incoming::File{a}, f.needs());
+  room.apply(docs::AnswerReplace{ReplaceAnswer::SaveFirst}, f.needs());
+  EXPECT_TRUE(room.saving_first());
+  EXPECT_TRUE(f.installed_sizes.empty());  // not before the save is in the file
+  auto saved = f.next<ue::RecordSaved>();
+  ASSERT_TRUE(saved);
+  room.saved(*saved, f.needs());
+  EXPECT_TRUE(fs::exists(*f.document.path));
+  EXPECT_EQ(f.installed_sizes, std::vector<std::uint32_t>{9});
+  EXPECT_FALSE(room.pending_open());
+  EXPECT_FALSE(room.saving_first());
+}
+
+}  // namespace
