@@ -173,10 +173,14 @@ TEST(LayoutRoom, StandardLayoutAsksFirstOnlyForAnArrangementKeptNowhereElse) {
     EXPECT_EQ(docking::same_layout(f.main(), docking::standard_layout(docking::Experience::simple)),
               c.switched)
         << c.what;
-    if (!c.switched) EXPECT_EQ(docking::layout_node_text(f.main()), arranged) << c.what;
+    if (!c.switched) {
+      EXPECT_EQ(docking::layout_node_text(f.main()), arranged) << c.what;
+    }
     EXPECT_EQ(f.room.history().undo_size(), steps + (c.switched ? 1U : 0U)) << c.what;
     EXPECT_EQ(f.settings.ui.experience.has_value(), c.switched) << c.what;
-    if (c.switched) EXPECT_EQ(f.room.experience(), docking::Experience::simple) << c.what;
+    if (c.switched) {
+      EXPECT_EQ(f.room.experience(), docking::Experience::simple) << c.what;
+    }
     ASSERT_EQ(f.saved().size(), c.saved) << c.what;
     if (c.saved != 0) {
       EXPECT_EQ(f.saved().front().name, "Study") << c.what;
