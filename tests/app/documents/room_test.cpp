@@ -55,8 +55,11 @@ struct Fixture {
   app::files::Document document = app::files::Document::fresh();
   bool view_changed = false;
   app::files::SourceRecord source_record;
-  app::forms::quit::QuitState quit = app::forms::quit::QuitState::Idle;
-  std::optional<app::forms::new_game::NewGameForm> new_game_form;
+  // What the quit flow and the New Game window are told: each save's completeness, the save
+  // dialogs cancelled, the new games that replaced the open one.
+  std::vector<bool> saves_finished;
+  int save_dialogs_cancelled = 0;
+  int new_games_installed = 0;
   AnsweringDialogs dialogs;
   game::Game game = game::Game::create(19, 19, game::RuleSet{}, 6.5);
   review::AnalysisStore store;
@@ -76,8 +79,9 @@ struct Fixture {
         .document = document,
         .document_view_changed = view_changed,
         .source_record = source_record,
-        .quit = quit,
-        .new_game_form = new_game_form,
+        .save_finished = [this](bool complete) { saves_finished.push_back(complete); },
+        .save_dialog_cancelled = [this] { ++save_dialogs_cancelled; },
+        .new_game_installed = [this] { ++new_games_installed; },
         .dialogs = &dialogs,
         .wake = [] {},
         .game = [this]() -> const game::Game& { return game; },
@@ -202,16 +206,18 @@ TEST(DocumentsRoom, ASaveAnsweredByTheDialogIsWrittenAndMarksTheGameSaved) {
   ASSERT_EQ(f.remembered.size(), 1u);
   // The dialog's folder is the one the next dialog starts in.
   EXPECT_EQ(f.settings.ui.last_directory, target.parent_path());
+  // The file holds every edit: a Save and Quit waiting on it may close.
+  EXPECT_EQ(f.saves_finished, std::vector<bool>{true});
 }
 
-TEST(DocumentsRoom, ACancelledSaveDialogWritesNothingAndTheQuitQuestionAsksAgain) {
+TEST(DocumentsRoom, ACancelledSaveDialogWritesNothingAndTheQuitFlowIsTold) {
   Fixture f;
   Documents room;
-  f.quit = app::forms::quit::QuitState::Saving;
   f.dialogs.answer = std::nullopt;
   EXPECT_FALSE(room.save(f.needs()));  // untitled: Save asks the dialog, which is cancelled
   EXPECT_EQ(f.dialogs.asked, 1);
-  EXPECT_EQ(f.quit, app::forms::quit::QuitState::Asking);
+  EXPECT_EQ(f.save_dialogs_cancelled, 1);
+  EXPECT_TRUE(f.saves_finished.empty());
   EXPECT_FALSE(room.save_dialog_shown());
 }
 
