@@ -444,7 +444,7 @@ Core::~Core() {
   updates_.cancel_self_update();  // a release download under way gives up
   training_.drop();               // ends the contribute process and the idle watchers
   servers_.stop();                // server jobs waiting for their turn give up
-  release_recovery();
+  documents_.release_recovery(runtime_.get());
   events_.close();
   engine_room_.shutdown();
   session_.reset();
@@ -530,7 +530,7 @@ void Core::logic() {
   step_autoplay();
   advance_mode();
   (void)questions_.reanalyze_tick(questions_needs());
-  recovery_tick();
+  documents_.recovery_tick(documents_needs());
   training_.settle_pending_follow(training_needs());
   show_feedback(feedback_.tick(feedback_needs()));
   take_unserved_requests();
@@ -552,7 +552,9 @@ void Core::handle_event(runtime::UiEvent event) {
           },
           [&](ue::RecordSaved& saved) { documents_.saved(saved, documents_needs()); },
           [&](ue::RecordLoaded& loaded) { documents_.loaded(loaded, documents_needs()); },
-          [&](ue::RecoveryLoaded& loaded) { handle_recovery_loaded(loaded); },
+          [&](ue::RecoveryLoaded& loaded) {
+            documents_.recovery_loaded(loaded, documents_needs());
+          },
           [&](ue::Pasted& pasted) { handle_pasted(pasted); },
           [&](ue::LinkLoaded& loaded) { handle_link_loaded(loaded); },
           [&](ue::SavedWithoutAnalysis& saved) {
@@ -685,7 +687,7 @@ void Core::on_exit() {
   // No contribute process outlives the App: the run is dropped before the runtime winds down.
   training_.drop();
   runtime::runtime_block_on(*runtime_, std::chrono::seconds(5));
-  release_recovery();
+  documents_.release_recovery(runtime_.get());
   engine_room_.shutdown();
   // A staged release goes in place of this copy once everything else has finished.
   updates_.apply_at_exit(services_.arguments);

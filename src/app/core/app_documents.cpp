@@ -10,6 +10,18 @@
 
 namespace tavro::app::core {
 
+namespace {
+files::RecoveryStamp recovery_stamp(const game::History& history, const Document& document) {
+  files::RecoveryStamp s;
+  if (!history.undo_steps().empty()) s.undo_head = history.undo_steps().back().stamp;
+  if (!history.redo_steps().empty()) s.redo_head = history.redo_steps().back().stamp;
+  s.document_id = document.id;
+  s.edits[0] = document.revision;
+  s.analysis_revision = document.analysis_revision;
+  return s;
+}
+}  // namespace
+
 documents::Needs Core::documents_needs() {
   return documents::Needs{
       .sender = sender_,
@@ -38,6 +50,11 @@ documents::Needs Core::documents_needs() {
           [this](const std::filesystem::path& path) { (void)remember_record(settings_.ui, path); },
       .note_activity = [this] { note_activity(); },
       .repaint = [this] { repaint(); },
+      .now = [this] { return now(); },
+      .unix_ms = [this] { return unix_ms(); },
+      .recovery_stamp = [this] { return recovery_stamp(history_, document_); },
+      .data_root = data_root_,
+      .repaint_at = [this](std::chrono::steady_clock::time_point at) { ask_repaint_at(at); },
   };
 }
 

@@ -52,7 +52,7 @@ void Core::apply_opened(files::OpenedRecord record, const files::IncomingGame& i
   if (notice) post(notices_, std::move(*notice));
   if (restored_copy) {
     // The restored game gets a copy of its own at once; then the old copy goes.
-    write_recovery();
+    documents_.write_recovery(documents_needs());
     auto folder = data_root_ / "recovery";
     runtime_->spawn_file_job("recovery", [folder, name = *restored_copy] {
       files::RecoveryStore::remove_all(folder, name);

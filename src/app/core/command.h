@@ -410,7 +410,8 @@ using Command = std::variant<
     file_browser::UseFolderReader,
     // the documents room (app/documents/documents.h)
     documents::OpenRecord, documents::AnswerReplace, documents::Save, documents::SaveAs,
-    documents::SaveWithoutAnalysis, documents::SaveTo,
+    documents::SaveWithoutAnalysis, documents::SaveTo, documents::RestoreRecovery,
+    documents::DiscardRecovery,
     // the feedback room (app/feedback/feedback.h)
     feedback::SetFeedbackWindow, feedback::SendFeedback, feedback::EditTranslation,
     feedback::TranslateAfterWindow,

@@ -230,8 +230,6 @@ class Core {
   void install_action(const InstallAction& action);
   // The First Run prompt: opened with the catalogue fetched when it is not at hand.
   void open_first_run();
-  void restore_recovery();  // loads the first offered copy
-  void discard_recovery();  // deletes the first offered copy
   // ---- Dropped files and text (app_drop.cpp) ------------------------------------------------
   // Files dropped on the window, in drop order: the first opens, an open under way is abandoned,
   // the others are reported with a warning ("files-drop-others").
@@ -310,8 +308,6 @@ class Core {
   void probe_metered();
   // After a switch to a new build: the builds of its back end it supersedes go (in the background).
   void prune_after_switch(provision::Backend backend, const std::string& in_use);
-  // Recovery copy: the per-frame decision, the write, and the copies of earlier runs.
-  void recovery_tick();
   // Asks again for the viewed line's analysis after failed queries (request_retry.h).
   void request_retry_tick();
   // The frame's step for the requests the dialog chain left to the in-app browser.
@@ -322,7 +318,6 @@ class Core {
   void toggle_setup_stone(game::Point point, game::Color color);
   // The frame's step for the Open from URL window's look at the clipboard.
   void url_paste_tick();
-  void write_recovery();
   // ---- What the App's read-only face reads (view.h) ------------------------------------------
   friend class View;
   [[nodiscard]] bool window_open(WindowId id) const;
@@ -443,7 +438,6 @@ class Core {
   bool run_file_command(PlainCommand c);
   bool run_analysis_command(PlainCommand c);
   bool run_window_command(PlainCommand c);
-  void handle_recovery_loaded(runtime::ui_event::RecoveryLoaded& loaded);
   // app_results.cpp
   void handle_game_copied(runtime::ui_event::GameCopied& copied);
   void handle_settings_saved(const runtime::ui_event::SettingsSaved& saved);
@@ -452,7 +446,6 @@ class Core {
   void install_game(files::OpenedRecord record, files::Document document);
   void handle_pasted(runtime::ui_event::Pasted& pasted);
   void handle_link_loaded(runtime::ui_event::LinkLoaded& loaded);
-  void release_recovery();
   // What the Go servers room needs of the App for one call (app.cpp).
   go_servers::Needs servers_needs();
   // What the training room needs of the App for one call (app_training.cpp).
@@ -478,7 +471,8 @@ class Core {
   void take_browser_pick(const file_browser::Picked& picked);
   // ---- The documents room's side in the Core (app_documents.cpp) ------------------------------
   // What the room is handed: the senders, the runtime, the notices, the settings, the document,
-  // the game and what the Core does for it (commits typed text, installs an arrival).
+  // the game, the clocks, the history and what the Core does for it (commits typed text,
+  // installs an arrival).
   documents::Needs documents_needs();
   void apply_documents(const documents::Command& command);
   // Through the room: starts reading the record in the background (the newest load started is

@@ -115,8 +115,6 @@ class Inside {
   // ---- File dialogs of the layouts and the in-app stand-in (app_dialogs.cpp) ------------------
   void install_action(const InstallAction& action) { core_->install_action(action); }
   void open_first_run() { core_->open_first_run(); }
-  void restore_recovery() { core_->restore_recovery(); }
-  void discard_recovery() { core_->discard_recovery(); }
 
   // ---- Dropped files and text (app_drop.cpp) ------------------------------------------------
   void open_dropped(const std::vector<std::filesystem::path>& files) { core_->open_dropped(files); }

@@ -171,9 +171,9 @@ void Core::apply_window_result(const WindowSpec& spec, WindowResult& result,
           },
           [&](const window_outcome::RecoveryAnswered& answered) {
             if (answered.restore) {
-              restore_recovery();
+              apply_documents(documents::RestoreRecovery{});
             } else {
-              discard_recovery();
+              apply_documents(documents::DiscardRecovery{});
             }
           },
           [&](window_outcome::SettingsRestored& restored) { post_settings_restored(restored); },

@@ -66,6 +66,8 @@ void Documents::apply(const Command& command, const Needs& needs) {
                  [&](const SaveAs&) { (void)save_as(needs); },
                  [&](const SaveWithoutAnalysis&) { save_without_analysis(needs); },
                  [&](const SaveTo& c) { save_to(c.path, c.with_analysis, needs); },
+                 [&](const RestoreRecovery&) { restore_recovery(needs); },
+                 [&](const DiscardRecovery&) { discard_recovery(needs); },
              },
              command);
 }

@@ -3,7 +3,8 @@
 // It reads records in the background (only the newest load applies), offers an arriving game over
 // the open one (at once, or behind the Replace this game? question with its answers), asks the
 // save dialog and takes its answers, writes the game on the background runtime and carries out
-// what a save's result does to the document, and keeps the recovery copy's store and the Open
+// what a save's result does to the document, keeps the recovery copy of unsaved work (written
+// when due, the copies of earlier runs restored or discarded, released at exit) and the Open
 // from URL window's state (documents_state.h). One class owns it (`Documents`); the Core keeps
 // it, routes the room's commands and the record jobs' results to it, and hands it what it needs
 // of the rest (`Needs`) at each call.
@@ -13,6 +14,7 @@
 //
 //   sink.push(app::documents::OpenRecord{path});   // File › Open Recent
 //   if (const auto& p = view.files().pending_open) draw_replace_question(*p);
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -23,6 +25,7 @@
 #include "app/documents/documents_state.h"
 #include "app/files/document.h"
 #include "app/files/record.h"
+#include "app/files/recovery.h"
 #include "app/files/source_record.h"
 #include "app/forms/questions.h"
 #include "base/file_dialogs.h"
@@ -55,7 +58,11 @@ struct SaveTo {
   std::filesystem::path path;
   bool with_analysis = true;
 };
-using Command = std::variant<OpenRecord, AnswerReplace, Save, SaveAs, SaveWithoutAnalysis, SaveTo>;
+// The answer to the recovery question: the first copy offered is restored, or deleted.
+struct RestoreRecovery {};
+struct DiscardRecovery {};
+using Command = std::variant<OpenRecord, AnswerReplace, Save, SaveAs, SaveWithoutAnalysis, SaveTo,
+                             RestoreRecovery, DiscardRecovery>;
 
 // What the room is handed at each call.
 struct Needs {
@@ -99,6 +106,17 @@ struct Needs {
   std::function<void()> note_activity;
   // Asks for a frame.
   std::function<void()> repaint;
+  // The App's clocks: the steady one that times the recovery copy, and milliseconds since the
+  // Unix epoch (the time a copy was written).
+  std::function<std::chrono::steady_clock::time_point()> now;
+  std::function<std::int64_t()> unix_ms;
+  // What the recovery copy holds when written now (the heads of the undo and redo lists, the
+  // document and its edits): a copy that holds it is not written again.
+  std::function<files::RecoveryStamp()> recovery_stamp;
+  // The data folder: the recovery copies live in its "recovery" folder.
+  const std::filesystem::path& data_root;
+  // Asks for a frame at the given time (the recovery copy's next write).
+  std::function<void(std::chrono::steady_clock::time_point)> repaint_at;
 };
 
 class Documents {
@@ -141,6 +159,20 @@ class Documents {
   void saved_without_analysis(const runtime::ui_event::SavedWithoutAnalysis& saved,
                               const Needs& needs);
 
+  // ---- The recovery copy -------------------------------------------------------------------
+  // The frame's step: tells a failed write once, deletes this run's copy when nothing unsaved is
+  // left, writes it when it is due, or asks for a frame at the time it will be.
+  void recovery_tick(const Needs& needs);
+  // Writes this run's copy of the open game in the background now.
+  void write_recovery(const Needs& needs);
+  void restore_recovery(const Needs& needs);  // loads the first offered copy
+  void discard_recovery(const Needs& needs);  // deletes the first offered copy
+  // A copy's load job's result: the game is offered over the open one, a failure is told.
+  void recovery_loaded(runtime::ui_event::RecoveryLoaded& loaded, const Needs& needs);
+  // At exit: waits (bounded) for the writes under way on `runtime` (null: none left), then
+  // deletes this run's copy for good.
+  void release_recovery(runtime::BackgroundRuntime* runtime);
+
   // ---- What the room shows ------------------------------------------------------------------
   // Whether the record named on the command line is still being read.
   [[nodiscard]] bool command_line_record_pending() const { return state_.command_line.has_value(); }
@@ -152,8 +184,7 @@ class Documents {
   [[nodiscard]] std::optional<std::filesystem::path> dialog_start_folder(
       const files::Document& document, const settings::Settings& settings) const;
   [[nodiscard]] const FilesState& state() const { return state_; }
-  // The state the Core's own record steps (the recovery copy, links, pastes, installing an
-  // arrival) still work on.
+  // The state the Core's own record steps (links, pastes, installing an arrival) still work on.
   [[nodiscard]] FilesState& state() { return state_; }
 
  private:

@@ -143,14 +143,14 @@ TEST(AppRecovery, CopiesOfEarlierRunsAreOfferedNewestFirstAndRestoredUnderTheirO
   EXPECT_EQ(a.view().files().recovery_offers[1].name, "100-1");
 
   // Discard the newest: its files go.
-  a.discard_recovery();
+  a.apply(app::documents::DiscardRecovery{});
   ASSERT_TRUE(runtime::runtime_block_on(a.runtime(), 5s));
   EXPECT_FALSE(fs::exists(h.data_dir / "recovery" / "101-2.sgf"));
   EXPECT_FALSE(fs::exists(h.data_dir / "recovery" / "101-2.json"));
 
   // Restore the other: it comes back under its old path, with unsaved edits, and gets a copy of
   // its own while the old one goes.
-  a.restore_recovery();
+  a.apply(app::documents::RestoreRecovery{});
   EXPECT_TRUE(a.view().files().recovery_offers.empty());
   ASSERT_TRUE(h.frames_until([&] { return a.view().document().path == old_path; }));
   EXPECT_TRUE(a.view().document().modified);
@@ -176,7 +176,7 @@ TEST(AppRecovery, AFailedRestoreKeepsTheCopyAndScreenshotsOfferNothing) {
   }
   auto& a = h.start();
   ASSERT_EQ(a.view().files().recovery_offers.size(), 1U);
-  a.restore_recovery();
+  a.apply(app::documents::RestoreRecovery{});
   ASSERT_TRUE(
       h.frames_until([&] { return a.view().notices().count("files-recovery-failed") == 1; }));
   EXPECT_TRUE(a.view().document().untitled());

@@ -1,7 +1,8 @@
 // The documents room without an App: a load asked and the job's result taken (only the newest
 // load applies), an arrival handed over at once or parked behind Replace this game? and each of
 // its answers, a save answered by the dialog written and its result carried out, and Save first
-// handing the parked arrival over once the save landed.
+// handing the parked arrival over once the save landed; the recovery copy written when due and
+// deleted once nothing is unsaved, and the copies of earlier runs restored or discarded.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include "app/documents/documents.h"
+#include "app/files/recovery.h"
+#include "app/files/save.h"
 #include "runtime/runtime.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
@@ -24,6 +27,7 @@ using app::forms::ReplaceAnswer;
 namespace docs = app::documents;
 namespace fs = std::filesystem;
 namespace ue = runtime::ui_event;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -68,6 +72,13 @@ struct Fixture {
   std::vector<app::files::IncomingGame> installed_from;
   int analyses_started = 0;
   std::vector<fs::path> remembered;
+  // The clocks the room reads, what a copy written now holds, the data folder, and the frames it
+  // asked for.
+  std::chrono::steady_clock::time_point clock{std::chrono::hours(1)};
+  std::int64_t unix_ms = 1'700'000'000'000;
+  app::files::RecoveryStamp stamp;
+  fs::path data_root = dir.path() / "data";
+  std::vector<std::chrono::steady_clock::time_point> frames_asked;
 
   docs::Needs needs() {
     return docs::Needs{
@@ -97,6 +108,12 @@ struct Fixture {
         .remember_record = [this](const fs::path& path) { remembered.push_back(path); },
         .note_activity = [] {},
         .repaint = [] {},
+        .now = [this] { return clock; },
+        .unix_ms = [this] { return unix_ms; },
+        .recovery_stamp = [this] { return stamp; },
+        .data_root = data_root,
+        .repaint_at =
+            [this](std::chrono::steady_clock::time_point at) { frames_asked.push_back(at); },
     };
   }
   // The next event of the kind the room's jobs post (30 s at most: a job that never posts fails
@@ -122,6 +139,17 @@ struct Fixture {
     EXPECT_TRUE(r);
     return std::make_shared<app::files::OpenedRecord>(std::move(*r));
   }
+  fs::path recovery_folder() const { return data_root / "recovery"; }
+  // A copy left behind by an earlier run (its lock free), holding `sgf`.
+  void leave_copy(const std::string& name, std::uint64_t written, std::string_view sgf) {
+    auto store = app::files::RecoveryStore::with_name(recovery_folder(), name);
+    auto snapshot = app::files::SaveSnapshot::take(game::Game::create(9, 9, game::RuleSet{}, 6.5),
+                                                   nullptr, app::files::Document::fresh());
+    ASSERT_TRUE(store.write_copy(snapshot, app::files::Meta{app::files::DocumentSource{}, written},
+                                 review::payload::IncludeMaps::No));
+    tavro::testing::write_file(store.paths().sgf, sgf);
+  }
+  bool settle() { return runtime::runtime_block_on(*rt, 5s); }
 };
 
 TEST(DocumentsRoom, OnlyTheNewestLoadIsHandedOverForInstalling) {
@@ -238,6 +266,107 @@ TEST(DocumentsRoom, SaveFirstHandsTheParkedArrivalOverOnceTheSaveLanded) {
   EXPECT_EQ(f.installed_sizes, std::vector<std::uint32_t>{9});
   EXPECT_FALSE(room.pending_open());
   EXPECT_FALSE(room.saving_first());
+}
+
+TEST(DocumentsRoom, TheRecoveryCopyIsWrittenWhenDueAndGoesOnceNothingIsUnsaved) {
+  Fixture f;
+  Documents room;
+  room.state().recovery = app::files::RecoveryStore::create(
+      f.recovery_folder(), std::chrono::system_clock::time_point(1'700'000'000s));
+  const auto copy = room.state().recovery->paths();
+
+  room.recovery_tick(f.needs());
+  EXPECT_TRUE(f.frames_asked.empty());  // nothing unsaved: nothing due
+  f.document.modified = true;
+  room.recovery_tick(f.needs());
+  ASSERT_EQ(f.frames_asked.size(), 1u);  // a frame is asked for at the time the copy is due
+  EXPECT_EQ(f.frames_asked[0] - f.clock, 60s);
+  EXPECT_EQ(room.state().repaint_at, f.frames_asked[0]);
+
+  f.clock += 60s;
+  room.recovery_tick(f.needs());
+  ASSERT_TRUE(f.settle());
+  ASSERT_TRUE(fs::exists(copy.sgf));
+  auto game = Fixture::opened(copy.sgf);
+  EXPECT_EQ(game->game.width(), 19u);  // the open game, not a stand-in
+  EXPECT_EQ(f.frames_asked.size(), 1u);
+
+  // An edit the copy does not hold: due again a minute later.
+  ++f.stamp.edits[0];
+  room.recovery_tick(f.needs());
+  ASSERT_EQ(f.frames_asked.size(), 2u);
+  EXPECT_EQ(f.frames_asked[1] - f.clock, 60s);
+
+  // Saved: the copy goes; at exit its lock goes too, and no tick writes it again.
+  f.document.modified = false;
+  room.recovery_tick(f.needs());
+  ASSERT_TRUE(f.settle());
+  EXPECT_FALSE(fs::exists(copy.sgf));
+  room.release_recovery(f.rt.get());
+  EXPECT_FALSE(fs::exists(copy.lock));
+  f.document.modified = true;
+  f.clock += 120s;
+  room.recovery_tick(f.needs());
+  room.write_recovery(f.needs());
+  ASSERT_TRUE(f.settle());
+  EXPECT_FALSE(fs::exists(copy.sgf));
+}
+
+TEST(DocumentsRoom, AnOfferedCopyIsHandedOverAsARecoveryOrItsFailureTold) {
+  struct Case {
+    const char* name;
+    std::string_view sgf;
+    bool installed;
+  };
+  const Case cases[] = {
+      {"readable", RECORD_B, true},
+      {"broken", "no record in here", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    Documents room;
+    f.leave_copy("100-1", 1000, c.sgf);
+    room.state().found = app::files::recovery::scan(f.recovery_folder());
+    ASSERT_EQ(room.state().found.size(), 1u);
+    room.apply(docs::RestoreRecovery{}, f.needs());
+    EXPECT_TRUE(room.state().found.empty());
+    auto loaded = f.next<ue::RecoveryLoaded>();
+    ASSERT_TRUE(loaded);
+    room.recovery_loaded(*loaded, f.needs());
+    if (c.installed) {
+      ASSERT_EQ(f.installed_sizes, std::vector<std::uint32_t>{13});
+      const auto* from = std::get_if<app::files::incoming::Recovery>(&f.installed_from[0]);
+      ASSERT_TRUE(from);
+      EXPECT_EQ(from->name, "100-1");
+      EXPECT_EQ(f.notices.count("files-recovery-failed"), 0u);
+    } else {
+      EXPECT_TRUE(f.installed_sizes.empty());
+      EXPECT_EQ(f.notices.count("files-recovery-failed"), 1u);
+    }
+    // The room deletes nothing on a restore: the copy goes once the game is installed.
+    ASSERT_TRUE(f.settle());
+    EXPECT_TRUE(fs::exists(app::files::RecoveryStore::paths(f.recovery_folder(), "100-1").sgf));
+  }
+}
+
+TEST(DocumentsRoom, DiscardDeletesOnlyTheFirstOfferedCopy) {
+  Fixture f;
+  Documents room;
+  f.leave_copy("100-1", 1000, RECORD_A);
+  f.leave_copy("101-2", 2000, RECORD_B);
+  room.state().found = app::files::recovery::scan(f.recovery_folder());
+  ASSERT_EQ(room.state().found.size(), 2u);
+  ASSERT_EQ(room.state().found[0].name, "101-2");  // newest first
+  room.apply(docs::DiscardRecovery{}, f.needs());
+  ASSERT_TRUE(f.settle());
+  const auto gone = app::files::RecoveryStore::paths(f.recovery_folder(), "101-2");
+  EXPECT_FALSE(fs::exists(gone.sgf));
+  EXPECT_FALSE(fs::exists(gone.json));
+  EXPECT_TRUE(fs::exists(app::files::RecoveryStore::paths(f.recovery_folder(), "100-1").sgf));
+  ASSERT_EQ(room.state().found.size(), 1u);
+  EXPECT_EQ(room.state().found[0].name, "100-1");
+  EXPECT_TRUE(f.installed_sizes.empty());
 }
 
 }  // namespace
