@@ -1,7 +1,7 @@
 #pragma once
 // app/core/core.h: the Core, what the App (app.h) wraps and the interface thread owns for the
-// life of the process: the open document with its analysis session, the settings, the keymap, the
-// layout, the notices, the window flags and requests, the analysis modes and the rooms: the
+// life of the process: the open game with its analysis session and undo, the settings, the keymap,
+// the notices, the window flags and requests, the analysis modes and the rooms: the
 // engine (app/engine_room/engine_room.h), updates (app/updates/updates.h), the Go servers
 // (app/go_servers/go_servers.h), training (app/training/training.h), feedback
 // (app/feedback/feedback.h), the layout (app/layout/layout.h), the record files
