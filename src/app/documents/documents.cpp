@@ -26,16 +26,6 @@ namespace ue = runtime::ui_event;
 namespace {
 constexpr std::string_view TARGET = "tavro_app::files";
 
-using Args = std::vector<std::pair<std::string, std::string>>;
-
-Notice make_notice(NoticeKind kind, std::string id, Args args) {
-  Notice n;
-  n.kind = kind;
-  n.text.message = std::move(id);
-  n.text.args = std::move(args);
-  return n;
-}
-
 bool is_folder(const fs::path& p) {
   std::error_code ec;
   return !p.empty() && fs::is_directory(p, ec);
@@ -452,9 +442,9 @@ void Documents::saved_without_analysis(const ue::SavedWithoutAnalysis& saved, co
     needs.notices.show_info(notices::message("files-saved-without-analysis",
                                              {{"path", files::display_path(*saved.outcome)}}));
   } else {
-    post(needs.notices,
-         make_notice(NoticeKind::Error, "files-save-without-analysis-failed",
-                     {{"error", files::save_failure_text(failure_of(saved.outcome.error()))}}));
+    needs.notices.error(
+        notices::message("files-save-without-analysis-failed",
+                         {{"error", files::save_failure_text(failure_of(saved.outcome.error()))}}));
   }
 }
 
