@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "app/core/app.h"
-#include "app/core/session.h"
+#include "app/session/session.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
 #include "ui/shell/app_client.h"

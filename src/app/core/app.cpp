@@ -60,8 +60,8 @@ review::MoveClasses classes_from(const settings::AnalysisSection& a) {
       [](std::size_t n) { return fmt::format("Class {}", n); });
 }
 
-AnalysisConfig config_from(const settings::Settings& s, engine::RunningMode mode) {
-  AnalysisConfig c;
+session::AnalysisConfig config_from(const settings::Settings& s, engine::RunningMode mode) {
+  session::AnalysisConfig c;
   c.classes = classes_from(s.analysis);
   c.findings.findings_target =
       static_cast<std::uint32_t>(std::min<std::uint64_t>(s.analysis.findings_target, 1000));
@@ -373,8 +373,8 @@ void Core::start_session(const startup::Startup& startup, StartupDocument& opene
   std::pair<engine::Scheduler, engine::UpdateReceiver> sched = make_scheduler();
   engine_updates_ = std::move(sched.second);
   game::Game g = opened.record ? std::move(opened.record->game) : empty_game();
-  session_ = std::make_unique<AnalysisSession>(std::move(g), std::move(sched.first),
-                                               config_from(settings_, engine::RunningMode::None));
+  session_ = std::make_unique<session::AnalysisSession>(
+      std::move(g), std::move(sched.first), config_from(settings_, engine::RunningMode::None));
   apply_budgets();
   applied_analysis_ = AppliedAnalysisSettings::of(settings_);
   if (const auto& model = engine_room_.model_file())
@@ -470,14 +470,14 @@ void Core::repaint() {
   if (services_.repaint) services_.repaint();
 }
 
-void Core::warn_request_not_sent(const RequestError& e) {
+void Core::warn_request_not_sent(const session::RequestError& e) {
   base::log::warn(TARGET, fmt::format("analysis request not sent: {}", engine::to_string(e)));
 }
 
 // ---- Per frame --------------------------------------------------------------------------------
 
 namespace {
-bool anything_polled(const PolledAnalysis& p) {
+bool anything_polled(const session::PolledAnalysis& p) {
   return !p.updated.empty() || !p.query_errors.empty() || !p.variation_errors.empty() ||
          !p.samples.empty() || p.engine_died || p.engine_silenced || p.engine_ready ||
          p.engine_restarted;
@@ -615,7 +615,7 @@ void Core::note_analysis_idle() {
   analysis_busy_ = busy;
 }
 
-void Core::poll_analysis(const PolledAnalysis& update) {
+void Core::poll_analysis(const session::PolledAnalysis& update) {
   if (update.engine_died) {
     // A death followed at once by a restart is seen here only through this report: it becomes the
     // reason the restarting status gives.

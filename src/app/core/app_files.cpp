@@ -86,7 +86,7 @@ void Core::install_game(files::OpenedRecord record, files::Document document) {
   auto model = session_->model_name();
   auto sched = session_->scheduler();
   states_->document.source_record = std::move(record.source);
-  auto next = std::make_unique<AnalysisSession>(std::move(record.game), sched, config);
+  auto next = std::make_unique<session::AnalysisSession>(std::move(record.game), sched, config);
   next->set_model_name(model);
   next->store() = std::move(record.analysis);
   // The game shown until now and its analysis are freed off the interface thread, below the

@@ -11,7 +11,7 @@
 
 namespace tavro::app::core {
 
-std::vector<review::Finding> filtered_line_findings(const AnalysisSession& session,
+std::vector<review::Finding> filtered_line_findings(const session::AnalysisSession& session,
                                                     const review::FindingsFilter& filter) {
   const auto gl = review::line_of(session.game(), session.line());
   return review::filtered_findings(gl, session.store().analyses, session.config().classes,

@@ -108,13 +108,13 @@ void Core::advance_mode() {
     pass_counter_ = 0;
   }
   bool sent = false;
-  std::optional<RequestError> error;
+  std::optional<session::RequestError> error;
   if (mode_ == AnalysisMode::Alternatives) {
     auto budget = saturating_mul(
         std::max<std::uint32_t>(session_->scheduler().budgets().max_visits, 1), pass);
     auto r = session_->alternatives_pass(current_node(), budget);
     if (r) {
-      sent = *r == Sent::Query;
+      sent = *r == session::Sent::Query;
     } else {
       error = r.error();
     }
@@ -160,7 +160,7 @@ void Core::raise_visit_limit() {
 }
 
 void Core::verify_findings() {
-  auto queue = [&]() -> std::expected<std::size_t, RequestError> {
+  auto queue = [&]() -> std::expected<std::size_t, session::RequestError> {
     const auto& g = session_->game();
     const auto ceiling = session_->scheduler().budgets().max_visits;
     std::vector<game::NodeKey> nodes;

@@ -53,7 +53,6 @@
 #include "app/core/frame_echo.h"
 #include "app/core/frame_state.h"
 #include "app/core/services.h"
-#include "app/core/session.h"
 #include "app/core/settings_changes.h"
 #include "app/core/startup_logic.h"
 #include "app/core/states.h"
@@ -70,6 +69,7 @@
 #include "app/go_servers/go_servers.h"
 #include "app/layout/layout.h"
 #include "app/questions/questions.h"
+#include "app/session/session.h"
 #include "app/startup/startup.h"
 #include "app/training/training.h"
 #include "app/updates/updates.h"
@@ -164,7 +164,7 @@ class Core {
 
   // ---- Per frame ---------------------------------------------------------------------------
   // Applies what the engine reported (settle rule, stop rules, refresh flags).
-  void poll_analysis(const PolledAnalysis& update);
+  void poll_analysis(const session::PolledAnalysis& update);
   // Logs "analysis idle" when the last query sent has its answer (nothing in flight or queued).
   void note_analysis_idle();
   // The frame's check of the settings the analysis reads (the settings window edits them in
@@ -256,7 +256,7 @@ class Core {
   void set_engine_channel(settings::Channel channel);
 
   // ---- State -------------------------------------------------------------------------------
-  [[nodiscard]] AnalysisSession& session() { return *session_; }
+  [[nodiscard]] session::AnalysisSession& session() { return *session_; }
   [[nodiscard]] docking::Windows& windows() { return layout_.windows_mut(); }
   [[nodiscard]] docking::BoardView& key_board_view();
   [[nodiscard]] States& states_mut() { return *states_; }
@@ -344,7 +344,7 @@ class Core {
     return std::max<std::int64_t>(unix_ms(), 0) / 1000;
   }
   [[nodiscard]] const game::Game& game() const { return session_->game(); }
-  [[nodiscard]] const AnalysisSession& session() const { return *session_; }
+  [[nodiscard]] const session::AnalysisSession& session() const { return *session_; }
   [[nodiscard]] game::NodeKey current_node() const { return session_->current(); }
   [[nodiscard]] const std::optional<game::NodeKey>& viewed_line_end() const {
     return viewed_line_end_;
@@ -425,7 +425,7 @@ class Core {
   std::chrono::steady_clock::time_point now() const;
   std::int64_t unix_ms() const;
   void repaint();
-  void warn_request_not_sent(const RequestError& e);
+  void warn_request_not_sent(const session::RequestError& e);
   void mark_game_changed(bool view_changed = true);
   docking::BoardView* key_board_leaf_view();
   void reset_mode();
@@ -532,7 +532,7 @@ class Core {
   bool normal_mode_ = true;
   std::optional<std::uint64_t> update_delay_;
 
-  std::unique_ptr<AnalysisSession> session_;
+  std::unique_ptr<session::AnalysisSession> session_;
   Document document_;
   game::History history_;
   keymap::Keymap keymap_;

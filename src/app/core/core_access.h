@@ -43,7 +43,7 @@ class Inside {
     return core_->handle_frame_input(input);
   }
   [[nodiscard]] std::uint64_t activity() const { return core_->activity(); }
-  void poll_analysis(const PolledAnalysis& update) { core_->poll_analysis(update); }
+  void poll_analysis(const session::PolledAnalysis& update) { core_->poll_analysis(update); }
   bool apply_settings_changes() { return core_->apply_settings_changes(); }
   void apply_class_settings() { core_->apply_class_settings(); }
 
@@ -139,7 +139,7 @@ class Inside {
   [[nodiscard]] documents::Needs documents_needs() { return core_->documents_needs(); }
 
   // ---- State -------------------------------------------------------------------------------
-  [[nodiscard]] AnalysisSession& session() { return core_->session(); }
+  [[nodiscard]] session::AnalysisSession& session() { return core_->session(); }
   [[nodiscard]] docking::Windows& windows() { return core_->windows(); }
   // The layout room itself, for the steps that set its state up (the documented scenes, tests).
   [[nodiscard]] layout::Layout& layout() { return core_->layout_; }

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/core/session.h"
+#include "app/session/session.h"
 #include "review/findings_by_place.h"
 #include "review/findings_list.h"
 
@@ -20,7 +20,7 @@ struct States;
 
 // The findings the filter keeps on the line through the session's current node (root first,
 // first children below it), in line order.
-std::vector<review::Finding> filtered_line_findings(const AnalysisSession& session,
+std::vector<review::Finding> filtered_line_findings(const session::AnalysisSession& session,
                                                     const review::FindingsFilter& filter);
 
 // The line through the current node and its findings under the filter, with the key they were
@@ -41,7 +41,7 @@ struct LineFindings {
   // The key.
   std::uint64_t document = ~0ULL, changes = ~0ULL, analysis = ~0ULL;
   game::NodeKey at;
-  AnalysisConfig config;
+  session::AnalysisConfig config;
   review::FindingsFilter filter;
 };
 

@@ -64,7 +64,8 @@ std::vector<CandidateRow> candidate_rows(const review::NodeAnalysis& analysis,
   return rows;
 }
 
-std::optional<GuessVerdict> guess_verdict(const AnalysisSession& session, review::Vertex guess) {
+std::optional<GuessVerdict> guess_verdict(const session::AnalysisSession& session,
+                                          review::Vertex guess) {
   const auto& g = session.game();
   const auto node = session.current();
   auto it = session.store().analyses.find(node);
@@ -114,7 +115,7 @@ Judged take_guess(Inside app, game::Point point) {
   return Judged::Pending;
 }
 
-void after_poll(Inside app, const PolledAnalysis& update) {
+void after_poll(Inside app, const session::PolledAnalysis& update) {
   const auto& q = app.view().document_states().quiz.quiz;
   const auto* thinking = std::get_if<quiz_state::Thinking>(&q.state());
   if (!app.view().modes().guess_mode || thinking == nullptr) return;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/analysis/quiz.h"
-#include "app/core/session.h"
+#include "app/session/session.h"
 #include "game/point.h"
 
 namespace tavro::app::core {
@@ -31,7 +31,7 @@ enum class Judged : std::uint8_t { Verdict, Pending, Illegal, RequestFailed };
 
 // The verdict for the guess at the current node from what the store holds, none while it cannot
 // be scored yet.
-std::optional<analysis::quiz::GuessVerdict> guess_verdict(const AnalysisSession& session,
+std::optional<analysis::quiz::GuessVerdict> guess_verdict(const session::AnalysisSession& session,
                                                           review::Vertex guess);
 
 // Whether a click with the Play tool is a guess: guess mode on and the quiz waiting for one.
@@ -44,7 +44,7 @@ Judged take_guess(Inside app, game::Point point);
 
 // After the frame's analysis polling: a searched guess gets its verdict once the current position
 // was updated; a failed query of the position, or a search dropped, puts the quiz back to waiting.
-void after_poll(Inside app, const PolledAnalysis& update);
+void after_poll(Inside app, const session::PolledAnalysis& update);
 
 // Whether the engine's opinion is hidden for the quiz: guess mode on and no verdict shown.
 bool hides_analysis(const View& app);

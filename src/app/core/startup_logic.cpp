@@ -66,18 +66,6 @@ bool remember_record(settings::UiSection& ui, const fs::path& record) {
   return true;
 }
 
-std::uint32_t saturating_mul(std::uint32_t a, std::uint32_t b) {
-  std::uint64_t r = static_cast<std::uint64_t>(a) * b;
-  return r > std::numeric_limits<std::uint32_t>::max() ? std::numeric_limits<std::uint32_t>::max()
-                                                       : static_cast<std::uint32_t>(r);
-}
-
-std::uint32_t saturating_add(std::uint32_t a, std::uint32_t b) {
-  std::uint64_t r = static_cast<std::uint64_t>(a) + b;
-  return r > std::numeric_limits<std::uint32_t>::max() ? std::numeric_limits<std::uint32_t>::max()
-                                                       : static_cast<std::uint32_t>(r);
-}
-
 engine::AnalysisBudgets budgets_from_settings(const settings::EngineSection& e,
                                               std::uint32_t multiplier) {
   engine::AnalysisBudgets b;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/saturating.h"
 #include "engine/json_value.h"
 #include "engine/scheduler.h"
 #include "settings/settings.h"
@@ -49,8 +50,8 @@ engine::AnalysisBudgets budgets_from_settings(const settings::EngineSection& eng
 // numbers, anything else as text.
 engine::JsonObject query_options_from_settings(const settings::StringMap& options);
 
-std::uint32_t saturating_mul(std::uint32_t a, std::uint32_t b);
-std::uint32_t saturating_add(std::uint32_t a, std::uint32_t b);
+using base::saturating_add;
+using base::saturating_mul;
 
 // "{pid}-{start in ms since 1970}": the name of this copy's recovery files.
 std::string instance_name(std::uint64_t pid, std::uint64_t start_ms);

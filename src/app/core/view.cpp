@@ -13,7 +13,7 @@ namespace tavro::app::core {
 
 const game::Game& View::game() const { return app_->game(); }
 game::NodeKey View::current_node() const { return app_->current_node(); }
-const AnalysisSession& View::session() const { return app_->session(); }
+const session::AnalysisSession& View::session() const { return app_->session(); }
 const Document& View::document() const { return app_->document(); }
 const game::History& View::history() const { return app_->history(); }
 FileFacts View::files() const {

@@ -38,7 +38,6 @@
 #include "app/core/dropped_event.h"
 #include "app/core/frame_state.h"
 #include "app/core/services.h"
-#include "app/core/session.h"
 #include "app/core/settings_changes.h"
 #include "app/core/startup_logic.h"
 #include "app/core/states.h"
@@ -48,6 +47,7 @@
 #include "app/forms/questions.h"
 #include "app/forms/reanalyze.h"
 #include "app/layout/layout.h"
+#include "app/session/session.h"
 #include "app/startup/startup.h"
 #include "app/updates/updates.h"
 #include "docking/history.h"
@@ -200,7 +200,7 @@ class View {
   [[nodiscard]] const game::Game& game() const;
   [[nodiscard]] game::NodeKey current_node() const;
   // The analysis store and the queries in flight, as figures (not the scheduler itself).
-  [[nodiscard]] const AnalysisSession& session() const;
+  [[nodiscard]] const session::AnalysisSession& session() const;
   [[nodiscard]] const Document& document() const;
   [[nodiscard]] const game::History& history() const;
   [[nodiscard]] FileFacts files() const;

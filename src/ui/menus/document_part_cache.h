@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/core/session.h"
+#include "app/session/session.h"
 #include "app/tree_layout/layout.h"
 #include "game/node.h"
 #include "keymap/command_state.h"
@@ -42,7 +42,7 @@ struct DocumentPartCache {
   game::NodeKey at;
   std::optional<game::NodeKey> followed;
   review::FindingsFilter filter;
-  app::core::AnalysisConfig config;
+  app::session::AnalysisConfig config;
 
   BranchLayout tree;
 };

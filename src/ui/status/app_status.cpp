@@ -173,7 +173,7 @@ void check_networks(const app::core::View& app, app::core::CommandSink& sink, St
 
 StripFigures strip_figures(const app::core::View& app, StatusState& status) {
   StripFigures out;
-  const app::core::AnalysisSession& session = app.session();
+  const app::session::AnalysisSession& session = app.session();
   const std::uint64_t pending = session.in_flight_count();
   const auto mode = app.modes().mode;
   out.continuous = mode == app::core::AnalysisMode::Deeper ||

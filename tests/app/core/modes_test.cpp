@@ -80,16 +80,17 @@ TEST(DeepenNode, SendsOnlyWhatRaisesTheSearch) {
   auto n = s.a->view().current_node();
   s.a->session().scheduler().reset();
   s.set_visits(n, 800);
-  EXPECT_EQ(*s.a->session().deepen_node(n, 500), app::core::Sent::Nothing);
+  EXPECT_EQ(*s.a->session().deepen_node(n, 500), app::session::Sent::Nothing);
   s.set_visits(n, 0);
-  EXPECT_EQ(*s.a->session().deepen_node(n, 600), app::core::Sent::Query);
+  EXPECT_EQ(*s.a->session().deepen_node(n, 600), app::session::Sent::Query);
   auto lines = s.h.engine->lines().size();
-  EXPECT_EQ(*s.a->session().deepen_node(n, 1000), app::core::Sent::Query);  // replaces the 600 one
+  EXPECT_EQ(*s.a->session().deepen_node(n, 1000),
+            app::session::Sent::Query);  // replaces the 600 one
   auto all = s.h.engine->lines();
   ASSERT_EQ(all.size(), lines + 2);
   EXPECT_NE(all[lines].find("\"action\":\"terminate\""), std::string::npos);
   EXPECT_EQ(*s.a->session().deepen_node(n, 1000),
-            app::core::Sent::Nothing);  // the same search runs
+            app::session::Sent::Nothing);  // the same search runs
 }
 
 TEST(Modes, DeeperTwiceStopsWithoutANoticeAndEqualizeSwitches) {
@@ -277,7 +278,7 @@ void settle_opening(Session& s, std::uint32_t visits) {
 // A round of the pass over a long line is sent a few queries a step, in line order, as one round
 // would be, while its first are searched; the next round waits for every answer of the last.
 TEST(Modes, AWholeGameRoundIsSentAFewQueriesAStepInLineOrder) {
-  constexpr std::size_t PER_STEP = app::core::AnalysisSession::SWEEP_QUERIES_PER_STEP;
+  constexpr std::size_t PER_STEP = app::session::AnalysisSession::SWEEP_QUERIES_PER_STEP;
   const std::size_t moves = 2 * PER_STEP + 22;
   Session s(spaced_record(moves).c_str(), 25, 100);
   settle_opening(s, 25);
@@ -312,7 +313,7 @@ TEST(Modes, AWholeGameRoundIsSentAFewQueriesAStepInLineOrder) {
 // leaves nothing of the round and its answers are in, the next round is sent at once rather than
 // the pass ending.
 TEST(Modes, AWholeGameRoundLeavesOutWhatWasSearchedMeanwhile) {
-  constexpr std::size_t PER_STEP = app::core::AnalysisSession::SWEEP_QUERIES_PER_STEP;
+  constexpr std::size_t PER_STEP = app::session::AnalysisSession::SWEEP_QUERIES_PER_STEP;
   const std::size_t moves = 2 * PER_STEP;
   struct Case {
     std::size_t searched;  // of the round's part not sent yet, from its first on
@@ -351,7 +352,7 @@ TEST(Modes, AWholeGameRoundLeavesOutWhatWasSearchedMeanwhile) {
 // left to send; what it sent is still answered before a round of the new line starts, so no
 // position is asked twice at once.
 TEST(Modes, AGameChangedUnderARoundDropsItsRest) {
-  constexpr std::size_t PER_STEP = app::core::AnalysisSession::SWEEP_QUERIES_PER_STEP;
+  constexpr std::size_t PER_STEP = app::session::AnalysisSession::SWEEP_QUERIES_PER_STEP;
   const std::string main_line = spaced_record(2 * PER_STEP);
   // The same moves with a variation of two moves from the root beside them.
   const std::string branched =

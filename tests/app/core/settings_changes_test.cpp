@@ -54,7 +54,7 @@ TEST(SettingsChanges, ClassSettingsReachTheSessionOnTheNextFrame) {
   struct Case {
     const char* name;
     std::function<void(settings::AnalysisSection&)> change;
-    std::function<bool(const app::core::AnalysisConfig&)> seen;
+    std::function<bool(const app::session::AnalysisConfig&)> seen;
   };
   const Case cases[] = {
       {"thresholds", [](auto& s) { s.thresholds = {10, 5, 2, 1, 0.5, 0}; },

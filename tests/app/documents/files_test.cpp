@@ -292,7 +292,7 @@ TEST(AppFiles, AnArrivalOverUnsavedEditsWaitsForTheReplaceQuestion) {
 
   // Only new analysis: the record replaces the game at once.
   a.poll_analysis(
-      app::core::PolledAnalysis{{a.view().current_node()}, {}, {}, {}, {}, false, false});
+      app::session::PolledAnalysis{{a.view().current_node()}, {}, {}, {}, {}, false, false});
   EXPECT_TRUE(a.view().document().unsaved_analysis());
   a.open_path(one);
   ASSERT_TRUE(h.frames_until([&] { return a.view().document().path == one; }));
@@ -392,7 +392,7 @@ TEST(AppFiles, SaveWritesTheFileAndTellsWhatTheFileMisses) {
   ASSERT_TRUE(wait_for_notice_after(h, "files-saved", mark));
   a.apply(app::documents::Save{});
   a.poll_analysis(
-      app::core::PolledAnalysis{{a.view().current_node()}, {}, {}, {}, {}, false, false});
+      app::session::PolledAnalysis{{a.view().current_node()}, {}, {}, {}, {}, false, false});
   ASSERT_TRUE(wait_for_notice(h, "files-saved-missed", 2));
   EXPECT_EQ(last_notice(a, "files-saved-missed")->arg("missed"), "analysis");
   EXPECT_FALSE(a.view().document().modified);

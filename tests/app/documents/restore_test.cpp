@@ -93,7 +93,7 @@ TEST(AppRecovery, TheCopyIsWrittenAMinuteAfterTheFirstChangeItDoesNotHold) {
   // Analysis that arrives later also gets a copy.
   auto before = read_file(paths.json);
   a.poll_analysis(
-      app::core::PolledAnalysis{{a.view().current_node()}, {}, {}, {}, {}, false, false});
+      app::session::PolledAnalysis{{a.view().current_node()}, {}, {}, {}, {}, false, false});
   h.advance(1s);
   frame_and_settle(h);
   ASSERT_TRUE(a.view().clock().repaint_due);

@@ -42,7 +42,7 @@ TEST(AppQuit, OnlyUnsavedEditsAsk) {
   auto& a = h.start();
   // Unsaved analysis alone closes at once.
   a.poll_analysis(
-      app::core::PolledAnalysis{{a.view().current_node()}, {}, {}, {}, {}, false, false});
+      app::session::PolledAnalysis{{a.view().current_node()}, {}, {}, {}, {}, false, false});
   ASSERT_TRUE(a.view().document().unsaved_analysis());
   EXPECT_TRUE(a.window_close_requested());
   EXPECT_EQ(quit_state(a), QuitState::Idle);

@@ -180,7 +180,7 @@ TEST_F(Panels, TheMovesColumnsFollowEveryChangeTheyAreMeasuredFor) {
   };
   auto loss_at = [&](std::size_t at, double lead) {
     g.app().session().store().entry_or_default(line[at]).root->score_lead = lead;
-    app::core::PolledAnalysis polled;
+    app::session::PolledAnalysis polled;
     polled.updated = {line[at]};
     g.app().poll_analysis(polled);
   };
@@ -205,7 +205,7 @@ TEST_F(Panels, TheMovesColumnsFollowEveryChangeTheyAreMeasuredFor) {
          other.visits = 2;
          other.order = 1;
          before.candidates[other.move] = other;
-         app::core::PolledAnalysis polled;
+         app::session::PolledAnalysis polled;
          polled.updated = {line[2]};
          g.app().poll_analysis(polled);
        },

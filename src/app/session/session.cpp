@@ -1,18 +1,18 @@
-#include "app/core/session.h"
+#include "app/session/session.h"
 
 #include <algorithm>
 #include <limits>
 
 #include "app/analysis/engine_death.h"
-#include "app/core/startup_logic.h"
 #include "base/log.h"
 #include "base/overloaded.h"
+#include "base/saturating.h"
 #include "engine/query_build.h"
 #include "review/exploration.h"
 #include "review/line.h"
 #include "review/merge.h"
 
-namespace tavro::app::core {
+namespace tavro::app::session {
 
 namespace {
 std::optional<review::Vertex> vertex_of(const game::Move& m) {
@@ -143,8 +143,8 @@ std::expected<std::size_t, RequestError> AnalysisSession::sweep_step() {
       hi = std::max(hi, v);
     }
     if (lo >= ceiling) return 0;
-    std::uint32_t target = lo < hi ? std::min(saturating_add(lo, step), hi)
-                                   : std::min(ceiling, saturating_add(hi, step));
+    std::uint32_t target = lo < hi ? std::min(base::saturating_add(lo, step), hi)
+                                   : std::min(ceiling, base::saturating_add(hi, step));
     // A node searched past the ceiling (an earlier, higher limit) must not drag the round above
     // it.
     target = std::min(target, ceiling);
@@ -479,4 +479,4 @@ std::vector<review::Finding> line_findings(const AnalysisSession& session) {
       .kept;
 }
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::session

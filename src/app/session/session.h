@@ -1,7 +1,7 @@
 #pragma once
-// app/core/session.h: the open game and everything the engine said about it. The session owns the
-// game tree, the analysis store, the planner (which holds the request scheduler) and the node the
-// board shows; the App asks the engine for work only through it.
+// app/session/session.h: the open game and everything the engine said about it. The session owns
+// the game tree, the analysis store, the planner (which holds the request scheduler) and the node
+// the board shows; the App asks the engine for work only through it.
 //
 //   AnalysisSession s(std::move(game), scheduler, config);
 //   s.focus(s.game().line_end(s.game().root()));   // plans the quick pass and the deep search
@@ -28,7 +28,7 @@
 #include "review/report.h"
 #include "review/settle.h"
 
-namespace tavro::app::core {
+namespace tavro::app::session {
 
 struct AnalysisConfig {
   review::MoveClasses classes = review::MoveClasses::defaults();
@@ -209,4 +209,4 @@ std::optional<game::NodeKey> find_finding(const AnalysisSession& session, game::
 // The kept findings of the line through the current node, in line order.
 std::vector<review::Finding> line_findings(const AnalysisSession& session);
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::session
