@@ -390,7 +390,7 @@ void Core::start_session(const startup::Startup& startup, StartupDocument& opene
   if (startup.move) {
     if (auto at = game.node_at_move(game.root(), *startup.move)) start = *at;
   }
-  viewed_line_end_ = start;
+  session_room_.set_viewed_line_end(start);
   anchor_ = start;
   // The first analysis request: the board's position, and the line when that switch is on.
   // The line is armed before the plan, so that one plan asks for the position and the line: a
@@ -447,7 +447,7 @@ Core::~Core() {
   documents_.release_recovery(runtime_.get());
   events_.close();
   engine_room_.shutdown();
-  session_.reset();
+  session_room_.end();
   // The engine's event channel wakes its receivers through the runtime's executor when it closes,
   // so the engine goes before the runtime does.
   engine_room_.release();
@@ -703,7 +703,7 @@ void Core::step_autoplay() {
       quiz_advance_due_.reset();
       if (auto next = session_->game().first_child(current_node())) {
         auto_step_target_ = *next;
-        select_node(*next);
+        session_room_.select_node(*next, session_needs());
       }
     }
   }
@@ -714,64 +714,17 @@ void Core::step_autoplay() {
     return;
   }
   const auto& g = session_->game();
-  auto next = g.step_toward(current_node(), viewed_line_end_);
+  auto next = g.step_toward(current_node(), session_room_.viewed_line_end());
   if (!next) {
     autoplay_due_.reset();
     return;
   }
   auto_step_target_ = *next;
   autoplay_last_ = *next;
-  select_node(*next);
+  session_room_.select_node(*next, session_needs());
   autoplay_due_ =
       t + std::chrono::milliseconds(std::max<std::uint64_t>(settings_.ui.autoplay_interval_ms, 50));
   ask_repaint_at(*autoplay_due_);
-}
-
-// ---- Selection ---------------------------------------------------------------------------------
-
-void Core::select_node(game::NodeKey key) {
-  const auto& g = session_->game();
-  if (key == current_node()) return;
-  if (!g.is_attached(key)) {
-    base::log::debug(TARGET, "selection of a node that is not in the game ignored");
-    return;
-  }
-  if (!auto_step_target_ || *auto_step_target_ != key) {
-    autoplay_due_.reset();
-    quiz_advance_due_.reset();
-  }
-  auto_step_target_.reset();
-  // The followed end stays when the node lies above it; the kept line of the session tells at once.
-  bool below = false;
-  if (viewed_line_end_) {
-    auto kept = session_->kept_line_ancestor(*viewed_line_end_, key);
-    below =
-        kept ? *kept : g.is_attached(*viewed_line_end_) && g.is_descendant(*viewed_line_end_, key);
-  }
-  if (!below) viewed_line_end_ = key;
-  quiz_pending_ = false;
-  states_->document.quiz.quiz.to_awaiting();
-  if (auto r = session_->focus(key); !r && base::log::enabled(base::log::Level::Debug)) {
-    base::log::debug(TARGET,
-                     fmt::format("analysis request not sent: {}", engine::to_string(r.error())));
-  }
-  comment_draft_.reset();
-  if (vs_engine_.color) repaint();
-}
-
-void Core::delete_current_node() {
-  if (auto newest = history_.latest_stamp(); newest != 0) layout_.history_mut().trim_redo(newest);
-  auto cur = current_node();
-  auto r = history_.apply(session_->game(), cur, game::DeleteNode{cur});
-  game::NodeKey target = cur;
-  if (r) {
-    if (!session_->game().is_attached(cur)) target = *r;
-    document_.modified = true;
-    mark_game_changed();
-  } else {
-    notices_.warn(notices::words(describe::command_error(r.error())));
-  }
-  select_node(target);
 }
 
 void Core::mark_game_changed(bool view_changed) {
@@ -787,19 +740,7 @@ void Core::commit_pending_edits() {
   questions_.commit_game_info(questions_needs());
   comment_editor::commit_pending(*this);
   node_props::flush(*this);
-  if (!comment_draft_) return;
-  auto cur = current_node();
-  const auto* node = session_->game().attached_node(cur);
-  std::string text = std::move(*comment_draft_);
-  comment_draft_.reset();
-  if (!node) return;
-  if (node->comment().value_or("") == text) return;
-  auto r = history_.apply(session_->game(), cur, game::SetComment{cur, text});
-  if (r) {
-    mark_game_changed(false);
-  } else {
-    notices_.warn(notices::words(describe::command_error(r.error())));
-  }
+  session_room_.commit_comment_draft(session_needs());
 }
 
 void Core::refresh_after_game_change() {

@@ -121,15 +121,15 @@ void carry_out(Core& app, const command::PostNotice& c) {
 // ---- the game and the current node ----
 template <>
 void carry_out(Core& app, const command::SelectNode& c) {
-  app.select_node(c.node);
+  app.session_room_.select_node(c.node, app.session_needs());
 }
 template <>
 void carry_out(Core& app, const command::PlayAt& c) {
-  app.play_at(c.point);
+  app.session_room_.play_at(c.point, app.session_needs());
 }
 template <>
 void carry_out(Core& app, const command::EditStructure& c) {
-  (void)app.apply_structure_edit(c.command);
+  (void)app.session_room_.apply_structure_edit(c.command, app.session_needs());
 }
 template <>
 void carry_out(Core& app, const command::AddLineAsVariation& c) {

@@ -68,12 +68,12 @@ void Core::board_click(const game::BoardGeometry& geometry, bool shift, game::Sc
       const auto& g = session_->game();
       const auto decision = play_click(g, current_node(), *point, shift);
       if (decision.kind == PlayClick::Kind::Select) {
-        select_node(decision.node);
+        session_room_.select_node(decision.node, session_needs());
         return;
       }
       // While the engine plays a colour, the user's clicks wait for its move.
       if (vs_engine_.color && g.to_play(current_node()) == *vs_engine_.color) return;
-      play_at(decision.point);
+      session_room_.play_at(decision.point, session_needs());
       return;
     }
     default:
@@ -162,7 +162,7 @@ void Core::board_bookkeeping() {
       auto guess = dead_guess(*g.board_at(cur), *it->second.ownership, 0.55F);
       if (!guess.points.empty()) {
         const bool modified = document_.modified;
-        if (apply_edit(game::SetTerritory{cur, guess.points})) {
+        if (session_room_.apply_edit(game::SetTerritory{cur, guess.points}, session_needs())) {
           document_.modified = modified;
           count.last_guess = CountToolState::Guess{cur, std::move(guess.points), guess.groups};
         }

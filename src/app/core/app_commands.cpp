@@ -177,66 +177,6 @@ void Core::perform(Action action) {
   if (auto c = apply_board_action(action)) run_command(*c);
 }
 
-bool Core::apply_edit(game::Command command) {
-  if (const auto* clear = command.get_if<game::SetTerritory>(); clear && !clear->dead) {
-    if (!session_->game().has_territory(clear->node)) return false;
-  }
-  // The later edits of a gesture (a stroke, a typed paragraph) join its first step.
-  const bool joined = states_->board.edit_join.joining;
-  auto r = joined ? history_.apply_joined(session_->game(), current_node(), std::move(command))
-                  : history_.apply(session_->game(), current_node(), std::move(command));
-  if (!r) {
-    notices_.warn(notices::words(describe::command_error(r.error())));
-    return false;
-  }
-  mark_game_changed();
-  select_node(*r);
-  return true;
-}
-
-bool Core::apply_structure_edit(game::Command command) {
-  auto cur = current_node();
-  auto r = history_.apply(session_->game(), cur, std::move(command));
-  if (!r) {
-    notices_.warn(notices::words(describe::command_error(r.error())));
-    return false;
-  }
-  mark_game_changed();
-  select_node(session_->game().is_attached(cur) ? cur : *r);
-  return true;
-}
-
-void Core::toggle_setup_stone(game::Point point, game::Color color) {
-  const auto& g = session_->game();
-  auto board = g.board_at(current_node());
-  auto want = color == game::Color::Black ? game::StoneKind::Black : game::StoneKind::White;
-  auto stone = board->color_at(point) == color ? game::StoneKind::Empty : want;
-  apply_edit(game::SetStone{current_node(), point, stone});
-}
-
-void Core::play_at(std::optional<game::Point> point) {
-  const auto& g = session_->game();
-  auto cur = current_node();
-  if (point) {
-    if (point->x >= g.width() || point->y >= g.height()) return;
-    if (g.to_play_at_root(cur) > 0 && g.node(cur).children.empty()) {
-      auto board = g.board_at(cur);
-      if (board->at(*point) != 0) return;
-      toggle_setup_stone(*point, game::Color::Black);
-      return;
-    }
-  }
-  auto color = g.to_play(cur);
-  for (auto child : g.node(cur).children) {
-    const auto& m = g.node(child).move;
-    if (m && m->color == color && m->point == point) {
-      select_node(child);
-      return;
-    }
-  }
-  apply_edit(game::PlayMove{cur, color, point});
-}
-
 void Core::set_result_from_count() {
   const auto& g = session_->game();
   auto cur = current_node();
@@ -248,9 +188,9 @@ void Core::set_result_from_count() {
   std::vector<game::Command> steps{game::Command(std::move(info))};
   if (!g.has_territory(cur))
     steps.emplace_back(game::SetTerritory{cur, std::vector<game::Point>{}});
-  if (apply_edit(game::Batch{std::move(steps)})) {
+  if (session_room_.apply_edit(game::Batch{std::move(steps)}, session_needs())) {
     // The result lives on the root; the board stays on the counted position.
-    select_node(cur);
+    session_room_.select_node(cur, session_needs());
     notices_.show_info(notices::message("files-result-set", {{"result", text}}));
   }
 }
@@ -269,26 +209,7 @@ void Core::guess_dead_stones() {
   }
   auto board = g.board_at(cur);
   auto dead = dead_guess(*board, *it->second.ownership, DEAD_STONE_THRESHOLD).points;
-  apply_edit(game::SetTerritory{cur, dead});
-}
-
-bool Core::undo_document() {
-  commit_pending_edits();
-  node_props::flush_and_clear(*this);
-  auto r = history_.undo(session_->game());
-  if (!r) return false;
-  if (!session_->game().is_attached(current_node()) || *r != current_node()) select_node(*r);
-  mark_game_changed();
-  return true;
-}
-
-bool Core::redo_document() {
-  node_props::flush_and_clear(*this);
-  auto r = history_.redo(session_->game());
-  if (!r) return false;
-  select_node(*r);
-  mark_game_changed();
-  return true;
+  session_room_.apply_edit(game::SetTerritory{cur, dead}, session_needs());
 }
 
 std::optional<AppCommand> Core::apply_board_action(Action action) {
@@ -296,7 +217,7 @@ std::optional<AppCommand> Core::apply_board_action(Action action) {
   auto cur = current_node();
   if (!g.is_attached(cur)) {
     // Never leave the board on a node that left the tree.
-    select_node(g.root());
+    session_room_.select_node(g.root(), session_needs());
     cur = current_node();
   }
   // The overlay switches and turns act on the key board's view.
@@ -315,7 +236,8 @@ std::optional<AppCommand> Core::apply_board_action(Action action) {
     case Action::NextComment:
     case Action::PrevComment:
     case Action::ReturnToMainLine:
-      if (auto k = navigation_target(g, cur, viewed_line_end_, action)) select_node(*k);
+      if (auto k = navigation_target(g, cur, session_room_.viewed_line_end(), action))
+        session_room_.select_node(*k, session_needs());
       return std::nullopt;
     case Action::ToggleCandidates:
     case Action::ToggleEvalDots:
@@ -334,21 +256,23 @@ std::optional<AppCommand> Core::apply_board_action(Action action) {
       auto layout = layout_.history_mut().newest_undo_stamp();
       auto doc = newest_stamp(history_.undo_steps());
       if (layout && (!doc || *doc < *layout)) return command::Plain{PlainCommand::Undo};
-      undo_document();
+      session_room_.undo(session_needs());
       return std::nullopt;
     }
     case Action::Redo: {
       auto layout = layout_.history_mut().newest_redo_stamp();
       auto doc = newest_stamp(history_.redo_steps());
       if (layout && (!doc || *layout < *doc)) return command::Plain{PlainCommand::Redo};
-      redo_document();
+      session_room_.redo(session_needs());
       return std::nullopt;
     }
     case Action::ClearMarks:
-      if (has_markup(g.node(cur))) apply_edit(game::Batch{mark_removals(g.node(cur), cur)});
+      if (has_markup(g.node(cur)))
+        session_room_.apply_edit(game::Batch{mark_removals(g.node(cur), cur)}, session_needs());
       return std::nullopt;
     case Action::ClearDrawings:
-      if (!g.node(cur).drawings().empty()) apply_edit(game::SetDrawings{cur, {}});
+      if (!g.node(cur).drawings().empty())
+        session_room_.apply_edit(game::SetDrawings{cur, {}}, session_needs());
       return std::nullopt;
     case Action::ClearRegions:
       if (!g.regions().empty() || !g.exclusions().empty()) {
@@ -360,19 +284,19 @@ std::optional<AppCommand> Core::apply_board_action(Action action) {
       }
       return std::nullopt;
     case Action::Pass:
-      play_at(std::nullopt);
+      session_room_.play_at(std::nullopt, session_needs());
       return std::nullopt;
     case Action::DeleteNode:
-      apply_structure_edit(game::DeleteNode{cur});
+      session_room_.apply_structure_edit(game::DeleteNode{cur}, session_needs());
       return std::nullopt;
     case Action::PruneSiblings:
-      apply_structure_edit(game::DeleteSiblings{cur});
+      session_room_.apply_structure_edit(game::DeleteSiblings{cur}, session_needs());
       return std::nullopt;
     case Action::PromoteToMain:
-      apply_structure_edit(game::PromoteLine{cur});
+      session_room_.apply_structure_edit(game::PromoteLine{cur}, session_needs());
       return std::nullopt;
     case Action::ClearDead:
-      apply_edit(game::SetTerritory{cur, std::nullopt});
+      session_room_.apply_edit(game::SetTerritory{cur, std::nullopt}, session_needs());
       return std::nullopt;
     case Action::SetResult:
       set_result_from_count();
@@ -709,7 +633,7 @@ void Core::run_plain(PlainCommand c) {
       break;
     case P::CutBranch:
       copy_branch();
-      delete_current_node();
+      session_room_.delete_current_node(session_needs());
       break;
     case P::CopyBranch:
       copy_branch();

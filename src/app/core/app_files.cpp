@@ -119,8 +119,8 @@ void Core::install_game(files::OpenedRecord record, files::Document document) {
   next_doc.record_characters =
       std::exchange(documents_.state().installing_characters, std::nullopt);
   document_ = std::move(next_doc);
-  viewed_line_end_.reset();
-  if (at_move) viewed_line_end_ = *at_move;
+  session_room_.set_viewed_line_end(std::nullopt);
+  if (at_move) session_room_.set_viewed_line_end(*at_move);
   auto_step_target_.reset();
   autoplay_due_.reset();
   quiz_pending_ = false;
@@ -132,7 +132,7 @@ void Core::install_game(files::OpenedRecord record, files::Document document) {
   pass_counter_ = 0;
   anchor_ = current_node();
   settle_window_.clear();
-  comment_draft_.reset();
+  session_room_.set_comment_draft(std::nullopt);
   review_stale_ = true;
   if (auto tree = std::exchange(documents_.state().installing_tree, std::nullopt);
       tree && tree->shapes == session_->game().shape_count()) {

@@ -137,7 +137,7 @@ void Core::apply_findings_filter(const review::FindingsFilter& filter) {
     if (target != here) go = target;
   };
   change(states_->document.findings_filter);
-  if (go && session_->game().is_attached(*go)) select_node(*go);
+  if (go && session_->game().is_attached(*go)) session_room_.select_node(*go, session_needs());
 }
 
 std::optional<game::NodeKey> Core::finding_target(bool forward) const {
@@ -155,12 +155,13 @@ std::optional<game::NodeKey> Core::finding_target(bool forward) const {
 void Core::jump_to_finding(bool forward) {
   // Steps land on the position before a finding: the move's own position, with the engine's
   // candidates for it, is what the user looks at.
-  if (auto to = finding_target(forward)) select_node(*to);
+  if (auto to = finding_target(forward)) session_room_.select_node(*to, session_needs());
 }
 
 void Core::go_to_finding(std::size_t n) {
   const auto& f = current_findings(*this);
-  if (auto to = review::before_finding(f.line, f.nodes, n)) select_node(f.line[*to]);
+  if (auto to = review::before_finding(f.line, f.nodes, n))
+    session_room_.select_node(f.line[*to], session_needs());
 }
 
 }  // namespace tavro::app::core

@@ -54,7 +54,8 @@ void Core::prepare_scenes() {
   requests_.engine_status_popover = false;
   notices_.clear();
   const auto line = session_->game().main_line();
-  if (!line.empty()) select_node(line[std::min<std::size_t>(37, line.size() - 1)]);
+  if (!line.empty())
+    session_room_.select_node(line[std::min<std::size_t>(37, line.size() - 1)], session_needs());
 }
 
 }  // namespace tavro::app::core

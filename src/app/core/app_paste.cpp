@@ -178,7 +178,7 @@ void FrameInputHandler::apply_branch_result(Core& app, BranchPasteResult& result
     app.mark_game_changed();
     if (!first) first = *r;
   }
-  if (first) app.select_node(*first);
+  if (first) app.session_room_.select_node(*first, app.session_needs());
 }
 
 void Core::paste_text(std::string text) {

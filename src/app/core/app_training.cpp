@@ -22,7 +22,8 @@ training::Needs Core::training_needs() {
       .game = [this]() -> game::Game& { return session_->game(); },
       .store = [this]() -> review::AnalysisStore& { return session_->store(); },
       .current_node = [this] { return current_node(); },
-      .select_node = [this](game::NodeKey node) { select_node(node); },
+      .select_node =
+          [this](game::NodeKey node) { session_room_.select_node(node, session_needs()); },
       .mark_game_changed = [this] { mark_game_changed(); },
       .waiting_arrival = [this]() -> const files::IncomingGame* {
         const auto& pending = documents_.pending_open();

@@ -58,7 +58,9 @@ void Core::apply_updates(const updates::Command& command) {
                    requests_.engine_status_popover = true;
                    notices_.clear();
                    const auto line = session_->game().main_line();
-                   if (!line.empty()) select_node(line[std::min<std::size_t>(37, line.size() - 1)]);
+                   if (!line.empty())
+                     session_room_.select_node(line[std::min<std::size_t>(37, line.size() - 1)],
+                                               session_needs());
                  },
                  [&](const updates::FetchCatalogues& c) { fetch_catalogues(c.engines, c.models); },
                  [&](const updates::RefreshDownloadSizes& c) {

@@ -39,7 +39,7 @@ void Core::add_line_as_variation(game::NodeKey node, std::span<const review::Ver
     changed = true;
   }
   if (changed) mark_game_changed();
-  select_node(at);
+  session_room_.select_node(at, session_needs());
 }
 
 }  // namespace tavro::app::core

@@ -1,11 +1,12 @@
 #pragma once
 // app/core/core.h: the Core, what the App (app.h) wraps and the interface thread owns for the
-// life of the process: the open game with its analysis session and undo, the settings, the keymap,
-// the notices, the window flags and requests, the analysis modes and the rooms: the
-// engine (app/engine_room/engine_room.h), updates (app/updates/updates.h), the Go servers
-// (app/go_servers/go_servers.h), training (app/training/training.h), feedback
-// (app/feedback/feedback.h), the layout (app/layout/layout.h), the record files
-// (app/documents/documents.h) and the questions (app/questions/questions.h).
+// life of the process: the open game's document, the settings, the keymap, the notices, the
+// window flags and requests, the analysis modes and the rooms: the open game with its analysis
+// session and undo (app/session/room.h), the engine (app/engine_room/engine_room.h), updates
+// (app/updates/updates.h), the Go servers (app/go_servers/go_servers.h), training
+// (app/training/training.h), feedback (app/feedback/feedback.h), the layout
+// (app/layout/layout.h), the record files (app/documents/documents.h) and the questions
+// (app/questions/questions.h).
 //
 // Not for the interface: the shell holds the App, panels and windows read its view and push
 // commands. This header is the application's own folder's and its headless harness's
@@ -69,6 +70,7 @@
 #include "app/go_servers/go_servers.h"
 #include "app/layout/layout.h"
 #include "app/questions/questions.h"
+#include "app/session/room.h"
 #include "app/session/session.h"
 #include "app/startup/startup.h"
 #include "app/training/training.h"
@@ -190,22 +192,20 @@ class Core {
   void run_command(const AppCommand& command);
 
   // ---- Node selection and edits --------------------------------------------------------------
-  void select_node(game::NodeKey key);
+  // What the open game's room is handed for one call: the notices, whether an edit joins the
+  // gesture's first step, and what follows a selection or an edit in the rest of the App
+  // (app_session.cpp).
+  session::Needs session_needs();
   // A click on a board with the tool in hand, at a screen position of the board's geometry; Shift
   // held or not. The one handler of every board click (app_board.cpp).
   void board_click(const game::BoardGeometry& geometry, bool shift, game::ScreenPos at);
-  void delete_current_node();
-  void play_at(std::optional<game::Point> point);
-  // One undoable edit; the answered node becomes current. False when refused (a notice says why).
-  bool apply_edit(game::Command command);
-  bool apply_structure_edit(game::Command command);
   // Next or Previous Finding under the findings filter (app_findings.cpp): to the position before
   // the finding; finding_target says where, none when there is no such finding.
   void jump_to_finding(bool forward);
   // To the position before the n-th finding (1-based) the filter keeps on the current line.
   void go_to_finding(std::size_t n);
-  // Commits the typed comment (the comment editor's text) to the current node.
-  void set_comment_draft(std::string text) { comment_draft_ = std::move(text); }
+  // Everything typed into the editors committed to the game: the Game Info form, the comment
+  // editor, the node's properties, then the comment draft (the room's).
   void commit_pending_edits();
   void refresh_after_game_change();
 
@@ -315,7 +315,6 @@ class Core {
   void set_result_from_count();
   void stop_mode(StopReason reason);
   void toggle_mode(AnalysisMode mode);
-  void toggle_setup_stone(game::Point point, game::Color color);
   // The frame's step for the Open from URL window's look at the clipboard.
   void url_paste_tick();
   // ---- What the App's read-only face reads (view.h) ------------------------------------------
@@ -326,7 +325,9 @@ class Core {
   // The engine room: the process, its status, its facts and its statistics.
   [[nodiscard]] const engine_room::EngineRoom& engine_room() const { return engine_room_; }
   [[nodiscard]] std::optional<game::NodeKey> finding_target(bool forward) const;
-  [[nodiscard]] const std::optional<std::string>& comment_draft() const { return comment_draft_; }
+  [[nodiscard]] const std::optional<std::string>& comment_draft() const {
+    return session_room_.comment_draft();
+  }
   // The welcome screen, the quit flow and the small windows' forms.
   [[nodiscard]] const questions::Questions& questions() const { return questions_; }
   [[nodiscard]] const std::vector<files::FoundCopy>& recovery_offers() const {
@@ -347,7 +348,7 @@ class Core {
   [[nodiscard]] const session::AnalysisSession& session() const { return *session_; }
   [[nodiscard]] game::NodeKey current_node() const { return session_->current(); }
   [[nodiscard]] const std::optional<game::NodeKey>& viewed_line_end() const {
-    return viewed_line_end_;
+    return session_room_.viewed_line_end();
   }
   [[nodiscard]] const settings::Settings& settings() const { return settings_; }
   [[nodiscard]] const keymap::Keymap& keymap() const { return keymap_; }
@@ -494,8 +495,6 @@ class Core {
   questions::Needs questions_needs();
   // A command of the questions room (app/questions/questions.h), as `apply` routes it there.
   void apply_questions(const questions::Command& command);
-  bool undo_document();
-  bool redo_document();
   void step_autoplay();
   void ask_repaint_at(std::chrono::steady_clock::time_point at);
   void take_unserved_requests();
@@ -532,9 +531,12 @@ class Core {
   bool normal_mode_ = true;
   std::optional<std::uint64_t> update_delay_;
 
-  std::unique_ptr<session::AnalysisSession> session_;
+  // The open game: the analysis session, the undo history, the comment draft and the viewed line.
+  session::Session session_room_;
+  // The room's session and undo history, as the Core's own steps reach them.
+  std::unique_ptr<session::AnalysisSession>& session_ = session_room_.analysis_slot();
   Document document_;
-  game::History history_;
+  game::History& history_ = session_room_.history();
   keymap::Keymap keymap_;
   Notices notices_;
   // The windows' areas and pop-outs, the layout's undo, the saved layouts and the layout dialogs.
@@ -548,7 +550,6 @@ class Core {
   feedback::Feedback feedback_;
   // The welcome screen, the quit flow, Discard all analysis? and the small windows' forms.
   questions::Questions questions_;
-  std::optional<std::string> comment_draft_;
   // The record files: loads, saves, the Replace this game? question, the recovery copy, links.
   documents::Documents documents_;
   // The in-app file browser: the open browser and its jobs.
@@ -560,7 +561,6 @@ class Core {
   std::unique_ptr<States> states_;
   FrameBookkeeping frame_book_;
 
-  std::optional<game::NodeKey> viewed_line_end_;
   std::optional<game::NodeKey> auto_step_target_;
   std::optional<std::chrono::steady_clock::time_point> autoplay_due_;
   std::optional<std::chrono::steady_clock::time_point> quiz_advance_due_;

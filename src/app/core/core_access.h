@@ -70,20 +70,24 @@ class Inside {
   void run_command(const AppCommand& command) { core_->run_command(command); }
 
   // ---- Node selection and edits --------------------------------------------------------------
-  void select_node(game::NodeKey key) { core_->select_node(std::move(key)); }
+  void select_node(game::NodeKey key) { session_room().select_node(key, core_->session_needs()); }
   void board_click(const game::BoardGeometry& geometry, bool shift, game::ScreenPos at) {
     core_->board_click(geometry, shift, std::move(at));
   }
   void board_bookkeeping() { core_->board_bookkeeping(); }
-  void delete_current_node() { core_->delete_current_node(); }
-  void play_at(std::optional<game::Point> point) { core_->play_at(std::move(point)); }
-  bool apply_edit(game::Command command) { return core_->apply_edit(std::move(command)); }
+  void delete_current_node() { session_room().delete_current_node(core_->session_needs()); }
+  void play_at(std::optional<game::Point> point) {
+    session_room().play_at(point, core_->session_needs());
+  }
+  bool apply_edit(game::Command command) {
+    return session_room().apply_edit(std::move(command), core_->session_needs());
+  }
   bool apply_structure_edit(game::Command command) {
-    return core_->apply_structure_edit(std::move(command));
+    return session_room().apply_structure_edit(std::move(command), core_->session_needs());
   }
   void jump_to_finding(bool forward) { core_->jump_to_finding(forward); }
   void go_to_finding(std::size_t n) { core_->go_to_finding(n); }
-  void set_comment_draft(std::string text) { core_->set_comment_draft(std::move(text)); }
+  void set_comment_draft(std::string text) { session_room().set_comment_draft(std::move(text)); }
   void commit_pending_edits() { core_->commit_pending_edits(); }
   void refresh_after_game_change() { core_->refresh_after_game_change(); }
 
@@ -137,6 +141,10 @@ class Inside {
   // ---- The documents room, for what a test sets up past its commands -------------------------
   [[nodiscard]] documents::Documents& documents() { return core_->documents_; }
   [[nodiscard]] documents::Needs documents_needs() { return core_->documents_needs(); }
+
+  // ---- The open game's room, for what a test sets up past its commands ------------------------
+  [[nodiscard]] session::Session& session_room() { return core_->session_room_; }
+  [[nodiscard]] session::Needs session_needs() { return core_->session_needs(); }
 
   // ---- State -------------------------------------------------------------------------------
   [[nodiscard]] session::AnalysisSession& session() { return core_->session(); }

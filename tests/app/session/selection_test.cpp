@@ -1,8 +1,8 @@
 // Node selection, moving through the tree and the edits of the board context.
 #include <gtest/gtest.h>
 
+#include "app/core/test_util.h"
 #include "app/harness/harness.h"
-#include "test_util.h"
 
 using namespace tavro;
 using keymap::Action;

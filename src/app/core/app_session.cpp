@@ -1,0 +1,36 @@
+// The open game's room's side in the Core: what the room is handed at each call. What follows a
+// selection (the automatic steps, the guess quiz, the game against the engine) and an edit (the
+// document's marks, the review, the board, the layout's undo) stays the Core's.
+#include <cstdint>
+
+#include "app/core/core.h"
+#include "app/core/core_access.h"
+#include "app/core/node_props.h"
+#include "app/core/states.h"
+
+namespace tavro::app::core {
+
+session::Needs Core::session_needs() {
+  return session::Needs{
+      .notices = notices_,
+      .joining_edit = states_->board.edit_join.joining,
+      .trim_layout_redo = [this](std::uint64_t stamp) { layout_.history_mut().trim_redo(stamp); },
+      .selection_changed =
+          [this](game::NodeKey key) {
+            // A step the automatic steps did not choose ends them.
+            if (!auto_step_target_ || *auto_step_target_ != key) {
+              autoplay_due_.reset();
+              quiz_advance_due_.reset();
+            }
+            auto_step_target_.reset();
+            quiz_pending_ = false;
+            states_->document.quiz.quiz.to_awaiting();
+            if (vs_engine_.color) repaint();
+          },
+      .game_changed = [this](bool view_changed) { mark_game_changed(view_changed); },
+      .commit_edits = [this] { commit_pending_edits(); },
+      .clear_props = [this] { node_props::flush_and_clear(*this); },
+  };
+}
+
+}  // namespace tavro::app::core

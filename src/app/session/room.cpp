@@ -1,0 +1,155 @@
+#include "app/session/room.h"
+
+#include <fmt/format.h>
+
+#include <string_view>
+#include <utility>
+
+#include "base/log.h"
+#include "describe/describe_errors.h"
+#include "engine/process.h"
+
+namespace tavro::app::session {
+
+namespace {
+constexpr std::string_view TARGET = "tavro_app::app";
+
+void warn_refused(const Needs& needs, const game::CommandError& error) {
+  needs.notices.warn(notices::words(describe::command_error(error)));
+}
+}  // namespace
+
+void Session::select_node(game::NodeKey key, const Needs& needs) {
+  const auto& g = session_->game();
+  if (key == current()) return;
+  if (!g.is_attached(key)) {
+    base::log::debug(TARGET, "selection of a node that is not in the game ignored");
+    return;
+  }
+  // The followed end stays when the node lies above it; the kept line of the session tells at once.
+  bool below = false;
+  if (viewed_line_end_) {
+    auto kept = session_->kept_line_ancestor(*viewed_line_end_, key);
+    below =
+        kept ? *kept : g.is_attached(*viewed_line_end_) && g.is_descendant(*viewed_line_end_, key);
+  }
+  if (!below) viewed_line_end_ = key;
+  if (needs.selection_changed) needs.selection_changed(key);
+  if (auto r = session_->focus(key); !r && base::log::enabled(base::log::Level::Debug)) {
+    base::log::debug(TARGET,
+                     fmt::format("analysis request not sent: {}", engine::to_string(r.error())));
+  }
+  comment_draft_.reset();
+}
+
+bool Session::apply_edit(game::Command command, const Needs& needs) {
+  if (const auto* clear = command.get_if<game::SetTerritory>(); clear && !clear->dead) {
+    if (!session_->game().has_territory(clear->node)) return false;
+  }
+  // The later edits of a gesture (a stroke, a typed paragraph) join its first step.
+  auto r = needs.joining_edit
+               ? history_.apply_joined(session_->game(), current(), std::move(command))
+               : history_.apply(session_->game(), current(), std::move(command));
+  if (!r) {
+    warn_refused(needs, r.error());
+    return false;
+  }
+  needs.game_changed(true);
+  select_node(*r, needs);
+  return true;
+}
+
+bool Session::apply_structure_edit(game::Command command, const Needs& needs) {
+  auto cur = current();
+  auto r = history_.apply(session_->game(), cur, std::move(command));
+  if (!r) {
+    warn_refused(needs, r.error());
+    return false;
+  }
+  needs.game_changed(true);
+  select_node(session_->game().is_attached(cur) ? cur : *r, needs);
+  return true;
+}
+
+void Session::delete_current_node(const Needs& needs) {
+  if (auto newest = history_.latest_stamp(); newest != 0 && needs.trim_layout_redo)
+    needs.trim_layout_redo(newest);
+  auto cur = current();
+  auto r = history_.apply(session_->game(), cur, game::DeleteNode{cur});
+  game::NodeKey target = cur;
+  if (r) {
+    if (!session_->game().is_attached(cur)) target = *r;
+    needs.game_changed(true);
+  } else {
+    warn_refused(needs, r.error());
+  }
+  select_node(target, needs);
+}
+
+void Session::toggle_setup_stone(game::Point point, game::Color color, const Needs& needs) {
+  const auto& g = session_->game();
+  auto board = g.board_at(current());
+  auto want = color == game::Color::Black ? game::StoneKind::Black : game::StoneKind::White;
+  auto stone = board->color_at(point) == color ? game::StoneKind::Empty : want;
+  apply_edit(game::SetStone{current(), point, stone}, needs);
+}
+
+void Session::play_at(std::optional<game::Point> point, const Needs& needs) {
+  const auto& g = session_->game();
+  auto cur = current();
+  if (point) {
+    if (point->x >= g.width() || point->y >= g.height()) return;
+    if (g.to_play_at_root(cur) > 0 && g.node(cur).children.empty()) {
+      auto board = g.board_at(cur);
+      if (board->at(*point) != 0) return;
+      toggle_setup_stone(*point, game::Color::Black, needs);
+      return;
+    }
+  }
+  auto color = g.to_play(cur);
+  for (auto child : g.node(cur).children) {
+    const auto& m = g.node(child).move;
+    if (m && m->color == color && m->point == point) {
+      select_node(child, needs);
+      return;
+    }
+  }
+  apply_edit(game::PlayMove{cur, color, point}, needs);
+}
+
+bool Session::undo(const Needs& needs) {
+  if (needs.commit_edits) needs.commit_edits();
+  if (needs.clear_props) needs.clear_props();
+  auto r = history_.undo(session_->game());
+  if (!r) return false;
+  if (!session_->game().is_attached(current()) || *r != current()) select_node(*r, needs);
+  needs.game_changed(true);
+  return true;
+}
+
+bool Session::redo(const Needs& needs) {
+  if (needs.clear_props) needs.clear_props();
+  auto r = history_.redo(session_->game());
+  if (!r) return false;
+  select_node(*r, needs);
+  needs.game_changed(true);
+  return true;
+}
+
+void Session::commit_comment_draft(const Needs& needs) {
+  if (!comment_draft_) return;
+  auto cur = current();
+  const auto* node = session_->game().attached_node(cur);
+  std::string text = std::move(*comment_draft_);
+  comment_draft_.reset();
+  if (!node) return;
+  if (node->comment().value_or("") == text) return;
+  auto r = history_.apply(session_->game(), cur, game::SetComment{cur, text});
+  if (r) {
+    needs.game_changed(false);
+  } else {
+    warn_refused(needs, r.error());
+  }
+}
+
+}  // namespace tavro::app::session

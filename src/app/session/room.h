@@ -1,0 +1,112 @@
+#pragma once
+// app/session/room.h: the open game's room of the App: the analysis session over the game tree
+// (session.h), the undo history of its edits, the comment being typed, and the end of the line the
+// moves are stepped along; with the steps that select a node and edit the game. One class owns it
+// (`Session`); the Core keeps it and hands it what it needs of the rest (`Needs`) at each call.
+//
+// What follows a selection or an edit elsewhere stays with its owner: the room tells it through
+// `Needs` (the automatic steps and the quiz on a new current node, the document's and the board's
+// changed marks after an edit, the layout's undo after a deletion, the editors' typed text before
+// an undo), and posts a refused edit's warning on the notices.
+//
+//   room.install(std::make_unique<AnalysisSession>(std::move(game), std::move(scheduler), config));
+//   room.play_at(game::Point{3, 3}, needs);   // a child of the current node, or a new move
+//   room.undo(needs);
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/session/session.h"
+#include "game/command.h"
+#include "game/game.h"
+#include "game/history.h"
+#include "game/node.h"
+#include "game/point.h"
+#include "notices/notices.h"
+
+namespace tavro::app::session {
+
+// What the room's steps touch of the rest of the program, built by the Core for one call.
+struct Needs {
+  notices::Notices& notices;
+  // Whether an edit joins the first step of the gesture under way (a stroke, a typed paragraph).
+  bool joining_edit = false;
+  // The layout's undo forgets its redo steps newer than the document edit of this stamp.
+  std::function<void(std::uint64_t stamp)> trim_layout_redo;
+  // A new current node: the automatic steps stop unless they chose it, the guess quiz waits for
+  // the next guess, a game against the engine is drawn again.
+  std::function<void(game::NodeKey key)> selection_changed;
+  // After an edit of the game: the document's marks and revision, the review and the board marked
+  // changed; false when the view stays as it is (a comment).
+  std::function<void(bool view_changed)> game_changed;
+  // Everything typed into the editors committed to the game (the Game Info form, the comment
+  // editor, the node's properties, then the comment draft): before an undo.
+  std::function<void()> commit_edits;
+  // The node-properties panel's pending edit flushed and its state cleared: before an undo or a
+  // redo.
+  std::function<void()> clear_props;
+};
+
+class Session {
+ public:
+  Session() = default;
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // ---- The analysis session ----------------------------------------------------------------
+  // The session of the game opened (or built) last; the one before it ends.
+  void install(std::unique_ptr<AnalysisSession> session) { session_ = std::move(session); }
+  // Ends the session (its scheduler's queries), ahead of the engine at exit.
+  void end() { session_.reset(); }
+  [[nodiscard]] bool has_analysis() const { return session_ != nullptr; }
+  [[nodiscard]] AnalysisSession& analysis() { return *session_; }
+  [[nodiscard]] const AnalysisSession& analysis() const { return *session_; }
+  // The owner of the session itself, for the App's steps that replace or test it in place.
+  [[nodiscard]] std::unique_ptr<AnalysisSession>& analysis_slot() { return session_; }
+  [[nodiscard]] const game::Game& game() const { return session_->game(); }
+  [[nodiscard]] game::NodeKey current() const { return session_->current(); }
+
+  // ---- The undo history, the comment draft, the viewed line ----------------------------------
+  [[nodiscard]] game::History& history() { return history_; }
+  [[nodiscard]] const game::History& history() const { return history_; }
+  // The comment editor's text not yet committed to the current node; none when nothing is typed.
+  [[nodiscard]] const std::optional<std::string>& comment_draft() const { return comment_draft_; }
+  void set_comment_draft(std::optional<std::string> text) { comment_draft_ = std::move(text); }
+  // The end of the line the moves are stepped along, when it is not the current node's own.
+  [[nodiscard]] const std::optional<game::NodeKey>& viewed_line_end() const {
+    return viewed_line_end_;
+  }
+  void set_viewed_line_end(std::optional<game::NodeKey> end) { viewed_line_end_ = end; }
+
+  // ---- Selection and edits -------------------------------------------------------------------
+  // Makes `key` the current node and plans its analysis; a node not in the game is ignored. The
+  // followed line's end stays when the node lies on the line above it. The draft is dropped.
+  void select_node(game::NodeKey key, const Needs& needs);
+  // One undoable edit; the answered node becomes current. False when refused (a notice says why,
+  // a territory cleared where there is none says nothing).
+  bool apply_edit(game::Command command, const Needs& needs);
+  // An edit of the tree's shape: the current node stays when it is still in the tree.
+  bool apply_structure_edit(game::Command command, const Needs& needs);
+  // The current node and its subtree go; its parent becomes current.
+  void delete_current_node(const Needs& needs);
+  // A move at the point (a pass when none) for the side to play: to the child that has it
+  // already, else a new move. On a set-up position with no moves yet, a black set-up stone.
+  void play_at(std::optional<game::Point> point, const Needs& needs);
+  // A set-up stone of the color at the point, or none when the point has that color already.
+  void toggle_setup_stone(game::Point point, game::Color color, const Needs& needs);
+  // The newest edit undone, or the one undone last done again; false when there is none.
+  bool undo(const Needs& needs);
+  bool redo(const Needs& needs);
+  // The comment draft committed to the current node when it differs from its comment.
+  void commit_comment_draft(const Needs& needs);
+
+ private:
+  std::unique_ptr<AnalysisSession> session_;
+  game::History history_;
+  std::optional<std::string> comment_draft_;
+  std::optional<game::NodeKey> viewed_line_end_;
+};
+
+}  // namespace tavro::app::session
