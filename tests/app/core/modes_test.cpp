@@ -548,6 +548,6 @@ TEST(Findings, StepsLandOnThePositionBeforeAFinding) {
   s.a->select_node(line[6]);
   s.a->perform(Action::PrevMistake);
   EXPECT_EQ(s.a->view().current_node(), line[4]);
-  EXPECT_EQ(app::core::find_finding(s.a->session(), line[0], true), line[5]);
-  EXPECT_EQ(app::core::find_finding(s.a->session(), line[6], true), std::nullopt);
+  EXPECT_EQ(app::session::find_finding(s.a->session(), line[0], true), line[5]);
+  EXPECT_EQ(app::session::find_finding(s.a->session(), line[6], true), std::nullopt);
 }
