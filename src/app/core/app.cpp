@@ -727,27 +727,11 @@ void Core::step_autoplay() {
   ask_repaint_at(*autoplay_due_);
 }
 
-void Core::mark_game_changed(bool view_changed) {
-  document_.modified = true;
-  document_.tree_changed = true;
-  if (view_changed) document_.view_changed = true;
-  ++document_.revision;
-  review_stale_ = true;
-  states_->board.board_area.board_changed = true;
-}
-
 void Core::commit_pending_edits() {
   questions_.commit_game_info(questions_needs());
   comment_editor::commit_pending(*this);
   node_props::flush(*this);
   session_room_.commit_comment_draft(session_needs());
-}
-
-void Core::refresh_after_game_change() {
-  // Typed text is committed first, so reloading the editors loses nothing.
-  commit_pending_edits();
-  document_.tree_changed = true;
-  document_.view_changed = true;
 }
 
 // ---- Documents ---------------------------------------------------------------------------------

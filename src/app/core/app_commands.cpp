@@ -280,7 +280,7 @@ std::optional<AppCommand> Core::apply_board_action(Action action) {
         if (!r)
           notices_.warn(notices::words(describe::command_error(r.error())));
         else
-          mark_game_changed();
+          session_room_.mark_game_changed(session_needs());
       }
       return std::nullopt;
     case Action::Pass:

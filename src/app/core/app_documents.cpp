@@ -40,7 +40,7 @@ documents::Needs Core::documents_needs() {
       .game = [this]() -> const game::Game& { return session_->game(); },
       .store = [this]() -> const review::AnalysisStore& { return session_->store(); },
       .commit_edits = [this] { commit_pending_edits(); },
-      .refresh = [this] { refresh_after_game_change(); },
+      .refresh = [this] { session_room_.refresh_after_game_change(session_needs()); },
       .apply_opened =
           [this](files::OpenedRecord record, const files::IncomingGame& incoming) {
             apply_opened(std::move(record), incoming);

@@ -311,7 +311,7 @@ void FrameInputHandler::take_undo_redo_first(Core& app, const Frame& frame,
   }
   if (found) {
     // Typed text is committed first (nothing typed is lost), then the editors reload.
-    app.refresh_after_game_change();
+    app.session_room_.refresh_after_game_change(app.session_needs());
     out.release_text_focus = true;
     out.drop_undo_redo = g.text_field_owns_undo;
   }

@@ -175,7 +175,7 @@ void FrameInputHandler::apply_branch_result(Core& app, BranchPasteResult& result
       app.notices_.warn(notices::words(describe::command_error(r.error())));
       continue;
     }
-    app.mark_game_changed();
+    app.session_room_.mark_game_changed(app.session_needs());
     if (!first) first = *r;
   }
   if (first) app.session_room_.select_node(*first, app.session_needs());

@@ -23,7 +23,8 @@ questions::Needs Core::questions_needs() {
       .quit_requested = requests_.quit,
       .modified = document_.modified,
       .repaint = [this] { repaint(); },
-      .refresh_after_game_change = [this] { refresh_after_game_change(); },
+      .refresh_after_game_change =
+          [this] { session_room_.refresh_after_game_change(session_needs()); },
       .start_with =
           [this](docking::Experience experience, const questions::Welcome& answers) {
             change_settings([&](settings::Settings& s) {
@@ -43,7 +44,7 @@ questions::Needs Core::questions_needs() {
             // Every answer delivered so far goes into the file; the rest of the analysis stops.
             poll_analysis(session_->drain(engine_updates_));
             stop_all();
-            refresh_after_game_change();
+            session_room_.refresh_after_game_change(session_needs());
             return documents_.save(documents_needs());
           },
       .discard_analysis =
@@ -66,7 +67,7 @@ questions::Needs Core::questions_needs() {
               notices_.warn(notices::words(describe::command_error(r.error())));
               return false;
             }
-            mark_game_changed();
+            session_room_.mark_game_changed(session_needs());
             return true;
           },
       .game_info = [this] { return session_->game().info(); },

@@ -27,7 +27,11 @@ session::Needs Core::session_needs() {
             states_->document.quiz.quiz.to_awaiting();
             if (vs_engine_.color) repaint();
           },
-      .game_changed = [this](bool view_changed) { mark_game_changed(view_changed); },
+      .game_changed =
+          [this] {
+            review_stale_ = true;
+            states_->board.board_area.board_changed = true;
+          },
       .commit_edits = [this] { commit_pending_edits(); },
       .clear_props = [this] { node_props::flush_and_clear(*this); },
   };

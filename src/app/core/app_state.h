@@ -1,7 +1,8 @@
 #pragma once
 // app/core/app_state.h: the plain state the App keeps and panels read: the engine flow and status,
 // the analysis mode, the board interaction, the auxiliary windows' flags, the frame's requests,
-// the welcome screen, the game against the engine and the open game's document.
+// the welcome screen and the game against the engine; the open game's document is the session
+// room's (app/session/document.h).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,11 +10,10 @@
 #include <variant>
 
 #include "app/engine_room/engine_status.h"
-#include "app/files/document.h"
+#include "app/session/document.h"
 #include "engine/process.h"
 #include "game/node.h"
 #include "game/point.h"
-#include "review/analysis_changes.h"
 
 namespace tavro::app::core {
 
@@ -71,18 +71,7 @@ struct VsEngine {
   std::optional<game::NodeKey> start;
 };
 
-// The open game's document (path, origin, warnings, revisions, unsaved edits) with the App's
-// change counters.
-struct Document : files::Document {
-  std::uint64_t revision = 0;  // advances with every edit
-  // The positions each analysis revision changed, where the answers named them: what is worked
-  // out over a whole line reads only those again.
-  review::AnalysisChanges analysis_changes;
-  // The characters beyond ASCII of the game's names and comments as it was installed, when the
-  // job that read it gathered them (files::record_characters); none: the window looks itself.
-  std::optional<std::string> record_characters;
-  bool tree_changed = false;
-  bool view_changed = false;
-};
+// The open game's document (app/session/document.h).
+using session::Document;
 
 }  // namespace tavro::app::core

@@ -24,7 +24,7 @@ training::Needs Core::training_needs() {
       .current_node = [this] { return current_node(); },
       .select_node =
           [this](game::NodeKey node) { session_room_.select_node(node, session_needs()); },
-      .mark_game_changed = [this] { mark_game_changed(); },
+      .mark_game_changed = [this] { session_room_.mark_game_changed(session_needs()); },
       .waiting_arrival = [this]() -> const files::IncomingGame* {
         const auto& pending = documents_.pending_open();
         return pending ? &pending->incoming : nullptr;

@@ -38,7 +38,7 @@ void Core::add_line_as_variation(game::NodeKey node, std::span<const review::Ver
     at = *r;
     changed = true;
   }
-  if (changed) mark_game_changed();
+  if (changed) session_room_.mark_game_changed(session_needs());
   session_room_.select_node(at, session_needs());
 }
 

@@ -207,7 +207,6 @@ class Core {
   // Everything typed into the editors committed to the game: the Game Info form, the comment
   // editor, the node's properties, then the comment draft (the room's).
   void commit_pending_edits();
-  void refresh_after_game_change();
 
   // ---- Analysis modes ----------------------------------------------------------------------
   void stop_all();
@@ -427,7 +426,6 @@ class Core {
   std::int64_t unix_ms() const;
   void repaint();
   void warn_request_not_sent(const session::RequestError& e);
-  void mark_game_changed(bool view_changed = true);
   docking::BoardView* key_board_leaf_view();
   void reset_mode();
   void set_guess_mode(bool on);
@@ -531,11 +529,12 @@ class Core {
   bool normal_mode_ = true;
   std::optional<std::uint64_t> update_delay_;
 
-  // The open game: the analysis session, the undo history, the comment draft and the viewed line.
+  // The open game: the analysis session, the document, the undo history, the comment draft and the
+  // viewed line.
   session::Session session_room_;
-  // The room's session and undo history, as the Core's own steps reach them.
+  // The room's session, document and undo history, as the Core's own steps reach them.
   std::unique_ptr<session::AnalysisSession>& session_ = session_room_.analysis_slot();
-  Document document_;
+  Document& document_ = session_room_.document();
   game::History& history_ = session_room_.history();
   keymap::Keymap keymap_;
   Notices notices_;

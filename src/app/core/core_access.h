@@ -89,7 +89,9 @@ class Inside {
   void go_to_finding(std::size_t n) { core_->go_to_finding(n); }
   void set_comment_draft(std::string text) { session_room().set_comment_draft(std::move(text)); }
   void commit_pending_edits() { core_->commit_pending_edits(); }
-  void refresh_after_game_change() { core_->refresh_after_game_change(); }
+  void refresh_after_game_change() {
+    session_room().refresh_after_game_change(core_->session_needs());
+  }
 
   // ---- Analysis modes ----------------------------------------------------------------------
   void stop_all() { core_->stop_all(); }

@@ -54,7 +54,7 @@ bool Session::apply_edit(game::Command command, const Needs& needs) {
     warn_refused(needs, r.error());
     return false;
   }
-  needs.game_changed(true);
+  mark_game_changed(needs);
   select_node(*r, needs);
   return true;
 }
@@ -66,7 +66,7 @@ bool Session::apply_structure_edit(game::Command command, const Needs& needs) {
     warn_refused(needs, r.error());
     return false;
   }
-  needs.game_changed(true);
+  mark_game_changed(needs);
   select_node(session_->game().is_attached(cur) ? cur : *r, needs);
   return true;
 }
@@ -79,7 +79,7 @@ void Session::delete_current_node(const Needs& needs) {
   game::NodeKey target = cur;
   if (r) {
     if (!session_->game().is_attached(cur)) target = *r;
-    needs.game_changed(true);
+    mark_game_changed(needs);
   } else {
     warn_refused(needs, r.error());
   }
@@ -123,7 +123,7 @@ bool Session::undo(const Needs& needs) {
   auto r = history_.undo(session_->game());
   if (!r) return false;
   if (!session_->game().is_attached(current()) || *r != current()) select_node(*r, needs);
-  needs.game_changed(true);
+  mark_game_changed(needs);
   return true;
 }
 
@@ -132,7 +132,7 @@ bool Session::redo(const Needs& needs) {
   auto r = history_.redo(session_->game());
   if (!r) return false;
   select_node(*r, needs);
-  needs.game_changed(true);
+  mark_game_changed(needs);
   return true;
 }
 
@@ -146,10 +146,25 @@ void Session::commit_comment_draft(const Needs& needs) {
   if (node->comment().value_or("") == text) return;
   auto r = history_.apply(session_->game(), cur, game::SetComment{cur, text});
   if (r) {
-    needs.game_changed(false);
+    mark_game_changed(needs, false);
   } else {
     warn_refused(needs, r.error());
   }
+}
+
+void Session::mark_game_changed(const Needs& needs, bool view_changed) {
+  document_.modified = true;
+  document_.tree_changed = true;
+  if (view_changed) document_.view_changed = true;
+  ++document_.revision;
+  needs.game_changed();
+}
+
+void Session::refresh_after_game_change(const Needs& needs) {
+  // Typed text is committed first, so reloading the editors loses nothing.
+  if (needs.commit_edits) needs.commit_edits();
+  document_.tree_changed = true;
+  document_.view_changed = true;
 }
 
 }  // namespace tavro::app::session

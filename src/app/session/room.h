@@ -1,11 +1,12 @@
 #pragma once
 // app/session/room.h: the open game's room of the App: the analysis session over the game tree
-// (session.h), the undo history of its edits, the comment being typed, and the end of the line the
-// moves are stepped along; with the steps that select a node and edit the game. One class owns it
-// (`Session`); the Core keeps it and hands it what it needs of the rest (`Needs`) at each call.
+// (session.h), the document it is saved to (document.h), the undo history of its edits, the
+// comment being typed, and the end of the line the moves are stepped along; with the steps that
+// select a node and edit the game. One class owns it (`Session`); the Core keeps it and hands it
+// what it needs of the rest (`Needs`) at each call.
 //
 // What follows a selection or an edit elsewhere stays with its owner: the room tells it through
-// `Needs` (the automatic steps and the quiz on a new current node, the document's and the board's
+// `Needs` (the automatic steps and the quiz on a new current node, the review's and the board's
 // changed marks after an edit, the layout's undo after a deletion, the editors' typed text before
 // an undo), and posts a refused edit's warning on the notices.
 //
@@ -18,6 +19,7 @@
 #include <optional>
 #include <string>
 
+#include "app/session/document.h"
 #include "app/session/session.h"
 #include "game/command.h"
 #include "game/game.h"
@@ -38,9 +40,9 @@ struct Needs {
   // A new current node: the automatic steps stop unless they chose it, the guess quiz waits for
   // the next guess, a game against the engine is drawn again.
   std::function<void(game::NodeKey key)> selection_changed;
-  // After an edit of the game: the document's marks and revision, the review and the board marked
-  // changed; false when the view stays as it is (a comment).
-  std::function<void(bool view_changed)> game_changed;
+  // After an edit of the game (the document marked already): the review and the board marked
+  // changed.
+  std::function<void()> game_changed;
   // Everything typed into the editors committed to the game (the Game Info form, the comment
   // editor, the node's properties, then the comment draft): before an undo.
   std::function<void()> commit_edits;
@@ -68,7 +70,9 @@ class Session {
   [[nodiscard]] const game::Game& game() const { return session_->game(); }
   [[nodiscard]] game::NodeKey current() const { return session_->current(); }
 
-  // ---- The undo history, the comment draft, the viewed line ----------------------------------
+  // ---- The document, the undo history, the comment draft, the viewed line --------------------
+  [[nodiscard]] Document& document() { return document_; }
+  [[nodiscard]] const Document& document() const { return document_; }
   [[nodiscard]] game::History& history() { return history_; }
   [[nodiscard]] const game::History& history() const { return history_; }
   // The comment editor's text not yet committed to the current node; none when nothing is typed.
@@ -101,9 +105,16 @@ class Session {
   bool redo(const Needs& needs);
   // The comment draft committed to the current node when it differs from its comment.
   void commit_comment_draft(const Needs& needs);
+  // After an edit: the document modified, its tree (and its view, unless `view_changed` is false)
+  // changed, its revision advanced; the review and the board follow.
+  void mark_game_changed(const Needs& needs, bool view_changed = true);
+  // After the game changed under the editors: what is typed committed first, then the tree and
+  // the view marked changed so that they reload.
+  void refresh_after_game_change(const Needs& needs);
 
  private:
   std::unique_ptr<AnalysisSession> session_;
+  Document document_;
   game::History history_;
   std::optional<std::string> comment_draft_;
   std::optional<game::NodeKey> viewed_line_end_;

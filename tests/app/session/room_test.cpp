@@ -24,7 +24,7 @@ struct Room {
   app::session::Session room;
   notices::Notices notices;
   std::vector<game::NodeKey> selected;
-  std::vector<bool> changed;  // each edit's view_changed
+  int changed = 0;  // edits the review and the board were told of
   std::vector<std::uint64_t> trimmed;
   int commits = 0;
   int clears = 0;
@@ -43,7 +43,7 @@ struct Room {
         .joining_edit = false,
         .trim_layout_redo = [this](std::uint64_t stamp) { trimmed.push_back(stamp); },
         .selection_changed = [this](game::NodeKey key) { selected.push_back(key); },
-        .game_changed = [this](bool view_changed) { changed.push_back(view_changed); },
+        .game_changed = [this] { ++changed; },
         .commit_edits = [this] { ++commits; },
         .clear_props = [this] { ++clears; },
     };
@@ -63,7 +63,9 @@ TEST(SessionRoom, PlaysUndoesRedoesAndDeletesWithoutAnApp) {
   const auto second = r.current();
   const auto first = *r.game().parent(second);
   EXPECT_EQ(r.game().node(second).move->color, game::Color::White);
-  EXPECT_EQ(r.changed, (std::vector<bool>{true, true}));
+  EXPECT_EQ(r.changed, 2);
+  EXPECT_EQ(r.room.document().revision, 2U);
+  EXPECT_TRUE(r.room.document().modified);
   EXPECT_EQ(r.selected, (std::vector<game::NodeKey>{first, second}));
   EXPECT_EQ(r.room.viewed_line_end(), second);
 
@@ -90,11 +92,13 @@ TEST(SessionRoom, PlaysUndoesRedoesAndDeletesWithoutAnApp) {
 
   // The root cannot go: refused with a warning, the game unchanged, the root still current.
   r.room.select_node(root, r.needs());
-  const auto edits = r.changed.size();
+  const auto edits = r.changed;
+  const auto revision = r.room.document().revision;
   r.room.delete_current_node(r.needs());
   EXPECT_EQ(r.current(), root);
   EXPECT_EQ(r.game().node_count(), 3U);
-  EXPECT_EQ(r.changed.size(), edits);
+  EXPECT_EQ(r.changed, edits);
+  EXPECT_EQ(r.room.document().revision, revision);
   ASSERT_EQ(r.notices.items().size(), 1U);
   EXPECT_FALSE(r.notices.items().back().text.render().empty());
 }
@@ -104,14 +108,14 @@ TEST(SessionRoom, PlayingAnExistingMoveSelectsItAndAddsNoEdit) {
   r.play(2, 2);
   const auto first = r.current();
   r.room.select_node(r.game().root(), r.needs());
-  const auto edits = r.changed.size();
+  const auto edits = r.changed;
   r.play(2, 2);
   EXPECT_EQ(r.current(), first);
   EXPECT_EQ(r.game().node_count(), 2U);
-  EXPECT_EQ(r.changed.size(), edits);
+  EXPECT_EQ(r.changed, edits);
   r.play(9, 0);  // off the board: nothing at all
   EXPECT_EQ(r.current(), first);
-  EXPECT_EQ(r.changed.size(), edits);
+  EXPECT_EQ(r.changed, edits);
 }
 
 TEST(SessionRoom, SelectionKeepsTheFollowedLineEndAndDropsTheDraft) {
@@ -136,15 +140,28 @@ TEST(SessionRoom, SelectionKeepsTheFollowedLineEndAndDropsTheDraft) {
 TEST(SessionRoom, TheDraftIsCommittedOnceAndOnlyWhenItDiffers) {
   Room r;
   r.play(4, 4);
-  const auto edits = r.changed.size();
+  const auto edits = r.changed;
+  r.room.document().view_changed = false;
+  r.room.document().tree_changed = false;
   r.room.set_comment_draft(std::string("a good move"));
   r.room.commit_comment_draft(r.needs());
   EXPECT_EQ(r.game().node(r.current()).comment(), "a good move");
-  ASSERT_EQ(r.changed.size(), edits + 1);
-  EXPECT_FALSE(r.changed.back());  // a comment leaves the view as it is
+  EXPECT_EQ(r.changed, edits + 1);
+  EXPECT_TRUE(r.room.document().tree_changed);
+  EXPECT_FALSE(r.room.document().view_changed);  // a comment leaves the view as it is
   EXPECT_FALSE(r.room.comment_draft());
   r.room.set_comment_draft(std::string("a good move"));  // the same text: no edit
   r.room.commit_comment_draft(r.needs());
-  EXPECT_EQ(r.changed.size(), edits + 1);
+  EXPECT_EQ(r.changed, edits + 1);
   EXPECT_EQ(r.room.history().undo_steps().size(), 2U);
+}
+
+TEST(SessionRoom, ARefreshCommitsWhatIsTypedThenMarksTheEditorsForReloading) {
+  Room r;
+  r.room.refresh_after_game_change(r.needs());
+  EXPECT_EQ(r.commits, 1);
+  EXPECT_TRUE(r.room.document().tree_changed);
+  EXPECT_TRUE(r.room.document().view_changed);
+  EXPECT_FALSE(r.room.document().modified);  // nothing was edited
+  EXPECT_EQ(r.room.document().revision, 0U);
 }
