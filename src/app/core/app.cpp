@@ -148,13 +148,12 @@ std::expected<std::unique_ptr<Core>, std::string> Core::create(startup::Startup 
   // 1. The record of the command line. The documented scenes read it at once; a user's window
   // does not wait for it: the record follows when the load job hands it over (step 3), read
   // from before the window opened when the program's start offered that read.
-  StartupDocument opened;
-  if (!a.normal_mode_) opened = open_startup_paths(startup.sgf);
+  documents::StartupDocument opened;
+  if (!a.normal_mode_) opened = documents::open_startup_paths(startup.sgf);
   for (const auto& n : opened.notices) {
-    if (n.kind == NoticeKind::Error) post(a.notices_, n);
+    if (n.kind == NoticeKind::Error) documents::post(a.notices_, n);
   }
-  if (a.normal_mode_ && startup.sgf)
-    a.documents_.state().command_line = CommandLineLoad{0, startup.move};
+  if (a.normal_mode_ && startup.sgf) a.documents_.await_command_line_record(startup.move);
 
   // 2. The background runtime.
   auto rt = runtime::build_background_runtime(a.services_.runtime_options);
@@ -172,10 +171,8 @@ std::expected<std::unique_ptr<Core>, std::string> Core::create(startup::Startup 
   a.events_ = std::move(receiver);
   // The record of the command line goes to the load job as soon as it can post its result: it is
   // read while the rest is built and the first frame is drawn, as a record handed over is.
-  if (a.documents_.state().command_line && startup.sgf) {
-    a.open_path(*startup.sgf);
-    a.documents_.state().command_line->ticket = a.documents_.state().loads.latest();
-  }
+  if (a.documents_.command_line_record_pending() && startup.sgf)
+    a.documents_.open_command_line_record(*startup.sgf, a.documents_needs());
 
   // 4. Later launches.
   if (a.normal_mode_) platform::single_instance::listen(a.sender_);
@@ -284,7 +281,7 @@ void Core::apply_class_settings() {
   document_.view_changed = true;
 }
 
-void Core::build_app_state(startup::Startup& startup, StartupDocument& opened) {
+void Core::build_app_state(startup::Startup& startup, documents::StartupDocument& opened) {
   // 1. Settings folder.
   settings_folder_ = startup.settings_path ? startup.settings_path->parent_path() : data_root_;
   if (settings_folder_.empty()) settings_folder_ = "tavro-data";
@@ -297,10 +294,11 @@ void Core::build_app_state(startup::Startup& startup, StartupDocument& opened) {
   // 3. The copies of unsaved work left by earlier runs, and this copy's own recovery store.
   {
     auto folder = data_root_ / "recovery";
-    if (normal_mode_) documents_.state().found = files::recovery::scan(folder);
+    std::vector<files::FoundCopy> found;
+    if (normal_mode_) found = files::recovery::scan(folder);
     auto started = std::chrono::system_clock::time_point(
         std::chrono::milliseconds(std::max<std::int64_t>(unix_ms(), 0)));
-    documents_.state().recovery = files::RecoveryStore::create(folder, started);
+    documents_.start_recovery(files::RecoveryStore::create(folder, started), std::move(found));
     instance_ = documents_.state().recovery->name();
   }
   // 5. Keymap (an unknown preset counts as katrain).
@@ -317,7 +315,7 @@ void Core::build_app_state(startup::Startup& startup, StartupDocument& opened) {
   }
   // 7. What was opened, when the start-up document tells it.
   for (const auto& n : opened.notices) {
-    if (n.kind != NoticeKind::Error) post(notices_, std::move(n));
+    if (n.kind != NoticeKind::Error) documents::post(notices_, std::move(n));
   }
   // 8. Update leftovers, only by the copy that holds the data folder.
   if (normal_mode_) {
@@ -369,7 +367,7 @@ std::pair<engine::Scheduler, engine::UpdateReceiver> Core::make_scheduler() {
 
 // 11-13 of build_app_state: the analysis session over the scheduler with the opened record, at
 // the requested move, and its first requests.
-void Core::start_session(const startup::Startup& startup, StartupDocument& opened) {
+void Core::start_session(const startup::Startup& startup, documents::StartupDocument& opened) {
   std::pair<engine::Scheduler, engine::UpdateReceiver> sched = make_scheduler();
   engine_updates_ = std::move(sched.second);
   game::Game g = opened.record ? std::move(opened.record->game) : empty_game();
@@ -514,12 +512,13 @@ void Core::logic() {
   if (file_browser_.open() != nullptr) file_browser_.frame(file_browser_needs());
   training_.publish_feed(training_needs());
   // A link from the command line or a later launch goes through the Open from URL window.
-  if (requests_.link) open_link(*std::exchange(requests_.link, std::nullopt));
+  if (requests_.link)
+    documents_.open_link(*std::exchange(requests_.link, std::nullopt), documents_needs());
   documents_.take_save_answers(documents_needs());
   // A dialog's or a job's answer, left on its thread (its wake-up may not be counted yet).
   if (layout_.take_answers(layout_needs())) note_activity();
   serve_in_app_dialogs();
-  url_paste_tick();
+  documents_.url_paste_tick(documents_needs());
   auto polled = session_->drain(engine_updates_);
   if (anything_polled(polled)) note_activity();
   poll_analysis(polled);
@@ -556,7 +555,7 @@ void Core::handle_event(runtime::UiEvent event) {
             documents_.recovery_loaded(loaded, documents_needs());
           },
           [&](ue::Pasted& pasted) { handle_pasted(pasted); },
-          [&](ue::LinkLoaded& loaded) { handle_link_loaded(loaded); },
+          [&](ue::LinkLoaded& loaded) { documents_.link_loaded(loaded, documents_needs()); },
           [&](ue::SavedWithoutAnalysis& saved) {
             documents_.saved_without_analysis(saved, documents_needs());
           },
@@ -783,7 +782,7 @@ go_servers::Needs Core::servers_needs() {
           [this](std::shared_ptr<files::OpenedRecord> record, files::incoming::Server server) {
             offer_game(std::move(record), std::move(server));
           },
-      .room_ahead = record_room_ahead,
+      .room_ahead = documents::record_room_ahead,
       .data_root = data_root_,
       .normal_mode = normal_mode_,
       .client = {services_.servers_http, credentials_, server_bases_, normal_mode_},

@@ -37,13 +37,15 @@ constexpr float DEAD_STONE_THRESHOLD = 0.55F;
 // Asks the windowing layer for the clipboard's text. It comes back on a later frame as a Pasted
 // event holding the text and the command it is for, so the App decides what it becomes.
 void request_clipboard_text(const std::shared_ptr<platform::clipboard::Clipboard>& clipboard,
-                            const runtime::UiEventSender& sender, ClipboardText::Use use) {
+                            const runtime::UiEventSender& sender,
+                            documents::ClipboardText::Use use) {
   if (!clipboard) {
     base::log::debug(TARGET, "no clipboard to paste from");
     return;
   }
   clipboard->request_paste([sender, use](std::string text) {
-    auto held = std::make_shared<ClipboardText>(ClipboardText{std::move(text), use});
+    auto held =
+        std::make_shared<documents::ClipboardText>(documents::ClipboardText{std::move(text), use});
     runtime::post_ui_event(
         sender, runtime::ui_event::Pasted{runtime::ui_event::Pasted::Payload(std::move(held))});
   });
@@ -304,7 +306,7 @@ std::optional<AppCommand> Core::apply_board_action(Action action) {
     case Action::PasteSgf:
       // Not a command of its own: the clipboard's text arrives later and opens as a pasted game
       // (or a link), like any other paste.
-      request_clipboard_text(services_.clipboard, sender_, ClipboardText::Use::Record);
+      request_clipboard_text(services_.clipboard, sender_, documents::ClipboardText::Use::Record);
       return std::nullopt;
     default:
       return app_command_for(action);
@@ -442,7 +444,7 @@ bool Core::run_file_command(PlainCommand c) {
       servers_.prepare(servers_needs());
       return true;
     case P::OpenFromUrl:
-      open_url_window();
+      documents_.open_url_window(documents_needs());
       return true;
     case P::Save:
       apply_documents(documents::Save{});
@@ -641,7 +643,7 @@ void Core::run_plain(PlainCommand c) {
     case P::PasteBranch:
       requests_.paste_frame = frame_;
       FrameInputHandler::request_branch_paste(*this);
-      request_clipboard_text(services_.clipboard, sender_, ClipboardText::Use::Branch);
+      request_clipboard_text(services_.clipboard, sender_, documents::ClipboardText::Use::Branch);
       break;
     case P::Undo: {
       auto current = docking::snapshot(windows());

@@ -55,6 +55,8 @@ documents::Needs Core::documents_needs() {
       .recovery_stamp = [this] { return recovery_stamp(history_, document_); },
       .data_root = data_root_,
       .repaint_at = [this](std::chrono::steady_clock::time_point at) { ask_repaint_at(at); },
+      .link_http = services_.link_http,
+      .clipboard = services_.clipboard.get(),
   };
 }
 

@@ -33,23 +33,23 @@ struct RetiredGame {
 
 void Core::apply_opened(files::OpenedRecord record, const files::IncomingGame& incoming) {
   auto applied = files::document_for(record, incoming);
-  auto notice = applied_notice(record, incoming);
+  auto notice = documents::applied_notice(record, incoming);
   std::optional<std::string> restored_copy;
   std::visit(base::overloaded{
                  [&](const files::incoming::File& f) {
                    remember_record(settings_.ui, absolute_or_same(f.path));
-                   documents_.state().start_folder_hint.reset();
+                   documents_.forget_start_folder_hint();
                  },
                  [&](const files::incoming::Server&) {
                    servers_.close();
-                   flags_.open_from_url = false;
+                   documents_.close_url_window();
                  },
                  [&](const files::incoming::Recovery& r) { restored_copy = r.name; },
                  [](const auto&) {},
              },
              incoming);
   install_game(std::move(record), std::move(applied.document));
-  if (notice) post(notices_, std::move(*notice));
+  if (notice) documents::post(notices_, std::move(*notice));
   if (restored_copy) {
     // The restored game gets a copy of its own at once; then the old copy goes.
     documents_.write_recovery(documents_needs());
@@ -78,7 +78,7 @@ void Core::install_game(files::OpenedRecord record, files::Document document) {
   // Nothing of the old game survives: no query of it is answered into the new one. The empty
   // game shown while the command line's record was read has asked for nothing unless the user
   // did: then there is nothing to end.
-  if (!documents_.state().command_line || session_->scheduler().in_flight_count() > 0)
+  if (!documents_.command_line_record_pending() || session_->scheduler().in_flight_count() > 0)
     session_->scheduler().reset();
   questions_.drop_reanalysis();
   auto config = session_->config();
@@ -95,17 +95,17 @@ void Core::install_game(files::OpenedRecord record, files::Document document) {
   auto retired = std::make_shared<RetiredGame>(
       RetiredGame{std::move(session_->game()), std::move(session_->store())});
   session_ = std::move(next);
-  (void)run_below_window(FREEING_NICENESS,
-                         [retired = std::move(retired)]() mutable { retired.reset(); });
+  (void)documents::run_below_window(documents::FREEING_NICENESS,
+                                    [retired = std::move(retired)]() mutable { retired.reset(); });
   const auto& game = session_->game();
   auto target = game.line_end(game.root());
   // The move asked for on the main line when there is one (past its end: the line end).
   std::optional<game::NodeKey> at_move;
-  if (auto move = std::exchange(documents_.state().installing_move, std::nullopt))
+  if (auto move = documents_.take_installing_move())
     at_move = game.node_at_move(game.root(), *move);
   if (at_move) target = *at_move;
   // Whatever the command line's record was waiting for, the game shown now has its analysis.
-  documents_.state().command_line.reset();
+  documents_.command_line_record_done();
   // The line is armed before the plan, so that one plan asks for the position and the line: a
   // plan before it would send the position's full search only to end it for the quick one.
   if (session_->config().analyze_line)
@@ -116,8 +116,7 @@ void Core::install_game(files::OpenedRecord record, files::Document document) {
   static_cast<files::Document&>(next_doc) = std::move(document);
   next_doc.tree_changed = true;
   next_doc.view_changed = true;
-  next_doc.record_characters =
-      std::exchange(documents_.state().installing_characters, std::nullopt);
+  next_doc.record_characters = documents_.take_installing_characters();
   document_ = std::move(next_doc);
   session_room_.set_viewed_line_end(std::nullopt);
   if (at_move) session_room_.set_viewed_line_end(*at_move);
@@ -134,7 +133,7 @@ void Core::install_game(files::OpenedRecord record, files::Document document) {
   settle_window_.clear();
   session_room_.set_comment_draft(std::nullopt);
   review_stale_ = true;
-  if (auto tree = std::exchange(documents_.state().installing_tree, std::nullopt);
+  if (auto tree = documents_.take_installing_tree();
       tree && tree->shapes == session_->game().shape_count()) {
     adopt_tree_layout(states_->panels.tree, std::move(tree->layout), document_.id, tree->shapes);
   }

@@ -48,10 +48,9 @@ enum class FeedbackKind : std::uint8_t { BugReport, Suggestion };
 struct WindowFlags {
   bool settings = false, engine_setup = false, game_info = false, reanalyze = false, help = false,
        shortcuts = false, translate = false, logs = false, credits = false, new_game = false,
-       open_from_url = false, save_layout = false, feedback = false, discard_question = false,
-       find_bar = false;
+       save_layout = false, feedback = false, discard_question = false, find_bar = false;
   FeedbackKind feedback_kind = FeedbackKind::BugReport;
-  bool url_focus = false, url_empty = true, find_focus = false, help_cleared = false;
+  bool find_focus = false, help_cleared = false;
   std::uint8_t engine_setup_tab = 0;
 };
 

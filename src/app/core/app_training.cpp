@@ -37,7 +37,7 @@ training::Needs Core::training_needs() {
       // (it cannot be copied).
       .load_record = [](const std::filesystem::path& path)
           -> std::expected<contribute::LoadedRecord, std::string> {
-        auto r = load_record_file(path);
+        auto r = documents::load_record_file(path);
         if (!r) return std::unexpected(files::load_error_text(r.error(), path));
         return std::make_shared<files::OpenedRecord>(std::move(*r));
       },

@@ -146,12 +146,6 @@ template <>
 void carry_out(Core& app, const command::ApplyAreaOutcome& c);
 template <>
 void carry_out(Core& app, const command::StoreImage& c);
-// the Open from URL window (carry_out_windows.cpp)
-template <>
-void carry_out(Core& app, const command::SetUrlText& c);
-template <>
-void carry_out(Core& app, const command::TakeUrlFocus& c);
-
 // the find bar and the Count window (carry_out_windows.cpp)
 template <>
 void carry_out(Core& app, const command::FindBarStart& c);
@@ -163,12 +157,6 @@ template <>
 void carry_out(Core& app, const command::SetCountChoice& c);
 template <>
 void carry_out(Core& app, const command::ApplyAreaActions& c);
-
-// the window's frame (carry_out_frame.cpp)
-template <>
-void carry_out(Core& app, const command::OpenDropped& c);
-template <>
-void carry_out(Core& app, const command::DropText& c);
 
 // the documented scenes (scenes.cpp)
 template <>

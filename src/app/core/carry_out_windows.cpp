@@ -1,5 +1,5 @@
-// The commands of the Open from URL window, the find bar and the Count window (command.h), each
-// carried out by the part of the App it drives.
+// The commands of the find bar and the Count window (command.h), each carried out by the part of
+// the App it drives.
 #include <utility>
 #include <variant>
 
@@ -10,16 +10,6 @@
 #include "app/core/states.h"
 
 namespace tavro::app::core {
-
-// ---- the Open from URL window ----
-template <>
-void carry_out(Core& app, const command::SetUrlText& c) {
-  app.set_url_text(c.text);
-}
-template <>
-void carry_out(Core& app, const command::TakeUrlFocus& /*c*/) {
-  (void)app.take_url_focus();
-}
 
 // ---- the find bar and the Count window ----
 template <>

@@ -313,13 +313,6 @@ struct StoreImage {
   std::filesystem::path chosen;
 };
 
-// ---- the Open from URL window ----
-// Open from URL: the field's text as typed, and its focus taken once after the window opened.
-struct SetUrlText {
-  std::string text;
-};
-struct TakeUrlFocus {};
-
 // ---- the find bar and the Count window ----
 // The find bar's frame: its start (the reveal the Tree areas drew is dropped, the matches brought
 // up to date), the query typed and whether the box holds the keyboard, then the close or the step
@@ -339,16 +332,6 @@ struct SetCountChoice {
 };
 struct ApplyAreaActions {
   std::vector<keymap::Action> actions;
-};
-
-// ---- the window's frame ----
-// Files dropped on the window: the first record opens (the others are named in a notice).
-struct OpenDropped {
-  std::vector<std::filesystem::path> files;
-};
-// Text dropped on the window: a link opens, a record's text is read as a record.
-struct DropText {
-  std::string text;
 };
 
 }  // namespace command
@@ -402,8 +385,6 @@ using Command = std::variant<
     command::RefreshTreeLayout, command::RefreshLineFindings,
     // the dock
     command::ApplyAreaOutcome, command::StoreImage,
-    // the Open from URL window
-    command::SetUrlText, command::TakeUrlFocus,
     // the file browser room (app/file_browser/file_browser.h)
     file_browser::OpenBrowser, file_browser::OpenDialog, file_browser::EditBrowser,
     file_browser::TakeOutcome, file_browser::CloseBrowser, file_browser::SettleBrowser,
@@ -411,7 +392,8 @@ using Command = std::variant<
     // the documents room (app/documents/documents.h)
     documents::OpenRecord, documents::AnswerReplace, documents::Save, documents::SaveAs,
     documents::SaveWithoutAnalysis, documents::SaveTo, documents::RestoreRecovery,
-    documents::DiscardRecovery,
+    documents::DiscardRecovery, documents::SetUrlText, documents::TakeUrlFocus,
+    documents::OpenDropped, documents::DropText,
     // the feedback room (app/feedback/feedback.h)
     feedback::SetFeedbackWindow, feedback::SendFeedback, feedback::EditTranslation,
     feedback::TranslateAfterWindow,
@@ -434,8 +416,6 @@ using Command = std::variant<
     // the find bar and the Count window
     command::FindBarStart, command::FindBarQuery, command::FindBarAnswer, command::SetCountChoice,
     command::ApplyAreaActions,
-    // the window's frame
-    command::OpenDropped, command::DropText,
     // the documented scenes (scenes.h)
     command::PrepareScenes, command::StageScene>;
 

@@ -229,26 +229,6 @@ class Core {
   void install_action(const InstallAction& action);
   // The First Run prompt: opened with the catalogue fetched when it is not at hand.
   void open_first_run();
-  // ---- Dropped files and text (app_drop.cpp) ------------------------------------------------
-  // Files dropped on the window, in drop order: the first opens, an open under way is abandoned,
-  // the others are reported with a warning ("files-drop-others").
-  void open_dropped(const std::vector<std::filesystem::path>& files);
-  // A text dropped on the window, read like a pasted text.
-  void drop_text(std::string text);
-  // ---- Pasted text and links (app_paste.cpp, app_links.cpp) ---------------------------------
-  // The clipboard's text, as the windowing layer delivered it after a paste: a link goes to the
-  // link loader (`open_link`); any other text is read as a record in the background and arrives
-  // as a pasted game.
-  void paste_text(std::string text);
-  // Opens the Open from URL window with the link in its field and starts the download at once.
-  void open_link(std::string link);
-  // The window's Open: checks the field's link and starts the download; ignored while one runs or
-  // while a game waits behind the Replace this game? question.
-  void submit_link();
-  // The window's field, as the window edits it.
-  void set_url_text(std::string text) { documents_.state().url.link = std::move(text); }
-  // True once after the window was opened: its field takes the keyboard.
-  bool take_url_focus() { return std::exchange(flags_.url_focus, false); }
   // Deletes a downloaded build or model in the background; the one in use is refused.
   void remove_download(bool model, const std::string& id);
   // The release channel: stored, and its engine catalogue fetched.
@@ -299,9 +279,6 @@ class Core {
   void handle_launch(const runtime::Launch& launch);
   // The set-up job's stage and download reports, kept for the status indicator (install_report.h).
   bool handle_setup_event(runtime::UiEvent& event);
-  // File › Open from URL…: opens the window and, when its field is empty, asks the clipboard for
-  // a link to fill it with (app_url_window.cpp).
-  void open_url_window();
   // Asks off the interface thread whether the connection is metered (normal mode only); downloads
   // wait for the answer.
   void probe_metered();
@@ -314,8 +291,6 @@ class Core {
   void set_result_from_count();
   void stop_mode(StopReason reason);
   void toggle_mode(AnalysisMode mode);
-  // The frame's step for the Open from URL window's look at the clipboard.
-  void url_paste_tick();
   // ---- What the App's read-only face reads (view.h) ------------------------------------------
   friend class View;
   [[nodiscard]] bool window_open(WindowId id) const;
@@ -338,7 +313,6 @@ class Core {
   [[nodiscard]] std::optional<std::chrono::steady_clock::time_point> repaint_due() const {
     return documents_.state().repaint_at;
   }
-  [[nodiscard]] const OpenFromUrl& open_from_url() const { return documents_.state().url; }
   // Seconds since the Unix epoch by the App's clock (0 before it).
   [[nodiscard]] std::int64_t unix_seconds() const {
     return std::max<std::int64_t>(unix_ms(), 0) / 1000;
@@ -396,8 +370,8 @@ class Core {
   template <class C>
   friend void carry_out(Core& app, const C& c);
   Core();
-  void build_app_state(startup::Startup& startup, StartupDocument& opened);
-  void start_session(const startup::Startup& startup, StartupDocument& opened);
+  void build_app_state(startup::Startup& startup, documents::StartupDocument& opened);
+  void start_session(const startup::Startup& startup, documents::StartupDocument& opened);
   std::pair<engine::Scheduler, engine::UpdateReceiver> make_scheduler();
   // The first analysis request of the game the App starts on (a warning when it cannot be sent).
   void request_initial_analysis(game::NodeKey node);
@@ -444,7 +418,6 @@ class Core {
   void drop_event(std::string_view name, DroppedEvent reason);
   void install_game(files::OpenedRecord record, files::Document document);
   void handle_pasted(runtime::ui_event::Pasted& pasted);
-  void handle_link_loaded(runtime::ui_event::LinkLoaded& loaded);
   // What the Go servers room needs of the App for one call (app.cpp).
   go_servers::Needs servers_needs();
   // What the training room needs of the App for one call (app_training.cpp).

@@ -122,16 +122,6 @@ class Inside {
   void install_action(const InstallAction& action) { core_->install_action(action); }
   void open_first_run() { core_->open_first_run(); }
 
-  // ---- Dropped files and text (app_drop.cpp) ------------------------------------------------
-  void open_dropped(const std::vector<std::filesystem::path>& files) { core_->open_dropped(files); }
-  void drop_text(std::string text) { core_->drop_text(std::move(text)); }
-
-  // ---- Pasted text and links (app_paste.cpp, app_links.cpp) ---------------------------------
-  void paste_text(std::string text) { core_->paste_text(std::move(text)); }
-  void open_link(std::string link) { core_->open_link(std::move(link)); }
-  void submit_link() { core_->submit_link(); }
-  void set_url_text(std::string text) { core_->set_url_text(std::move(text)); }
-  bool take_url_focus() { return core_->take_url_focus(); }
   void remove_download(bool model, const std::string& id) { core_->remove_download(model, id); }
   void set_engine_channel(settings::Channel channel) {
     core_->set_engine_channel(std::move(channel));

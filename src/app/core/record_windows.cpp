@@ -22,7 +22,7 @@ RecoveryBody recovery_body(const files::FoundCopy& copy, std::int64_t now_unix_s
   return body;
 }
 
-bool url_open_enabled(const OpenFromUrl& url) {
+bool url_open_enabled(const documents::OpenFromUrl& url) {
   return !url.downloading && !files::text::trim_unicode(url.link).empty();
 }
 

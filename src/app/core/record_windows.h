@@ -23,6 +23,6 @@ struct RecoveryBody {
 RecoveryBody recovery_body(const files::FoundCopy& copy, std::int64_t now_unix_seconds);
 
 // The Open from URL window's Open button: no download running and some text typed.
-bool url_open_enabled(const OpenFromUrl& url);
+bool url_open_enabled(const documents::OpenFromUrl& url);
 
 }  // namespace tavro::app::core

@@ -42,7 +42,6 @@
 #include "app/core/theme_preview_state.h"
 #include "app/core/tool_hand.h"
 #include "app/core/tree_state.h"
-#include "app/core/url_paste.h"
 #include "app/core/windows_registry.h"
 #include "app/core/windows_state.h"
 #include "app/files/source_record.h"
@@ -95,7 +94,6 @@ struct WindowStates {
   WindowsPassState windows_pass;
   WindowTabs window_tabs;
   FileDialogsState file_dialogs;
-  UrlPasteState url_paste;
   SettingsSyncState settings_sync;
   // The Settings window's theme choice the boards draw with while it is previewed.
   ThemePreviewState theme_preview;

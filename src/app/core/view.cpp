@@ -29,7 +29,7 @@ FileFacts View::files() const {
           a.recovery_offers(),
           a.recovery_store(),
           a.file_browser_,
-          a.open_from_url(),
+          d.url(),
           q};
 }
 

@@ -171,7 +171,7 @@ struct ClockFacts {
 // The records being opened and saved, the questions about them and the recovery copies.
 struct FileFacts {
   const std::optional<std::string>& comment_draft;
-  const std::optional<PendingOpen>& pending_open;
+  const std::optional<documents::PendingOpen>& pending_open;
   bool save_dialog_shown;
   bool saving_first;
   bool quit_closing;
@@ -179,7 +179,7 @@ struct FileFacts {
   const std::vector<files::FoundCopy>& recovery_offers;
   const std::optional<files::RecoveryStore>& recovery_store;
   const file_browser::FileBrowser& file_browser;
-  const OpenFromUrl& open_from_url;
+  const documents::OpenFromUrl& open_from_url;
   // The welcome screen, the quit flow (quit_closing reads it) and the small windows' forms.
   const questions::Questions& questions;
 };

@@ -37,7 +37,7 @@ bool Core::window_open(WindowId id) const {
     case WindowId::OpenFromServer:
       return servers_.window().open;
     case WindowId::OpenFromUrl:
-      return flags_.open_from_url;
+      return documents_.url().open;
     case WindowId::NewGame:
       return flags_.new_game;
     case WindowId::ReplaceQuestion:
@@ -87,7 +87,7 @@ void Core::set_window_closed(WindowId id) {
       servers_.close();
       break;
     case WindowId::OpenFromUrl:
-      flags_.open_from_url = false;
+      documents_.close_url_window();
       break;
     case WindowId::NewGame:
       flags_.new_game = false;
@@ -161,8 +161,7 @@ void Core::apply_window_result(const WindowSpec& spec, WindowResult& result,
       base::overloaded{
           [](const window_outcome::None&) {},
           [&](window_outcome::LinkTyped& typed) {
-            documents_.state().url.link = std::move(typed.link);
-            submit_link();
+            documents_.submit_link(std::move(typed.link), documents_needs());
           },
           [&](const window_outcome::CustomizeKeys&) {
             flags_.shortcuts = false;

@@ -58,6 +58,10 @@ void Documents::apply(const Command& command, const Needs& needs) {
                  [&](const SaveTo& c) { save_to(c.path, c.with_analysis, needs); },
                  [&](const RestoreRecovery&) { restore_recovery(needs); },
                  [&](const DiscardRecovery&) { discard_recovery(needs); },
+                 [&](const SetUrlText& c) { set_url_text(c.text); },
+                 [&](const TakeUrlFocus&) { (void)take_url_focus(); },
+                 [&](const OpenDropped& c) { open_dropped(c.files, needs); },
+                 [&](const DropText& c) { drop_text(c.text, needs); },
              },
              command);
 }
@@ -92,6 +96,11 @@ void Documents::open_path(const fs::path& path, const Needs& needs) {
                            [held = std::make_shared<files::RecordLeftovers>(
                                 std::move(leftovers))]() mutable { held.reset(); });
   });
+}
+
+void Documents::open_command_line_record(const fs::path& path, const Needs& needs) {
+  open_path(path, needs);
+  if (state_.command_line) state_.command_line->ticket = state_.loads.latest();
 }
 
 void Documents::loaded(ue::RecordLoaded& loaded, const Needs& needs) {

@@ -4,10 +4,12 @@
 // the open one (at once, or behind the Replace this game? question with its answers), asks the
 // save dialog and takes its answers, writes the game on the background runtime and carries out
 // what a save's result does to the document, keeps the recovery copy of unsaved work (written
-// when due, the copies of earlier runs restored or discarded, released at exit) and the Open
-// from URL window's state (documents_state.h). One class owns it (`Documents`); the Core keeps
-// it, routes the room's commands and the record jobs' results to it, and hands it what it needs
-// of the rest (`Needs`) at each call.
+// when due, the copies of earlier runs restored or discarded, released at exit), and takes the
+// records that come another way: web links through the Open from URL window (its field, its look
+// at the clipboard, the download), pasted texts read as links or records, files and texts
+// dropped on the window (documents_state.h). One class owns it (`Documents`); the Core keeps it,
+// routes the room's commands and the record jobs' results to it, and hands it what it needs of
+// the rest (`Needs`) at each call.
 //
 // Installing an arrival into the session is the Core's: the room hands it over through
 // `Needs::apply_opened` when it applies (at once, after Replace, or once a Save first landed).
@@ -16,11 +18,16 @@
 //   if (const auto& p = view.files().pending_open) draw_replace_question(*p);
 #include <chrono>
 #include <cstdint>
+#include <expected>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "app/documents/documents_state.h"
 #include "app/files/document.h"
@@ -31,10 +38,15 @@
 #include "base/file_dialogs.h"
 #include "game/game.h"
 #include "notices/notices.h"
+#include "platform/clipboard/clipboard.h"
 #include "review/analysis.h"
 #include "runtime/runtime.h"
 #include "runtime/ui_event.h"
 #include "settings/settings.h"
+
+namespace tavro::servers {
+struct HttpClient;
+}
 
 namespace tavro::app::documents {
 
@@ -61,8 +73,30 @@ struct SaveTo {
 // The answer to the recovery question: the first copy offered is restored, or deleted.
 struct RestoreRecovery {};
 struct DiscardRecovery {};
-using Command = std::variant<OpenRecord, AnswerReplace, Save, SaveAs, SaveWithoutAnalysis, SaveTo,
-                             RestoreRecovery, DiscardRecovery>;
+// The Open from URL window: its field's text as typed, and the field's focus taken once after the
+// window opened.
+struct SetUrlText {
+  std::string text;
+};
+struct TakeUrlFocus {};
+// Files dropped on the window: the first record opens (the others are named in a notice).
+struct OpenDropped {
+  std::vector<std::filesystem::path> files;
+};
+// Text dropped on the window: a link opens, a record's text is read as a record.
+struct DropText {
+  std::string text;
+};
+using Command =
+    std::variant<OpenRecord, AnswerReplace, Save, SaveAs, SaveWithoutAnalysis, SaveTo,
+                 RestoreRecovery, DiscardRecovery, SetUrlText, TakeUrlFocus, OpenDropped, DropText>;
+
+// What a pasted or dropped text is as a web link: none (it is read as a record), the address of
+// a record, or an address that holds no record the program reads. A text longer than any web
+// address is none, unlooked at.
+enum class LinkForm : std::uint8_t { None, Record, Unreadable };
+// `trimmed` is the text without its surrounding blanks; a record's address goes to `link`.
+LinkForm link_form(std::string_view trimmed, std::string* link = nullptr);
 
 // What the room is handed at each call.
 struct Needs {
@@ -115,8 +149,13 @@ struct Needs {
   std::function<files::RecoveryStamp()> recovery_stamp;
   // The data folder: the recovery copies live in its "recovery" folder.
   const std::filesystem::path& data_root;
-  // Asks for a frame at the given time (the recovery copy's next write).
+  // Asks for a frame at the given time (the recovery copy's next write, the end of the Open from
+  // URL window's wait for the clipboard).
   std::function<void(std::chrono::steady_clock::time_point)> repaint_at;
+  // The client links are downloaded with (null: the program's default client, built at the first
+  // link), and the clipboard the Open from URL window looks at for a link (null: none).
+  std::shared_ptr<servers::HttpClient> link_http;
+  platform::clipboard::Clipboard* clipboard;
 };
 
 class Documents {
@@ -173,6 +212,70 @@ class Documents {
   // deletes this run's copy for good.
   void release_recovery(runtime::BackgroundRuntime* runtime);
 
+  // ---- Links and the Open from URL window (links.cpp, url_window.cpp) ------------------------
+  // Opens the window with the link in its field and starts the download at once.
+  void open_link(std::string link, const Needs& needs);
+  // The window's Open: checks the field's link and starts the download; ignored while one runs or
+  // while a game waits behind the Replace this game? question.
+  void submit_link(const Needs& needs);
+  // The window's Open with the link it typed (trimmed): the field takes it, then as submit_link.
+  void submit_link(std::string link, const Needs& needs);
+  // A link download's result: the game is offered as one from its site, a failure is the line
+  // under the field; the result of a download no longer awaited is dropped.
+  void link_loaded(runtime::ui_event::LinkLoaded& loaded, const Needs& needs);
+  // File › Open from URL…: opens the window and, when its field is empty, asks the clipboard for
+  // a link to fill it with.
+  void open_url_window(const Needs& needs);
+  void close_url_window() { state_.url.open = false; }
+  // The window's field, as the window edits it.
+  void set_url_text(std::string text) { state_.url.link = std::move(text); }
+  // True once after the window was opened: its field takes the keyboard.
+  bool take_url_focus() { return std::exchange(state_.url.focus, false); }
+  // The frame's step for the window's look at the clipboard: a link that answered within its
+  // second fills a field still empty.
+  void url_paste_tick(const Needs& needs);
+
+  // ---- Pastes and drops of records (pastes.cpp, drops.cpp) ---------------------------------
+  // A text pasted as a record (Paste SGF, or a text that is not a branch): a link goes to the
+  // link loader (`open_link`); any other text is read as a record in the background and arrives
+  // as a pasted game (`pasted`).
+  void paste_text(std::string text, const Needs& needs);
+  // A pasted text read as a record: offered over the open game, or its failure told as a warning.
+  void pasted(std::expected<files::OpenedRecord, files::LoadError>& record, const Needs& needs);
+  // The paste job's result (null: it reported none, which is ignored).
+  void pasted(const std::shared_ptr<PasteResult>& result, const Needs& needs);
+  // Files dropped on the window, in drop order: the first opens, an open under way is abandoned,
+  // the others are reported with a warning ("files-drop-others").
+  void open_dropped(const std::vector<std::filesystem::path>& files, const Needs& needs);
+  // A text dropped on the window, read like a pasted text.
+  void drop_text(std::string text, const Needs& needs);
+
+  // ---- Set up by the Core's start and taken by its installing of a game -------------------
+  // The record named on the command line is awaited (the move to show once it is installed);
+  // then its load starts, the newest one.
+  void await_command_line_record(std::optional<std::uint32_t> move) {
+    state_.command_line = CommandLineLoad{0, move};
+  }
+  void open_command_line_record(const std::filesystem::path& path, const Needs& needs);
+  // A game was installed: the command line's record is no longer awaited.
+  void command_line_record_done() { state_.command_line.reset(); }
+  // This instance's recovery store and the copies of earlier runs to offer, newest first.
+  void start_recovery(std::optional<files::RecoveryStore> store,
+                      std::vector<files::FoundCopy> found);
+  // What came with the record being installed now (each once): the move it opens at, the
+  // characters beyond ASCII of its names and comments, the tree's layout made beside it.
+  std::optional<std::uint32_t> take_installing_move() {
+    return std::exchange(state_.installing_move, std::nullopt);
+  }
+  std::optional<std::string> take_installing_characters() {
+    return std::exchange(state_.installing_characters, std::nullopt);
+  }
+  std::optional<LoadedTreeLayout> take_installing_tree() {
+    return std::exchange(state_.installing_tree, std::nullopt);
+  }
+  // An opened file was installed: the save dialog's start-folder hint is spent.
+  void forget_start_folder_hint() { state_.start_folder_hint.reset(); }
+
   // ---- What the room shows ------------------------------------------------------------------
   // Whether the record named on the command line is still being read.
   [[nodiscard]] bool command_line_record_pending() const { return state_.command_line.has_value(); }
@@ -183,9 +286,9 @@ class Documents {
   // last record's, the last one a dialog chose.
   [[nodiscard]] std::optional<std::filesystem::path> dialog_start_folder(
       const files::Document& document, const settings::Settings& settings) const;
+  // The Open from URL window: open or not, its field, its download.
+  [[nodiscard]] const OpenFromUrl& url() const { return state_.url; }
   [[nodiscard]] const FilesState& state() const { return state_; }
-  // The state the Core's own record steps (links, pastes, installing an arrival) still work on.
-  [[nodiscard]] FilesState& state() { return state_; }
 
  private:
   bool ask_save_dialog(SaveDialogAnswers::Kind kind, const Needs& needs);

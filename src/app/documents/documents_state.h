@@ -2,8 +2,9 @@
 // app/documents/documents_state.h: what the documents room keeps for record files beside the
 // open game: the loads in flight (only the newest applies), the saves in flight with the stamp
 // each was taken with, the arrival waiting behind the Replace this game? question, the save
-// dialog's start-folder hint, and the recovery copy of unsaved work (this instance's store, the
-// schedule of its writes, the copies left by earlier runs that wait to be offered).
+// dialog's start-folder hint, the Open from URL window and its download, and the recovery copy of
+// unsaved work (this instance's store, the schedule of its writes, the copies left by earlier runs
+// that wait to be offered).
 //
 // The payloads the record jobs post travel in their UiEvent as shared pointers to the structs
 // below; the handlers take them out again.
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/documents/url_paste.h"
 #include "app/files/document.h"
 #include "app/files/record.h"
 #include "app/files/recovery.h"
@@ -85,9 +87,11 @@ struct LinkResult {
   std::string site, black, white;
 };
 
-// The Open from URL window's state (its open flag is `WindowFlags::open_from_url`). It keeps its
-// text and error line while closed, so reopening shows the last link.
+// The Open from URL window's state. It keeps its text and error line while closed, so reopening
+// shows the last link.
 struct OpenFromUrl {
+  bool open = false;                 // the window is shown
+  bool focus = false;                // its field takes the keyboard once after it opened
   std::string link;                  // the field's text
   std::optional<std::string> error;  // the line under the field after a failure
   bool downloading = false;          // a download started from the window is running
@@ -181,6 +185,7 @@ struct FilesState {
   bool save_first = false;  // the user chose Save first for the pending arrival
   std::optional<std::filesystem::path> start_folder_hint;
   OpenFromUrl url;
+  UrlPasteState url_paste;  // the window's look at the clipboard for a link
   std::shared_ptr<SaveDialogAnswers> save_answers = std::make_shared<SaveDialogAnswers>();
   bool save_dialog_shown = false;  // a save dialog was asked and has not answered yet
   // The client links are downloaded with (its pacing, retries and limits): the services' one, or

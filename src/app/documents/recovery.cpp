@@ -19,6 +19,12 @@ namespace {
 constexpr std::string_view TARGET = "tavro_app::recovery";
 }  // namespace
 
+void Documents::start_recovery(std::optional<files::RecoveryStore> store,
+                               std::vector<files::FoundCopy> found) {
+  state_.found = std::move(found);
+  state_.recovery = std::move(store);
+}
+
 void Documents::recovery_tick(const Needs& needs) {
   if (auto failed = state_.recovery_failures->take_untold()) {
     needs.notices.warn(notices::message("files-recovery-write-failed", {{"error", *failed}}));

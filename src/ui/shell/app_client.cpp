@@ -309,12 +309,12 @@ void AppFrameClient::end_frame(toolkit::Context& ui) {
 void AppFrameClient::on_dropped_files(toolkit::Context& ui,
                                       std::vector<std::filesystem::path> files) {
   (void)ui;
-  app_->apply(app::core::command::OpenDropped{std::move(files)});
+  app_->apply(app::documents::OpenDropped{std::move(files)});
 }
 
 void AppFrameClient::on_dropped_text(toolkit::Context& ui, std::string text) {
   (void)ui;
-  app_->apply(app::core::command::DropText{std::move(text)});
+  app_->apply(app::documents::DropText{std::move(text)});
 }
 
 void AppFrameClient::frame_input(toolkit::Context& ui) {

@@ -439,17 +439,18 @@ TEST(AppRestore, WorkBelowTheWindowRunsOnAThreadOfItsOwnAtItsNiceness) {
     ~Held() { freed.set_value(std::this_thread::get_id()); }
     std::promise<std::thread::id>& freed;
   };
-  for (const int niceness : {10, app::core::FREEING_NICENESS}) {
+  for (const int niceness : {10, app::documents::FREEING_NICENESS}) {
     SCOPED_TRACE(niceness);
     std::promise<Seen> seen;
     std::promise<std::thread::id> freed;
     auto held = std::make_shared<Held>(freed);
-    ASSERT_TRUE(app::core::run_below_window(niceness, [&seen, held = std::move(held)]() mutable {
-      errno = 0;
-      const int nice = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
-      seen.set_value(Seen{std::this_thread::get_id(), nice, runtime::detached_jobs_running()});
-      held.reset();
-    }));
+    ASSERT_TRUE(
+        app::documents::run_below_window(niceness, [&seen, held = std::move(held)]() mutable {
+          errno = 0;
+          const int nice = ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
+          seen.set_value(Seen{std::this_thread::get_id(), nice, runtime::detached_jobs_running()});
+          held.reset();
+        }));
     auto s = seen.get_future();
     auto f = freed.get_future();
     ASSERT_EQ(s.wait_for(std::chrono::seconds(10)), std::future_status::ready);

@@ -510,7 +510,7 @@ TEST(FramePaste, APastedTextIsALinkARecordOrABranch) {
     EXPECT_EQ(k.a->view().document().path.has_value(), !c.replaced) << c.name;
     if (c.text.find("://") != std::string::npos && c.notice.empty()) {
       EXPECT_EQ(k.a->view().files().open_from_url.link, link) << c.name;
-      EXPECT_TRUE(k.a->view().window_flags().open_from_url) << c.name;
+      EXPECT_TRUE(k.a->view().files().open_from_url.open) << c.name;
     }
     if (c.children > 0) {
       EXPECT_EQ(k.a->view().history().undo_steps().size(), undo_steps + 1) << c.name;

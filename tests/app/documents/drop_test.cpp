@@ -83,7 +83,7 @@ TEST(DroppedFiles, TheFirstOpensAndTheOthersAreCountedInOneWarning) {
       files.push_back(h.write_file("drop" + std::to_string(i) + ".sgf",
                                    "(;SZ[9];B[ee]C[" + std::to_string(i) + "])"));
     }
-    a.open_dropped(files);
+    a.apply(app::documents::OpenDropped{files});
     ASSERT_TRUE(opened(h, "drop0.sgf")) << c.name;
     ASSERT_EQ(a.view().notices().count("files-drop-others"), c.warnings) << c.name;
     for (const auto& n : a.view().notices().items()) {
@@ -102,12 +102,12 @@ TEST(DroppedFiles, ALinkDownloadUnderWayIsAbandonedAndItsLateResultIgnored) {
       servers::client::default_endpoints(), nullptr, std::chrono::milliseconds(0),
       std::chrono::milliseconds(1), transport);
   auto& a = h.start();
-  a.open_link(std::string(LINK));
+  a.documents().open_link(std::string(LINK), a.documents_needs());
   ASSERT_TRUE(a.view().files().open_from_url.downloading);
   ASSERT_TRUE(transport->wait_asked());
 
   const auto dropped = h.write_file("dropped.sgf", "(;SZ[9];B[ee];W[dd])");
-  a.open_dropped({dropped});
+  a.apply(app::documents::OpenDropped{{dropped}});
   ASSERT_TRUE(opened(h, "dropped.sgf"));
   EXPECT_FALSE(a.view().files().open_from_url.downloading);  // the window is not left waiting
 
@@ -124,15 +124,15 @@ TEST(DroppedFiles, ALinkDownloadUnderWayIsAbandonedAndItsLateResultIgnored) {
 TEST(DroppedFiles, AGameWaitingBehindTheReplaceQuestionIsDropped) {
   tavro::app::harness::Harness h;
   auto& a = h.start();
-  a.paste_text("(;GM[1]SZ[9];B[aa];W[bb])");
+  a.documents().paste_text("(;GM[1]SZ[9];B[aa];W[bb])", a.documents_needs());
   ASSERT_TRUE(h.frames_until([&] { return a.view().notices().count("files-pasted") > 0; }));
   // An edit makes the next arrival wait for the question.
   a.perform(keymap::Action::Pass);
   ASSERT_TRUE(a.view().document().modified);
-  a.paste_text("(;GM[1]SZ[9];B[cc])");
+  a.documents().paste_text("(;GM[1]SZ[9];B[cc])", a.documents_needs());
   ASSERT_TRUE(h.frames_until([&] { return a.view().files().pending_open.has_value(); }));
 
-  a.open_dropped({h.write_file("x.sgf", "(;SZ[9];B[ee])")});
+  a.apply(app::documents::OpenDropped{{h.write_file("x.sgf", "(;SZ[9];B[ee])")}});
   EXPECT_FALSE(a.view().files().pending_open.has_value());
   // The dropped file over the edits asks in its turn, with its own record.
   ASSERT_TRUE(h.frames_until([&] { return a.view().files().pending_open.has_value(); }));
@@ -145,7 +145,7 @@ TEST(DroppedFiles, AGameWaitingBehindTheReplaceQuestionIsDropped) {
 TEST(DroppedText, AWebLinkOpensOpenFromUrl) {
   tavro::app::harness::Harness h;
   auto& a = h.start();
-  a.drop_text(std::string(LINK));
+  a.apply(app::documents::DropText{std::string(LINK)});
   EXPECT_EQ(a.view().files().open_from_url.link, LINK);
 }
 
@@ -169,7 +169,7 @@ TEST(DroppedText, HugeBinaryOrBrokenTextReturnsAtOnce) {
     auto& a = h.start();
     // The interface thread's own time: what it did with the text, whatever the machine's load.
     const auto start = thread_cpu();
-    a.drop_text(*text);
+    a.apply(app::documents::DropText{*text});
     h.frame();
     const auto took = thread_cpu() - start;
     EXPECT_LT(took, std::chrono::milliseconds(250)) << text->substr(0, 20);

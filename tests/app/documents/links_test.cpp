@@ -109,14 +109,13 @@ TEST(AppLinks, ARecordAtTheLinkOpensAsAGameFromThatSite) {
   LinkHarness l;
   l.transport->reply(std::string(RECORD_URL), 200, "(;GM[1]SZ[19]PB[Alice]PW[Bob];B[pd];W[dp])");
   auto& a = l.h.start();
-  a.open_link(std::string(LINK));
-  EXPECT_TRUE(a.view().window_flags().open_from_url);
+  a.documents().open_link(std::string(LINK), a.documents_needs());
+  EXPECT_TRUE(a.view().files().open_from_url.open);
   EXPECT_TRUE(a.view().files().open_from_url.downloading);
   ASSERT_TRUE(wait_for_notice(l.h, "files-opened"));
   EXPECT_FALSE(a.view().files().open_from_url.downloading);
   EXPECT_FALSE(a.view().files().open_from_url.error);
-  EXPECT_FALSE(
-      a.view().window_flags().open_from_url);  // the window closes once the game is applied
+  EXPECT_FALSE(a.view().files().open_from_url.open);  // the window closes once the game is applied
   EXPECT_TRUE(starts_with(app::files::document_name(a.view().document()), "Pernavo: Alice vs Bob"));
   EXPECT_EQ(a.view().game().main_line().size(), 3U);  // the root and two moves
   EXPECT_EQ(l.transport->urls(), std::vector<std::string>{std::string(RECORD_URL)});
@@ -126,7 +125,7 @@ TEST(AppLinks, ARecordWithoutPlayerNamesOpensUnderTheColourWords) {
   LinkHarness l;
   l.transport->reply(std::string(RECORD_URL), 200, "(;GM[1]SZ[9];B[aa])");
   auto& a = l.h.start();
-  a.open_link(std::string(LINK));
+  a.documents().open_link(std::string(LINK), a.documents_needs());
   ASSERT_TRUE(wait_for_notice(l.h, "files-opened"));
   EXPECT_TRUE(starts_with(app::files::document_name(a.view().document()),
                           "Pernavo: " + i18n::tr("files-url-unnamed-black") + " vs " +
@@ -151,11 +150,11 @@ TEST(AppLinks, FailuresAreTheLineUnderTheFieldAndLeaveTheGame) {
     l.h.startup.sgf = l.h.write_file("open.sgf", "(;SZ[9];B[aa])");
     auto& a = l.h.start();
     auto before = a.view().document().path;
-    a.open_link(std::string(LINK));
+    a.documents().open_link(std::string(LINK), a.documents_needs());
     ASSERT_TRUE(l.settled()) << c.name;
     ASSERT_TRUE(a.view().files().open_from_url.error.has_value()) << c.name;
     EXPECT_FALSE(a.view().files().open_from_url.error->empty()) << c.name;
-    EXPECT_TRUE(a.view().window_flags().open_from_url) << c.name;  // the window stays, showing why
+    EXPECT_TRUE(a.view().files().open_from_url.open) << c.name;  // the window stays, showing why
     EXPECT_EQ(a.view().document().path, before) << c.name;
     EXPECT_EQ(a.view().notices().count("files-opened"), 0U) << c.name;
     EXPECT_EQ(l.transport->urls().size(), c.requests) << c.name;
@@ -168,7 +167,7 @@ TEST(AppLinks, FailuresAreTheLineUnderTheFieldAndLeaveTheGame) {
 TEST(AppLinks, TextThatIsNoLinkIsRefusedWithTheTextAsTyped) {
   LinkHarness l;
   auto& a = l.h.start();
-  a.open_link("ftp://example.org/x y");
+  a.documents().open_link("ftp://example.org/x y", a.documents_needs());
   EXPECT_FALSE(a.view().files().open_from_url.downloading);
   ASSERT_TRUE(a.view().files().open_from_url.error.has_value());
   EXPECT_EQ(*a.view().files().open_from_url.error,
@@ -182,13 +181,14 @@ TEST(AppLinks, ASubmitWhileADownloadRunsOrAGameWaitsIsIgnored) {
   auto& a = l.h.start();
   a.set_comment_draft("an unsaved edit");
   a.commit_pending_edits();
-  a.open_link(std::string(LINK));
-  a.open_link("https://pernavo.com/game/456");  // ignored: the first download runs
+  a.documents().open_link(std::string(LINK), a.documents_needs());
+  a.documents().open_link("https://pernavo.com/game/456",
+                          a.documents_needs());  // ignored: the first download runs
   EXPECT_EQ(a.view().files().open_from_url.link, "https://pernavo.com/game/456");
   ASSERT_TRUE(l.settled());
   l.h.frame();
   ASSERT_TRUE(a.view().files().pending_open.has_value());  // the edited game asks first
-  a.submit_link();  // ignored: a game waits behind the question
+  a.documents().submit_link(a.documents_needs());  // ignored: a game waits behind the question
   EXPECT_FALSE(a.view().files().open_from_url.downloading);
   EXPECT_EQ(l.transport->urls(), std::vector<std::string>{std::string(RECORD_URL)});
   a.documents().replace_pending(a.documents_needs());
@@ -224,7 +224,7 @@ TEST(AppPaste, PastedRecordsOpenWithThePasteNotices) {
   for (const auto& c : cases) {
     tavro::app::harness::Harness h;
     auto& a = h.start();
-    a.paste_text(c.text);
+    a.documents().paste_text(c.text, a.documents_needs());
     ASSERT_TRUE(wait_for_notice(h, c.notice)) << c.name << ": " << notice_ids(a);
     const auto* n = last_notice(a, c.notice);
     ASSERT_NE(n, nullptr);
@@ -245,7 +245,8 @@ TEST(AppPaste, PastedRecordsOpenWithThePasteNotices) {
 TEST(AppPaste, ASalvagedPasteAsksEvenOverAnUneditedGame) {
   tavro::app::harness::Harness h;
   auto& a = h.start();
-  a.paste_text("(;GM[1]SZ[9];B[aa])(;GM[1]SZ[9];B[bb])");  // the second game is a warning
+  a.documents().paste_text("(;GM[1]SZ[9];B[aa])(;GM[1]SZ[9];B[bb])",
+                           a.documents_needs());  // the second game is a warning
   ASSERT_TRUE(h.frames_until([&] { return a.view().files().pending_open.has_value(); }))
       << notice_ids(a);
   EXPECT_TRUE(a.view().files().pending_open->pasted_with_warnings());
@@ -259,7 +260,7 @@ TEST(AppPaste, TextThatIsNoRecordIsAWarningAndChangesNothing) {
   h.startup.sgf = h.write_file("open.sgf", "(;SZ[9];B[aa])");
   auto& a = h.start();
   auto before = a.view().document().path;
-  a.paste_text("just some words");
+  a.documents().paste_text("just some words", a.documents_needs());
   ASSERT_TRUE(wait_for_notice(h, "files-paste-failed"));
   EXPECT_EQ(last_notice(a, "files-paste-failed")->kind, tavro::app::core::NoticeKind::Warning);
   EXPECT_EQ(a.view().document().path, before);
@@ -270,7 +271,7 @@ TEST(AppPaste, ALinkOnTheClipboardGoesToTheLinkLoader) {
   LinkHarness l;
   l.transport->reply(std::string(RECORD_URL), 200, "(;GM[1]SZ[9]PB[A]PW[B];B[aa])");
   auto& a = l.h.start();
-  a.paste_text("  " + std::string(LINK) + "\n");
+  a.documents().paste_text("  " + std::string(LINK) + "\n", a.documents_needs());
   EXPECT_EQ(a.view().files().open_from_url.link, LINK);  // trimmed
   ASSERT_TRUE(wait_for_notice(l.h, "files-opened"));
   EXPECT_EQ(a.view().notices().count("files-pasted"), 0U);

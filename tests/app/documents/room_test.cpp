@@ -2,13 +2,16 @@
 // load applies), an arrival handed over at once or parked behind Replace this game? and each of
 // its answers, a save answered by the dialog written and its result carried out, and Save first
 // handing the parked arrival over once the save landed; the recovery copy written when due and
-// deleted once nothing is unsaved, and the copies of earlier runs restored or discarded.
+// deleted once nothing is unsaved, and the copies of earlier runs restored or discarded; a link
+// submitted and downloaded from a scripted server, and pasted texts read as records or links.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <variant>
@@ -17,7 +20,10 @@
 #include "app/documents/documents.h"
 #include "app/files/recovery.h"
 #include "app/files/save.h"
+#include "i18n/localizer.h"
+#include "net/http.h"
 #include "runtime/runtime.h"
+#include "servers/client.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
 
@@ -44,6 +50,34 @@ struct AnsweringDialogs final : base::dialogs::FileDialogs {
     a(answer);
   }
   void pick_folder(base::dialogs::DialogRequest, base::dialogs::Answer a) override { a({}); }
+};
+
+// A server that answers each address from a script (any other address: refused).
+class ScriptedTransport final : public net::HttpTransport {
+ public:
+  std::expected<net::HttpResponse, net::HttpError> perform(
+      const net::HttpRequest& request, const net::HeadCallback& on_head) override {
+    std::lock_guard lock(mutex_);
+    auto it = replies_.find(request.url);
+    if (it == replies_.end())
+      return std::unexpected(net::HttpError{net::HttpError::Kind::Network, "refused"});
+    if (on_head) on_head(it->second.first);
+    net::HttpResponse r;
+    r.status = it->second.first;
+    if (r.status >= 200 && r.status < 300) r.body = it->second.second;
+    return r;
+  }
+  std::expected<std::unique_ptr<net::HttpTransport>, net::HttpError> new_session() override {
+    return std::unexpected(net::HttpError{net::HttpError::Kind::Network, "no sessions"});
+  }
+  void reply(std::string url, std::uint16_t status, std::string body = {}) {
+    std::lock_guard lock(mutex_);
+    replies_[std::move(url)] = {status, std::move(body)};
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<std::string, std::pair<std::uint16_t, std::string>> replies_;
 };
 
 // What the Core would hand the room: the event channel (read here as the Core's frame would), a
@@ -79,6 +113,11 @@ struct Fixture {
   app::files::RecoveryStamp stamp;
   fs::path data_root = dir.path() / "data";
   std::vector<std::chrono::steady_clock::time_point> frames_asked;
+  // The client links are downloaded with: a scripted server, no pause between requests.
+  std::shared_ptr<ScriptedTransport> transport = std::make_shared<ScriptedTransport>();
+  std::shared_ptr<servers::HttpClient> link_http = servers::client::build_http_client(
+      servers::client::default_endpoints(), nullptr, std::chrono::milliseconds(0),
+      std::chrono::milliseconds(1), transport);
 
   docs::Needs needs() {
     return docs::Needs{
@@ -114,6 +153,8 @@ struct Fixture {
         .data_root = data_root,
         .repaint_at =
             [this](std::chrono::steady_clock::time_point at) { frames_asked.push_back(at); },
+        .link_http = link_http,
+        .clipboard = nullptr,
     };
   }
   // The next event of the kind the room's jobs post (30 s at most: a job that never posts fails
@@ -271,8 +312,10 @@ TEST(DocumentsRoom, SaveFirstHandsTheParkedArrivalOverOnceTheSaveLanded) {
 TEST(DocumentsRoom, TheRecoveryCopyIsWrittenWhenDueAndGoesOnceNothingIsUnsaved) {
   Fixture f;
   Documents room;
-  room.state().recovery = app::files::RecoveryStore::create(
-      f.recovery_folder(), std::chrono::system_clock::time_point(1'700'000'000s));
+  room.start_recovery(
+      app::files::RecoveryStore::create(f.recovery_folder(),
+                                        std::chrono::system_clock::time_point(1'700'000'000s)),
+      {});
   const auto copy = room.state().recovery->paths();
 
   room.recovery_tick(f.needs());
@@ -327,7 +370,7 @@ TEST(DocumentsRoom, AnOfferedCopyIsHandedOverAsARecoveryOrItsFailureTold) {
     Fixture f;
     Documents room;
     f.leave_copy("100-1", 1000, c.sgf);
-    room.state().found = app::files::recovery::scan(f.recovery_folder());
+    room.start_recovery(std::nullopt, app::files::recovery::scan(f.recovery_folder()));
     ASSERT_EQ(room.state().found.size(), 1u);
     room.apply(docs::RestoreRecovery{}, f.needs());
     EXPECT_TRUE(room.state().found.empty());
@@ -355,7 +398,7 @@ TEST(DocumentsRoom, DiscardDeletesOnlyTheFirstOfferedCopy) {
   Documents room;
   f.leave_copy("100-1", 1000, RECORD_A);
   f.leave_copy("101-2", 2000, RECORD_B);
-  room.state().found = app::files::recovery::scan(f.recovery_folder());
+  room.start_recovery(std::nullopt, app::files::recovery::scan(f.recovery_folder()));
   ASSERT_EQ(room.state().found.size(), 2u);
   ASSERT_EQ(room.state().found[0].name, "101-2");  // newest first
   room.apply(docs::DiscardRecovery{}, f.needs());
@@ -367,6 +410,88 @@ TEST(DocumentsRoom, DiscardDeletesOnlyTheFirstOfferedCopy) {
   ASSERT_EQ(room.state().found.size(), 1u);
   EXPECT_EQ(room.state().found[0].name, "100-1");
   EXPECT_TRUE(f.installed_sizes.empty());
+}
+
+// ---- Links and pastes
+// ----------------------------------------------------------------------------
+
+TEST(DocumentsRoom, ASubmittedLinkIsDownloadedAndHandedOverAsAGameFromItsSite) {
+  struct Case {
+    const char* name;
+    std::uint16_t status;
+    bool installed;  // the record was handed over as a game from the site
+  };
+  const Case cases[] = {
+      {"found", 200, true},
+      {"not found", 404, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    Documents room;
+    f.transport->reply("https://pernavo.com/api/v1/games/123/sgf", c.status, std::string(RECORD_A));
+    room.apply(docs::SetUrlText{"https://pernavo.com/game/123"}, f.needs());
+    room.submit_link(f.needs());
+    ASSERT_TRUE(room.url().downloading);
+    const auto ticket = room.url().ticket;
+    room.submit_link(f.needs());  // ignored while the first download runs
+    EXPECT_EQ(room.url().ticket, ticket);
+    auto loaded = f.next<ue::LinkLoaded>();
+    ASSERT_TRUE(loaded);
+    room.link_loaded(*loaded, f.needs());
+    EXPECT_FALSE(room.url().downloading);
+    if (c.installed) {
+      ASSERT_EQ(f.installed_sizes, std::vector<std::uint32_t>{9});
+      const auto* from = std::get_if<app::files::incoming::Server>(&f.installed_from[0]);
+      ASSERT_TRUE(from);
+      EXPECT_EQ(from->black, "Alice");
+      EXPECT_EQ(from->white, "Bob");
+      EXPECT_FALSE(room.url().error);
+    } else {
+      EXPECT_TRUE(f.installed_sizes.empty());
+      ASSERT_TRUE(room.url().error);  // the line under the field says why
+      EXPECT_EQ(*room.url().error, i18n::tr("files-url-not-found"));
+    }
+  }
+}
+
+TEST(DocumentsRoom, APastedTextIsOfferedAsARecordOrOpensTheLinkItHolds) {
+  Fixture f;
+  Documents room;
+  // A record's text: read in the background, then offered as a paste.
+  room.paste_text(std::string(RECORD_B), f.needs());
+  auto pasted = f.next<ue::Pasted>();
+  ASSERT_TRUE(pasted && pasted->outcome);
+  room.pasted(std::get<std::shared_ptr<docs::PasteResult>>(*pasted->outcome), f.needs());
+  ASSERT_EQ(f.installed_sizes, std::vector<std::uint32_t>{13});
+  EXPECT_TRUE(std::holds_alternative<app::files::incoming::Paste>(f.installed_from[0]));
+
+  // Over unsaved edits the paste waits behind the question instead.
+  f.document.modified = true;
+  room.paste_text(std::string(RECORD_A), f.needs());
+  pasted = f.next<ue::Pasted>();
+  ASSERT_TRUE(pasted && pasted->outcome);
+  room.pasted(std::get<std::shared_ptr<docs::PasteResult>>(*pasted->outcome), f.needs());
+  EXPECT_EQ(f.installed_sizes.size(), 1u);
+  ASSERT_TRUE(room.pending_open());
+  EXPECT_TRUE(std::holds_alternative<app::files::incoming::Paste>(room.pending_open()->incoming));
+  room.cancel_pending();
+
+  // Text that is no record: a warning, nothing offered.
+  room.paste_text("just some words", f.needs());
+  pasted = f.next<ue::Pasted>();
+  ASSERT_TRUE(pasted && pasted->outcome);
+  room.pasted(std::get<std::shared_ptr<docs::PasteResult>>(*pasted->outcome), f.needs());
+  EXPECT_EQ(f.notices.count("files-paste-failed"), 1u);
+  EXPECT_FALSE(room.pending_open());
+
+  // A link: the Open from URL window opens with it and downloads it; nothing is read as a record.
+  room.paste_text("  https://pernavo.com/game/123\n", f.needs());
+  EXPECT_TRUE(room.url().open);
+  EXPECT_EQ(room.url().link, "https://pernavo.com/game/123");
+  EXPECT_TRUE(room.url().downloading);
+  EXPECT_TRUE(f.next<ue::LinkLoaded>());
+  EXPECT_EQ(f.installed_sizes.size(), 1u);
 }
 
 }  // namespace

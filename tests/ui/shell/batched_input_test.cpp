@@ -321,7 +321,7 @@ TEST(KeyboardPaths, TabWalksTheFieldsOfEveryWindowWithFields) {
     SCOPED_TRACE(c.name);
     Bench b;
     b.app().perform(c.open);
-    if (c.link) b.app().apply(app::core::command::SetUrlText{*c.link});
+    if (c.link) b.app().apply(app::documents::SetUrlText{*c.link});
     b.g.settle();
     std::vector<toolkit::Id> seen;
     for (int i = 0; i < 3; ++i) {

@@ -123,7 +123,7 @@ TEST(WindowKeys, EnterRunsTheDefaultButtonAndEscapeCloses) {
       {"Open from URL: Open", app::core::WindowId::OpenFromUrl,
        [](Bench& b) {
          b.app().perform(Action::OpenFromUrl);
-         b.app().set_url_text("https://example.com/g.sgf");
+         b.app().apply(app::documents::SetUrlText{"https://example.com/g.sgf"});
          b.g.settle();
        },
        [](Bench& b) { return b.app().view().files().open_from_url.ticket != 0; }},

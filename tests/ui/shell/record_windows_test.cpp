@@ -135,7 +135,7 @@ TEST(OpenFromUrlWindow, AClipboardLinkFillsTheEmptyFieldWithinASecond) {
   GuiHarness g;
   g.start();
   auto& a = g.app();
-  a.set_url_text("typed");
+  a.apply(app::documents::SetUrlText{"typed"});
   a.perform(Action::OpenFromUrl);
   g.frame();
   EXPECT_EQ(g.paste_text("https://pernavo.com/game/1"), 0);
@@ -189,11 +189,11 @@ TEST(OpenFromUrlWindow, OpenIsDisabledWhileDownloadingAndATooLargeBodyIsSaidUnde
   };
   EXPECT_FALSE(app::core::url_open_enabled(a.view().files().open_from_url)) << "nothing typed";
   EXPECT_FALSE(click_starts_download()) << "nothing typed";
-  a.set_url_text("   ");
+  a.apply(app::documents::SetUrlText{"   "});
   g.frame();
   EXPECT_FALSE(click_starts_download()) << "only spaces";
 
-  a.set_url_text("https://pernavo.com/game/123");
+  a.apply(app::documents::SetUrlText{"https://pernavo.com/game/123"});
   g.frame();
   ASSERT_TRUE(click_starts_download());
   ASSERT_TRUE(a.view().files().open_from_url.downloading);

@@ -61,8 +61,8 @@ app::core::WindowResult draw(window_kit::WindowCall& call, UrlWindowState& state
         const bool enabled = app::core::url_open_enabled(url);
         const std::string hint = i18n::tr("files-url-hint");
         std::string text = url.link;
-        if (call.app.window_flags().url_focus) {
-          call.commands.push(app::core::command::TakeUrlFocus{});
+        if (url.focus) {
+          call.commands.push(app::documents::TakeUrlFocus{});
           toolkit::set_keyboard_focus_here();
         }
         toolkit::set_next_item_width(
@@ -75,7 +75,7 @@ app::core::WindowResult draw(window_kit::WindowCall& call, UrlWindowState& state
         state.reported = text;
         toolkit::record_last_item(ui, toolkit::Role::TextField, hint, true, true, text);
         if (toolkit::is_item_active()) result.wants_keyboard = true;
-        if (text != url.link) call.commands.push(app::core::command::SetUrlText{text});
+        if (text != url.link) call.commands.push(app::documents::SetUrlText{text});
         toolkit::same_line();
         // Enter anywhere in the window opens, as it does in the field.
         const bool clicked = toolkit::button(ui, i18n::tr("files-url-open"), enabled) ||

@@ -1,22 +1,20 @@
-// Web links to records in the App: the Open from URL window's download (a link typed into it,
-// pasted, named on the command line or handed over by a later launch), run on the background
-// runtime through the shared server client, and its result: the game opens as one from that site
-// ("site: Black vs White"), a failure is the line under the window's field.
+// Web links to records in the documents room: the Open from URL window's download (a link typed
+// into it, pasted, named on the command line or handed over by a later launch), run on the
+// background runtime through the shared server client, and its result: the game opens as one from
+// that site ("site: Black vs White"), a failure is the line under the window's field.
+#include "app/files/links.h"
+
 #include <fmt/format.h>
 
-#include <chrono>
 #include <memory>
 
-#include "app/core/core.h"
-#include "app/core/core_access.h"
+#include "app/documents/documents.h"
 #include "app/documents/record_room.h"
-#include "app/files/links.h"
-#include "app/files/text.h"
 #include "base/log.h"
 #include "servers/client.h"
 #include "servers/link.h"
 
-namespace tavro::app::core {
+namespace tavro::app::documents {
 
 namespace ue = runtime::ui_event;
 
@@ -24,33 +22,37 @@ namespace {
 constexpr std::string_view TARGET = "tavro_app::links";
 }  // namespace
 
-void Core::open_link(std::string link) {
-  documents_.state().url.link = std::move(link);
-  flags_.open_from_url = true;
-  submit_link();
+void Documents::open_link(std::string link, const Needs& needs) {
+  state_.url.link = std::move(link);
+  state_.url.open = true;
+  submit_link(needs);
 }
 
-void Core::submit_link() {
-  auto& url = documents_.state().url;
-  if (url.downloading || documents_.state().pending) return;
+void Documents::submit_link(std::string link, const Needs& needs) {
+  state_.url.link = std::move(link);
+  submit_link(needs);
+}
+
+void Documents::submit_link(const Needs& needs) {
+  auto& url = state_.url;
+  if (url.downloading || state_.pending) return;
   auto parsed = servers::link::parse_record_link(url.link);
   if (!parsed) {
     url.error = files::links::not_a_link_text(url.link);
     url.downloading = false;
     return;
   }
-  if (!documents_.state().link_client) {
-    documents_.state().link_client = services_.link_http
-                                         ? services_.link_http
-                                         : servers::client::build_default_http_client(nullptr);
+  if (!state_.link_client) {
+    state_.link_client =
+        needs.link_http ? needs.link_http : servers::client::build_default_http_client(nullptr);
   }
   url.error.reset();
   url.downloading = true;
   url.ticket += 1;
   base::log::info(TARGET, "link load started", {{"url", parsed->url}, {"site", parsed->server}});
-  auto sender = sender_;
-  auto client = documents_.state().link_client;
-  runtime_->spawn_blocking(
+  auto sender = needs.sender;
+  auto client = state_.link_client;
+  needs.runtime.spawn_blocking(
       [sender, client, link = std::move(*parsed), typed = url.link, ticket = url.ticket] {
         auto result = std::make_shared<LinkResult>();
         result->ticket = ticket;
@@ -71,8 +73,8 @@ void Core::submit_link() {
       });
 }
 
-void Core::handle_link_loaded(ue::LinkLoaded& loaded) {
-  auto& url = documents_.state().url;
+void Documents::link_loaded(ue::LinkLoaded& loaded, const Needs& needs) {
+  auto& url = state_.url;
   if (!loaded.outcome) {
     url.downloading = false;
     url.error = loaded.outcome.error();
@@ -96,7 +98,8 @@ void Core::handle_link_loaded(ue::LinkLoaded& loaded) {
   }
   url.error.reset();
   offer_game(std::make_shared<files::OpenedRecord>(std::move(*r.record)),
-             files::incoming::Server{std::move(r.site), std::move(r.black), std::move(r.white)});
+             files::incoming::Server{std::move(r.site), std::move(r.black), std::move(r.white)},
+             needs);
 }
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::documents

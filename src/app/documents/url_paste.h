@@ -1,5 +1,5 @@
 #pragma once
-// app/core/url_paste.h: the Open from URL window's look at the clipboard. Opened with an empty
+// app/documents/url_paste.h: the Open from URL window's look at the clipboard. Opened with an empty
 // field, the window asks for the clipboard's text; a web address that arrives within a second
 // fills the field while it is still empty. Other text, or an answer after the second, changes
 // nothing.
@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-namespace tavro::app::core {
+namespace tavro::app::documents {
 
 // The clipboard's answer, which may come on another thread.
 class PastedText {
@@ -37,4 +37,4 @@ struct UrlPasteState {
 
 inline constexpr std::chrono::seconds URL_PASTE_WINDOW{1};
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::documents
