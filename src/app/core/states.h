@@ -44,7 +44,6 @@
 #include "app/core/tree_state.h"
 #include "app/core/url_paste.h"
 #include "app/core/windows_registry.h"
-#include "app/core/windows_state.h"
 #include "app/files/source_record.h"
 
 namespace tavro::app::core {
@@ -92,8 +91,6 @@ struct PanelStates {
 
 // The auxiliary windows, dialogs and questions.
 struct WindowStates {
-  WindowsPassState windows_pass;
-  WindowTabs window_tabs;
   FileDialogsState file_dialogs;
   UrlPasteState url_paste;
   SettingsSyncState settings_sync;

@@ -510,7 +510,7 @@ TEST(FramePaste, APastedTextIsALinkARecordOrABranch) {
     EXPECT_EQ(k.a->view().document().path.has_value(), !c.replaced) << c.name;
     if (c.text.find("://") != std::string::npos && c.notice.empty()) {
       EXPECT_EQ(k.a->view().files().open_from_url.link, link) << c.name;
-      EXPECT_TRUE(k.a->view().window_flags().open_from_url) << c.name;
+      EXPECT_TRUE(k.a->view().questions().flags().open_from_url) << c.name;
     }
     if (c.children > 0) {
       EXPECT_EQ(k.a->view().history().undo_steps().size(), undo_steps + 1) << c.name;
@@ -574,7 +574,7 @@ TEST(FramePaste, ARequestOlderThanTenFramesReadsAsLinkOrRecord) {
       Input{}.send(*k.a);
     }
     EXPECT_EQ(k.input().paste.kind == app::core::PasteRequest::Kind::Idle, wait > 10) << wait;
-    EXPECT_EQ(k.a->view().requests().paste_frame.has_value(), wait <= 10) << wait;
+    EXPECT_EQ(k.a->view().questions().requests().paste_frame.has_value(), wait <= 10) << wait;
     Input{}.paste("(;B[ee])").send(*k.a);
     if (wait > 10) {
       ASSERT_TRUE(k.wait_for("files-pasted")) << notice_ids(*k.a);  // read as a new game

@@ -110,13 +110,13 @@ TEST(AppLinks, ARecordAtTheLinkOpensAsAGameFromThatSite) {
   l.transport->reply(std::string(RECORD_URL), 200, "(;GM[1]SZ[19]PB[Alice]PW[Bob];B[pd];W[dp])");
   auto& a = l.h.start();
   a.open_link(std::string(LINK));
-  EXPECT_TRUE(a.view().window_flags().open_from_url);
+  EXPECT_TRUE(a.view().questions().flags().open_from_url);
   EXPECT_TRUE(a.view().files().open_from_url.downloading);
   ASSERT_TRUE(wait_for_notice(l.h, "files-opened"));
   EXPECT_FALSE(a.view().files().open_from_url.downloading);
   EXPECT_FALSE(a.view().files().open_from_url.error);
   EXPECT_FALSE(
-      a.view().window_flags().open_from_url);  // the window closes once the game is applied
+      a.view().questions().flags().open_from_url);  // the window closes once the game is applied
   EXPECT_TRUE(starts_with(app::files::document_name(a.view().document()), "Pernavo: Alice vs Bob"));
   EXPECT_EQ(a.view().game().main_line().size(), 3U);  // the root and two moves
   EXPECT_EQ(l.transport->urls(), std::vector<std::string>{std::string(RECORD_URL)});
@@ -155,7 +155,8 @@ TEST(AppLinks, FailuresAreTheLineUnderTheFieldAndLeaveTheGame) {
     ASSERT_TRUE(l.settled()) << c.name;
     ASSERT_TRUE(a.view().files().open_from_url.error.has_value()) << c.name;
     EXPECT_FALSE(a.view().files().open_from_url.error->empty()) << c.name;
-    EXPECT_TRUE(a.view().window_flags().open_from_url) << c.name;  // the window stays, showing why
+    EXPECT_TRUE(a.view().questions().flags().open_from_url)
+        << c.name;  // the window stays, showing why
     EXPECT_EQ(a.view().document().path, before) << c.name;
     EXPECT_EQ(a.view().notices().count("files-opened"), 0U) << c.name;
     EXPECT_EQ(l.transport->urls().size(), c.requests) << c.name;
@@ -201,7 +202,7 @@ TEST(AppLinks, ALinkFromTheCommandLineIsDownloadedOnTheFirstFrame) {
   l.h.startup.link = std::string(LINK);
   auto& a = l.h.start();
   ASSERT_TRUE(wait_for_notice(l.h, "files-opened"));
-  EXPECT_FALSE(a.view().requests().link);
+  EXPECT_FALSE(a.view().questions().requests().link);
   EXPECT_TRUE(starts_with(app::files::document_name(a.view().document()), "Pernavo: A vs B"));
 }
 
@@ -297,7 +298,7 @@ TEST(AppPasteCommand, PasteSgfAsksTheClipboardAndItsAnswerOpensAsAPastedGame) {
     auto& a = h.start();
     h.press(keymap::Action::PasteSgf);
     EXPECT_EQ(h.clipboard->paste_requests(), 1) << c.name;
-    EXPECT_FALSE(a.view().requests().paste_frame) << c.name;  // no branch is waited for
+    EXPECT_FALSE(a.view().questions().requests().paste_frame) << c.name;  // no branch is waited for
     h.frame();
     EXPECT_TRUE(a.view().document().untitled())
         << c.name;  // nothing happens before the clipboard answers
@@ -359,10 +360,10 @@ TEST(AppPasteCommand, PasteBranchTextNeverReplacesTheGame) {
   auto& a = h.start();
   ASSERT_TRUE(h.frames_until([&] { return a.view().document().path.has_value(); }));
   h.press(keymap::Action::PasteSubtree);
-  EXPECT_TRUE(a.view().requests().paste_frame);
+  EXPECT_TRUE(a.view().questions().requests().paste_frame);
   // A whole record, which Paste SGF would open.
   EXPECT_EQ(h.clipboard->answer_paste("(;GM[1]SZ[19];B[pd];W[dp])"), 1);
-  ASSERT_TRUE(h.frames_until([&] { return !a.view().requests().paste_frame; }));
+  ASSERT_TRUE(h.frames_until([&] { return !a.view().questions().requests().paste_frame; }));
   for (int i = 0; i < 20; ++i) h.frame();
   EXPECT_EQ(a.view().document().path->filename(), "open.sgf");
   // Its moves come in as a branch under the current node (the last one), its game information not.

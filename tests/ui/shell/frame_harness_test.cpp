@@ -312,7 +312,7 @@ TEST(PasteThroughTheFrame, ALinkOpensOpenFromUrlAndARecordStartsThePaste) {
     Bench b;
     b.paste("  " + link + "\n");
     b.g.frames(2);
-    EXPECT_TRUE(b.app().view().window_flags().open_from_url);
+    EXPECT_TRUE(b.app().view().questions().flags().open_from_url);
     EXPECT_EQ(b.app().view().files().open_from_url.link, link);
     EXPECT_TRUE(b.app().view().document().path);  // the game stays
   }
@@ -398,7 +398,7 @@ TEST(DropThroughTheFrame, ADroppedWebLinkOpensOpenFromUrl) {
   Bench b;
   b.g.push(toolkit::TextDropped{"https://pernavo.com/game/123"});
   b.g.frame();
-  EXPECT_TRUE(b.app().view().window_flags().open_from_url);
+  EXPECT_TRUE(b.app().view().questions().flags().open_from_url);
   EXPECT_EQ(b.app().view().files().open_from_url.link, "https://pernavo.com/game/123");
 }
 

@@ -61,7 +61,7 @@ app::core::WindowResult draw(window_kit::WindowCall& call, UrlWindowState& state
         const bool enabled = app::core::url_open_enabled(url);
         const std::string hint = i18n::tr("files-url-hint");
         std::string text = url.link;
-        if (call.app.window_flags().url_focus) {
+        if (call.app.questions().flags().url_focus) {
           call.commands.push(app::core::command::TakeUrlFocus{});
           toolkit::set_keyboard_focus_here();
         }
