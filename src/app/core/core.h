@@ -486,8 +486,8 @@ class Core {
   // from the Engine & Model window does; a refusal (metered, licence) says why in a notice.
   void install_engine_offer();
   // ---- The questions room's side in the Core (app_questions.cpp) -----------------------------
-  // What the room is handed: the settings, the notices, the flags and requests it reads or sets,
-  // and the Core's steps that touch the game, the engine and the files.
+  // What the room is handed: the settings, the notices, and the Core's steps that touch the game,
+  // the engine and the files.
   questions::Needs questions_needs();
   // A command of the questions room (app/questions/questions.h), as `apply` routes it there.
   void apply_questions(const questions::Command& command);
