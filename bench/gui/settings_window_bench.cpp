@@ -43,7 +43,7 @@ void BM_SettingsTab(benchmark::State& state) {
   g.start();
   base::log::set_min_level(base::log::Level::Warn);
   if (state.range(0) >= 0) {
-    g.app().states_mut().windows.window_tabs.settings = static_cast<std::uint8_t>(state.range(0));
+    g.app().questions().set_settings_tab(static_cast<std::uint8_t>(state.range(0)));
     g.app().perform(keymap::Action::ShowSettings);
   }
   g.frames(20);
@@ -101,7 +101,7 @@ void BM_SettingsFB300(benchmark::State& state) {
     return;
   }
   if (state.range(0) >= 0) {
-    g.app().states_mut().windows.window_tabs.settings = static_cast<std::uint8_t>(state.range(0));
+    g.app().questions().set_settings_tab(static_cast<std::uint8_t>(state.range(0)));
     g.app().perform(keymap::Action::ShowSettings);
   }
   g.frames(20);

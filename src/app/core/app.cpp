@@ -350,7 +350,7 @@ void Core::build_app_state(startup::Startup& startup, documents::StartupDocument
   history_ = services_.clock.steady ? game::History(game::History::Clock(services_.clock.steady))
                                     : game::History();
   // 19. A link on the command line goes to the link loader, as a handed-over one does.
-  if (startup.link) requests_.link = startup.link;
+  if (startup.link) questions_.requests_mut().link = startup.link;
 }
 
 // The scheduler over the engine in use: fed by the engine's events on the runtime unless the
@@ -512,8 +512,8 @@ void Core::logic() {
   if (file_browser_.open() != nullptr) file_browser_.frame(file_browser_needs());
   training_.publish_feed(training_needs());
   // A link from the command line or a later launch goes through the Open from URL window.
-  if (requests_.link)
-    documents_.open_link(*std::exchange(requests_.link, std::nullopt), documents_needs());
+  if (auto& link = questions_.requests_mut().link)
+    documents_.open_link(*std::exchange(link, std::nullopt), documents_needs());
   documents_.take_save_answers(documents_needs());
   // A dialog's or a job's answer, left on its thread (its wake-up may not be counted yet).
   if (layout_.take_answers(layout_needs())) note_activity();
@@ -574,7 +574,8 @@ void Core::handle_event(runtime::UiEvent event) {
           [&](ue::UpdateCheckDone& done) { updates_.handle_check(done, updates_needs()); },
           [&](ue::SelfUpdateProgress& progress) { updates_.handle_self_update_progress(progress); },
           [&](ue::SelfUpdateDone& done) {
-            if (updates_.handle_self_update_done(done).quit) requests_.quit = true;
+            if (updates_.handle_self_update_done(done).quit)
+              questions_.ask(questions::Questions::Ask::Quit);
           },
           [&](ue::Training& training) { training_.handle(training, training_needs()); },
           [&](ue::TranslationsSent& sent) { feedback_.translations_sent(sent, feedback_needs()); },
@@ -594,10 +595,10 @@ void Core::handle_event(runtime::UiEvent event) {
 // the window forward.
 void Core::handle_launch(const runtime::Launch& launch) {
   base::log::info(TARGET, "launch received", {{"request", runtime::to_string(launch)}});
-  requests_.raise_window = true;
+  questions_.ask(questions::Questions::Ask::RaiseWindow);
   std::visit(base::overloaded{
                  [&](const runtime::Launch::Path& p) { open_path(p.path); },
-                 [&](const runtime::Launch::Link& l) { requests_.link = l.url; },
+                 [&](const runtime::Launch::Link& l) { questions_.requests_mut().link = l.url; },
                  [&](const runtime::Launch::Show&) {},
              },
              launch.request);

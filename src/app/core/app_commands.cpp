@@ -417,9 +417,7 @@ void Core::run_command(const AppCommand& c) {
                    }
                  },
                  [&](const command::EngineSetup& e) {
-                   flags_.engine_setup_tab = e.tab;
-                   if (flags_.engine_setup) return;
-                   flags_.engine_setup = true;
+                   if (!questions_.open_engine_setup(e.tab)) return;
                    // The documented scenes show sample catalogues: nothing is fetched over them.
                    if (normal_mode_) {
                      fetch_catalogues(true, true);
@@ -435,10 +433,10 @@ bool Core::run_file_command(PlainCommand c) {
   using P = PlainCommand;
   switch (c) {
     case P::NewGame:
-      flags_.new_game = true;
+      questions_.set_window_open(WindowId::NewGame, true);
       return true;
     case P::Open:
-      requests_.open_record = true;
+      questions_.ask(questions::Questions::Ask::OpenRecord);
       return true;
     case P::OpenFromServer:
       servers_.prepare(servers_needs());
@@ -518,7 +516,7 @@ bool Core::run_analysis_command(PlainCommand c) {
       return true;
     case P::RecomputeAnalysis:
       if (!session_->store().analyses.empty()) {
-        flags_.discard_question = true;
+        questions_.flags_mut().discard_question = true;
       } else {
         request_current();
       }
@@ -534,15 +532,13 @@ bool Core::run_analysis_command(PlainCommand c) {
 // The windows, the layout, feedback and leaving; false for another group's.
 bool Core::run_window_command(PlainCommand c) {
   using P = PlainCommand;
+  using Ask = questions::Questions::Ask;
   switch (c) {
     case P::ToggleSettings:
-      toggle_window(flags_.settings);
+      questions_.toggle_window(WindowId::Settings);
       return true;
     case P::ToggleEngineSetup:
-      if (flags_.engine_setup) {
-        flags_.engine_setup = false;
-      } else {
-        flags_.engine_setup = true;
+      if (questions_.toggle_window(WindowId::EngineSetup)) {
         if (normal_mode_) {
           fetch_catalogues(true, true);
         }
@@ -550,63 +546,57 @@ bool Core::run_window_command(PlainCommand c) {
       }
       return true;
     case P::ToggleGameInfo:
-      toggle_window(flags_.game_info);
+      questions_.toggle_window(WindowId::GameInfo);
       return true;
     case P::ToggleReanalyze:
-      toggle_window(flags_.reanalyze);
+      questions_.toggle_window(WindowId::Reanalyze);
       return true;
     case P::ShowHelp:
-      toggle_window(flags_.help);
-      if (flags_.help) flags_.help_cleared = true;
+      questions_.toggle_window(WindowId::Help);
       return true;
     case P::ToggleShortcuts:
-      toggle_window(flags_.shortcuts);
+      questions_.toggle_window(WindowId::Shortcuts);
       return true;
     case P::ShowTranslate:
       toggle_translate_window();
       return true;
     case P::ToggleLogs:
-      toggle_window(flags_.logs);
+      questions_.toggle_window(WindowId::Logs);
       return true;
     case P::ToggleCredits:
-      toggle_window(flags_.credits);
+      questions_.toggle_window(WindowId::Credits);
       return true;
     case P::CheckForUpdates:
-      requests_.update_check_by_user = true;
+      questions_.ask(Ask::UpdateCheckByUser);
       updates_.request_check();
       return true;
     case P::ShowAbout:
-      flags_.credits = true;
+      questions_.set_window_open(WindowId::Credits, true);
       return true;
     case P::ToggleReportBug:
-    case P::ToggleSuggestion: {
-      auto kind = c == P::ToggleReportBug ? FeedbackKind::BugReport : FeedbackKind::Suggestion;
-      if (flags_.feedback && flags_.feedback_kind == kind) {
-        flags_.feedback = false;
-      } else {
-        flags_.feedback = true;
-        flags_.feedback_kind = kind;
-      }
+      questions_.toggle_window(WindowId::ReportBug);
       return true;
-    }
+    case P::ToggleSuggestion:
+      questions_.toggle_window(WindowId::MakeSuggestion);
+      return true;
     case P::SaveLayout:
-      flags_.save_layout = !flags_.save_layout;
+      questions_.toggle_window(WindowId::Layouts);
       return true;
     case P::ImportLayout:
-      requests_.import_layout = true;
+      questions_.ask(Ask::ImportLayout);
       return true;
     case P::ExportLayout:
-      requests_.export_layout = true;
+      questions_.ask(Ask::ExportLayout);
       return true;
     case P::Quit:
       commit_pending_edits();
-      requests_.quit = true;
+      questions_.ask(Ask::Quit);
       return true;
     case P::CloseWindow:
-      requests_.close_window = true;
+      questions_.ask(Ask::CloseWindow);
       return true;
     case P::ToggleFullscreen:
-      requests_.fullscreen = true;
+      questions_.ask(Ask::Fullscreen);
       return true;
     default:
       return false;
@@ -641,7 +631,7 @@ void Core::run_plain(PlainCommand c) {
       copy_branch();
       break;
     case P::PasteBranch:
-      requests_.paste_frame = frame_;
+      questions_.requests_mut().paste_frame = frame_;
       FrameInputHandler::request_branch_paste(*this);
       request_clipboard_text(services_.clipboard, sender_, documents::ClipboardText::Use::Branch);
       break;

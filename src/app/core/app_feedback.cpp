@@ -19,7 +19,7 @@ feedback::Needs Core::feedback_needs() {
       .report_sender = services_.feedback,
       .getenv = services_.getenv,
       .unix_seconds = unix_seconds(),
-      .translate_open = flags_.translate,
+      .translate_open = questions_.flags().translate,
       .repaint_after = [this](std::chrono::milliseconds after) { ask_repaint_at(now() + after); },
       .snapshot =
           [this] {
@@ -32,12 +32,12 @@ feedback::Needs Core::feedback_needs() {
 
 void Core::show_feedback(const feedback::Shown& shown) {
   if (shown.feedback) {
-    flags_.feedback = true;
-    flags_.feedback_kind = *shown.feedback == services::feedback::FeedbackKind::Bug
-                               ? FeedbackKind::BugReport
-                               : FeedbackKind::Suggestion;
+    questions_.set_window_open(*shown.feedback == services::feedback::FeedbackKind::Bug
+                                   ? WindowId::ReportBug
+                                   : WindowId::MakeSuggestion,
+                               true);
   }
-  if (shown.translate) flags_.translate = *shown.translate;
+  if (shown.translate) questions_.set_window_open(WindowId::Translate, *shown.translate);
 }
 
 void Core::apply_feedback(const feedback::Command& command) {

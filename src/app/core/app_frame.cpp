@@ -35,23 +35,20 @@ std::optional<std::chrono::milliseconds> Core::take_repaint_delay() {
 }
 
 void Core::take_unserved_requests() {
-  if (std::exchange(requests_.open_record, false))
-    apply_file_browser(file_browser::OpenBrowser{files::PickerKind::Record});
-  // Find Next and Find Previous step through the find bar at once (run_command).
-  requests_.search_step = 0;
-  if (std::exchange(requests_.import_layout, false)) layout_.ask_dialog(true, layout_needs());
-  if (std::exchange(requests_.export_layout, false)) layout_.ask_dialog(false, layout_needs());
-  // The tree panel's up and down moves select their target at once (run_command); nothing is
-  // left for the frame.
-  requests_.tree_step = 0;
+  // Find Next, Find Previous and the tree panel's up and down moves were served when their
+  // commands ran (run_command); the room clears their steps.
+  const auto taken = questions_.take_unserved();
+  if (taken.open_record) apply_file_browser(file_browser::OpenBrowser{files::PickerKind::Record});
+  if (taken.import_layout) layout_.ask_dialog(true, layout_needs());
+  if (taken.export_layout) layout_.ask_dialog(false, layout_needs());
   // The running update check was woken when the command ran; the flag only says the user asked.
-  if (std::exchange(requests_.update_check_by_user, false)) {
+  if (taken.update_check_by_user) {
     base::log::debug(TARGET, "update check asked by the user");
   }
 }
 
 void Core::prepare_scenes() {
-  requests_.engine_status_popover = false;
+  questions_.requests_mut().engine_status_popover = false;
   notices_.clear();
   const auto line = session_->game().main_line();
   if (!line.empty())

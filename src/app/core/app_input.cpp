@@ -11,7 +11,6 @@
 
 #include "app/core/input_handler.h"
 #include "app/core/states.h"
-#include "app/core/windows_state.h"
 #include "app/files/text.h"
 #include "base/log.h"
 #include "base/overloaded.h"
@@ -162,7 +161,7 @@ bool FrameInputHandler::engine_allows_off(Core& app, Action action) {
   }
   state.mode.autoplay_running = app.autoplay_due_.has_value();
   // A mode that is on can always be turned off; none starts while the engine cannot take work.
-  if (action == Action::ShowReanalyze) return app.flags_.reanalyze;
+  if (action == Action::ShowReanalyze) return app.questions_.flags().reanalyze;
   return keymap::checked(state, action).value_or(false);
 }
 
@@ -205,7 +204,7 @@ FrameInputResult FrameInputHandler::handle(Core& app, const FrameInput& in) {
 
   const bool main = !in.popout_id.has_value();
   // A window of this frame's window pass that wants the keyboard holds it as well.
-  const auto& pass = app.states().windows.windows_pass;
+  const auto& pass = app.questions_.window_pass();
   const bool window_wants_keys = pass.keyboard.has_value() && pass.frame == app.frame_;
   const bool keyboard_elsewhere =
       g.modal_open || (main && (g.keyboard_elsewhere || window_wants_keys));

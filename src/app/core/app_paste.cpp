@@ -33,7 +33,7 @@ void FrameInputHandler::expire_paste_request(Core& app, std::uint64_t frame) {
   const auto& req = app.states().board.input.paste;
   if (req.kind == PasteRequest::Kind::Idle || frame <= req.frame + PasteRequest::LIFETIME) return;
   app.states_mut().board.input.paste = {};
-  app.requests_.paste_frame.reset();
+  app.questions_.requests_mut().paste_frame.reset();
 }
 
 void FrameInputHandler::take_pasted_text(Core& app, std::string text, PasteSource source,
@@ -42,7 +42,7 @@ void FrameInputHandler::take_pasted_text(Core& app, std::string text, PasteSourc
   const bool fresh = request.fresh(frame);
   // A paste answers the paste request, whatever becomes of its text.
   app.states_mut().board.input.paste = {};
-  app.requests_.paste_frame.reset();
+  app.questions_.requests_mut().paste_frame.reset();
   if (source == PasteSource::PasteSgf) {
     paste_link_or_record(app, std::move(text));
     return;

@@ -19,8 +19,6 @@ questions::Needs Core::questions_needs() {
   return questions::Needs{
       .settings = settings_,
       .notices = notices_,
-      .discard_question = flags_.discard_question,
-      .quit_requested = requests_.quit,
       .modified = document_.modified,
       .repaint = [this] { repaint(); },
       .refresh_after_game_change =

@@ -58,7 +58,7 @@ void Core::handle_settings_saved(const ue::SettingsSaved& saved) {
 void Core::handle_feedback_game_written(ue::FeedbackGameWritten& written) {
   if (!written.outcome) {
     // The report was not sent: the window stays open with what the user wrote.
-    flags_.feedback = true;
+    questions_.flags_mut().feedback = true;
     notices_.error(error_text("files-feedback-game-failed", written.outcome.error()));
     return;
   }

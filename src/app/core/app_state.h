@@ -1,8 +1,8 @@
 #pragma once
 // app/core/app_state.h: the plain state the App keeps and panels read: the engine flow and status,
-// the analysis mode, the board interaction, the auxiliary windows' flags, the frame's requests,
-// the welcome screen and the game against the engine; the open game's document is the session
-// room's (app/session/document.h).
+// the analysis mode, the board interaction, the auxiliary windows' flags and the frame's requests
+// (by the questions room's names) and the game against the engine; the open game's document is
+// the session room's (app/session/document.h).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "app/engine_room/engine_status.h"
+#include "app/questions/windows_state.h"
 #include "app/session/document.h"
 #include "engine/process.h"
 #include "game/node.h"
@@ -42,28 +43,12 @@ enum class BoardInteraction : std::uint8_t { Plain, Region, Exclude };
 namespace engine_status = engine_room::engine_status;
 using engine_room::EngineStatus;
 
-enum class FeedbackKind : std::uint8_t { BugReport, Suggestion };
+using questions::FeedbackKind;  // app/questions/windows_state.h
 
-// The open flags of the auxiliary windows, and the requests the frame carries out.
-struct WindowFlags {
-  bool settings = false, engine_setup = false, game_info = false, reanalyze = false, help = false,
-       shortcuts = false, translate = false, logs = false, credits = false, new_game = false,
-       save_layout = false, feedback = false, discard_question = false, find_bar = false;
-  FeedbackKind feedback_kind = FeedbackKind::BugReport;
-  bool find_focus = false, help_cleared = false;
-  std::uint8_t engine_setup_tab = 0;
-};
-
-struct Requests {
-  bool quit = false, close_window = false, fullscreen = false, open_record = false,
-       import_layout = false, export_layout = false, update_check_by_user = false;
-  std::optional<std::uint64_t> paste_frame;  // Paste Branch: the frame it was asked in
-  int search_step = 0;                       // +1 / -1: the find bar moves to a hit
-  int tree_step = 0;                         // +1 / -1: Tree Down / Tree Up
-  bool raise_window = false;                 // a later launch asked for the window to come forward
-  bool engine_status_popover = false;        // open the engine status popover
-  std::optional<std::string> link;           // a later launch handed over a web address to load
-};
+// The open flags of the auxiliary windows, and the requests the frame carries out: the questions
+// room's.
+using questions::Requests;
+using questions::WindowFlags;
 
 struct VsEngine {
   std::optional<game::Color> color;

@@ -50,12 +50,12 @@ void Core::apply_updates(const updates::Command& command) {
                  [&](const updates::PressUpdateStrip& c) {
                    const auto outcome = updates_.press(c, updates_needs());
                    if (outcome.install_offer) install_engine_offer();
-                   if (outcome.quit) requests_.quit = true;
+                   if (outcome.quit) questions_.ask(questions::Questions::Ask::Quit);
                  },
                  [&](const updates::CheckForUpdates&) { updates_.request_check(); },
                  [&](const updates::ShowOffer& c) {
                    updates_.show_offer(c.offer, updates_needs());
-                   requests_.engine_status_popover = true;
+                   questions_.ask(questions::Questions::Ask::EngineStatusPopover);
                    notices_.clear();
                    const auto line = session_->game().main_line();
                    if (!line.empty())
@@ -89,7 +89,7 @@ void Core::install_engine_offer() {
   const install_flow::InstallPlan plan{offer->model, offer->engine};
   const bool confirm = flow.metered == install_flow::MeteredAnswer::Metered ||
                        !engine_setup::plan_licences(plan).empty();
-  if (confirm && !flags_.engine_setup) {
+  if (confirm && !questions_.flags().engine_setup) {
     // A metered download or a build's licence terms are confirmed in the set-up window; the offer
     // stays for another try.
     run_plain(PlainCommand::ToggleEngineSetup);

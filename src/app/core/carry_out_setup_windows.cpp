@@ -21,7 +21,7 @@ namespace ifl = install_flow;
 
 template <>
 void carry_out(Core& app, const command::SetSettingsTab& c) {
-  app.states_mut().windows.window_tabs.settings = c.tab;
+  app.questions_.set_settings_tab(c.tab);
 }
 
 template <>

@@ -149,10 +149,10 @@ class Core {
   // recovery copy, the feed throttle); taken, so each frame asks once.
   std::optional<std::chrono::milliseconds> take_repaint_delay();
   // The Close Window and Full Screen commands, for the frame; each is cleared when taken.
-  bool take_close_window() { return std::exchange(requests_.close_window, false); }
-  bool take_fullscreen() { return std::exchange(requests_.fullscreen, false); }
+  bool take_close_window() { return questions_.take_close_window(); }
+  bool take_fullscreen() { return questions_.take_fullscreen(); }
   // Whether a later launch asked for the window to come forward; the request is taken.
-  bool take_raise_window() { return std::exchange(requests_.raise_window, false); }
+  bool take_raise_window() { return questions_.take_raise_window(); }
   // The window system asked to close the main window: true lets the close through now.
   bool window_close_requested();
   // The exit path: waits (bounded) for pending file jobs and shuts the engine down.
@@ -302,7 +302,7 @@ class Core {
   [[nodiscard]] const std::optional<std::string>& comment_draft() const {
     return session_room_.comment_draft();
   }
-  // The welcome screen, the quit flow and the small windows' forms.
+  // The welcome screen, the quit flow, the small windows' forms, the windows' flags and requests.
   [[nodiscard]] const questions::Questions& questions() const { return questions_; }
   [[nodiscard]] const std::vector<files::FoundCopy>& recovery_offers() const {
     return documents_.state().found;
@@ -333,8 +333,6 @@ class Core {
   // The view of the key board area (the board keyboard commands act on: the one under the
   // pointer, else the first drawn); the App's own record while no board area was drawn.
   [[nodiscard]] const docking::BoardView& board_view() const;
-  [[nodiscard]] const WindowFlags& window_flags() const { return flags_; }
-  [[nodiscard]] const Requests& requests() const { return requests_; }
   // The state structs of the parts of the program, one named member each (states.h). An area
   // panel sees the App read-only and keeps its own interface state in the mutable aggregate;
   // everything else it changes through commands.
@@ -405,7 +403,6 @@ class Core {
   void set_guess_mode(bool on);
   void set_board_interaction(BoardInteraction interaction);
   void select_tool(std::optional<Tool> tool);
-  void toggle_window(bool& flag) { flag = !flag; }
   void run_plain(PlainCommand c);
   // The groups of run_plain (app_commands.cpp): true when the command is of the group.
   bool run_file_command(PlainCommand c);
@@ -461,14 +458,16 @@ class Core {
   // from the Engine & Model window does; a refusal (metered, licence) says why in a notice.
   void install_engine_offer();
   // ---- The questions room's side in the Core (app_questions.cpp) -----------------------------
-  // What the room is handed: the settings, the notices, the flags and requests it reads or sets,
-  // and the Core's steps that touch the game, the engine and the files.
+  // What the room is handed: the settings, the notices, and the Core's steps that touch the game,
+  // the engine and the files.
   questions::Needs questions_needs();
   // A command of the questions room (app/questions/questions.h), as `apply` routes it there.
   void apply_questions(const questions::Command& command);
   void step_autoplay();
   void ask_repaint_at(std::chrono::steady_clock::time_point at);
   void take_unserved_requests();
+  // A window's shell closed it: the questions room closes its own, Open from Server and the file
+  // browser go back to their rooms.
   void set_window_closed(WindowId id);
   // The notice of a Restore defaults, with Undo.
   void post_settings_restored(window_outcome::SettingsRestored& restored);
@@ -514,13 +513,12 @@ class Core {
   // The windows' areas and pop-outs, the layout's undo, the saved layouts and the layout dialogs.
   layout::Layout layout_;
   docking::BoardView board_view_;
-  WindowFlags flags_;
-  Requests requests_;
   // The update check, the self-update, the catalogues and the engine offer.
   updates::Updates updates_;
   // Report a Bug, Make a Suggestion and Help Translate.
   feedback::Feedback feedback_;
-  // The welcome screen, the quit flow, Discard all analysis? and the small windows' forms.
+  // The welcome screen, the quit flow, Discard all analysis?, the small windows' forms, and the
+  // auxiliary windows' flags and the frame's requests.
   questions::Questions questions_;
   // The record files: loads, saves, the Replace this game? question, the recovery copy, links.
   documents::Documents documents_;

@@ -138,7 +138,7 @@ void close_layouts(Inside app) {
 
 // The Settings window open on a tab.
 void open_settings(Inside app, std::uint8_t tab) {
-  app.states_mut().windows.window_tabs.settings = tab;
+  app.questions().set_settings_tab(tab);
   open_window(app, keymap::Action::ShowSettings, WindowId::Settings);
 }
 

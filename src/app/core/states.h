@@ -43,7 +43,6 @@
 #include "app/core/tool_hand.h"
 #include "app/core/tree_state.h"
 #include "app/core/windows_registry.h"
-#include "app/core/windows_state.h"
 #include "app/files/source_record.h"
 
 namespace tavro::app::core {
@@ -91,8 +90,6 @@ struct PanelStates {
 
 // The auxiliary windows, dialogs and questions.
 struct WindowStates {
-  WindowsPassState windows_pass;
-  WindowTabs window_tabs;
   FileDialogsState file_dialogs;
   SettingsSyncState settings_sync;
   // The Settings window's theme choice the boards draw with while it is previewed.

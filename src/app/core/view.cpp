@@ -4,6 +4,7 @@
 
 #include "app/core/core.h"
 #include "app/core/core_access.h"
+#include "app/questions/questions.h"
 #include "base/overloaded.h"
 #include "contribute/training.h"
 #include "engine/log.h"
@@ -41,8 +42,7 @@ const docking::Windows& View::windows() const { return app_->windows(); }
 const docking::LayoutHistory& View::layout_history() const { return app_->layout_history(); }
 const layout::Layout& View::layout() const { return app_->layout_; }
 const docking::BoardView& View::board_view() const { return app_->board_view(); }
-const WindowFlags& View::window_flags() const { return app_->window_flags(); }
-const Requests& View::requests() const { return app_->requests(); }
+const questions::Questions& View::questions() const { return app_->questions(); }
 bool View::window_open(WindowId id) const { return app_->window_open(id); }
 
 EngineFacts View::engine() const {

@@ -47,6 +47,7 @@
 #include "app/forms/questions.h"
 #include "app/forms/reanalyze.h"
 #include "app/layout/layout.h"
+#include "app/questions/questions.h"
 #include "app/session/session.h"
 #include "app/startup/startup.h"
 #include "app/updates/updates.h"
@@ -217,8 +218,9 @@ class View {
   // The view of the key board area (the board keyboard commands act on: the one under the
   // pointer, else the first drawn); the App's own record while no board area was drawn.
   [[nodiscard]] const docking::BoardView& board_view() const;
-  [[nodiscard]] const WindowFlags& window_flags() const;
-  [[nodiscard]] const Requests& requests() const;
+  // The questions room: the auxiliary windows' flags, the frame's requests, the tabs the windows
+  // open on, and the welcome screen, the quit flow and the small windows' forms.
+  [[nodiscard]] const questions::Questions& questions() const;
   // Whether the auxiliary window or question is open now.
   [[nodiscard]] bool window_open(WindowId id) const;
   // ---- The engine and the modes ------------------------------------------------------------

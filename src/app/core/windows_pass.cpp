@@ -7,7 +7,6 @@
 #include "app/core/install_flow_state.h"
 #include "app/core/states.h"
 #include "app/core/windows_registry.h"
-#include "app/core/windows_state.h"
 #include "base/log.h"
 #include "base/overloaded.h"
 #include "i18n/localizer.h"
@@ -18,108 +17,42 @@ namespace {
 constexpr std::string_view TARGET = "tavro_app::app::windows";
 }  // namespace
 
+// The questions room answers for the windows it keeps; the others' rooms for theirs.
 bool Core::window_open(WindowId id) const {
   switch (id) {
-    case WindowId::Settings:
-      return flags_.settings;
-    case WindowId::EngineSetup:
-      return flags_.engine_setup;
     case WindowId::FirstRun:
       return states_->setup.install_flow.first_run_open;
     case WindowId::RecoveryQuestion:
       return !documents_.state().found.empty();
-    case WindowId::Layouts:
-      return flags_.save_layout;
-    case WindowId::GameInfo:
-      return flags_.game_info;
-    case WindowId::Reanalyze:
-      return flags_.reanalyze;
     case WindowId::OpenFromServer:
       return servers_.window().open;
     case WindowId::OpenFromUrl:
       return documents_.url().open;
-    case WindowId::NewGame:
-      return flags_.new_game;
     case WindowId::ReplaceQuestion:
       return documents_.state().pending.has_value();
-    case WindowId::DiscardQuestion:
-      return flags_.discard_question;
     case WindowId::StandardLayoutQuestion:
       return layout_.states().layout_switch.pending.has_value();
-    case WindowId::Shortcuts:
-      return flags_.shortcuts;
-    case WindowId::Help:
-      return flags_.help;
-    case WindowId::Logs:
-      return flags_.logs;
-    case WindowId::Credits:
-      return flags_.credits;
-    case WindowId::Translate:
-      return flags_.translate;
-    case WindowId::ReportBug:
-      return flags_.feedback && flags_.feedback_kind == FeedbackKind::BugReport;
-    case WindowId::MakeSuggestion:
-      return flags_.feedback && flags_.feedback_kind == FeedbackKind::Suggestion;
     case WindowId::FileBrowser:
       return file_browser_.open() != nullptr;
+    default:
+      return questions_.window_open(id);
   }
-  return false;
 }
 
 void Core::set_window_closed(WindowId id) {
   switch (id) {
-    case WindowId::Settings:
-      flags_.settings = false;
-      break;
-    case WindowId::EngineSetup:
-      flags_.engine_setup = false;
-      break;
-    case WindowId::Layouts:
-      flags_.save_layout = false;
-      break;
-    case WindowId::GameInfo:
-      flags_.game_info = false;
-      break;
-    case WindowId::Reanalyze:
-      flags_.reanalyze = false;
-      break;
     case WindowId::OpenFromServer:
       servers_.close();
       break;
     case WindowId::OpenFromUrl:
       documents_.close_url_window();
       break;
-    case WindowId::NewGame:
-      flags_.new_game = false;
-      break;
-    case WindowId::Shortcuts:
-      flags_.shortcuts = false;
-      break;
-    case WindowId::Help:
-      flags_.help = false;
-      break;
-    case WindowId::Logs:
-      flags_.logs = false;
-      break;
-    case WindowId::Credits:
-      flags_.credits = false;
-      break;
-    case WindowId::Translate:
-      flags_.translate = false;
-      break;
-    case WindowId::ReportBug:
-    case WindowId::MakeSuggestion:
-      flags_.feedback = false;
-      break;
-    // The questions stay until they are answered; their answers are outcomes of their own.
-    case WindowId::FirstRun:
-    case WindowId::RecoveryQuestion:
-    case WindowId::ReplaceQuestion:
-    case WindowId::DiscardQuestion:
-    case WindowId::StandardLayoutQuestion:
-      break;
     case WindowId::FileBrowser:
       apply_file_browser(file_browser::CloseBrowser{});
+      break;
+    default:
+      // The questions stay until they are answered; their answers are outcomes of their own.
+      questions_.set_window_open(id, false);
       break;
   }
 }
@@ -133,11 +66,7 @@ void Core::windows_ui(WindowRows& rows) {
     WindowResult result = rows.draw(spec);
     apply_window_result(spec, result, keyboard);
   }
-  {
-    WindowsPassState& s = states_->windows.windows_pass;
-    s.frame = frame_;
-    s.keyboard = keyboard;
-  }
+  questions_.note_window_pass(frame_, keyboard);
 }
 
 void Core::post_settings_restored(window_outcome::SettingsRestored& restored) {
@@ -163,11 +92,7 @@ void Core::apply_window_result(const WindowSpec& spec, WindowResult& result,
           [&](window_outcome::LinkTyped& typed) {
             documents_.submit_link(std::move(typed.link), documents_needs());
           },
-          [&](const window_outcome::CustomizeKeys&) {
-            flags_.shortcuts = false;
-            flags_.settings = true;
-            states_->windows.window_tabs.settings = SETTINGS_TAB_KEYS;
-          },
+          [&](const window_outcome::CustomizeKeys&) { questions_.customize_keys(); },
           [&](const window_outcome::RecoveryAnswered& answered) {
             if (answered.restore) {
               apply_documents(documents::RestoreRecovery{});

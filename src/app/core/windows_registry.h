@@ -24,36 +24,15 @@
 
 #include "app/core/commands.h"
 #include "app/files/browser.h"
+#include "app/questions/windows_state.h"
 #include "keymap/keys.h"
 #include "settings/settings.h"
 
 namespace tavro::app::core {
 
-// In the order of the pass.
-enum class WindowId : std::uint8_t {
-  Settings,
-  EngineSetup,
-  FirstRun,
-  RecoveryQuestion,
-  Layouts,
-  GameInfo,
-  Reanalyze,
-  OpenFromServer,
-  OpenFromUrl,
-  NewGame,
-  ReplaceQuestion,
-  DiscardQuestion,
-  StandardLayoutQuestion,
-  Shortcuts,
-  Help,
-  Logs,
-  Credits,
-  Translate,
-  ReportBug,
-  MakeSuggestion,
-  FileBrowser,
-};
-inline constexpr std::size_t WINDOW_COUNT = 21;
+// In the order of the pass (the questions room keeps which of them are open).
+using questions::WINDOW_COUNT;
+using questions::WindowId;
 
 // Where a window first appears: centred on the main window, or centred and kept on screen (its
 // top-left never above or left of the main window's), or at a point its opener gives.
@@ -179,11 +158,9 @@ struct WindowResult {
   WindowOutcome outcome;
 };
 
-// The tabs the Settings and Engine & Model windows open on; both survive closing the window.
-inline constexpr std::uint8_t SETTINGS_TAB_KEYS = 4;
-struct WindowTabs {
-  std::uint8_t settings = 1;  // Analysis
-};
+// The tabs the Settings and Engine & Model windows open on: the questions room's.
+using questions::SETTINGS_TAB_KEYS;
+using questions::WindowTabs;
 
 // The interface's side of the pass.
 class WindowRows {

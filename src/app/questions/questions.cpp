@@ -82,7 +82,7 @@ bool Questions::close_requested(const Needs& needs) {
 }
 
 void Questions::quit_frame(const Needs& needs) {
-  const bool requested = std::exchange(needs.quit_requested, false);
+  const bool requested = std::exchange(requests_.quit, false);
   if (requested) needs.refresh_after_game_change();
   if (requested) dialogs_.quit = forms::quit::on_quit_request(dialogs_.quit, needs.modified);
   dialogs_.quit = forms::quit::on_frame(dialogs_.quit);
@@ -119,7 +119,7 @@ void Questions::save_dialog_cancelled() {
 
 void Questions::answer_discard(forms::DiscardAnswer answer, const Needs& needs) {
   if (answer == forms::DiscardAnswer::None) return;
-  needs.discard_question = false;
+  flags_.discard_question = false;
   if (answer == forms::DiscardAnswer::Discard) needs.discard_analysis();
 }
 
@@ -186,6 +186,174 @@ bool Questions::reanalyze_tick(const Needs& needs) {
   }
   if (!queue.empty()) needs.repaint();
   return true;
+}
+
+// ---- The auxiliary windows and the frame's requests ------------------------------------------
+
+bool Questions::window_open(WindowId id) const {
+  switch (id) {
+    case WindowId::Settings:
+      return flags_.settings;
+    case WindowId::EngineSetup:
+      return flags_.engine_setup;
+    case WindowId::Layouts:
+      return flags_.save_layout;
+    case WindowId::GameInfo:
+      return flags_.game_info;
+    case WindowId::Reanalyze:
+      return flags_.reanalyze;
+    case WindowId::NewGame:
+      return flags_.new_game;
+    case WindowId::DiscardQuestion:
+      return flags_.discard_question;
+    case WindowId::Shortcuts:
+      return flags_.shortcuts;
+    case WindowId::Help:
+      return flags_.help;
+    case WindowId::Logs:
+      return flags_.logs;
+    case WindowId::Credits:
+      return flags_.credits;
+    case WindowId::Translate:
+      return flags_.translate;
+    case WindowId::ReportBug:
+      return flags_.feedback && flags_.feedback_kind == FeedbackKind::BugReport;
+    case WindowId::MakeSuggestion:
+      return flags_.feedback && flags_.feedback_kind == FeedbackKind::Suggestion;
+    // What other parts keep.
+    case WindowId::FirstRun:
+    case WindowId::RecoveryQuestion:
+    case WindowId::OpenFromServer:
+    case WindowId::OpenFromUrl:
+    case WindowId::ReplaceQuestion:
+    case WindowId::StandardLayoutQuestion:
+    case WindowId::FileBrowser:
+      return false;
+  }
+  return false;
+}
+
+void Questions::set_window_open(WindowId id, bool open) {
+  switch (id) {
+    case WindowId::Settings:
+      flags_.settings = open;
+      break;
+    case WindowId::EngineSetup:
+      flags_.engine_setup = open;
+      break;
+    case WindowId::Layouts:
+      flags_.save_layout = open;
+      break;
+    case WindowId::GameInfo:
+      flags_.game_info = open;
+      break;
+    case WindowId::Reanalyze:
+      flags_.reanalyze = open;
+      break;
+    case WindowId::NewGame:
+      flags_.new_game = open;
+      break;
+    case WindowId::Shortcuts:
+      flags_.shortcuts = open;
+      break;
+    case WindowId::Help:
+      flags_.help = open;
+      break;
+    case WindowId::Logs:
+      flags_.logs = open;
+      break;
+    case WindowId::Credits:
+      flags_.credits = open;
+      break;
+    case WindowId::Translate:
+      flags_.translate = open;
+      break;
+    case WindowId::ReportBug:
+    case WindowId::MakeSuggestion:
+      flags_.feedback = open;
+      if (open) {
+        flags_.feedback_kind =
+            id == WindowId::ReportBug ? FeedbackKind::BugReport : FeedbackKind::Suggestion;
+      }
+      break;
+    // The questions stay until they are answered; their answers are outcomes of their own. The
+    // others' windows are theirs to close.
+    case WindowId::DiscardQuestion:
+    case WindowId::FirstRun:
+    case WindowId::RecoveryQuestion:
+    case WindowId::OpenFromServer:
+    case WindowId::OpenFromUrl:
+    case WindowId::ReplaceQuestion:
+    case WindowId::StandardLayoutQuestion:
+    case WindowId::FileBrowser:
+      break;
+  }
+}
+
+bool Questions::toggle_window(WindowId id) {
+  const bool open = !window_open(id);
+  set_window_open(id, open);
+  if (id == WindowId::Help && flags_.help) flags_.help_cleared = true;
+  return window_open(id);
+}
+
+bool Questions::open_engine_setup(std::uint8_t tab) {
+  flags_.engine_setup_tab = tab;
+  if (flags_.engine_setup) return false;
+  flags_.engine_setup = true;
+  return true;
+}
+
+void Questions::customize_keys() {
+  flags_.shortcuts = false;
+  flags_.settings = true;
+  tabs_.settings = SETTINGS_TAB_KEYS;
+}
+
+void Questions::ask(Ask what) {
+  switch (what) {
+    case Ask::Quit:
+      requests_.quit = true;
+      break;
+    case Ask::CloseWindow:
+      requests_.close_window = true;
+      break;
+    case Ask::Fullscreen:
+      requests_.fullscreen = true;
+      break;
+    case Ask::RaiseWindow:
+      requests_.raise_window = true;
+      break;
+    case Ask::OpenRecord:
+      requests_.open_record = true;
+      break;
+    case Ask::ImportLayout:
+      requests_.import_layout = true;
+      break;
+    case Ask::ExportLayout:
+      requests_.export_layout = true;
+      break;
+    case Ask::UpdateCheckByUser:
+      requests_.update_check_by_user = true;
+      break;
+    case Ask::EngineStatusPopover:
+      requests_.engine_status_popover = true;
+      break;
+  }
+}
+
+Questions::Unserved Questions::take_unserved() {
+  Unserved taken{
+      .open_record = std::exchange(requests_.open_record, false),
+      .import_layout = std::exchange(requests_.import_layout, false),
+      .export_layout = std::exchange(requests_.export_layout, false),
+      .update_check_by_user = std::exchange(requests_.update_check_by_user, false),
+  };
+  // Find Next and Find Previous step through the find bar at once, and the tree panel's up and
+  // down moves select their target at once: nothing is left for the frame.
+  requests_.search_step = 0;
+  requests_.tree_step = 0;
+  return taken;
 }
 
 }  // namespace tavro::app::questions

@@ -1,8 +1,10 @@
 #pragma once
 // app/questions/questions.h: the questions room of the App: the welcome screen of a first launch,
 // the quit flow (the window system's close, the Quit command, the quit question's answers and the
-// save that ends it), the answer of Discard all analysis?, and the forms of the New Game, Game
-// Info and Re-analyze Game windows with the re-analysis still to send. One class owns it
+// save that ends it), the answer of Discard all analysis?, the forms of the New Game, Game Info
+// and Re-analyze Game windows with the re-analysis still to send, and the auxiliary windows: which
+// are open, their toggles, the tabs they open on, the window pass's keyboard and the requests a
+// frame carries out (windows_state.h). One class owns it
 // (`Questions`); the Core keeps it, routes the room's commands to it, and hands it what it needs
 // of the rest (`Needs`) at each call.
 //
@@ -12,10 +14,12 @@
 //
 //   sink.push(app::questions::AnswerQuit{forms::quit::QuitAnswer::Cancel});
 //   if (forms::quit::asking(view.files().questions.dialogs().quit)) ... draw the quit question
+//   if (view.questions().window_open(WindowId::Logs)) ...
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -26,6 +30,7 @@
 #include "app/forms/reanalyze.h"
 #include "app/questions/dialogs_state.h"
 #include "app/questions/welcome_state.h"
+#include "app/questions/windows_state.h"
 #include "docking/experience.h"
 #include "game/command.h"
 #include "game/game.h"
@@ -77,15 +82,11 @@ using Command =
     std::variant<SetWelcomeChoices, FinishWelcome, ShowWelcome, AnswerQuit, AnswerDiscard,
                  SetNewGameForm, CreateNewGame, SetGameInfoForm, ApplyGameInfo, Reanalyze>;
 
-// What the room is handed at each call. The window flags and requests stay the Core's: the room
-// is handed the ones it reads or sets.
+// What the room is handed at each call.
 struct Needs {
   // Read for the welcome screen's boxes.
   const settings::Settings& settings;
   notices::Notices& notices;
-  // The Discard all analysis? question's flag, and the Quit command's request (taken here).
-  bool& discard_question;
-  bool& quit_requested;
   // Whether the open game holds edits no file has; read after `refresh_after_game_change`.
   const bool& modified;
   // Asks for a frame.
@@ -152,6 +153,62 @@ class Questions {
   [[nodiscard]] const WelcomeState& welcome() const { return welcome_; }
   [[nodiscard]] const DialogsState& dialogs() const { return dialogs_; }
 
+  // ---- The auxiliary windows and the frame's requests ------------------------------------------
+  // Whether a window the room keeps is open now; false for the windows other parts keep (the
+  // first-run prompt, the recovery offers, Replace this game?, the layout question, Open from
+  // Server, the file browser), which the Core asks of them.
+  [[nodiscard]] bool window_open(WindowId id) const;
+  // A window of the room opened or closed (Report a Bug and Make a Suggestion share one window:
+  // closing either closes it); the others' and the questions' (closed by their answers) are left.
+  void set_window_open(WindowId id, bool open);
+  // The menu's and the keys' toggle of a window the room keeps: true when it is open now. Help
+  // opened marks its search cleared; the other report window turns the open one into its kind.
+  bool toggle_window(WindowId id);
+  // Engine & Model opened on a tab (the tab is kept when it is open already): true when it opened
+  // now.
+  bool open_engine_setup(std::uint8_t tab);
+  // Keyboard Shortcuts' Customize…: the window gives way to the Settings window on its Keys tab.
+  void customize_keys();
+  void set_settings_tab(std::uint8_t tab) { tabs_.settings = tab; }
+
+  // What a command or an event asks of the frame, kept until the frame takes it.
+  enum class Ask : std::uint8_t {
+    Quit,
+    CloseWindow,
+    Fullscreen,
+    RaiseWindow,
+    OpenRecord,
+    ImportLayout,
+    ExportLayout,
+    UpdateCheckByUser,
+    EngineStatusPopover,
+  };
+  void ask(Ask what);
+  // The Close Window, Full Screen and raise requests, each cleared when taken.
+  bool take_close_window() { return std::exchange(requests_.close_window, false); }
+  bool take_fullscreen() { return std::exchange(requests_.fullscreen, false); }
+  bool take_raise_window() { return std::exchange(requests_.raise_window, false); }
+  // What the frame serves once its windows were drawn, taken; the find bar's and the tree's
+  // steps, served when their commands ran, are cleared.
+  struct Unserved {
+    bool open_record = false, import_layout = false, export_layout = false,
+         update_check_by_user = false;
+  };
+  Unserved take_unserved();
+  // The window pass of `frame` ran; `keyboard`: the window that wanted the keyboard in it.
+  void note_window_pass(std::uint64_t frame, std::optional<WindowId> keyboard) {
+    pass_ = {frame, keyboard};
+  }
+
+  [[nodiscard]] const WindowFlags& flags() const { return flags_; }
+  [[nodiscard]] const Requests& requests() const { return requests_; }
+  [[nodiscard]] const WindowTabs& tabs() const { return tabs_; }
+  [[nodiscard]] const WindowsPassState& window_pass() const { return pass_; }
+  // The flags and requests themselves, for the App's own steps that set a flag a command of
+  // theirs stands for (the Open from URL window's, a link handed over, a branch paste waited for).
+  [[nodiscard]] WindowFlags& flags_mut() { return flags_; }
+  [[nodiscard]] Requests& requests_mut() { return requests_; }
+
  private:
   void set_welcome_choices(const Welcome& choices, const Needs& needs);
   void finish_welcome(const Welcome& answers, const Needs& needs);
@@ -163,6 +220,10 @@ class Questions {
 
   WelcomeState welcome_;
   DialogsState dialogs_;
+  WindowFlags flags_;
+  Requests requests_;
+  WindowTabs tabs_;
+  WindowsPassState pass_;
 };
 
 }  // namespace tavro::app::questions

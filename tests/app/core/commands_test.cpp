@@ -158,13 +158,14 @@ TEST(Commands, WindowsRegionsToolsAndRequests) {
   EXPECT_EQ(a.view().modes().interaction, app::core::BoardInteraction::Plain);
 
   // Engine & Model: opening fetches the catalogues, closing fetches nothing.
-  if (a.view().window_flags().engine_setup) a.perform(Action::ShowEngineSetup);  // closed first
+  if (a.view().questions().flags().engine_setup)
+    a.perform(Action::ShowEngineSetup);  // closed first
   auto fetched = h.http->urls().size();
   a.perform(Action::ShowEngineSetup);
-  EXPECT_TRUE(a.view().window_flags().engine_setup);
+  EXPECT_TRUE(a.view().questions().flags().engine_setup);
   EXPECT_EQ(h.http->urls().size(), fetched + 2);  // the engine and the model catalogues
   a.perform(Action::ShowEngineSetup);
-  EXPECT_FALSE(a.view().window_flags().engine_setup);
+  EXPECT_FALSE(a.view().questions().flags().engine_setup);
   EXPECT_EQ(h.http->urls().size(), fetched + 2);
 
   a.perform(Action::ToolTriangle);
@@ -173,19 +174,19 @@ TEST(Commands, WindowsRegionsToolsAndRequests) {
   EXPECT_EQ(a.view().modes().active_tool, app::core::Tool::Pen);
 
   a.perform(Action::ShowHelp);
-  EXPECT_TRUE(a.view().window_flags().help);
+  EXPECT_TRUE(a.view().questions().flags().help);
   a.perform(Action::ShowHelp);
-  EXPECT_FALSE(a.view().window_flags().help);
+  EXPECT_FALSE(a.view().questions().flags().help);
   a.perform(Action::ShowAbout);
-  EXPECT_TRUE(a.view().window_flags().credits);
+  EXPECT_TRUE(a.view().questions().flags().credits);
   a.perform(Action::ReportBug);
   a.perform(Action::MakeSuggestion);
-  EXPECT_TRUE(a.view().window_flags().feedback);
-  EXPECT_EQ(a.view().window_flags().feedback_kind, app::core::FeedbackKind::Suggestion);
+  EXPECT_TRUE(a.view().questions().flags().feedback);
+  EXPECT_EQ(a.view().questions().flags().feedback_kind, app::core::FeedbackKind::Suggestion);
   a.perform(Action::PasteSubtree);
   EXPECT_EQ(h.clipboard->paste_requests(), 1);
   a.perform(Action::Quit);
-  EXPECT_TRUE(a.view().requests().quit);
+  EXPECT_TRUE(a.view().questions().requests().quit);
 }
 
 TEST(Commands, RecomputeAsksOnlyWhenThereIsAnalysis) {
@@ -195,12 +196,12 @@ TEST(Commands, RecomputeAsksOnlyWhenThereIsAnalysis) {
   auto& a = h.start();
   auto before = h.queries().size();
   a.perform(Action::RecomputeAnalysis);
-  EXPECT_FALSE(a.view().window_flags().discard_question);
+  EXPECT_FALSE(a.view().questions().flags().discard_question);
   EXPECT_GT(h.queries().size(), before);
   h.answer_all(30);
   h.frame();
   a.perform(Action::RecomputeAnalysis);
-  EXPECT_TRUE(a.view().window_flags().discard_question);
+  EXPECT_TRUE(a.view().questions().flags().discard_question);
 }
 
 TEST(Commands, TypedCommentIsCommittedBeforeASave) {

@@ -61,7 +61,7 @@ TEST(AppConstruction, ModeAndInstalledStateChooseTheEngineFlow) {
     // engine catalogue and the models).
     const bool first_run = c.flow == app::core::EngineFlow::EngineSetup;
     EXPECT_EQ(a.view().window_open(app::core::WindowId::FirstRun), first_run);
-    EXPECT_FALSE(a.view().window_flags().engine_setup);
+    EXPECT_FALSE(a.view().questions().flags().engine_setup);
     EXPECT_EQ(a.view().files().questions.welcome().screen.has_value(), !c.screenshots);
     auto urls = h.http->urls();
     EXPECT_EQ(urls.size(), first_run ? 2U : 1U);
@@ -554,17 +554,18 @@ TEST(AppLaunch, AHandedOverLaunchOpensItsRecordAndRaisesTheWindow) {
   a.handle_event(runtime::ui_event::LaunchReceived{runtime::Launch{runtime::Launch::Path{record}}});
   ASSERT_TRUE(h.frames_until([&] { return a.view().document().path.has_value(); }));
   EXPECT_EQ(*a.view().document().path, record);
-  EXPECT_TRUE(a.view().requests().raise_window);
+  EXPECT_TRUE(a.view().questions().requests().raise_window);
 
   a.take_raise_window();
   a.handle_event(runtime::ui_event::LaunchReceived{
       runtime::Launch{runtime::Launch::Link{"https://example.org/g/1"}}});
-  EXPECT_EQ(a.view().requests().link, std::optional<std::string>("https://example.org/g/1"));
+  EXPECT_EQ(a.view().questions().requests().link,
+            std::optional<std::string>("https://example.org/g/1"));
   EXPECT_EQ(*a.view().document().path, record);  // a link replaces nothing until it is loaded
-  EXPECT_TRUE(a.view().requests().raise_window);
+  EXPECT_TRUE(a.view().questions().requests().raise_window);
 
   a.take_raise_window();
   a.handle_event(runtime::ui_event::LaunchReceived{runtime::Launch{runtime::Launch::Show{}}});
-  EXPECT_TRUE(a.view().requests().raise_window);
+  EXPECT_TRUE(a.view().questions().requests().raise_window);
   EXPECT_EQ(*a.view().document().path, record);
 }

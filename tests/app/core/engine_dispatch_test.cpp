@@ -89,7 +89,7 @@ TEST(EngineDispatch, EveryEventReachesAHandler) {
   // UpdateCheckDone: even an answer without results counts as a check made.
   EXPECT_TRUE(s.a().view().settings().update.last_check.has_value());
   EXPECT_FALSE(s.h.logs->contains("EngineRestarting"));
-  EXPECT_TRUE(s.a().view().requests().raise_window);  // LaunchReceived: Show
+  EXPECT_TRUE(s.a().view().questions().requests().raise_window);  // LaunchReceived: Show
   EXPECT_TRUE(s.a().view().game().is_attached(s.a().view().current_node()));
 }
 
@@ -166,7 +166,7 @@ TEST(EngineDispatch, RecordFileResultsShowTheirNotices) {
   // A bug report whose game could not be written keeps its window open.
   Started s;
   s.h.post(ue::FeedbackGameWritten{std::unexpected(std::string("no space"))});
-  EXPECT_TRUE(s.a().view().window_flags().feedback);
+  EXPECT_TRUE(s.a().view().questions().flags().feedback);
 }
 
 TEST(EngineDispatch, BootReportsAreGuardedByGeneration) {

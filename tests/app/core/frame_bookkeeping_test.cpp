@@ -171,7 +171,7 @@ TEST(WindowPass, OutcomesAreCarriedOutBeforeTheLaterWindowsAreDrawn) {
   // Customize… closes the shortcuts and opens Settings on the Keys tab, on whatever tab it was.
   EXPECT_FALSE(a.view().window_open(WindowId::Shortcuts));
   EXPECT_TRUE(a.view().window_open(WindowId::Settings));
-  EXPECT_EQ(a.view().window_states().window_tabs.settings, SETTINGS_TAB_KEYS);
+  EXPECT_EQ(a.view().questions().tabs().settings, SETTINGS_TAB_KEYS);
   EXPECT_EQ(rows.drawn, (std::vector<WindowId>{WindowId::Shortcuts, WindowId::Logs}));
 
   // A link typed into Open from URL is submitted: the field holds it and the download starts.
@@ -360,7 +360,7 @@ TEST(FindCommands, FindNextOrPreviousWhileTheBarIsClosedOpensIt) {
     EXPECT_TRUE(find.open);
     EXPECT_TRUE(find.search.focus_request);
     EXPECT_EQ(a.view().current_node(), before);  // opening steps nowhere
-    EXPECT_EQ(a.view().requests().search_step, 0);
+    EXPECT_EQ(a.view().questions().requests().search_step, 0);
   }
 }
 
@@ -369,7 +369,7 @@ TEST(FrameRequests, OpenShowsTheRecordBrowser) {
   auto& a = h.start();
   h.press(Action::Open);
   h.frame();
-  EXPECT_FALSE(a.view().requests().open_record);
+  EXPECT_FALSE(a.view().questions().requests().open_record);
   const auto* browser = a.view().files().file_browser.open();
   ASSERT_NE(browser, nullptr);
   EXPECT_EQ(browser->model.purpose, files::PickerKind::Record);
@@ -406,7 +406,7 @@ TEST(PrepareScenes, SelectsTheMainLineNodeAtMostThirtySevenDeep) {
     ASSERT_EQ(line.size(), c.moves + 1);
     EXPECT_EQ(a.view().current_node(), line[c.index]) << c.moves;
     EXPECT_TRUE(a.view().notices().items().empty());
-    EXPECT_FALSE(a.view().requests().engine_status_popover);
+    EXPECT_FALSE(a.view().questions().requests().engine_status_popover);
   }
 }
 

@@ -574,7 +574,7 @@ TEST(FramePaste, ARequestOlderThanTenFramesReadsAsLinkOrRecord) {
       Input{}.send(*k.a);
     }
     EXPECT_EQ(k.input().paste.kind == app::core::PasteRequest::Kind::Idle, wait > 10) << wait;
-    EXPECT_EQ(k.a->view().requests().paste_frame.has_value(), wait <= 10) << wait;
+    EXPECT_EQ(k.a->view().questions().requests().paste_frame.has_value(), wait <= 10) << wait;
     Input{}.paste("(;B[ee])").send(*k.a);
     if (wait > 10) {
       ASSERT_TRUE(k.wait_for("files-pasted")) << notice_ids(*k.a);  // read as a new game

@@ -77,7 +77,7 @@ TEST(StageScene, TheSettingsScenesChooseTheirTab) {
                              SceneSetUp::SettingsKeys};
   for (std::uint8_t tab = 0; tab < 5; ++tab) {
     stage(app, tabs[tab], true);
-    EXPECT_EQ(app.view().window_states().window_tabs.settings, tab);
+    EXPECT_EQ(app.view().questions().tabs().settings, tab);
     stage(app, tabs[tab], false);
   }
 }

@@ -201,7 +201,7 @@ TEST(AppLinks, ALinkFromTheCommandLineIsDownloadedOnTheFirstFrame) {
   l.h.startup.link = std::string(LINK);
   auto& a = l.h.start();
   ASSERT_TRUE(wait_for_notice(l.h, "files-opened"));
-  EXPECT_FALSE(a.view().requests().link);
+  EXPECT_FALSE(a.view().questions().requests().link);
   EXPECT_TRUE(starts_with(app::files::document_name(a.view().document()), "Pernavo: A vs B"));
 }
 
@@ -298,7 +298,7 @@ TEST(AppPasteCommand, PasteSgfAsksTheClipboardAndItsAnswerOpensAsAPastedGame) {
     auto& a = h.start();
     h.press(keymap::Action::PasteSgf);
     EXPECT_EQ(h.clipboard->paste_requests(), 1) << c.name;
-    EXPECT_FALSE(a.view().requests().paste_frame) << c.name;  // no branch is waited for
+    EXPECT_FALSE(a.view().questions().requests().paste_frame) << c.name;  // no branch is waited for
     h.frame();
     EXPECT_TRUE(a.view().document().untitled())
         << c.name;  // nothing happens before the clipboard answers
@@ -360,10 +360,10 @@ TEST(AppPasteCommand, PasteBranchTextNeverReplacesTheGame) {
   auto& a = h.start();
   ASSERT_TRUE(h.frames_until([&] { return a.view().document().path.has_value(); }));
   h.press(keymap::Action::PasteSubtree);
-  EXPECT_TRUE(a.view().requests().paste_frame);
+  EXPECT_TRUE(a.view().questions().requests().paste_frame);
   // A whole record, which Paste SGF would open.
   EXPECT_EQ(h.clipboard->answer_paste("(;GM[1]SZ[19];B[pd];W[dp])"), 1);
-  ASSERT_TRUE(h.frames_until([&] { return !a.view().requests().paste_frame; }));
+  ASSERT_TRUE(h.frames_until([&] { return !a.view().questions().requests().paste_frame; }));
   for (int i = 0; i < 20; ++i) h.frame();
   EXPECT_EQ(a.view().document().path->filename(), "open.sgf");
   // Its moves come in as a branch under the current node (the last one), its game information not.

@@ -271,6 +271,7 @@ TEST(AppRestore, ALinkOnTheCommandLineIsHandedToTheLinkLoader) {
   tavro::app::harness::Harness h;
   h.startup.link = "https://example.org/game/1";
   auto& a = h.start();
-  EXPECT_EQ(a.view().requests().link, std::optional<std::string>("https://example.org/game/1"));
+  EXPECT_EQ(a.view().questions().requests().link,
+            std::optional<std::string>("https://example.org/game/1"));
   EXPECT_TRUE(a.view().document().untitled());  // nothing replaced before the link is loaded
 }

@@ -23,14 +23,12 @@ namespace q = app::questions;
 
 namespace {
 
-// What the Core would hand the room: settings and notices of its own, the flags it keeps, and
+// What the Core would hand the room: settings and notices of its own, and
 // its steps recorded (Save and Quit's save, the experience chosen, the game offered, each request
 // sent).
 struct Fixture {
   settings::Settings settings;
   notices::Notices notices;
-  bool discard_question = true;
-  bool quit_requested = false;
   bool modified = false;
   // What refresh_after_game_change finds: the mark it leaves (none: the mark is kept).
   std::optional<bool> modified_after_refresh;
@@ -54,8 +52,6 @@ struct Fixture {
     return q::Needs{
         .settings = settings,
         .notices = notices,
-        .discard_question = discard_question,
-        .quit_requested = quit_requested,
         .modified = modified,
         .repaint = [this] { ++repaints; },
         .refresh_after_game_change =
@@ -129,15 +125,15 @@ TEST(QuestionsRoomQuit, ACloseRequestGoesThroughOnlyWithoutUnsavedEdits) {
 
 TEST(QuestionsRoomQuit, TheQuitRequestIsTakenOnTheFramesStep) {
   Fixture f;
-  f.quit_requested = true;
+  f.room.ask(q::Questions::Ask::Quit);
   f.room.quit_frame(f.needs());
-  EXPECT_FALSE(f.quit_requested);
+  EXPECT_FALSE(f.room.requests().quit);
   EXPECT_EQ(f.refreshes, 1);
   EXPECT_TRUE(f.room.quit_closing());
   // With unsaved edits the request asks instead, and a frame without a request changes nothing.
   Fixture g;
   g.modified = true;
-  g.quit_requested = true;
+  g.room.ask(q::Questions::Ask::Quit);
   g.room.quit_frame(g.needs());
   EXPECT_EQ(g.quit(), QuitState::Asking);
   g.room.quit_frame(g.needs());
@@ -254,8 +250,9 @@ TEST(QuestionsRoomDiscard, EachAnswerClosesTheQuestionAndOnlyDiscardDropsTheAnal
                         Case{app::forms::DiscardAnswer::Keep, true, 0},
                         Case{app::forms::DiscardAnswer::Discard, true, 1}}) {
     Fixture f;
+    f.room.flags_mut().discard_question = true;
     f.apply(q::AnswerDiscard{c.answer});
-    EXPECT_EQ(f.discard_question, !c.closes) << static_cast<int>(c.answer);
+    EXPECT_EQ(f.room.flags().discard_question, !c.closes) << static_cast<int>(c.answer);
     EXPECT_EQ(f.discards, c.discards) << static_cast<int>(c.answer);
   }
 }

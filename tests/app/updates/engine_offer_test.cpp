@@ -553,7 +553,7 @@ TEST(EngineOffer, InstallWaitsForTheMeteredAnswer) {
     EXPECT_EQ(app::install_flow::running(h.app().view().setup_states().install_flow.flow.stage),
               c.started);
     EXPECT_EQ(h.app().view().updates().offer().has_value(), !c.started);
-    EXPECT_EQ(h.app().view().window_flags().engine_setup, !c.started);
+    EXPECT_EQ(h.app().view().questions().flags().engine_setup, !c.started);
     h.stop();
   }
 }

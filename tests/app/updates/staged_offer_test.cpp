@@ -73,7 +73,7 @@ TEST(StagedOffer, TheAppShowsItAtThe38thNodeOfTheMainLine) {
     ASSERT_TRUE(a.view().updates().offer());
     EXPECT_TRUE(a.view().updates().offer()->engine);
     EXPECT_TRUE(a.view().notices().items().empty());
-    EXPECT_TRUE(a.view().requests().engine_status_popover);
+    EXPECT_TRUE(a.view().questions().requests().engine_status_popover);
     EXPECT_EQ(a.view().current_node(), a.view().game().main_line()[c.node]);
     EXPECT_EQ(a.view().settings().update.last_check,
               std::optional<std::uint64_t>(static_cast<std::uint64_t>(h.clock.unix_ms / 1000)));

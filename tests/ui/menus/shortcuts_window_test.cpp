@@ -110,7 +110,7 @@ TEST(ShortcutsWindow, ShownFromHelpAndCustomizeOpensTheKeysTab) {
   g.frame();
   EXPECT_FALSE(g.app().view().window_open(app::core::WindowId::Shortcuts));
   EXPECT_TRUE(g.app().view().window_open(app::core::WindowId::Settings));
-  EXPECT_EQ(g.app().view().window_states().window_tabs.settings, app::core::SETTINGS_TAB_KEYS);
+  EXPECT_EQ(g.app().view().questions().tabs().settings, app::core::SETTINGS_TAB_KEYS);
 }
 
 }  // namespace

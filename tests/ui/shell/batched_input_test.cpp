@@ -632,7 +632,7 @@ TEST(KeyboardPaths, KeysTypedIntoAFieldAfterALostFocusRunNoCommand) {
 // focus does not move to the dialog's buttons), and Enter then accepts it.
 TEST(KeyboardPaths, TabIsRecordedAsAShortcutNotAMoveOfTheFocus) {
   Bench b;
-  b.app().states_mut().windows.window_tabs.settings = 4;
+  b.app().questions().set_settings_tab(4);
   b.app().perform(keymap::Action::ShowSettings);
   b.g.settle();
   windows::settings::begin_key_recording(b.g.ui(), b.app().view(), keymap::Action::Save);

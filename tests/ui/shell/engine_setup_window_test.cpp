@@ -92,7 +92,7 @@ TEST(EngineSetupWindow, AnUnknownTabShowsEngineAndThisComputerArrives) {
   ASSERT_TRUE(g.frames_until(
       [&] { return g.app().view().setup_states().engine_setup_window.facts.has_value(); }, 500));
   g.frames(2);
-  EXPECT_EQ(g.app().view().window_flags().engine_setup_tab, 0);
+  EXPECT_EQ(g.app().view().questions().flags().engine_setup_tab, 0);
   EXPECT_TRUE(window_painted(g, "My own KataGo")) << g.painter_text();
   EXPECT_TRUE(window_painted(g, "This computer"));
   EXPECT_TRUE(window_painted(g, "CPU"));
@@ -101,7 +101,7 @@ TEST(EngineSetupWindow, AnUnknownTabShowsEngineAndThisComputerArrives) {
   // The Model tab, by its tab button.
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Model"));
   g.frames(2);
-  EXPECT_EQ(g.app().view().window_flags().engine_setup_tab, 1);
+  EXPECT_EQ(g.app().view().questions().flags().engine_setup_tab, 1);
   EXPECT_TRUE(window_painted(g, "Use selected model"));
   no_missing_message(g);
 }

@@ -147,7 +147,7 @@ TEST(FeedbackWindow, CrashReportConsentFollowsSettingsAndFeedbackIgnoresIt) {
   GuiHarness g;
   start(g, capture.dsn());
   platform::crash_report::set_crash_reports_allowed(false);
-  g.app().states_mut().windows.window_tabs.settings = 0;
+  g.app().questions().set_settings_tab(0);
   g.app().perform(keymap::Action::ShowSettings);
   g.frames(2);
   ASSERT_TRUE(g.click(toolkit::Role::CheckBox, "Send crash and error reports")) << g.painter_text();

@@ -163,7 +163,7 @@ TEST(FrameRequests, CloseWindowClosesTheFrontAuxiliaryWindow) {
   t.app().perform(Action::CloseWindow);
   for (int i = 0; i < 3; ++i) t.frame();
   EXPECT_FALSE(t.client->logs_open());
-  EXPECT_FALSE(t.app().view().requests().close_window);
+  EXPECT_FALSE(t.app().view().questions().requests().close_window);
   // With nothing open the command does nothing, and the window goes on.
   t.app().perform(Action::CloseWindow);
   t.frame();
@@ -271,7 +271,7 @@ TEST(Scenes, SetUpAndTearDownChangeOnlyTheirScenesState) {
   // A Settings scene opens the window on its tab and closes it again.
   t.client->enter_scene(t.ui, 13);
   EXPECT_TRUE(t.app().view().window_open(app::core::WindowId::Settings));
-  EXPECT_EQ(t.app().view().window_states().window_tabs.settings, 3);
+  EXPECT_EQ(t.app().view().questions().tabs().settings, 3);
   t.client->leave_scene(t.ui, 13);
   EXPECT_FALSE(t.app().view().window_open(app::core::WindowId::Settings));
   // A scene not drawn yet changes nothing.

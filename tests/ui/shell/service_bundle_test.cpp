@@ -351,7 +351,7 @@ TEST(ProgramServices, StagedReleaseIsPutInPlaceAtExit) {
       std::make_shared<services::self_update::FlowDone>(services::self_update::FlowDone{*staged})});
   ASSERT_TRUE(std::holds_alternative<services::updates::self_update_phase::Staged>(
       a.view().updates().state().self_update));
-  EXPECT_FALSE(a.view().requests().quit) << "no restart was asked for";
+  EXPECT_FALSE(a.view().questions().requests().quit) << "no restart was asked for";
   EXPECT_EQ(services::testing::read_file(d / "tavro"), "old program");
   a.on_exit();
   EXPECT_EQ(services::testing::read_file(d / "tavro"), "new program");
@@ -454,7 +454,8 @@ TEST(ProgramServices, SelfUpdateOfAnAppImageFromCheckToRelaunch) {
     const auto* f = std::get_if<st::Failed>(&a.view().updates().state().self_update);
     return f ? services::self_update::to_string(f->error) : std::string("?");
   }();
-  EXPECT_TRUE(a.view().requests().quit) << "staged after Update and restart: the window closes";
+  EXPECT_TRUE(a.view().questions().requests().quit)
+      << "staged after Update and restart: the window closes";
   EXPECT_EQ(services::testing::read_file(image), "old image") << "nothing swapped before exit";
   EXPECT_EQ(services::testing::read_file(staged->staged.staged), release);
   EXPECT_TRUE(starts_in(starts).empty());

@@ -47,7 +47,7 @@ TEST_P(SettingsSheet, RecordingDialogAndPickerOverTheWindowCentred) {
         };
         switch (frame) {
           case 5:
-            a.states_mut().windows.window_tabs.settings = 4;
+            a.questions().set_settings_tab(4);
             a.perform(keymap::Action::ShowSettings);
             break;
           case 10:
@@ -60,7 +60,7 @@ TEST_P(SettingsSheet, RecordingDialogAndPickerOverTheWindowCentred) {
             shoot("keys-recording");
             break;
           case 20:
-            a.states_mut().windows.window_tabs.settings = 2;
+            a.questions().set_settings_tab(2);
             break;
           case 24:
             windows::settings::open_accent_picker(ui);

@@ -41,7 +41,7 @@ void no_missing_message(const GuiHarness& g) {
   }
 }
 
-std::uint8_t tab_of(GuiHarness& g) { return g.app().view().window_states().window_tabs.settings; }
+std::uint8_t tab_of(GuiHarness& g) { return g.app().view().questions().tabs().settings; }
 
 // Scrolls the page to its foot, where Restore defaults is.
 void scroll_to_foot(GuiHarness& g) {
@@ -79,7 +79,7 @@ TEST(SettingsWindow, TheCommandTogglesItAndTheTabIsKeptForTheRun) {
   open_settings(g);
   EXPECT_TRUE(settings_painted(g, "The renderer takes effect"));
   // A stored tab past the last shows General.
-  g.app().states_mut().windows.window_tabs.settings = 9;
+  g.app().questions().set_settings_tab(9);
   g.frames(2);
   EXPECT_TRUE(settings_painted(g, "Experience"));
   no_missing_message(g);
@@ -88,7 +88,7 @@ TEST(SettingsWindow, TheCommandTogglesItAndTheTabIsKeptForTheRun) {
 TEST(SettingsWindow, GeneralWritesOnlyWhatIsClicked) {
   GuiHarness g;
   g.start();
-  g.app().states_mut().windows.window_tabs.settings = 0;
+  g.app().questions().set_settings_tab(0);
   const auto experience = g.app().view().settings().ui.experience;
   open_settings(g);
   EXPECT_EQ(g.app().view().settings().ui.experience, experience)
@@ -158,7 +158,7 @@ TEST(SettingsWindow, TwoTabsRestoredGiveTwoNotices) {
   scroll_to_foot(g);
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Restore defaults"));
   g.frames(2);
-  g.app().states_mut().windows.window_tabs.settings = 3;
+  g.app().questions().set_settings_tab(3);
   g.frames(2);
   scroll_to_foot(g);
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Restore defaults"));
@@ -182,7 +182,7 @@ namespace {
 TEST(SettingsWindow, HoveringAStoneRowPreviewsItAndWritesNothing) {
   GuiHarness g;
   g.start();
-  g.app().states_mut().windows.window_tabs.settings = 2;
+  g.app().questions().set_settings_tab(2);
   open_settings(g);
   ASSERT_TRUE(g.click(toolkit::Role::ComboBox, "Stones"));
   g.frames(2);
@@ -204,7 +204,7 @@ TEST(SettingsWindow, HoveringAStoneRowPreviewsItAndWritesNothing) {
 TEST(SettingsWindow, RecordingAShortcut) {
   GuiHarness g;
   g.start();
-  g.app().states_mut().windows.window_tabs.settings = 4;
+  g.app().questions().set_settings_tab(4);
   open_settings(g);
   const auto row = g.find(toolkit::Role::Row, keymap::label(keymap::Action::Save).name);
   ASSERT_TRUE(row);
@@ -227,7 +227,7 @@ TEST(SettingsWindow, RecordingAShortcut) {
 }
 
 void open_theme(GuiHarness& g) {
-  g.app().states_mut().windows.window_tabs.settings = 2;
+  g.app().questions().set_settings_tab(2);
   open_settings(g);
 }
 
@@ -287,7 +287,7 @@ TEST(SettingsWindow, TheThemeRowsShowUnknownNamesAsTheirFallbacksAndKeepThem) {
   d.board_background.image = settings::ImageSource{"/home/u/boards/maple.png"};
   g.start();
   g.frame();
-  g.app().states_mut().windows.window_tabs.settings = 2;
+  g.app().questions().set_settings_tab(2);
   open_settings(g);
   struct Row {
     const char* label;
@@ -315,7 +315,7 @@ TEST(SettingsWindow, TheThemeRowsShowUnknownNamesAsTheirFallbacksAndKeepThem) {
     h.harness().startup.settings.display.board_theme = look;
     h.start();
     h.frame();
-    h.app().states_mut().windows.window_tabs.settings = 2;
+    h.app().questions().set_settings_tab(2);
     open_settings(h);
     const toolkit::AccessNode* board =
         h.find(toolkit::Role::ComboBox, i18n::tr("settings-theme-board"));
@@ -376,7 +376,7 @@ TEST(SettingsWindow, ImageDialogAnswersLaterAndRefusesAPathItCannotStore) {
 TEST(SettingsWindow, TheRowMenuRemovesAKeyAndResetsTheCommand) {
   GuiHarness g;
   g.start();
-  g.app().states_mut().windows.window_tabs.settings = 4;
+  g.app().questions().set_settings_tab(4);
   open_settings(g);
   const auto row = g.find(toolkit::Role::Row, keymap::label(keymap::Action::Save).name);
   ASSERT_TRUE(row);

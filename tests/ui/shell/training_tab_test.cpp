@@ -45,7 +45,7 @@ void open_tab(GuiHarness& g) {
   ASSERT_TRUE(g.frames_until(
       [&] { return !std::holds_alternative<account::Unknown>(account_of(g)); }, 2000));
   g.frames(2);
-  ASSERT_EQ(g.app().view().window_flags().engine_setup_tab, 4);
+  ASSERT_EQ(g.app().view().questions().flags().engine_setup_tab, 4);
 }
 
 void type_into(GuiHarness& g, std::string_view field, std::string_view text) {

@@ -385,7 +385,7 @@ TEST_F(Frame, NoEngineShowsTheCaptionAndThePopoverOnAClick) {
   EXPECT_FALSE(g.painted("Try again"));
   ASSERT_TRUE(g.click_text("Set up an engine"));
   g.frames(2);
-  EXPECT_TRUE(g.app().view().window_flags().engine_setup);
+  EXPECT_TRUE(g.app().view().questions().flags().engine_setup);
   EXPECT_FALSE(in_popover("Set up an engine"));
 }
 
@@ -414,7 +414,7 @@ TEST_F(Frame, TheCpuBackEndFollowsTheProcessor) {
   // Configure opens the Engine & Model window and keeps it open when asked again.
   run_status_action(g.app(), app::core::StatusAction::Configure, false);
   run_status_action(g.app(), app::core::StatusAction::Configure, false);
-  EXPECT_TRUE(g.app().view().window_flags().engine_setup);
+  EXPECT_TRUE(g.app().view().questions().flags().engine_setup);
 }
 
 // Without a training account the popover offers its set-up, which opens the Engine & Model
@@ -434,12 +434,12 @@ TEST_F(Frame, WithoutAnAccountThePopoverOffersTheTrainingSetUp) {
   EXPECT_EQ(g.find(ui::toolkit::Role::CheckBox, "KataGo Training"), nullptr);
   ASSERT_TRUE(g.click(tavro::ui::toolkit::Role::Button, "Set up KataGo Training…"));
   g.frames(2);
-  EXPECT_TRUE(g.app().view().window_flags().engine_setup);
+  EXPECT_TRUE(g.app().view().questions().flags().engine_setup);
   // The window opens on its Training tab; Configure goes back to the Engine tab.
-  EXPECT_EQ(g.app().view().window_flags().engine_setup_tab, 4);
+  EXPECT_EQ(g.app().view().questions().flags().engine_setup_tab, 4);
   run_status_action(g.app(), app::core::StatusAction::Configure, false);
-  EXPECT_TRUE(g.app().view().window_flags().engine_setup);
-  EXPECT_EQ(g.app().view().window_flags().engine_setup_tab, 0);
+  EXPECT_TRUE(g.app().view().questions().flags().engine_setup);
+  EXPECT_EQ(g.app().view().questions().flags().engine_setup_tab, 0);
 }
 
 TEST_F(Frame, TheNotesOfThePanelsFollowTheEngine) {

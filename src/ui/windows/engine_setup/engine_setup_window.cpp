@@ -513,7 +513,7 @@ app::core::WindowResult draw(window_kit::WindowCall& call, EngineSetupState& sta
   const app::core::WindowSpec& window = call.spec;
   SetupContext cx{app, call.commands, state};
   gather_engine_setup_facts(call.ui, app, call.commands);
-  const auto stored = app.window_flags().engine_setup_tab;
+  const auto stored = app.questions().flags().engine_setup_tab;
   std::uint8_t tab = es::shown_tab(stored);
   const auto& style = toolkit::style();
   const float width = window.width > 0

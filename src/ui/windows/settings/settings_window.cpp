@@ -63,7 +63,7 @@ app::core::WindowResult draw(window_kit::WindowCall& call, dock::ImageDialogStat
   app::core::WindowResult result;
   const app::core::View& app = call.app;
   const app::core::WindowSpec& window = call.spec;
-  const sw::Tab tab = sw::shown_tab(app.window_states().window_tabs.settings);
+  const sw::Tab tab = sw::shown_tab(app.questions().tabs().settings);
   const bool withheld = app.window_states().settings_sync.persist_withheld;
   Settings edited = app.settings();
   std::optional<sw::Tab> picked;
