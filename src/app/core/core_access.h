@@ -88,9 +88,6 @@ class Inside {
   void refresh_after_game_change() { core_->refresh_after_game_change(); }
 
   // ---- Analysis modes ----------------------------------------------------------------------
-  void stop_all() { core_->stop_all(); }
-  void raise_visit_limit() { core_->raise_visit_limit(); }
-  void request_current() { core_->request_current(); }
   void apply_findings_filter(const review::FindingsFilter& filter) {
     core_->apply_findings_filter(filter);
   }
