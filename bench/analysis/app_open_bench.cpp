@@ -53,7 +53,7 @@ void BM_OpenRecordToFirstAnswer(benchmark::State& state) {
       state.SkipWithError("no answer came back");
     // Let the rest of the quick pass settle so the next opening starts from a quiet engine.
     state.PauseTiming();
-    a.stop_all();
+    a.apply(app::modes::StopAll{});
     h.frames_until([] { return false; }, std::chrono::milliseconds(50));
     state.ResumeTiming();
   }

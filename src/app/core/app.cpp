@@ -82,34 +82,6 @@ std::optional<std::string> process_getenv(const char* name) {
 }
 }  // namespace
 
-std::string_view to_string(AnalysisMode m) {
-  switch (m) {
-    case AnalysisMode::None:
-      return "none";
-    case AnalysisMode::Deeper:
-      return "deeper";
-    case AnalysisMode::Equalize:
-      return "equalize";
-    case AnalysisMode::Sweep:
-      return "sweep";
-    case AnalysisMode::Alternatives:
-      return "alternatives";
-  }
-  return "none";
-}
-
-std::string_view to_string(StopReason r) {
-  switch (r) {
-    case StopReason::Refused:
-      return "refused";
-    case StopReason::Done:
-      return "done";
-    case StopReason::Unanswered:
-      return "unanswered";
-  }
-  return "refused";
-}
-
 // ---- Construction -----------------------------------------------------------------------------
 
 std::unique_ptr<Core> Core::create_or_exit(startup::Startup startup, AppServices services) {
@@ -257,7 +229,7 @@ void Core::after_first_frame(std::function<void()> work) {
 
 void Core::apply_budgets() {
   auto& sched = session_->scheduler();
-  sched.set_budgets(budgets_from_settings(settings_.engine, visit_multiplier_));
+  sched.set_budgets(budgets_from_settings(settings_.engine, modes_.visit_multiplier()));
   sched.set_query_options(query_options_from_settings(settings_.engine.query_options));
 }
 
@@ -270,11 +242,7 @@ bool Core::apply_settings_changes() {
 }
 
 void Core::apply_class_settings() {
-  const engine::RunningMode mode =
-      mode_ == AnalysisMode::Deeper     ? engine::RunningMode::AnalyzeDeeper
-      : mode_ == AnalysisMode::Equalize ? engine::RunningMode::EqualizeVisits
-                                        : engine::RunningMode::None;
-  auto config = config_from(settings_, mode);
+  auto config = config_from(settings_, modes_.running_mode());
   if (!(config == session_->config())) session_->set_config(std::move(config));
   // The report and what is drawn from it follow the current classes.
   review_stale_ = true;
@@ -389,7 +357,7 @@ void Core::start_session(const startup::Startup& startup, documents::StartupDocu
     if (auto at = game.node_at_move(game.root(), *startup.move)) start = *at;
   }
   session_room_.set_viewed_line_end(start);
-  anchor_ = start;
+  modes_.anchor_at(start);
   // The first analysis request: the board's position, and the line when that switch is on.
   // The line is armed before the plan, so that one plan asks for the position and the line: a
   // plan before it would send the position's full search only to end it for the quick one.
@@ -526,8 +494,8 @@ void Core::logic() {
   request_retry_tick();
   // The engine's move in a game against it; its edit keeps the layout's redo list in line.
   if (engine_move::tick(*this)) trim_layout_redo(history_, layout_.history_mut());
-  step_autoplay();
-  advance_mode();
+  modes_.step_autoplay(modes_needs());
+  modes_.advance(modes_needs());
   (void)questions_.reanalyze_tick(questions_needs());
   documents_.recovery_tick(documents_needs());
   training_.settle_pending_follow(training_needs());
@@ -642,35 +610,8 @@ void Core::poll_analysis(const session::PolledAnalysis& update) {
   for (const auto& text : update.variation_errors) {
     base::log::warn(TARGET, fmt::format("variation query failed: {}", text));
   }
-  if (!update.query_errors.empty() &&
-      (mode_ == AnalysisMode::Sweep || mode_ == AnalysisMode::Alternatives)) {
-    stop_mode(StopReason::Unanswered);
-  }
-  if (settings_.analysis.stop_when_settled &&
-      (mode_ == AnalysisMode::Deeper || mode_ == AnalysisMode::Equalize)) {
-    const auto& a = settings_.analysis;
-    auto config = review::SettleConfig::from_settings(a.settle_winrate_percent, a.settle_score,
-                                                      a.settle_seconds, a.settle_max_seconds,
-                                                      a.settle_visits, a.settle_max_visits);
-    auto t = now();
-    for (auto sample : update.samples) {
-      auto shown = settings_.display.candidate_count;
-      if (shown > 0 && sample.candidates.size() > shown) sample.candidates.resize(shown);
-      auto verdict = review::settle(settle_window_, config, std::move(sample), t);
-      if (verdict == review::SettleVerdict::Continue) continue;
-      auto ran = mode_;
-      session_->end_mode();
-      mode_ = AnalysisMode::None;
-      pass_counter_ = 0;
-      anchor_ = current_node();
-      settle_window_.clear();
-      notices_.warn(notices::message(
-          "files-mode-settled",
-          {{"mode", std::string(to_string(ran))},
-           {"why", verdict == review::SettleVerdict::Settled ? "settled" : "limit"}}));
-      break;
-    }
-  }
+  // Query errors stop Whole Game and Find Alternatives; a settled search ends a deep mode.
+  modes_.after_poll(update, modes_needs());
   if (!update.updated.empty()) {
     ++document_.analysis_revision;
     document_.analysis_changes.record(document_.analysis_revision, update.updated);
@@ -693,38 +634,6 @@ void Core::on_exit() {
   updates_.apply_at_exit(services_.arguments);
 }
 
-void Core::step_autoplay() {
-  const auto t = now();
-  // The quiz's automatic step to the next move comes first.
-  if (quiz_advance_due_) {
-    if (t < *quiz_advance_due_) {
-      ask_repaint_at(*quiz_advance_due_);
-    } else {
-      quiz_advance_due_.reset();
-      if (auto next = session_->game().first_child(current_node())) {
-        auto_step_target_ = *next;
-        session_room_.select_node(*next, session_needs());
-      }
-    }
-  }
-  if (!autoplay_due_) return;
-  if (t < *autoplay_due_) {
-    // Nothing else may bring a frame: the deadline asks for its own.
-    ask_repaint_at(*autoplay_due_);
-    return;
-  }
-  const auto& g = session_->game();
-  auto next = g.step_toward(current_node(), session_room_.viewed_line_end());
-  if (!next) {
-    autoplay_due_.reset();
-    return;
-  }
-  auto_step_target_ = *next;
-  autoplay_last_ = *next;
-  session_room_.select_node(*next, session_needs());
-  autoplay_due_ =
-      t + std::chrono::milliseconds(std::max<std::uint64_t>(settings_.ui.autoplay_interval_ms, 50));
-  ask_repaint_at(*autoplay_due_);
 }
 
 void Core::commit_pending_edits() {

@@ -197,7 +197,7 @@ void Core::board_bookkeeping() {
   };
   mark(states_->board.board_area);
   if (!request) return;
-  if (auto r = session_->request_focus(mode_ != AnalysisMode::None); !r) {
+  if (auto r = session_->request_focus(modes_.mode() != AnalysisMode::None); !r) {
     base::log::warn(TARGET,
                     fmt::format("analysis request not sent: {}", engine::to_string(r.error())));
   }

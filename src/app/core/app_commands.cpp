@@ -317,7 +317,7 @@ void Core::set_guess_mode(bool on) {
   if (guess_mode_ == on) return;
   guess_mode_ = on;
   quiz_pending_ = false;
-  quiz_advance_due_.reset();
+  modes_.set_quiz_advance(std::nullopt);
   session_->planner().pending_guess.reset();
   states_->document.quiz.quiz.set_mode(on);
   if (on) {
@@ -374,8 +374,8 @@ void Core::run_command(const AppCommand& c) {
                    }
                    vs_engine_ = VsEngine{p.color, current_node()};
                    interaction_ = BoardInteraction::Plain;
-                   autoplay_due_.reset();
-                   reset_mode();
+                   modes_.stop_autoplay();
+                   modes_.reset_mode(modes_needs());
                    repaint();
                  },
                  [&](const command::StandardLayout& s) {
@@ -466,16 +466,16 @@ bool Core::run_analysis_command(PlainCommand c) {
   using P = PlainCommand;
   switch (c) {
     case P::Deeper:
-      toggle_mode(AnalysisMode::Deeper);
+      apply_modes(modes::ToggleMode{AnalysisMode::Deeper});
       return true;
     case P::Equalize:
-      toggle_mode(AnalysisMode::Equalize);
+      apply_modes(modes::ToggleMode{AnalysisMode::Equalize});
       return true;
     case P::Sweep:
-      toggle_mode(AnalysisMode::Sweep);
+      apply_modes(modes::ToggleMode{AnalysisMode::Sweep});
       return true;
     case P::Alternatives:
-      toggle_mode(AnalysisMode::Alternatives);
+      apply_modes(modes::ToggleMode{AnalysisMode::Alternatives});
       return true;
     case P::Region:
       set_board_interaction(BoardInteraction::Region);
@@ -484,7 +484,7 @@ bool Core::run_analysis_command(PlainCommand c) {
       set_board_interaction(BoardInteraction::Exclude);
       return true;
     case P::StopAll:
-      stop_all();
+      apply_modes(modes::StopAll{});
       // The command stops contribution too while the user wants it running.
       training_.stop_all(training_needs());
       return true;
@@ -495,16 +495,10 @@ bool Core::run_analysis_command(PlainCommand c) {
       jump_to_finding(false);
       return true;
     case P::VerifyFindings:
-      verify_findings();
+      apply_modes(modes::VerifyFindings{});
       return true;
     case P::ToggleAutoplay:
-      if (autoplay_due_) {
-        autoplay_due_.reset();
-      } else {
-        autoplay_due_ = now();
-        repaint();
-      }
-      autoplay_last_.reset();
+      apply_modes(modes::ToggleAutoplay{});
       return true;
     case P::ToggleGuess:
       vs_engine_ = VsEngine{};
@@ -518,7 +512,7 @@ bool Core::run_analysis_command(PlainCommand c) {
       if (!session_->store().analyses.empty()) {
         questions_.flags_mut().discard_question = true;
       } else {
-        request_current();
+        apply_modes(modes::RequestCurrent{});
       }
       return true;
     case P::GuessDeadStones:

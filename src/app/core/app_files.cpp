@@ -120,17 +120,11 @@ void Core::install_game(files::OpenedRecord record, files::Document document) {
   document_ = std::move(next_doc);
   session_room_.set_viewed_line_end(std::nullopt);
   if (at_move) session_room_.set_viewed_line_end(*at_move);
-  auto_step_target_.reset();
-  autoplay_due_.reset();
   quiz_pending_ = false;
-  quiz_advance_due_.reset();
   guess_mode_ = false;
   states_->document.quiz.quiz.reset_for_new_game();
   vs_engine_ = VsEngine{};
-  mode_ = AnalysisMode::None;
-  pass_counter_ = 0;
-  anchor_ = current_node();
-  settle_window_.clear();
+  modes_.new_game(current_node());
   session_room_.set_comment_draft(std::nullopt);
   review_stale_ = true;
   if (auto tree = documents_.take_installing_tree();

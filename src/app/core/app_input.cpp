@@ -152,14 +152,15 @@ bool FrameInputHandler::engine_allows(Core& app, Action action) {
 bool FrameInputHandler::engine_allows_off(Core& app, Action action) {
   keymap::CommandState state;
   state.mode.engine_ready = false;
-  state.mode.running = static_cast<keymap::AnalysisMode>(static_cast<std::uint8_t>(app.mode_));
+  state.mode.running =
+      static_cast<keymap::AnalysisMode>(static_cast<std::uint8_t>(app.modes_.mode()));
   state.mode.guessing = app.guess_mode_;
   if (app.vs_engine_.color) {
     state.mode.playing_as = *app.vs_engine_.color == game::Color::Black
                                 ? keymap::PlayerColor::Black
                                 : keymap::PlayerColor::White;
   }
-  state.mode.autoplay_running = app.autoplay_due_.has_value();
+  state.mode.autoplay_running = app.modes_.autoplay_on();
   // A mode that is on can always be turned off; none starts while the engine cannot take work.
   if (action == Action::ShowReanalyze) return app.questions_.flags().reanalyze;
   return keymap::checked(state, action).value_or(false);

@@ -41,13 +41,13 @@ questions::Needs Core::questions_needs() {
           [this] {
             // Every answer delivered so far goes into the file; the rest of the analysis stops.
             poll_analysis(session_->drain(engine_updates_));
-            stop_all();
+            modes_.stop_all(modes_needs());
             session_room_.refresh_after_game_change(session_needs());
             return documents_.save(documents_needs());
           },
       .discard_analysis =
           [this] {
-            request_current();
+            modes_.request_current(modes_needs());
             document_.view_changed = true;
           },
       .offer_new_game =

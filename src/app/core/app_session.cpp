@@ -18,11 +18,7 @@ session::Needs Core::session_needs() {
       .selection_changed =
           [this](game::NodeKey key) {
             // A step the automatic steps did not choose ends them.
-            if (!auto_step_target_ || *auto_step_target_ != key) {
-              autoplay_due_.reset();
-              quiz_advance_due_.reset();
-            }
-            auto_step_target_.reset();
+            modes_.selected(key);
             quiz_pending_ = false;
             states_->document.quiz.quiz.to_awaiting();
             if (vs_engine_.color) repaint();

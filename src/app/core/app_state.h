@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "app/engine_room/engine_status.h"
+#include "app/modes/modes.h"
 #include "app/questions/windows_state.h"
 #include "app/session/document.h"
 #include "engine/process.h"
@@ -26,17 +27,8 @@ inline constexpr std::uint64_t METERED_LANE = 0x6d65'7465'7265'6421ULL;
 inline constexpr std::uint64_t REMOVAL_LANE = 0x7265'6d6f'7661'6c21ULL;
 
 using engine_room::EngineFlow;  // app/engine_room/engine_status.h
-enum class AnalysisMode : std::uint8_t {
-  None = 0,
-  Deeper = 1,
-  Equalize = 2,
-  Sweep = 3,
-  Alternatives = 4
-};
-std::string_view to_string(
-    AnalysisMode m);  // "none", "deeper", "equalize", "sweep", "alternatives"
-enum class StopReason : std::uint8_t { Refused = 0, Done = 1, Unanswered = 2 };
-std::string_view to_string(StopReason r);  // "refused", "done", "unanswered"
+using modes::AnalysisMode;      // app/modes/modes.h
+using modes::StopReason;
 
 enum class BoardInteraction : std::uint8_t { Plain, Region, Exclude };
 

@@ -47,6 +47,7 @@
 #include "app/go_servers/commands.h"
 #include "app/install_flow/texts.h"
 #include "app/layout/layout.h"
+#include "app/modes/modes.h"
 #include "app/questions/questions.h"
 #include "app/settings_form/theme_preview.h"
 #include "app/training/commands.h"
@@ -366,6 +367,9 @@ using Command = std::variant<
     updates::FetchCatalogues, updates::RefreshDownloadSizes,
     // the engine room: a restart and a new resolution
     engine_room::RestartEngine, engine_room::BeginResolution,
+    // the modes room (app/modes/modes.h): the modes, Verify Findings, autoplay, a fresh request
+    modes::ToggleMode, modes::StopAll, modes::VerifyFindings, modes::ToggleAutoplay,
+    modes::RaiseVisitLimit, modes::RequestCurrent,
     // the Settings, Engine & Model and First Run windows
     command::SetSettingsTab, command::SetThemePreview, command::GatherEngineFacts,
     command::RunSetupAction, command::AnswerFirstRun,

@@ -1,11 +1,11 @@
 #pragma once
 // app/core/core.h: the Core, what the App (app.h) wraps and the interface thread owns for the
-// life of the process: the open game's document, the settings, the keymap, the notices, the
-// window flags and requests, the analysis modes and the rooms: the open game with its analysis
-// session and undo (app/session/room.h), the engine (app/engine_room/engine_room.h), updates
-// (app/updates/updates.h), the Go servers (app/go_servers/go_servers.h), training
-// (app/training/training.h), feedback (app/feedback/feedback.h), the layout
-// (app/layout/layout.h), the record files (app/documents/documents.h) and the questions
+// life of the process: the settings, the keymap, the notices and the rooms: the open game with
+// its analysis session and undo (app/session/room.h), the analysis modes (app/modes/modes.h),
+// the engine (app/engine_room/engine_room.h), updates (app/updates/updates.h), the Go servers
+// (app/go_servers/go_servers.h), training (app/training/training.h), feedback
+// (app/feedback/feedback.h), the layout (app/layout/layout.h), the record files with links,
+// pastes and drops (app/documents/documents.h) and the windows and questions
 // (app/questions/questions.h).
 //
 // Not for the interface: the shell holds the App, panels and windows read its view and push
@@ -69,6 +69,7 @@
 #include "app/forms/reanalyze.h"
 #include "app/go_servers/go_servers.h"
 #include "app/layout/layout.h"
+#include "app/modes/modes.h"
 #include "app/questions/questions.h"
 #include "app/session/room.h"
 #include "app/session/session.h"
@@ -179,7 +180,7 @@ class Core {
   // ---- Frame bookkeeping (app_frame.cpp, windows_pass.cpp) ----------------------------------
   // The guess quiz's automatic step to the next move: due at `due`, none to cancel it.
   void set_quiz_advance(std::optional<std::chrono::steady_clock::time_point> due) {
-    quiz_advance_due_ = due;
+    modes_.set_quiz_advance(due);
   }
   // Before the documented scenes: no popover, no notices, and the main-line node at index
   // min(length - 1, 37) selected.
@@ -208,11 +209,13 @@ class Core {
   // editor, the node's properties, then the comment draft (the room's).
   void commit_pending_edits();
 
-  // ---- Analysis modes ----------------------------------------------------------------------
-  void stop_all();
-  void raise_visit_limit();
-  void verify_findings();
-  void request_current();
+  // ---- Analysis modes (app_modes.cpp) --------------------------------------------------------
+  // What the modes room is handed: the session, the notices, the settings, the engine's facts,
+  // the clock, and the Core's steps it asks for (a node selected, the budgets put in force, the
+  // re-analysis dropped, the quiz's wait ended, a frame, the marks of new analysis).
+  modes::Needs modes_needs();
+  // A command of the modes room (app/modes/modes.h), as `apply` routes it there.
+  void apply_modes(const modes::Command& command);
   // Puts a new findings filter in force (app_findings.cpp); every editor of the filter calls this.
   void apply_findings_filter(const review::FindingsFilter& filter);
   // Adds the line's moves as a variation from the node, reusing existing children, each new move
@@ -268,7 +271,6 @@ class Core {
   void apply_area_actions(std::vector<keymap::Action> actions);
 
   // ---- Steps of the Core's own frame and flows, taken only by its members ---------------
-  void advance_mode();
   // The board areas' frame step at the start of the frame's logic (board_bookkeeping is the late
   // one).
   void begin_board_frame();
@@ -289,13 +291,10 @@ class Core {
   // The frame's step for the requests the dialog chain left to the in-app browser.
   void serve_in_app_dialogs();
   void set_result_from_count();
-  void stop_mode(StopReason reason);
-  void toggle_mode(AnalysisMode mode);
   // ---- What the App's read-only face reads (view.h) ------------------------------------------
   friend class View;
   [[nodiscard]] bool window_open(WindowId id) const;
   [[nodiscard]] const FrameBookkeeping& frame_bookkeeping() const { return frame_book_; }
-  [[nodiscard]] bool quiz_advance_pending() const { return quiz_advance_due_.has_value(); }
   // The engine room: the process, its status, its facts and its statistics.
   [[nodiscard]] const engine_room::EngineRoom& engine_room() const { return engine_room_; }
   [[nodiscard]] std::optional<game::NodeKey> finding_target(bool forward) const;
@@ -347,11 +346,6 @@ class Core {
   [[nodiscard]] const std::optional<std::string>& search_path() const { return search_path_; }
   [[nodiscard]] const std::string& instance() const { return instance_; }
   [[nodiscard]] bool holds_data_folder() const { return data_lock_.held(); }
-  [[nodiscard]] AnalysisMode mode() const { return mode_; }
-  [[nodiscard]] std::uint32_t pass_counter() const { return pass_counter_; }
-  [[nodiscard]] std::uint32_t visit_multiplier() const { return visit_multiplier_; }
-  [[nodiscard]] bool limit_raised() const { return limit_raised_; }
-  [[nodiscard]] bool autoplay_on() const { return autoplay_due_.has_value(); }
   [[nodiscard]] bool guess_mode() const { return guess_mode_; }
   [[nodiscard]] const VsEngine& vs_engine() const { return vs_engine_; }
   [[nodiscard]] BoardInteraction interaction() const { return interaction_; }
@@ -399,7 +393,6 @@ class Core {
   void repaint();
   void warn_request_not_sent(const session::RequestError& e);
   docking::BoardView* key_board_leaf_view();
-  void reset_mode();
   void set_guess_mode(bool on);
   void set_board_interaction(BoardInteraction interaction);
   void select_tool(std::optional<Tool> tool);
@@ -463,7 +456,6 @@ class Core {
   questions::Needs questions_needs();
   // A command of the questions room (app/questions/questions.h), as `apply` routes it there.
   void apply_questions(const questions::Command& command);
-  void step_autoplay();
   void ask_repaint_at(std::chrono::steady_clock::time_point at);
   void take_unserved_requests();
   // A window's shell closed it: the questions room closes its own, Open from Server and the file
@@ -531,10 +523,6 @@ class Core {
   std::unique_ptr<States> states_;
   FrameBookkeeping frame_book_;
 
-  std::optional<game::NodeKey> auto_step_target_;
-  std::optional<std::chrono::steady_clock::time_point> autoplay_due_;
-  std::optional<std::chrono::steady_clock::time_point> quiz_advance_due_;
-  std::optional<game::NodeKey> autoplay_last_;
   bool quiz_pending_ = false;
   bool analysis_busy_ = false;
   bool guess_mode_ = false;
@@ -544,13 +532,9 @@ class Core {
   std::optional<Tool> kept_tool_;
   std::uint32_t drag_counter_ = 0;
 
-  AnalysisMode mode_ = AnalysisMode::None;
-  std::uint32_t pass_counter_ = 0;
-  game::NodeKey anchor_;
-  std::uint32_t visit_multiplier_ = 1;
-  bool limit_raised_ = false;
+  // The analysis modes: the running mode, the visit limit, autoplay and the quiz's step.
+  modes::Modes modes_;
   bool review_stale_ = true;
-  review::SettleWindow settle_window_;
   AppliedAnalysisSettings applied_analysis_;
 
   std::uint64_t repaints_ = 0;

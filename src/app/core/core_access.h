@@ -94,9 +94,6 @@ class Inside {
   }
 
   // ---- Analysis modes ----------------------------------------------------------------------
-  void stop_all() { core_->stop_all(); }
-  void raise_visit_limit() { core_->raise_visit_limit(); }
-  void request_current() { core_->request_current(); }
   void apply_findings_filter(const review::FindingsFilter& filter) {
     core_->apply_findings_filter(filter);
   }

@@ -71,9 +71,10 @@ std::optional<EngineProcess> View::engine_process() const {
 }
 ModeFacts View::modes() const {
   const Core& a = *app_;
-  return {a.mode(),           a.pass_counter(), a.visit_multiplier(),
-          a.limit_raised(),   a.autoplay_on(),  a.guess_mode(),
-          a.vs_engine(),      a.quiz_pending(), a.quiz_advance_pending(),
+  const modes::Modes& m = a.modes_;
+  return {m.mode(),           m.pass_counter(), m.visit_multiplier(),
+          m.limit_raised(),   m.autoplay_on(),  a.guess_mode(),
+          a.vs_engine(),      a.quiz_pending(), m.quiz_advance_pending(),
           a.interaction(),    a.active_tool(),  a.kept_tool(),
           a.viewed_line_end()};
 }

@@ -66,7 +66,7 @@ TEST(AppReplace, SaveFirstOnAnUntitledGameWithTheDialogCancelledKeepsTheQuestion
 TEST(AppVisitLimit, DoublingStopsAtTenMillion) {
   tavro::app::harness::Harness h;
   auto& a = h.start();
-  for (int i = 0; i < 40; ++i) a.raise_visit_limit();
+  for (int i = 0; i < 40; ++i) a.apply(app::modes::RaiseVisitLimit{});
   const std::uint64_t base = std::max<std::uint32_t>(a.view().settings().engine.max_visits, 1);
   EXPECT_LE(base * a.view().modes().visit_multiplier, app::forms::reanalyze::MAX_VISITS);
   EXPECT_GT(base * a.view().modes().visit_multiplier * 2, app::forms::reanalyze::MAX_VISITS);

@@ -350,7 +350,7 @@ TEST_F(StreamingViews, TheForesightMapIsGrownAgainOnlyWhenWhatItShowsChanged) {
   g.frames(10);
   EXPECT_EQ(builds(), at_rest);  // frames at rest draw the map kept
   // An answer for the board's position: the map grows from it.
-  g.app().request_current();
+  g.app().apply(app::modes::RequestCurrent{});
   g.frame();
   answer(100);
   g.frame();
@@ -432,7 +432,7 @@ TEST_F(StreamingViews, EveryKindOfChangeEndsAsFromScratch) {
          g.frame();
          answer(100);
        }},
-      {"analysis cleared", [&] { g.app().request_current(); }},
+      {"analysis cleared", [&] { g.app().apply(app::modes::RequestCurrent{}); }},
       {"answers after the clearing", [&] { answer(100); }},
       {"the findings filter",
        [&] {

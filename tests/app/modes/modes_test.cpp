@@ -9,9 +9,9 @@
 #include <string>
 #include <unordered_map>
 
+#include "app/core/test_util.h"
 #include "app/harness/harness.h"
 #include "engine/scheduler.h"
-#include "test_util.h"
 
 using namespace tavro;
 using keymap::Action;
@@ -498,7 +498,7 @@ TEST(Modes, VerifyFindingsAndTheMultiplier) {
   EXPECT_EQ(n.arg("count"), "0");
   EXPECT_EQ(n.arg("raised"), "no");
   // Doubling stops before the limit passes 10,000,000 visits (the session's max visits is 1,000).
-  for (int i = 0; i < 40; ++i) s.a->raise_visit_limit();
+  for (int i = 0; i < 40; ++i) s.a->apply(app::modes::RaiseVisitLimit{});
   EXPECT_EQ(s.a->view().modes().visit_multiplier, 8192U);
   EXPECT_EQ(s.a->session().scheduler().budgets().max_visits, 8'192'000U);
 }
