@@ -228,7 +228,7 @@ void Core::after_first_frame(std::function<void()> work) {
 }
 
 void Core::apply_budgets() {
-  auto& sched = session_->scheduler();
+  auto& sched = session().scheduler();
   sched.set_budgets(budgets_from_settings(settings_.engine, modes_.visit_multiplier()));
   sched.set_query_options(query_options_from_settings(settings_.engine.query_options));
 }
@@ -243,10 +243,10 @@ bool Core::apply_settings_changes() {
 
 void Core::apply_class_settings() {
   auto config = config_from(settings_, modes_.running_mode());
-  if (!(config == session_->config())) session_->set_config(std::move(config));
+  if (!(config == session().config())) session().set_config(std::move(config));
   // The report and what is drawn from it follow the current classes.
   review_stale_ = true;
-  document_.view_changed = true;
+  document().view_changed = true;
 }
 
 void Core::build_app_state(startup::Startup& startup, documents::StartupDocument& opened) {
@@ -315,8 +315,8 @@ void Core::build_app_state(startup::Startup& startup, documents::StartupDocument
   for (auto& problem : layout_problems) notices_.warn(notices::words(std::move(problem)));
   // Without a clock of its own the history reads the steady clock (an empty one would throw at
   // the first edit).
-  history_ = services_.clock.steady ? game::History(game::History::Clock(services_.clock.steady))
-                                    : game::History();
+  history() = services_.clock.steady ? game::History(game::History::Clock(services_.clock.steady))
+                                     : game::History();
   // 19. A link on the command line goes to the link loader, as a handed-over one does.
   if (startup.link) questions_.requests_mut().link = startup.link;
 }
@@ -339,19 +339,19 @@ void Core::start_session(const startup::Startup& startup, documents::StartupDocu
   std::pair<engine::Scheduler, engine::UpdateReceiver> sched = make_scheduler();
   engine_updates_ = std::move(sched.second);
   game::Game g = opened.record ? std::move(opened.record->game) : empty_game();
-  session_ = std::make_unique<session::AnalysisSession>(
+  session_room_.analysis_slot() = std::make_unique<session::AnalysisSession>(
       std::move(g), std::move(sched.first), config_from(settings_, engine::RunningMode::None));
   apply_budgets();
   applied_analysis_ = AppliedAnalysisSettings::of(settings_);
   if (const auto& model = engine_room_.model_file())
-    session_->set_model_name(engine_room::model_name_of(*model));
-  static_cast<files::Document&>(document_) = std::move(opened.document);
+    session().set_model_name(engine_room::model_name_of(*model));
+  static_cast<files::Document&>(document()) = std::move(opened.document);
   if (opened.record) {
-    session_->store() = std::move(opened.record->analysis);
+    session().store() = std::move(opened.record->analysis);
     states_->document.source_record = std::move(opened.record->source);
   }
   // The node of the requested move on the main line, else the main line's end.
-  const auto& game = session_->game();
+  const auto& game = session().game();
   game::NodeKey start = game.line_end(game.root());
   if (startup.move) {
     if (auto at = game.node_at_move(game.root(), *startup.move)) start = *at;
@@ -361,14 +361,14 @@ void Core::start_session(const startup::Startup& startup, documents::StartupDocu
   // The first analysis request: the board's position, and the line when that switch is on.
   // The line is armed before the plan, so that one plan asks for the position and the line: a
   // plan before it would send the position's full search only to end it for the quick one.
-  if (session_->config().analyze_line)
-    session_->planner().line_armed = session_->planner().analyze_on_load;
+  if (session().config().analyze_line)
+    session().planner().line_armed = session().planner().analyze_on_load;
   // The empty game the window shows while the command line's record is read asks for nothing.
   if (!documents_.state().command_line) request_initial_analysis(start);
 }
 
 void Core::request_initial_analysis(game::NodeKey node) {
-  if (auto r = session_->focus(node); !r) {
+  if (auto r = session().focus(node); !r) {
     base::log::warn(
         TARGET, fmt::format("initial analysis request not sent: {}", engine::to_string(r.error())));
   }
@@ -487,13 +487,13 @@ void Core::logic() {
   if (layout_.take_answers(layout_needs())) note_activity();
   serve_in_app_dialogs();
   documents_.url_paste_tick(documents_needs());
-  auto polled = session_->drain(engine_updates_);
+  auto polled = session().drain(engine_updates_);
   if (anything_polled(polled)) note_activity();
   poll_analysis(polled);
   note_analysis_idle();
   request_retry_tick();
   // The engine's move in a game against it; its edit keeps the layout's redo list in line.
-  if (engine_move::tick(*this)) trim_layout_redo(history_, layout_.history_mut());
+  if (engine_move::tick(*this)) trim_layout_redo(history(), layout_.history_mut());
   modes_.step_autoplay(modes_needs());
   modes_.advance(modes_needs());
   (void)questions_.reanalyze_tick(questions_needs());
@@ -574,11 +574,11 @@ void Core::handle_launch(const runtime::Launch& launch) {
 
 void Core::note_analysis_idle() {
   const bool busy =
-      session_->scheduler().in_flight_count() > 0 || !session_->planner().line_queue.empty();
+      session().scheduler().in_flight_count() > 0 || !session().planner().line_queue.empty();
   if (analysis_busy_ && !busy) {
     base::log::debug(TARGET, "analysis idle",
                      {base::log::field("positions", static_cast<std::int64_t>(
-                                                        session_->store().analyses.size()))});
+                                                        session().store().analyses.size()))});
   }
   analysis_busy_ = busy;
 }
@@ -595,12 +595,12 @@ void Core::poll_analysis(const session::PolledAnalysis& update) {
   if (update.engine_ready) engine_room_.on_ready(engine_needs());
   bool line_failed = false;
   if (!update.query_errors.empty()) {
-    const auto line = session_->line();
+    const auto line = session().line();
     for (const auto& [node, text] : update.query_errors) {
       base::log::warn(TARGET, fmt::format("analysis query failed: {}", text));
       // A board larger than the engine reads: said once for the game, and not asked again.
-      const auto& g = session_->game();
-      if (engine_room_.note_board_limit(text, {document_.id, g.width(), g.height()}, notices_))
+      const auto& g = session().game();
+      if (engine_room_.note_board_limit(text, {document().id, g.width(), g.height()}, notices_))
         continue;
       line_failed = line_failed || std::find(line.begin(), line.end(), node) != line.end();
     }
@@ -613,12 +613,12 @@ void Core::poll_analysis(const session::PolledAnalysis& update) {
   // Query errors stop Whole Game and Find Alternatives; a settled search ends a deep mode.
   modes_.after_poll(update, modes_needs());
   if (!update.updated.empty()) {
-    ++document_.analysis_revision;
-    document_.analysis_changes.record(document_.analysis_revision, update.updated);
+    ++document().analysis_revision;
+    document().analysis_changes.record(document().analysis_revision, update.updated);
     review_stale_ = true;
-    document_.view_changed = true;
+    document().view_changed = true;
     // Top up the quick pass over the line as answers come in.
-    auto more = session_->planner().line_pass(session_->game(), session_->kept_lookup());
+    auto more = session().planner().line_pass(session().game(), session().kept_lookup());
     if (!more) warn_request_not_sent(more.error().second);
   }
   quiz_flow::after_poll(*this, update);
@@ -632,8 +632,6 @@ void Core::on_exit() {
   engine_room_.shutdown();
   // A staged release goes in place of this copy once everything else has finished.
   updates_.apply_at_exit(services_.arguments);
-}
-
 }
 
 void Core::commit_pending_edits() {
@@ -654,7 +652,7 @@ void Core::record_window_size(float width, float height) {
 }
 
 void Core::copy_branch() {
-  const auto& g = session_->game();
+  const auto& g = session().game();
   auto tree = g.extract_subtree(current_node());
   // The branch alone: its record tree written as SGF.
   std::string text = sgf::to_string(review::document::to_writer_tree(tree));
@@ -668,7 +666,7 @@ void Core::copy_branch() {
 void Core::copy_game() {
   commit_pending_edits();
   auto snapshot = std::make_shared<files::SaveSnapshot>(
-      files::SaveSnapshot::take(session_->game(), &session_->store(), document_));
+      files::SaveSnapshot::take(session().game(), &session().store(), document()));
   auto maps = settings_.save.include_maps ? review::payload::IncludeMaps::Yes
                                           : review::payload::IncludeMaps::No;
   platform::clipboard::copy_plain_task(

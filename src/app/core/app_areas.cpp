@@ -14,7 +14,7 @@ void Core::apply_area_actions(std::vector<keymap::Action> actions) {
   });
   // Undo acts on a settled document: what is being typed is committed first.
   if (undoing) commit_pending_edits();
-  trim_layout_redo(history_, layout_.history_mut());
+  trim_layout_redo(history(), layout_.history_mut());
   for (keymap::Action action : actions) {
     // A mode can be switched off while the engine is not ready, but none switched on.
     if (!FrameInputHandler::engine_allows(*this, action)) continue;

@@ -65,7 +65,7 @@ void Core::board_click(const game::BoardGeometry& geometry, bool shift, game::Sc
         quiz_flow::take_guess(*this, *point);
         return;
       }
-      const auto& g = session_->game();
+      const auto& g = session().game();
       const auto decision = play_click(g, current_node(), *point, shift);
       if (decision.kind == PlayClick::Kind::Select) {
         session_room_.select_node(decision.node, session_needs());
@@ -138,7 +138,7 @@ void Core::begin_board_frame() {
 void Core::board_bookkeeping() {
   // The region operations the keys and the shelf asked for this frame.
   board_edits::take_region_ops(*this);
-  auto& g = session_->game();
+  auto& g = session().game();
   const auto cur = current_node();
   // The Count tool's own guess at the dead stones, once per position it is taken up on (or the
   // end of a line), as soon as the engine has read it well enough. Not after an undo: an undone
@@ -151,19 +151,19 @@ void Core::board_bookkeeping() {
       return std::find(count.counted.begin(), count.counted.end(), cur) != count.counted.end();
     };
     if (marked && !counted()) count.counted.push_back(cur);
-    const auto it = session_->store().analyses.find(cur);
-    const bool pending = session_->planner().scheduler().in_flight_count() != 0;
+    const auto it = session().store().analyses.find(cur);
+    const bool pending = session().planner().scheduler().in_flight_count() != 0;
     const bool read =
-        it != session_->store().analyses.end() && it->second.root && it->second.ownership &&
+        it != session().store().analyses.end() && it->second.root && it->second.ownership &&
         (it->second.root->visits >= 100 || (it->second.root->visits >= 40 && !pending));
     if (!marked && !counted() && (!g.first_child(cur) || *count.anchor == cur) &&
-        !history_.can_redo() && read) {
+        !history().can_redo() && read) {
       count.counted.push_back(cur);
       auto guess = dead_guess(*g.board_at(cur), *it->second.ownership, 0.55F);
       if (!guess.points.empty()) {
-        const bool modified = document_.modified;
+        const bool modified = document().modified;
         if (session_room_.apply_edit(game::SetTerritory{cur, guess.points}, session_needs())) {
-          document_.modified = modified;
+          document().modified = modified;
           count.last_guess = CountToolState::Guess{cur, std::move(guess.points), guess.groups};
         }
       }
@@ -197,7 +197,7 @@ void Core::board_bookkeeping() {
   };
   mark(states_->board.board_area);
   if (!request) return;
-  if (auto r = session_->request_focus(modes_.mode() != AnalysisMode::None); !r) {
+  if (auto r = session().request_focus(modes_.mode() != AnalysisMode::None); !r) {
     base::log::warn(TARGET,
                     fmt::format("analysis request not sent: {}", engine::to_string(r.error())));
   }

@@ -180,7 +180,7 @@ void Core::perform(Action action) {
 }
 
 void Core::set_result_from_count() {
-  const auto& g = session_->game();
+  const auto& g = session().game();
   auto cur = current_node();
   const auto score = count_score(g, cur, states_->board.count_tool.choice);
   if (!score) return;
@@ -198,12 +198,12 @@ void Core::set_result_from_count() {
 }
 
 void Core::guess_dead_stones() {
-  const auto& g = session_->game();
+  const auto& g = session().game();
   auto cur = current_node();
-  auto it = session_->store().analyses.find(cur);
+  auto it = session().store().analyses.find(cur);
   const auto& w = g.width();
   const auto& h = g.height();
-  if (it == session_->store().analyses.end() || !it->second.root ||
+  if (it == session().store().analyses.end() || !it->second.root ||
       it->second.root->visits < DEAD_STONE_VISITS || !it->second.ownership ||
       it->second.ownership->size() != static_cast<std::size_t>(w) * h) {
     notices_.warn(notices::message("board-notice-too-little-for-dead"));
@@ -215,7 +215,7 @@ void Core::guess_dead_stones() {
 }
 
 std::optional<AppCommand> Core::apply_board_action(Action action) {
-  auto& g = session_->game();
+  auto& g = session().game();
   auto cur = current_node();
   if (!g.is_attached(cur)) {
     // Never leave the board on a node that left the tree.
@@ -252,18 +252,18 @@ std::optional<AppCommand> Core::apply_board_action(Action action) {
     case Action::RotateView:
     case Action::FlipView:
     case Action::ResetView:
-      if (change_view(view, action)) document_.view_changed = true;
+      if (change_view(view, action)) document().view_changed = true;
       return std::nullopt;
     case Action::Undo: {
       auto layout = layout_.history_mut().newest_undo_stamp();
-      auto doc = newest_stamp(history_.undo_steps());
+      auto doc = newest_stamp(history().undo_steps());
       if (layout && (!doc || *doc < *layout)) return command::Plain{PlainCommand::Undo};
       session_room_.undo(session_needs());
       return std::nullopt;
     }
     case Action::Redo: {
       auto layout = layout_.history_mut().newest_redo_stamp();
-      auto doc = newest_stamp(history_.redo_steps());
+      auto doc = newest_stamp(history().redo_steps());
       if (layout && (!doc || *layout < *doc)) return command::Plain{PlainCommand::Redo};
       session_room_.redo(session_needs());
       return std::nullopt;
@@ -278,7 +278,7 @@ std::optional<AppCommand> Core::apply_board_action(Action action) {
       return std::nullopt;
     case Action::ClearRegions:
       if (!g.regions().empty() || !g.exclusions().empty()) {
-        auto r = history_.apply(g, cur, game::SetRegions{{}, {}, cur});
+        auto r = history().apply(g, cur, game::SetRegions{{}, {}, cur});
         if (!r)
           notices_.warn(notices::words(describe::command_error(r.error())));
         else
@@ -318,7 +318,7 @@ void Core::set_guess_mode(bool on) {
   guess_mode_ = on;
   quiz_pending_ = false;
   modes_.set_quiz_advance(std::nullopt);
-  session_->planner().pending_guess.reset();
+  session().planner().pending_guess.reset();
   states_->document.quiz.quiz.set_mode(on);
   if (on) {
     interaction_ = BoardInteraction::Plain;
@@ -509,7 +509,7 @@ bool Core::run_analysis_command(PlainCommand c) {
       set_guess_mode(false);
       return true;
     case P::RecomputeAnalysis:
-      if (!session_->store().analyses.empty()) {
+      if (!session().store().analyses.empty()) {
         questions_.flags_mut().discard_question = true;
       } else {
         apply_modes(modes::RequestCurrent{});

@@ -31,13 +31,13 @@ engine_room::Needs Core::engine_needs() {
           [this] {
             std::pair<engine::Scheduler, engine::UpdateReceiver> sched =
                 engine::Scheduler::create_detached(engine_room_.engine());
-            session_->planner().replace_scheduler(std::move(sched.first));
+            session().planner().replace_scheduler(std::move(sched.first));
             engine_updates_ = std::move(sched.second);
             apply_budgets();
           },
       .plan_again =
           [this] {
-            if (auto r = session_->focus(current_node()); !r) warn_request_not_sent(r.error());
+            if (auto r = session().focus(current_node()); !r) warn_request_not_sent(r.error());
           },
   };
 }
@@ -56,27 +56,27 @@ void Core::restart_engine() {
   const auto keep = current_node();
   engine_room_.restart(engine_needs());
   std::pair<engine::Scheduler, engine::UpdateReceiver> sched = make_scheduler();
-  session_->planner().replace_scheduler(std::move(sched.first));
+  session().planner().replace_scheduler(std::move(sched.first));
   engine_updates_ = std::move(sched.second);
   apply_budgets();
   if (const auto& model = engine_room_.model_file())
-    session_->set_model_name(engine_room::model_name_of(*model));
-  if (!session_->game().is_attached(keep)) return;
+    session().set_model_name(engine_room::model_name_of(*model));
+  if (!session().game().is_attached(keep)) return;
   // A detached scheduler sees no Ready of its own: plan at once (tests answer by hand).
   if (services_.detached_scheduler && engine_room_.has_engine()) {
-    if (auto r = session_->focus(keep); !r) warn_request_not_sent(r.error());
+    if (auto r = session().focus(keep); !r) warn_request_not_sent(r.error());
   }
 }
 
 bool Core::sample_engine_stats() {
   analysis::engine_stats::SampleSource source;
   source.in_flight = [this] {
-    return static_cast<std::uint64_t>(session_->scheduler().in_flight_count());
+    return static_cast<std::uint64_t>(session().scheduler().in_flight_count());
   };
-  source.visits = [this] { return session_->stored_visits(); };
-  source.work_left = [this] { return session_->work_left(); };
+  source.visits = [this] { return session().stored_visits(); };
+  source.work_left = [this] { return session().work_left(); };
   source.positions = [this] {
-    return static_cast<std::uint64_t>(session_->scheduler().in_flight_list().size());
+    return static_cast<std::uint64_t>(session().scheduler().in_flight_list().size());
   };
   return engine_room_.sample_stats(now(), std::move(source));
 }

@@ -25,7 +25,7 @@ feedback::Needs Core::feedback_needs() {
           [this] {
             commit_pending_edits();
             return std::make_shared<files::SaveSnapshot>(
-                files::SaveSnapshot::take(session_->game(), &session_->store(), document_));
+                files::SaveSnapshot::take(session().game(), &session().store(), document()));
           },
   };
 }

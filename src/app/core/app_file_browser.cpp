@@ -15,7 +15,7 @@ file_browser::Needs Core::file_browser_needs() {
       .sender = sender_,
       .settings = settings_,
       .data_root = data_root_,
-      .document_path = document_.path,
+      .document_path = document().path,
       .repaint = [this] { repaint(); },
   };
 }

@@ -78,13 +78,13 @@ void Core::install_game(files::OpenedRecord record, files::Document document) {
   // Nothing of the old game survives: no query of it is answered into the new one. The empty
   // game shown while the command line's record was read has asked for nothing unless the user
   // did: then there is nothing to end.
-  if (!documents_.command_line_record_pending() || session_->scheduler().in_flight_count() > 0)
-    session_->scheduler().reset();
+  if (!documents_.command_line_record_pending() || session().scheduler().in_flight_count() > 0)
+    session().scheduler().reset();
   questions_.drop_reanalysis();
-  auto config = session_->config();
+  auto config = session().config();
   config.mode = engine::RunningMode::None;
-  auto model = session_->model_name();
-  auto sched = session_->scheduler();
+  auto model = session().model_name();
+  auto sched = session().scheduler();
   states_->document.source_record = std::move(record.source);
   auto next = std::make_unique<session::AnalysisSession>(std::move(record.game), sched, config);
   next->set_model_name(model);
@@ -93,11 +93,11 @@ void Core::install_game(files::OpenedRecord record, files::Document document) {
   // window: a record of 120,000 nodes takes about 15 ms to free, a frame's whole budget, and a
   // worker freeing it beside the interface thread on two cores took it from that frame for as long.
   auto retired = std::make_shared<RetiredGame>(
-      RetiredGame{std::move(session_->game()), std::move(session_->store())});
-  session_ = std::move(next);
+      RetiredGame{std::move(session().game()), std::move(session().store())});
+  session_room_.analysis_slot() = std::move(next);
   (void)documents::run_below_window(documents::FREEING_NICENESS,
                                     [retired = std::move(retired)]() mutable { retired.reset(); });
-  const auto& game = session_->game();
+  const auto& game = session().game();
   auto target = game.line_end(game.root());
   // The move asked for on the main line when there is one (past its end: the line end).
   std::optional<game::NodeKey> at_move;
@@ -108,16 +108,16 @@ void Core::install_game(files::OpenedRecord record, files::Document document) {
   documents_.command_line_record_done();
   // The line is armed before the plan, so that one plan asks for the position and the line: a
   // plan before it would send the position's full search only to end it for the quick one.
-  if (session_->config().analyze_line)
-    session_->planner().line_armed = session_->planner().analyze_on_load;
-  if (auto r = session_->focus(target); !r) warn_request_not_sent(r.error());
-  history_.clear();
+  if (session().config().analyze_line)
+    session().planner().line_armed = session().planner().analyze_on_load;
+  if (auto r = session().focus(target); !r) warn_request_not_sent(r.error());
+  history().clear();
   Document next_doc;
   static_cast<files::Document&>(next_doc) = std::move(document);
   next_doc.tree_changed = true;
   next_doc.view_changed = true;
   next_doc.record_characters = documents_.take_installing_characters();
-  document_ = std::move(next_doc);
+  session_room_.document() = std::move(next_doc);
   session_room_.set_viewed_line_end(std::nullopt);
   if (at_move) session_room_.set_viewed_line_end(*at_move);
   quiz_pending_ = false;
@@ -128,8 +128,9 @@ void Core::install_game(files::OpenedRecord record, files::Document document) {
   session_room_.set_comment_draft(std::nullopt);
   review_stale_ = true;
   if (auto tree = documents_.take_installing_tree();
-      tree && tree->shapes == session_->game().shape_count()) {
-    adopt_tree_layout(states_->panels.tree, std::move(tree->layout), document_.id, tree->shapes);
+      tree && tree->shapes == session().game().shape_count()) {
+    adopt_tree_layout(states_->panels.tree, std::move(tree->layout), session_room_.document().id,
+                      tree->shapes);
   }
 }
 

@@ -127,25 +127,25 @@ void Core::apply_findings_filter(const review::FindingsFilter& filter) {
       s.landed.reset();
       return;
     }
-    const auto found = filtered_line_findings(*session_, filter);
+    const auto found = filtered_line_findings(session(), filter);
     game::NodeKey target = here;
     if (!found.empty()) {
-      if (auto parent = session_->game().parent(found.front().node)) target = *parent;
+      if (auto parent = session().game().parent(found.front().node)) target = *parent;
     }
     s.start = still_there && s.start ? s.start : std::optional<game::NodeKey>(here);
     s.landed = target;
     if (target != here) go = target;
   };
   change(states_->document.findings_filter);
-  if (go && session_->game().is_attached(*go)) session_room_.select_node(*go, session_needs());
+  if (go && session().game().is_attached(*go)) session_room_.select_node(*go, session_needs());
 }
 
 std::optional<game::NodeKey> Core::finding_target(bool forward) const {
-  const auto keys = session_->line();
+  const auto keys = session().line();
   const auto at = std::find(keys.begin(), keys.end(), current_node());
   if (at == keys.end()) return std::nullopt;
   const auto found = review::finding_nodes(
-      filtered_line_findings(*session_, states_->document.findings_filter.filter));
+      filtered_line_findings(session(), states_->document.findings_filter.filter));
   const auto to =
       review::finding_target(keys, static_cast<std::size_t>(at - keys.begin()), found, forward);
   if (!to) return std::nullopt;

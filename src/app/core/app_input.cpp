@@ -225,7 +225,7 @@ FrameInputResult FrameInputHandler::handle(Core& app, const FrameInput& in) {
   if (!keys_blocked) take_undo_redo_first(app, frame, consumed, out);
 
   // Step 3.
-  trim_layout_redo(app.history_, app.layout_.history_mut());
+  trim_layout_redo(app.history(), app.layout_.history_mut());
 
   // Step 4: the events in order.
   Gathered gathered;

@@ -13,7 +13,7 @@ namespace tavro::app::core {
 modes::Needs Core::modes_needs() {
   const bool has_engine = engine_room_.has_engine();
   return modes::Needs{
-      .session = *session_,
+      .session = session(),
       .notices = notices_,
       .settings = settings_,
       .has_engine = has_engine,
@@ -23,22 +23,23 @@ modes::Needs Core::modes_needs() {
       .viewed_line_end = session_room_.viewed_line_end(),
       .line_findings =
           [this] {
-            return filtered_line_findings(*session_, states_->document.findings_filter.filter);
+            return filtered_line_findings(session(), states_->document.findings_filter.filter);
           },
-      .select_node = [this](game::NodeKey node) { session_room_.select_node(node, session_needs()); },
+      .select_node =
+          [this](game::NodeKey node) { session_room_.select_node(node, session_needs()); },
       .apply_budgets = [this] { apply_budgets(); },
       .drop_reanalysis = [this] { questions_.drop_reanalysis(); },
       .end_quiz_wait =
           [this] {
             quiz_pending_ = false;
-            session_->planner().pending_guess.reset();
+            session().planner().pending_guess.reset();
             states_->document.quiz.quiz.to_awaiting();
           },
       .warn_request_not_sent = [this](const session::RequestError& e) { warn_request_not_sent(e); },
       .ask_repaint_at = [this](std::chrono::steady_clock::time_point at) { ask_repaint_at(at); },
       .repaint = [this] { repaint(); },
       .mark_review_stale = [this] { review_stale_ = true; },
-      .bump_analysis_revision = [this] { ++document_.analysis_revision; },
+      .bump_analysis_revision = [this] { ++document().analysis_revision; },
   };
 }
 

@@ -107,13 +107,13 @@ void FrameInputHandler::apply_branch_result(Core& app, BranchPasteResult& result
          {"line", e.kind == BranchError::Kind::NoGames ? std::string() : std::to_string(e.line)}}));
     return;
   }
-  auto& game = app.session_->game();
+  auto& game = app.session().game();
   auto parent = app.current_node();
   if (!game.is_attached(parent)) parent = game.root();
   std::optional<game::NodeKey> first;
   for (auto& tree : *result.branches) {
-    trim_layout_redo(app.history_, app.layout_.history_mut());
-    auto r = app.history_.apply(game, parent, game::PasteTree{parent, std::move(tree)});
+    trim_layout_redo(app.history(), app.layout_.history_mut());
+    auto r = app.history().apply(game, parent, game::PasteTree{parent, std::move(tree)});
     if (!r) {
       app.notices_.warn(notices::words(describe::command_error(r.error())));
       continue;

@@ -19,7 +19,7 @@ questions::Needs Core::questions_needs() {
   return questions::Needs{
       .settings = settings_,
       .notices = notices_,
-      .modified = document_.modified,
+      .modified = document().modified,
       .repaint = [this] { repaint(); },
       .refresh_after_game_change =
           [this] { session_room_.refresh_after_game_change(session_needs()); },
@@ -40,7 +40,7 @@ questions::Needs Core::questions_needs() {
       .save_for_quit =
           [this] {
             // Every answer delivered so far goes into the file; the rest of the analysis stops.
-            poll_analysis(session_->drain(engine_updates_));
+            poll_analysis(session().drain(engine_updates_));
             modes_.stop_all(modes_needs());
             session_room_.refresh_after_game_change(session_needs());
             return documents_.save(documents_needs());
@@ -48,7 +48,7 @@ questions::Needs Core::questions_needs() {
       .discard_analysis =
           [this] {
             modes_.request_current(modes_needs());
-            document_.view_changed = true;
+            document().view_changed = true;
           },
       .offer_new_game =
           [this](game::Game game, settings::NewGamePrefs prefs) {
@@ -60,7 +60,7 @@ questions::Needs Core::questions_needs() {
           },
       .edit_game_info =
           [this](const game::SetGameInfo& edit) {
-            auto r = history_.apply(session_->game(), current_node(), game::Command(edit));
+            auto r = history().apply(session().game(), current_node(), game::Command(edit));
             if (!r) {
               notices_.warn(notices::words(describe::command_error(r.error())));
               return false;
@@ -68,11 +68,11 @@ questions::Needs Core::questions_needs() {
             session_room_.mark_game_changed(session_needs());
             return true;
           },
-      .game_info = [this] { return session_->game().info(); },
+      .game_info = [this] { return session().game().info(); },
       .reanalyze_targets =
           [this](const forms::reanalyze::ReanalyzeRequest& request) {
-            const auto& game = session_->game();
-            const auto& analyses = session_->store().analyses;
+            const auto& game = session().game();
+            const auto& analyses = session().store().analyses;
             const auto loss_of = [&](game::NodeKey key) -> std::optional<double> {
               const auto parent = game.parent(key);
               if (!parent) return std::nullopt;
@@ -80,18 +80,18 @@ questions::Needs Core::questions_needs() {
               return review::node_analysis_above(analyses, line.nodes[1]);
             };
             const auto threshold =
-                forms::reanalyze::loss_threshold(session_->config().classes.thresholds);
+                forms::reanalyze::loss_threshold(session().config().classes.thresholds);
             return forms::reanalyze::targets(game, request, loss_of, threshold);
           },
       .send_reanalysis = [this](game::NodeKey node,
                                 std::uint32_t visits) -> std::optional<std::string> {
-        if (!session_->game().is_attached(node)) return std::nullopt;  // deleted since
+        if (!session().game().is_attached(node)) return std::nullopt;  // deleted since
         engine::QueryOptions options;
         options.max_visits = visits;
         options.include_ownership = true;
         options.include_policy = true;
-        auto sent = session_->send_query(node, options, engine::QueryKind::Background,
-                                         session_->move_restrictions());
+        auto sent = session().send_query(node, options, engine::QueryKind::Background,
+                                         session().move_restrictions());
         if (sent) return std::nullopt;
         warn_request_not_sent(sent.error());
         return std::string(engine::to_string(sent.error()));

@@ -30,14 +30,14 @@ void sent(RequestRetry& retry, const std::expected<std::size_t, engine::EngineRe
 
 void Core::request_retry_tick() {
   const auto& seen = states_->document.request_retry;
-  const auto step = retry::next_step(seen, session_->scheduler().in_flight_count());
+  const auto step = retry::next_step(seen, session().scheduler().in_flight_count());
   if (step == retry::Step::Wait) return;
   if (step == retry::Step::GiveUp) {
     retry::give_up(states_->document.request_retry);
     return;
   }
   const auto out =
-      session_->planner().plan(session_->game(), session_->line(), session_->kept_lookup());
+      session().planner().plan(session().game(), session().line(), session().kept_lookup());
   if (!out) warn_request_not_sent(out.error());
   retry::sent(states_->document.request_retry, out);
 }

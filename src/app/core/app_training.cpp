@@ -18,9 +18,9 @@ training::Needs Core::training_needs() {
       .settings = settings_,
       .data_root = data_root_,
       .notices = notices_,
-      .document = document_,
-      .game = [this]() -> game::Game& { return session_->game(); },
-      .store = [this]() -> review::AnalysisStore& { return session_->store(); },
+      .document = document(),
+      .game = [this]() -> game::Game& { return session().game(); },
+      .store = [this]() -> review::AnalysisStore& { return session().store(); },
       .current_node = [this] { return current_node(); },
       .select_node =
           [this](game::NodeKey node) { session_room_.select_node(node, session_needs()); },

@@ -57,7 +57,7 @@ void Core::apply_updates(const updates::Command& command) {
                    updates_.show_offer(c.offer, updates_needs());
                    questions_.ask(questions::Questions::Ask::EngineStatusPopover);
                    notices_.clear();
-                   const auto line = session_->game().main_line();
+                   const auto line = session().game().main_line();
                    if (!line.empty())
                      session_room_.select_node(line[std::min<std::size_t>(37, line.size() - 1)],
                                                session_needs());

@@ -8,12 +8,12 @@
 namespace tavro::app::core {
 
 void Core::add_line_as_variation(game::NodeKey node, std::span<const review::Vertex> line) {
-  if (line.empty() || !session_->game().is_attached(node)) return;
-  trim_layout_redo(history_, layout_.history_mut());
+  if (line.empty() || !session().game().is_attached(node)) return;
+  trim_layout_redo(history(), layout_.history_mut());
   game::NodeKey at = node;
   bool changed = false;
   for (const review::Vertex& v : line) {
-    const auto& g = session_->game();
+    const auto& g = session().game();
     const game::Color colour = g.to_play(at);
     std::optional<game::Point> point;
     if (!v.is_pass()) point = game::Point{v.x, v.y};
@@ -29,7 +29,7 @@ void Core::add_line_as_variation(game::NodeKey node, std::span<const review::Ver
       at = *existing;
       continue;
     }
-    auto r = history_.apply(session_->game(), at, game::PlayMove{at, colour, point});
+    auto r = history().apply(session().game(), at, game::PlayMove{at, colour, point});
     if (!r) {
       notices_.warn(notices::message("files-variation-failed",
                                      {{"reason", describe::command_error(r.error())}}));

@@ -238,7 +238,9 @@ class Core {
   void set_engine_channel(settings::Channel channel);
 
   // ---- State -------------------------------------------------------------------------------
-  [[nodiscard]] session::AnalysisSession& session() { return *session_; }
+  [[nodiscard]] session::AnalysisSession& session() { return session_room_.analysis(); }
+  [[nodiscard]] Document& document() { return session_room_.document(); }
+  [[nodiscard]] game::History& history() { return session_room_.history(); }
   [[nodiscard]] docking::Windows& windows() { return layout_.windows_mut(); }
   [[nodiscard]] docking::BoardView& key_board_view();
   [[nodiscard]] States& states_mut() { return *states_; }
@@ -316,17 +318,17 @@ class Core {
   [[nodiscard]] std::int64_t unix_seconds() const {
     return std::max<std::int64_t>(unix_ms(), 0) / 1000;
   }
-  [[nodiscard]] const game::Game& game() const { return session_->game(); }
-  [[nodiscard]] const session::AnalysisSession& session() const { return *session_; }
-  [[nodiscard]] game::NodeKey current_node() const { return session_->current(); }
+  [[nodiscard]] const game::Game& game() const { return session().game(); }
+  [[nodiscard]] const session::AnalysisSession& session() const { return session_room_.analysis(); }
+  [[nodiscard]] game::NodeKey current_node() const { return session().current(); }
   [[nodiscard]] const std::optional<game::NodeKey>& viewed_line_end() const {
     return session_room_.viewed_line_end();
   }
   [[nodiscard]] const settings::Settings& settings() const { return settings_; }
   [[nodiscard]] const keymap::Keymap& keymap() const { return keymap_; }
   [[nodiscard]] const Notices& notices() const { return notices_; }
-  [[nodiscard]] const Document& document() const { return document_; }
-  [[nodiscard]] const game::History& history() const { return history_; }
+  [[nodiscard]] const Document& document() const { return session_room_.document(); }
+  [[nodiscard]] const game::History& history() const { return session_room_.history(); }
   [[nodiscard]] const docking::LayoutHistory& layout_history() const { return layout_.history(); }
   [[nodiscard]] const docking::Windows& windows() const { return layout_.windows(); }
   // The view of the key board area (the board keyboard commands act on: the one under the
@@ -497,9 +499,6 @@ class Core {
   // viewed line.
   session::Session session_room_;
   // The room's session, document and undo history, as the Core's own steps reach them.
-  std::unique_ptr<session::AnalysisSession>& session_ = session_room_.analysis_slot();
-  Document& document_ = session_room_.document();
-  game::History& history_ = session_room_.history();
   keymap::Keymap keymap_;
   Notices notices_;
   // The windows' areas and pop-outs, the layout's undo, the saved layouts and the layout dialogs.

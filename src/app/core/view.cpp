@@ -26,7 +26,7 @@ FileFacts View::files() const {
           d.save_dialog_shown(),
           d.saving_first(),
           q.quit_closing(),
-          d.dialog_start_folder(a.document_, a.settings_),
+          d.dialog_start_folder(a.document(), a.settings_),
           a.recovery_offers(),
           a.recovery_store(),
           a.file_browser_,
