@@ -190,37 +190,40 @@ bool Questions::reanalyze_tick(const Needs& needs) {
 
 // ---- The auxiliary windows and the frame's requests ------------------------------------------
 
-bool Questions::window_open(WindowId id) const {
+namespace {
+
+// The open flag of a window the room keeps; none for a question, which stays until it is answered
+// (its answer is an outcome of its own), and for the windows other parts keep. Both report windows
+// share one flag, told apart by its kind.
+template <class Flags>
+auto* flag_of(Flags& flags, WindowId id) {
   switch (id) {
     case WindowId::Settings:
-      return flags_.settings;
+      return &flags.settings;
     case WindowId::EngineSetup:
-      return flags_.engine_setup;
+      return &flags.engine_setup;
     case WindowId::Layouts:
-      return flags_.save_layout;
+      return &flags.save_layout;
     case WindowId::GameInfo:
-      return flags_.game_info;
+      return &flags.game_info;
     case WindowId::Reanalyze:
-      return flags_.reanalyze;
+      return &flags.reanalyze;
     case WindowId::NewGame:
-      return flags_.new_game;
-    case WindowId::DiscardQuestion:
-      return flags_.discard_question;
+      return &flags.new_game;
     case WindowId::Shortcuts:
-      return flags_.shortcuts;
+      return &flags.shortcuts;
     case WindowId::Help:
-      return flags_.help;
+      return &flags.help;
     case WindowId::Logs:
-      return flags_.logs;
+      return &flags.logs;
     case WindowId::Credits:
-      return flags_.credits;
+      return &flags.credits;
     case WindowId::Translate:
-      return flags_.translate;
+      return &flags.translate;
     case WindowId::ReportBug:
-      return flags_.feedback && flags_.feedback_kind == FeedbackKind::BugReport;
     case WindowId::MakeSuggestion:
-      return flags_.feedback && flags_.feedback_kind == FeedbackKind::Suggestion;
-    // What other parts keep.
+      return &flags.feedback;
+    case WindowId::DiscardQuestion:
     case WindowId::FirstRun:
     case WindowId::RecoveryQuestion:
     case WindowId::OpenFromServer:
@@ -228,66 +231,33 @@ bool Questions::window_open(WindowId id) const {
     case WindowId::ReplaceQuestion:
     case WindowId::StandardLayoutQuestion:
     case WindowId::FileBrowser:
-      return false;
+      break;
   }
-  return false;
+  return static_cast<decltype(&flags.settings)>(nullptr);
+}
+
+FeedbackKind feedback_kind_of(WindowId id) {
+  return id == WindowId::ReportBug ? FeedbackKind::BugReport : FeedbackKind::Suggestion;
+}
+
+}  // namespace
+
+bool Questions::window_open(WindowId id) const {
+  // The discard question is the room's own, open until it is answered.
+  if (id == WindowId::DiscardQuestion) return flags_.discard_question;
+  const bool* flag = flag_of(flags_, id);
+  if (!flag || !*flag) return false;
+  if (id == WindowId::ReportBug || id == WindowId::MakeSuggestion)
+    return flags_.feedback_kind == feedback_kind_of(id);
+  return true;
 }
 
 void Questions::set_window_open(WindowId id, bool open) {
-  switch (id) {
-    case WindowId::Settings:
-      flags_.settings = open;
-      break;
-    case WindowId::EngineSetup:
-      flags_.engine_setup = open;
-      break;
-    case WindowId::Layouts:
-      flags_.save_layout = open;
-      break;
-    case WindowId::GameInfo:
-      flags_.game_info = open;
-      break;
-    case WindowId::Reanalyze:
-      flags_.reanalyze = open;
-      break;
-    case WindowId::NewGame:
-      flags_.new_game = open;
-      break;
-    case WindowId::Shortcuts:
-      flags_.shortcuts = open;
-      break;
-    case WindowId::Help:
-      flags_.help = open;
-      break;
-    case WindowId::Logs:
-      flags_.logs = open;
-      break;
-    case WindowId::Credits:
-      flags_.credits = open;
-      break;
-    case WindowId::Translate:
-      flags_.translate = open;
-      break;
-    case WindowId::ReportBug:
-    case WindowId::MakeSuggestion:
-      flags_.feedback = open;
-      if (open) {
-        flags_.feedback_kind =
-            id == WindowId::ReportBug ? FeedbackKind::BugReport : FeedbackKind::Suggestion;
-      }
-      break;
-    // The questions stay until they are answered; their answers are outcomes of their own. The
-    // others' windows are theirs to close.
-    case WindowId::DiscardQuestion:
-    case WindowId::FirstRun:
-    case WindowId::RecoveryQuestion:
-    case WindowId::OpenFromServer:
-    case WindowId::OpenFromUrl:
-    case WindowId::ReplaceQuestion:
-    case WindowId::StandardLayoutQuestion:
-    case WindowId::FileBrowser:
-      break;
-  }
+  bool* flag = flag_of(flags_, id);
+  if (!flag) return;
+  *flag = open;
+  if (open && (id == WindowId::ReportBug || id == WindowId::MakeSuggestion))
+    flags_.feedback_kind = feedback_kind_of(id);
 }
 
 bool Questions::toggle_window(WindowId id) {

@@ -17,16 +17,18 @@ using Ask = q::Questions::Ask;
 namespace {
 
 // Every window the room keeps a flag of; the others' (the first-run prompt, the recovery offers,
-// Replace this game?, the layout question, Open from Server, the file browser) it never opens.
+// Replace this game?, the layout question, Open from Server, Open from URL, the file browser) it
+// never opens.
 constexpr WindowId KEPT[] = {
-    WindowId::Settings,  WindowId::EngineSetup,    WindowId::Layouts, WindowId::GameInfo,
-    WindowId::Reanalyze, WindowId::OpenFromUrl,    WindowId::NewGame, WindowId::Shortcuts,
-    WindowId::Help,      WindowId::Logs,           WindowId::Credits, WindowId::Translate,
-    WindowId::ReportBug, WindowId::MakeSuggestion,
+    WindowId::Settings,       WindowId::EngineSetup, WindowId::Layouts,   WindowId::GameInfo,
+    WindowId::Reanalyze,      WindowId::NewGame,     WindowId::Shortcuts, WindowId::Help,
+    WindowId::Logs,           WindowId::Credits,     WindowId::Translate, WindowId::ReportBug,
+    WindowId::MakeSuggestion,
 };
 constexpr WindowId ELSEWHERE[] = {
     WindowId::FirstRun,        WindowId::RecoveryQuestion,       WindowId::OpenFromServer,
     WindowId::ReplaceQuestion, WindowId::StandardLayoutQuestion, WindowId::FileBrowser,
+    WindowId::OpenFromUrl,
 };
 
 int open_count(const q::Questions& room) {
