@@ -339,8 +339,8 @@ void Core::start_session(const startup::Startup& startup, documents::StartupDocu
   std::pair<engine::Scheduler, engine::UpdateReceiver> sched = make_scheduler();
   engine_updates_ = std::move(sched.second);
   game::Game g = opened.record ? std::move(opened.record->game) : empty_game();
-  session_room_.analysis_slot() = std::make_unique<session::AnalysisSession>(
-      std::move(g), std::move(sched.first), config_from(settings_, engine::RunningMode::None));
+  session_room_.install(std::make_unique<session::AnalysisSession>(
+      std::move(g), std::move(sched.first), config_from(settings_, engine::RunningMode::None)));
   apply_budgets();
   applied_analysis_ = AppliedAnalysisSettings::of(settings_);
   if (const auto& model = engine_room_.model_file())

@@ -94,7 +94,7 @@ void Core::install_game(files::OpenedRecord record, files::Document document) {
   // worker freeing it beside the interface thread on two cores took it from that frame for as long.
   auto retired = std::make_shared<RetiredGame>(
       RetiredGame{std::move(session().game()), std::move(session().store())});
-  session_room_.analysis_slot() = std::move(next);
+  session_room_.install(std::move(next));
   (void)documents::run_below_window(documents::FREEING_NICENESS,
                                     [retired = std::move(retired)]() mutable { retired.reset(); });
   const auto& game = session().game();

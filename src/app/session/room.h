@@ -62,11 +62,8 @@ class Session {
   void install(std::unique_ptr<AnalysisSession> session) { session_ = std::move(session); }
   // Ends the session (its scheduler's queries), ahead of the engine at exit.
   void end() { session_.reset(); }
-  [[nodiscard]] bool has_analysis() const { return session_ != nullptr; }
   [[nodiscard]] AnalysisSession& analysis() { return *session_; }
   [[nodiscard]] const AnalysisSession& analysis() const { return *session_; }
-  // The owner of the session itself, for the App's steps that replace or test it in place.
-  [[nodiscard]] std::unique_ptr<AnalysisSession>& analysis_slot() { return session_; }
   [[nodiscard]] const game::Game& game() const { return session_->game(); }
   [[nodiscard]] game::NodeKey current() const { return session_->current(); }
 
