@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "app/core/coach_panel_state.h"
 #include "app/core/states.h"
 #include "app/harness/harness.h"
+#include "app/panels/coach_panel_state.h"
 #include "app/training/commands.h"
 #include "base/log.h"
 #include "docking/tree.h"
@@ -89,7 +89,7 @@ void BM_CoachArea(benchmark::State& state) {
   a.completed = true;
   g.app().session().store().analyses[node] = a;
   {
-    app::core::coach::CoachPanelState& s = g.app().states_mut().panels.coach_panel;
+    app::panels::coach::CoachPanelState& s = g.app().panels().coach_panel;
     s.state.entries[{node.index, node.version}] = services::coach::CoachEntry{
         1, services::coach::Reply{std::string(600, 'a') + " advice.", "model", "facts"}};
   }
@@ -117,7 +117,7 @@ void BM_CoachFB300(benchmark::State& state) {
     }
     const auto node = g.app().session().current();
     {
-      app::core::coach::CoachPanelState& s = g.app().states_mut().panels.coach_panel;
+      app::panels::coach::CoachPanelState& s = g.app().panels().coach_panel;
       s.state.entries[{node.index, node.version}] = services::coach::CoachEntry{
           1, services::coach::Reply{std::string(600, 'a') + " advice.", "model", "facts"}};
     }

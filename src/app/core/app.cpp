@@ -8,14 +8,12 @@
 
 #include "app/analysis/engine_death.h"
 #include "app/core/board_state.h"
-#include "app/core/comment_editor.h"
 #include "app/core/core.h"
 #include "app/core/core_access.h"
 #include "app/core/dropped_event.h"
 #include "app/core/engine_move.h"
 #include "app/core/file_dialogs_state.h"
 #include "app/core/input_handler.h"
-#include "app/core/node_props.h"
 #include "app/core/quiz_flow.h"
 #include "app/core/quiz_state.h"
 #include "app/core/request_retry.h"
@@ -636,8 +634,8 @@ void Core::on_exit() {
 
 void Core::commit_pending_edits() {
   questions_.commit_game_info(questions_needs());
-  comment_editor::commit_pending(*this);
-  node_props::flush(*this);
+  panels::comment_editor::commit_pending(panels_.comment_editor, panels_needs());
+  panels::node_props::flush(panels_.props_panel, panels_needs());
   session_room_.commit_comment_draft(session_needs());
 }
 

@@ -4,13 +4,15 @@
 #include <variant>
 
 #include "app/core/carry_out.h"
-#include "app/core/comment_editor.h"
+#include "app/core/coach_panel.h"
 #include "app/core/core.h"
 #include "app/core/core_access.h"
 #include "app/core/explore.h"
 #include "app/core/frame_echo.h"
 #include "app/core/text_box.h"
-#include "app/core/tree_cache.h"
+#include "app/panels/comment_editor.h"
+#include "app/panels/node_props.h"
+#include "app/panels/tree_cache.h"
 
 namespace tavro::app::core {
 
@@ -65,6 +67,8 @@ void Core::apply(const Command& command) {
           training_.apply(c, training_needs());
         } else if constexpr (alternative_of<T, questions::Command>) {
           apply_questions(c);
+        } else if constexpr (alternative_of<T, panels::Command>) {
+          apply_panels(c);
         } else {
           carry_out(*this, c);
         }
@@ -139,7 +143,7 @@ void carry_out(Core& app, const command::AddLineAsVariation& c) {
 }
 template <>
 void carry_out(Core& app, const command::ToggleCollapse& c) {
-  toggle_collapse(app, c.node);
+  panels::toggle_collapse(app.panels_.tree, c.node, app.panels_needs());
 }
 
 // ---- findings ----
@@ -165,29 +169,26 @@ void carry_out(Core& app, const command::RequestLine& c) {
 // ---- the Comment panel ----
 template <>
 void carry_out(Core& app, const command::SyncCommentEditor& /*c*/) {
-  comment_editor::sync(app);
+  panels::comment_editor::sync(app.panels_.comment_editor, app.panels_needs());
 }
 template <>
 void carry_out(Core& app, const command::CommitNote& c) {
-  (void)comment_editor::commit_note(app, c.text);
+  (void)panels::comment_editor::commit_note(app.panels_.comment_editor, c.text, app.panels_needs());
 }
 template <>
 void carry_out(Core& app, const command::CommitTitle& c) {
-  (void)comment_editor::commit_title(app, c.text);
-}
-template <>
-void carry_out(Core& app, const command::EndTyping& /*c*/) {
-  comment_editor::end_typing(app);
+  (void)panels::comment_editor::commit_title(app.panels_.comment_editor, c.text,
+                                             app.panels_needs());
 }
 
 // ---- the Properties panel ----
 template <>
 void carry_out(Core& app, const command::FlushNodeProps& /*c*/) {
-  node_props::flush(app);
+  panels::node_props::flush(app.panels_.props_panel, app.panels_needs());
 }
 template <>
 void carry_out(Core& app, const command::ApplyPropEdit& c) {
-  (void)node_props::apply(app, c.node, c.edit);
+  (void)panels::node_props::apply(c.node, c.edit, app.panels_needs());
 }
 
 // ---- the coach ----

@@ -9,13 +9,12 @@
 #include "app/core/core_access.h"
 #include "app/core/count_score.h"
 #include "app/core/edit_join.h"
-#include "app/core/find_bar.h"
 #include "app/core/input_handler.h"
-#include "app/core/node_props.h"
 #include "app/core/quiz_state.h"
 #include "app/core/states.h"
 #include "app/core/tool_hand.h"
-#include "app/core/tree_cache.h"
+#include "app/panels/find_bar.h"
+#include "app/panels/tree_cache.h"
 #include "base/log.h"
 #include "base/overloaded.h"
 #include "contribute/training.h"
@@ -603,19 +602,21 @@ void Core::run_plain(PlainCommand c) {
   using P = PlainCommand;
   switch (c) {
     case P::Search:
-      open_find(*this);
+      panels::open_find(panels_.find, panels_needs());
       break;
     case P::SearchNext:
-      find_step(*this, 1);
+      panels::find_step(panels_.find, panels_.tree, 1, panels_needs());
       break;
     case P::SearchPrev:
-      find_step(*this, -1);
+      panels::find_step(panels_.find, panels_.tree, -1, panels_needs());
       break;
     case P::TreeUp:
     case P::TreeDown:
       // The previous or next variation in the order the tree shows them.
-      switch_branch(
-          *this, c == P::TreeUp ? tree_layout::Direction::Back : tree_layout::Direction::Forward);
+      panels::switch_branch(
+          panels_.tree,
+          c == P::TreeUp ? tree_layout::Direction::Back : tree_layout::Direction::Forward,
+          panels_needs());
       break;
     case P::CutBranch:
       copy_branch();

@@ -7,8 +7,8 @@
 #include "app/core/core_access.h"
 #include "app/core/quiz_state.h"
 #include "app/core/states.h"
-#include "app/core/tree_cache.h"
 #include "app/files/source_record.h"
+#include "app/panels/tree_cache.h"
 #include "base/log.h"
 #include "base/overloaded.h"
 
@@ -129,8 +129,8 @@ void Core::install_game(files::OpenedRecord record, files::Document document) {
   review_stale_ = true;
   if (auto tree = documents_.take_installing_tree();
       tree && tree->shapes == session().game().shape_count()) {
-    adopt_tree_layout(states_->panels.tree, std::move(tree->layout), session_room_.document().id,
-                      tree->shapes);
+    panels::adopt_tree_layout(panels_.tree, std::move(tree->layout), session_room_.document().id,
+                              tree->shapes);
   }
 }
 

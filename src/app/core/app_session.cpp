@@ -5,8 +5,8 @@
 
 #include "app/core/core.h"
 #include "app/core/core_access.h"
-#include "app/core/node_props.h"
 #include "app/core/states.h"
+#include "app/panels/node_props.h"
 
 namespace tavro::app::core {
 
@@ -29,7 +29,8 @@ session::Needs Core::session_needs() {
             states_->board.board_area.board_changed = true;
           },
       .commit_edits = [this] { commit_pending_edits(); },
-      .clear_props = [this] { node_props::flush_and_clear(*this); },
+      .clear_props =
+          [this] { panels::node_props::flush_and_clear(panels_.props_panel, panels_needs()); },
   };
 }
 

@@ -69,8 +69,6 @@ void carry_out(Core& app, const command::CommitNote& c);
 template <>
 void carry_out(Core& app, const command::CommitTitle& c);
 template <>
-void carry_out(Core& app, const command::EndTyping& c);
-template <>
 void carry_out(Core& app, const command::FlushNodeProps& c);
 template <>
 void carry_out(Core& app, const command::ApplyPropEdit& c);
@@ -132,12 +130,6 @@ template <>
 void carry_out(Core& app, const command::QueueRegionTransform& c);
 template <>
 void carry_out(Core& app, const command::SetDrawColor& c);
-template <>
-void carry_out(Core& app, const command::SetCommentBoxes& c);
-template <>
-void carry_out(Core& app, const command::FollowPropsNode& c);
-template <>
-void carry_out(Core& app, const command::SetPropsPanel& c);
 template <>
 void carry_out(Core& app, const command::RefreshTreeLayout& c);
 template <>

@@ -9,7 +9,7 @@
 #include "app/core/findings.h"
 #include "app/core/image_surface.h"
 #include "app/core/states.h"
-#include "app/core/tree_cache.h"
+#include "app/panels/tree_cache.h"
 #include "app/settings_form/backgrounds.h"
 
 namespace tavro::app::core {
@@ -68,26 +68,8 @@ void carry_out(Core& app, const command::SetDrawColor& c) {
 
 // ---- the panels' forms and the caches they read ----
 template <>
-void carry_out(Core& app, const command::SetCommentBoxes& c) {
-  CommentEditorState& e = app.states_mut().panels.comment_editor;
-  e.name = c.name;
-  e.comment = c.comment;
-  e.title_focused = c.title_focused;
-  e.note_focused = c.note_focused;
-}
-template <>
-void carry_out(Core& app, const command::FollowPropsNode& c) {
-  PropsPanelState& s = app.states_mut().panels.props_panel;
-  node_props::clear(s);
-  s.node = c.node;
-}
-template <>
-void carry_out(Core& app, const command::SetPropsPanel& c) {
-  app.states_mut().panels.props_panel = c.state;
-}
-template <>
 void carry_out(Core& app, const command::RefreshTreeLayout& /*c*/) {
-  (void)tree_layout(app);
+  (void)panels::tree_layout(app.panels_.tree, app.panels_needs());
 }
 template <>
 void carry_out(Core& app, const command::RefreshLineFindings& /*c*/) {

@@ -1,13 +1,13 @@
 // The coach's side of the App: the plan of lines from the current node, their exploration, the
 // request and its answer.
+#include "app/core/coach_panel.h"
+
 #include <algorithm>
 #include <utility>
 
-#include "app/core/coach_panel_state.h"
 #include "app/core/core.h"
 #include "app/core/core_access.h"
 #include "app/core/explore.h"
-#include "app/core/states.h"
 #include "base/log.h"
 #include "i18n/localizer.h"
 #include "review/exploration.h"
@@ -96,7 +96,7 @@ Frame frame_head(const View& app) {
 Frame frame_of(const View& app) {
   Frame f = frame_head(app);
   if (f.visibility != sc::Visibility::Shown) return f;
-  const auto& s = app.panel_states().coach_panel;
+  const auto& s = app.panels().coach_panel;
   const bool planned = s.plan_node == f.node && s.plan_document == app.document().id;
   const auto& game = app.session().game();
   const auto& store = app.session().store();
@@ -119,7 +119,7 @@ void prepare_step(Inside app) {
   const auto& session = app.session();
   const std::uint64_t document = app.view().document().id;
   std::vector<std::vector<std::string>> plan;
-  const auto take_outcomes = [&](CoachPanelState& s) {
+  const auto take_outcomes = [&](panels::coach::CoachPanelState& s) {
     if (s.document != document) {
       s.state.new_game();
       s.document = document;
@@ -141,7 +141,7 @@ void prepare_step(Inside app) {
     }
     plan = s.plan;
   };
-  take_outcomes(app.states_mut().panels.coach_panel);
+  take_outcomes(app.panels().coach_panel);
   if (head.visibility == sc::Visibility::Shown) {
     const auto& game = session.game();
     for (const auto& line : plan) {
@@ -156,16 +156,16 @@ void prepare_step(Inside app) {
 }
 
 sc::CoachView view_of(const View& app, const Frame& frame) {
-  const auto& s = app.panel_states().coach_panel;
+  const auto& s = app.panels().coach_panel;
   return s.state.view(frame.id, frame.reading, frame.has_move, frame.visibility);
 }
 
 void after_draw(Inside app, const Frame& frame, bool ask_pressed, std::optional<bool> auto_ask) {
   bool ask = false;
-  std::shared_ptr<Inbox> inbox;
+  std::shared_ptr<panels::coach::Inbox> inbox;
   std::uint64_t generation = 0;
   std::vector<std::vector<std::string>> plan;
-  const auto decide = [&](CoachPanelState& s) {
+  const auto decide = [&](panels::coach::CoachPanelState& s) {
     if (auto_ask) s.state.auto_ask = *auto_ask;
     ask =
         s.state.should_ask(frame.id, frame.reading, frame.has_move, frame.visibility, ask_pressed);
@@ -175,7 +175,7 @@ void after_draw(Inside app, const Frame& frame, bool ask_pressed, std::optional<
     generation = s.state.generation;
     plan = s.plan;
   };
-  decide(app.states_mut().panels.coach_panel);
+  decide(app.panels().coach_panel);
   if (!ask) return;
   const auto& session = app.session();
   auto request = sc::build_request(session.game(), frame.node, i18n::current_language().to_string(),

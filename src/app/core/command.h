@@ -25,12 +25,10 @@
 
 #include "app/core/area_outcome.h"
 #include "app/core/board_input.h"
-#include "app/core/coach_panel_state.h"
 #include "app/core/commands.h"
 #include "app/core/count_state.h"
 #include "app/core/input_state.h"
 #include "app/core/install_flow_state.h"
-#include "app/core/node_props.h"
 #include "app/core/scenes.h"
 #include "app/core/status_action.h"
 #include "app/core/text_box.h"
@@ -48,6 +46,7 @@
 #include "app/install_flow/texts.h"
 #include "app/layout/layout.h"
 #include "app/modes/modes.h"
+#include "app/panels/panels.h"
 #include "app/questions/questions.h"
 #include "app/settings_form/theme_preview.h"
 #include "app/training/commands.h"
@@ -146,21 +145,20 @@ struct CommitNote {
 struct CommitTitle {
   std::string text;
 };
-struct EndTyping {};
 
 // ---- the Properties panel ----
 // Writes what the boxes hold and the node does not.
 struct FlushNodeProps {};
 struct ApplyPropEdit {
   game::NodeKey node;
-  node_props::PropEdit edit;
+  panels::node_props::PropEdit edit;
 };
 
 // ---- the coach ----
 // The frame's step before the coach is drawn: the answers that arrived, the plan, its lines asked.
 struct PrepareCoach {};
 struct CoachAfterDraw {
-  coach::Frame frame;
+  panels::coach::Frame frame;
   bool ask_pressed = false;
   std::optional<bool> auto_ask;
 };
@@ -281,21 +279,6 @@ struct SetDrawColor {
 };
 
 // ---- the panels' forms and the caches they read ----
-// The Comment panel's title and note boxes as typed, and which holds the keyboard.
-struct SetCommentBoxes {
-  std::string name;
-  std::string comment;
-  bool title_focused = false;
-  bool note_focused = false;
-};
-// The Properties panel's editor follows another node: its buffers are emptied first.
-struct FollowPropsNode {
-  game::NodeKey node;
-};
-// The Properties panel's buffers and entries as a frame left them.
-struct SetPropsPanel {
-  PropsPanelState state;
-};
 // The App's caches an area panel reads, brought up to date before it reads them: the tree's
 // layout, the findings of the line the board is on.
 struct RefreshTreeLayout {};
@@ -352,7 +335,7 @@ using Command = std::variant<
     // the engine
     command::RunStatusAction, command::SampleEngineStats, command::RequestLine,
     // the Comment panel
-    command::SyncCommentEditor, command::CommitNote, command::CommitTitle, command::EndTyping,
+    command::SyncCommentEditor, command::CommitNote, command::CommitTitle,
     // the Properties panel
     command::FlushNodeProps, command::ApplyPropEdit,
     // the coach
@@ -385,7 +368,8 @@ using Command = std::variant<
     command::SetLabelText, command::SetCountButton, command::SetCountHover,
     command::QueueRegionTransform, command::SetDrawColor,
     // the panels' forms and the caches they read
-    command::SetCommentBoxes, command::FollowPropsNode, command::SetPropsPanel,
+    // the panels room (app/panels/panels.h): the Comment and Properties panels' boxes
+    panels::SetCommentBoxes, panels::EndTyping, panels::FollowPropsNode, panels::SetPropsPanel,
     command::RefreshTreeLayout, command::RefreshLineFindings,
     // the dock
     command::ApplyAreaOutcome, command::StoreImage,

@@ -70,6 +70,7 @@
 #include "app/go_servers/go_servers.h"
 #include "app/layout/layout.h"
 #include "app/modes/modes.h"
+#include "app/panels/panels.h"
 #include "app/questions/questions.h"
 #include "app/session/room.h"
 #include "app/session/session.h"
@@ -458,6 +459,12 @@ class Core {
   questions::Needs questions_needs();
   // A command of the questions room (app/questions/questions.h), as `apply` routes it there.
   void apply_questions(const questions::Command& command);
+  // ---- The panels room's side in the Core (app_panels.cpp) -----------------------------------
+  // What the room's steps are handed: the open game's room, and the Core's steps that select a
+  // node, apply an edit and warn.
+  panels::Needs panels_needs();
+  // A command of the panels room (app/panels/panels.h), as `apply` routes it there.
+  void apply_panels(const panels::Command& command);
   void ask_repaint_at(std::chrono::steady_clock::time_point at);
   void take_unserved_requests();
   // A window's shell closed it: the questions room closes its own, Open from Server and the file
@@ -511,6 +518,9 @@ class Core {
   // The welcome screen, the quit flow, Discard all analysis?, the small windows' forms, and the
   // auxiliary windows' flags and the frame's requests.
   questions::Questions questions_;
+  // The panels whose rules the App carries out: the tree, the find bar, the Comment and
+  // Properties panels, the coach.
+  panels::Panels panels_;
   // The record files: loads, saves, the Replace this game? question, the recovery copy, links.
   documents::Documents documents_;
   // The in-app file browser: the open browser and its jobs.

@@ -9,12 +9,10 @@
 // Not for the interface's own state (the dock's panel kinds, the menus, the status indicator):
 // the shell keeps that beside the App.
 //
-//   if (app.states().panels.find.open) ...
-//   app.states_mut().panels.find.search.reveal.reset();
+//   if (app.states().board.text_box.box) ...
+//   app.states_mut().board.count_tool.hover.reset();
 #include "app/core/board_draw_theme.h"
 #include "app/core/board_state.h"
-#include "app/core/coach_panel_state.h"
-#include "app/core/comment_editor.h"
 #include "app/core/count_state.h"
 #include "app/core/draw_drag.h"
 #include "app/core/edit_join.h"
@@ -22,7 +20,6 @@
 #include "app/core/engine_setup_state.h"
 #include "app/core/explore.h"
 #include "app/core/file_dialogs_state.h"
-#include "app/core/find_state.h"
 #include "app/core/findings.h"
 #include "app/core/findings_filter_state.h"
 #include "app/core/input_state.h"
@@ -30,7 +27,6 @@
 #include "app/core/install_report.h"
 #include "app/core/label_text.h"
 #include "app/core/line_requests_state.h"
-#include "app/core/node_props.h"
 #include "app/core/quiz_state.h"
 #include "app/core/region_clip.h"
 #include "app/core/region_drag_state.h"
@@ -41,7 +37,6 @@
 #include "app/core/text_drag.h"
 #include "app/core/theme_preview_state.h"
 #include "app/core/tool_hand.h"
-#include "app/core/tree_state.h"
 #include "app/core/windows_registry.h"
 #include "app/files/source_record.h"
 
@@ -79,15 +74,6 @@ struct BoardStates {
   StoneClipState stone_clip;
 };
 
-// The panels whose rules the App carries out.
-struct PanelStates {
-  TreeState tree;
-  FindState find;
-  CommentEditorState comment_editor;
-  PropsPanelState props_panel;
-  coach::CoachPanelState coach_panel;
-};
-
 // The auxiliary windows, dialogs and questions.
 struct WindowStates {
   FileDialogsState file_dialogs;
@@ -106,7 +92,6 @@ struct SetupStates {
 struct States {
   DocumentStates document;
   BoardStates board;
-  PanelStates panels;
   WindowStates windows;
   SetupStates setup;
 };

@@ -47,6 +47,7 @@
 #include "app/forms/questions.h"
 #include "app/forms/reanalyze.h"
 #include "app/layout/layout.h"
+#include "app/panels/panels.h"
 #include "app/questions/questions.h"
 #include "app/session/session.h"
 #include "app/startup/startup.h"
@@ -232,7 +233,9 @@ class View {
   // ---- The parts' own state, one group each (states.h) -------------------------------------
   [[nodiscard]] const DocumentStates& document_states() const;
   [[nodiscard]] const BoardStates& board_states() const;
-  [[nodiscard]] const PanelStates& panel_states() const;
+  // The panels room: the tree's layout and folds, the find bar, the Comment and Properties
+  // panels' boxes, the coach's answers (app/panels/panels.h).
+  [[nodiscard]] const panels::Panels& panels() const;
   [[nodiscard]] const WindowStates& window_states() const;
   [[nodiscard]] const SetupStates& setup_states() const;
   // ---- Training, updates, servers ----------------------------------------------------------

@@ -29,14 +29,14 @@ bool has_markup(const game::Node& n) {
 // The folds the Tree panel shows: the App's, but none while they are still those of another game
 // (the App drops them the next time it lays the tree out).
 bool folds_of_another_game(const app::core::View& app) {
-  const auto& tree = app.panel_states().tree;
+  const auto& tree = app.panels().tree;
   return tree.layout.has_value() && tree.document != app.document().id;
 }
 
 // The tree as the Tree panel lays it out, laid out again only when the game or the folds changed.
 const app::tree_layout::TreeLayout& branch_layout(const app::core::View& app, BranchLayout& kept) {
   const auto& g = app.game();
-  const auto& tree = app.panel_states().tree;
+  const auto& tree = app.panels().tree;
   // The App's own when it is that of this tree and these folds (a Tree area is shown): one layout
   // of a huge tree is enough.
   if (tree.layout && tree.document == app.document().id && tree.changes == g.change_count() &&

@@ -8,7 +8,7 @@
 // The tree's layout the branch rules walk is kept here too, the interface's own, laid out again
 // only when the game or the App's folds changed.
 //
-// Not for the App's own caches of the tree and the findings (app/core/tree_state.h, findings.h):
+// Not for the App's own caches of the tree and the findings (app/panels/tree_state.h, findings.h):
 // the menus read the App's view and change nothing of it.
 #include <cstdint>
 #include <optional>

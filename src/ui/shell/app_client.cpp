@@ -7,13 +7,13 @@
 #include <memory>
 #include <utility>
 
-#include "app/core/find_state.h"
-#include "app/core/node_props.h"
 #include "app/core/scenes.h"
 #include "app/core/states.h"
 #include "app/files/document.h"
 #include "app/files/record.h"
 #include "app/layout/gesture_state.h"
+#include "app/panels/find_state.h"
+#include "app/panels/node_props.h"
 #include "app/questions/questions.h"
 #include "base/log.h"
 #include "describe/describe_errors.h"
@@ -335,14 +335,14 @@ void AppFrameClient::frame_input(toolkit::Context& ui) {
 bool AppFrameClient::withholds(const toolkit::Context& ui, const toolkit::InputEvent& event) const {
   // The find box's Escape closes the bar; the box would put its old text back.
   if (const auto* key = std::get_if<toolkit::KeyEvent>(&event);
-      key && key->pressed && app_->view().panel_states().find.box_active) {
+      key && key->pressed && app_->view().panels().find.box_active) {
     if (auto chord = frame::key_chord(*key); chord && chord->key == keymap::Key::Escape)
       return true;
   }
   // The Ident box's open list takes Down, Up, Enter, Tab and Escape before the box sees them.
   if (const auto* key = std::get_if<toolkit::KeyEvent>(&event);
-      key && key->pressed && app::core::node_props::is_list_key(key->key) &&
-      app::core::node_props::any_list_open(app_->view().panel_states().props_panel))
+      key && key->pressed && app::panels::node_props::is_list_key(key->key) &&
+      app::panels::node_props::any_list_open(app_->view().panels().props_panel))
     return true;
   return frame::withheld_from_widgets(app_->view().keymap(), frame::read_guards(ui, true), event);
 }

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/core/comment_editor.h"
 #include "app/core/states.h"
-#include "app/core/tree_state.h"
 #include "app/harness/harness.h"
+#include "app/panels/comment_editor.h"
+#include "app/panels/tree_state.h"
 #include "ui/shell/app_sink.h"
 
 namespace tavro::app::core {
@@ -64,9 +64,9 @@ TEST_F(CarryOut, EachCommandTakesEffectAtOnceInTheOrderGiven) {
   EXPECT_FALSE(a->view().game().is_attached(played));
 
   commands.push(ToggleCollapse{second});
-  EXPECT_TRUE(a->view().panel_states().tree.collapsed.contains(second));
+  EXPECT_TRUE(a->view().panels().tree.collapsed.contains(second));
   commands.push(ToggleCollapse{second});
-  EXPECT_FALSE(a->view().panel_states().tree.collapsed.contains(second));
+  EXPECT_FALSE(a->view().panels().tree.collapsed.contains(second));
 
   commands.push(SelectNode{first});
   commands.push(SyncCommentEditor{});

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/core/find_state.h"
 #include "app/core/frame_input.h"
 #include "app/core/states.h"
 #include "app/core/test_util.h"
 #include "app/harness/harness.h"
+#include "app/panels/find_state.h"
 #include "i18n/localizer.h"
 
 namespace tavro::app::core {
@@ -356,7 +356,7 @@ TEST(FindCommands, FindNextOrPreviousWhileTheBarIsClosedOpensIt) {
     const auto before = a.view().current_node();
     h.press(action);
     h.frame();
-    const auto& find = a.view().panel_states().find;
+    const auto& find = a.view().panels().find;
     EXPECT_TRUE(find.open);
     EXPECT_TRUE(find.search.focus_request);
     EXPECT_EQ(a.view().current_node(), before);  // opening steps nowhere

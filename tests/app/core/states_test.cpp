@@ -18,12 +18,12 @@ TEST(States, AStateShowsItsDefaultUntilChangedAndKeepsItsChanges) {
 
 TEST(States, EachStateIsItsOwnMember) {
   States states;
-  states.panels.find.open = true;
+  states.board.board_area.board_changed = true;
   states.board.label_tool_text.shown = "one";
-  EXPECT_TRUE(states.panels.find.open);
+  EXPECT_TRUE(states.board.board_area.board_changed);
   EXPECT_EQ(states.board.label_tool_text.shown, "one");
   EXPECT_EQ(states.board.label_tool_text.next, "A");
-  EXPECT_FALSE(States{}.panels.find.open);
+  EXPECT_FALSE(States{}.board.board_area.board_changed);
 }
 
 }  // namespace

@@ -13,10 +13,10 @@
 #include <sstream>
 
 #include "app/core/test_util.h"
-#include "app/core/tree_cache.h"
 #include "app/documents/record_room.h"
 #include "app/files/record.h"
 #include "app/harness/harness.h"
+#include "app/panels/tree_cache.h"
 #include "app/tree_layout/layout.h"
 #include "describe/describe_errors.h"
 #include "sgf/parser.h"
@@ -111,8 +111,8 @@ TEST(AppFiles, ARecordOpenedInTheBackgroundBringsItsTreeLaidOut) {
   auto& a = h.start();
   const auto kept = a.view().game().first_child(a.view().game().root());
   ASSERT_TRUE(kept);
-  app::core::toggle_collapse(a, *kept);
-  const auto& before = app::core::tree_layout(a);
+  app::panels::toggle_collapse(a.panels().tree, *kept, a.panels_needs());
+  const auto& before = app::panels::tree_layout(a.panels().tree, a.panels_needs());
   ASSERT_FALSE(before.collapsed.empty());
   const auto built = before.builds;
   // The record named at start came laid out by its load job too.
@@ -124,7 +124,7 @@ TEST(AppFiles, ARecordOpenedInTheBackgroundBringsItsTreeLaidOut) {
                                  "(;W[ii](;B[jj])(;B[ab];W[ac])))");
   a.open_path(tree);
   ASSERT_TRUE(h.frames_until([&] { return a.view().document().path == tree; }));
-  const auto& s = app::core::tree_layout(a);
+  const auto& s = app::panels::tree_layout(a.panels().tree, a.panels_needs());
   EXPECT_EQ(s.builds, built);
   EXPECT_EQ(s.adopted, adopted + 1);
   EXPECT_TRUE(s.collapsed.empty());
@@ -143,8 +143,9 @@ TEST(AppFiles, ARecordOpenedInTheBackgroundBringsItsTreeLaidOut) {
   EXPECT_EQ(s.highlight.size(), a.view().game().path_from_root(a.view().current_node()).size());
 
   // Folding a node of the new game lays it out again, as before.
-  app::core::toggle_collapse(a, *a.view().game().first_child(a.view().game().root()));
-  EXPECT_EQ(app::core::tree_layout(a).builds, built + 1);
+  app::panels::toggle_collapse(
+      a.panels().tree, *a.view().game().first_child(a.view().game().root()), a.panels_needs());
+  EXPECT_EQ(app::panels::tree_layout(a.panels().tree, a.panels_needs()).builds, built + 1);
 
   // Behind the question: the record shown after Replace is laid out then.
   edit(a);
@@ -153,7 +154,7 @@ TEST(AppFiles, ARecordOpenedInTheBackgroundBringsItsTreeLaidOut) {
   ASSERT_TRUE(h.frames_until([&] { return a.view().files().pending_open.has_value(); }));
   a.documents().replace_pending(a.documents_needs());
   ASSERT_EQ(a.view().document().path, other);
-  const auto& replaced = app::core::tree_layout(a);
+  const auto& replaced = app::panels::tree_layout(a.panels().tree, a.panels_needs());
   EXPECT_EQ(replaced.adopted, adopted + 1);
   EXPECT_EQ(replaced.builds, built + 2);
   EXPECT_EQ(replaced.layout->nodes, app::tree_layout::tree_view(a.view().game(), {}).nodes);

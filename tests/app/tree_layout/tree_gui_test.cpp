@@ -6,10 +6,10 @@
 #include <string>
 
 #include "app/core/command.h"
-#include "app/core/find_state.h"
 #include "app/core/states.h"
-#include "app/core/tree_cache.h"
 #include "app/harness/harness.h"
+#include "app/panels/find_state.h"
+#include "app/panels/tree_cache.h"
 #include "app/tree_layout/geometry.h"
 #include "docking/tree.h"
 #include "game/command.h"
@@ -81,7 +81,7 @@ class TreeArea : public ::testing::Test {
     const auto r = canvas();
     return {r.min.x + app::tree_layout::MARGIN + c.x, r.min.y + app::tree_layout::MARGIN + c.y};
   }
-  const app::core::TreeState& tree() { return g.app().view().panel_states().tree; }
+  const app::panels::TreeState& tree() { return g.app().view().panels().tree; }
   void double_click(ui::toolkit::Vec2 at) {
     g.frames(30);  // well apart from any earlier click (no triple click)
     g.click_at(at);
@@ -139,13 +139,13 @@ TEST_F(TreeArea, CollapsingTheParentOfTheCurrentNodeSelectsIt) {
   start();
   g.app().select_node(gg);
   g.frames(2);
-  app::core::toggle_collapse(g.app(), ff);
+  app::panels::toggle_collapse(g.app().panels().tree, ff, g.app().panels_needs());
   g.frames(2);
   EXPECT_EQ(g.app().view().current_node(), ff);
   EXPECT_FALSE(tree().layout->contains(gg));
   // Folding a main-line fork above a main-line node leaves the board where it is.
   g.app().select_node(main[4]);
-  app::core::toggle_collapse(g.app(), main[2]);
+  app::panels::toggle_collapse(g.app().panels().tree, main[2], g.app().panels_needs());
   g.frames(2);
   EXPECT_EQ(g.app().view().current_node(), main[4]);
   EXPECT_FALSE(tree().layout->contains(ff));
@@ -174,7 +174,7 @@ TEST_F(TreeArea, NextAndPreviousBranchKeepTheDepthAndSkipFoldedVariations) {
   g.app().perform(keymap::Action::TreeUp);
   EXPECT_EQ(g.app().view().current_node(), main[4]);  // back on the main line at gg's depth
   // With the variation folded away there is no next branch.
-  app::core::toggle_collapse(g.app(), main[2]);
+  app::panels::toggle_collapse(g.app().panels().tree, main[2], g.app().panels_needs());
   g.frames(2);
   g.app().perform(keymap::Action::TreeDown);
   EXPECT_EQ(g.app().view().current_node(), main[4]);
@@ -298,7 +298,7 @@ TEST_F(TreeArea, AMillionNodeTreeDrawsOnlyItsWindowAndStepsWithoutWalkingIt) {
     auto here = game.main_line()[n / 4];
     h.app().select_node(here);
     h.frames(3);
-    const auto& tree = h.app().view().panel_states().tree;
+    const auto& tree = h.app().view().panels().tree;
     const auto builds = tree.builds, walks = tree.lit_builds;
     // Thread time of a frame at rest, then of a step forward and its frame.
     double before = bench_timing::thread_cpu_ms();
@@ -354,7 +354,7 @@ class FindBar : public TreeArea {
     g.type(text);
     g.frames(2);
   }
-  const app::core::FindState& find() { return g.app().view().panel_states().find; }
+  const app::panels::FindState& find() { return g.app().view().panels().find; }
 };
 
 TEST_F(FindBar, TheFirstEnterPicksTheFirstMatchAndShiftEnterTheLast) {
@@ -433,7 +433,8 @@ TEST_F(FindBar, AVeryLongQueryIsCutShort) {
 
 TEST_F(FindBar, AHitInAFoldedBranchUnfoldsIt) {
   start();
-  app::core::toggle_collapse(g.app(), main[2]);  // bb folds the variation ff - gg away
+  app::panels::toggle_collapse(g.app().panels().tree, main[2],
+                               g.app().panels_needs());  // bb folds the variation ff - gg away
   g.frames(2);
   ASSERT_FALSE(tree().layout->contains(ff));
   open_and_type("fight");

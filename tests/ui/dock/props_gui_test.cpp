@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/node_props.h"
 #include "app/core/states.h"
+#include "app/panels/node_props.h"
 #include "docking/tree.h"
 #include "i18n/units.h"
 #include "support/gui_harness.h"
@@ -60,8 +60,8 @@ class PropsArea : public ::testing::Test {
     g.type(text);
     g.frames(2);
   }
-  const app::core::PropsPanelState& state() { return g.app().view().panel_states().props_panel; }
-  const app::core::PanelEntry* entry() {
+  const app::panels::PropsPanelState& state() { return g.app().view().panels().props_panel; }
+  const app::panels::PanelEntry* entry() {
     return state().entries.empty() ? nullptr : &state().entries.begin()->second;
   }
   std::size_t steps() { return g.app().view().history().undo_steps().size(); }
@@ -151,7 +151,8 @@ TEST_F(PropsArea, DraggingKomiWritesOneSetOnRelease) {
   EXPECT_EQ(steps(), before + 1);
   const std::string km_text = root_value("KM");
   EXPECT_NE(km_text, "6.5");
-  EXPECT_EQ(km_text, app::core::node_props::real_text(app::core::node_props::read_real(km_text)))
+  EXPECT_EQ(km_text,
+            app::panels::node_props::real_text(app::panels::node_props::read_real(km_text)))
       << "the shortest decimal text";
 }
 

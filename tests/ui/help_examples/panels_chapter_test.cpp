@@ -227,7 +227,7 @@ TEST_F(PanelsChapter, TenThousandCharactersPastedIntoTheBoxes) {
 TEST_F(PanelsChapter, TheEditedNodeDeletedUnderTheBoxesIsNeverWritten) {
   kit::FigureDoc doc = kit::FigureDoc::of(demo::sample_game().game, {});
   doc.current = doc.game.main_line().at(15);
-  app::core::CommentEditorState editor;
+  app::panels::CommentEditorState editor;
   rec::load_comment(editor, doc.game, doc.current);
   editor.comment = "typed on a node about to go";
   editor.name = "gone";
@@ -246,18 +246,18 @@ TEST_F(PanelsChapter, TheEditedNodeDeletedUnderTheBoxesIsNeverWritten) {
 TEST_F(PanelsChapter, PropertiesFollowTheCurrentNodeAndWriteTheOldOneFirst) {
   kit::FigureDoc doc = kit::FigureDoc::of(demo::sample_game().game, {});
   const game::NodeKey fifteen = doc.game.main_line().at(15);
-  app::core::PropsPanelState editor;
+  app::panels::PropsPanelState editor;
   editor.node = fifteen;
   const std::string title = doc.game.node(fifteen).name().value_or("");
   ASSERT_FALSE(title.empty());
-  editor.buffers[{"N", 0}] = app::core::ValueBuffer{"a new title", title};
+  editor.buffers[{"N", 0}] = app::panels::ValueBuffer{"a new title", title};
   rec::props_follow(doc, editor, doc.game.root());
   EXPECT_EQ(editor.node, doc.game.root());
   EXPECT_TRUE(editor.buffers.empty());
   EXPECT_EQ(doc.game.node(fifteen).name(), std::optional<std::string>("a new title"));
   // A node gone from the tree is never written to.
   editor.node = fifteen;
-  editor.buffers[{"N", 0}] = app::core::ValueBuffer{"never", "a new title"};
+  editor.buffers[{"N", 0}] = app::panels::ValueBuffer{"never", "a new title"};
   ASSERT_TRUE(doc.history.apply(doc.game, fifteen, game::DeleteNode{fifteen}));
   const auto changes = doc.game.change_count();
   rec::props_follow(doc, editor, doc.game.root());

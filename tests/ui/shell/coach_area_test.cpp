@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "app/core/coach_panel_state.h"
 #include "app/core/explore.h"
 #include "app/core/states.h"
 #include "app/harness/harness.h"
+#include "app/panels/coach_panel_state.h"
 #include "support/gui_harness.h"
 #include "ui/shell/app_client.h"
 
@@ -24,8 +24,8 @@ bool area_painted(GuiHarness& g, std::string_view text) {
   return false;
 }
 
-const app::core::coach::CoachPanelState& coach(GuiHarness& g) {
-  return g.app().view().panel_states().coach_panel;
+const app::panels::coach::CoachPanelState& coach(GuiHarness& g) {
+  return g.app().view().panels().coach_panel;
 }
 
 // A coach area alone, over a three-move game, the coach at a port where nobody listens.

@@ -23,12 +23,12 @@
 #include <variant>
 #include <vector>
 
-#include "app/core/coach_panel_state.h"
 #include "app/core/commands.h"
 #include "app/core/states.h"
 #include "app/go_servers/go_servers.h"
 #include "app/go_servers/open_from_server.h"
 #include "app/harness/harness.h"
+#include "app/panels/coach_panel_state.h"
 #include "app/training/commands.h"
 #include "contribute/report_builder.h"
 #include "contribute/training.h"
@@ -203,8 +203,8 @@ TEST_P(ContributorSheet, CoachAreaFromNothingToAskToHidden) {
   w.harness().startup.settings.ui.layout = *settings::JsonValue::parse(R"({"editor":"coach"})");
   w.harness().startup.settings.coach.url = "http://127.0.0.1:9/api/v1/coach";
   w.harness().startup.sgf = w.harness().write_file("coach.sgf", COACH_RECORD);
-  auto coach = [&]() -> const app::core::coach::CoachPanelState& {
-    return app().view().panel_states().coach_panel;
+  auto coach = [&]() -> const app::panels::coach::CoachPanelState& {
+    return app().view().panels().coach_panel;
   };
   // The answer (or failure) of the current node, as the request's thread would put it.
   auto answer = [&](std::expected<services::coach::Reply, services::coach::CoachError> result) {

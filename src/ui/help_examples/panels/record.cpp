@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/core/comment_text.h"
 #include "app/files/matching.h"
+#include "app/panels/comment_text.h"
 #include "base/text.h"
 #include "i18n/localizer.h"
 #include "sgf/writer.h"
@@ -117,7 +117,7 @@ void comment_live(Region& region, const FigureContext& context, ExampleStates& s
     const kit::FigurePanel panel(region, COMMENT_HEIGHT * z);
     const toolkit::Rect inner = panel.inner();
     const toolkit::Rect strip = tree_strip(region, context, tree, inner, {});
-    app::core::CommentEditorState& editor = *state.editor;
+    app::panels::CommentEditorState& editor = *state.editor;
     if (editor.node != tree.doc.current) {
       // The reader went to another disc: what the boxes hold goes to the node it was typed on.
       commit_comment(tree.doc, editor);
@@ -128,7 +128,7 @@ void comment_live(Region& region, const FigureContext& context, ExampleStates& s
     if (body.width() > 1 && body.height() > 1 && region.visible(body)) {
       const game::Node* n = editor.node ? tree.doc.game.attached_node(*editor.node) : nullptr;
       const std::string words =
-          n != nullptr ? app::core::comment_text::review_words(n->comment().value_or(""))
+          n != nullptr ? app::panels::comment_text::review_words(n->comment().value_or(""))
                        : std::string();
       toolkit::push_id(static_cast<int>(toolkit::id(region.id, "comment")));
       const ui::panels::comment::CommentBoxesAnswer answer =
@@ -286,24 +286,25 @@ void controls_autoplay(ControlsLiveState& state, double now, double interval_ms,
   }
 }
 
-void load_comment(app::core::CommentEditorState& editor, const game::Game& game,
+void load_comment(app::panels::CommentEditorState& editor, const game::Game& game,
                   game::NodeKey node) {
   const game::Node* n = game.attached_node(node);
   editor.node = node;
   editor.typing_step.reset();
   ++editor.generation;
   editor.comment =
-      n != nullptr ? app::core::comment_text::note(n->comment().value_or("")) : std::string();
+      n != nullptr ? app::panels::comment_text::note(n->comment().value_or("")) : std::string();
   editor.name = n != nullptr ? n->name().value_or("") : std::string();
 }
 
-void commit_comment(kit::FigureDoc& doc, const app::core::CommentEditorState& editor) {
+void commit_comment(kit::FigureDoc& doc, const app::panels::CommentEditorState& editor) {
   if (!editor.node) return;
   const game::NodeKey node = *editor.node;
   const game::Node* n = doc.game.attached_node(node);
   if (n == nullptr) return;
   const std::string stored = n->comment().value_or("");
-  const std::optional<std::string> merged = app::core::comment_text::merge(stored, editor.comment);
+  const std::optional<std::string> merged =
+      app::panels::comment_text::merge(stored, editor.comment);
   if (merged.value_or("") != stored)
     (void)doc.history.apply(doc.game, doc.current, game::SetComment{node, merged});
   const game::Node* again = doc.game.attached_node(node);

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/core/comment_editor.h"
 #include "app/forms/game_info.h"
+#include "app/panels/comment_editor.h"
 #include "game/history.h"
 #include "review/findings_filter.h"
 #include "ui/chart/line_data.h"
@@ -53,7 +53,7 @@ struct TreeLiveState {
 
 struct CommentLiveState {
   RecordExample example;
-  std::optional<app::core::CommentEditorState> editor;
+  std::optional<app::panels::CommentEditorState> editor;
 };
 
 struct InfoLiveState {
@@ -90,11 +90,11 @@ void controls_autoplay(ControlsLiveState& state, double now, double interval_ms,
 // ---- the comment figure's writing rules, shared by its tests --------------------------------
 
 // Loads the editor's boxes from the node (empty for a node not in the game).
-void load_comment(app::core::CommentEditorState& editor, const game::Game& game,
+void load_comment(app::panels::CommentEditorState& editor, const game::Game& game,
                   game::NodeKey node);
 // Writes what the boxes hold that differs from their node, through the history; nothing when
 // that node is no longer in the game.
-void commit_comment(kit::FigureDoc& doc, const app::core::CommentEditorState& editor);
+void commit_comment(kit::FigureDoc& doc, const app::panels::CommentEditorState& editor);
 
 // The state keys of the live figures, under the region's id.
 inline constexpr std::string_view TREE_LIVE_KEY = "tree-live";

@@ -354,14 +354,14 @@ void shelf_live(Region& region, const FigureContext& context, ExampleStates& sta
 
 // ---- SGF Properties ------------------------------------------------------------------------
 
-void props_follow(kit::FigureDoc& doc, app::core::PropsPanelState& editor, game::NodeKey to) {
+void props_follow(kit::FigureDoc& doc, app::panels::PropsPanelState& editor, game::NodeKey to) {
   if (editor.node && doc.game.attached_node(*editor.node) != nullptr) {
     const game::NodeKey node = *editor.node;
-    for (const app::core::node_props::PropEdit& e :
-         app::core::node_props::pending_edits(editor, doc.game))
-      (void)app::core::node_props::apply_edit(doc.game, doc.history, node, e);
+    for (const app::panels::node_props::PropEdit& e :
+         app::panels::node_props::pending_edits(editor, doc.game))
+      (void)app::panels::node_props::apply_edit(doc.game, doc.history, node, e);
   }
-  app::core::node_props::clear(editor);
+  app::panels::node_props::clear(editor);
   editor.node = to;
 }
 
@@ -406,7 +406,7 @@ void props_live(Region& region, const FigureContext& context, ExampleStates& sta
     region.painter.rect_stroke(strip, 4, 1, border_colour(region.ui));
     if (strip.width() > 2 && strip.height() > 2 && region.visible(strip))
       kit::tree_panel_figure(tree, region, strip, context);
-    app::core::PropsPanelState& editor = *state.editor;
+    app::panels::PropsPanelState& editor = *state.editor;
     if (editor.node != tree.doc.current) {
       props_follow(tree.doc, editor, tree.doc.current);
       tree.relayout();
@@ -421,8 +421,8 @@ void props_live(Region& region, const FigureContext& context, ExampleStates& sta
       bool changed = false;
       for (const auto& e : edits) {
         if (tree.doc.game.attached_node(node) != nullptr) {
-          auto done = app::core::node_props::apply_edit(tree.doc.game, tree.doc.history, node, e);
-          changed = changed || (done && *done == app::core::node_props::Applied::changed);
+          auto done = app::panels::node_props::apply_edit(tree.doc.game, tree.doc.history, node, e);
+          changed = changed || (done && *done == app::panels::node_props::Applied::changed);
         }
       }
       if (changed) tree.relayout();

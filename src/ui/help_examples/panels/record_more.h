@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/node_props.h"
+#include "app/panels/node_props.h"
 #include "app/tree_layout/layout.h"
 #include "review/findings_filter.h"
 #include "ui/help_examples/figure.h"
@@ -73,11 +73,11 @@ void shelf_live(Region& region, const FigureContext& context, ExampleStates& sta
 
 struct PropsLiveState {
   RecordExample example;
-  std::optional<app::core::PropsPanelState> editor;
+  std::optional<app::panels::PropsPanelState> editor;
 };
 // Writes the boxes' pending values to the node they were typed for, through the history, and
 // moves the editor to `to` with empty buffers; nothing is written to a node no longer in the game.
-void props_follow(kit::FigureDoc& doc, app::core::PropsPanelState& editor, game::NodeKey to);
+void props_follow(kit::FigureDoc& doc, app::panels::PropsPanelState& editor, game::NodeKey to);
 void props_live(Region& region, const FigureContext& context, ExampleStates& states);
 
 // ---- 27's findings ------------------------------------------------------------------------

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/core/coach_panel_state.h"
+#include "app/core/coach_panel.h"
 #include "i18n/localizer.h"
 #include "ui/panels/kit/area_menu.h"
 #include "ui/toolkit/imm.h"

@@ -1,7 +1,7 @@
 #pragma once
 // ui/panels/coach/draw.h: the coach panel's body.
 //
-// Not here: the coach's plan and answers (app/core/coach_panel_state.h).
+// Not here: the coach's plan and answers (app/panels/coach_panel_state.h).
 //
 //   coach_body(body);
 #include "ui/panels/kit/body_context.h"

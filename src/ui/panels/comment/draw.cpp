@@ -3,9 +3,9 @@
 // the box keeps the keyboard); the title when its box loses it.
 #include "ui/panels/comment/draw.h"
 
-#include "app/core/comment_editor.h"
-#include "app/core/comment_text.h"
 #include "app/core/states.h"
+#include "app/panels/comment_editor.h"
+#include "app/panels/comment_text.h"
 #include "i18n/localizer.h"
 #include "ui/panels/kit/area_menu.h"
 #include "ui/toolkit/imm.h"
@@ -34,7 +34,7 @@ void review_block(toolkit::Context& ui, bool note_focused, const std::string& wo
 
 }  // namespace
 
-CommentBoxesAnswer comment_boxes(toolkit::Context& ui, app::core::CommentEditorState& editor,
+CommentBoxesAnswer comment_boxes(toolkit::Context& ui, app::panels::CommentEditorState& editor,
                                  const std::string& words, const toolkit::Rect& rect,
                                  const std::function<void()>& over) {
   CommentBoxesAnswer answer;
@@ -93,24 +93,24 @@ CommentBoxesAnswer comment_boxes(toolkit::Context& ui, app::core::CommentEditorS
 void comment_body(kit::BodyContext& body) {
   const app::core::View& app = body.app;
   if (!body.preview) body.commands.push(app::core::command::SyncCommentEditor{});
-  auto editor = app.panel_states().comment_editor;
+  auto editor = app.panels().comment_editor;
   const auto* node = editor.node ? app.game().attached_node(*editor.node) : nullptr;
   const std::string words =
-      node ? app::core::comment_text::review_words(node->comment().value_or("")) : std::string();
+      node ? app::panels::comment_text::review_words(node->comment().value_or("")) : std::string();
 
   const unsigned menu = kit::area_menu_id();
   const CommentBoxesAnswer answer =
       comment_boxes(body.ui, editor, words, body.rect, [menu] { kit::open_area_menu_over(menu); });
   if (body.preview) return;
 
-  body.commands.push(app::core::command::SetCommentBoxes{
-      editor.name, editor.comment, answer.title_focused, answer.note_focused});
+  body.commands.push(app::panels::SetCommentBoxes{editor.name, editor.comment, answer.title_focused,
+                                                  answer.note_focused});
   if (answer.note_changed) {
     body.commands.push(app::core::command::CommitNote{editor.comment});
   } else if (answer.title_left) {
     body.commands.push(app::core::command::CommitTitle{editor.name});
   }
-  if (answer.note_left) body.commands.push(app::core::command::EndTyping{});
+  if (answer.note_left) body.commands.push(app::panels::EndTyping{});
 }
 
 }  // namespace tavro::ui::panels::comment

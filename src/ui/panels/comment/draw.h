@@ -1,13 +1,13 @@
 #pragma once
 // ui/panels/comment/draw.h: the Comment panel's body: the title, the note and what a review wrote.
 //
-// Not here: the editor's state and its commits (app/core/comment_editor.h).
+// Not here: the editor's state and its commits (app/panels/comment_editor.h).
 //
 //   comment_body(body);
 #include <functional>
 #include <string>
 
-#include "app/core/comment_editor.h"
+#include "app/panels/comment_editor.h"
 #include "ui/panels/kit/body_context.h"
 
 namespace tavro::ui::panels::comment {
@@ -23,7 +23,7 @@ struct CommentBoxesAnswer {
 // The title box, the note box and the review's words in the rectangle, over the buffers given
 // (the App's copy, or a figure's own); `over` runs inside the child region after the boxes (the
 // area's menu). The caller writes what changed.
-CommentBoxesAnswer comment_boxes(toolkit::Context& ui, app::core::CommentEditorState& editor,
+CommentBoxesAnswer comment_boxes(toolkit::Context& ui, app::panels::CommentEditorState& editor,
                                  const std::string& words, const toolkit::Rect& rect,
                                  const std::function<void()>& over = {});
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/core/node_props.h"
 #include "app/core/states.h"
 #include "app/files/source_record.h"
+#include "app/panels/node_props.h"
 #include "base/text.h"
 #include "game/game.h"
 #include "i18n/coordinates.h"
@@ -31,9 +31,9 @@
 namespace tavro::ui::panels::properties {
 namespace {
 
-using app::core::node_props::PropEdit;
-using app::core::node_props::PropRow;
-using app::core::node_props::RowProblem;
+using app::panels::node_props::PropEdit;
+using app::panels::node_props::PropRow;
+using app::panels::node_props::RowProblem;
 using sgf::KindTag;
 using sgf::ValueKind;
 
@@ -58,8 +58,8 @@ struct Editor {
 // What one frame of the panel works on.
 struct Frame {
   toolkit::Context& ui;
-  app::core::PropsPanelState& state;
-  app::core::PanelEntry& entry;
+  app::panels::PropsPanelState& state;
+  app::panels::PanelEntry& entry;
   const game::Game& game;
   const game::Node& node;
   std::vector<PropEdit> edits;
@@ -78,12 +78,12 @@ std::string field_name(std::string_view key) {
 std::string type_text(const PropRow& row) {
   if (!row.kind) return i18n::tr("board-props-no-type");
   return i18n::tr("board-props-type",
-                  {{"kind", std::string(app::core::node_props::value_type_name(*row.kind))}});
+                  {{"kind", std::string(app::panels::node_props::value_type_name(*row.kind))}});
 }
 
 std::string not_a(const ValueKind& kind) {
   return i18n::tr("board-props-not-a",
-                  {{"kind", std::string(app::core::node_props::value_type_name(kind))}});
+                  {{"kind", std::string(app::panels::node_props::value_type_name(kind))}});
 }
 
 void weak_text(const Frame& f, const std::string& text) {
@@ -118,7 +118,7 @@ void point_label(const Frame& f, const std::string& text) {
     weak_text(f, i18n::tr("units-pass"));
     return;
   }
-  if (auto p = app::core::node_props::point_of(text, f.width, f.height)) {
+  if (auto p = app::panels::node_props::point_of(text, f.width, f.height)) {
     toolkit::same_line();
     weak_text(f, i18n::coordinates::vertex_name(i18n::coordinates::label_script(), p->first,
                                                 p->second, f.height));
@@ -191,20 +191,20 @@ Editor value_editor(const Frame& f, const std::optional<ValueKind>& kind,
   while (k->tag() == KindTag::Either) k = sgf::reads_as(k->left(), text) ? &k->left() : &k->right();
   switch (k->tag()) {
     case KindTag::Number: {
-      auto n = app::core::node_props::read_number(text);
+      auto n = app::panels::node_props::read_number(text);
       toolkit::set_next_item_width(std::max(1.0F, width));
       if (toolkit::drag_scalar("##number", toolkit::DataType::S64, &n, 0.2F))
         text = std::to_string(n);
       return result_of_last_item();
     }
     case KindTag::Real: {
-      double v = app::core::node_props::read_real(text);
+      double v = app::panels::node_props::read_real(text);
       toolkit::set_next_item_width(std::max(1.0F, width));
       // A number typed beyond what a real holds keeps the old text.
       if (toolkit::drag_scalar("##real", toolkit::DataType::Double, &v, 0.1F, nullptr, nullptr,
                                "%g") &&
           std::isfinite(v))
-        text = app::core::node_props::real_text(v);
+        text = app::panels::node_props::real_text(v);
       return result_of_last_item();
     }
     case KindTag::Emphasis:
@@ -253,9 +253,9 @@ Editor value_editor(const Frame& f, const std::optional<ValueKind>& kind,
 
 // One editable value: draws its editor and queues the Set its commit asks for.
 void value_cell(Frame& f, const PropRow& row, std::size_t index, float width) {
-  const app::core::ValueSlot slot{row.key, index};
+  const app::panels::ValueSlot slot{row.key, index};
   const std::string& stored = row.values[index].text;
-  auto [it, made] = f.state.buffers.try_emplace(slot, app::core::ValueBuffer{stored, stored});
+  auto [it, made] = f.state.buffers.try_emplace(slot, app::panels::ValueBuffer{stored, stored});
   auto& buffer = it->second;
   if (!row.pending && buffer.base != stored) buffer = {stored, stored};
   toolkit::push_id(static_cast<int>(index));
@@ -414,7 +414,7 @@ void row_ui(Frame& f, const PropRow& row, const Columns& c, float grid_width) {
   }
   // The row's icon action, after the row is drawn.
   if (action == IconAction::add_value) {
-    app::core::node_props::dedupe(f.edits, row.key);
+    app::panels::node_props::dedupe(f.edits, row.key);
     std::vector<std::string> values;
     for (std::size_t i = 0; i < row.values.size(); ++i) {
       const auto b = f.state.buffers.find({row.key, i});
@@ -422,16 +422,16 @@ void row_ui(Frame& f, const PropRow& row, const Columns& c, float grid_width) {
     }
     values.emplace_back();
     f.edits.push_back(PropEdit::set(row.key, std::move(values)));
-    f.entry.focus_target = app::core::ValueSlot{row.key, row.values.size()};
+    f.entry.focus_target = app::panels::ValueSlot{row.key, row.values.size()};
   } else if (action == IconAction::delete_property) {
     if (row.pending) {
       f.entry.pending_key.reset();
     } else {
-      app::core::node_props::dedupe(f.edits, row.key);
+      app::panels::node_props::dedupe(f.edits, row.key);
       f.edits.push_back(PropEdit::remove(row.key));
     }
   } else if (delete_value) {
-    app::core::node_props::dedupe(f.edits, row.key);
+    app::panels::node_props::dedupe(f.edits, row.key);
     std::vector<std::string> values;
     for (std::size_t i = 0; i < row.values.size(); ++i)
       if (i != *delete_value) values.push_back(row.values[i].text);
@@ -440,10 +440,10 @@ void row_ui(Frame& f, const PropRow& row, const Columns& c, float grid_width) {
 }
 
 // The list keys the frame withheld from the widgets for an open list.
-app::core::node_props::ListKeys list_keys(const toolkit::Context& ui) {
-  app::core::node_props::ListKeys keys;
+app::panels::node_props::ListKeys list_keys(const toolkit::Context& ui) {
+  app::panels::node_props::ListKeys keys;
   for (const auto& k : ui.withheld()) {
-    if (!k.pressed || !app::core::node_props::is_list_key(k.key)) continue;
+    if (!k.pressed || !app::panels::node_props::is_list_key(k.key)) continue;
     switch (k.key) {
       case 0x40000051:
         ++keys.down;
@@ -480,8 +480,8 @@ void add_property_row(Frame& f) {
 
   auto& list = entry.completion;
   std::optional<std::string> pick =
-      app::core::node_props::step_list(list, entry.key_text, list_keys(f.ui));
-  const auto shown = app::core::node_props::shown_candidates(list, entry.key_text);
+      app::panels::node_props::step_list(list, entry.key_text, list_keys(f.ui));
+  const auto shown = app::panels::node_props::shown_candidates(list, entry.key_text);
   // A press on the list takes the keyboard from the box: the list stays for that frame.
   const bool pressing = list.open && (toolkit::is_mouse_down(toolkit::MouseButton::Left) ||
                                       toolkit::is_mouse_released(toolkit::MouseButton::Left));
@@ -509,11 +509,11 @@ void add_property_row(Frame& f) {
   list.open = open;
   if (pick) {
     entry.key_text = *pick;
-    app::core::node_props::picked(list, *pick);
+    app::panels::node_props::picked(list, *pick);
     if (f.ui.focused_widget() == box_id) f.ui.release_text_focus();
   }
   toolkit::same_line();
-  const bool valid = app::core::node_props::valid_key(entry.key_text);
+  const bool valid = app::panels::node_props::valid_key(entry.key_text);
   toolkit::begin_disabled(!valid);
   const std::string add = i18n::tr("board-props-add-button");
   const bool clicked = toolkit::plain_button(add.c_str());
@@ -523,7 +523,7 @@ void add_property_row(Frame& f) {
   if ((clicked || pick) && valid) {
     std::string key(tavro::base::text::trim(entry.key_text, " \t"));
     if (!f.node.has(key)) entry.pending_key = key;
-    entry.focus_target = app::core::ValueSlot{key, 0};
+    entry.focus_target = app::panels::ValueSlot{key, 0};
     entry.adding = false;
     entry.key_text.clear();
     list = {};
@@ -535,13 +535,13 @@ void source_section(const Frame& f, const app::files::SourceRecord& source, game
   if (!source.format) return;
   const std::string heading = i18n::tr(
       "board-props-source",
-      {{"format", std::string(app::core::node_props::source_format_name(*source.format))}});
+      {{"format", std::string(app::panels::node_props::source_format_name(*source.format))}});
   toolkit::dummy({1.0F, 2.0F});
   const bool open = toolkit::collapsing_header(heading.c_str());
   toolkit::record_last_item(f.ui, toolkit::Role::Heading, heading, true, true);
   if (toolkit::AccessNode* n = f.ui.access().find(toolkit::last_item_id())) n->expanded = open;
   if (!open) return;
-  const auto rows = app::core::node_props::source_rows(source, f.game, node);
+  const auto rows = app::panels::node_props::source_rows(source, f.game, node);
   toolkit::push_id("node_props");
   toolkit::push_id("source");
   if (toolkit::begin_table("source fields", 4, toolkit::TableFlags::SizingFixedFit)) {
@@ -609,8 +609,8 @@ void property_grid(Frame& f, const std::vector<PropRow>& rows, float grid_width)
 
 }  // namespace
 
-std::vector<app::core::node_props::PropEdit> properties_editor(
-    toolkit::Context& ui, app::core::PropsPanelState& state, const game::Game& game,
+std::vector<app::panels::node_props::PropEdit> properties_editor(
+    toolkit::Context& ui, app::panels::PropsPanelState& state, const game::Game& game,
     game::NodeKey node_key, toolkit::Id area, const app::files::SourceRecord* source,
     const toolkit::Rect& rect, const std::function<void()>& over) {
   const game::Node* node = game.attached_node(node_key);
@@ -649,8 +649,8 @@ std::vector<app::core::node_props::PropEdit> properties_editor(
   if (entry.pending_key && node->has(*entry.pending_key)) entry.pending_key.reset();
 
   // The grid.
-  auto rows = app::core::node_props::rows_from_node(*node);
-  if (entry.pending_key) rows.push_back(app::core::node_props::pending_row(*entry.pending_key));
+  auto rows = app::panels::node_props::rows_from_node(*node);
+  if (entry.pending_key) rows.push_back(app::panels::node_props::pending_row(*entry.pending_key));
   property_grid(f, rows, grid_width);
   // Outside the generation's scope: the section stays open or closed from node to node.
   toolkit::pop_id();
@@ -667,14 +667,14 @@ std::vector<app::core::node_props::PropEdit> properties_editor(
 
 void properties_body(kit::BodyContext& body) {
   const app::core::View& app = body.app;
-  if (!body.preview && app.panel_states().props_panel.node != app.current_node()) {
+  if (!body.preview && app.panels().props_panel.node != app.current_node()) {
     // Leaving a node: what its boxes hold is written first, then the editor lets go of it.
     body.commands.push(app::core::command::FlushNodeProps{});
     const auto current = app.current_node();
-    props_editor::release_keyboard(app.panel_states().props_panel, body.ui);
-    body.commands.push(app::core::command::FollowPropsNode{current});
+    props_editor::release_keyboard(app.panels().props_panel, body.ui);
+    body.commands.push(app::panels::FollowPropsNode{current});
   }
-  auto state = app.panel_states().props_panel;
+  auto state = app.panels().props_panel;
   const auto node_key = state.node.value_or(app.current_node());
   const unsigned menu = kit::area_menu_id();
   auto edits = properties_editor(body.ui, state, app.game(), node_key, body.id,
@@ -683,12 +683,12 @@ void properties_body(kit::BodyContext& body) {
   if (body.preview || app.game().attached_node(node_key) == nullptr) return;
   {
     // The buffers and this area's entry as the frame left them; other areas keep theirs.
-    app::core::PropsPanelState s = app.panel_states().props_panel;
+    app::panels::PropsPanelState s = app.panels().props_panel;
     s.buffers = std::move(state.buffers);
     s.entries[static_cast<std::uint64_t>(body.id)] =
         std::move(state.entries[static_cast<std::uint64_t>(body.id)]);
     s.focused = state.focused;
-    body.commands.push(app::core::command::SetPropsPanel{std::move(s)});
+    body.commands.push(app::panels::SetPropsPanel{std::move(s)});
   }
   for (const auto& e : edits) body.commands.push(app::core::command::ApplyPropEdit{node_key, e});
 }

@@ -2,7 +2,7 @@
 
 namespace tavro::ui::panels::properties::props_editor {
 
-void release_keyboard(const app::core::PropsPanelState& state, toolkit::Context& ui) {
+void release_keyboard(const app::panels::PropsPanelState& state, toolkit::Context& ui) {
   if (state.focused && ui.focused_widget() == *state.focused) ui.release_text_focus();
 }
 

@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/find_state.h"
 #include "app/core/quiz_flow.h"
 #include "app/core/states.h"
+#include "app/panels/find_state.h"
 #include "app/tree_layout/geometry.h"
 #include "game/command.h"
 #include "i18n/coordinates.h"
@@ -627,8 +627,8 @@ TreeAnswer tree_area(toolkit::Context& ui, const TreeInput& in, const toolkit::R
 void tree_body(kit::BodyContext& body) {
   const app::core::View& app = body.app;
   body.commands.push(app::core::command::RefreshTreeLayout{});
-  const auto& tree = app.panel_states().tree;
-  const auto& find = app.panel_states().find;
+  const auto& tree = app.panels().tree;
+  const auto& find = app.panels().find;
   const auto style =
       ui::board::theme_from_settings(app.settings().display, app.settings().analysis);
   TreeInput in;

@@ -79,7 +79,7 @@ void draw(toolkit::Context& ui, const app::core::View& app, app::core::CommandSi
           FindBarState& state) {
   // The Tree areas drew this frame's reveal before this pass; a new one is handed on below.
   commands.push(app::core::command::FindBarStart{});
-  const app::core::FindState& find = app.panel_states().find;
+  const app::panels::FindState& find = app.panels().find;
   const bool had_box = find.box_active;
   if (!find.open) return;
 

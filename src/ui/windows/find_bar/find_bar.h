@@ -5,7 +5,7 @@
 // the Escape, which would put back the text it had when it took the keyboard). The search is the
 // App's: the query goes to it as it is typed, the steps and the close as the frame's answer.
 //
-// Not here: the search and its matches (app/core/find_bar.h, app/core/find_state.h).
+// Not here: the search and its matches (app/panels/find_bar.h, app/panels/find_state.h).
 //
 //   find_bar::draw(ui, app.view(), sink, states.find_bar);
 #include <cstdint>

@@ -1,10 +1,10 @@
-#include "app/core/comment_text.h"
+#include "app/panels/comment_text.h"
 
 #include <vector>
 
 #include "base/text.h"
 
-namespace tavro::app::core::comment_text {
+namespace tavro::app::panels::comment_text {
 namespace {
 
 constexpr std::string_view ZERO_WIDTH_SPACE = "\xE2\x80\x8B";  // U+200B
@@ -103,4 +103,4 @@ std::string review_words(std::string_view stored) {
   return out;
 }
 
-}  // namespace tavro::app::core::comment_text
+}  // namespace tavro::app::panels::comment_text

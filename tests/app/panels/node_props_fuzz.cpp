@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/node_props.h"
+#include "app/panels/node_props.h"
 #include "game/game.h"
 #include "game/history.h"
 
@@ -64,20 +64,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto node = nodes[in.byte() % nodes.size()];
     const auto choice = in.byte();
     std::string key = choice < 240 ? KEYS[choice % std::size(KEYS)] : in.text(6);
-    app::core::node_props::PropEdit edit;
+    app::panels::node_props::PropEdit edit;
     if (in.byte() % 5 == 0) {
-      edit = app::core::node_props::PropEdit::remove(key);
+      edit = app::panels::node_props::PropEdit::remove(key);
     } else {
       std::vector<std::string> values;
       for (int n = in.byte() % 4; n > 0; --n) values.push_back(value(in));
-      edit = app::core::node_props::PropEdit::set(key, std::move(values));
+      edit = app::panels::node_props::PropEdit::set(key, std::move(values));
     }
     const auto before = game.node(node).properties;
     const auto steps = history.undo_steps().size();
-    const auto r = app::core::node_props::apply_edit(game, history, node, edit);
+    const auto r = app::panels::node_props::apply_edit(game, history, node, edit);
     if (!r && (game.node(node).properties != before || history.undo_steps().size() != steps))
       std::abort();
-    if (r && *r == app::core::node_props::Applied::nothing && history.undo_steps().size() != steps)
+    if (r && *r == app::panels::node_props::Applied::nothing &&
+        history.undo_steps().size() != steps)
       std::abort();
     if (game.width() < 1 || game.width() > 25 || game.height() < 1 || game.height() > 25)
       std::abort();
@@ -91,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       default:
         break;
     }
-    (void)app::core::node_props::rows_from_node(game.node(game.root()));
+    (void)app::panels::node_props::rows_from_node(game.node(game.root()));
   }
   return 0;
 }

@@ -1,9 +1,9 @@
 // The user's note inside a stored comment, and what is written back when it is edited.
-#include "app/core/comment_text.h"
+#include "app/panels/comment_text.h"
 
 #include <gtest/gtest.h>
 
-namespace tavro::app::core::comment_text {
+namespace tavro::app::panels::comment_text {
 namespace {
 const std::string SEP(SEPARATOR);
 const std::string ZW = "\xE2\x80\x8B";
@@ -51,4 +51,4 @@ TEST(CommentReviewWords, ShowTheSectionsCleanedOneALine) {
 }
 
 }  // namespace
-}  // namespace tavro::app::core::comment_text
+}  // namespace tavro::app::panels::comment_text

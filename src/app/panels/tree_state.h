@@ -1,9 +1,9 @@
 #pragma once
-// app/core/tree_state.h: the App's cache of the game tree's layout, shared by every Tree area, and
-// the collapsed nodes. The layout is rebuilt only when the game tree's shape or the collapsed set
-// changed (or another game came in, which also empties the set), and a move added at the end of a
-// line is put in place without a rebuild; between rebuilds only the lit line is
-// recomputed, and only when the current node or the remembered line end moved off it.
+// app/panels/tree_state.h: the App's cache of the game tree's layout, shared by every Tree area,
+// and the collapsed nodes. The layout is rebuilt only when the game tree's shape or the collapsed
+// set changed (or another game came in, which also empties the set), and a move added at the end of
+// a line is put in place without a rebuild; between rebuilds only the lit line is recomputed, and
+// only when the current node or the remembered line end moved off it.
 #include <cstdint>
 #include <optional>
 #include <unordered_set>
@@ -12,7 +12,7 @@
 #include "app/tree_layout/geometry.h"
 #include "app/tree_layout/layout.h"
 
-namespace tavro::app::core {
+namespace tavro::app::panels {
 
 struct TreeState {
   tree_layout::Collapsed collapsed;
@@ -29,4 +29,4 @@ struct TreeState {
   std::uint64_t adopted = 0;                 // layouts taken as the job loading the game made them
 };
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::panels

@@ -1,5 +1,5 @@
 #pragma once
-// app/core/comment_text.h: the user's note inside a stored comment (SGF C).
+// app/panels/comment_text.h: the user's note inside a stored comment (SGF C).
 //
 // A review may write sections of its own into a comment: pieces joined by the separator
 // U+3164 U+3164, a review section carrying the marker U+3164 U+200B. The comment box edits only
@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace tavro::app::core::comment_text {
+namespace tavro::app::panels::comment_text {
 
 inline constexpr std::string_view SEPARATOR = "\xE3\x85\xA4\xE3\x85\xA4";  // U+3164 U+3164
 
@@ -31,4 +31,4 @@ std::optional<std::string> merge(std::string_view stored, std::string_view edite
 // The commentary shown under the note box: the review sections only, each cleaned, one a line.
 std::string review_words(std::string_view stored);
 
-}  // namespace tavro::app::core::comment_text
+}  // namespace tavro::app::panels::comment_text

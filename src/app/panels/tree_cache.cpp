@@ -1,28 +1,27 @@
-#include "app/core/tree_cache.h"
+#include "app/panels/tree_cache.h"
 
 #include <cstdlib>
+#include <utility>
 
-#include "app/core/core_access.h"
-#include "app/core/states.h"
+namespace tavro::app::panels {
 
-namespace tavro::app::core {
-
-const TreeState& tree_layout(const View& app, States& states) {
-  const auto& g = app.game();
-  const auto& kept = app.panel_states().tree;
-  const bool another_game = kept.document != app.document().id;
+const TreeState& tree_layout(TreeState& tree, const Needs& needs) {
+  const auto& g = needs.session.game();
+  const std::uint64_t document = needs.session.document().id;
+  const TreeState& kept = tree;
+  const bool another_game = kept.document != document;
   // An edit of a node's properties leaves the layout as it is (it follows the tree's shape); an
   // edit of the shape that only added a move at the end of a line where the grid has room puts
   // the move in place (extend_layout).
   const bool dirty = !kept.layout || another_game || kept.shapes != g.shape_count() ||
                      kept.collapsed_seen != kept.collapsed_changes;
-  const auto current = app.current_node();
-  const auto line_end = app.modes().viewed_line_end;
+  const auto current = needs.session.current();
+  const auto line_end = needs.session.viewed_line_end();
   if (!dirty && kept.changes == g.change_count() && kept.lit_current == current &&
       kept.lit_line_end == line_end)
     return kept;
   {
-    TreeState& s = states.panels.tree;
+    TreeState& s = tree;
     s.changes = g.change_count();
     bool rebuild = dirty;
     bool relight = false;
@@ -49,7 +48,7 @@ const TreeState& tree_layout(const View& app, States& states) {
       }
       s.layout.reset();  // not two of a huge tree at once
       s.layout = tree_layout::tree_view(g, s.collapsed);
-      s.document = app.document().id;
+      s.document = document;
       s.shapes = g.shape_count();
       s.collapsed_seen = s.collapsed_changes;
       ++s.builds;
@@ -66,9 +65,8 @@ const TreeState& tree_layout(const View& app, States& states) {
       s.lit_line_end = line_end;
     }
   }
-  const auto& s = app.panel_states().tree;
-  if (!s.layout) std::abort();  // the rebuild above always leaves one
-  return s;
+  if (!kept.layout) std::abort();  // the rebuild above always leaves one
+  return kept;
 }
 
 void adopt_tree_layout(TreeState& s, tree_layout::TreeLayout layout, std::uint64_t document,
@@ -87,44 +85,35 @@ void adopt_tree_layout(TreeState& s, tree_layout::TreeLayout layout, std::uint64
   ++s.adopted;
 }
 
-const TreeState& tree_layout(Inside app) { return tree_layout(app.view(), app.states_mut()); }
-
-void toggle_collapse(Inside app, game::NodeKey node) {
-  const auto& g = app.view().game();
+void toggle_collapse(TreeState& s, game::NodeKey node, const Needs& needs) {
+  const auto& g = needs.session.game();
   if (!g.is_attached(node)) return;
   bool select = false;
-  {
-    TreeState& s = app.states_mut().panels.tree;
-    if (s.collapsed.erase(node) == 0) {
-      s.collapsed.insert(node);
-      select = tree_layout::hides_current(g, node, app.view().current_node());
-    }
-    ++s.collapsed_changes;
+  if (s.collapsed.erase(node) == 0) {
+    s.collapsed.insert(node);
+    select = tree_layout::hides_current(g, node, needs.session.current());
   }
-  if (select) app.select_node(node);
+  ++s.collapsed_changes;
+  if (select) needs.select_node(node);
 }
 
-bool reveal_node(Inside app, game::NodeKey key) {
-  const auto& g = app.view().game();
+bool reveal_node(TreeState& s, const game::Game& g, game::NodeKey key) {
   if (!g.is_attached(key)) return false;
   bool changed = false;
-  {
-    TreeState& s = app.states_mut().panels.tree;
-    for (auto up = g.parent(key); up; up = g.parent(*up)) {
-      if (s.collapsed.erase(*up) > 0) changed = true;
-    }
-    if (changed) ++s.collapsed_changes;
+  for (auto up = g.parent(key); up; up = g.parent(*up)) {
+    if (s.collapsed.erase(*up) > 0) changed = true;
   }
+  if (changed) ++s.collapsed_changes;
   return changed;
 }
 
-bool switch_branch(Inside app, tree_layout::Direction direction) {
-  const auto& tree = tree_layout(app);
-  const auto to = tree_layout::branch_target(app.view().game(), *tree.layout,
-                                             app.view().current_node(), direction);
+bool switch_branch(TreeState& s, tree_layout::Direction direction, const Needs& needs) {
+  const auto& tree = tree_layout(s, needs);
+  const auto to = tree_layout::branch_target(needs.session.game(), *tree.layout,
+                                             needs.session.current(), direction);
   if (!to) return false;
-  app.select_node(*to);
+  needs.select_node(*to);
   return true;
 }
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::panels

@@ -1,24 +1,23 @@
 #pragma once
-// app/core/comment_editor.h: the comment box's buffers and their way into the document.
+// app/panels/comment_editor.h: the comment box's buffers and their way into the document.
 //
 // The Comment panel edits the current node's title (SGF N) and the user's note in its comment
-// (SGF C; the review's own sections stay behind it, app/core/comment_text.h). The buffers live in
-// the App's states; each frame `sync` keeps them on the current node. A note reaches the game
+// (SGF C; the review's own sections stay behind it, app/panels/comment_text.h). The buffers live in
+// the panels room; each frame `sync` keeps them on the current node. A note reaches the game
 // as it is typed, and the edits of one stay in the box join into one undo step; a title is
 // applied when its box loses the keyboard, and before a save, a quit or an undo.
 //
-//   comment_editor::sync(app);                       // before the panel draws
-//   comment_editor::commit_note(app, state.comment);  // the note box changed
+//   comment_editor::sync(room.comment_editor, needs);                // before the panel draws
+//   comment_editor::commit_note(room.comment_editor, text, needs);   // the note box changed
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/panels/needs.h"
 #include "game/node.h"
 
-namespace tavro::app::core {
-class Core;
-class Inside;  // app/core/core_access.h
+namespace tavro::app::panels {
 
 struct CommentEditorState {
   std::string comment;  // the user's note
@@ -37,19 +36,19 @@ struct CommentEditorState {
 
 namespace comment_editor {
 // Loads the buffers from the node (both empty for a node not in the game).
-void load(Inside app, game::NodeKey node);
+void load(CommentEditorState& editor, game::NodeKey node, const Needs& needs);
 // The frame's step before the panel draws: a change of node commits what differs for the old
 // one and loads the new; a change of the document by other means reloads (a focused title keeps
 // its pending change, committed first).
-void sync(Inside app);
+void sync(CommentEditorState& editor, const Needs& needs);
 // Writes a typed note into the editor's node; true when the document changed.
-bool commit_note(Inside app, std::string_view text);
+bool commit_note(CommentEditorState& editor, std::string_view text, const Needs& needs);
 // Applies the title (trimmed; empty removes it); true when the document changed.
-bool commit_title(Inside app, std::string_view text);
+bool commit_title(CommentEditorState& editor, std::string_view text, const Needs& needs);
 // Commits whatever the buffers hold that differs from the node.
-void commit_pending(Inside app);
+void commit_pending(CommentEditorState& editor, const Needs& needs);
 // The note box lost the keyboard: the next keystroke starts a new undo step.
-void end_typing(Inside app);
+void end_typing(CommentEditorState& editor);
 }  // namespace comment_editor
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::panels

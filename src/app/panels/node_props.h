@@ -1,5 +1,5 @@
 #pragma once
-// app/core/node_props.h: the SGF Properties panel's data and its way into the game, without the
+// app/panels/node_props.h: the SGF Properties panel's data and its way into the game, without the
 // toolkit.
 //
 // The panel lists the current node's properties as rows rebuilt every frame, keeps one text
@@ -9,7 +9,7 @@
 // saves, undoes or redoes.
 //
 //   auto rows = node_props::rows_from_node(node);
-//   for (auto& e : edits) node_props::apply(app, state.node, e);
+//   for (auto& e : edits) node_props::apply(*state.node, e, needs);
 #include <cstddef>
 #include <cstdint>
 #include <expected>
@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/files/source_record.h"
+#include "app/panels/needs.h"
 #include "game/command.h"
 #include "game/node.h"
 #include "sgf/value.h"
@@ -31,9 +32,7 @@ class Game;
 class History;
 }  // namespace tavro::game
 
-namespace tavro::app::core {
-class Core;
-class Inside;  // app/core/core_access.h
+namespace tavro::app::panels {
 
 struct ValueBuffer {
   std::string text;  // what the box shows and the user edits
@@ -192,16 +191,16 @@ std::vector<PropEdit> pending_edits(const PropsPanelState& state, const game::Ga
 void clear(PropsPanelState& state);
 
 // ---- the App's side ----
-// Applies one edit through the App: a success is one undo step and the App's bookkeeping; a
-// refusal posts a warning notice. True when the game changed.
-bool apply(Inside app, game::NodeKey node, const PropEdit& edit);
+// Applies one edit through the open game's room: a success is one undo step and the App's
+// bookkeeping; a refusal posts a warning notice. True when the game changed.
+bool apply(game::NodeKey node, const PropEdit& edit, const Needs& needs);
 // Writes what the boxes hold and the node does not.
-void flush(Inside app);
+void flush(const PropsPanelState& state, const Needs& needs);
 // The frame's step before the panel draws: a change of node writes the old node's boxes, then
 // empties the state for the new one.
-void sync(Inside app);
+void sync(PropsPanelState& state, const Needs& needs);
 // Before undo and redo: writes the boxes, then empties them.
-void flush_and_clear(Inside app);
+void flush_and_clear(PropsPanelState& state, const Needs& needs);
 
 }  // namespace node_props
-}  // namespace tavro::app::core
+}  // namespace tavro::app::panels

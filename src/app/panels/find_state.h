@@ -1,5 +1,5 @@
 #pragma once
-// app/core/find_state.h: the find bar's state, kept in the App for the whole run: the search (its
+// app/panels/find_state.h: the find bar's state, kept in the App for the whole run: the search (its
 // query survives closing), whether the bar is open, and the one-frame copy of the match the tree
 // is to bring into view.
 #include <cstdint>
@@ -7,7 +7,7 @@
 
 #include "app/files/search.h"
 
-namespace tavro::app::core {
+namespace tavro::app::panels {
 
 struct FindState {
   files::TreeSearch search;
@@ -17,4 +17,4 @@ struct FindState {
   bool box_active = false;              // the query box had the keyboard at the end of the frame
 };
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::panels

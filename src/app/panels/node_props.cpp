@@ -1,13 +1,10 @@
-#include "app/core/node_props.h"
+#include "app/panels/node_props.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <set>
 
-#include "app/core/core.h"
-#include "app/core/core_access.h"
-#include "app/core/states.h"
 #include "base/text.h"
 #include "describe/describe_errors.h"
 #include "game/game.h"
@@ -15,7 +12,7 @@
 #include "i18n/describe.h"
 #include "i18n/localizer.h"
 
-namespace tavro::app::core::node_props {
+namespace tavro::app::panels::node_props {
 namespace {
 
 constexpr double MAX_KOMI = 150.0;
@@ -456,38 +453,36 @@ void clear(PropsPanelState& state) {
 
 // ---- the App's side ----
 
-bool apply(Inside app, game::NodeKey node, const PropEdit& edit) {
-  auto command = prepare(app.view().game(), node, edit);
+bool apply(game::NodeKey node, const PropEdit& edit, const Needs& needs) {
+  auto command = prepare(needs.session.game(), node, edit);
   if (!command) {
-    app.post_notice(notices::NoticeKind::Warning, notices::words(refusal_text(command.error())));
+    needs.warn(refusal_text(command.error()));
     return false;
   }
   if (!*command) return false;
   // The board stays where it is, also when the edit is for the node just left.
-  return app.apply_structure_edit(std::move(**command));
+  return needs.apply_structure_edit(std::move(**command));
 }
 
-void flush(Inside app) {
-  const auto state = app.view().panel_states().props_panel;
+void flush(const PropsPanelState& kept, const Needs& needs) {
+  // A copy: the edits below may change the state.
+  const auto state = kept;
   if (!state.node) return;
-  for (const auto& edit : pending_edits(state, app.view().game())) apply(app, *state.node, edit);
+  for (const auto& edit : pending_edits(state, needs.session.game()))
+    apply(*state.node, edit, needs);
 }
 
-void sync(Inside app) {
-  const auto current = app.view().current_node();
-  const auto& state = app.view().panel_states().props_panel;
-  if (state.node && *state.node == current) return;
-  flush(app);
-  {
-    PropsPanelState& s = app.states_mut().panels.props_panel;
-    clear(s);
-    s.node = current;
-  }
+void sync(PropsPanelState& s, const Needs& needs) {
+  const auto current = needs.session.current();
+  if (s.node && *s.node == current) return;
+  flush(s, needs);
+  clear(s);
+  s.node = current;
 }
 
-void flush_and_clear(Inside app) {
-  flush(app);
-  clear(app.states_mut().panels.props_panel);
+void flush_and_clear(PropsPanelState& s, const Needs& needs) {
+  flush(s, needs);
+  clear(s);
 }
 
-}  // namespace tavro::app::core::node_props
+}  // namespace tavro::app::panels::node_props

@@ -1,5 +1,5 @@
 // The SGF Properties panel's rows, value texts, key list and edits, without the toolkit.
-#include "app/core/node_props.h"
+#include "app/panels/node_props.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "sgf/parser.h"
 #include "sgf/writer.h"
 
-namespace tavro::app::core::node_props {
+namespace tavro::app::panels::node_props {
 namespace {
 
 game::Game game_of(std::string_view record) {
@@ -301,9 +301,9 @@ TEST(NodePropsRoundTrip, ACommentAndLabelsComeBackByteExact) {
 }
 
 }  // namespace
-}  // namespace tavro::app::core::node_props
+}  // namespace tavro::app::panels::node_props
 
-namespace tavro::app::core::node_props {
+namespace tavro::app::panels::node_props {
 namespace {
 
 // Lines from 0: the header fields on 1 to 4, the handicap line on 7, the moves on 8 and 9.
@@ -388,4 +388,4 @@ TEST(NodePropsSource, SeveralValuesAreJoinedAndAMoveBeyondTheGroupsHasNone) {
 }
 
 }  // namespace
-}  // namespace tavro::app::core::node_props
+}  // namespace tavro::app::panels::node_props

@@ -1,0 +1,38 @@
+// The panels room's side in the Core: what the panels' steps are handed (the open game's room and
+// the Core's steps that select a node, apply an edit and warn) and the room's commands.
+#include <string>
+#include <utility>
+
+#include "app/core/core.h"
+#include "app/core/core_access.h"
+#include "app/core/states.h"
+
+namespace tavro::app::core {
+
+panels::Needs Core::panels_needs() {
+  return panels::Needs{
+      .session = session_room_,
+      .select_node =
+          [this](game::NodeKey node) { session_room_.select_node(node, session_needs()); },
+      .apply_edit =
+          [this](game::Command command, bool join) {
+            // The board's edit bookkeeping reads whether the edit joins the newest step.
+            states_->board.edit_join.joining = join;
+            const bool applied = session_room_.apply_edit(std::move(command), session_needs());
+            states_->board.edit_join.joining = false;
+            return applied;
+          },
+      .apply_structure_edit =
+          [this](game::Command command) {
+            return session_room_.apply_structure_edit(std::move(command), session_needs());
+          },
+      .warn =
+          [this](std::string words) {
+            post_notice(notices::NoticeKind::Warning, notices::words(std::move(words)));
+          },
+  };
+}
+
+void Core::apply_panels(const panels::Command& command) { panels_.apply(command); }
+
+}  // namespace tavro::app::core

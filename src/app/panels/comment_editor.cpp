@@ -1,0 +1,94 @@
+#include "app/panels/comment_editor.h"
+
+#include <utility>
+
+#include "app/panels/comment_text.h"
+#include "base/text.h"
+
+namespace tavro::app::panels::comment_editor {
+namespace {
+
+const game::Node* editor_node(const CommentEditorState& s, const Needs& needs) {
+  if (!s.node) return nullptr;
+  return needs.session.game().attached_node(*s.node);
+}
+
+// Applies one edit of the editor's node; with `join` it goes into the typing step when that is
+// still the newest step.
+bool apply(CommentEditorState& e, game::Command command, bool join, const Needs& needs) {
+  const auto& steps = needs.session.history().undo_steps();
+  const bool joining =
+      join && e.typing_step && !steps.empty() && steps.back().stamp == *e.typing_step;
+  const bool applied = needs.apply_edit(std::move(command), joining);
+  const auto& after = needs.session.history().undo_steps();
+  const auto stamp = after.empty() ? std::nullopt : std::optional(after.back().stamp);
+  e.revision = needs.session.document().revision;
+  if (applied && join) e.typing_step = stamp;
+  return applied;
+}
+
+}  // namespace
+
+void load(CommentEditorState& e, game::NodeKey node, const Needs& needs) {
+  const auto* n = needs.session.game().attached_node(node);
+  e.node = node;
+  e.revision = needs.session.document().revision;
+  e.typing_step.reset();
+  ++e.generation;
+  e.comment = n ? comment_text::note(n->comment().value_or("")) : std::string();
+  e.name = n ? n->name().value_or("") : std::string();
+}
+
+bool commit_note(CommentEditorState& e, std::string_view text, const Needs& needs) {
+  const auto* n = editor_node(e, needs);
+  if (n == nullptr) return false;
+  const std::string stored = n->comment().value_or("");
+  auto merged = comment_text::merge(stored, text);
+  if (!merged && stored.empty()) return false;
+  if (merged && *merged == stored) return false;
+  const auto node = *e.node;
+  return apply(e, game::SetComment{node, std::move(merged)}, true, needs);
+}
+
+bool commit_title(CommentEditorState& e, std::string_view text, const Needs& needs) {
+  const auto* n = editor_node(e, needs);
+  if (n == nullptr) return false;
+  const std::string title = std::string(tavro::base::text::trim(text, " \t\n\r"));
+  if (title == n->name().value_or("")) return false;
+  const auto node = *e.node;
+  if (title.empty()) return apply(e, game::RemoveProperty{node, "N"}, false, needs);
+  return apply(e, game::SetProperty{node, "N", {title}}, false, needs);
+}
+
+void commit_pending(CommentEditorState& e, const Needs& needs) {
+  const auto* n = editor_node(e, needs);
+  if (n == nullptr) return;
+  // A copy: the commits below change the state.
+  const auto s = e;
+  // Buffers loaded before a later change of the document are stale: writing them back would
+  // undo that change.
+  if (s.revision != needs.session.document().revision) return;
+  const std::string stored = n->comment().value_or("");
+  if (comment_text::merge(stored, s.comment) !=
+      comment_text::merge(stored, comment_text::note(stored)))
+    commit_note(e, s.comment, needs);
+  commit_title(e, s.name, needs);
+}
+
+void sync(CommentEditorState& e, const Needs& needs) {
+  const auto current = needs.session.current();
+  if (e.node && *e.node == current) {
+    if (e.revision == needs.session.document().revision) return;
+    // Changed by other means (an undo, a paste, another area): a title being typed keeps its
+    // change, the note comes back from the node.
+    if (e.title_focused) commit_title(e, e.name, needs);
+    load(e, current, needs);
+    return;
+  }
+  commit_pending(e, needs);
+  load(e, current, needs);
+}
+
+void end_typing(CommentEditorState& e) { e.typing_step.reset(); }
+
+}  // namespace tavro::app::panels::comment_editor

@@ -1,0 +1,240 @@
+// The panels room on its own: the open game's room over a small game with a stand-in scheduler,
+// the panels' steps handed needs made here (the selection and the edits go to that room); no App.
+#include "app/session/room.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/panels/comment_editor.h"
+#include "app/panels/find_bar.h"
+#include "app/panels/node_props.h"
+#include "app/panels/panels.h"
+#include "app/panels/tree_cache.h"
+#include "engine/null_engine.h"
+#include "engine/scheduler.h"
+#include "game/game.h"
+#include "notices/notices.h"
+
+using namespace tavro;
+namespace panels = tavro::app::panels;
+
+namespace {
+// The panels with an open game of two lines from the first move:
+//   root - a (B 2,2) - b (W 6,6) - c (B 4,4)
+//                    \ v (W 3,3)
+// and what the needs were asked, call by call.
+struct Room {
+  app::session::Session session;
+  notices::Notices notices;
+  panels::Panels room;
+  std::vector<game::NodeKey> selected;
+  std::vector<std::string> warnings;
+  std::vector<bool> joins;  // each edit of the Comment panel: whether it joined the newest step
+  game::NodeKey a, b, c, v;
+
+  Room() {
+    auto [scheduler, updates] =
+        engine::Scheduler::create_detached(engine::NullEngine::create("no engine"));
+    (void)updates;
+    session.install(std::make_unique<app::session::AnalysisSession>(
+        game::Game::create(9, 9, game::RuleSet{}, 6.5), std::move(scheduler),
+        app::session::AnalysisConfig{}));
+    play(2, 2);
+    a = session.current();
+    play(6, 6);
+    b = session.current();
+    play(4, 4);
+    c = session.current();
+    session.select_node(a, session_needs());
+    play(3, 3);
+    v = session.current();
+    session.select_node(c, session_needs());
+    selected.clear();
+  }
+  app::session::Needs session_needs(bool join = false) {
+    return app::session::Needs{
+        .notices = notices,
+        .joining_edit = join,
+        .trim_layout_redo = [](std::uint64_t /*stamp*/) {},
+        .selection_changed = [](game::NodeKey /*key*/) {},
+        .game_changed = [] {},
+        .commit_edits = [] {},
+        .clear_props = [] {},
+    };
+  }
+  panels::Needs needs() {
+    return panels::Needs{
+        .session = session,
+        .select_node =
+            [this](game::NodeKey node) {
+              selected.push_back(node);
+              session.select_node(node, session_needs());
+            },
+        .apply_edit =
+            [this](game::Command command, bool join) {
+              joins.push_back(join);
+              return session.apply_edit(std::move(command), session_needs(join));
+            },
+        .apply_structure_edit =
+            [this](game::Command command) {
+              return session.apply_structure_edit(std::move(command), session_needs());
+            },
+        .warn = [this](std::string words) { warnings.push_back(std::move(words)); },
+    };
+  }
+  void play(std::uint8_t x, std::uint8_t y) { session.play_at(game::Point{x, y}, session_needs()); }
+  const game::Game& game() const { return session.game(); }
+};
+}  // namespace
+
+TEST(PanelsRoom, TheTreeIsLaidOutOnceFoldsAndMovesBetweenBranchesWithoutAnApp) {
+  Room r;
+  const auto& laid = panels::tree_layout(r.room.tree, r.needs());
+  ASSERT_TRUE(laid.layout);
+  EXPECT_EQ(laid.builds, 1U);
+  EXPECT_TRUE(laid.highlight.contains(r.c));
+  EXPECT_FALSE(laid.highlight.contains(r.v));
+  // Nothing changed: the layout stands.
+  EXPECT_EQ(panels::tree_layout(r.room.tree, r.needs()).builds, 1U);
+
+  // Folding a on the main line hides its variation v but not b: with c current nothing is
+  // selected; with v current a itself becomes current. Each fold lays the tree out again.
+  panels::toggle_collapse(r.room.tree, r.a, r.needs());
+  EXPECT_TRUE(r.room.tree.collapsed.contains(r.a));
+  EXPECT_TRUE(r.selected.empty());
+  EXPECT_EQ(panels::tree_layout(r.room.tree, r.needs()).builds, 2U);
+  panels::toggle_collapse(r.room.tree, r.a, r.needs());
+  EXPECT_FALSE(r.room.tree.collapsed.contains(r.a));
+  r.session.select_node(r.v, r.session_needs());
+  panels::toggle_collapse(r.room.tree, r.a, r.needs());
+  EXPECT_EQ(r.selected, (std::vector<game::NodeKey>{r.a}));
+  EXPECT_EQ(r.session.current(), r.a);
+  EXPECT_EQ(panels::tree_layout(r.room.tree, r.needs()).builds, 3U);
+  // Revealing v unfolds a; revealing it again changes nothing.
+  EXPECT_TRUE(panels::reveal_node(r.room.tree, r.game(), r.v));
+  EXPECT_FALSE(r.room.tree.collapsed.contains(r.a));
+  EXPECT_FALSE(panels::reveal_node(r.room.tree, r.game(), r.v));
+
+  // Next Branch from b goes to its sibling v, Previous Branch back to b.
+  r.session.select_node(r.b, r.session_needs());
+  r.selected.clear();
+  EXPECT_TRUE(panels::switch_branch(r.room.tree, app::tree_layout::Direction::Forward, r.needs()));
+  EXPECT_EQ(r.session.current(), r.v);
+  EXPECT_TRUE(panels::switch_branch(r.room.tree, app::tree_layout::Direction::Back, r.needs()));
+  EXPECT_EQ(r.selected, (std::vector<game::NodeKey>{r.v, r.b}));
+}
+
+TEST(PanelsRoom, FindStepsToAMatchInAFoldedBranchAndUnfoldsIt) {
+  Room r;
+  ASSERT_TRUE(
+      r.session.apply_edit(game::SetComment{r.v, std::string("the ladder")}, r.session_needs()));
+  r.session.select_node(r.v, r.session_needs());
+  panels::toggle_collapse(r.room.tree, r.a, r.needs());  // hides v: a becomes current
+  ASSERT_EQ(r.session.current(), r.a);
+  r.selected.clear();
+
+  // Find Next on a closed bar opens it over this game and goes nowhere.
+  panels::find_step(r.room.find, r.room.tree, +1, r.needs());
+  EXPECT_TRUE(r.room.find.open);
+  EXPECT_TRUE(r.room.find.search.focus_request);
+  EXPECT_EQ(r.room.find.document, r.session.document().id);
+  EXPECT_TRUE(r.selected.empty());
+
+  r.room.find.search.query = "ladder";
+  panels::refresh_find(r.room.find, r.needs());
+  ASSERT_EQ(r.room.find.search.hits, (std::vector<game::NodeKey>{r.v}));
+  panels::find_step(r.room.find, r.room.tree, +1, r.needs());
+  EXPECT_EQ(r.selected, (std::vector<game::NodeKey>{r.v}));
+  EXPECT_EQ(r.session.current(), r.v);
+  EXPECT_FALSE(r.room.tree.collapsed.contains(r.a)) << "the match's branch is unfolded";
+  panels::hand_on_reveal(r.room.find, r.room.tree, r.needs());
+  EXPECT_EQ(r.room.find.reveal, r.v);
+  EXPECT_FALSE(r.room.find.search.reveal);
+
+  // Closing keeps the query and drops the matches and the reveal.
+  panels::close_find(r.room.find);
+  EXPECT_FALSE(r.room.find.open);
+  EXPECT_FALSE(r.room.find.reveal);
+  EXPECT_EQ(r.room.find.search.query, "ladder");
+}
+
+TEST(PanelsRoom, TheNoteTypedJoinsOneUndoStepUntilTheBoxLetsGo) {
+  Room r;
+  namespace ce = panels::comment_editor;
+  ce::sync(r.room.comment_editor, r.needs());
+  ASSERT_EQ(r.room.comment_editor.node, r.c);
+  const auto generation = r.room.comment_editor.generation;
+  const auto steps = r.session.history().undo_steps().size();
+
+  EXPECT_TRUE(ce::commit_note(r.room.comment_editor, "a", r.needs()));
+  EXPECT_TRUE(ce::commit_note(r.room.comment_editor, "ab", r.needs()));
+  EXPECT_EQ(r.joins, (std::vector<bool>{false, true}));
+  EXPECT_EQ(r.session.history().undo_steps().size(), steps + 1);
+  EXPECT_FALSE(ce::commit_note(r.room.comment_editor, "ab", r.needs())) << "nothing to write";
+
+  // The box let go (the room's own command): the next keystroke is a step of its own.
+  r.room.apply(panels::EndTyping{});
+  EXPECT_FALSE(r.room.comment_editor.typing_step);
+  EXPECT_TRUE(ce::commit_note(r.room.comment_editor, "abc", r.needs()));
+  EXPECT_EQ(r.joins.back(), false);
+  EXPECT_EQ(r.session.history().undo_steps().size(), steps + 2);
+  EXPECT_EQ(r.game().node(r.c).comment(), "abc");
+  // Its own edits leave the buffers loaded.
+  ce::sync(r.room.comment_editor, r.needs());
+  EXPECT_EQ(r.room.comment_editor.generation, generation);
+
+  // A title typed into the boxes is written when the editor moves to another node.
+  r.room.apply(panels::SetCommentBoxes{"Joseki", "abc", true, false});
+  r.session.select_node(r.b, r.session_needs());
+  ce::sync(r.room.comment_editor, r.needs());
+  EXPECT_EQ(r.game().node(r.c).name(), "Joseki");
+  EXPECT_EQ(r.room.comment_editor.node, r.b);
+  EXPECT_EQ(r.room.comment_editor.generation, generation + 1);
+  EXPECT_EQ(r.room.comment_editor.name, "");
+}
+
+TEST(PanelsRoom, ThePropertiesPanelWritesItsBoxesAndWarnsOfWhatTheBoardCannotHold) {
+  Room r;
+  namespace np = panels::node_props;
+  np::sync(r.room.props_panel, r.needs());
+  ASSERT_EQ(r.room.props_panel.node, r.c);
+
+  // A komi the board cannot hold is refused with a warning; the game keeps its own.
+  const auto root = r.game().root();
+  ASSERT_NE(r.game().node(root).get("KM"), nullptr);
+  const auto komi_of = [&r, root] { return std::string((*r.game().node(root).get("KM"))[0]); };
+  const std::string komi = komi_of();
+  EXPECT_FALSE(np::apply(root, np::PropEdit::set("KM", {"999"}), r.needs()));
+  EXPECT_EQ(r.warnings,
+            (std::vector<std::string>{np::refusal_text(np::Refusal{np::BadValue{"KM", "999"}})}));
+  EXPECT_EQ(komi_of(), komi);
+  EXPECT_TRUE(np::apply(root, np::PropEdit::set("KM", {"7.5"}), r.needs()));
+  EXPECT_EQ(komi_of(), "7.5");
+  EXPECT_EQ(r.session.current(), r.c) << "the board stays where it is";
+
+  // What a frame left in the boxes is written before the panel follows another node.
+  panels::PropsPanelState typed = r.room.props_panel;
+  typed.buffers[{"C", 0}] = panels::ValueBuffer{"typed", ""};
+  typed.entries[1].pending_key = "C";
+  r.room.apply(panels::SetPropsPanel{typed});
+  r.session.select_node(r.b, r.session_needs());
+  np::sync(r.room.props_panel, r.needs());
+  EXPECT_EQ(r.game().node(r.c).comment(), "typed");
+  EXPECT_EQ(r.room.props_panel.node, r.b);
+  EXPECT_TRUE(r.room.props_panel.buffers.empty());
+
+  // Following a node by command empties the buffers first.
+  typed.buffers[{"C", 0}] = panels::ValueBuffer{"other", ""};
+  r.room.apply(panels::SetPropsPanel{typed});
+  const auto generation = r.room.props_panel.generation;
+  r.room.apply(panels::FollowPropsNode{r.v});
+  EXPECT_EQ(r.room.props_panel.node, r.v);
+  EXPECT_TRUE(r.room.props_panel.buffers.empty());
+  EXPECT_TRUE(r.room.props_panel.entries.empty());
+  EXPECT_EQ(r.room.props_panel.generation, generation + 1);
+}
