@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "app/core/engine_setup_state.h"
 #include "app/core/states.h"
 #include "app/core/windows_registry.h"
+#include "app/engine_window/engine_setup_state.h"
 #include "app/harness/harness.h"
 #include "app/questions/questions.h"
 #include "app/updates/catalogue.h"
@@ -77,7 +77,8 @@ void store_large_catalogues(gui_testing::GuiHarness& g) {
   app::updates::set_model_catalog(
       g.app().catalogue(), app::updates::catalogue_state::Loaded<provision::ModelAsset>{models});
   {
-    app::core::EngineSetupWindowState& s = g.app().states_mut().setup.engine_setup_window;
+    app::engine_window::EngineSetupWindowState& s =
+        g.app().engine_window().state_mut().engine_setup_window;
     if (!s.facts) s.facts.emplace();
     s.facts->machine.avx2 = true;
     s.facts->machine.gpus.devices.clear();
@@ -114,7 +115,7 @@ void BM_EngineWindowTab(benchmark::State& state) {
     // The facts gathered on opening, and the catalogues' fetches answered, before the large lists
     // go in.
     g.frames_until(
-        [&] { return g.app().view().setup_states().engine_setup_window.facts.has_value(); }, 2000);
+        [&] { return g.app().view().engine_window().engine_setup_window.facts.has_value(); }, 2000);
     g.frames(5);
     store_large_catalogues(g);
   }
@@ -163,7 +164,7 @@ void BM_EngineWindowFB300(benchmark::State& state) {
   if (tab >= 0) {
     g.app().run_command(app::core::command::EngineSetup{static_cast<std::uint8_t>(tab)});
     g.frames_until(
-        [&] { return g.app().view().setup_states().engine_setup_window.facts.has_value(); }, 2000);
+        [&] { return g.app().view().engine_window().engine_setup_window.facts.has_value(); }, 2000);
   }
   g.frames(20);
   double cpu = 0;

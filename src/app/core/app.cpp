@@ -398,7 +398,7 @@ void Core::choose_engine_flow() {
   } else {
     engine_room_.set_flow(EngineFlow::EngineSetup);
     // No engine program and nothing shipped to set up: the First Run prompt offers one.
-    if (services_.first_run_at_start) open_first_run();
+    if (services_.first_run_at_start) engine_window_.open_first_run(engine_window_needs());
   }
 }
 
@@ -504,13 +504,16 @@ void Core::logic() {
 void Core::handle_event(runtime::UiEvent event) {
   note_activity();
   if (engine_room_.handle_event(event, engine_needs())) return;
-  if (handle_setup_event(event)) return;
+  if (engine_window_.handle_event(event, engine_window_needs())) return;
   std::visit(
       base::overloaded{
           [&](ue::SetupLaneOne& lane) {
             if (lane.lane_id == CATALOGUE_LANE) {
               updates_.handle_engine_catalogue(std::move(lane.outcome));
-            } else if (handle_setup_lane(lane.lane_id, lane.outcome)) {
+            } else if (lane.lane_id == MODEL_CATALOGUE_LANE) {
+              updates_.handle_model_catalogue(lane.outcome, updates_needs());
+            } else if (engine_window_.handle_lane(lane.lane_id, lane.outcome,
+                                                  engine_window_needs())) {
             } else {
               drop_event("SetupLaneOne", DroppedEvent::UnknownLane);
             }

@@ -51,6 +51,8 @@ void Core::apply(const Command& command) {
           apply_engine(c);
         } else if constexpr (alternative_of<T, modes::Command>) {
           apply_modes(c);
+        } else if constexpr (alternative_of<T, engine_window::Command>) {
+          apply_engine_window(c);
         } else if constexpr (std::is_same_v<T, command::SampleEngineStats>) {
           (void)sample_engine_stats();
         } else if constexpr (go_servers::command::OfTheRoom<T>) {

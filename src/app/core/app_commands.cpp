@@ -421,7 +421,7 @@ void Core::run_command(const AppCommand& c) {
                    if (normal_mode_) {
                      fetch_catalogues(true, true);
                    }
-                   probe_metered();
+                   engine_window_.probe_metered(engine_window_needs());
                  },
              },
              c);
@@ -535,7 +535,7 @@ bool Core::run_window_command(PlainCommand c) {
         if (normal_mode_) {
           fetch_catalogues(true, true);
         }
-        probe_metered();
+        engine_window_.probe_metered(engine_window_needs());
       }
       return true;
     case P::ToggleGameInfo:

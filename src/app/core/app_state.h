@@ -21,10 +21,8 @@ namespace tavro::app::core {
 
 // The lane of the engine catalogue fetch among the setup lanes.
 inline constexpr std::uint64_t CATALOGUE_LANE = 0x6361'7461'6c6f'6775ULL;
-// The model catalogue, the metered probe's answer and a finished removal.
+// The model catalogue (the metered probe's answer and a finished removal: engine_window.h).
 inline constexpr std::uint64_t MODEL_CATALOGUE_LANE = 0x6d6f'6465'6c63'6174ULL;
-inline constexpr std::uint64_t METERED_LANE = 0x6d65'7465'7265'6421ULL;
-inline constexpr std::uint64_t REMOVAL_LANE = 0x7265'6d6f'7661'6c21ULL;
 
 using engine_room::EngineFlow;  // app/engine_room/engine_status.h
 using modes::AnalysisMode;      // app/modes/modes.h

@@ -4,10 +4,8 @@
 #include <utility>
 
 #include "app/core/app_state.h"
-#include "app/core/catalogue_request.h"
 #include "app/core/core.h"
 #include "app/core/core_access.h"
-#include "app/core/install_flow_state.h"
 #include "app/core/states.h"
 #include "app/engine_setup/ranking.h"
 #include "base/overloaded.h"
@@ -32,8 +30,9 @@ updates::Needs Core::updates_needs() {
       .network = static_cast<bool>(services_.http.client.transport),
       .send_catalogue =
           [this](std::string url, updates::CatalogueKind kind) {
-            send_catalogue_request(
-                services_, sender_, std::move(url),
+            engine_window::send_catalogue_request(
+                {services_.http, services_.release_keys, services_.after_first_frame}, sender_,
+                std::move(url),
                 kind == updates::CatalogueKind::Models ? MODEL_CATALOGUE_LANE : CATALOGUE_LANE);
           },
   };
@@ -79,11 +78,11 @@ void Core::install_engine_offer() {
   if (!updates_.install_requested()) {
     updates_.set_install_requested(true);
     fetch_catalogues(true, false);
-    probe_metered();
+    engine_window_.probe_metered(engine_window_needs());
   }
   // Whether the connection is metered decides how the install may start: until the probe answers
   // the row shows that it is checking, and the answer calls this again.
-  const auto& flow = states_->setup.install_flow.flow;
+  const auto& flow = engine_window_.state().install_flow.flow;
   if (flow.probe_pending) return;
   updates_.set_install_requested(false);
   const install_flow::InstallPlan plan{offer->model, offer->engine};
@@ -95,10 +94,12 @@ void Core::install_engine_offer() {
     run_plain(PlainCommand::ToggleEngineSetup);
     return;
   }
-  install_action(
-      InstallAction{install_action::Start{plan, false, false, install_flow::Origin::Offer}});
+  engine_window_.install_action(engine_window::InstallAction{engine_window::install_action::Start{
+                                    plan, false, false, install_flow::Origin::Offer}},
+                                engine_window_needs());
   // A started set-up job takes the offer over; a refused one leaves the row for another try.
-  if (install_flow::running(states_->setup.install_flow.flow.stage)) updates_.dismiss_offer();
+  if (install_flow::running(engine_window_.state().install_flow.flow.stage))
+    updates_.dismiss_offer();
 }
 
 }  // namespace tavro::app::core

@@ -86,24 +86,12 @@ template <>
 void carry_out(Core& app, const command::ExpireNotices& c);
 template <>
 void carry_out(Core& app, const command::NoticeCardsSeen& c);
-template <>
-void carry_out(Core& app, const command::RunInstallAction& c);
-template <>
-void carry_out(Core& app, const command::InstallReadyShown& c);
-template <>
-void carry_out(Core& app, const command::CheckComputerAgain& c);
 
 // the Settings, Engine & Model and First Run windows (carry_out_setup_windows.cpp)
 template <>
 void carry_out(Core& app, const command::SetSettingsTab& c);
 template <>
 void carry_out(Core& app, const command::SetThemePreview& c);
-template <>
-void carry_out(Core& app, const command::GatherEngineFacts& c);
-template <>
-void carry_out(Core& app, const command::RunSetupAction& c);
-template <>
-void carry_out(Core& app, const command::AnswerFirstRun& c);
 
 // the board's pointer (carry_out_panels.cpp, board_input.cpp)
 template <>

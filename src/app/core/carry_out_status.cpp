@@ -1,8 +1,8 @@
 // How the App carries out what the menus, the status and its overlays ask: the bar's Open Recent,
-// the notices in the corner (their frame, a notice with a button), the install overlay's requests
-// and its Ready time, and Check again of the notice of a blocked build. The update banner's
-// buttons go to the updates room; Panels, Restore Layout and a deleted layout's Undo to the
-// layout room.
+// the notices in the corner (their frame, a notice with a button). The update banner's buttons go
+// to the updates room; Panels, Restore Layout and a deleted layout's Undo to the layout room; the
+// install overlay's requests and Check again of the notice of a blocked build to the engine
+// window room.
 #include <utility>
 #include <variant>
 
@@ -10,7 +10,6 @@
 #include "app/core/core.h"
 #include "app/core/core_access.h"
 #include "app/core/notice_cards.h"
-#include "app/core/states.h"
 
 namespace tavro::app::core {
 
@@ -28,25 +27,6 @@ void carry_out(Core& app, const command::ExpireNotices& c) {
 template <>
 void carry_out(Core& app, const command::NoticeCardsSeen& c) {
   notice_cards::seen(app.notices_, c.now, c.hovered, c.removed);
-}
-
-// ---- the install ----
-template <>
-void carry_out(Core& app, const command::RunInstallAction& c) {
-  app.install_action(c.action);
-}
-template <>
-void carry_out(Core& app, const command::InstallReadyShown& c) {
-  auto& flow = app.states_mut().setup.install_flow.flow;
-  if (!std::holds_alternative<install_flow::stage::Ready>(flow.stage)) return;
-  if (install_flow::ready_remaining(flow, c.now) <= 0)
-    app.install_action(InstallAction{install_action::Dismiss{}});
-}
-template <>
-void carry_out(Core& app, const command::CheckComputerAgain& /*c*/) {
-  EngineSetupWindowState& s = app.states_mut().setup.engine_setup_window;
-  s.facts.reset();
-  s.detection.reset();
 }
 
 }  // namespace tavro::app::core

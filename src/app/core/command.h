@@ -28,13 +28,13 @@
 #include "app/core/commands.h"
 #include "app/core/count_state.h"
 #include "app/core/input_state.h"
-#include "app/core/install_flow_state.h"
 #include "app/core/scenes.h"
 #include "app/core/status_action.h"
 #include "app/core/text_box.h"
 #include "app/documents/documents.h"
 #include "app/engine_room/engine_room.h"
 #include "app/engine_setup/window_rules.h"
+#include "app/engine_window/engine_window.h"
 #include "app/feedback/feedback.h"
 #include "app/file_browser/file_browser.h"
 #include "app/forms/game_info.h"
@@ -186,17 +186,6 @@ struct NoticeCardsSeen {
   std::optional<std::uint64_t> hovered;
   std::optional<std::uint64_t> removed;
 };
-// What the install overlay, and every window that shows the install, asks of the set-up job.
-struct RunInstallAction {
-  InstallAction action;
-};
-// The install's Ready stage drawn at `now` (the App clock's seconds): its four seconds start with
-// the first; once they are past, the install is put away as by Dismiss.
-struct InstallReadyShown {
-  double now = 0;
-};
-// Check again of the notice of a blocked build: this computer's facts are read afresh.
-struct CheckComputerAgain {};
 
 // ---- the Settings, Engine & Model and First Run windows ----
 // The tab the Settings window shows (it opens on it again; Customize… of the shortcuts sets Keys).
@@ -207,19 +196,6 @@ struct SetSettingsTab {
 // ones).
 struct SetThemePreview {
   std::optional<settings::DisplaySection> display;
-};
-// The facts of this computer: gathered off the interface thread the first time a window asks and
-// taken in by a later frame; until they arrive the state's `detection` stays set.
-struct GatherEngineFacts {};
-// What the Engine & Model window asked for in a frame, carried out as the window's buttons mean
-// it (Show logs goes with the window's result, as its tab changes do).
-struct RunSetupAction {
-  engine_setup::SetupAction action;
-};
-// The First Run prompt's answer, with the plan it showed (none when it had none).
-struct AnswerFirstRun {
-  install_flow::FirstRunAnswer answer;
-  std::optional<install_flow::InstallPlan> plan;
 };
 
 // ---- the board's pointer ----
@@ -344,7 +320,6 @@ using Command = std::variant<
     command::CommitTextBox,
     // the menus, the status and its overlays
     command::PostActionNotice, command::ExpireNotices, command::NoticeCardsSeen,
-    command::RunInstallAction, command::InstallReadyShown, command::CheckComputerAgain,
     // the updates room: the banner, the checks, the offer and the catalogues
     updates::PressUpdateStrip, updates::CheckForUpdates, updates::ShowOffer,
     updates::FetchCatalogues, updates::RefreshDownloadSizes,
@@ -354,8 +329,12 @@ using Command = std::variant<
     modes::ToggleMode, modes::StopAll, modes::VerifyFindings, modes::ToggleAutoplay,
     modes::RaiseVisitLimit, modes::RequestCurrent,
     // the Settings, Engine & Model and First Run windows
-    command::SetSettingsTab, command::SetThemePreview, command::GatherEngineFacts,
-    command::RunSetupAction, command::AnswerFirstRun,
+    command::SetSettingsTab, command::SetThemePreview,
+    // the engine window room (app/engine_window/engine_window.h): this computer's facts, the
+    // Engine & Model window's actions, the First Run prompt, the install's requests
+    engine_window::GatherEngineFacts, engine_window::RunSetupAction, engine_window::AnswerFirstRun,
+    engine_window::OpenFirstRun, engine_window::RunInstallAction, engine_window::InstallReadyShown,
+    engine_window::CheckComputerAgain,
     // the training room: the Training tab, the status switch, the feed
     training::SignIn, training::SignOut, training::SetChoices, training::OpenGame, training::Switch,
     training::SetFeedSlot,

@@ -2,7 +2,8 @@
 // app/core/core.h: the Core, what the App (app.h) wraps and the interface thread owns for the
 // life of the process: the settings, the keymap, the notices and the rooms: the open game with
 // its analysis session and undo (app/session/room.h), the analysis modes (app/modes/modes.h),
-// the engine (app/engine_room/engine_room.h), updates (app/updates/updates.h), the Go servers
+// the engine (app/engine_room/engine_room.h), the engine's install and its windows
+// (app/engine_window/engine_window.h), updates (app/updates/updates.h), the Go servers
 // (app/go_servers/go_servers.h), training (app/training/training.h), feedback
 // (app/feedback/feedback.h), the layout (app/layout/layout.h), the record files with links,
 // pastes and drops (app/documents/documents.h) and the windows and questions
@@ -61,6 +62,7 @@
 #include "app/core/windows_registry.h"
 #include "app/documents/documents.h"
 #include "app/engine_room/engine_room.h"
+#include "app/engine_window/engine_window.h"
 #include "app/feedback/feedback.h"
 #include "app/file_browser/file_browser.h"
 #include "app/files/browser.h"
@@ -91,7 +93,6 @@
 
 namespace tavro::app::core {
 
-struct InstallAction;
 struct States;  // app/core/states.h
 
 template <class C>
@@ -227,17 +228,6 @@ class Core {
   void apply_opened(files::OpenedRecord record, const files::IncomingGame& incoming);
   // A game built in memory, installed as opened from `path`.
   void load_game_into_view(OpenedRecord record);
-  // ---- File dialogs of the layouts and the in-app stand-in (app_dialogs.cpp) ------------------
-  // What the First Run prompt, the install overlay and the Engine & Model window ask of the set-up
-  // job (install_flow_state.h): a refused start shows why as a warning notice.
-  void install_action(const InstallAction& action);
-  // The First Run prompt: opened with the catalogue fetched when it is not at hand.
-  void open_first_run();
-  // Deletes a downloaded build or model in the background; the one in use is refused.
-  void remove_download(bool model, const std::string& id);
-  // The release channel: stored, and its engine catalogue fetched.
-  void set_engine_channel(settings::Channel channel);
-
   // ---- State -------------------------------------------------------------------------------
   [[nodiscard]] session::AnalysisSession& session() { return session_room_.analysis(); }
   [[nodiscard]] Document& document() { return session_room_.document(); }
@@ -282,13 +272,6 @@ class Core {
   void guess_dead_stones();
   // A launch handed over by a later start: opens its record, keeps its link, raises the window.
   void handle_launch(const runtime::Launch& launch);
-  // The set-up job's stage and download reports, kept for the status indicator (install_report.h).
-  bool handle_setup_event(runtime::UiEvent& event);
-  // Asks off the interface thread whether the connection is metered (normal mode only); downloads
-  // wait for the answer.
-  void probe_metered();
-  // After a switch to a new build: the builds of its back end it supersedes go (in the background).
-  void prune_after_switch(provision::Backend backend, const std::string& in_use);
   // Asks again for the viewed line's analysis after failed queries (request_retry.h).
   void request_retry_tick();
   // The frame's step for the requests the dialog chain left to the in-app browser.
@@ -300,6 +283,8 @@ class Core {
   [[nodiscard]] const FrameBookkeeping& frame_bookkeeping() const { return frame_book_; }
   // The engine room: the process, its status, its facts and its statistics.
   [[nodiscard]] const engine_room::EngineRoom& engine_room() const { return engine_room_; }
+  // The engine window room: this computer's facts, the install flow and the job's last report.
+  [[nodiscard]] const engine_window::EngineWindow& engine_window() const { return engine_window_; }
   [[nodiscard]] std::optional<game::NodeKey> finding_target(bool forward) const;
   [[nodiscard]] const std::optional<std::string>& comment_draft() const {
     return session_room_.comment_draft();
@@ -388,8 +373,6 @@ class Core {
   // Runs `work` once the first frame is on the screen while the start holds work for it (at once
   // otherwise); an App gone before that frame runs none of it.
   void after_first_frame(std::function<void()> work);
-  // The install flow's side of the set-up job's reports (app_install_flow.cpp).
-  void follow_install(runtime::UiEvent& event);
   void apply_budgets();
   std::chrono::steady_clock::time_point now() const;
   std::int64_t unix_ms() const;
@@ -415,8 +398,6 @@ class Core {
   go_servers::Needs servers_needs();
   // What the training room needs of the App for one call (app_training.cpp).
   training::Needs training_needs();
-  // The model catalogue, metered and removal lanes; false for any other lane.
-  bool handle_setup_lane(std::uint64_t lane, runtime::Outcome<std::string>& outcome);
   // ---- The feedback room's side in the Core (app_feedback.cpp) --------------------------------
   feedback::Needs feedback_needs();
   void apply_feedback(const feedback::Command& command);
@@ -444,6 +425,12 @@ class Core {
   // the one applied), and applies an arrival now or parks it behind Replace this game?.
   void open_path(const std::filesystem::path& path);
   void offer_game(std::shared_ptr<files::OpenedRecord> record, files::IncomingGame incoming);
+  // ---- The engine window room's side in the Core (app_engine_window.cpp) ----------------------
+  // What the room is handed: the runtime, the sender, the notices, the settings, the engine room,
+  // the catalogues, and the Core's steps it asks for (a restart, a catalogue fetch, the browser).
+  engine_window::Needs engine_window_needs();
+  // A command of the engine window room (app/engine_window/engine_window.h), as `apply` routes it.
+  void apply_engine_window(const engine_window::Command& command);
   // ---- The updates room's side in the Core (app_updates.cpp) ---------------------------------
   // What the room is handed: the sender, the runtime, the notices, the settings, the clock, the
   // data folder and the program's services it uses.
@@ -513,6 +500,8 @@ class Core {
   docking::BoardView board_view_;
   // The update check, the self-update, the catalogues and the engine offer.
   updates::Updates updates_;
+  // This computer's facts, the engine's install and the First Run prompt.
+  engine_window::EngineWindow engine_window_;
   // Report a Bug, Make a Suggestion and Help Translate.
   feedback::Feedback feedback_;
   // The welcome screen, the quit flow, Discard all analysis?, the small windows' forms, and the

@@ -115,17 +115,11 @@ class Inside {
   bool window_close_requested() { return core_->window_close_requested(); }
   void quit_frame() { core_->quit_frame(); }
 
-  // ---- File dialogs of the layouts and the in-app stand-in (app_dialogs.cpp) ------------------
-  void install_action(const InstallAction& action) { core_->install_action(action); }
-  void open_first_run() { core_->open_first_run(); }
-
-  void remove_download(bool model, const std::string& id) { core_->remove_download(model, id); }
-  void set_engine_channel(settings::Channel channel) {
-    core_->set_engine_channel(std::move(channel));
-  }
-
   // ---- The App's read-only face (view.h) -------------------------------------------------------
   [[nodiscard]] const View& view() const { return core_->view(); }
+
+  // ---- The engine window room, for what a test or a scene stages past its commands -------------
+  [[nodiscard]] engine_window::EngineWindow& engine_window() { return core_->engine_window_; }
 
   // ---- The documents room, for what a test sets up past its commands -------------------------
   [[nodiscard]] documents::Documents& documents() { return core_->documents_; }

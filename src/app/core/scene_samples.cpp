@@ -8,8 +8,6 @@
 
 #include "app/core/core.h"
 #include "app/core/core_access.h"
-#include "app/core/engine_setup_state.h"
-#include "app/core/install_flow_state.h"
 #include "app/core/states.h"
 #include "app/go_servers/commands.h"
 #include "app/go_servers/go_servers.h"
@@ -115,7 +113,7 @@ void store_samples(Inside app) {
   in_use.executable = std::filesystem::path("~/.local/share/tavro/engines") / in_use.id / "katago";
   facts.engines.push_back(in_use);
   {
-    EngineSetupWindowState& s = app.states_mut().setup.engine_setup_window;
+    engine_window::EngineSetupWindowState& s = app.engine_window().state_mut().engine_setup_window;
     s.scene_engine_in_use = in_use;
     s.detection.reset();
     s.facts = std::move(facts);
@@ -127,7 +125,7 @@ void clear_samples(Inside app) {
   updates::set_engine_catalog(app.catalogue(), updates::catalogue_state::Empty{});
   updates::set_model_catalog(app.catalogue(), updates::catalogue_state::Empty{});
   {
-    EngineSetupWindowState& s = app.states_mut().setup.engine_setup_window;
+    engine_window::EngineSetupWindowState& s = app.engine_window().state_mut().engine_setup_window;
     s.facts.reset();
     s.scene_engine_in_use.reset();
   }
@@ -137,7 +135,7 @@ void set_flow(Inside app, ifl::InstallStage stage) {
   auto builds = sample_builds();
   auto models = sample_models();
   {
-    InstallFlowState& s = app.states_mut().setup.install_flow;
+    engine_window::InstallFlowState& s = app.engine_window().state_mut().install_flow;
     s.flow.plan = ifl::InstallPlan{models[1], builds[2]};
     s.flow.origin = ifl::Origin::FirstRun;
     s.flow.stage = std::move(stage);
@@ -178,12 +176,12 @@ void open_first_run(Inside app) {
   // No GPU that the plan's build needs a vendor library for: the TensorRT build is planned.
   app.change_settings(
       [](settings::Settings& s) { s.engine.backend = settings::BackendChoice::Auto; });
-  app.open_first_run();
+  app.apply(engine_window::OpenFirstRun{});
 }
 
 void close_first_run(Inside app) {
   {
-    InstallFlowState& s = app.states_mut().setup.install_flow;
+    engine_window::InstallFlowState& s = app.engine_window().state_mut().install_flow;
     s.first_run_open = false;
   }
   clear_samples(app);

@@ -18,6 +18,7 @@
 #include "app/core/record_files.h"
 #include "app/engine_room/engine_room.h"
 #include "app/engine_setup/ranking.h"
+#include "app/engine_window/catalogue_request.h"
 #include "app/files/in_app_dialogs.h"
 #include "app/updates/updates.h"
 #include "base/file_dialogs.h"
@@ -43,28 +44,13 @@ struct AppClock {
   std::function<std::int64_t()> unix_ms;                          // empty: system_clock
 };
 
-// The client the engine and model catalogues are fetched with: the settings and the transport of
-// each GET (no transport: nothing is fetched) and where a fetch runs, away from the frame (empty:
-// on a thread of its own, which the program's exit does not wait for).
-struct CatalogueClient {
-  provision::HttpClient client;
-  std::function<void(std::function<void()>)> run;
-
-  // The signed catalogue at `url`, taken only once its signature verifies with one of `keys`;
-  // `done` gets its bytes or why not, on the thread the fetch ran on. A status outside 200 to 299
-  // reads "404 Not Found for <address>", a signature refused the catalogue error's words, anything
-  // else the transport's.
-  void fetch_signed(std::string url, std::vector<provision::manifest::PublicKey> keys,
-                    std::function<void(runtime::Outcome<std::string>)> done) const;
-};
-
 struct AppServices {
   AppClock clock;
   // The engine's line record (its output and the program's notes about it); empty: a new one.
   std::shared_ptr<engine::EngineLog> engine_log;
   engine_room::EngineLauncher launch_engine;  // empty: engine_room::launch_engine_process
   bool detached_scheduler = false;            // true: nobody reads engine events; tests feed them
-  CatalogueClient http;                       // no transport: nothing is fetched (logged)
+  engine_window::CatalogueClient http;        // no transport: nothing is fetched (logged)
   // The client web links to records are downloaded with (Open from URL, pasted and handed-over
   // links); empty: the program's default client, built at the first link.
   std::shared_ptr<servers::HttpClient> link_http;

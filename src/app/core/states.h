@@ -17,14 +17,11 @@
 #include "app/core/draw_drag.h"
 #include "app/core/edit_join.h"
 #include "app/core/engine_move.h"
-#include "app/core/engine_setup_state.h"
 #include "app/core/explore.h"
 #include "app/core/file_dialogs_state.h"
 #include "app/core/findings.h"
 #include "app/core/findings_filter_state.h"
 #include "app/core/input_state.h"
-#include "app/core/install_flow_state.h"
-#include "app/core/install_report.h"
 #include "app/core/label_text.h"
 #include "app/core/line_requests_state.h"
 #include "app/core/quiz_state.h"
@@ -82,18 +79,10 @@ struct WindowStates {
   ThemePreviewState theme_preview;
 };
 
-// The engine's set-up and its install (the catalogues and the offers: the updates room).
-struct SetupStates {
-  EngineSetupWindowState engine_setup_window;
-  InstallFlowState install_flow;
-  InstallReport install_report;
-};
-
 struct States {
   DocumentStates document;
   BoardStates board;
   WindowStates windows;
-  SetupStates setup;
 };
 
 }  // namespace tavro::app::core

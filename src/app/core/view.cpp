@@ -94,7 +94,9 @@ const DocumentStates& View::document_states() const { return app_->states().docu
 const BoardStates& View::board_states() const { return app_->states().board; }
 const panels::Panels& View::panels() const { return app_->panels_; }
 const WindowStates& View::window_states() const { return app_->states().windows; }
-const SetupStates& View::setup_states() const { return app_->states().setup; }
+const engine_window::EngineWindowState& View::engine_window() const {
+  return app_->engine_window().state();
+}
 
 TrainingFacts View::training() const {
   const auto& room = app_->training_;

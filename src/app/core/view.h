@@ -42,6 +42,7 @@
 #include "app/core/startup_logic.h"
 #include "app/core/states.h"
 #include "app/core/windows_registry.h"
+#include "app/engine_window/engine_window.h"
 #include "app/files/browser.h"
 #include "app/files/in_app_dialogs.h"
 #include "app/forms/questions.h"
@@ -89,7 +90,6 @@ class Questions;  // app/questions/questions.h
 namespace tavro::app::core {
 
 class Core;
-struct InstallAction;
 
 // The engine in use: its flow and status, where it comes from, how it started, and its figures.
 struct EngineFacts {
@@ -237,7 +237,8 @@ class View {
   // panels' boxes, the coach's answers (app/panels/panels.h).
   [[nodiscard]] const panels::Panels& panels() const;
   [[nodiscard]] const WindowStates& window_states() const;
-  [[nodiscard]] const SetupStates& setup_states() const;
+  // The engine window room: this computer's facts, the install flow and the job's last report.
+  [[nodiscard]] const engine_window::EngineWindowState& engine_window() const;
   // ---- Training, updates, servers ----------------------------------------------------------
   [[nodiscard]] TrainingFacts training() const;
   // The updates room: the update check and the self-update, the engine and model catalogues

@@ -4,7 +4,6 @@
 
 #include "app/core/core.h"
 #include "app/core/core_access.h"
-#include "app/core/install_flow_state.h"
 #include "app/core/states.h"
 #include "app/core/windows_registry.h"
 #include "base/log.h"
@@ -21,7 +20,7 @@ constexpr std::string_view TARGET = "tavro_app::app::windows";
 bool Core::window_open(WindowId id) const {
   switch (id) {
     case WindowId::FirstRun:
-      return states_->setup.install_flow.first_run_open;
+      return engine_window_.state().install_flow.first_run_open;
     case WindowId::RecoveryQuestion:
       return !documents_.state().found.empty();
     case WindowId::OpenFromServer:

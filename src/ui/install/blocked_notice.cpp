@@ -7,11 +7,11 @@
 #include <string>
 #include <variant>
 
-#include "app/core/engine_setup_state.h"
 #include "app/core/states.h"
 #include "app/core/view.h"
 #include "app/engine_setup/blocked_notice.h"
 #include "app/engine_setup/ranking.h"
+#include "app/engine_window/engine_setup_state.h"
 #include "i18n/localizer.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
@@ -26,7 +26,7 @@ void wrapped(toolkit::Context& ui, const std::string& text) { toolkit::label(ui,
 bool blocked_build_notice(toolkit::Context& ui, const app::core::View& app) {
   const auto* engines = std::get_if<app::updates::catalogue_state::Loaded<provision::EngineAsset>>(
       &app.updates().catalogue().engines.state);
-  const auto& facts = app.setup_states().engine_setup_window.facts;
+  const auto& facts = app.engine_window().engine_setup_window.facts;
   if (engines == nullptr || !facts) return false;
   const auto blocked = app::engine_setup::blocked_build(engines->rows, facts->machine, facts->amd);
   if (!blocked) return false;

@@ -5,9 +5,10 @@
 // allow it (only shown, never run), and Check again.
 //
 // Not here: which build is blocked and the notice's words (app/engine_setup/blocked_notice.h),
-// reading this computer's facts afresh (command::CheckComputerAgain, carried out by the App).
+// reading this computer's facts afresh (engine_window::CheckComputerAgain, carried out by the App).
 //
-//   if (install_ui::blocked_build_notice(ui, app)) sink.push(app::command::CheckComputerAgain{});
+//   if (install_ui::blocked_build_notice(ui, app))
+//     sink.push(app::engine_window::CheckComputerAgain{});
 namespace tavro::ui::toolkit {
 class Context;
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/core/install_flow_state.h"
+#include "app/engine_window/install_flow_state.h"
 #include "base/overloaded.h"
 #include "i18n/localizer.h"
 #include "ui/toolkit/imm.h"
@@ -94,18 +94,21 @@ Outcome install_progress_body(toolkit::Context& ui, const ifl::InstallFlow& flow
 }
 
 std::optional<app::core::Command> install_outcome_command(Outcome out) {
-  using app::core::command::RunInstallAction;
+  using app::engine_window::RunInstallAction;
   switch (out) {
     case Outcome::None:
       break;
     case Outcome::Retry:
-      return RunInstallAction{app::core::InstallAction{app::core::install_action::Retry{false}}};
+      return RunInstallAction{
+          app::engine_window::InstallAction{app::engine_window::install_action::Retry{false}}};
     case Outcome::Cancel:
-      return RunInstallAction{app::core::InstallAction{app::core::install_action::Cancel{}}};
+      return RunInstallAction{
+          app::engine_window::InstallAction{app::engine_window::install_action::Cancel{}}};
     case Outcome::Details:
       return app::core::command::EngineSetup{0};
     case Outcome::Dismiss:
-      return RunInstallAction{app::core::InstallAction{app::core::install_action::Dismiss{}}};
+      return RunInstallAction{
+          app::engine_window::InstallAction{app::engine_window::install_action::Dismiss{}}};
   }
   return std::nullopt;
 }

@@ -87,10 +87,10 @@ app::updates::UpdateCheckHandle start_checks(const ServiceOptions& options,
 }
 }  // namespace
 
-app::core::CatalogueClient catalogue_client(const ServiceOptions& options) {
+app::engine_window::CatalogueClient catalogue_client(const ServiceOptions& options) {
   net::TransportOptions transport;
   if (options.ca_file) transport.ca_file = options.ca_file->string();
-  app::core::CatalogueClient catalogue;
+  app::engine_window::CatalogueClient catalogue;
   catalogue.client.base = net::HttpRequest{};
   catalogue.client.base.timeout = options.catalogue_timeout;
   catalogue.client.base.redirect_protocols = "https";

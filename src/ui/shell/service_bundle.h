@@ -31,7 +31,7 @@ struct ServiceOptions {
 // The catalogue client: each fetch runs on a thread of its own. Each exchange is bounded by the
 // catalogue time limit, bodies are bounded in size, redirects lead to https only and are followed
 // at most 5 times; a failure names the address it was for.
-app::core::CatalogueClient catalogue_client(const ServiceOptions& options = {});
+app::engine_window::CatalogueClient catalogue_client(const ServiceOptions& options = {});
 
 app::core::AppServices program_services(const ServiceOptions& options = {});
 

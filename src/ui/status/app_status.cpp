@@ -90,7 +90,7 @@ EngineState engine_state_of(const app::core::View& app) {
       now);
 }
 
-std::optional<InstallStep> install_step(const app::core::InstallReport& report) {
+std::optional<InstallStep> install_step(const app::engine_window::InstallReport& report) {
   using provision::setup::Stage;
   if (!report.stage) return std::nullopt;
   if (*report.stage == Stage::Testing || *report.stage == Stage::Recording)
@@ -110,7 +110,7 @@ std::optional<InstallStep> install_step(const app::core::InstallReport& report) 
 
 std::optional<InstallStep> install_step_of(const app::core::View& app, const StatusState& status) {
   if (auto set = status.install) return set;
-  return install_step(app.setup_states().install_report);
+  return install_step(app.engine_window().install_report);
 }
 
 std::vector<std::string> engine_lines_of(const app::core::View& app) {
@@ -143,7 +143,7 @@ std::optional<empty_note::EmptyNote> empty_analysis_note(const app::core::View& 
   const auto key = first_key_text(app, game ? keymap::Action::Sweep : keymap::Action::Deeper);
   const bool busy = !app.session().in_flight_nodes().empty();
   return empty_note::for_engine(engine_state_of(app),
-                                install_step(app.setup_states().install_report), busy, game, key);
+                                install_step(app.engine_window().install_report), busy, game, key);
 }
 
 std::vector<std::string> differing_networks(const std::set<std::string>& networks,

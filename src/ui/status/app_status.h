@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "app/core/command.h"
-#include "app/core/install_report.h"
 #include "app/core/view.h"
+#include "app/engine_window/install_report.h"
 #include "keymap/action.h"
 #include "ui/status/empty_note.h"
 #include "ui/status/engine_status.h"
@@ -40,7 +40,7 @@ std::optional<InstallStep> install_step_of(const app::core::View& app, const Sta
 // A set-up job's reports as the indicator's step: downloading while bytes arrive (with its size
 // when known), installing once the last byte is in, testing from the engine test on; none while
 // no job runs.
-std::optional<InstallStep> install_step(const app::core::InstallReport& report);
+std::optional<InstallStep> install_step(const app::engine_window::InstallReport& report);
 // The engine's last error-stream lines, oldest first.
 std::vector<std::string> engine_lines_of(const app::core::View& app);
 

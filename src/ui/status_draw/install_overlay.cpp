@@ -5,8 +5,8 @@
 #include <chrono>
 #include <cmath>
 
-#include "app/core/install_flow_state.h"
 #include "app/core/states.h"
+#include "app/engine_window/install_flow_state.h"
 #include "i18n/localizer.h"
 #include "ui/install/install_progress.h"
 #include "ui/status_draw/overlays.h"
@@ -21,7 +21,7 @@ namespace ifl = app::install_flow;
 
 void install_overlay(toolkit::Context& ui, const app::core::View& app,
                      app::core::CommandSink& sink) {
-  const auto& state = app.setup_states().install_flow;
+  const auto& state = app.engine_window().install_flow;
   if (std::holds_alternative<ifl::stage::Idle>(state.flow.stage)) return;
   // The Engine tab drew it beside the build this frame.
   if (install::install_was_shown_in_tab(ui)) return;
@@ -29,7 +29,7 @@ void install_overlay(toolkit::Context& ui, const app::core::View& app,
     // The App's clock, so that the four seconds follow the injected one in tests.
     const double now = std::chrono::duration<double>(app.clock().now.time_since_epoch()).count();
     // The first frame drawn starts the four seconds; once they are past the App puts it away.
-    sink.push(app::core::command::InstallReadyShown{now});
+    sink.push(app::engine_window::InstallReadyShown{now});
     const auto& since = state.flow.ready_since;
     const double remaining = since ? *since + ifl::READY_SECONDS - now : 0.0;
     if (remaining <= 0) return;

@@ -99,7 +99,7 @@ TEST(AppConstruction, OpeningTheEngineWindowsFetchesOnlyOutsideTheScenes) {
     a.perform(keymap::Action::ShowEngineSetup);  // opens it again
     set_samples();
     a.catalogue().models.state = app::updates::catalogue_state::Empty{};
-    a.open_first_run();
+    a.apply(app::engine_window::OpenFirstRun{});
     EXPECT_EQ(a.catalogue().engines.state == samples, true);  // a list at hand is not fetched
     EXPECT_EQ(
         std::holds_alternative<app::updates::catalogue_state::Empty>(a.catalogue().models.state),
@@ -230,24 +230,24 @@ TEST(AppConstruction, TheStartsUpdateCheckAndNetworkProbeWaitForTheFirstFrame) {
   at_once.services.first_run_at_start = true;
   at_once.start();
   ASSERT_EQ(at_once.update_delays.size(), 1U);
-  ASSERT_TRUE(at_once.app().view().setup_states().install_flow.flow.probe_pending);
+  ASSERT_TRUE(at_once.app().view().engine_window().install_flow.flow.probe_pending);
 
   tavro::app::harness::Harness h;
   auto held = hold(h);
   auto& a = h.start();
   EXPECT_TRUE(h.update_delays.empty());
-  EXPECT_TRUE(a.view().setup_states().install_flow.flow.probe_pending);
+  EXPECT_TRUE(a.view().engine_window().install_flow.flow.probe_pending);
   // No probe runs while the work is held: its answer never comes.
   for (int i = 0; i < 5; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     h.frame();
   }
-  EXPECT_TRUE(a.view().setup_states().install_flow.flow.probe_pending);
+  EXPECT_TRUE(a.view().engine_window().install_flow.flow.probe_pending);
   EXPECT_TRUE(h.update_delays.empty());
   for (auto& work : std::exchange(*held, {})) work();
   EXPECT_EQ(h.update_delays, at_once.update_delays);
   EXPECT_TRUE(
-      h.frames_until([&] { return !a.view().setup_states().install_flow.flow.probe_pending; },
+      h.frames_until([&] { return !a.view().engine_window().install_flow.flow.probe_pending; },
                      std::chrono::seconds(30)))
       << "the probe answers once it has run";
 

@@ -98,7 +98,7 @@ TEST(StageScene, TheEngineScenesStoreTheirSamplesAndTakeThemAway) {
     ASSERT_NE(models, nullptr);
     EXPECT_EQ(builds->rows.size(), 5U);
     EXPECT_EQ(models->rows.size(), 5U);
-    const auto& window = app.view().setup_states().engine_setup_window;
+    const auto& window = app.view().engine_window().engine_setup_window;
     ASSERT_TRUE(window.facts);
     EXPECT_EQ(window.facts->machine.gpus.devices.size(), 2U);
     ASSERT_TRUE(window.scene_engine_in_use);
@@ -110,7 +110,7 @@ TEST(StageScene, TheEngineScenesStoreTheirSamplesAndTakeThemAway) {
         std::holds_alternative<updates::catalogue_state::Empty>(value_of(catalogue.models)));
     EXPECT_FALSE(window.facts);
     EXPECT_FALSE(window.scene_engine_in_use);
-    EXPECT_FALSE(app.view().setup_states().install_flow.first_run_open);
+    EXPECT_FALSE(app.view().engine_window().install_flow.first_run_open);
   }
 }
 
@@ -119,7 +119,7 @@ TEST(StageScene, TheInstallOverlayScenesSetTheFlowsStageAndIdleAfter) {
   draw_scenes(h);
   auto& app = h.start();
   stage(app, SceneSetUp::InstallProgress, true);
-  const auto& flow = app.view().setup_states().install_flow.flow;
+  const auto& flow = app.view().engine_window().install_flow.flow;
   EXPECT_TRUE(std::holds_alternative<install_flow::stage::Downloading>(flow.stage));
   // First Run's plan: the recommended model and the OpenCL build.
   ASSERT_TRUE(flow.plan.model);

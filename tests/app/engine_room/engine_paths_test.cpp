@@ -136,14 +136,14 @@ TEST(EnginePaths, APathHandedOverFromTheEngineTabStartsTheEngineAtOnce) {
   ASSERT_TRUE(failed(h));
   ASSERT_EQ(h.launches, 0U);
   // As the field hands it over when it is left or Enter is pressed.
-  h.app().apply(app::core::command::RunSetupAction{app::engine_setup::action::UseOwnPath{good}});
+  h.app().apply(app::engine_window::RunSetupAction{app::engine_setup::action::UseOwnPath{good}});
   EXPECT_EQ(h.launches, 1U);
   EXPECT_TRUE(h.app().view().engine().has_engine);
   EXPECT_EQ(h.app().view().settings().engine.executable, good);
   EXPECT_EQ(h.app().view().settings().engine.own_executable, good);
   EXPECT_FALSE(failed(h));
   // Handing over the path in use again restarts nothing.
-  h.app().apply(app::core::command::RunSetupAction{app::engine_setup::action::UseOwnPath{good}});
+  h.app().apply(app::engine_window::RunSetupAction{app::engine_setup::action::UseOwnPath{good}});
   EXPECT_EQ(h.launches, 1U);
 }
 

@@ -13,6 +13,7 @@
 namespace fs = std::filesystem;
 using namespace tavro::app::core;
 using namespace tavro::app::updates;
+using tavro::app::engine_window::CatalogueClient;
 using tavro::provision::Component;
 using tavro::provision::EngineAsset;
 using tavro::provision::ModelAsset;

@@ -7,8 +7,8 @@
 
 #include <filesystem>
 
-#include "app/core/install_flow_state.h"
 #include "app/core/states.h"
+#include "app/engine_window/install_flow_state.h"
 #include "app/harness/harness.h"
 #include "app/updates/engine_offer_state.h"
 #include "app/updates/update_banner.h"
@@ -544,13 +544,13 @@ TEST(EngineOffer, InstallWaitsForTheMeteredAnswer) {
     EXPECT_TRUE(row.spinner);
     EXPECT_EQ(row.labels.back().id, "wizard-checking-metered");
     EXPECT_TRUE(row.buttons.empty() || row.buttons.front() != up::Button::Install);
-    const auto& flow = h.app().view().setup_states().install_flow.flow;
+    const auto& flow = h.app().view().engine_window().install_flow.flow;
     EXPECT_FALSE(app::install_flow::running(flow.stage)) << "nothing starts before the answer";
 
-    h.post(runtime::ui_event::SetupLaneOne{app::core::METERED_LANE,
+    h.post(runtime::ui_event::SetupLaneOne{app::engine_window::METERED_LANE,
                                            std::string(engine::to_string(c.answer))});
     EXPECT_FALSE(h.app().view().updates().install_requested());
-    EXPECT_EQ(app::install_flow::running(h.app().view().setup_states().install_flow.flow.stage),
+    EXPECT_EQ(app::install_flow::running(h.app().view().engine_window().install_flow.flow.stage),
               c.started);
     EXPECT_EQ(h.app().view().updates().offer().has_value(), !c.started);
     EXPECT_EQ(h.app().view().questions().flags().engine_setup, !c.started);

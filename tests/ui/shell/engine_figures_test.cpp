@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "app/core/install_flow_state.h"
 #include "app/core/states.h"
+#include "app/engine_window/install_flow_state.h"
 #include "app/harness/harness.h"
 #include "support/gui_harness.h"
 #include "ui/help_examples/engine/window_copies.h"
@@ -283,7 +283,7 @@ TEST_F(EngineFigures, AClickInTheBuildsFigureStartsNoDownloadAndChangesNoSetting
   g.frames(2);
   EXPECT_TRUE(shown("Beta"));
 
-  const auto& flow = g.app().view().setup_states().install_flow.flow;
+  const auto& flow = g.app().view().engine_window().install_flow.flow;
   EXPECT_TRUE(std::holds_alternative<app::install_flow::stage::Idle>(flow.stage));
   EXPECT_FALSE(flow.plan.engine);
   const auto& engine = g.app().view().settings().engine;
@@ -325,7 +325,7 @@ TEST_F(EngineFigures, TheUpdateStripFigureAndItsItems) {
   }
   EXPECT_EQ(g.app().view().settings().update.ignored_engines, update_before.ignored_engines);
   EXPECT_FALSE(std::holds_alternative<app::install_flow::stage::Downloading>(
-      g.app().view().setup_states().install_flow.flow.stage));
+      g.app().view().engine_window().install_flow.flow.stage));
   // An unknown figure draws nothing.
   show("builds");
   EXPECT_TRUE(g.find(toolkit::Role::Heading, "Which engine to use"));

@@ -8,9 +8,9 @@
 
 #include <mutex>
 
-#include "app/core/engine_setup_state.h"
-#include "app/core/install_flow_state.h"
 #include "app/core/states.h"
+#include "app/engine_window/engine_setup_state.h"
+#include "app/engine_window/install_flow_state.h"
 #include "app/harness/harness.h"
 #include "app/updates/catalogue.h"
 #include "fixtures.h"
@@ -88,7 +88,7 @@ struct Install {
     server.route("GET", path + ".sig", Reply::text(200, key.sign(body)));
   }
   app::core::Inside& app() { return g.app(); }
-  const ifl::InstallFlow& flow() { return app().view().setup_states().install_flow.flow; }
+  const ifl::InstallFlow& flow() { return app().view().engine_window().install_flow.flow; }
   // Starts the program and opens the Engine & Model window on its Engine tab, the catalogue and
   // this computer's facts in.
   void open_engine_tab() {
@@ -102,7 +102,7 @@ struct Install {
     app().run_command(app::core::command::EngineSetup{0});
     ASSERT_TRUE(g.frames_until(
         [&] {
-          return app().view().setup_states().engine_setup_window.facts.has_value() &&
+          return app().view().engine_window().engine_setup_window.facts.has_value() &&
                  !flow().probe_pending && painted_in(g, "engine_setup", "Eigen (CPU)");
         },
         10000))
@@ -117,7 +117,7 @@ struct Install {
               app().view().engine().status);
         },
         10000));
-    app().open_first_run();
+    app().apply(app::engine_window::OpenFirstRun{});
     ASSERT_TRUE(g.frames_until([&] { return painted_in(g, "first_run", "Download"); }, 10000))
         << g.painter_text();
     // Downloads wait for the answer of the metered probe. The prompt grows by a row when this
@@ -126,7 +126,7 @@ struct Install {
     ASSERT_TRUE(g.frames_until(
         [&] {
           return !flow().probe_pending &&
-                 app().view().setup_states().engine_setup_window.facts.has_value() &&
+                 app().view().engine_window().engine_setup_window.facts.has_value() &&
                  !app::updates::catalogue_checking(app().view().updates().catalogue());
         },
         10000))

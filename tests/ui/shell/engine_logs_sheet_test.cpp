@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "app/core/engine_setup_state.h"
 #include "app/core/states.h"
+#include "app/engine_window/engine_setup_state.h"
 #include "app/harness/harness.h"
 #include "app/updates/catalogue.h"
 #include "i18n/localizer.h"
@@ -76,7 +76,8 @@ void store_blocked_build(app::core::Inside& a) {
   app::updates::set_engine_catalog(
       a.catalogue(), app::updates::catalogue_state::Loaded<provision::EngineAsset>{rows});
   {
-    app::core::EngineSetupWindowState& s = a.states_mut().setup.engine_setup_window;
+    app::engine_window::EngineSetupWindowState& s =
+        a.engine_window().state_mut().engine_setup_window;
     provision::Device d;
     d.name = "AMD Radeon RX 6800";
     d.vendor = provision::GpuVendor{provision::GpuVendor::Kind::Amd};
@@ -161,7 +162,7 @@ TEST_P(EngineLogsSheet, LogsTabAndTheBlockedBuildNotice) {
         } else if (frame == 14) {
           a.run_command(app::core::command::EngineSetup{0});
         } else if (frame > 14 && facts_at < 0) {
-          if (a.view().setup_states().engine_setup_window.facts) {
+          if (a.view().engine_window().engine_setup_window.facts) {
             store_blocked_build(a);
             facts_at = frame;
           }
@@ -170,7 +171,7 @@ TEST_P(EngineLogsSheet, LogsTabAndTheBlockedBuildNotice) {
         } else if (facts_at >= 0 && frame == facts_at + 10) {
           shoot("this-computer", engine_title);
         } else if (facts_at >= 0 && frame == facts_at + 12) {
-          a.open_first_run();
+          a.apply(app::engine_window::OpenFirstRun{});
         } else if (facts_at >= 0 && frame == facts_at + 20) {
           first_run_notice =
               ui.access().find(toolkit::Role::Button, i18n::tr("wizard-check-again"));

@@ -13,9 +13,9 @@
 #include <optional>
 #include <variant>
 
-#include "app/core/engine_setup_state.h"
-#include "app/core/install_flow_state.h"
 #include "app/core/states.h"
+#include "app/engine_window/engine_setup_state.h"
+#include "app/engine_window/install_flow_state.h"
 #include "app/harness/harness.h"
 #include "app/updates/catalogue.h"
 #include "support/gui_harness.h"
@@ -90,7 +90,7 @@ TEST(EngineSetupWindow, AnUnknownTabShowsEngineAndThisComputerArrives) {
   g.frame();
   g.app().run_command(app::core::command::EngineSetup{9});
   ASSERT_TRUE(g.frames_until(
-      [&] { return g.app().view().setup_states().engine_setup_window.facts.has_value(); }, 500));
+      [&] { return g.app().view().engine_window().engine_setup_window.facts.has_value(); }, 500));
   g.frames(2);
   EXPECT_EQ(g.app().view().questions().flags().engine_setup_tab, 0);
   EXPECT_TRUE(window_painted(g, "My own KataGo")) << g.painter_text();
@@ -114,7 +114,7 @@ TEST(EngineSetupWindow, CatalogueBuildRowsAndTheirActions) {
   g.frame();
   g.app().run_command(app::core::command::EngineSetup{0});
   ASSERT_TRUE(g.frames_until(
-      [&] { return g.app().view().setup_states().engine_setup_window.facts.has_value(); }, 500));
+      [&] { return g.app().view().engine_window().engine_setup_window.facts.has_value(); }, 500));
   auto make = [](std::string id, provision::Backend backend) {
     provision::EngineAsset b;
     b.id = std::move(id);
@@ -134,7 +134,8 @@ TEST(EngineSetupWindow, CatalogueBuildRowsAndTheirActions) {
   app::updates::set_engine_catalog(
       g.app().catalogue(), app::updates::catalogue_state::Loaded<provision::EngineAsset>{builds});
   {
-    app::core::EngineSetupWindowState& s = g.app().states_mut().setup.engine_setup_window;
+    app::engine_window::EngineSetupWindowState& s =
+        g.app().engine_window().state_mut().engine_setup_window;
     s.facts->machine = provision::Machine{};
     s.facts->machine.avx2 = true;
     s.facts->engines.clear();
@@ -162,9 +163,9 @@ TEST(EngineSetupWindow, CatalogueBuildRowsAndTheirActions) {
   EXPECT_TRUE(window_painted(g, "Needs an NVIDIA GPU with compute capability 8.6 or later"));
   // Downloads wait for the answer of the metered probe; an unmetered line downloads at once.
   ASSERT_TRUE(g.frames_until(
-      [&] { return !g.app().view().setup_states().install_flow.flow.probe_pending; }, 5000));
+      [&] { return !g.app().view().engine_window().install_flow.flow.probe_pending; }, 5000));
   {
-    app::core::InstallFlowState& s = g.app().states_mut().setup.install_flow;
+    app::engine_window::InstallFlowState& s = g.app().engine_window().state_mut().install_flow;
     app::install_flow::metered_answer(s.flow, app::install_flow::MeteredAnswer::NotMetered);
   }
   // Download: the harness has no engine in use, so the job is refused for want of a pair to test
@@ -207,7 +208,7 @@ TEST(EngineSetupWindow, ARefreshThatFailsKeepsTheListsWithANote) {
   g.frame();
   g.app().run_command(app::core::command::EngineSetup{1});
   ASSERT_TRUE(g.frames_until(
-      [&] { return g.app().view().setup_states().engine_setup_window.facts.has_value(); }, 500));
+      [&] { return g.app().view().engine_window().engine_setup_window.facts.has_value(); }, 500));
   g.frames(2);
   EXPECT_TRUE(window_painted(g, "The catalog could not be fetched: connection refused"))
       << g.painter_text();
@@ -228,7 +229,7 @@ TEST(EngineSetupWindow, ARefreshThatFailsKeepsTheListsWithANote) {
       app::updates::catalogue_state::Loaded<provision::EngineAsset>{{build}};
   g.app().catalogue().models.state =
       app::updates::catalogue_state::Loaded<provision::ModelAsset>{{model}};
-  g.app().states_mut().setup.engine_setup_window.facts->machine.avx2 = true;
+  g.app().engine_window().state_mut().engine_setup_window.facts->machine.avx2 = true;
   const auto asked = g.harness().http->urls().size();
   g.app().run_command(app::core::command::EngineSetup{0});
   g.frames(3);
@@ -250,9 +251,10 @@ TEST(EngineSetupWindow, ARefreshThatFailsKeepsTheListsWithANote) {
   EXPECT_TRUE(window_painted(g, note)) << g.painter_text();
   EXPECT_TRUE(window_painted(g, "kata1-b18c384nbt-s1-d1"));
   // Another channel's fetch that fails has no list of its own to keep.
-  g.app().set_engine_channel(g.app().view().settings().engine.channel == settings::Channel::Beta
-                                 ? settings::Channel::Stable
-                                 : settings::Channel::Beta);
+  g.app().apply(app::engine_window::RunSetupAction{app::engine_setup::action::SetChannel{
+      g.app().view().settings().engine.channel == settings::Channel::Beta
+          ? settings::Channel::Stable
+          : settings::Channel::Beta}});
   g.frames(3);
   EXPECT_TRUE(std::holds_alternative<app::updates::catalogue_state::Failed>(
       g.app().catalogue().engines.state));
@@ -265,7 +267,7 @@ TEST(EngineSetupWindow, BadInputDrawsEveryFrameQuickly) {
   g.frame();
   g.app().run_command(app::core::command::EngineSetup{0});
   ASSERT_TRUE(g.frames_until(
-      [&] { return g.app().view().setup_states().engine_setup_window.facts.has_value(); }, 500));
+      [&] { return g.app().view().engine_window().engine_setup_window.facts.has_value(); }, 500));
   std::vector<provision::EngineAsset> builds;
   std::vector<provision::ModelAsset> models;
   for (int i = 0; i < 10'000; ++i) {
@@ -288,7 +290,8 @@ TEST(EngineSetupWindow, BadInputDrawsEveryFrameQuickly) {
   app::updates::set_model_catalog(
       g.app().catalogue(), app::updates::catalogue_state::Loaded<provision::ModelAsset>{models});
   {
-    app::core::EngineSetupWindowState& s = g.app().states_mut().setup.engine_setup_window;
+    app::engine_window::EngineSetupWindowState& s =
+        g.app().engine_window().state_mut().engine_setup_window;
     s.facts->machine.avx2 = true;
     s.facts->machine.gpus.devices.clear();
     for (int i = 0; i < 64; ++i) {
@@ -436,7 +439,7 @@ TEST(EngineSetupWindow, BlockedBuildNoticeAndCheckAgain) {
   g.frame();
   g.app().run_command(app::core::command::EngineSetup{0});
   ASSERT_TRUE(g.frames_until(
-      [&] { return g.app().view().setup_states().engine_setup_window.facts.has_value(); }, 2000));
+      [&] { return g.app().view().engine_window().engine_setup_window.facts.has_value(); }, 2000));
   // A ROCm build for a GPU this account may not open, and the OpenCL build offered instead.
   auto asset = [](std::string id, provision::Backend backend) {
     provision::EngineAsset b;
@@ -458,7 +461,8 @@ TEST(EngineSetupWindow, BlockedBuildNoticeAndCheckAgain) {
   app::updates::set_engine_catalog(
       g.app().catalogue(), app::updates::catalogue_state::Loaded<provision::EngineAsset>{rows});
   {
-    app::core::EngineSetupWindowState& s = g.app().states_mut().setup.engine_setup_window;
+    app::engine_window::EngineSetupWindowState& s =
+        g.app().engine_window().state_mut().engine_setup_window;
     provision::Device d;
     d.name = "radeon";
     d.vendor = provision::GpuVendor{provision::GpuVendor::Kind::Amd};
@@ -489,7 +493,7 @@ TEST(EngineSetupWindow, BlockedBuildNoticeAndCheckAgain) {
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Check again"));
   ASSERT_TRUE(g.frames_until(
       [&] {
-        const auto& facts = g.app().view().setup_states().engine_setup_window.facts;
+        const auto& facts = g.app().view().engine_window().engine_setup_window.facts;
         if (!facts) return false;
         const auto& devices = facts->machine.gpus.devices;
         return std::none_of(devices.begin(), devices.end(),
@@ -514,7 +518,8 @@ TEST(EngineSetupWindow, TheFirstRunPromptScrollsToItsButtonsUnderTheNotice) {
     g.frame();
     g.app().run_command(app::core::command::EngineSetup{0});
     ASSERT_TRUE(g.frames_until(
-        [&] { return g.app().view().setup_states().engine_setup_window.facts.has_value(); }, 2000));
+        [&] { return g.app().view().engine_window().engine_setup_window.facts.has_value(); },
+        2000));
     auto asset = [](std::string id, provision::Backend backend, int priority) {
       provision::EngineAsset b;
       b.id = id;
@@ -533,7 +538,8 @@ TEST(EngineSetupWindow, TheFirstRunPromptScrollsToItsButtonsUnderTheNotice) {
     app::updates::set_engine_catalog(
         g.app().catalogue(), app::updates::catalogue_state::Loaded<provision::EngineAsset>{rows});
     {
-      app::core::EngineSetupWindowState& s = g.app().states_mut().setup.engine_setup_window;
+      app::engine_window::EngineSetupWindowState& s =
+          g.app().engine_window().state_mut().engine_setup_window;
       provision::Device d;
       d.name = "radeon";
       d.vendor = provision::GpuVendor{provision::GpuVendor::Kind::Amd};
@@ -551,7 +557,7 @@ TEST(EngineSetupWindow, TheFirstRunPromptScrollsToItsButtonsUnderTheNotice) {
           provision::DeniedDevice{"/dev/dri/renderD128", denied, "Permission denied", "video",
                                   false}};
     }
-    g.app().open_first_run();
+    g.app().apply(app::engine_window::OpenFirstRun{});
     g.frames(4);
     const auto* prompt = g.find(toolkit::Role::Window, "Set Up the Engine");
     ASSERT_NE(prompt, nullptr);
@@ -574,7 +580,7 @@ TEST(EngineSetupWindow, TheFirstRunPromptScrollsToItsButtonsUnderTheNotice) {
     ASSERT_TRUE(not_now_in_view());
     ASSERT_TRUE(g.click(toolkit::Role::Button, "Not now"));
     g.frames(2);
-    EXPECT_FALSE(g.app().view().setup_states().install_flow.first_run_open);
+    EXPECT_FALSE(g.app().view().engine_window().install_flow.first_run_open);
   }
 }
 
@@ -784,7 +790,7 @@ TEST(EngineSetupWindow, AFifoAsModelFreezesNothing) {
   ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
   g.app().run_command(app::core::command::EngineSetup{1});
   ASSERT_TRUE(g.frames_until(
-      [&] { return g.app().view().setup_states().engine_setup_window.facts.has_value(); }, 2000));
+      [&] { return g.app().view().engine_window().engine_setup_window.facts.has_value(); }, 2000));
   g.frames(2);
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Add…"));
   g.frame();
@@ -822,7 +828,7 @@ TEST(EngineSetupWindow, ApplyRestartsOnlyWhileTheLaunchOptionsDiffer) {
   ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
   g.app().run_command(app::core::command::EngineSetup{3});
   ASSERT_TRUE(g.frames_until(
-      [&] { return g.app().view().setup_states().engine_setup_window.facts.has_value(); }, 2000));
+      [&] { return g.app().view().engine_window().engine_setup_window.facts.has_value(); }, 2000));
   g.frames(2);
   // Dim: the options in use equal the settings.
   auto launches = g.harness().launches;

@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "app/core/engine_setup_state.h"
-#include "app/core/install_flow_state.h"
 #include "app/core/states.h"
+#include "app/engine_window/engine_setup_state.h"
+#include "app/engine_window/install_flow_state.h"
 #include "app/harness/harness.h"
 #include "app/updates/catalogue.h"
 #include "support/gui_harness.h"
@@ -42,7 +42,7 @@ TEST(FirstRun, ClosingIsNotNowAndChooseOpensTheEngineWindow) {
   EXPECT_FALSE(g.app().view().window_open(app::core::WindowId::FirstRun));
   EXPECT_FALSE(g.app().view().window_open(app::core::WindowId::EngineSetup));
 
-  g.app().open_first_run();
+  g.app().apply(app::engine_window::OpenFirstRun{});
   g.frames(3);
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Choose…")) << g.painter_text();
   g.frames(2);
@@ -57,7 +57,7 @@ TEST(FirstRun, TheLicenceFrameLeavesTheButtonsInView) {
   g.harness().services.first_run_at_start = true;
   g.start();
   ASSERT_TRUE(g.frames_until(
-      [&] { return g.app().view().setup_states().engine_setup_window.facts.has_value(); }, 2000));
+      [&] { return g.app().view().engine_window().engine_setup_window.facts.has_value(); }, 2000));
   g.frames(3);
   provision::EngineAsset build;
   build.id = "eigen";
@@ -124,7 +124,7 @@ TEST(InstallOverlay, FollowsTheJobAndGoesFourSecondsAfterReady) {
   model.id = "kata1-b18c384nbt-s1-d1";
   constexpr std::uint64_t JOB = 7;
   {
-    app::core::InstallFlowState& s = g.app().states_mut().setup.install_flow;
+    app::engine_window::InstallFlowState& s = g.app().engine_window().state_mut().install_flow;
     s.flow.plan = ifl::InstallPlan{model, build};
     s.flow.job = JOB;
     s.flow.counter = JOB;
@@ -168,7 +168,7 @@ TEST(InstallOverlay, FollowsTheJobAndGoesFourSecondsAfterReady) {
   g.frames(2);
   EXPECT_FALSE(painted_in(g, "install_overlay", "ready"));
   EXPECT_TRUE(std::holds_alternative<ifl::stage::Idle>(
-      g.app().view().setup_states().install_flow.flow.stage));
+      g.app().view().engine_window().install_flow.flow.stage));
 }
 
 TEST(InstallOverlay, AFailureOffersResumeDetailsAndDismiss) {
@@ -176,7 +176,7 @@ TEST(InstallOverlay, AFailureOffersResumeDetailsAndDismiss) {
   g.start();
   g.frame();
   {
-    app::core::InstallFlowState& s = g.app().states_mut().setup.install_flow;
+    app::engine_window::InstallFlowState& s = g.app().engine_window().state_mut().install_flow;
     s.flow.job = 3;
     s.flow.counter = 3;
     s.flow.stage = ifl::stage::Failed{"connection reset by peer", "download", true, true};
@@ -190,7 +190,7 @@ TEST(InstallOverlay, AFailureOffersResumeDetailsAndDismiss) {
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Dismiss"));
   g.frames(2);
   EXPECT_TRUE(std::holds_alternative<ifl::stage::Idle>(
-      g.app().view().setup_states().install_flow.flow.stage));
+      g.app().view().engine_window().install_flow.flow.stage));
   EXPECT_FALSE(painted_in(g, "install_overlay", "Resume"));
 }
 

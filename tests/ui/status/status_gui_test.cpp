@@ -12,9 +12,9 @@
 #include <set>
 #include <thread>
 
-#include "app/core/install_report.h"
 #include "app/core/notice_cards.h"
 #include "app/core/states.h"
+#include "app/engine_window/install_report.h"
 #include "app/harness/harness.h"
 #include "app/layout/area_state.h"
 #include "contribute/training.h"
@@ -529,7 +529,7 @@ TEST(InstallSteps, TheJobsReportsAsTheIndicatorsStep) {
   };
   struct Case {
     const char* name;
-    app::core::InstallReport report;
+    app::engine_window::InstallReport report;
     std::optional<ui::status::InstallStep> step;
   };
   const Case cases[] = {

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "app/core/command.h"
-#include "app/core/engine_setup_state.h"
-#include "app/core/install_flow_state.h"
 #include "app/core/states.h"
 #include "app/engine_setup/build_rows.h"
 #include "app/engine_setup/ranking.h"
+#include "app/engine_window/engine_setup_state.h"
+#include "app/engine_window/install_flow_state.h"
 #include "app/updates/catalogue_refresh.h"
 #include "base/overloaded.h"
 #include "i18n/localizer.h"
@@ -55,8 +55,8 @@ struct Frame {
 Frame frame_inputs(const SetupContext& cx) {
   Frame f;
   const app::core::View& app = cx.app;
-  const auto& facts = app.setup_states().engine_setup_window.facts;
-  const auto& flow = app.setup_states().install_flow.flow;
+  const auto& facts = app.engine_window().engine_setup_window.facts;
+  const auto& flow = app.engine_window().install_flow.flow;
   const auto* engines = engine_catalogue(app);
   if (engines && facts) f.ranked = es::rank_builds(*engines, facts->machine);
   f.in.ranked = f.ranked;
@@ -68,7 +68,7 @@ Frame frame_inputs(const SetupContext& cx) {
   f.in.executable_setting = engine.executable;
   f.in.backend = engine.backend;
   f.in.executable_in_use = app.engine().launch_config.executable;
-  const auto& scene_engine = app.setup_states().engine_setup_window.scene_engine_in_use;
+  const auto& scene_engine = app.engine_window().engine_setup_window.scene_engine_in_use;
   if (!f.in.executable_in_use && scene_engine) f.in.executable_in_use = scene_engine->executable;
   f.in.resolved = facts.has_value();
   f.in.install_running = ifl::running(flow.stage);
@@ -389,7 +389,7 @@ void option_row(toolkit::Context& ui, SetupContext& cx, const Frame& f, const es
         std::holds_alternative<app::core::engine_status::Ready>(app.engine().status) &&
         app.engine().has_engine;
     progress =
-        install::install_progress_body(ui, app.setup_states().install_flow.flow, ready, true);
+        install::install_progress_body(ui, app.engine_window().install_flow.flow, ready, true);
     install::install_shown_in_tab(ui);
   });
   toolkit::pop_id();
@@ -467,7 +467,7 @@ void model_row_actions(toolkit::Context& ui, SetupContext& cx, const es::ModelRo
                        es::ActionSlot& slot) {
   if (row.in_use) return;
   const app::core::View& app = cx.app;
-  const auto& facts = app.setup_states().engine_setup_window.facts;
+  const auto& facts = app.engine_window().engine_setup_window.facts;
   if (row.file) {
     if (!toolkit::button(ui, i18n::tr("wizard-remove"))) return;
     const bool installed =
@@ -485,7 +485,7 @@ void model_row_actions(toolkit::Context& ui, SetupContext& cx, const es::ModelRo
     }
     return;
   }
-  const auto& flow = app.setup_states().install_flow.flow;
+  const auto& flow = app.engine_window().install_flow.flow;
   const auto guard = es::model_download_guard(ifl::running(flow.stage), app.engine().has_engine,
                                               flow.probe_pending);
   const bool clicked = toolkit::button(ui, i18n::tr("wizard-download"), guard.enabled);
@@ -507,7 +507,7 @@ void model_row_actions(toolkit::Context& ui, SetupContext& cx, const es::ModelRo
 void model_download_confirmation(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
   EngineSetupState& st = cx.state;
   if (!st.model_tab_expanded) return;
-  const auto& flow = cx.app.setup_states().install_flow.flow;
+  const auto& flow = cx.app.engine_window().install_flow.flow;
   const auto* models = model_catalogue(cx.app);
   const provision::ModelAsset* found = nullptr;
   if (models)

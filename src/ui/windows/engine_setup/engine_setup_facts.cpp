@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "app/core/engine_setup_state.h"
 #include "app/core/states.h"
+#include "app/engine_window/engine_setup_state.h"
 
 namespace tavro::ui::windows::engine_setup {
 
@@ -13,9 +13,9 @@ constexpr auto POLL = std::chrono::milliseconds(100);
 
 void gather_engine_setup_facts(toolkit::Context& ui, const app::core::View& app,
                                app::core::CommandSink& commands) {
-  commands.push(app::core::command::GatherEngineFacts{});
+  commands.push(app::engine_window::GatherEngineFacts{});
   // Still under way: they are looked for again shortly.
-  if (app.setup_states().engine_setup_window.detection) ui.request_repaint_after(POLL);
+  if (app.engine_window().engine_setup_window.detection) ui.request_repaint_after(POLL);
 }
 
 }  // namespace tavro::ui::windows::engine_setup

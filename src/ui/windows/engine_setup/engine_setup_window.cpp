@@ -13,11 +13,11 @@
 
 #include "app/analysis/launch_config.h"
 #include "app/core/command.h"
-#include "app/core/engine_setup_state.h"
-#include "app/core/install_flow_state.h"
 #include "app/core/states.h"
 #include "app/engine_setup/hardware_text.h"
 #include "app/engine_setup/window_rules.h"
+#include "app/engine_window/engine_setup_state.h"
+#include "app/engine_window/install_flow_state.h"
 #include "app/updates/catalogue_refresh.h"
 #include "base/overloaded.h"
 #include "i18n/localizer.h"
@@ -51,7 +51,7 @@ void heading(toolkit::Context& ui, std::string_view text) {
 
 void status_section(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
   const app::core::View& app = cx.app;
-  if (const auto& shown = app.setup_states().engine_setup_window.scene_engine_in_use) {
+  if (const auto& shown = app.engine_window().engine_setup_window.scene_engine_in_use) {
     toolkit::label(ui, "● " + i18n::tr("wizard-status-running") + "  " +
                            i18n::tr("wizard-status-version", {{"version", shown->version}}));
     toolkit::weak_label(ui, shown->executable.string());
@@ -142,7 +142,7 @@ void own_katago(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
 
 void memory_section(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
   const app::core::View& app = cx.app;
-  const auto& facts = app.setup_states().engine_setup_window.facts;
+  const auto& facts = app.engine_window().engine_setup_window.facts;
   const std::optional<std::uint64_t> total = facts ? facts->total_memory : std::nullopt;
   const auto& engine = app.settings().engine;
   heading(ui, i18n::tr("wizard-heading-memory"));
@@ -184,7 +184,7 @@ void memory_section(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot
 
 void this_computer(toolkit::Context& ui, SetupContext& cx) {
   heading(ui, i18n::tr("wizard-this-computer"));
-  const auto& facts = cx.app.setup_states().engine_setup_window.facts;
+  const auto& facts = cx.app.engine_window().engine_setup_window.facts;
   if (!facts) return;
   const auto& gpus = facts->machine.gpus;
   toolkit::push_style_var(toolkit::StyleVar::CellPadding, {6.0F, 3.0F});
@@ -209,7 +209,7 @@ void this_computer(toolkit::Context& ui, SetupContext& cx) {
   toolkit::pop_style_var();
   // Check again: this computer's facts read afresh, the device access among them.
   if (install::blocked_build_notice(ui, cx.app))
-    cx.commands.push(app::core::command::CheckComputerAgain{});
+    cx.commands.push(app::engine_window::CheckComputerAgain{});
 }
 
 void engine_tab(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
@@ -435,7 +435,7 @@ void model_tab(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
   const std::vector<provision::ModelAsset>* offered = catalogue_line(ui, cx.app, slot);
 
   EngineSetupState& st = cx.state;
-  const auto& facts = cx.app.setup_states().engine_setup_window.facts;
+  const auto& facts = cx.app.engine_window().engine_setup_window.facts;
   // A model in use from outside the models folder is listed as an added one (the settings are
   // left as they are).
   std::vector<fs::path> added = engine.added_models;
@@ -486,7 +486,7 @@ void model_tab(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
 
 // Whether the engine runs with other launch options or another cache size than the settings ask.
 bool launch_differs(const app::core::View& app) {
-  const auto& facts = app.setup_states().engine_setup_window.facts;
+  const auto& facts = app.engine_window().engine_setup_window.facts;
   const auto wanted = app::analysis::launch_config(
       app.settings().engine, facts ? facts->total_memory : std::optional<std::uint64_t>());
   const auto& in_use = app.engine().launch_config;
@@ -502,7 +502,7 @@ void hand_on(app::core::CommandSink& commands, es::SetupAction action,
         app::core::command::EngineSetup{static_cast<std::uint8_t>(es::Tab::Logs)});
     return;
   }
-  commands.push(app::core::command::RunSetupAction{std::move(action)});
+  commands.push(app::engine_window::RunSetupAction{std::move(action)});
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 // output tail, and the Advanced tab's section a documented scene shows open.
 //
 // Not for what the App reads or acts on: this computer's facts and their gathering are the App's
-// (app/core/engine_setup_state.h), the tab shown is the App's window flag. Nothing here is
+// (app/engine_window/engine_setup_state.h), the tab shown is the App's window flag. Nothing here is
 // written to the settings file.
 //
 //   EngineSetupState& s = ui_states.engine_setup;

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/core/command.h"
-#include "app/core/engine_setup_state.h"
-#include "app/core/install_flow_state.h"
 #include "app/core/states.h"
 #include "app/engine_setup/hardware_text.h"
+#include "app/engine_window/engine_setup_state.h"
+#include "app/engine_window/install_flow_state.h"
 #include "app/updates/catalogue_refresh.h"
 #include "app/updates/engine_offer.h"
 #include "i18n/localizer.h"
@@ -38,7 +38,7 @@ void wrapped(const std::string& text) { toolkit::text_wrapped("%s", text.c_str()
 std::optional<ifl::InstallPlan> plan_for(const app::core::View& app) {
   const auto* engines = std::get_if<app::updates::catalogue_state::Loaded<provision::EngineAsset>>(
       &app.updates().catalogue().engines.state);
-  const auto& facts = app.setup_states().engine_setup_window.facts;
+  const auto& facts = app.engine_window().engine_setup_window.facts;
   if (engines == nullptr || !facts) return std::nullopt;
   const auto* build = app::engine_setup::best_build_of(
       engines->rows, facts->machine, app::updates::pinned_backend(app.settings().engine.backend));
@@ -135,7 +135,7 @@ ifl::FirstRunClicks body(toolkit::Context& ui, const app::core::View& app,
                          const std::optional<ifl::InstallPlan>& plan,
                          ifl::LicenceAcceptance& licence) {
   ifl::FirstRunClicks clicks;
-  const auto& flow = app.setup_states().install_flow.flow;
+  const auto& flow = app.engine_window().install_flow.flow;
   const auto& record = app.updates().catalogue();
   // Wrapped within the window as well as the body's width: a long failure text never runs past
   // the window's edge.
@@ -147,7 +147,7 @@ ifl::FirstRunClicks body(toolkit::Context& ui, const app::core::View& app,
     } else if (std::holds_alternative<
                    app::updates::catalogue_state::Loaded<provision::EngineAsset>>(
                    record.engines.state) &&
-               app.setup_states().engine_setup_window.facts) {
+               app.engine_window().engine_setup_window.facts) {
       wrapped(i18n::tr("wizard-no-plan", {{"os", "linux"}, {"arch", "x86_64"}}));
     } else {
       toolkit::label(ui, i18n::tr("wizard-fetching-engine-catalog"));
@@ -169,7 +169,7 @@ ifl::FirstRunClicks body(toolkit::Context& ui, const app::core::View& app,
   if (toolkit::begin_table("first_run_plan", 2, toolkit::TableFlags::SizingFixedFit)) {
     if (plan->engine) {
       grid_row(ui, i18n::tr("wizard-field-engine"), ifl::engine_name(*plan->engine));
-      if (const auto& facts = app.setup_states().engine_setup_window.facts)
+      if (const auto& facts = app.engine_window().engine_setup_window.facts)
         grid_row(ui, i18n::tr("wizard-field-chosen-for"),
                  app::engine_setup::detected_for_text(*plan->engine, facts->machine));
     }
@@ -180,7 +180,7 @@ ifl::FirstRunClicks body(toolkit::Context& ui, const app::core::View& app,
   toolkit::pop_style_var();
   // Check again: this computer's facts read afresh, the device access among them.
   if (install::blocked_build_notice(ui, app))
-    commands.push(app::core::command::CheckComputerAgain{});
+    commands.push(app::engine_window::CheckComputerAgain{});
   const auto& refresh = app.updates().refresh();
   const auto& refresh_failure =
       refresh.engine_failure ? refresh.engine_failure : refresh.model_failure;
@@ -256,9 +256,9 @@ app::core::WindowResult draw(window_kit::WindowCall& call, FirstRunState& state)
                             toolkit::end_child();
                           });
   if (plan) state.licences = licence;
-  const auto& flow = app.setup_states().install_flow.flow;
+  const auto& flow = app.engine_window().install_flow.flow;
   const auto answer = ifl::first_run_outcome(clicks, !open, licence.accepted, flow.metered);
-  if (answer) call.commands.push(app::core::command::AnswerFirstRun{*answer, plan});
+  if (answer) call.commands.push(app::engine_window::AnswerFirstRun{*answer, plan});
   return result;
 }
 

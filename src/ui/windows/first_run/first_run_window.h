@@ -4,7 +4,7 @@
 // it needs, the metered warning, and Download, Choose… and Not now, drawn from the App's view and
 // the prompt's own state.
 //
-// The prompt answers through the sink of its call (command::AnswerFirstRun with the plan it
+// The prompt answers through the sink of its call (engine_window::AnswerFirstRun with the plan it
 // showed); closing it is Not now. Not here: the plan's rules (app/install_flow), the engine set-up
 // job itself.
 //

@@ -1,21 +1,18 @@
-// The engine set-up job as the App runs it: the windows' requests (start, retry, cancel, dismiss)
+// The engine set-up job as the room runs it: the windows' requests (start, retry, cancel, dismiss)
 // checked by the install flow, the job spawned on the background runtime, its reports moving the
-// flow, and a good end switching the engine to the new pair with one restart.
+// flow and the status indicator's report, and a good end switching the engine to the new pair with
+// one restart.
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "app/core/core.h"
-#include "app/core/core_access.h"
-#include "app/core/engine_setup_state.h"
-#include "app/core/install_flow_state.h"
-#include "app/core/states.h"
 #include "app/engine_setup/setup_events.h"
+#include "app/engine_window/engine_window.h"
 #include "base/log.h"
 #include "base/overloaded.h"
 #include "provision/choose.h"
 #include "provision/fetch.h"
 
-namespace tavro::app::core {
+namespace tavro::app::engine_window {
 
 namespace {
 constexpr std::string_view TARGET = "tavro_app::app::install";
@@ -23,20 +20,21 @@ namespace ia = install_action;
 namespace ifl = install_flow;
 }  // namespace
 
-void Core::install_action(const InstallAction& action) {
+void EngineWindow::install_action(const InstallAction& action, const Needs& needs) {
   std::optional<std::uint64_t> spawn;
   std::optional<install_flow::InstallRefusal> refused;
   {
-    InstallFlowState& s = states_->setup.install_flow;
+    InstallFlowState& s = state_.install_flow;
     std::visit(base::overloaded{
                    [&](const ia::Start& start) {
                      ifl::Request r;
                      r.licences_accepted = start.licences_accepted;
                      r.metered_confirmed = start.metered_confirmed;
                      r.origin = start.origin;
-                     const auto& in_use = engine_room_.launch_config();
-                     r.active_engine = engine_room_.engine_program() ? engine_room_.engine_program()
-                                                                     : in_use.executable;
+                     const auto& in_use = needs.engine_room.launch_config();
+                     r.active_engine = needs.engine_room.engine_program()
+                                           ? needs.engine_room.engine_program()
+                                           : in_use.executable;
                      r.active_model = in_use.model;
                      auto started = ifl::begin(s.flow, start.plan, r);
                      if (started) {
@@ -61,54 +59,54 @@ void Core::install_action(const InstallAction& action) {
                action.v);
   }
   if (refused) {
-    notices_.warn(notices::message(std::string(ifl::refusal_id(*refused))));
+    needs.notices.warn(notices::message(std::string(ifl::refusal_id(*refused))));
     return;
   }
   if (!spawn) return;
-  const auto& flow = states_->setup.install_flow.flow;
+  const auto& flow = state_.install_flow.flow;
   provision::setup::SetupJob job;
   job.plan = ifl::job_plan(flow);
   job.source = provision::install::manifest_source(
-      data_root_, settings_.engine.catalogue_url,
-      settings_.engine.channel == settings::Channel::Beta ? "beta" : "stable",
-      services_.release_keys);
-  job.log = engine_room_.log();
+      needs.data_root, needs.settings.engine.catalogue_url,
+      needs.settings.engine.channel == settings::Channel::Beta ? "beta" : "stable",
+      needs.release_keys);
+  job.log = needs.engine_room.log();
   job.job = *spawn;
   auto cancel = std::make_shared<std::atomic<bool>>(false);
   job.source.client.cancel = cancel;
-  job.source.client.ca_file = services_.download_ca_file;
-  states_->setup.install_flow.cancel = cancel;
+  job.source.client.ca_file = needs.download_ca_file;
+  state_.install_flow.cancel = cancel;
   // The build running now is never pruned under it; it goes, if superseded, after the switch.
-  const auto& in_use = engine_room_.launch_config();
-  if (const auto& facts = states_->setup.engine_setup_window.facts; facts && in_use.executable)
+  const auto& in_use = needs.engine_room.launch_config();
+  if (const auto& facts = state_.engine_setup_window.facts; facts && in_use.executable)
     for (const auto& e : facts->engines)
       if (e.executable == *in_use.executable) job.keep_engines.insert(e.id);
   job.launch.overrides = in_use.launch_options;
   job.launch.nn_cache_power_of_two = in_use.cache_power;
   base::log::info(TARGET, fmt::format("engine setup job {} starts", *spawn));
-  engine_setup::start_setup_job(*runtime_, sender_, std::move(job));
+  engine_setup::start_setup_job(needs.runtime, needs.sender, std::move(job));
 }
 
-void Core::open_first_run() {
-  states_->setup.install_flow.first_run_open = true;
+void EngineWindow::open_first_run(const Needs& needs) {
+  state_.install_flow.first_run_open = true;
   // While the documented scenes are drawn the sample catalogues stay; nothing is fetched.
   namespace cs = updates::catalogue_state;
-  const auto& catalogue = updates_.catalogue();
-  if (normal_mode_ &&
+  const auto& catalogue = needs.catalogue;
+  if (needs.normal_mode &&
       !std::holds_alternative<cs::Loaded<provision::EngineAsset>>(catalogue.engines.state))
-    fetch_catalogues(true, false);
-  if (normal_mode_ &&
+    needs.fetch_catalogues(true, false);
+  if (needs.normal_mode &&
       !std::holds_alternative<cs::Loaded<provision::ModelAsset>>(catalogue.models.state))
-    fetch_catalogues(false, true);
-  probe_metered();
+    needs.fetch_catalogues(false, true);
+  probe_metered(needs);
 }
 
 // The flow's side of the set-up job's reports; the status indicator keeps its own copy.
-void Core::follow_install(runtime::UiEvent& event) {
+void EngineWindow::follow_install(runtime::UiEvent& event, const Needs& needs) {
   namespace ue = runtime::ui_event;
   std::optional<ifl::AfterJob> after;
   {
-    InstallFlowState& s = states_->setup.install_flow;
+    InstallFlowState& s = state_.install_flow;
     if (auto* stage = std::get_if<ue::SetupJobReport>(&event); stage && stage->payload)
       ifl::on_stage(s.flow, *stage->payload);
     else if (auto* progress = std::get_if<ue::SetupProgress>(&event); progress && progress->payload)
@@ -117,29 +115,31 @@ void Core::follow_install(runtime::UiEvent& event) {
       after = ifl::on_finished(s.flow, *done->payload);
   }
   if (!after) return;
-  states_->setup.engine_setup_window.facts_stale = true;
+  state_.engine_setup_window.facts_stale = true;
   std::visit(base::overloaded{
                  [](const ifl::after::Nothing&) {},
                  [&](const ifl::after::SwitchPair& pair) {
-                   const auto& plan = states_->setup.install_flow.flow.plan;
-                   settings_.engine.executable = pair.engine;
-                   settings_.engine.model = pair.model;
-                   if (plan.engine) settings_.engine.backend = settings::BackendChoice::Auto;
-                   restart_engine();
-                   if (plan.engine) prune_after_switch(plan.engine->backend, plan.engine->id);
-                   notices_.info(notices::message("wizard-install-done",
-                                                  {{"has", std::string(ifl::plan_has(plan))}}));
+                   const auto& plan = state_.install_flow.flow.plan;
+                   needs.settings.engine.executable = pair.engine;
+                   needs.settings.engine.model = pair.model;
+                   if (plan.engine) needs.settings.engine.backend = settings::BackendChoice::Auto;
+                   needs.restart_engine();
+                   if (plan.engine)
+                     prune_after_switch(plan.engine->backend, plan.engine->id, needs);
+                   needs.notices.info(notices::message(
+                       "wizard-install-done", {{"has", std::string(ifl::plan_has(plan))}}));
                  },
                  [&](const ifl::after::ModelDownloaded& m) {
-                   notices_.info(notices::message("wizard-model-downloaded", {{"id", m.id}}));
+                   needs.notices.info(notices::message("wizard-model-downloaded", {{"id", m.id}}));
                  },
              },
              *after);
 }
 
-void Core::prune_after_switch(provision::Backend backend, const std::string& in_use) {
-  const provision::DataDirs dirs{data_root_};
-  runtime_->spawn_blocking([dirs, backend, in_use] {
+void EngineWindow::prune_after_switch(provision::Backend backend, const std::string& in_use,
+                                      const Needs& needs) {
+  const provision::DataDirs dirs{needs.data_root};
+  needs.runtime.spawn_blocking([dirs, backend, in_use] {
     auto pruned = provision::install::prune_superseded(dirs, backend, {in_use});
     if (!pruned)
       base::log::warn(TARGET,
@@ -149,4 +149,4 @@ void Core::prune_after_switch(provision::Backend backend, const std::string& in_
   });
 }
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::engine_window

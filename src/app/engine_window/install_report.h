@@ -1,16 +1,16 @@
 #pragma once
-// app/core/install_report.h: what the running engine set-up job last reported, for the engine
-// status indicator: the stage it began last and the download it last counted. Kept in the App's
-// states (states.h); cleared when the job ends.
+// app/engine_window/install_report.h: what the running engine set-up job last reported, for the
+// engine status indicator: the stage it began last and the download it last counted. Kept by the
+// engine window's room (engine_window.h); cleared when the job ends.
 //
-//   const auto& report = app.states().setup.install_report;
+//   const auto& report = view.engine_window().install_report;
 //   if (report.stage) ...   // a job runs
 #include <cstdint>
 #include <optional>
 
 #include "provision/setup_job.h"
 
-namespace tavro::app::core {
+namespace tavro::app::engine_window {
 
 struct InstallReport {
   std::uint64_t job = 0;
@@ -27,4 +27,4 @@ void download_counted(InstallReport& report, const provision::job::InstallProgre
 void job_ended(InstallReport& report, std::uint64_t job);
 }  // namespace install_report
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::engine_window

@@ -1,10 +1,7 @@
-// The engine set-up job's reports as the App keeps them for the status indicator.
-#include "app/core/core.h"
-#include "app/core/core_access.h"
-#include "app/core/install_report.h"
-#include "app/core/states.h"
+// The engine set-up job's reports as the room keeps them for the status indicator.
+#include "app/engine_window/engine_window.h"
 
-namespace tavro::app::core {
+namespace tavro::app::engine_window {
 
 namespace install_report {
 
@@ -27,22 +24,22 @@ void job_ended(InstallReport& report, std::uint64_t job) {
 
 }  // namespace install_report
 
-bool Core::handle_setup_event(runtime::UiEvent& event) {
+bool EngineWindow::handle_event(runtime::UiEvent& event, const Needs& needs) {
   namespace ue = runtime::ui_event;
-  follow_install(event);
+  follow_install(event, needs);
   if (auto* stage = std::get_if<ue::SetupJobReport>(&event); stage && stage->payload) {
-    install_report::stage_began(states_->setup.install_report, *stage->payload);
+    install_report::stage_began(state_.install_report, *stage->payload);
     return true;
   }
   if (auto* progress = std::get_if<ue::SetupProgress>(&event); progress && progress->payload) {
-    install_report::download_counted(states_->setup.install_report, *progress->payload);
+    install_report::download_counted(state_.install_report, *progress->payload);
     return true;
   }
   if (auto* done = std::get_if<ue::SmokeTestResult>(&event); done && done->payload) {
-    install_report::job_ended(states_->setup.install_report, done->payload->job);
+    install_report::job_ended(state_.install_report, done->payload->job);
     return false;  // the outcome still goes on to whoever started the job
   }
   return false;
 }
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::engine_window

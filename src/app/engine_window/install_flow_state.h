@@ -1,11 +1,11 @@
 #pragma once
-// app/core/install_flow_state.h: the engine set-up job as the App follows it (the install flow of
-// install_flow.h), whether the First Run prompt is open, and the requests the windows make of it
-// (Core::install_action carries them out).
+// app/engine_window/install_flow_state.h: the engine set-up job as the App follows it (the install
+// flow of install_flow.h), whether the First Run prompt is open, and the requests the windows make
+// of it (EngineWindow::install_action carries them out).
 //
-//   const auto& s = app.states().setup.install_flow;
+//   const auto& s = view.engine_window().install_flow;
 //   if (install_flow::running(s.flow.stage)) ... draw the overlay
-//   app.install_action(InstallAction{install_action::Cancel{}});
+//   sink.push(RunInstallAction{InstallAction{install_action::Cancel{}}});
 #include <atomic>
 #include <memory>
 #include <optional>
@@ -14,7 +14,7 @@
 #include "app/install_flow/install_flow.h"
 #include "app/install_flow/texts.h"
 
-namespace tavro::app::core {
+namespace tavro::app::engine_window {
 
 struct InstallFlowState {
   install_flow::InstallFlow flow;
@@ -43,4 +43,4 @@ struct InstallAction {
       v;
 };
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::engine_window
