@@ -65,6 +65,8 @@ void Core::apply(const Command& command) {
           training_.apply(c, training_needs());
         } else if constexpr (alternative_of<T, questions::Command>) {
           apply_questions(c);
+        } else if constexpr (alternative_of<T, board::Command>) {
+          board_.apply(c);
         } else {
           carry_out(*this, c);
         }

@@ -37,10 +37,6 @@ void carry_out(Core& app, const command::FindBarAnswer& c) {
   hand_on_reveal(app);
 }
 template <>
-void carry_out(Core& app, const command::SetCountChoice& c) {
-  app.states_mut().board.count_tool.choice = c.choice;
-}
-template <>
 void carry_out(Core& app, const command::ApplyAreaActions& c) {
   app.apply_area_actions(c.actions);
 }

@@ -1,9 +1,9 @@
 #include "app/core/comment_editor.h"
 
+#include "app/board/edit_join.h"
 #include "app/core/comment_text.h"
 #include "app/core/core.h"
 #include "app/core/core_access.h"
-#include "app/core/edit_join.h"
 #include "app/core/states.h"
 #include "base/text.h"
 
@@ -23,9 +23,9 @@ bool apply(Inside app, game::Command command, bool join) {
   const auto& steps = app.view().history().undo_steps();
   const bool joining =
       join && s.typing_step && !steps.empty() && steps.back().stamp == *s.typing_step;
-  app.states_mut().board.edit_join.joining = joining;
+  app.board().states_mut().edit_join.joining = joining;
   const bool applied = app.apply_edit(std::move(command));
-  app.states_mut().board.edit_join.joining = false;
+  app.board().states_mut().edit_join.joining = false;
   const auto revision = app.view().document().revision;
   const auto stamp = app.view().history().undo_steps().empty()
                          ? std::nullopt

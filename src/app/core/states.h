@@ -11,13 +11,8 @@
 //
 //   if (app.states().panels.find.open) ...
 //   app.states_mut().panels.find.search.reveal.reset();
-#include "app/core/board_draw_theme.h"
-#include "app/core/board_state.h"
 #include "app/core/coach_panel_state.h"
 #include "app/core/comment_editor.h"
-#include "app/core/count_state.h"
-#include "app/core/draw_drag.h"
-#include "app/core/edit_join.h"
 #include "app/core/engine_move.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/explore.h"
@@ -25,22 +20,14 @@
 #include "app/core/find_state.h"
 #include "app/core/findings.h"
 #include "app/core/findings_filter_state.h"
-#include "app/core/input_state.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/install_report.h"
-#include "app/core/label_text.h"
 #include "app/core/line_requests_state.h"
 #include "app/core/node_props.h"
 #include "app/core/quiz_state.h"
-#include "app/core/region_clip.h"
-#include "app/core/region_drag_state.h"
 #include "app/core/request_retry.h"
 #include "app/core/settings_sync.h"
-#include "app/core/stroke_state.h"
-#include "app/core/text_box.h"
-#include "app/core/text_drag.h"
 #include "app/core/theme_preview_state.h"
-#include "app/core/tool_hand.h"
 #include "app/core/tree_state.h"
 #include "app/core/windows_registry.h"
 #include "app/files/source_record.h"
@@ -57,26 +44,6 @@ struct DocumentStates {
   LineFindings line_findings;
   FindingsFilterState findings_filter;
   QuizState quiz;
-};
-
-// The board and its tools.
-struct BoardStates {
-  BoardAreaState board_area;
-  BoardDrawTheme board_draw_theme;
-  BoardInputState board_input;
-  BoardStrokeState board_stroke;
-  InputState input;
-  ToolHand tool_hand;
-  LabelToolText label_tool_text;
-  CountToolState count_tool;
-  EditJoin edit_join;
-  draw_drag::DrawDragState draw_drag;
-  draw_drag::DrawColorState draw_color;
-  text_box::TextBoxState text_box;
-  text_drag::TextDragState text_drag;
-  RegionDragState region_drag;
-  StoneDragState stone_drag;
-  StoneClipState stone_clip;
 };
 
 // The panels whose rules the App carries out.
@@ -105,7 +72,6 @@ struct SetupStates {
 
 struct States {
   DocumentStates document;
-  BoardStates board;
   PanelStates panels;
   WindowStates windows;
   SetupStates setup;

@@ -91,7 +91,7 @@ ClockFacts View::clock() const {
 }
 
 const DocumentStates& View::document_states() const { return app_->states().document; }
-const BoardStates& View::board_states() const { return app_->states().board; }
+const board::Board& View::board() const { return app_->board_; }
 const PanelStates& View::panel_states() const { return app_->states().panels; }
 const WindowStates& View::window_states() const { return app_->states().windows; }
 const SetupStates& View::setup_states() const { return app_->states().setup; }
