@@ -139,9 +139,9 @@ void counted_board() {
     if (timing) cpu.push_back(thread_cpu_ms() - c0);
     ImGui::End();
   });
-  const auto measure = [&](app::core::Tool tool, bool afresh) {
+  const auto measure = [&](app::board::Tool tool, bool afresh) {
     // Taking up the tool in hand again would put it down.
-    if (g.app().view().modes().active_tool.value_or(app::core::Tool::Play) != tool)
+    if (g.app().view().modes().active_tool.value_or(app::board::Tool::Play) != tool)
       g.app().run_command(app::core::command::SelectTool{tool});
     fresh = afresh;
     timing = false;
@@ -152,9 +152,9 @@ void counted_board() {
     timing = false;
     return std::pair{quantile(cpu, 0.5), quantile(cpu, 0.99)};
   };
-  const auto plain = measure(app::core::Tool::Play, false);
-  const auto counted = measure(app::core::Tool::Score, false);
-  const auto recounted = measure(app::core::Tool::Score, true);
+  const auto plain = measure(app::board::Tool::Play, false);
+  const auto counted = measure(app::board::Tool::Score, false);
+  const auto recounted = measure(app::board::Tool::Score, true);
   std::printf("counted board, Play in hand: median %.3f ms, p99 %.3f ms\n", plain.first,
               plain.second);
   std::printf(

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/core/count_score.h"
+#include "app/board/count_score.h"
 #include "app/core/states.h"
 #include "app/files/document.h"
 #include "app/harness/harness.h"
@@ -99,15 +99,15 @@ void BM_Comment300(benchmark::State& s) { body(s, docking::EditorKind::comment);
 void BM_CountWindow300(benchmark::State& state) {
   run(state, [](gui_testing::GuiHarness& g, ui::toolkit::Context& ui, const ui::toolkit::Rect&) {
     const auto& game = g.app().view().game();
-    const auto score = app::core::count_score(game, g.app().view().current_node(),
-                                              app::core::CountChoice::ByRules);
+    const auto score = app::board::count_score(game, g.app().view().current_node(),
+                                               app::board::CountChoice::ByRules);
     if (!score) return;
     ui::board_panels::CountView view;
     view.rules = app::files::rules_label(game.rules());
     view.record_result = game.info().result;
     view.score = &*score;
     view.game_territory = game.rules().territory_scoring();
-    auto choice = app::core::CountChoice::ByRules;
+    auto choice = app::board::CountChoice::ByRules;
     benchmark::DoNotOptimize(
         ui::board_panels::count_window(ui, view, choice, g.app().view().keymap().bindings));
   });

@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "app/core/board_labels.h"
+#include "app/board/board_labels.h"
+#include "app/board/region_clip.h"
 #include "app/core/board_tools.h"
-#include "app/core/region_clip.h"
 #include "app/harness/harness.h"
 #include "ui/board/outline.h"
 #include "ui/panels/tools/rules.h"
@@ -31,7 +31,7 @@ void click(benchmark::State& state) {
   app::harness::Harness h;
   h.startup.sgf = h.write_file("g.sgf", "(;GM[1]SZ[19])");
   auto& app = h.start();
-  app.run_command(app::core::command::SelectTool{app::core::Tool::SetupBlack});
+  app.run_command(app::core::command::SelectTool{app::board::Tool::SetupBlack});
   const auto geometry = geometry19();
   const auto at = geometry.to_screen(3, 3);
   for (auto _ : state) app.board_click(geometry, false, {at.x, at.y});
@@ -47,8 +47,8 @@ void stroke(benchmark::State& state) {
   const auto to = geometry.to_screen(18, 9);
   for (auto _ : state) {
     // Alternately adds and removes the row of triangles.
-    app::core::board_tools::begin_stroke(app, geometry, app::core::Tool::Triangle, {from.x, from.y},
-                                         false);
+    app::core::board_tools::begin_stroke(app, geometry, app::board::Tool::Triangle,
+                                         {from.x, from.y}, false);
     app::core::board_tools::continue_stroke(app, geometry, game::ScreenPos{to.x, to.y}, true);
   }
 }
@@ -67,7 +67,7 @@ BENCHMARK(count_group)->MeasureProcessCPUTime();
 
 void next_label(benchmark::State& state) {
   const std::vector<std::string> used{"A", "B", "C", "D", "E"};
-  for (auto _ : state) benchmark::DoNotOptimize(app::core::label::next_free("A", used));
+  for (auto _ : state) benchmark::DoNotOptimize(app::board::label::next_free("A", used));
 }
 BENCHMARK(next_label)->MeasureProcessCPUTime();
 
@@ -97,7 +97,7 @@ void rotate_board(benchmark::State& state) {
                      {static_cast<std::uint8_t>(i % 19), static_cast<std::uint8_t>(i / 19)});
   for (auto _ : state)
     benchmark::DoNotOptimize(
-        app::core::region_clip::transform(b, {}, {}, app::core::RegionOp::QuarterTurn));
+        app::board::region_clip::transform(b, {}, {}, app::board::RegionOp::QuarterTurn));
 }
 BENCHMARK(rotate_board)->MeasureProcessCPUTime();
 

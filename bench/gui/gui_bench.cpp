@@ -64,7 +64,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/core/board_state.h"
+#include "app/board/board_state.h"
 #include "app/core/settings_sync.h"
 #include "app/core/states.h"
 #include "app/files/browser.h"

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "app/analysis/engine_death.h"
-#include "app/core/board_state.h"
+#include "app/board/board_state.h"
 #include "app/core/core.h"
 #include "app/core/core_access.h"
 #include "app/core/dropped_event.h"

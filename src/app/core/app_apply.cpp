@@ -71,6 +71,8 @@ void Core::apply(const Command& command) {
           apply_questions(c);
         } else if constexpr (alternative_of<T, panels::Command>) {
           apply_panels(c);
+        } else if constexpr (alternative_of<T, board::Command>) {
+          board_.apply(c);
         } else {
           carry_out(*this, c);
         }

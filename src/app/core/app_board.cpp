@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "app/core/board_click.h"
-#include "app/core/board_state.h"
+#include "app/board/board_click.h"
+#include "app/board/board_state.h"
+#include "app/board/count_score.h"
+#include "app/board/count_state.h"
 #include "app/core/board_tools.h"
 #include "app/core/core.h"
 #include "app/core/core_access.h"
-#include "app/core/count_score.h"
-#include "app/core/count_state.h"
 #include "app/core/line_requests_state.h"
 #include "app/core/quiz_flow.h"
 #include "app/core/region_edits.h"
@@ -23,36 +23,10 @@ namespace {
 constexpr std::string_view TARGET = "tavro_app::app::board";
 }  // namespace
 
-std::optional<game::NodeKey> stone_move_node(const game::Game& game, game::NodeKey from,
-                                             game::Point point) {
-  if (!game.is_attached(from)) return std::nullopt;
-  auto board = game.board_at(from);
-  if (point.x >= board->width() || point.y >= board->height()) return std::nullopt;
-  const std::optional<game::Color> on_point = board->color_at(point);
-  if (!on_point) return std::nullopt;
-  const game::Color stone = *on_point;
-  for (std::optional<game::NodeKey> k = from; k; k = game.parent(*k)) {
-    const auto& m = game.node_move(*k);
-    if (m && m->point == point) {
-      if (m->color == stone) return *k;
-      return std::nullopt;
-    }
-  }
-  return std::nullopt;
-}
-
-PlayClick play_click(const game::Game& game, game::NodeKey current, game::Point point, bool shift) {
-  if (shift) {
-    if (auto placed = stone_move_node(game, current, point))
-      return PlayClick{PlayClick::Kind::Select, point, *placed};
-  }
-  return PlayClick{PlayClick::Kind::Play, point, current};
-}
-
 void Core::board_click(const game::BoardGeometry& geometry, bool shift, game::ScreenPos at) {
   const auto point = geometry.to_point(at);
-  const Tool tool = active_tool_.value_or(Tool::Play);
-  if (tool != Tool::Play) {
+  const board::Tool tool = active_tool_.value_or(board::Tool::Play);
+  if (tool != board::Tool::Play) {
     // Off the board only the drawing tools go on, with the fractional position.
     const auto [fx, fy] = geometry.to_board_f(at);
     board_tools::tool_click(*this, tool, point, game::BoardPos{fx, fy}, shift);
@@ -60,14 +34,14 @@ void Core::board_click(const game::BoardGeometry& geometry, bool shift, game::Sc
   }
   if (!point) return;
   switch (tool) {
-    case Tool::Play: {
+    case board::Tool::Play: {
       if (quiz_flow::guess_taken(this->view())) {
         quiz_flow::take_guess(*this, *point);
         return;
       }
       const auto& g = session().game();
-      const auto decision = play_click(g, current_node(), *point, shift);
-      if (decision.kind == PlayClick::Kind::Select) {
+      const auto decision = board::play_click(g, current_node(), *point, shift);
+      if (decision.kind == board::PlayClick::Kind::Select) {
         session_room_.select_node(decision.node, session_needs());
         return;
       }
@@ -96,12 +70,12 @@ auto* key_leaf_view(Windows& windows, const std::optional<docking::AreaRef>& key
 }  // namespace
 
 docking::BoardView* Core::key_board_leaf_view() {
-  return key_leaf_view(windows(), states_->board.board_area.key_area);
+  return key_leaf_view(windows(), board_.states().board_area.key_area);
 }
 
 const docking::BoardView& Core::board_view() const {
   const docking::Windows& windows = layout_.windows();
-  if (const auto* v = key_leaf_view(windows, states_->board.board_area.key_area)) return *v;
+  if (const auto* v = key_leaf_view(windows, board_.states().board_area.key_area)) return *v;
   return board_view_;
 }
 
@@ -143,8 +117,8 @@ void Core::board_bookkeeping() {
   // The Count tool's own guess at the dead stones, once per position it is taken up on (or the
   // end of a line), as soon as the engine has read it well enough. Not after an undo: an undone
   // guess is not made again at once.
-  if (active_tool_ == Tool::Score && g.is_attached(cur)) {
-    auto count = states_->board.count_tool;
+  if (active_tool_ == board::Tool::Score && g.is_attached(cur)) {
+    auto count = board_.states().count_tool;
     if (!count.anchor) count.anchor = cur;
     const bool marked = g.has_territory(cur);
     const auto counted = [&] {
@@ -159,26 +133,27 @@ void Core::board_bookkeeping() {
     if (!marked && !counted() && (!g.first_child(cur) || *count.anchor == cur) &&
         !history().can_redo() && read) {
       count.counted.push_back(cur);
-      auto guess = dead_guess(*g.board_at(cur), *it->second.ownership, 0.55F);
+      auto guess = board::dead_guess(*g.board_at(cur), *it->second.ownership, 0.55F);
       if (!guess.points.empty()) {
         const bool modified = document().modified;
         if (session_room_.apply_edit(game::SetTerritory{cur, guess.points}, session_needs())) {
           document().modified = modified;
-          count.last_guess = CountToolState::Guess{cur, std::move(guess.points), guess.groups};
+          count.last_guess =
+              board::CountToolState::Guess{cur, std::move(guess.points), guess.groups};
         }
       }
     }
     {
-      CountToolState& s = states_->board.count_tool;
+      board::CountToolState& s = board_.states_mut().count_tool;
       s.anchor = count.anchor;
       s.counted = std::move(count.counted);
       s.last_guess = std::move(count.last_guess);
     }
-  } else if (states_->board.count_tool.anchor) {
-    states_->board.count_tool.anchor.reset();
+  } else if (board_.states().count_tool.anchor) {
+    board_.states_mut().count_tool.anchor.reset();
   }
   bool request = false;
-  const auto mark = [&](BoardAreaState& s) {
+  const auto mark = [&](board::BoardAreaState& s) {
     // The board-changed mark advances the generation the painters compare with, once a frame.
     if (std::exchange(s.board_changed, false)) ++s.view_generation;
     // A position that changed under the current node (a setup edit, an undo on the same node) is
@@ -195,7 +170,7 @@ void Core::board_bookkeeping() {
     s.position_board = std::move(board);
     s.board_changed = true;
   };
-  mark(states_->board.board_area);
+  mark(board_.states_mut().board_area);
   if (!request) return;
   if (auto r = session().request_focus(modes_.mode() != AnalysisMode::None); !r) {
     base::log::warn(TARGET,

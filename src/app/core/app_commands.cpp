@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/board/count_score.h"
+#include "app/board/edit_join.h"
+#include "app/board/tool_hand.h"
 #include "app/core/core.h"
 #include "app/core/core_access.h"
-#include "app/core/count_score.h"
-#include "app/core/edit_join.h"
 #include "app/core/input_handler.h"
 #include "app/core/quiz_state.h"
 #include "app/core/states.h"
-#include "app/core/tool_hand.h"
 #include "app/panels/find_bar.h"
 #include "app/panels/tree_cache.h"
 #include "base/log.h"
@@ -181,7 +181,7 @@ void Core::perform(Action action) {
 void Core::set_result_from_count() {
   const auto& g = session().game();
   auto cur = current_node();
-  const auto score = count_score(g, cur, states_->board.count_tool.choice);
+  const auto score = board::count_score(g, cur, board_.states().count_tool.choice);
   if (!score) return;
   auto text = score->result_text();
   game::SetGameInfo info;
@@ -209,7 +209,7 @@ void Core::guess_dead_stones() {
     return;
   }
   auto board = g.board_at(cur);
-  auto dead = dead_guess(*board, *it->second.ownership, DEAD_STONE_THRESHOLD).points;
+  auto dead = board::dead_guess(*board, *it->second.ownership, DEAD_STONE_THRESHOLD).points;
   session_room_.apply_edit(game::SetTerritory{cur, dead}, session_needs());
 }
 
@@ -321,7 +321,7 @@ void Core::set_guess_mode(bool on) {
   states_->document.quiz.quiz.set_mode(on);
   if (on) {
     interaction_ = BoardInteraction::Plain;
-    active_tool_ = Tool::Play;
+    active_tool_ = board::Tool::Play;
   }
 }
 
@@ -330,16 +330,17 @@ void Core::set_board_interaction(BoardInteraction interaction) {
   interaction_ = interaction_ == interaction ? BoardInteraction::Plain : interaction;
 }
 
-void Core::select_tool(std::optional<Tool> tool) {
+void Core::select_tool(std::optional<board::Tool> tool) {
   if (tool) {
     // Count keeps the tool it replaces, and a second Count goes back to it.
-    const auto next =
-        take_up({active_tool_.value_or(Tool::Play), states_->board.tool_hand.previous}, *tool);
+    const auto next = board::take_up(
+        {active_tool_.value_or(board::Tool::Play), board_.states().tool_hand.previous}, *tool);
     active_tool_ = next.in_hand;
     {
-      ToolHand& h = states_->board.tool_hand;
+      board::ToolHand& h = board_.states_mut().tool_hand;
       h.previous = next.previous;
-      if (next.in_hand >= Tool::Pen && next.in_hand <= Tool::Text) h.last_drawing = next.in_hand;
+      if (next.in_hand >= board::Tool::Pen && next.in_hand <= board::Tool::Text)
+        h.last_drawing = next.in_hand;
     }
   } else if (!active_tool_) {
     active_tool_ = kept_tool_;

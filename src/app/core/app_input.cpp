@@ -61,21 +61,21 @@ bool browser_key(const KeyChord& c, bool grid_horizontal) {
   }
 }
 
-std::optional<RegionOp> region_key(Key k) {
+std::optional<board::RegionOp> region_key(Key k) {
   switch (k) {
     case Key::R:
-      return RegionOp::QuarterTurn;
+      return board::RegionOp::QuarterTurn;
     case Key::H:
-      return RegionOp::MirrorLeftRight;
+      return board::RegionOp::MirrorLeftRight;
     case Key::V:
-      return RegionOp::MirrorTopBottom;
+      return board::RegionOp::MirrorTopBottom;
     case Key::D:
-      return RegionOp::MirrorDiagonal;
+      return board::RegionOp::MirrorDiagonal;
     case Key::I:
-      return RegionOp::SwapColors;
+      return board::RegionOp::SwapColors;
     case Key::Backspace:
     case Key::Delete:
-      return RegionOp::Clear;
+      return board::RegionOp::Clear;
     default:
       return std::nullopt;
   }
@@ -127,13 +127,14 @@ void trim_layout_redo(game::History& document, docking::LayoutHistory& layout) {
 }
 
 bool FrameInputHandler::leave_tool(Core& app) {
-  if (!app.active_tool_ || *app.active_tool_ == Tool::Play) return false;
-  if (*app.active_tool_ == Tool::Score && app.kept_tool_ && *app.kept_tool_ != Tool::Score) {
+  if (!app.active_tool_ || *app.active_tool_ == board::Tool::Play) return false;
+  if (*app.active_tool_ == board::Tool::Score && app.kept_tool_ &&
+      *app.kept_tool_ != board::Tool::Score) {
     // The Score tool gives back the tool it was taken up from.
     app.active_tool_ = std::exchange(app.kept_tool_, std::nullopt);
   } else {
-    if (*app.active_tool_ == Tool::Label) {
-      app.states_mut().board.input.pending_label.clear();
+    if (*app.active_tool_ == board::Tool::Label) {
+      app.board_.states_mut().input.pending_label.clear();
     }
     app.active_tool_.reset();
   }
@@ -185,7 +186,7 @@ struct FrameInputHandler::Frame {
 // What the frame's events asked for, carried out after them.
 struct FrameInputHandler::Gathered {
   std::vector<AppCommand> queued;
-  std::vector<QueuedRegionOp> region_ops;
+  std::vector<board::QueuedRegionOp> region_ops;
   std::optional<std::string> pasted;
   std::optional<std::string> typed;
 };
@@ -272,12 +273,7 @@ bool FrameInputHandler::take_escape(Core& app, const Frame& frame, std::vector<b
       plain_escape = frame.is_plain_escape(i);
     const bool free_of_windows = !g.aux_window_open && !g.area_gesture;
     if (plain_escape) {
-      bool cancelled = false;
-      {
-        BoardInputState& b = app.states_mut().board.board_input;
-        cancelled = b.pending_interactions != 0;
-        b.pending_interactions = 0;
-      }
+      const bool cancelled = app.board_.cancel_pending_interactions();
       if (cancelled) {
         consume_plain_escapes();
       } else if (free_of_windows) {
@@ -330,11 +326,11 @@ void FrameInputHandler::read_events(Core& app, const Frame& frame,
   auto& region_ops = gathered.region_ops;
   auto& pasted = gathered.pasted;
   auto& typed = gathered.typed;
-  const Tool tool = app.active_tool_.value_or(Tool::Play);
-  const auto& board = app.states().board.board_input;
-  const bool region_drawn = tool == Tool::Move && board.region_drawn;
-  const bool stones_held = tool == Tool::Move && board.clipboard_has_stones;
-  bool shortcut_taken = app.states().board.input.shortcut_taken;
+  const board::Tool tool = app.active_tool_.value_or(board::Tool::Play);
+  const auto& board = app.board_.states().board_input;
+  const bool region_drawn = tool == board::Tool::Move && board.region_drawn;
+  const bool stones_held = tool == board::Tool::Move && board.clipboard_has_stones;
+  bool shortcut_taken = app.board_.states().input.shortcut_taken;
 
   auto dispatch = [&](Action action) {
     if (auto c = app.apply_board_action(action)) queued.push_back(*c);
@@ -347,7 +343,7 @@ void FrameInputHandler::read_events(Core& app, const Frame& frame,
             [&](const frame_input::Copy&) {
               if (clipboard_blocked) return;
               if (region_drawn && command_without_alt_shift(in.modifiers)) {
-                region_ops.push_back({RegionOp::Copy, in.board_point});
+                region_ops.push_back({board::RegionOp::Copy, in.board_point});
               } else if (auto a = app.keymap_.command_for(chord_of(Key::C, in.modifiers))) {
                 dispatch(*a);
               }
@@ -355,7 +351,7 @@ void FrameInputHandler::read_events(Core& app, const Frame& frame,
             [&](const frame_input::Cut&) {
               if (clipboard_blocked) return;
               if (region_drawn && command_without_alt_shift(in.modifiers)) {
-                region_ops.push_back({RegionOp::Cut, in.board_point});
+                region_ops.push_back({board::RegionOp::Cut, in.board_point});
               } else if (auto a = app.keymap_.command_for(chord_of(Key::X, in.modifiers))) {
                 dispatch(*a);
               }
@@ -363,14 +359,14 @@ void FrameInputHandler::read_events(Core& app, const Frame& frame,
             [&](const frame_input::Paste& p) {
               if (g.modal_open || g.text_focus) return;
               if (stones_held && command_without_alt_shift(in.modifiers)) {
-                region_ops.push_back({RegionOp::Paste, in.board_point});
+                region_ops.push_back({board::RegionOp::Paste, in.board_point});
               } else {
                 pasted = p.text;
               }
             },
             [&](const frame_input::Text& t) {
-              if (keyboard_elsewhere || keys_blocked || g.text_focus || tool != Tool::Label ||
-                  shortcut_taken)
+              if (keyboard_elsewhere || keys_blocked || g.text_focus ||
+                  tool != board::Tool::Label || shortcut_taken)
                 return;
               auto text = files::text::trim_unicode(t.text);
               if (text.empty() || has_control_character(text)) return;
@@ -407,7 +403,7 @@ void FrameInputHandler::read_events(Core& app, const Frame& frame,
         events[i]);
   }
   {
-    InputState& s = app.states_mut().board.input;
+    board::InputState& s = app.board_.states_mut().input;
     s.shortcut_taken = shortcut_taken;
   }
 }
@@ -417,14 +413,14 @@ void FrameInputHandler::run_gathered(Core& app, const FrameInput& in, Gathered& 
     app.run_command(c);
     const auto* plain = std::get_if<command::Plain>(&c);
     if (plain && plain->kind == PlainCommand::PasteBranch &&
-        app.states().board.input.paste.kind != PasteRequest::Kind::Idle) {
-      app.states_mut().board.input.paste.kind = PasteRequest::Kind::ByKey;
+        app.board_.states().input.paste.kind != board::PasteRequest::Kind::Idle) {
+      app.board_.states_mut().input.paste.kind = board::PasteRequest::Kind::ByKey;
     }
   }
   const auto& region_ops = gathered.region_ops;
   if (!region_ops.empty()) {
     {
-      BoardInputState& b = app.states_mut().board.board_input;
+      board::BoardInputState& b = app.board_.states_mut().board_input;
       b.region_ops.insert(b.region_ops.end(), region_ops.begin(), region_ops.end());
     }
   }
@@ -439,7 +435,7 @@ void FrameInputHandler::run_gathered(Core& app, const FrameInput& in, Gathered& 
   if (gathered.typed) {
     auto label = label_case(*gathered.typed, app.settings_.display.label_sequence);
     {
-      InputState& s = app.states_mut().board.input;
+      board::InputState& s = app.board_.states_mut().input;
       s.pending_label = std::move(label);
     }
   }

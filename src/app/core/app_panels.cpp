@@ -17,9 +17,9 @@ panels::Needs Core::panels_needs() {
       .apply_edit =
           [this](game::Command command, bool join) {
             // The board's edit bookkeeping reads whether the edit joins the newest step.
-            states_->board.edit_join.joining = join;
+            board_.states_mut().edit_join.joining = join;
             const bool applied = session_room_.apply_edit(std::move(command), session_needs());
-            states_->board.edit_join.joining = false;
+            board_.states_mut().edit_join.joining = false;
             return applied;
           },
       .apply_structure_edit =

@@ -23,25 +23,27 @@ constexpr std::string_view INPUT_TARGET = "tavro_app::app::input";
 
 void FrameInputHandler::request_branch_paste(Core& app) {
   {
-    InputState& s = app.states_mut().board.input;
-    s.paste.kind = PasteRequest::Kind::ByMenu;
+    board::InputState& s = app.board_.states_mut().input;
+    s.paste.kind = board::PasteRequest::Kind::ByMenu;
     s.paste.frame = app.frame_;
   }
 }
 
 void FrameInputHandler::expire_paste_request(Core& app, std::uint64_t frame) {
-  const auto& req = app.states().board.input.paste;
-  if (req.kind == PasteRequest::Kind::Idle || frame <= req.frame + PasteRequest::LIFETIME) return;
-  app.states_mut().board.input.paste = {};
+  const auto& req = app.board_.states().input.paste;
+  if (req.kind == board::PasteRequest::Kind::Idle ||
+      frame <= req.frame + board::PasteRequest::LIFETIME)
+    return;
+  app.board_.states_mut().input.paste = {};
   app.questions_.requests_mut().paste_frame.reset();
 }
 
 void FrameInputHandler::take_pasted_text(Core& app, std::string text, PasteSource source,
                                          const HeldModifiers& modifiers, std::uint64_t frame) {
-  const PasteRequest request = app.states().board.input.paste;
+  const board::PasteRequest request = app.board_.states().input.paste;
   const bool fresh = request.fresh(frame);
   // A paste answers the paste request, whatever becomes of its text.
-  app.states_mut().board.input.paste = {};
+  app.board_.states_mut().input.paste = {};
   app.questions_.requests_mut().paste_frame.reset();
   if (source == PasteSource::PasteSgf) {
     paste_link_or_record(app, std::move(text));
@@ -57,7 +59,7 @@ void FrameInputHandler::take_pasted_text(Core& app, std::string text, PasteSourc
                        .command = modifiers.command};
     v_is_branch = app.keymap_.command_for(v) == keymap::Action::PasteSubtree;
   }
-  if (v_is_branch || request.kind == PasteRequest::Kind::ByKey) {
+  if (v_is_branch || request.kind == board::PasteRequest::Kind::ByKey) {
     if (documents::link_form(files::text::trim_unicode(text)) != documents::LinkForm::None ||
         (!fresh && !v_is_branch)) {
       paste_link_or_record(app, std::move(text));
@@ -67,7 +69,7 @@ void FrameInputHandler::take_pasted_text(Core& app, std::string text, PasteSourc
     paste_as_branch(app, std::move(text), /*whole_records_open=*/true);
     return;
   }
-  if (request.kind == PasteRequest::Kind::ByMenu && fresh) {
+  if (request.kind == board::PasteRequest::Kind::ByMenu && fresh) {
     paste_as_branch(app, std::move(text), /*whole_records_open=*/false);
     return;
   }

@@ -13,7 +13,7 @@ namespace tavro::app::core {
 session::Needs Core::session_needs() {
   return session::Needs{
       .notices = notices_,
-      .joining_edit = states_->board.edit_join.joining,
+      .joining_edit = board_.states().edit_join.joining,
       .trim_layout_redo = [this](std::uint64_t stamp) { layout_.history_mut().trim_redo(stamp); },
       .selection_changed =
           [this](game::NodeKey key) {
@@ -26,7 +26,7 @@ session::Needs Core::session_needs() {
       .game_changed =
           [this] {
             review_stale_ = true;
-            states_->board.board_area.board_changed = true;
+            board_.states_mut().board_area.board_changed = true;
           },
       .commit_edits = [this] { commit_pending_edits(); },
       .clear_props =

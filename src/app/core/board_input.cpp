@@ -4,16 +4,16 @@
 #include <memory>
 #include <utility>
 
-#include "app/core/board_state.h"
+#include "app/board/board_state.h"
+#include "app/board/region_clip.h"
+#include "app/board/region_drag_state.h"
+#include "app/board/stroke_state.h"
 #include "app/core/board_tools.h"
 #include "app/core/core.h"
 #include "app/core/core_access.h"
 #include "app/core/draw_drag.h"
-#include "app/core/region_clip.h"
-#include "app/core/region_drag_state.h"
 #include "app/core/region_edits.h"
 #include "app/core/states.h"
-#include "app/core/stroke_state.h"
 #include "app/core/text_drag.h"
 
 namespace tavro::app::core::board_input {
@@ -49,16 +49,16 @@ class PressReleaseActions final : public ClickActions {
   void drag(const game::BoardGeometry& geometry, const DragEvent& event,
             std::optional<std::size_t> /*text_at_press*/) override {
     if (event.phase == DragPhase::Started) {
-      BoardPointRecord press;
+      board::BoardPointRecord press;
       if (event.press_origin) {
         if (auto p = geometry.to_point(*event.press_origin)) press = {true, *p};
       }
-      app_.states_mut().board.board_area.press_point = press;
+      app_.board().states_mut().board_area.press_point = press;
       return;
     }
     if (event.phase != DragPhase::Stopped) return;
-    std::optional<BoardPointRecord> press;
-    press = std::exchange(app_.states_mut().board.board_area.press_point, std::nullopt);
+    std::optional<board::BoardPointRecord> press;
+    press = std::exchange(app_.board().states_mut().board_area.press_point, std::nullopt);
     if (!press || !press->on_board || !event.position) return;
     const auto released = geometry.to_point(*event.position);
     if (released && *released == press->point)
@@ -70,7 +70,7 @@ class PressReleaseActions final : public ClickActions {
 // crosses, one undo step for the whole of it.
 class StrokeActions final : public ClickActions {
  public:
-  StrokeActions(Inside app, Tool tool) : ClickActions(app), tool_(tool) {}
+  StrokeActions(Inside app, board::Tool tool) : ClickActions(app), tool_(tool) {}
 
   void drag(const game::BoardGeometry& geometry, const DragEvent& event,
             std::optional<std::size_t> /*text_at_press*/) override {
@@ -82,7 +82,7 @@ class StrokeActions final : public ClickActions {
   }
 
  private:
-  Tool tool_;
+  board::Tool tool_;
 };
 
 game::BoardPos board_pos(const game::BoardGeometry& geometry, game::ScreenPos at) {
@@ -94,7 +94,7 @@ game::BoardPos board_pos(const game::BoardGeometry& geometry, game::ScreenPos at
 // the edges of the one it grabs; the release writes it. Clicks remove what they hit.
 class DrawActions final : public ClickActions {
  public:
-  DrawActions(Inside app, Tool tool) : ClickActions(app), tool_(tool) {}
+  DrawActions(Inside app, board::Tool tool) : ClickActions(app), tool_(tool) {}
 
   void drag(const game::BoardGeometry& geometry, const DragEvent& event,
             std::optional<std::size_t> /*text_at_press*/) override {
@@ -109,38 +109,39 @@ class DrawActions final : public ClickActions {
   }
 
  private:
-  Tool tool_;
+  board::Tool tool_;
 };
 
 // The stone drag: the lifted stones and regions follow the pointer in whole points, kept on the
 // board, and are written at their new places on release as one undo step. A drag of another
 // node is dropped. True while the drag goes on or ended this frame.
 bool follow_stone_drag(Inside app, const game::BoardGeometry& geometry, const DragEvent& event) {
-  auto drag = app.view().board_states().stone_drag.drag;
+  auto drag = app.view().board().states().stone_drag.drag;
   if (!drag) return false;
   if (drag->node != app.view().current_node()) {
-    app.states_mut().board.stone_drag.drag.reset();
+    app.board().states_mut().stone_drag.drag.reset();
     return false;
   }
   if (event.position) {
     if (const auto q = geometry.to_point(*event.position)) {
       const auto& g = app.view().game();
-      drag->offset = move_tool::drag_region(drag->stones, drag->regions, g.regions(), g.width(),
-                                            g.height(), {q->x - drag->grab.x, q->y - drag->grab.y});
+      drag->offset =
+          board::move_tool::drag_region(drag->stones, drag->regions, g.regions(), g.width(),
+                                        g.height(), {q->x - drag->grab.x, q->y - drag->grab.y});
     }
   }
   if (event.phase == DragPhase::Stopped) {
-    app.states_mut().board.stone_drag.drag.reset();
+    app.board().states_mut().stone_drag.drag.reset();
     board_edits::shift_selection(app, drag->stones, drag->regions, drag->offset);
     return true;
   }
-  app.states_mut().board.stone_drag.drag = drag;
+  app.board().states_mut().stone_drag.drag = drag;
   return true;
 }
 
-void start_stone_drag(Inside app, game::Point at, move_tool::PickUp lifted) {
-  StoneDragState& s = app.states_mut().board.stone_drag;
-  s.drag = StoneDragState::Drag{
+void start_stone_drag(Inside app, game::Point at, board::move_tool::PickUp lifted) {
+  board::StoneDragState& s = app.board().states_mut().stone_drag;
+  s.drag = board::StoneDragState::Drag{
       std::move(lifted.stones), std::move(lifted.regions), app.view().current_node(), at, {}};
 }
 
@@ -168,7 +169,7 @@ class MoveActions final : public ClickActions {
       const auto& g = app_.view().game();
       const auto board = g.board_at(app_.view().current_node());
       if (p && board) {
-        auto lifted = move_tool::pick_up_stones(*board, g.regions(), g.exclusions(), *p);
+        auto lifted = board::move_tool::pick_up_stones(*board, g.regions(), g.exclusions(), *p);
         if (!lifted.stones.empty() || !lifted.regions.empty())
           start_stone_drag(app_, *p, std::move(lifted));
       }
@@ -209,19 +210,19 @@ class RegionActions final : public ClickActions {
       if (!exclude_ && !additive(event.modifiers) && p &&
           std::any_of(regions.begin(), regions.end(),
                       [&](const game::PointRect& r) { return r.contains(*p); })) {
-        move_tool::PickUp all;
+        board::move_tool::PickUp all;
         for (std::size_t i = 0; i < regions.size(); ++i) all.regions.push_back(i);
         start_stone_drag(app_, *p, std::move(all));
         follow_stone_drag(app_, geometry, event);
         return;
       }
-      app_.states_mut().board.region_drag = {event.press_origin, additive(event.modifiers),
-                                             exclude_};
+      app_.board().states_mut().region_drag = {event.press_origin, additive(event.modifiers),
+                                               exclude_};
       return;
     }
     if (event.phase != DragPhase::Stopped) return;
-    RegionDragState drag;
-    drag = std::exchange(app_.states_mut().board.region_drag, {});
+    board::RegionDragState drag;
+    drag = std::exchange(app_.board().states_mut().region_drag, {});
     if (!drag.origin || !event.position) return;
     const auto rect = geometry.rect_between(*drag.origin, *event.position);
     if (!rect) return;
@@ -265,15 +266,17 @@ std::unique_ptr<ClickActions> actions_for(Inside app, HeldKeys held) {
 
 Answer answer_for(const View& app, HeldKeys held) {
   const auto interaction = app.modes().interaction;
-  if (interaction == BoardInteraction::Region) return {Answerer::Region, Tool::Play};
-  if (interaction == BoardInteraction::Exclude) return {Answerer::Exclude, Tool::Play};
-  if (held.alt || held.ctrl) return {Answerer::Region, Tool::Play};
-  const auto tool = app.modes().active_tool.value_or(Tool::Play);
-  if (tool == Tool::Play || tool == Tool::Score) return {Answerer::PressRelease, tool};
-  if (tool == Tool::Move) return {Answerer::Move, tool};
+  if (interaction == BoardInteraction::Region) return {Answerer::Region, board::Tool::Play};
+  if (interaction == BoardInteraction::Exclude) return {Answerer::Exclude, board::Tool::Play};
+  if (held.alt || held.ctrl) return {Answerer::Region, board::Tool::Play};
+  const auto tool = app.modes().active_tool.value_or(board::Tool::Play);
+  if (tool == board::Tool::Play || tool == board::Tool::Score)
+    return {Answerer::PressRelease, tool};
+  if (tool == board::Tool::Move) return {Answerer::Move, tool};
   if (board_tools::is_setup_tool(tool) || board_tools::is_mark_tool(tool))
     return {Answerer::Stroke, tool};
-  if (board_tools::is_drawing_tool(tool) && tool != Tool::Text) return {Answerer::Draw, tool};
+  if (board_tools::is_drawing_tool(tool) && tool != board::Tool::Text)
+    return {Answerer::Draw, tool};
   return {Answerer::Click, tool};
 }
 
@@ -285,27 +288,18 @@ void click(Inside app, const game::BoardGeometry& geometry, game::ScreenPos at,
 void drag(Inside app, const game::BoardGeometry& geometry, const DragEvent& event, HeldKeys held,
           std::optional<std::size_t> text_at_press) {
   actions_for(app, held)->drag(geometry, event, text_at_press);
-  app.states_mut().board.board_area.dragging = event.phase != DragPhase::Stopped;
+  app.board().states_mut().board_area.dragging = event.phase != DragPhase::Stopped;
 }
 
 void secondary_click(Inside app, const std::optional<game::BoardGeometry>& geometry,
                      std::optional<game::ScreenPos> at) {
-  BoardPointRecord record;
+  board::BoardPointRecord record;
   if (geometry && at) {
     if (auto p = geometry->to_point(*at)) record = {true, *p};
   }
-  app.states_mut().board.board_area.right_click_point = record;
+  app.board().states_mut().board_area.right_click_point = record;
 }
 
-void drop_unseen_drag(Inside app) {
-  States& states = app.states_mut();
-  states.board.board_area.dragging = false;
-  states.board.board_area.press_point.reset();
-  states.board.board_stroke.setup.reset();
-  states.board.board_stroke.mark.reset();
-  states.board.region_drag = {};
-  states.board.stone_drag.drag.reset();
-  states.board.text_drag.drag.reset();
-}
+void drop_unseen_drag(Inside app) { app.board().drop_unseen_drag(); }
 
 }  // namespace tavro::app::core::board_input

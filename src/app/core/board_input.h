@@ -58,7 +58,7 @@ struct HeldKeys {
 enum class Answerer : std::uint8_t { Region, Exclude, PressRelease, Move, Stroke, Draw, Click };
 struct Answer {
   Answerer answerer = Answerer::Click;
-  Tool tool = Tool::Play;
+  board::Tool tool = board::Tool::Play;
 };
 Answer answer_for(const View& app, HeldKeys held);
 

@@ -4,14 +4,14 @@
 #include <cmath>
 #include <utility>
 
-#include "app/core/board_labels.h"
+#include "app/board/board_labels.h"
+#include "app/board/count_state.h"
+#include "app/board/edit_join.h"
+#include "app/board/label_text.h"
+#include "app/board/stroke_state.h"
 #include "app/core/core.h"
 #include "app/core/core_access.h"
-#include "app/core/count_state.h"
-#include "app/core/edit_join.h"
-#include "app/core/label_text.h"
 #include "app/core/states.h"
-#include "app/core/stroke_state.h"
 #include "app/core/text_box.h"
 #include "base/overloaded.h"
 #include "base/text.h"
@@ -67,27 +67,27 @@ void warn_label_empty(Inside app) {
 // The label box's text as the Label tool reads it, and its next free label on the current node.
 std::string box_label(const View& app) {
   const auto used = used_labels(app.game().node(app.current_node()).markup());
-  return label::next_free(
-      std::string(base::text::trim(app.board_states().label_tool_text.next, " \t\n\r")), used);
+  return board::label::next_free(
+      std::string(base::text::trim(app.board().states().label_tool_text.next, " \t\n\r")), used);
 }
 
 void set_box(Inside app, std::string text) {
   {
-    LabelToolText& t = app.states_mut().board.label_tool_text;
+    board::LabelToolText& t = app.board().states_mut().label_tool_text;
     t.next = text;
     t.shown = std::move(text);
   }
 }
 
 // One point of a setup stroke.
-void stroke_setup_point(Inside app, SetupStroke& stroke, game::Point p) {
+void stroke_setup_point(Inside app, board::SetupStroke& stroke, game::Point p) {
   if (cell_at(app.view(), p) == stroke.content) return;
   const auto stone = stroke.content == 1   ? game::StoneKind::Black
                      : stroke.content == 2 ? game::StoneKind::White
                                            : game::StoneKind::Empty;
-  app.states_mut().board.edit_join.joining = stroke.changed;
+  app.board().states_mut().edit_join.joining = stroke.changed;
   const bool applied = app.apply_edit(game::SetStone{app.view().current_node(), p, stone});
-  app.states_mut().board.edit_join.joining = false;
+  app.board().states_mut().edit_join.joining = false;
   if (!applied) return;
   stroke.changed = true;
   stroke.node = app.view().current_node();
@@ -97,14 +97,14 @@ void stroke_setup_point(Inside app, SetupStroke& stroke, game::Point p) {
 // One point of a mark stroke. `markup` is the node's markup, read once for the whole stroke and
 // kept as each point's edit leaves it (the edit's own rule: whatever lay at the point goes, the
 // stroke's mark takes its place), so a long stroke does not read every mark again at each point.
-void stroke_mark_point(Inside app, MarkStroke& stroke, game::Markup& markup, game::Point p) {
+void stroke_mark_point(Inside app, board::MarkStroke& stroke, game::Markup& markup, game::Point p) {
   if (stroke.removing != stroke_finds(markup, p, stroke.mark, stroke.removing)) return;
   std::optional<game::Mark> mark;
   if (!stroke.removing) mark = stroke.mark;
-  app.states_mut().board.edit_join.joining = stroke.changed;
+  app.board().states_mut().edit_join.joining = stroke.changed;
   const game::NodeKey node = app.view().current_node();
   const bool applied = app.apply_edit(game::SetMark{node, p, mark});
-  app.states_mut().board.edit_join.joining = false;
+  app.board().states_mut().edit_join.joining = false;
   if (!applied) return;
   if (app.view().current_node() != node) {
     markup = app.view().game().node(app.view().current_node()).markup();
@@ -118,42 +118,43 @@ void stroke_mark_point(Inside app, MarkStroke& stroke, game::Markup& markup, gam
 
 }  // namespace
 
-bool is_setup_tool(Tool tool) {
-  return tool == Tool::SetupBlack || tool == Tool::SetupWhite || tool == Tool::Erase;
+bool is_setup_tool(board::Tool tool) {
+  return tool == board::Tool::SetupBlack || tool == board::Tool::SetupWhite ||
+         tool == board::Tool::Erase;
 }
 
-bool is_mark_tool(Tool tool) {
-  return tool == Tool::Triangle || tool == Tool::Square || tool == Tool::Circle ||
-         tool == Tool::Cross || tool == Tool::Label;
+bool is_mark_tool(board::Tool tool) {
+  return tool == board::Tool::Triangle || tool == board::Tool::Square ||
+         tool == board::Tool::Circle || tool == board::Tool::Cross || tool == board::Tool::Label;
 }
 
-bool is_drawing_tool(Tool tool) {
-  return tool == Tool::Pen || tool == Tool::Line || tool == Tool::Arrow || tool == Tool::Rect ||
-         tool == Tool::Shade || tool == Tool::Text;
+bool is_drawing_tool(board::Tool tool) {
+  return tool == board::Tool::Pen || tool == board::Tool::Line || tool == board::Tool::Arrow ||
+         tool == board::Tool::Rect || tool == board::Tool::Shade || tool == board::Tool::Text;
 }
 
-std::uint8_t setup_content(Tool tool, bool shift) {
+std::uint8_t setup_content(board::Tool tool, bool shift) {
   switch (tool) {
-    case Tool::SetupBlack:
+    case board::Tool::SetupBlack:
       return shift ? 2 : 1;
-    case Tool::SetupWhite:
+    case board::Tool::SetupWhite:
       return shift ? 1 : 2;
     default:
       return 0;
   }
 }
 
-std::optional<game::Mark> tool_mark(Tool tool) {
+std::optional<game::Mark> tool_mark(board::Tool tool) {
   switch (tool) {
-    case Tool::Triangle:
+    case board::Tool::Triangle:
       return game::Mark::triangle();
-    case Tool::Square:
+    case board::Tool::Square:
       return game::Mark::square();
-    case Tool::Circle:
+    case board::Tool::Circle:
       return game::Mark::circle();
-    case Tool::Cross:
+    case board::Tool::Cross:
       return game::Mark::cross();
-    case Tool::Label:
+    case board::Tool::Label:
       return game::Mark::label({});
     default:
       return std::nullopt;
@@ -307,7 +308,7 @@ void place_label(Inside app, game::Point point) {
     return;
   }
   used.push_back(text);
-  std::string following = label::next_free(label::next(text), used);
+  std::string following = board::label::next_free(board::label::next(text), used);
   if (app.apply_edit(game::SetMark{app.view().current_node(), point, game::Mark::label(text)}))
     set_box(app, std::move(following));
 }
@@ -332,13 +333,13 @@ void remove_drawing(Inside app, std::size_t index) {
   app.apply_edit(game::SetDrawings{app.view().current_node(), std::move(drawings)});
 }
 
-void tool_click(Inside app, Tool tool, std::optional<game::Point> point, game::BoardPos at,
+void tool_click(Inside app, board::Tool tool, std::optional<game::Point> point, game::BoardPos at,
                 bool shift) {
   // An open text box is written before the click acts.
   text_box::commit(app);
   if (is_drawing_tool(tool)) {
     // The Text tool opens the board's text box; the others remove what they hit.
-    if (tool == Tool::Text) {
+    if (tool == board::Tool::Text) {
       text_box::open(app, at, shift);
       return;
     }
@@ -348,24 +349,24 @@ void tool_click(Inside app, Tool tool, std::optional<game::Point> point, game::B
   }
   if (!point) return;
   switch (tool) {
-    case Tool::SetupBlack:
-    case Tool::SetupWhite:
-    case Tool::Erase:
+    case board::Tool::SetupBlack:
+    case board::Tool::SetupWhite:
+    case board::Tool::Erase:
       set_setup_stone(app, *point, setup_content(tool, shift));
       return;
-    case Tool::Triangle:
-    case Tool::Square:
-    case Tool::Circle:
-    case Tool::Cross:
+    case board::Tool::Triangle:
+    case board::Tool::Square:
+    case board::Tool::Circle:
+    case board::Tool::Cross:
       toggle_mark(app, *point, *tool_mark(tool));
       return;
-    case Tool::Label:
+    case board::Tool::Label:
       place_label(app, *point);
       return;
-    case Tool::Score: {
+    case board::Tool::Score: {
       const auto cur = app.view().current_node();
       {
-        CountToolState& s = app.states_mut().board.count_tool;
+        board::CountToolState& s = app.board().states_mut().count_tool;
         if (std::find(s.counted.begin(), s.counted.end(), cur) == s.counted.end())
           s.counted.push_back(cur);
       }
@@ -379,10 +380,10 @@ void tool_click(Inside app, Tool tool, std::optional<game::Point> point, game::B
 
 // ---- strokes -----------------------------------------------------------------------------------
 
-void begin_stroke(Inside app, const game::BoardGeometry& geometry, Tool tool, game::ScreenPos press,
-                  bool shift) {
+void begin_stroke(Inside app, const game::BoardGeometry& geometry, board::Tool tool,
+                  game::ScreenPos press, bool shift) {
   {
-    BoardStrokeState& s = app.states_mut().board.board_stroke;
+    board::BoardStrokeState& s = app.board().states_mut().board_stroke;
     s.setup.reset();
     s.mark.reset();
   }
@@ -390,17 +391,17 @@ void begin_stroke(Inside app, const game::BoardGeometry& geometry, Tool tool, ga
   if (under.empty()) return;
   const game::Point p = under.front();
   if (is_setup_tool(tool)) {
-    SetupStroke stroke{press, app.view().current_node(), setup_content(tool, shift), false};
+    board::SetupStroke stroke{press, app.view().current_node(), setup_content(tool, shift), false};
     // A stroke that starts on a stone of its own colour takes stones away.
     if (stroke.content != 0 && cell_at(app.view(), p) == stroke.content) stroke.content = 0;
-    app.states_mut().board.board_stroke.setup = stroke;
+    app.board().states_mut().board_stroke.setup = stroke;
     return;
   }
   auto mark = tool_mark(tool);
   if (!mark) return;
   const auto markup = app.view().game().node(app.view().current_node()).markup();
-  MarkStroke stroke{*mark, app.view().current_node(), press, false, false};
-  if (tool == Tool::Label) {
+  board::MarkStroke stroke{*mark, app.view().current_node(), press, false, false};
+  if (tool == board::Tool::Label) {
     const auto* e = mark_at(markup, p);
     stroke.removing = e != nullptr && e->mark.kind == game::MarkKind::Label;
     stroke.mark.text = box_label(app.view());
@@ -411,15 +412,15 @@ void begin_stroke(Inside app, const game::BoardGeometry& geometry, Tool tool, ga
   } else {
     stroke.removing = stroke_finds(markup, p, stroke.mark, false);
   }
-  app.states_mut().board.board_stroke.mark = stroke;
+  app.board().states_mut().board_stroke.mark = stroke;
 }
 
 void continue_stroke(Inside app, const game::BoardGeometry& geometry,
                      std::optional<game::ScreenPos> pointer, bool stopped) {
-  std::optional<SetupStroke> setup;
-  std::optional<MarkStroke> mark;
+  std::optional<board::SetupStroke> setup;
+  std::optional<board::MarkStroke> mark;
   {
-    BoardStrokeState& s = app.states_mut().board.board_stroke;
+    board::BoardStrokeState& s = app.board().states_mut().board_stroke;
     setup = std::exchange(s.setup, std::nullopt);
     mark = std::exchange(s.mark, std::nullopt);
   }
@@ -431,7 +432,7 @@ void continue_stroke(Inside app, const game::BoardGeometry& geometry,
       setup->last = *pointer;
     }
     app.select_node(setup->node);
-    if (!stopped) app.states_mut().board.board_stroke.setup = setup;
+    if (!stopped) app.board().states_mut().board_stroke.setup = setup;
     return;
   }
   if (!mark || mark->node != app.view().current_node()) return;
@@ -442,12 +443,12 @@ void continue_stroke(Inside app, const game::BoardGeometry& geometry,
   mark->last = *pointer;
   app.select_node(mark->node);
   if (!stopped) {
-    app.states_mut().board.board_stroke.mark = mark;
+    app.board().states_mut().board_stroke.mark = mark;
     return;
   }
   if (mark->mark.kind == game::MarkKind::Label && !mark->removing && mark->changed) {
     const auto used = used_labels(app.view().game().node(mark->node).markup());
-    set_box(app, label::next_free(label::next(mark->mark.text), used));
+    set_box(app, board::label::next_free(board::label::next(mark->mark.text), used));
   }
 }
 

@@ -31,13 +31,13 @@ class Inside;  // app/core/core_access.h
 namespace tavro::app::core::board_tools {
 
 // ---- the tools ---------------------------------------------------------------------------------
-bool is_setup_tool(Tool tool);    // Add Black, Add White, Erase
-bool is_mark_tool(Tool tool);     // Triangle, Square, Circle, Cross, Label
-bool is_drawing_tool(Tool tool);  // Pen .. Text
+bool is_setup_tool(board::Tool tool);    // Add Black, Add White, Erase
+bool is_mark_tool(board::Tool tool);     // Triangle, Square, Circle, Cross, Label
+bool is_drawing_tool(board::Tool tool);  // Pen .. Text
 // The content a setup tool puts down (0 empty, 1 black, 2 white); Shift swaps the colours.
-std::uint8_t setup_content(Tool tool, bool shift);
+std::uint8_t setup_content(board::Tool tool, bool shift);
 // The mark of a mark tool; Label's carries no text (the label box gives it).
-std::optional<game::Mark> tool_mark(Tool tool);
+std::optional<game::Mark> tool_mark(board::Tool tool);
 
 // ---- pure decisions ----------------------------------------------------------------------------
 // The distance from `p` to the drawing when it lies within `tolerance` (board units), else none.
@@ -61,7 +61,7 @@ std::vector<std::string> used_labels(const game::Markup& markup);
 // ---- clicks ------------------------------------------------------------------------------------
 // A click of a tool other than Play, on a board point (`point`) or, for the drawing tools, at a
 // fractional board position (`at`); Shift held or not.
-void tool_click(Inside app, Tool tool, std::optional<game::Point> point, game::BoardPos at,
+void tool_click(Inside app, board::Tool tool, std::optional<game::Point> point, game::BoardPos at,
                 bool shift);
 // The setup edit of a point: `content` goes down, or the point empties when it already holds a
 // stone of that colour; nothing when nothing would change.
@@ -79,8 +79,8 @@ void remove_drawing(Inside app, std::size_t index);
 // ---- strokes -----------------------------------------------------------------------------------
 // A primary drag of a setup or mark tool starts at the press origin; nothing starts off the
 // board (or, for Label, with an empty label box unless the stroke removes).
-void begin_stroke(Inside app, const game::BoardGeometry& geometry, Tool tool, game::ScreenPos press,
-                  bool shift);
+void begin_stroke(Inside app, const game::BoardGeometry& geometry, board::Tool tool,
+                  game::ScreenPos press, bool shift);
 // Each frame of the drag: every point from the last position to the pointer changes; `stopped`
 // ends the stroke. A stroke whose node is no longer current is dropped.
 void continue_stroke(Inside app, const game::BoardGeometry& geometry,

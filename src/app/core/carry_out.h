@@ -103,21 +103,7 @@ void carry_out(Core& app, const command::BoardSecondaryClick& c);
 template <>
 void carry_out(Core& app, const command::EndUnseenBoardDrag& c);
 
-// the board areas, the tool shelf, the panels' forms and caches, the dock (carry_out_panels.cpp)
-template <>
-void carry_out(Core& app, const command::SetKeyBoard& c);
-template <>
-void carry_out(Core& app, const command::UpdateTextBox& c);
-template <>
-void carry_out(Core& app, const command::SetLabelText& c);
-template <>
-void carry_out(Core& app, const command::SetCountButton& c);
-template <>
-void carry_out(Core& app, const command::SetCountHover& c);
-template <>
-void carry_out(Core& app, const command::QueueRegionTransform& c);
-template <>
-void carry_out(Core& app, const command::SetDrawColor& c);
+// the panels' forms and caches, the dock (carry_out_panels.cpp)
 template <>
 void carry_out(Core& app, const command::RefreshTreeLayout& c);
 template <>
@@ -133,8 +119,6 @@ template <>
 void carry_out(Core& app, const command::FindBarQuery& c);
 template <>
 void carry_out(Core& app, const command::FindBarAnswer& c);
-template <>
-void carry_out(Core& app, const command::SetCountChoice& c);
 template <>
 void carry_out(Core& app, const command::ApplyAreaActions& c);
 

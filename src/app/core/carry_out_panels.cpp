@@ -32,40 +32,6 @@ void carry_out(Core& app, const command::EndUnseenBoardDrag& /*c*/) {
   board_input::drop_unseen_drag(app);
 }
 
-// ---- the board areas ----
-template <>
-void carry_out(Core& app, const command::SetKeyBoard& c) {
-  app.states_mut().board.board_area.key_area = c.area;
-}
-template <>
-void carry_out(Core& app, const command::UpdateTextBox& c) {
-  app.states_mut().board.text_box.box = c.box;
-}
-
-// ---- the tool shelf ----
-template <>
-void carry_out(Core& app, const command::SetLabelText& c) {
-  LabelToolText& t = app.states_mut().board.label_tool_text;
-  t.next = c.text;
-  t.shown = c.text;
-}
-template <>
-void carry_out(Core& app, const command::SetCountButton& c) {
-  app.states_mut().board.count_tool.button = c.box;
-}
-template <>
-void carry_out(Core& app, const command::SetCountHover& c) {
-  app.states_mut().board.count_tool.hover = c.text;
-}
-template <>
-void carry_out(Core& app, const command::QueueRegionTransform& c) {
-  app.states_mut().board.board_input.region_ops.push_back({c.transform, std::nullopt});
-}
-template <>
-void carry_out(Core& app, const command::SetDrawColor& c) {
-  app.states_mut().board.draw_color.color = c.color;
-}
-
 // ---- the panels' forms and the caches they read ----
 template <>
 void carry_out(Core& app, const command::RefreshTreeLayout& /*c*/) {

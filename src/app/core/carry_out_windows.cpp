@@ -39,10 +39,6 @@ void carry_out(Core& app, const command::FindBarAnswer& c) {
   panels::hand_on_reveal(room.find, room.tree, needs);
 }
 template <>
-void carry_out(Core& app, const command::SetCountChoice& c) {
-  app.states_mut().board.count_tool.choice = c.choice;
-}
-template <>
 void carry_out(Core& app, const command::ApplyAreaActions& c) {
   app.apply_area_actions(c.actions);
 }

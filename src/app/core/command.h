@@ -23,11 +23,10 @@
 #include <variant>
 #include <vector>
 
+#include "app/board/board.h"
 #include "app/core/area_outcome.h"
 #include "app/core/board_input.h"
 #include "app/core/commands.h"
-#include "app/core/count_state.h"
-#include "app/core/input_state.h"
 #include "app/core/scenes.h"
 #include "app/core/status_action.h"
 #include "app/core/text_box.h"
@@ -221,39 +220,6 @@ struct BoardSecondaryClick {
 // A drag whose release no area saw ends without a click.
 struct EndUnseenBoardDrag {};
 
-// ---- the board areas ----
-// The board area keyboard commands act on this frame (the one under the pointer, else the first
-// drawn).
-struct SetKeyBoard {
-  docking::AreaRef area;
-};
-// The board's text box as the area's text field left it.
-struct UpdateTextBox {
-  text_box::TextBox box;
-};
-
-// ---- the tool shelf ----
-// The Label tool's next text, as typed in the shelf's box.
-struct SetLabelText {
-  std::string text;
-};
-// Where the main window's shelf drew the Count button (the Count window opens beside it).
-struct SetCountButton {
-  CountToolState::Box box;
-};
-// What the count says of the point under the key board's pointer; none off the board.
-struct SetCountHover {
-  std::optional<std::string> text;
-};
-// A transform of the drawn region, for the board to apply.
-struct QueueRegionTransform {
-  RegionOp transform = RegionOp::QuarterTurn;
-};
-// The drawing colour chosen on the shelf.
-struct SetDrawColor {
-  game::Rgb color;
-};
-
 // ---- the panels' forms and the caches they read ----
 // The App's caches an area panel reads, brought up to date before it reads them: the tree's
 // layout, the findings of the line the board is on.
@@ -286,10 +252,7 @@ struct FindBarAnswer {
   bool close = false;
   std::optional<int> step;
 };
-// The counting the Count window chose, and its buttons' commands on the targeted area.
-struct SetCountChoice {
-  CountChoice choice = CountChoice::ByRules;
-};
+// The Count window's buttons' commands on the targeted area.
 struct ApplyAreaActions {
   std::vector<keymap::Action> actions;
 };
@@ -341,11 +304,10 @@ using Command = std::variant<
     // the board's pointer
     command::BoardClick, command::BoardDrag, command::BoardSecondaryClick,
     command::EndUnseenBoardDrag,
-    // the board areas
-    command::SetKeyBoard, command::UpdateTextBox,
-    // the tool shelf
-    command::SetLabelText, command::SetCountButton, command::SetCountHover,
-    command::QueueRegionTransform, command::SetDrawColor,
+    // the board room (app/board/board.h): the key board, the text box, the tool shelf, the Count
+    // window's counting
+    board::SetKeyBoard, board::UpdateTextBox, board::SetLabelText, board::SetCountButton,
+    board::SetCountHover, board::QueueRegionTransform, board::SetDrawColor, board::SetCountChoice,
     // the panels' forms and the caches they read
     // the panels room (app/panels/panels.h): the Comment and Properties panels' boxes
     panels::SetCommentBoxes, panels::EndTyping, panels::FollowPropsNode, panels::SetPropsPanel,
@@ -381,8 +343,7 @@ using Command = std::variant<
     questions::CreateNewGame, questions::SetGameInfoForm, questions::ApplyGameInfo,
     questions::Reanalyze,
     // the find bar and the Count window
-    command::FindBarStart, command::FindBarQuery, command::FindBarAnswer, command::SetCountChoice,
-    command::ApplyAreaActions,
+    command::FindBarStart, command::FindBarQuery, command::FindBarAnswer, command::ApplyAreaActions,
     // the documented scenes (scenes.h)
     command::PrepareScenes, command::StageScene>;
 

@@ -69,14 +69,6 @@ std::string_view to_string(PlainCommand c) {
   return i < NAMES.size() ? NAMES[i] : "?";
 }
 
-std::optional<Tool> tool_from_action(Action action) {
-  auto a = static_cast<int>(action);
-  auto first = static_cast<int>(Action::ToolPlay);
-  auto last = static_cast<int>(Action::ToolScore);
-  if (a < first || a > last) return std::nullopt;
-  return static_cast<Tool>(a - first);
-}
-
 docking::LayoutCommand to_layout_command(AreaCommand c) {
   using L = docking::LayoutCommand;
   switch (c) {
@@ -251,7 +243,7 @@ constexpr std::pair<Action, AreaCommand> AREA_ACTIONS[] = {
 };
 
 std::optional<AppCommand> app_command_for(Action a) {
-  if (auto tool = tool_from_action(a)) return command::SelectTool{*tool};
+  if (auto tool = board::tool_from_action(a)) return command::SelectTool{*tool};
   switch (a) {
     case Action::ZoomIn:
       return command::Zoom{1};

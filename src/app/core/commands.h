@@ -8,6 +8,7 @@
 #include <string_view>
 #include <variant>
 
+#include "app/board/tool.h"
 #include "docking/commands.h"
 #include "docking/experience.h"
 #include "game/point.h"
@@ -72,30 +73,6 @@ enum class PlainCommand : std::uint8_t {
 };
 std::string_view to_string(PlainCommand c);
 
-// The board's editing tools, in the order of the tool commands.
-enum class Tool : std::uint8_t {
-  Play,
-  Move,
-  SetupBlack,
-  SetupWhite,
-  Erase,
-  Triangle,
-  Square,
-  Circle,
-  Cross,
-  Label,
-  Pen,
-  Line,
-  Arrow,
-  Rect,
-  Shade,
-  Text,
-  Score,
-};
-inline constexpr std::size_t TOOL_COUNT = 17;
-// The tool of a tool command (`tool_play` .. `tool_score`); none for any other command.
-std::optional<Tool> tool_from_action(keymap::Action action);
-
 // The layout commands with the numbers the Layout menu's handler takes.
 enum class AreaCommand : std::uint8_t {
   AddLeftColumn = 0,
@@ -133,7 +110,7 @@ struct StandardLayout {
   bool operator==(const StandardLayout&) const = default;
 };
 struct SelectTool {
-  Tool tool = Tool::Play;
+  board::Tool tool = board::Tool::Play;
   bool operator==(const SelectTool&) const = default;
 };
 struct Area {

@@ -47,6 +47,7 @@
 #include "app/analysis/engine_startup.h"
 #include "app/analysis/engine_stats_text.h"
 #include "app/analysis/launch_config.h"
+#include "app/board/board.h"
 #include "app/core/app_files.h"
 #include "app/core/app_state.h"
 #include "app/core/command.h"
@@ -337,8 +338,8 @@ class Core {
   [[nodiscard]] bool guess_mode() const { return guess_mode_; }
   [[nodiscard]] const VsEngine& vs_engine() const { return vs_engine_; }
   [[nodiscard]] BoardInteraction interaction() const { return interaction_; }
-  [[nodiscard]] std::optional<Tool> active_tool() const { return active_tool_; }
-  [[nodiscard]] std::optional<Tool> kept_tool() const { return kept_tool_; }
+  [[nodiscard]] std::optional<board::Tool> active_tool() const { return active_tool_; }
+  [[nodiscard]] std::optional<board::Tool> kept_tool() const { return kept_tool_; }
   [[nodiscard]] std::uint64_t repaints() const { return repaints_; }
   [[nodiscard]] std::uint64_t frame() const { return frame_; }
   // The App's clock (the injected one in tests).
@@ -381,7 +382,7 @@ class Core {
   docking::BoardView* key_board_leaf_view();
   void set_guess_mode(bool on);
   void set_board_interaction(BoardInteraction interaction);
-  void select_tool(std::optional<Tool> tool);
+  void select_tool(std::optional<board::Tool> tool);
   void run_plain(PlainCommand c);
   // The groups of run_plain (app_commands.cpp): true when the command is of the group.
   bool run_file_command(PlainCommand c);
@@ -519,6 +520,8 @@ class Core {
   // The Go servers: their state over the cache of followed players, the Open from Server window.
   go_servers::GoServers servers_;
   std::unique_ptr<States> states_;
+  // The board areas and the board's tools: the pointer's memories, the drags, the text box.
+  board::Board board_;
   FrameBookkeeping frame_book_;
 
   bool quiz_pending_ = false;
@@ -526,8 +529,8 @@ class Core {
   bool guess_mode_ = false;
   VsEngine vs_engine_;
   BoardInteraction interaction_ = BoardInteraction::Plain;
-  std::optional<Tool> active_tool_;
-  std::optional<Tool> kept_tool_;
+  std::optional<board::Tool> active_tool_;
+  std::optional<board::Tool> kept_tool_;
   std::uint32_t drag_counter_ = 0;
 
   // The analysis modes: the running mode, the visit limit, autoplay and the quiz's step.

@@ -136,6 +136,7 @@ class Inside {
   [[nodiscard]] layout::Layout& layout() { return core_->layout_; }
   [[nodiscard]] docking::BoardView& key_board_view() { return core_->key_board_view(); }
   [[nodiscard]] States& states_mut() { return core_->states_mut(); }
+  [[nodiscard]] board::Board& board() { return core_->board_; }
   // The questions room itself, for the Core's helpers and tests that set its state up.
   [[nodiscard]] questions::Questions& questions() { return core_->questions_; }
   [[nodiscard]] questions::Needs questions_needs() { return core_->questions_needs(); }

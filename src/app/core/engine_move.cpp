@@ -72,7 +72,7 @@ bool tick(Inside app) {
   facts.engine_to_move = g.to_play(cur) != *vs.color;
   facts.leaf_or_start = !g.first_child(cur) || (vs.start && *vs.start == cur);
   facts.moved = app.view().document_states().engine_moves.has_moved(cur);
-  facts.play_tool = app.view().modes().active_tool.value_or(Tool::Play) == Tool::Play;
+  facts.play_tool = app.view().modes().active_tool.value_or(board::Tool::Play) == board::Tool::Play;
   facts.budget = std::max<std::uint32_t>(app.view().settings().analysis.play_visits, 1);
   if (!engine_turn(facts)) return false;
 

@@ -14,17 +14,15 @@ bool resting(const layout::AreaGestureState& s) {
 
 template <typename T>
 constexpr bool ALWAYS_ECHO =
-    std::is_same_v<T, command::SetKeyBoard> || std::is_same_v<T, command::SetCountButton> ||
+    std::is_same_v<T, board::SetKeyBoard> || std::is_same_v<T, board::SetCountButton> ||
     std::is_same_v<T, panels::SetCommentBoxes> || std::is_same_v<T, command::SyncCommentEditor> ||
     std::is_same_v<T, command::RefreshTreeLayout> ||
     std::is_same_v<T, command::RefreshLineFindings> || std::is_same_v<T, command::RequestLine> ||
     std::is_same_v<T, layout::WriteBackLayouts> || std::is_same_v<T, command::FindBarStart> ||
     std::is_same_v<T, layout::PopoutsPlaced>;
 
-bool same(const command::SetKeyBoard& a, const command::SetKeyBoard& b) { return a.area == b.area; }
-bool same(const command::SetCountButton& a, const command::SetCountButton& b) {
-  return a.box == b.box;
-}
+bool same(const board::SetKeyBoard& a, const board::SetKeyBoard& b) { return a.area == b.area; }
+bool same(const board::SetCountButton& a, const board::SetCountButton& b) { return a.box == b.box; }
 bool same(const panels::SetCommentBoxes& a, const panels::SetCommentBoxes& b) {
   return a.name == b.name && a.comment == b.comment && a.title_focused == b.title_focused &&
          a.note_focused == b.note_focused;

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "app/board/input_state.h"
 #include "app/core/core.h"
 #include "app/core/frame_input.h"
-#include "app/core/input_state.h"
 #include "app/core/paste_branches.h"
 
 namespace tavro::app::core {

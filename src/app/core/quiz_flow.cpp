@@ -142,7 +142,7 @@ bool hides_analysis(const View& app) {
 
 std::optional<Marks> marks(const View& app, game::NodeKey node) {
   if (!app.modes().guess_mode || node != app.current_node() ||
-      app.modes().active_tool == Tool::Score)
+      app.modes().active_tool == board::Tool::Score)
     return std::nullopt;
   const auto& state = app.document_states().quiz.quiz.state();
   Marks m;

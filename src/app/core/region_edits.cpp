@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/board/input_state.h"
+#include "app/board/moved_stones.h"
 #include "app/core/core_access.h"
-#include "app/core/input_state.h"
-#include "app/core/moved_stones.h"
 #include "app/core/states.h"
 #include "notices/notices.h"
 
@@ -18,11 +18,11 @@ void warn(Inside app, const char* id) {
   app.post_notice(notices::NoticeKind::Warning, notices::message(id));
 }
 
-void take_clip(Inside app, std::optional<StoneClip> clip, const char* verb) {
+void take_clip(Inside app, std::optional<board::StoneClip> clip, const char* verb) {
   const std::size_t count = clip ? clip->stones.size() : 0;
   const bool made = clip.has_value();
-  app.states_mut().board.stone_clip.clip = std::move(clip);
-  app.states_mut().board.board_input.clipboard_has_stones = made;
+  app.board().states_mut().stone_clip.clip = std::move(clip);
+  app.board().states_mut().board_input.clipboard_has_stones = made;
   if (made)
     app.post_notice(notices::NoticeKind::Info,
                     notices::message("board-notice-stones-clipped",
@@ -33,7 +33,7 @@ std::uint8_t clamp_coord(int v) { return static_cast<std::uint8_t>(std::clamp(v,
 
 }  // namespace
 
-void apply_region_edit(Inside app, game::NodeKey node, const RegionEdit& edit) {
+void apply_region_edit(Inside app, game::NodeKey node, const board::RegionEdit& edit) {
   const auto& g = app.view().game();
   std::vector<game::Command> steps;
   if (edit.regions && (*edit.regions != g.regions() || edit.exclusions != g.exclusions()))
@@ -47,7 +47,7 @@ void apply_region_edit(Inside app, game::NodeKey node, const RegionEdit& edit) {
   }
 }
 
-void board_clipboard_action(Inside app, RegionOp op, std::optional<game::Point> at) {
+void board_clipboard_action(Inside app, board::RegionOp op, std::optional<game::Point> at) {
   const auto& g = app.view().game();
   const auto node = app.view().current_node();
   if (!g.is_attached(node)) return;
@@ -56,15 +56,15 @@ void board_clipboard_action(Inside app, RegionOp op, std::optional<game::Point> 
   const std::vector<game::PointRect> regions = g.regions();
   const std::vector<game::PointRect> exclusions = g.exclusions();
   switch (op) {
-    case RegionOp::QuarterTurn:
-    case RegionOp::MirrorLeftRight:
-    case RegionOp::MirrorTopBottom:
-    case RegionOp::MirrorDiagonal:
-    case RegionOp::SwapColors: {
-      auto edit = region_clip::transform(*board, regions, exclusions, op);
+    case board::RegionOp::QuarterTurn:
+    case board::RegionOp::MirrorLeftRight:
+    case board::RegionOp::MirrorTopBottom:
+    case board::RegionOp::MirrorDiagonal:
+    case board::RegionOp::SwapColors: {
+      auto edit = board::region_clip::transform(*board, regions, exclusions, op);
       if (edit) {
         apply_region_edit(app, node, *edit);
-      } else if (edit.error() == TransformError::IntoExclusion) {
+      } else if (edit.error() == board::TransformError::IntoExclusion) {
         warn(app, "board-notice-transform-into-exclusion");
       } else {
         warn(app, regions.empty() ? "board-notice-transform-square"
@@ -72,32 +72,32 @@ void board_clipboard_action(Inside app, RegionOp op, std::optional<game::Point> 
       }
       return;
     }
-    case RegionOp::Copy:
-      take_clip(app, region_clip::copy(*board, regions, exclusions), "copied");
+    case board::RegionOp::Copy:
+      take_clip(app, board::region_clip::copy(*board, regions, exclusions), "copied");
       return;
-    case RegionOp::Cut:
-      take_clip(app, region_clip::copy(*board, regions, exclusions), "cut");
+    case board::RegionOp::Cut:
+      take_clip(app, board::region_clip::copy(*board, regions, exclusions), "cut");
       [[fallthrough]];
-    case RegionOp::Clear: {
-      RegionEdit edit;
-      edit.changes = region_clip::removal(*board, regions, exclusions);
+    case board::RegionOp::Clear: {
+      board::RegionEdit edit;
+      edit.changes = board::region_clip::removal(*board, regions, exclusions);
       apply_region_edit(app, node, edit);
       return;
     }
-    case RegionOp::Paste: {
-      const auto& clip = app.view().board_states().stone_clip.clip;
+    case board::RegionOp::Paste: {
+      const auto& clip = app.view().board().states().stone_clip.clip;
       if (!clip) return;
       game::Point anchor{clip->x, clip->y};
       if (at)
         anchor = *at;
       else if (!regions.empty())
         anchor = {regions.front().x0, regions.front().y0};
-      auto pasted = region_clip::paste(*board, *clip, anchor);
+      auto pasted = board::region_clip::paste(*board, *clip, anchor);
       if (!pasted) {
         warn(app, "board-notice-paste-does-not-fit");
         return;
       }
-      RegionEdit edit;
+      board::RegionEdit edit;
       edit.changes = std::move(pasted->changes);
       edit.regions = std::vector<game::PointRect>{pasted->target};
       apply_region_edit(app, node, edit);
@@ -108,18 +108,18 @@ void board_clipboard_action(Inside app, RegionOp op, std::optional<game::Point> 
 
 void take_region_ops(Inside app) {
   const bool drawn = !app.view().game().regions().empty();
-  if (app.view().board_states().board_input.region_drawn != drawn)
-    app.states_mut().board.board_input.region_drawn = drawn;
-  if (app.view().board_states().board_input.region_ops.empty()) return;
-  std::vector<QueuedRegionOp> ops;
-  ops.swap(app.states_mut().board.board_input.region_ops);
+  if (app.view().board().states().board_input.region_drawn != drawn)
+    app.board().states_mut().board_input.region_drawn = drawn;
+  if (app.view().board().states().board_input.region_ops.empty()) return;
+  std::vector<board::QueuedRegionOp> ops;
+  ops.swap(app.board().states_mut().board_input.region_ops);
   for (const auto& op : ops) board_clipboard_action(app, op.op, op.at);
   const bool after = !app.view().game().regions().empty();
-  app.states_mut().board.board_input.region_drawn = after;
+  app.board().states_mut().board_input.region_drawn = after;
 }
 
-void shift_selection(Inside app, std::span<const move_tool::Lifted> stones,
-                     std::span<const std::size_t> selected, move_tool::Offset offset) {
+void shift_selection(Inside app, std::span<const board::move_tool::Lifted> stones,
+                     std::span<const std::size_t> selected, board::move_tool::Offset offset) {
   if (offset.dx == 0 && offset.dy == 0) return;
   const auto& g = app.view().game();
   const auto node = app.view().current_node();
@@ -135,7 +135,7 @@ void shift_selection(Inside app, std::span<const move_tool::Lifted> stones,
     steps.emplace_back(game::SetRegions{std::move(regions), g.exclusions(), node});
   }
   if (!stones.empty())
-    steps.emplace_back(game::SetStones{node, move_tool::moved_stones_setup(stones, offset)});
+    steps.emplace_back(game::SetStones{node, board::move_tool::moved_stones_setup(stones, offset)});
   if (steps.empty()) return;
   if (steps.size() == 1)
     app.apply_edit(std::move(steps.front()));

@@ -8,8 +8,8 @@
 #include <optional>
 #include <span>
 
+#include "app/board/region_clip.h"
 #include "app/core/core.h"
-#include "app/core/region_clip.h"
 
 namespace tavro::app::core {
 class Inside;  // app/core/core_access.h
@@ -17,16 +17,16 @@ class Inside;  // app/core/core_access.h
 
 namespace tavro::app::core::board_edits {
 
-void board_clipboard_action(Inside app, RegionOp op, std::optional<game::Point> at);
+void board_clipboard_action(Inside app, board::RegionOp op, std::optional<game::Point> at);
 // Carries out and empties BoardInputState::region_ops, in order.
 void take_region_ops(Inside app);
 // Applies the edit at the node as one step: the regions first when they change, then the points.
 // Nothing changes when neither does. The resulting node becomes current.
-void apply_region_edit(Inside app, game::NodeKey node, const RegionEdit& edit);
+void apply_region_edit(Inside app, game::NodeKey node, const board::RegionEdit& edit);
 // Moves the lifted stones and the selected regions by an offset already clamped
 // (move_tool::drag_region) as one undo step; (0, 0) records nothing.
-void shift_selection(Inside app, std::span<const move_tool::Lifted> stones,
-                     std::span<const std::size_t> selected, move_tool::Offset offset);
+void shift_selection(Inside app, std::span<const board::move_tool::Lifted> stones,
+                     std::span<const std::size_t> selected, board::move_tool::Offset offset);
 
 // Drawing regions and exclusions with the pointer, one undo step each. A region over the whole
 // board is no region; a second click on a single-point region takes it off; additive keeps the

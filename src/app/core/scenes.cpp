@@ -153,10 +153,10 @@ std::uint8_t settings_tab(SceneSetUp scene) {
 void take_up_count(Inside app) {
   const auto line = app.view().game().main_line();
   if (!line.empty()) app.select_node(line.back());
-  if (app.view().modes().active_tool != Tool::Score) app.perform(keymap::Action::ToolScore);
+  if (app.view().modes().active_tool != board::Tool::Score) app.perform(keymap::Action::ToolScore);
 }
 void put_down_count(Inside app) {
-  if (app.view().modes().active_tool == Tool::Score) app.perform(keymap::Action::ToolScore);
+  if (app.view().modes().active_tool == board::Tool::Score) app.perform(keymap::Action::ToolScore);
   const auto line = app.view().game().main_line();
   if (!line.empty()) app.select_node(line[std::min<std::size_t>(37, line.size() - 1)]);
 }

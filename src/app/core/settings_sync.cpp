@@ -19,28 +19,6 @@
 
 namespace tavro::app::core {
 
-BoardDrawTheme board_theme_from_settings(const settings::DisplaySection& display) {
-  BoardDrawTheme t;
-  const std::string& b = display.board_theme;
-  t.look = b == "light_wood" ? BoardLook::LightWood
-           : b == "walnut"   ? BoardLook::Walnut
-           : b == "slate"    ? BoardLook::Slate
-           : b == "paper"    ? BoardLook::Paper
-           : b == "night"    ? BoardLook::Night
-                             : BoardLook::Kaya;
-  const std::string& s = display.stone_theme;
-  t.stones = s == "flat"     ? StoneLook::Flat
-             : s == "glossy" ? StoneLook::Glossy
-             : s == "night"  ? StoneLook::Night
-                             : StoneLook::Worn;
-  const std::string& m = display.last_move_mark;
-  t.last_move = m == "corner_flag" ? LastMoveMark::CornerFlag
-                : m == "number"    ? LastMoveMark::Number
-                : m == "none"      ? LastMoveMark::None
-                                   : LastMoveMark::Ring;
-  return t;
-}
-
 namespace settings_sync {
 namespace {
 
@@ -99,16 +77,12 @@ void reapply(Inside app, const settings::Settings& before, Step& step) {
   }
   if (s.display.label_sequence != before.display.label_sequence) {
     const std::string first(first_label_of(s.display.label_sequence));
-    {
-      LabelToolText& t = app.states_mut().board.label_tool_text;
-      t.next = first;
-      t.shown = first;
-    }
+    app.board().restart_labels(first);
   }
   platform::crash_report::set_crash_reports_allowed(s.privacy.crash_reports.value_or(false));
-  const BoardDrawTheme board = board_theme_from_settings(s.display);
-  if (!(app.view().board_states().board_draw_theme == board))
-    app.states_mut().board.board_draw_theme = board;
+  const board::BoardDrawTheme board = board::board_theme_from_settings(s.display);
+  if (!(app.view().board().states().board_draw_theme == board))
+    app.board().states_mut().board_draw_theme = board;
   step.interface_due = true;
   if (s.keys != before.keys) app.set_keymap(keymap::Keymap::from_settings(s.keys));
   // Budgets and query options when the engine's numbers changed; then the move classes.
@@ -209,13 +183,9 @@ void start(Inside app, const startup::Startup& startup, runtime::UiEventSender r
   const auto& s = app.view().settings();
   copy_update_cells(app, s);
   i18n::coordinates::set_style_setting(s.display.coordinates);
-  app.states_mut().board.board_draw_theme = board_theme_from_settings(s.display);
+  app.board().states_mut().board_draw_theme = board::board_theme_from_settings(s.display);
   const std::string first(first_label_of(s.display.label_sequence));
-  {
-    LabelToolText& t = app.states_mut().board.label_tool_text;
-    t.next = first;
-    t.shown = first;
-  }
+  app.board().restart_labels(first);
 }
 
 Step apply_changes(Inside app) {

@@ -28,8 +28,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/board_draw_theme.h"
-#include "app/core/label_text.h"
+#include "app/board/board_draw_theme.h"
+#include "app/board/label_text.h"
 #include "base/atomic_write.h"
 #include "i18n/language.h"
 #include "runtime/runtime.h"

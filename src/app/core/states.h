@@ -9,31 +9,16 @@
 // Not for the interface's own state (the dock's panel kinds, the menus, the status indicator):
 // the shell keeps that beside the App.
 //
-//   if (app.states().board.text_box.box) ...
-//   app.states_mut().board.count_tool.hover.reset();
-#include "app/core/board_draw_theme.h"
-#include "app/core/board_state.h"
-#include "app/core/count_state.h"
-#include "app/core/draw_drag.h"
-#include "app/core/edit_join.h"
 #include "app/core/engine_move.h"
 #include "app/core/explore.h"
 #include "app/core/file_dialogs_state.h"
 #include "app/core/findings.h"
 #include "app/core/findings_filter_state.h"
-#include "app/core/input_state.h"
-#include "app/core/label_text.h"
 #include "app/core/line_requests_state.h"
 #include "app/core/quiz_state.h"
-#include "app/core/region_clip.h"
-#include "app/core/region_drag_state.h"
 #include "app/core/request_retry.h"
 #include "app/core/settings_sync.h"
-#include "app/core/stroke_state.h"
-#include "app/core/text_box.h"
-#include "app/core/text_drag.h"
 #include "app/core/theme_preview_state.h"
-#include "app/core/tool_hand.h"
 #include "app/core/windows_registry.h"
 #include "app/files/source_record.h"
 
@@ -51,24 +36,6 @@ struct DocumentStates {
   QuizState quiz;
 };
 
-// The board and its tools.
-struct BoardStates {
-  BoardAreaState board_area;
-  BoardDrawTheme board_draw_theme;
-  BoardInputState board_input;
-  BoardStrokeState board_stroke;
-  InputState input;
-  ToolHand tool_hand;
-  LabelToolText label_tool_text;
-  CountToolState count_tool;
-  EditJoin edit_join;
-  draw_drag::DrawDragState draw_drag;
-  draw_drag::DrawColorState draw_color;
-  text_box::TextBoxState text_box;
-  text_drag::TextDragState text_drag;
-  RegionDragState region_drag;
-  StoneDragState stone_drag;
-  StoneClipState stone_clip;
 };
 
 // The auxiliary windows, dialogs and questions.
@@ -81,7 +48,6 @@ struct WindowStates {
 
 struct States {
   DocumentStates document;
-  BoardStates board;
   WindowStates windows;
 };
 

@@ -5,10 +5,14 @@
 #include "app/core/board_tools.h"
 #include "app/core/core.h"
 #include "app/core/core_access.h"
+#include "app/core/draw_drag.h"
 #include "app/core/states.h"
 #include "settings/settings.h"
 
 namespace tavro::app::core::text_box {
+
+using board::text_box::MAX_TEXT;
+using board::text_box::TextBox;
 
 namespace {
 
@@ -41,17 +45,17 @@ void open(Inside app, game::BoardPos at, bool shift) {
     box.text = text.text;
     box.anchor = text.at;
     box.color = text.color;
-    box.edits = draw_drag::Edited{*i, drawings[*i], {}};
+    box.edits = board::draw_drag::Edited{*i, drawings[*i], {}};
   } else {
-    box.anchor = shift ? draw_drag::snapped(at, g.width(), g.height()) : at;
+    box.anchor = shift ? board::draw_drag::snapped(at, g.width(), g.height()) : at;
     box.color = draw_drag::color_in_force(app.view());
   }
-  app.states_mut().board.text_box.box = std::move(box);
+  app.board().states_mut().text_box.box = std::move(box);
 }
 
 void commit(Inside app) {
   std::optional<TextBox> box;
-  box = std::exchange(app.states_mut().board.text_box.box, std::nullopt);
+  box = std::exchange(app.board().states_mut().text_box.box, std::nullopt);
   if (!box || !app.view().game().is_attached(box->node)) return;
   const bool existing = edits_still_there(app.view(), *box);
   auto drawings = app.view().game().node(box->node).drawings();

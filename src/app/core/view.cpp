@@ -91,7 +91,7 @@ ClockFacts View::clock() const {
 }
 
 const DocumentStates& View::document_states() const { return app_->states().document; }
-const BoardStates& View::board_states() const { return app_->states().board; }
+const board::Board& View::board() const { return app_->board_; }
 const panels::Panels& View::panels() const { return app_->panels_; }
 const WindowStates& View::window_states() const { return app_->states().windows; }
 const engine_window::EngineWindowState& View::engine_window() const {

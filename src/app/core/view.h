@@ -32,6 +32,7 @@
 #include "app/analysis/engine_startup.h"
 #include "app/analysis/engine_stats_text.h"
 #include "app/analysis/launch_config.h"
+#include "app/board/board.h"
 #include "app/core/app_files.h"
 #include "app/core/app_state.h"
 #include "app/core/commands.h"
@@ -138,8 +139,8 @@ struct ModeFacts {
   bool quiz_pending;
   bool quiz_advance_pending;
   BoardInteraction interaction;
-  std::optional<Tool> active_tool;
-  std::optional<Tool> kept_tool;
+  std::optional<board::Tool> active_tool;
+  std::optional<board::Tool> kept_tool;
   // The end of the line the moves are stepped along, when it is not the current node's own.
   const std::optional<game::NodeKey>& viewed_line_end;
 };
@@ -232,7 +233,8 @@ class View {
   [[nodiscard]] ClockFacts clock() const;
   // ---- The parts' own state, one group each (states.h) -------------------------------------
   [[nodiscard]] const DocumentStates& document_states() const;
-  [[nodiscard]] const BoardStates& board_states() const;
+  // The board areas and the board's tools.
+  [[nodiscard]] const board::Board& board() const;
   // The panels room: the tree's layout and folds, the find bar, the Comment and Properties
   // panels' boxes, the coach's answers (app/panels/panels.h).
   [[nodiscard]] const panels::Panels& panels() const;

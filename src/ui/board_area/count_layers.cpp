@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "app/board/count_score.h"
 #include "app/core/board_tools.h"
-#include "app/core/count_score.h"
 
 namespace tavro::ui::board_area {
 namespace {
@@ -22,11 +22,11 @@ bool has(const std::vector<game::Point>& list, game::Point p) {
 }  // namespace
 
 std::optional<CountLayers> count_layers(const game::Game& game, game::NodeKey node,
-                                        app::core::CountChoice choice) {
+                                        app::board::CountChoice choice) {
   if (!game.is_attached(node)) return std::nullopt;
   const auto board = game.board_at(node);
   if (!board) return std::nullopt;
-  const auto score = app::core::count_score(game, node, choice);
+  const auto score = app::board::count_score(game, node, choice);
   if (!score) return std::nullopt;
   CountLayers out;
   // The dead stones are the node's territory marks that lie on stones.
@@ -78,7 +78,7 @@ CountHover count_hover(const game::Board& board, const CountLayers& layers, game
 }
 
 const CountLayers* CountCache::get(const game::Game& game, std::uint64_t doc, game::NodeKey at,
-                                   app::core::CountChoice counting) {
+                                   app::board::CountChoice counting) {
   if (document != doc || !(node == at) || changes != game.change_count() || choice != counting) {
     document = doc;
     node = at;

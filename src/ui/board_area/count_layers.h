@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/core/count_state.h"
+#include "app/board/count_state.h"
 #include "game/board.h"
 #include "game/game.h"
 #include "game/point.h"
@@ -31,7 +31,7 @@ struct CountLayers {
 
 // The layers of the node's count as the Count tool counts it; none without a position.
 std::optional<CountLayers> count_layers(const game::Game& game, game::NodeKey node,
-                                        app::core::CountChoice choice);
+                                        app::board::CountChoice choice);
 
 // What the count says of a point, and what a click there would do (`shift`: one chain).
 CountHover count_hover(const game::Board& board, const CountLayers& layers, game::Point point,
@@ -42,12 +42,12 @@ struct CountCache {
   std::uint64_t document = 0;
   game::NodeKey node{};
   std::uint64_t changes = ~0ULL;
-  app::core::CountChoice choice = app::core::CountChoice::ByRules;
+  app::board::CountChoice choice = app::board::CountChoice::ByRules;
   std::optional<CountLayers> layers;
   std::uint64_t built = 0;  // how many times it was worked out (tests and benchmarks read it)
 
   const CountLayers* get(const game::Game& game, std::uint64_t doc, game::NodeKey at,
-                         app::core::CountChoice counting);
+                         app::board::CountChoice counting);
 };
 
 }  // namespace tavro::ui::board_area

@@ -13,7 +13,7 @@ std::vector<BoardCandidate> candidates_for_node(const app::core::View& app, game
                                                 const docking::BoardView& view) {
   std::vector<BoardCandidate> out;
   const auto& g = app.game();
-  if (app.modes().active_tool == app::core::Tool::Score || !view.candidates ||
+  if (app.modes().active_tool == app::board::Tool::Score || !view.candidates ||
       !engine_moves_visible(app) || !g.is_attached(node)) {
     return out;
   }

@@ -38,21 +38,21 @@ std::vector<CountRow> count_rows(const goscorer::Score& score) {
 
 float label_column_width(float available) { return std::max(available - 116.0F, 0.0F); }
 
-bool territory_in_force(app::core::CountChoice choice, bool game_territory) {
+bool territory_in_force(app::board::CountChoice choice, bool game_territory) {
   switch (choice) {
-    case app::core::CountChoice::Territory:
+    case app::board::CountChoice::Territory:
       return true;
-    case app::core::CountChoice::Area:
+    case app::board::CountChoice::Area:
       return false;
-    case app::core::CountChoice::ByRules:
+    case app::board::CountChoice::ByRules:
       break;
   }
   return game_territory;
 }
 
-app::core::CountChoice choose(bool territory_segment, bool game_territory) {
-  if (territory_segment == game_territory) return app::core::CountChoice::ByRules;
-  return territory_segment ? app::core::CountChoice::Territory : app::core::CountChoice::Area;
+app::board::CountChoice choose(bool territory_segment, bool game_territory) {
+  if (territory_segment == game_territory) return app::board::CountChoice::ByRules;
+  return territory_segment ? app::board::CountChoice::Territory : app::board::CountChoice::Area;
 }
 
 bool result_is_set(const CountView& view) {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/count_state.h"
+#include "app/board/count_state.h"
 #include "game/rules.h"
 #include "goscorer/count.h"
 
@@ -42,9 +42,9 @@ std::vector<CountRow> count_rows(const goscorer::Score& score);
 float label_column_width(float available);
 
 // Whether territory counting is in force: the choice when made, else the game's own.
-bool territory_in_force(app::core::CountChoice choice, bool game_territory);
+bool territory_in_force(app::board::CountChoice choice, bool game_territory);
 // The choice a click on a segment makes: the game's own counting clears it.
-app::core::CountChoice choose(bool territory_segment, bool game_territory);
+app::board::CountChoice choose(bool territory_segment, bool game_territory);
 
 // The record's result equals, byte for byte, what the count would write.
 bool result_is_set(const CountView& view);

@@ -78,7 +78,7 @@ void count_table(toolkit::Context& ui, const CountView& view, const Fonts& fonts
 }
 
 void counting_mode_toggle(toolkit::Context& ui, const CountView& view,
-                          app::core::CountChoice& choice) {
+                          app::board::CountChoice& choice) {
   const std::string tip = i18n::tr("board-count-as.tooltip");
   toolkit::align_text_to_frame_padding();
   toolkit::label(ui, i18n::tr("board-count-as"));
@@ -189,7 +189,7 @@ void small_print(toolkit::Context& ui, const CountView& view, const Fonts& fonts
 }  // namespace
 
 std::vector<keymap::Action> count_window(toolkit::Context& ui, const CountView& view,
-                                         app::core::CountChoice& choice,
+                                         app::board::CountChoice& choice,
                                          std::span<const keymap::KeyBinding> bindings) {
   std::vector<keymap::Action> out;
   if (view.score == nullptr) return out;

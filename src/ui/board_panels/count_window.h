@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "app/core/count_state.h"
+#include "app/board/count_state.h"
 #include "keymap/action.h"
 #include "keymap/keymap.h"
 #include "ui/board_panels/count_rules.h"
@@ -20,7 +20,7 @@ namespace tavro::ui::board_panels {
 
 // Draws the body for one frame; the commands whose buttons were clicked, in drawing order.
 std::vector<keymap::Action> count_window(toolkit::Context& ui, const CountView& view,
-                                         app::core::CountChoice& choice,
+                                         app::board::CountChoice& choice,
                                          std::span<const keymap::KeyBinding> bindings);
 
 }  // namespace tavro::ui::board_panels

@@ -112,7 +112,7 @@ TEST(AppActivity, AFrameThatSendsTheSameEchoesAsTheLastOneHandlesNothing) {
   const auto board =
       docking::AreaRef{docking::WindowRef::main(), t.a->windows().main_tree().leaves().front()};
   const auto echo = [&](Loaded& x) {
-    x.a->apply(command::SetKeyBoard{board});
+    x.a->apply(board::SetKeyBoard{board});
     x.a->apply(command::RefreshTreeLayout{});
     x.a->apply(command::ApplyAreaOutcome{board, AreaOutcome{}});
   };
@@ -124,7 +124,7 @@ TEST(AppActivity, AFrameThatSendsTheSameEchoesAsTheLastOneHandlesNothing) {
   EXPECT_FALSE(t.moves(echo));
   // Another value, or an outcome that asks for something, counts.
   EXPECT_TRUE(t.moves([&](Loaded& x) {
-    x.a->apply(command::SetKeyBoard{board});
+    x.a->apply(board::SetKeyBoard{board});
     x.a->apply(command::RefreshTreeLayout{});
     AreaOutcome asked;
     asked.open_help = true;
@@ -173,7 +173,7 @@ TEST(FrameEcho, WhichCommandsOnlyRestateTheFrame) {
     bool echo;
   };
   const std::vector<Case> cases = {
-      {"key board", command::SetKeyBoard{}, true},
+      {"key board", board::SetKeyBoard{}, true},
       {"tree layout", command::RefreshTreeLayout{}, true},
       {"line findings", command::RefreshLineFindings{}, true},
       {"layouts written back", layout::WriteBackLayouts{}, true},
@@ -190,7 +190,7 @@ TEST(FrameEcho, WhichCommandsOnlyRestateTheFrame) {
 TEST(FrameEcho, ARunDiffersByKindOrderOrValue) {
   const docking::AreaRef a{docking::WindowRef::main(), {1, 1}};
   const docking::AreaRef b{docking::WindowRef::main(), {2, 1}};
-  const std::vector<Command> run = {command::SetKeyBoard{a}, command::RefreshTreeLayout{}};
+  const std::vector<Command> run = {board::SetKeyBoard{a}, command::RefreshTreeLayout{}};
   struct Case {
     const char* what;
     std::vector<Command> next;
@@ -198,10 +198,10 @@ TEST(FrameEcho, ARunDiffersByKindOrderOrValue) {
   };
   const std::vector<Case> cases = {
       {"the same", run, false},
-      {"another value", {command::SetKeyBoard{b}, command::RefreshTreeLayout{}}, true},
-      {"another order", {command::RefreshTreeLayout{}, command::SetKeyBoard{a}}, true},
+      {"another value", {board::SetKeyBoard{b}, command::RefreshTreeLayout{}}, true},
+      {"another order", {command::RefreshTreeLayout{}, board::SetKeyBoard{a}}, true},
       {"one more",
-       {command::SetKeyBoard{a}, command::RefreshTreeLayout{}, command::RefreshTreeLayout{}},
+       {board::SetKeyBoard{a}, command::RefreshTreeLayout{}, command::RefreshTreeLayout{}},
        true},
       {"none", {}, true},
   };

@@ -23,8 +23,8 @@ TEST(Commands, EveryActionIsHandledByTheBoardOrBecomesAnAppCommand) {
       {Action::AutoMarkDead, app::core::command::Plain{app::core::PlainCommand::GuessDeadStones}},
       {Action::PlayAsWhite, app::core::command::PlayAs{game::Color::White}},
       {Action::LayoutDeveloper, app::core::command::StandardLayout{docking::Experience::developer}},
-      {Action::ToolSetupWhite, app::core::command::SelectTool{app::core::Tool::SetupWhite}},
-      {Action::ToolScore, app::core::command::SelectTool{app::core::Tool::Score}},
+      {Action::ToolSetupWhite, app::core::command::SelectTool{app::board::Tool::SetupWhite}},
+      {Action::ToolScore, app::core::command::SelectTool{app::board::Tool::Score}},
       {Action::SplitAreaHorizontal,
        app::core::command::Area{app::core::AreaCommand::SplitTopBottom}},
       {Action::AddTopRow, app::core::command::Area{app::core::AreaCommand::AddTopRow}},
@@ -41,8 +41,8 @@ TEST(Commands, EveryActionIsHandledByTheBoardOrBecomesAnAppCommand) {
     handed += has_command;
   }
   EXPECT_EQ(board + handed, keymap::ACTION_COUNT);
-  EXPECT_EQ(app::core::tool_from_action(Action::ToolPlay), app::core::Tool::Play);
-  EXPECT_FALSE(tavro::app::core::tool_from_action(Action::ZoomIn));
+  EXPECT_EQ(app::board::tool_from_action(Action::ToolPlay), app::board::Tool::Play);
+  EXPECT_FALSE(tavro::app::board::tool_from_action(Action::ZoomIn));
 }
 
 TEST(Commands, EveryActionRunsInAFreshApp) {
@@ -169,9 +169,9 @@ TEST(Commands, WindowsRegionsToolsAndRequests) {
   EXPECT_EQ(h.http->urls().size(), fetched + 2);
 
   a.perform(Action::ToolTriangle);
-  EXPECT_EQ(a.view().modes().active_tool, app::core::Tool::Triangle);
+  EXPECT_EQ(a.view().modes().active_tool, app::board::Tool::Triangle);
   a.perform(Action::ToolPen);
-  EXPECT_EQ(a.view().modes().active_tool, app::core::Tool::Pen);
+  EXPECT_EQ(a.view().modes().active_tool, app::board::Tool::Pen);
 
   a.perform(Action::ShowHelp);
   EXPECT_TRUE(a.view().questions().flags().help);

@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/board/input_state.h"
 #include "app/core/input_handler.h"
-#include "app/core/input_state.h"
 #include "app/core/paste_branches.h"
 #include "app/core/states.h"
 #include "app/harness/harness.h"
@@ -108,7 +108,7 @@ struct Keys {
       if (n.text.message == id) found = &n;
     return found;
   }
-  const app::core::InputState& input() const { return a->view().board_states().input; }
+  const app::board::InputState& input() const { return a->view().board().states().input; }
 };
 
 std::string notice_ids(const app::core::Inside& a) {
@@ -126,10 +126,10 @@ TEST(FrameEscape, DoesOneThingAtATimeNearestFirstAndOnlyThenItsBinding) {
   auto& a = *k.a;
   // Everything Escape can undo at once: a stone drag, an error notice, the Move tool, a maximized
   // area and a running mode (Escape is bound to stop_all).
-  a.states_mut().board.board_input.pending_interactions = 1;
+  a.board().states_mut().board_input.pending_interactions = 1;
   a.post_notice(tavro::app::core::NoticeKind::Error, notices::message("files-save-failed", {}));
   k.h.press(Action::ToolMove);
-  ASSERT_EQ(a.view().modes().active_tool, app::core::Tool::Move);
+  ASSERT_EQ(a.view().modes().active_tool, app::board::Tool::Move);
   auto& tree = a.windows().main_tree();
   tree.toggle_maximize(tree.leaves().front());
   ASSERT_TRUE(tree.zoomed());
@@ -156,9 +156,9 @@ TEST(FrameEscape, DoesOneThingAtATimeNearestFirstAndOnlyThenItsBinding) {
   };
   for (const auto& s : steps) {
     auto out = Input{}.press("Escape").send(a);
-    EXPECT_EQ(a.view().board_states().board_input.pending_interactions != 0, s.drag) << s.what;
+    EXPECT_EQ(a.view().board().states().board_input.pending_interactions != 0, s.drag) << s.what;
     EXPECT_EQ(errors() != 0, s.error) << s.what;
-    EXPECT_EQ(a.view().modes().active_tool == app::core::Tool::Move, s.move_tool) << s.what;
+    EXPECT_EQ(a.view().modes().active_tool == app::board::Tool::Move, s.move_tool) << s.what;
     EXPECT_EQ(a.windows().main_tree().zoomed().has_value(), s.maximized) << s.what;
     EXPECT_EQ(a.view().modes().mode == app::core::AnalysisMode::Deeper, s.running) << s.what;
     EXPECT_EQ(out.consumed, s.consumed ? std::vector<std::size_t>{0} : std::vector<std::size_t>{})
@@ -192,12 +192,12 @@ TEST(FrameEscape, NeverReachesTheKeymapPastWhatHoldsTheKeyboard) {
 }
 
 TEST(FrameEscape, PutsThePlayToolBackFromAnyOther) {
-  for (auto tool : {app::core::Tool::Score, app::core::Tool::Label, app::core::Tool::Triangle}) {
+  for (auto tool : {app::board::Tool::Score, app::board::Tool::Label, app::board::Tool::Triangle}) {
     Keys k;
     k.h.run(app::core::command::SelectTool{tool});
     auto out = Input{}.press("Escape").send(*k.a);
     EXPECT_FALSE(k.a->view().modes().active_tool.has_value() &&
-                 *k.a->view().modes().active_tool != app::core::Tool::Play);
+                 *k.a->view().modes().active_tool != app::board::Tool::Play);
     EXPECT_EQ(out.consumed, std::vector<std::size_t>{0});
   }
 }
@@ -405,7 +405,7 @@ TEST(FrameUndo, ANewChangeInEitherHistoryDiscardsWhatBothCouldRedo) {
 // ---- Region keys and the clipboard events -------------------------------------------------------
 
 TEST(FrameRegion, TheMoveToolsRegionTakesItsKeysAndTheClipboardEvents) {
-  using Op = app::core::RegionOp;
+  using Op = app::board::RegionOp;
   struct Case {
     const char* name;
     bool region, stones;
@@ -434,7 +434,7 @@ TEST(FrameRegion, TheMoveToolsRegionTakesItsKeysAndTheClipboardEvents) {
     Keys k;
     k.h.press(Action::ToolMove);
     {
-      app::core::BoardInputState& b = k.a->states_mut().board.board_input;
+      app::board::BoardInputState& b = k.a->board().states_mut().board_input;
       b.region_drawn = c.region;
       b.clipboard_has_stones = c.stones;
     }
@@ -442,7 +442,7 @@ TEST(FrameRegion, TheMoveToolsRegionTakesItsKeysAndTheClipboardEvents) {
     bool policy = k.a->view().board_view().policy;
     c.input.send(*k.a);
     std::vector<Op> ops;
-    for (const auto& q : k.a->view().board_states().board_input.region_ops) {
+    for (const auto& q : k.a->view().board().states().board_input.region_ops) {
       ops.push_back(q.op);
       EXPECT_EQ(q.at, (game::Point{2, 3})) << c.name;
     }
@@ -541,7 +541,7 @@ TEST(FramePaste, PasteBranchAddsEachTreeAsOneUndoStepUnderTheCurrentNode) {
             parent);  // the first added is current
   EXPECT_EQ(k.a->view().game().node(k.a->view().current_node()).move->point, (game::Point{4, 4}));
   EXPECT_TRUE(k.a->view().document().modified);
-  EXPECT_EQ(k.input().paste.kind, app::core::PasteRequest::Kind::Idle);
+  EXPECT_EQ(k.input().paste.kind, app::board::PasteRequest::Kind::Idle);
   Input{}.press("Ctrl+Z").send(*k.a);
   EXPECT_EQ(k.a->view().game().node(parent).children.size(), 2U);
 }
@@ -552,7 +552,7 @@ TEST(FramePaste, PasteBranchFromAKeyStillOpensAWholeRecord) {
     k.go_to(4);
     // Ctrl+V as a key press (where the toolkit does not make it a paste): Paste Branch in katrain.
     Input{}.press("Ctrl+V").send(*k.a);
-    ASSERT_EQ(k.input().paste.kind, app::core::PasteRequest::Kind::ByKey);
+    ASSERT_EQ(k.input().paste.kind, app::board::PasteRequest::Kind::ByKey);
     ASSERT_EQ(k.h.clipboard->answer_paste(std::string(text)), 1);
     if (text.find("GM[1]") != std::string_view::npos) {
       ASSERT_TRUE(k.wait_for("files-pasted")) << notice_ids(*k.a);
@@ -573,7 +573,7 @@ TEST(FramePaste, ARequestOlderThanTenFramesReadsAsLinkOrRecord) {
       k.h.frame();
       Input{}.send(*k.a);
     }
-    EXPECT_EQ(k.input().paste.kind == app::core::PasteRequest::Kind::Idle, wait > 10) << wait;
+    EXPECT_EQ(k.input().paste.kind == app::board::PasteRequest::Kind::Idle, wait > 10) << wait;
     EXPECT_EQ(k.a->view().questions().requests().paste_frame.has_value(), wait <= 10) << wait;
     Input{}.paste("(;B[ee])").send(*k.a);
     if (wait > 10) {
@@ -705,7 +705,7 @@ TEST(FrameLabel, TypedTextBecomesThePendingLabelInTheLabelStyle) {
     settings::LabelSequence style;
     std::vector<std::string> typed;
     std::string label;
-    app::core::Tool tool = app::core::Tool::Label;
+    app::board::Tool tool = app::board::Tool::Label;
   };
   const Case cases[] = {
       {"ab in capitals", settings::LabelSequence::Upper, {"ab"}, "AB"},
@@ -716,7 +716,11 @@ TEST(FrameLabel, TypedTextBecomesThePendingLabelInTheLabelStyle) {
       {"a C1 control character", settings::LabelSequence::Upper, {"a\xc2\x85z"}, ""},
       {"blank", settings::LabelSequence::Upper, {"   "}, ""},
       {"other letters stay", settings::LabelSequence::Upper, {"é3"}, "é3"},
-      {"not the Label tool", settings::LabelSequence::Upper, {"ab"}, "", app::core::Tool::Triangle},
+      {"not the Label tool",
+       settings::LabelSequence::Upper,
+       {"ab"},
+       "",
+       app::board::Tool::Triangle},
   };
   for (const auto& c : cases) {
     Keys k;

@@ -142,10 +142,10 @@ TEST(StageScene, TheScoreSceneTakesUpTheCountToolAtTheLastMoveAndPutsItDown) {
   const auto line = app.view().game().main_line();
   ASSERT_EQ(line.size(), 61U);
   stage(app, SceneSetUp::Score, true);
-  EXPECT_EQ(app.view().modes().active_tool, Tool::Score);
+  EXPECT_EQ(app.view().modes().active_tool, board::Tool::Score);
   EXPECT_EQ(app.view().current_node(), line.back());
   stage(app, SceneSetUp::Score, false);
-  EXPECT_NE(app.view().modes().active_tool, Tool::Score);
+  EXPECT_NE(app.view().modes().active_tool, board::Tool::Score);
   EXPECT_EQ(app.view().current_node(), line[37]);
 }
 

@@ -144,7 +144,7 @@ TEST_F(SettingsSync, AUiOnlyChangeIsSavedAndReappliesNothing) {
   ssync::apply_changes(a);  // saves the first change
   finish_saves();
   // A label typed meanwhile stays while only the window is moved.
-  a.states_mut().board.label_tool_text.next = "7";
+  a.board().states_mut().label_tool_text.next = "7";
   a.change_settings([](auto& s) {
     s.ui.window_width = 1111;
     s.ui.window_x = 40.0F;
@@ -154,7 +154,7 @@ TEST_F(SettingsSync, AUiOnlyChangeIsSavedAndReappliesNothing) {
   EXPECT_TRUE(step.only_ui);
   EXPECT_FALSE(step.interface_due);
   EXPECT_FALSE(step.language_changed);
-  EXPECT_EQ(a.view().board_states().label_tool_text.next, "7");
+  EXPECT_EQ(a.view().board().states().label_tool_text.next, "7");
   h.advance(milliseconds(600));
   EXPECT_TRUE(ssync::apply_changes(a).save_started);
   finish_saves();
@@ -181,8 +181,8 @@ TEST_F(SettingsSync, EachChangedSettingReachesWhatDependsOnIt) {
        }},
       {"hangul labels", [](auto& s) { s.display.label_sequence = settings::LabelSequence::Hangul; },
        [](auto& a, const auto&) {
-         return a.view().board_states().label_tool_text.next == "가" &&
-                a.view().board_states().label_tool_text.shown == "가";
+         return a.view().board().states().label_tool_text.next == "가" &&
+                a.view().board().states().label_tool_text.shown == "가";
        }},
       {"crash reports", [](auto& s) { s.privacy.crash_reports = true; },
        [](auto&, const auto&) { return platform::crash_report::crash_reports_allowed(); }},
@@ -193,9 +193,10 @@ TEST_F(SettingsSync, EachChangedSettingReachesWhatDependsOnIt) {
          s.display.last_move_mark = "number";
        },
        [](auto& a, const auto&) {
-         return a.view().board_states().board_draw_theme ==
-                app::core::BoardDrawTheme{app::core::BoardLook::Slate, app::core::StoneLook::Glossy,
-                                          app::core::LastMoveMark::Number};
+         return a.view().board().states().board_draw_theme ==
+                app::board::BoardDrawTheme{app::board::BoardLook::Slate,
+                                           app::board::StoneLook::Glossy,
+                                           app::board::LastMoveMark::Number};
        }},
       {"interface", [](auto& s) { s.display.interface_theme = "light"; },
        [](auto&, const auto& step) { return step.interface_due && !step.language_changed; }},
@@ -443,9 +444,9 @@ TEST_F(SettingsSync, AFailedExitWriteIsOnlyLogged) {
 TEST(BoardDrawTheme, NamesAreMatchedExactly) {
   struct Case {
     std::string board, stones, mark;
-    app::core::BoardDrawTheme expected;
+    app::board::BoardDrawTheme expected;
   };
-  using tavro::app::core::BoardLook, tavro::app::core::StoneLook, tavro::app::core::LastMoveMark;
+  using tavro::app::board::BoardLook, tavro::app::board::StoneLook, tavro::app::board::LastMoveMark;
   const Case cases[] = {
       {"kaya", "worn", "ring", {BoardLook::Kaya, StoneLook::Worn, LastMoveMark::Ring}},
       {"light_wood",
@@ -461,7 +462,7 @@ TEST(BoardDrawTheme, NamesAreMatchedExactly) {
     d.board_theme = c.board;
     d.stone_theme = c.stones;
     d.last_move_mark = c.mark;
-    EXPECT_EQ(app::core::board_theme_from_settings(d), c.expected) << c.board;
+    EXPECT_EQ(app::board::board_theme_from_settings(d), c.expected) << c.board;
   }
 }
 

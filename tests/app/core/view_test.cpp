@@ -46,12 +46,12 @@ TEST(AppView, FollowsTheNodeAndTheModesAsTheyChange) {
   t.a->select_node(target);
   t.a->perform(Action::ToolSetupBlack);
   EXPECT_EQ(v.current_node(), target);
-  EXPECT_EQ(v.modes().active_tool, app::core::Tool::SetupBlack);
+  EXPECT_EQ(v.modes().active_tool, app::board::Tool::SetupBlack);
   EXPECT_FALSE(v.modes().guess_mode);
   // Guess mode takes the Play tool back in hand.
   t.a->perform(Action::ToggleGuessMode);
   EXPECT_TRUE(v.modes().guess_mode);
-  EXPECT_EQ(v.modes().active_tool, app::core::Tool::Play);
+  EXPECT_EQ(v.modes().active_tool, app::board::Tool::Play);
   EXPECT_EQ(v.current_node(), target);
 }
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/core/board_state.h"
+#include "app/board/board_state.h"
 #include "app/core/line_requests_state.h"
 #include "app/core/states.h"
 #include "docking/tree.h"

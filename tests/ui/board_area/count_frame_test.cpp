@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/core/count_state.h"
+#include "app/board/count_state.h"
 #include "app/core/states.h"
 #include "i18n/language.h"
 #include "i18n/localizer.h"
@@ -15,7 +15,7 @@
 
 namespace tavro::ui::board_area {
 namespace {
-using app::core::Tool;
+using app::board::Tool;
 using gui_testing::GuiHarness;
 
 std::string sgf_point(std::uint8_t x, std::uint8_t y) {
@@ -138,7 +138,7 @@ TEST_F(CountOnTheBoard, TheWindowSaysWhatTheCountMakesOfThePointUnderThePointer)
   // Off the board the window shows its hint again.
   g.move({4, 400});
   g.frames(2);
-  EXPECT_FALSE(app().view().board_states().count_tool.hover.has_value());
+  EXPECT_FALSE(app().view().board().states().count_tool.hover.has_value());
   EXPECT_TRUE(g.painted("Click a group to mark it dead"));
 }
 

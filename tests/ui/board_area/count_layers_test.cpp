@@ -17,7 +17,7 @@
 namespace tavro::ui::board_area {
 namespace {
 
-using app::core::CountChoice;
+using app::board::CountChoice;
 using game::Point;
 
 game::Game game_from(std::string_view sgf) {

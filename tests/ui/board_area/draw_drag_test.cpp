@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "app/core/board_state.h"
+#include "app/board/board_state.h"
 #include "app/core/states.h"
 #include "app/core/text_box.h"
 #include "app/core/text_drag.h"
@@ -18,7 +18,7 @@
 
 namespace tavro::ui::board_area {
 namespace {
-using app::core::Tool;
+using app::board::Tool;
 using game::BoardPos;
 using game::Drawing;
 namespace dd = app::core::draw_drag;
@@ -137,7 +137,7 @@ TEST_F(DrawDrags, ALineIsOneStepInThePalettesColourAndShiftSnapsItsEnds) {
   ASSERT_NE(line, nullptr);
   EXPECT_NEAR(line->to.x, 6.2F, 0.05F);
   EXPECT_EQ(line->color, (game::Rgb{0x30, 0x70, 0xe0})) << "the palette's first";
-  EXPECT_FALSE(app().view().board_states().draw_drag.drag);
+  EXPECT_FALSE(app().view().board().states().draw_drag.drag);
   // With Shift held both ends land on intersections.
   g.key(toolkit::KeyEvent{LEFT_SHIFT, true, false, {.shift = true}});
   g.frame();
@@ -195,7 +195,7 @@ TEST_F(DrawDrags, AShadeMovesAsAWholeAndAPenStrokeShowsUntilItsRelease) {
     g.move(at(x, 6));
     g.frame();
   }
-  ASSERT_TRUE(app().view().board_states().draw_drag.drag);
+  ASSERT_TRUE(app().view().board().states().draw_drag.drag);
   EXPECT_EQ(dd::shown_drawings(app().view(), node).size(), 2U);
   EXPECT_EQ(drawings().size(), 1U) << "nothing written before the release";
   app().perform(keymap::Action::StepBack);
@@ -203,7 +203,7 @@ TEST_F(DrawDrags, AShadeMovesAsAWholeAndAPenStrokeShowsUntilItsRelease) {
   g.push(toolkit::PointerButtonEvent{
       toolkit::PointerButton::Primary, false, {at(8, 6).x, at(8, 6).y}, {}});
   g.frames(2);
-  EXPECT_FALSE(app().view().board_states().draw_drag.drag);
+  EXPECT_FALSE(app().view().board().states().draw_drag.drag);
   EXPECT_EQ(app().view().game().node(node).drawings().size(), 1U);
 }
 
@@ -239,13 +239,13 @@ TEST_F(DrawDrags, TheTextBoxWritesEditsAndRemovesATextDrawing) {
   const auto before = steps();
   g.click_at(at(4, 4));
   g.frames(2);
-  ASSERT_TRUE(app().view().board_states().text_box.box);
+  ASSERT_TRUE(app().view().board().states().text_box.box);
   ASSERT_NE(g.find(toolkit::Role::TextField, i18n::tr("board-text-box")), nullptr);
   g.type("hi");
   g.frames(1);
   g.press("Enter");
   g.frames(2);
-  EXPECT_FALSE(app().view().board_states().text_box.box);
+  EXPECT_FALSE(app().view().board().states().text_box.box);
   ASSERT_EQ(drawings().size(), 1U);
   EXPECT_EQ(steps(), before + 1);
   const auto list5 = drawings();
@@ -256,7 +256,7 @@ TEST_F(DrawDrags, TheTextBoxWritesEditsAndRemovesATextDrawing) {
 
   g.click_at(at(4, 4));
   g.frames(2);
-  const auto& box = app().view().board_states().text_box.box;
+  const auto& box = app().view().board().states().text_box.box;
   ASSERT_TRUE(box);
   EXPECT_EQ(box->text, "hi");
   EXPECT_TRUE(dd::shown_drawings(app().view(), app().view().current_node()).empty())
@@ -265,8 +265,8 @@ TEST_F(DrawDrags, TheTextBoxWritesEditsAndRemovesATextDrawing) {
   g.frames(2);
   g.press("Backspace");
   g.frames(2);
-  ASSERT_TRUE(app().view().board_states().text_box.box);
-  EXPECT_EQ(app().view().board_states().text_box.box->text, "");
+  ASSERT_TRUE(app().view().board().states().text_box.box);
+  EXPECT_EQ(app().view().board().states().text_box.box->text, "");
   g.press("Enter");
   g.frames(2);
   EXPECT_TRUE(drawings().empty());
@@ -284,7 +284,7 @@ TEST_F(DrawDrags, TheTextBoxWritesEditsAndRemovesATextDrawing) {
   // Another tool closes the open box.
   tool(Tool::Play);
   g.frames(1);
-  EXPECT_FALSE(app().view().board_states().text_box.box);
+  EXPECT_FALSE(app().view().board().states().text_box.box);
 }
 
 // The Move tool carries a text drawing pressed on: shown where it is carried, written at the
@@ -317,7 +317,7 @@ TEST_F(DrawDrags, TheMoveToolCarriesATextDrawing) {
     g.move(at(3.4F, y));
     g.frame();
   }
-  ASSERT_TRUE(app().view().board_states().text_drag.drag);
+  ASSERT_TRUE(app().view().board().states().text_drag.drag);
   EXPECT_EQ(g.ui().cursor(), toolkit::Cursor::Grabbing);
   EXPECT_EQ(text_at(), (BoardPos{6, 2})) << "nothing written before the release";
   const auto shown = dd::shown_drawings(app().view(), node);
@@ -326,7 +326,7 @@ TEST_F(DrawDrags, TheMoveToolCarriesATextDrawing) {
   g.push(toolkit::PointerButtonEvent{
       toolkit::PointerButton::Primary, false, {at(3.4F, 6.3F).x, at(3.4F, 6.3F).y}, {}});
   g.frames(2);
-  EXPECT_FALSE(app().view().board_states().text_drag.drag);
+  EXPECT_FALSE(app().view().board().states().text_drag.drag);
   EXPECT_NEAR(text_at().x, 3.4F, 0.05F);
   EXPECT_NEAR(text_at().y, 6.3F, 0.05F);
   EXPECT_EQ(steps(), before + 1);
@@ -351,7 +351,7 @@ TEST_F(DrawDrags, TheMoveToolCarriesATextDrawing) {
   g.frame();
   g.move(at(4, 5));
   g.frame();
-  ASSERT_TRUE(app().view().board_states().text_drag.drag);
+  ASSERT_TRUE(app().view().board().states().text_drag.drag);
   ASSERT_TRUE(app().apply_edit(game::SetDrawings{node, {}}));
   g.push(toolkit::PointerButtonEvent{
       toolkit::PointerButton::Primary, false, {at(4, 5).x, at(4, 5).y}, {}});

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/board_state.h"
+#include "app/board/board_state.h"
 #include "app/core/command.h"
 #include "app/core/states.h"
 #include "docking/labels.h"
@@ -55,7 +55,7 @@ class BoardArea : public ::testing::Test {
   }
   app::core::Inside& app() { return g.app(); }
   docking::DockTree& tree() { return app().windows().main_tree(); }
-  const app::core::BoardAreaState& state() { return app().view().board_states().board_area; }
+  const app::board::BoardAreaState& state() { return app().view().board().states().board_area; }
   const panels::board::BoardPointerState& pointer() { return g.ui_states().dock.board_pointer; }
   const game::BoardGeometry& geometry() {
     EXPECT_TRUE(pointer().key_geometry.has_value());

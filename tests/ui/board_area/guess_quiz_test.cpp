@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/core/board_state.h"
+#include "app/board/board_state.h"
 #include "app/core/quiz_flow.h"
 #include "app/core/quiz_state.h"
 #include "app/core/states.h"
@@ -309,7 +309,7 @@ TEST(GuessQuiz, TheBoardMarksTheGuessTheBestAndTheGamesMove) {
   EXPECT_EQ(faint[0].stroke, (toolkit::Color{68, 43, 104, 115}));
 
   // With the Count tool in hand the board marks nothing for the quiz.
-  s.app().run_command(app::core::command::SelectTool{app::core::Tool::Score});
+  s.app().run_command(app::core::command::SelectTool{app::board::Tool::Score});
   EXPECT_FALSE(
       app::core::quiz_flow::marks(s.app().view(), s.app().view().current_node()).has_value());
 }

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/core/board_click.h"
+#include "app/board/board_click.h"
 #include "game/game.h"
 
 namespace tavro::ui::board_area {
@@ -141,34 +141,34 @@ TEST(PlayClick, ShiftOnAPlayedStoneGoesToItsMoveElsePlays) {
     const char* name;
     game::Point point;
     bool shift;
-    app::core::PlayClick::Kind kind;
+    app::board::PlayClick::Kind kind;
     std::optional<game::NodeKey> node;
   };
   const Case cases[] = {
       {"plain click on a stone asks to play (play_at ignores it)",
        {3, 15},
        false,
-       app::core::PlayClick::Kind::Play,
+       app::board::PlayClick::Kind::Play,
        std::nullopt},
       {"shift on D4 goes to the move that placed it",
        {3, 15},
        true,
-       app::core::PlayClick::Kind::Select,
+       app::board::PlayClick::Kind::Select,
        line[1]},
-      {"shift on Q16", {15, 3}, true, app::core::PlayClick::Kind::Select, line[2]},
+      {"shift on Q16", {15, 3}, true, app::board::PlayClick::Kind::Select, line[2]},
       {"shift on a set-up stone plays",
        {0, 18},
        true,
-       app::core::PlayClick::Kind::Play,
+       app::board::PlayClick::Kind::Play,
        std::nullopt},
       {"shift on an empty point plays",
        {9, 9},
        true,
-       app::core::PlayClick::Kind::Play,
+       app::board::PlayClick::Kind::Play,
        std::nullopt},
   };
   for (const auto& c : cases) {
-    const auto d = app::core::play_click(g, end, c.point, c.shift);
+    const auto d = app::board::play_click(g, end, c.point, c.shift);
     EXPECT_EQ(d.kind, c.kind) << c.name;
     EXPECT_EQ(d.point, c.point) << c.name;
     if (c.node) {
@@ -176,8 +176,8 @@ TEST(PlayClick, ShiftOnAPlayedStoneGoesToItsMoveElsePlays) {
     }
   }
   // Off the board and from the root: nothing placed it.
-  EXPECT_FALSE(app::core::stone_move_node(g, end, {30, 30}));
-  EXPECT_FALSE(app::core::stone_move_node(g, g.root(), {3, 15}));
+  EXPECT_FALSE(app::board::stone_move_node(g, end, {30, 30}));
+  EXPECT_FALSE(app::board::stone_move_node(g, g.root(), {3, 15}));
 }
 
 }  // namespace

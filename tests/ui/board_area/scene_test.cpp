@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/core/board_state.h"
+#include "app/board/board_state.h"
 #include "app/core/states.h"
 #include "support/window_run.h"
 #include "ui/shell/interface_states.h"

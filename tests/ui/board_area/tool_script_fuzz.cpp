@@ -10,7 +10,7 @@
 #include <iterator>
 #include <memory>
 
-#include "app/core/board_state.h"
+#include "app/board/board_state.h"
 #include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "support/gui_harness.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-using tavro::app::core::Tool;
+using tavro::app::board::Tool;
 
 constexpr tavro::ui::toolkit::KeyCode LEFT_SHIFT = 0x400000E1;
 constexpr Tool TOOLS[] = {

@@ -5,8 +5,8 @@
 
 #include <random>
 
-#include "app/core/board_state.h"
-#include "app/core/label_text.h"
+#include "app/board/board_state.h"
+#include "app/board/label_text.h"
 #include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "support/gui_harness.h"
@@ -14,7 +14,7 @@
 
 namespace tavro::ui::board_area {
 namespace {
-using app::core::Tool;
+using app::board::Tool;
 using game::Point;
 using gui_testing::GuiHarness;
 
@@ -68,7 +68,7 @@ class BoardTools : public ::testing::Test {
       if (e.point == Point{x, y}) return e.mark;
     return std::nullopt;
   }
-  std::string box() { return app().view().board_states().label_tool_text.next; }
+  std::string box() { return app().view().board().states().label_tool_text.next; }
 };
 
 TEST_F(BoardTools, SetupClicksByToolAndShift) {
@@ -182,7 +182,7 @@ TEST_F(BoardTools, AStrokeOverMixedMarksReadsEachPointAsItsEditsLeftIt) {
 TEST_F(BoardTools, LabelsFollowTheBoxAndGiveTheirTextBack) {
   open();
   tool(Tool::Label);
-  app().states_mut().board.label_tool_text.next = "A";
+  app().board().states_mut().label_tool_text.next = "A";
   // A and B are taken: C goes down, the box moves on to D.
   g.click_at(at(2, 4));
   EXPECT_EQ(mark_at(2, 4), game::Mark::label("C"));
@@ -201,7 +201,7 @@ TEST_F(BoardTools, LabelsFollowTheBoxAndGiveTheirTextBack) {
   EXPECT_EQ(box(), "E");
   EXPECT_EQ(steps(), before + 1);
   // A stroke from a label removes labels, even with an empty box.
-  app().states_mut().board.label_tool_text.next = "  ";
+  app().board().states_mut().label_tool_text.next = "  ";
   g.drag(at(5, 2), at(6, 2), 3);
   EXPECT_EQ(mark_at(5, 2), std::nullopt);
   EXPECT_EQ(mark_at(6, 2), std::nullopt);

@@ -8,7 +8,7 @@
 
 namespace tavro::ui::board_panels {
 namespace {
-using app::core::CountChoice;
+using app::board::CountChoice;
 
 class CountRules : public ::testing::Test {
  protected:

@@ -3,7 +3,7 @@
 // closing it puts the tool down; the Players rows name each side with its clock and captures.
 #include <gtest/gtest.h>
 
-#include "app/core/count_state.h"
+#include "app/board/count_state.h"
 #include "app/core/states.h"
 #include "docking/tree.h"
 #include "support/gui_harness.h"
@@ -13,7 +13,7 @@
 
 namespace tavro::base {
 namespace {
-using app::core::Tool;
+using app::board::Tool;
 using docking::Editor;
 using docking::EditorKind;
 using gui_testing::GuiHarness;
@@ -47,7 +47,7 @@ class CountWindow : public ::testing::Test {
     g.frames(3);
   }
   Tool in_hand() { return g.app().view().modes().active_tool.value_or(Tool::Play); }
-  app::core::CountChoice choice() { return g.app().view().board_states().count_tool.choice; }
+  app::board::CountChoice choice() { return g.app().view().board().states().count_tool.choice; }
 };
 
 TEST_F(CountWindow, OpensWithTheToolAndClosingPutsItDown) {
@@ -65,7 +65,7 @@ TEST_F(CountWindow, OpensWithTheToolAndClosingPutsItDown) {
     EXPECT_NE(g.find(ui::toolkit::Role::Button, button), nullptr) << button;
 
   // The window stands beside the Count button of the shelf.
-  const auto box = g.app().view().board_states().count_tool.button;
+  const auto box = g.app().view().board().states().count_tool.button;
   ASSERT_TRUE(box.has_value());
   const auto title = g.painted_at("Count: W+15.5");
   ASSERT_TRUE(title.has_value());
@@ -86,12 +86,12 @@ TEST_F(CountWindow, TheSegmentsChooseTheCountingAndSetResultIsOneStep) {
   g.frames(3);
   ASSERT_TRUE(g.click(ui::toolkit::Role::Button, "Area"));
   g.frames(2);
-  EXPECT_EQ(choice(), app::core::CountChoice::Area);
+  EXPECT_EQ(choice(), app::board::CountChoice::Area);
   EXPECT_TRUE(g.painted("Stones"));
   ASSERT_TRUE(g.click(ui::toolkit::Role::Button, "Territory"));
   g.frames(2);
   EXPECT_EQ(choice(),
-            app::core::CountChoice::ByRules);  // the rules' own counting clears the choice
+            app::board::CountChoice::ByRules);  // the rules' own counting clears the choice
   EXPECT_TRUE(g.painted("Captures"));
 
   const auto steps = g.app().view().history().undo_steps().size();

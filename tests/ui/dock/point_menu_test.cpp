@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "app/core/board_state.h"
+#include "app/board/board_state.h"
 #include "app/core/states.h"
 #include "docking/tree.h"
 #include "i18n/localizer.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/core/board_state.h"
+#include "app/board/board_state.h"
 #include "app/core/states.h"
 #include "app/core/text_box.h"
 #include "app/harness/harness.h"
@@ -160,25 +160,25 @@ TEST_F(TextMenu, WithoutASelectionOnlyPasteAndSelectAllAndUndoIsTheGames) {
 // The box typed into on the board: its menu acts on it, and the box stays open for the text.
 TEST_F(TextMenu, TheBoardsTextBoxCutsWhatItSelects) {
   namespace tb = app::core::text_box;
-  g.app().run_command(app::core::command::SelectTool{app::core::Tool::Text});
+  g.app().run_command(app::core::command::SelectTool{app::board::Tool::Text});
   g.frames(1);
   const auto& geo = *g.ui_states().dock.board_pointer.key_geometry;
   const auto p = geo.to_screen(4, 4);
   g.click_at({p.x, p.y});
   g.frames(2);
-  ASSERT_TRUE(g.app().view().board_states().text_box.box);
+  ASSERT_TRUE(g.app().view().board().states().text_box.box);
   g.type("Ko fight");
   g.frames(2);
   // The board takes the right press from the box; the box stays open through its menu.
   open_menu(box("board-text-box"));
   EXPECT_EQ(row("board-text-cut"), false);
-  ASSERT_TRUE(g.app().view().board_states().text_box.box);
+  ASSERT_TRUE(g.app().view().board().states().text_box.box);
   choose("board-text-select-all");
   open_menu(box("board-text-box"));
   EXPECT_EQ(row("board-text-cut"), true);
   choose("board-text-cut");
-  ASSERT_TRUE(g.app().view().board_states().text_box.box);
-  EXPECT_EQ(g.app().view().board_states().text_box.box->text, "");
+  ASSERT_TRUE(g.app().view().board().states().text_box.box);
+  EXPECT_EQ(g.app().view().board().states().text_box.box->text, "");
   EXPECT_EQ(clipboard(), "Ko fight");
   EXPECT_TRUE(g.app().view().game().node(g.app().view().current_node()).drawings().empty());
 }

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "app/core/moved_stones.h"
+#include "app/board/moved_stones.h"
 #include "help/figures.h"
 #include "help/figures_editing.h"
 #include "i18n/localizer.h"
@@ -253,15 +253,15 @@ TEST(EditingStories, MovingStonesEmptiesFirstSoAGroupKeepsItsStones) {
       "..O.\n"
       "....");
   EXPECT_EQ(move_stones(b, {}, 1, 0), b);
-  const std::vector<app::core::move_tool::Lifted> pair{{0, 0, false}, {1, 0, false}};
+  const std::vector<app::board::move_tool::Lifted> pair{{0, 0, false}, {1, 0, false}};
   const game::Board right = move_stones(b, pair, 1, 0);
   EXPECT_EQ(right.text_rows()[0], ".XX.");
   // Onto an occupied point: the stone there is replaced.
   const game::Board onto =
-      move_stones(b, std::vector<app::core::move_tool::Lifted>{{0, 0, false}}, 2, 2);
+      move_stones(b, std::vector<app::board::move_tool::Lifted>{{0, 0, false}}, 2, 2);
   EXPECT_EQ(onto.at({2, 2}), 1);
   // Offsets that leave the byte range are held to it, never wrapped.
-  const auto far = app::core::move_tool::moved_stones_setup(pair, {2147483647, -2147483647 - 1});
+  const auto far = app::board::move_tool::moved_stones_setup(pair, {2147483647, -2147483647 - 1});
   ASSERT_EQ(far.size(), 4u);
   EXPECT_EQ(far[2].point, (Point{255, 0}));
   EXPECT_EQ(far[0].stone, game::StoneKind::Empty);

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/core/board_state.h"
+#include "app/board/board_state.h"
 #include "app/core/findings.h"
 #include "app/core/findings_filter_state.h"
 #include "app/core/states.h"

@@ -13,7 +13,7 @@
 #include <thread>
 #include <utility>
 
-#include "app/core/input_state.h"
+#include "app/board/input_state.h"
 #include "app/core/settings_sync.h"
 #include "app/core/states.h"
 #include "docking/tree.h"
@@ -263,7 +263,7 @@ TEST(EscapeThroughTheFrame, OneThingAtATimeNearestFirstThenTheKeymap) {
   b.press("A");
   ASSERT_EQ(a.view().modes().mode, app::core::AnalysisMode::Deeper);
   a.post_notice(app::core::NoticeKind::Error, notices::message("files-save-failed", {}));
-  b.g.harness().run(app::core::command::SelectTool{app::core::Tool::Move});
+  b.g.harness().run(app::core::command::SelectTool{app::board::Tool::Move});
   auto& tree = a.windows().main_tree();
   tree.toggle_maximize(tree.leaves().front());
   ASSERT_TRUE(tree.zoomed());
@@ -284,7 +284,7 @@ TEST(EscapeThroughTheFrame, OneThingAtATimeNearestFirstThenTheKeymap) {
   for (const auto& s : steps) {
     b.press("Escape");
     EXPECT_EQ(errors() != 0, s.error) << s.what;
-    EXPECT_EQ(a.view().modes().active_tool == app::core::Tool::Move, s.move_tool) << s.what;
+    EXPECT_EQ(a.view().modes().active_tool == app::board::Tool::Move, s.move_tool) << s.what;
     EXPECT_EQ(a.windows().main_tree().zoomed().has_value(), s.maximized) << s.what;
     EXPECT_EQ(a.view().modes().mode == app::core::AnalysisMode::Deeper, s.running) << s.what;
   }

@@ -4,7 +4,7 @@
 #include <bit>
 #include <cmath>
 
-#include "app/core/region_clip.h"
+#include "app/board/region_clip.h"
 #include "base/text.h"
 #include "ui/help_examples/clock.h"
 
@@ -371,18 +371,18 @@ const char* const TRANSFORM_DIAGRAM =
     "    ..OO.....\n"
     "    ....X....\n";
 
-app::core::RegionOp transform_op(std::uint8_t kind) {
+app::board::RegionOp transform_op(std::uint8_t kind) {
   switch (kind) {
     case 0:
-      return app::core::RegionOp::QuarterTurn;
+      return app::board::RegionOp::QuarterTurn;
     case 1:
-      return app::core::RegionOp::MirrorLeftRight;
+      return app::board::RegionOp::MirrorLeftRight;
     case 2:
-      return app::core::RegionOp::MirrorTopBottom;
+      return app::board::RegionOp::MirrorTopBottom;
     case 3:
-      return app::core::RegionOp::MirrorDiagonal;
+      return app::board::RegionOp::MirrorDiagonal;
     default:
-      return app::core::RegionOp::SwapColors;
+      return app::board::RegionOp::SwapColors;
   }
 }
 
@@ -425,7 +425,7 @@ std::optional<TransformStep> transform_step(std::uint8_t kind, const char* diagr
                                             const game::PointRect& region) {
   const game::Board before = game::Board::from_ascii(diagram);
   const std::array<game::PointRect, 1> regions{region};
-  const auto edit = app::core::region_clip::transform(before, regions, {}, transform_op(kind));
+  const auto edit = app::board::region_clip::transform(before, regions, {}, transform_op(kind));
   if (!edit || !edit->regions || edit->regions->empty()) return std::nullopt;
   const auto& changes = edit->changes;
   const std::size_t clears = changes.size() / 2;

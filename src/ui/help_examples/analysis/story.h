@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/input_state.h"
+#include "app/board/input_state.h"
 #include "game/board.h"
 #include "game/point.h"
 #include "review/analysis.h"
@@ -173,7 +173,7 @@ struct TransformStep {
 };
 // Kinds 0 quarter turn (R), 1 left-right (H), 2 top-bottom (V), 3 diagonal (D), 4 colours (I).
 inline constexpr std::array<const char*, 5> TRANSFORM_KEYS{"R", "H", "V", "D", "I"};
-app::core::RegionOp transform_op(std::uint8_t kind);
+app::board::RegionOp transform_op(std::uint8_t kind);
 // The moves of the kind on the sample position; none when the transform refuses (the region
 // would not fit) or an edit is not a stone.
 std::optional<TransformStep> transform_step(std::uint8_t kind);

@@ -704,22 +704,22 @@ void info_figure(Region& region, ExampleStates& states) {
   kit::caption_label(region, i18n::tr("help-editing-fig-info-hint"));
 }
 
-std::uint8_t mode_of(app::core::CountChoice choice) {
+std::uint8_t mode_of(app::board::CountChoice choice) {
   switch (choice) {
-    case app::core::CountChoice::Territory:
+    case app::board::CountChoice::Territory:
       return app::files::CountingFigure::MODE_TERRITORY;
-    case app::core::CountChoice::Area:
+    case app::board::CountChoice::Area:
       return app::files::CountingFigure::MODE_AREA;
-    case app::core::CountChoice::ByRules:
+    case app::board::CountChoice::ByRules:
       break;
   }
   return app::files::CountingFigure::MODE_BY_RULES;
 }
 
-app::core::CountChoice choice_of(std::uint8_t mode) {
-  if (mode == app::files::CountingFigure::MODE_TERRITORY) return app::core::CountChoice::Territory;
-  if (mode == app::files::CountingFigure::MODE_AREA) return app::core::CountChoice::Area;
-  return app::core::CountChoice::ByRules;
+app::board::CountChoice choice_of(std::uint8_t mode) {
+  if (mode == app::files::CountingFigure::MODE_TERRITORY) return app::board::CountChoice::Territory;
+  if (mode == app::files::CountingFigure::MODE_AREA) return app::board::CountChoice::Area;
+  return app::board::CountChoice::ByRules;
 }
 
 }  // namespace
@@ -808,7 +808,7 @@ LiveOutcome count_figure_mock(Region& region, EditingCountState& state,
   view.record_result = fig.result_text;
   view.score = score;
   view.game_territory = fig.game->rules().territory_scoring();
-  app::core::CountChoice choice = choice_of(fig.mode);
+  app::board::CountChoice choice = choice_of(fig.mode);
   toolkit::set_cursor_screen_pos(window.min);
   toolkit::push_id(static_cast<int>(toolkit::id(region.id, "count-window")));
   std::vector<keymap::Action> actions;

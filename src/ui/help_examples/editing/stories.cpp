@@ -90,12 +90,12 @@ std::int32_t rounded(float v) {
   return static_cast<std::int32_t>(std::clamp(r, -2147483648.0, 2147483647.0));
 }
 
-const std::vector<app::core::move_tool::Lifted>& lone_stone() {
-  static const std::vector<app::core::move_tool::Lifted> stones{{7, 1, false}};
+const std::vector<app::board::move_tool::Lifted>& lone_stone() {
+  static const std::vector<app::board::move_tool::Lifted> stones{{7, 1, false}};
   return stones;
 }
-const std::vector<app::core::move_tool::Lifted>& group_stones() {
-  static const std::vector<app::core::move_tool::Lifted> stones{
+const std::vector<app::board::move_tool::Lifted>& group_stones() {
+  static const std::vector<app::board::move_tool::Lifted> stones{
       {2, 2, false}, {3, 2, false}, {2, 3, false}};
   return stones;
 }
@@ -390,10 +390,10 @@ bool play_key_pressed(float f) {
 }
 
 game::Board move_stones(const game::Board& board,
-                        std::span<const app::core::move_tool::Lifted> stones, std::int32_t dx,
+                        std::span<const app::board::move_tool::Lifted> stones, std::int32_t dx,
                         std::int32_t dy) {
   game::Board out = board;
-  for (const game::SetupItem& c : app::core::move_tool::moved_stones_setup(stones, {dx, dy})) {
+  for (const game::SetupItem& c : app::board::move_tool::moved_stones_setup(stones, {dx, dy})) {
     if (!out.contains(c.point)) continue;
     out = out.with_stone(static_cast<std::uint8_t>(c.stone), c.point);
   }
@@ -410,7 +410,7 @@ MoveFrame move_frame(const game::Board& start, std::size_t step, float f) {
   const std::int32_t sy = rounded(static_cast<float>(DY) * e);
   const std::size_t s = std::min<std::size_t>(step, 2);
   const game::Board& base = s == 0 ? start : s == 1 ? b1 : b2;
-  std::span<const app::core::move_tool::Lifted> lifted;
+  std::span<const app::board::move_tool::Lifted> lifted;
   if (s == 0) lifted = lone_stone();
   if (s == 1) lifted = group_stones();
   const game::BoardPos grab = s == 0   ? game::BoardPos{7, 1}

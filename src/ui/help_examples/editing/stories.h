@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/core/moved_stones.h"
+#include "app/board/moved_stones.h"
 #include "game/board.h"
 #include "game/drawing.h"
 #include "game/markup.h"
@@ -101,17 +101,17 @@ bool play_key_pressed(float f);
 
 // The Move tool figure.
 struct MoveFrame {
-  game::Board board;                                // the stones the board shows
-  std::vector<app::core::move_tool::Lifted> faded;  // faded stones at their snapped places
-  std::optional<game::PointRect> region;            // the outline, moved
-  game::BoardPos text;                              // the text drawing's anchor
+  game::Board board;                                 // the stones the board shows
+  std::vector<app::board::move_tool::Lifted> faded;  // faded stones at their snapped places
+  std::optional<game::PointRect> region;             // the outline, moved
+  game::BoardPos text;                               // the text drawing's anchor
   game::BoardPos pointer;
   bool pressed = false;
 };
 // The stones of `stones` moved by the offset on a copy of the board: every old point emptied
 // first, then every new one filled, so a group moved onto its own points keeps every stone.
 game::Board move_stones(const game::Board& board,
-                        std::span<const app::core::move_tool::Lifted> stones, std::int32_t dx,
+                        std::span<const app::board::move_tool::Lifted> stones, std::int32_t dx,
                         std::int32_t dy);
 MoveFrame move_frame(const game::Board& start, std::size_t step, float f);
 

@@ -268,7 +268,7 @@ struct ShelfLiveState {
   std::string label;
   std::vector<game::Rgb> palette, recent;
   tavro::settings::LabelSequence sequence = tavro::settings::LabelSequence::Upper;
-  app::core::Tool in_hand = app::core::Tool::Play;
+  app::board::Tool in_hand = app::board::Tool::Play;
   game::Rgb colour{0x30, 0x70, 0xe0};
 };
 
@@ -319,7 +319,7 @@ void shelf_live(Region& region, const FigureContext& context, ExampleStates& sta
       toolkit::end_child();
       toolkit::pop_id();
       for (const keymap::Action a : out.actions) {
-        if (auto t = app::core::tool_from_action(a)) state.in_hand = *t;
+        if (auto t = app::board::tool_from_action(a)) state.in_hand = *t;
       }
       if (out.color) state.colour = *out.color;
       if (out.palette) state.palette = *out.palette;

@@ -16,12 +16,12 @@ game::BoardPos board_pos(const game::BoardGeometry& geometry, game::ScreenPos at
 
 // The drawing tools' cursor: the hand over a drawing the drag would move, the resize arrows over
 // an edge it would pull.
-BoardCursor draw_cursor(const app::core::View& app, app::core::Tool tool,
+BoardCursor draw_cursor(const app::core::View& app, app::board::Tool tool,
                         const game::BoardGeometry& geometry,
                         std::optional<game::ScreenPos> pointer) {
-  if (!pointer || app.board_states().draw_drag.drag) return BoardCursor::Unchanged;
+  if (!pointer || app.board().states().draw_drag.drag) return BoardCursor::Unchanged;
   const auto drawings = app.game().node(app.current_node()).drawings();
-  const auto hit = app::core::draw_drag::grab(drawings, tool, board_pos(geometry, *pointer));
+  const auto hit = app::board::draw_drag::grab(drawings, tool, board_pos(geometry, *pointer));
   if (!hit) return BoardCursor::Unchanged;
   const auto g = hit->second;
   if (g.all()) return BoardCursor::Grab;
@@ -35,8 +35,8 @@ BoardCursor draw_cursor(const app::core::View& app, app::core::Tool tool,
 BoardCursor move_cursor(const app::core::View& app, const ui::board::paint::TextMeasure& measure,
                         const game::BoardGeometry& geometry,
                         std::optional<game::ScreenPos> pointer) {
-  if (app.board_states().text_drag.drag) return BoardCursor::Grabbing;
-  if (!pointer || !measure || app.board_states().stone_drag.drag) return BoardCursor::Unchanged;
+  if (app.board().states().text_drag.drag) return BoardCursor::Grabbing;
+  if (!pointer || !measure || app.board().states().stone_drag.drag) return BoardCursor::Unchanged;
   return text_drawing_at(app, geometry, measure, *pointer) ? BoardCursor::Grab
                                                            : BoardCursor::Unchanged;
 }

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/board/board_state.h"
+#include "app/board/region_drag_state.h"
 #include "app/core/board_input.h"
-#include "app/core/board_state.h"
 #include "app/core/board_tools.h"
 #include "app/core/draw_drag.h"
 #include "app/core/explore.h"
 #include "app/core/line_requests_state.h"
 #include "app/core/quiz_flow.h"
-#include "app/core/region_drag_state.h"
 #include "app/core/states.h"
 #include "app/core/text_drag.h"
 #include "app/core/theme_preview_state.h"
@@ -346,7 +346,7 @@ void paint_hovered_move(toolkit::Painter& painter, const app::core::View& app,
 
 bool preview_shows_here(const app::core::View& app, const docking::BoardView& view,
                         const FrameRecord& record, const board_area::LinePreview& p) {
-  if (app.modes().active_tool == app::core::Tool::Score) return false;
+  if (app.modes().active_tool == app::board::Tool::Score) return false;
   if (p.shown_on != record.node) return false;
   return p.kind == 1 || p.comparison || view.hover_pv || (record.pointer_over && p.show_here);
 }
@@ -479,7 +479,7 @@ void paint_board_area(toolkit::Painter& painter, toolkit::Context& ui, const app
   ui::board::BoardPaintInput in =
       paint_input(ui, app, view, record, style, position.get(), drawings);
 
-  const HoverNodes hovered = app.modes().active_tool == app::core::Tool::Score
+  const HoverNodes hovered = app.modes().active_tool == app::board::Tool::Score
                                  ? HoverNodes{}
                                  : hover_nodes(app, hints.hover_slots, chart);
   if (paint_hovered_position(painter, app, record, style, in, hovered)) return;
@@ -492,7 +492,7 @@ void paint_board_area(toolkit::Painter& painter, toolkit::Context& ui, const app
   }
 
   // The overlay, rebuilt only when the node, the flags or the analysis changed.
-  const bool count_tool = app.modes().active_tool == app::core::Tool::Score;
+  const bool count_tool = app.modes().active_tool == app::board::Tool::Score;
   board_area::OverlayFlags flags;
   if (!count_tool) {
     flags.ownership = view.ownership;
@@ -703,7 +703,7 @@ void hover_preview(const app::core::View& app, AnalysisBoardState& board_state,
 // or dead stones and the answer lacks it.
 void explore_preview_end(const app::core::View& app, const AnalysisBoardState& state,
                          app::core::CommandSink& commands, const docking::BoardView& view) {
-  if (!(view.ownership || view.death_marks) || app.modes().active_tool == app::core::Tool::Score)
+  if (!(view.ownership || view.death_marks) || app.modes().active_tool == app::board::Tool::Score)
     return;
   if (!state.preview || state.preview->line.empty()) return;
   const board_area::LinePreview& p = *state.preview;
@@ -722,10 +722,10 @@ void paint_regions(toolkit::Painter& painter, const toolkit::Context& ui,
                    const app::core::View& app, const game::BoardGeometry& geometry,
                    std::optional<game::ScreenPos> pointer) {
   const auto& g = app.game();
-  const auto& drag = app.board_states().region_drag;
+  const auto& drag = app.board().states().region_drag;
   std::optional<game::PointRect> drawn;
   if (drag.origin && pointer) drawn = geometry.rect_between(*drag.origin, *pointer);
-  const auto& moving = app.board_states().stone_drag.drag;
+  const auto& moving = app.board().states().stone_drag.drag;
   const bool lifted = moving && moving->node == app.current_node();
   if (g.regions().empty() && g.exclusions().empty() && !drawn && !lifted) return;
   const auto box = [&](const game::PointRect& r) {
@@ -934,7 +934,7 @@ void route_pointer(BoardAreaCall& call, const BoardPointer& pointer,
   const auto press_origin = valid(io.mouse_clicked_pos(toolkit::MouseButton::Left));
   const bool press_on_notice =
       notice && press_origin && (active || deactivated) && inside(*notice, *press_origin);
-  bool dragging = app.board_states().board_area.dragging;
+  bool dragging = app.board().states().board_area.dragging;
   if (primary_click && notice && pointer.at && inside(*notice, *pointer.at)) {
     // A click on the notice only puts it away.
     call.pointer.pass_dismissed = node;
@@ -1047,8 +1047,8 @@ void tell_count_hover(BoardAreaCall& call, const FrameRecord& record, const Boar
       if (!words.empty()) text = std::move(words);
     }
   }
-  if (call.app.board_states().count_tool.hover != text)
-    call.commands.push(app::core::command::SetCountHover{std::move(text)});
+  if (call.app.board().states().count_tool.hover != text)
+    call.commands.push(app::board::SetCountHover{std::move(text)});
 }
 
 // The layer strip over the board; a click on one of its buttons flips that layer of the view.
@@ -1085,7 +1085,7 @@ void board_area_ui(BoardAreaCall& call) {
   const app::core::View& app = call.app;
   const toolkit::Rect area = call.rect;
   const auto& game = app.game();
-  const bool count_tool = app.modes().active_tool == app::core::Tool::Score;
+  const bool count_tool = app.modes().active_tool == app::board::Tool::Score;
   const docking::BoardView view = frame_view(call.view, count_tool);
 
   // The pointer over the area (and the area's layer the topmost under it).
@@ -1120,15 +1120,15 @@ void board_area_ui(BoardAreaCall& call) {
       s.claimed_frame = app.clock().frame;
       if (pointer.over) s.pointer_frame = app.clock().frame;
     }
-    call.commands.push(app::core::command::SetKeyBoard{call.area});
+    call.commands.push(app::board::SetKeyBoard{call.area});
   }
 
   const game::NodeKey node = app.current_node();
   forget_stale(call, node, claims);
   FrameRecord record = frame_record(app, call, view, *geometry, node, pointer.over);
   if (count_tool) {
-    record.count = call.board_state.areas[call.id].count.get(game, app.document().id, node,
-                                                             app.board_states().count_tool.choice);
+    record.count = call.board_state.areas[call.id].count.get(
+        game, app.document().id, node, app.board().states().count_tool.choice);
     if (claims && !call.preview) tell_count_hover(call, record, pointer);
   }
   const auto next = next_move_of(app, node, view);
@@ -1160,7 +1160,7 @@ void board_area_ui(BoardAreaCall& call) {
   paint_board_area(painter, call.ui, app, call.board_state, call.hints, call.chart, view, record,
                    list);
   if (!call.preview && pointer.over && pointer.at && !call.board_state.preview &&
-      app.modes().active_tool.value_or(app::core::Tool::Play) == app::core::Tool::Play)
+      app.modes().active_tool.value_or(app::board::Tool::Play) == app::board::Tool::Play)
     paint_hover_mark(painter, game, node, *geometry, *pointer.at, style_of(app),
                      under_pointer != nullptr);
   paint_shape_outline(painter, call.ui, app, call.hints.shape_outline, *geometry);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/core/board_state.h"
+#include "app/board/board_state.h"
 #include "app/core/states.h"
 #include "i18n/coordinates.h"
 #include "i18n/localizer.h"
@@ -44,7 +44,7 @@ PointMenuChoice point_menu_rows(toolkit::Context& ui, const app::core::View& app
   PointMenuChoice choice;
   const game::Game& game = app.game();
   const game::NodeKey node = app.current_node();
-  const app::core::BoardPointRecord at = app.board_states().board_area.right_click_point;
+  const app::board::BoardPointRecord at = app.board().states().board_area.right_click_point;
 
   // The candidate this board marks on the point, from the list its markers are drawn from.
   const board_area::BoardCandidate* candidate = nullptr;

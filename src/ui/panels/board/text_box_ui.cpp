@@ -16,12 +16,12 @@ namespace tavro::ui::panels::board {
 
 void text_box_ui(toolkit::Context& ui, const app::core::View& app, app::core::CommandSink& commands,
                  const game::BoardGeometry& geometry, std::uint64_t area_id) {
-  using app::core::text_box::TextBoxState;
-  auto box = app.board_states().text_box.box;
+  using app::board::text_box::TextBoxState;
+  auto box = app.board().states().text_box.box;
   if (!box) return;
   if (!box->area) box->area = area_id;
   if (*box->area != area_id) return;
-  if (box->node != app.current_node() || app.modes().active_tool != app::core::Tool::Text) {
+  if (box->node != app.current_node() || app.modes().active_tool != app::board::Tool::Text) {
     commands.push(app::core::command::CommitTextBox{});
     return;
   }
@@ -51,8 +51,8 @@ void text_box_ui(toolkit::Context& ui, const app::core::View& app, app::core::Co
                             box->text);
   toolkit::pop_style_color(2);
   toolkit::pop_id();
-  if (box->text.size() > app::core::text_box::MAX_TEXT)
-    box->text.resize(app::core::text_box::MAX_TEXT);
+  if (box->text.size() > app::board::text_box::MAX_TEXT)
+    box->text.resize(app::board::text_box::MAX_TEXT);
   // A right click and the menu it opens take the keyboard from the box for a while (the board
   // takes the press): not a loss.
   const bool menu = ui.popup_open() || toolkit::text_menu::queued(ui) != nullptr ||
@@ -60,7 +60,7 @@ void text_box_ui(toolkit::Context& ui, const app::core::View& app, app::core::Co
                     toolkit::is_mouse_released(toolkit::MouseButton::Right);
   const bool lost = box->focused && !active && !menu;
   if (active) box->focused = true;
-  commands.push(app::core::command::UpdateTextBox{*box});
+  commands.push(app::board::UpdateTextBox{*box});
   if (entered || lost) commands.push(app::core::command::CommitTextBox{});
 }
 

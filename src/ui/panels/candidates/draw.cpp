@@ -86,7 +86,7 @@ CandidateRowsKey rows_key(const kit::BodyContext& body) {
   key.node = app.current_node();
   key.layer = app.board_view().candidates;
   key.visible =
-      board_area::engine_moves_visible(app) && app.modes().active_tool != app::core::Tool::Score;
+      board_area::engine_moves_visible(app) && app.modes().active_tool != app::board::Tool::Score;
   key.shape_names = display.shape_names;
   key.count = display.candidate_count;
   key.min_visits = display.candidate_min_visits;

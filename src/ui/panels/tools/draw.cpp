@@ -4,13 +4,13 @@
 
 #include <vector>
 
+#include "app/board/count_state.h"
+#include "app/board/input_state.h"
+#include "app/board/label_text.h"
+#include "app/board/tool_hand.h"
 #include "app/core/board_tools.h"
-#include "app/core/count_state.h"
 #include "app/core/draw_drag.h"
-#include "app/core/input_state.h"
-#include "app/core/label_text.h"
 #include "app/core/states.h"
-#include "app/core/tool_hand.h"
 #include "ui/panels/tools/rules.h"
 #include "ui/panels/tools/shelf.h"
 #include "ui/toolkit/imm.h"
@@ -19,7 +19,7 @@ namespace tavro::ui::panels::tools {
 namespace {
 
 // The command that takes up a tool (the tool commands follow the tools' order).
-keymap::Action tool_action(app::core::Tool tool) {
+keymap::Action tool_action(app::board::Tool tool) {
   return static_cast<keymap::Action>(static_cast<int>(keymap::Action::ToolPlay) +
                                      static_cast<int>(tool));
 }
@@ -29,12 +29,12 @@ keymap::Action tool_action(app::core::Tool tool) {
 void tools_body(kit::BodyContext& body) {
   const app::core::View& app = body.app;
   tools::ShelfInput in;
-  in.in_hand = app.modes().active_tool.value_or(app::core::Tool::Play);
+  in.in_hand = app.modes().active_tool.value_or(app::board::Tool::Play);
   in.interaction = app.modes().interaction;
   in.sequence = app.settings().display.label_sequence;
   in.bindings = app.keymap().bindings;
-  in.region_drawn = app.board_states().board_input.region_drawn;
-  std::string label = app.board_states().label_tool_text.next;
+  in.region_drawn = app.board().states().board_input.region_drawn;
+  std::string label = app.board().states().label_tool_text.next;
   std::vector<game::Rgb> palette, recent;
   for (const auto& c : settings::drawing_palette(app.settings().display))
     palette.push_back({c.r, c.g, c.b});
@@ -58,13 +58,13 @@ void tools_body(kit::BodyContext& body) {
   toolkit::pop_id();
   if (body.preview) return;
 
-  if (out.label_edited) body.commands.push(app::core::command::SetLabelText{label});
+  if (out.label_edited) body.commands.push(app::board::SetLabelText{label});
   if (!body.area.window.popout_id && out.count_button) {
-    body.commands.push(app::core::command::SetCountButton{
-        app::core::CountToolState::Box{out.count_button->min.x, out.count_button->min.y,
-                                       out.count_button->max.x, out.count_button->max.y}});
+    body.commands.push(app::board::SetCountButton{
+        app::board::CountToolState::Box{out.count_button->min.x, out.count_button->min.y,
+                                        out.count_button->max.x, out.count_button->max.y}});
   }
-  if (out.transform) body.commands.push(app::core::command::QueueRegionTransform{*out.transform});
+  if (out.transform) body.commands.push(app::board::QueueRegionTransform{*out.transform});
   for (auto a : out.actions) body.outcome.actions.push_back(a);
   // The colour lists and the label sequence are settings: the lists as "#rrggbb" texts, only
   // when they changed (an entry the settings hold but cannot read stays until then).
@@ -83,16 +83,15 @@ void tools_body(kit::BodyContext& body) {
   }
   // Another sequence starts the Label tool on its first label, in hand.
   if (out.sequence) {
-    body.commands.push(
-        app::core::command::SetLabelText{std::string(settings::first_label(*out.sequence))});
-    if (in.in_hand != app::core::Tool::Label)
-      body.outcome.actions.push_back(tool_action(app::core::Tool::Label));
+    body.commands.push(app::board::SetLabelText{std::string(settings::first_label(*out.sequence))});
+    if (in.in_hand != app::board::Tool::Label)
+      body.outcome.actions.push_back(tool_action(app::board::Tool::Label));
   }
   if (out.color) {
     // A colour chosen with another tool in hand takes up the drawing tool last held.
-    body.commands.push(app::core::command::SetDrawColor{*out.color});
+    body.commands.push(app::board::SetDrawColor{*out.color});
     if (!app::core::board_tools::is_drawing_tool(in.in_hand))
-      body.outcome.actions.push_back(tool_action(app.board_states().tool_hand.last_drawing));
+      body.outcome.actions.push_back(tool_action(app.board().states().tool_hand.last_drawing));
   }
 }
 

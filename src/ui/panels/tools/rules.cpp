@@ -6,19 +6,19 @@
 
 namespace tavro::ui::panels::tools {
 namespace {
-using app::core::Tool;
+using app::board::Tool;
 using keymap::Action;
 using widgets::Icon;
 using K = ShelfItem::Kind;
 
 constexpr ShelfItem tool(Tool t, std::string_view name, std::string_view tooltip, Icon icon) {
-  return ShelfItem{K::Tool, name, tooltip, t, Action::ClearMarks, app::core::RegionOp::QuarterTurn,
+  return ShelfItem{K::Tool, name, tooltip, t, Action::ClearMarks, app::board::RegionOp::QuarterTurn,
                    0,       icon};
 }
 constexpr ShelfItem command(Action a, Icon icon) {
-  return ShelfItem{K::Command, {}, {}, Tool::Play, a, app::core::RegionOp::QuarterTurn, 0, icon};
+  return ShelfItem{K::Command, {}, {}, Tool::Play, a, app::board::RegionOp::QuarterTurn, 0, icon};
 }
-constexpr ShelfItem transform(app::core::RegionOp t, char key, std::string_view name,
+constexpr ShelfItem transform(app::board::RegionOp t, char key, std::string_view name,
                               std::string_view tooltip, Icon icon) {
   return ShelfItem{K::Transform, name, tooltip, Tool::Play, Action::ClearMarks, t, key, icon};
 }
@@ -60,15 +60,15 @@ constexpr std::array REGIONS{
     command(Action::ClearRegions, Icon::ClearRegions),
 };
 constexpr std::array TRANSFORMS{
-    transform(app::core::RegionOp::MirrorLeftRight, 'H', "board-shelf-flip-horizontal",
+    transform(app::board::RegionOp::MirrorLeftRight, 'H', "board-shelf-flip-horizontal",
               "board-shelf-flip-horizontal.tooltip", Icon::Flip),
-    transform(app::core::RegionOp::MirrorTopBottom, 'V', "board-shelf-flip-vertical",
+    transform(app::board::RegionOp::MirrorTopBottom, 'V', "board-shelf-flip-vertical",
               "board-shelf-flip-vertical.tooltip", Icon::FlipVertical),
-    transform(app::core::RegionOp::MirrorDiagonal, 'D', "board-shelf-flip-diagonal",
+    transform(app::board::RegionOp::MirrorDiagonal, 'D', "board-shelf-flip-diagonal",
               "board-shelf-flip-diagonal.tooltip", Icon::FlipDiagonal),
-    transform(app::core::RegionOp::QuarterTurn, 'R', "board-shelf-rotate",
+    transform(app::board::RegionOp::QuarterTurn, 'R', "board-shelf-rotate",
               "board-shelf-rotate.tooltip", Icon::Rotate),
-    transform(app::core::RegionOp::SwapColors, 'I', "board-shelf-invert-colors",
+    transform(app::board::RegionOp::SwapColors, 'I', "board-shelf-invert-colors",
               "board-shelf-invert-colors.tooltip", Icon::Contrast),
 };
 
@@ -113,7 +113,7 @@ float label_box_width(std::size_t columns) {
   return 32.0F * static_cast<float>(std::max<std::size_t>(columns, 1)) - 14.0F;
 }
 
-widgets::Icon tool_icon(app::core::Tool t) {
+widgets::Icon tool_icon(app::board::Tool t) {
   for (Group g : {Group::PlayMove, Group::Setup, Group::Count, Group::Marks, Group::Drawing})
     for (const auto& item : group_items(g))
       if (item.kind == K::Tool && item.tool == t) return item.icon;

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/board/input_state.h"
 #include "app/core/commands.h"
-#include "app/core/input_state.h"
 #include "keymap/action.h"
 #include "ui/widgets/icons.h"
 
@@ -25,9 +25,9 @@ struct ShelfItem {
   Kind kind = Kind::Tool;
   std::string_view name;     // message id (Tool, Transform)
   std::string_view tooltip;  // message id (Tool, Transform)
-  app::core::Tool tool = app::core::Tool::Play;
+  app::board::Tool tool = app::board::Tool::Play;
   keymap::Action action = keymap::Action::ClearMarks;
-  app::core::RegionOp transform = app::core::RegionOp::QuarterTurn;
+  app::board::RegionOp transform = app::board::RegionOp::QuarterTurn;
   char key = 0;  // the region key of a transform
   widgets::Icon icon = widgets::Icon::Stones;
 };
@@ -46,6 +46,6 @@ std::vector<std::size_t> row_sizes(std::size_t items, std::size_t columns);
 float label_box_width(std::size_t columns);
 
 // The button icon of a tool.
-widgets::Icon tool_icon(app::core::Tool tool);
+widgets::Icon tool_icon(app::board::Tool tool);
 
 }  // namespace tavro::ui::panels::tools

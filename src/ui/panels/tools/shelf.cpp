@@ -103,8 +103,8 @@ void button(toolkit::Context& ui, const ShelfItem& item, const ShelfInput& in, S
   switch (item.kind) {
     case K::Tool:
       rich_tooltip(ui, name, item.tooltip, std::nullopt);
-      if (item.tool == app::core::Tool::Score) out.count_button = r.rect;
-      if (item.tool == app::core::Tool::Label) {
+      if (item.tool == app::board::Tool::Score) out.count_button = r.rect;
+      if (item.tool == app::board::Tool::Label) {
         if (r.hovered && toolkit::is_mouse_released(toolkit::MouseButton::Right))
           toolkit::open_popup("label_sequence_menu");
         if (toolkit::begin_popup("label_sequence_menu")) {
@@ -126,7 +126,7 @@ void button(toolkit::Context& ui, const ShelfItem& item, const ShelfInput& in, S
     }
     case K::Transform: {
       std::optional<std::string> keys;
-      if (in.in_hand == app::core::Tool::Move && in.region_drawn) keys = std::string(1, item.key);
+      if (in.in_hand == app::board::Tool::Move && in.region_drawn) keys = std::string(1, item.key);
       rich_tooltip(ui, name, item.tooltip, keys);
       if (r.clicked) out.transform = item.transform;
       break;

@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
+#include "app/board/input_state.h"
 #include "app/core/app_state.h"
 #include "app/core/commands.h"
-#include "app/core/input_state.h"
 #include "game/drawing.h"
 #include "keymap/action.h"
 #include "keymap/keymap.h"
@@ -33,7 +33,7 @@
 namespace tavro::ui::panels::tools {
 
 struct ShelfInput {
-  app::core::Tool in_hand = app::core::Tool::Play;
+  app::board::Tool in_hand = app::board::Tool::Play;
   app::core::BoardInteraction interaction = app::core::BoardInteraction::Plain;
   settings::LabelSequence sequence = settings::LabelSequence::Upper;
   std::span<const keymap::KeyBinding> bindings;
@@ -46,7 +46,7 @@ struct ShelfInput {
 
 struct ShelfOutcome {
   std::optional<toolkit::Rect> count_button;  // whenever the Count button was drawn
-  std::optional<app::core::RegionOp> transform;
+  std::optional<app::board::RegionOp> transform;
   std::vector<keymap::Action> actions;  // tool and command buttons clicked, in order
   bool label_edited = false;
   // The colour in force set this frame: a swatch clicked, a picker moved, the colours reset.

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "app/core/count_score.h"
-#include "app/core/count_state.h"
+#include "app/board/count_score.h"
+#include "app/board/count_state.h"
 #include "app/core/states.h"
 #include "app/files/document.h"
 #include "i18n/localizer.h"
@@ -20,11 +20,11 @@
 namespace tavro::ui::windows::count {
 
 void draw(toolkit::Context& ui, const app::core::View& app, app::core::CommandSink& commands) {
-  if (app.modes().active_tool != app::core::Tool::Score) return;
+  if (app.modes().active_tool != app::board::Tool::Score) return;
   const auto& game = app.game();
   const auto node = app.current_node();
-  const auto& count = app.board_states().count_tool;
-  const auto score = app::core::count_score(game, node, count.choice);
+  const auto& count = app.board().states().count_tool;
+  const auto score = app::board::count_score(game, node, count.choice);
   if (!score) return;
 
   board_panels::StatusFacts facts;
@@ -53,7 +53,7 @@ void draw(toolkit::Context& ui, const app::core::View& app, app::core::CommandSi
   frame::Placement placement;
   if (count.button)
     placement = frame::Placement::at({count.button->max_x + 6.0F, count.button->min_y});
-  app::core::CountChoice choice = count.choice;
+  app::board::CountChoice choice = count.choice;
   bool open = true;
   // 300 by 200 points would cut the buttons off: an embedded window first fits its content's
   // height (a height of 0), a native one is given room for it.
@@ -64,9 +64,9 @@ void draw(toolkit::Context& ui, const app::core::View& app, app::core::CommandSi
         return board_panels::count_window(w, view, choice, app.keymap().bindings);
       },
       false);
-  if (choice != count.choice) commands.push(app::core::command::SetCountChoice{choice});
+  if (choice != count.choice) commands.push(app::board::SetCountChoice{choice});
   if (!open) {
-    commands.push(app::core::command::SelectTool{app::core::Tool::Score});
+    commands.push(app::core::command::SelectTool{app::board::Tool::Score});
     return;
   }
   if (actions && !actions->empty()) commands.push(app::core::command::ApplyAreaActions{*actions});

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/board/label_text.h"
 #include "app/core/draw_drag.h"
-#include "app/core/label_text.h"
 #include "app/core/states.h"
 #include "i18n/language.h"
 #include "i18n/localizer.h"
@@ -19,7 +19,7 @@
 
 namespace tavro {
 namespace {
-using app::core::Tool;
+using app::board::Tool;
 using gui_testing::GuiHarness;
 
 class Palette : public ::testing::Test {
@@ -154,7 +154,7 @@ TEST_F(Palette, TheLabelMenuChoosesTheSequenceTheNextLabelsFollow) {
   g.frames(2);
   EXPECT_EQ(display().label_sequence, settings::LabelSequence::Iroha);
   EXPECT_EQ(in_hand(), Tool::Label);
-  EXPECT_EQ(g.app().view().board_states().label_tool_text.next, "イ");
+  EXPECT_EQ(g.app().view().board().states().label_tool_text.next, "イ");
   // Labels placed on the board go イ, ロ, ハ.
   const auto& geometry = *g.ui_states().dock.board_pointer.key_geometry;
   for (std::uint8_t x = 0; x < 3; ++x) {
@@ -166,7 +166,7 @@ TEST_F(Palette, TheLabelMenuChoosesTheSequenceTheNextLabelsFollow) {
   for (const auto& e : g.app().view().game().node(g.app().view().current_node()).markup())
     placed.push_back(e.mark.text);
   EXPECT_EQ(placed, (std::vector<std::string>{"イ", "ロ", "ハ"}));
-  EXPECT_EQ(g.app().view().board_states().label_tool_text.next, "ニ");
+  EXPECT_EQ(g.app().view().board().states().label_tool_text.next, "ニ");
 }
 
 }  // namespace

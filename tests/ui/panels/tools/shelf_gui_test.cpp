@@ -2,8 +2,8 @@
 // back to the tool before it, and the label box writes the Label tool's text.
 #include <gtest/gtest.h>
 
-#include "app/core/count_state.h"
-#include "app/core/label_text.h"
+#include "app/board/count_state.h"
+#include "app/board/label_text.h"
 #include "app/core/states.h"
 #include "docking/tree.h"
 #include "support/gui_harness.h"
@@ -12,7 +12,7 @@
 
 namespace tavro {
 namespace {
-using app::core::Tool;
+using app::board::Tool;
 using docking::Editor;
 using docking::EditorKind;
 using gui_testing::GuiHarness;
@@ -57,18 +57,18 @@ TEST_F(Shelf, ButtonsTakeUpToolsAndCountGoesBack) {
   const auto* triangle = g.find(ui::toolkit::Role::Button, "Triangle");
   ASSERT_NE(triangle, nullptr);
   EXPECT_TRUE(triangle->checked);
-  EXPECT_TRUE(g.app().view().board_states().count_tool.button.has_value());
+  EXPECT_TRUE(g.app().view().board().states().count_tool.button.has_value());
 }
 
 TEST_F(Shelf, TheLabelBoxWritesTheLabelText) {
-  g.app().states_mut().board.label_tool_text.next.clear();
+  g.app().board().states_mut().label_tool_text.next.clear();
   g.frames(1);
   const auto* box = g.find(ui::toolkit::Role::TextField, "The text the Label tool places");
   ASSERT_NE(box, nullptr);
   g.click_at(box->bounds.center());
   g.type("7");
   g.frames(2);
-  EXPECT_EQ(g.app().view().board_states().label_tool_text.next, "7");
+  EXPECT_EQ(g.app().view().board().states().label_tool_text.next, "7");
   // Typing in it leaves the tool in hand alone.
   EXPECT_EQ(in_hand(), Tool::Play);
 }

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/core/tool_hand.h"
+#include "app/board/tool_hand.h"
 #include "i18n/localizer.h"
 #include "keymap/action.h"
 #include "support/language_steps.h"
@@ -13,7 +13,7 @@
 
 namespace tavro::ui::panels::tools {
 namespace {
-using app::core::Tool;
+using app::board::Tool;
 
 TEST(ShelfColumns, FromTheAreaWidth) {
   struct Case {
@@ -58,15 +58,15 @@ TEST(ShelfOrder, TheToolsComeInShelfOrderWithTheirCommands) {
 }
 
 TEST(TakeUp, CountGoesBackToTheToolBeforeIt) {
-  using app::core::HandChange;
+  using app::board::HandChange;
   // Pen, then Count: Count with Pen kept; Count again: Pen, with Play kept.
-  auto hand = app::core::take_up({Tool::Pen, Tool::Play}, Tool::Score);
+  auto hand = app::board::take_up({Tool::Pen, Tool::Play}, Tool::Score);
   EXPECT_EQ(hand, (HandChange{Tool::Score, Tool::Pen}));
-  EXPECT_EQ(app::core::take_up(hand, Tool::Score), (HandChange{Tool::Pen, Tool::Play}));
+  EXPECT_EQ(app::board::take_up(hand, Tool::Score), (HandChange{Tool::Pen, Tool::Play}));
   // Count, then Triangle: the kept tool stays; a later Count keeps Triangle.
-  hand = app::core::take_up(hand, Tool::Triangle);
+  hand = app::board::take_up(hand, Tool::Triangle);
   EXPECT_EQ(hand, (HandChange{Tool::Triangle, Tool::Pen}));
-  EXPECT_EQ(app::core::take_up(hand, Tool::Score), (HandChange{Tool::Score, Tool::Triangle}));
+  EXPECT_EQ(app::board::take_up(hand, Tool::Score), (HandChange{Tool::Score, Tool::Triangle}));
 }
 
 // The shelf's names and the colour picker's texts are worded once a language: after each change

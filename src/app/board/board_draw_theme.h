@@ -1,13 +1,14 @@
 #pragma once
-// app/core/board_draw_theme.h: the board's drawing looks as the display settings name them, kept
-// in the App's states and rebuilt after every settings change.
+// app/board/board_draw_theme.h: the board's drawing looks as the display settings name them, kept
+// in the board room and rebuilt after every settings change.
 //
-//   app.states().board.board_draw_theme.look   // BoardLook::Kaya unless the settings name another
+//   view.board().states().board_draw_theme.look   // BoardLook::Kaya unless the settings name
+//   another
 #include <cstdint>
 
 #include "settings/settings.h"
 
-namespace tavro::app::core {
+namespace tavro::app::board {
 
 enum class BoardLook : std::uint8_t { Kaya, LightWood, Walnut, Slate, Paper, Night };
 enum class StoneLook : std::uint8_t { Worn, Flat, Glossy, Night };
@@ -25,4 +26,4 @@ struct BoardDrawTheme {
 // "corner_flag", "number", "none" (others, "ring" included, give ring).
 BoardDrawTheme board_theme_from_settings(const settings::DisplaySection& display);
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::board

@@ -1,5 +1,5 @@
 #pragma once
-// app/core/region_clip.h: the stone operations of the drawn analysis regions, without the App:
+// app/board/region_clip.h: the stone operations of the drawn analysis regions, without the App:
 // the quarter turn, the three flips and the colour swap of the stones inside the regions (the
 // whole board with no region), the copy into the stone clipboard, the paste and the removal; and
 // the Move tool's limit that keeps a dragged selection on the board.
@@ -14,12 +14,12 @@
 #include <span>
 #include <vector>
 
-#include "app/core/input_state.h"
+#include "app/board/input_state.h"
 #include "game/board.h"
 #include "game/command.h"
 #include "game/point.h"
 
-namespace tavro::app::core {
+namespace tavro::app::board {
 
 // The App's stone clipboard: stones relative to the top-left corner of the box they came from.
 struct StoneClip {
@@ -34,7 +34,7 @@ struct StoneClip {
   friend bool operator==(const StoneClip&, const StoneClip&) = default;
 };
 
-// The clipboard in the App's states (memory only; not the system clipboard).
+// The clipboard in the board room (memory only; not the system clipboard).
 struct StoneClipState {
   std::optional<StoneClip> clip;
 };
@@ -97,4 +97,4 @@ Offset drag_region(std::span<const Lifted> stones, std::span<const std::size_t> 
                    std::uint8_t height, Offset wanted);
 }  // namespace move_tool
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::board

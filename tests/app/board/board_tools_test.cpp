@@ -67,14 +67,14 @@ TEST(ToggleDead, MarksTheStonesOrBringsThemBack) {
 }
 
 TEST(ToolContents, ShiftSwapsTheSetupColours) {
-  EXPECT_EQ(setup_content(Tool::SetupBlack, false), 1);
-  EXPECT_EQ(setup_content(Tool::SetupBlack, true), 2);
-  EXPECT_EQ(setup_content(Tool::SetupWhite, false), 2);
-  EXPECT_EQ(setup_content(Tool::SetupWhite, true), 1);
-  EXPECT_EQ(setup_content(Tool::Erase, true), 0);
-  EXPECT_EQ(tool_mark(Tool::Cross), game::Mark::cross());
-  EXPECT_EQ(tool_mark(Tool::Label), game::Mark::label({}));
-  EXPECT_EQ(tool_mark(Tool::Pen), std::nullopt);
+  EXPECT_EQ(setup_content(board::Tool::SetupBlack, false), 1);
+  EXPECT_EQ(setup_content(board::Tool::SetupBlack, true), 2);
+  EXPECT_EQ(setup_content(board::Tool::SetupWhite, false), 2);
+  EXPECT_EQ(setup_content(board::Tool::SetupWhite, true), 1);
+  EXPECT_EQ(setup_content(board::Tool::Erase, true), 0);
+  EXPECT_EQ(tool_mark(board::Tool::Cross), game::Mark::cross());
+  EXPECT_EQ(tool_mark(board::Tool::Label), game::Mark::label({}));
+  EXPECT_EQ(tool_mark(board::Tool::Pen), std::nullopt);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #pragma once
-// app/core/board_click.h: what a click on a board point does with the Play tool, decided from the
+// app/board/board_click.h: what a click on a board point does with the Play tool, decided from the
 // game alone (Core::board_click carries it out).
 //
-//   auto d = app::play_click(game, current, {3, 15}, /*shift=*/false);
-//   if (d.kind == app::PlayClick::Kind::Play) app.play_at(d.point);
+//   auto d = board::play_click(game, current, {3, 15}, /*shift=*/false);
+//   if (d.kind == board::PlayClick::Kind::Play) app.play_at(d.point);
 #include "game/game.h"
 
-namespace tavro::app::core {
+namespace tavro::app::board {
 
 struct PlayClick {
   enum class Kind : std::uint8_t {
@@ -27,4 +27,4 @@ std::optional<game::NodeKey> stone_move_node(const game::Game& game, game::NodeK
 // With Shift held on a played stone: go to its move; otherwise play there.
 PlayClick play_click(const game::Game& game, game::NodeKey current, game::Point point, bool shift);
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::board

@@ -1,5 +1,5 @@
 #pragma once
-// app/core/count_state.h: the Count tool's memory in the App's states: the positions counted
+// app/board/count_state.h: the Count tool's memory in the board room: the positions counted
 // (a Count click was made on them), in the order they were first counted, where the tool shelf
 // drew its Count button in the main window this frame (the Count window opens beside it), the
 // counting the window chose over the rules' own, the position the tool was taken up on, the
@@ -14,7 +14,7 @@
 #include "game/node.h"
 #include "game/point.h"
 
-namespace tavro::app::core {
+namespace tavro::app::board {
 
 // How the Count tool counts: as the game's rules say, or by territory or area whatever they say.
 // Kept in memory only; it never changes the game's rules.
@@ -38,4 +38,4 @@ struct CountToolState {
   std::optional<std::string> hover;
 };
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::board

@@ -1,11 +1,11 @@
-#include "app/core/region_clip.h"
+#include "app/board/region_clip.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "app/core/moved_stones.h"
+#include "app/board/moved_stones.h"
 
-namespace tavro::app::core {
+namespace tavro::app::board {
 namespace {
 
 using game::Point;
@@ -221,4 +221,4 @@ std::vector<game::SetupItem> moved_stones_setup(std::span<const Lifted> stones, 
 
 }  // namespace move_tool
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::board

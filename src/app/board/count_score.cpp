@@ -1,9 +1,9 @@
-#include "app/core/count_score.h"
+#include "app/board/count_score.h"
 
 #include "app/files/counting_figure.h"
 #include "review/counting.h"
 
-namespace tavro::app::core {
+namespace tavro::app::board {
 
 DeadGuess dead_guess(const game::Board& board, std::span<const float> ownership, float threshold) {
   DeadGuess out;
@@ -44,4 +44,4 @@ std::optional<goscorer::Score> count_score(const game::Game& game, game::NodeKey
                        files::handicap_bonus(game.rules(), game.handicap()));
 }
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::board

@@ -1,8 +1,8 @@
 #pragma once
-// app/core/input_state.h: what the App's keyboard and paste handling keeps between frames
-// (`app.states().board.input`), and the board's pointer state it reads and cancels
-// (`app.states().board.board_input`): the board's pointer handling sets the latter, Escape clears
-// its pending interactions, and the region keys queue operations for the board to apply.
+// app/board/input_state.h: what the App's keyboard and paste handling keeps between frames
+// (`view.board().states().input`), and the board's pointer state it reads and cancels
+// (`view.board().states().board_input`): the board's pointer handling sets the latter, Escape
+// clears its pending interactions, and the region keys queue operations for the board to apply.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,7 +10,7 @@
 
 #include "game/point.h"
 
-namespace tavro::app::core {
+namespace tavro::app::board {
 
 // Paste Branch asked for the clipboard's text: by a menu (or the tree's menu), then, once run
 // from a key, by key. A paste answers it; it expires 10 frames after the request.
@@ -66,4 +66,4 @@ struct BoardInputState {
   std::vector<QueuedRegionOp> region_ops;
 };
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::board

@@ -1,11 +1,11 @@
 // The stone operations of the drawn regions: the turns and flips, the colour swap, copy and
 // paste without the App; then through the App, one undo step each, the notices, the stone
 // clipboard and the Move tool's clamp.
-#include "app/core/region_clip.h"
+#include "app/board/region_clip.h"
 
 #include <gtest/gtest.h>
 
-#include "app/core/input_state.h"
+#include "app/board/input_state.h"
 #include "app/core/region_edits.h"
 #include "app/core/states.h"
 #include "app/harness/harness.h"
@@ -32,7 +32,7 @@ TEST(RegionTransform, TheWholeSquareBoardTurnsAndAnOblongOneIsRefused) {
   Board b = Board::empty(19, 19);
   b = b.with_stone(1, {0, 0});
   b = b.with_stone(2, {5, 2});
-  auto edit = region_clip::transform(b, {}, {}, RegionOp::QuarterTurn);
+  auto edit = board::region_clip::transform(b, {}, {}, board::RegionOp::QuarterTurn);
   ASSERT_TRUE(edit.has_value());
   Board turned = Board::empty(19, 19);
   turned = turned.with_stone(1, {18, 0});
@@ -40,9 +40,10 @@ TEST(RegionTransform, TheWholeSquareBoardTurnsAndAnOblongOneIsRefused) {
   EXPECT_EQ(after(b, edit->changes), turned.text_rows());
   EXPECT_FALSE(edit->regions.has_value());  // no region, none made
   const Board oblong = Board::empty(13, 9);
-  EXPECT_EQ(region_clip::transform(oblong, {}, {}, RegionOp::QuarterTurn).error(),
-            TransformError::DoesNotFit);
-  EXPECT_TRUE(region_clip::transform(oblong, {}, {}, RegionOp::MirrorLeftRight).has_value());
+  EXPECT_EQ(board::region_clip::transform(oblong, {}, {}, board::RegionOp::QuarterTurn).error(),
+            board::TransformError::DoesNotFit);
+  EXPECT_TRUE(
+      board::region_clip::transform(oblong, {}, {}, board::RegionOp::MirrorLeftRight).has_value());
 }
 
 TEST(RegionTransform, EachOperationMapsTheRegionAndItsStones) {
@@ -53,20 +54,20 @@ TEST(RegionTransform, EachOperationMapsTheRegionAndItsStones) {
   b = b.with_stone(2, {2, 4});
   const std::vector<PointRect> region{{1, 1, 2, 4}};
   struct Case {
-    RegionOp op;
+    board::RegionOp op;
     Point black, white;
     PointRect region;
   };
   const Case cases[] = {
-      {RegionOp::QuarterTurn, {4, 1}, {1, 2}, {1, 1, 4, 2}},
-      {RegionOp::MirrorLeftRight, {2, 1}, {1, 4}, {1, 1, 2, 4}},
-      {RegionOp::MirrorTopBottom, {1, 4}, {2, 1}, {1, 1, 2, 4}},
-      {RegionOp::MirrorDiagonal, {1, 1}, {4, 2}, {1, 1, 4, 2}},
-      {RegionOp::SwapColors, {2, 4}, {1, 1}, {1, 1, 2, 4}},
+      {board::RegionOp::QuarterTurn, {4, 1}, {1, 2}, {1, 1, 4, 2}},
+      {board::RegionOp::MirrorLeftRight, {2, 1}, {1, 4}, {1, 1, 2, 4}},
+      {board::RegionOp::MirrorTopBottom, {1, 4}, {2, 1}, {1, 1, 2, 4}},
+      {board::RegionOp::MirrorDiagonal, {1, 1}, {4, 2}, {1, 1, 4, 2}},
+      {board::RegionOp::SwapColors, {2, 4}, {1, 1}, {1, 1, 2, 4}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.op));
-    auto edit = region_clip::transform(b, region, {}, c.op);
+    auto edit = board::region_clip::transform(b, region, {}, c.op);
     ASSERT_TRUE(edit.has_value());
     Board want = Board::empty(9, 9);
     want = want.with_stone(1, c.black);
@@ -82,57 +83,64 @@ TEST(RegionTransform, AtTheEdgeItIsPushedBackAndIntoAnExclusionRefused) {
   Board b = Board::empty(9, 9);
   b = b.with_stone(1, {8, 0});
   const std::vector<PointRect> region{{6, 0, 8, 4}};
-  auto edit = region_clip::transform(b, region, {}, RegionOp::QuarterTurn);
+  auto edit = board::region_clip::transform(b, region, {}, board::RegionOp::QuarterTurn);
   ASSERT_TRUE(edit.has_value());
   EXPECT_EQ(*edit->regions, (std::vector<PointRect>{{4, 0, 8, 2}}));
   EXPECT_EQ(after(b, edit->changes)[2], "........X");
   // The stone would land in the exclusion; the colour swap never moves a stone.
   const std::vector<PointRect> exclusion{{8, 2, 8, 2}};
-  EXPECT_EQ(region_clip::transform(b, region, exclusion, RegionOp::QuarterTurn).error(),
-            TransformError::IntoExclusion);
-  EXPECT_TRUE(region_clip::transform(b, region, exclusion, RegionOp::SwapColors).has_value());
+  EXPECT_EQ(
+      board::region_clip::transform(b, region, exclusion, board::RegionOp::QuarterTurn).error(),
+      board::TransformError::IntoExclusion);
+  EXPECT_TRUE(
+      board::region_clip::transform(b, region, exclusion, board::RegionOp::SwapColors).has_value());
   // Too tall to turn on the board.
-  EXPECT_EQ(region_clip::transform(Board::empty(9, 5), {{{0, 0, 6, 1}}}, {}, RegionOp::QuarterTurn)
+  EXPECT_EQ(board::region_clip::transform(Board::empty(9, 5), {{{0, 0, 6, 1}}}, {},
+                                          board::RegionOp::QuarterTurn)
                 .error(),
-            TransformError::DoesNotFit);
+            board::TransformError::DoesNotFit);
 }
 
 TEST(RegionClip, CopyAndPaste) {
   Board b = Board::empty(9, 9);
   b = b.with_stone(1, {2, 2});
   b = b.with_stone(2, {3, 3});
-  EXPECT_FALSE(region_clip::copy(b, {}, {}).has_value());  // nothing drawn, no clip
-  const auto clip = region_clip::copy(b, {{{2, 2, 4, 4}}}, {});
+  EXPECT_FALSE(board::region_clip::copy(b, {}, {}).has_value());  // nothing drawn, no clip
+  const auto clip = board::region_clip::copy(b, {{{2, 2, 4, 4}}}, {});
   ASSERT_TRUE(clip.has_value());
-  EXPECT_EQ(clip->stones, (std::vector<StoneClip::Stone>{{0, 0, false}, {1, 1, true}}));
+  EXPECT_EQ(clip->stones, (std::vector<board::StoneClip::Stone>{{0, 0, false}, {1, 1, true}}));
   EXPECT_EQ(clip->width, 3);
   // Near the bottom-right corner the paste is pushed back onto the board.
-  const auto pasted = region_clip::paste(b, *clip, {8, 8});
+  const auto pasted = board::region_clip::paste(b, *clip, {8, 8});
   ASSERT_TRUE(pasted.has_value());
   EXPECT_EQ(pasted->target, (PointRect{6, 6, 8, 8}));
   EXPECT_EQ(after(b, pasted->changes)[6], "......X..");
   // A clip wider than the board is refused.
-  EXPECT_FALSE(region_clip::paste(Board::empty(2, 9), *clip, {0, 0}).has_value());
+  EXPECT_FALSE(board::region_clip::paste(Board::empty(2, 9), *clip, {0, 0}).has_value());
   // An empty region copies an empty clip; its paste clears the target.
-  const auto empty = region_clip::copy(b, {{{0, 0, 1, 1}}}, {});
+  const auto empty = board::region_clip::copy(b, {{{0, 0, 1, 1}}}, {});
   ASSERT_TRUE(empty.has_value());
   EXPECT_TRUE(empty->stones.empty());
-  const auto cleared = region_clip::paste(b, *empty, {2, 2});
+  const auto cleared = board::region_clip::paste(b, *empty, {2, 2});
   ASSERT_TRUE(cleared.has_value());
-  EXPECT_EQ(cleared->changes.size(), 2U);                 // the two stones in (2, 2)–(3, 3)
-  EXPECT_EQ(region_clip::removal(b, {}, {}).size(), 0U);  // nothing drawn: Delete removes none
+  EXPECT_EQ(cleared->changes.size(), 2U);  // the two stones in (2, 2)–(3, 3)
+  EXPECT_EQ(board::region_clip::removal(b, {}, {}).size(),
+            0U);  // nothing drawn: Delete removes none
 }
 
 TEST(MoveTool, TheDragIsClampedToTheBoard) {
-  const std::vector<move_tool::Lifted> one{{3, 5, false}};
-  EXPECT_EQ(move_tool::drag_region(one, {}, {}, 19, 19, {-10, 0}), (move_tool::Offset{-3, 0}));
-  const std::vector<move_tool::Lifted> row{{2, 0, false}, {5, 0, true}};
+  const std::vector<board::move_tool::Lifted> one{{3, 5, false}};
+  EXPECT_EQ(board::move_tool::drag_region(one, {}, {}, 19, 19, {-10, 0}),
+            (board::move_tool::Offset{-3, 0}));
+  const std::vector<board::move_tool::Lifted> row{{2, 0, false}, {5, 0, true}};
   const std::vector<PointRect> regions{{1, 0, 6, 0}};
   const std::vector<std::size_t> selected{0, 7};  // index 7 is past the list: skipped
-  EXPECT_EQ(move_tool::drag_region(row, selected, regions, 19, 19, {20, 0}),
-            (move_tool::Offset{12, 0}));
-  EXPECT_EQ(move_tool::drag_region(one, {}, {}, 19, 19, {0, 30}), (move_tool::Offset{0, 13}));
-  EXPECT_EQ(move_tool::drag_region({}, {}, {}, 19, 19, {4, 4}), (move_tool::Offset{0, 0}));
+  EXPECT_EQ(board::move_tool::drag_region(row, selected, regions, 19, 19, {20, 0}),
+            (board::move_tool::Offset{12, 0}));
+  EXPECT_EQ(board::move_tool::drag_region(one, {}, {}, 19, 19, {0, 30}),
+            (board::move_tool::Offset{0, 13}));
+  EXPECT_EQ(board::move_tool::drag_region({}, {}, {}, 19, 19, {4, 4}),
+            (board::move_tool::Offset{0, 0}));
 }
 
 // Through the App.
@@ -156,14 +164,14 @@ class RegionEdits : public ::testing::Test {
 
 TEST_F(RegionEdits, TransformsAreOneStepAndFailuresSayWhy) {
   open("(;GM[1]SZ[9]AB[aa])");
-  board_edits::board_clipboard_action(*a, RegionOp::QuarterTurn, std::nullopt);
+  board_edits::board_clipboard_action(*a, board::RegionOp::QuarterTurn, std::nullopt);
   EXPECT_EQ(rows()[0], "........X");
   EXPECT_EQ(steps(), 1U);
   a->perform(keymap::Action::Undo);
   EXPECT_EQ(rows()[0], "X........");
 
   open("(;GM[1]SZ[13:9]AB[aa])");
-  board_edits::board_clipboard_action(*a, RegionOp::QuarterTurn, std::nullopt);
+  board_edits::board_clipboard_action(*a, board::RegionOp::QuarterTurn, std::nullopt);
   EXPECT_EQ(steps(), 0U);
   EXPECT_EQ(last_notice(), "Only a square board turns that way");
 }
@@ -172,13 +180,13 @@ TEST_F(RegionEdits, CutPasteAndTheClipboard) {
   open("(;GM[1]SZ[9]AB[aa][bb]AW[cc])");
   ASSERT_TRUE(a->apply_edit(game::SetRegions{{{0, 0, 1, 1}}, {}, a->view().current_node()}));
   const auto before = steps();
-  board_edits::board_clipboard_action(*a, RegionOp::Cut, std::nullopt);
+  board_edits::board_clipboard_action(*a, board::RegionOp::Cut, std::nullopt);
   EXPECT_EQ(last_notice(), "Cut 2 stones");
   EXPECT_EQ(rows()[0], ".........");
   EXPECT_EQ(steps(), before + 1);
-  EXPECT_TRUE(a->view().board_states().board_input.clipboard_has_stones);
+  EXPECT_TRUE(a->view().board().states().board_input.clipboard_has_stones);
   // Pasted under the pointer: the block becomes the one region, in one step.
-  board_edits::board_clipboard_action(*a, RegionOp::Paste, Point{5, 5});
+  board_edits::board_clipboard_action(*a, board::RegionOp::Paste, Point{5, 5});
   EXPECT_EQ(rows()[5], ".....X...");
   EXPECT_EQ(rows()[6], "......X..");
   EXPECT_EQ(a->view().game().regions(), (std::vector<PointRect>{{5, 5, 6, 6}}));
@@ -187,11 +195,11 @@ TEST_F(RegionEdits, CutPasteAndTheClipboard) {
   EXPECT_EQ(a->view().game().regions(), (std::vector<PointRect>{{0, 0, 1, 1}}));
   // A flip that moves nothing and leaves the regions records nothing.
   const auto now = steps();
-  board_edits::board_clipboard_action(*a, RegionOp::MirrorLeftRight, std::nullopt);
+  board_edits::board_clipboard_action(*a, board::RegionOp::MirrorLeftRight, std::nullopt);
   EXPECT_EQ(steps(), now);
   // Copy with one stone.
   ASSERT_TRUE(a->apply_edit(game::SetRegions{{{2, 2, 2, 2}}, {}, a->view().current_node()}));
-  board_edits::board_clipboard_action(*a, RegionOp::Copy, std::nullopt);
+  board_edits::board_clipboard_action(*a, board::RegionOp::Copy, std::nullopt);
   EXPECT_EQ(last_notice(), "Copied 1 stone");
 }
 
@@ -199,7 +207,7 @@ TEST_F(RegionEdits, ShiftingASelectionIsOneStepAndNoOffsetNone) {
   open("(;GM[1]SZ[9]AB[aa]AW[ba])");
   ASSERT_TRUE(a->apply_edit(game::SetRegions{{{0, 0, 1, 0}}, {}, a->view().current_node()}));
   const auto before = steps();
-  const std::vector<move_tool::Lifted> lifted{{0, 0, false}, {1, 0, true}};
+  const std::vector<board::move_tool::Lifted> lifted{{0, 0, false}, {1, 0, true}};
   const std::vector<std::size_t> selected{0};
   board_edits::shift_selection(*a, lifted, selected, {0, 0});
   EXPECT_EQ(steps(), before);

@@ -1,17 +1,17 @@
 #pragma once
-// app/core/region_drag_state.h: a region being drawn on a board with the pointer, from the press
-// to the release, in the App's states: where the press was (the rectangle follows the
+// app/board/region_drag_state.h: a region being drawn on a board with the pointer, from the press
+// to the release, in the board room: where the press was (the rectangle follows the
 // pointer from it), and whether it adds to the regions or draws an exclusion; and the stones
 // and regions the Move tool is dragging.
 #include <cstddef>
 #include <optional>
 #include <vector>
 
-#include "app/core/region_clip.h"
+#include "app/board/region_clip.h"
 #include "game/geometry.h"
 #include "game/node.h"
 
-namespace tavro::app::core {
+namespace tavro::app::board {
 
 struct RegionDragState {
   std::optional<game::ScreenPos> origin;
@@ -32,4 +32,4 @@ struct StoneDragState {
   std::optional<Drag> drag;
 };
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::board

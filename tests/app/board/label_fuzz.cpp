@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/core/board_labels.h"
+#include "app/board/board_labels.h"
 
 using namespace tavro;
 
@@ -32,11 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::vector<std::string> used(lines.begin() + 1, lines.end());
 
-  const std::string next = app::core::label::next(text);
+  const std::string next = app::board::label::next(text);
   if (next.size() > text.size() + 4) std::abort();
-  (void)app::core::label::next(next);
+  (void)app::board::label::next(next);
 
-  const std::string free = app::core::label::next_free(text, used);
+  const std::string free = app::board::label::next_free(text, used);
   const bool taken = std::find(used.begin(), used.end(), text) != used.end();
   if (!taken && free != text) std::abort();
   if (taken && free != text && std::find(used.begin(), used.end(), free) != used.end())

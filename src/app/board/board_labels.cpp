@@ -1,4 +1,4 @@
-#include "app/core/board_labels.h"
+#include "app/board/board_labels.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 
 #include "base/utf8.h"
 
-namespace tavro::app::core::label {
+namespace tavro::app::board::label {
 namespace {
 
 constexpr std::array<std::string_view, 3> SEQUENCES{
@@ -74,4 +74,4 @@ std::string next_free(std::string_view text, std::span<const std::string> used) 
   return std::string(text);
 }
 
-}  // namespace tavro::app::core::label
+}  // namespace tavro::app::board::label

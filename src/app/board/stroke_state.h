@@ -1,6 +1,6 @@
 #pragma once
-// app/core/stroke_state.h: the board's strokes under way, kept in the App's states
-// (app.states().board.board_stroke).
+// app/board/stroke_state.h: the board's strokes under way, kept in the board room
+// (view.board().states().board_stroke).
 //
 // A stroke is a primary-button drag of Add Black, Add White or Erase (the setup stroke), or of a
 // mark tool or Label (the mark stroke). Each lives from the frame its drag starts to the frame it
@@ -13,7 +13,7 @@
 #include "game/markup.h"
 #include "game/node.h"
 
-namespace tavro::app::core {
+namespace tavro::app::board {
 
 struct SetupStroke {
   game::ScreenPos last;
@@ -35,4 +35,4 @@ struct BoardStrokeState {
   std::optional<MarkStroke> mark;
 };
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::board

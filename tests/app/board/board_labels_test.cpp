@@ -1,11 +1,11 @@
 // The label after a label, and the first one not yet on the board.
-#include "app/core/board_labels.h"
+#include "app/board/board_labels.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-namespace tavro::app::core::label {
+namespace tavro::app::board::label {
 namespace {
 
 TEST(NextLabel, Table) {
@@ -71,4 +71,4 @@ TEST(NextLabel, ArbitraryBytesNeverFailAndAlwaysEnd) {
 }
 
 }  // namespace
-}  // namespace tavro::app::core::label
+}  // namespace tavro::app::board::label

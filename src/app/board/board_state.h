@@ -1,6 +1,6 @@
 #pragma once
-// app/core/board_state.h: what the board areas keep in the App between frames (App state,
-// app.states().board.board_area).
+// app/board/board_state.h: what the board areas keep in the App between frames (App state,
+// view.board().states().board_area).
 //
 // - the key board's area: the board area keyboard commands act on (the one under the pointer,
 //   else the first drawn this frame), whose view the board commands turn and flip;
@@ -19,7 +19,7 @@
 #include "game/board.h"
 #include "game/node.h"
 
-namespace tavro::app::core {
+namespace tavro::app::board {
 
 // The board point under a secondary click (or the press of a Play drag), when on the board.
 struct BoardPointRecord {
@@ -42,4 +42,4 @@ struct BoardAreaState {
   std::shared_ptr<const game::Board> position_board;
 };
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::board

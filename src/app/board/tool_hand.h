@@ -1,12 +1,12 @@
 #pragma once
-// app/core/tool_hand.h: the tool in hand's companions, kept in the App's states
-// (app.states().board.tool_hand): the tool a second Count click goes back to, and the drawing tool
-// last held (a colour pick takes it up again). Neither is saved.
+// app/board/tool_hand.h: the tool in hand's companions, kept in the board room
+// (view.board().states().tool_hand): the tool a second Count click goes back to, and the drawing
+// tool last held (a colour pick takes it up again). Neither is saved.
 //
-//   auto next = app::take_up({Tool::Pen, Tool::Play}, Tool::Score);  // Count, with Pen kept
-#include "app/core/commands.h"
+//   auto next = board::take_up({Tool::Pen, Tool::Play}, Tool::Score);  // Count, with Pen kept
+#include "app/board/tool.h"
 
-namespace tavro::app::core {
+namespace tavro::app::board {
 
 struct ToolHand {
   Tool previous = Tool::Play;
@@ -28,4 +28,4 @@ constexpr HandChange take_up(HandChange hand, Tool tool) {
   return {Tool::Score, hand.in_hand};
 }
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::board
