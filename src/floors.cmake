@@ -19,7 +19,7 @@ set(TAVRO_FLOORS
   "app/engine_setup app/files app/screensaver app/tree_layout help"
   "app/analysis app/forms app/go_servers app/startup app/training"
   "app/engine_room app/install_flow app/session app/updates"
-  "app/feedback app/file_browser app/documents app/layout app/modes app/questions"
+  "app/feedback app/file_browser app/documents app/findings app/layout app/modes app/questions"
   "app/core"
   "app/harness"
   # the interface toolkit: the one place that includes ImGui, SDL and GL

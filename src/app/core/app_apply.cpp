@@ -49,6 +49,8 @@ void Core::apply(const Command& command) {
           apply_engine(c);
         } else if constexpr (alternative_of<T, modes::Command>) {
           apply_modes(c);
+        } else if constexpr (alternative_of<T, findings::Command>) {
+          apply_findings(c);
         } else if constexpr (std::is_same_v<T, command::SampleEngineStats>) {
           (void)sample_engine_stats();
         } else if constexpr (go_servers::command::OfTheRoom<T>) {
@@ -140,20 +142,6 @@ void carry_out(Core& app, const command::AddLineAsVariation& c) {
 template <>
 void carry_out(Core& app, const command::ToggleCollapse& c) {
   toggle_collapse(app, c.node);
-}
-
-// ---- findings ----
-template <>
-void carry_out(Core& app, const command::JumpToFinding& c) {
-  app.jump_to_finding(c.forward);
-}
-template <>
-void carry_out(Core& app, const command::GoToFinding& c) {
-  app.go_to_finding(c.n);
-}
-template <>
-void carry_out(Core& app, const command::ApplyFindingsFilter& c) {
-  app.apply_findings_filter(c.filter);
 }
 
 // ---- the engine ----

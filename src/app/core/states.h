@@ -18,20 +18,16 @@
 #include "app/core/count_state.h"
 #include "app/core/draw_drag.h"
 #include "app/core/edit_join.h"
-#include "app/core/engine_move.h"
 #include "app/core/engine_setup_state.h"
 #include "app/core/explore.h"
 #include "app/core/file_dialogs_state.h"
 #include "app/core/find_state.h"
-#include "app/core/findings.h"
-#include "app/core/findings_filter_state.h"
 #include "app/core/input_state.h"
 #include "app/core/install_flow_state.h"
 #include "app/core/install_report.h"
 #include "app/core/label_text.h"
 #include "app/core/line_requests_state.h"
 #include "app/core/node_props.h"
-#include "app/core/quiz_state.h"
 #include "app/core/region_clip.h"
 #include "app/core/region_drag_state.h"
 #include "app/core/request_retry.h"
@@ -51,12 +47,8 @@ namespace tavro::app::core {
 struct DocumentStates {
   files::SourceRecord source_record;
   RequestRetry request_retry;
-  EngineMoves engine_moves;
   explore::ExplorationSlot exploration;
   LineRequestsState line_requests;
-  LineFindings line_findings;
-  FindingsFilterState findings_filter;
-  QuizState quiz;
 };
 
 // The board and its tools.
