@@ -4,7 +4,7 @@
 // best), the moves of the query that searches a guess with no row yet, the running tally, and the
 // quiz's state with the automatic step's 800 ms deadline.
 //
-// Not here: the App's side of the quiz (app/core/quiz_flow.h) and its status lines
+// Not here: the App's side of the quiz (app/modes/quiz_flow.h) and its status lines
 // (app/analysis/quiz_text.h).
 //
 //   auto verdict = quiz::guess_verdict(rows, guess, next_move, thresholds);   // none: not scorable

@@ -11,11 +11,8 @@
 #include "app/core/core.h"
 #include "app/core/core_access.h"
 #include "app/core/dropped_event.h"
-#include "app/core/engine_move.h"
 #include "app/core/file_dialogs_state.h"
 #include "app/core/input_handler.h"
-#include "app/core/quiz_flow.h"
-#include "app/core/quiz_state.h"
 #include "app/core/request_retry.h"
 #include "app/core/settings_sync.h"
 #include "app/core/states.h"
@@ -491,7 +488,8 @@ void Core::logic() {
   note_analysis_idle();
   request_retry_tick();
   // The engine's move in a game against it; its edit keeps the layout's redo list in line.
-  if (engine_move::tick(*this)) trim_layout_redo(history(), layout_.history_mut());
+  if (modes_.engine_tick(active_tool_.value_or(Tool::Play) == Tool::Play, modes_needs()))
+    trim_layout_redo(history(), layout_.history_mut());
   modes_.step_autoplay(modes_needs());
   modes_.advance(modes_needs());
   (void)questions_.reanalyze_tick(questions_needs());
@@ -622,7 +620,7 @@ void Core::poll_analysis(const session::PolledAnalysis& update) {
     auto more = session().planner().line_pass(session().game(), session().kept_lookup());
     if (!more) warn_request_not_sent(more.error().second);
   }
-  quiz_flow::after_poll(*this, update);
+  modes_.quiz_after_poll(update, modes_needs());
 }
 
 void Core::on_exit() {

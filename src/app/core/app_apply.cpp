@@ -53,6 +53,8 @@ void Core::apply(const Command& command) {
           apply_modes(c);
         } else if constexpr (alternative_of<T, engine_window::Command>) {
           apply_engine_window(c);
+        } else if constexpr (alternative_of<T, findings::Command>) {
+          apply_findings(c);
         } else if constexpr (std::is_same_v<T, command::SampleEngineStats>) {
           (void)sample_engine_stats();
         } else if constexpr (go_servers::command::OfTheRoom<T>) {
@@ -148,20 +150,6 @@ void carry_out(Core& app, const command::AddLineAsVariation& c) {
 template <>
 void carry_out(Core& app, const command::ToggleCollapse& c) {
   panels::toggle_collapse(app.panels_.tree, c.node, app.panels_needs());
-}
-
-// ---- findings ----
-template <>
-void carry_out(Core& app, const command::JumpToFinding& c) {
-  app.jump_to_finding(c.forward);
-}
-template <>
-void carry_out(Core& app, const command::GoToFinding& c) {
-  app.go_to_finding(c.n);
-}
-template <>
-void carry_out(Core& app, const command::ApplyFindingsFilter& c) {
-  app.apply_findings_filter(c.filter);
 }
 
 // ---- the engine ----

@@ -12,7 +12,6 @@
 #include "app/core/core.h"
 #include "app/core/core_access.h"
 #include "app/core/line_requests_state.h"
-#include "app/core/quiz_flow.h"
 #include "app/core/region_edits.h"
 #include "app/core/states.h"
 #include "base/log.h"
@@ -35,8 +34,8 @@ void Core::board_click(const game::BoardGeometry& geometry, bool shift, game::Sc
   if (!point) return;
   switch (tool) {
     case board::Tool::Play: {
-      if (quiz_flow::guess_taken(this->view())) {
-        quiz_flow::take_guess(*this, *point);
+      if (modes_.guess_taken()) {
+        (void)modes_.take_guess(*point, modes_needs());
         return;
       }
       const auto& g = session().game();
@@ -46,7 +45,8 @@ void Core::board_click(const game::BoardGeometry& geometry, bool shift, game::Sc
         return;
       }
       // While the engine plays a colour, the user's clicks wait for its move.
-      if (vs_engine_.color && g.to_play(current_node()) == *vs_engine_.color) return;
+      if (const auto& vs = modes_.vs_engine(); vs.color && g.to_play(current_node()) == *vs.color)
+        return;
       session_room_.play_at(decision.point, session_needs());
       return;
     }

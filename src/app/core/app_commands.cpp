@@ -11,7 +11,6 @@
 #include "app/core/core.h"
 #include "app/core/core_access.h"
 #include "app/core/input_handler.h"
-#include "app/core/quiz_state.h"
 #include "app/core/states.h"
 #include "app/panels/find_bar.h"
 #include "app/panels/tree_cache.h"
@@ -313,12 +312,8 @@ std::optional<AppCommand> Core::apply_board_action(Action action) {
 }
 
 void Core::set_guess_mode(bool on) {
-  if (guess_mode_ == on) return;
-  guess_mode_ = on;
-  quiz_pending_ = false;
-  modes_.set_quiz_advance(std::nullopt);
-  session().planner().pending_guess.reset();
-  states_->document.quiz.quiz.set_mode(on);
+  if (modes_.guess_mode() == on) return;
+  modes_.set_guess_mode(on, modes_needs());
   if (on) {
     interaction_ = BoardInteraction::Plain;
     active_tool_ = board::Tool::Play;
@@ -361,8 +356,8 @@ void Core::run_command(const AppCommand& c) {
                  },
                  [&](const command::PlayAs& p) {
                    set_guess_mode(false);
-                   if (vs_engine_.color == p.color) {
-                     vs_engine_ = VsEngine{};
+                   if (modes_.vs_engine().color == p.color) {
+                     modes_.set_vs_engine(modes::VsEngine{});
                      return;
                    }
                    // Without an engine no game against it starts: said at once, not waited on.
@@ -372,7 +367,7 @@ void Core::run_command(const AppCommand& c) {
                                                               : keymap::Action::PlayAsBlack);
                      return;
                    }
-                   vs_engine_ = VsEngine{p.color, current_node()};
+                   modes_.set_vs_engine(modes::VsEngine{p.color, current_node()});
                    interaction_ = BoardInteraction::Plain;
                    modes_.stop_autoplay();
                    modes_.reset_mode(modes_needs());
@@ -489,10 +484,10 @@ bool Core::run_analysis_command(PlainCommand c) {
       training_.stop_all(training_needs());
       return true;
     case P::NextFinding:
-      jump_to_finding(true);
+      apply_findings(findings::JumpToFinding{true});
       return true;
     case P::PrevFinding:
-      jump_to_finding(false);
+      apply_findings(findings::JumpToFinding{false});
       return true;
     case P::VerifyFindings:
       apply_modes(modes::VerifyFindings{});
@@ -501,11 +496,11 @@ bool Core::run_analysis_command(PlainCommand c) {
       apply_modes(modes::ToggleAutoplay{});
       return true;
     case P::ToggleGuess:
-      vs_engine_ = VsEngine{};
-      set_guess_mode(!guess_mode_);
+      modes_.set_vs_engine(modes::VsEngine{});
+      set_guess_mode(!modes_.guess_mode());
       return true;
     case P::ModeAnalysis:
-      vs_engine_ = VsEngine{};
+      modes_.set_vs_engine(modes::VsEngine{});
       set_guess_mode(false);
       return true;
     case P::RecomputeAnalysis:

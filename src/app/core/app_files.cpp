@@ -5,7 +5,6 @@
 
 #include "app/core/core.h"
 #include "app/core/core_access.h"
-#include "app/core/quiz_state.h"
 #include "app/core/states.h"
 #include "app/files/source_record.h"
 #include "app/panels/tree_cache.h"
@@ -120,10 +119,6 @@ void Core::install_game(files::OpenedRecord record, files::Document document) {
   session_room_.document() = std::move(next_doc);
   session_room_.set_viewed_line_end(std::nullopt);
   if (at_move) session_room_.set_viewed_line_end(*at_move);
-  quiz_pending_ = false;
-  guess_mode_ = false;
-  states_->document.quiz.quiz.reset_for_new_game();
-  vs_engine_ = VsEngine{};
   modes_.new_game(current_node());
   session_room_.set_comment_draft(std::nullopt);
   review_stale_ = true;

@@ -155,11 +155,10 @@ bool FrameInputHandler::engine_allows_off(Core& app, Action action) {
   state.mode.engine_ready = false;
   state.mode.running =
       static_cast<keymap::AnalysisMode>(static_cast<std::uint8_t>(app.modes_.mode()));
-  state.mode.guessing = app.guess_mode_;
-  if (app.vs_engine_.color) {
-    state.mode.playing_as = *app.vs_engine_.color == game::Color::Black
-                                ? keymap::PlayerColor::Black
-                                : keymap::PlayerColor::White;
+  state.mode.guessing = app.modes_.guess_mode();
+  if (const auto& vs = app.modes_.vs_engine(); vs.color) {
+    state.mode.playing_as =
+        *vs.color == game::Color::Black ? keymap::PlayerColor::Black : keymap::PlayerColor::White;
   }
   state.mode.autoplay_running = app.modes_.autoplay_on();
   // A mode that is on can always be turned off; none starts while the engine cannot take work.

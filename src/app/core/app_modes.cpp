@@ -1,11 +1,8 @@
 // The analysis modes room's side in the Core: what the room is handed at each call (the steps that
-// select a node, put the budgets in force or touch the quiz and the document stay the Core's) and
-// its commands.
+// select a node, play a move, put the budgets in force or touch the document stay the Core's, the
+// findings the findings room's) and its commands.
 #include "app/core/core.h"
 #include "app/core/core_access.h"
-#include "app/core/findings.h"
-#include "app/core/findings_filter_state.h"
-#include "app/core/quiz_state.h"
 #include "app/core/states.h"
 
 namespace tavro::app::core {
@@ -21,20 +18,15 @@ modes::Needs Core::modes_needs() {
                                            engine_room_.engine()->state()),
       .now = now(),
       .viewed_line_end = session_room_.viewed_line_end(),
-      .line_findings =
-          [this] {
-            return filtered_line_findings(session(), states_->document.findings_filter.filter);
-          },
+      .line_findings = [this] { return findings_.line_findings(session()); },
       .select_node =
           [this](game::NodeKey node) { session_room_.select_node(node, session_needs()); },
+      .play_move =
+          [this](const game::PlayMove& move) {
+            return session_room_.apply_edit(move, session_needs());
+          },
       .apply_budgets = [this] { apply_budgets(); },
       .drop_reanalysis = [this] { questions_.drop_reanalysis(); },
-      .end_quiz_wait =
-          [this] {
-            quiz_pending_ = false;
-            session().planner().pending_guess.reset();
-            states_->document.quiz.quiz.to_awaiting();
-          },
       .warn_request_not_sent = [this](const session::RequestError& e) { warn_request_not_sent(e); },
       .ask_repaint_at = [this](std::chrono::steady_clock::time_point at) { ask_repaint_at(at); },
       .repaint = [this] { repaint(); },

@@ -19,9 +19,8 @@ session::Needs Core::session_needs() {
           [this](game::NodeKey key) {
             // A step the automatic steps did not choose ends them.
             modes_.selected(key);
-            quiz_pending_ = false;
-            states_->document.quiz.quiz.to_awaiting();
-            if (vs_engine_.color) repaint();
+            modes_.quiz_moved_on();
+            if (modes_.vs_engine().color) repaint();
           },
       .game_changed =
           [this] {

@@ -40,11 +40,6 @@ using questions::FeedbackKind;  // app/questions/windows_state.h
 using questions::Requests;
 using questions::WindowFlags;
 
-struct VsEngine {
-  std::optional<game::Color> color;
-  std::optional<game::NodeKey> start;
-};
-
 // The open game's document (app/session/document.h).
 using session::Document;
 

@@ -53,12 +53,6 @@ void carry_out(Core& app, const command::AddLineAsVariation& c);
 template <>
 void carry_out(Core& app, const command::ToggleCollapse& c);
 template <>
-void carry_out(Core& app, const command::JumpToFinding& c);
-template <>
-void carry_out(Core& app, const command::GoToFinding& c);
-template <>
-void carry_out(Core& app, const command::ApplyFindingsFilter& c);
-template <>
 void carry_out(Core& app, const command::RunStatusAction& c);  // status_action.cpp
 template <>
 void carry_out(Core& app, const command::RequestLine& c);

@@ -6,7 +6,6 @@
 #include "app/core/carry_out.h"
 #include "app/core/core.h"
 #include "app/core/core_access.h"
-#include "app/core/findings.h"
 #include "app/core/image_surface.h"
 #include "app/core/states.h"
 #include "app/panels/tree_cache.h"
@@ -39,7 +38,7 @@ void carry_out(Core& app, const command::RefreshTreeLayout& /*c*/) {
 }
 template <>
 void carry_out(Core& app, const command::RefreshLineFindings& /*c*/) {
-  (void)current_findings(app);
+  (void)app.findings_.refresh(app.session(), app.document());
 }
 
 // ---- the dock ----

@@ -36,6 +36,7 @@
 #include "app/engine_window/engine_window.h"
 #include "app/feedback/feedback.h"
 #include "app/file_browser/file_browser.h"
+#include "app/findings/findings.h"
 #include "app/forms/game_info.h"
 #include "app/forms/new_game.h"
 #include "app/forms/questions.h"
@@ -109,17 +110,6 @@ struct AddLineAsVariation {
 // The game tree's fold of a node's children.
 struct ToggleCollapse {
   game::NodeKey node;
-};
-
-// ---- findings ----
-struct JumpToFinding {
-  bool forward = true;
-};
-struct GoToFinding {
-  std::size_t n = 0;
-};
-struct ApplyFindingsFilter {
-  review::FindingsFilter filter;
 };
 
 // ---- the engine ----
@@ -269,8 +259,8 @@ using Command = std::variant<
     // the game and the current node
     command::SelectNode, command::PlayAt, command::EditStructure, command::AddLineAsVariation,
     command::ToggleCollapse,
-    // findings
-    command::JumpToFinding, command::GoToFinding, command::ApplyFindingsFilter,
+    // the findings room (app/findings/findings.h): the jumps and the filter
+    findings::JumpToFinding, findings::GoToFinding, findings::ApplyFindingsFilter,
     // the engine
     command::RunStatusAction, command::SampleEngineStats, command::RequestLine,
     // the Comment panel

@@ -203,11 +203,6 @@ class Core {
   // A click on a board with the tool in hand, at a screen position of the board's geometry; Shift
   // held or not. The one handler of every board click (app_board.cpp).
   void board_click(const game::BoardGeometry& geometry, bool shift, game::ScreenPos at);
-  // Next or Previous Finding under the findings filter (app_findings.cpp): to the position before
-  // the finding; finding_target says where, none when there is no such finding.
-  void jump_to_finding(bool forward);
-  // To the position before the n-th finding (1-based) the filter keeps on the current line.
-  void go_to_finding(std::size_t n);
   // Everything typed into the editors committed to the game: the Game Info form, the comment
   // editor, the node's properties, then the comment draft (the room's).
   void commit_pending_edits();
@@ -215,12 +210,15 @@ class Core {
   // ---- Analysis modes (app_modes.cpp) --------------------------------------------------------
   // What the modes room is handed: the session, the notices, the settings, the engine's facts,
   // the clock, and the Core's steps it asks for (a node selected, the budgets put in force, the
-  // re-analysis dropped, the quiz's wait ended, a frame, the marks of new analysis).
+  // re-analysis dropped, the engine's move played, a frame, the marks of new analysis).
   modes::Needs modes_needs();
   // A command of the modes room (app/modes/modes.h), as `apply` routes it there.
   void apply_modes(const modes::Command& command);
-  // Puts a new findings filter in force (app_findings.cpp); every editor of the filter calls this.
-  void apply_findings_filter(const review::FindingsFilter& filter);
+  // What the findings room is handed: the session, its document and the selection of a node
+  // (app_findings.cpp).
+  findings::Needs findings_needs();
+  // A command of the findings room (app/findings/findings.h), as `apply` routes it there.
+  void apply_findings(const findings::Command& command);
   // Adds the line's moves as a variation from the node, reusing existing children, each new move
   // its own undo step; a refused move stops it with a warning (app_variation.cpp).
   void add_line_as_variation(game::NodeKey node, std::span<const review::Vertex> line);
@@ -257,8 +255,6 @@ class Core {
     notices_.post(kind, std::move(text));
   }
 
-  // For the frame and tests: the guess quiz's pending verdict, and the automatic-step target.
-  void set_quiz_pending(bool pending) { quiz_pending_ = pending; }
   // ---- Areas (app_areas.cpp) -----------------------------------------------------------------
   // The commands an area's body or menu queued, in order, on the targeted area: what is typed is
   // committed before an undo, and the engine's modes are not started while it is not ready.
@@ -286,7 +282,6 @@ class Core {
   [[nodiscard]] const engine_room::EngineRoom& engine_room() const { return engine_room_; }
   // The engine window room: this computer's facts, the install flow and the job's last report.
   [[nodiscard]] const engine_window::EngineWindow& engine_window() const { return engine_window_; }
-  [[nodiscard]] std::optional<game::NodeKey> finding_target(bool forward) const;
   [[nodiscard]] const std::optional<std::string>& comment_draft() const {
     return session_room_.comment_draft();
   }
@@ -335,8 +330,6 @@ class Core {
   [[nodiscard]] const std::optional<std::string>& search_path() const { return search_path_; }
   [[nodiscard]] const std::string& instance() const { return instance_; }
   [[nodiscard]] bool holds_data_folder() const { return data_lock_.held(); }
-  [[nodiscard]] bool guess_mode() const { return guess_mode_; }
-  [[nodiscard]] const VsEngine& vs_engine() const { return vs_engine_; }
   [[nodiscard]] BoardInteraction interaction() const { return interaction_; }
   [[nodiscard]] std::optional<board::Tool> active_tool() const { return active_tool_; }
   [[nodiscard]] std::optional<board::Tool> kept_tool() const { return kept_tool_; }
@@ -344,7 +337,6 @@ class Core {
   [[nodiscard]] std::uint64_t frame() const { return frame_; }
   // The App's clock (the injected one in tests).
   [[nodiscard]] std::chrono::steady_clock::time_point clock_now() const { return now(); }
-  [[nodiscard]] bool quiz_pending() const { return quiz_pending_; }
 
   friend struct FrameInputHandler;  // app_input.cpp, app_paste.cpp
   // The command handlers (carry_out.h) are the Core's own steps, one a kind of command.
@@ -524,10 +516,7 @@ class Core {
   board::Board board_;
   FrameBookkeeping frame_book_;
 
-  bool quiz_pending_ = false;
   bool analysis_busy_ = false;
-  bool guess_mode_ = false;
-  VsEngine vs_engine_;
   BoardInteraction interaction_ = BoardInteraction::Plain;
   std::optional<board::Tool> active_tool_;
   std::optional<board::Tool> kept_tool_;
@@ -535,6 +524,8 @@ class Core {
 
   // The analysis modes: the running mode, the visit limit, autoplay and the quiz's step.
   modes::Modes modes_;
+  // The findings filter and the findings it keeps on the current line.
+  findings::Findings findings_;
   bool review_stale_ = true;
   AppliedAnalysisSettings applied_analysis_;
 

@@ -85,8 +85,6 @@ class Inside {
   bool apply_structure_edit(game::Command command) {
     return session_room().apply_structure_edit(std::move(command), core_->session_needs());
   }
-  void jump_to_finding(bool forward) { core_->jump_to_finding(forward); }
-  void go_to_finding(std::size_t n) { core_->go_to_finding(n); }
   void set_comment_draft(std::string text) { session_room().set_comment_draft(std::move(text)); }
   void commit_pending_edits() { core_->commit_pending_edits(); }
   void refresh_after_game_change() {
@@ -94,9 +92,8 @@ class Inside {
   }
 
   // ---- Analysis modes ----------------------------------------------------------------------
-  void apply_findings_filter(const review::FindingsFilter& filter) {
-    core_->apply_findings_filter(filter);
-  }
+  // For tests: the findings room as the App keeps it.
+  findings::Findings& findings() { return core_->findings_; }
   void add_line_as_variation(game::NodeKey node, std::span<const review::Vertex> line) {
     core_->add_line_as_variation(std::move(node), std::move(line));
   }
@@ -158,7 +155,6 @@ class Inside {
   void post_notice(notices::NoticeKind kind, notices::NoticeText text) {
     core_->post_notice(std::move(kind), std::move(text));
   }
-  void set_quiz_pending(bool pending) { core_->set_quiz_pending(pending); }
 
   // ---- Areas (app_areas.cpp) -----------------------------------------------------------------
   void apply_area_actions(std::vector<keymap::Action> actions) {

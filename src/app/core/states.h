@@ -9,13 +9,9 @@
 // Not for the interface's own state (the dock's panel kinds, the menus, the status indicator):
 // the shell keeps that beside the App.
 //
-#include "app/core/engine_move.h"
 #include "app/core/explore.h"
 #include "app/core/file_dialogs_state.h"
-#include "app/core/findings.h"
-#include "app/core/findings_filter_state.h"
 #include "app/core/line_requests_state.h"
-#include "app/core/quiz_state.h"
 #include "app/core/request_retry.h"
 #include "app/core/settings_sync.h"
 #include "app/core/theme_preview_state.h"
@@ -28,14 +24,8 @@ namespace tavro::app::core {
 struct DocumentStates {
   files::SourceRecord source_record;
   RequestRetry request_retry;
-  EngineMoves engine_moves;
   explore::ExplorationSlot exploration;
   LineRequestsState line_requests;
-  LineFindings line_findings;
-  FindingsFilterState findings_filter;
-  QuizState quiz;
-};
-
 };
 
 // The auxiliary windows, dialogs and questions.

@@ -46,6 +46,7 @@
 #include "app/engine_window/engine_window.h"
 #include "app/files/browser.h"
 #include "app/files/in_app_dialogs.h"
+#include "app/findings/findings.h"
 #include "app/forms/questions.h"
 #include "app/forms/reanalyze.h"
 #include "app/layout/layout.h"
@@ -135,9 +136,16 @@ struct ModeFacts {
   bool limit_raised;
   bool autoplay_on;
   bool guess_mode;
-  const VsEngine& vs_engine;
+  const modes::VsEngine& vs_engine;
   bool quiz_pending;
   bool quiz_advance_pending;
+  // The guess quiz's state and tally; whether the engine's opinion is hidden for it (guess mode
+  // on and no verdict shown).
+  const analysis::quiz::Quiz& quiz;
+  bool hides_analysis;
+  // The findings filter in force and the line's findings as the frame's refresh left them
+  // (command::RefreshLineFindings).
+  const findings::Findings& findings;
   BoardInteraction interaction;
   std::optional<board::Tool> active_tool;
   std::optional<board::Tool> kept_tool;

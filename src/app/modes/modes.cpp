@@ -1,6 +1,7 @@
 // The analysis modes room: switching the modes, the per-frame step of Whole Game and Find
 // Alternatives, their stop notices, the settle rule of the deep modes, raising the visit limit,
-// Verify Findings, starting over, and the automatic steps of autoplay and the guess quiz.
+// Verify Findings, starting over, and the automatic steps of autoplay and the guess quiz (the quiz
+// itself: quiz_flow.cpp; the game against the engine: engine_move.cpp).
 #include "app/modes/modes.h"
 
 #include <algorithm>
@@ -87,7 +88,7 @@ void Modes::stop_all(const Needs& needs) {
   needs.drop_reanalysis();
   needs.session.scheduler().reset();
   needs.session.planner().current.reset();
-  needs.end_quiz_wait();
+  end_quiz_wait(needs);
   reset_mode(needs);
 }
 
@@ -106,7 +107,7 @@ void Modes::toggle_mode(AnalysisMode mode, const Needs& needs) {
     game::LineIndex on_line;
     on_line.assign(line);
     session.scheduler().retain_nodes([&](game::NodeKey k) { return on_line.contains(k); });
-    needs.end_quiz_wait();
+    end_quiz_wait(needs);
     reset_mode(needs);
   } else {
     stop_all(needs);
@@ -361,6 +362,10 @@ void Modes::new_game(game::NodeKey node) {
   pass_counter_ = 0;
   anchor_ = node;
   settle_window_.clear();
+  quiz_pending_ = false;
+  guess_mode_ = false;
+  quiz_.reset_for_new_game();
+  vs_engine_ = VsEngine{};
 }
 
 }  // namespace tavro::app::modes

@@ -1,12 +1,19 @@
 #include "ui/board_area/marked_candidates.h"
 
-#include "app/core/quiz_flow.h"
 #include "app/core/states.h"
 
 namespace tavro::ui::board_area {
 
 bool engine_moves_visible(const app::core::View& app) {
-  return !app.modes().vs_engine.color && !app::core::quiz_flow::hides_analysis(app);
+  return !app.modes().vs_engine.color && !app.modes().hides_analysis;
+}
+
+std::optional<app::modes::quiz_flow::Marks> quiz_marks(const app::core::View& app,
+                                                       game::NodeKey node) {
+  const auto m = app.modes();
+  if (node != app.current_node()) return std::nullopt;
+  return app::modes::quiz_flow::marks(m.quiz, m.guess_mode,
+                                      m.active_tool == app::core::Tool::Score);
 }
 
 std::vector<BoardCandidate> candidates_for_node(const app::core::View& app, game::NodeKey node,

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/core/findings.h"
-#include "app/core/findings_filter_state.h"
 #include "app/core/states.h"
 #include "app/core/view.h"
+#include "app/findings/findings.h"
 #include "docking/history.h"
 #include "ui/menus/document_part_cache.h"
 
@@ -72,7 +71,7 @@ LineFound line_findings(const app::core::View& app) {
   const auto it = std::find(f.line.begin(), f.line.end(), s.current());
   if (it != f.line.end()) f.current = static_cast<std::size_t>(it - f.line.begin());
   f.nodes = review::finding_nodes(
-      app::core::filtered_line_findings(s, app.document_states().findings_filter.filter));
+      app::findings::filtered_line_findings(s, app.modes().findings.filter()));
   return f;
 }
 
@@ -197,7 +196,7 @@ keymap::DocumentPart derive_document_part(const app::core::View& app) {
 }
 
 keymap::DocumentPart document_part(const app::core::View& app, DocumentPartCache& cache) {
-  const auto& filter = app.document_states().findings_filter.filter;
+  const auto& filter = app.modes().findings.filter();
   const auto& s = app.session();
   const auto& kept = cache;
   const bool same = kept.builds > 0 && kept.document == app.document().id &&

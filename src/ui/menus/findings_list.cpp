@@ -1,8 +1,8 @@
 // Navigate › Findings: which findings the findings walk, the box and the marks count. The rows
 // edit a copy of the App's filter; the bar's output carries the change to the App.
-#include "app/core/findings_filter_state.h"
 #include "app/core/states.h"
 #include "app/core/view.h"
+#include "app/findings/findings.h"
 #include "i18n/localizer.h"
 #include "ui/menus/findings_menu.h"
 #include "ui/menus/menu_rows.h"
@@ -77,7 +77,7 @@ void findings_list(StateListScope& scope) {
   toolkit::set_cursor_pos_x(toolkit::cursor_pos_x() + submenu_indent());
   if (!toolkit::begin_menu(title.c_str())) return;
   push_body(scope.ui, STATE_MENU_MIN_WIDTH);
-  auto filter = scope.out.findings.value_or(scope.app.document_states().findings_filter.filter);
+  auto filter = scope.out.findings.value_or(scope.app.modes().findings.filter());
   if (findings_menu(scope.ui, filter, scope.app.session().config().classes))
     scope.out.findings = filter;
   pop_body();
@@ -86,7 +86,7 @@ void findings_list(StateListScope& scope) {
 
 void apply_findings(const app::core::View& /*app*/, const MenuBarOutput& out,
                     app::core::CommandSink& sink) {
-  if (out.findings) sink.push(app::core::command::ApplyFindingsFilter{*out.findings});
+  if (out.findings) sink.push(app::findings::ApplyFindingsFilter{*out.findings});
 }
 
 }  // namespace tavro::ui::menus

@@ -3,13 +3,13 @@
 // player rows (Both, Black, White), the kind rows (Losses, Highlights, All) and one row per move
 // class. Navigate › Findings, the move controls' filter popover and the chart's findings strip
 // all draw it over the same filter; the caller hands a change to the App
-// (command::ApplyFindingsFilter).
+// (findings::ApplyFindingsFilter).
 //
 // Not for the findings themselves or the walk over them (review/findings_filter.h, the App's).
 //
-//   auto filter = app.document_states().findings_filter.filter;
+//   auto filter = app.modes().findings.filter();
 //   if (menus::findings_menu(ui, filter, classes))
-//     sink.push(app::command::ApplyFindingsFilter{filter});
+//     sink.push(app::findings::ApplyFindingsFilter{filter});
 #include <string>
 
 #include "review/classes.h"

@@ -64,6 +64,7 @@ struct Room {
   std::chrono::steady_clock::time_point now{std::chrono::seconds(1000)};
   std::optional<game::NodeKey> viewed_end;
   std::vector<game::NodeKey> selected;
+  std::vector<game::PlayMove> played;
   std::vector<std::chrono::steady_clock::time_point> repaints_at;
   int budgets = 0, stale = 0, revisions = 0, quiz_waits = 0, drops = 0, warnings = 0;
   app::modes::Modes modes;
@@ -89,9 +90,13 @@ struct Room {
               modes.selected(n);
               (void)session->focus(n);
             },
+        .play_move =
+            [this](const game::PlayMove& m) {
+              played.push_back(m);
+              return true;
+            },
         .apply_budgets = [this] { ++budgets; },
         .drop_reanalysis = [this] { ++drops; },
-        .end_quiz_wait = [this] { ++quiz_waits; },
         .warn_request_not_sent = [this](const app::session::RequestError&) { ++warnings; },
         .ask_repaint_at = [this](auto at) { repaints_at.push_back(at); },
         .repaint = [] {},
@@ -99,24 +104,44 @@ struct Room {
         .bump_analysis_revision = [this] { ++revisions; },
     };
   }
-  void apply(const app::modes::Command& c) { modes.apply(c, needs()); }
+  // A guess the engine has not read: the quiz waits for its answer (guess mode on).
+  void pending_guess() {
+    modes.set_guess_mode(true, needs());
+    EXPECT_EQ(modes.take_guess(game::Point{4, 4}, needs()), app::modes::quiz_flow::Judged::Pending);
+    EXPECT_TRUE(modes.quiz_pending());
+    EXPECT_TRUE(session->planner().pending_guess);
+  }
+  // Carries the command out; a pending guess the command ended (the quiz back to waiting, the
+  // session's pending guess gone) is counted.
+  void apply(const app::modes::Command& c) {
+    const bool pending = modes.quiz_pending();
+    modes.apply(c, needs());
+    if (pending && !modes.quiz_pending() && !session->planner().pending_guess &&
+        std::holds_alternative<app::analysis::quiz::state::Awaiting>(modes.quiz().state()))
+      ++quiz_waits;
+  }
 };
 
 TEST(ModesRoom, AModeNeedsAnEngineAndTheRunningOneStopsWithoutANotice) {
   Room r;
   r.has_engine = false;
+  r.pending_guess();
   r.apply(app::modes::ToggleMode{AnalysisMode::Deeper});
   EXPECT_EQ(r.modes.mode(), AnalysisMode::None);
   EXPECT_EQ(r.notices.count("wizard-command-needs-engine"), 1U);
 
   r.has_engine = true;
+  r.pending_guess();
+  const auto sent = r.engine->lines.size();
   r.apply(app::modes::ToggleMode{AnalysisMode::Deeper});
   EXPECT_EQ(r.modes.mode(), AnalysisMode::Deeper);
   EXPECT_EQ(r.modes.running_mode(), engine::RunningMode::AnalyzeDeeper);
-  EXPECT_FALSE(r.engine->lines.empty());
+  EXPECT_GT(r.engine->lines.size(), sent);
+  r.pending_guess();
   r.apply(app::modes::ToggleMode{AnalysisMode::Equalize});
   EXPECT_EQ(r.modes.mode(), AnalysisMode::Equalize);
   EXPECT_EQ(r.modes.running_mode(), engine::RunningMode::EqualizeVisits);
+  r.pending_guess();
   r.apply(app::modes::ToggleMode{AnalysisMode::Equalize});
   EXPECT_EQ(r.modes.mode(), AnalysisMode::None);
   EXPECT_EQ(r.modes.running_mode(), engine::RunningMode::None);
@@ -239,3 +264,47 @@ TEST(ModesRoom, RequestCurrentThrowsTheAnalysisAwayAndAsksAgain) {
 }
 
 }  // namespace
+
+TEST(ModesRoom, TheEngineReadsItsTurnOnceAndPlaysItsBestMoveOnce) {
+  Room r;
+  r.settings.analysis.play_visits = 40;
+  const auto root = r.session->current();
+  // The user takes White: Black, the engine, is to move where the game starts.
+  r.modes.set_vs_engine(app::modes::VsEngine{game::Color::White, root});
+  EXPECT_FALSE(r.modes.engine_tick(true, r.needs())) << "nothing read yet";
+  const auto asked = r.engine->lines.size();
+  EXPECT_GT(asked, 0U);
+  EXPECT_FALSE(r.modes.engine_tick(true, r.needs()));
+  EXPECT_EQ(r.engine->lines.size(), asked) << "asked once";
+  EXPECT_TRUE(r.modes.engine_moves().was_requested(root));
+
+  auto& a = r.session->store().entry_or_default(root);
+  a.root = review::RootInfo{};
+  a.root->visits = 40;
+  a.completed = true;
+  review::Candidate c;
+  c.move = review::Vertex::at(4, 4);
+  c.order = 0;
+  a.candidates[c.move] = c;
+  EXPECT_FALSE(r.modes.engine_tick(false, r.needs())) << "another tool in hand holds it back";
+  EXPECT_TRUE(r.played.empty());
+  EXPECT_TRUE(r.modes.engine_tick(true, r.needs()));
+  ASSERT_EQ(r.played.size(), 1U);
+  EXPECT_EQ(r.played[0].color, game::Color::Black);
+  EXPECT_EQ(r.played[0].point, (std::optional<game::Point>(game::Point{4, 4})));
+  EXPECT_FALSE(r.modes.engine_tick(true, r.needs())) << "a node is answered once";
+  EXPECT_EQ(r.played.size(), 1U);
+
+  // Its best move is the one the line holds already: that node is selected, not played again.
+  r.modes.set_vs_engine(app::modes::VsEngine{game::Color::White, std::nullopt});
+  a.candidates.clear();
+  c.move = review::Vertex::at(0, 0);
+  a.candidates[c.move] = c;
+  // Inside the line and not where the game started: not the engine's turn.
+  EXPECT_FALSE(r.modes.engine_tick(true, r.needs()));
+  r.modes.set_vs_engine(app::modes::VsEngine{game::Color::White, root});
+  EXPECT_TRUE(r.modes.engine_tick(true, r.needs())) << "another game starts its nodes afresh";
+  EXPECT_EQ(r.played.size(), 1U);
+  ASSERT_EQ(r.selected.size(), 1U);
+  EXPECT_EQ(r.selected[0], r.session->game().first_child(root));
+}

@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "app/board/board_state.h"
-#include "app/core/quiz_flow.h"
-#include "app/core/quiz_state.h"
 #include "app/core/states.h"
 #include "support/gui_harness.h"
+#include "ui/board_area/marked_candidates.h"
 #include "ui/panels/board/guess_marks.h"
 #include "ui/shell/interface_states.h"
 #include "ui/toolkit/painter.h"
@@ -68,7 +67,7 @@ struct QuizBoard {
     }
   }
   app::core::Inside& app() { return g.app(); }
-  const app::analysis::quiz::Quiz& quiz() { return app().view().document_states().quiz.quiz; }
+  const app::analysis::quiz::Quiz& quiz() { return app().view().modes().quiz; }
   toolkit::Vec2 at(Vertex v) {
     const auto& geo = *g.ui_states().dock.board_pointer.key_geometry;
     const auto p = geo.to_screen(v.x, v.y);
@@ -94,7 +93,7 @@ TEST(GuessQuiz, AGuessIsJudgedAgainstTheBestWithinAMargin) {
   for (const Case& c : {Case{Q16, 0.0, true}, Case{D4, 0.04, true}, Case{C3, 0.05, false}}) {
     SCOPED_TRACE(::testing::Message() << int(c.guess.x) << "," << int(c.guess.y));
     QuizBoard b;
-    EXPECT_TRUE(app::core::quiz_flow::hides_analysis(b.app().view()));
+    EXPECT_TRUE(b.app().view().modes().hides_analysis);
     const auto before = b.app().view().game().node_count();
     b.click(c.guess);
     ASSERT_NE(b.verdict(), nullptr);
@@ -107,7 +106,7 @@ TEST(GuessQuiz, AGuessIsJudgedAgainstTheBestWithinAMargin) {
     // The click changed nothing in the game, the board stays, and the analysis shows again.
     EXPECT_EQ(b.app().view().game().node_count(), before);
     EXPECT_EQ(b.app().view().current_node(), b.app().view().game().root());
-    EXPECT_FALSE(app::core::quiz_flow::hides_analysis(b.app().view()));
+    EXPECT_FALSE(b.app().view().modes().hides_analysis);
     // After a verdict a click with the Play tool plays again: the game's move goes on.
     b.click(Q16);
     EXPECT_EQ(b.app().view().current_node(), b.app().view().game().main_line().at(1));
@@ -133,7 +132,7 @@ TEST(GuessQuiz, AnUnreadPointIsSearchedFirstAndScoredWhenTheAnswerComes) {
   ASSERT_NE(thinking, nullptr);
   EXPECT_EQ(thinking->guess, K10);
   EXPECT_TRUE(b.app().view().modes().quiz_pending);
-  EXPECT_TRUE(app::core::quiz_flow::hides_analysis(b.app().view()));
+  EXPECT_TRUE(b.app().view().modes().hides_analysis);
   // One query for the position with the guess played first.
   const auto queries = b.g.harness().queries();
   ASSERT_EQ(queries.size(), sent + 1);
@@ -258,11 +257,10 @@ TEST(GuessQuiz, TheBoardMarksTheGuessTheBestAndTheGamesMove) {
   const toolkit::Color mint = toolkit::rgb(130, 240, 195);
 
   // Nothing while the quiz waits.
-  EXPECT_FALSE(
-      app::core::quiz_flow::marks(b.app().view(), b.app().view().current_node()).has_value());
+  EXPECT_FALSE(quiz_marks(b.app().view(), b.app().view().current_node()).has_value());
 
   b.click(C3);
-  auto marks = app::core::quiz_flow::marks(b.app().view(), b.app().view().current_node());
+  auto marks = quiz_marks(b.app().view(), b.app().view().current_node());
   ASSERT_TRUE(marks.has_value());
   {
     // No marker on the board: the guess ring at 0.92 of the stone, the mint ring on the best
@@ -298,7 +296,7 @@ TEST(GuessQuiz, TheBoardMarksTheGuessTheBestAndTheGamesMove) {
   // A guess being searched: one faint ring, no shadow, nothing else.
   QuizBoard s;
   s.click(K10);
-  auto judging = app::core::quiz_flow::marks(s.app().view(), s.app().view().current_node());
+  auto judging = quiz_marks(s.app().view(), s.app().view().current_node());
   ASSERT_TRUE(judging.has_value());
   EXPECT_TRUE(judging->judging);
   toolkit::RecordingPainter p;
@@ -310,8 +308,7 @@ TEST(GuessQuiz, TheBoardMarksTheGuessTheBestAndTheGamesMove) {
 
   // With the Count tool in hand the board marks nothing for the quiz.
   s.app().run_command(app::core::command::SelectTool{app::board::Tool::Score});
-  EXPECT_FALSE(
-      app::core::quiz_flow::marks(s.app().view(), s.app().view().current_node()).has_value());
+  EXPECT_FALSE(quiz_marks(s.app().view(), s.app().view().current_node()).has_value());
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "app/core/commands.h"
-#include "app/core/findings_filter_state.h"
+#include "app/findings/findings.h"
 #include "docking/labels.h"
 #include "i18n/localizer.h"
 #include "support/draw_list_bytes.h"
@@ -96,7 +96,7 @@ TEST_F(ChartArea, TheSeriesIsBuiltOnlyWhenSomethingChanges) {
   EXPECT_EQ(state().builds, builds);
   review::FindingsFilter f;
   f.player = review::COLOUR_BLACK;
-  g.app().apply_findings_filter(f);
+  g.app().apply(app::findings::ApplyFindingsFilter{f});
   g.frames(2);
   EXPECT_EQ(state().builds, builds + 1);
   g.press("Right");

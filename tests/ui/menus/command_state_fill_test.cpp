@@ -338,7 +338,7 @@ TEST(CommandStateFill, DocumentPartKeptUntilWhatItReadsChanges) {
        [](Started& s) {
          review::FindingsFilter f;
          f.player = review::COLOUR_WHITE;
-         s.a().apply_findings_filter(f);
+         s.a().apply(app::findings::ApplyFindingsFilter{f});
        },
        true, nullptr},
       {"the interface scale alone", [](Started& s) { s.a().set_interface_scale(3.0F); }, false,

@@ -5,9 +5,8 @@
 #include <functional>
 
 #include "app/board/board_state.h"
-#include "app/core/findings.h"
-#include "app/core/findings_filter_state.h"
 #include "app/core/states.h"
+#include "app/findings/findings.h"
 #include "docking/experience.h"
 #include "docking/tree.h"
 #include "i18n/coordinates.h"
@@ -83,9 +82,7 @@ class Panels : public ::testing::Test {
     g.app().select_node(line[0]);
     g.frames(3);
   }
-  const review::FindingsFilter& filter() {
-    return g.app().view().document_states().findings_filter.filter;
-  }
+  const review::FindingsFilter& filter() { return g.app().view().modes().findings.filter(); }
 };
 
 TEST_F(Panels, TheMoveControlsShowWhereTheBoardIsAmongTheFindings) {
@@ -123,7 +120,7 @@ TEST_F(Panels, TheFilterPopoverChangesTheOneFilter) {
   })) << g.painter_text();
   EXPECT_TRUE(g.painted("1/1"));
   // Back to both players and All: the board returns.
-  g.app().apply_findings_filter({});
+  g.app().apply(app::findings::ApplyFindingsFilter{{}});
   g.frames(2);
   EXPECT_EQ(g.app().view().current_node(), line[8]);
 }

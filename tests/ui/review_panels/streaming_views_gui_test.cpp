@@ -13,8 +13,8 @@
 
 #include "app/core/command.h"
 #include "app/core/commands.h"
-#include "app/core/findings.h"
 #include "app/core/states.h"
+#include "app/findings/findings.h"
 #include "docking/labels.h"
 #include "docking/tree.h"
 #include "i18n/localizer.h"
@@ -69,13 +69,13 @@ struct Held {
   ui::panels::moves::MovesWidths widths;
   std::map<std::size_t, ui::panels::moves::MoveRow> rows;
   std::vector<ui::panels::candidates::CandidateRow> candidates;
-  app::core::LineFindings findings;
+  app::findings::LineFindings findings;
   std::vector<std::string> maps;  // each Foresight area's map, node by node
   std::vector<std::string> painted;
 };
 
 // The line's findings as the box, the steps and the chart's marks read them.
-std::vector<std::string> finding_texts(const app::core::LineFindings& f) {
+std::vector<std::string> finding_texts(const app::findings::LineFindings& f) {
   std::vector<std::string> out;
   for (const auto& x : f.findings)
     out.push_back(fmt::format("{}:{} {} {} {} {} {} {} {}", x.node.index, x.node.version,
@@ -163,7 +163,7 @@ class StreamingViews : public ::testing::Test {
     h.widths = m.widths;
     for (const auto& [i, row] : m.built) h.rows.emplace(i, row);
     h.candidates = dock().candidates.rows;
-    h.findings = g.app().view().document_states().line_findings;
+    h.findings = g.app().view().modes().findings.line();
     std::size_t id = 0;
     for (const auto* kept : maps()) {
       const auto& cache = *kept;
@@ -218,7 +218,7 @@ class StreamingViews : public ::testing::Test {
     dock().moves.document = ~0ULL;
     dock().candidates.key = {};
     for (auto* kept : maps()) kept->key.reset();
-    g.app().states_mut().document.line_findings.builds = 0;
+    g.app().findings().restart_build_count();
     g.frames(2);
     g.settle(20);
     const Held fresh = held();
@@ -306,7 +306,7 @@ TEST_F(StreamingViews, WhatStreamsInReadsOnlyWhatChangedAndDrawsAsFromScratch) {
   const auto chart_builds = dock().chart.builds;
   const auto report_builds = dock().summary.cache.builds;
   const auto moves_builds = dock().moves.builds;
-  const auto findings_updates = g.app().view().document_states().line_findings.updates;
+  const auto findings_updates = g.app().view().modes().findings.line().updates;
   for (int round = 0; round < 4; ++round) {
     answer();
     expect_as_from_scratch(fmt::format("pass, round {}", round));
@@ -321,8 +321,8 @@ TEST_F(StreamingViews, WhatStreamsInReadsOnlyWhatChangedAndDrawsAsFromScratch) {
   EXPECT_GT(dock().moves.updates, 0U);
   // The line's findings: read again by place after each answer; from scratch only where the test
   // asked for it (each such pass leaves the count at one).
-  EXPECT_EQ(g.app().view().document_states().line_findings.builds, 1U);
-  EXPECT_GE(g.app().view().document_states().line_findings.updates, findings_updates + 4);
+  EXPECT_EQ(g.app().view().modes().findings.line().builds, 1U);
+  EXPECT_GE(g.app().view().modes().findings.line().updates, findings_updates + 4);
   // Answers for other positions leave the board's candidates as they were.
   const auto candidate_builds = dock().candidates.builds;
   answer();
@@ -438,7 +438,7 @@ TEST_F(StreamingViews, EveryKindOfChangeEndsAsFromScratch) {
        [&] {
          review::FindingsFilter f;
          f.player = review::COLOUR_WHITE;
-         g.app().apply_findings_filter(f);
+         g.app().apply(app::findings::ApplyFindingsFilter{f});
        }},
       {"the language", [&] { i18n::set_languages({*i18n::LanguageId::parse("ja")}); }},
       {"answers in Japanese", [&] { answer(100); }},

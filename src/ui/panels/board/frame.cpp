@@ -10,7 +10,6 @@
 #include "app/core/draw_drag.h"
 #include "app/core/explore.h"
 #include "app/core/line_requests_state.h"
-#include "app/core/quiz_flow.h"
 #include "app/core/states.h"
 #include "app/core/text_drag.h"
 #include "app/core/theme_preview_state.h"
@@ -547,7 +546,7 @@ void paint_board_area(toolkit::Painter& painter, toolkit::Context& ui, const app
   if (view.variation_letters) ui::board::paint_variation_letters(painter, in, skip);
   ui::board::paint_drawings(painter, record.geometry, drawings, 1.0F, in.measure);
   if (!count_tool) {
-    if (auto marks = app::core::quiz_flow::marks(app, record.node)) {
+    if (auto marks = board_area::quiz_marks(app, record.node)) {
       paint_guess_marks(painter, record.geometry, *marks, skip,
                         next ? std::optional(next->point) : std::nullopt);
     }

@@ -41,7 +41,7 @@ void paint_shadowed_triangle(toolkit::Painter& painter, const game::BoardGeometr
 }
 
 void paint_guess_marks(toolkit::Painter& painter, const game::BoardGeometry& geometry,
-                       const app::core::quiz_flow::Marks& marks,
+                       const app::modes::quiz_flow::Marks& marks,
                        std::span<const game::Point> markers, std::optional<game::Point> next_move) {
   const float c = geometry.cell;
   if (marks.judging) {

@@ -10,7 +10,7 @@
 #include <optional>
 #include <span>
 
-#include "app/core/quiz_flow.h"
+#include "app/modes/quiz_flow.h"
 #include "game/geometry.h"
 #include "ui/toolkit/painter.h"
 
@@ -19,7 +19,7 @@ namespace tavro::ui::panels::board {
 // `markers` are the points where candidate markers stand; `next_move` the point of the next-move
 // triangle, when the board draws one.
 void paint_guess_marks(toolkit::Painter& painter, const game::BoardGeometry& geometry,
-                       const app::core::quiz_flow::Marks& marks,
+                       const app::modes::quiz_flow::Marks& marks,
                        std::span<const game::Point> markers, std::optional<game::Point> next_move);
 
 // A triangle inscribed in a circle of radius r around the point: a black shadow of 2.1 times the

@@ -5,7 +5,6 @@
 #include "ui/panels/candidates/draw.h"
 
 #include "app/analysis/quiz_text.h"
-#include "app/core/quiz_state.h"
 #include "app/core/states.h"
 #include "i18n/coordinates.h"
 #include "i18n/localizer.h"
@@ -107,7 +106,7 @@ candidates::CandidatesInput candidates_input(const kit::BodyContext& body,
                                              const std::optional<review::Vertex>& board_hovered) {
   const app::core::View& app = body.app;
   const auto& g = app.game();
-  const auto& quiz = app.document_states().quiz.quiz;
+  const auto& quiz = app.modes().quiz;
   const auto* answered = std::get_if<app::analysis::quiz::state::Answered>(&quiz.state());
   candidates::CandidatesInput in;
   in.area_id = body.id;

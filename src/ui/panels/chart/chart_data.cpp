@@ -2,9 +2,8 @@
 
 #include <atomic>
 
-#include "app/core/findings_filter_state.h"
-#include "app/core/quiz_flow.h"
 #include "app/core/states.h"
+#include "app/findings/findings.h"
 #include "i18n/coordinates.h"
 #include "i18n/localizer.h"
 
@@ -21,7 +20,7 @@ std::uint64_t fresh_revision() {
 }  // namespace
 
 bool opinion_hidden(const app::core::View& app) {
-  return app::core::quiz_flow::hides_analysis(app) || app.modes().vs_engine.color.has_value();
+  return app.modes().hides_analysis || app.modes().vs_engine.color.has_value();
 }
 
 std::size_t current_index(const ui::chart::ChartSeries& series, game::NodeKey node) {
@@ -37,8 +36,8 @@ const ui::chart::ChartSeries& current(const app::core::View& app, ui::chart::Cha
   const auto& keys = session.line();
   key.line_length = keys.size();
   key.line_end = keys.empty() ? game::NodeKey{} : keys.back();
-  key.filter = app.document_states().findings_filter.filter;
-  if (app::core::quiz_flow::hides_analysis(app)) key.question = app.current_node();
+  key.filter = app.modes().findings.filter();
+  if (app.modes().hides_analysis) key.question = app.current_node();
   key.document = app.document().id;
   key.revision = app.document().revision;
   key.analysis_revision = app.document().analysis_revision;

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <utility>
 
-#include "app/core/findings_filter_state.h"
 #include "app/core/states.h"
+#include "app/findings/findings.h"
 #include "i18n/localizer.h"
 #include "ui/board/style.h"
 #include "ui/panels/chart/chart_data.h"
@@ -64,7 +64,7 @@ void chart_body(kit::BodyContext& body, ui::chart::ChartState& chart) {
   const auto& analysis = app.settings().analysis;
   const std::vector<toolkit::Color> colours = ui::board::class_colours(analysis.class_colors);
   chart::ChartStripInput strip;
-  strip.filter = app.document_states().findings_filter.filter;
+  strip.filter = app.modes().findings.filter();
   if (!hidden && series.size() > 0) {
     const auto card = ui::chart::hover_card(series, current);
     strip.evaluation = std::pair{card.score, card.winrate};

@@ -2,9 +2,8 @@
 // row only reports; this body carries its requests out after it has drawn.
 #include "ui/panels/move_controls/draw.h"
 
-#include "app/core/findings.h"
-#include "app/core/findings_filter_state.h"
 #include "app/core/states.h"
+#include "app/findings/findings.h"
 #include "ui/panels/kit/area_menu.h"
 #include "ui/panels/move_controls/move_controls.h"
 #include "ui/toolkit/imm.h"
@@ -28,7 +27,7 @@ void move_controls_body(kit::BodyContext& body, move_controls::MainLineEndState&
   const app::core::View& app = body.app;
   const auto& g = app.game();
   body.commands.push(app::core::command::RefreshLineFindings{});
-  const auto& found = app.document_states().line_findings;
+  const auto& found = app.modes().findings.line();
   const auto status = review::findings_status(found.line, found.current, found.nodes);
 
   move_controls::MoveControlsInput in;
@@ -46,7 +45,7 @@ void move_controls_body(kit::BodyContext& body, move_controls::MainLineEndState&
   in.last_move_number = end.last_move_number;
   in.classes = &app.session().config().classes;
 
-  auto filter = app.document_states().findings_filter.filter;
+  auto filter = app.modes().findings.filter();
   const auto before = filter;
   move_controls::MoveControlsOutput out;
 
@@ -70,10 +69,10 @@ void move_controls_body(kit::BodyContext& body, move_controls::MainLineEndState&
   toolkit::pop_id();
   if (body.preview) return;
 
-  if (!(filter == before)) body.commands.push(app::core::command::ApplyFindingsFilter{filter});
+  if (!(filter == before)) body.commands.push(app::findings::ApplyFindingsFilter{filter});
   if (out.goto_move)
     body.commands.push(app::core::command::SelectNode{main_line_move(g, *out.goto_move)});
-  if (out.goto_finding) body.commands.push(app::core::command::GoToFinding{*out.goto_finding});
+  if (out.goto_finding) body.commands.push(app::findings::GoToFinding{*out.goto_finding});
   for (auto a : out.actions) body.outcome.actions.push_back(a);
 }
 

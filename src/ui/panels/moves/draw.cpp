@@ -13,8 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/findings.h"
-#include "app/core/quiz_flow.h"
+#include "app/findings/findings.h"
 #include "i18n/coordinates.h"
 #include "i18n/localizer.h"
 #include "i18n/units.h"
@@ -559,7 +558,7 @@ void outline_hovered_shape(kit::BodyContext& body, const MoveRow& row, moves::Mo
     if (const auto after = g.board_at(row.node))
       stones = review_panels::outlined_stones(*row.shape, *after);
   } else if (part == moves::MoveHoverPart::BestName && row.best_shape && row.best_move &&
-             !row.best_move->is_pass() && !app::core::quiz_flow::hides_analysis(app) &&
+             !row.best_move->is_pass() && !app.modes().hides_analysis &&
              !app.modes().vs_engine.color) {
     const auto parent = g.parent(row.node);
     const auto& move = g.node(row.node).move;
@@ -584,7 +583,7 @@ void go_where_clicked(kit::BodyContext& body, const moves::MovesOutput& out) {
   const auto& g = app.game();
   if (out.play_best) {
     const auto parent = g.parent(out.play_best->first);
-    if (parent && !app::core::quiz_flow::hides_analysis(app) && !app.modes().vs_engine.color) {
+    if (parent && !app.modes().hides_analysis && !app.modes().vs_engine.color) {
       body.commands.push(app::core::command::SelectNode{*parent});
       const auto& v = out.play_best->second;
       body.commands.push(app::core::command::PlayAt{
@@ -604,7 +603,7 @@ void moves_body(kit::BodyContext& body, moves::MovesRowsState& rows) {
   const auto& g = app.game();
   std::span<const game::NodeKey> line = app.session().line();
   // While guessing, the list ends at the board's node: the next move is the answer.
-  if (app::core::quiz_flow::hides_analysis(app)) {
+  if (app.modes().hides_analysis) {
     if (auto at = place_on_line(line, g, app.current_node(), rows.board_place))
       line = line.first(*at + 1);
   }
@@ -629,7 +628,7 @@ void moves_body(kit::BodyContext& body, moves::MovesRowsState& rows) {
   keep_board_row(rows, line, g, app.current_node());
   auto& state = rows;
   body.commands.push(app::core::command::RefreshLineFindings{});
-  const auto& found = app.document_states().line_findings;
+  const auto& found = app.modes().findings.line();
   const std::unordered_set<game::NodeKey> matches(found.nodes.begin(), found.nodes.end());
   const auto palette = ui::board::class_colours(app.settings().analysis.class_colors);
   const moves::MovesInput in = moves_input(body, state, line, matches, palette, shape_names);
@@ -652,7 +651,7 @@ void moves_body(kit::BodyContext& body, moves::MovesRowsState& rows) {
   if (hovered && app.settings().display.shape_outlines)
     outline_hovered_shape(body, *hovered, out.hover->part);
   // The pointer on the engine's choice: the key board plays it out in place of the entry's move.
-  if (hovered && !app::core::quiz_flow::hides_analysis(app) && !app.modes().vs_engine.color &&
+  if (hovered && !app.modes().hides_analysis && !app.modes().vs_engine.color &&
       (out.hover->part == moves::MoveHoverPart::Best ||
        out.hover->part == moves::MoveHoverPart::BestName)) {
     const MoveRow& row = *hovered;

@@ -3,9 +3,8 @@
 // and a changed filter are carried out after.
 #include "ui/panels/summary/draw.h"
 
-#include "app/core/findings.h"
-#include "app/core/findings_filter_state.h"
 #include "app/core/states.h"
+#include "app/findings/findings.h"
 #include "ui/board/style.h"
 #include "ui/panels/kit/area_menu.h"
 #include "ui/panels/summary/state.h"
@@ -37,9 +36,9 @@ void summary_body(kit::BodyContext& body, summary::ReportCacheState& report) {
   const auto& cache = report.cache;
 
   body.commands.push(app::core::command::RefreshLineFindings{});
-  const auto& found = app.document_states().line_findings;
+  const auto& found = app.modes().findings.line();
   const auto status = review::findings_status(found.line, found.current, found.nodes);
-  auto filter = app.document_states().findings_filter.filter;
+  auto filter = app.modes().findings.filter();
   const auto before = filter;
   const auto colours = ui::board::class_colours(app.settings().analysis.class_colors);
 
@@ -67,9 +66,9 @@ void summary_body(kit::BodyContext& body, summary::ReportCacheState& report) {
   toolkit::end_child();
   toolkit::pop_id();
   if (body.preview) return;
-  if (!(filter == before)) body.commands.push(app::core::command::ApplyFindingsFilter{filter});
-  if (outcome.step == 0) body.commands.push(app::core::command::JumpToFinding{false});
-  if (outcome.step == 1) body.commands.push(app::core::command::JumpToFinding{true});
+  if (!(filter == before)) body.commands.push(app::findings::ApplyFindingsFilter{filter});
+  if (outcome.step == 0) body.commands.push(app::findings::JumpToFinding{false});
+  if (outcome.step == 1) body.commands.push(app::findings::JumpToFinding{true});
 }
 
 }  // namespace tavro::ui::panels::summary

@@ -16,7 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/quiz_flow.h"
 #include "app/core/states.h"
 #include "app/panels/find_state.h"
 #include "app/tree_layout/geometry.h"
@@ -649,7 +648,7 @@ void tree_body(kit::BodyContext& body) {
     in.hit = find.search.index;
   }
   in.reveal = find.reveal;
-  in.hide_next_moves = app::core::quiz_flow::hides_analysis(app);
+  in.hide_next_moves = app.modes().hides_analysis;
   in.more_menu = [&] { kit::area_menu_rows(body.ui, app, body.view, body.outcome); };
   in.kept_strokes = kept_strokes_id(body.id);
 

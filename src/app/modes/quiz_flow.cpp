@@ -1,18 +1,17 @@
-#include "app/core/quiz_flow.h"
+// The guess quiz in the modes room: judging a guess, searching one the engine has not read, the
+// verdict once its answer arrives, and what the board marks for it.
+#include "app/modes/quiz_flow.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 
-#include "app/core/core.h"
-#include "app/core/core_access.h"
-#include "app/core/quiz_state.h"
-#include "app/core/states.h"
+#include "app/modes/modes.h"
 #include "base/log.h"
 #include "describe/describe_errors.h"
 #include "review/exploration.h"
 
-namespace tavro::app::core::quiz_flow {
+namespace tavro::app::modes {
 
 namespace {
 constexpr std::string_view TARGET = "tavro_app::app::quiz";
@@ -29,25 +28,13 @@ std::optional<review::Vertex> next_move_of(const game::Game& g, game::NodeKey no
   return review::vertex_of(*m);
 }
 
-void record(Inside app, const GuessVerdict& v) {
-  const bool advance = app.view().settings().ui.guess_auto_advance;
-  const auto now = app.view().clock().now;
-  app.states_mut().document.quiz.quiz.record(v, now, false);
-  app.set_quiz_pending(false);
-  app.set_quiz_advance(advance ? std::optional(now + analysis::quiz::ADVANCE_DELAY) : std::nullopt);
-}
-
-void back_to_awaiting(Inside app) {
-  app.session().planner().pending_guess.reset();
-  app.states_mut().document.quiz.quiz.to_awaiting();
-  app.set_quiz_pending(false);
-}
-
 std::optional<game::Point> point_of(review::Vertex v) {
   if (v.is_pass()) return std::nullopt;
   return game::Point{v.x, v.y};
 }
 }  // namespace
+
+namespace quiz_flow {
 
 std::vector<CandidateRow> candidate_rows(const review::NodeAnalysis& analysis,
                                          game::Color to_play) {
@@ -75,76 +62,9 @@ std::optional<GuessVerdict> guess_verdict(const session::AnalysisSession& sessio
                                        session.config().classes.thresholds);
 }
 
-bool guess_taken(const View& app) {
-  return app.modes().guess_mode &&
-         std::holds_alternative<quiz_state::Awaiting>(app.document_states().quiz.quiz.state());
-}
-
-Judged take_guess(Inside app, game::Point point) {
-  auto& session = app.session();
-  const auto& g = session.game();
-  const auto node = session.current();
-  const auto colour = g.to_play(node);
-  if (auto played = g.try_move(node, colour, point); !played) {
-    if (played.error() != game::IllegalMove::Occupied) {
-      app.post_notice(notices::NoticeKind::Warning,
-                      notices::words(describe::command_error(
-                          game::command_error::IllegalMove{played.error()})));
-    }
-    return Judged::Illegal;
-  }
-  const auto guess = review::Vertex::at(point.x, point.y);
-  if (auto v = guess_verdict(session, guess)) {
-    session.planner().pending_guess.reset();
-    record(app, *v);
-    return Judged::Verdict;
-  }
-  engine::QueryOptions o;
-  o.first_move = std::optional<game::Point>(point);
-  o.limit = session.move_restrictions().value_or(engine::move_limit::Unlimited{});
-  auto sent = session.send_query(node, o, engine::QueryKind::Position, std::nullopt,
-                                 engine::purpose::Guess{game::Move{colour, point}});
-  if (!sent) {
-    base::log::warn(TARGET,
-                    fmt::format("analysis request not sent: {}", engine::to_string(sent.error())));
-    return Judged::RequestFailed;
-  }
-  session.planner().pending_guess = game::Move{colour, point};
-  app.states_mut().document.quiz.quiz.thinking(guess);
-  app.set_quiz_pending(true);
-  return Judged::Pending;
-}
-
-void after_poll(Inside app, const session::PolledAnalysis& update) {
-  const auto& q = app.view().document_states().quiz.quiz;
-  const auto* thinking = std::get_if<quiz_state::Thinking>(&q.state());
-  if (!app.view().modes().guess_mode || thinking == nullptr) return;
-  auto& session = app.session();
-  const auto node = session.current();
-  const auto& pending = session.planner().pending_guess;
-  const bool failed = std::any_of(update.query_errors.begin(), update.query_errors.end(),
-                                  [&](const auto& e) { return e.first == node; });
-  if (failed || !pending) {
-    back_to_awaiting(app);
-    return;
-  }
-  if (std::find(update.updated.begin(), update.updated.end(), node) == update.updated.end()) return;
-  if (auto v = guess_verdict(session, thinking->guess)) {
-    session.planner().pending_guess.reset();
-    record(app, *v);
-  }
-}
-
-bool hides_analysis(const View& app) {
-  return app.modes().guess_mode &&
-         !std::holds_alternative<quiz_state::Answered>(app.document_states().quiz.quiz.state());
-}
-
-std::optional<Marks> marks(const View& app, game::NodeKey node) {
-  if (!app.modes().guess_mode || node != app.current_node() ||
-      app.modes().active_tool == board::Tool::Score)
-    return std::nullopt;
-  const auto& state = app.document_states().quiz.quiz.state();
+std::optional<Marks> marks(const analysis::quiz::Quiz& quiz, bool guess_mode, bool counting) {
+  if (!guess_mode || counting) return std::nullopt;
+  const auto& state = quiz.state();
   Marks m;
   if (const auto* t = std::get_if<quiz_state::Thinking>(&state)) {
     m.guess = point_of(t->guess);
@@ -160,4 +80,94 @@ std::optional<Marks> marks(const View& app, game::NodeKey node) {
   return m;
 }
 
-}  // namespace tavro::app::core::quiz_flow
+}  // namespace quiz_flow
+
+void Modes::set_guess_mode(bool on, const Needs& needs) {
+  if (guess_mode_ == on) return;
+  guess_mode_ = on;
+  quiz_pending_ = false;
+  quiz_advance_due_.reset();
+  needs.session.planner().pending_guess.reset();
+  quiz_.set_mode(on);
+}
+
+bool Modes::guess_taken() const {
+  return guess_mode_ && std::holds_alternative<quiz_state::Awaiting>(quiz_.state());
+}
+
+bool Modes::hides_analysis() const {
+  return guess_mode_ && !std::holds_alternative<quiz_state::Answered>(quiz_.state());
+}
+
+void Modes::record_verdict(const GuessVerdict& v, const Needs& needs) {
+  const bool advance = needs.settings.ui.guess_auto_advance;
+  const auto now = needs.now;
+  quiz_.record(v, now, false);
+  quiz_pending_ = false;
+  quiz_advance_due_ = advance ? std::optional(now + analysis::quiz::ADVANCE_DELAY) : std::nullopt;
+}
+
+void Modes::end_quiz_wait(const Needs& needs) {
+  quiz_pending_ = false;
+  needs.session.planner().pending_guess.reset();
+  quiz_.to_awaiting();
+}
+
+quiz_flow::Judged Modes::take_guess(game::Point point, const Needs& needs) {
+  using quiz_flow::Judged;
+  auto& session = needs.session;
+  const auto& g = session.game();
+  const auto node = session.current();
+  const auto colour = g.to_play(node);
+  if (auto played = g.try_move(node, colour, point); !played) {
+    if (played.error() != game::IllegalMove::Occupied) {
+      needs.notices.post(notices::NoticeKind::Warning,
+                         notices::words(describe::command_error(
+                             game::command_error::IllegalMove{played.error()})));
+    }
+    return Judged::Illegal;
+  }
+  const auto guess = review::Vertex::at(point.x, point.y);
+  if (auto v = quiz_flow::guess_verdict(session, guess)) {
+    session.planner().pending_guess.reset();
+    record_verdict(*v, needs);
+    return Judged::Verdict;
+  }
+  engine::QueryOptions o;
+  o.first_move = std::optional<game::Point>(point);
+  o.limit = session.move_restrictions().value_or(engine::move_limit::Unlimited{});
+  auto sent = session.send_query(node, o, engine::QueryKind::Position, std::nullopt,
+                                 engine::purpose::Guess{game::Move{colour, point}});
+  if (!sent) {
+    base::log::warn(TARGET,
+                    fmt::format("analysis request not sent: {}", engine::to_string(sent.error())));
+    return Judged::RequestFailed;
+  }
+  session.planner().pending_guess = game::Move{colour, point};
+  quiz_.thinking(guess);
+  quiz_pending_ = true;
+  return Judged::Pending;
+}
+
+void Modes::quiz_after_poll(const session::PolledAnalysis& update, const Needs& needs) {
+  const auto* thinking = std::get_if<quiz_state::Thinking>(&quiz_.state());
+  if (!guess_mode_ || thinking == nullptr) return;
+  auto& session = needs.session;
+  const auto node = session.current();
+  const auto& pending = session.planner().pending_guess;
+  const bool failed = std::any_of(update.query_errors.begin(), update.query_errors.end(),
+                                  [&](const auto& e) { return e.first == node; });
+  if (failed || !pending) {
+    session.planner().pending_guess.reset();
+    quiz_.to_awaiting();
+    quiz_pending_ = false;
+    return;
+  }
+  if (std::find(update.updated.begin(), update.updated.end(), node) == update.updated.end()) return;
+  if (auto v = quiz_flow::guess_verdict(session, thinking->guess)) {
+    session.planner().pending_guess.reset();
+    record_verdict(*v, needs);
+  }
+}
+
+}  // namespace tavro::app::modes

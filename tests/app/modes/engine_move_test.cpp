@@ -1,6 +1,6 @@
 // The game against the engine: when the engine's colour is to move, the position is read to the
 // play budget and the engine's best move is played; a position it answered is not answered again.
-#include "app/core/engine_move.h"
+#include "app/modes/engine_move.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,10 @@
 
 #include "app/harness/harness.h"
 
-namespace tavro::app::core {
+namespace tavro::app::modes {
 namespace {
 
+using core::Inside;
 using engine_move::Step;
 using harness::Harness;
 using keymap::Action;
@@ -184,4 +185,4 @@ TEST(EngineMove, NoMoveOnTheUsersTurnWithAnotherToolOrOnceTheGameIsLeft) {
 }
 
 }  // namespace
-}  // namespace tavro::app::core
+}  // namespace tavro::app::modes

@@ -1,10 +1,11 @@
 #pragma once
-// app/core/engine_move.h: the engine's side of a game against it (Play as White or Black). Each
+// app/modes/engine_move.h: the engine's side of a game against it (Play as White or Black). Each
 // frame, when the engine's colour is to move at the current node, the node is searched once to
 // the play budget and the engine's best move is played there; a node the engine has answered is
-// not answered again, so undoing its move gives the user the turn back.
+// not answered again, so undoing its move gives the user the turn back. The frame's step is the
+// modes room's (`Modes::engine_tick`); this header holds the nodes it keeps and its decision.
 //
-//   if (engine_move::tick(app)) ...;   // once a frame: true when the engine played
+//   if (engine_move::next_step(facts) == engine_move::Step::Play) ...
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -13,12 +14,9 @@
 #include "game/point.h"
 #include "review/analysis.h"
 
-namespace tavro::app::core {
+namespace tavro::app::modes {
 
-class Core;
-class Inside;  // app/core/core_access.h
-
-// The nodes of the game against the engine (kept in the App's states): those it was asked to
+// The nodes of the game against the engine (kept in the modes room): those it was asked to
 // search for its move, and those at which its move was played. They belong to one game: its
 // colour and the node it started at; another game starts them afresh.
 struct EngineMoves {
@@ -60,9 +58,5 @@ enum class Step : std::uint8_t {
 // The move to play: the analysis' best candidate (none for a pass).
 [[nodiscard]] std::optional<game::Point> move_of(const review::NodeAnalysis& analysis);
 
-// One frame of the engine's side at the current node: asks for its reading once, and plays its
-// move when the reading is ready. True when it played.
-bool tick(Inside app);
-
 }  // namespace engine_move
-}  // namespace tavro::app::core
+}  // namespace tavro::app::modes

@@ -1,17 +1,15 @@
-// The engine's turn in a game against it: the decision, and the App's step each frame.
-#include "app/core/engine_move.h"
+// The engine's turn in a game against it: the decision, and the room's step each frame.
+#include "app/modes/engine_move.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cstdint>
 
-#include "app/core/core.h"
-#include "app/core/core_access.h"
-#include "app/core/states.h"
+#include "app/modes/modes.h"
 #include "base/log.h"
 
-namespace tavro::app::core {
+namespace tavro::app::modes {
 
 namespace {
 constexpr const char* TARGET = "tavro::app::engine_move";
@@ -50,59 +48,53 @@ std::optional<game::Point> move_of(const review::NodeAnalysis& analysis) {
 
 }  // namespace engine_move
 
-namespace engine_move {
-
-bool tick(Inside app) {
-  const auto& vs = app.view().modes().vs_engine;
-  const auto& kept = app.view().document_states().engine_moves;
-  if (kept.colour != vs.color || kept.start != vs.start) {
-    {
-      EngineMoves& m = app.states_mut().document.engine_moves;
-      m = EngineMoves{};
-      m.colour = vs.color;
-      m.start = vs.start;
-    }
+bool Modes::engine_tick(bool play_tool, const Needs& needs) {
+  const auto& vs = vs_engine_;
+  if (engine_moves_.colour != vs.color || engine_moves_.start != vs.start) {
+    engine_moves_ = EngineMoves{};
+    engine_moves_.colour = vs.color;
+    engine_moves_.start = vs.start;
   }
   if (!vs.color) return false;
-  const auto& g = app.view().game();
-  const auto cur = app.view().current_node();
+  auto& session = needs.session;
+  const auto& g = session.game();
+  const auto cur = session.current();
   if (!g.is_attached(cur)) return false;
-  Facts facts;
+  engine_move::Facts facts;
   facts.colour_set = true;
   facts.engine_to_move = g.to_play(cur) != *vs.color;
   facts.leaf_or_start = !g.first_child(cur) || (vs.start && *vs.start == cur);
-  facts.moved = app.view().document_states().engine_moves.has_moved(cur);
-  facts.play_tool = app.view().modes().active_tool.value_or(board::Tool::Play) == board::Tool::Play;
-  facts.budget = std::max<std::uint32_t>(app.view().settings().analysis.play_visits, 1);
-  if (!engine_turn(facts)) return false;
+  facts.moved = engine_moves_.has_moved(cur);
+  facts.play_tool = play_tool;
+  facts.budget = std::max<std::uint32_t>(needs.settings.analysis.play_visits, 1);
+  if (!engine_move::engine_turn(facts)) return false;
 
-  if (!app.view().document_states().engine_moves.was_requested(cur)) {
-    app.states_mut().document.engine_moves.requested.push_back(cur);
-    if (auto r = app.session().deepen_node(cur, facts.budget); !r) {
+  if (!engine_moves_.was_requested(cur)) {
+    engine_moves_.requested.push_back(cur);
+    if (auto r = session.deepen_node(cur, facts.budget); !r) {
       base::log::warn(TARGET,
                       fmt::format("analysis request not sent: {}", engine::to_string(r.error())));
     }
   }
-  const auto& analyses = app.session().store().analyses;
+  const auto& analyses = session.store().analyses;
   const auto it = analyses.find(cur);
   facts.analysis = it != analyses.end() ? &it->second : nullptr;
-  facts.in_flight = app.session().scheduler().node_in_flight(cur);
-  if (next_step(facts) != Step::Play) return false;
+  facts.in_flight = session.scheduler().node_in_flight(cur);
+  if (engine_move::next_step(facts) != engine_move::Step::Play) return false;
 
-  const auto move = move_of(*facts.analysis);
+  const auto move = engine_move::move_of(*facts.analysis);
   base::log::debug(TARGET, "engine move", {{"move", game::Point::gtp_name_opt(move, g.height())}});
-  app.states_mut().document.engine_moves.moved.push_back(cur);
+  engine_moves_.moved.push_back(cur);
   // The move the line already holds is followed; else it is played as a new node.
   const auto colour = g.to_play(cur);
   for (auto child : g.node(cur).children) {
     const auto& m = g.node(child).move;
     if (m && m->color == colour && m->point == move) {
-      app.select_node(child);
+      needs.select_node(child);
       return true;
     }
   }
-  return app.apply_edit(game::PlayMove{cur, colour, move});
+  return needs.play_move(game::PlayMove{cur, colour, move});
 }
 
-}  // namespace engine_move
-}  // namespace tavro::app::core
+}  // namespace tavro::app::modes

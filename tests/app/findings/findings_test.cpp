@@ -1,13 +1,11 @@
 // The findings filter in force: the jump a change makes and the way back, and the findings walk
 // under the filter.
-#include "app/core/findings.h"
+#include "app/findings/findings.h"
 
 #include <gtest/gtest.h>
 
-#include "app/core/findings_filter_state.h"
-#include "app/core/states.h"
+#include "app/core/test_util.h"
 #include "app/harness/harness.h"
-#include "test_util.h"
 
 using namespace tavro;
 using keymap::Action;
@@ -36,8 +34,12 @@ struct Game {
     f.kind.tag = tag;
     return f;
   }
-  const app::core::FindingsFilterState& state() const {
-    return a->view().document_states().findings_filter;
+  // The line's findings, made again first when something they are made of changed.
+  const app::findings::LineFindings& line_findings() const {
+    return a->findings().refresh(a->view().session(), a->view().document());
+  }
+  const app::findings::FindingsFilterState& state() const {
+    return a->view().modes().findings.filter_state();
   }
 };
 }  // namespace
@@ -45,32 +47,37 @@ struct Game {
 TEST(FindingsFilter, AChangeJumpsAndClearingItGoesBack) {
   Game g;
   g.a->select_node(g.line[8]);
-  g.a->apply_findings_filter(g.filter(review::COLOUR_BLACK, review::FindingsKindTag::Mistakes));
+  g.a->apply(app::findings::ApplyFindingsFilter{
+      g.filter(review::COLOUR_BLACK, review::FindingsKindTag::Mistakes)});
   EXPECT_EQ(g.a->view().current_node(), g.line[2]);  // the position before Black's loss
   // A second change keeps the first start while the board has not moved.
-  g.a->apply_findings_filter(g.filter(review::COLOUR_WHITE, review::FindingsKindTag::Mistakes));
+  g.a->apply(app::findings::ApplyFindingsFilter{
+      g.filter(review::COLOUR_WHITE, review::FindingsKindTag::Mistakes)});
   EXPECT_EQ(g.a->view().current_node(), g.line[5]);
   EXPECT_EQ(g.state().start, g.line[8]);
-  g.a->apply_findings_filter({});
+  g.a->apply(app::findings::ApplyFindingsFilter{{}});
   EXPECT_EQ(g.a->view().current_node(), g.line[8]);
   EXPECT_FALSE(g.state().start);
 
   // Moving after the jump: clearing leaves the board where the user put it.
-  g.a->apply_findings_filter(g.filter(review::COLOUR_BLACK, review::FindingsKindTag::Mistakes));
+  g.a->apply(app::findings::ApplyFindingsFilter{
+      g.filter(review::COLOUR_BLACK, review::FindingsKindTag::Mistakes)});
   g.a->select_node(g.line[4]);
-  g.a->apply_findings_filter({});
+  g.a->apply(app::findings::ApplyFindingsFilter{{}});
   EXPECT_EQ(g.a->view().current_node(), g.line[4]);
 }
 
 TEST(FindingsFilter, AFilterThatKeepsNothingStaysPut) {
   Game g;
   g.a->select_node(g.line[7]);
-  g.a->apply_findings_filter(g.filter(review::COLOUR_WHITE, review::FindingsKindTag::Highlights));
+  g.a->apply(app::findings::ApplyFindingsFilter{
+      g.filter(review::COLOUR_WHITE, review::FindingsKindTag::Highlights)});
   EXPECT_EQ(g.a->view().current_node(), g.line[7]);
   EXPECT_EQ(g.state().landed, g.line[7]);
   // The same filter again changes nothing.
   g.a->select_node(g.line[1]);
-  g.a->apply_findings_filter(g.filter(review::COLOUR_WHITE, review::FindingsKindTag::Highlights));
+  g.a->apply(app::findings::ApplyFindingsFilter{
+      g.filter(review::COLOUR_WHITE, review::FindingsKindTag::Highlights)});
   EXPECT_EQ(g.a->view().current_node(), g.line[1]);
 }
 
@@ -82,7 +89,8 @@ TEST(FindingsFilter, NextAndPreviousFindingWalkWhatTheFilterKeeps) {
   g.a->perform(Action::NextMistake);
   EXPECT_EQ(g.a->view().current_node(), g.line[5]);
   g.a->select_node(g.line[0]);
-  g.a->apply_findings_filter(g.filter(review::COLOUR_WHITE, review::FindingsKindTag::All));
+  g.a->apply(app::findings::ApplyFindingsFilter{
+      g.filter(review::COLOUR_WHITE, review::FindingsKindTag::All)});
   EXPECT_EQ(g.a->view().current_node(), g.line[5]);
   g.a->select_node(g.line[0]);
   g.a->perform(Action::NextMistake);  // Black's loss no longer counts
@@ -99,22 +107,23 @@ TEST(FindingsFilter, NextAndPreviousFindingWalkWhatTheFilterKeeps) {
 TEST(FindingsFilter, TheLineFindingsAreKeptUntilSomethingChanges) {
   Game g;
   g.a->select_node(g.line[2]);
-  const auto& first = app::core::current_findings(*g.a);
+  const auto& first = g.line_findings();
   EXPECT_EQ(first.nodes.size(), 2U);
   EXPECT_TRUE(first.known);
   const auto builds = first.builds;
   const auto updates = first.updates;
   g.a->select_node(g.line[4]);  // along the same line: only the index moves
-  EXPECT_EQ(app::core::current_findings(*g.a).builds, builds);
-  EXPECT_EQ(app::core::current_findings(*g.a).updates, updates);
-  EXPECT_EQ(app::core::current_findings(*g.a).current, 4U);
+  EXPECT_EQ(g.line_findings().builds, builds);
+  EXPECT_EQ(g.line_findings().updates, updates);
+  EXPECT_EQ(g.line_findings().current, 4U);
   // Another filter selects again among the moves' findings kept by place, reading none again.
-  g.a->apply_findings_filter(g.filter(review::COLOUR_BLACK, review::FindingsKindTag::Mistakes));
-  EXPECT_EQ(app::core::current_findings(*g.a).builds, builds);
-  EXPECT_EQ(app::core::current_findings(*g.a).updates, updates + 1);
-  EXPECT_EQ(app::core::current_findings(*g.a).nodes.size(), 1U);
-  g.a->go_to_finding(1);
+  g.a->apply(app::findings::ApplyFindingsFilter{
+      g.filter(review::COLOUR_BLACK, review::FindingsKindTag::Mistakes)});
+  EXPECT_EQ(g.line_findings().builds, builds);
+  EXPECT_EQ(g.line_findings().updates, updates + 1);
+  EXPECT_EQ(g.line_findings().nodes.size(), 1U);
+  g.a->apply(app::findings::GoToFinding{1});
   EXPECT_EQ(g.a->view().current_node(), g.line[2]);
-  g.a->go_to_finding(2);  // past the end: nothing
+  g.a->apply(app::findings::GoToFinding{2});  // past the end: nothing
   EXPECT_EQ(g.a->view().current_node(), g.line[2]);
 }
