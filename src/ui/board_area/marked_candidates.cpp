@@ -13,7 +13,7 @@ std::optional<app::modes::quiz_flow::Marks> quiz_marks(const app::core::View& ap
   const auto m = app.modes();
   if (node != app.current_node()) return std::nullopt;
   return app::modes::quiz_flow::marks(m.quiz, m.guess_mode,
-                                      m.active_tool == app::core::Tool::Score);
+                                      m.active_tool == app::board::Tool::Score);
 }
 
 std::vector<BoardCandidate> candidates_for_node(const app::core::View& app, game::NodeKey node,
