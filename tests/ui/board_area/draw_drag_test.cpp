@@ -22,6 +22,7 @@ using app::board::Tool;
 using game::BoardPos;
 using game::Drawing;
 namespace dd = app::core::draw_drag;
+namespace bd = app::board::draw_drag;
 namespace d = game::drawing;
 using gui_testing::GuiHarness;
 
@@ -34,19 +35,19 @@ TEST(DrawGrab, EdgesCornersAndTheInsideOfAShade) {
   struct Case {
     Tool kind;
     BoardPos at;
-    std::optional<dd::Grips> grips;
+    std::optional<bd::Grips> grips;
   };
   const Case cases[] = {
-      {Tool::Rect, {5.2F, 3.5F}, dd::Grips{false, true, false, false}},  // 0.2 outside: right
+      {Tool::Rect, {5.2F, 3.5F}, bd::Grips{false, true, false, false}},  // 0.2 outside: right
       {Tool::Rect, {5.3F, 3.5F}, std::nullopt},                          // 0.3 outside: none
       {Tool::Rect, {3.5F, 3.5F}, std::nullopt},                          // a rectangle's inside
-      {Tool::Rect, {2.1F, 1.9F}, dd::Grips{true, false, true, false}},   // a corner: both edges
-      {Tool::Rect, {3.5F, 5.0F}, dd::Grips{false, false, false, true}},
+      {Tool::Rect, {2.1F, 1.9F}, bd::Grips{true, false, true, false}},   // a corner: both edges
+      {Tool::Rect, {3.5F, 5.0F}, bd::Grips{false, false, false, true}},
       {Tool::Line, {5.0F, 3.5F}, std::nullopt},  // other kinds never
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.at.x);
-    const auto hit = dd::grab(RECT, c.kind, c.at);
+    const auto hit = bd::grab(RECT, c.kind, c.at);
     ASSERT_EQ(hit.has_value(), c.grips.has_value());
     if (hit) {
       EXPECT_EQ(hit->second, *c.grips);
@@ -55,48 +56,48 @@ TEST(DrawGrab, EdgesCornersAndTheInsideOfAShade) {
   // Of two overlapping shades the last drawn is grabbed, as a whole from inside.
   const std::vector<Drawing> shades{Drawing{d::Shade{{}, {0, 0}, {4, 4}}},
                                     Drawing{d::Shade{{}, {2, 2}, {6, 6}}}};
-  const auto hit = dd::grab(shades, Tool::Shade, {3, 3});
+  const auto hit = bd::grab(shades, Tool::Shade, {3, 3});
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->first, 1U);
   EXPECT_TRUE(hit->second.all());
-  EXPECT_FALSE(dd::grab(shades, Tool::Rect, {3, 3})) << "a shade is not a rectangle";
+  EXPECT_FALSE(bd::grab(shades, Tool::Rect, {3, 3})) << "a shade is not a rectangle";
 }
 
 TEST(DrawFinish, NewAndEditedDrawings) {
-  dd::DrawDrag line;
+  bd::DrawDrag line;
   line.kind = Tool::Line;
   line.start = {1, 1};
   line.present = {1.3F, 1};
-  EXPECT_EQ(dd::finish(line), (Drawing{d::Line{{}, {1, 1}, {1.3F, 1}}})) << "0.3 makes a line";
+  EXPECT_EQ(bd::finish(line), (Drawing{d::Line{{}, {1, 1}, {1.3F, 1}}})) << "0.3 makes a line";
   line.present = line.start;
-  EXPECT_FALSE(dd::finish(line)) << "ending where it began makes nothing";
-  dd::DrawDrag shade = line;
+  EXPECT_FALSE(bd::finish(line)) << "ending where it began makes nothing";
+  bd::DrawDrag shade = line;
   shade.kind = Tool::Shade;
-  EXPECT_EQ(dd::finish(shade), (Drawing{d::Shade{{}, {1, 1}, {1, 1}}})) << "an empty shade";
-  dd::DrawDrag text = line;
+  EXPECT_EQ(bd::finish(shade), (Drawing{d::Shade{{}, {1, 1}, {1, 1}}})) << "an empty shade";
+  bd::DrawDrag text = line;
   text.kind = Tool::Text;
   text.present = {3, 3};
-  EXPECT_FALSE(dd::finish(text));
+  EXPECT_FALSE(bd::finish(text));
   // Snapping: halves away from zero, kept on the board.
-  EXPECT_EQ(dd::snapped({1.5F, -2.0F}, 9, 9), (BoardPos{2, 0}));
-  EXPECT_EQ(dd::snapped({12.4F, 3.49F}, 9, 9), (BoardPos{8, 3}));
+  EXPECT_EQ(bd::snapped({1.5F, -2.0F}, 9, 9), (BoardPos{2, 0}));
+  EXPECT_EQ(bd::snapped({12.4F, 3.49F}, 9, 9), (BoardPos{8, 3}));
 
   // A shade moved by 2.4 with Shift moves by exactly 2 and keeps its fraction.
-  dd::DrawDrag moved;
+  bd::DrawDrag moved;
   moved.kind = Tool::Shade;
   moved.edited =
-      dd::Edited{0, Drawing{d::Shade{{9, 9, 9}, {1.5F, 1}, {3.5F, 3}}}, {true, true, true, true}};
+      bd::Edited{0, Drawing{d::Shade{{9, 9, 9}, {1.5F, 1}, {3.5F, 3}}}, {true, true, true, true}};
   moved.start = {2, 2};
   moved.present = {4.4F, 2};
   moved.snap = true;
-  EXPECT_EQ(dd::finish(moved), (Drawing{d::Shade{{9, 9, 9}, {3.5F, 1}, {5.5F, 3}}}));
+  EXPECT_EQ(bd::finish(moved), (Drawing{d::Shade{{9, 9, 9}, {3.5F, 1}, {5.5F, 3}}}));
   // The right edge dragged past the left one: the corners come out reversed.
-  dd::DrawDrag resized;
+  bd::DrawDrag resized;
   resized.kind = Tool::Rect;
-  resized.edited = dd::Edited{0, RECT[0], {false, true, false, false}};
+  resized.edited = bd::Edited{0, RECT[0], {false, true, false, false}};
   resized.start = {5, 3};
   resized.present = {0, 3};
-  EXPECT_EQ(dd::finish(resized), (Drawing{d::Rect{{}, {2, 2}, {0, 5}}}));
+  EXPECT_EQ(bd::finish(resized), (Drawing{d::Rect{{}, {2, 2}, {0, 5}}}));
 }
 
 class DrawDrags : public ::testing::Test {
