@@ -93,7 +93,8 @@ TEST(EngineWindowRoom, TheFirstRunPromptsAnswers) {
     Fixture f;
     ew::EngineWindow room;
     room.state_mut().install_flow.first_run_open = true;
-    room.apply(ew::AnswerFirstRun{ifl::FirstRunAnswer{c.outcome}, std::nullopt}, f.needs());
+    room.apply(ew::AnswerFirstRun{ifl::FirstRunAnswer{c.outcome, false, false}, std::nullopt},
+               f.needs());
     EXPECT_EQ(room.state().install_flow.first_run_open, c.open_after);
     EXPECT_EQ(f.asked, c.asked);
     EXPECT_TRUE(std::holds_alternative<ifl::stage::Idle>(room.state().install_flow.flow.stage));
