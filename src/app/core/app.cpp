@@ -488,7 +488,8 @@ void Core::logic() {
   note_analysis_idle();
   request_retry_tick();
   // The engine's move in a game against it; its edit keeps the layout's redo list in line.
-  if (modes_.engine_tick(active_tool_.value_or(board::Tool::Play) == board::Tool::Play, modes_needs()))
+  if (modes_.engine_tick(active_tool_.value_or(board::Tool::Play) == board::Tool::Play,
+                         modes_needs()))
     trim_layout_redo(history(), layout_.history_mut());
   modes_.step_autoplay(modes_needs());
   modes_.advance(modes_needs());

@@ -7,8 +7,13 @@
 // sink).
 //
 // Not for the interface's own state (the dock's panel kinds, the menus, the status indicator):
-// the shell keeps that beside the App.
+// the shell keeps that beside the App. The board, the panels, the engine window, the modes and the
+// findings keep their own state in their rooms (app/board, app/panels, app/engine_window,
+// app/modes, app/findings).
 //
+//   if (app.states().document.line_requests.preview_panel_open) ...
+//   app.states_mut().windows.theme_preview.display.reset();
+
 #include "app/core/explore.h"
 #include "app/core/file_dialogs_state.h"
 #include "app/core/line_requests_state.h"
