@@ -42,83 +42,79 @@ const LineFindings& Findings::refresh(const session::AnalysisSession& s,
                            kept.changes == s.game().change_count() && kept.config == s.config();
   const bool same_findings = same_places && kept.analysis == revision && kept.filter == filter;
   if (same_findings && kept.at == s.current()) return kept;
-  const auto refresh = [&](LineFindings& f) {
-    const auto& line = s.line();
-    // Moving along the same line keeps the findings: only the index changes. While the game is
-    // unchanged a line is known by its end (it is the path from the root to it).
-    const bool same_line = same_places && f.line.size() == line.size() &&
-                           (line.empty() || f.line.back() == line.back());
-    const bool rebuild = !(same_findings && same_line);
-    if (!same_line) f.line = line;
-    f.at = s.current();
-    // A step along the line lands beside the last place.
-    std::optional<std::size_t> near;
-    if (same_line && f.current) {
-      for (std::size_t i : {*f.current + 1, *f.current - 1, *f.current}) {
-        if (i < f.line.size() && f.line[i] == f.at) near = i;
-      }
+  LineFindings& f = line_;
+  const auto& line = s.line();
+  // Moving along the same line keeps the findings: only the index changes. While the game is
+  // unchanged a line is known by its end (it is the path from the root to it).
+  const bool same_line =
+      same_places && f.line.size() == line.size() && (line.empty() || f.line.back() == line.back());
+  const bool rebuild = !(same_findings && same_line);
+  if (!same_line) f.line = line;
+  f.at = s.current();
+  // A step along the line lands beside the last place.
+  std::optional<std::size_t> near;
+  if (same_line && f.current) {
+    for (std::size_t i : {*f.current + 1, *f.current - 1, *f.current}) {
+      if (i < f.line.size() && f.line[i] == f.at) near = i;
     }
-    if (near) {
-      f.current = near;
-    } else {
-      const auto it = std::find(f.line.begin(), f.line.end(), s.current());
-      f.current =
-          it == f.line.end() ? std::nullopt : std::optional<std::size_t>(it - f.line.begin());
-    }
-    if (!rebuild) return;
-    const auto& analyses = s.store().analyses;
-    const auto& config = s.config();
-    // Over the same line only answers (or the filter) changed: the places whose position or
-    // parent an answer changed are read again.
-    std::optional<std::vector<game::NodeKey>> changed;
-    if (same_line) {
-      changed = f.analysis == revision
-                    ? std::optional<std::vector<game::NodeKey>>(std::vector<game::NodeKey>{})
-                    : doc.analysis_changes.since(f.analysis, revision);
-    }
-    const auto gl = review::line_of(s.game(), f.line);
-    const auto rooted = [&](game::NodeKey k) {
-      auto a = analyses.find(k);
-      return a != analyses.end() && a->second.root.has_value();
-    };
-    std::optional<bool> known;
-    if (changed && f.places.losses.size() == gl.nodes.size()) {
-      if (!changed->empty()) {
-        // The places of the changed positions and of the moves played from them, in line order.
-        review::LinePlaces on_line(gl.nodes);
-        std::vector<std::size_t> places;
-        for (const game::NodeKey& key : *changed) {
-          const auto at = on_line.find(key);
-          if (!at) continue;
-          places.push_back(*at);
-          if (*at + 1 < gl.nodes.size() && gl.nodes[*at + 1].parent == key)
-            places.push_back(*at + 1);
-        }
-        std::sort(places.begin(), places.end());
-        places.erase(std::unique(places.begin(), places.end()), places.end());
-        review::refind_places(f.places, gl, analyses, config.classes, config.findings, places);
-      }
-      // Every position was known, and only these changed since: they alone can make one unknown.
-      if (f.known)
-        known = std::all_of(changed->begin(), changed->end(), [&](game::NodeKey k) {
-          return rooted(k) || std::find(f.line.begin(), f.line.end(), k) == f.line.end();
-        });
-      ++f.updates;
-    } else {
-      f.places = review::findings_by_place(gl, analyses, config.classes, config.findings);
-      ++f.builds;
-    }
-    f.document = document;
-    f.changes = s.game().change_count();
-    f.analysis = revision;
-    f.config = config;
-    f.filter = filter;
-    f.findings = review::filtered_findings(f.places, config.classes, config.findings, filter);
-    f.nodes = review::finding_nodes(f.findings);
-    f.known = known ? *known : !f.line.empty() && std::all_of(f.line.begin(), f.line.end(), rooted);
+  }
+  if (near) {
+    f.current = near;
+  } else {
+    const auto it = std::find(f.line.begin(), f.line.end(), s.current());
+    f.current = it == f.line.end() ? std::nullopt : std::optional<std::size_t>(it - f.line.begin());
+  }
+  if (!rebuild) return f;
+  const auto& analyses = s.store().analyses;
+  const auto& config = s.config();
+  // Over the same line only answers (or the filter) changed: the places whose position or
+  // parent an answer changed are read again.
+  std::optional<std::vector<game::NodeKey>> changed;
+  if (same_line) {
+    changed = f.analysis == revision
+                  ? std::optional<std::vector<game::NodeKey>>(std::vector<game::NodeKey>{})
+                  : doc.analysis_changes.since(f.analysis, revision);
+  }
+  const auto gl = review::line_of(s.game(), f.line);
+  const auto rooted = [&](game::NodeKey k) {
+    auto a = analyses.find(k);
+    return a != analyses.end() && a->second.root.has_value();
   };
-  refresh(line_);
-  return line_;
+  std::optional<bool> known;
+  if (changed && f.places.losses.size() == gl.nodes.size()) {
+    if (!changed->empty()) {
+      // The places of the changed positions and of the moves played from them, in line order.
+      review::LinePlaces on_line(gl.nodes);
+      std::vector<std::size_t> places;
+      for (const game::NodeKey& key : *changed) {
+        const auto at = on_line.find(key);
+        if (!at) continue;
+        places.push_back(*at);
+        if (*at + 1 < gl.nodes.size() && gl.nodes[*at + 1].parent == key) places.push_back(*at + 1);
+      }
+      std::sort(places.begin(), places.end());
+      places.erase(std::unique(places.begin(), places.end()), places.end());
+      review::refind_places(f.places, gl, analyses, config.classes, config.findings, places);
+    }
+    // Every position was known, and only these changed since: they alone can make one unknown.
+    if (f.known)
+      known = std::all_of(changed->begin(), changed->end(), [&](game::NodeKey k) {
+        return rooted(k) || std::find(f.line.begin(), f.line.end(), k) == f.line.end();
+      });
+    ++f.updates;
+  } else {
+    f.places = review::findings_by_place(gl, analyses, config.classes, config.findings);
+    ++f.builds;
+  }
+  f.document = document;
+  f.changes = s.game().change_count();
+  f.analysis = revision;
+  f.config = config;
+  f.filter = filter;
+  f.findings = review::filtered_findings(f.places, config.classes, config.findings, filter);
+  f.nodes = review::finding_nodes(f.findings);
+  f.known = known ? *known : !f.line.empty() && std::all_of(f.line.begin(), f.line.end(), rooted);
+  return f;
 }
 
 void Findings::apply_filter(const review::FindingsFilter& filter, const Needs& needs) {
