@@ -100,7 +100,7 @@ void BM_HugeRecord(benchmark::State& state) {
       const auto next = game.first_child(g.app().view().current_node());
       if (!next) break;
       auto t = Clock::now();
-      g.app().apply(app::core::command::SelectNode{*next});
+      g.app().apply(app::session::SelectNode{*next});
       step.push_back(ms_since(t));
       t = Clock::now();
       g.frame();

@@ -13,7 +13,6 @@
 #include "app/core/dropped_event.h"
 #include "app/core/file_dialogs_state.h"
 #include "app/core/input_handler.h"
-#include "app/core/request_retry.h"
 #include "app/core/settings_sync.h"
 #include "app/core/states.h"
 #include "app/documents/record_room.h"
@@ -343,7 +342,7 @@ void Core::start_session(const startup::Startup& startup, documents::StartupDocu
   static_cast<files::Document&>(document()) = std::move(opened.document);
   if (opened.record) {
     session().store() = std::move(opened.record->analysis);
-    states_->document.source_record = std::move(opened.record->source);
+    session_room_.source_record() = std::move(opened.record->source);
   }
   // The node of the requested move on the main line, else the main line's end.
   const auto& game = session().game();
@@ -486,7 +485,7 @@ void Core::logic() {
   if (anything_polled(polled)) note_activity();
   poll_analysis(polled);
   note_analysis_idle();
-  request_retry_tick();
+  session_room_.retry_line_requests();
   // The engine's move in a game against it; its edit keeps the layout's redo list in line.
   if (modes_.engine_tick(active_tool_.value_or(board::Tool::Play) == board::Tool::Play,
                          modes_needs()))
@@ -606,7 +605,7 @@ void Core::poll_analysis(const session::PolledAnalysis& update) {
     }
   }
   // A failed query of the viewed line is asked again once nothing is in flight.
-  if (line_failed) states_->document.request_retry.wanted = true;
+  if (line_failed) session_room_.want_line_retry();
   for (const auto& text : update.variation_errors) {
     base::log::warn(TARGET, fmt::format("variation query failed: {}", text));
   }

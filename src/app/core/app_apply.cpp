@@ -7,7 +7,6 @@
 #include "app/core/coach_panel.h"
 #include "app/core/core.h"
 #include "app/core/core_access.h"
-#include "app/core/explore.h"
 #include "app/core/frame_echo.h"
 #include "app/core/text_box.h"
 #include "app/panels/comment_editor.h"
@@ -75,6 +74,8 @@ void Core::apply(const Command& command) {
           apply_panels(c);
         } else if constexpr (alternative_of<T, board::Command>) {
           board_.apply(c);
+        } else if constexpr (alternative_of<T, session::Command>) {
+          apply_session(c);
         } else {
           carry_out(*this, c);
         }
@@ -132,30 +133,8 @@ void carry_out(Core& app, const command::PostNotice& c) {
 
 // ---- the game and the current node ----
 template <>
-void carry_out(Core& app, const command::SelectNode& c) {
-  app.session_room_.select_node(c.node, app.session_needs());
-}
-template <>
-void carry_out(Core& app, const command::PlayAt& c) {
-  app.session_room_.play_at(c.point, app.session_needs());
-}
-template <>
-void carry_out(Core& app, const command::EditStructure& c) {
-  (void)app.session_room_.apply_structure_edit(c.command, app.session_needs());
-}
-template <>
-void carry_out(Core& app, const command::AddLineAsVariation& c) {
-  app.add_line_as_variation(c.node, c.line);
-}
-template <>
 void carry_out(Core& app, const command::ToggleCollapse& c) {
   panels::toggle_collapse(app.panels_.tree, c.node, app.panels_needs());
-}
-
-// ---- the engine ----
-template <>
-void carry_out(Core& app, const command::RequestLine& c) {
-  (void)explore::request(app, c.node, c.line, c.priority, c.needs_ownership);
 }
 
 // ---- the Comment panel ----

@@ -11,7 +11,6 @@
 #include "app/core/board_tools.h"
 #include "app/core/core.h"
 #include "app/core/core_access.h"
-#include "app/core/line_requests_state.h"
 #include "app/core/region_edits.h"
 #include "app/core/states.h"
 #include "base/log.h"
@@ -105,8 +104,8 @@ void Core::begin_board_frame() {
   // The Foresight areas show previewed lines: while one is in sight, resting on a candidate
   // previews its line on the key board whatever that board's own hover previews.
   const bool open = foresight_in_sight(windows());
-  if (states_->document.line_requests.preview_panel_open != open)
-    states_->document.line_requests.preview_panel_open = open;
+  if (session_room_.line_requests().preview_panel_open != open)
+    session_room_.line_requests().preview_panel_open = open;
 }
 
 void Core::board_bookkeeping() {

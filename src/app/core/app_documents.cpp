@@ -31,7 +31,7 @@ documents::Needs Core::documents_needs() {
       .settings = settings_,
       .document = document(),
       .document_view_changed = document().view_changed,
-      .source_record = states_->document.source_record,
+      .source_record = session_room_.source_record(),
       .save_finished = [this](bool complete) { questions_.save_finished(complete); },
       .save_dialog_cancelled = [this] { questions_.save_dialog_cancelled(); },
       .new_game_installed = [this] { questions_.new_game_installed(); },

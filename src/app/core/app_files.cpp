@@ -84,7 +84,7 @@ void Core::install_game(files::OpenedRecord record, files::Document document) {
   config.mode = engine::RunningMode::None;
   auto model = session().model_name();
   auto sched = session().scheduler();
-  states_->document.source_record = std::move(record.source);
+  session_room_.source_record() = std::move(record.source);
   auto next = std::make_unique<session::AnalysisSession>(std::move(record.game), sched, config);
   next->set_model_name(model);
   next->store() = std::move(record.analysis);

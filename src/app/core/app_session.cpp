@@ -1,11 +1,12 @@
-// The open game's room's side in the Core: what the room is handed at each call. What follows a
-// selection (the automatic steps, the guess quiz, the game against the engine) and an edit (the
-// document's marks, the review, the board, the layout's undo) stays the Core's.
+// The open game's room's side in the Core: what the room is handed at each call, and its commands
+// routed to it. What follows a selection (the automatic steps, the guess quiz, the game against
+// the engine) and an edit (the document's marks, the review, the board, the layout's undo) stays
+// the Core's.
 #include <cstdint>
 
 #include "app/core/core.h"
 #include "app/core/core_access.h"
-#include "app/core/states.h"
+#include "app/core/input_handler.h"
 #include "app/panels/node_props.h"
 
 namespace tavro::app::core {
@@ -30,7 +31,13 @@ session::Needs Core::session_needs() {
       .commit_edits = [this] { commit_pending_edits(); },
       .clear_props =
           [this] { panels::node_props::flush_and_clear(panels_.props_panel, panels_needs()); },
+      .engine_takes_work = engine_room_.takes_work(),
+      .keep_undo_linear = [this] { trim_layout_redo(history(), layout_.history_mut()); },
   };
+}
+
+void Core::apply_session(const session::Command& command) {
+  session_room_.apply(command, session_needs());
 }
 
 }  // namespace tavro::app::core

@@ -5,7 +5,7 @@
 //
 // For the App's own folder only: the interface hands commands to a sink and never calls these.
 //
-//   carry_out(app, command::SelectNode{node});
+//   carry_out(app, command::ToggleCollapse{node});
 #include "app/core/command.h"
 
 namespace tavro::app::core {
@@ -43,19 +43,9 @@ void carry_out(Core& app, const command::PostNotice& c);
 
 // the game and the current node, findings, the engine, the panels and the board (app_apply.cpp)
 template <>
-void carry_out(Core& app, const command::SelectNode& c);
-template <>
-void carry_out(Core& app, const command::PlayAt& c);
-template <>
-void carry_out(Core& app, const command::EditStructure& c);
-template <>
-void carry_out(Core& app, const command::AddLineAsVariation& c);
-template <>
 void carry_out(Core& app, const command::ToggleCollapse& c);
 template <>
 void carry_out(Core& app, const command::RunStatusAction& c);  // status_action.cpp
-template <>
-void carry_out(Core& app, const command::RequestLine& c);
 template <>
 void carry_out(Core& app, const command::SyncCommentEditor& c);
 template <>

@@ -7,7 +7,6 @@
 
 #include "app/core/core.h"
 #include "app/core/core_access.h"
-#include "app/core/explore.h"
 #include "base/log.h"
 #include "i18n/localizer.h"
 #include "review/exploration.h"
@@ -150,7 +149,8 @@ void prepare_step(Inside app) {
         base::log::debug(TARGET, "exploring a line for the coach failed: an unreadable move");
         continue;
       }
-      (void)explore::request_for_coach(app, head.node, *vertices);
+      (void)app.session_room().request_line(head.node, *vertices, review::PRIORITY_COACH, false,
+                                            app.session_needs());
     }
   }
 }

@@ -13,7 +13,7 @@
 // (`AppCommand`, commands.h): a row reaches the App as `Perform` or as one of the AppCommand
 // alternatives, which are alternatives of this variant too.
 //
-//   sink.push(app::command::SelectNode{node});
+//   sink.push(app::session::SelectNode{node});
 //   sink.push(app::command::Perform{keymap::Action::Save});
 #include <cstddef>
 #include <cstdint>
@@ -48,6 +48,7 @@
 #include "app/modes/modes.h"
 #include "app/panels/panels.h"
 #include "app/questions/questions.h"
+#include "app/session/room.h"
 #include "app/settings_form/theme_preview.h"
 #include "app/training/commands.h"
 #include "app/updates/updates.h"
@@ -93,20 +94,6 @@ struct PostNotice {
 };
 
 // ---- the game and the current node ----
-struct SelectNode {
-  game::NodeKey node;
-};
-// A move at the point (a pass with none) from the current node, as a click on the board would.
-struct PlayAt {
-  std::optional<game::Point> point;
-};
-struct EditStructure {
-  game::Command command;
-};
-struct AddLineAsVariation {
-  game::NodeKey node;
-  std::vector<review::Vertex> line;
-};
 // The game tree's fold of a node's children.
 struct ToggleCollapse {
   game::NodeKey node;
@@ -118,13 +105,6 @@ struct RunStatusAction {
   core::StatusAction action = core::StatusAction::Retry;
 };
 struct SampleEngineStats {};
-// A line from a node for the engine to read (the graph's, the coach's and the board's previews).
-struct RequestLine {
-  game::NodeKey node;
-  std::vector<review::Vertex> line;
-  int priority = 0;
-  bool needs_ownership = false;
-};
 
 // ---- the Comment panel ----
 struct SyncCommentEditor {};
@@ -257,12 +237,14 @@ using Command = std::variant<
     // the settings and the notices
     command::ReplaceSettings, command::PostNotice,
     // the game and the current node
-    command::SelectNode, command::PlayAt, command::EditStructure, command::AddLineAsVariation,
-    command::ToggleCollapse,
+    // the open game's room (app/session/room.h): a node selected, a move, an edit of the tree's
+    // shape, a line kept as a variation, a line for the engine to read
+    session::SelectNode, session::PlayAt, session::EditStructure, session::AddLineAsVariation,
+    session::RequestLine, command::ToggleCollapse,
     // the findings room (app/findings/findings.h): the jumps and the filter
     findings::JumpToFinding, findings::GoToFinding, findings::ApplyFindingsFilter,
     // the engine
-    command::RunStatusAction, command::SampleEngineStats, command::RequestLine,
+    command::RunStatusAction, command::SampleEngineStats,
     // the Comment panel
     command::SyncCommentEditor, command::CommitNote, command::CommitTitle,
     // the Properties panel

@@ -200,6 +200,9 @@ class Core {
   // gesture's first step, and what follows a selection or an edit in the rest of the App
   // (app_session.cpp).
   session::Needs session_needs();
+  // A command of the open game's room (app/session/room.h), as `apply` routes it there
+  // (app_session.cpp).
+  void apply_session(const session::Command& command);
   // A click on a board with the tool in hand, at a screen position of the board's geometry; Shift
   // held or not. The one handler of every board click (app_board.cpp).
   void board_click(const game::BoardGeometry& geometry, bool shift, game::ScreenPos at);
@@ -219,9 +222,6 @@ class Core {
   findings::Needs findings_needs();
   // A command of the findings room (app/findings/findings.h), as `apply` routes it there.
   void apply_findings(const findings::Command& command);
-  // Adds the line's moves as a variation from the node, reusing existing children, each new move
-  // its own undo step; a refused move stops it with a warning (app_variation.cpp).
-  void add_line_as_variation(game::NodeKey node, std::span<const review::Vertex> line);
 
   // ---- Documents (app_files.cpp) ------------------------------------------------------------
   void apply_opened(files::OpenedRecord record, const files::IncomingGame& incoming);
@@ -269,8 +269,6 @@ class Core {
   void guess_dead_stones();
   // A launch handed over by a later start: opens its record, keeps its link, raises the window.
   void handle_launch(const runtime::Launch& launch);
-  // Asks again for the viewed line's analysis after failed queries (request_retry.h).
-  void request_retry_tick();
   // The frame's step for the requests the dialog chain left to the in-app browser.
   void serve_in_app_dialogs();
   void set_result_from_count();

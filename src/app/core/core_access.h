@@ -94,9 +94,6 @@ class Inside {
   // ---- Analysis modes ----------------------------------------------------------------------
   // For tests: the findings room as the App keeps it.
   findings::Findings& findings() { return core_->findings_; }
-  void add_line_as_variation(game::NodeKey node, std::span<const review::Vertex> line) {
-    core_->add_line_as_variation(std::move(node), std::move(line));
-  }
 
   // ---- Documents (app_files.cpp) ------------------------------------------------------------
   void open_path(const std::filesystem::path& path) { core_->open_path(path); }

@@ -17,7 +17,7 @@ constexpr bool ALWAYS_ECHO =
     std::is_same_v<T, board::SetKeyBoard> || std::is_same_v<T, board::SetCountButton> ||
     std::is_same_v<T, panels::SetCommentBoxes> || std::is_same_v<T, command::SyncCommentEditor> ||
     std::is_same_v<T, command::RefreshTreeLayout> ||
-    std::is_same_v<T, command::RefreshLineFindings> || std::is_same_v<T, command::RequestLine> ||
+    std::is_same_v<T, command::RefreshLineFindings> || std::is_same_v<T, session::RequestLine> ||
     std::is_same_v<T, layout::WriteBackLayouts> || std::is_same_v<T, command::FindBarStart> ||
     std::is_same_v<T, layout::PopoutsPlaced>;
 
@@ -27,7 +27,7 @@ bool same(const panels::SetCommentBoxes& a, const panels::SetCommentBoxes& b) {
   return a.name == b.name && a.comment == b.comment && a.title_focused == b.title_focused &&
          a.note_focused == b.note_focused;
 }
-bool same(const command::RequestLine& a, const command::RequestLine& b) {
+bool same(const session::RequestLine& a, const session::RequestLine& b) {
   return a.node == b.node && a.line == b.line && a.priority == b.priority &&
          a.needs_ownership == b.needs_ownership;
 }

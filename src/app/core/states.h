@@ -11,27 +11,14 @@
 // findings keep their own state in their rooms (app/board, app/panels, app/engine_window,
 // app/modes, app/findings).
 //
-//   if (app.states().document.line_requests.preview_panel_open) ...
 //   app.states_mut().windows.theme_preview.display.reset();
 
-#include "app/core/explore.h"
 #include "app/core/file_dialogs_state.h"
-#include "app/core/line_requests_state.h"
-#include "app/core/request_retry.h"
 #include "app/core/settings_sync.h"
 #include "app/core/theme_preview_state.h"
 #include "app/core/windows_registry.h"
-#include "app/files/source_record.h"
 
 namespace tavro::app::core {
-
-// The document and its record.
-struct DocumentStates {
-  files::SourceRecord source_record;
-  RequestRetry request_retry;
-  explore::ExplorationSlot exploration;
-  LineRequestsState line_requests;
-};
 
 // The auxiliary windows, dialogs and questions.
 struct WindowStates {
@@ -42,7 +29,6 @@ struct WindowStates {
 };
 
 struct States {
-  DocumentStates document;
   WindowStates windows;
 };
 

@@ -91,7 +91,7 @@ ClockFacts View::clock() const {
           a.unix_seconds(), a.repaint_due(), a.frame_bookkeeping()};
 }
 
-const DocumentStates& View::document_states() const { return app_->states().document; }
+const session::Session& View::session_room() const { return app_->session_room_; }
 const board::Board& View::board() const { return app_->board_; }
 const panels::Panels& View::panels() const { return app_->panels_; }
 const WindowStates& View::window_states() const { return app_->states().windows; }

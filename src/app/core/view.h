@@ -52,6 +52,7 @@
 #include "app/layout/layout.h"
 #include "app/panels/panels.h"
 #include "app/questions/questions.h"
+#include "app/session/room.h"
 #include "app/session/session.h"
 #include "app/startup/startup.h"
 #include "app/updates/updates.h"
@@ -240,7 +241,9 @@ class View {
   [[nodiscard]] Places places() const;
   [[nodiscard]] ClockFacts clock() const;
   // ---- The parts' own state, one group each (states.h) -------------------------------------
-  [[nodiscard]] const DocumentStates& document_states() const;
+  // The open game's room: the record's source, the viewed line's retries, the lines explored
+  // from a node and the key board's line preview (app/session/room.h).
+  [[nodiscard]] const session::Session& session_room() const;
   // The board areas and the board's tools.
   [[nodiscard]] const board::Board& board() const;
   // The panels room: the tree's layout and folds, the find bar, the Comment and Properties

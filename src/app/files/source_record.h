@@ -2,7 +2,7 @@
 // app/files/source_record.h: what an imported GIB, NGF or UGF file itself said, kept beside the
 // game it became: the file's format, its fields about the whole game and each move's own fields.
 // A game read from SGF, or saved as SGF since, has no format and no fields.
-//   const auto& source = app.states().document.source_record;
+//   const auto& source = view.session_room().source_record();
 //   if (source.format) show(source.header);
 #include <optional>
 #include <vector>

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <string_view>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "base/log.h"
 #include "describe/describe_errors.h"
@@ -18,6 +20,32 @@ void warn_refused(const Needs& needs, const game::CommandError& error) {
   needs.notices.warn(notices::words(describe::command_error(error)));
 }
 }  // namespace
+
+void Session::apply(const Command& command, const Needs& needs) {
+  std::visit(
+      [&](const auto& c) {
+        using T = std::decay_t<decltype(c)>;
+        if constexpr (std::is_same_v<T, SelectNode>) {
+          select_node(c.node, needs);
+        } else if constexpr (std::is_same_v<T, PlayAt>) {
+          play_at(c.point, needs);
+        } else if constexpr (std::is_same_v<T, EditStructure>) {
+          (void)apply_structure_edit(c.command, needs);
+        } else if constexpr (std::is_same_v<T, AddLineAsVariation>) {
+          add_line_as_variation(c.node, c.line, needs);
+        } else {
+          static_assert(std::is_same_v<T, RequestLine>);
+          (void)request_line(c.node, c.line, c.priority, c.needs_ownership, needs);
+        }
+      },
+      command);
+}
+
+std::uint32_t Session::request_line(game::NodeKey node, std::span<const review::Vertex> line,
+                                    int priority, bool needs_ownership, const Needs& needs) {
+  return explore::request(exploration_, *session_, document_.id, needs.engine_takes_work, node,
+                          line, priority, needs_ownership);
+}
 
 void Session::select_node(game::NodeKey key, const Needs& needs) {
   const auto& g = session_->game();
@@ -150,6 +178,42 @@ void Session::commit_comment_draft(const Needs& needs) {
   } else {
     warn_refused(needs, r.error());
   }
+}
+
+void Session::add_line_as_variation(game::NodeKey node, std::span<const review::Vertex> line,
+                                    const Needs& needs) {
+  if (line.empty() || !session_->game().is_attached(node)) return;
+  if (needs.keep_undo_linear) needs.keep_undo_linear();
+  game::NodeKey at = node;
+  bool changed = false;
+  for (const review::Vertex& v : line) {
+    const auto& g = session_->game();
+    const game::Color colour = g.to_play(at);
+    std::optional<game::Point> point;
+    if (!v.is_pass()) point = game::Point{v.x, v.y};
+    std::optional<game::NodeKey> existing;
+    for (game::NodeKey child : g.node(at).children) {
+      const auto& m = g.node(child).move;
+      if (m && m->color == colour && m->point == point) {
+        existing = child;
+        break;
+      }
+    }
+    if (existing) {
+      at = *existing;
+      continue;
+    }
+    auto r = history_.apply(session_->game(), at, game::PlayMove{at, colour, point});
+    if (!r) {
+      needs.notices.warn(notices::message("files-variation-failed",
+                                          {{"reason", describe::command_error(r.error())}}));
+      break;
+    }
+    at = *r;
+    changed = true;
+  }
+  if (changed) mark_game_changed(needs);
+  select_node(at, needs);
 }
 
 void Session::mark_game_changed(const Needs& needs, bool view_changed) {

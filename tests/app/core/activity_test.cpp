@@ -58,7 +58,7 @@ TEST(AppActivity, EveryPathThatHandlesSomethingMovesTheCount) {
   const std::vector<Case> cases = {
       {"nothing", [](Loaded&) {}, false},
       {"a command applied",
-       [](Loaded& t) { t.a->apply(command::SelectNode{t.a->view().game().main_line().at(3)}); },
+       [](Loaded& t) { t.a->apply(session::SelectNode{t.a->view().game().main_line().at(3)}); },
        true},
       {"a background event",
        [](Loaded& t) {
@@ -92,7 +92,7 @@ TEST(AppActivity, ABackgroundJobsWakeUpCountsBeforeWhatItLeftIsTaken) {
 
 TEST(AppActivity, APendingDeadlineKeepsMovingItUntilItIsDue) {
   Loaded t;
-  t.a->apply(command::SelectNode{t.a->view().game().main_line().front()});
+  t.a->apply(session::SelectNode{t.a->view().game().main_line().front()});
   t.settle();
   t.a->change_settings([](auto& s) { s.ui.autoplay_interval_ms = 400; });
   t.a->run_command(command::Plain{PlainCommand::ToggleAutoplay});
@@ -181,7 +181,7 @@ TEST(FrameEcho, WhichCommandsOnlyRestateTheFrame) {
       {"outcome with an action", command::ApplyAreaOutcome{{}, asking}, false},
       {"gesture at rest", layout::SetAreaGesture{}, true},
       {"gesture spent", layout::SetAreaGesture{armed}, false},
-      {"node selected", command::SelectNode{}, false},
+      {"node selected", session::SelectNode{}, false},
       {"notices expired", command::ExpireNotices{1.0}, false},
   };
   for (const Case& c : cases) EXPECT_EQ(is_frame_echo(c.command), c.echo) << c.what;

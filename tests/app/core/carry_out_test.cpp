@@ -12,11 +12,11 @@
 namespace tavro::app::core {
 namespace {
 using command::CommitNote;
-using command::EditStructure;
-using command::PlayAt;
-using command::SelectNode;
 using command::SyncCommentEditor;
 using command::ToggleCollapse;
+using session::EditStructure;
+using session::PlayAt;
+using session::SelectNode;
 
 class CarryOut : public ::testing::Test {
  protected:

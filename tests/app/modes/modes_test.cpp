@@ -383,10 +383,10 @@ TEST(Modes, AGameChangedUnderARoundDropsItsRest) {
     if (c.variation) {
       const auto& g = s.a->view().game();
       const auto side = g.node(g.root()).children.at(1);
-      s.a->apply(app::core::command::SelectNode{g.node(side).children.at(0)});
+      s.a->apply(app::session::SelectNode{g.node(side).children.at(0)});
     } else {
       const auto changes = s.a->session().game().change_count();
-      s.a->apply(app::core::command::PlayAt{game::Point{18, 18}});
+      s.a->apply(app::session::PlayAt{game::Point{18, 18}});
       ASSERT_NE(s.a->session().game().change_count(), changes);
     }
     for (int i = 0; i < 3; ++i) s.h.frame();

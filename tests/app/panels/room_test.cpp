@@ -65,6 +65,8 @@ struct Room {
         .game_changed = [] {},
         .commit_edits = [] {},
         .clear_props = [] {},
+        .engine_takes_work = false,
+        .keep_undo_linear = [] {},
     };
   }
   panels::Needs needs() {

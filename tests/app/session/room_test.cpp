@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -14,6 +15,8 @@
 #include "engine/scheduler.h"
 #include "game/game.h"
 #include "notices/notices.h"
+#include "review/analysis.h"
+#include "review/exploration.h"
 
 using namespace tavro;
 using app::session::AnalysisSession;
@@ -28,6 +31,8 @@ struct Room {
   std::vector<std::uint64_t> trimmed;
   int commits = 0;
   int clears = 0;
+  bool takes_work = false;  // whether the engine takes queries, as the needs say
+  int kept_linear = 0;      // times the undo lists were kept linear
 
   Room() {
     auto [scheduler, updates] =
@@ -46,12 +51,22 @@ struct Room {
         .game_changed = [this] { ++changed; },
         .commit_edits = [this] { ++commits; },
         .clear_props = [this] { ++clears; },
+        .engine_takes_work = takes_work,
+        .keep_undo_linear = [this] { ++kept_linear; },
     };
   }
   const game::Game& game() const { return room.game(); }
   game::NodeKey current() const { return room.current(); }
   void play(std::uint8_t x, std::uint8_t y) { room.play_at(game::Point{x, y}, needs()); }
+  void apply(app::session::Command command) { room.apply(command, needs()); }
 };
+
+std::vector<review::Vertex> line_of(
+    std::initializer_list<std::pair<std::uint8_t, std::uint8_t>> at) {
+  std::vector<review::Vertex> out;
+  for (const auto& [x, y] : at) out.push_back(review::Vertex::at(x, y));
+  return out;
+}
 }  // namespace
 
 TEST(SessionRoom, PlaysUndoesRedoesAndDeletesWithoutAnApp) {
@@ -164,4 +179,119 @@ TEST(SessionRoom, ARefreshCommitsWhatIsTypedThenMarksTheEditorsForReloading) {
   EXPECT_TRUE(r.room.document().view_changed);
   EXPECT_FALSE(r.room.document().modified);  // nothing was edited
   EXPECT_EQ(r.room.document().revision, 0U);
+}
+
+TEST(SessionRoom, ItsCommandsReachItsSteps) {
+  Room r;
+  const auto root = r.game().root();
+  r.apply(app::session::PlayAt{game::Point{3, 3}});
+  const auto first = r.current();
+  ASSERT_NE(first, root);
+  r.apply(app::session::SelectNode{root});
+  EXPECT_EQ(r.current(), root);
+  r.apply(app::session::PlayAt{std::nullopt});  // a pass beside the move
+  const auto pass = r.current();
+  EXPECT_FALSE(r.game().node(pass).move->point);
+  EXPECT_EQ(r.game().node(root).children.size(), 2U);
+  r.apply(app::session::SelectNode{first});
+  r.apply(app::session::EditStructure{game::DeleteSiblings{first}});
+  EXPECT_EQ(r.current(), first) << "the current node stays";
+  EXPECT_FALSE(r.game().is_attached(pass));
+  ASSERT_EQ(r.game().node(root).children.size(), 1U);
+  EXPECT_EQ(*r.game().node(root).children.begin(), first);
+}
+
+// A line kept as a variation follows the moves the tree has, adds the rest as one edit each and
+// ends on its last move; the same line again adds nothing.
+TEST(SessionRoom, ALineKeptAsAVariationFollowsTheTreeAndAddsTheRest) {
+  Room r;
+  r.play(2, 2);
+  r.play(6, 6);
+  const auto root = r.game().root();
+  const auto second = r.current();
+  const auto steps = r.room.history().undo_steps().size();
+  const auto changed = r.changed;
+  r.apply(app::session::AddLineAsVariation{root, line_of({{2, 2}, {6, 6}, {3, 3}})});
+  EXPECT_EQ(r.game().node_count(), 4U);
+  EXPECT_EQ(r.game().parent(r.current()), second);
+  EXPECT_EQ(r.game().node(r.current()).move->color, game::Color::Black);
+  EXPECT_EQ(r.room.history().undo_steps().size(), steps + 1);
+  EXPECT_EQ(r.changed, changed + 1);
+  EXPECT_EQ(r.kept_linear, 1);
+
+  // From the first move, White's answer at another point is a new variation.
+  const auto first = *r.game().parent(second);
+  r.apply(app::session::AddLineAsVariation{root, line_of({{2, 2}, {5, 5}, {1, 1}})});
+  const auto end = r.current();
+  EXPECT_EQ(r.game().node_count(), 6U);
+  EXPECT_EQ(r.game().node(first).children.size(), 2U);
+  EXPECT_EQ(r.room.history().undo_steps().size(), steps + 3);
+  EXPECT_EQ(r.changed, changed + 2) << "one mark for the whole line";
+
+  // The same line again: followed to its end, nothing added, nothing marked.
+  r.room.select_node(root, r.needs());
+  r.apply(app::session::AddLineAsVariation{root, line_of({{2, 2}, {5, 5}, {1, 1}})});
+  EXPECT_EQ(r.current(), end);
+  EXPECT_EQ(r.game().node_count(), 6U);
+  EXPECT_EQ(r.changed, changed + 2);
+
+  // An empty line or a node not in the game: nothing at all.
+  r.room.select_node(root, r.needs());
+  const auto linear = r.kept_linear;
+  r.apply(app::session::AddLineAsVariation{end, {}});
+  r.apply(app::session::AddLineAsVariation{game::NodeKey{}, line_of({{0, 0}})});
+  EXPECT_EQ(r.current(), root);
+  EXPECT_EQ(r.game().node_count(), 6U);
+  EXPECT_EQ(r.kept_linear, linear);
+}
+
+// A line explored from a node is sent only while the engine takes work; a send the engine refuses
+// waits on the list and is not sent again; another document starts the list again.
+TEST(SessionRoom, AnExploredLineIsSentWhenTheEngineTakesWorkAndARefusalWaits) {
+  namespace explore = app::session::explore;
+  Room r;
+  const auto root = r.game().root();
+  const auto line = line_of({{3, 3}, {4, 4}});
+  auto request = [&](game::NodeKey node, const std::vector<review::Vertex>& moves) {
+    return r.room.request_line(node, moves, review::PRIORITY_GRAPH, false, r.needs());
+  };
+  EXPECT_EQ(request(root, line), explore::NOTHING_TO_DO) << "the engine takes no work";
+  r.apply(app::session::RequestLine{root, line, review::PRIORITY_GRAPH, false});
+  EXPECT_TRUE(r.room.exploration().state.pending.empty());
+  EXPECT_TRUE(r.room.exploration().state.waiting.empty());
+
+  r.takes_work = true;
+  EXPECT_EQ(request(root, {}), explore::NOTHING_TO_DO);
+  EXPECT_EQ(request(game::NodeKey{}, line), explore::NOTHING_TO_DO);
+  EXPECT_EQ(request(root, line), explore::WAITING) << "the stand-in engine refuses every query";
+  EXPECT_EQ(r.room.exploration().state.waiting.size(), 1U);
+  EXPECT_EQ(r.room.exploration().document, r.room.document().id);
+  EXPECT_EQ(request(root, line), explore::NOTHING_TO_DO) << "a refused line waits";
+  EXPECT_EQ(r.room.exploration().state.waiting.size(), 1U);
+
+  r.room.document().id += 1;
+  EXPECT_EQ(request(root, line), explore::WAITING);
+  EXPECT_EQ(r.room.exploration().state.waiting.size(), 1U);
+  EXPECT_EQ(r.room.exploration().document, r.room.document().id);
+}
+
+// The room's records of the open game start empty; the retry of the viewed line ends at once when
+// the engine cannot be asked; the line preview's flag is the room's own.
+TEST(SessionRoom, TheRetryEndsWhenTheEngineCannotBeAskedAndThePreviewFlagIsKept) {
+  Room r;
+  EXPECT_FALSE(r.room.request_retry().wanted);
+  EXPECT_FALSE(r.room.source_record().format);
+  r.room.retry_line_requests();  // nothing wanted: nothing happens
+  EXPECT_FALSE(r.room.request_retry().wanted);
+  r.room.want_line_retry();
+  EXPECT_TRUE(r.room.request_retry().wanted);
+  r.room.retry_line_requests();
+  EXPECT_FALSE(r.room.request_retry().wanted);
+  EXPECT_EQ(r.room.request_retry().attempts, 0U);
+
+  EXPECT_FALSE(app::session::Session{}.line_requests().preview_panel_open);
+  r.room.line_requests().preview_panel_open = true;
+  EXPECT_TRUE(r.room.line_requests().preview_panel_open);
+  r.room.want_line_retry();
+  EXPECT_TRUE(r.room.line_requests().preview_panel_open);
 }

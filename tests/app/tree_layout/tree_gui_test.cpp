@@ -308,7 +308,7 @@ TEST_F(TreeArea, AMillionNodeTreeDrawsOnlyItsWindowAndStepsWithoutWalkingIt) {
     before = bench_timing::thread_cpu_ms();
     for (int i = 0; i < FRAMES; ++i) {
       here = *game.first_child(here);
-      h.app().apply(app::core::command::SelectNode{here});
+      h.app().apply(app::session::SelectNode{here});
       h.frame();
     }
     const double stepped = (bench_timing::thread_cpu_ms() - before) / FRAMES;
@@ -320,7 +320,7 @@ TEST_F(TreeArea, AMillionNodeTreeDrawsOnlyItsWindowAndStepsWithoutWalkingIt) {
     h.frame();
     const auto extensions = tree.extensions;
     before = bench_timing::thread_cpu_ms();
-    h.app().apply(app::core::command::PlayAt{std::nullopt});
+    h.app().apply(app::session::PlayAt{std::nullopt});
     h.frame();
     const double played = bench_timing::thread_cpu_ms() - before;
     EXPECT_EQ(tree.builds, builds);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/board/board_state.h"
-#include "app/core/line_requests_state.h"
 #include "app/core/states.h"
+#include "app/session/line_requests_state.h"
 #include "docking/tree.h"
 #include "review/sgf/payload.h"
 #include "support/gui_harness.h"
@@ -304,7 +304,7 @@ TEST_F(BoardAnalysis, AForesightAreaInSightPlaysItsLitLineOnTheBoard) {
   windows.main_tree() = docking::DockTree::make(
       docking::AreaView::of(docking::Editor::of(docking::EditorKind::board)));
   g.frames(3);
-  auto panel_open = [&] { return app().view().document_states().line_requests.preview_panel_open; };
+  auto panel_open = [&] { return app().view().session_room().line_requests().preview_panel_open; };
   EXPECT_FALSE(panel_open());
   auto rest_on_d4 = [&] {
     g.move(at(D4));

@@ -145,7 +145,7 @@ TEST_F(AreaReplay, WhatMayChangeAnAreaDrawsEveryAreaInTheNextFrame) {
       {"the App applied a command",
        [](AreaReplay& t) {
          auto& a = t.core();
-         a.apply(app::core::command::SelectNode{a.view().game().main_line().at(5)});
+         a.apply(app::session::SelectNode{a.view().game().main_line().at(5)});
        },
        replay::Block::AppActivity},
       {"a dialog's answer taken before its wake-up was counted",

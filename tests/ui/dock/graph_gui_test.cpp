@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "app/core/commands.h"
-#include "app/core/explore.h"
 #include "app/core/states.h"
+#include "app/session/explore.h"
 #include "docking/tree.h"
 #include "support/analysed_game.h"
 #include "support/draw_list_bytes.h"
@@ -74,7 +74,7 @@ class ForesightArea : public ::testing::Test {
   }
 
   std::size_t asked() {
-    const auto& s = g.app().view().document_states().exploration.state;
+    const auto& s = g.app().view().session_room().exploration().state;
     return s.pending.size() + s.queued.size() + s.waiting.size();
   }
 
@@ -375,8 +375,8 @@ TEST_F(ForesightArea, ALongAnalysedGameWithVariationsDrawsWithinAFrameBudget) {
   ASSERT_GT(line.size(), 150U);
   // Variations from a few nodes, and the board in the middle of the game.
   for (std::size_t at : {40U, 90U, 150U}) {
-    g.app().add_line_as_variation(line[at],
-                                  std::vector{review::Vertex::at(0, 0), review::Vertex::at(1, 0)});
+    g.app().apply(app::session::AddLineAsVariation{
+        line[at], std::vector{review::Vertex::at(0, 0), review::Vertex::at(1, 0)}});
   }
   g.app().select_node(line[150]);
   g.frames(5);

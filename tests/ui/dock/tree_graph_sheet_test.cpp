@@ -80,7 +80,7 @@ void add_variations(app::core::Inside& a) {
     if (at >= line.size()) continue;
     const review::Vertex moves[] = {review::Vertex::at(9, 9), review::Vertex::at(10, 10),
                                     review::Vertex::at(9, 11)};
-    a.add_line_as_variation(line[at], moves);
+    a.apply(app::session::AddLineAsVariation{line[at], {std::begin(moves), std::end(moves)}});
   }
 }
 

@@ -383,7 +383,7 @@ TEST_F(StreamingViews, TheForesightMapIsGrownAgainOnlyWhenWhatItShowsChanged) {
   g.frame();
   // Another position: its own map.
   const auto before = builds();
-  g.app().apply(app::core::command::SelectNode{
+  g.app().apply(app::session::SelectNode{
       *g.app().view().game().node_at_move(g.app().view().game().root(), 3)});
   g.frame();
   EXPECT_GT(builds(), before);
@@ -407,27 +407,27 @@ TEST_F(StreamingViews, EveryKindOfChangeEndsAsFromScratch) {
   const std::vector<Step> steps = {
       {"an answer for the board's position",
        [&] {
-         g.app().apply(app::core::command::SelectNode{
+         g.app().apply(app::session::SelectNode{
              *g.app().view().game().node_at_move(g.app().view().game().root(), 20)});
          g.frame();
          answer(100);
        }},
       {"an answer for a node of a side line",
        [&] {
-         g.app().apply(app::core::command::SelectNode{side});
+         g.app().apply(app::session::SelectNode{side});
          g.frame();
          answer(100);
        }},
       {"a move added",
        [&] {
-         g.app().apply(app::core::command::PlayAt{game::Point{9, 9}});
+         g.app().apply(app::session::PlayAt{game::Point{9, 9}});
          g.frame();
          answer(100);
        }},
       {"a move deleted", [&] { g.app().perform(keymap::Action::DeleteNode); }},
       {"back on the main line, answered",
        [&] {
-         g.app().apply(app::core::command::SelectNode{
+         g.app().apply(app::session::SelectNode{
              *g.app().view().game().node_at_move(g.app().view().game().root(), 25)});
          g.frame();
          answer(100);

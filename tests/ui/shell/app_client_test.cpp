@@ -310,7 +310,7 @@ TEST(AppFrameClient, TheQuitQuestionIsAnsweredThroughCommands) {
   app::harness::Harness h;
   auto client = client_of(h);
   app::core::App& a = client->app();
-  a.apply(app::core::command::PlayAt{game::Point{3, 3}});
+  a.apply(app::session::PlayAt{game::Point{3, 3}});
   ASSERT_TRUE(a.view().document().modified);
   a.apply(app::core::command::Perform{keymap::Action::Quit});
   a.frame_step(app::core::FrameStep::BeforeWindows);

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "app/core/explore.h"
 #include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "app/panels/coach_panel_state.h"
+#include "app/session/explore.h"
 #include "support/gui_harness.h"
 #include "ui/shell/app_client.h"
 
@@ -110,7 +110,7 @@ TEST(CoachArea, HiddenWhileGuessingAndNothingExplored) {
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Ask the coach"));
   EXPECT_FALSE(coach(g).state.in_flight);
   EXPECT_EQ(coach(g).plan_node, last);
-  EXPECT_TRUE(g.app().view().document_states().exploration.state.pending.empty());
+  EXPECT_TRUE(g.app().view().session_room().exploration().state.pending.empty());
 }
 
 TEST(CoachArea, AnAnswerAboutAnEarlierGameIsDropped) {

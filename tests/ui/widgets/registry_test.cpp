@@ -42,7 +42,7 @@ void probe_body(panels::kit::BodyContext& body, panels::registry::PanelStates& s
   seen.id = body.id;
   seen.preview = body.preview;
   states.hints.shape_outline.show({OUTLINED}, body.app.clock().frame);
-  body.commands.push(app::core::command::SelectNode{body.app.game().root()});
+  body.commands.push(app::session::SelectNode{body.app.game().root()});
   body.outcome.open_help = true;
   const std::string text = "probe panel";
   toolkit::text_unformatted(text.c_str());
@@ -50,7 +50,7 @@ void probe_body(panels::kit::BodyContext& body, panels::registry::PanelStates& s
 
 void probe_menu(panels::kit::MenuCall& call) {
   ++seen.menus;
-  call.after_menu.push(app::core::command::SelectNode{call.app.game().root()});
+  call.after_menu.push(app::session::SelectNode{call.app.game().root()});
   call.outcome.board_view = call.view.view;
 }
 
@@ -126,12 +126,12 @@ TEST_F(PanelRegistry, ANewPanelIsOneRowItsBodyDrawsWithTheStateTheRowHandsIt) {
   EXPECT_EQ(outlined, std::vector<game::Point>{OUTLINED});
   // What it asked of the App went to its sink, what it asked of the layout to its outcome.
   ASSERT_EQ(drawn.commands.size(), 1U);
-  EXPECT_TRUE(std::holds_alternative<app::core::command::SelectNode>(drawn.commands.front()));
+  EXPECT_TRUE(std::holds_alternative<app::session::SelectNode>(drawn.commands.front()));
   EXPECT_TRUE(drawn.outcome.open_help);
   // Its own menu rows, whose choice waits for the menu to be drawn.
   EXPECT_EQ(seen.menus, 1);
   ASSERT_EQ(drawn.after_menu.size(), 1U);
-  EXPECT_TRUE(std::holds_alternative<app::core::command::SelectNode>(drawn.after_menu.front()));
+  EXPECT_TRUE(std::holds_alternative<app::session::SelectNode>(drawn.after_menu.front()));
   EXPECT_TRUE(drawn.outcome.board_view);
 
   // An editor preview's body is told it is one.

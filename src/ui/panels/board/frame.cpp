@@ -8,11 +8,11 @@
 #include "app/core/board_input.h"
 #include "app/core/board_tools.h"
 #include "app/core/draw_drag.h"
-#include "app/core/explore.h"
-#include "app/core/line_requests_state.h"
 #include "app/core/states.h"
 #include "app/core/text_drag.h"
 #include "app/core/theme_preview_state.h"
+#include "app/session/explore.h"
+#include "app/session/line_requests_state.h"
 #include "base/log.h"
 #include "i18n/localizer.h"
 #include "keymap/action.h"
@@ -649,7 +649,7 @@ void hover_preview(const app::core::View& app, AnalysisBoardState& board_state,
   const auto now = app.clock().now;
   const bool visible = board_area::engine_moves_visible(app);
   const auto& g = app.game();
-  const bool panel_open = app.document_states().line_requests.preview_panel_open;
+  const bool panel_open = app.session_room().line_requests().preview_panel_open;
   const std::uint64_t frame = ui.frame_number();
   const auto choose_preview = [&](AnalysisBoardState& s) {
     std::optional<review::Vertex> move;
@@ -709,7 +709,7 @@ void explore_preview_end(const app::core::View& app, const AnalysisBoardState& s
   const auto& session = app.session();
   const auto* end = review::line_end_analysis(session.game(), session.store(), p.start, p.line);
   if (end != nullptr && end->ownership) return;
-  commands.push(app::core::command::RequestLine{p.start, p.line, review::PRIORITY_PREVIEW, true});
+  commands.push(app::session::RequestLine{p.start, p.line, review::PRIORITY_PREVIEW, true});
 }
 
 }  // namespace
@@ -950,7 +950,7 @@ void route_pointer(BoardAreaCall& call, const BoardPointer& pointer,
       if (auto p = geometry.to_point(*pointer.at)) {
         if (const auto* c = board_area::candidate_at(record.candidates, *p);
             c && !c->line.empty()) {
-          call.commands.push(app::core::command::AddLineAsVariation{node, c->line});
+          call.commands.push(app::session::AddLineAsVariation{node, c->line});
         }
       }
     }

@@ -125,9 +125,9 @@ void board_menu_rows(kit::MenuCall& call) {
 void carry_out(const app::core::View& app, app::core::CommandSink& commands,
                const PointMenuChoice& choice) {
   if (const auto* key = std::get_if<game::NodeKey>(&choice)) {
-    commands.push(app::core::command::SelectNode{*key});
+    commands.push(app::session::SelectNode{*key});
   } else if (const auto* add = std::get_if<AddVariation>(&choice)) {
-    commands.push(app::core::command::AddLineAsVariation{app.current_node(), add->line});
+    commands.push(app::session::AddLineAsVariation{app.current_node(), add->line});
   }
 }
 

@@ -237,7 +237,7 @@ void candidates_body(kit::BodyContext& body, CandidateRowsState& rows,
   if (out.action) body.commands.push(app::core::command::RunStatusAction{*out.action});
   if (play && out.played && !guessing && !playing) {
     const auto& v = *out.played;
-    body.commands.push(app::core::command::PlayAt{
+    body.commands.push(app::session::PlayAt{
         v.is_pass() ? std::nullopt : std::optional<game::Point>(game::Point{v.x, v.y})});
   }
 }

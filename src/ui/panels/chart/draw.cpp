@@ -129,7 +129,7 @@ void chart_body(kit::BodyContext& body, ui::chart::ChartState& chart) {
 
   if (body.preview) return;
   if (out.go_to && *out.go_to < series.size())
-    body.commands.push(app::core::command::SelectNode{series.keys[*out.go_to]});
+    body.commands.push(app::session::SelectNode{series.keys[*out.go_to]});
   if (action) body.commands.push(app::core::command::RunStatusAction{*action});
 }
 

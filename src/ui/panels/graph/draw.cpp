@@ -19,7 +19,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/core/explore.h"
+#include "app/session/explore.h"
 #include "base/utf8.h"
 #include "game/game.h"
 #include "i18n/coordinates.h"
@@ -265,7 +265,7 @@ ForesightGraph build_map(const app::core::View& app, game::NodeKey current,
       shown == 2 && found != store.analyses.end() ? &found->second : nullptr;
   input.root_analysis = root_analysis;
   input.lookup = [&](const Path& path) {
-    return app::core::explore::lookup(app, current, vertices(path));
+    return app::session::explore::lookup(app.session(), current, vertices(path));
   };
   return ui::graph::build(input);
 }
@@ -873,7 +873,7 @@ void graph_body(kit::BodyContext& body, graph::MotionState& motion) {
   if (shown == 2 && !body.preview) {
     for (const auto& path : g.requests) {
       body.commands.push(
-          app::core::command::RequestLine{current, vertices(path), review::PRIORITY_GRAPH, false});
+          app::session::RequestLine{current, vertices(path), review::PRIORITY_GRAPH, false});
     }
   }
   const bool only_position = g.nodes.size() <= 1;
@@ -933,7 +933,7 @@ void graph_body(kit::BodyContext& body, graph::MotionState& motion) {
   }
   if (canvas.clicked)
     body.commands.push(
-        app::core::command::AddLineAsVariation{current, ui::graph::moves_to(g, *canvas.clicked)});
+        app::session::AddLineAsVariation{current, ui::graph::moves_to(g, *canvas.clicked)});
 }
 
 }  // namespace tavro::ui::panels::graph

@@ -8,7 +8,7 @@
 // order the areas are drawn in does not matter) and clears its preview once nobody asks.
 //
 // Not here: whether another open panel shows previewed lines, which the App works out at the
-// start of the frame (app::LineRequestsState).
+// start of the frame (app::session::LineRequestsState).
 //
 //   hints.line_requests.foresight = dock_view::ForesightLineRequest{ui.frame_number(), line,
 //   levels};

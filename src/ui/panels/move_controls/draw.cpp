@@ -71,7 +71,7 @@ void move_controls_body(kit::BodyContext& body, move_controls::MainLineEndState&
 
   if (!(filter == before)) body.commands.push(app::findings::ApplyFindingsFilter{filter});
   if (out.goto_move)
-    body.commands.push(app::core::command::SelectNode{main_line_move(g, *out.goto_move)});
+    body.commands.push(app::session::SelectNode{main_line_move(g, *out.goto_move)});
   if (out.goto_finding) body.commands.push(app::findings::GoToFinding{*out.goto_finding});
   for (auto a : out.actions) body.outcome.actions.push_back(a);
 }

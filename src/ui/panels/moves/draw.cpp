@@ -584,15 +584,15 @@ void go_where_clicked(kit::BodyContext& body, const moves::MovesOutput& out) {
   if (out.play_best) {
     const auto parent = g.parent(out.play_best->first);
     if (parent && !app.modes().hides_analysis && !app.modes().vs_engine.color) {
-      body.commands.push(app::core::command::SelectNode{*parent});
+      body.commands.push(app::session::SelectNode{*parent});
       const auto& v = out.play_best->second;
-      body.commands.push(app::core::command::PlayAt{
+      body.commands.push(app::session::PlayAt{
           v.is_pass() ? std::nullopt : std::optional<game::Point>(game::Point{v.x, v.y})});
     } else {
-      body.commands.push(app::core::command::SelectNode{out.play_best->first});
+      body.commands.push(app::session::SelectNode{out.play_best->first});
     }
   } else if (out.goto_node && g.is_attached(*out.goto_node)) {
-    body.commands.push(app::core::command::SelectNode{*out.goto_node});
+    body.commands.push(app::session::SelectNode{*out.goto_node});
   }
 }
 

@@ -678,7 +678,7 @@ void properties_body(kit::BodyContext& body) {
   const auto node_key = state.node.value_or(app.current_node());
   const unsigned menu = kit::area_menu_id();
   auto edits = properties_editor(body.ui, state, app.game(), node_key, body.id,
-                                 &app.document_states().source_record, body.rect,
+                                 &app.session_room().source_record(), body.rect,
                                  [menu] { kit::open_area_menu_over(menu); });
   if (body.preview || app.game().attached_node(node_key) == nullptr) return;
   {

@@ -164,7 +164,7 @@ void apply(const app::core::View& app, app::core::CommandSink& commands, const T
   if (!g.is_attached(a.node)) return;
   switch (a.tag) {
     case TreeAction::Tag::Select:
-      commands.push(app::core::command::SelectNode{a.node});
+      commands.push(app::session::SelectNode{a.node});
       break;
     case TreeAction::Tag::ToggleCollapse:
       commands.push(app::core::command::ToggleCollapse{a.node});
@@ -172,19 +172,19 @@ void apply(const app::core::View& app, app::core::CommandSink& commands, const T
     case TreeAction::Tag::Edit:
       switch (a.edit) {
         case TreeEdit::DeleteBranch:
-          commands.push(app::core::command::EditStructure{game::DeleteNode{a.node}});
+          commands.push(app::session::EditStructure{game::DeleteNode{a.node}});
           break;
         case TreeEdit::DeleteOtherVariations:
-          commands.push(app::core::command::EditStructure{game::DeleteSiblings{a.node}});
+          commands.push(app::session::EditStructure{game::DeleteSiblings{a.node}});
           break;
         case TreeEdit::PromoteToMainLine:
-          commands.push(app::core::command::EditStructure{game::PromoteLine{a.node}});
+          commands.push(app::session::EditStructure{game::PromoteLine{a.node}});
           break;
       }
       break;
     case TreeAction::Tag::Clipboard:
       // The branch commands act on the current node.
-      commands.push(app::core::command::SelectNode{a.node});
+      commands.push(app::session::SelectNode{a.node});
       outcome.actions.push_back(a.clipboard);
       break;
   }

@@ -1,9 +1,10 @@
 #pragma once
-// app/core/request_retry.h: asking the engine again for the viewed line's analysis after some of
-// its queries failed. The poll sets the wish; once nothing is in flight any more the frame asks
-// for what is still missing, at most three times, then gives up (kept in the App's states).
+// app/session/request_retry.h: asking the engine again for the viewed line's analysis after some
+// of its queries failed. The poll sets the wish; once nothing is in flight any more the frame asks
+// for what is still missing, at most three times, then gives up (kept in the open game's room,
+// room.h).
 //
-//   const auto step = retry::next_step(app.states().document.request_retry, in_flight);
+//   const auto step = retry::next_step(room.request_retry(), in_flight);
 //   if (step == retry::Step::Send) retry::sent(state, planner.plan(...));
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +12,7 @@
 
 #include "engine/process.h"
 
-namespace tavro::app::core {
+namespace tavro::app::session {
 
 struct RequestRetry {
   bool wanted = false;
@@ -34,4 +35,4 @@ void give_up(RequestRetry& retry);
 void sent(RequestRetry& retry, const std::expected<std::size_t, engine::EngineRequestError>& out);
 
 }  // namespace retry
-}  // namespace tavro::app::core
+}  // namespace tavro::app::session

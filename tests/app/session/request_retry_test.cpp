@@ -1,5 +1,5 @@
 // The engine request retry after failed queries of the viewed line.
-#include "app/core/request_retry.h"
+#include "app/session/request_retry.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,13 @@
 #include "runtime/ui_event.h"
 
 using namespace tavro;
-using tavro::app::core::RequestRetry;
 using tavro::app::harness::Harness;
+using tavro::app::session::RequestRetry;
 
 namespace {
 
 TEST(RequestRetry, StepsAndOutcomes) {
-  using tavro::app::core::retry::Step;
+  using tavro::app::session::retry::Step;
   struct Case {
     RequestRetry retry;
     std::size_t in_flight;
@@ -29,23 +29,23 @@ TEST(RequestRetry, StepsAndOutcomes) {
       {{true, 3}, 0, Step::GiveUp}, {{true, UINT32_MAX}, 0, Step::GiveUp},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(app::core::retry::next_step(c.retry, c.in_flight), c.step)
+    EXPECT_EQ(app::session::retry::next_step(c.retry, c.in_flight), c.step)
         << c.retry.wanted << " " << c.retry.attempts << " " << c.in_flight;
   }
-  tavro::app::core::RequestRetry r{true, 1};
-  app::core::retry::sent(r, std::size_t{2});
+  tavro::app::session::RequestRetry r{true, 1};
+  app::session::retry::sent(r, std::size_t{2});
   EXPECT_EQ(r.attempts, 2U);
   EXPECT_TRUE(r.wanted);
-  app::core::retry::sent(r, std::size_t{0});  // nothing left to ask: done
+  app::session::retry::sent(r, std::size_t{0});  // nothing left to ask: done
   EXPECT_EQ(r.attempts, 0U);
   EXPECT_FALSE(r.wanted);
   r = {true, 2};
-  app::core::retry::sent(
+  app::session::retry::sent(
       r, std::unexpected(engine::EngineRequestError{engine::request_error::NotRunning{"gone"}}));
   EXPECT_EQ(r.attempts, 0U);
   EXPECT_FALSE(r.wanted);
   r = {true, UINT32_MAX};
-  app::core::retry::sent(r, std::size_t{1});
+  app::session::retry::sent(r, std::size_t{1});
   EXPECT_EQ(r.attempts, UINT32_MAX) << "the count saturates";
 }
 
@@ -75,12 +75,12 @@ TEST(RequestRetry, FailedQueriesOfTheLineAreAskedAgainAtMostThreeTimes) {
     ASSERT_GT(s.fail_all(), 0U);
     s.h.frame();
     EXPECT_FALSE(s.h.in_flight_ids().empty()) << "asked again";
-    EXPECT_EQ(s.a->view().document_states().request_retry.attempts, 1U);
+    EXPECT_EQ(s.a->view().session_room().request_retry().attempts, 1U);
     s.h.answer_all(10);
     s.h.frame();
     s.h.frame();
-    EXPECT_FALSE(s.a->view().document_states().request_retry.wanted);
-    EXPECT_EQ(s.a->view().document_states().request_retry.attempts, 0U);
+    EXPECT_FALSE(s.a->view().session_room().request_retry().wanted);
+    EXPECT_EQ(s.a->view().session_room().request_retry().attempts, 0U);
   }
   {
     Session s;
@@ -88,12 +88,12 @@ TEST(RequestRetry, FailedQueriesOfTheLineAreAskedAgainAtMostThreeTimes) {
       ASSERT_GT(s.fail_all(), 0U) << round;
       s.h.frame();
     }
-    EXPECT_EQ(s.a->view().document_states().request_retry.attempts, 3U);
+    EXPECT_EQ(s.a->view().session_room().request_retry().attempts, 3U);
     s.fail_all();
     s.h.frame();
     EXPECT_TRUE(s.h.in_flight_ids().empty()) << "given up";
-    EXPECT_FALSE(s.a->view().document_states().request_retry.wanted);
-    EXPECT_EQ(s.a->view().document_states().request_retry.attempts, 0U);
+    EXPECT_FALSE(s.a->view().session_room().request_retry().wanted);
+    EXPECT_EQ(s.a->view().session_room().request_retry().attempts, 0U);
   }
 }
 
