@@ -26,7 +26,6 @@ inline constexpr std::uint64_t MODEL_CATALOGUE_LANE = 0x6d6f'6465'6c63'6174ULL;
 
 using engine_room::EngineFlow;  // app/engine_room/engine_status.h
 using modes::AnalysisMode;      // app/modes/modes.h
-using modes::StopReason;
 
 enum class BoardInteraction : std::uint8_t { Plain, Region, Exclude };
 

@@ -186,7 +186,9 @@ class Modes {
   // A guess is being searched: its verdict waits for the engine's answer.
   [[nodiscard]] bool quiz_pending() const { return quiz_pending_; }
   // Whether the engine's opinion is hidden for the quiz: guess mode on and no verdict shown.
-  [[nodiscard]] bool hides_analysis() const;
+  [[nodiscard]] bool hides_analysis() const {
+    return guess_mode_ && !std::holds_alternative<analysis::quiz::state::Answered>(quiz_.state());
+  }
   [[nodiscard]] const VsEngine& vs_engine() const { return vs_engine_; }
   // The nodes of the game against the engine it was asked for and played at.
   [[nodiscard]] const EngineMoves& engine_moves() const { return engine_moves_; }

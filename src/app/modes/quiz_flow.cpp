@@ -95,10 +95,6 @@ bool Modes::guess_taken() const {
   return guess_mode_ && std::holds_alternative<quiz_state::Awaiting>(quiz_.state());
 }
 
-bool Modes::hides_analysis() const {
-  return guess_mode_ && !std::holds_alternative<quiz_state::Answered>(quiz_.state());
-}
-
 void Modes::record_verdict(const GuessVerdict& v, const Needs& needs) {
   const bool advance = needs.settings.ui.guess_auto_advance;
   const auto now = needs.now;
