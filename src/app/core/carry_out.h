@@ -41,7 +41,7 @@ void carry_out(Core& app, const command::ReplaceSettings& c);
 template <>
 void carry_out(Core& app, const command::PostNotice& c);
 
-// the game and the current node, findings, the engine, the panels and the board (app_apply.cpp)
+// the game and the current node, findings, the engine and the board (app_apply.cpp)
 template <>
 void carry_out(Core& app, const command::SelectNode& c);
 template <>
@@ -51,25 +51,9 @@ void carry_out(Core& app, const command::EditStructure& c);
 template <>
 void carry_out(Core& app, const command::AddLineAsVariation& c);
 template <>
-void carry_out(Core& app, const command::ToggleCollapse& c);
-template <>
 void carry_out(Core& app, const command::RunStatusAction& c);  // status_action.cpp
 template <>
 void carry_out(Core& app, const command::RequestLine& c);
-template <>
-void carry_out(Core& app, const command::SyncCommentEditor& c);
-template <>
-void carry_out(Core& app, const command::CommitNote& c);
-template <>
-void carry_out(Core& app, const command::CommitTitle& c);
-template <>
-void carry_out(Core& app, const command::FlushNodeProps& c);
-template <>
-void carry_out(Core& app, const command::ApplyPropEdit& c);
-template <>
-void carry_out(Core& app, const command::PrepareCoach& c);
-template <>
-void carry_out(Core& app, const command::CoachAfterDraw& c);
 template <>
 void carry_out(Core& app, const command::CommitTextBox& c);
 
@@ -99,20 +83,12 @@ void carry_out(Core& app, const command::EndUnseenBoardDrag& c);
 
 // the panels' forms and caches, the dock (carry_out_panels.cpp)
 template <>
-void carry_out(Core& app, const command::RefreshTreeLayout& c);
-template <>
 void carry_out(Core& app, const command::RefreshLineFindings& c);
 template <>
 void carry_out(Core& app, const command::ApplyAreaOutcome& c);
 template <>
 void carry_out(Core& app, const command::StoreImage& c);
-// the find bar and the Count window (carry_out_windows.cpp)
-template <>
-void carry_out(Core& app, const command::FindBarStart& c);
-template <>
-void carry_out(Core& app, const command::FindBarQuery& c);
-template <>
-void carry_out(Core& app, const command::FindBarAnswer& c);
+// the Count window (carry_out_windows.cpp)
 template <>
 void carry_out(Core& app, const command::ApplyAreaActions& c);
 

@@ -11,12 +11,12 @@
 
 namespace tavro::app::core {
 namespace {
-using command::CommitNote;
 using command::EditStructure;
 using command::PlayAt;
 using command::SelectNode;
-using command::SyncCommentEditor;
-using command::ToggleCollapse;
+using panels::CommitNote;
+using panels::SyncCommentEditor;
+using panels::ToggleCollapse;
 
 class CarryOut : public ::testing::Test {
  protected:
