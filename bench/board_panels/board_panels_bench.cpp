@@ -74,7 +74,7 @@ void body(benchmark::State& state, docking::EditorKind kind) {
         // Drawn as a preview: the caches it reads brought up to date first, as the dock does, and
         // nothing it asks for carried out.
         app::harness::CoreSink caches(g.app());
-        caches.push(app::core::command::RefreshTreeLayout{});
+        caches.push(app::panels::RefreshTreeLayout{});
         caches.push(app::core::command::RefreshLineFindings{});
         app::core::DroppedCommands commands;
         ui::panels::kit::BodyContext ctx{ui,

@@ -4,14 +4,10 @@
 #include <variant>
 
 #include "app/core/carry_out.h"
-#include "app/core/coach_panel.h"
 #include "app/core/core.h"
 #include "app/core/core_access.h"
 #include "app/core/frame_echo.h"
 #include "app/core/text_box.h"
-#include "app/panels/comment_editor.h"
-#include "app/panels/node_props.h"
-#include "app/panels/tree_cache.h"
 
 namespace tavro::app::core {
 
@@ -129,47 +125,6 @@ void carry_out(Core& app, const command::ReplaceSettings& c) {
 template <>
 void carry_out(Core& app, const command::PostNotice& c) {
   app.post_notice(c.kind, c.text);
-}
-
-// ---- the game and the current node ----
-template <>
-void carry_out(Core& app, const command::ToggleCollapse& c) {
-  panels::toggle_collapse(app.panels_.tree, c.node, app.panels_needs());
-}
-
-// ---- the Comment panel ----
-template <>
-void carry_out(Core& app, const command::SyncCommentEditor& /*c*/) {
-  panels::comment_editor::sync(app.panels_.comment_editor, app.panels_needs());
-}
-template <>
-void carry_out(Core& app, const command::CommitNote& c) {
-  (void)panels::comment_editor::commit_note(app.panels_.comment_editor, c.text, app.panels_needs());
-}
-template <>
-void carry_out(Core& app, const command::CommitTitle& c) {
-  (void)panels::comment_editor::commit_title(app.panels_.comment_editor, c.text,
-                                             app.panels_needs());
-}
-
-// ---- the Properties panel ----
-template <>
-void carry_out(Core& app, const command::FlushNodeProps& /*c*/) {
-  panels::node_props::flush(app.panels_.props_panel, app.panels_needs());
-}
-template <>
-void carry_out(Core& app, const command::ApplyPropEdit& c) {
-  (void)panels::node_props::apply(c.node, c.edit, app.panels_needs());
-}
-
-// ---- the coach ----
-template <>
-void carry_out(Core& app, const command::PrepareCoach& /*c*/) {
-  coach::prepare_step(app);
-}
-template <>
-void carry_out(Core& app, const command::CoachAfterDraw& c) {
-  coach::after_draw(app, c.frame, c.ask_pressed, c.auto_ask);
 }
 
 // ---- the board ----

@@ -1,11 +1,14 @@
-// The panels room's side in the Core: what the panels' steps are handed (the open game's room and
-// the Core's steps that select a node, apply an edit and warn) and the room's commands.
+// The panels room's side in the Core: what the panels' steps are handed (the open game's room, the
+// Core's steps that select a node, apply an edit, warn and explore a line for the coach, whether
+// the coach is shown and where its requests go) and the room's commands.
+#include <span>
 #include <string>
 #include <utility>
 
 #include "app/core/core.h"
 #include "app/core/core_access.h"
 #include "app/core/states.h"
+#include "app/panels/coach_panel.h"
 
 namespace tavro::app::core {
 
@@ -30,9 +33,18 @@ panels::Needs Core::panels_needs() {
           [this](std::string words) {
             post_notice(notices::NoticeKind::Warning, notices::words(std::move(words)));
           },
+      .coach_visibility =
+          panels::coach::visibility(modes_.vs_engine().color.has_value(), modes_.guess_mode()),
+      .runtime = runtime(),
+      .coach_url = settings_.coach.url,
+      .explore_for_coach =
+          [this](game::NodeKey node, std::span<const review::Vertex> line) {
+            (void)session_room_.request_line(node, line, review::PRIORITY_COACH, false,
+                                             session_needs());
+          },
   };
 }
 
-void Core::apply_panels(const panels::Command& command) { panels_.apply(command); }
+void Core::apply_panels(const panels::Command& command) { panels_.apply(command, panels_needs()); }
 
 }  // namespace tavro::app::core

@@ -5,7 +5,7 @@
 //
 // For the App's own folder only: the interface hands commands to a sink and never calls these.
 //
-//   carry_out(app, command::ToggleCollapse{node});
+//   carry_out(app, command::PostNotice{notices::NoticeKind::Info, text});
 #include "app/core/command.h"
 
 namespace tavro::app::core {
@@ -41,25 +41,9 @@ void carry_out(Core& app, const command::ReplaceSettings& c);
 template <>
 void carry_out(Core& app, const command::PostNotice& c);
 
-// the game and the current node, findings, the engine, the panels and the board (app_apply.cpp)
-template <>
-void carry_out(Core& app, const command::ToggleCollapse& c);
+// the game and the current node, findings, the engine and the board (app_apply.cpp)
 template <>
 void carry_out(Core& app, const command::RunStatusAction& c);  // status_action.cpp
-template <>
-void carry_out(Core& app, const command::SyncCommentEditor& c);
-template <>
-void carry_out(Core& app, const command::CommitNote& c);
-template <>
-void carry_out(Core& app, const command::CommitTitle& c);
-template <>
-void carry_out(Core& app, const command::FlushNodeProps& c);
-template <>
-void carry_out(Core& app, const command::ApplyPropEdit& c);
-template <>
-void carry_out(Core& app, const command::PrepareCoach& c);
-template <>
-void carry_out(Core& app, const command::CoachAfterDraw& c);
 template <>
 void carry_out(Core& app, const command::CommitTextBox& c);
 
@@ -89,20 +73,12 @@ void carry_out(Core& app, const command::EndUnseenBoardDrag& c);
 
 // the panels' forms and caches, the dock (carry_out_panels.cpp)
 template <>
-void carry_out(Core& app, const command::RefreshTreeLayout& c);
-template <>
 void carry_out(Core& app, const command::RefreshLineFindings& c);
 template <>
 void carry_out(Core& app, const command::ApplyAreaOutcome& c);
 template <>
 void carry_out(Core& app, const command::StoreImage& c);
-// the find bar and the Count window (carry_out_windows.cpp)
-template <>
-void carry_out(Core& app, const command::FindBarStart& c);
-template <>
-void carry_out(Core& app, const command::FindBarQuery& c);
-template <>
-void carry_out(Core& app, const command::FindBarAnswer& c);
+// the Count window (carry_out_windows.cpp)
 template <>
 void carry_out(Core& app, const command::ApplyAreaActions& c);
 

@@ -8,7 +8,6 @@
 #include "app/core/core_access.h"
 #include "app/core/image_surface.h"
 #include "app/core/states.h"
-#include "app/panels/tree_cache.h"
 #include "app/settings_form/backgrounds.h"
 
 namespace tavro::app::core {
@@ -32,10 +31,6 @@ void carry_out(Core& app, const command::EndUnseenBoardDrag& /*c*/) {
 }
 
 // ---- the panels' forms and the caches they read ----
-template <>
-void carry_out(Core& app, const command::RefreshTreeLayout& /*c*/) {
-  (void)panels::tree_layout(app.panels_.tree, app.panels_needs());
-}
 template <>
 void carry_out(Core& app, const command::RefreshLineFindings& /*c*/) {
   (void)app.findings_.refresh(app.session(), app.document());

@@ -94,10 +94,6 @@ struct PostNotice {
 };
 
 // ---- the game and the current node ----
-// The game tree's fold of a node's children.
-struct ToggleCollapse {
-  game::NodeKey node;
-};
 
 // ---- the engine ----
 // A button of the engine's status (status_action.h).
@@ -105,32 +101,6 @@ struct RunStatusAction {
   core::StatusAction action = core::StatusAction::Retry;
 };
 struct SampleEngineStats {};
-
-// ---- the Comment panel ----
-struct SyncCommentEditor {};
-struct CommitNote {
-  std::string text;
-};
-struct CommitTitle {
-  std::string text;
-};
-
-// ---- the Properties panel ----
-// Writes what the boxes hold and the node does not.
-struct FlushNodeProps {};
-struct ApplyPropEdit {
-  game::NodeKey node;
-  panels::node_props::PropEdit edit;
-};
-
-// ---- the coach ----
-// The frame's step before the coach is drawn: the answers that arrived, the plan, its lines asked.
-struct PrepareCoach {};
-struct CoachAfterDraw {
-  panels::coach::Frame frame;
-  bool ask_pressed = false;
-  std::optional<bool> auto_ask;
-};
 
 // ---- the board ----
 // The board's text box: what it holds becomes the text drawing.
@@ -191,9 +161,8 @@ struct BoardSecondaryClick {
 struct EndUnseenBoardDrag {};
 
 // ---- the panels' forms and the caches they read ----
-// The App's caches an area panel reads, brought up to date before it reads them: the tree's
-// layout, the findings of the line the board is on.
-struct RefreshTreeLayout {};
+// The App's caches an area panel reads, brought up to date before it reads them: the findings of
+// the line the board is on.
 struct RefreshLineFindings {};
 
 // ---- the dock ----
@@ -209,19 +178,7 @@ struct StoreImage {
   std::filesystem::path chosen;
 };
 
-// ---- the find bar and the Count window ----
-// The find bar's frame: its start (the reveal the Tree areas drew is dropped, the matches brought
-// up to date), the query typed and whether the box holds the keyboard, then the close or the step
-// (the reveal handed on to the Tree areas unless the bar closed).
-struct FindBarStart {};
-struct FindBarQuery {
-  std::string query;
-  bool box_active = false;
-};
-struct FindBarAnswer {
-  bool close = false;
-  std::optional<int> step;
-};
+// ---- the Count window ----
 // The Count window's buttons' commands on the targeted area.
 struct ApplyAreaActions {
   std::vector<keymap::Action> actions;
@@ -240,17 +197,11 @@ using Command = std::variant<
     // the open game's room (app/session/room.h): a node selected, a move, an edit of the tree's
     // shape, a line kept as a variation, a line for the engine to read
     session::SelectNode, session::PlayAt, session::EditStructure, session::AddLineAsVariation,
-    session::RequestLine, command::ToggleCollapse,
+    session::RequestLine,
     // the findings room (app/findings/findings.h): the jumps and the filter
     findings::JumpToFinding, findings::GoToFinding, findings::ApplyFindingsFilter,
     // the engine
     command::RunStatusAction, command::SampleEngineStats,
-    // the Comment panel
-    command::SyncCommentEditor, command::CommitNote, command::CommitTitle,
-    // the Properties panel
-    command::FlushNodeProps, command::ApplyPropEdit,
-    // the coach
-    command::PrepareCoach, command::CoachAfterDraw,
     // the board
     command::CommitTextBox,
     // the menus, the status and its overlays
@@ -281,9 +232,13 @@ using Command = std::variant<
     board::SetKeyBoard, board::UpdateTextBox, board::SetLabelText, board::SetCountButton,
     board::SetCountHover, board::QueueRegionTransform, board::SetDrawColor, board::SetCountChoice,
     // the panels' forms and the caches they read
-    // the panels room (app/panels/panels.h): the Comment and Properties panels' boxes
+    // the panels room (app/panels/panels.h): the Comment and Properties panels' boxes and edits,
+    // the find bar, the tree's layout and folds, the coach's frame
     panels::SetCommentBoxes, panels::EndTyping, panels::FollowPropsNode, panels::SetPropsPanel,
-    command::RefreshTreeLayout, command::RefreshLineFindings,
+    panels::SyncCommentEditor, panels::CommitNote, panels::CommitTitle, panels::FlushNodeProps,
+    panels::ApplyPropEdit, panels::FindBarStart, panels::FindBarQuery, panels::FindBarAnswer,
+    panels::RefreshTreeLayout, panels::ToggleCollapse, panels::PrepareCoach, panels::CoachAfterDraw,
+    command::RefreshLineFindings,
     // the dock
     command::ApplyAreaOutcome, command::StoreImage,
     // the file browser room (app/file_browser/file_browser.h)
@@ -314,8 +269,8 @@ using Command = std::variant<
     questions::AnswerQuit, questions::AnswerDiscard, questions::SetNewGameForm,
     questions::CreateNewGame, questions::SetGameInfoForm, questions::ApplyGameInfo,
     questions::Reanalyze,
-    // the find bar and the Count window
-    command::FindBarStart, command::FindBarQuery, command::FindBarAnswer, command::ApplyAreaActions,
+    // the Count window
+    command::ApplyAreaActions,
     // the documented scenes (scenes.h)
     command::PrepareScenes, command::StageScene>;
 

@@ -136,7 +136,6 @@ class Inside {
   [[nodiscard]] questions::Needs questions_needs() { return core_->questions_needs(); }
   // The panels room itself, for the Core's helpers and tests that set its state up.
   [[nodiscard]] panels::Panels& panels() { return core_->panels_; }
-  [[nodiscard]] panels::Needs panels_needs() { return core_->panels_needs(); }
   [[nodiscard]] updates::CatalogueRecord& catalogue() { return core_->catalogue(); }
   [[nodiscard]] runtime::BackgroundRuntime& runtime() { return core_->runtime(); }
 

@@ -15,10 +15,10 @@ bool resting(const layout::AreaGestureState& s) {
 template <typename T>
 constexpr bool ALWAYS_ECHO =
     std::is_same_v<T, board::SetKeyBoard> || std::is_same_v<T, board::SetCountButton> ||
-    std::is_same_v<T, panels::SetCommentBoxes> || std::is_same_v<T, command::SyncCommentEditor> ||
-    std::is_same_v<T, command::RefreshTreeLayout> ||
+    std::is_same_v<T, panels::SetCommentBoxes> || std::is_same_v<T, panels::SyncCommentEditor> ||
+    std::is_same_v<T, panels::RefreshTreeLayout> ||
     std::is_same_v<T, command::RefreshLineFindings> || std::is_same_v<T, session::RequestLine> ||
-    std::is_same_v<T, layout::WriteBackLayouts> || std::is_same_v<T, command::FindBarStart> ||
+    std::is_same_v<T, layout::WriteBackLayouts> || std::is_same_v<T, panels::FindBarStart> ||
     std::is_same_v<T, layout::PopoutsPlaced>;
 
 bool same(const board::SetKeyBoard& a, const board::SetKeyBoard& b) { return a.area == b.area; }

@@ -2,8 +2,7 @@
 // app/panels/coach_panel_state.h: the coach's side of the App: the answers per node of the open
 // game, the request in flight, the Automatically choice, the plan of lines explored from the
 // current node (cached until the node, the document or its analysis changed) and the answers'
-// mailbox; and what a frame of the coach area works from. The Core's steps on it are in
-// app/core/coach_panel.h.
+// mailbox; and what a frame of the coach area works from. Its steps are in coach_panel.h.
 //
 //   const panels::coach::CoachPanelState& s = view.panels().coach_panel;
 #include <cstdint>

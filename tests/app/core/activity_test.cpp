@@ -113,7 +113,7 @@ TEST(AppActivity, AFrameThatSendsTheSameEchoesAsTheLastOneHandlesNothing) {
       docking::AreaRef{docking::WindowRef::main(), t.a->windows().main_tree().leaves().front()};
   const auto echo = [&](Loaded& x) {
     x.a->apply(board::SetKeyBoard{board});
-    x.a->apply(command::RefreshTreeLayout{});
+    x.a->apply(panels::RefreshTreeLayout{});
     x.a->apply(command::ApplyAreaOutcome{board, AreaOutcome{}});
   };
   // The first frame that sends them differs from the one before it, which sent none.
@@ -125,7 +125,7 @@ TEST(AppActivity, AFrameThatSendsTheSameEchoesAsTheLastOneHandlesNothing) {
   // Another value, or an outcome that asks for something, counts.
   EXPECT_TRUE(t.moves([&](Loaded& x) {
     x.a->apply(board::SetKeyBoard{board});
-    x.a->apply(command::RefreshTreeLayout{});
+    x.a->apply(panels::RefreshTreeLayout{});
     AreaOutcome asked;
     asked.open_help = true;
     x.a->apply(command::ApplyAreaOutcome{board, asked});
@@ -174,7 +174,7 @@ TEST(FrameEcho, WhichCommandsOnlyRestateTheFrame) {
   };
   const std::vector<Case> cases = {
       {"key board", board::SetKeyBoard{}, true},
-      {"tree layout", command::RefreshTreeLayout{}, true},
+      {"tree layout", panels::RefreshTreeLayout{}, true},
       {"line findings", command::RefreshLineFindings{}, true},
       {"layouts written back", layout::WriteBackLayouts{}, true},
       {"empty outcome", command::ApplyAreaOutcome{{}, AreaOutcome{}}, true},
@@ -190,7 +190,7 @@ TEST(FrameEcho, WhichCommandsOnlyRestateTheFrame) {
 TEST(FrameEcho, ARunDiffersByKindOrderOrValue) {
   const docking::AreaRef a{docking::WindowRef::main(), {1, 1}};
   const docking::AreaRef b{docking::WindowRef::main(), {2, 1}};
-  const std::vector<Command> run = {board::SetKeyBoard{a}, command::RefreshTreeLayout{}};
+  const std::vector<Command> run = {board::SetKeyBoard{a}, panels::RefreshTreeLayout{}};
   struct Case {
     const char* what;
     std::vector<Command> next;
@@ -198,10 +198,10 @@ TEST(FrameEcho, ARunDiffersByKindOrderOrValue) {
   };
   const std::vector<Case> cases = {
       {"the same", run, false},
-      {"another value", {board::SetKeyBoard{b}, command::RefreshTreeLayout{}}, true},
-      {"another order", {command::RefreshTreeLayout{}, board::SetKeyBoard{a}}, true},
+      {"another value", {board::SetKeyBoard{b}, panels::RefreshTreeLayout{}}, true},
+      {"another order", {panels::RefreshTreeLayout{}, board::SetKeyBoard{a}}, true},
       {"one more",
-       {board::SetKeyBoard{a}, command::RefreshTreeLayout{}, command::RefreshTreeLayout{}},
+       {board::SetKeyBoard{a}, panels::RefreshTreeLayout{}, panels::RefreshTreeLayout{}},
        true},
       {"none", {}, true},
   };

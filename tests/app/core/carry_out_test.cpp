@@ -11,9 +11,9 @@
 
 namespace tavro::app::core {
 namespace {
-using command::CommitNote;
-using command::SyncCommentEditor;
-using command::ToggleCollapse;
+using panels::CommitNote;
+using panels::SyncCommentEditor;
+using panels::ToggleCollapse;
 using session::EditStructure;
 using session::PlayAt;
 using session::SelectNode;

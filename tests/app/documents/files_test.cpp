@@ -16,7 +16,7 @@
 #include "app/documents/record_room.h"
 #include "app/files/record.h"
 #include "app/harness/harness.h"
-#include "app/panels/tree_cache.h"
+#include "app/panels/panels.h"
 #include "app/tree_layout/layout.h"
 #include "describe/describe_errors.h"
 #include "sgf/parser.h"
@@ -111,8 +111,9 @@ TEST(AppFiles, ARecordOpenedInTheBackgroundBringsItsTreeLaidOut) {
   auto& a = h.start();
   const auto kept = a.view().game().first_child(a.view().game().root());
   ASSERT_TRUE(kept);
-  app::panels::toggle_collapse(a.panels().tree, *kept, a.panels_needs());
-  const auto& before = app::panels::tree_layout(a.panels().tree, a.panels_needs());
+  a.apply(app::panels::ToggleCollapse{*kept});
+  a.apply(app::panels::RefreshTreeLayout{});
+  const auto& before = a.view().panels().tree;
   ASSERT_FALSE(before.collapsed.empty());
   const auto built = before.builds;
   // The record named at start came laid out by its load job too.
@@ -124,7 +125,8 @@ TEST(AppFiles, ARecordOpenedInTheBackgroundBringsItsTreeLaidOut) {
                                  "(;W[ii](;B[jj])(;B[ab];W[ac])))");
   a.open_path(tree);
   ASSERT_TRUE(h.frames_until([&] { return a.view().document().path == tree; }));
-  const auto& s = app::panels::tree_layout(a.panels().tree, a.panels_needs());
+  a.apply(app::panels::RefreshTreeLayout{});
+  const auto& s = a.view().panels().tree;
   EXPECT_EQ(s.builds, built);
   EXPECT_EQ(s.adopted, adopted + 1);
   EXPECT_TRUE(s.collapsed.empty());
@@ -143,9 +145,9 @@ TEST(AppFiles, ARecordOpenedInTheBackgroundBringsItsTreeLaidOut) {
   EXPECT_EQ(s.highlight.size(), a.view().game().path_from_root(a.view().current_node()).size());
 
   // Folding a node of the new game lays it out again, as before.
-  app::panels::toggle_collapse(
-      a.panels().tree, *a.view().game().first_child(a.view().game().root()), a.panels_needs());
-  EXPECT_EQ(app::panels::tree_layout(a.panels().tree, a.panels_needs()).builds, built + 1);
+  a.apply(app::panels::ToggleCollapse{*a.view().game().first_child(a.view().game().root())});
+  a.apply(app::panels::RefreshTreeLayout{});
+  EXPECT_EQ(a.view().panels().tree.builds, built + 1);
 
   // Behind the question: the record shown after Replace is laid out then.
   edit(a);
@@ -154,7 +156,8 @@ TEST(AppFiles, ARecordOpenedInTheBackgroundBringsItsTreeLaidOut) {
   ASSERT_TRUE(h.frames_until([&] { return a.view().files().pending_open.has_value(); }));
   a.documents().replace_pending(a.documents_needs());
   ASSERT_EQ(a.view().document().path, other);
-  const auto& replaced = app::panels::tree_layout(a.panels().tree, a.panels_needs());
+  a.apply(app::panels::RefreshTreeLayout{});
+  const auto& replaced = a.view().panels().tree;
   EXPECT_EQ(replaced.adopted, adopted + 1);
   EXPECT_EQ(replaced.builds, built + 2);
   EXPECT_EQ(replaced.layout->nodes, app::tree_layout::tree_view(a.view().game(), {}).nodes);

@@ -9,7 +9,7 @@
 #include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "app/panels/find_state.h"
-#include "app/panels/tree_cache.h"
+#include "app/panels/panels.h"
 #include "app/tree_layout/geometry.h"
 #include "docking/tree.h"
 #include "game/command.h"
@@ -139,13 +139,13 @@ TEST_F(TreeArea, CollapsingTheParentOfTheCurrentNodeSelectsIt) {
   start();
   g.app().select_node(gg);
   g.frames(2);
-  app::panels::toggle_collapse(g.app().panels().tree, ff, g.app().panels_needs());
+  g.app().apply(app::panels::ToggleCollapse{ff});
   g.frames(2);
   EXPECT_EQ(g.app().view().current_node(), ff);
   EXPECT_FALSE(tree().layout->contains(gg));
   // Folding a main-line fork above a main-line node leaves the board where it is.
   g.app().select_node(main[4]);
-  app::panels::toggle_collapse(g.app().panels().tree, main[2], g.app().panels_needs());
+  g.app().apply(app::panels::ToggleCollapse{main[2]});
   g.frames(2);
   EXPECT_EQ(g.app().view().current_node(), main[4]);
   EXPECT_FALSE(tree().layout->contains(ff));
@@ -174,7 +174,7 @@ TEST_F(TreeArea, NextAndPreviousBranchKeepTheDepthAndSkipFoldedVariations) {
   g.app().perform(keymap::Action::TreeUp);
   EXPECT_EQ(g.app().view().current_node(), main[4]);  // back on the main line at gg's depth
   // With the variation folded away there is no next branch.
-  app::panels::toggle_collapse(g.app().panels().tree, main[2], g.app().panels_needs());
+  g.app().apply(app::panels::ToggleCollapse{main[2]});
   g.frames(2);
   g.app().perform(keymap::Action::TreeDown);
   EXPECT_EQ(g.app().view().current_node(), main[4]);
@@ -229,8 +229,7 @@ TEST_F(TreeArea, TheLinesAndDiscsAreKeptWhileWhatTheyShowStaysTheSame) {
        [&] {
          ASSERT_TRUE(g.app().apply_edit(game::SetComment{main[1], std::string("note")}));
        }},
-      {"a folded branch (its plus)",
-       [&] { g.app().apply(app::core::command::ToggleCollapse{ff}); }},
+      {"a folded branch (its plus)", [&] { g.app().apply(app::panels::ToggleCollapse{ff}); }},
       {"the lines' style",
        [&] {
          auto s = g.app().view().settings();
@@ -433,8 +432,7 @@ TEST_F(FindBar, AVeryLongQueryIsCutShort) {
 
 TEST_F(FindBar, AHitInAFoldedBranchUnfoldsIt) {
   start();
-  app::panels::toggle_collapse(g.app().panels().tree, main[2],
-                               g.app().panels_needs());  // bb folds the variation ff - gg away
+  g.app().apply(app::panels::ToggleCollapse{main[2]});  // bb folds the variation ff - gg away
   g.frames(2);
   ASSERT_FALSE(tree().layout->contains(ff));
   open_and_type("fight");

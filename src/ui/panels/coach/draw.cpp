@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/core/coach_panel.h"
+#include "app/panels/coach_panel.h"
 #include "i18n/localizer.h"
 #include "ui/panels/kit/area_menu.h"
 #include "ui/toolkit/imm.h"
@@ -124,9 +124,16 @@ void coach_body(kit::BodyContext& body) {
   const app::core::View& app = body.app;
   // A preview only draws; the App side runs for the first coach area of the frame.
   const bool acts = !body.preview && body.first_of_kind;
-  if (!body.preview) body.commands.push(app::core::command::PrepareCoach{});
-  const auto frame = app::core::coach::frame_of(app);
-  const auto view = app::core::coach::view_of(app, frame);
+  if (!body.preview) body.commands.push(app::panels::PrepareCoach{});
+  namespace ac = app::panels::coach;
+  const auto& state = app.panels().coach_panel;
+  const auto modes = app.modes();
+  const auto frame = ac::frame_of(
+      state,
+      ac::Sight{.session = app.session(),
+                .document = app.document().id,
+                .visibility = ac::visibility(modes.vs_engine.color.has_value(), modes.guess_mode)});
+  const auto view = ac::view_of(state, frame);
   if (view.busy) body.ui.request_repaint_after(std::chrono::milliseconds(100));
   const float pad = 8.0F * body.ui.zoom();
   toolkit::set_cursor_screen_pos({body.rect.min.x + pad, body.rect.min.y + pad});
@@ -140,8 +147,7 @@ void coach_body(kit::BodyContext& body) {
   kit::open_area_menu_over(menu);
   toolkit::end_child();
   toolkit::pop_id();
-  if (acts)
-    body.commands.push(app::core::command::CoachAfterDraw{frame, asked.ask, asked.auto_ask});
+  if (acts) body.commands.push(app::panels::CoachAfterDraw{frame, asked.ask, asked.auto_ask});
 }
 
 }  // namespace tavro::ui::panels::coach

@@ -92,7 +92,7 @@ CommentBoxesAnswer comment_boxes(toolkit::Context& ui, app::panels::CommentEdito
 
 void comment_body(kit::BodyContext& body) {
   const app::core::View& app = body.app;
-  if (!body.preview) body.commands.push(app::core::command::SyncCommentEditor{});
+  if (!body.preview) body.commands.push(app::panels::SyncCommentEditor{});
   auto editor = app.panels().comment_editor;
   const auto* node = editor.node ? app.game().attached_node(*editor.node) : nullptr;
   const std::string words =
@@ -106,9 +106,9 @@ void comment_body(kit::BodyContext& body) {
   body.commands.push(app::panels::SetCommentBoxes{editor.name, editor.comment, answer.title_focused,
                                                   answer.note_focused});
   if (answer.note_changed) {
-    body.commands.push(app::core::command::CommitNote{editor.comment});
+    body.commands.push(app::panels::CommitNote{editor.comment});
   } else if (answer.title_left) {
-    body.commands.push(app::core::command::CommitTitle{editor.name});
+    body.commands.push(app::panels::CommitTitle{editor.name});
   }
   if (answer.note_left) body.commands.push(app::panels::EndTyping{});
 }

@@ -669,7 +669,7 @@ void properties_body(kit::BodyContext& body) {
   const app::core::View& app = body.app;
   if (!body.preview && app.panels().props_panel.node != app.current_node()) {
     // Leaving a node: what its boxes hold is written first, then the editor lets go of it.
-    body.commands.push(app::core::command::FlushNodeProps{});
+    body.commands.push(app::panels::FlushNodeProps{});
     const auto current = app.current_node();
     props_editor::release_keyboard(app.panels().props_panel, body.ui);
     body.commands.push(app::panels::FollowPropsNode{current});
@@ -690,7 +690,7 @@ void properties_body(kit::BodyContext& body) {
     s.focused = state.focused;
     body.commands.push(app::panels::SetPropsPanel{std::move(s)});
   }
-  for (const auto& e : edits) body.commands.push(app::core::command::ApplyPropEdit{node_key, e});
+  for (const auto& e : edits) body.commands.push(app::panels::ApplyPropEdit{node_key, e});
 }
 
 }  // namespace tavro::ui::panels::properties

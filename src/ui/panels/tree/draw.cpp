@@ -167,7 +167,7 @@ void apply(const app::core::View& app, app::core::CommandSink& commands, const T
       commands.push(app::session::SelectNode{a.node});
       break;
     case TreeAction::Tag::ToggleCollapse:
-      commands.push(app::core::command::ToggleCollapse{a.node});
+      commands.push(app::panels::ToggleCollapse{a.node});
       break;
     case TreeAction::Tag::Edit:
       switch (a.edit) {
@@ -625,7 +625,7 @@ TreeAnswer tree_area(toolkit::Context& ui, const TreeInput& in, const toolkit::R
 
 void tree_body(kit::BodyContext& body) {
   const app::core::View& app = body.app;
-  body.commands.push(app::core::command::RefreshTreeLayout{});
+  body.commands.push(app::panels::RefreshTreeLayout{});
   const auto& tree = app.panels().tree;
   const auto& find = app.panels().find;
   const auto style =

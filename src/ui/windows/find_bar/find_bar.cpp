@@ -78,7 +78,7 @@ bool pressed(const toolkit::Context& ui, keymap::Key key, bool& shift) {
 void draw(toolkit::Context& ui, const app::core::View& app, app::core::CommandSink& commands,
           FindBarState& state) {
   // The Tree areas drew this frame's reveal before this pass; a new one is handed on below.
-  commands.push(app::core::command::FindBarStart{});
+  commands.push(app::panels::FindBarStart{});
   const app::panels::FindState& find = app.panels().find;
   const bool had_box = find.box_active;
   if (!find.open) return;
@@ -121,7 +121,7 @@ void draw(toolkit::Context& ui, const app::core::View& app, app::core::CommandSi
     }
     bool esc_shift = false;
     if ((active || had_box) && pressed(ui, keymap::Key::Escape, esc_shift)) close = true;
-    commands.push(app::core::command::FindBarQuery{query, active || entered});
+    commands.push(app::panels::FindBarQuery{query, active || entered});
     const auto& search = find.search;
     if (auto text = app::files::search::position_text(search)) {
       toolkit::same_line();
@@ -145,7 +145,7 @@ void draw(toolkit::Context& ui, const app::core::View& app, app::core::CommandSi
   toolkit::end_window();
   toolkit::pop_style_var(2);
   toolkit::pop_style_color();
-  commands.push(app::core::command::FindBarAnswer{close, step});
+  commands.push(app::panels::FindBarAnswer{close, step});
 }
 
 }  // namespace tavro::ui::windows::find_bar
