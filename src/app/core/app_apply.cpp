@@ -9,7 +9,6 @@
 #include "app/core/core_access.h"
 #include "app/core/explore.h"
 #include "app/core/frame_echo.h"
-#include "app/core/text_box.h"
 #include "app/panels/comment_editor.h"
 #include "app/panels/node_props.h"
 #include "app/panels/tree_cache.h"
@@ -73,8 +72,11 @@ void Core::apply(const Command& command) {
           apply_questions(c);
         } else if constexpr (alternative_of<T, panels::Command>) {
           apply_panels(c);
+        } else if constexpr (std::is_same_v<T, board::SelectTool>) {
+          // A row of the command table too: carried out as the rows are (app_commands.cpp).
+          run_command(c);
         } else if constexpr (alternative_of<T, board::Command>) {
-          board_.apply(c);
+          board_.apply(c, board_needs());
         } else {
           carry_out(*this, c);
         }
@@ -101,10 +103,6 @@ void carry_out(Core& app, const command::PlayAs& c) {
 }
 template <>
 void carry_out(Core& app, const command::StandardLayout& c) {
-  app.run_command(c);
-}
-template <>
-void carry_out(Core& app, const command::SelectTool& c) {
   app.run_command(c);
 }
 template <>
@@ -191,12 +189,6 @@ void carry_out(Core& app, const command::PrepareCoach& /*c*/) {
 template <>
 void carry_out(Core& app, const command::CoachAfterDraw& c) {
   coach::after_draw(app, c.frame, c.ask_pressed, c.auto_ask);
-}
-
-// ---- the board ----
-template <>
-void carry_out(Core& app, const command::CommitTextBox& /*c*/) {
-  text_box::commit(app);
 }
 
 }  // namespace tavro::app::core
