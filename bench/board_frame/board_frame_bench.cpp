@@ -142,7 +142,7 @@ void counted_board() {
   const auto measure = [&](app::board::Tool tool, bool afresh) {
     // Taking up the tool in hand again would put it down.
     if (g.app().view().modes().active_tool.value_or(app::board::Tool::Play) != tool)
-      g.app().run_command(app::core::command::SelectTool{tool});
+      g.app().run_command(app::board::SelectTool{tool});
     fresh = afresh;
     timing = false;
     g.frames(20);

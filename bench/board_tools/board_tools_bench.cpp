@@ -1,5 +1,6 @@
 // The board tools in CPU time. Usage: tavro_board_tools_bench [benchmark flags].
-//   click: one Add Black click through Core::board_click on a 19x19 board (a toggle each time);
+//   click: one Add Black click through the board room's click handler on a 19x19 board (a toggle
+//   each time);
 //   stroke: a 19-point Triangle stroke across a row, one undo step, through the stroke calls;
 //   count_group: the Count group of a stone on a full 19x19 board;
 //   next_label, shelf_layout: the label sequence and the shelf's column and row arithmetic.
@@ -7,9 +8,11 @@
 
 #include <string>
 
+#include "app/board/board_input.h"
 #include "app/board/board_labels.h"
+#include "app/board/board_tools.h"
 #include "app/board/region_clip.h"
-#include "app/core/board_tools.h"
+#include "app/board/work.h"
 #include "app/harness/harness.h"
 #include "ui/board/outline.h"
 #include "ui/panels/tools/rules.h"
@@ -31,10 +34,13 @@ void click(benchmark::State& state) {
   app::harness::Harness h;
   h.startup.sgf = h.write_file("g.sgf", "(;GM[1]SZ[19])");
   auto& app = h.start();
-  app.run_command(app::core::command::SelectTool{app::board::Tool::SetupBlack});
+  app.run_command(app::board::SelectTool{app::board::Tool::SetupBlack});
   const auto geometry = geometry19();
   const auto at = geometry.to_screen(3, 3);
-  for (auto _ : state) app.board_click(geometry, false, {at.x, at.y});
+  const app::board::Needs needs = app.board_needs();
+  const app::board::Work work{app.board().states_mut(), needs, app.view().modes().interaction,
+                              app.view().modes().active_tool};
+  for (auto _ : state) app::board::board_input::board_click(work, geometry, false, {at.x, at.y});
 }
 BENCHMARK(click)->MeasureProcessCPUTime();
 
@@ -45,11 +51,14 @@ void stroke(benchmark::State& state) {
   const auto geometry = geometry19();
   const auto from = geometry.to_screen(0, 9);
   const auto to = geometry.to_screen(18, 9);
+  const app::board::Needs needs = app.board_needs();
+  const app::board::Work work{app.board().states_mut(), needs, app.view().modes().interaction,
+                              app.view().modes().active_tool};
   for (auto _ : state) {
     // Alternately adds and removes the row of triangles.
-    app::core::board_tools::begin_stroke(app, geometry, app::board::Tool::Triangle,
-                                         {from.x, from.y}, false);
-    app::core::board_tools::continue_stroke(app, geometry, game::ScreenPos{to.x, to.y}, true);
+    app::board::board_tools::begin_stroke(work, geometry, app::board::Tool::Triangle,
+                                          {from.x, from.y}, false);
+    app::board::board_tools::continue_stroke(work, geometry, game::ScreenPos{to.x, to.y}, true);
   }
 }
 BENCHMARK(stroke)->MeasureProcessCPUTime();
@@ -61,7 +70,8 @@ void count_group(benchmark::State& state) {
     rows += '\n';
   }
   const auto board = game::Board::from_ascii(rows);
-  for (auto _ : state) benchmark::DoNotOptimize(app::core::board_tools::count_group(board, {0, 0}));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(app::board::board_tools::count_group(board, {0, 0}));
 }
 BENCHMARK(count_group)->MeasureProcessCPUTime();
 

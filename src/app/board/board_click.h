@@ -1,6 +1,6 @@
 #pragma once
 // app/board/board_click.h: what a click on a board point does with the Play tool, decided from the
-// game alone (Core::board_click carries it out).
+// game alone (the room's click handler, board_input.h, carries it out).
 //
 //   auto d = board::play_click(game, current, {3, 15}, /*shift=*/false);
 //   if (d.kind == board::PlayClick::Kind::Play) app.play_at(d.point);
@@ -10,7 +10,7 @@ namespace tavro::app::board {
 
 struct PlayClick {
   enum class Kind : std::uint8_t {
-    Play,    // play the point for the side to move (Core::play_at: an existing child is reused)
+    Play,    // play the point for the side to move (the open game's room reuses an existing child)
     Select,  // go to the node that placed the stone (Shift on a stone)
   };
   Kind kind = Kind::Play;

@@ -9,7 +9,7 @@
 // step. Shift snaps to intersections (never for Pen). A drag whose node stops being current is
 // dropped.
 //
-// The App carries the drag out (app/core/draw_drag.h: begin, follow, the drawings shown).
+// The room carries the drag out (draw_drag_steps.h: begin, follow, the drawings shown).
 //
 //   auto drawing = board::draw_drag::finish(drag);   // none for a Line that ends where it began
 #include <cstddef>

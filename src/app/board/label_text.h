@@ -3,7 +3,7 @@
 // the board room. A change of the label sequence setting restarts both at the sequence's
 // first label ("A", "a", "イ", "가" or "1").
 //
-//   app.board().states_mut().label_tool_text.next = "B";
+//   board.apply(board::SetLabelText{"B"}, needs);   // as typed in the shelf's box
 #include <string>
 
 namespace tavro::app::board {

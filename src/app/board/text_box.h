@@ -8,7 +8,7 @@
 // else as a new drawing); an emptied text removes the edited drawing; an empty new box changes
 // nothing.
 //
-// The App opens and commits it (app/core/text_box.h).
+// The room opens and commits it (text_box_steps.h).
 //
 //   if (const auto& box = view.board().states().text_box.box) ... draw the field at box->anchor
 #include <cstdint>

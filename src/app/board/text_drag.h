@@ -5,7 +5,7 @@
 // new place on release, as one undo step. A drawing that changed meanwhile (an undo removed it,
 // say) is left as it is, and a drag whose node stops being current is dropped.
 //
-// The App carries the drag out (app/core/text_drag.h).
+// The room carries the drag out (text_drag_steps.h).
 //
 //   auto shown = board::text_drag::moved(drag.item, drag.at);
 #include <cstddef>

@@ -487,7 +487,7 @@ void Core::logic() {
   note_analysis_idle();
   session_room_.retry_line_requests();
   // The engine's move in a game against it; its edit keeps the layout's redo list in line.
-  if (modes_.engine_tick(active_tool_.value_or(board::Tool::Play) == board::Tool::Play,
+  if (modes_.engine_tick(board_.active_tool().value_or(board::Tool::Play) == board::Tool::Play,
                          modes_needs()))
     trim_layout_redo(history(), layout_.history_mut());
   modes_.step_autoplay(modes_needs());

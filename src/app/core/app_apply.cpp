@@ -7,7 +7,6 @@
 #include "app/core/core.h"
 #include "app/core/core_access.h"
 #include "app/core/frame_echo.h"
-#include "app/core/text_box.h"
 
 namespace tavro::app::core {
 
@@ -68,8 +67,11 @@ void Core::apply(const Command& command) {
           apply_questions(c);
         } else if constexpr (alternative_of<T, panels::Command>) {
           apply_panels(c);
+        } else if constexpr (std::is_same_v<T, board::SelectTool>) {
+          // A row of the command table too: carried out as the rows are (app_commands.cpp).
+          run_command(c);
         } else if constexpr (alternative_of<T, board::Command>) {
-          board_.apply(c);
+          board_.apply(c, board_needs());
         } else if constexpr (alternative_of<T, session::Command>) {
           apply_session(c);
         } else {
@@ -101,10 +103,6 @@ void carry_out(Core& app, const command::StandardLayout& c) {
   app.run_command(c);
 }
 template <>
-void carry_out(Core& app, const command::SelectTool& c) {
-  app.run_command(c);
-}
-template <>
 void carry_out(Core& app, const command::Area& c) {
   app.run_command(c);
 }
@@ -125,12 +123,6 @@ void carry_out(Core& app, const command::ReplaceSettings& c) {
 template <>
 void carry_out(Core& app, const command::PostNotice& c) {
   app.post_notice(c.kind, c.text);
-}
-
-// ---- the board ----
-template <>
-void carry_out(Core& app, const command::CommitTextBox& /*c*/) {
-  text_box::commit(app);
 }
 
 }  // namespace tavro::app::core

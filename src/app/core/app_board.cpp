@@ -1,57 +1,30 @@
-// The App's side of the board areas: the one click handler of every tool, the board view the key
-// board shows, and the board's late-frame bookkeeping.
-#include <fmt/format.h>
-
+// The board room's side in the Core: what the room is handed (the open game's room, the notices,
+// the settings, the guess quiz and the game against the engine), the board view the key board
+// shows, and the board areas' frame steps.
 #include <algorithm>
 
-#include "app/board/board_click.h"
-#include "app/board/board_state.h"
-#include "app/board/count_score.h"
-#include "app/board/count_state.h"
-#include "app/core/board_tools.h"
 #include "app/core/core.h"
 #include "app/core/core_access.h"
-#include "app/core/region_edits.h"
 #include "app/core/states.h"
-#include "base/log.h"
 
 namespace tavro::app::core {
 
-namespace {
-constexpr std::string_view TARGET = "tavro_app::app::board";
-}  // namespace
-
-void Core::board_click(const game::BoardGeometry& geometry, bool shift, game::ScreenPos at) {
-  const auto point = geometry.to_point(at);
-  const board::Tool tool = active_tool_.value_or(board::Tool::Play);
-  if (tool != board::Tool::Play) {
-    // Off the board only the drawing tools go on, with the fractional position.
-    const auto [fx, fy] = geometry.to_board_f(at);
-    board_tools::tool_click(*this, tool, point, game::BoardPos{fx, fy}, shift);
-    return;
-  }
-  if (!point) return;
-  switch (tool) {
-    case board::Tool::Play: {
-      if (modes_.guess_taken()) {
-        (void)modes_.take_guess(*point, modes_needs());
-        return;
-      }
-      const auto& g = session().game();
-      const auto decision = board::play_click(g, current_node(), *point, shift);
-      if (decision.kind == board::PlayClick::Kind::Select) {
-        session_room_.select_node(decision.node, session_needs());
-        return;
-      }
-      // While the engine plays a colour, the user's clicks wait for its move.
-      if (const auto& vs = modes_.vs_engine(); vs.color && g.to_play(current_node()) == *vs.color)
-        return;
-      session_room_.play_at(decision.point, session_needs());
-      return;
-    }
-    default:
-      return;
-  }
+board::Needs Core::board_needs() {
+  const auto& vs = modes_.vs_engine();
+  return board::Needs{
+      .session = session_room_,
+      .session_needs = session_needs(),
+      .notices = notices_,
+      .settings = settings_,
+      .take_guess =
+          [this](game::Point point) {
+            if (!modes_.guess_taken()) return false;
+            (void)modes_.take_guess(point, modes_needs());
+            return true;
+          },
+      .engine_color = vs.color,
+      .mode_running = modes_.mode() != AnalysisMode::None,
+  };
 }
 
 namespace {
@@ -108,73 +81,6 @@ void Core::begin_board_frame() {
     session_room_.line_requests().preview_panel_open = open;
 }
 
-void Core::board_bookkeeping() {
-  // The region operations the keys and the shelf asked for this frame.
-  board_edits::take_region_ops(*this);
-  auto& g = session().game();
-  const auto cur = current_node();
-  // The Count tool's own guess at the dead stones, once per position it is taken up on (or the
-  // end of a line), as soon as the engine has read it well enough. Not after an undo: an undone
-  // guess is not made again at once.
-  if (active_tool_ == board::Tool::Score && g.is_attached(cur)) {
-    auto count = board_.states().count_tool;
-    if (!count.anchor) count.anchor = cur;
-    const bool marked = g.has_territory(cur);
-    const auto counted = [&] {
-      return std::find(count.counted.begin(), count.counted.end(), cur) != count.counted.end();
-    };
-    if (marked && !counted()) count.counted.push_back(cur);
-    const auto it = session().store().analyses.find(cur);
-    const bool pending = session().planner().scheduler().in_flight_count() != 0;
-    const bool read =
-        it != session().store().analyses.end() && it->second.root && it->second.ownership &&
-        (it->second.root->visits >= 100 || (it->second.root->visits >= 40 && !pending));
-    if (!marked && !counted() && (!g.first_child(cur) || *count.anchor == cur) &&
-        !history().can_redo() && read) {
-      count.counted.push_back(cur);
-      auto guess = board::dead_guess(*g.board_at(cur), *it->second.ownership, 0.55F);
-      if (!guess.points.empty()) {
-        const bool modified = document().modified;
-        if (session_room_.apply_edit(game::SetTerritory{cur, guess.points}, session_needs())) {
-          document().modified = modified;
-          count.last_guess =
-              board::CountToolState::Guess{cur, std::move(guess.points), guess.groups};
-        }
-      }
-    }
-    {
-      board::CountToolState& s = board_.states_mut().count_tool;
-      s.anchor = count.anchor;
-      s.counted = std::move(count.counted);
-      s.last_guess = std::move(count.last_guess);
-    }
-  } else if (board_.states().count_tool.anchor) {
-    board_.states_mut().count_tool.anchor.reset();
-  }
-  bool request = false;
-  const auto mark = [&](board::BoardAreaState& s) {
-    // The board-changed mark advances the generation the painters compare with, once a frame.
-    if (std::exchange(s.board_changed, false)) ++s.view_generation;
-    // A position that changed under the current node (a setup edit, an undo on the same node) is
-    // analysed afresh; a move to another node asked for its analysis when it was selected. Not
-    // while a stroke is under way: its end asks once.
-    if (s.dragging || !g.is_attached(cur)) return;
-    auto board = g.board_at(cur);
-    const bool same_node = s.position_node && *s.position_node == cur;
-    const bool same_board =
-        s.position_board && (s.position_board == board || *s.position_board == *board);
-    if (same_node && same_board) return;
-    request = same_node;
-    s.position_node = cur;
-    s.position_board = std::move(board);
-    s.board_changed = true;
-  };
-  mark(board_.states_mut().board_area);
-  if (!request) return;
-  if (auto r = session().request_focus(modes_.mode() != AnalysisMode::None); !r) {
-    base::log::warn(TARGET,
-                    fmt::format("analysis request not sent: {}", engine::to_string(r.error())));
-  }
-}
+void Core::board_bookkeeping() { board_.bookkeeping(board_needs()); }
 
 }  // namespace tavro::app::core

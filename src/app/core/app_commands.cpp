@@ -7,7 +7,6 @@
 
 #include "app/board/count_score.h"
 #include "app/board/edit_join.h"
-#include "app/board/tool_hand.h"
 #include "app/core/core.h"
 #include "app/core/core_access.h"
 #include "app/core/input_handler.h"
@@ -314,36 +313,7 @@ std::optional<AppCommand> Core::apply_board_action(Action action) {
 void Core::set_guess_mode(bool on) {
   if (modes_.guess_mode() == on) return;
   modes_.set_guess_mode(on, modes_needs());
-  if (on) {
-    interaction_ = BoardInteraction::Plain;
-    active_tool_ = board::Tool::Play;
-  }
-}
-
-void Core::set_board_interaction(BoardInteraction interaction) {
-  drag_counter_ = 0;
-  interaction_ = interaction_ == interaction ? BoardInteraction::Plain : interaction;
-}
-
-void Core::select_tool(std::optional<board::Tool> tool) {
-  if (tool) {
-    // Count keeps the tool it replaces, and a second Count goes back to it.
-    const auto next = board::take_up(
-        {active_tool_.value_or(board::Tool::Play), board_.states().tool_hand.previous}, *tool);
-    active_tool_ = next.in_hand;
-    {
-      board::ToolHand& h = board_.states_mut().tool_hand;
-      h.previous = next.previous;
-      if (next.in_hand >= board::Tool::Pen && next.in_hand <= board::Tool::Text)
-        h.last_drawing = next.in_hand;
-    }
-  } else if (!active_tool_) {
-    active_tool_ = kept_tool_;
-    kept_tool_.reset();
-  } else {
-    kept_tool_ = active_tool_;
-    active_tool_.reset();
-  }
+  if (on) board_.take_play_tool();
 }
 
 void Core::run_command(const AppCommand& c) {
@@ -368,7 +338,7 @@ void Core::run_command(const AppCommand& c) {
                      return;
                    }
                    modes_.set_vs_engine(modes::VsEngine{p.color, current_node()});
-                   interaction_ = BoardInteraction::Plain;
+                   board_.end_interaction();
                    modes_.stop_autoplay();
                    modes_.reset_mode(modes_needs());
                    repaint();
@@ -376,10 +346,7 @@ void Core::run_command(const AppCommand& c) {
                  [&](const command::StandardLayout& s) {
                    layout_.standard_layout(s.experience, layout_needs());
                  },
-                 [&](const command::SelectTool& t) {
-                   select_tool(t.tool);
-                   drag_counter_ = 0;
-                 },
+                 [&](const board::SelectTool& t) { board_.apply(t, board_needs()); },
                  [&](const command::Area& a) {
                    // The gesture a command arms (or a Close or Reset disarms) is the dock's: it
                    // follows the pointer from the next frame on.
@@ -473,10 +440,10 @@ bool Core::run_analysis_command(PlainCommand c) {
       apply_modes(modes::ToggleMode{AnalysisMode::Alternatives});
       return true;
     case P::Region:
-      set_board_interaction(BoardInteraction::Region);
+      board_.toggle_interaction(board::BoardInteraction::Region);
       return true;
     case P::ExcludeRegion:
-      set_board_interaction(BoardInteraction::Exclude);
+      board_.toggle_interaction(board::BoardInteraction::Exclude);
       return true;
     case P::StopAll:
       apply_modes(modes::StopAll{});

@@ -126,21 +126,7 @@ void trim_layout_redo(game::History& document, docking::LayoutHistory& layout) {
   layout.trim_redo(*newest);
 }
 
-bool FrameInputHandler::leave_tool(Core& app) {
-  if (!app.active_tool_ || *app.active_tool_ == board::Tool::Play) return false;
-  if (*app.active_tool_ == board::Tool::Score && app.kept_tool_ &&
-      *app.kept_tool_ != board::Tool::Score) {
-    // The Score tool gives back the tool it was taken up from.
-    app.active_tool_ = std::exchange(app.kept_tool_, std::nullopt);
-  } else {
-    if (*app.active_tool_ == board::Tool::Label) {
-      app.board_.states_mut().input.pending_label.clear();
-    }
-    app.active_tool_.reset();
-  }
-  app.drag_counter_ = 0;
-  return true;
-}
+bool FrameInputHandler::leave_tool(Core& app) { return app.board_.leave_tool(); }
 
 bool FrameInputHandler::engine_allows(Core& app, Action action) {
   if (!keymap::engine_gated(action) || app.engine_room_.takes_work()) return true;
@@ -325,7 +311,7 @@ void FrameInputHandler::read_events(Core& app, const Frame& frame,
   auto& region_ops = gathered.region_ops;
   auto& pasted = gathered.pasted;
   auto& typed = gathered.typed;
-  const board::Tool tool = app.active_tool_.value_or(board::Tool::Play);
+  const board::Tool tool = app.board_.active_tool().value_or(board::Tool::Play);
   const auto& board = app.board_.states().board_input;
   const bool region_drawn = tool == board::Tool::Move && board.region_drawn;
   const bool stones_held = tool == board::Tool::Move && board.clipboard_has_stones;
@@ -401,10 +387,7 @@ void FrameInputHandler::read_events(Core& app, const Frame& frame,
         },
         events[i]);
   }
-  {
-    board::InputState& s = app.board_.states_mut().input;
-    s.shortcut_taken = shortcut_taken;
-  }
+  app.board_.set_shortcut_taken(shortcut_taken);
 }
 
 void FrameInputHandler::run_gathered(Core& app, const FrameInput& in, Gathered& gathered) {
@@ -413,16 +396,13 @@ void FrameInputHandler::run_gathered(Core& app, const FrameInput& in, Gathered& 
     const auto* plain = std::get_if<command::Plain>(&c);
     if (plain && plain->kind == PlainCommand::PasteBranch &&
         app.board_.states().input.paste.kind != board::PasteRequest::Kind::Idle) {
-      app.board_.states_mut().input.paste.kind = board::PasteRequest::Kind::ByKey;
+      board::PasteRequest request = app.board_.states().input.paste;
+      request.kind = board::PasteRequest::Kind::ByKey;
+      app.board_.set_paste_request(request);
     }
   }
   const auto& region_ops = gathered.region_ops;
-  if (!region_ops.empty()) {
-    {
-      board::BoardInputState& b = app.board_.states_mut().board_input;
-      b.region_ops.insert(b.region_ops.end(), region_ops.begin(), region_ops.end());
-    }
-  }
+  if (!region_ops.empty()) app.board_.queue_region_ops(region_ops);
   // A paste request's age counts the App's frames, the clock it was asked on: the window's own
   // count leaves out frames thrown away undrawn.
   if (gathered.pasted) {
@@ -433,10 +413,7 @@ void FrameInputHandler::run_gathered(Core& app, const FrameInput& in, Gathered& 
   }
   if (gathered.typed) {
     auto label = label_case(*gathered.typed, app.settings_.display.label_sequence);
-    {
-      board::InputState& s = app.board_.states_mut().input;
-      s.pending_label = std::move(label);
-    }
+    app.board_.set_pending_label(std::move(label));
   }
 }
 

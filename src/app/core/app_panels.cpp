@@ -20,9 +20,9 @@ panels::Needs Core::panels_needs() {
       .apply_edit =
           [this](game::Command command, bool join) {
             // The board's edit bookkeeping reads whether the edit joins the newest step.
-            board_.states_mut().edit_join.joining = join;
+            board_.set_edit_joining(join);
             const bool applied = session_room_.apply_edit(std::move(command), session_needs());
-            board_.states_mut().edit_join.joining = false;
+            board_.set_edit_joining(false);
             return applied;
           },
       .apply_structure_edit =

@@ -22,11 +22,7 @@ constexpr std::string_view INPUT_TARGET = "tavro_app::app::input";
 }  // namespace
 
 void FrameInputHandler::request_branch_paste(Core& app) {
-  {
-    board::InputState& s = app.board_.states_mut().input;
-    s.paste.kind = board::PasteRequest::Kind::ByMenu;
-    s.paste.frame = app.frame_;
-  }
+  app.board_.set_paste_request({board::PasteRequest::Kind::ByMenu, app.frame_});
 }
 
 void FrameInputHandler::expire_paste_request(Core& app, std::uint64_t frame) {
@@ -34,7 +30,7 @@ void FrameInputHandler::expire_paste_request(Core& app, std::uint64_t frame) {
   if (req.kind == board::PasteRequest::Kind::Idle ||
       frame <= req.frame + board::PasteRequest::LIFETIME)
     return;
-  app.board_.states_mut().input.paste = {};
+  app.board_.set_paste_request({});
   app.questions_.requests_mut().paste_frame.reset();
 }
 
@@ -43,7 +39,7 @@ void FrameInputHandler::take_pasted_text(Core& app, std::string text, PasteSourc
   const board::PasteRequest request = app.board_.states().input.paste;
   const bool fresh = request.fresh(frame);
   // A paste answers the paste request, whatever becomes of its text.
-  app.board_.states_mut().input.paste = {};
+  app.board_.set_paste_request({});
   app.questions_.requests_mut().paste_frame.reset();
   if (source == PasteSource::PasteSgf) {
     paste_link_or_record(app, std::move(text));

@@ -26,7 +26,7 @@ session::Needs Core::session_needs() {
       .game_changed =
           [this] {
             review_stale_ = true;
-            board_.states_mut().board_area.board_changed = true;
+            board_.mark_board_changed();
           },
       .commit_edits = [this] { commit_pending_edits(); },
       .clear_props =

@@ -1,6 +1,6 @@
 #pragma once
 // app/core/app_state.h: the plain state the App keeps and panels read: the engine flow and status,
-// the analysis mode, the board interaction, the auxiliary windows' flags and the frame's requests
+// the analysis mode, the auxiliary windows' flags and the frame's requests
 // (by the questions room's names) and the game against the engine; the open game's document is
 // the session room's (app/session/document.h).
 #include <cstdint>
@@ -26,8 +26,6 @@ inline constexpr std::uint64_t MODEL_CATALOGUE_LANE = 0x6d6f'6465'6c63'6174ULL;
 
 using engine_room::EngineFlow;  // app/engine_room/engine_status.h
 using modes::AnalysisMode;      // app/modes/modes.h
-
-enum class BoardInteraction : std::uint8_t { Plain, Region, Exclude };
 
 namespace engine_status = engine_room::engine_status;
 using engine_room::EngineStatus;

@@ -27,8 +27,6 @@ void carry_out(Core& app, const command::PlayAs& c);
 template <>
 void carry_out(Core& app, const command::StandardLayout& c);
 template <>
-void carry_out(Core& app, const command::SelectTool& c);
-template <>
 void carry_out(Core& app, const command::Area& c);
 template <>
 void carry_out(Core& app, const command::EngineSetup& c);
@@ -41,11 +39,9 @@ void carry_out(Core& app, const command::ReplaceSettings& c);
 template <>
 void carry_out(Core& app, const command::PostNotice& c);
 
-// the game and the current node, findings, the engine and the board (app_apply.cpp)
+// the engine's status (status_action.cpp)
 template <>
-void carry_out(Core& app, const command::RunStatusAction& c);  // status_action.cpp
-template <>
-void carry_out(Core& app, const command::CommitTextBox& c);
+void carry_out(Core& app, const command::RunStatusAction& c);
 
 // the menus, the status and its overlays (carry_out_status.cpp)
 template <>
@@ -60,16 +56,6 @@ template <>
 void carry_out(Core& app, const command::SetSettingsTab& c);
 template <>
 void carry_out(Core& app, const command::SetThemePreview& c);
-
-// the board's pointer (carry_out_panels.cpp, board_input.cpp)
-template <>
-void carry_out(Core& app, const command::BoardClick& c);
-template <>
-void carry_out(Core& app, const command::BoardDrag& c);
-template <>
-void carry_out(Core& app, const command::BoardSecondaryClick& c);
-template <>
-void carry_out(Core& app, const command::EndUnseenBoardDrag& c);
 
 // the panels' forms and caches, the dock (carry_out_panels.cpp)
 template <>

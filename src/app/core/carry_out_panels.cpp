@@ -1,8 +1,7 @@
-// The commands of the area panels, the board areas and the dock, carried out on the App.
+// The commands of the area panels and the dock, carried out on the App.
 #include <utility>
 
 #include "app/core/area_outcome.h"
-#include "app/core/board_input.h"
 #include "app/core/carry_out.h"
 #include "app/core/core.h"
 #include "app/core/core_access.h"
@@ -11,24 +10,6 @@
 #include "app/settings_form/backgrounds.h"
 
 namespace tavro::app::core {
-
-// ---- the board's pointer ----
-template <>
-void carry_out(Core& app, const command::BoardClick& c) {
-  board_input::click(app, c.geometry, c.at, c.modifiers, c.held, c.double_click);
-}
-template <>
-void carry_out(Core& app, const command::BoardDrag& c) {
-  board_input::drag(app, c.geometry, c.event, c.held, c.text_at_press);
-}
-template <>
-void carry_out(Core& app, const command::BoardSecondaryClick& c) {
-  board_input::secondary_click(app, c.geometry, c.at);
-}
-template <>
-void carry_out(Core& app, const command::EndUnseenBoardDrag& /*c*/) {
-  board_input::drop_unseen_drag(app);
-}
 
 // ---- the panels' forms and the caches they read ----
 template <>

@@ -25,11 +25,9 @@
 
 #include "app/board/board.h"
 #include "app/core/area_outcome.h"
-#include "app/core/board_input.h"
 #include "app/core/commands.h"
 #include "app/core/scenes.h"
 #include "app/core/status_action.h"
-#include "app/core/text_box.h"
 #include "app/documents/documents.h"
 #include "app/engine_room/engine_room.h"
 #include "app/engine_setup/window_rules.h"
@@ -102,10 +100,6 @@ struct RunStatusAction {
 };
 struct SampleEngineStats {};
 
-// ---- the board ----
-// The board's text box: what it holds becomes the text drawing.
-struct CommitTextBox {};
-
 // ---- the menus, the status and its overlays ----
 // A notice with a button, raised by the interface (a record analysed by other networks, say).
 struct PostActionNotice {
@@ -137,29 +131,6 @@ struct SetThemePreview {
   std::optional<settings::DisplaySection> display;
 };
 
-// ---- the board's pointer ----
-// What a board area's pointer does with the tool in hand (board_input.h): the keys held, the
-// double click and the text drawing under the press are read by the area as the event came.
-struct BoardClick {
-  game::BoardGeometry geometry;
-  game::ScreenPos at;
-  board_input::ClickModifiers modifiers;
-  board_input::HeldKeys held;
-  bool double_click = false;
-};
-struct BoardDrag {
-  game::BoardGeometry geometry;
-  board_input::DragEvent event;
-  board_input::HeldKeys held;
-  std::optional<std::size_t> text_at_press;  // the Move tool's text drawing under the press
-};
-struct BoardSecondaryClick {
-  std::optional<game::BoardGeometry> geometry;  // none when the area has no board to lay out
-  std::optional<game::ScreenPos> at;
-};
-// A drag whose release no area saw ends without a click.
-struct EndUnseenBoardDrag {};
-
 // ---- the panels' forms and the caches they read ----
 // The App's caches an area panel reads, brought up to date before it reads them: the findings of
 // the line the board is on.
@@ -189,7 +160,7 @@ struct ApplyAreaActions {
 // One alternative a line, grouped as above; the AppCommand alternatives (commands.h) first.
 using Command = std::variant<
     // the command table
-    command::Plain, command::Zoom, command::PlayAs, command::StandardLayout, command::SelectTool,
+    command::Plain, command::Zoom, command::PlayAs, command::StandardLayout, board::SelectTool,
     command::Area, command::EngineSetup, command::Perform,
     // the settings and the notices
     command::ReplaceSettings, command::PostNotice,
@@ -203,7 +174,7 @@ using Command = std::variant<
     // the engine
     command::RunStatusAction, command::SampleEngineStats,
     // the board
-    command::CommitTextBox,
+    board::CommitTextBox,
     // the menus, the status and its overlays
     command::PostActionNotice, command::ExpireNotices, command::NoticeCardsSeen,
     // the updates room: the banner, the checks, the offer and the catalogues
@@ -225,8 +196,7 @@ using Command = std::variant<
     training::SignIn, training::SignOut, training::SetChoices, training::OpenGame, training::Switch,
     training::SetFeedSlot,
     // the board's pointer
-    command::BoardClick, command::BoardDrag, command::BoardSecondaryClick,
-    command::EndUnseenBoardDrag,
+    board::BoardClick, board::BoardDrag, board::BoardSecondaryClick, board::EndUnseenBoardDrag,
     // the board room (app/board/board.h): the key board, the text box, the tool shelf, the Count
     // window's counting
     board::SetKeyBoard, board::UpdateTextBox, board::SetLabelText, board::SetCountButton,

@@ -115,7 +115,7 @@ std::string describe(const AppCommand& c) {
           [](const command::StandardLayout& s) {
             return fmt::format("StandardLayout({})", docking::to_string(s.experience));
           },
-          [](const command::SelectTool& t) {
+          [](const board::SelectTool& t) {
             return fmt::format("Tool({})", static_cast<int>(t.tool));
           },
           [](const command::Area& a) {
@@ -243,7 +243,7 @@ constexpr std::pair<Action, AreaCommand> AREA_ACTIONS[] = {
 };
 
 std::optional<AppCommand> app_command_for(Action a) {
-  if (auto tool = board::tool_from_action(a)) return command::SelectTool{*tool};
+  if (auto tool = board::tool_from_action(a)) return board::SelectTool{*tool};
   switch (a) {
     case Action::ZoomIn:
       return command::Zoom{1};

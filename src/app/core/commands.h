@@ -109,10 +109,6 @@ struct StandardLayout {
   docking::Experience experience = docking::Experience::advanced;
   bool operator==(const StandardLayout&) const = default;
 };
-struct SelectTool {
-  board::Tool tool = board::Tool::Play;
-  bool operator==(const SelectTool&) const = default;
-};
 struct Area {
   AreaCommand command = AreaCommand::ResetLayout;
   bool operator==(const Area&) const = default;
@@ -127,7 +123,7 @@ struct EngineSetup {
 
 using AppCommand =
     std::variant<command::Plain, command::Zoom, command::PlayAs, command::StandardLayout,
-                 command::SelectTool, command::Area, command::EngineSetup>;
+                 board::SelectTool, command::Area, command::EngineSetup>;
 
 // For logs: "Save", "Zoom(+1)", "PlayAs(white)", "Tool(3)", "Area(12)", "EngineSetup(4)".
 std::string describe(const AppCommand& c);

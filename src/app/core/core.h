@@ -203,9 +203,9 @@ class Core {
   // A command of the open game's room (app/session/room.h), as `apply` routes it there
   // (app_session.cpp).
   void apply_session(const session::Command& command);
-  // A click on a board with the tool in hand, at a screen position of the board's geometry; Shift
-  // held or not. The one handler of every board click (app_board.cpp).
-  void board_click(const game::BoardGeometry& geometry, bool shift, game::ScreenPos at);
+  // What the board room is handed: the open game's room and its Needs, the notices, the
+  // settings, the guess quiz's take of a click, the engine's colour (app_board.cpp).
+  board::Needs board_needs();
   // Everything typed into the editors committed to the game: the Game Info form, the comment
   // editor, the node's properties, then the comment draft (the room's).
   void commit_pending_edits();
@@ -328,9 +328,6 @@ class Core {
   [[nodiscard]] const std::optional<std::string>& search_path() const { return search_path_; }
   [[nodiscard]] const std::string& instance() const { return instance_; }
   [[nodiscard]] bool holds_data_folder() const { return data_lock_.held(); }
-  [[nodiscard]] BoardInteraction interaction() const { return interaction_; }
-  [[nodiscard]] std::optional<board::Tool> active_tool() const { return active_tool_; }
-  [[nodiscard]] std::optional<board::Tool> kept_tool() const { return kept_tool_; }
   [[nodiscard]] std::uint64_t repaints() const { return repaints_; }
   [[nodiscard]] std::uint64_t frame() const { return frame_; }
   // The App's clock (the injected one in tests).
@@ -371,8 +368,6 @@ class Core {
   void warn_request_not_sent(const session::RequestError& e);
   docking::BoardView* key_board_leaf_view();
   void set_guess_mode(bool on);
-  void set_board_interaction(BoardInteraction interaction);
-  void select_tool(std::optional<board::Tool> tool);
   void run_plain(PlainCommand c);
   // The groups of run_plain (app_commands.cpp): true when the command is of the group.
   bool run_file_command(PlainCommand c);
@@ -515,10 +510,6 @@ class Core {
   FrameBookkeeping frame_book_;
 
   bool analysis_busy_ = false;
-  BoardInteraction interaction_ = BoardInteraction::Plain;
-  std::optional<board::Tool> active_tool_;
-  std::optional<board::Tool> kept_tool_;
-  std::uint32_t drag_counter_ = 0;
 
   // The analysis modes: the running mode, the visit limit, autoplay and the quiz's step.
   modes::Modes modes_;

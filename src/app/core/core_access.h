@@ -71,9 +71,6 @@ class Inside {
 
   // ---- Node selection and edits --------------------------------------------------------------
   void select_node(game::NodeKey key) { session_room().select_node(key, core_->session_needs()); }
-  void board_click(const game::BoardGeometry& geometry, bool shift, game::ScreenPos at) {
-    core_->board_click(geometry, shift, std::move(at));
-  }
   void board_bookkeeping() { core_->board_bookkeeping(); }
   void delete_current_node() { session_room().delete_current_node(core_->session_needs()); }
   void play_at(std::optional<game::Point> point) {
@@ -131,6 +128,7 @@ class Inside {
   [[nodiscard]] docking::BoardView& key_board_view() { return core_->key_board_view(); }
   [[nodiscard]] States& states_mut() { return core_->states_mut(); }
   [[nodiscard]] board::Board& board() { return core_->board_; }
+  [[nodiscard]] board::Needs board_needs() { return core_->board_needs(); }
   // The questions room itself, for the Core's helpers and tests that set its state up.
   [[nodiscard]] questions::Questions& questions() { return core_->questions_; }
   [[nodiscard]] questions::Needs questions_needs() { return core_->questions_needs(); }

@@ -81,8 +81,7 @@ void reapply(Inside app, const settings::Settings& before, Step& step) {
   }
   platform::crash_report::set_crash_reports_allowed(s.privacy.crash_reports.value_or(false));
   const board::BoardDrawTheme board = board::board_theme_from_settings(s.display);
-  if (!(app.view().board().states().board_draw_theme == board))
-    app.board().states_mut().board_draw_theme = board;
+  if (!(app.view().board().states().board_draw_theme == board)) app.board().set_draw_theme(board);
   step.interface_due = true;
   if (s.keys != before.keys) app.set_keymap(keymap::Keymap::from_settings(s.keys));
   // Budgets and query options when the engine's numbers changed; then the move classes.
@@ -183,7 +182,7 @@ void start(Inside app, const startup::Startup& startup, runtime::UiEventSender r
   const auto& s = app.view().settings();
   copy_update_cells(app, s);
   i18n::coordinates::set_style_setting(s.display.coordinates);
-  app.board().states_mut().board_draw_theme = board::board_theme_from_settings(s.display);
+  app.board().set_draw_theme(board::board_theme_from_settings(s.display));
   const std::string first(first_label_of(s.display.label_sequence));
   app.board().restart_labels(first);
 }

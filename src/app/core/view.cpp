@@ -72,11 +72,12 @@ std::optional<EngineProcess> View::engine_process() const {
 ModeFacts View::modes() const {
   const Core& a = *app_;
   const modes::Modes& m = a.modes_;
+  const board::Board& b = a.board_;
   return {m.mode(),           m.pass_counter(),   m.visit_multiplier(),
           m.limit_raised(),   m.autoplay_on(),    m.guess_mode(),
           m.vs_engine(),      m.quiz_pending(),   m.quiz_advance_pending(),
           m.quiz(),           m.hides_analysis(), a.findings_,
-          a.interaction(),    a.active_tool(),    a.kept_tool(),
+          b.interaction(),    b.active_tool(),    b.kept_tool(),
           a.viewed_line_end()};
 }
 Places View::places() const {

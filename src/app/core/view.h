@@ -147,7 +147,7 @@ struct ModeFacts {
   // The findings filter in force and the line's findings as the frame's refresh left them
   // (command::RefreshLineFindings).
   const findings::Findings& findings;
-  BoardInteraction interaction;
+  board::BoardInteraction interaction;
   std::optional<board::Tool> active_tool;
   std::optional<board::Tool> kept_tool;
   // The end of the line the moves are stepped along, when it is not the current node's own.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "app/board/board_tools.h"
 #include "app/board/count_score.h"
-#include "app/core/board_tools.h"
 
 namespace tavro::ui::board_area {
 namespace {
@@ -64,7 +64,7 @@ CountHover count_hover(const game::Board& board, const CountLayers& layers, game
   }
   if (stone) {
     const auto group =
-        shift ? board.chain(point) : app::core::board_tools::count_group(board, point);
+        shift ? board.chain(point) : app::board::board_tools::count_group(board, point);
     CountClick click;
     click.kill = !dead;
     click.shift = shift;

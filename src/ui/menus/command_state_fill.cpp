@@ -165,8 +165,8 @@ keymap::ModePart mode_part(const app::core::View& app) {
     m.active_tool = static_cast<keymap::Action>(static_cast<int>(keymap::Action::ToolPlay) +
                                                 static_cast<int>(*tool));
   }
-  m.region_mode = app.modes().interaction == app::core::BoardInteraction::Region;
-  m.exclude_region_mode = app.modes().interaction == app::core::BoardInteraction::Exclude;
+  m.region_mode = app.modes().interaction == app::board::BoardInteraction::Region;
+  m.exclude_region_mode = app.modes().interaction == app::board::BoardInteraction::Exclude;
   if (!m.active_tool && m.region_mode) m.active_tool = keymap::Action::Region;
   if (!m.active_tool && m.exclude_region_mode) m.active_tool = keymap::Action::ExcludeRegion;
   m.running = static_cast<keymap::AnalysisMode>(static_cast<std::uint8_t>(app.modes().mode));

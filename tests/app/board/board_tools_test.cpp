@@ -1,10 +1,10 @@
 // The board tools' rules that need no App: which drawing a click removes, what a Count click does
 // to the dead stones, and what each tool puts down.
-#include "app/core/board_tools.h"
+#include "app/board/board_tools.h"
 
 #include <gtest/gtest.h>
 
-namespace tavro::app::core::board_tools {
+namespace tavro::app::board::board_tools {
 namespace {
 using game::BoardPos;
 using game::Drawing;
@@ -78,9 +78,9 @@ TEST(ToolContents, ShiftSwapsTheSetupColours) {
 }
 
 }  // namespace
-}  // namespace tavro::app::core::board_tools
+}  // namespace tavro::app::board::board_tools
 
-namespace tavro::app::core::board_tools {
+namespace tavro::app::board::board_tools {
 namespace {
 TEST(CountGroup, RunsThroughItsOwnSpaceButNotThroughTheOthersTerritory) {
   // Two black stones joined by an empty point that touches no white stone; the white stone in
@@ -103,4 +103,4 @@ TEST(CountGroup, RunsThroughItsOwnSpaceButNotThroughTheOthersTerritory) {
   EXPECT_EQ(count_group(board, {3, 1}).size(), 6U);  // the white stone joins the wall below it
 }
 }  // namespace
-}  // namespace tavro::app::core::board_tools
+}  // namespace tavro::app::board::board_tools

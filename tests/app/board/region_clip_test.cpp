@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "app/board/input_state.h"
-#include "app/core/region_edits.h"
+#include "app/board/region_edits.h"
+#include "app/board/work.h"
 #include "app/core/states.h"
 #include "app/harness/harness.h"
 
@@ -160,18 +161,33 @@ class RegionEdits : public ::testing::Test {
     const auto& all = a->view().notices().items();
     return all.empty() ? "" : all.back().text.render();
   }
+  // The board room's steps on the App's board, as a region key and a drag's release carry them
+  // out.
+  void clip(board::RegionOp op, std::optional<Point> at) {
+    const board::Needs needs = a->board_needs();
+    board::board_edits::board_clipboard_action(work(needs), op, at);
+  }
+  void shift(std::span<const board::move_tool::Lifted> stones,
+             std::span<const std::size_t> selected, board::move_tool::Offset offset) {
+    const board::Needs needs = a->board_needs();
+    board::board_edits::shift_selection(work(needs), stones, selected, offset);
+  }
+  board::Work work(const board::Needs& needs) {
+    return board::Work{a->board().states_mut(), needs, a->view().modes().interaction,
+                       a->view().modes().active_tool};
+  }
 };
 
 TEST_F(RegionEdits, TransformsAreOneStepAndFailuresSayWhy) {
   open("(;GM[1]SZ[9]AB[aa])");
-  board_edits::board_clipboard_action(*a, board::RegionOp::QuarterTurn, std::nullopt);
+  clip(board::RegionOp::QuarterTurn, std::nullopt);
   EXPECT_EQ(rows()[0], "........X");
   EXPECT_EQ(steps(), 1U);
   a->perform(keymap::Action::Undo);
   EXPECT_EQ(rows()[0], "X........");
 
   open("(;GM[1]SZ[13:9]AB[aa])");
-  board_edits::board_clipboard_action(*a, board::RegionOp::QuarterTurn, std::nullopt);
+  clip(board::RegionOp::QuarterTurn, std::nullopt);
   EXPECT_EQ(steps(), 0U);
   EXPECT_EQ(last_notice(), "Only a square board turns that way");
 }
@@ -180,13 +196,13 @@ TEST_F(RegionEdits, CutPasteAndTheClipboard) {
   open("(;GM[1]SZ[9]AB[aa][bb]AW[cc])");
   ASSERT_TRUE(a->apply_edit(game::SetRegions{{{0, 0, 1, 1}}, {}, a->view().current_node()}));
   const auto before = steps();
-  board_edits::board_clipboard_action(*a, board::RegionOp::Cut, std::nullopt);
+  clip(board::RegionOp::Cut, std::nullopt);
   EXPECT_EQ(last_notice(), "Cut 2 stones");
   EXPECT_EQ(rows()[0], ".........");
   EXPECT_EQ(steps(), before + 1);
   EXPECT_TRUE(a->view().board().states().board_input.clipboard_has_stones);
   // Pasted under the pointer: the block becomes the one region, in one step.
-  board_edits::board_clipboard_action(*a, board::RegionOp::Paste, Point{5, 5});
+  clip(board::RegionOp::Paste, Point{5, 5});
   EXPECT_EQ(rows()[5], ".....X...");
   EXPECT_EQ(rows()[6], "......X..");
   EXPECT_EQ(a->view().game().regions(), (std::vector<PointRect>{{5, 5, 6, 6}}));
@@ -195,11 +211,11 @@ TEST_F(RegionEdits, CutPasteAndTheClipboard) {
   EXPECT_EQ(a->view().game().regions(), (std::vector<PointRect>{{0, 0, 1, 1}}));
   // A flip that moves nothing and leaves the regions records nothing.
   const auto now = steps();
-  board_edits::board_clipboard_action(*a, board::RegionOp::MirrorLeftRight, std::nullopt);
+  clip(board::RegionOp::MirrorLeftRight, std::nullopt);
   EXPECT_EQ(steps(), now);
   // Copy with one stone.
   ASSERT_TRUE(a->apply_edit(game::SetRegions{{{2, 2, 2, 2}}, {}, a->view().current_node()}));
-  board_edits::board_clipboard_action(*a, board::RegionOp::Copy, std::nullopt);
+  clip(board::RegionOp::Copy, std::nullopt);
   EXPECT_EQ(last_notice(), "Copied 1 stone");
 }
 
@@ -209,9 +225,9 @@ TEST_F(RegionEdits, ShiftingASelectionIsOneStepAndNoOffsetNone) {
   const auto before = steps();
   const std::vector<board::move_tool::Lifted> lifted{{0, 0, false}, {1, 0, true}};
   const std::vector<std::size_t> selected{0};
-  board_edits::shift_selection(*a, lifted, selected, {0, 0});
+  shift(lifted, selected, {0, 0});
   EXPECT_EQ(steps(), before);
-  board_edits::shift_selection(*a, lifted, selected, {1, 2});
+  shift(lifted, selected, {1, 2});
   EXPECT_EQ(steps(), before + 1);
   EXPECT_EQ(rows()[2], ".XO......");
   EXPECT_EQ(rows()[0], ".........");

@@ -23,8 +23,8 @@ TEST(Commands, EveryActionIsHandledByTheBoardOrBecomesAnAppCommand) {
       {Action::AutoMarkDead, app::core::command::Plain{app::core::PlainCommand::GuessDeadStones}},
       {Action::PlayAsWhite, app::core::command::PlayAs{game::Color::White}},
       {Action::LayoutDeveloper, app::core::command::StandardLayout{docking::Experience::developer}},
-      {Action::ToolSetupWhite, app::core::command::SelectTool{app::board::Tool::SetupWhite}},
-      {Action::ToolScore, app::core::command::SelectTool{app::board::Tool::Score}},
+      {Action::ToolSetupWhite, app::board::SelectTool{app::board::Tool::SetupWhite}},
+      {Action::ToolScore, app::board::SelectTool{app::board::Tool::Score}},
       {Action::SplitAreaHorizontal,
        app::core::command::Area{app::core::AreaCommand::SplitTopBottom}},
       {Action::AddTopRow, app::core::command::Area{app::core::AreaCommand::AddTopRow}},
@@ -151,11 +151,11 @@ TEST(Commands, WindowsRegionsToolsAndRequests) {
   tavro::app::harness::Harness h;
   auto& a = h.start();
   a.perform(Action::Region);
-  EXPECT_EQ(a.view().modes().interaction, app::core::BoardInteraction::Region);
+  EXPECT_EQ(a.view().modes().interaction, app::board::BoardInteraction::Region);
   a.perform(Action::ExcludeRegion);
-  EXPECT_EQ(a.view().modes().interaction, app::core::BoardInteraction::Exclude);
+  EXPECT_EQ(a.view().modes().interaction, app::board::BoardInteraction::Exclude);
   a.perform(Action::ExcludeRegion);
-  EXPECT_EQ(a.view().modes().interaction, app::core::BoardInteraction::Plain);
+  EXPECT_EQ(a.view().modes().interaction, app::board::BoardInteraction::Plain);
 
   // Engine & Model: opening fetches the catalogues, closing fetches nothing.
   if (a.view().questions().flags().engine_setup)

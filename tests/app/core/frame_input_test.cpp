@@ -194,7 +194,7 @@ TEST(FrameEscape, NeverReachesTheKeymapPastWhatHoldsTheKeyboard) {
 TEST(FrameEscape, PutsThePlayToolBackFromAnyOther) {
   for (auto tool : {app::board::Tool::Score, app::board::Tool::Label, app::board::Tool::Triangle}) {
     Keys k;
-    k.h.run(app::core::command::SelectTool{tool});
+    k.h.run(app::board::SelectTool{tool});
     auto out = Input{}.press("Escape").send(*k.a);
     EXPECT_FALSE(k.a->view().modes().active_tool.has_value() &&
                  *k.a->view().modes().active_tool != app::board::Tool::Play);
@@ -725,7 +725,7 @@ TEST(FrameLabel, TypedTextBecomesThePendingLabelInTheLabelStyle) {
   for (const auto& c : cases) {
     Keys k;
     k.a->change_settings([&](settings::Settings& s) { s.display.label_sequence = c.style; });
-    k.h.run(app::core::command::SelectTool{c.tool});
+    k.h.run(app::board::SelectTool{c.tool});
     Input i;
     for (const auto& t : c.typed) i.type(t);
     i.send(*k.a);

@@ -47,7 +47,7 @@ TEST(BoardAccessFrame, TheReaderWalksTheCellsAndActivatesOne) {
   EXPECT_NE(find(toolkit::Role::Cell, "E5, white stone, the last move"), nullptr);
 
   // With Add Black in hand the same action sets a stone up instead.
-  g.app().run_command(app::core::command::SelectTool{app::board::Tool::SetupBlack});
+  g.app().run_command(app::board::SelectTool{app::board::Tool::SetupBlack});
   g.frames(1);
   const auto* a1 = find(toolkit::Role::Cell, "A1");
   ASSERT_NE(a1, nullptr);

@@ -48,7 +48,7 @@ class CountOnTheBoard : public ::testing::Test {
   }
   app::core::Inside& app() { return g.app(); }
   void tool(Tool t) {
-    app().run_command(app::core::command::SelectTool{t});
+    app().run_command(app::board::SelectTool{t});
     g.frames(2);
   }
   const game::BoardGeometry& geometry() {

@@ -1,16 +1,15 @@
 // The drawing tools' drags: what a press grabs, what a finished drag makes, and whole drags
 // through frames (a new line, a rectangle resized or drawn anew, a shade moved, a pen stroke
 // dropped by a step away).
-#include "app/core/draw_drag.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "app/board/board_state.h"
+#include "app/board/draw_drag_steps.h"
+#include "app/board/text_box_steps.h"
+#include "app/board/text_drag_steps.h"
 #include "app/core/states.h"
-#include "app/core/text_box.h"
-#include "app/core/text_drag.h"
 #include "app/harness/harness.h"
 #include "i18n/localizer.h"
 #include "support/gui_harness.h"
@@ -21,7 +20,7 @@ namespace {
 using app::board::Tool;
 using game::BoardPos;
 using game::Drawing;
-namespace dd = app::core::draw_drag;
+namespace dd = app::board::draw_drag;
 namespace bd = app::board::draw_drag;
 namespace d = game::drawing;
 using gui_testing::GuiHarness;
@@ -111,7 +110,7 @@ class DrawDrags : public ::testing::Test {
   }
   app::core::Inside& app() { return g.app(); }
   void tool(Tool t) {
-    app().run_command(app::core::command::SelectTool{t});
+    app().run_command(app::board::SelectTool{t});
     g.frames(1);
   }
   toolkit::Vec2 at(float x, float y) {
@@ -197,7 +196,8 @@ TEST_F(DrawDrags, AShadeMovesAsAWholeAndAPenStrokeShowsUntilItsRelease) {
     g.frame();
   }
   ASSERT_TRUE(app().view().board().states().draw_drag.drag);
-  EXPECT_EQ(dd::shown_drawings(app().view(), node).size(), 2U);
+  EXPECT_EQ(dd::shown_drawings(app().view().game(), app().view().board().states(), node).size(),
+            2U);
   EXPECT_EQ(drawings().size(), 1U) << "nothing written before the release";
   app().perform(keymap::Action::StepBack);
   g.frames(1);
@@ -216,7 +216,8 @@ TEST_F(DrawDrags, ASwatchClickTakesUpTheLastDrawingToolAndItsColourDraws) {
   ASSERT_TRUE(g.click(toolkit::Role::Button, green)) << g.painter_text();
   g.frames(1);
   EXPECT_EQ(app().view().modes().active_tool, Tool::Arrow);
-  EXPECT_EQ(dd::color_in_force(app().view()), (game::Rgb{0x30, 0xb0, 0x50}));
+  EXPECT_EQ(dd::color_in_force(app().view().board().states(), app().view().settings()),
+            (game::Rgb{0x30, 0xb0, 0x50}));
   g.drag(at(1, 1), at(4, 4), 4);
   g.frames(1);
   ASSERT_EQ(drawings().size(), 1U);
@@ -235,7 +236,7 @@ TEST_F(DrawDrags, ASwatchClickTakesUpTheLastDrawingToolAndItsColourDraws) {
 // edits it (hidden from the board meanwhile), and emptying it removes the drawing. A blank new
 // box writes nothing.
 TEST_F(DrawDrags, TheTextBoxWritesEditsAndRemovesATextDrawing) {
-  namespace tb = app::core::text_box;
+  namespace tb = app::board::text_box;
   tool(Tool::Text);
   const auto before = steps();
   g.click_at(at(4, 4));
@@ -260,7 +261,9 @@ TEST_F(DrawDrags, TheTextBoxWritesEditsAndRemovesATextDrawing) {
   const auto& box = app().view().board().states().text_box.box;
   ASSERT_TRUE(box);
   EXPECT_EQ(box->text, "hi");
-  EXPECT_TRUE(dd::shown_drawings(app().view(), app().view().current_node()).empty())
+  EXPECT_TRUE(dd::shown_drawings(app().view().game(), app().view().board().states(),
+                                 app().view().current_node())
+                  .empty())
       << "the box shows it";
   g.press("Backspace");
   g.frames(2);
@@ -291,7 +294,7 @@ TEST_F(DrawDrags, TheTextBoxWritesEditsAndRemovesATextDrawing) {
 // The Move tool carries a text drawing pressed on: shown where it is carried, written at the
 // release as one step, on whole points while Shift is held; a text changed meanwhile is left.
 TEST_F(DrawDrags, TheMoveToolCarriesATextDrawing) {
-  namespace td = app::core::text_drag;
+  namespace td = app::board::text_drag;
   const auto node = app().view().current_node();
   const Drawing ko{d::Text{{}, {6, 2}, "Ko"}};
   ASSERT_TRUE(app().apply_edit(game::SetDrawings{node, {ko}}));
@@ -321,7 +324,7 @@ TEST_F(DrawDrags, TheMoveToolCarriesATextDrawing) {
   ASSERT_TRUE(app().view().board().states().text_drag.drag);
   EXPECT_EQ(g.ui().cursor(), toolkit::Cursor::Grabbing);
   EXPECT_EQ(text_at(), (BoardPos{6, 2})) << "nothing written before the release";
-  const auto shown = dd::shown_drawings(app().view(), node);
+  const auto shown = dd::shown_drawings(app().view().game(), app().view().board().states(), node);
   ASSERT_EQ(shown.size(), 1U);
   EXPECT_NEAR(std::get<d::Text>(shown[0].shape).at.x, 3.4F, 0.05F);
   g.push(toolkit::PointerButtonEvent{

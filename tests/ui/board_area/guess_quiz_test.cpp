@@ -307,7 +307,7 @@ TEST(GuessQuiz, TheBoardMarksTheGuessTheBestAndTheGamesMove) {
   EXPECT_EQ(faint[0].stroke, (toolkit::Color{68, 43, 104, 115}));
 
   // With the Count tool in hand the board marks nothing for the quiz.
-  s.app().run_command(app::core::command::SelectTool{app::board::Tool::Score});
+  s.app().run_command(app::board::SelectTool{app::board::Tool::Score});
   EXPECT_FALSE(quiz_marks(s.app().view(), s.app().view().current_node()).has_value());
 }
 

@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider in(data, size);
   const std::size_t begin = b.steps();
   for (int step = 0; step < 40 && in.remaining_bytes() > 0; ++step) {
-    b.app().run_command(tavro::app::core::command::SelectTool{
+    b.app().run_command(tavro::app::board::SelectTool{
         TOOLS[in.ConsumeIntegralInRange<std::size_t>(0, std::size(TOOLS) - 1)]});
     b.g.frames(1);
     const bool with_shift = in.ConsumeBool();
@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(b.app().view().game().board_at(b.app().view().current_node()) != nullptr,
           "the position is legal");
   }
-  b.app().run_command(tavro::app::core::command::SelectTool{Tool::Play});
+  b.app().run_command(tavro::app::board::SelectTool{Tool::Play});
   b.g.frames(1);
   b.app().commit_pending_edits();
   // Undo takes back the newest step, of the record or of the layout (a drag from a corner may

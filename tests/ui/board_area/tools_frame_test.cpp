@@ -34,7 +34,7 @@ class BoardTools : public ::testing::Test {
   }
   app::core::Inside& app() { return g.app(); }
   void tool(Tool t) {
-    app().run_command(app::core::command::SelectTool{t});
+    app().run_command(app::board::SelectTool{t});
     g.frames(1);
   }
   const game::BoardGeometry& geometry() {

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "app/board/board_state.h"
+#include "app/board/text_box_steps.h"
 #include "app/core/states.h"
-#include "app/core/text_box.h"
 #include "app/harness/harness.h"
 #include "docking/tree.h"
 #include "i18n/localizer.h"
@@ -159,8 +159,8 @@ TEST_F(TextMenu, WithoutASelectionOnlyPasteAndSelectAllAndUndoIsTheGames) {
 
 // The box typed into on the board: its menu acts on it, and the box stays open for the text.
 TEST_F(TextMenu, TheBoardsTextBoxCutsWhatItSelects) {
-  namespace tb = app::core::text_box;
-  g.app().run_command(app::core::command::SelectTool{app::board::Tool::Text});
+  namespace tb = app::board::text_box;
+  g.app().run_command(app::board::SelectTool{app::board::Tool::Text});
   g.frames(1);
   const auto& geo = *g.ui_states().dock.board_pointer.key_geometry;
   const auto p = geo.to_screen(4, 4);

@@ -287,7 +287,7 @@ TEST_F(Bar, APresetsAltChordRunsInsteadOfOpeningAMenu) {
   g.press("Alt+G");
   g.frame();
   EXPECT_FALSE(g.ui().popup_open());
-  EXPECT_EQ(g.app().view().modes().interaction, app::core::BoardInteraction::Exclude);
+  EXPECT_EQ(g.app().view().modes().interaction, app::board::BoardInteraction::Exclude);
 }
 
 TEST_F(Bar, F10AndAltAloneOpenTheFirstMenuOrClosePopups) {

@@ -263,7 +263,7 @@ TEST(EscapeThroughTheFrame, OneThingAtATimeNearestFirstThenTheKeymap) {
   b.press("A");
   ASSERT_EQ(a.view().modes().mode, app::core::AnalysisMode::Deeper);
   a.post_notice(app::core::NoticeKind::Error, notices::message("files-save-failed", {}));
-  b.g.harness().run(app::core::command::SelectTool{app::board::Tool::Move});
+  b.g.harness().run(app::board::SelectTool{app::board::Tool::Move});
   auto& tree = a.windows().main_tree();
   tree.toggle_maximize(tree.leaves().front());
   ASSERT_TRUE(tree.zoomed());

@@ -1,8 +1,8 @@
 #include "ui/panels/board/board_actions.h"
 
-#include "app/core/draw_drag.h"
+#include "app/board/draw_drag_steps.h"
+#include "app/board/text_drag_steps.h"
 #include "app/core/states.h"
-#include "app/core/text_drag.h"
 #include "app/core/view.h"
 #include "ui/board/layers.h"
 
@@ -61,9 +61,9 @@ std::optional<std::size_t> text_drawing_at(const app::core::View& app,
 
 BoardCursor cursor_for(const app::core::View& app, const ui::board::paint::TextMeasure& measure,
                        const game::BoardGeometry& geometry, std::optional<game::ScreenPos> pointer,
-                       app::core::board_input::HeldKeys held) {
-  using app::core::board_input::Answerer;
-  const auto [answerer, tool] = app::core::board_input::answer_for(app, held);
+                       app::board::board_input::HeldKeys held) {
+  using app::board::board_input::Answerer;
+  const auto [answerer, tool] = app::board::board_input::answer_for(app.board(), held);
   if (answerer == Answerer::Move) return move_cursor(app, measure, geometry, pointer);
   if (answerer == Answerer::Draw) return draw_cursor(app, tool, geometry, pointer);
   return BoardCursor::Unchanged;

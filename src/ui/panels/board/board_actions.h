@@ -3,9 +3,9 @@
 // without changing anything: the cursor the tool asks for over the board, and the text drawing
 // under a point (the Move tool carries it; its box is measured as the board paints it).
 //
-// Not here: what the pointer does (app/core/board_input.h, carried out by the App).
+// Not here: what the pointer does (app/board/board_input.h, carried out by the App).
 //
-// What the pointer does is the App's (app/core/board_input.h): the area hands it the click, the
+// What the pointer does is the App's (app/board/board_input.h): the area hands it the click, the
 // drag's steps and the secondary click as commands.
 //
 //   gui::set_cursor_of(board::cursor_for(app, measure, geometry, pointer, held));
@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/core/board_input.h"
+#include "app/board/board_input.h"
 #include "game/geometry.h"
 #include "ui/board/text.h"
 
@@ -42,7 +42,7 @@ enum class BoardCursor : std::uint8_t {
 // arrows over a drawing a drag would move or pull.
 BoardCursor cursor_for(const app::core::View& app, const ui::board::paint::TextMeasure& measure,
                        const game::BoardGeometry& geometry, std::optional<game::ScreenPos> pointer,
-                       app::core::board_input::HeldKeys held);
+                       app::board::board_input::HeldKeys held);
 
 // The topmost text drawing of the current node whose box on the screen holds the point, edges
 // included.

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/board/board_input.h"
 #include "app/board/board_state.h"
+#include "app/board/board_tools.h"
+#include "app/board/draw_drag_steps.h"
 #include "app/board/region_drag_state.h"
-#include "app/core/board_input.h"
-#include "app/core/board_tools.h"
-#include "app/core/draw_drag.h"
+#include "app/board/text_drag_steps.h"
 #include "app/core/states.h"
-#include "app/core/text_drag.h"
 #include "app/core/theme_preview_state.h"
 #include "app/session/explore.h"
 #include "app/session/line_requests_state.h"
@@ -76,13 +76,13 @@ bool inside(const toolkit::Rect& r, game::ScreenPos p) {
   return p.x >= r.min.x && p.x <= r.max.x && p.y >= r.min.y && p.y <= r.max.y;
 }
 
-app::core::board_input::ClickModifiers modifiers() {
+app::board::board_input::ClickModifiers modifiers() {
   const toolkit::Io io = toolkit::io();
   return {.shift = io.key_shift(), .alt = io.key_alt(), .command = io.key_ctrl()};
 }
 
 // The keys held now (Alt or Ctrl held draws regions with any tool).
-app::core::board_input::HeldKeys held_keys() {
+app::board::board_input::HeldKeys held_keys() {
   const toolkit::Modifiers held = toolkit::held_modifiers();
   return {.alt = held.alt, .ctrl = held.ctrl};
 }
@@ -473,8 +473,9 @@ void paint_board_area(toolkit::Painter& painter, toolkit::Context& ui, const app
   const auto position = g.board_at(record.node);
   const auto& display = app.settings().display;
   const auto& settings = app.settings().analysis;
+  // With a drag under way.
   const auto drawings =
-      app::core::draw_drag::shown_drawings(app, record.node);  // with a drag under way
+      app::board::draw_drag::shown_drawings(app.game(), app.board().states(), record.node);
   ui::board::BoardPaintInput in =
       paint_input(ui, app, view, record, style, position.get(), drawings);
 
@@ -782,24 +783,24 @@ class CommandedActions {
       : app_(app), commands_(commands), measure_(std::move(measure)) {}
 
   void click(const game::BoardGeometry& geometry, game::ScreenPos at,
-             app::core::board_input::ClickModifiers modifiers) {
-    commands_.push(app::core::command::BoardClick{geometry, at, modifiers, held_keys(),
-                                                  toolkit::primary_double_clicked()});
+             app::board::board_input::ClickModifiers modifiers) {
+    commands_.push(app::board::BoardClick{geometry, at, modifiers, held_keys(),
+                                          toolkit::primary_double_clicked()});
   }
-  void drag(const game::BoardGeometry& geometry, const app::core::board_input::DragEvent& event) {
+  void drag(const game::BoardGeometry& geometry, const app::board::board_input::DragEvent& event) {
     const auto held = held_keys();
     std::optional<std::size_t> text_at_press;
-    if (event.phase == app::core::board_input::DragPhase::Started && event.press_origin &&
+    if (event.phase == app::board::board_input::DragPhase::Started && event.press_origin &&
         measure_ &&
-        app::core::board_input::answer_for(app_, held).answerer ==
-            app::core::board_input::Answerer::Move)
+        app::board::board_input::answer_for(app_.board(), held).answerer ==
+            app::board::board_input::Answerer::Move)
       text_at_press = board::text_drawing_at(app_, geometry, measure_, *event.press_origin);
-    commands_.push(app::core::command::BoardDrag{geometry, event, held, text_at_press});
+    commands_.push(app::board::BoardDrag{geometry, event, held, text_at_press});
   }
   void secondary_click(const game::BoardGeometry* geometry, std::optional<game::ScreenPos> at) {
     std::optional<game::BoardGeometry> laid;
     if (geometry != nullptr) laid = *geometry;
-    commands_.push(app::core::command::BoardSecondaryClick{laid, at});
+    commands_.push(app::board::BoardSecondaryClick{laid, at});
   }
   [[nodiscard]] board::BoardCursor cursor(const game::BoardGeometry& geometry,
                                           std::optional<game::ScreenPos> pointer) const {
@@ -941,7 +942,7 @@ void route_pointer(BoardAreaCall& call, const BoardPointer& pointer,
   } else if (press_on_notice) {
     // The notice takes the whole press: nothing reaches the board under it.
   } else if (pointer.over || active || deactivated) {
-    using app::core::board_input::DragPhase;
+    using app::board::board_input::DragPhase;
     if (hovered) wheel_through_game(call);
     if (primary_click && pointer.at) actions.click(geometry, *pointer.at, modifiers());
     // A middle click keeps the candidate's line under it as a variation; a secondary click
@@ -969,7 +970,7 @@ void route_pointer(BoardAreaCall& call, const BoardPointer& pointer,
   }
   // A drag whose release this area never saw ends without a click.
   if (dragging && !active && !toolkit::is_mouse_down(toolkit::MouseButton::Left))
-    call.commands.push(app::core::command::EndUnseenBoardDrag{});
+    call.commands.push(app::board::EndUnseenBoardDrag{});
   // Cursor: the pointing hand over the notice, else what the tool asks for.
   if (hovered && pointer.at) {
     if (notice && inside(*notice, *pointer.at))
@@ -1027,7 +1028,7 @@ void paint_count_outline(toolkit::Painter& painter, const game::Game& game,
   if (p && position && position->at(*p) != 0) {
     const auto stones = toolkit::io().key_shift()
                             ? position->chain(*p)
-                            : app::core::board_tools::count_group(*position, *p);
+                            : app::board::board_tools::count_group(*position, *p);
     std::vector<std::uint16_t> packed;
     packed.reserve(stones.size());
     for (auto q : stones) packed.push_back(static_cast<std::uint16_t>(q.x | (q.y << 8)));

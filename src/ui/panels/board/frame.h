@@ -2,7 +2,7 @@
 // ui/panels/board/frame.h: one frame of one board area.
 //
 // Not here: the board's arithmetic (logic.h), the painters (ui/board), what the pointer's commands
-// do (app/core/board_input.h).
+// do (app/board/board_input.h).
 //
 // The body of every area whose panel is the board: it lays the board out in the area, claims the
 // keyboard when the pointer is over it (or when it is the first board drawn), routes the pointer

@@ -3,7 +3,7 @@
 // frame draws with, the board's geometry in its rectangle, which area keys act on, the wheel's
 // steps.
 //
-// Not here: the drawing (frame.h), the tool logic (app/core/board_input.h).
+// Not here: the drawing (frame.h), the tool logic (app/board/board_input.h).
 //
 //   auto view = board_frame::frame_view(saved, count_tool);
 //   auto geometry = board_frame::layout_board(board_rect, 19, 19, view);

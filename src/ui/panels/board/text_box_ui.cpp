@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "app/board/text_box_steps.h"
 #include "app/core/states.h"
-#include "app/core/text_box.h"
 #include "i18n/localizer.h"
 #include "ui/board/layers.h"
 #include "ui/toolkit/imm.h"
@@ -22,7 +22,7 @@ void text_box_ui(toolkit::Context& ui, const app::core::View& app, app::core::Co
   if (!box->area) box->area = area_id;
   if (*box->area != area_id) return;
   if (box->node != app.current_node() || app.modes().active_tool != app::board::Tool::Text) {
-    commands.push(app::core::command::CommitTextBox{});
+    commands.push(app::board::CommitTextBox{});
     return;
   }
   // The text's place, widened by 0.3 cell each side, and at least three cells wide for typing.
@@ -61,7 +61,7 @@ void text_box_ui(toolkit::Context& ui, const app::core::View& app, app::core::Co
   const bool lost = box->focused && !active && !menu;
   if (active) box->focused = true;
   commands.push(app::board::UpdateTextBox{*box});
-  if (entered || lost) commands.push(app::core::command::CommitTextBox{});
+  if (entered || lost) commands.push(app::board::CommitTextBox{});
 }
 
 }  // namespace tavro::ui::panels::board

@@ -1,8 +1,8 @@
 #pragma once
 // ui/panels/board/text_box_ui.h: the board's text box shown on the area that claimed it.
 //
-// Not here: the text box's record and its commit (app/core/text_box.h), the text drawing's painting
-// (ui/board/markup.h).
+// Not here: the text box's record and its commit (app/board/text_box_steps.h), the text drawing's
+// painting (ui/board/markup.h).
 //
 // Every frame of a board area: a box without an area is claimed by it; on its area the box shows
 // a text field over the text's place, focused on its first frame, in the drawing's colour on a

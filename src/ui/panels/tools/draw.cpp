@@ -4,12 +4,12 @@
 
 #include <vector>
 
+#include "app/board/board_tools.h"
 #include "app/board/count_state.h"
+#include "app/board/draw_drag_steps.h"
 #include "app/board/input_state.h"
 #include "app/board/label_text.h"
 #include "app/board/tool_hand.h"
-#include "app/core/board_tools.h"
-#include "app/core/draw_drag.h"
 #include "app/core/states.h"
 #include "ui/panels/tools/rules.h"
 #include "ui/panels/tools/shelf.h"
@@ -42,7 +42,7 @@ void tools_body(kit::BodyContext& body) {
     if (const auto c = settings::parse_hex_color(text)) recent.push_back({c->r, c->g, c->b});
   in.palette = palette;
   in.recent = recent;
-  in.color = app::core::draw_drag::color_in_force(app);
+  in.color = app::board::draw_drag::color_in_force(app.board().states(), app.settings());
 
   // The shelf scrolls when the area is shorter than it.
   toolkit::set_cursor_screen_pos({body.rect.min.x, body.rect.min.y});
@@ -90,7 +90,7 @@ void tools_body(kit::BodyContext& body) {
   if (out.color) {
     // A colour chosen with another tool in hand takes up the drawing tool last held.
     body.commands.push(app::board::SetDrawColor{*out.color});
-    if (!app::core::board_tools::is_drawing_tool(in.in_hand))
+    if (!app::board::board_tools::is_drawing_tool(in.in_hand))
       body.outcome.actions.push_back(tool_action(app.board().states().tool_hand.last_drawing));
   }
 }

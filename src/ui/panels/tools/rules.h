@@ -3,7 +3,7 @@
 // and in groups, how a group is cut into rows and the column count an area's width gives. What
 // a tool button's click puts in hand is the App's (app/core/tool_hand.h).
 //
-// Not here: the drawing (shelf.h), what a tool does (app/core/board_input.h, tool_hand.h).
+// Not here: the drawing (shelf.h), what a tool does (app/board/board_input.h, tool_hand.h).
 //
 //   const auto columns = tool_shelf::column_count(area_width);   // 1..7
 //   for (const auto& group : tool_shelf::shelf_groups()) ...

@@ -6,7 +6,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "app/core/board_tools.h"
+#include "app/board/board_tools.h"
 #include "i18n/generation.h"
 #include "i18n/localizer.h"
 #include "ui/menus/menu_rows.h"
@@ -62,9 +62,9 @@ bool lit(const ShelfItem& item, const ShelfInput& in) {
       return item.tool == in.in_hand;
     case K::Command:
       return (item.action == keymap::Action::Region &&
-              in.interaction == app::core::BoardInteraction::Region) ||
+              in.interaction == app::board::BoardInteraction::Region) ||
              (item.action == keymap::Action::ExcludeRegion &&
-              in.interaction == app::core::BoardInteraction::Exclude);
+              in.interaction == app::board::BoardInteraction::Exclude);
     case K::Transform:
       return false;
   }
@@ -390,7 +390,7 @@ ShelfOutcome shelf_body(toolkit::Context& ui, const ShelfInput& in, std::string&
   std::vector<game::Rgb> palette(in.palette.begin(), in.palette.end());
   std::vector<game::Rgb> recent(in.recent.begin(), in.recent.end());
   game::Rgb colour = in.color;
-  const bool drawing = app::core::board_tools::is_drawing_tool(in.in_hand);
+  const bool drawing = app::board::board_tools::is_drawing_tool(in.in_hand);
   bool palette_changed = false, recent_changed = false;
   bool set = swatch_rows(ui, palette, colour, drawing, "palette-swatch", columns, palette_changed);
   set = swatch_rows(ui, recent, colour, drawing, "recent-swatch", columns, recent_changed) || set;

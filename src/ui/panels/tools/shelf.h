@@ -34,7 +34,7 @@ namespace tavro::ui::panels::tools {
 
 struct ShelfInput {
   app::board::Tool in_hand = app::board::Tool::Play;
-  app::core::BoardInteraction interaction = app::core::BoardInteraction::Plain;
+  app::board::BoardInteraction interaction = app::board::BoardInteraction::Plain;
   settings::LabelSequence sequence = settings::LabelSequence::Upper;
   std::span<const keymap::KeyBinding> bindings;
   bool region_drawn = false;  // an analysis region or exclusion is drawn

@@ -66,7 +66,7 @@ void draw(toolkit::Context& ui, const app::core::View& app, app::core::CommandSi
       false);
   if (choice != count.choice) commands.push(app::board::SetCountChoice{choice});
   if (!open) {
-    commands.push(app::core::command::SelectTool{app::board::Tool::Score});
+    commands.push(app::board::SelectTool{app::board::Tool::Score});
     return;
   }
   if (actions && !actions->empty()) commands.push(app::core::command::ApplyAreaActions{*actions});

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/board/draw_drag_steps.h"
 #include "app/board/label_text.h"
-#include "app/core/draw_drag.h"
 #include "app/core/states.h"
 #include "i18n/language.h"
 #include "i18n/localizer.h"
@@ -40,7 +40,10 @@ class Palette : public ::testing::Test {
     g.frames(3);
   }
   Tool in_hand() { return g.app().view().modes().active_tool.value_or(Tool::Play); }
-  game::Rgb colour() { return app::core::draw_drag::color_in_force(g.app().view()); }
+  game::Rgb colour() {
+    return app::board::draw_drag::color_in_force(g.app().view().board().states(),
+                                                 g.app().view().settings());
+  }
   const settings::DisplaySection& display() { return g.app().view().settings().display; }
   const ui::toolkit::AccessNode* swatch(std::string_view hex) {
     return g.find(ui::toolkit::Role::Button, "Color " + std::string(hex));

@@ -1,4 +1,4 @@
-#include "app/core/region_edits.h"
+#include "app/board/region_edits.h"
 
 #include <algorithm>
 #include <string>
@@ -7,49 +7,48 @@
 
 #include "app/board/input_state.h"
 #include "app/board/moved_stones.h"
-#include "app/core/core_access.h"
-#include "app/core/states.h"
+#include "app/board/work.h"
 #include "notices/notices.h"
 
-namespace tavro::app::core::board_edits {
+namespace tavro::app::board::board_edits {
 namespace {
 
-void warn(Inside app, const char* id) {
-  app.post_notice(notices::NoticeKind::Warning, notices::message(id));
+void warn(const Work& work, const char* id) {
+  work.post_notice(notices::NoticeKind::Warning, notices::message(id));
 }
 
-void take_clip(Inside app, std::optional<board::StoneClip> clip, const char* verb) {
+void take_clip(const Work& work, std::optional<board::StoneClip> clip, const char* verb) {
   const std::size_t count = clip ? clip->stones.size() : 0;
   const bool made = clip.has_value();
-  app.board().states_mut().stone_clip.clip = std::move(clip);
-  app.board().states_mut().board_input.clipboard_has_stones = made;
+  work.states.stone_clip.clip = std::move(clip);
+  work.states.board_input.clipboard_has_stones = made;
   if (made)
-    app.post_notice(notices::NoticeKind::Info,
-                    notices::message("board-notice-stones-clipped",
-                                     {{"verb", verb}, {"count", std::to_string(count)}}));
+    work.post_notice(notices::NoticeKind::Info,
+                     notices::message("board-notice-stones-clipped",
+                                      {{"verb", verb}, {"count", std::to_string(count)}}));
 }
 
 std::uint8_t clamp_coord(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); }
 
 }  // namespace
 
-void apply_region_edit(Inside app, game::NodeKey node, const board::RegionEdit& edit) {
-  const auto& g = app.view().game();
+void apply_region_edit(const Work& work, game::NodeKey node, const board::RegionEdit& edit) {
+  const auto& g = work.game();
   std::vector<game::Command> steps;
   if (edit.regions && (*edit.regions != g.regions() || edit.exclusions != g.exclusions()))
     steps.emplace_back(game::SetRegions{*edit.regions, edit.exclusions, node});
   if (!edit.changes.empty()) steps.emplace_back(game::SetStones{node, edit.changes});
   if (steps.empty()) return;
   if (steps.size() == 1) {
-    app.apply_edit(std::move(steps.front()));
+    work.apply_edit(std::move(steps.front()));
   } else {
-    app.apply_edit(game::Batch{std::move(steps)});
+    work.apply_edit(game::Batch{std::move(steps)});
   }
 }
 
-void board_clipboard_action(Inside app, board::RegionOp op, std::optional<game::Point> at) {
-  const auto& g = app.view().game();
-  const auto node = app.view().current_node();
+void board_clipboard_action(const Work& work, board::RegionOp op, std::optional<game::Point> at) {
+  const auto& g = work.game();
+  const auto node = work.current_node();
   if (!g.is_attached(node)) return;
   const auto board = g.board_at(node);
   if (!board) return;
@@ -63,29 +62,29 @@ void board_clipboard_action(Inside app, board::RegionOp op, std::optional<game::
     case board::RegionOp::SwapColors: {
       auto edit = board::region_clip::transform(*board, regions, exclusions, op);
       if (edit) {
-        apply_region_edit(app, node, *edit);
+        apply_region_edit(work, node, *edit);
       } else if (edit.error() == board::TransformError::IntoExclusion) {
-        warn(app, "board-notice-transform-into-exclusion");
+        warn(work, "board-notice-transform-into-exclusion");
       } else {
-        warn(app, regions.empty() ? "board-notice-transform-square"
-                                  : "board-notice-transform-does-not-fit");
+        warn(work, regions.empty() ? "board-notice-transform-square"
+                                   : "board-notice-transform-does-not-fit");
       }
       return;
     }
     case board::RegionOp::Copy:
-      take_clip(app, board::region_clip::copy(*board, regions, exclusions), "copied");
+      take_clip(work, board::region_clip::copy(*board, regions, exclusions), "copied");
       return;
     case board::RegionOp::Cut:
-      take_clip(app, board::region_clip::copy(*board, regions, exclusions), "cut");
+      take_clip(work, board::region_clip::copy(*board, regions, exclusions), "cut");
       [[fallthrough]];
     case board::RegionOp::Clear: {
       board::RegionEdit edit;
       edit.changes = board::region_clip::removal(*board, regions, exclusions);
-      apply_region_edit(app, node, edit);
+      apply_region_edit(work, node, edit);
       return;
     }
     case board::RegionOp::Paste: {
-      const auto& clip = app.view().board().states().stone_clip.clip;
+      const auto& clip = work.states.stone_clip.clip;
       if (!clip) return;
       game::Point anchor{clip->x, clip->y};
       if (at)
@@ -94,35 +93,34 @@ void board_clipboard_action(Inside app, board::RegionOp op, std::optional<game::
         anchor = {regions.front().x0, regions.front().y0};
       auto pasted = board::region_clip::paste(*board, *clip, anchor);
       if (!pasted) {
-        warn(app, "board-notice-paste-does-not-fit");
+        warn(work, "board-notice-paste-does-not-fit");
         return;
       }
       board::RegionEdit edit;
       edit.changes = std::move(pasted->changes);
       edit.regions = std::vector<game::PointRect>{pasted->target};
-      apply_region_edit(app, node, edit);
+      apply_region_edit(work, node, edit);
       return;
     }
   }
 }
 
-void take_region_ops(Inside app) {
-  const bool drawn = !app.view().game().regions().empty();
-  if (app.view().board().states().board_input.region_drawn != drawn)
-    app.board().states_mut().board_input.region_drawn = drawn;
-  if (app.view().board().states().board_input.region_ops.empty()) return;
+void take_region_ops(const Work& work) {
+  const bool drawn = !work.game().regions().empty();
+  if (work.states.board_input.region_drawn != drawn) work.states.board_input.region_drawn = drawn;
+  if (work.states.board_input.region_ops.empty()) return;
   std::vector<board::QueuedRegionOp> ops;
-  ops.swap(app.board().states_mut().board_input.region_ops);
-  for (const auto& op : ops) board_clipboard_action(app, op.op, op.at);
-  const bool after = !app.view().game().regions().empty();
-  app.board().states_mut().board_input.region_drawn = after;
+  ops.swap(work.states.board_input.region_ops);
+  for (const auto& op : ops) board_clipboard_action(work, op.op, op.at);
+  const bool after = !work.game().regions().empty();
+  work.states.board_input.region_drawn = after;
 }
 
-void shift_selection(Inside app, std::span<const board::move_tool::Lifted> stones,
+void shift_selection(const Work& work, std::span<const board::move_tool::Lifted> stones,
                      std::span<const std::size_t> selected, board::move_tool::Offset offset) {
   if (offset.dx == 0 && offset.dy == 0) return;
-  const auto& g = app.view().game();
-  const auto node = app.view().current_node();
+  const auto& g = work.game();
+  const auto node = work.current_node();
   std::vector<game::Command> steps;
   if (!selected.empty()) {
     std::vector<game::PointRect> regions = g.regions();
@@ -138,13 +136,13 @@ void shift_selection(Inside app, std::span<const board::move_tool::Lifted> stone
     steps.emplace_back(game::SetStones{node, board::move_tool::moved_stones_setup(stones, offset)});
   if (steps.empty()) return;
   if (steps.size() == 1)
-    app.apply_edit(std::move(steps.front()));
+    work.apply_edit(std::move(steps.front()));
   else
-    app.apply_edit(game::Batch{std::move(steps)});
+    work.apply_edit(game::Batch{std::move(steps)});
 }
 
-void set_analysis_region(Inside app, game::PointRect rect, bool additive) {
-  const auto& g = app.view().game();
+void set_analysis_region(const Work& work, game::PointRect rect, bool additive) {
+  const auto& g = work.game();
   const game::PointRect whole{0, 0, static_cast<std::uint8_t>(g.width() - 1),
                               static_cast<std::uint8_t>(g.height() - 1)};
   std::vector<game::PointRect> regions = g.regions();
@@ -159,11 +157,11 @@ void set_analysis_region(Inside app, game::PointRect rect, bool additive) {
   } else {
     regions = {rect};
   }
-  app.apply_edit(game::SetRegions{std::move(regions), {}, app.view().current_node()});
+  work.apply_edit(game::SetRegions{std::move(regions), {}, work.current_node()});
 }
 
-void add_exclusion(Inside app, game::PointRect rect) {
-  const auto& g = app.view().game();
+void add_exclusion(const Work& work, game::PointRect rect) {
+  const auto& g = work.game();
   std::vector<game::PointRect> exclusions = g.exclusions();
   const bool held = std::find(exclusions.begin(), exclusions.end(), rect) != exclusions.end();
   if (held && g.regions().empty()) return;
@@ -178,19 +176,19 @@ void add_exclusion(Inside app, game::PointRect rect) {
     }
   }
   if (!free_point) {
-    warn(app, "board-notice-exclusion-covers-all");
+    warn(work, "board-notice-exclusion-covers-all");
     return;
   }
-  app.apply_edit(game::SetRegions{{}, std::move(exclusions), app.view().current_node()});
+  work.apply_edit(game::SetRegions{{}, std::move(exclusions), work.current_node()});
 }
 
-void clear_regions(Inside app, bool exclusions_only) {
-  const auto& g = app.view().game();
+void clear_regions(const Work& work, bool exclusions_only) {
+  const auto& g = work.game();
   if (exclusions_only ? g.exclusions().empty() : g.regions().empty() && g.exclusions().empty())
     return;
   std::vector<game::PointRect> regions;
   if (exclusions_only) regions = g.regions();
-  app.apply_edit(game::SetRegions{std::move(regions), {}, app.view().current_node()});
+  work.apply_edit(game::SetRegions{std::move(regions), {}, work.current_node()});
 }
 
-}  // namespace tavro::app::core::board_edits
+}  // namespace tavro::app::board::board_edits

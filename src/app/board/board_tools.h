@@ -1,34 +1,33 @@
 #pragma once
-// app/core/board_tools.h: what a click or a stroke of each board tool does to the open document.
+// app/board/board_tools.h: what a click or a stroke of each board tool does to the open document.
 //
 // The board area turns its pointer into clicks and strokes (board_input.h) and hands them here
-// through Core::board_click and the stroke calls. Every change is one command of
+// through the room's one click handler and the stroke calls. Every change is one command of
 // the game model with one undo step: a whole stroke joins its later points to its first step.
 // The pure parts (the hit test of drawings, the dead-stone toggle, the tools' contents) are
-// below the edits and take no App.
+// below the edits and take no game room.
 //
-//   board_tools::tool_click(app, Tool::Triangle, {3, 3}, /*shift=*/false);
-//   board_tools::begin_stroke(app, geometry, Tool::SetupBlack, press, /*shift=*/true);
-//   board_tools::continue_stroke(app, geometry, pointer, /*stopped=*/false);
+//   board_tools::tool_click(work, Tool::Triangle, {3, 3}, /*shift=*/false);
+//   board_tools::begin_stroke(work, geometry, Tool::SetupBlack, press, /*shift=*/true);
+//   board_tools::continue_stroke(work, geometry, pointer, /*stopped=*/false);
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "app/core/commands.h"
+#include "app/board/tool.h"
 #include "game/board.h"
 #include "game/drawing.h"
 #include "game/geometry.h"
 #include "game/markup.h"
 #include "game/point.h"
 
-namespace tavro::app::core {
-class Core;
-class Inside;  // app/core/core_access.h
-}  // namespace tavro::app::core
+namespace tavro::app::board {
+struct Work;  // app/board/work.h
+}  // namespace tavro::app::board
 
-namespace tavro::app::core::board_tools {
+namespace tavro::app::board::board_tools {
 
 // ---- the tools ---------------------------------------------------------------------------------
 bool is_setup_tool(board::Tool tool);    // Add Black, Add White, Erase
@@ -61,29 +60,29 @@ std::vector<std::string> used_labels(const game::Markup& markup);
 // ---- clicks ------------------------------------------------------------------------------------
 // A click of a tool other than Play, on a board point (`point`) or, for the drawing tools, at a
 // fractional board position (`at`); Shift held or not.
-void tool_click(Inside app, board::Tool tool, std::optional<game::Point> point, game::BoardPos at,
-                bool shift);
+void tool_click(const Work& work, board::Tool tool, std::optional<game::Point> point,
+                game::BoardPos at, bool shift);
 // The setup edit of a point: `content` goes down, or the point empties when it already holds a
 // stone of that colour; nothing when nothing would change.
-void set_setup_stone(Inside app, game::Point point, std::uint8_t content);
+void set_setup_stone(const Work& work, game::Point point, std::uint8_t content);
 // Removes the same mark from the point, or sets it there (replacing another mark).
-void toggle_mark(Inside app, game::Point point, const game::Mark& mark);
+void toggle_mark(const Work& work, game::Point point, const game::Mark& mark);
 // The Label tool's click: removes a label (its text goes back into the label box), or places the
 // box's next free label and moves the box on.
-void place_label(Inside app, game::Point point);
+void place_label(const Work& work, game::Point point);
 // Marks the group (with Shift, the chain) dead, or alive again when the point is dead.
-void toggle_dead_chain(Inside app, game::Point point, bool shift);
+void toggle_dead_chain(const Work& work, game::Point point, bool shift);
 // Removes the current node's drawing at the index; past the end changes nothing.
-void remove_drawing(Inside app, std::size_t index);
+void remove_drawing(const Work& work, std::size_t index);
 
 // ---- strokes -----------------------------------------------------------------------------------
 // A primary drag of a setup or mark tool starts at the press origin; nothing starts off the
 // board (or, for Label, with an empty label box unless the stroke removes).
-void begin_stroke(Inside app, const game::BoardGeometry& geometry, board::Tool tool,
+void begin_stroke(const Work& work, const game::BoardGeometry& geometry, board::Tool tool,
                   game::ScreenPos press, bool shift);
 // Each frame of the drag: every point from the last position to the pointer changes; `stopped`
 // ends the stroke. A stroke whose node is no longer current is dropped.
-void continue_stroke(Inside app, const game::BoardGeometry& geometry,
+void continue_stroke(const Work& work, const game::BoardGeometry& geometry,
                      std::optional<game::ScreenPos> pointer, bool stopped);
 
-}  // namespace tavro::app::core::board_tools
+}  // namespace tavro::app::board::board_tools

@@ -1,27 +1,18 @@
-#include "app/core/draw_drag.h"
+#include "app/board/draw_drag_steps.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "app/core/core.h"
-#include "app/core/core_access.h"
-#include "app/core/states.h"
-#include "app/core/text_box.h"
-#include "app/core/text_drag.h"
+#include "app/board/board.h"
+#include "app/board/text_box_steps.h"
+#include "app/board/text_drag_steps.h"
+#include "app/board/work.h"
 #include "settings/settings.h"
 
-namespace tavro::app::core::draw_drag {
+namespace tavro::app::board::draw_drag {
 
 namespace {
-
-using board::Tool;
-using board::draw_drag::DrawDrag;
-using board::draw_drag::Edited;
-using board::draw_drag::finish;
-using board::draw_drag::grab;
-using board::draw_drag::PEN_STEP;
-using board::draw_drag::snapped;
 
 bool drawing_kind(board::Tool t) {
   return t == board::Tool::Pen || t == board::Tool::Line || t == board::Tool::Arrow ||
@@ -30,21 +21,21 @@ bool drawing_kind(board::Tool t) {
 
 }  // namespace
 
-game::Rgb color_in_force(const View& app) {
-  if (const auto& c = app.board().states().draw_color.color) return *c;
-  const auto palette = settings::drawing_palette(app.settings().display);
+game::Rgb color_in_force(const BoardStates& states, const settings::Settings& settings) {
+  if (const auto& c = states.draw_color.color) return *c;
+  const auto palette = settings::drawing_palette(settings.display);
   if (palette.empty()) return {};
   return {palette.front().r, palette.front().g, palette.front().b};
 }
 
-void begin(Inside app, board::Tool kind, game::BoardPos press, bool shift) {
+void begin(const Work& work, board::Tool kind, game::BoardPos press, bool shift) {
   if (!drawing_kind(kind)) return;
-  const game::Game& g = app.view().game();
-  const game::NodeKey node = app.view().current_node();
+  const game::Game& g = work.game();
+  const game::NodeKey node = work.current_node();
   DrawDrag drag;
   drag.node = node;
   drag.kind = kind;
-  drag.color = color_in_force(app.view());
+  drag.color = color_in_force(work.states, work.settings());
   const auto drawings = g.node(node).drawings();
   if (const auto hit = grab(drawings, kind, press)) {
     drag.edited = Edited{hit->first, drawings[hit->first], hit->second};
@@ -56,18 +47,18 @@ void begin(Inside app, board::Tool kind, game::BoardPos press, bool shift) {
     if (kind == board::Tool::Pen) drag.path.push_back(drag.start);
   }
   drag.present = drag.start;
-  app.board().states_mut().draw_drag.drag = std::move(drag);
+  work.states.draw_drag.drag = std::move(drag);
 }
 
-void follow(Inside app, std::optional<game::BoardPos> pointer, bool shift, bool stopped) {
-  std::optional<DrawDrag> drag = app.view().board().states().draw_drag.drag;
+void follow(const Work& work, std::optional<game::BoardPos> pointer, bool shift, bool stopped) {
+  std::optional<DrawDrag> drag = work.states.draw_drag.drag;
   if (!drag) return;
-  const game::NodeKey node = app.view().current_node();
+  const game::NodeKey node = work.current_node();
   if (drag->node != node) {
-    app.board().states_mut().draw_drag.drag.reset();
+    work.states.draw_drag.drag.reset();
     return;
   }
-  const game::Game& g = app.view().game();
+  const game::Game& g = work.game();
   const bool snap = shift && drag->kind != board::Tool::Pen;
   if (pointer && std::isfinite(pointer->x) && std::isfinite(pointer->y)) {
     if (drag->edited) {
@@ -84,10 +75,10 @@ void follow(Inside app, std::optional<game::BoardPos> pointer, bool shift, bool 
   }
   drag->snap = snap;
   if (!stopped) {
-    app.board().states_mut().draw_drag.drag = std::move(drag);
+    work.states.draw_drag.drag = std::move(drag);
     return;
   }
-  app.board().states_mut().draw_drag.drag.reset();
+  work.states.draw_drag.drag.reset();
   const auto item = finish(*drag);
   if (!item) return;
   auto drawings = g.node(node).drawings();
@@ -96,32 +87,33 @@ void follow(Inside app, std::optional<game::BoardPos> pointer, bool shift, bool 
     // A drawing changed or removed meanwhile is left as it is.
     if (e.index >= drawings.size() || !(drawings[e.index] == e.copy)) return;
     drawings[e.index] = *item;
-    app.apply_edit(game::SetDrawings{node, std::move(drawings)});
-    app.select_node(node);
+    work.apply_edit(game::SetDrawings{node, std::move(drawings)});
+    work.select_node(node);
     return;
   }
   drawings.push_back(*item);
-  if (!app.apply_edit(game::SetDrawings{node, std::move(drawings)})) return;
-  app.select_node(node);
+  if (!work.apply_edit(game::SetDrawings{node, std::move(drawings)})) return;
+  work.select_node(node);
   const game::Rgb c = item->color();
-  app.change_settings([&](settings::Settings& s) {
+  work.change_settings([&](settings::Settings& s) {
     settings::remember_drawing_color(s.display, settings::Color{c.r, c.g, c.b, 255});
   });
 }
 
-std::vector<game::Drawing> shown_drawings(const View& app, game::NodeKey node) {
-  auto drawings = app.game().node(node).drawings();
+std::vector<game::Drawing> shown_drawings(const game::Game& game, const BoardStates& states,
+                                          game::NodeKey node) {
+  auto drawings = game.node(node).drawings();
   // A text the Move tool carries shows where it is carried.
-  if (const auto& carried = app.board().states().text_drag.drag;
-      carried && carried->node == node && carried->index < drawings.size() &&
-      drawings[carried->index] == carried->item) {
+  if (const auto& carried = states.text_drag.drag; carried && carried->node == node &&
+                                                   carried->index < drawings.size() &&
+                                                   drawings[carried->index] == carried->item) {
     drawings[carried->index] = board::text_drag::moved(carried->item, carried->at);
   }
   // The text box shows the text it edits in place of the drawing.
-  const auto& box = app.board().states().text_box.box;
-  if (box && box->node == node && text_box::edits_still_there(app, *box))
+  const auto& box = states.text_box.box;
+  if (box && box->node == node && text_box::edits_still_there(game, *box))
     drawings.erase(drawings.begin() + static_cast<std::ptrdiff_t>(box->edits->index));
-  const auto& drag = app.board().states().draw_drag.drag;
+  const auto& drag = states.draw_drag.drag;
   if (!drag || drag->node != node) return drawings;
   const auto item = finish(*drag);
   if (!item) return drawings;
@@ -133,53 +125,49 @@ std::vector<game::Drawing> shown_drawings(const View& app, game::NodeKey node) {
   return drawings;
 }
 
-}  // namespace tavro::app::core::draw_drag
+}  // namespace tavro::app::board::draw_drag
 
-namespace tavro::app::core::text_drag {
+namespace tavro::app::board::text_drag {
 
-using board::text_drag::moved;
-using board::text_drag::TextDrag;
-using board::text_drag::TextDragState;
-
-void begin(Inside app, std::size_t index, game::BoardPos press) {
-  const game::NodeKey node = app.view().current_node();
-  const auto drawings = app.view().game().node(node).drawings();
+void begin(const Work& work, std::size_t index, game::BoardPos press) {
+  const game::NodeKey node = work.current_node();
+  const auto drawings = work.game().node(node).drawings();
   if (index >= drawings.size()) return;
   const auto* text = std::get_if<game::drawing::Text>(&drawings[index].shape);
   if (text == nullptr || !std::isfinite(press.x) || !std::isfinite(press.y)) return;
   {
-    TextDragState& s = app.board().states_mut().text_drag;
+    TextDragState& s = work.states.text_drag;
     s.drag = TextDrag{
         drawings[index], index, node, {text->at.x - press.x, text->at.y - press.y}, text->at};
   }
 }
 
-bool follow(Inside app, std::optional<game::BoardPos> pointer, bool shift, bool stopped) {
-  std::optional<TextDrag> drag = app.view().board().states().text_drag.drag;
+bool follow(const Work& work, std::optional<game::BoardPos> pointer, bool shift, bool stopped) {
+  std::optional<TextDrag> drag = work.states.text_drag.drag;
   if (!drag) return false;
-  const game::NodeKey node = app.view().current_node();
+  const game::NodeKey node = work.current_node();
   if (drag->node != node) {
-    app.board().states_mut().text_drag.drag.reset();
+    work.states.text_drag.drag.reset();
     return false;
   }
-  const game::Game& g = app.view().game();
+  const game::Game& g = work.game();
   if (pointer && std::isfinite(pointer->x) && std::isfinite(pointer->y)) {
     const game::BoardPos p{pointer->x + drag->grab.x, pointer->y + drag->grab.y};
     drag->at = shift ? board::draw_drag::snapped(p, g.width(), g.height()) : p;
   }
   if (!stopped) {
-    app.board().states_mut().text_drag.drag = drag;
+    work.states.text_drag.drag = drag;
     return true;
   }
-  app.board().states_mut().text_drag.drag.reset();
+  work.states.text_drag.drag.reset();
   auto drawings = g.node(node).drawings();
   // Written only over the drawing it took up, and only when it moved.
   if (drag->index >= drawings.size() || !(drawings[drag->index] == drag->item)) return true;
   auto item = moved(drag->item, drag->at);
   if (item == drawings[drag->index]) return true;
   drawings[drag->index] = std::move(item);
-  app.apply_edit(game::SetDrawings{node, std::move(drawings)});
+  work.apply_edit(game::SetDrawings{node, std::move(drawings)});
   return true;
 }
 
-}  // namespace tavro::app::core::text_drag
+}  // namespace tavro::app::board::text_drag

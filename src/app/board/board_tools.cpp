@@ -1,4 +1,4 @@
-#include "app/core/board_tools.h"
+#include "app/board/board_tools.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,14 +9,12 @@
 #include "app/board/edit_join.h"
 #include "app/board/label_text.h"
 #include "app/board/stroke_state.h"
-#include "app/core/core.h"
-#include "app/core/core_access.h"
-#include "app/core/states.h"
-#include "app/core/text_box.h"
+#include "app/board/text_box_steps.h"
+#include "app/board/work.h"
 #include "base/overloaded.h"
 #include "base/text.h"
 
-namespace tavro::app::core::board_tools {
+namespace tavro::app::board::board_tools {
 namespace {
 
 constexpr float CLICK_TOLERANCE = 0.25F;
@@ -38,8 +36,8 @@ std::optional<float> within(float distance, float tolerance) {
   return std::nullopt;
 }
 
-std::uint8_t cell_at(const View& app, game::Point p) {
-  auto board = app.game().board_at(app.current_node());
+std::uint8_t cell_at(const Work& work, game::Point p) {
+  auto board = work.game().board_at(work.current_node());
   if (p.x >= board->width() || p.y >= board->height()) return 0;
   return board->at(p);
 }
@@ -60,60 +58,61 @@ bool stroke_finds(const game::Markup& markup, game::Point p, const game::Mark& m
   return e->mark.kind == mark.kind;
 }
 
-void warn_label_empty(Inside app) {
-  app.post_notice(notices::NoticeKind::Warning, notices::message("board-notice-label-empty"));
+void warn_label_empty(const Work& work) {
+  work.post_notice(notices::NoticeKind::Warning, notices::message("board-notice-label-empty"));
 }
 
 // The label box's text as the Label tool reads it, and its next free label on the current node.
-std::string box_label(const View& app) {
-  const auto used = used_labels(app.game().node(app.current_node()).markup());
+std::string box_label(const Work& work) {
+  const auto used = used_labels(work.game().node(work.current_node()).markup());
   return board::label::next_free(
-      std::string(base::text::trim(app.board().states().label_tool_text.next, " \t\n\r")), used);
+      std::string(base::text::trim(work.states.label_tool_text.next, " \t\n\r")), used);
 }
 
-void set_box(Inside app, std::string text) {
+void set_box(const Work& work, std::string text) {
   {
-    board::LabelToolText& t = app.board().states_mut().label_tool_text;
+    board::LabelToolText& t = work.states.label_tool_text;
     t.next = text;
     t.shown = std::move(text);
   }
 }
 
 // One point of a setup stroke.
-void stroke_setup_point(Inside app, board::SetupStroke& stroke, game::Point p) {
-  if (cell_at(app.view(), p) == stroke.content) return;
+void stroke_setup_point(const Work& work, board::SetupStroke& stroke, game::Point p) {
+  if (cell_at(work, p) == stroke.content) return;
   const auto stone = stroke.content == 1   ? game::StoneKind::Black
                      : stroke.content == 2 ? game::StoneKind::White
                                            : game::StoneKind::Empty;
-  app.board().states_mut().edit_join.joining = stroke.changed;
-  const bool applied = app.apply_edit(game::SetStone{app.view().current_node(), p, stone});
-  app.board().states_mut().edit_join.joining = false;
+  work.states.edit_join.joining = stroke.changed;
+  const bool applied = work.apply_edit(game::SetStone{work.current_node(), p, stone});
+  work.states.edit_join.joining = false;
   if (!applied) return;
   stroke.changed = true;
-  stroke.node = app.view().current_node();
+  stroke.node = work.current_node();
 }
 
 // One point of a mark stroke (adding only where the mark is missing, removing only where it is).
 // One point of a mark stroke. `markup` is the node's markup, read once for the whole stroke and
 // kept as each point's edit leaves it (the edit's own rule: whatever lay at the point goes, the
 // stroke's mark takes its place), so a long stroke does not read every mark again at each point.
-void stroke_mark_point(Inside app, board::MarkStroke& stroke, game::Markup& markup, game::Point p) {
+void stroke_mark_point(const Work& work, board::MarkStroke& stroke, game::Markup& markup,
+                       game::Point p) {
   if (stroke.removing != stroke_finds(markup, p, stroke.mark, stroke.removing)) return;
   std::optional<game::Mark> mark;
   if (!stroke.removing) mark = stroke.mark;
-  app.board().states_mut().edit_join.joining = stroke.changed;
-  const game::NodeKey node = app.view().current_node();
-  const bool applied = app.apply_edit(game::SetMark{node, p, mark});
-  app.board().states_mut().edit_join.joining = false;
+  work.states.edit_join.joining = stroke.changed;
+  const game::NodeKey node = work.current_node();
+  const bool applied = work.apply_edit(game::SetMark{node, p, mark});
+  work.states.edit_join.joining = false;
   if (!applied) return;
-  if (app.view().current_node() != node) {
-    markup = app.view().game().node(app.view().current_node()).markup();
+  if (work.current_node() != node) {
+    markup = work.game().node(work.current_node()).markup();
   } else {
     std::erase_if(markup, [&](const game::MarkupEntry& e) { return e.point == p; });
     if (mark) markup.push_back({p, std::move(*mark)});
   }
   stroke.changed = true;
-  stroke.node = app.view().current_node();
+  stroke.node = work.current_node();
 }
 
 }  // namespace
@@ -275,47 +274,47 @@ std::vector<std::string> used_labels(const game::Markup& markup) {
 
 // ---- clicks ------------------------------------------------------------------------------------
 
-void set_setup_stone(Inside app, game::Point point, std::uint8_t content) {
-  const std::uint8_t cell = cell_at(app.view(), point);
+void set_setup_stone(const Work& work, game::Point point, std::uint8_t content) {
+  const std::uint8_t cell = cell_at(work, point);
   const std::uint8_t want = cell == content ? 0 : content;
   if (want == cell) return;
   const auto stone = want == 1   ? game::StoneKind::Black
                      : want == 2 ? game::StoneKind::White
                                  : game::StoneKind::Empty;
-  app.apply_edit(game::SetStone{app.view().current_node(), point, stone});
+  work.apply_edit(game::SetStone{work.current_node(), point, stone});
 }
 
-void toggle_mark(Inside app, game::Point point, const game::Mark& mark) {
-  const auto markup = app.view().game().node(app.view().current_node()).markup();
+void toggle_mark(const Work& work, game::Point point, const game::Mark& mark) {
+  const auto markup = work.game().node(work.current_node()).markup();
   const auto* e = mark_at(markup, point);
   std::optional<game::Mark> set = mark;
   if (e != nullptr && e->mark == mark) set.reset();
-  app.apply_edit(game::SetMark{app.view().current_node(), point, std::move(set)});
+  work.apply_edit(game::SetMark{work.current_node(), point, std::move(set)});
 }
 
-void place_label(Inside app, game::Point point) {
-  const auto markup = app.view().game().node(app.view().current_node()).markup();
+void place_label(const Work& work, game::Point point) {
+  const auto markup = work.game().node(work.current_node()).markup();
   if (const auto* e = mark_at(markup, point); e && e->mark.kind == game::MarkKind::Label) {
     std::string text = e->mark.text;
-    if (app.apply_edit(game::SetMark{app.view().current_node(), point, std::nullopt}))
-      set_box(app, std::move(text));
+    if (work.apply_edit(game::SetMark{work.current_node(), point, std::nullopt}))
+      set_box(work, std::move(text));
     return;
   }
   auto used = used_labels(markup);
-  const std::string text = box_label(app.view());
+  const std::string text = box_label(work);
   if (text.empty()) {
-    warn_label_empty(app);
+    warn_label_empty(work);
     return;
   }
   used.push_back(text);
   std::string following = board::label::next_free(board::label::next(text), used);
-  if (app.apply_edit(game::SetMark{app.view().current_node(), point, game::Mark::label(text)}))
-    set_box(app, std::move(following));
+  if (work.apply_edit(game::SetMark{work.current_node(), point, game::Mark::label(text)}))
+    set_box(work, std::move(following));
 }
 
-void toggle_dead_chain(Inside app, game::Point point, bool shift) {
-  const auto& g = app.view().game();
-  const auto cur = app.view().current_node();
+void toggle_dead_chain(const Work& work, game::Point point, bool shift) {
+  const auto& g = work.game();
+  const auto cur = work.current_node();
   auto board = g.board_at(cur);
   if (point.x >= board->width() || point.y >= board->height() || board->at(point) == 0) return;
   // The dead stones are the territory marks that lie on stones.
@@ -323,28 +322,28 @@ void toggle_dead_chain(Inside app, game::Point point, bool shift) {
   for (auto p : g.territory_points(cur))
     if (p.x < board->width() && p.y < board->height() && board->at(p) != 0) dead.push_back(p);
   const auto stones = shift ? board->chain(point) : count_group(*board, point);
-  app.apply_edit(game::SetTerritory{cur, toggle_dead(dead, stones, point)});
+  work.apply_edit(game::SetTerritory{cur, toggle_dead(dead, stones, point)});
 }
 
-void remove_drawing(Inside app, std::size_t index) {
-  auto drawings = app.view().game().node(app.view().current_node()).drawings();
+void remove_drawing(const Work& work, std::size_t index) {
+  auto drawings = work.game().node(work.current_node()).drawings();
   if (index >= drawings.size()) return;
   drawings.erase(drawings.begin() + static_cast<std::ptrdiff_t>(index));
-  app.apply_edit(game::SetDrawings{app.view().current_node(), std::move(drawings)});
+  work.apply_edit(game::SetDrawings{work.current_node(), std::move(drawings)});
 }
 
-void tool_click(Inside app, board::Tool tool, std::optional<game::Point> point, game::BoardPos at,
-                bool shift) {
+void tool_click(const Work& work, board::Tool tool, std::optional<game::Point> point,
+                game::BoardPos at, bool shift) {
   // An open text box is written before the click acts.
-  text_box::commit(app);
+  text_box::commit(work);
   if (is_drawing_tool(tool)) {
     // The Text tool opens the board's text box; the others remove what they hit.
     if (tool == board::Tool::Text) {
-      text_box::open(app, at, shift);
+      text_box::open(work, at, shift);
       return;
     }
-    const auto drawings = app.view().game().node(app.view().current_node()).drawings();
-    if (auto i = drawing_under(drawings, at)) remove_drawing(app, *i);
+    const auto drawings = work.game().node(work.current_node()).drawings();
+    if (auto i = drawing_under(drawings, at)) remove_drawing(work, *i);
     return;
   }
   if (!point) return;
@@ -352,25 +351,25 @@ void tool_click(Inside app, board::Tool tool, std::optional<game::Point> point, 
     case board::Tool::SetupBlack:
     case board::Tool::SetupWhite:
     case board::Tool::Erase:
-      set_setup_stone(app, *point, setup_content(tool, shift));
+      set_setup_stone(work, *point, setup_content(tool, shift));
       return;
     case board::Tool::Triangle:
     case board::Tool::Square:
     case board::Tool::Circle:
     case board::Tool::Cross:
-      toggle_mark(app, *point, *tool_mark(tool));
+      toggle_mark(work, *point, *tool_mark(tool));
       return;
     case board::Tool::Label:
-      place_label(app, *point);
+      place_label(work, *point);
       return;
     case board::Tool::Score: {
-      const auto cur = app.view().current_node();
+      const auto cur = work.current_node();
       {
-        board::CountToolState& s = app.board().states_mut().count_tool;
+        board::CountToolState& s = work.states.count_tool;
         if (std::find(s.counted.begin(), s.counted.end(), cur) == s.counted.end())
           s.counted.push_back(cur);
       }
-      toggle_dead_chain(app, *point, shift);
+      toggle_dead_chain(work, *point, shift);
       return;
     }
     default:
@@ -380,10 +379,10 @@ void tool_click(Inside app, board::Tool tool, std::optional<game::Point> point, 
 
 // ---- strokes -----------------------------------------------------------------------------------
 
-void begin_stroke(Inside app, const game::BoardGeometry& geometry, board::Tool tool,
+void begin_stroke(const Work& work, const game::BoardGeometry& geometry, board::Tool tool,
                   game::ScreenPos press, bool shift) {
   {
-    board::BoardStrokeState& s = app.board().states_mut().board_stroke;
+    board::BoardStrokeState& s = work.states.board_stroke;
     s.setup.reset();
     s.mark.reset();
   }
@@ -391,65 +390,65 @@ void begin_stroke(Inside app, const game::BoardGeometry& geometry, board::Tool t
   if (under.empty()) return;
   const game::Point p = under.front();
   if (is_setup_tool(tool)) {
-    board::SetupStroke stroke{press, app.view().current_node(), setup_content(tool, shift), false};
+    board::SetupStroke stroke{press, work.current_node(), setup_content(tool, shift), false};
     // A stroke that starts on a stone of its own colour takes stones away.
-    if (stroke.content != 0 && cell_at(app.view(), p) == stroke.content) stroke.content = 0;
-    app.board().states_mut().board_stroke.setup = stroke;
+    if (stroke.content != 0 && cell_at(work, p) == stroke.content) stroke.content = 0;
+    work.states.board_stroke.setup = stroke;
     return;
   }
   auto mark = tool_mark(tool);
   if (!mark) return;
-  const auto markup = app.view().game().node(app.view().current_node()).markup();
-  board::MarkStroke stroke{*mark, app.view().current_node(), press, false, false};
+  const auto markup = work.game().node(work.current_node()).markup();
+  board::MarkStroke stroke{*mark, work.current_node(), press, false, false};
   if (tool == board::Tool::Label) {
     const auto* e = mark_at(markup, p);
     stroke.removing = e != nullptr && e->mark.kind == game::MarkKind::Label;
-    stroke.mark.text = box_label(app.view());
+    stroke.mark.text = box_label(work);
     if (!stroke.removing && stroke.mark.text.empty()) {
-      warn_label_empty(app);
+      warn_label_empty(work);
       return;
     }
   } else {
     stroke.removing = stroke_finds(markup, p, stroke.mark, false);
   }
-  app.board().states_mut().board_stroke.mark = stroke;
+  work.states.board_stroke.mark = stroke;
 }
 
-void continue_stroke(Inside app, const game::BoardGeometry& geometry,
+void continue_stroke(const Work& work, const game::BoardGeometry& geometry,
                      std::optional<game::ScreenPos> pointer, bool stopped) {
   std::optional<board::SetupStroke> setup;
   std::optional<board::MarkStroke> mark;
   {
-    board::BoardStrokeState& s = app.board().states_mut().board_stroke;
+    board::BoardStrokeState& s = work.states.board_stroke;
     setup = std::exchange(s.setup, std::nullopt);
     mark = std::exchange(s.mark, std::nullopt);
   }
   if (setup) {
-    if (setup->node != app.view().current_node()) return;
+    if (setup->node != work.current_node()) return;
     if (pointer) {
       for (auto p : geometry.points_along(setup->last, *pointer))
-        stroke_setup_point(app, *setup, p);
+        stroke_setup_point(work, *setup, p);
       setup->last = *pointer;
     }
-    app.select_node(setup->node);
-    if (!stopped) app.board().states_mut().board_stroke.setup = setup;
+    work.select_node(setup->node);
+    if (!stopped) work.states.board_stroke.setup = setup;
     return;
   }
-  if (!mark || mark->node != app.view().current_node()) return;
+  if (!mark || mark->node != work.current_node()) return;
   if (!pointer) return;
-  game::Markup markup = app.view().game().node(mark->node).markup();
+  game::Markup markup = work.game().node(mark->node).markup();
   for (auto p : geometry.points_along(mark->last, *pointer))
-    stroke_mark_point(app, *mark, markup, p);
+    stroke_mark_point(work, *mark, markup, p);
   mark->last = *pointer;
-  app.select_node(mark->node);
+  work.select_node(mark->node);
   if (!stopped) {
-    app.board().states_mut().board_stroke.mark = mark;
+    work.states.board_stroke.mark = mark;
     return;
   }
   if (mark->mark.kind == game::MarkKind::Label && !mark->removing && mark->changed) {
-    const auto used = used_labels(app.view().game().node(mark->node).markup());
-    set_box(app, board::label::next_free(board::label::next(mark->mark.text), used));
+    const auto used = used_labels(work.game().node(mark->node).markup());
+    set_box(work, board::label::next_free(board::label::next(mark->mark.text), used));
   }
 }
 
-}  // namespace tavro::app::core::board_tools
+}  // namespace tavro::app::board::board_tools
