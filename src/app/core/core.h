@@ -6,8 +6,9 @@
 // (app/engine_window/engine_window.h), updates (app/updates/updates.h), the Go servers
 // (app/go_servers/go_servers.h), training (app/training/training.h), feedback
 // (app/feedback/feedback.h), the layout (app/layout/layout.h), the record files with links,
-// pastes and drops (app/documents/documents.h) and the windows and questions
-// (app/questions/questions.h).
+// pastes and drops (app/documents/documents.h), the windows and questions
+// (app/questions/questions.h) and the Settings window's settings in force and saved
+// (app/settings_window/settings_window.h).
 //
 // Not for the interface: the shell holds the App, panels and windows read its view and push
 // commands. This header is the application's own folder's and its headless harness's
@@ -77,6 +78,7 @@
 #include "app/questions/questions.h"
 #include "app/session/room.h"
 #include "app/session/session.h"
+#include "app/settings_window/settings_window.h"
 #include "app/startup/startup.h"
 #include "app/training/training.h"
 #include "app/updates/updates.h"
@@ -439,6 +441,13 @@ class Core {
   questions::Needs questions_needs();
   // A command of the questions room (app/questions/questions.h), as `apply` routes it there.
   void apply_questions(const questions::Command& command);
+  // ---- The Settings window room's side in the Core (app_settings_window.cpp) -----------------
+  // What the room is handed: the settings record, the clock, the runtime, and the Core's steps
+  // that follow a changed setting (the update check's cells, the board's labels and look, the
+  // keys, the analysis's settings) and keep the window's tab.
+  settings_window::Needs settings_window_needs();
+  // Once, when the App is built: the settings in force are the record the App was created with.
+  void start_settings_window(const startup::Startup& startup);
   // ---- The panels room's side in the Core (app_panels.cpp) -----------------------------------
   // What the room's steps are handed: the open game's room, and the Core's steps that select a
   // node, apply an edit and warn.
@@ -500,6 +509,8 @@ class Core {
   // The welcome screen, the quit flow, Discard all analysis?, the small windows' forms, and the
   // auxiliary windows' flags and the frame's requests.
   questions::Questions questions_;
+  // The settings as last applied and their save, and the theme the Settings window previews.
+  settings_window::SettingsWindow settings_window_;
   // The panels whose rules the App carries out: the tree, the find bar, the Comment and
   // Properties panels, the coach.
   panels::Panels panels_;

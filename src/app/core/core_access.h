@@ -137,6 +137,14 @@ class Inside {
   // The questions room itself, for the Core's helpers and tests that set its state up.
   [[nodiscard]] questions::Questions& questions() { return core_->questions_; }
   [[nodiscard]] questions::Needs questions_needs() { return core_->questions_needs(); }
+  // The Settings window room itself, for the App's frame and exit steps and the tests that stage
+  // a save.
+  [[nodiscard]] settings_window::SettingsWindow& settings_window() {
+    return core_->settings_window_;
+  }
+  [[nodiscard]] settings_window::Needs settings_window_needs() {
+    return core_->settings_window_needs();
+  }
   // The panels room itself, for the Core's helpers and tests that set its state up.
   [[nodiscard]] panels::Panels& panels() { return core_->panels_; }
   [[nodiscard]] panels::Needs panels_needs() { return core_->panels_needs(); }

@@ -9,17 +9,14 @@
 // Not for the interface's own state (the dock's panel kinds, the menus, the status indicator):
 // the shell keeps that beside the App. The board, the panels, the engine window, the modes and the
 // findings keep their own state in their rooms (app/board, app/panels, app/engine_window,
-// app/modes, app/findings).
+// app/modes, app/findings), the Settings window its own (app/settings_window), the file dialogs
+// the documents room (app/documents).
 //
 //   if (app.states().document.line_requests.preview_panel_open) ...
-//   app.states_mut().windows.theme_preview.display.reset();
 
 #include "app/core/explore.h"
-#include "app/core/file_dialogs_state.h"
 #include "app/core/line_requests_state.h"
 #include "app/core/request_retry.h"
-#include "app/core/settings_sync.h"
-#include "app/core/theme_preview_state.h"
 #include "app/core/windows_registry.h"
 #include "app/files/source_record.h"
 
@@ -33,17 +30,8 @@ struct DocumentStates {
   LineRequestsState line_requests;
 };
 
-// The auxiliary windows, dialogs and questions.
-struct WindowStates {
-  FileDialogsState file_dialogs;
-  SettingsSyncState settings_sync;
-  // The Settings window's theme choice the boards draw with while it is previewed.
-  ThemePreviewState theme_preview;
-};
-
 struct States {
   DocumentStates document;
-  WindowStates windows;
 };
 
 }  // namespace tavro::app::core

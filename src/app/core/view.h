@@ -43,6 +43,7 @@
 #include "app/core/startup_logic.h"
 #include "app/core/states.h"
 #include "app/core/windows_registry.h"
+#include "app/documents/file_dialogs_state.h"
 #include "app/engine_window/engine_window.h"
 #include "app/files/browser.h"
 #include "app/files/in_app_dialogs.h"
@@ -53,6 +54,7 @@
 #include "app/panels/panels.h"
 #include "app/questions/questions.h"
 #include "app/session/session.h"
+#include "app/settings_window/settings_window.h"
 #include "app/startup/startup.h"
 #include "app/updates/updates.h"
 #include "docking/history.h"
@@ -191,6 +193,8 @@ struct FileFacts {
   const std::optional<files::RecoveryStore>& recovery_store;
   const file_browser::FileBrowser& file_browser;
   const documents::OpenFromUrl& open_from_url;
+  // The file dialogs the window's own pickers ask, and their wake-up (none: no dialog).
+  const documents::FileDialogsState& file_dialogs;
   // The welcome screen, the quit flow (quit_closing reads it) and the small windows' forms.
   const questions::Questions& questions;
 };
@@ -246,7 +250,8 @@ class View {
   // The panels room: the tree's layout and folds, the find bar, the Comment and Properties
   // panels' boxes, the coach's answers (app/panels/panels.h).
   [[nodiscard]] const panels::Panels& panels() const;
-  [[nodiscard]] const WindowStates& window_states() const;
+  // The Settings window room: the settings as last applied and their save, the theme previewed.
+  [[nodiscard]] const settings_window::SettingsWindow& settings_window() const;
   // The engine window room: this computer's facts, the install flow and the job's last report.
   [[nodiscard]] const engine_window::EngineWindowState& engine_window() const;
   // ---- Training, updates, servers ----------------------------------------------------------
