@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "app/core/settings_sync.h"
 #include "app/harness/harness.h"
+#include "app/settings_window/settings_sync.h"
 
 using namespace tavro;
 using keymap::Action;
@@ -153,8 +153,9 @@ void BM_SettingsPassUnchangedThousandKeys(benchmark::State& state) {
       s.keys.custom["command_" + std::to_string(i)] = {"Ctrl+Shift+F" + std::to_string(i % 12 + 1),
                                                        "Alt+" + std::to_string(i % 10)};
   });
-  (void)app::core::settings_sync::apply_changes(*b.a);
-  for (auto _ : state) benchmark::DoNotOptimize(app::core::settings_sync::apply_changes(*b.a));
+  (void)b.a->settings_window().apply_changes(b.a->settings_window_needs());
+  for (auto _ : state)
+    benchmark::DoNotOptimize(b.a->settings_window().apply_changes(b.a->settings_window_needs()));
 }
 BENCHMARK(BM_SettingsPassUnchangedThousandKeys)->Unit(benchmark::kMicrosecond);
 

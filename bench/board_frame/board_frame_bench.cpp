@@ -13,7 +13,6 @@
 #include <new>
 #include <vector>
 
-#include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/board/count_score.h"
-#include "app/core/states.h"
 #include "app/files/document.h"
 #include "app/harness/harness.h"
 #include "support/analysed_game.h"

@@ -19,7 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "app/core/states.h"
 #include "app/forms/credits.h"
 #include "app/forms/new_game.h"
 #include "app/questions/questions.h"

@@ -65,10 +65,9 @@
 #include <vector>
 
 #include "app/board/board_state.h"
-#include "app/core/settings_sync.h"
-#include "app/core/states.h"
 #include "app/files/browser.h"
 #include "app/harness/harness.h"
+#include "app/settings_window/settings_sync.h"
 #include "docking/experience.h"
 #include "keymap/action.h"
 #include "keymap/keys.h"
@@ -452,9 +451,9 @@ void BM_SettingsStep(benchmark::State& state) {
   h.startup.settings = with_custom_keys();
   auto& a = h.start();
   base::log::set_min_level(base::log::Level::Warn);
-  (void)app::core::settings_sync::apply_changes(a);
+  (void)a.settings_window().apply_changes(a.settings_window_needs());
   for (auto _ : state) {
-    auto step = app::core::settings_sync::apply_changes(a);
+    auto step = a.settings_window().apply_changes(a.settings_window_needs());
     benchmark::DoNotOptimize(step);
   }
   state.counters["bindings"] = static_cast<double>(a.view().keymap().bindings.size());

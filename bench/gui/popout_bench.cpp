@@ -21,7 +21,6 @@
 #include <string>
 #include <vector>
 
-#include "app/core/states.h"
 #include "app/layout/area_state.h"
 #include "app/layout/gesture_state.h"
 #include "base/log.h"

@@ -15,7 +15,6 @@
 
 #include <vector>
 
-#include "app/core/states.h"
 #include "app/core/windows_registry.h"
 #include "app/settings_form/backgrounds.h"
 #include "app/settings_form/key_capture.h"

@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "app/panels/coach_panel_state.h"
 #include "app/training/commands.h"

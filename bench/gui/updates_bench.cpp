@@ -12,7 +12,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/core/states.h"
 #include "app/feedback/feedback.h"
 #include "app/feedback/translate_state.h"
 #include "app/harness/harness.h"

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"

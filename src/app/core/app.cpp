@@ -11,10 +11,7 @@
 #include "app/core/core.h"
 #include "app/core/core_access.h"
 #include "app/core/dropped_event.h"
-#include "app/core/file_dialogs_state.h"
 #include "app/core/input_handler.h"
-#include "app/core/settings_sync.h"
-#include "app/core/states.h"
 #include "app/documents/record_room.h"
 #include "app/files/source_record.h"
 #include "base/log.h"
@@ -100,11 +97,8 @@ std::expected<std::unique_ptr<Core>, std::string> Core::create(startup::Startup 
   a.services_.repaint_now = a.services_.repaint_now
                                 ? std::function<void()>(counted(std::move(a.services_.repaint_now)))
                                 : a.services_.repaint;
-  {
-    FileDialogsState& s = a.states_mut().windows.file_dialogs;
-    s.dialogs = a.services_.dialogs;
-    s.wake = a.services_.repaint;
-  }
+  a.documents_.set_file_dialogs(
+      documents::FileDialogsState{.dialogs = a.services_.dialogs, .wake = a.services_.repaint});
   if (!a.services_.getenv) a.services_.getenv = process_getenv;
   a.settings_ = startup.settings;
   (void)repair_analysis_numbers(a.settings_);
@@ -191,7 +185,7 @@ std::expected<std::unique_ptr<Core>, std::string> Core::create(startup::Startup 
   // The stored training account, read once; never while the scenes are drawn, so no run starts.
   if (a.normal_mode_) a.training_.read_stored_account(a.training_needs());
   // The settings in force: the applied copy is the record the App was created with.
-  settings_sync::start(a, startup, a.sender_);
+  a.start_settings_window(startup);
   // Work held for the first frame is the start's only: what is asked from now on goes at once.
   a.services_.after_first_frame = nullptr;
   return app;
@@ -398,7 +392,7 @@ void Core::choose_engine_flow() {
   }
 }
 
-Core::Core() : states_(std::make_unique<States>()) {}
+Core::Core() = default;
 
 Core::~Core() {
   updates_.cancel_self_update();  // a release download under way gives up

@@ -19,8 +19,8 @@
 
 #include "app/core/command.h"
 #include "app/core/services.h"
-#include "app/core/settings_sync.h"
 #include "app/core/view.h"
+#include "app/settings_window/settings_sync.h"
 #include "app/startup/startup.h"
 #include "runtime/ui_event.h"
 #include "services/feed.h"
@@ -82,7 +82,7 @@ class App {
   bool take_request(FrameRequest request);
   // Once a frame, at its end: what the frame changed in the settings takes effect; the step says
   // what the window must do about it.
-  settings_sync::Step apply_settings_changes();
+  settings_window::Step apply_settings_changes();
   // The window manager's close: true when the window may close now (else the quit flow asks).
   bool window_close_requested();
   // The training feed's slot, when a local listener serves the screensaver.

@@ -65,6 +65,8 @@ void Core::apply(const Command& command) {
           training_.apply(c, training_needs());
         } else if constexpr (alternative_of<T, questions::Command>) {
           apply_questions(c);
+        } else if constexpr (alternative_of<T, settings_window::Command>) {
+          settings_window_.apply(c, settings_window_needs());
         } else if constexpr (alternative_of<T, panels::Command>) {
           apply_panels(c);
         } else if constexpr (std::is_same_v<T, board::SelectTool>) {

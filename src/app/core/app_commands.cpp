@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "app/board/count_score.h"
 #include "app/board/edit_join.h"
 #include "app/core/core.h"
 #include "app/core/core_access.h"
 #include "app/core/input_handler.h"
-#include "app/core/states.h"
 #include "app/panels/find_bar.h"
 #include "app/panels/tree_cache.h"
 #include "base/log.h"
@@ -485,78 +485,38 @@ bool Core::run_analysis_command(PlainCommand c) {
   }
 }
 
-// The windows, the layout, feedback and leaving; false for another group's.
+// The windows, the layout, feedback and leaving (the questions room carries them out); false for
+// another group's.
 bool Core::run_window_command(PlainCommand c) {
   using P = PlainCommand;
-  using Ask = questions::Questions::Ask;
-  switch (c) {
-    case P::ToggleSettings:
-      questions_.toggle_window(WindowId::Settings);
-      return true;
-    case P::ToggleEngineSetup:
-      if (questions_.toggle_window(WindowId::EngineSetup)) {
-        if (normal_mode_) {
-          fetch_catalogues(true, true);
-        }
-        engine_window_.probe_metered(engine_window_needs());
-      }
-      return true;
-    case P::ToggleGameInfo:
-      questions_.toggle_window(WindowId::GameInfo);
-      return true;
-    case P::ToggleReanalyze:
-      questions_.toggle_window(WindowId::Reanalyze);
-      return true;
-    case P::ShowHelp:
-      questions_.toggle_window(WindowId::Help);
-      return true;
-    case P::ToggleShortcuts:
-      questions_.toggle_window(WindowId::Shortcuts);
-      return true;
-    case P::ShowTranslate:
-      toggle_translate_window();
-      return true;
-    case P::ToggleLogs:
-      questions_.toggle_window(WindowId::Logs);
-      return true;
-    case P::ToggleCredits:
-      questions_.toggle_window(WindowId::Credits);
-      return true;
-    case P::CheckForUpdates:
-      questions_.ask(Ask::UpdateCheckByUser);
-      updates_.request_check();
-      return true;
-    case P::ShowAbout:
-      questions_.set_window_open(WindowId::Credits, true);
-      return true;
-    case P::ToggleReportBug:
-      questions_.toggle_window(WindowId::ReportBug);
-      return true;
-    case P::ToggleSuggestion:
-      questions_.toggle_window(WindowId::MakeSuggestion);
-      return true;
-    case P::SaveLayout:
-      questions_.toggle_window(WindowId::Layouts);
-      return true;
-    case P::ImportLayout:
-      questions_.ask(Ask::ImportLayout);
-      return true;
-    case P::ExportLayout:
-      questions_.ask(Ask::ExportLayout);
-      return true;
-    case P::Quit:
-      commit_pending_edits();
-      questions_.ask(Ask::Quit);
-      return true;
-    case P::CloseWindow:
-      questions_.ask(Ask::CloseWindow);
-      return true;
-    case P::ToggleFullscreen:
-      questions_.ask(Ask::Fullscreen);
-      return true;
-    default:
-      return false;
+  using W = questions::WindowCommand;
+  static constexpr std::pair<P, W> WINDOW_COMMANDS[] = {
+      {P::ToggleSettings, W::ToggleSettings},
+      {P::ToggleEngineSetup, W::ToggleEngineSetup},
+      {P::ToggleGameInfo, W::ToggleGameInfo},
+      {P::ToggleReanalyze, W::ToggleReanalyze},
+      {P::ShowHelp, W::ShowHelp},
+      {P::ToggleShortcuts, W::ToggleShortcuts},
+      {P::ShowTranslate, W::ShowTranslate},
+      {P::ToggleLogs, W::ToggleLogs},
+      {P::ToggleCredits, W::ToggleCredits},
+      {P::CheckForUpdates, W::CheckForUpdates},
+      {P::ShowAbout, W::ShowAbout},
+      {P::ToggleReportBug, W::ToggleReportBug},
+      {P::ToggleSuggestion, W::ToggleSuggestion},
+      {P::SaveLayout, W::SaveLayout},
+      {P::ImportLayout, W::ImportLayout},
+      {P::ExportLayout, W::ExportLayout},
+      {P::Quit, W::Quit},
+      {P::CloseWindow, W::CloseWindow},
+      {P::ToggleFullscreen, W::ToggleFullscreen},
+  };
+  for (const auto& [plain, window] : WINDOW_COMMANDS) {
+    if (plain != c) continue;
+    questions_.run_window_command(window, questions_needs());
+    return true;
   }
+  return false;
 }
 
 void Core::run_plain(PlainCommand c) {

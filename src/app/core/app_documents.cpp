@@ -6,7 +6,6 @@
 #include "app/core/core.h"
 #include "app/core/core_access.h"
 #include "app/core/startup_logic.h"
-#include "app/core/states.h"
 
 namespace tavro::app::core {
 

@@ -3,7 +3,7 @@
 
 #include "app/core/core_access.h"
 #include "app/core/frame_input.h"
-#include "app/core/settings_sync.h"
+#include "app/settings_window/settings_window.h"
 #include "runtime/runtime.h"
 
 namespace tavro::app::core {
@@ -62,7 +62,10 @@ bool App::take_request(FrameRequest request) {
   return false;
 }
 
-settings_sync::Step App::apply_settings_changes() { return settings_sync::apply_changes(*core_); }
+settings_window::Step App::apply_settings_changes() {
+  Inside core(*core_);
+  return core.settings_window().apply_changes(core.settings_window_needs());
+}
 bool App::window_close_requested() { return core_->window_close_requested(); }
 void App::set_feed_slot(std::optional<services::feed::FeedHandle> slot) {
   core_->apply(training::SetFeedSlot{std::move(slot)});
@@ -73,7 +76,8 @@ void App::exit() {
   // Pending record and settings writes finish before the settings file is written here.
   (void)runtime::runtime_block_on(Inside(*core_).runtime(), std::chrono::seconds(5));
   // Then the settings: after the running settings save (bounded), an unsaved change is written.
-  (void)settings_sync::save_at_exit(*core_);
+  Inside core(*core_);
+  (void)core.settings_window().save_at_exit(core.settings_window_needs());
   core_->on_exit();
 }
 

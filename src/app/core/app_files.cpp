@@ -5,7 +5,6 @@
 
 #include "app/core/core.h"
 #include "app/core/core_access.h"
-#include "app/core/states.h"
 #include "app/files/source_record.h"
 #include "app/panels/tree_cache.h"
 #include "base/log.h"

@@ -10,7 +10,6 @@
 #include <variant>
 
 #include "app/core/input_handler.h"
-#include "app/core/states.h"
 #include "app/files/text.h"
 #include "base/log.h"
 #include "base/overloaded.h"

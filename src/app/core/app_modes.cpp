@@ -3,7 +3,6 @@
 // findings the findings room's) and its commands.
 #include "app/core/core.h"
 #include "app/core/core_access.h"
-#include "app/core/states.h"
 
 namespace tavro::app::core {
 

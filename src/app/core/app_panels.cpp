@@ -7,7 +7,6 @@
 
 #include "app/core/core.h"
 #include "app/core/core_access.h"
-#include "app/core/states.h"
 #include "app/panels/coach_panel.h"
 
 namespace tavro::app::core {

@@ -6,7 +6,6 @@
 
 #include "app/core/core_access.h"
 #include "app/core/input_handler.h"
-#include "app/core/states.h"
 #include "app/documents/record_room.h"
 #include "app/files/places.h"
 #include "app/files/text.h"

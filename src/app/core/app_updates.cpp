@@ -6,7 +6,6 @@
 #include "app/core/app_state.h"
 #include "app/core/core.h"
 #include "app/core/core_access.h"
-#include "app/core/states.h"
 #include "app/engine_setup/ranking.h"
 #include "base/overloaded.h"
 

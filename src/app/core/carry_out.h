@@ -51,11 +51,6 @@ void carry_out(Core& app, const command::ExpireNotices& c);
 template <>
 void carry_out(Core& app, const command::NoticeCardsSeen& c);
 
-// the Settings, Engine & Model and First Run windows (carry_out_setup_windows.cpp)
-template <>
-void carry_out(Core& app, const command::SetSettingsTab& c);
-template <>
-void carry_out(Core& app, const command::SetThemePreview& c);
 
 // the panels' forms and caches, the dock (carry_out_panels.cpp)
 template <>

@@ -6,7 +6,6 @@
 #include "app/core/core.h"
 #include "app/core/core_access.h"
 #include "app/core/image_surface.h"
-#include "app/core/states.h"
 #include "app/settings_form/backgrounds.h"
 
 namespace tavro::app::core {

@@ -5,7 +5,6 @@
 #include "app/core/carry_out.h"
 #include "app/core/core.h"
 #include "app/core/core_access.h"
-#include "app/core/states.h"
 
 namespace tavro::app::core {
 

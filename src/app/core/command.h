@@ -48,6 +48,7 @@
 #include "app/questions/questions.h"
 #include "app/session/room.h"
 #include "app/settings_form/theme_preview.h"
+#include "app/settings_window/settings_window.h"
 #include "app/training/commands.h"
 #include "app/updates/updates.h"
 #include "docking/gesture.h"
@@ -120,16 +121,6 @@ struct NoticeCardsSeen {
   std::optional<std::uint64_t> removed;
 };
 
-// ---- the Settings, Engine & Model and First Run windows ----
-// The tab the Settings window shows (it opens on it again; Customize… of the shortcuts sets Keys).
-struct SetSettingsTab {
-  std::uint8_t tab = 1;
-};
-// The display settings the boards draw with while a theme choice is previewed (none: the stored
-// ones).
-struct SetThemePreview {
-  std::optional<settings::DisplaySection> display;
-};
 
 // ---- the panels' forms and the caches they read ----
 // The App's caches an area panel reads, brought up to date before it reads them: the findings of
@@ -185,8 +176,9 @@ using Command = std::variant<
     // the modes room (app/modes/modes.h): the modes, Verify Findings, autoplay, a fresh request
     modes::ToggleMode, modes::StopAll, modes::VerifyFindings, modes::ToggleAutoplay,
     modes::RaiseVisitLimit, modes::RequestCurrent,
-    // the Settings, Engine & Model and First Run windows
-    command::SetSettingsTab, command::SetThemePreview,
+    // the Settings window room (app/settings_window/settings_window.h): its tab, the theme
+    // previewed
+    settings_window::SetSettingsTab, settings_window::SetThemePreview,
     // the engine window room (app/engine_window/engine_window.h): this computer's facts, the
     // Engine & Model window's actions, the First Run prompt, the install's requests
     engine_window::GatherEngineFacts, engine_window::RunSetupAction, engine_window::AnswerFirstRun,

@@ -6,8 +6,9 @@
 // (app/engine_window/engine_window.h), updates (app/updates/updates.h), the Go servers
 // (app/go_servers/go_servers.h), training (app/training/training.h), feedback
 // (app/feedback/feedback.h), the layout (app/layout/layout.h), the record files with links,
-// pastes and drops (app/documents/documents.h) and the windows and questions
-// (app/questions/questions.h).
+// pastes and drops (app/documents/documents.h), the windows and questions
+// (app/questions/questions.h) and the Settings window's settings in force and saved
+// (app/settings_window/settings_window.h).
 //
 // Not for the interface: the shell holds the App, panels and windows read its view and push
 // commands. This header is the application's own folder's and its headless harness's
@@ -58,7 +59,6 @@
 #include "app/core/services.h"
 #include "app/core/settings_changes.h"
 #include "app/core/startup_logic.h"
-#include "app/core/states.h"
 #include "app/core/view.h"
 #include "app/core/windows_registry.h"
 #include "app/documents/documents.h"
@@ -77,6 +77,7 @@
 #include "app/questions/questions.h"
 #include "app/session/room.h"
 #include "app/session/session.h"
+#include "app/settings_window/settings_window.h"
 #include "app/startup/startup.h"
 #include "app/training/training.h"
 #include "app/updates/updates.h"
@@ -93,8 +94,6 @@
 #include "runtime/runtime.h"
 
 namespace tavro::app::core {
-
-struct States;  // app/core/states.h
 
 template <class C>
 void carry_out(Core& app, const C& c);  // app/core/carry_out.h
@@ -233,7 +232,6 @@ class Core {
   [[nodiscard]] game::History& history() { return session_room_.history(); }
   [[nodiscard]] docking::Windows& windows() { return layout_.windows_mut(); }
   [[nodiscard]] docking::BoardView& key_board_view();
-  [[nodiscard]] States& states_mut() { return *states_; }
   // The catalogue record itself, for the documented scenes and tests that stage catalogues.
   [[nodiscard]] updates::CatalogueRecord& catalogue() { return updates_.catalogue_mut(); }
   [[nodiscard]] runtime::BackgroundRuntime& runtime() { return *runtime_; }
@@ -314,10 +312,6 @@ class Core {
   // The view of the key board area (the board keyboard commands act on: the one under the
   // pointer, else the first drawn); the App's own record while no board area was drawn.
   [[nodiscard]] const docking::BoardView& board_view() const;
-  // The state structs of the parts of the program, one named member each (states.h). An area
-  // panel sees the App read-only and keeps its own interface state in the mutable aggregate;
-  // everything else it changes through commands.
-  [[nodiscard]] const States& states() const { return *states_; }
   [[nodiscard]] const std::filesystem::path& data_root() const { return data_root_; }
   [[nodiscard]] const std::filesystem::path& settings_folder() const { return settings_folder_; }
   [[nodiscard]] const std::string& catalogue_url() const { return catalogue_url_; }
@@ -432,6 +426,13 @@ class Core {
   questions::Needs questions_needs();
   // A command of the questions room (app/questions/questions.h), as `apply` routes it there.
   void apply_questions(const questions::Command& command);
+  // ---- The Settings window room's side in the Core (app_settings_window.cpp) -----------------
+  // What the room is handed: the settings record, the clock, the runtime, and the Core's steps
+  // that follow a changed setting (the update check's cells, the board's labels and look, the
+  // keys, the analysis's settings) and keep the window's tab.
+  settings_window::Needs settings_window_needs();
+  // Once, when the App is built: the settings in force are the record the App was created with.
+  void start_settings_window(const startup::Startup& startup);
   // ---- The panels room's side in the Core (app_panels.cpp) -----------------------------------
   // What the room's steps are handed: the open game's room, and the Core's steps that select a
   // node, apply an edit and warn.
@@ -493,6 +494,8 @@ class Core {
   // The welcome screen, the quit flow, Discard all analysis?, the small windows' forms, and the
   // auxiliary windows' flags and the frame's requests.
   questions::Questions questions_;
+  // The settings as last applied and their save, and the theme the Settings window previews.
+  settings_window::SettingsWindow settings_window_;
   // The panels whose rules the App carries out: the tree, the find bar, the Comment and
   // Properties panels, the coach.
   panels::Panels panels_;
@@ -504,7 +507,6 @@ class Core {
   training::Training training_;
   // The Go servers: their state over the cache of followed players, the Open from Server window.
   go_servers::GoServers servers_;
-  std::unique_ptr<States> states_;
   // The board areas and the board's tools: the pointer's memories, the drags, the text box.
   board::Board board_;
   FrameBookkeeping frame_book_;

@@ -126,12 +126,19 @@ class Inside {
   // The layout room itself, for the steps that set its state up (the documented scenes, tests).
   [[nodiscard]] layout::Layout& layout() { return core_->layout_; }
   [[nodiscard]] docking::BoardView& key_board_view() { return core_->key_board_view(); }
-  [[nodiscard]] States& states_mut() { return core_->states_mut(); }
   [[nodiscard]] board::Board& board() { return core_->board_; }
   [[nodiscard]] board::Needs board_needs() { return core_->board_needs(); }
   // The questions room itself, for the Core's helpers and tests that set its state up.
   [[nodiscard]] questions::Questions& questions() { return core_->questions_; }
   [[nodiscard]] questions::Needs questions_needs() { return core_->questions_needs(); }
+  // The Settings window room itself, for the App's frame and exit steps and the tests that stage
+  // a save.
+  [[nodiscard]] settings_window::SettingsWindow& settings_window() {
+    return core_->settings_window_;
+  }
+  [[nodiscard]] settings_window::Needs settings_window_needs() {
+    return core_->settings_window_needs();
+  }
   // The panels room itself, for the Core's helpers and tests that set its state up.
   [[nodiscard]] panels::Panels& panels() { return core_->panels_; }
   [[nodiscard]] updates::CatalogueRecord& catalogue() { return core_->catalogue(); }

@@ -8,7 +8,6 @@
 
 #include "app/core/core.h"
 #include "app/core/core_access.h"
-#include "app/core/states.h"
 #include "app/go_servers/commands.h"
 #include "app/go_servers/go_servers.h"
 #include "app/go_servers/open_from_server.h"

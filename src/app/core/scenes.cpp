@@ -15,7 +15,6 @@
 #include "app/core/core.h"
 #include "app/core/core_access.h"
 #include "app/core/scene_samples.h"
-#include "app/core/states.h"
 #include "app/feedback/feedback.h"
 #include "app/updates/staged_offer.h"
 #include "app/updates/updates.h"

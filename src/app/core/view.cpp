@@ -21,17 +21,12 @@ FileFacts View::files() const {
   const Core& a = *app_;
   const auto& d = a.documents_;
   const questions::Questions& q = a.questions_;
-  return {a.comment_draft(),
-          d.pending_open(),
-          d.save_dialog_shown(),
-          d.saving_first(),
-          q.quit_closing(),
-          d.dialog_start_folder(a.document(), a.settings_),
-          a.recovery_offers(),
-          a.recovery_store(),
-          a.file_browser_,
-          d.url(),
-          q};
+  return {a.comment_draft(),     d.pending_open(),
+          d.save_dialog_shown(), d.saving_first(),
+          q.quit_closing(),      d.dialog_start_folder(a.document(), a.settings_),
+          a.recovery_offers(),   a.recovery_store(),
+          a.file_browser_,       d.url(),
+          d.file_dialogs(),      q};
 }
 
 const settings::Settings& View::settings() const { return app_->settings(); }
@@ -95,7 +90,9 @@ ClockFacts View::clock() const {
 const session::Session& View::session_room() const { return app_->session_room_; }
 const board::Board& View::board() const { return app_->board_; }
 const panels::Panels& View::panels() const { return app_->panels_; }
-const WindowStates& View::window_states() const { return app_->states().windows; }
+const settings_window::SettingsWindow& View::settings_window() const {
+  return app_->settings_window_;
+}
 const engine_window::EngineWindowState& View::engine_window() const {
   return app_->engine_window().state();
 }

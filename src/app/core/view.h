@@ -2,8 +2,8 @@
 // app/core/view.h: what the interface draws from: the game and the node the board shows, the
 // document, the analysis session, the settings and the keymap, the layout's windows, the engine's
 // facts, the modes, the places the program keeps its files, the frame's clock, the files being
-// opened and saved, the notices, the windows' flags and requests, and the state of each part of
-// the program, group by group. The shell hands it to the panels and windows with their own state;
+// opened and saved, the notices, the windows' flags and requests, and each room's own state
+// read-only. The shell hands it to the panels and windows with their own state;
 // they answer with commands and never change the App through it.
 //
 // Not the engine, not a service and not the whole of the App's state: each accessor gives plain
@@ -41,8 +41,8 @@
 #include "app/core/services.h"
 #include "app/core/settings_changes.h"
 #include "app/core/startup_logic.h"
-#include "app/core/states.h"
 #include "app/core/windows_registry.h"
+#include "app/documents/file_dialogs_state.h"
 #include "app/engine_window/engine_window.h"
 #include "app/files/browser.h"
 #include "app/files/in_app_dialogs.h"
@@ -54,6 +54,7 @@
 #include "app/questions/questions.h"
 #include "app/session/room.h"
 #include "app/session/session.h"
+#include "app/settings_window/settings_window.h"
 #include "app/startup/startup.h"
 #include "app/updates/updates.h"
 #include "docking/history.h"
@@ -192,6 +193,8 @@ struct FileFacts {
   const std::optional<files::RecoveryStore>& recovery_store;
   const file_browser::FileBrowser& file_browser;
   const documents::OpenFromUrl& open_from_url;
+  // The file dialogs the window's own pickers ask, and their wake-up (none: no dialog).
+  const documents::FileDialogsState& file_dialogs;
   // The welcome screen, the quit flow (quit_closing reads it) and the small windows' forms.
   const questions::Questions& questions;
 };
@@ -240,7 +243,7 @@ class View {
   [[nodiscard]] ModeFacts modes() const;
   [[nodiscard]] Places places() const;
   [[nodiscard]] ClockFacts clock() const;
-  // ---- The parts' own state, one group each (states.h) -------------------------------------
+  // ---- The rooms' own state, one room each ---------------------------------------------------
   // The open game's room: the record's source, the viewed line's retries, the lines explored
   // from a node and the key board's line preview (app/session/room.h).
   [[nodiscard]] const session::Session& session_room() const;
@@ -249,7 +252,8 @@ class View {
   // The panels room: the tree's layout and folds, the find bar, the Comment and Properties
   // panels' boxes, the coach's answers (app/panels/panels.h).
   [[nodiscard]] const panels::Panels& panels() const;
-  [[nodiscard]] const WindowStates& window_states() const;
+  // The Settings window room: the settings as last applied and their save, the theme previewed.
+  [[nodiscard]] const settings_window::SettingsWindow& settings_window() const;
   // The engine window room: this computer's facts, the install flow and the job's last report.
   [[nodiscard]] const engine_window::EngineWindowState& engine_window() const;
   // ---- Training, updates, servers ----------------------------------------------------------

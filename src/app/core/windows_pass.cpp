@@ -4,7 +4,6 @@
 
 #include "app/core/core.h"
 #include "app/core/core_access.h"
-#include "app/core/states.h"
 #include "app/core/windows_registry.h"
 #include "base/log.h"
 #include "base/overloaded.h"

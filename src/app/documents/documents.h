@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "app/documents/documents_state.h"
+#include "app/documents/file_dialogs_state.h"
 #include "app/files/document.h"
 #include "app/files/record.h"
 #include "app/files/recovery.h"
@@ -275,6 +276,9 @@ class Documents {
   }
   // An opened file was installed: the save dialog's start-folder hint is spent.
   void forget_start_folder_hint() { state_.start_folder_hint.reset(); }
+  // The file dialogs the window's own pickers ask, and their wake-up: set once when the App is
+  // made.
+  void set_file_dialogs(FileDialogsState dialogs) { file_dialogs_ = std::move(dialogs); }
 
   // ---- What the room shows ------------------------------------------------------------------
   // Whether the record named on the command line is still being read.
@@ -289,12 +293,15 @@ class Documents {
   // The Open from URL window: open or not, its field, its download.
   [[nodiscard]] const OpenFromUrl& url() const { return state_.url; }
   [[nodiscard]] const FilesState& state() const { return state_; }
+  // The file dialogs the window's own pickers ask (the Settings window's image dialog).
+  [[nodiscard]] const FileDialogsState& file_dialogs() const { return file_dialogs_; }
 
  private:
   bool ask_save_dialog(SaveDialogAnswers::Kind kind, const Needs& needs);
   void write_record(const std::filesystem::path& path, const Needs& needs);
 
   FilesState state_;
+  FileDialogsState file_dialogs_;
 };
 
 }  // namespace tavro::app::documents

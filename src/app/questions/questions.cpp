@@ -280,6 +280,71 @@ void Questions::customize_keys() {
   tabs_.settings = SETTINGS_TAB_KEYS;
 }
 
+void Questions::run_window_command(WindowCommand command, const Needs& needs) {
+  using W = WindowCommand;
+  switch (command) {
+    case W::ToggleSettings:
+      toggle_window(WindowId::Settings);
+      return;
+    case W::ToggleEngineSetup:
+      if (toggle_window(WindowId::EngineSetup)) needs.engine_setup_opened();
+      return;
+    case W::ToggleGameInfo:
+      toggle_window(WindowId::GameInfo);
+      return;
+    case W::ToggleReanalyze:
+      toggle_window(WindowId::Reanalyze);
+      return;
+    case W::ShowHelp:
+      toggle_window(WindowId::Help);
+      return;
+    case W::ToggleShortcuts:
+      toggle_window(WindowId::Shortcuts);
+      return;
+    case W::ShowTranslate:
+      needs.toggle_translate();
+      return;
+    case W::ToggleLogs:
+      toggle_window(WindowId::Logs);
+      return;
+    case W::ToggleCredits:
+      toggle_window(WindowId::Credits);
+      return;
+    case W::CheckForUpdates:
+      ask(Ask::UpdateCheckByUser);
+      needs.check_for_updates();
+      return;
+    case W::ShowAbout:
+      set_window_open(WindowId::Credits, true);
+      return;
+    case W::ToggleReportBug:
+      toggle_window(WindowId::ReportBug);
+      return;
+    case W::ToggleSuggestion:
+      toggle_window(WindowId::MakeSuggestion);
+      return;
+    case W::SaveLayout:
+      toggle_window(WindowId::Layouts);
+      return;
+    case W::ImportLayout:
+      ask(Ask::ImportLayout);
+      return;
+    case W::ExportLayout:
+      ask(Ask::ExportLayout);
+      return;
+    case W::Quit:
+      needs.commit_edits();
+      ask(Ask::Quit);
+      return;
+    case W::CloseWindow:
+      ask(Ask::CloseWindow);
+      return;
+    case W::ToggleFullscreen:
+      ask(Ask::Fullscreen);
+      return;
+  }
+}
+
 void Questions::ask(Ask what) {
   switch (what) {
     case Ask::Quit:

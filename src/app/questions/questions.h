@@ -10,7 +10,8 @@
 //
 // What touches the game or the engine stays the Core's: the room asks it through `Needs` (a game
 // installed, the game's information edited, the nodes to analyse again and each request sent, the
-// record written for Save and Quit, the settings and layout Get started chooses).
+// record written for Save and Quit, the settings and layout Get started chooses, and what the
+// window commands ask of the other rooms: the catalogues, Help Translate, the update check).
 //
 //   sink.push(app::questions::AnswerQuit{forms::quit::QuitAnswer::Cancel});
 //   if (forms::quit::asking(view.files().questions.dialogs().quit)) ... draw the quit question
@@ -82,6 +83,30 @@ using Command =
     std::variant<SetWelcomeChoices, FinishWelcome, ShowWelcome, AnswerQuit, AnswerDiscard,
                  SetNewGameForm, CreateNewGame, SetGameInfoForm, ApplyGameInfo, Reanalyze>;
 
+// The window commands of the menus and the keys the room carries out (the App's plain commands of
+// the same names): a window toggled or opened, a request for the frame.
+enum class WindowCommand : std::uint8_t {
+  ToggleSettings,
+  ToggleEngineSetup,
+  ToggleGameInfo,
+  ToggleReanalyze,
+  ShowHelp,
+  ToggleShortcuts,
+  ShowTranslate,
+  ToggleLogs,
+  ToggleCredits,
+  CheckForUpdates,
+  ShowAbout,
+  ToggleReportBug,
+  ToggleSuggestion,
+  SaveLayout,
+  ImportLayout,
+  ExportLayout,
+  Quit,
+  CloseWindow,
+  ToggleFullscreen,
+};
+
 // What the room is handed at each call.
 struct Needs {
   // Read for the welcome screen's boxes.
@@ -116,6 +141,13 @@ struct Needs {
   // it). A node deleted since counts as sent.
   std::function<std::optional<std::string>(game::NodeKey node, std::uint32_t visits)>
       send_reanalysis;
+  // What the window commands ask of the rest: Engine & Model opened by its toggle (the catalogues
+  // fetched again, the network's metering looked at), Help Translate's window opened or closed
+  // (the feedback room keeps it), the update check asked now, what is typed committed before Quit.
+  std::function<void()> engine_setup_opened;
+  std::function<void()> toggle_translate;
+  std::function<void()> check_for_updates;
+  std::function<void()> commit_edits;
 };
 
 class Questions {
@@ -169,6 +201,9 @@ class Questions {
   bool open_engine_setup(std::uint8_t tab);
   // Keyboard Shortcuts' Customize…: the window gives way to the Settings window on its Keys tab.
   void customize_keys();
+  // A window command of the menus or the keys, carried out now: the window's toggle (About opens
+  // Credits and leaves it open), the frame's request, and what it asks of the rest.
+  void run_window_command(WindowCommand command, const Needs& needs);
   void set_settings_tab(std::uint8_t tab) { tabs_.settings = tab; }
 
   // What a command or an event asks of the frame, kept until the frame takes it.

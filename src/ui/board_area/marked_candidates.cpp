@@ -1,6 +1,5 @@
 #include "ui/board_area/marked_candidates.h"
 
-#include "app/core/states.h"
 
 namespace tavro::ui::board_area {
 

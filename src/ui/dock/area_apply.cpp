@@ -1,6 +1,5 @@
 #include "ui/dock/area_apply.h"
 
-#include "app/core/states.h"
 #include "app/layout/area_state.h"
 
 namespace tavro::ui::dock {

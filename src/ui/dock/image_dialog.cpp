@@ -5,9 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/core/file_dialogs_state.h"
 #include "app/core/image_surface.h"
-#include "app/core/states.h"
+#include "app/documents/file_dialogs_state.h"
 #include "app/settings_form/backgrounds.h"
 #include "i18n/localizer.h"
 
@@ -41,7 +40,7 @@ std::shared_ptr<ImageAnswerBox> answer_box(ImageDialogState& images) {
 
 void ask_image(const app::core::View& app, app::core::CommandSink& commands,
                ImageDialogState& images, tp::Surface surface, std::string_view title) {
-  const auto& handle = app.window_states().file_dialogs;
+  const auto& handle = app.files().file_dialogs;
   if (!handle.dialogs) {
     commands.push(app::core::command::PostNotice{notices::NoticeKind::Warning,
                                                  notices::message("files-no-file-dialog")});

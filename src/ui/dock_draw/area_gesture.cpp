@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/states.h"
 #include "app/layout/gesture_state.h"
 #include "docking/history.h"
 #include "ui/dock_draw/dock_draw.h"

@@ -7,9 +7,8 @@
 #include <memory>
 
 #include "app/core/area_outcome.h"
-#include "app/core/states.h"
-#include "app/core/theme_preview_state.h"
 #include "app/layout/area_state.h"
+#include "app/settings_window/theme_preview_state.h"
 #include "base/log.h"
 #include "docking/labels.h"
 #include "i18n/localizer.h"
@@ -668,7 +667,7 @@ dock::replay::FrameFacts frame_facts(toolkit::Context& ui, const app::core::View
   facts.settling = ui.layout_settling();
   facts.previewing = dock.frame.background_preview.has_value() ||
                      dock.frame.editor_preview.has_value() ||
-                     app.window_states().theme_preview.display.has_value();
+                     app.settings_window().theme_preview().display.has_value();
   return facts;
 }
 }  // namespace
@@ -694,7 +693,7 @@ void draw_dock(toolkit::Context& ui, const app::core::View& app, app::core::Comm
   const auto colors = toolkit::theme_colors(ui);
   const auto chrome = toolkit::theme_chrome(ui);
   // A background the pointer rests on in the Settings window shows before it is chosen.
-  const auto& previewed = app.window_states().theme_preview.display;
+  const auto& previewed = app.settings_window().theme_preview().display;
   const auto& display = previewed ? *previewed : app.settings().display;
   const docking::Background window_bg = app::core::to_docking_background(display.window_background);
   const docking::Background panel_bg = app::core::to_docking_background(display.panel_background);

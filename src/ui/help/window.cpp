@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 
-#include "app/core/states.h"
 #include "app/layout/area_state.h"
 #include "base/text.h"
 #include "help/figures.h"

@@ -7,7 +7,6 @@
 #include <string>
 #include <variant>
 
-#include "app/core/states.h"
 #include "app/core/view.h"
 #include "app/engine_setup/blocked_notice.h"
 #include "app/engine_setup/ranking.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/core/states.h"
 #include "app/core/view.h"
 #include "app/findings/findings.h"
 #include "docking/history.h"

@@ -1,6 +1,5 @@
 // Navigate › Findings: which findings the findings walk, the box and the marks count. The rows
 // edit a copy of the App's filter; the bar's output carries the change to the App.
-#include "app/core/states.h"
 #include "app/core/view.h"
 #include "app/findings/findings.h"
 #include "i18n/localizer.h"

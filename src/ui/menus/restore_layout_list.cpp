@@ -1,6 +1,5 @@
 // Layout › Restore Layout: the saved layouts by name, in their order; the choice puts a copy of
 // that layout in the main window as one undo step.
-#include "app/core/states.h"
 #include "app/core/view.h"
 #include "app/layout/area_state.h"
 #include "i18n/localizer.h"

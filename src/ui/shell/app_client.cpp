@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "app/core/scenes.h"
-#include "app/core/states.h"
 #include "app/files/document.h"
 #include "app/files/record.h"
 #include "app/layout/gesture_state.h"

@@ -5,7 +5,7 @@
 // state, the menu a documented scene holds open), and the Engine & Model window's and the First
 // Run prompt's. One named member each; the passes reach it through their scope.
 //
-// Not for what the App acts on: that is in the App's states (app/core/states.h).
+// Not for what the App acts on: that is in the App's rooms (app/*).
 //
 //   scope.ui_states.status.close_popover = true;
 //   dock_view::draw_dock(ui, app, scope.ui_states.dock, docking::WindowRef::main());

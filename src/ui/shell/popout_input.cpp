@@ -2,7 +2,6 @@
 
 #include <variant>
 
-#include "app/core/states.h"
 #include "app/layout/gesture_state.h"
 #include "keymap/action.h"
 #include "ui/frame/aux_window.h"

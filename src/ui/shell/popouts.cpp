@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/core/states.h"
 #include "docking/labels.h"
 #include "docking/popout_size.h"
 #include "i18n/localizer.h"

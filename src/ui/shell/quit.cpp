@@ -3,7 +3,6 @@
 #include <chrono>
 #include <string>
 
-#include "app/core/states.h"
 #include "app/files/document.h"
 #include "app/questions/questions.h"
 #include "i18n/localizer.h"

@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "app/analysis/engine_stats.h"
-#include "app/core/settings_sync.h"
 #include "app/documents/record_read_ahead.h"
+#include "app/settings_window/settings_sync.h"
 #include "app/startup/args.h"
 #include "base/file_read.h"
 #include "base/json.h"
@@ -157,7 +157,7 @@ int run_gui(app::startup::Startup startup) {
                                                    : WarmHeap::EMPTY_FIRST_FRAME);
   }
   auto fonts = [fonts_ahead,
-                languages = app::core::settings_sync::requested_languages(
+                languages = app::settings_window::requested_languages(
                     startup.locale, startup.settings.display.language),
                 settings_path = startup.settings_path, scenes = startup.screenshots.has_value(),
                 scale = startup.settings.display.interface_scale] {

@@ -13,7 +13,7 @@ namespace tavro::ui::shell {
 void apply_at_start(toolkit::Context& ui,
                     const std::optional<std::filesystem::path>& settings_folder,
                     const std::optional<std::string>& locale, const settings::Settings& settings) {
-  namespace sync = app::core::settings_sync;
+  namespace sync = app::settings_window;
   if (settings_folder) i18n::set_overlay(sync::read_overlay(*settings_folder / "translations"));
   i18n::set_languages(sync::requested_languages(locale, settings.display.language));
   fonts::install(ui, i18n::current_language());
@@ -29,9 +29,9 @@ void apply_at_start(toolkit::Context& ui,
   frame::apply_interface(settings, ui);
 }
 
-void carry_out(const app::core::settings_sync::Step& step, const settings::Settings& settings,
+void carry_out(const app::settings_window::Step& step, const settings::Settings& settings,
                toolkit::Context& ui) {
-  namespace sync = app::core::settings_sync;
+  namespace sync = app::settings_window;
   if (step.language_changed) {
     fonts::install(ui, i18n::current_language());
     ui.request_discard(std::string(sync::LANGUAGE_CHANGED));
@@ -41,7 +41,7 @@ void carry_out(const app::core::settings_sync::Step& step, const settings::Setti
   if (step.repaint_after) ui.request_repaint_after(*step.repaint_after);
 }
 
-app::core::settings_sync::Step apply_settings_changes(app::core::App& app, toolkit::Context& ui) {
+app::settings_window::Step apply_settings_changes(app::core::App& app, toolkit::Context& ui) {
   auto step = app.apply_settings_changes();
   carry_out(step, app.view().settings(), ui);
   return step;

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "app/core/settings_sync.h"
+#include "app/settings_window/settings_sync.h"
 #include "settings/settings.h"
 #include "ui/toolkit/context.h"
 
@@ -31,10 +31,10 @@ void apply_at_start(toolkit::Context& ui,
                     const std::optional<std::string>& locale, const settings::Settings& settings);
 
 // What the toolkit does about one pass of the App's settings propagation.
-void carry_out(const app::core::settings_sync::Step& step, const settings::Settings& settings,
+void carry_out(const app::settings_window::Step& step, const settings::Settings& settings,
                toolkit::Context& ui);
 
 // The pass and its toolkit side: once per frame, at the end of the frame.
-app::core::settings_sync::Step apply_settings_changes(app::core::App& app, toolkit::Context& ui);
+app::settings_window::Step apply_settings_changes(app::core::App& app, toolkit::Context& ui);
 
 }  // namespace tavro::ui::shell

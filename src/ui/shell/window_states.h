@@ -6,7 +6,7 @@
 // interface's states and hands each its own.
 //
 // Not for what the App acts on (the forms it commits, the searches it runs): that is in the
-// App's states (app/core/states.h).
+// App's rooms (app/*).
 //
 //   reanalyze::draw(call, scope.ui_states.windows.reanalyze);
 #include "ui/help/window.h"

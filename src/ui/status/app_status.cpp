@@ -1,7 +1,6 @@
 #include "ui/status/app_status.h"
 
 #include "app/analysis/launch_config.h"
-#include "app/core/states.h"
 #include "base/overloaded.h"
 #include "contribute/training.h"
 #include "i18n/localizer.h"

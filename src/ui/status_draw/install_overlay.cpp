@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cmath>
 
-#include "app/core/states.h"
 #include "app/engine_window/install_flow_state.h"
 #include "i18n/localizer.h"
 #include "ui/install/install_progress.h"

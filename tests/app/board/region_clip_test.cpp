@@ -8,7 +8,6 @@
 #include "app/board/input_state.h"
 #include "app/board/region_edits.h"
 #include "app/board/work.h"
-#include "app/core/states.h"
 #include "app/harness/harness.h"
 
 namespace tavro::app::core {

@@ -10,7 +10,6 @@
 
 #include "app/core/frame_echo.h"
 #include "app/core/frame_input.h"
-#include "app/core/states.h"
 #include "app/harness/harness.h"
 
 namespace tavro::app::core {

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "app/panels/comment_editor.h"
 #include "app/panels/tree_state.h"

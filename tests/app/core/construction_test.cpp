@@ -9,7 +9,6 @@
 #include <thread>
 
 #include "app/core/core.h"
-#include "app/core/states.h"
 #include "app/documents/record_read_ahead.h"
 #include "app/harness/harness.h"
 #include "app/questions/questions.h"

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "app/questions/questions.h"
 #include "test_util.h"

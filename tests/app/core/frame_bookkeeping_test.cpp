@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/core/frame_input.h"
-#include "app/core/states.h"
 #include "app/core/test_util.h"
 #include "app/harness/harness.h"
 #include "app/panels/find_state.h"

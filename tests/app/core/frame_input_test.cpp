@@ -15,7 +15,6 @@
 #include "app/board/input_state.h"
 #include "app/core/input_handler.h"
 #include "app/core/paste_branches.h"
-#include "app/core/states.h"
 #include "app/harness/harness.h"
 
 using namespace tavro;

@@ -7,7 +7,6 @@
 #include <optional>
 #include <variant>
 
-#include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "app/updates/catalogue.h"
 #include "app/updates/updates.h"

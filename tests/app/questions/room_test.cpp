@@ -46,6 +46,9 @@ struct Fixture {
   std::vector<game::NodeKey> sent;
   std::vector<std::uint32_t> sent_visits;
   std::optional<std::size_t> refuse_from;  // the index of the first request refused
+  // What the window commands asked of the rest, in order: "engine setup", "translate",
+  // "update check", "commit".
+  std::vector<std::string> asked;
   q::Questions room;
 
   q::Needs needs() {
@@ -87,6 +90,10 @@ struct Fixture {
           sent_visits.push_back(visits);
           return std::nullopt;
         },
+        .engine_setup_opened = [this] { asked.emplace_back("engine setup"); },
+        .toggle_translate = [this] { asked.emplace_back("translate"); },
+        .check_for_updates = [this] { asked.emplace_back("update check"); },
+        .commit_edits = [this] { asked.emplace_back("commit"); },
     };
   }
   void apply(const q::Command& command) { room.apply(command, needs()); }
@@ -320,3 +327,65 @@ TEST(QuestionsRoomReanalyze, ARefusedRequestEndsItWithOneErrorNotice) {
 }
 
 }  // namespace
+
+// Each window command of the menus and the keys: the window it toggles (twice: closed again; About
+// opens Credits and leaves it open), the request it leaves for the frame, and what it asks of the
+// rest (Engine & Model's catalogues only when it opens).
+TEST(QuestionsRoom, EachWindowCommandTogglesItsWindowOrAsksTheFrame) {
+  using W = q::WindowCommand;
+  using q::WindowId;
+  struct Case {
+    W command;
+    std::optional<WindowId> opens;
+    bool q::Requests::*request;
+    std::vector<std::string> asked;  // over both runs
+  };
+  const Case cases[] = {
+      {W::ToggleSettings, WindowId::Settings, nullptr, {}},
+      {W::ToggleEngineSetup, WindowId::EngineSetup, nullptr, {"engine setup"}},
+      {W::ToggleGameInfo, WindowId::GameInfo, nullptr, {}},
+      {W::ToggleReanalyze, WindowId::Reanalyze, nullptr, {}},
+      {W::ShowHelp, WindowId::Help, nullptr, {}},
+      {W::ToggleShortcuts, WindowId::Shortcuts, nullptr, {}},
+      {W::ShowTranslate, std::nullopt, nullptr, {"translate", "translate"}},
+      {W::ToggleLogs, WindowId::Logs, nullptr, {}},
+      {W::ToggleCredits, WindowId::Credits, nullptr, {}},
+      {W::CheckForUpdates,
+       std::nullopt,
+       &q::Requests::update_check_by_user,
+       {"update check", "update check"}},
+      {W::ShowAbout, WindowId::Credits, nullptr, {}},
+      {W::ToggleReportBug, WindowId::ReportBug, nullptr, {}},
+      {W::ToggleSuggestion, WindowId::MakeSuggestion, nullptr, {}},
+      {W::SaveLayout, WindowId::Layouts, nullptr, {}},
+      {W::ImportLayout, std::nullopt, &q::Requests::import_layout, {}},
+      {W::ExportLayout, std::nullopt, &q::Requests::export_layout, {}},
+      {W::Quit, std::nullopt, &q::Requests::quit, {"commit", "commit"}},
+      {W::CloseWindow, std::nullopt, &q::Requests::close_window, {}},
+      {W::ToggleFullscreen, std::nullopt, &q::Requests::fullscreen, {}},
+  };
+  const auto open_windows = [](const q::Questions& room) {
+    std::vector<WindowId> open;
+    for (std::size_t i = 0; i < q::WINDOW_COUNT; ++i)
+      if (room.window_open(static_cast<WindowId>(i))) open.push_back(static_cast<WindowId>(i));
+    return open;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.command));
+    Fixture f;
+    f.room.run_window_command(c.command, f.needs());
+    const std::vector<WindowId> opened =
+        c.opens ? std::vector<WindowId>{*c.opens} : std::vector<WindowId>{};
+    EXPECT_EQ(open_windows(f.room), opened);
+    for (bool q::Requests::*r : {&q::Requests::quit, &q::Requests::close_window,
+                                 &q::Requests::fullscreen, &q::Requests::import_layout,
+                                 &q::Requests::export_layout, &q::Requests::update_check_by_user})
+      EXPECT_EQ(f.room.requests().*r, r == c.request);
+    // The same command again: a toggle closes its window, About leaves Credits open, and a
+    // request is asked again.
+    f.room.run_window_command(c.command, f.needs());
+    const bool stays = c.command == W::ShowAbout;
+    EXPECT_EQ(open_windows(f.room), stays ? opened : std::vector<WindowId>{});
+    EXPECT_EQ(f.asked, c.asked);
+  }
+}

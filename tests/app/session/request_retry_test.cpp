@@ -5,7 +5,6 @@
 
 #include <memory>
 
-#include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "runtime/ui_event.h"
 

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/core/command.h"
-#include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "app/panels/find_state.h"
 #include "app/panels/panels.h"

@@ -7,7 +7,6 @@
 
 #include <filesystem>
 
-#include "app/core/states.h"
 #include "app/engine_window/install_flow_state.h"
 #include "app/harness/harness.h"
 #include "app/updates/engine_offer_state.h"

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/board/board_state.h"
-#include "app/core/states.h"
 #include "app/session/line_requests_state.h"
 #include "docking/tree.h"
 #include "review/sgf/payload.h"

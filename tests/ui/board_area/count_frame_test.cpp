@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/board/count_state.h"
-#include "app/core/states.h"
 #include "i18n/language.h"
 #include "i18n/localizer.h"
 #include "support/gui_harness.h"

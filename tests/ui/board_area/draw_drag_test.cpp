@@ -9,7 +9,6 @@
 #include "app/board/draw_drag_steps.h"
 #include "app/board/text_box_steps.h"
 #include "app/board/text_drag_steps.h"
-#include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "i18n/localizer.h"
 #include "support/gui_harness.h"

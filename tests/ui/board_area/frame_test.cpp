@@ -13,7 +13,6 @@
 
 #include "app/board/board_state.h"
 #include "app/core/command.h"
-#include "app/core/states.h"
 #include "docking/labels.h"
 #include "game/history.h"
 #include "i18n/localizer.h"

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/board/board_state.h"
-#include "app/core/states.h"
 #include "support/gui_harness.h"
 #include "ui/board_area/marked_candidates.h"
 #include "ui/panels/board/guess_marks.h"

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "app/board/board_state.h"
-#include "app/core/states.h"
 #include "support/window_run.h"
 #include "ui/shell/interface_states.h"
 

@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "app/board/board_state.h"
-#include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "support/gui_harness.h"
 #include "ui/shell/interface_states.h"

@@ -7,7 +7,6 @@
 
 #include "app/board/board_state.h"
 #include "app/board/label_text.h"
-#include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "support/gui_harness.h"
 #include "ui/shell/interface_states.h"

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "app/board/count_state.h"
-#include "app/core/states.h"
 #include "docking/tree.h"
 #include "support/gui_harness.h"
 #include "ui/frame/aux_window.h"

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/core/states.h"
 #include "app/layout/gesture_state.h"
 #include "docking/labels.h"
 #include "i18n/language.h"

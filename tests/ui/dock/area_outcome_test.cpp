@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "app/layout/area_state.h"
 #include "ui/dock/area_apply.h"

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/core/command.h"
-#include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "app/layout/layout_dialogs.h"
 #include "docking/tree.h"

@@ -10,10 +10,9 @@
 #include <set>
 #include <thread>
 
-#include "app/core/states.h"
-#include "app/core/theme_preview_state.h"
 #include "app/layout/area_state.h"
 #include "app/layout/gesture_state.h"
+#include "app/settings_window/theme_preview_state.h"
 #include "docking/experience.h"
 #include "docking/labels.h"
 #include "i18n/localizer.h"
@@ -308,7 +307,7 @@ TEST_F(DockDraw, TheBoardsThemeAndCandidateTextSubmenusPreviewAndStore) {
   ASSERT_TRUE(glossy) << g.painter_text();
   g.move(glossy->center());
   g.frames(2);
-  const auto& previewed = app().view().window_states().theme_preview.display;
+  const auto& previewed = app().view().settings_window().theme_preview().display;
   ASSERT_TRUE(previewed);
   EXPECT_EQ(previewed->stone_theme, "glossy");
   EXPECT_EQ(app().view().settings().display.stone_theme, "worn");
@@ -319,7 +318,7 @@ TEST_F(DockDraw, TheBoardsThemeAndCandidateTextSubmenusPreviewAndStore) {
   EXPECT_EQ(app().view().settings().display.stone_theme, "flat");
   EXPECT_FALSE(g.ui().popup_open()) << "a click closes the whole menu";
   g.frames(2);
-  EXPECT_FALSE(app().view().window_states().theme_preview.display);
+  EXPECT_FALSE(app().view().settings_window().theme_preview().display);
   // Candidate Text › Line 1 › None.
   g.click_at(board.center(), toolkit::PointerButton::Secondary);
   g.frame();

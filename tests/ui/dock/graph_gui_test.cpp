@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "app/core/commands.h"
-#include "app/core/states.h"
 #include "app/session/explore.h"
 #include "docking/tree.h"
 #include "support/analysed_game.h"

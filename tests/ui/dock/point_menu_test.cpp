@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/board/board_state.h"
-#include "app/core/states.h"
 #include "docking/tree.h"
 #include "i18n/localizer.h"
 #include "review/sgf/payload.h"

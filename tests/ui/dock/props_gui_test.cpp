@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/states.h"
 #include "app/panels/node_props.h"
 #include "docking/tree.h"
 #include "i18n/units.h"

@@ -7,7 +7,6 @@
 
 #include "app/board/board_state.h"
 #include "app/board/text_box_steps.h"
-#include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "docking/tree.h"
 #include "i18n/localizer.h"

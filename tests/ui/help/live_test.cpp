@@ -11,7 +11,6 @@
 #include <optional>
 #include <vector>
 
-#include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "support/window_run.h"
 #include "ui/frame/scenes.h"

@@ -6,7 +6,6 @@
 #include <map>
 #include <string>
 
-#include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "i18n/localizer.h"
 #include "support/gui_harness.h"

@@ -6,7 +6,6 @@
 
 #include <random>
 
-#include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "i18n/localizer.h"
 #include "support/gui_harness.h"

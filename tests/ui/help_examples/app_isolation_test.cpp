@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <set>
 
-#include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "help/page.h"
 #include "i18n/localizer.h"

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "i18n/localizer.h"
 #include "keymap/keymap.h"

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "app/core/states.h"
 #include "docking/tree.h"
 #include "support/gui_harness.h"
 #include "ui/panels/candidates/state.h"

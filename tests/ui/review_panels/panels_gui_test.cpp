@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "app/board/board_state.h"
-#include "app/core/states.h"
 #include "app/findings/findings.h"
 #include "docking/experience.h"
 #include "docking/tree.h"

@@ -13,7 +13,6 @@
 
 #include "app/core/command.h"
 #include "app/core/commands.h"
-#include "app/core/states.h"
 #include "app/findings/findings.h"
 #include "docking/labels.h"
 #include "docking/tree.h"

@@ -18,7 +18,6 @@
 #include <string>
 #include <utility>
 
-#include "app/core/states.h"
 #include "app/forms/quit_flow.h"
 #include "app/questions/questions.h"
 #include "app/settings_form/pages.h"

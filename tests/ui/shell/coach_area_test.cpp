@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "app/panels/coach_panel_state.h"
 #include "app/session/explore.h"

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "app/core/states.h"
 #include "app/core/windows_registry.h"
 #include "app/go_servers/go_servers.h"
 #include "app/go_servers/open_from_server.h"

@@ -9,7 +9,6 @@
 #include <iterator>
 #include <random>
 
-#include "app/core/states.h"
 #include "app/layout/area_state.h"
 #include "app/layout/layout_switch_state.h"
 #include "app/questions/questions.h"

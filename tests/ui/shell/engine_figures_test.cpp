@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "app/core/states.h"
 #include "app/engine_window/install_flow_state.h"
 #include "app/harness/harness.h"
 #include "support/gui_harness.h"

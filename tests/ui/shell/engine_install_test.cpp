@@ -8,7 +8,6 @@
 
 #include <mutex>
 
-#include "app/core/states.h"
 #include "app/engine_window/engine_setup_state.h"
 #include "app/engine_window/install_flow_state.h"
 #include "app/harness/harness.h"

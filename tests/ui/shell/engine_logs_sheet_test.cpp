@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "app/core/states.h"
 #include "app/engine_window/engine_setup_state.h"
 #include "app/harness/harness.h"
 #include "app/updates/catalogue.h"

@@ -13,7 +13,6 @@
 #include <optional>
 #include <variant>
 
-#include "app/core/states.h"
 #include "app/engine_window/engine_setup_state.h"
 #include "app/engine_window/install_flow_state.h"
 #include "app/harness/harness.h"

@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "app/core/states.h"
 #include "app/core/windows_registry.h"
 #include "app/feedback/feedback.h"
 #include "app/harness/harness.h"

@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include "app/core/states.h"
 #include "app/engine_window/engine_setup_state.h"
 #include "app/engine_window/install_flow_state.h"
 #include "app/harness/harness.h"

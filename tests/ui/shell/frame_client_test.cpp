@@ -9,7 +9,6 @@
 #include <variant>
 #include <vector>
 
-#include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "ui/frame/aux_window.h"
 #include "ui/frame/scenes.h"

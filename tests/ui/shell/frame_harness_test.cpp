@@ -14,8 +14,7 @@
 #include <utility>
 
 #include "app/board/input_state.h"
-#include "app/core/settings_sync.h"
-#include "app/core/states.h"
+#include "app/settings_window/settings_sync.h"
 #include "docking/tree.h"
 #include "i18n/localizer.h"
 #include "runtime/blocking_jobs.h"
@@ -516,7 +515,7 @@ TEST(SettingsThroughTheFrame, ALanguageChangeDiscardsOneFrameAndPaintsTheNewLang
   b.app().change_settings([](auto& s) { s.ui.window_width = 999; });
   b.g.frames(2);
   EXPECT_EQ(b.g.discarded(), discarded + 1);
-  EXPECT_TRUE(b.app().view().window_states().settings_sync.save_deadline.has_value());
+  EXPECT_TRUE(b.app().view().settings_window().sync().save_deadline.has_value());
   b.app().change_settings([](auto& s) { s.display.language = "en"; });
   b.g.frames(2);
   i18n::set_languages({*i18n::LanguageId::parse("en")});

@@ -15,7 +15,6 @@
 #include <thread>
 #include <vector>
 
-#include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "i18n/localizer.h"
 #include "keymap/action.h"

@@ -15,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/states.h"
 #include "app/layout/area_state.h"
 #include "support/window_run.h"
 #include "ui/shell/interface_states.h"

@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/states.h"
 #include "app/layout/area_state.h"
 #include "keymap/action.h"
 #include "support/window_run.h"

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/core/states.h"
 #include "app/layout/area_state.h"
 #include "docking/labels.h"
 #include "i18n/localizer.h"

@@ -12,7 +12,6 @@
 #include <string>
 #include <thread>
 
-#include "app/core/states.h"
 #include "app/questions/questions.h"
 #include "i18n/localizer.h"
 #include "support/files.h"

@@ -16,7 +16,6 @@
 #include <string>
 #include <thread>
 
-#include "app/core/states.h"
 #include "app/files/recovery.h"
 #include "app/files/save.h"
 #include "app/layout/area_state.h"

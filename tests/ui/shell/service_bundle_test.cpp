@@ -17,8 +17,8 @@
 #include <variant>
 #include <vector>
 
-#include "app/core/settings_sync.h"
 #include "app/harness/harness.h"
+#include "app/settings_window/settings_sync.h"
 #include "app/startup/startup.h"
 #include "fixtures.h"
 #include "platform/crash_report/client.h"
@@ -192,7 +192,7 @@ TEST(ProgramServices, UpdateSettingsReachTheRunningCheck) {
   EXPECT_FALSE(a.view().settings().update.last_check);
 
   a.change_settings([](settings::Settings& s) { s.engine.channel = settings::Channel::Beta; });
-  app::core::settings_sync::apply_changes(a);
+  a.settings_window().apply_changes(a.settings_window_needs());
   p.server.clear_requests();
   a.perform(keymap::Action::CheckForUpdates);
   ASSERT_TRUE(p.frames_until([&] { return a.view().settings().update.last_check.has_value(); }))

@@ -13,7 +13,6 @@
 #include <limits>
 #include <string>
 
-#include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "docking/tree.h"
 #include "i18n/coordinates.h"
@@ -187,7 +186,7 @@ TEST_F(SettingsInTheWindow, AUiOnlyChangeTouchesNothingInTheToolkit) {
   frame();
   EXPECT_EQ(toolkit::theme_chrome(ui).shade, (toolkit::Color{1, 2, 3, 255}));
   EXPECT_FALSE(ui.take_pending_fonts().has_value());
-  EXPECT_TRUE(app().view().window_states().settings_sync.save_deadline.has_value());
+  EXPECT_TRUE(app().view().settings_window().sync().save_deadline.has_value());
   // The save falls due in 600 ms: the frame asked for a repaint then.
   EXPECT_TRUE(ui.take_repaint().has_value());
 }

@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 
-#include "app/core/states.h"
 #include "app/core/windows_registry.h"
 #include "app/harness/harness.h"
 #include "i18n/localizer.h"

@@ -4,11 +4,10 @@
 // could not be read, and Restore defaults with its Undo notice, one per tab.
 #include <gtest/gtest.h>
 
-#include "app/core/settings_sync.h"
-#include "app/core/states.h"
-#include "app/core/theme_preview_state.h"
 #include "app/core/windows_registry.h"
 #include "app/settings_form/backgrounds.h"
+#include "app/settings_window/settings_sync.h"
+#include "app/settings_window/theme_preview_state.h"
 #include "i18n/localizer.h"
 #include "keymap/action.h"
 #include "support/gui_harness.h"
@@ -107,7 +106,7 @@ TEST(SettingsWindow, GeneralWritesOnlyWhatIsClicked) {
 TEST(SettingsWindow, WithheldShowsTheBannerOnEveryTab) {
   GuiHarness g;
   g.start();
-  g.app().states_mut().windows.settings_sync.persist_withheld = true;
+  g.app().settings_window().sync_mut().persist_withheld = true;
   open_settings(g);
   EXPECT_TRUE(settings_painted(g, "could not be read"));
   ASSERT_TRUE(g.click_text("Theme"));
@@ -190,14 +189,14 @@ TEST(SettingsWindow, HoveringAStoneRowPreviewsItAndWritesNothing) {
   ASSERT_TRUE(flat);
   g.move({(flat->min.x + flat->max.x) / 2, (flat->min.y + flat->max.y) / 2});
   g.frames(2);
-  const auto& previewed = g.app().view().window_states().theme_preview.display;
+  const auto& previewed = g.app().view().settings_window().theme_preview().display;
   ASSERT_TRUE(previewed);
   EXPECT_EQ(previewed->stone_theme, "flat");
   EXPECT_EQ(g.app().view().settings().display.stone_theme, "worn") << "a hover writes nothing";
   // The list closed: the preview ends.
   g.press("Escape");
   g.frames(3);
-  EXPECT_FALSE(g.app().view().window_states().theme_preview.display);
+  EXPECT_FALSE(g.app().view().settings_window().theme_preview().display);
   EXPECT_EQ(g.app().view().settings().display.stone_theme, "worn");
 }
 
@@ -335,14 +334,14 @@ TEST(SettingsWindow, HoveringABackgroundPreviewsItOnTheWindow) {
   ASSERT_TRUE(charcoal);
   g.move({(charcoal->min.x + charcoal->max.x) / 2, (charcoal->min.y + charcoal->max.y) / 2});
   g.frames(2);
-  const auto& previewed = g.app().view().window_states().theme_preview.display;
+  const auto& previewed = g.app().view().settings_window().theme_preview().display;
   ASSERT_TRUE(previewed);
   EXPECT_EQ(previewed->window_background.color, "#1e1e1e");
   EXPECT_FALSE(g.app().view().settings().display.window_background.color)
       << "a hover writes nothing";
   g.press("Escape");
   g.frames(3);
-  EXPECT_FALSE(g.app().view().window_states().theme_preview.display);
+  EXPECT_FALSE(g.app().view().settings_window().theme_preview().display);
 }
 
 TEST(SettingsWindow, ImageDialogAnswersLaterAndRefusesAPathItCannotStore) {

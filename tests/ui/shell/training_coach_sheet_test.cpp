@@ -24,7 +24,6 @@
 #include <vector>
 
 #include "app/core/commands.h"
-#include "app/core/states.h"
 #include "app/go_servers/go_servers.h"
 #include "app/go_servers/open_from_server.h"
 #include "app/harness/harness.h"

@@ -7,7 +7,6 @@
 #include <string>
 #include <variant>
 
-#include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "contribute/report_builder.h"
 #include "contribute/training.h"

@@ -8,7 +8,6 @@
 
 #include <filesystem>
 
-#include "app/core/states.h"
 #include "app/feedback/feedback.h"
 #include "app/feedback/translate_state.h"
 #include "app/harness/harness.h"

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "app/questions/questions.h"
 #include "support/gui_harness.h"

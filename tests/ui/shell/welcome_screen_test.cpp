@@ -10,7 +10,6 @@
 #include <variant>
 #include <vector>
 
-#include "app/core/states.h"
 #include "app/core/windows_registry.h"
 #include "app/harness/harness.h"
 #include "app/questions/questions.h"

@@ -7,7 +7,6 @@
 #include <variant>
 
 #include "app/core/command.h"
-#include "app/core/states.h"
 #include "app/harness/harness.h"
 #include "i18n/localizer.h"
 #include "review/analysis.h"

@@ -13,7 +13,6 @@
 #include <thread>
 
 #include "app/core/notice_cards.h"
-#include "app/core/states.h"
 #include "app/engine_window/install_report.h"
 #include "app/harness/harness.h"
 #include "app/layout/area_state.h"

@@ -2,7 +2,6 @@
 
 #include "app/board/draw_drag_steps.h"
 #include "app/board/text_drag_steps.h"
-#include "app/core/states.h"
 #include "app/core/view.h"
 #include "ui/board/layers.h"
 

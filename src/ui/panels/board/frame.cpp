@@ -9,10 +9,7 @@
 #include "app/board/draw_drag_steps.h"
 #include "app/board/region_drag_state.h"
 #include "app/board/text_drag_steps.h"
-#include "app/core/states.h"
-#include "app/core/theme_preview_state.h"
-#include "app/session/explore.h"
-#include "app/session/line_requests_state.h"
+#include "app/settings_window/theme_preview_state.h"
 #include "base/log.h"
 #include "i18n/localizer.h"
 #include "keymap/action.h"
@@ -111,7 +108,7 @@ std::vector<WheelInput> take_wheel(toolkit::Context& ui) {
 }
 
 ui::board::BoardStyle style_of(const app::core::View& app) {
-  if (const auto& previewed = app.window_states().theme_preview.display)
+  if (const auto& previewed = app.settings_window().theme_preview().display)
     return ui::board::theme_from_settings(*previewed, app.settings().analysis);
   return ui::board::theme_from_settings(app.settings().display, app.settings().analysis);
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/board/board_state.h"
-#include "app/core/states.h"
 #include "i18n/coordinates.h"
 #include "i18n/localizer.h"
 #include "ui/board_area/marked_candidates.h"

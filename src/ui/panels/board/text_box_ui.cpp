@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/board/text_box_steps.h"
-#include "app/core/states.h"
 #include "i18n/localizer.h"
 #include "ui/board/layers.h"
 #include "ui/toolkit/imm.h"

@@ -5,7 +5,6 @@
 #include "ui/panels/candidates/draw.h"
 
 #include "app/analysis/quiz_text.h"
-#include "app/core/states.h"
 #include "i18n/coordinates.h"
 #include "i18n/localizer.h"
 #include "ui/board/style.h"

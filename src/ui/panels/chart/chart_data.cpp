@@ -2,7 +2,6 @@
 
 #include <atomic>
 
-#include "app/core/states.h"
 #include "app/findings/findings.h"
 #include "i18n/coordinates.h"
 #include "i18n/localizer.h"

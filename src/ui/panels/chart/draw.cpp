@@ -5,7 +5,6 @@
 #include <cmath>
 #include <utility>
 
-#include "app/core/states.h"
 #include "app/findings/findings.h"
 #include "i18n/localizer.h"
 #include "ui/board/style.h"

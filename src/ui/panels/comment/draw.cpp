@@ -3,7 +3,6 @@
 // the box keeps the keyboard); the title when its box loses it.
 #include "ui/panels/comment/draw.h"
 
-#include "app/core/states.h"
 #include "app/panels/comment_editor.h"
 #include "app/panels/comment_text.h"
 #include "i18n/localizer.h"

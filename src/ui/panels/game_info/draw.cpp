@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/core/states.h"
 #include "app/forms/game_info.h"
 #include "app/questions/questions.h"
 #include "ui/fields/game_info_fields.h"

@@ -2,7 +2,6 @@
 // row only reports; this body carries its requests out after it has drawn.
 #include "ui/panels/move_controls/draw.h"
 
-#include "app/core/states.h"
 #include "app/findings/findings.h"
 #include "ui/panels/kit/area_menu.h"
 #include "ui/panels/move_controls/move_controls.h"

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/core/states.h"
 #include "app/files/source_record.h"
 #include "app/panels/node_props.h"
 #include "base/text.h"

@@ -3,7 +3,6 @@
 // and a changed filter are carried out after.
 #include "ui/panels/summary/draw.h"
 
-#include "app/core/states.h"
 #include "app/findings/findings.h"
 #include "ui/board/style.h"
 #include "ui/panels/kit/area_menu.h"

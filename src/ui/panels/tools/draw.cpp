@@ -10,7 +10,6 @@
 #include "app/board/input_state.h"
 #include "app/board/label_text.h"
 #include "app/board/tool_hand.h"
-#include "app/core/states.h"
 #include "ui/panels/tools/rules.h"
 #include "ui/panels/tools/shelf.h"
 #include "ui/toolkit/imm.h"

@@ -16,7 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/states.h"
 #include "app/panels/find_state.h"
 #include "app/tree_layout/geometry.h"
 #include "game/command.h"

@@ -9,7 +9,6 @@
 
 #include "app/board/count_score.h"
 #include "app/board/count_state.h"
-#include "app/core/states.h"
 #include "app/files/document.h"
 #include "i18n/localizer.h"
 #include "ui/board_panels/count_rules.h"

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/core/command.h"
-#include "app/core/states.h"
 #include "app/engine_setup/build_rows.h"
 #include "app/engine_setup/ranking.h"
 #include "app/engine_window/engine_setup_state.h"

@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "app/core/states.h"
 #include "app/engine_window/engine_setup_state.h"
 
 namespace tavro::ui::windows::engine_setup {

@@ -13,7 +13,6 @@
 
 #include "app/analysis/launch_config.h"
 #include "app/core/command.h"
-#include "app/core/states.h"
 #include "app/engine_window/engine_setup_state.h"
 #include "base/overloaded.h"
 #include "i18n/localizer.h"

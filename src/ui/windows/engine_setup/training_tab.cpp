@@ -11,7 +11,6 @@
 #include <variant>
 
 #include "app/core/command.h"
-#include "app/core/states.h"
 #include "base/log.h"
 #include "contribute/config.h"
 #include "contribute/training.h"

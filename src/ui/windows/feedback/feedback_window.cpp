@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "app/core/command.h"
-#include "app/core/states.h"
 #include "app/feedback/feedback.h"
 #include "i18n/localizer.h"
 #include "ui/frame/aux_window.h"

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/core/states.h"
 #include "app/files/text.h"
 #include "base/utf8.h"
 #include "i18n/localizer.h"

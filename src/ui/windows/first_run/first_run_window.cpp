@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/core/command.h"
-#include "app/core/states.h"
 #include "app/engine_setup/hardware_text.h"
 #include "app/engine_window/engine_setup_state.h"
 #include "app/engine_window/install_flow_state.h"

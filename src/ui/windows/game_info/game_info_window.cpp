@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "app/core/command.h"
-#include "app/core/states.h"
 #include "app/forms/game_info.h"
 #include "app/questions/questions.h"
 #include "i18n/localizer.h"

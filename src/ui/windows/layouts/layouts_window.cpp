@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/core/command.h"
-#include "app/core/states.h"
 #include "app/layout/area_state.h"
 #include "app/layout/layouts_window_state.h"
 #include "i18n/localizer.h"

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "app/core/command.h"
-#include "app/core/states.h"
 #include "app/files/dates.h"
 #include "app/files/document.h"
 #include "app/files/text.h"

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/core/command.h"
-#include "app/core/states.h"
 #include "app/files/document.h"
 #include "app/forms/questions.h"
 #include "app/layout/layout_switch_state.h"

@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "app/core/command.h"
-#include "app/core/states.h"
-#include "app/core/theme_preview_state.h"
 #include "app/settings_form/backgrounds.h"
 #include "app/settings_form/theme_preview.h"
+#include "app/settings_window/theme_preview_state.h"
 #include "i18n/localizer.h"
 #include "ui/dock/image_dialog.h"
 #include "ui/frame/settings_apply.h"
@@ -318,7 +317,7 @@ void theme_preview_step(toolkit::Context& ui, const app::core::View& app,
   auto& applied = memory.get_or_insert<tp::Applied>(applied_id);
   const tp::Step step = tp::plan(slots, applied);
   const bool backgrounds = tp::previews_background(slots);
-  if (step.idle() && !backgrounds && !app.window_states().theme_preview.display) return;
+  if (step.idle() && !backgrounds && !app.settings_window().theme_preview().display) return;
   const auto& stored = app.settings();
   if (step.reapply_interface) {
     tavro::settings::Settings shown = stored;
@@ -335,8 +334,8 @@ void theme_preview_step(toolkit::Context& ui, const app::core::View& app,
         tp::previewed_display(stored.display, board_choice ? step.board_override : std::nullopt);
     tp::put_previewed_backgrounds(*boards, slots);
   }
-  if (app.window_states().theme_preview.display != boards)
-    commands.push(app::core::command::SetThemePreview{std::move(boards)});
+  if (app.settings_window().theme_preview().display != boards)
+    commands.push(app::settings_window::SetThemePreview{std::move(boards)});
 }
 
 void open_accent_picker(toolkit::Context& ui) {

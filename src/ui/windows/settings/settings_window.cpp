@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/core/settings_sync.h"
-#include "app/core/states.h"
 #include "app/settings_form/pages.h"
+#include "app/settings_window/settings_sync.h"
 #include "docking/experience.h"
 #include "i18n/localizer.h"
 #include "ui/frame/aux_window.h"
@@ -64,7 +63,7 @@ app::core::WindowResult draw(window_kit::WindowCall& call, dock::ImageDialogStat
   const app::core::View& app = call.app;
   const app::core::WindowSpec& window = call.spec;
   const sw::Tab tab = sw::shown_tab(app.questions().tabs().settings);
-  const bool withheld = app.window_states().settings_sync.persist_withheld;
+  const bool withheld = app.settings_window().sync().persist_withheld;
   Settings edited = app.settings();
   std::optional<sw::Tab> picked;
   std::optional<SettingsPageOutcome> page;
@@ -90,7 +89,7 @@ app::core::WindowResult draw(window_kit::WindowCall& call, dock::ImageDialogStat
                             if (toolkit::is_any_item_active()) result.wants_keyboard = true;
                           });
   if (picked)
-    call.commands.push(app::core::command::SetSettingsTab{static_cast<std::uint8_t>(*picked)});
+    call.commands.push(app::settings_window::SetSettingsTab{static_cast<std::uint8_t>(*picked)});
   if (page && page->wants_keyboard) result.wants_keyboard = true;
 
   // A new experience goes through the layout switch, which stores it when it goes ahead.

@@ -23,8 +23,8 @@ namespace tavro::ui::windows::settings {
 app::core::WindowResult draw(window_kit::WindowCall& call, dock::ImageDialogState& images);
 
 // After the windows: keeps what was offered this frame, then puts the preview in force or takes
-// it back (the boards' display through command::SetThemePreview). The stored settings are never
-// touched.
+// it back (the boards' display through settings_window::SetThemePreview). The stored settings are
+// never touched.
 void theme_preview_step(toolkit::Context& ui, const app::core::View& app,
                         app::core::CommandSink& commands);
 

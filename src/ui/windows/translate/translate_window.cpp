@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "app/core/command.h"
-#include "app/core/states.h"
 #include "app/feedback/translate_edit.h"
 #include "app/feedback/translate_state.h"
 #include "base/log.h"

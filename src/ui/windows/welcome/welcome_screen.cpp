@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/core/command.h"
-#include "app/core/states.h"
 #include "app/install_flow/welcome_layout.h"
 #include "app/questions/questions.h"
 #include "i18n/localizer.h"

@@ -10,7 +10,6 @@
 
 #include "app/board/draw_drag_steps.h"
 #include "app/board/label_text.h"
-#include "app/core/states.h"
 #include "i18n/language.h"
 #include "i18n/localizer.h"
 #include "support/gui_harness.h"

@@ -4,7 +4,6 @@
 
 #include "app/board/count_state.h"
 #include "app/board/label_text.h"
-#include "app/core/states.h"
 #include "docking/tree.h"
 #include "support/gui_harness.h"
 #include "ui/shell/interface_states.h"

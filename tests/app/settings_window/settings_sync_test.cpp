@@ -2,7 +2,7 @@
 // edit (the injected clock decides), a change of the ui section only is saved without re-applying
 // anything, a withheld file is never written, and the exit waits for a running save before it
 // writes the newest record itself.
-#include "app/core/settings_sync.h"
+#include "app/settings_window/settings_sync.h"
 
 #include <gtest/gtest.h>
 
@@ -12,25 +12,34 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <thread>
 
-#include "app/core/states.h"
+#include "app/core/test_util.h"
 #include "app/harness/harness.h"
 #include "i18n/coordinates.h"
 #include "i18n/localizer.h"
 #include "platform/crash_report/hook.h"
 #include "settings/settings_file.h"
-#include "test_util.h"
 
 using namespace tavro;
 using tavro::app::harness::Harness;
 using tavro::testing::read_file;
-namespace ssync = tavro::app::core::settings_sync;
+namespace ssync = tavro::app::settings_window;
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
 
 namespace {
+
+// The room's frame pass and exit write, as the App's frame and exit path take them.
+ssync::Step apply_changes(app::core::Inside& a) {
+  return a.settings_window().apply_changes(a.settings_window_needs());
+}
+std::optional<std::expected<void, base::IoError>> save_at_exit(
+    app::core::Inside& a, milliseconds wait_limit = ssync::EXIT_WAIT) {
+  return a.settings_window().save_at_exit(a.settings_window_needs(), wait_limit);
+}
 
 // The interface language and coordinate style are process-wide: every test leaves English and
 // the language's own coordinates behind.
@@ -47,8 +56,8 @@ class SettingsSync : public ::testing::Test {
     file = *h.startup.settings_path;
     return a;
   }
-  const app::core::SettingsSyncState& state() {
-    return h.app().view().window_states().settings_sync;
+  const app::settings_window::SettingsSyncState& state() {
+    return h.app().view().settings_window().sync();
   }
   std::uint64_t saves() { return state().saves_started; }
   // Frames until the newest save job has finished (its event handled).
@@ -66,26 +75,26 @@ class SettingsSync : public ::testing::Test {
 TEST_F(SettingsSync, OneSaveSixHundredMillisecondsAfterTheLastOfSeveralChanges) {
   auto& a = start();
   a.change_settings([](auto& s) { s.engine.max_visits = 600; });
-  auto step = ssync::apply_changes(a);
+  auto step = apply_changes(a);
   EXPECT_TRUE(step.changed);
   EXPECT_EQ(step.repaint_after, milliseconds(600));
   h.advance(milliseconds(400));
   a.change_settings([](auto& s) { s.engine.max_visits = 700; });
-  EXPECT_EQ(ssync::apply_changes(a).repaint_after, milliseconds(600));  // the deadline moved
+  EXPECT_EQ(apply_changes(a).repaint_after, milliseconds(600));  // the deadline moved
   h.advance(milliseconds(599));
-  step = ssync::apply_changes(a);
+  step = apply_changes(a);
   EXPECT_FALSE(step.save_started);
   EXPECT_EQ(step.repaint_after, milliseconds(1));
   EXPECT_EQ(saves(), 0U);
   h.advance(milliseconds(1));
-  EXPECT_TRUE(ssync::apply_changes(a).save_started);
+  EXPECT_TRUE(apply_changes(a).save_started);
   finish_saves();
   EXPECT_EQ(saves(), 1U);
   EXPECT_NE(read_file(file).find("\"max_visits\": 700"), std::string::npos);
   // Nothing changed since: no further save, no repaint asked.
   for (int i = 0; i < 5; ++i) {
     h.advance(milliseconds(700));
-    step = ssync::apply_changes(a);
+    step = apply_changes(a);
     EXPECT_FALSE(step.changed);
     EXPECT_FALSE(step.repaint_after);
   }
@@ -111,20 +120,20 @@ TEST_F(SettingsSync, ChangesAndSavesByCase) {
     const bool back = std::string(c.name) == "changed and changed back";
     const bool drag = std::string(c.name) == "dragging a slider";
     a.change_settings(c.edit);
-    ssync::apply_changes(a);
+    apply_changes(a);
     for (int i = 0; drag && i < 20; ++i) {
       h.advance(milliseconds(100));
       a.change_settings([i](auto& s) { s.display.interface_scale = 1.0F + 0.05F * i; });
-      ssync::apply_changes(a);
+      apply_changes(a);
       EXPECT_EQ(saves(), 0U);
     }
     if (back) {
       h.advance(milliseconds(300));
       a.change_settings([&](auto& s) { s = before; });
-      ssync::apply_changes(a);
+      apply_changes(a);
     }
     h.advance(milliseconds(600));
-    ssync::apply_changes(a);
+    apply_changes(a);
     finish_saves();
     EXPECT_EQ(saves(), c.saves);
     EXPECT_EQ(fs::exists(file), c.saves > 0);
@@ -139,9 +148,9 @@ TEST_F(SettingsSync, AUiOnlyChangeIsSavedAndReappliesNothing) {
     s.keys.custom["step_forward"] = {"Ctrl+F9"};
     s.display.label_sequence = settings::LabelSequence::Numbers;
   });
-  ssync::apply_changes(a);
+  apply_changes(a);
   h.advance(milliseconds(600));
-  ssync::apply_changes(a);  // saves the first change
+  apply_changes(a);  // saves the first change
   finish_saves();
   // A label typed meanwhile stays while only the window is moved.
   a.board().states_mut().label_tool_text.next = "7";
@@ -149,14 +158,14 @@ TEST_F(SettingsSync, AUiOnlyChangeIsSavedAndReappliesNothing) {
     s.ui.window_width = 1111;
     s.ui.window_x = 40.0F;
   });
-  const auto step = ssync::apply_changes(a);
+  const auto step = apply_changes(a);
   EXPECT_TRUE(step.changed);
   EXPECT_TRUE(step.only_ui);
   EXPECT_FALSE(step.interface_due);
   EXPECT_FALSE(step.language_changed);
   EXPECT_EQ(a.view().board().states().label_tool_text.next, "7");
   h.advance(milliseconds(600));
-  EXPECT_TRUE(ssync::apply_changes(a).save_started);
+  EXPECT_TRUE(apply_changes(a).save_started);
   finish_saves();
   EXPECT_EQ(saves(), 2U);
   EXPECT_NE(read_file(file).find("1111"), std::string::npos);
@@ -218,7 +227,7 @@ TEST_F(SettingsSync, EachChangedSettingReachesWhatDependsOnIt) {
     auto& a = start();
     EXPECT_FALSE(c.seen(a, ssync::Step{}));
     a.change_settings(c.edit);
-    const auto step = ssync::apply_changes(a);
+    const auto step = apply_changes(a);
     EXPECT_TRUE(step.changed);
     EXPECT_FALSE(step.only_ui);
     EXPECT_TRUE(c.seen(a, step));
@@ -230,7 +239,7 @@ TEST_F(SettingsSync, ChoosingALanguageDropsTheStartOverride) {
   h.startup.locale = "ja";
   auto& a = start();
   a.change_settings([](auto& s) { s.display.language = "es"; });
-  ssync::apply_changes(a);
+  apply_changes(a);
   EXPECT_EQ(i18n::current_language().language, "es");
 }
 
@@ -286,16 +295,16 @@ TEST_F(SettingsSync, NumbersThatAreNotFiniteGoBackToTheirDefaults) {
     s.display.board_background.opacity = std::numeric_limits<float>::infinity();
     s.engine.max_time = std::numeric_limits<double>::quiet_NaN();
   });
-  auto step = ssync::apply_changes(a);
+  auto step = apply_changes(a);
   EXPECT_TRUE(step.changed);
   EXPECT_EQ(a.view().settings().display.interface_scale, 1.0F);
   EXPECT_FALSE(a.view().settings().ui.window_x);
   EXPECT_EQ(a.view().settings().display.board_background.opacity, 1.0F);
   EXPECT_EQ(a.view().settings().engine.max_time, 8.0);
   // The record equals its applied copy again: no change is seen on every later frame.
-  EXPECT_FALSE(ssync::apply_changes(a).changed);
+  EXPECT_FALSE(apply_changes(a).changed);
   h.advance(milliseconds(600));
-  EXPECT_TRUE(ssync::apply_changes(a).save_started);
+  EXPECT_TRUE(apply_changes(a).save_started);
   finish_saves();
   // The file reads back (a NaN would have been written as null and made it unreadable).
   auto loaded = settings::load(file);
@@ -312,7 +321,7 @@ TEST_F(SettingsSync, BadChordsAreDroppedAndAnUnknownPresetIsTheFirst) {
                                      "Hyper+Q", "\xff\xfe"};
     s.keys.custom["no_such_command"] = {"Ctrl+F10"};
   });
-  ssync::apply_changes(a);
+  apply_changes(a);
   EXPECT_EQ(a.view().keymap().preset, keymap::KeymapPreset::Katrain);
   EXPECT_EQ(a.view().keymap().chords_of(keymap::Action::StepForward).size(), 1U);
   EXPECT_EQ(a.view().keymap().command_for(*keymap::parse_chord("Ctrl+F9")),
@@ -326,15 +335,15 @@ TEST_F(SettingsSync, AFailedSaveShowsItsNoticeAndTheNextChangeTriesAgain) {
   h.startup.settings_path = blocker / "settings.json";
   auto& a = h.start();
   a.change_settings([](auto& s) { s.engine.max_visits = 42; });
-  ssync::apply_changes(a);
+  apply_changes(a);
   h.advance(milliseconds(600));
-  ssync::apply_changes(a);
+  apply_changes(a);
   finish_saves();
   EXPECT_EQ(a.view().notices().count("files-settings-save-failed"), 1U);
   a.change_settings([](auto& s) { s.engine.max_visits = 43; });
-  ssync::apply_changes(a);
+  apply_changes(a);
   h.advance(milliseconds(600));
-  EXPECT_TRUE(ssync::apply_changes(a).save_started);
+  EXPECT_TRUE(apply_changes(a).save_started);
   finish_saves();
   // The same failure again: the notice is not repeated beside itself.
   EXPECT_EQ(a.view().notices().count("files-settings-save-failed"), 1U);
@@ -348,13 +357,13 @@ TEST_F(SettingsSync, NoSaveWhenWithheldOrWithoutAPath) {
     if (!withheld) h.startup.settings_path.reset();
     auto& a = h.start();
     a.change_settings([](auto& s) { s.engine.max_visits = 77; });
-    ssync::apply_changes(a);
+    apply_changes(a);
     h.advance(milliseconds(600));
-    const auto step = ssync::apply_changes(a);
+    const auto step = apply_changes(a);
     EXPECT_FALSE(step.save_started);
     EXPECT_FALSE(state().save_deadline);  // the change lives until exit only
     a.change_settings([](auto& s) { s.engine.max_visits = 78; });
-    EXPECT_FALSE(ssync::save_at_exit(a).has_value());
+    EXPECT_FALSE(save_at_exit(a).has_value());
     EXPECT_EQ(saves(), 0U);
     EXPECT_FALSE(fs::exists(h.data_dir / "settings.json"));
     h.stop();
@@ -378,14 +387,14 @@ TEST_F(SettingsSync, TheExitWritesAnUnsavedChangeOnce) {
     SCOPED_TRACE(c.name);
     auto& a = start();
     if (c.change) a.change_settings([](auto& s) { s.engine.max_visits = 321; });
-    if (std::string(c.name) != "a change not seen by a frame yet") ssync::apply_changes(a);
+    if (std::string(c.name) != "a change not seen by a frame yet") apply_changes(a);
     if (c.wait_for_save) {
       h.advance(milliseconds(600));
-      ssync::apply_changes(a);
+      apply_changes(a);
       finish_saves();
       fs::remove(file);
     }
-    const auto wrote = ssync::save_at_exit(a);
+    const auto wrote = save_at_exit(a);
     EXPECT_EQ(wrote.has_value(), c.written_at_exit);
     EXPECT_EQ(fs::exists(file), c.written_at_exit);
     if (c.written_at_exit) {
@@ -393,7 +402,7 @@ TEST_F(SettingsSync, TheExitWritesAnUnsavedChangeOnce) {
     }
     EXPECT_FALSE(state().save_deadline);
     // A second exit finds nothing unsaved.
-    EXPECT_FALSE(ssync::save_at_exit(a).has_value());
+    EXPECT_FALSE(save_at_exit(a).has_value());
     h.stop();
     fs::remove(file);
   }
@@ -403,7 +412,7 @@ TEST_F(SettingsSync, TheExitWaitsForTheRunningSaveThenWritesTheNewestRecord) {
   auto& a = start();
   // A save that is still writing an older record when the program exits.
   auto running = std::make_shared<settings::SaveJob>();
-  a.states_mut().windows.settings_sync.save_task = running;
+  a.settings_window().sync_mut().save_task = running;
   settings::Settings older = a.view().settings();
   older.engine.max_visits = 111;
   std::thread slow([&] {
@@ -412,7 +421,7 @@ TEST_F(SettingsSync, TheExitWaitsForTheRunningSaveThenWritesTheNewestRecord) {
     running->finish();
   });
   a.change_settings([](auto& s) { s.engine.max_visits = 222; });
-  const auto wrote = ssync::save_at_exit(a);
+  const auto wrote = save_at_exit(a);
   slow.join();
   ASSERT_TRUE(wrote.has_value());
   EXPECT_TRUE(wrote->has_value());
@@ -420,10 +429,10 @@ TEST_F(SettingsSync, TheExitWaitsForTheRunningSaveThenWritesTheNewestRecord) {
 
   // A save that never ends holds the exit only as long as the bound.
   auto stuck = std::make_shared<settings::SaveJob>();
-  a.states_mut().windows.settings_sync.save_task = stuck;
+  a.settings_window().sync_mut().save_task = stuck;
   a.change_settings([](auto& s) { s.engine.max_visits = 333; });
   const auto t0 = std::chrono::steady_clock::now();
-  EXPECT_TRUE(ssync::save_at_exit(a, milliseconds(50)).has_value());
+  EXPECT_TRUE(save_at_exit(a, milliseconds(50)).has_value());
   EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2));
   EXPECT_NE(read_file(file).find("\"max_visits\": 333"), std::string::npos);
   EXPECT_TRUE(h.logs->contains("a settings save was still running at exit"));
@@ -434,7 +443,7 @@ TEST_F(SettingsSync, AFailedExitWriteIsOnlyLogged) {
   h.startup.settings_path = blocker / "settings.json";
   auto& a = h.start();
   a.change_settings([](auto& s) { s.engine.max_visits = 5; });
-  const auto wrote = ssync::save_at_exit(a);
+  const auto wrote = save_at_exit(a);
   ASSERT_TRUE(wrote.has_value());
   EXPECT_FALSE(wrote->has_value());
   EXPECT_TRUE(h.logs->contains("could not write"));
@@ -529,10 +538,10 @@ TEST_F(SettingsSync, AFolderOrALoopingLinkAtTheSettingsPathIsNamedAndLeftAlone) 
     EXPECT_EQ(a.view().notices().count("files-read-with-warnings"), 0U);
     // A change lives until exit and is never saved over the path.
     a.change_settings([](auto& s) { s.engine.max_visits = 77; });
-    ssync::apply_changes(a);
+    apply_changes(a);
     fresh.advance(milliseconds(600));
-    EXPECT_FALSE(ssync::apply_changes(a).save_started);
-    EXPECT_FALSE(ssync::save_at_exit(a).has_value());
+    EXPECT_FALSE(apply_changes(a).save_started);
+    EXPECT_FALSE(save_at_exit(a).has_value());
     fresh.stop();
     EXPECT_TRUE(c.intact(path));
     EXPECT_FALSE(fs::exists(path.parent_path() / "settings.json.bad"));

@@ -1,14 +1,12 @@
-#include "app/core/settings_sync.h"
+// The settings in force and saved (settings_sync.h): the numbers' repair, the languages asked
+// for, the overlay's files, and the room's start, frame pass, save jobs and exit write.
+#include "app/settings_window/settings_sync.h"
 
 #include <fmt/format.h>
 
 #include <cmath>
-#include <mutex>
 
-#include "app/core/core.h"
-#include "app/core/core_access.h"
-#include "app/core/states.h"
-#include "app/startup/startup.h"
+#include "app/settings_window/settings_window.h"
 #include "base/log.h"
 #include "i18n/coordinates.h"
 #include "i18n/describe.h"
@@ -17,9 +15,8 @@
 #include "platform/crash_report/hook.h"
 #include "settings/settings_file.h"
 
-namespace tavro::app::core {
+namespace tavro::app::settings_window {
 
-namespace settings_sync {
 namespace {
 
 bool repair(float& value, float fallback, std::string_view name) {
@@ -48,45 +45,6 @@ bool repair(double& value, double fallback, std::string_view name) {
 
 std::string_view first_label_of(settings::LabelSequence sequence) {
   return settings::first_label(sequence);
-}
-
-void copy_update_cells(Inside app, const settings::Settings& s) {
-  const auto& cells = app.view().updates().cells();
-  if (!cells) return;
-  cells->auto_check.store(s.update.check);
-  const auto channel = s.engine.channel == settings::Channel::Beta
-                           ? services::updates::Channel::Beta
-                           : services::updates::Channel::Stable;
-  std::lock_guard lock(cells->channel_lock);
-  cells->channel = channel;
-}
-
-// Steps 2.1 to 2.10 of a change outside the `ui` section, in order; the toolkit's parts are
-// flagged in the step for the window to carry out.
-void reapply(Inside app, const settings::Settings& before, Step& step) {
-  const settings::Settings& s = app.view().settings();
-  copy_update_cells(app, s);
-  if (s.display.language != before.display.language) {
-    // The start-up override no longer counts once the user picks a language.
-    i18n::set_languages(requested_languages(std::nullopt, s.display.language));
-    step.language_changed = true;
-  }
-  if (s.display.coordinates != before.display.coordinates) {
-    i18n::coordinates::set_style_setting(s.display.coordinates);
-    step.coordinates_changed = true;
-  }
-  if (s.display.label_sequence != before.display.label_sequence) {
-    const std::string first(first_label_of(s.display.label_sequence));
-    app.board().restart_labels(first);
-  }
-  platform::crash_report::set_crash_reports_allowed(s.privacy.crash_reports.value_or(false));
-  const board::BoardDrawTheme board = board::board_theme_from_settings(s.display);
-  if (!(app.view().board().states().board_draw_theme == board)) app.board().set_draw_theme(board);
-  step.interface_due = true;
-  if (s.keys != before.keys) app.set_keymap(keymap::Keymap::from_settings(s.keys));
-  // Budgets and query options when the engine's numbers changed; then the move classes.
-  app.apply_settings_changes();
-  app.apply_class_settings();
 }
 
 }  // namespace
@@ -165,58 +123,72 @@ bool repair_interface_numbers(settings::Settings& s) {
   return any;
 }
 
-void start(Inside app, const startup::Startup& startup, runtime::UiEventSender report_to) {
-  settings::Settings applied = startup.settings;
-  (void)repair_analysis_numbers(applied);
-  (void)repair_interface_numbers(applied);
-  app.change_settings([](settings::Settings& s) { (void)repair_interface_numbers(s); });
-  {
-    SettingsSyncState& st = app.states_mut().windows.settings_sync;
-    st.applied = std::move(applied);
-    st.save_deadline.reset();
-    st.persist_withheld = startup.persist_withheld;
-    st.settings_path = startup.settings_path;
-    st.save_task.reset();
-    st.report_to = std::move(report_to);
+void SettingsWindow::reapply(const settings::Settings& before, Step& step, const Needs& needs) {
+  const settings::Settings& s = needs.settings;
+  needs.copy_update_cells(s);
+  if (s.display.language != before.display.language) {
+    // The start-up override no longer counts once the user picks a language.
+    i18n::set_languages(requested_languages(std::nullopt, s.display.language));
+    step.language_changed = true;
   }
-  const auto& s = app.view().settings();
-  copy_update_cells(app, s);
-  i18n::coordinates::set_style_setting(s.display.coordinates);
-  app.board().set_draw_theme(board::board_theme_from_settings(s.display));
-  const std::string first(first_label_of(s.display.label_sequence));
-  app.board().restart_labels(first);
+  if (s.display.coordinates != before.display.coordinates) {
+    i18n::coordinates::set_style_setting(s.display.coordinates);
+    step.coordinates_changed = true;
+  }
+  if (s.display.label_sequence != before.display.label_sequence) {
+    const std::string first(first_label_of(s.display.label_sequence));
+    needs.restart_labels(first);
+  }
+  platform::crash_report::set_crash_reports_allowed(s.privacy.crash_reports.value_or(false));
+  needs.show_board_theme(s.display);
+  step.interface_due = true;
+  if (s.keys != before.keys) needs.set_keymap(keymap::Keymap::from_settings(s.keys));
+  // Budgets and query options when the engine's numbers changed; then the move classes.
+  needs.apply_analysis_settings();
 }
 
-Step apply_changes(Inside app) {
+void SettingsWindow::start(Start start, const Needs& needs) {
+  settings::Settings applied = std::move(start.applied);
+  (void)repair_interface_numbers(applied);
+  (void)repair_interface_numbers(needs.settings);
+  sync_.applied = std::move(applied);
+  sync_.save_deadline.reset();
+  sync_.persist_withheld = start.persist_withheld;
+  sync_.settings_path = std::move(start.settings_path);
+  sync_.save_task.reset();
+  sync_.report_to = std::move(start.report_to);
+  const settings::Settings& s = needs.settings;
+  needs.copy_update_cells(s);
+  i18n::coordinates::set_style_setting(s.display.coordinates);
+  needs.show_board_theme(s.display);
+  const std::string first(first_label_of(s.display.label_sequence));
+  needs.restart_labels(first);
+}
+
+Step SettingsWindow::apply_changes(const Needs& needs) {
   Step step;
   // A number that is not finite never equals itself: put it back before comparing.
-  app.change_settings([](settings::Settings& s) { (void)repair_interface_numbers(s); });
-  const auto now = app.view().clock().now;
-  const SettingsSyncState& seen = app.view().window_states().settings_sync;
-  if (app.view().settings() != seen.applied) {
+  (void)repair_interface_numbers(needs.settings);
+  const auto now = needs.now;
+  if (needs.settings != sync_.applied) {
     step.changed = true;
-    step.only_ui = settings_sync::only_ui_changed(app.view().settings(), seen.applied);
-    if (!step.only_ui) reapply(app, seen.applied, step);
-    {
-      SettingsSyncState& st = app.states_mut().windows.settings_sync;
-      st.applied = app.view().settings();
-      st.save_deadline = now + SAVE_DELAY;
-    }
+    step.only_ui = settings_window::only_ui_changed(needs.settings, sync_.applied);
+    if (!step.only_ui) reapply(sync_.applied, step, needs);
+    sync_.applied = needs.settings;
+    sync_.save_deadline = now + SAVE_DELAY;
   }
-  const SettingsSyncState& st = app.view().window_states().settings_sync;
-  if (!st.save_deadline) return step;
-  if (*st.save_deadline > now) {
-    step.repaint_after = std::chrono::ceil<std::chrono::milliseconds>(*st.save_deadline - now);
+  if (!sync_.save_deadline) return step;
+  if (*sync_.save_deadline > now) {
+    step.repaint_after = std::chrono::ceil<std::chrono::milliseconds>(*sync_.save_deadline - now);
     return step;
   }
-  const bool write = !st.persist_withheld && st.settings_path.has_value();
-  const auto save = [&](SettingsSyncState& s) {
-    s.save_deadline.reset();
-    if (!write) return;  // the change lives until exit only
-    s.save_task = save_job(app.view().settings(), *s.settings_path, std::move(s.save_task), app);
-    ++s.saves_started;
-  };
-  save(app.states_mut().windows.settings_sync);
+  const bool write = !sync_.persist_withheld && sync_.settings_path.has_value();
+  sync_.save_deadline.reset();
+  if (write) {  // else the change lives until exit only
+    sync_.save_task = save_job(needs.settings, *sync_.settings_path, std::move(sync_.save_task),
+                               needs.runtime, sync_.report_to);
+    ++sync_.saves_started;
+  }
   step.save_started = write;
   return step;
 }
@@ -233,42 +205,39 @@ class RuntimeExecutor final : public settings::Executor {
 }  // namespace
 
 settings::SaveJobHandle save_job(settings::Settings settings, std::filesystem::path path,
-                                 settings::SaveJobHandle previous, Inside app) {
-  RuntimeExecutor executor(app.runtime());
-  auto report =
-      [sender = app.view().window_states().settings_sync.report_to](settings::SaveOutcome outcome) {
-        runtime::Outcome<> result;
-        if (const auto* failed = std::get_if<settings::save_outcome::Failed>(&outcome)) {
-          result = std::unexpected(i18n::describe::io_error(failed->error));
-        } else if (const auto* task = std::get_if<settings::save_outcome::TaskFailed>(&outcome)) {
-          result = std::unexpected(runtime::report_task_failure(
-              runtime::TaskFailure{std::string(settings::SAVE_JOB_LABEL), task->failure}));
-        }
-        runtime::post_ui_event(sender, runtime::ui_event::SettingsSaved{std::move(result)});
-      };
+                                 settings::SaveJobHandle previous,
+                                 runtime::BackgroundRuntime& runtime,
+                                 const runtime::UiEventSender& report_to) {
+  RuntimeExecutor executor(runtime);
+  auto report = [sender = report_to](settings::SaveOutcome outcome) {
+    runtime::Outcome<> result;
+    if (const auto* failed = std::get_if<settings::save_outcome::Failed>(&outcome)) {
+      result = std::unexpected(i18n::describe::io_error(failed->error));
+    } else if (const auto* task = std::get_if<settings::save_outcome::TaskFailed>(&outcome)) {
+      result = std::unexpected(runtime::report_task_failure(
+          runtime::TaskFailure{std::string(settings::SAVE_JOB_LABEL), task->failure}));
+    }
+    runtime::post_ui_event(sender, runtime::ui_event::SettingsSaved{std::move(result)});
+  };
   return settings::start_save_job(executor, std::move(settings), std::move(path),
                                   std::move(previous), std::move(report));
 }
 
-std::optional<std::expected<void, base::IoError>> save_at_exit(
-    Inside app, std::chrono::milliseconds wait_limit) {
-  const SettingsSyncState& st = app.view().window_states().settings_sync;
+std::optional<std::expected<void, base::IoError>> SettingsWindow::save_at_exit(
+    const Needs& needs, std::chrono::milliseconds wait_limit) {
   // A save still running could otherwise land after this write and leave an older record.
-  if (st.save_task && !st.save_task->wait_for(wait_limit)) {
+  if (sync_.save_task && !sync_.save_task->wait_for(wait_limit)) {
     base::log::warn(LOG_TARGET, "a settings save was still running at exit",
                     {{"waited_ms", fmt::format("{}", wait_limit.count())}});
   }
-  app.change_settings([](settings::Settings& s) { (void)repair_interface_numbers(s); });
-  if (!st.save_deadline && app.view().settings() == st.applied) return std::nullopt;
-  const bool write = !st.persist_withheld && st.settings_path.has_value();
-  const std::optional<std::filesystem::path> path = st.settings_path;
-  {
-    SettingsSyncState& s = app.states_mut().windows.settings_sync;
-    s.save_deadline.reset();
-    s.applied = app.view().settings();
-  }
+  (void)repair_interface_numbers(needs.settings);
+  if (!sync_.save_deadline && needs.settings == sync_.applied) return std::nullopt;
+  const bool write = !sync_.persist_withheld && sync_.settings_path.has_value();
+  const std::optional<std::filesystem::path> path = sync_.settings_path;
+  sync_.save_deadline.reset();
+  sync_.applied = needs.settings;
   if (!write) return std::nullopt;
-  auto written = settings::save_file(app.view().settings(), *path);
+  auto written = settings::save_file(needs.settings, *path);
   if (!written) {
     base::log::warn(LOG_TARGET,
                     fmt::format("could not write {}: {}", path->string(), written.error().text));
@@ -276,5 +245,4 @@ std::optional<std::expected<void, base::IoError>> save_at_exit(
   return written;
 }
 
-}  // namespace settings_sync
-}  // namespace tavro::app::core
+}  // namespace tavro::app::settings_window

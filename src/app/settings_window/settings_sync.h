@@ -1,22 +1,24 @@
 #pragma once
-// app/core/settings_sync.h: the settings in force and saved, the App's side (no toolkit here).
+// app/settings_window/settings_sync.h: the settings in force and saved, the Settings window
+// room's side (no toolkit here): what the room keeps of them and the steps that need no App.
 //
 // The interface edits the App's settings record in place. Once per frame, at the end of the
-// frame, `apply_changes` compares the record with the copy last applied: when they differ it
-// re-applies what depends on a changed setting (unless only the `ui` section changed, which
-// nothing derived reads), takes a new copy and moves the save to 600 ms after this change. When
-// the save falls due it starts the background job "settings save", chained after the previous
-// one, so saves land in start order and the newest record is written last. What the toolkit must
-// do about the change (fonts and a discarded frame after a language change, the interface
-// restyled, a repaint when the save falls due) comes back in the step record; the window's side
-// (shell/settings_apply_app.h) carries it out.
+// frame, `SettingsWindow::apply_changes` compares the record with the copy last applied: when
+// they differ it re-applies what depends on a changed setting (unless only the `ui` section
+// changed, which nothing derived reads), takes a new copy and moves the save to 600 ms after this
+// change. When the save falls due it starts the background job "settings save", chained after the
+// previous one, so saves land in start order and the newest record is written last. What the
+// toolkit must do about the change (fonts and a discarded frame after a language change, the
+// interface restyled, a repaint when the save falls due) comes back in the step record; the
+// window's side (shell/settings_apply_app.h) carries it out.
 //
-// At exit `save_at_exit` waits, bounded, for the running save job, then writes an unsaved change
-// on the calling thread (never when saving is withheld or there is no settings path).
+// At exit `SettingsWindow::save_at_exit` waits, bounded, for the running save job, then writes an
+// unsaved change on the calling thread (never when saving is withheld or there is no settings
+// path).
 //
-//   settings_sync::start(app, startup, sender);         // once, when the App is built
-//   auto step = settings_sync::apply_changes(app);      // every frame, at its end
-//   settings_sync::save_at_exit(app);                   // in the exit path
+//   room.start(std::move(start), needs);          // once, when the App is built
+//   auto step = room.apply_changes(needs);        // every frame, at its end
+//   room.save_at_exit(needs);                     // in the exit path
 
 #include <chrono>
 #include <cstdint>
@@ -28,24 +30,15 @@
 #include <utility>
 #include <vector>
 
-#include "app/board/board_draw_theme.h"
-#include "app/board/label_text.h"
 #include "base/atomic_write.h"
 #include "i18n/language.h"
 #include "runtime/runtime.h"
 #include "settings/save_chain.h"
 #include "settings/settings.h"
 
-namespace tavro::app::startup {
-struct Startup;
-}
+namespace tavro::app::settings_window {
 
-namespace tavro::app::core {
-
-class Core;
-class Inside;  // app/core/core_access.h
-
-// What the settings propagation keeps in the App (its own state, states.h).
+// What the settings propagation keeps in the room.
 struct SettingsSyncState {
   settings::Settings applied;  // the record as it was last applied
   std::optional<std::chrono::steady_clock::time_point> save_deadline;
@@ -55,8 +48,6 @@ struct SettingsSyncState {
   std::uint64_t saves_started = 0;
   runtime::UiEventSender report_to;  // where the save jobs report how they went
 };
-
-namespace settings_sync {
 
 inline constexpr std::chrono::milliseconds SAVE_DELAY = settings::SAVE_DELAY;
 inline constexpr std::chrono::seconds EXIT_WAIT{5};
@@ -83,12 +74,8 @@ bool only_ui_changed(const settings::Settings& a, const settings::Settings& b);
 
 // Puts the display and ui numbers that are not finite back to their defaults (a NaN scale would
 // make the record differ from every copy of itself, and JSON cannot hold it); true when one was
-// replaced. The analysis numbers have their own repair (settings_changes.h).
+// replaced. The analysis numbers have their own repair (app/core/settings_changes.h).
 bool repair_interface_numbers(settings::Settings& s);
-
-// Once, when the App is built: the applied copy is the record the App was created with; the save
-// jobs report on `report_to`.
-void start(Inside app, const startup::Startup& startup, runtime::UiEventSender report_to);
 
 // What one frame's pass did, and what the toolkit has to do about it.
 struct Step {
@@ -101,20 +88,11 @@ struct Step {
   std::optional<std::chrono::milliseconds> repaint_after;  // the save falls due then
 };
 
-// Once per frame, at its end.
-Step apply_changes(Inside app);
-
-// Starts the "settings save" job: it waits for `previous`, writes `settings` to `path` on the
-// blocking pool and posts one SettingsSaved event with its outcome.
+// Starts the "settings save" job on `runtime`: it waits for `previous`, writes `settings` to
+// `path` on the blocking pool and posts one SettingsSaved event with its outcome to `report_to`.
 settings::SaveJobHandle save_job(settings::Settings settings, std::filesystem::path path,
-                                 settings::SaveJobHandle previous, Inside app);
+                                 settings::SaveJobHandle previous,
+                                 runtime::BackgroundRuntime& runtime,
+                                 const runtime::UiEventSender& report_to);
 
-// The exit path's write: waits up to `wait_limit` for the running save job, then, when a save is
-// waiting or the record differs from the applied copy, writes it on this thread (unless saving is
-// withheld or there is no path). The write's result when it wrote; a failure is logged
-// ("could not write {}: {}") and shown nowhere.
-std::optional<std::expected<void, base::IoError>> save_at_exit(
-    Inside app, std::chrono::milliseconds wait_limit = EXIT_WAIT);
-
-}  // namespace settings_sync
-}  // namespace tavro::app::core
+}  // namespace tavro::app::settings_window
