@@ -379,12 +379,7 @@ void Core::run_command(const AppCommand& c) {
                    }
                  },
                  [&](const command::EngineSetup& e) {
-                   if (!questions_.open_engine_setup(e.tab)) return;
-                   // The documented scenes show sample catalogues: nothing is fetched over them.
-                   if (normal_mode_) {
-                     fetch_catalogues(true, true);
-                   }
-                   engine_window_.probe_metered(engine_window_needs());
+                   if (questions_.open_engine_setup(e.tab)) engine_setup_opened();
                  },
              },
              c);

@@ -40,4 +40,12 @@ void Core::apply_engine_window(const engine_window::Command& command) {
   engine_window_.apply(command, engine_window_needs());
 }
 
+void Core::engine_setup_opened() {
+  // The documented scenes show sample catalogues: nothing is fetched over them.
+  if (normal_mode_) {
+    fetch_catalogues(true, true);
+  }
+  engine_window_.probe_metered(engine_window_needs());
+}
+
 }  // namespace tavro::app::core

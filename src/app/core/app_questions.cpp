@@ -95,14 +95,7 @@ questions::Needs Core::questions_needs() {
         warn_request_not_sent(sent.error());
         return std::string(engine::to_string(sent.error()));
       },
-      .engine_setup_opened =
-          [this] {
-            // The documented scenes show sample catalogues: nothing is fetched over them.
-            if (normal_mode_) {
-              fetch_catalogues(true, true);
-            }
-            engine_window_.probe_metered(engine_window_needs());
-          },
+      .engine_setup_opened = [this] { engine_setup_opened(); },
       .toggle_translate = [this] { toggle_translate_window(); },
       .check_for_updates = [this] { updates_.request_check(); },
       .commit_edits = [this] { commit_pending_edits(); },

@@ -51,7 +51,6 @@ void carry_out(Core& app, const command::ExpireNotices& c);
 template <>
 void carry_out(Core& app, const command::NoticeCardsSeen& c);
 
-
 // the panels' forms and caches, the dock (carry_out_panels.cpp)
 template <>
 void carry_out(Core& app, const command::RefreshLineFindings& c);

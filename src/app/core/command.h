@@ -121,8 +121,7 @@ struct NoticeCardsSeen {
   std::optional<std::uint64_t> removed;
 };
 
-
-// ---- the panels' forms and the caches they read ----
+// ---- the caches an area panel reads ----
 // The App's caches an area panel reads, brought up to date before it reads them: the findings of
 // the line the board is on.
 struct RefreshLineFindings {};
@@ -155,16 +154,15 @@ using Command = std::variant<
     command::Area, command::EngineSetup, command::Perform,
     // the settings and the notices
     command::ReplaceSettings, command::PostNotice,
-    // the game and the current node
     // the open game's room (app/session/room.h): a node selected, a move, an edit of the tree's
     // shape, a line kept as a variation, a line for the engine to read
     session::SelectNode, session::PlayAt, session::EditStructure, session::AddLineAsVariation,
     session::RequestLine,
     // the findings room (app/findings/findings.h): the jumps and the filter
     findings::JumpToFinding, findings::GoToFinding, findings::ApplyFindingsFilter,
-    // the engine
+    // the engine's status
     command::RunStatusAction, command::SampleEngineStats,
-    // the board
+    // the board room's text box
     board::CommitTextBox,
     // the menus, the status and its overlays
     command::PostActionNotice, command::ExpireNotices, command::NoticeCardsSeen,
@@ -187,19 +185,19 @@ using Command = std::variant<
     // the training room: the Training tab, the status switch, the feed
     training::SignIn, training::SignOut, training::SetChoices, training::OpenGame, training::Switch,
     training::SetFeedSlot,
-    // the board's pointer
+    // the board room's pointer
     board::BoardClick, board::BoardDrag, board::BoardSecondaryClick, board::EndUnseenBoardDrag,
     // the board room (app/board/board.h): the key board, the text box, the tool shelf, the Count
     // window's counting
     board::SetKeyBoard, board::UpdateTextBox, board::SetLabelText, board::SetCountButton,
     board::SetCountHover, board::QueueRegionTransform, board::SetDrawColor, board::SetCountChoice,
-    // the panels' forms and the caches they read
     // the panels room (app/panels/panels.h): the Comment and Properties panels' boxes and edits,
     // the find bar, the tree's layout and folds, the coach's frame
     panels::SetCommentBoxes, panels::EndTyping, panels::FollowPropsNode, panels::SetPropsPanel,
     panels::SyncCommentEditor, panels::CommitNote, panels::CommitTitle, panels::FlushNodeProps,
     panels::ApplyPropEdit, panels::FindBarStart, panels::FindBarQuery, panels::FindBarAnswer,
     panels::RefreshTreeLayout, panels::ToggleCollapse, panels::PrepareCoach, panels::CoachAfterDraw,
+    // the line's findings brought up to date before a panel reads them
     command::RefreshLineFindings,
     // the dock
     command::ApplyAreaOutcome, command::StoreImage,

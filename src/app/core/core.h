@@ -411,6 +411,9 @@ class Core {
   engine_window::Needs engine_window_needs();
   // A command of the engine window room (app/engine_window/engine_window.h), as `apply` routes it.
   void apply_engine_window(const engine_window::Command& command);
+  // The Engine & Model window just opened: the catalogues fetched again (not over the documented
+  // scenes' samples) and the connection's metering asked (app_engine_window.cpp).
+  void engine_setup_opened();
   // ---- The updates room's side in the Core (app_updates.cpp) ---------------------------------
   // What the room is handed: the sender, the runtime, the notices, the settings, the clock, the
   // data folder and the program's services it uses.

@@ -45,7 +45,6 @@ class Inside {
   [[nodiscard]] std::uint64_t activity() const { return core_->activity(); }
   void poll_analysis(const session::PolledAnalysis& update) { core_->poll_analysis(update); }
   bool apply_settings_changes() { return core_->apply_settings_changes(); }
-  void apply_class_settings() { core_->apply_class_settings(); }
 
   // ---- Frame bookkeeping (app_frame.cpp, windows_pass.cpp) ----------------------------------
   void windows_ui(WindowRows& rows) { core_->windows_ui(rows); }

@@ -1,6 +1,5 @@
 #include "ui/board_area/marked_candidates.h"
 
-
 namespace tavro::ui::board_area {
 
 bool engine_moves_visible(const app::core::View& app) {

@@ -58,6 +58,8 @@ struct Table {
             .game_changed = [this] { board.mark_board_changed(); },
             .commit_edits = [] {},
             .clear_props = [] {},
+            .engine_takes_work = false,
+            .keep_undo_linear = [] {},
         },
         .notices = notices,
         .settings = settings,
