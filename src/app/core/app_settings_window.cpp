@@ -32,8 +32,7 @@ settings_window::Needs Core::settings_window_needs() {
       .show_board_theme =
           [this](const settings::DisplaySection& display) {
             const board::BoardDrawTheme theme = board::board_theme_from_settings(display);
-            if (!(board_.states().board_draw_theme == theme))
-              board_.states_mut().board_draw_theme = theme;
+            if (!(board_.states().board_draw_theme == theme)) board_.set_draw_theme(theme);
           },
       .set_keymap = [this](keymap::Keymap keymap) { set_keymap(std::move(keymap)); },
       .apply_analysis_settings =

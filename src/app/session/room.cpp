@@ -19,6 +19,17 @@ constexpr std::string_view TARGET = "tavro_app::app";
 void warn_refused(const Needs& needs, const game::CommandError& error) {
   needs.notices.warn(notices::words(describe::command_error(error)));
 }
+
+// The child of `at` that plays `point` (a pass when none) for `colour`, when the tree has it.
+std::optional<game::NodeKey> child_playing(const game::Game& g, game::NodeKey at,
+                                           game::Color colour,
+                                           const std::optional<game::Point>& point) {
+  for (game::NodeKey child : g.node(at).children) {
+    const auto& m = g.node(child).move;
+    if (m && m->color == colour && m->point == point) return child;
+  }
+  return std::nullopt;
+}
 }  // namespace
 
 void Session::apply(const Command& command, const Needs& needs) {
@@ -135,12 +146,9 @@ void Session::play_at(std::optional<game::Point> point, const Needs& needs) {
     }
   }
   auto color = g.to_play(cur);
-  for (auto child : g.node(cur).children) {
-    const auto& m = g.node(child).move;
-    if (m && m->color == color && m->point == point) {
-      select_node(child, needs);
-      return;
-    }
+  if (const auto child = child_playing(g, cur, color, point)) {
+    select_node(*child, needs);
+    return;
   }
   apply_edit(game::PlayMove{cur, color, point}, needs);
 }
@@ -191,15 +199,7 @@ void Session::add_line_as_variation(game::NodeKey node, std::span<const review::
     const game::Color colour = g.to_play(at);
     std::optional<game::Point> point;
     if (!v.is_pass()) point = game::Point{v.x, v.y};
-    std::optional<game::NodeKey> existing;
-    for (game::NodeKey child : g.node(at).children) {
-      const auto& m = g.node(child).move;
-      if (m && m->color == colour && m->point == point) {
-        existing = child;
-        break;
-      }
-    }
-    if (existing) {
+    if (const auto existing = child_playing(g, at, colour, point)) {
       at = *existing;
       continue;
     }
