@@ -16,7 +16,7 @@ set(TAVRO_FLOORS
   "describe"
   # the application without a screen; the Settings window's pages first, which the manual quotes
   "app/settings_form"
-  "app/engine_setup app/files app/screensaver app/tree_layout help"
+  "app/engine_setup app/files app/notice_board app/screensaver app/tree_layout help"
   "app/analysis app/forms app/go_servers app/startup app/training"
   "app/engine_room app/install_flow app/session app/updates"
   "app/engine_window"

@@ -111,7 +111,7 @@ std::expected<std::unique_ptr<Core>, std::string> Core::create(startup::Startup 
   documents::StartupDocument opened;
   if (!a.normal_mode_) opened = documents::open_startup_paths(startup.sgf);
   for (const auto& n : opened.notices) {
-    if (n.kind == NoticeKind::Error) documents::post(a.notices_, n);
+    if (n.kind == NoticeKind::Error) documents::post(a.notice_board_.list(), n);
   }
   if (a.normal_mode_ && startup.sgf) a.documents_.await_command_line_record(startup.move);
 
@@ -265,13 +265,15 @@ void Core::build_app_state(startup::Startup& startup, documents::StartupDocument
     std::vector<std::string> clauses;
     for (const auto& w : startup.warnings) clauses.push_back(describe::settings_warning(w));
     if (auto joined = files::warnings_more(clauses))
-      notices_.warn(notices::message("files-settings-problems", {{"warnings", *joined}}));
+      notice_board_.list().warn(
+          notices::message("files-settings-problems", {{"warnings", *joined}}));
     if (auto joined = files::warnings_more(opened.warnings))
-      notices_.warn(notices::message("files-read-with-warnings", {{"warnings", *joined}}));
+      notice_board_.list().warn(
+          notices::message("files-read-with-warnings", {{"warnings", *joined}}));
   }
   // 7. What was opened, when the start-up document tells it.
   for (const auto& n : opened.notices) {
-    if (n.kind != NoticeKind::Error) documents::post(notices_, std::move(n));
+    if (n.kind != NoticeKind::Error) documents::post(notice_board_.list(), std::move(n));
   }
   // 8. Update leftovers, only by the copy that holds the data folder.
   if (normal_mode_) {
@@ -300,7 +302,8 @@ void Core::build_app_state(startup::Startup& startup, documents::StartupDocument
   // The stored layout, the saved layouts and the pop-outs; one that cannot be read is kept.
   std::vector<std::string> layout_problems;
   layout_.read_at_start(settings_.ui, layout_problems);
-  for (auto& problem : layout_problems) notices_.warn(notices::words(std::move(problem)));
+  for (auto& problem : layout_problems)
+    notice_board_.list().warn(notices::words(std::move(problem)));
   // Without a clock of its own the history reads the steady clock (an empty one would throw at
   // the first edit).
   history() = services_.clock.steady ? game::History(game::History::Clock(services_.clock.steady))
@@ -583,7 +586,8 @@ void Core::poll_analysis(const session::PolledAnalysis& update) {
     engine_room_.on_died(*update.engine_died, engine_needs());
   }
   // Ended for answering nothing: said in a notice that outlasts the restart that follows.
-  if (update.engine_silenced) notices_.warn(notices::message("wizard-engine-silent-restart"));
+  if (update.engine_silenced)
+    notice_board_.list().warn(notices::message("wizard-engine-silent-restart"));
   if (update.engine_restarted) engine_room_.on_restarting(engine_needs());
   if (update.engine_ready) engine_room_.on_ready(engine_needs());
   bool line_failed = false;
@@ -593,7 +597,8 @@ void Core::poll_analysis(const session::PolledAnalysis& update) {
       base::log::warn(TARGET, fmt::format("analysis query failed: {}", text));
       // A board larger than the engine reads: said once for the game, and not asked again.
       const auto& g = session().game();
-      if (engine_room_.note_board_limit(text, {document().id, g.width(), g.height()}, notices_))
+      if (engine_room_.note_board_limit(text, {document().id, g.width(), g.height()},
+                                        notice_board_.list()))
         continue;
       line_failed = line_failed || std::find(line.begin(), line.end(), node) != line.end();
     }
@@ -653,7 +658,7 @@ void Core::copy_branch() {
     if (auto put = services_.clipboard->set_text(std::move(text)); !put)
       base::log::warn(TARGET, "the branch could not be put on the clipboard: " + put.error());
   }
-  notices_.show_info(notices::message("board-notice-branch-copied"));
+  notice_board_.list().show_info(notices::message("board-notice-branch-copied"));
 }
 
 void Core::copy_game() {
@@ -676,7 +681,7 @@ go_servers::Needs Core::servers_needs() {
       .runtime = *runtime_,
       .sender = sender_,
       .settings = settings_,
-      .notices = notices_,
+      .notices = notice_board_.list(),
       .now = [this] { return unix_seconds(); },
       .replace_question_pending = [this] { return documents_.state().pending.has_value(); },
       .open_record =

@@ -22,11 +22,9 @@ constexpr bool alternative_of<T, std::variant<Alternatives...>> =
 void Core::apply(const Command& command) {
   if (is_frame_echo(command)) {
     echoes_.now.push_back(command);
-  } else if (const auto* expire = std::get_if<command::ExpireNotices>(&command)) {
+  } else if (const auto* expire = std::get_if<notice_board::ExpireNotices>(&command)) {
     // Sent every frame with the frame's time: it counts when a notice left the list.
-    const std::size_t before = notices_.items().size();
-    carry_out(*this, *expire);
-    if (notices_.items().size() != before) note_activity();
+    if (notice_board_.apply(*expire)) note_activity();
     return;
   } else if (const auto* target = std::get_if<layout::TargetArea>(&command)) {
     // Sent every frame the pointer is over an area: it counts when the target moved.
@@ -76,6 +74,8 @@ void Core::apply(const Command& command) {
           board_.apply(c, board_needs());
         } else if constexpr (alternative_of<T, session::Command>) {
           apply_session(c);
+        } else if constexpr (alternative_of<T, notice_board::Command>) {
+          (void)notice_board_.apply(c);
         } else {
           carry_out(*this, c);
         }
@@ -121,10 +121,6 @@ void carry_out(Core& app, const command::Perform& c) {
 template <>
 void carry_out(Core& app, const command::ReplaceSettings& c) {
   app.change_settings([&](settings::Settings& s) { s = c.settings; });
-}
-template <>
-void carry_out(Core& app, const command::PostNotice& c) {
-  app.post_notice(c.kind, c.text);
 }
 
 }  // namespace tavro::app::core

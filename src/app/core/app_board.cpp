@@ -13,7 +13,7 @@ board::Needs Core::board_needs() {
   return board::Needs{
       .session = session_room_,
       .session_needs = session_needs(),
-      .notices = notices_,
+      .notices = notice_board_.list(),
       .settings = settings_,
       .take_guess =
           [this](game::Point point) {

@@ -190,7 +190,7 @@ void Core::set_result_from_count() {
   if (session_room_.apply_edit(game::Batch{std::move(steps)}, session_needs())) {
     // The result lives on the root; the board stays on the counted position.
     session_room_.select_node(cur, session_needs());
-    notices_.show_info(notices::message("files-result-set", {{"result", text}}));
+    notice_board_.list().show_info(notices::message("files-result-set", {{"result", text}}));
   }
 }
 
@@ -203,7 +203,7 @@ void Core::guess_dead_stones() {
   if (it == session().store().analyses.end() || !it->second.root ||
       it->second.root->visits < DEAD_STONE_VISITS || !it->second.ownership ||
       it->second.ownership->size() != static_cast<std::size_t>(w) * h) {
-    notices_.warn(notices::message("board-notice-too-little-for-dead"));
+    notice_board_.list().warn(notices::message("board-notice-too-little-for-dead"));
     return;
   }
   auto board = g.board_at(cur);
@@ -277,7 +277,7 @@ std::optional<AppCommand> Core::apply_board_action(Action action) {
       if (!g.regions().empty() || !g.exclusions().empty()) {
         auto r = history().apply(g, cur, game::SetRegions{{}, {}, cur});
         if (!r)
-          notices_.warn(notices::words(describe::command_error(r.error())));
+          notice_board_.list().warn(notices::words(describe::command_error(r.error())));
         else
           session_room_.mark_game_changed(session_needs());
       }
@@ -332,9 +332,10 @@ void Core::run_command(const AppCommand& c) {
                    }
                    // Without an engine no game against it starts: said at once, not waited on.
                    if (!engine_room_.has_engine()) {
-                     engine_room::say_no_engine(notices_, p.color == game::Color::White
-                                                              ? keymap::Action::PlayAsWhite
-                                                              : keymap::Action::PlayAsBlack);
+                     engine_room::say_no_engine(notice_board_.list(),
+                                                p.color == game::Color::White
+                                                    ? keymap::Action::PlayAsWhite
+                                                    : keymap::Action::PlayAsBlack);
                      return;
                    }
                    modes_.set_vs_engine(modes::VsEngine{p.color, current_node()});

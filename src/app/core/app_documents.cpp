@@ -26,7 +26,7 @@ documents::Needs Core::documents_needs() {
       .sender = sender_,
       .prompt_sender = prompt_sender_,
       .runtime = *runtime_,
-      .notices = notices_,
+      .notices = notice_board_.list(),
       .settings = settings_,
       .document = document(),
       .document_view_changed = document().view_changed,

@@ -14,7 +14,7 @@ engine_room::Needs Core::engine_needs() {
   return engine_room::Needs{
       .sender = sender_,
       .runtime = runtime_.get(),
-      .notices = notices_,
+      .notices = notice_board_.list(),
       .settings = settings_,
       .data_root = data_root_,
       .search_path = search_path_,

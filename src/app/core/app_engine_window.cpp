@@ -10,7 +10,7 @@ engine_window::Needs Core::engine_window_needs() {
   return engine_window::Needs{
       .runtime = *runtime_,
       .sender = sender_,
-      .notices = notices_,
+      .notices = notice_board_.list(),
       .settings = settings_,
       .data_root = data_root_,
       .engine_room = engine_room_,

@@ -13,7 +13,7 @@ feedback::Needs Core::feedback_needs() {
   return feedback::Needs{
       .sender = sender_,
       .runtime = *runtime_,
-      .notices = notices_,
+      .notices = notice_board_.list(),
       .settings = settings_,
       .data_root = data_root_,
       .report_sender = services_.feedback,

@@ -47,7 +47,7 @@ void Core::apply_opened(files::OpenedRecord record, const files::IncomingGame& i
              },
              incoming);
   install_game(std::move(record), std::move(applied.document));
-  if (notice) documents::post(notices_, std::move(*notice));
+  if (notice) documents::post(notice_board_.list(), std::move(*notice));
   if (restored_copy) {
     // The restored game gets a copy of its own at once; then the old copy goes.
     documents_.write_recovery(documents_needs());

@@ -49,7 +49,7 @@ void Core::take_unserved_requests() {
 
 void Core::prepare_scenes() {
   questions_.requests_mut().engine_status_popover = false;
-  notices_.clear();
+  notice_board_.list().clear();
   const auto line = session().game().main_line();
   if (!line.empty())
     session_room_.select_node(line[std::min<std::size_t>(37, line.size() - 1)], session_needs());

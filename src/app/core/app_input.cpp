@@ -131,7 +131,8 @@ bool FrameInputHandler::engine_allows(Core& app, Action action) {
   if (!keymap::engine_gated(action) || app.engine_room_.takes_work()) return true;
   const bool allowed = engine_allows_off(app, action);
   // Without any engine a command that needs one says so, rather than doing nothing.
-  if (!allowed && !app.engine_room_.has_engine()) engine_room::say_no_engine(app.notices_, action);
+  if (!allowed && !app.engine_room_.has_engine())
+    engine_room::say_no_engine(app.notice_board_.list(), action);
   return allowed;
 }
 
@@ -261,7 +262,7 @@ bool FrameInputHandler::take_escape(Core& app, const Frame& frame, std::vector<b
       if (cancelled) {
         consume_plain_escapes();
       } else if (free_of_windows) {
-        const bool did = app.notices_.dismiss_last_error() || leave_tool(app) ||
+        const bool did = app.notice_board_.list().dismiss_last_error() || leave_tool(app) ||
                          app.layout_.restore_maximized_area(in.popout_id);
         if (did) {
           consume_plain_escapes();

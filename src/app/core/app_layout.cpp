@@ -7,7 +7,7 @@ namespace tavro::app::core {
 layout::Needs Core::layout_needs() {
   return layout::Needs{
       .settings = settings_,
-      .notices = notices_,
+      .notices = notice_board_.list(),
       .runtime = runtime_.get(),
       .dialogs = services_.dialogs.get(),
       .wake = services_.repaint,

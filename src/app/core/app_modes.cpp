@@ -10,7 +10,7 @@ modes::Needs Core::modes_needs() {
   const bool has_engine = engine_room_.has_engine();
   return modes::Needs{
       .session = session(),
-      .notices = notices_,
+      .notices = notice_board_.list(),
       .settings = settings_,
       .has_engine = has_engine,
       .engine_starting = has_engine && std::holds_alternative<engine::state::Starting>(

@@ -30,7 +30,8 @@ panels::Needs Core::panels_needs() {
           },
       .warn =
           [this](std::string words) {
-            post_notice(notices::NoticeKind::Warning, notices::words(std::move(words)));
+            notice_board_.list().post(notices::NoticeKind::Warning,
+                                      notices::words(std::move(words)));
           },
       .coach_visibility =
           panels::coach::visibility(modes_.vs_engine().color.has_value(), modes_.guess_mode()),

@@ -98,7 +98,7 @@ void FrameInputHandler::apply_branch_result(Core& app, BranchPasteResult& result
   if (!result.branches) {
     const auto& e = result.branches.error();
     base::log::info(INPUT_TARGET, "the clipboard's branch could not be read: " + e.to_string());
-    app.notices_.warn(notices::message(
+    app.notice_board_.list().warn(notices::message(
         "board-notice-branch-paste-failed",
         {{"kind", std::string(e.kind_id())},
          {"line", e.kind == BranchError::Kind::NoGames ? std::string() : std::to_string(e.line)}}));
@@ -112,7 +112,7 @@ void FrameInputHandler::apply_branch_result(Core& app, BranchPasteResult& result
     trim_layout_redo(app.history(), app.layout_.history_mut());
     auto r = app.history().apply(game, parent, game::PasteTree{parent, std::move(tree)});
     if (!r) {
-      app.notices_.warn(notices::words(describe::command_error(r.error())));
+      app.notice_board_.list().warn(notices::words(describe::command_error(r.error())));
       continue;
     }
     app.session_room_.mark_game_changed(app.session_needs());
@@ -123,7 +123,7 @@ void FrameInputHandler::apply_branch_result(Core& app, BranchPasteResult& result
 
 void Core::handle_pasted(ue::Pasted& pasted) {
   if (!pasted.outcome) {
-    notices_.warn(notices::words(pasted.outcome.error()));
+    notice_board_.list().warn(notices::words(pasted.outcome.error()));
     return;
   }
   if (auto* delivered = std::get_if<std::shared_ptr<documents::ClipboardText>>(&*pasted.outcome)) {

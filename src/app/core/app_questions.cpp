@@ -17,7 +17,7 @@ namespace tavro::app::core {
 questions::Needs Core::questions_needs() {
   return questions::Needs{
       .settings = settings_,
-      .notices = notices_,
+      .notices = notice_board_.list(),
       .modified = document().modified,
       .repaint = [this] { repaint(); },
       .refresh_after_game_change =
@@ -61,7 +61,7 @@ questions::Needs Core::questions_needs() {
           [this](const game::SetGameInfo& edit) {
             auto r = history().apply(session().game(), current_node(), game::Command(edit));
             if (!r) {
-              notices_.warn(notices::words(describe::command_error(r.error())));
+              notice_board_.list().warn(notices::words(describe::command_error(r.error())));
               return false;
             }
             session_room_.mark_game_changed(session_needs());

@@ -43,23 +43,23 @@ void Core::drop_event(std::string_view name, DroppedEvent reason) {
 void Core::handle_game_copied(ue::GameCopied& copied) {
   // The copy job has put the text on the clipboard already; the event carries its size.
   if (copied.outcome) {
-    notices_.show_info(
+    notice_board_.list().show_info(
         notices::message("files-game-copied", {{"bytes", std::to_string(*copied.outcome)}}));
   } else {
-    notices_.error(error_text("files-game-copy-failed", copied.outcome.error()));
+    notice_board_.list().error(error_text("files-game-copy-failed", copied.outcome.error()));
   }
 }
 
 void Core::handle_settings_saved(const ue::SettingsSaved& saved) {
   if (!saved.outcome)
-    notices_.error(error_text("files-settings-save-failed", saved.outcome.error()));
+    notice_board_.list().error(error_text("files-settings-save-failed", saved.outcome.error()));
 }
 
 void Core::handle_feedback_game_written(ue::FeedbackGameWritten& written) {
   if (!written.outcome) {
     // The report was not sent: the window stays open with what the user wrote.
     questions_.flags_mut().feedback = true;
-    notices_.error(error_text("files-feedback-game-failed", written.outcome.error()));
+    notice_board_.list().error(error_text("files-feedback-game-failed", written.outcome.error()));
     return;
   }
   drop_event("FeedbackGameWritten", DroppedEvent::NothingWaiting);

@@ -13,7 +13,7 @@ namespace tavro::app::core {
 
 session::Needs Core::session_needs() {
   return session::Needs{
-      .notices = notices_,
+      .notices = notice_board_.list(),
       .joining_edit = board_.states().edit_join.joining,
       .trim_layout_redo = [this](std::uint64_t stamp) { layout_.history_mut().trim_redo(stamp); },
       .selection_changed =

@@ -17,7 +17,7 @@ training::Needs Core::training_needs() {
       .credentials = credentials_,
       .settings = settings_,
       .data_root = data_root_,
-      .notices = notices_,
+      .notices = notice_board_.list(),
       .document = document(),
       .game = [this]() -> game::Game& { return session().game(); },
       .store = [this]() -> review::AnalysisStore& { return session().store(); },

@@ -15,7 +15,7 @@ updates::Needs Core::updates_needs() {
   return updates::Needs{
       .sender = sender_,
       .runtime = runtime_.get(),
-      .notices = notices_,
+      .notices = notice_board_.list(),
       .settings = settings_,
       .unix_ms = [this] { return unix_ms(); },
       .data_root = data_root_,
@@ -54,7 +54,7 @@ void Core::apply_updates(const updates::Command& command) {
                  [&](const updates::ShowOffer& c) {
                    updates_.show_offer(c.offer, updates_needs());
                    questions_.ask(questions::Questions::Ask::EngineStatusPopover);
-                   notices_.clear();
+                   notice_board_.list().clear();
                    const auto line = session().game().main_line();
                    if (!line.empty())
                      session_room_.select_node(line[std::min<std::size_t>(37, line.size() - 1)],

@@ -5,7 +5,7 @@
 //
 // For the App's own folder only: the interface hands commands to a sink and never calls these.
 //
-//   carry_out(app, command::PostNotice{notices::NoticeKind::Info, text});
+//   carry_out(app, command::Perform{keymap::Action::Save});
 #include "app/core/command.h"
 
 namespace tavro::app::core {
@@ -36,20 +36,10 @@ void carry_out(Core& app, const command::Perform& c);
 // the settings and the notices (app_apply.cpp)
 template <>
 void carry_out(Core& app, const command::ReplaceSettings& c);
-template <>
-void carry_out(Core& app, const command::PostNotice& c);
 
 // the engine's status (status_action.cpp)
 template <>
 void carry_out(Core& app, const command::RunStatusAction& c);
-
-// the menus, the status and its overlays (carry_out_status.cpp)
-template <>
-void carry_out(Core& app, const command::PostActionNotice& c);
-template <>
-void carry_out(Core& app, const command::ExpireNotices& c);
-template <>
-void carry_out(Core& app, const command::NoticeCardsSeen& c);
 
 // the panels' forms and caches, the dock (carry_out_panels.cpp)
 template <>

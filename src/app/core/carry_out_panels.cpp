@@ -24,7 +24,8 @@ void carry_out(Core& app, const command::ApplyAreaOutcome& c) {
 template <>
 void carry_out(Core& app, const command::StoreImage& c) {
   if (!settings_form::storable_image(c.chosen)) {
-    app.post_notice(notices::NoticeKind::Warning, notices::message("settings-image-not-utf8"));
+    app.notice_board_.list().post(notices::NoticeKind::Warning,
+                                  notices::message("settings-image-not-utf8"));
     return;
   }
   app.change_settings([&](settings::Settings& s) {

@@ -44,6 +44,7 @@
 #include "app/install_flow/texts.h"
 #include "app/layout/layout.h"
 #include "app/modes/modes.h"
+#include "app/notice_board/notice_board.h"
 #include "app/panels/panels.h"
 #include "app/questions/questions.h"
 #include "app/session/room.h"
@@ -86,11 +87,6 @@ struct Perform {
 struct ReplaceSettings {
   settings::Settings settings;
 };
-// A notice the interface raises itself (files dropped beside the one opened, say).
-struct PostNotice {
-  notices::NoticeKind kind = notices::NoticeKind::Info;
-  notices::NoticeText text;
-};
 
 // ---- the game and the current node ----
 
@@ -100,26 +96,6 @@ struct RunStatusAction {
   core::StatusAction action = core::StatusAction::Retry;
 };
 struct SampleEngineStats {};
-
-// ---- the menus, the status and its overlays ----
-// A notice with a button, raised by the interface (a record analysed by other networks, say).
-struct PostActionNotice {
-  notices::NoticeKind kind = notices::NoticeKind::Warning;
-  notices::NoticeText text;
-  notices::NoticeAction action;
-};
-// Before the corner's cards are drawn: the notices not drawn yet are stamped with `now` (the
-// interface clock's seconds) and the expired ones go.
-struct ExpireNotices {
-  double now = 0;
-};
-// After they are drawn: the card under the pointer keeps its notice from `now` on, the clicked
-// one leaves the list (by the notices' ids; one gone already changes nothing).
-struct NoticeCardsSeen {
-  double now = 0;
-  std::optional<std::uint64_t> hovered;
-  std::optional<std::uint64_t> removed;
-};
 
 // ---- the caches an area panel reads ----
 // The App's caches an area panel reads, brought up to date before it reads them: the findings of
@@ -153,7 +129,7 @@ using Command = std::variant<
     command::Plain, command::Zoom, command::PlayAs, command::StandardLayout, board::SelectTool,
     command::Area, command::EngineSetup, command::Perform,
     // the settings and the notices
-    command::ReplaceSettings, command::PostNotice,
+    command::ReplaceSettings,
     // the open game's room (app/session/room.h): a node selected, a move, an edit of the tree's
     // shape, a line kept as a variation, a line for the engine to read
     session::SelectNode, session::PlayAt, session::EditStructure, session::AddLineAsVariation,
@@ -164,8 +140,10 @@ using Command = std::variant<
     command::RunStatusAction, command::SampleEngineStats,
     // the board room's text box
     board::CommitTextBox,
-    // the menus, the status and its overlays
-    command::PostActionNotice, command::ExpireNotices, command::NoticeCardsSeen,
+    // the notice board (app/notice_board/notice_board.h): a notice posted, with a button or not,
+    // and the corner cards' frame
+    notice_board::PostNotice, notice_board::PostActionNotice, notice_board::ExpireNotices,
+    notice_board::NoticeCardsSeen,
     // the updates room: the banner, the checks, the offer and the catalogues
     updates::PressUpdateStrip, updates::CheckForUpdates, updates::ShowOffer,
     updates::FetchCatalogues, updates::RefreshDownloadSizes,

@@ -73,6 +73,7 @@
 #include "app/go_servers/go_servers.h"
 #include "app/layout/layout.h"
 #include "app/modes/modes.h"
+#include "app/notice_board/notice_board.h"
 #include "app/panels/panels.h"
 #include "app/questions/questions.h"
 #include "app/session/room.h"
@@ -248,10 +249,6 @@ class Core {
   void change_settings(Edit&& edit) {
     std::forward<Edit>(edit)(settings_);
   }
-  // A notice the window raises itself (files dropped beside the one opened, say).
-  void post_notice(notices::NoticeKind kind, notices::NoticeText text) {
-    notices_.post(kind, std::move(text));
-  }
 
   // ---- Areas (app_areas.cpp) -----------------------------------------------------------------
   // The commands an area's body or menu queued, in order, on the targeted area: what is typed is
@@ -304,7 +301,7 @@ class Core {
   }
   [[nodiscard]] const settings::Settings& settings() const { return settings_; }
   [[nodiscard]] const keymap::Keymap& keymap() const { return keymap_; }
-  [[nodiscard]] const Notices& notices() const { return notices_; }
+  [[nodiscard]] const Notices& notices() const { return notice_board_.list(); }
   [[nodiscard]] const Document& document() const { return session_room_.document(); }
   [[nodiscard]] const game::History& history() const { return session_room_.history(); }
   [[nodiscard]] const docking::LayoutHistory& layout_history() const { return layout_.history(); }
@@ -484,7 +481,7 @@ class Core {
   session::Session session_room_;
   // The room's session, document and undo history, as the Core's own steps reach them.
   keymap::Keymap keymap_;
-  Notices notices_;
+  notice_board::NoticeBoard notice_board_;
   // The windows' areas and pop-outs, the layout's undo, the saved layouts and the layout dialogs.
   layout::Layout layout_;
   docking::BoardView board_view_;

@@ -140,6 +140,8 @@ class Inside {
   }
   // The panels room itself, for the Core's helpers and tests that set its state up.
   [[nodiscard]] panels::Panels& panels() { return core_->panels_; }
+  // The notice board itself, for the tests that post notices past the commands.
+  [[nodiscard]] notice_board::NoticeBoard& notice_board() { return core_->notice_board_; }
   [[nodiscard]] updates::CatalogueRecord& catalogue() { return core_->catalogue(); }
   [[nodiscard]] runtime::BackgroundRuntime& runtime() { return core_->runtime(); }
 
@@ -151,9 +153,6 @@ class Inside {
   template <class Edit>
   void change_settings(Edit&& edit) {
     core_->change_settings(std::forward<Edit>(edit));
-  }
-  void post_notice(notices::NoticeKind kind, notices::NoticeText text) {
-    core_->post_notice(std::move(kind), std::move(text));
   }
 
   // ---- Areas (app_areas.cpp) -----------------------------------------------------------------

@@ -73,9 +73,9 @@ void Core::post_settings_restored(window_outcome::SettingsRestored& restored) {
                    : restored.tab == 2 ? notices::SettingsTab::Theme
                                        : notices::SettingsTab::Display;
   const std::string arg = restored.tab == 1 ? "analysis" : restored.tab == 2 ? "theme" : "display";
-  notices_.warn_with(notices::message("settings-restored-defaults", {{"tab", arg}}),
-                     i18n::tr("board-toast-undo"),
-                     notices::notice_target::RestoreSettings{std::move(restored.previous), tab});
+  notice_board_.list().warn_with(
+      notices::message("settings-restored-defaults", {{"tab", arg}}), i18n::tr("board-toast-undo"),
+      notices::notice_target::RestoreSettings{std::move(restored.previous), tab});
 }
 
 // Everything a window's result does to the App, before the next window is drawn.

@@ -42,8 +42,8 @@ void ask_image(const app::core::View& app, app::core::CommandSink& commands,
                ImageDialogState& images, tp::Surface surface, std::string_view title) {
   const auto& handle = app.files().file_dialogs;
   if (!handle.dialogs) {
-    commands.push(app::core::command::PostNotice{notices::NoticeKind::Warning,
-                                                 notices::message("files-no-file-dialog")});
+    commands.push(app::notice_board::PostNotice{notices::NoticeKind::Warning,
+                                                notices::message("files-no-file-dialog")});
     return;
   }
   auto box = answer_box(images);

@@ -110,7 +110,7 @@ void update_pictures(toolkit::Context& ui, app::core::CommandSink& commands,
     base::log::warn(
         TARGET, "could not show a background picture",
         {base::log::field("path", failure.key.path), base::log::field("reason", reason)});
-    commands.push(app::core::command::PostNotice{
+    commands.push(app::notice_board::PostNotice{
         notices::NoticeKind::Warning,
         notices::message("areas-background-failed",
                          {{"path", failure.key.path}, {"reason", reason}})});

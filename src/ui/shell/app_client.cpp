@@ -188,8 +188,8 @@ void AppFrameClient::word_settings_problems() {
   for (const auto& w : settings_warnings_) clauses.push_back(describe::settings_warning(w));
   const auto joined = app::files::warnings_more(clauses);
   if (!joined || *joined == worded) return;
-  app_->apply(app::core::command::NoticeCardsSeen{0, std::nullopt, shown});
-  app_->apply(app::core::command::PostNotice{
+  app_->apply(app::notice_board::NoticeCardsSeen{0, std::nullopt, shown});
+  app_->apply(app::notice_board::PostNotice{
       notices::NoticeKind::Warning,
       notices::message("files-settings-problems", {{"warnings", *joined}})});
 }

@@ -163,7 +163,7 @@ void check_networks(const app::core::View& app, app::core::CommandSink& sink, St
   if (others.empty()) return;
   std::string joined;
   for (const auto& n : others) joined += (joined.empty() ? "" : ", ") + n;
-  sink.push(app::core::command::PostActionNotice{
+  sink.push(app::notice_board::PostActionNotice{
       notices::NoticeKind::Warning,
       notices::message("files-network-differs", {{"networks", joined}, {"active", *active}}),
       notices::NoticeAction{i18n::tr("files-recompute"),

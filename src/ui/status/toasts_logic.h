@@ -3,8 +3,8 @@
 // toolkit: which notices show, the count of those left out, the outline colours, how a reader is
 // told of each, and what a frame's pointer and clicks make of the cards.
 //
-// Not here: what the frame does to the App's list (app/core/notice_cards.h, carried out as
-// command::NoticeCardsSeen), the list and its expiry (notices/notices.h).
+// Not here: what the frame does to the App's list (app/notice_board/notice_cards.h, carried out
+// as notice_board::NoticeCardsSeen), the list and its expiry (notices/notices.h).
 //
 //   const auto shown = toasts::layout(notices.items().size());
 //   ... draw, filling a ToastFrame; then the hovered and removed ids and the payloads go to the

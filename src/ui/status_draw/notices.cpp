@@ -13,10 +13,10 @@ void notices_overlay(toolkit::Context& ui, const app::core::View& app, app::core
                      status::StatusState& status) {
   status::check_networks(app, sink, status);
   const double now = toolkit::elapsed_seconds();
-  sink.push(app::core::command::ExpireNotices{now});
+  sink.push(app::notice_board::ExpireNotices{now});
   const auto frame = toasts_ui(ui, app.notices());
   if (frame.hovered || frame.removed)
-    sink.push(app::core::command::NoticeCardsSeen{now, frame.hovered, frame.removed});
+    sink.push(app::notice_board::NoticeCardsSeen{now, frame.hovered, frame.removed});
   for (const auto& target : frame.out) {
     std::visit(base::overloaded{
                    [&](const notices::notice_target::Command& c) {

@@ -72,6 +72,25 @@ TEST(AppActivity, EveryPathThatHandlesSomethingMovesTheCount) {
          (void)t.a->handle_frame_input(input);
        },
        true},
+      // The corner's frame sends the clock every frame: it counts only when a notice left.
+      {"notices stamped, none expired",
+       [](Loaded& t) {
+         t.a->notice_board().list().warn(notices::words("w"));
+         t.a->apply(notice_board::ExpireNotices{1.0});
+       },
+       false},
+      {"a notice expired",
+       [](Loaded& t) {
+         t.a->notice_board().list().warn(notices::words("w"));
+         t.a->apply(notice_board::ExpireNotices{1.0});
+         t.a->apply(notice_board::ExpireNotices{9.0});
+       },
+       true},
+      {"a notice posted",
+       [](Loaded& t) {
+         t.a->apply(notice_board::PostNotice{NoticeKind::Info, notices::words("i")});
+       },
+       true},
   };
   for (const Case& c : cases) {
     Loaded t;
@@ -181,7 +200,7 @@ TEST(FrameEcho, WhichCommandsOnlyRestateTheFrame) {
       {"gesture at rest", layout::SetAreaGesture{}, true},
       {"gesture spent", layout::SetAreaGesture{armed}, false},
       {"node selected", session::SelectNode{}, false},
-      {"notices expired", command::ExpireNotices{1.0}, false},
+      {"notices expired", notice_board::ExpireNotices{1.0}, false},
   };
   for (const Case& c : cases) EXPECT_EQ(is_frame_echo(c.command), c.echo) << c.what;
 }

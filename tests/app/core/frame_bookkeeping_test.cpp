@@ -399,7 +399,7 @@ TEST(PrepareScenes, SelectsTheMainLineNodeAtMostThirtySevenDeep) {
     h.startup.sgf = h.write_file("g.sgf", harness::record_of_moves(c.moves));
     auto& a = h.start();
     h.press(Action::GoEnd);
-    a.post_notice(NoticeKind::Warning, notices::message("files-drop-others"));
+    a.notice_board().list().post(NoticeKind::Warning, notices::message("files-drop-others"));
     a.prepare_scenes();
     const auto line = a.view().game().main_line();
     ASSERT_EQ(line.size(), c.moves + 1);

@@ -126,7 +126,8 @@ TEST(FrameEscape, DoesOneThingAtATimeNearestFirstAndOnlyThenItsBinding) {
   // Everything Escape can undo at once: a stone drag, an error notice, the Move tool, a maximized
   // area and a running mode (Escape is bound to stop_all).
   a.board().states_mut().board_input.pending_interactions = 1;
-  a.post_notice(tavro::app::core::NoticeKind::Error, notices::message("files-save-failed", {}));
+  a.notice_board().list().post(tavro::app::core::NoticeKind::Error,
+                               notices::message("files-save-failed", {}));
   k.h.press(Action::ToolMove);
   ASSERT_EQ(a.view().modes().active_tool, app::board::Tool::Move);
   auto& tree = a.windows().main_tree();

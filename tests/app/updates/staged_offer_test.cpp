@@ -67,8 +67,8 @@ TEST(StagedOffer, TheAppShowsItAtThe38thNodeOfTheMainLine) {
     tavro::app::harness::Harness h;
     h.startup.sgf = h.write_file("g.sgf", app::harness::record_of_moves(c.moves));
     auto& a = h.start();
-    a.post_notice(tavro::notices::NoticeKind::Warning,
-                  tavro::notices::message("files-mode-stopped"));
+    a.notice_board().list().post(tavro::notices::NoticeKind::Warning,
+                                 tavro::notices::message("files-mode-stopped"));
     a.apply(app::updates::ShowOffer{app::updates::scenes::staged_offer(provision::gpu::machine())});
     ASSERT_TRUE(a.view().updates().offer());
     EXPECT_TRUE(a.view().updates().offer()->engine);

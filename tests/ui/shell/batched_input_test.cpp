@@ -370,7 +370,8 @@ TEST(KeyboardPaths, EscapeClosesThePopoverBeforeTheWindowBehindIt) {
   b.g.ui_states().status.open_popover = true;
   b.g.settle();
   ASSERT_TRUE(b.g.ui_states().status.popover_open);
-  b.g.app().post_notice(app::core::NoticeKind::Error, notices::message("files-save-failed", {}));
+  b.g.app().notice_board().list().post(app::core::NoticeKind::Error,
+                                       notices::message("files-save-failed", {}));
   const auto errors = [&] { return b.app().view().notices().count("files-save-failed"); };
   ASSERT_EQ(errors(), 1U);
   struct Step {

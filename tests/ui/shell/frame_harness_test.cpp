@@ -261,7 +261,8 @@ TEST(EscapeThroughTheFrame, OneThingAtATimeNearestFirstThenTheKeymap) {
   auto& a = b.app();
   b.press("A");
   ASSERT_EQ(a.view().modes().mode, app::core::AnalysisMode::Deeper);
-  a.post_notice(app::core::NoticeKind::Error, notices::message("files-save-failed", {}));
+  a.notice_board().list().post(app::core::NoticeKind::Error,
+                               notices::message("files-save-failed", {}));
   b.g.harness().run(app::board::SelectTool{app::board::Tool::Move});
   auto& tree = a.windows().main_tree();
   tree.toggle_maximize(tree.leaves().front());

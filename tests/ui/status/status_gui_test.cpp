@@ -12,10 +12,10 @@
 #include <set>
 #include <thread>
 
-#include "app/core/notice_cards.h"
 #include "app/engine_window/install_report.h"
 #include "app/harness/harness.h"
 #include "app/layout/area_state.h"
+#include "app/notice_board/notice_cards.h"
 #include "contribute/training.h"
 #include "i18n/localizer.h"
 #include "runtime/ui_event.h"
@@ -49,7 +49,7 @@ struct Toasts : ::testing::Test {
     ui::toolkit::end_background();
     list.expire(now);
     const auto drawn = ui::status_draw::toasts_ui(ui, list);
-    app::core::notice_cards::seen(list, now, drawn.hovered, drawn.removed);
+    app::notice_board::notice_cards::seen(list, now, drawn.hovered, drawn.removed);
     out = drawn.out;
     ui.end_headless_frame();
   }
@@ -482,7 +482,8 @@ TEST_F(Frame, NoticesShowInTheCornerAndTheCountOpensTheLogs) {
   // An open popover closes first (a click outside it would only close it).
   g.ui_states().status.close_popover = true;
   for (int i = 0; i < 6; ++i)
-    g.app().post_notice(NoticeKind::Warning, notices::words("w" + std::to_string(i)));
+    g.app().notice_board().list().post(NoticeKind::Warning,
+                                       notices::words("w" + std::to_string(i)));
   g.frames(2);
   EXPECT_TRUE(g.painted("+"));
   EXPECT_TRUE(g.painted("w5"));

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "app/core/notice_cards.h"
 #include "i18n/localizer.h"
 #include "notices/notices.h"
 #include "ui/status/activity.h"
@@ -51,24 +50,6 @@ TEST_F(Notices, ExpiryByKindAndButton) {
     list.expire(108.0);
     EXPECT_EQ(list.items().size(), c.kept_at_8 ? 1u : 0u);
   }
-}
-
-TEST_F(Notices, EqualPostMovesLastWithANewIdAndRemovalIsById) {
-  notices::Notices list;
-  list.warn(notices::words("a"));
-  list.warn(notices::words("b"));
-  const auto first_a = list.items()[0].id;
-  list.expire(1.0);
-  list.warn(notices::words("a"));
-  ASSERT_EQ(list.items().size(), 2u);
-  EXPECT_EQ(list.items()[1].text.words, "a");
-  EXPECT_GT(list.items()[1].id, first_a);
-  EXPECT_FALSE(list.items()[1].first_shown.has_value());
-  const auto b = list.items()[0].id;
-  EXPECT_TRUE(app::core::notice_cards::remove_id(list, b));
-  EXPECT_FALSE(app::core::notice_cards::remove_id(list, b));  // gone already: nothing else goes
-  ASSERT_EQ(list.items().size(), 1u);
-  EXPECT_EQ(list.items()[0].text.words, "a");
 }
 
 TEST_F(Notices, AtMostAHundredTheOldestDropped) {

@@ -1,6 +1,6 @@
-#include "app/core/notice_cards.h"
+#include "app/notice_board/notice_cards.h"
 
-namespace tavro::app::core::notice_cards {
+namespace tavro::app::notice_board::notice_cards {
 
 namespace {
 std::optional<std::size_t> index_of(const notices::Notices& notices, std::uint64_t id) {
@@ -28,4 +28,4 @@ void seen(notices::Notices& notices, double now, std::optional<std::uint64_t> ho
   if (removed) (void)remove_id(notices, *removed);
 }
 
-}  // namespace tavro::app::core::notice_cards
+}  // namespace tavro::app::notice_board::notice_cards
