@@ -14,7 +14,7 @@ board::Needs Core::board_needs() {
       .session = session_room_,
       .session_needs = session_needs(),
       .notices = notices_,
-      .settings = settings_,
+      .settings = settings(),
       .take_guess =
           [this](game::Point point) {
             if (!modes_.guess_taken()) return false;

@@ -6,7 +6,7 @@ namespace tavro::app::core {
 
 layout::Needs Core::layout_needs() {
   return layout::Needs{
-      .settings = settings_,
+      .settings = settings(),
       .notices = notices_,
       .runtime = runtime_.get(),
       .dialogs = services_.dialogs.get(),

@@ -35,8 +35,6 @@ void carry_out(Core& app, const command::Perform& c);
 
 // the settings and the notices (app_apply.cpp)
 template <>
-void carry_out(Core& app, const command::ReplaceSettings& c);
-template <>
 void carry_out(Core& app, const command::PostNotice& c);
 
 // the engine's status (status_action.cpp)

@@ -45,6 +45,7 @@
 #include "app/layout/layout.h"
 #include "app/modes/modes.h"
 #include "app/panels/panels.h"
+#include "app/preferences/preferences.h"
 #include "app/questions/questions.h"
 #include "app/session/room.h"
 #include "app/settings_form/theme_preview.h"
@@ -80,12 +81,6 @@ struct Perform {
 };
 
 // ---- the settings and the notices ----
-// The settings record in place of the App's: the interface copies the view's settings, changes
-// what it changes and hands the whole record back; the frame's check applies what the analysis
-// reads, and the settings are saved 600 ms later.
-struct ReplaceSettings {
-  settings::Settings settings;
-};
 // A notice the interface raises itself (files dropped beside the one opened, say).
 struct PostNotice {
   notices::NoticeKind kind = notices::NoticeKind::Info;
@@ -152,8 +147,10 @@ using Command = std::variant<
     // the command table
     command::Plain, command::Zoom, command::PlayAs, command::StandardLayout, board::SelectTool,
     command::Area, command::EngineSetup, command::Perform,
-    // the settings and the notices
-    command::ReplaceSettings, command::PostNotice,
+    // the preferences room (app/preferences/preferences.h): the settings record replaced
+    preferences::ReplaceSettings,
+    // the notices
+    command::PostNotice,
     // the open game's room (app/session/room.h): a node selected, a move, an edit of the tree's
     // shape, a line kept as a variation, a line for the engine to read
     session::SelectNode, session::PlayAt, session::EditStructure, session::AddLineAsVariation,
