@@ -21,6 +21,7 @@ set(TAVRO_FLOORS
   "app/engine_room app/install_flow app/session app/updates"
   "app/engine_window"
   "app/board app/feedback app/file_browser app/documents app/findings app/layout app/modes app/panels app/questions app/settings_window"
+  "app/preferences"
   "app/core"
   "app/harness"
   # the interface toolkit: the one place that includes ImGui, SDL and GL

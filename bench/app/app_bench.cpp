@@ -139,8 +139,9 @@ void BM_SettingsCheckUnchanged(benchmark::State& state) {
     for (std::size_t i = 0; i < s.analysis.class_names.size(); ++i)
       s.analysis.class_names[i] = "class " + std::to_string(i);
   });
-  b.a->apply_settings_changes();
-  for (auto _ : state) benchmark::DoNotOptimize(b.a->apply_settings_changes());
+  b.a->preferences().apply_settings_changes(b.a->preferences_needs());
+  for (auto _ : state)
+    benchmark::DoNotOptimize(b.a->preferences().apply_settings_changes(b.a->preferences_needs()));
 }
 BENCHMARK(BM_SettingsCheckUnchanged);
 

@@ -42,30 +42,6 @@ game::Game empty_game() {
   return game::Game::create(19, 19, game::RuleSet{game::RuleSetKind::Japanese}, 6.5);
 }
 
-review::MoveClasses classes_from(const settings::AnalysisSection& a) {
-  return review::MoveClasses::from_settings(
-      a.thresholds, a.class_names,
-      [](std::size_t i) {
-        return std::string(review::BUILT_IN_CLASS_NAMES[std::min<std::size_t>(i, 5)]);
-      },
-      [](std::size_t n) { return fmt::format("Class {}", n); });
-}
-
-session::AnalysisConfig config_from(const settings::Settings& s, engine::RunningMode mode) {
-  session::AnalysisConfig c;
-  c.classes = classes_from(s.analysis);
-  c.findings.findings_target =
-      static_cast<std::uint32_t>(std::min<std::uint64_t>(s.analysis.findings_target, 1000));
-  c.findings.findings_floor_class =
-      static_cast<std::uint32_t>(std::min<std::uint64_t>(s.analysis.findings_floor_class, 100));
-  c.findings.highlight_margin = s.analysis.highlight_margin;
-  c.findings.highlight_prior_rank =
-      static_cast<std::uint32_t>(std::min<std::uint64_t>(s.analysis.highlight_prior_rank, 1000));
-  c.analyze_line = s.analysis.analyze_on_load;
-  c.mode = mode;
-  return c;
-}
-
 std::optional<std::string> process_getenv(const char* name) {
   const char* v = std::getenv(name);
   if (!v) return std::nullopt;
@@ -100,8 +76,7 @@ std::expected<std::unique_ptr<Core>, std::string> Core::create(startup::Startup 
   a.documents_.set_file_dialogs(
       documents::FileDialogsState{.dialogs = a.services_.dialogs, .wake = a.services_.repaint});
   if (!a.services_.getenv) a.services_.getenv = process_getenv;
-  a.settings_ = startup.settings;
-  (void)repair_analysis_numbers(a.settings_);
+  a.preferences_.start(startup.settings);
   a.normal_mode_ = !startup.screenshots.has_value();
   review::install_territory_counter();
 
@@ -163,7 +138,7 @@ std::expected<std::unique_ptr<Core>, std::string> Core::create(startup::Startup 
 
   // 13. Catalogue addresses: nothing can be fetched while the scenes are drawn.
   if (a.normal_mode_) {
-    a.catalogue_url_ = services::updates::model_catalogue_url(a.settings_.engine.catalogue_url);
+    a.catalogue_url_ = services::updates::model_catalogue_url(a.settings().engine.catalogue_url);
   } else {
     a.catalogue_url_ = "http://127.0.0.1:9/models.json";
     a.manifest_url_ = "http://127.0.0.1:9/manifest.json";
@@ -178,9 +153,9 @@ std::expected<std::unique_ptr<Core>, std::string> Core::create(startup::Startup 
 
   // 17. The engine flow of the first frames; 18. the welcome screen.
   a.choose_engine_flow();
-  if (a.normal_mode_ && !a.settings_.ui.experience) {
+  if (a.normal_mode_ && !a.settings().ui.experience) {
     // Consent boxes start unticked while the user has not answered.
-    a.questions_.show_welcome(true, a.settings_);
+    a.questions_.show_welcome(true, a.settings());
   }
   // The stored training account, read once; never while the scenes are drawn, so no run starts.
   if (a.normal_mode_) a.training_.read_stored_account(a.training_needs());
@@ -217,24 +192,8 @@ void Core::after_first_frame(std::function<void()> work) {
 
 void Core::apply_budgets() {
   auto& sched = session().scheduler();
-  sched.set_budgets(budgets_from_settings(settings_.engine, modes_.visit_multiplier()));
-  sched.set_query_options(query_options_from_settings(settings_.engine.query_options));
-}
-
-bool Core::apply_settings_changes() {
-  const auto change = applied_analysis_.update(settings_);
-  if (!change.any()) return false;
-  if (change.budgets || change.query_options) apply_budgets();
-  apply_class_settings();
-  return true;
-}
-
-void Core::apply_class_settings() {
-  auto config = config_from(settings_, modes_.running_mode());
-  if (!(config == session().config())) session().set_config(std::move(config));
-  // The report and what is drawn from it follow the current classes.
-  review_stale_ = true;
-  document().view_changed = true;
+  sched.set_budgets(budgets_from_settings(settings().engine, modes_.visit_multiplier()));
+  sched.set_query_options(query_options_from_settings(settings().engine.query_options));
 }
 
 void Core::build_app_state(startup::Startup& startup, documents::StartupDocument& opened) {
@@ -245,7 +204,7 @@ void Core::build_app_state(startup::Startup& startup, documents::StartupDocument
   if (startup.sgf && opened.record) {
     std::error_code ec;
     auto absolute = fs::absolute(*startup.sgf, ec);
-    remember_record(settings_.ui, ec ? *startup.sgf : absolute);
+    remember_record(settings().ui, ec ? *startup.sgf : absolute);
   }
   // 3. The copies of unsaved work left by earlier runs, and this copy's own recovery store.
   {
@@ -258,7 +217,7 @@ void Core::build_app_state(startup::Startup& startup, documents::StartupDocument
     instance_ = documents_.state().recovery->name();
   }
   // 5. Keymap (an unknown preset counts as katrain).
-  keymap_ = keymap::Keymap::from_settings(settings_.keys);
+  preferences_.set_keymap(keymap::Keymap::from_settings(settings().keys));
   // 6. Settings warnings: one notice that names them as the settings' problems; the command-line
   // record's warnings follow in a notice of their own.
   {
@@ -292,7 +251,7 @@ void Core::build_app_state(startup::Startup& startup, documents::StartupDocument
   // 9. The first update check.
   if (normal_mode_) {
     update_delay_ = first_update_delay(!engine_room_.no_engine_program(),
-                                       settings_.update.last_check, unix_ms() / 1000);
+                                       settings().update.last_check, unix_ms() / 1000);
     updates_.start_checks(*update_delay_, updates_needs());
   }
   start_session(startup, opened);
@@ -301,7 +260,7 @@ void Core::build_app_state(startup::Startup& startup, documents::StartupDocument
   servers_.load_sources(servers_needs());
   // The stored layout, the saved layouts and the pop-outs; one that cannot be read is kept.
   std::vector<std::string> layout_problems;
-  layout_.read_at_start(settings_.ui, layout_problems);
+  layout_.read_at_start(settings().ui, layout_problems);
   for (auto& problem : layout_problems)
     notice_board_.list().warn(notices::words(std::move(problem)));
   // Without a clock of its own the history reads the steady clock (an empty one would throw at
@@ -331,9 +290,10 @@ void Core::start_session(const startup::Startup& startup, documents::StartupDocu
   engine_updates_ = std::move(sched.second);
   game::Game g = opened.record ? std::move(opened.record->game) : empty_game();
   session_room_.install(std::make_unique<session::AnalysisSession>(
-      std::move(g), std::move(sched.first), config_from(settings_, engine::RunningMode::None)));
+      std::move(g), std::move(sched.first),
+      preferences::config_from(settings(), engine::RunningMode::None)));
   apply_budgets();
-  applied_analysis_ = AppliedAnalysisSettings::of(settings_);
+  preferences_.mark_analysis_applied();
   if (const auto& model = engine_room_.model_file())
     session().set_model_name(engine_room::model_name_of(*model));
   static_cast<files::Document&>(document()) = std::move(opened.document);
@@ -465,7 +425,7 @@ void Core::logic() {
   if (echoes_.turn()) note_activity();
   if (std::exchange(deadline_asked_, false)) note_activity();
   begin_board_frame();
-  apply_settings_changes();
+  preferences_.apply_settings_changes(preferences_needs());
   for (auto& e : events_.drain()) handle_event(std::move(e));
   if (frame_ == 1) wait_for_command_line_record();
   if (file_browser_.open() != nullptr) file_browser_.frame(file_browser_needs());
@@ -642,7 +602,7 @@ void Core::commit_pending_edits() {
 // ---- Documents ---------------------------------------------------------------------------------
 
 void Core::record_window_size(float width, float height) {
-  auto& ui = settings_.ui;
+  auto& ui = settings().ui;
   if (ui.window_width != width || ui.window_height != height) {
     ui.window_width = width;
     ui.window_height = height;
@@ -665,8 +625,8 @@ void Core::copy_game() {
   commit_pending_edits();
   auto snapshot = std::make_shared<files::SaveSnapshot>(
       files::SaveSnapshot::take(session().game(), &session().store(), document()));
-  auto maps = settings_.save.include_maps ? review::payload::IncludeMaps::Yes
-                                          : review::payload::IncludeMaps::No;
+  auto maps = settings().save.include_maps ? review::payload::IncludeMaps::Yes
+                                           : review::payload::IncludeMaps::No;
   platform::clipboard::copy_plain_task(
       *runtime_, sender_, services_.clipboard,
       [snapshot, maps]() -> std::expected<std::string, std::string> {
@@ -680,7 +640,7 @@ go_servers::Needs Core::servers_needs() {
   return go_servers::Needs{
       .runtime = *runtime_,
       .sender = sender_,
-      .settings = settings_,
+      .settings = settings(),
       .notices = notice_board_.list(),
       .now = [this] { return unix_seconds(); },
       .replace_question_pending = [this] { return documents_.state().pending.has_value(); },

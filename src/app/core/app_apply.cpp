@@ -63,6 +63,8 @@ void Core::apply(const Command& command) {
           training_.apply(c, training_needs());
         } else if constexpr (alternative_of<T, questions::Command>) {
           apply_questions(c);
+        } else if constexpr (alternative_of<T, preferences::Command>) {
+          preferences_.apply(c);
         } else if constexpr (alternative_of<T, settings_window::Command>) {
           settings_window_.apply(c, settings_window_needs());
         } else if constexpr (alternative_of<T, panels::Command>) {
@@ -115,12 +117,6 @@ void carry_out(Core& app, const command::EngineSetup& c) {
 template <>
 void carry_out(Core& app, const command::Perform& c) {
   app.perform(c.action);
-}
-
-// ---- the settings and the notices ----
-template <>
-void carry_out(Core& app, const command::ReplaceSettings& c) {
-  app.change_settings([&](settings::Settings& s) { s = c.settings; });
 }
 
 }  // namespace tavro::app::core

@@ -14,7 +14,7 @@ board::Needs Core::board_needs() {
       .session = session_room_,
       .session_needs = session_needs(),
       .notices = notice_board_.list(),
-      .settings = settings_,
+      .settings = settings(),
       .take_guess =
           [this](game::Point point) {
             if (!modes_.guess_taken()) return false;

@@ -320,10 +320,7 @@ void Core::run_command(const AppCommand& c) {
   base::log::debug(TARGET, "command", {{"command", describe(c)}});
   std::visit(base::overloaded{
                  [&](const command::Plain& p) { run_plain(p.kind); },
-                 [&](const command::Zoom& z) {
-                   settings_.display.interface_scale =
-                       zoom_scale(settings_.display.interface_scale, z.step);
-                 },
+                 [&](const command::Zoom& z) { preferences_.zoom(z.step); },
                  [&](const command::PlayAs& p) {
                    set_guess_mode(false);
                    if (modes_.vs_engine().color == p.color) {

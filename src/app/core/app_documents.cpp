@@ -27,7 +27,7 @@ documents::Needs Core::documents_needs() {
       .prompt_sender = prompt_sender_,
       .runtime = *runtime_,
       .notices = notice_board_.list(),
-      .settings = settings_,
+      .settings = settings(),
       .document = document(),
       .document_view_changed = document().view_changed,
       .source_record = session_room_.source_record(),
@@ -46,7 +46,7 @@ documents::Needs Core::documents_needs() {
           },
       .start_analysis = [this] { request_initial_analysis(session().current()); },
       .remember_record =
-          [this](const std::filesystem::path& path) { (void)remember_record(settings_.ui, path); },
+          [this](const std::filesystem::path& path) { (void)remember_record(settings().ui, path); },
       .note_activity = [this] { note_activity(); },
       .repaint = [this] { repaint(); },
       .now = [this] { return now(); },

@@ -15,7 +15,7 @@ engine_room::Needs Core::engine_needs() {
       .sender = sender_,
       .runtime = runtime_.get(),
       .notices = notice_board_.list(),
-      .settings = settings_,
+      .settings = settings(),
       .data_root = data_root_,
       .search_path = search_path_,
       .normal_mode = normal_mode_,

@@ -11,7 +11,7 @@ engine_window::Needs Core::engine_window_needs() {
       .runtime = *runtime_,
       .sender = sender_,
       .notices = notice_board_.list(),
-      .settings = settings_,
+      .settings = settings(),
       .data_root = data_root_,
       .engine_room = engine_room_,
       .catalogue = updates_.catalogue(),

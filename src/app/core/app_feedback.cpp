@@ -14,7 +14,7 @@ feedback::Needs Core::feedback_needs() {
       .sender = sender_,
       .runtime = *runtime_,
       .notices = notice_board_.list(),
-      .settings = settings_,
+      .settings = settings(),
       .data_root = data_root_,
       .report_sender = services_.feedback,
       .getenv = services_.getenv,

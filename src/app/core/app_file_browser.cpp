@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 file_browser::Needs Core::file_browser_needs() {
   return file_browser::Needs{
       .sender = sender_,
-      .settings = settings_,
+      .settings = settings(),
       .data_root = data_root_,
       .document_path = document().path,
       .repaint = [this] { repaint(); },
@@ -30,20 +30,20 @@ void Core::take_browser_pick(const file_browser::Picked& picked) {
       open_path(picked.file);
       break;
     case files::PickerKind::Executable:
-      settings_.engine.own_executable = picked.file;
-      settings_.engine.executable = picked.file;
-      settings_.engine.backend = settings::BackendChoice::Auto;
+      settings().engine.own_executable = picked.file;
+      settings().engine.executable = picked.file;
+      settings().engine.backend = settings::BackendChoice::Auto;
       if (picked.from_engine_setup) restart_engine();
       break;
     case files::PickerKind::Model: {
-      auto& added = settings_.engine.added_models;
+      auto& added = settings().engine.added_models;
       const bool known = std::any_of(added.begin(), added.end(), [&](const fs::path& p) {
         return std::equal(p.begin(), p.end(), picked.file.begin(), picked.file.end());
       });
       if (!known) added.push_back(picked.file);
       // With no model to run, the one added is the one used, at once.
       if (!engine_room_.model_file()) {
-        settings_.engine.model = picked.file;
+        settings().engine.model = picked.file;
         restart_engine();
       }
       break;

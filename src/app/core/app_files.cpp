@@ -35,7 +35,7 @@ void Core::apply_opened(files::OpenedRecord record, const files::IncomingGame& i
   std::optional<std::string> restored_copy;
   std::visit(base::overloaded{
                  [&](const files::incoming::File& f) {
-                   remember_record(settings_.ui, absolute_or_same(f.path));
+                   remember_record(settings().ui, absolute_or_same(f.path));
                    documents_.forget_start_folder_hint();
                  },
                  [&](const files::incoming::Server&) {

@@ -230,7 +230,7 @@ void FrameInputHandler::take_welcome_keys(Core& app, const FrameInput& in, Frame
   for (std::size_t i = 0; i < in.events.size(); ++i) {
     const auto* k = std::get_if<frame_input::Key>(&in.events[i]);
     if (k == nullptr || !k->pressed) continue;
-    const auto action = app.keymap_.command_for(k->chord);
+    const auto action = app.keymap().command_for(k->chord);
     if (action != Action::ZoomIn && action != Action::ZoomOut && action != Action::ActualSize &&
         action != Action::Quit)
       continue;
@@ -287,7 +287,7 @@ void FrameInputHandler::take_undo_redo_first(Core& app, const Frame& frame,
     if (!k || !k->pressed || consumed[i]) continue;
     if ((g.text_focus || frame.keyboard_elsewhere) && !keymap::reaches_keymap_from_field(k->chord))
       continue;
-    auto a = app.keymap_.command_for(k->chord);
+    auto a = app.keymap().command_for(k->chord);
     found = a && (*a == Action::Undo || *a == Action::Redo);
   }
   if (found) {
@@ -329,7 +329,7 @@ void FrameInputHandler::read_events(Core& app, const Frame& frame,
               if (clipboard_blocked) return;
               if (region_drawn && command_without_alt_shift(in.modifiers)) {
                 region_ops.push_back({board::RegionOp::Copy, in.board_point});
-              } else if (auto a = app.keymap_.command_for(chord_of(Key::C, in.modifiers))) {
+              } else if (auto a = app.keymap().command_for(chord_of(Key::C, in.modifiers))) {
                 dispatch(*a);
               }
             },
@@ -337,7 +337,7 @@ void FrameInputHandler::read_events(Core& app, const Frame& frame,
               if (clipboard_blocked) return;
               if (region_drawn && command_without_alt_shift(in.modifiers)) {
                 region_ops.push_back({board::RegionOp::Cut, in.board_point});
-              } else if (auto a = app.keymap_.command_for(chord_of(Key::X, in.modifiers))) {
+              } else if (auto a = app.keymap().command_for(chord_of(Key::X, in.modifiers))) {
                 dispatch(*a);
               }
             },
@@ -372,7 +372,7 @@ void FrameInputHandler::read_events(Core& app, const Frame& frame,
                   return;
                 }
               }
-              auto action = app.keymap_.command_for(c);
+              auto action = app.keymap().command_for(c);
               shortcut_taken = action.has_value();
               if (!action) return;
               out.taken.push_back(i);
@@ -412,7 +412,7 @@ void FrameInputHandler::run_gathered(Core& app, const FrameInput& in, Gathered& 
     expire_paste_request(app, app.frame_);
   }
   if (gathered.typed) {
-    auto label = label_case(*gathered.typed, app.settings_.display.label_sequence);
+    auto label = label_case(*gathered.typed, app.settings().display.label_sequence);
     app.board_.set_pending_label(std::move(label));
   }
 }

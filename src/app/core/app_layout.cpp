@@ -6,7 +6,7 @@ namespace tavro::app::core {
 
 layout::Needs Core::layout_needs() {
   return layout::Needs{
-      .settings = settings_,
+      .settings = settings(),
       .notices = notice_board_.list(),
       .runtime = runtime_.get(),
       .dialogs = services_.dialogs.get(),

@@ -11,7 +11,7 @@ modes::Needs Core::modes_needs() {
   return modes::Needs{
       .session = session(),
       .notices = notice_board_.list(),
-      .settings = settings_,
+      .settings = settings(),
       .has_engine = has_engine,
       .engine_starting = has_engine && std::holds_alternative<engine::state::Starting>(
                                            engine_room_.engine()->state()),

@@ -36,7 +36,7 @@ panels::Needs Core::panels_needs() {
       .coach_visibility =
           panels::coach::visibility(modes_.vs_engine().color.has_value(), modes_.guess_mode()),
       .runtime = runtime(),
-      .coach_url = settings_.coach.url,
+      .coach_url = settings().coach.url,
       .explore_for_coach =
           [this](game::NodeKey node, std::span<const review::Vertex> line) {
             (void)session_room_.request_line(node, line, review::PRIORITY_COACH, false,

@@ -52,7 +52,7 @@ void FrameInputHandler::take_pasted_text(Core& app, std::string text, PasteSourc
                        .shift = modifiers.shift,
                        .mac_cmd = modifiers.mac_cmd,
                        .command = modifiers.command};
-    v_is_branch = app.keymap_.command_for(v) == keymap::Action::PasteSubtree;
+    v_is_branch = app.keymap().command_for(v) == keymap::Action::PasteSubtree;
   }
   if (v_is_branch || request.kind == board::PasteRequest::Kind::ByKey) {
     if (documents::link_form(files::text::trim_unicode(text)) != documents::LinkForm::None ||

@@ -16,7 +16,7 @@ namespace tavro::app::core {
 
 questions::Needs Core::questions_needs() {
   return questions::Needs{
-      .settings = settings_,
+      .settings = settings(),
       .notices = notice_board_.list(),
       .modified = document().modified,
       .repaint = [this] { repaint(); },
@@ -51,7 +51,7 @@ questions::Needs Core::questions_needs() {
           },
       .offer_new_game =
           [this](game::Game game, settings::NewGamePrefs prefs) {
-            settings_.ui.new_game = std::move(prefs);
+            settings().ui.new_game = std::move(prefs);
             auto record = std::make_shared<files::OpenedRecord>(files::OpenedRecord{
                 std::move(game), review::AnalysisStore{}, {}, 0, sgf::RecordFormat::SGF, {}, {}});
             offer_game(std::move(record), files::incoming::New{});

@@ -6,14 +6,14 @@
 
 #include "app/board/board_draw_theme.h"
 #include "app/core/core.h"
-#include "app/core/settings_changes.h"
+#include "app/preferences/settings_changes.h"
 #include "services/update_check.h"
 
 namespace tavro::app::core {
 
 settings_window::Needs Core::settings_window_needs() {
   return settings_window::Needs{
-      .settings = settings_,
+      .settings = settings(),
       .now = now(),
       .runtime = *runtime_,
       .open_on_tab = [this](std::uint8_t tab) { questions_.set_settings_tab(tab); },
@@ -34,18 +34,19 @@ settings_window::Needs Core::settings_window_needs() {
             const board::BoardDrawTheme theme = board::board_theme_from_settings(display);
             if (!(board_.states().board_draw_theme == theme)) board_.set_draw_theme(theme);
           },
-      .set_keymap = [this](keymap::Keymap keymap) { set_keymap(std::move(keymap)); },
+      .set_keymap = [this](keymap::Keymap keymap) { preferences_.set_keymap(std::move(keymap)); },
       .apply_analysis_settings =
           [this] {
-            apply_settings_changes();
-            apply_class_settings();
+            const preferences::Needs needs = preferences_needs();
+            preferences_.apply_settings_changes(needs);
+            preferences_.apply_class_settings(needs);
           },
   };
 }
 
 void Core::start_settings_window(const startup::Startup& startup) {
   settings::Settings applied = startup.settings;
-  (void)repair_analysis_numbers(applied);
+  (void)preferences::repair_analysis_numbers(applied);
   settings_window_.start(settings_window::Start{.applied = std::move(applied),
                                                 .persist_withheld = startup.persist_withheld,
                                                 .settings_path = startup.settings_path,

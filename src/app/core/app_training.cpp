@@ -15,7 +15,7 @@ training::Needs Core::training_needs() {
       .runtime = runtime_.get(),
       .sender = sender_,
       .credentials = credentials_,
-      .settings = settings_,
+      .settings = settings(),
       .data_root = data_root_,
       .notices = notice_board_.list(),
       .document = document(),

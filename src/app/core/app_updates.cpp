@@ -16,7 +16,7 @@ updates::Needs Core::updates_needs() {
       .sender = sender_,
       .runtime = runtime_.get(),
       .notices = notice_board_.list(),
-      .settings = settings_,
+      .settings = settings(),
       .unix_ms = [this] { return unix_ms(); },
       .data_root = data_root_,
       .model_catalogue_url = catalogue_url_,

@@ -33,10 +33,6 @@ void carry_out(Core& app, const command::EngineSetup& c);
 template <>
 void carry_out(Core& app, const command::Perform& c);
 
-// the settings and the notices (app_apply.cpp)
-template <>
-void carry_out(Core& app, const command::ReplaceSettings& c);
-
 // the engine's status (status_action.cpp)
 template <>
 void carry_out(Core& app, const command::RunStatusAction& c);

@@ -46,6 +46,7 @@
 #include "app/modes/modes.h"
 #include "app/notice_board/notice_board.h"
 #include "app/panels/panels.h"
+#include "app/preferences/preferences.h"
 #include "app/questions/questions.h"
 #include "app/session/room.h"
 #include "app/settings_form/theme_preview.h"
@@ -79,16 +80,6 @@ struct Perform {
   keymap::Action action = keymap::Action::StepForward;
   bool operator==(const Perform&) const = default;
 };
-
-// ---- the settings and the notices ----
-// The settings record in place of the App's: the interface copies the view's settings, changes
-// what it changes and hands the whole record back; the frame's check applies what the analysis
-// reads, and the settings are saved 600 ms later.
-struct ReplaceSettings {
-  settings::Settings settings;
-};
-
-// ---- the game and the current node ----
 
 // ---- the engine ----
 // A button of the engine's status (status_action.h).
@@ -128,8 +119,8 @@ using Command = std::variant<
     // the command table
     command::Plain, command::Zoom, command::PlayAs, command::StandardLayout, board::SelectTool,
     command::Area, command::EngineSetup, command::Perform,
-    // the settings and the notices
-    command::ReplaceSettings,
+    // the preferences room (app/preferences/preferences.h): the settings record replaced
+    preferences::ReplaceSettings,
     // the open game's room (app/session/room.h): a node selected, a move, an edit of the tree's
     // shape, a line kept as a variation, a line for the engine to read
     session::SelectNode, session::PlayAt, session::EditStructure, session::AddLineAsVariation,

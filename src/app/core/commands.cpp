@@ -273,13 +273,4 @@ std::optional<AppCommand> app_command_for(Action a) {
   return std::nullopt;
 }
 
-float zoom_scale(float scale, std::optional<int> step) {
-  if (!step) return 1.0F;
-  double n = std::isfinite(scale) ? std::round(static_cast<double>(scale) / 0.05) : 20.0;
-  // Far outside the range the clamp decides; keep the arithmetic finite.
-  n = std::clamp(n, 0.0, 100.0);
-  double next = (n + *step) * 0.05;
-  return static_cast<float>(std::clamp(next, 0.5, 3.0));
-}
-
 }  // namespace tavro::app::core

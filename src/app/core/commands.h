@@ -138,8 +138,4 @@ bool handled_by_board(keymap::Action action);
 // layout change, which the board context decides).
 std::optional<AppCommand> app_command_for(keymap::Action action);
 
-// The interface scale after a zoom step: 1.0 without a step; otherwise the nearest multiple of
-// 0.05 (20 for a scale that is not a finite number) moved by the step, clamped to 0.5 .. 3.0.
-float zoom_scale(float scale, std::optional<int> step);
-
 }  // namespace tavro::app::core

@@ -1,6 +1,7 @@
 #pragma once
 // app/core/core.h: the Core, what the App (app.h) wraps and the interface thread owns for the
-// life of the process: the settings, the keymap, the notices and the rooms: the open game with
+// life of the process: the notices and the rooms: the settings record and the keymap in force
+// (app/preferences/preferences.h), the open game with
 // its analysis session and undo (app/session/room.h), the analysis modes (app/modes/modes.h),
 // the engine (app/engine_room/engine_room.h), the engine's install and its windows
 // (app/engine_window/engine_window.h), updates (app/updates/updates.h), the Go servers
@@ -57,7 +58,6 @@
 #include "app/core/frame_echo.h"
 #include "app/core/frame_state.h"
 #include "app/core/services.h"
-#include "app/core/settings_changes.h"
 #include "app/core/startup_logic.h"
 #include "app/core/view.h"
 #include "app/core/windows_registry.h"
@@ -75,6 +75,7 @@
 #include "app/modes/modes.h"
 #include "app/notice_board/notice_board.h"
 #include "app/panels/panels.h"
+#include "app/preferences/preferences.h"
 #include "app/questions/questions.h"
 #include "app/session/room.h"
 #include "app/session/session.h"
@@ -173,13 +174,6 @@ class Core {
   void poll_analysis(const session::PolledAnalysis& update);
   // Logs "analysis idle" when the last query sent has its answer (nothing in flight or queued).
   void note_analysis_idle();
-  // The frame's check of the settings the analysis reads (the settings window edits them in
-  // place): a change reaches the scheduler's budgets and query options and the session's
-  // configuration, so the next query carries it. False when nothing changed.
-  bool apply_settings_changes();
-  // The session's move classes, findings settings and whole-line switch from the settings, with
-  // the running mode; the review report is rebuilt either way.
-  void apply_class_settings();
   // ---- Frame bookkeeping (app_frame.cpp, windows_pass.cpp) ----------------------------------
   // The guess quiz's automatic step to the next move: due at `due`, none to cancel it.
   void set_quiz_advance(std::optional<std::chrono::steady_clock::time_point> due) {
@@ -236,18 +230,17 @@ class Core {
   // The catalogue record itself, for the documented scenes and tests that stage catalogues.
   [[nodiscard]] updates::CatalogueRecord& catalogue() { return updates_.catalogue_mut(); }
   [[nodiscard]] runtime::BackgroundRuntime& runtime() { return *runtime_; }
+  // The settings record in force (the preferences room's), for the Core's steps and the Needs it
+  // hands the rooms.
+  [[nodiscard]] settings::Settings& settings() { return preferences_.settings_mut(); }
   // ---- What the window reports -------------------------------------------------------------
   // The main window's inner size, kept for the next start.
   void record_window_size(float width, float height);
-  // The bindings in force (the settings propagation resolves them after a change of the keys).
-  void set_keymap(keymap::Keymap keymap) { keymap_ = std::move(keymap); }
-  // The interface scale as the window's zoom left it.
-  void set_interface_scale(float scale) { settings_.display.interface_scale = scale; }
   // Edits the settings record in place (the settings window's changes); the frame's check then
   // applies what the analysis reads.
   template <class Edit>
   void change_settings(Edit&& edit) {
-    std::forward<Edit>(edit)(settings_);
+    preferences_.change_settings(std::forward<Edit>(edit));
   }
 
   // ---- Areas (app_areas.cpp) -----------------------------------------------------------------
@@ -299,8 +292,8 @@ class Core {
   [[nodiscard]] const std::optional<game::NodeKey>& viewed_line_end() const {
     return session_room_.viewed_line_end();
   }
-  [[nodiscard]] const settings::Settings& settings() const { return settings_; }
-  [[nodiscard]] const keymap::Keymap& keymap() const { return keymap_; }
+  [[nodiscard]] const settings::Settings& settings() const { return preferences_.settings(); }
+  [[nodiscard]] const keymap::Keymap& keymap() const { return preferences_.keymap(); }
   [[nodiscard]] const Notices& notices() const { return notice_board_.list(); }
   [[nodiscard]] const Document& document() const { return session_room_.document(); }
   [[nodiscard]] const game::History& history() const { return session_room_.history(); }
@@ -426,6 +419,11 @@ class Core {
   questions::Needs questions_needs();
   // A command of the questions room (app/questions/questions.h), as `apply` routes it there.
   void apply_questions(const questions::Command& command);
+  // ---- The preferences room's side in the Core (app_preferences.cpp) -------------------------
+  // What the room is handed when a change of the settings reaches the analysis: the session, its
+  // document, the running mode, and the Core's steps that put the budgets in force and mark the
+  // review report for a rebuild.
+  preferences::Needs preferences_needs();
   // ---- The Settings window room's side in the Core (app_settings_window.cpp) -----------------
   // What the room is handed: the settings record, the clock, the runtime, and the Core's steps
   // that follow a changed setting (the update check's cells, the board's labels and look, the
@@ -456,7 +454,8 @@ class Core {
   // wake-ups: for what a user waits on, as the record they open.
   runtime::UiEventSender prompt_sender_;
   runtime::Receiver<runtime::UiEvent> events_;
-  settings::Settings settings_;
+  // The settings record and the keymap in force, and the analysis settings as last applied.
+  preferences::Preferences preferences_;
   std::filesystem::path data_root_;
   std::filesystem::path settings_folder_;
   DataFolderLock data_lock_;
@@ -480,7 +479,6 @@ class Core {
   // viewed line.
   session::Session session_room_;
   // The room's session, document and undo history, as the Core's own steps reach them.
-  keymap::Keymap keymap_;
   notice_board::NoticeBoard notice_board_;
   // The windows' areas and pop-outs, the layout's undo, the saved layouts and the layout dialogs.
   layout::Layout layout_;
@@ -518,7 +516,6 @@ class Core {
   // The findings filter and the findings it keeps on the current line.
   findings::Findings findings_;
   bool review_stale_ = true;
-  AppliedAnalysisSettings applied_analysis_;
 
   std::uint64_t repaints_ = 0;
   std::uint64_t frame_ = 0;

@@ -44,7 +44,6 @@ class Inside {
   }
   [[nodiscard]] std::uint64_t activity() const { return core_->activity(); }
   void poll_analysis(const session::PolledAnalysis& update) { core_->poll_analysis(update); }
-  bool apply_settings_changes() { return core_->apply_settings_changes(); }
 
   // ---- Frame bookkeeping (app_frame.cpp, windows_pass.cpp) ----------------------------------
   void windows_ui(WindowRows& rows) { core_->windows_ui(rows); }
@@ -138,6 +137,10 @@ class Inside {
   [[nodiscard]] settings_window::Needs settings_window_needs() {
     return core_->settings_window_needs();
   }
+  // The preferences room itself, for the tests that set the keymap or the interface scale up or
+  // run the frame's check of the settings.
+  [[nodiscard]] preferences::Preferences& preferences() { return core_->preferences_; }
+  [[nodiscard]] preferences::Needs preferences_needs() { return core_->preferences_needs(); }
   // The panels room itself, for the Core's helpers and tests that set its state up.
   [[nodiscard]] panels::Panels& panels() { return core_->panels_; }
   // The notice board itself, for the tests that post notices past the commands.
@@ -148,8 +151,6 @@ class Inside {
   // ---- What the window reports -------------------------------------------------------------
   bool take_raise_window() { return core_->take_raise_window(); }
   void record_window_size(float width, float height) { core_->record_window_size(width, height); }
-  void set_keymap(keymap::Keymap keymap) { core_->set_keymap(std::move(keymap)); }
-  void set_interface_scale(float scale) { core_->set_interface_scale(scale); }
   template <class Edit>
   void change_settings(Edit&& edit) {
     core_->change_settings(std::forward<Edit>(edit));

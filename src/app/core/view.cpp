@@ -23,7 +23,7 @@ FileFacts View::files() const {
   const questions::Questions& q = a.questions_;
   return {a.comment_draft(),     d.pending_open(),
           d.save_dialog_shown(), d.saving_first(),
-          q.quit_closing(),      d.dialog_start_folder(a.document(), a.settings_),
+          q.quit_closing(),      d.dialog_start_folder(a.document(), a.settings()),
           a.recovery_offers(),   a.recovery_store(),
           a.file_browser_,       d.url(),
           d.file_dialogs(),      q};

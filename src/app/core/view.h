@@ -39,7 +39,6 @@
 #include "app/core/dropped_event.h"
 #include "app/core/frame_state.h"
 #include "app/core/services.h"
-#include "app/core/settings_changes.h"
 #include "app/core/startup_logic.h"
 #include "app/core/windows_registry.h"
 #include "app/documents/file_dialogs_state.h"

@@ -56,7 +56,7 @@ void Core::set_window_closed(WindowId id) {
 }
 
 void Core::windows_ui(WindowRows& rows) {
-  const auto chords = keymap_.chords_of(keymap::Action::CloseWindow);
+  const auto chords = keymap().chords_of(keymap::Action::CloseWindow);
   rows.store_close_chords(chords);
   std::optional<WindowId> keyboard;
   for (const WindowSpec& spec : WINDOW_TABLE) {

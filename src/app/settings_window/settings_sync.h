@@ -74,7 +74,7 @@ bool only_ui_changed(const settings::Settings& a, const settings::Settings& b);
 
 // Puts the display and ui numbers that are not finite back to their defaults (a NaN scale would
 // make the record differ from every copy of itself, and JSON cannot hold it); true when one was
-// replaced. The analysis numbers have their own repair (app/core/settings_changes.h).
+// replaced. The analysis numbers have their own repair (app/preferences/settings_changes.h).
 bool repair_interface_numbers(settings::Settings& s);
 
 // What one frame's pass did, and what the toolkit has to do about it.

@@ -59,7 +59,7 @@ void apply_open_recent(const app::core::View& app, const MenuBarOutput& out,
   if (out.clear_recent) {
     settings::Settings s = app.settings();
     s.ui.recent_files.clear();
-    sink.push(app::core::command::ReplaceSettings{std::move(s)});
+    sink.push(app::preferences::ReplaceSettings{std::move(s)});
   }
 }
 

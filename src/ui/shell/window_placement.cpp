@@ -39,7 +39,7 @@ void WindowPlacement::record(const toolkit::Context& ui, app::core::App& app) {
   if (!toolkit::record_placement(record, *ui.native_state())) return;
   settings::Settings settings = app.view().settings();
   store_placement(settings.ui, record);
-  app.apply(app::core::command::ReplaceSettings{std::move(settings)});
+  app.apply(app::preferences::ReplaceSettings{std::move(settings)});
 }
 
 toolkit::Id pointer_scale_id() { return toolkit::id("settings_scale_pointer"); }

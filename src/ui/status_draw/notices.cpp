@@ -30,7 +30,7 @@ void notices_overlay(toolkit::Context& ui, const app::core::View& app, app::core
                                                                  : app::settings_form::Tab::Display;
                      settings::Settings s = app.settings();
                      app::settings_form::restore_tab(*r.previous, s, tab);
-                     sink.push(app::core::command::ReplaceSettings{std::move(s)});
+                     sink.push(app::preferences::ReplaceSettings{std::move(s)});
                    },
                    [&](const notices::notice_target::RestoreLayout& r) {
                      sink.push(app::layout::ReinsertSavedLayout{r.layout, r.index});

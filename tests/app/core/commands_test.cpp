@@ -59,10 +59,10 @@ TEST(Commands, EveryActionRunsInAFreshApp) {
 TEST(Commands, ZoomSteps) {
   tavro::app::harness::Harness h;
   auto& a = h.start();
-  a.set_interface_scale(1.02F);
+  a.preferences().set_interface_scale(1.02F);
   a.perform(Action::ZoomIn);
   EXPECT_NEAR(a.view().settings().display.interface_scale, 1.05F, 1e-6);
-  a.set_interface_scale(std::nanf(""));
+  a.preferences().set_interface_scale(std::nanf(""));
   a.perform(Action::ZoomOut);
   EXPECT_NEAR(a.view().settings().display.interface_scale, 0.95F, 1e-6);
   for (int i = 0; i < 60; ++i) a.perform(Action::ZoomIn);

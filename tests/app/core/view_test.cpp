@@ -30,7 +30,7 @@ TEST(AppView, ReadsTheAppsOwnStateNotACopy) {
   EXPECT_EQ(&v.windows(), &t.a->windows());
   // A settings edit shows at once.
   const float scale = v.settings().display.interface_scale;
-  t.a->set_interface_scale(scale + 0.25F);
+  t.a->preferences().set_interface_scale(scale + 0.25F);
   EXPECT_EQ(v.settings().display.interface_scale, scale + 0.25F);
   EXPECT_EQ(v.settings().display.interface_scale, scale + 0.25F);
 }

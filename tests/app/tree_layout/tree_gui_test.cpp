@@ -233,7 +233,7 @@ TEST_F(TreeArea, TheLinesAndDiscsAreKeptWhileWhatTheyShowStaysTheSame) {
        [&] {
          auto s = g.app().view().settings();
          s.display.tree_line_style = settings::TreeLineStyle::Straight;
-         g.app().apply(app::core::command::ReplaceSettings{std::move(s)});
+         g.app().apply(app::preferences::ReplaceSettings{std::move(s)});
        }},
       {"the pointer on a disc (its light)", [&] { g.move(disc(2, 0)); }},
   };

@@ -188,7 +188,7 @@ TEST_F(BoardArea, TheGridAndCoordinatesAreKeptWhileWhatTheyShowStaysTheSame) {
   const auto with_settings = [&](const std::function<void(settings::Settings&)>& change) {
     auto s = app().view().settings();
     change(s);
-    app().apply(app::core::command::ReplaceSettings{std::move(s)});
+    app().apply(app::preferences::ReplaceSettings{std::move(s)});
   };
   const tavro::testing::KeptChange changes[] = {
       {"the coordinates' script",

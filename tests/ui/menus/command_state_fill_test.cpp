@@ -142,14 +142,16 @@ TEST(CommandStateFill, EnabledAndCheckedFromTheApp) {
          s.h.press(Action::Undo);
        },
        Action::Redo, true, std::nullopt},
-      {"zoom at 3.0: zoom in greyed", [](Started& s) { s.a().set_interface_scale(3.0F); },
-       Action::ZoomIn, false, std::nullopt},
-      {"zoom at 3.0: zoom out", [](Started& s) { s.a().set_interface_scale(3.0F); },
+      {"zoom at 3.0: zoom in greyed",
+       [](Started& s) { s.a().preferences().set_interface_scale(3.0F); }, Action::ZoomIn, false,
+       std::nullopt},
+      {"zoom at 3.0: zoom out", [](Started& s) { s.a().preferences().set_interface_scale(3.0F); },
        Action::ZoomOut, true, std::nullopt},
-      {"zoom at 1.0: actual size greyed", [](Started& s) { s.a().set_interface_scale(1.0F); },
-       Action::ActualSize, false, std::nullopt},
-      {"zoom at 1.0: zoom in", [](Started& s) { s.a().set_interface_scale(1.0F); }, Action::ZoomIn,
-       true, std::nullopt},
+      {"zoom at 1.0: actual size greyed",
+       [](Started& s) { s.a().preferences().set_interface_scale(1.0F); }, Action::ActualSize, false,
+       std::nullopt},
+      {"zoom at 1.0: zoom in", [](Started& s) { s.a().preferences().set_interface_scale(1.0F); },
+       Action::ZoomIn, true, std::nullopt},
       {"guessing: analysis mode enabled",
        [](Started& s) { s.a().perform(Action::ToggleGuessMode); }, Action::ModeAnalysis, true,
        false},
@@ -341,7 +343,8 @@ TEST(CommandStateFill, DocumentPartKeptUntilWhatItReadsChanges) {
          s.a().apply(app::findings::ApplyFindingsFilter{f});
        },
        true, nullptr},
-      {"the interface scale alone", [](Started& s) { s.a().set_interface_scale(3.0F); }, false,
+      {"the interface scale alone",
+       [](Started& s) { s.a().preferences().set_interface_scale(3.0F); }, false,
        [](const DocumentPart& d) { return !d.can_zoom_in && d.scale_not_100; }},
   };
   for (const auto& c : cases) {

@@ -430,7 +430,7 @@ TEST_F(Bar, ManyBindingsAndLongTitlesKeepTheBarWorking) {
         keymap::KeyChord{.key = keymap::Key::F12, .alt = (i % 2) == 0},
         keymap::ALL_ACTIONS[static_cast<std::size_t>(i) % keymap::ALL_ACTIONS.size()]});
   }
-  g.app().set_keymap(map);
+  g.app().preferences().set_keymap(map);
   i18n::set_overlay({{*i18n::LanguageId::parse("en"),
                       "menu-title-file = " + std::string(2000, 'W') + "\n    .access-key = F\n"}});
   for (std::size_t m = 0; m < keymap::MENU_COUNT; ++m) open(m);

@@ -87,7 +87,7 @@ PointMenuChoice point_menu_rows(toolkit::Context& ui, const app::core::View& app
                  point_menu::COUNT_LAST, point_menu::count_text(count, d.candidate_count))) {
     settings::Settings s = app.settings();
     s.display.candidate_count = point_menu::count_of_stop(count);
-    commands.push(app::core::command::ReplaceSettings{std::move(s)});
+    commands.push(app::preferences::ReplaceSettings{std::move(s)});
   }
   int threshold = point_menu::threshold_stop(d.candidate_threshold);
   if (slider_row(ui, "##threshold", "board-menu-candidate-threshold", threshold, 0,
@@ -95,7 +95,7 @@ PointMenuChoice point_menu_rows(toolkit::Context& ui, const app::core::View& app
                  point_menu::threshold_text(threshold, d.candidate_threshold))) {
     settings::Settings s = app.settings();
     s.display.candidate_threshold = point_menu::threshold_of_stop(threshold);
-    commands.push(app::core::command::ReplaceSettings{std::move(s)});
+    commands.push(app::preferences::ReplaceSettings{std::move(s)});
   }
   int visits = point_menu::visits_stop(d.candidate_min_visits);
   if (slider_row(ui, "##min_visits", "board-menu-candidate-min-visits", visits, 0,
@@ -103,7 +103,7 @@ PointMenuChoice point_menu_rows(toolkit::Context& ui, const app::core::View& app
                  point_menu::visits_text(visits, d.candidate_min_visits))) {
     settings::Settings s = app.settings();
     s.display.candidate_min_visits = static_cast<std::uint32_t>(visits);
-    commands.push(app::core::command::ReplaceSettings{std::move(s)});
+    commands.push(app::preferences::ReplaceSettings{std::move(s)});
   }
   const docking::BoardView& working = outcome.board_view ? *outcome.board_view : view.view;
   int numbers = point_menu::numbers_stop(working);

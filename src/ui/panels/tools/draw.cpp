@@ -78,7 +78,7 @@ void tools_body(kit::BodyContext& body) {
     if (out.palette) next.display.drawing_colors = texts(*out.palette);
     if (out.recent) next.display.recent_drawing_colors = texts(*out.recent);
     if (out.sequence) next.display.label_sequence = *out.sequence;
-    body.commands.push(app::core::command::ReplaceSettings{std::move(next)});
+    body.commands.push(app::preferences::ReplaceSettings{std::move(next)});
   }
   // Another sequence starts the Label tool on its first label, in hand.
   if (out.sequence) {

@@ -100,7 +100,7 @@ void channel_row(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
   if (toolkit::checkbox(ui, check_text, check)) {
     tavro::settings::Settings s = app.settings();
     s.update.check = check;
-    cx.commands.push(app::core::command::ReplaceSettings{std::move(s)});
+    cx.commands.push(app::preferences::ReplaceSettings{std::move(s)});
   }
   if (toolkit::is_item_hovered())
     toolkit::set_tooltip("%s", i18n::tr("wizard-check-updates.tooltip").c_str());
@@ -479,7 +479,7 @@ void model_row_actions(toolkit::Context& ui, SetupContext& cx, const es::ModelRo
       tavro::settings::Settings s = app.settings();
       std::erase_if(s.engine.added_models,
                     [&](const std::filesystem::path& p) { return p == path; });
-      cx.commands.push(app::core::command::ReplaceSettings{std::move(s)});
+      cx.commands.push(app::preferences::ReplaceSettings{std::move(s)});
       if (cx.state.model_pick == path) cx.state.model_pick.reset();
     }
     return;

@@ -157,7 +157,7 @@ void memory_section(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot
   if (toolkit::slider_float("##cache_memory", &shown, 1.0F, top, format.c_str())) {
     tavro::settings::Settings s = app.settings();
     s.engine.cache_memory_mb = es::cache_mb_from_slider(shown);
-    cx.commands.push(app::core::command::ReplaceSettings{std::move(s)});
+    cx.commands.push(app::preferences::ReplaceSettings{std::move(s)});
   }
   if (toolkit::is_item_hovered())
     toolkit::set_tooltip("%s", i18n::tr("wizard-field-cache-memory.tooltip").c_str());
@@ -168,7 +168,7 @@ void memory_section(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot
     if (toolkit::button(ui, i18n::tr("wizard-memory-default"))) {
       tavro::settings::Settings s = app.settings();
       s.engine.cache_memory_mb.reset();
-      cx.commands.push(app::core::command::ReplaceSettings{std::move(s)});
+      cx.commands.push(app::preferences::ReplaceSettings{std::move(s)});
     }
   }
   toolkit::same_line();
@@ -380,13 +380,13 @@ void model_path_field(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& sl
                        [&](const fs::path& p) { return same_path(p, *after); })) {
         tavro::settings::Settings s = cx.app.settings();
         s.engine.added_models.push_back(*after);
-        cx.commands.push(app::core::command::ReplaceSettings{std::move(s)});
+        cx.commands.push(app::preferences::ReplaceSettings{std::move(s)});
       }
       slot.offer(es::action::UseModel{*after});
     } else if (!same) {
       tavro::settings::Settings s = cx.app.settings();
       s.engine.model.reset();
-      cx.commands.push(app::core::command::ReplaceSettings{std::move(s)});
+      cx.commands.push(app::preferences::ReplaceSettings{std::move(s)});
       slot.offer(es::action::Restart{});
     }
   }

@@ -4,9 +4,10 @@
 // and the window's own state.
 //
 // The window answers through the sink of its call: the engine section of the settings as a whole
-// (command::ReplaceSettings), the frame's one action (engine_window::RunSetupAction), the gathering
-// of this computer's facts; a tab change goes with its result. Not here: the rules without drawing
-// (app/engine_setup), the engine set-up job (app/install_flow), the install's corner box.
+// (preferences::ReplaceSettings), the frame's one action (engine_window::RunSetupAction), the
+// gathering of this computer's facts; a tab change goes with its result. Not here: the rules
+// without drawing (app/engine_setup), the engine set-up job (app/install_flow), the install's
+// corner box.
 //
 //   auto result = engine_setup_ui::draw(call, ui_states.engine_setup);   // while open
 #include "app/core/windows_registry.h"

@@ -267,7 +267,7 @@ void hand_back_options(SetupContext& cx, tavro::settings::EngineSection engine) 
   tavro::settings::Settings s = cx.app.settings();
   s.engine.launch_options = std::move(engine.launch_options);
   s.engine.query_options = std::move(engine.query_options);
-  cx.commands.push(app::core::command::ReplaceSettings{std::move(s)});
+  cx.commands.push(app::preferences::ReplaceSettings{std::move(s)});
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ app::core::WindowResult draw(window_kit::WindowCall& call, dock::ImageDialogStat
         std::move(page->restored->previous), page->restored->tab};
   }
   if (!(edited == app.settings()))
-    call.commands.push(app::core::command::ReplaceSettings{std::move(edited)});
+    call.commands.push(app::preferences::ReplaceSettings{std::move(edited)});
   if (new_experience)
     call.commands.push(app::core::command::StandardLayout{docking_experience(*new_experience)});
   result.closed = !open;

@@ -4,9 +4,9 @@
 // in force and takes it back.
 //
 // The window answers through the sink of its call: the edited record as a whole
-// (command::ReplaceSettings), its tab, a new experience as the layout switch; Restore defaults is
-// the window's outcome. Not here: the rules of the pages without drawing (app/settings_form), the
-// picture dialog the Theme page asks (ui/dock/image_dialog.h).
+// (preferences::ReplaceSettings), its tab, a new experience as the layout switch; Restore defaults
+// is the window's outcome. Not here: the rules of the pages without drawing (app/settings_form),
+// the picture dialog the Theme page asks (ui/dock/image_dialog.h).
 //
 //   auto result = settings_ui::draw(call, ui_states.dock.image_dialog);   // while open
 //   settings_ui::theme_preview_step(ui, app, sink);                         // after the windows

@@ -1,7 +1,7 @@
 #pragma once
-// app/core/settings_changes.h: what of the settings the analysis reads, as the App last applied it,
-// and the per-frame check that notices a change of it (the settings window edits the record in
-// place, so the App compares instead of being told).
+// app/preferences/settings_changes.h: what of the settings the analysis reads, as the App last
+// applied it, and the per-frame check that notices a change of it (the settings window edits the
+// record in place, so the App compares instead of being told).
 //
 // Only the members the analysis reads are compared, field by field, so the check is a handful of
 // comparisons when nothing changed. Numbers that are not finite (a NaN typed into a field) are put
@@ -17,7 +17,7 @@
 
 #include "settings/settings.h"
 
-namespace tavro::app::core {
+namespace tavro::app::preferences {
 
 // Which parts of the analysis a settings change touches.
 struct AnalysisSettingsChange {
@@ -53,4 +53,4 @@ struct AppliedAnalysisSettings {
 // threshold list with such a value goes back to the built-in list); true when one was replaced.
 bool repair_analysis_numbers(settings::Settings& s);
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::preferences

@@ -1,11 +1,11 @@
-#include "app/core/settings_changes.h"
+#include "app/preferences/settings_changes.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "base/log.h"
 
-namespace tavro::app::core {
+namespace tavro::app::preferences {
 
 namespace {
 constexpr std::string_view TARGET = "tavro_app::app::settings";
@@ -84,4 +84,4 @@ AnalysisSettingsChange AppliedAnalysisSettings::update(settings::Settings& s) {
   return c;
 }
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::preferences

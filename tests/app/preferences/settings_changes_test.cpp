@@ -8,9 +8,9 @@
 #include <limits>
 #include <string>
 
+#include "app/core/test_util.h"
 #include "app/harness/harness.h"
 #include "settings/settings_file.h"
-#include "test_util.h"
 
 using namespace tavro;
 using keymap::Action;
@@ -29,6 +29,10 @@ struct Started {
     h.frame();
   }
   app::core::Inside& a() { return h.app(); }
+  // The frame's check of the settings the analysis reads, as the App's frame makes it.
+  bool apply_settings_changes() {
+    return a().preferences().apply_settings_changes(a().preferences_needs());
+  }
   // The queries sent when the board steps back once after the frame has seen the change.
   std::vector<std::string> next_queries() {
     h.frame();
@@ -77,10 +81,10 @@ TEST(SettingsChanges, ClassSettingsReachTheSessionOnTheNextFrame) {
     Started s;
     s.a().change_settings([&](auto& st) { c.change(st.analysis); });
     EXPECT_FALSE(c.seen(s.a().session().config()));
-    EXPECT_TRUE(s.a().apply_settings_changes());
+    EXPECT_TRUE(s.apply_settings_changes());
     EXPECT_TRUE(c.seen(s.a().session().config()));
     EXPECT_TRUE(s.a().view().document().view_changed);
-    EXPECT_FALSE(s.a().apply_settings_changes());  // applied once
+    EXPECT_FALSE(s.apply_settings_changes());  // applied once
   }
 }
 
@@ -89,7 +93,7 @@ TEST(SettingsChanges, AnUnrelatedChangeLeavesTheAnalysisAlone) {
   const auto budgets = s.a().session().scheduler().budgets();
   s.a().change_settings([](auto& st) { st.display.candidate_count = 7; });
   s.a().change_settings([](auto& st) { st.ui.autoplay_interval_ms = 300; });
-  EXPECT_FALSE(s.a().apply_settings_changes());
+  EXPECT_FALSE(s.apply_settings_changes());
   EXPECT_EQ(s.a().session().scheduler().budgets(), budgets);
 }
 
@@ -156,7 +160,7 @@ TEST(SettingsChanges, NumbersOutOfRangeGiveDefaultsOrLimits) {
     EXPECT_TRUE(c.kept(s.a().view().settings()));
     EXPECT_TRUE(
         settings::from_json_text(settings::to_json_text(s.a().view().settings())).has_value());
-    EXPECT_FALSE(s.a().apply_settings_changes());  // repaired once, not every frame
+    EXPECT_FALSE(s.apply_settings_changes());  // repaired once, not every frame
     for (const auto& q : sent) EXPECT_EQ(q.find("null"), std::string::npos) << q;
   }
 }
