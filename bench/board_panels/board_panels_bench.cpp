@@ -74,7 +74,7 @@ void body(benchmark::State& state, docking::EditorKind kind) {
         // nothing it asks for carried out.
         app::harness::CoreSink caches(g.app());
         caches.push(app::panels::RefreshTreeLayout{});
-        caches.push(app::core::command::RefreshLineFindings{});
+        caches.push(app::findings::RefreshLineFindings{});
         app::core::DroppedCommands commands;
         ui::panels::kit::BodyContext ctx{ui,
                                          g.app().view(),

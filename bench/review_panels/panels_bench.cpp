@@ -64,7 +64,7 @@ void run_body(benchmark::State& state, std::size_t moves, std::uint32_t at,
     // nothing it asks for carried out.
     app::harness::CoreSink caches(g.app());
     caches.push(app::panels::RefreshTreeLayout{});
-    caches.push(app::core::command::RefreshLineFindings{});
+    caches.push(app::findings::RefreshLineFindings{});
     app::core::DroppedCommands commands;
     ui::panels::kit::BodyContext ctx{ui,
                                      g.app().view(),

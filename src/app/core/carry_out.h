@@ -39,10 +39,6 @@ void carry_out(Core& app, const command::ReplaceSettings& c);
 template <>
 void carry_out(Core& app, const command::PostNotice& c);
 
-// the engine's status (status_action.cpp)
-template <>
-void carry_out(Core& app, const command::RunStatusAction& c);
-
 // the menus, the status and its overlays (carry_out_status.cpp)
 template <>
 void carry_out(Core& app, const command::PostActionNotice& c);
@@ -51,9 +47,7 @@ void carry_out(Core& app, const command::ExpireNotices& c);
 template <>
 void carry_out(Core& app, const command::NoticeCardsSeen& c);
 
-// the panels' forms and caches, the dock (carry_out_panels.cpp)
-template <>
-void carry_out(Core& app, const command::RefreshLineFindings& c);
+// the dock (carry_out_panels.cpp)
 template <>
 void carry_out(Core& app, const command::ApplyAreaOutcome& c);
 template <>

@@ -10,12 +10,6 @@
 
 namespace tavro::app::core {
 
-// ---- the panels' forms and the caches they read ----
-template <>
-void carry_out(Core& app, const command::RefreshLineFindings& /*c*/) {
-  (void)app.findings_.refresh(app.session(), app.document());
-}
-
 // ---- the dock ----
 template <>
 void carry_out(Core& app, const command::ApplyAreaOutcome& c) {

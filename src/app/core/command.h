@@ -27,7 +27,6 @@
 #include "app/core/area_outcome.h"
 #include "app/core/commands.h"
 #include "app/core/scenes.h"
-#include "app/core/status_action.h"
 #include "app/documents/documents.h"
 #include "app/engine_room/engine_room.h"
 #include "app/engine_setup/window_rules.h"
@@ -94,13 +93,6 @@ struct PostNotice {
 
 // ---- the game and the current node ----
 
-// ---- the engine ----
-// A button of the engine's status (status_action.h).
-struct RunStatusAction {
-  core::StatusAction action = core::StatusAction::Retry;
-};
-struct SampleEngineStats {};
-
 // ---- the menus, the status and its overlays ----
 // A notice with a button, raised by the interface (a record analysed by other networks, say).
 struct PostActionNotice {
@@ -120,11 +112,6 @@ struct NoticeCardsSeen {
   std::optional<std::uint64_t> hovered;
   std::optional<std::uint64_t> removed;
 };
-
-// ---- the caches an area panel reads ----
-// The App's caches an area panel reads, brought up to date before it reads them: the findings of
-// the line the board is on.
-struct RefreshLineFindings {};
 
 // ---- the dock ----
 // What one area's frame asked of the layout, the settings and the commands (area_outcome.h).
@@ -160,8 +147,8 @@ using Command = std::variant<
     session::RequestLine,
     // the findings room (app/findings/findings.h): the jumps and the filter
     findings::JumpToFinding, findings::GoToFinding, findings::ApplyFindingsFilter,
-    // the engine's status
-    command::RunStatusAction, command::SampleEngineStats,
+    // the engine room's status buttons and statistics
+    engine_room::RunStatusAction, engine_room::SampleEngineStats,
     // the board room's text box
     board::CommitTextBox,
     // the menus, the status and its overlays
@@ -198,7 +185,7 @@ using Command = std::variant<
     panels::ApplyPropEdit, panels::FindBarStart, panels::FindBarQuery, panels::FindBarAnswer,
     panels::RefreshTreeLayout, panels::ToggleCollapse, panels::PrepareCoach, panels::CoachAfterDraw,
     // the line's findings brought up to date before a panel reads them
-    command::RefreshLineFindings,
+    findings::RefreshLineFindings,
     // the dock
     command::ApplyAreaOutcome, command::StoreImage,
     // the file browser room (app/file_browser/file_browser.h)

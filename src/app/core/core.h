@@ -348,9 +348,6 @@ class Core {
   // Boots the engine the settings give now, with the next boot generation; the board's node is
   // planned again once the fresh engine is ready.
   void restart_engine();
-  // Engine Stats: a sample when one is due (at most every 250 ms). The history starts afresh with
-  // every engine process.
-  bool sample_engine_stats();
   void probe_credentials();
   // Runs `work` once the first frame is on the screen while the start holds work for it (at once
   // otherwise); an App gone before that frame runs none of it.

@@ -17,7 +17,7 @@ constexpr bool ALWAYS_ECHO =
     std::is_same_v<T, board::SetKeyBoard> || std::is_same_v<T, board::SetCountButton> ||
     std::is_same_v<T, panels::SetCommentBoxes> || std::is_same_v<T, panels::SyncCommentEditor> ||
     std::is_same_v<T, panels::RefreshTreeLayout> ||
-    std::is_same_v<T, command::RefreshLineFindings> || std::is_same_v<T, session::RequestLine> ||
+    std::is_same_v<T, findings::RefreshLineFindings> || std::is_same_v<T, session::RequestLine> ||
     std::is_same_v<T, layout::WriteBackLayouts> || std::is_same_v<T, panels::FindBarStart> ||
     std::is_same_v<T, layout::PopoutsPlaced>;
 

@@ -432,7 +432,7 @@ void editor_preview(Frame& f, const AreaPaint& paint, const docking::AreaRef& re
       // A preview only draws: what its body asks of the App is dropped. The App's caches a body
       // reads are brought up to date for it first (an area's body asks for them itself).
       f.commands.push(app::panels::RefreshTreeLayout{});
-      f.commands.push(app::core::command::RefreshLineFindings{});
+      f.commands.push(app::findings::RefreshLineFindings{});
       app::core::DroppedCommands no_commands;
       panels::kit::BodyContext body{ui,         f.app, no_commands, f.dock.hints, ref,    shown,
                                     preview_id, r,     false,       true,         dropped};

@@ -174,7 +174,7 @@ TEST(FrameEcho, WhichCommandsOnlyRestateTheFrame) {
   const std::vector<Case> cases = {
       {"key board", board::SetKeyBoard{}, true},
       {"tree layout", panels::RefreshTreeLayout{}, true},
-      {"line findings", command::RefreshLineFindings{}, true},
+      {"line findings", findings::RefreshLineFindings{}, true},
       {"layouts written back", layout::WriteBackLayouts{}, true},
       {"empty outcome", command::ApplyAreaOutcome{{}, AreaOutcome{}}, true},
       {"outcome with an action", command::ApplyAreaOutcome{{}, asking}, false},

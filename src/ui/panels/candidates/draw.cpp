@@ -233,7 +233,7 @@ void candidates_body(kit::BodyContext& body, CandidateRowsState& rows,
   follow_pointer(body.hints.candidate_focus);
   if (out.name_hovered && display.shape_outlines)
     outline_hovered_shape(body, kept, *out.name_hovered);
-  if (out.action) body.commands.push(app::core::command::RunStatusAction{*out.action});
+  if (out.action) body.commands.push(app::engine_room::RunStatusAction{*out.action});
   if (play && out.played && !guessing && !playing) {
     const auto& v = *out.played;
     body.commands.push(app::session::PlayAt{
