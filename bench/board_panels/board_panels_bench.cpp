@@ -69,7 +69,7 @@ void body(benchmark::State& state, docking::EditorKind kind) {
   const auto view = docking::AreaView::of(docking::Editor::of(kind));
   run(state,
       [&](gui_testing::GuiHarness& g, ui::toolkit::Context& ui, const ui::toolkit::Rect& rect) {
-        app::core::AreaOutcome outcome;
+        app::layout::AreaOutcome outcome;
         // Drawn as a preview: the caches it reads brought up to date first, as the dock does, and
         // nothing it asks for carried out.
         app::harness::CoreSink caches(g.app());

@@ -47,15 +47,6 @@ void carry_out(Core& app, const command::ExpireNotices& c);
 template <>
 void carry_out(Core& app, const command::NoticeCardsSeen& c);
 
-// the dock (carry_out_panels.cpp)
-template <>
-void carry_out(Core& app, const command::ApplyAreaOutcome& c);
-template <>
-void carry_out(Core& app, const command::StoreImage& c);
-// the Count window (carry_out_windows.cpp)
-template <>
-void carry_out(Core& app, const command::ApplyAreaActions& c);
-
 // the documented scenes (scenes.cpp)
 template <>
 void carry_out(Core& app, const command::PrepareScenes& c);

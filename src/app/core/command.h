@@ -24,7 +24,6 @@
 #include <vector>
 
 #include "app/board/board.h"
-#include "app/core/area_outcome.h"
 #include "app/core/commands.h"
 #include "app/core/scenes.h"
 #include "app/documents/documents.h"
@@ -113,25 +112,6 @@ struct NoticeCardsSeen {
   std::optional<std::uint64_t> removed;
 };
 
-// ---- the dock ----
-// What one area's frame asked of the layout, the settings and the commands (area_outcome.h).
-struct ApplyAreaOutcome {
-  docking::AreaRef area;
-  AreaOutcome outcome;
-};
-// The picture the image dialog answered with, for a surface's background; a path the settings
-// file cannot hold is refused with a notice.
-struct StoreImage {
-  settings_form::theme_preview::Surface surface = settings_form::theme_preview::Surface::Window;
-  std::filesystem::path chosen;
-};
-
-// ---- the Count window ----
-// The Count window's buttons' commands on the targeted area.
-struct ApplyAreaActions {
-  std::vector<keymap::Action> actions;
-};
-
 }  // namespace command
 
 // One alternative a line, grouped as above; the AppCommand alternatives (commands.h) first.
@@ -186,8 +166,8 @@ using Command = std::variant<
     panels::RefreshTreeLayout, panels::ToggleCollapse, panels::PrepareCoach, panels::CoachAfterDraw,
     // the line's findings brought up to date before a panel reads them
     findings::RefreshLineFindings,
-    // the dock
-    command::ApplyAreaOutcome, command::StoreImage,
+    // the dock: an area's outcome and a picture for a background (the layout room)
+    layout::ApplyAreaOutcome, layout::StoreImage,
     // the file browser room (app/file_browser/file_browser.h)
     file_browser::OpenBrowser, file_browser::OpenDialog, file_browser::EditBrowser,
     file_browser::TakeOutcome, file_browser::CloseBrowser, file_browser::SettleBrowser,
@@ -216,8 +196,8 @@ using Command = std::variant<
     questions::AnswerQuit, questions::AnswerDiscard, questions::SetNewGameForm,
     questions::CreateNewGame, questions::SetGameInfoForm, questions::ApplyGameInfo,
     questions::Reanalyze,
-    // the Count window
-    command::ApplyAreaActions,
+    // the Count window's commands on the targeted area (the layout room)
+    layout::ApplyAreaActions,
     // the documented scenes (scenes.h)
     command::PrepareScenes, command::StageScene>;
 

@@ -253,11 +253,6 @@ class Core {
     notices_.post(kind, std::move(text));
   }
 
-  // ---- Areas (app_areas.cpp) -----------------------------------------------------------------
-  // The commands an area's body or menu queued, in order, on the targeted area: what is typed is
-  // committed before an undo, and the engine's modes are not started while it is not ready.
-  void apply_area_actions(std::vector<keymap::Action> actions);
-
   // ---- Steps of the Core's own frame and flows, taken only by its members ---------------
   // The board areas' frame step at the start of the frame's logic (board_bookkeeping is the late
   // one).
@@ -384,7 +379,9 @@ class Core {
   void toggle_translate_window();
   // ---- The layout room's side in the Core (app_layout.cpp) ------------------------------------
   // What the room is handed: the settings, the notices, the runtime, the file dialogs, the
-  // wake-up, the repaint and the clock.
+  // wake-up, the repaint and the clock, and the Core's steps an area's outcome asks for (a
+  // settings edit, the Help window, the typed text committed, the undo kept linear, the engine's
+  // gate, a command carried out) with the frame's number.
   layout::Needs layout_needs();
   void apply_layout(const layout::Command& command);
   // ---- The file browser room's side in the Core (app_file_browser.cpp) ------------------------

@@ -244,7 +244,7 @@ void candidates_body(kit::BodyContext& body, CandidateRowsState& rows,
 void candidates_menu_rows(kit::MenuCall& call) {
   toolkit::Context& ui = call.ui;
   const docking::AreaView& view = call.view;
-  app::core::AreaOutcome& outcome = call.outcome;
+  app::layout::AreaOutcome& outcome = call.outcome;
   docking::CandidatesOptions options =
       outcome.candidates_options ? *outcome.candidates_options : view.candidates;
   candidates::candidates_menu(ui, options);

@@ -141,7 +141,7 @@ void chart_menu_rows(kit::MenuCall& call) {
   toolkit::Context& ui = call.ui;
   const toolkit::Id area = call.area;
   const docking::AreaView& view = call.view;
-  app::core::AreaOutcome& outcome = call.outcome;
+  app::layout::AreaOutcome& outcome = call.outcome;
   // Over the findings strip the findings filter's rows take the options' place.
   if (const auto* strip =
           ui.memory().get<std::optional<toolkit::Rect>>(toolkit::id(area, "findings_strip"));
