@@ -60,7 +60,7 @@ void analysed_board() {
     ImGui::SetNextWindowSize({1250, 650});
     ImGui::Begin("##bench_analysed", nullptr, ImGuiWindowFlags_NoDecoration);
     const double c0 = thread_cpu_ms();
-    app::core::AreaOutcome outcome;
+    app::layout::AreaOutcome outcome;
     app::harness::CoreSink commands(g.app());
     ui::panels::board::BoardAreaCall call{ui,
                                           g.app().view(),
@@ -120,7 +120,7 @@ void counted_board() {
     ImGui::Begin("##bench_count", nullptr, ImGuiWindowFlags_NoDecoration);
     if (fresh) g.ui_states().dock.board.areas[995].count = {};
     const double c0 = thread_cpu_ms();
-    app::core::AreaOutcome outcome;
+    app::layout::AreaOutcome outcome;
     app::harness::CoreSink commands(g.app());
     ui::panels::board::BoardAreaCall call{ui,
                                           g.app().view(),
@@ -187,7 +187,7 @@ int main() {
     ImGui::Begin("##bench_boards", nullptr, ImGuiWindowFlags_NoDecoration);
     const double c0 = thread_cpu_ms();
     for (int i = 0; i < 2; ++i) {
-      app::core::AreaOutcome outcome;
+      app::layout::AreaOutcome outcome;
       const float x = 10.0F + 620.0F * static_cast<float>(i);
       app::harness::CoreSink commands(g.app());
       ui::panels::board::BoardAreaCall call{ui,

@@ -69,12 +69,12 @@ void body(benchmark::State& state, docking::EditorKind kind) {
   const auto view = docking::AreaView::of(docking::Editor::of(kind));
   run(state,
       [&](gui_testing::GuiHarness& g, ui::toolkit::Context& ui, const ui::toolkit::Rect& rect) {
-        app::core::AreaOutcome outcome;
+        app::layout::AreaOutcome outcome;
         // Drawn as a preview: the caches it reads brought up to date first, as the dock does, and
         // nothing it asks for carried out.
         app::harness::CoreSink caches(g.app());
         caches.push(app::panels::RefreshTreeLayout{});
-        caches.push(app::core::command::RefreshLineFindings{});
+        caches.push(app::findings::RefreshLineFindings{});
         app::core::DroppedCommands commands;
         ui::panels::kit::BodyContext ctx{ui,
                                          g.app().view(),

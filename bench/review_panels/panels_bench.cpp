@@ -58,13 +58,13 @@ void run_body(benchmark::State& state, std::size_t moves, std::uint32_t at,
     ImGui::SetNextWindowPos({20, 20});
     ImGui::SetNextWindowSize({420, 600});
     ImGui::Begin("panel_bench", nullptr, ImGuiWindowFlags_NoDecoration);
-    app::core::AreaOutcome outcome;
+    app::layout::AreaOutcome outcome;
     const ImVec2 p = ImGui::GetCursorScreenPos();
     // Drawn as a preview: the caches it reads brought up to date first, as the dock does, and
     // nothing it asks for carried out.
     app::harness::CoreSink caches(g.app());
     caches.push(app::panels::RefreshTreeLayout{});
-    caches.push(app::core::command::RefreshLineFindings{});
+    caches.push(app::findings::RefreshLineFindings{});
     app::core::DroppedCommands commands;
     ui::panels::kit::BodyContext ctx{ui,
                                      g.app().view(),

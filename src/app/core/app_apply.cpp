@@ -47,8 +47,6 @@ void Core::apply(const Command& command) {
           apply_engine_window(c);
         } else if constexpr (alternative_of<T, findings::Command>) {
           apply_findings(c);
-        } else if constexpr (std::is_same_v<T, command::SampleEngineStats>) {
-          (void)sample_engine_stats();
         } else if constexpr (go_servers::command::OfTheRoom<T>) {
           servers_.apply(c, servers_needs());
         } else if constexpr (alternative_of<T, feedback::Command>) {

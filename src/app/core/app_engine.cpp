@@ -1,12 +1,14 @@
-// The engine room's side in the Core: what the room is handed (the Core's services, and what the
-// session does when the engine changes under it), its commands, a restart with the fresh
-// scheduler it needs, and the statistics' samples over the session's figures.
+// The engine room's side in the Core: what the room is handed (the Core's services, what the
+// session does when the engine changes under it, what the status's buttons ask of the rest, the
+// session's figures the statistics sample), its commands, and a restart with the fresh scheduler
+// it needs.
 #include <memory>
 #include <utility>
 
 #include "app/core/core.h"
 #include "app/core/core_access.h"
 #include "base/overloaded.h"
+#include "provision/gpu.h"
 
 namespace tavro::app::core {
 
@@ -39,6 +41,28 @@ engine_room::Needs Core::engine_needs() {
           [this] {
             if (auto r = session().focus(current_node()); !r) warn_request_not_sent(r.error());
           },
+      .restart_engine = [this] { apply(engine_room::RestartEngine{}); },
+      .change_settings =
+          [this](const std::function<void(settings::Settings&)>& edit) { change_settings(edit); },
+      .open_engine_setup = [this](std::uint8_t tab) { run_command(command::EngineSetup{tab}); },
+      .switch_training = [this](bool on) { apply(training::Switch{on}); },
+      .now = [this] { return now(); },
+      .session_figures =
+          analysis::engine_stats::SampleSource{
+              .in_flight =
+                  [this] {
+                    return static_cast<std::uint64_t>(session().scheduler().in_flight_count());
+                  },
+              .counters = {},
+              .visits = [this] { return session().stored_visits(); },
+              .work_left = [this] { return session().work_left(); },
+              .positions =
+                  [this] {
+                    return static_cast<std::uint64_t>(
+                        session().scheduler().in_flight_list().size());
+                  },
+              .memory = {},
+          },
   };
 }
 
@@ -47,6 +71,13 @@ void Core::apply_engine(const engine_room::Command& command) {
       base::overloaded{
           [&](const engine_room::RestartEngine&) { restart_engine(); },
           [&](const engine_room::BeginResolution&) { (void)engine_room_.begin_resolution(); },
+          [&](const engine_room::RunStatusAction& c) {
+            engine_room::run_status_action(c.action, provision::gpu::cpu_has_avx2(),
+                                           engine_needs());
+          },
+          [&](const engine_room::SampleEngineStats&) {
+            (void)engine_room_.sample_stats(engine_needs());
+          },
       },
       command);
 }
@@ -66,19 +97,6 @@ void Core::restart_engine() {
   if (services_.detached_scheduler && engine_room_.has_engine()) {
     if (auto r = session().focus(keep); !r) warn_request_not_sent(r.error());
   }
-}
-
-bool Core::sample_engine_stats() {
-  analysis::engine_stats::SampleSource source;
-  source.in_flight = [this] {
-    return static_cast<std::uint64_t>(session().scheduler().in_flight_count());
-  };
-  source.visits = [this] { return session().stored_visits(); };
-  source.work_left = [this] { return session().work_left(); };
-  source.positions = [this] {
-    return static_cast<std::uint64_t>(session().scheduler().in_flight_list().size());
-  };
-  return engine_room_.sample_stats(now(), std::move(source));
 }
 
 }  // namespace tavro::app::core

@@ -33,21 +33,6 @@ void carry_out(Core& app, const command::EngineSetup& c);
 template <>
 void carry_out(Core& app, const command::Perform& c);
 
-// the engine's status (status_action.cpp)
-template <>
-void carry_out(Core& app, const command::RunStatusAction& c);
-
-// the panels' forms and caches, the dock (carry_out_panels.cpp)
-template <>
-void carry_out(Core& app, const command::RefreshLineFindings& c);
-template <>
-void carry_out(Core& app, const command::ApplyAreaOutcome& c);
-template <>
-void carry_out(Core& app, const command::StoreImage& c);
-// the Count window (carry_out_windows.cpp)
-template <>
-void carry_out(Core& app, const command::ApplyAreaActions& c);
-
 // the documented scenes (scenes.cpp)
 template <>
 void carry_out(Core& app, const command::PrepareScenes& c);

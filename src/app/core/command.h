@@ -24,10 +24,8 @@
 #include <vector>
 
 #include "app/board/board.h"
-#include "app/core/area_outcome.h"
 #include "app/core/commands.h"
 #include "app/core/scenes.h"
-#include "app/core/status_action.h"
 #include "app/documents/documents.h"
 #include "app/engine_room/engine_room.h"
 #include "app/engine_setup/window_rules.h"
@@ -81,37 +79,6 @@ struct Perform {
   bool operator==(const Perform&) const = default;
 };
 
-// ---- the engine ----
-// A button of the engine's status (status_action.h).
-struct RunStatusAction {
-  core::StatusAction action = core::StatusAction::Retry;
-};
-struct SampleEngineStats {};
-
-// ---- the caches an area panel reads ----
-// The App's caches an area panel reads, brought up to date before it reads them: the findings of
-// the line the board is on.
-struct RefreshLineFindings {};
-
-// ---- the dock ----
-// What one area's frame asked of the layout, the settings and the commands (area_outcome.h).
-struct ApplyAreaOutcome {
-  docking::AreaRef area;
-  AreaOutcome outcome;
-};
-// The picture the image dialog answered with, for a surface's background; a path the settings
-// file cannot hold is refused with a notice.
-struct StoreImage {
-  settings_form::theme_preview::Surface surface = settings_form::theme_preview::Surface::Window;
-  std::filesystem::path chosen;
-};
-
-// ---- the Count window ----
-// The Count window's buttons' commands on the targeted area.
-struct ApplyAreaActions {
-  std::vector<keymap::Action> actions;
-};
-
 }  // namespace command
 
 // One alternative a line, grouped as above; the AppCommand alternatives (commands.h) first.
@@ -127,8 +94,8 @@ using Command = std::variant<
     session::RequestLine,
     // the findings room (app/findings/findings.h): the jumps and the filter
     findings::JumpToFinding, findings::GoToFinding, findings::ApplyFindingsFilter,
-    // the engine's status
-    command::RunStatusAction, command::SampleEngineStats,
+    // the engine room's status buttons and statistics
+    engine_room::RunStatusAction, engine_room::SampleEngineStats,
     // the board room's text box
     board::CommitTextBox,
     // the notice board (app/notice_board/notice_board.h): a notice posted, with a button or not,
@@ -167,9 +134,9 @@ using Command = std::variant<
     panels::ApplyPropEdit, panels::FindBarStart, panels::FindBarQuery, panels::FindBarAnswer,
     panels::RefreshTreeLayout, panels::ToggleCollapse, panels::PrepareCoach, panels::CoachAfterDraw,
     // the line's findings brought up to date before a panel reads them
-    command::RefreshLineFindings,
-    // the dock
-    command::ApplyAreaOutcome, command::StoreImage,
+    findings::RefreshLineFindings,
+    // the dock: an area's outcome and a picture for a background (the layout room)
+    layout::ApplyAreaOutcome, layout::StoreImage,
     // the file browser room (app/file_browser/file_browser.h)
     file_browser::OpenBrowser, file_browser::OpenDialog, file_browser::EditBrowser,
     file_browser::TakeOutcome, file_browser::CloseBrowser, file_browser::SettleBrowser,
@@ -198,8 +165,8 @@ using Command = std::variant<
     questions::AnswerQuit, questions::AnswerDiscard, questions::SetNewGameForm,
     questions::CreateNewGame, questions::SetGameInfoForm, questions::ApplyGameInfo,
     questions::Reanalyze,
-    // the Count window
-    command::ApplyAreaActions,
+    // the Count window's commands on the targeted area (the layout room)
+    layout::ApplyAreaActions,
     // the documented scenes (scenes.h)
     command::PrepareScenes, command::StageScene>;
 

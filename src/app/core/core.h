@@ -243,11 +243,6 @@ class Core {
     preferences_.change_settings(std::forward<Edit>(edit));
   }
 
-  // ---- Areas (app_areas.cpp) -----------------------------------------------------------------
-  // The commands an area's body or menu queued, in order, on the targeted area: what is typed is
-  // committed before an undo, and the engine's modes are not started while it is not ready.
-  void apply_area_actions(std::vector<keymap::Action> actions);
-
   // ---- Steps of the Core's own frame and flows, taken only by its members ---------------
   // The board areas' frame step at the start of the frame's logic (board_bookkeeping is the late
   // one).
@@ -338,9 +333,6 @@ class Core {
   // Boots the engine the settings give now, with the next boot generation; the board's node is
   // planned again once the fresh engine is ready.
   void restart_engine();
-  // Engine Stats: a sample when one is due (at most every 250 ms). The history starts afresh with
-  // every engine process.
-  bool sample_engine_stats();
   void probe_credentials();
   // Runs `work` once the first frame is on the screen while the start holds work for it (at once
   // otherwise); an App gone before that frame runs none of it.
@@ -377,7 +369,9 @@ class Core {
   void toggle_translate_window();
   // ---- The layout room's side in the Core (app_layout.cpp) ------------------------------------
   // What the room is handed: the settings, the notices, the runtime, the file dialogs, the
-  // wake-up, the repaint and the clock.
+  // wake-up, the repaint and the clock, and the Core's steps an area's outcome asks for (a
+  // settings edit, the Help window, the typed text committed, the undo kept linear, the engine's
+  // gate, a command carried out) with the frame's number.
   layout::Needs layout_needs();
   void apply_layout(const layout::Command& command);
   // ---- The file browser room's side in the Core (app_file_browser.cpp) ------------------------

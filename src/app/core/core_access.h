@@ -156,11 +156,6 @@ class Inside {
     core_->change_settings(std::forward<Edit>(edit));
   }
 
-  // ---- Areas (app_areas.cpp) -----------------------------------------------------------------
-  void apply_area_actions(std::vector<keymap::Action> actions) {
-    core_->apply_area_actions(std::move(actions));
-  }
-
  private:
   Core* core_;
 };

@@ -17,7 +17,7 @@ constexpr bool ALWAYS_ECHO =
     std::is_same_v<T, board::SetKeyBoard> || std::is_same_v<T, board::SetCountButton> ||
     std::is_same_v<T, panels::SetCommentBoxes> || std::is_same_v<T, panels::SyncCommentEditor> ||
     std::is_same_v<T, panels::RefreshTreeLayout> ||
-    std::is_same_v<T, command::RefreshLineFindings> || std::is_same_v<T, session::RequestLine> ||
+    std::is_same_v<T, findings::RefreshLineFindings> || std::is_same_v<T, session::RequestLine> ||
     std::is_same_v<T, layout::WriteBackLayouts> || std::is_same_v<T, panels::FindBarStart> ||
     std::is_same_v<T, layout::PopoutsPlaced>;
 
@@ -34,7 +34,7 @@ bool same(const session::RequestLine& a, const session::RequestLine& b) {
 bool same(const layout::PopoutsPlaced& a, const layout::PopoutsPlaced& b) {
   return a.placed == b.placed;
 }
-bool same(const command::ApplyAreaOutcome& a, const command::ApplyAreaOutcome& b) {
+bool same(const layout::ApplyAreaOutcome& a, const layout::ApplyAreaOutcome& b) {
   return a.area == b.area && a.outcome == b.outcome;
 }
 bool same(const layout::SetAreaGesture& a, const layout::SetAreaGesture& b) {
@@ -55,7 +55,7 @@ bool is_frame_echo(const Command& command) {
         using T = std::decay_t<decltype(c)>;
         if constexpr (ALWAYS_ECHO<T>) {
           return true;
-        } else if constexpr (std::is_same_v<T, command::ApplyAreaOutcome>) {
+        } else if constexpr (std::is_same_v<T, layout::ApplyAreaOutcome>) {
           return c.outcome.empty();
         } else if constexpr (std::is_same_v<T, layout::SetAreaGesture>) {
           return resting(c.state);

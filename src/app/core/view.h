@@ -145,7 +145,7 @@ struct ModeFacts {
   const analysis::quiz::Quiz& quiz;
   bool hides_analysis;
   // The findings filter in force and the line's findings as the frame's refresh left them
-  // (command::RefreshLineFindings).
+  // (findings::RefreshLineFindings).
   const findings::Findings& findings;
   board::BoardInteraction interaction;
   std::optional<board::Tool> active_tool;

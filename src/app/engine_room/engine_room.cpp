@@ -354,9 +354,9 @@ bool EngineRoom::note_board_limit(std::string_view engine_error, const RefusedBo
 
 // ---- Engine statistics ------------------------------------------------------------------------
 
-bool EngineRoom::sample_stats(std::chrono::steady_clock::time_point now,
-                              analysis::engine_stats::SampleSource source) {
+bool EngineRoom::sample_stats(const Needs& needs) {
   namespace st = analysis::engine_stats;
+  st::SampleSource source = needs.session_figures;
   source.counters = [this]() -> std::optional<st::Counters> {
     if (!engine_ || null_engine_) return std::nullopt;
     return engine_->stats();
@@ -369,7 +369,7 @@ bool EngineRoom::sample_stats(std::chrono::steady_clock::time_point now,
   };
   // No wake-up here: the panels that show the samples ask for their own next frame 250 ms on (a
   // wake-up from every frame that samples would draw frames without end).
-  return stats_.sample(now, source);
+  return stats_.sample(needs.now(), source);
 }
 
 // ---- Background results -----------------------------------------------------------------------

@@ -11,6 +11,7 @@
 // (another program rejected, the fresh engine ready) the room says so through `Needs`.
 //
 //   sink.push(app::engine_room::RestartEngine{});
+//   sink.push(app::engine_room::RunStatusAction{app::engine_room::StatusAction::UseCpu});
 //   if (view.engine_room().has_engine()) ...
 #include <chrono>
 #include <cstdint>
@@ -33,6 +34,7 @@
 #include "app/analysis/failure_report.h"
 #include "app/analysis/launch_config.h"
 #include "app/engine_room/engine_status.h"
+#include "app/engine_room/status_action.h"
 #include "engine/log.h"
 #include "engine/process.h"
 #include "keymap/action.h"
@@ -108,9 +110,15 @@ void say_no_engine(notices::Notices& notices, keymap::Action command);
 struct RestartEngine {};
 // A new resolution of the engine in use: a result of an earlier one arrives as stale.
 struct BeginResolution {};
+// A button of the engine's status (status_action.h).
+struct RunStatusAction {
+  StatusAction action = StatusAction::Retry;
+};
+// Engine Stats: a sample when one is due (at most every 250 ms).
+struct SampleEngineStats {};
 
 // The room's commands, as the Core hands them over.
-using Command = std::variant<RestartEngine, BeginResolution>;
+using Command = std::variant<RestartEngine, BeginResolution, RunStatusAction, SampleEngineStats>;
 
 // What the room needs of the rest of the App, built by the Core for each call.
 struct Needs {
@@ -135,6 +143,17 @@ struct Needs {
   std::function<void()> engine_replaced;
   // The engine is ready: the board's position is planned again (the fresh engine knows nothing).
   std::function<void()> plan_again;
+  // What the status's buttons ask of the rest: the room's own restart as the Core carries it out
+  // (with a fresh scheduler over the fresh engine), an edit of the settings, the Engine & Model
+  // window opened on a tab (one open stays), training switched on or off.
+  std::function<void()> restart_engine;
+  std::function<void(const std::function<void(settings::Settings&)>&)> change_settings;
+  std::function<void(std::uint8_t tab)> open_engine_setup;
+  std::function<void(bool on)> switch_training;
+  // The App's clock, and the session's figures the statistics sample (what is in flight, the
+  // visits, the work left, the positions); the room fills in the engine's own.
+  std::function<std::chrono::steady_clock::time_point()> now;
+  analysis::engine_stats::SampleSource session_figures;
 };
 
 // What a board that an engine refused is: its game, and its size.
@@ -189,11 +208,10 @@ class EngineRoom {
                                bool model_needed, const Needs& needs);
   void set_flow(EngineFlow flow) { flow_ = flow; }
   // ---- the statistics ----
-  // A sample when one is due (at most every 250 ms); the room fills in the engine's own figures
-  // (its counters and its process's memory) of `source`. The history starts afresh with every
-  // engine process.
-  bool sample_stats(std::chrono::steady_clock::time_point now,
-                    analysis::engine_stats::SampleSource source);
+  // A sample when one is due by the App's clock (at most every 250 ms): the session's figures
+  // from `needs`, the engine's own (its counters and its process's memory) filled in by the room.
+  // The history starts afresh with every engine process.
+  bool sample_stats(const Needs& needs);
 
   // ---- what the interface reads ----
   // The engine's shared log (its output and the program's notes about it).

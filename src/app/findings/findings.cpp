@@ -24,6 +24,8 @@ void Findings::apply(const Command& command, const Needs& needs) {
           jump(c.forward, needs);
         } else if constexpr (std::is_same_v<T, GoToFinding>) {
           go_to(c.n, needs);
+        } else if constexpr (std::is_same_v<T, RefreshLineFindings>) {
+          (void)refresh(needs.session, needs.document);
         } else {
           static_assert(std::is_same_v<T, ApplyFindingsFilter>);
           apply_filter(c.filter, needs);

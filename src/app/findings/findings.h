@@ -75,7 +75,10 @@ struct GoToFinding {
 struct ApplyFindingsFilter {
   review::FindingsFilter filter;
 };
-using Command = std::variant<JumpToFinding, GoToFinding, ApplyFindingsFilter>;
+// Before an area panel reads the line's findings: they are brought up to date (made again only
+// when something they are made of changed).
+struct RefreshLineFindings {};
+using Command = std::variant<JumpToFinding, GoToFinding, ApplyFindingsFilter, RefreshLineFindings>;
 
 // What the room is handed at each call.
 struct Needs {

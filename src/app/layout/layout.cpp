@@ -87,6 +87,9 @@ void Layout::apply(const Command& command, const Needs& needs) {
                    if (c.width) p->width = *c.width;
                    if (c.height) p->height = *c.height;
                  },
+                 [&](const ApplyAreaOutcome& c) { apply_area_outcome(c.area, c.outcome, needs); },
+                 [&](const StoreImage& c) { store_image(c, needs); },
+                 [&](const ApplyAreaActions& c) { apply_area_actions(c.actions, needs); },
              },
              command);
 }

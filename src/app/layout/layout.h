@@ -9,13 +9,16 @@
 //
 // The Core's other steps (the keys' layout commands, undo and redo, a board's view) reach the
 // windows and the history through `windows_mut()` and `history_mut()`; the interface reads the
-// room through the view and changes it only through its commands.
+// room through the view and changes it only through its commands. An area's outcome
+// (area_outcome.h), the Count window's commands and a picture for a background are its commands
+// too: what they ask of the settings and the commands goes through `Needs`.
 //
 //   sink.push(app::layout::ShowPanel{docking::Editor::of(docking::EditorKind::chart)});
 //   if (const auto& p = view.layout().states().layout_switch.pending) ask(p->name);
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,12 +27,14 @@
 #include <vector>
 
 #include "app/forms/questions.h"
+#include "app/layout/area_outcome.h"
 #include "app/layout/area_state.h"
 #include "app/layout/gesture_state.h"
 #include "app/layout/layout_dialogs.h"
 #include "app/layout/layout_switch_state.h"
 #include "app/layout/layouts_window_state.h"
 #include "app/layout/popout_windows_state.h"
+#include "app/settings_form/theme_preview.h"
 #include "base/file_dialogs.h"
 #include "docking/experience.h"
 #include "docking/gesture.h"
@@ -38,6 +43,7 @@
 #include "docking/popout.h"
 #include "docking/tree.h"
 #include "game/history.h"
+#include "keymap/action.h"
 #include "notices/notices.h"
 #include "runtime/runtime.h"
 #include "settings/settings.h"
@@ -133,12 +139,27 @@ struct PopoutShownAt {
   std::optional<float> width;
   std::optional<float> height;
 };
+// What one area's frame asked of the layout, the settings and the commands (area_outcome.h).
+struct ApplyAreaOutcome {
+  docking::AreaRef area;
+  AreaOutcome outcome;
+};
+// The picture the image dialog answered with, for a surface's background; a path the settings
+// file cannot hold is refused with a notice.
+struct StoreImage {
+  settings_form::theme_preview::Surface surface = settings_form::theme_preview::Surface::Window;
+  std::filesystem::path chosen;
+};
+// The Count window's buttons' commands on the targeted area.
+struct ApplyAreaActions {
+  std::vector<keymap::Action> actions;
+};
 using Command =
     std::variant<RecordLayoutChange, RestoreMaximizedArea, ShowPanel, RestoreSavedLayout,
                  ReinsertSavedLayout, TargetArea, SetDragSource, SetLaidOut, DragSplit,
                  SetAreaGesture, DropArea, EndPanelFlash, SetLayoutSwitchName, AnswerLayoutSwitch,
                  SetLayoutsName, RunLayoutsRequests, WriteBackLayouts, ClosePopout, PopoutsPlaced,
-                 PopoutShownAt>;
+                 PopoutShownAt, ApplyAreaOutcome, StoreImage, ApplyAreaActions>;
 
 // What the room is handed at each call.
 struct Needs {
@@ -156,6 +177,18 @@ struct Needs {
   std::function<void()> repaint;
   // The App's clock (the panel flash starts at its time).
   std::function<std::chrono::steady_clock::time_point()> now;
+  // What an area's outcome and the commands it queued ask of the rest: an edit of the settings,
+  // the Help window shown (one open stays), what is being typed committed, the document's and the
+  // layout's undo kept linear, whether the engine allows a command now (a mode is switched off
+  // while it is not ready, none on), a command carried out (the board context first).
+  std::function<void(const std::function<void(settings::Settings&)>&)> change_settings;
+  std::function<void()> show_help;
+  std::function<void()> commit_pending_edits;
+  std::function<void()> keep_undo_linear;
+  std::function<bool(keymap::Action)> engine_allows;
+  std::function<void(keymap::Action)> perform;
+  // The App's frame number (a help page asked for again is told from the one shown by it).
+  std::uint64_t frame = 0;
 };
 
 // What the room keeps between frames for the areas and the layout dialogs.
@@ -197,6 +230,18 @@ class Layout {
   // An area showing the panel becomes the targeted area and flashes; when none does, a column a
   // quarter of the window wide at the right shows it.
   void show_panel(docking::Editor editor, const Needs& needs);
+  // Carries out one area's outcome (area_outcome.cpp), in this order: help, the chosen editor (one
+  // layout step), then, only while the area's window is open, the leaf's options (each skipped for
+  // a stale key), the settings' board look and backgrounds, the candidate text and the queued
+  // commands (with the area targeted). A pop-out that closed this frame drops the outcome whole.
+  // The previews and the picture dialog are the dock's (the room leaves them alone).
+  void apply_area_outcome(const docking::AreaRef& area, AreaOutcome outcome, const Needs& needs);
+  // The commands an area's body or menu queued, in order, on the targeted area: what is typed is
+  // committed before an undo, and the engine's modes are not started while it is not ready.
+  void apply_area_actions(std::vector<keymap::Action> actions, const Needs& needs);
+  // The picture for a surface's background, with its folder as the dialogs' last one; a path the
+  // settings file cannot hold is refused with a notice.
+  void store_image(const StoreImage& image, const Needs& needs);
 
   [[nodiscard]] const docking::Windows& windows() const { return *windows_; }
   [[nodiscard]] docking::Windows& windows_mut() { return *windows_; }

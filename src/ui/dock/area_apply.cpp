@@ -6,14 +6,14 @@ namespace tavro::ui::dock {
 
 void apply_area_outcome(const app::core::View& app, app::core::CommandSink& commands,
                         AreasFrameState& frame, ImageDialogState& images,
-                        const docking::AreaRef& area, app::core::AreaOutcome outcome) {
+                        const docking::AreaRef& area, app::layout::AreaOutcome outcome) {
   // The window first: a pop-out that closed this frame drops the outcome before any tree is
   // touched.
   if (app.windows().tree_of(area.window) == nullptr) return;
   const bool pick_board_image = outcome.pick_board_image;
   const auto background_preview = outcome.background_preview;
   const auto hovered_editor = outcome.hovered_editor;
-  commands.push(app::core::command::ApplyAreaOutcome{area, std::move(outcome)});
+  commands.push(app::layout::ApplyAreaOutcome{area, std::move(outcome)});
   if (pick_board_image)
     ask_image(app, commands, images, app::settings_form::theme_preview::Surface::Board,
               "settings-background-pick-board-image");
@@ -23,7 +23,7 @@ void apply_area_outcome(const app::core::View& app, app::core::CommandSink& comm
   }
   if (hovered_editor) {
     if (!(frame.editor_preview && frame.editor_preview->first == area &&
-          !app::core::kinds_differ(frame.editor_preview->second, *hovered_editor)))
+          !app::layout::kinds_differ(frame.editor_preview->second, *hovered_editor)))
       frame.editor_preview = std::pair{area, *hovered_editor};
     frame.editor_preview_set = true;
   }

@@ -3,10 +3,10 @@
 // bookkeeping of the areas (previews, the kinds drawn, the panel flash).
 //
 // The App carries out what an outcome asks of the layout, the settings and the commands
-// (command::ApplyAreaOutcome); the dock keeps what is its own: the previews a menu row asks for
+// (layout::ApplyAreaOutcome); the dock keeps what is its own: the previews a menu row asks for
 // and the picture dialog a board's Choose file opens.
 //
-// Not here: the outcome record itself and its carrying out (app/core/area_outcome.h).
+// Not here: the outcome record itself and its carrying out (app/layout/area_outcome.h).
 //
 //   dock_view::begin_areas_frame(frame);
 //   ... for each area: outcome = body(...);
@@ -15,9 +15,9 @@
 #include <chrono>
 #include <optional>
 
-#include "app/core/area_outcome.h"
 #include "app/core/command.h"
 #include "app/core/view.h"
+#include "app/layout/area_outcome.h"
 #include "docking/popout.h"
 #include "ui/dock/areas_frame_state.h"
 #include "ui/dock/image_dialog.h"
@@ -29,7 +29,7 @@ namespace tavro::ui::dock {
 // file asks for (`images`), then the previews the outcome asks to keep.
 void apply_area_outcome(const app::core::View& app, app::core::CommandSink& commands,
                         AreasFrameState& frame, ImageDialogState& images,
-                        const docking::AreaRef& area, app::core::AreaOutcome outcome);
+                        const docking::AreaRef& area, app::layout::AreaOutcome outcome);
 
 // Before the first area of the frame: no kind has been drawn yet.
 void begin_areas_frame(AreasFrameState& frame);

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/core/image_surface.h"
 #include "app/documents/file_dialogs_state.h"
+#include "app/layout/image_surface.h"
 #include "app/settings_form/backgrounds.h"
 #include "i18n/localizer.h"
 
@@ -57,7 +57,7 @@ void ask_image(const app::core::View& app, app::core::CommandSink& commands,
   request.title = i18n::tr(title);
   request.filters = {{i18n::tr("settings-image-filter"), {"png", "jpg", "jpeg"}}};
   request.start_folder = app::settings_form::image_start_folder(
-      app::core::image_surface::background(d, surface).image, app.settings().ui.last_directory);
+      app::layout::image_surface::background(d, surface).image, app.settings().ui.last_directory);
   auto wake = handle.wake;
   handle.dialogs->open_file(std::move(request),
                             [box, surface, wake](std::optional<std::filesystem::path> chosen) {
@@ -83,7 +83,7 @@ bool take_image_answers(app::core::CommandSink& commands, ImageDialogState& imag
     if (!answer.chosen) continue;  // cancelled: nothing changes
     // A path the settings cannot hold is refused (with a notice) where it is stored.
     changed = changed || app::settings_form::storable_image(*answer.chosen);
-    commands.push(app::core::command::StoreImage{answer.surface, std::move(*answer.chosen)});
+    commands.push(app::layout::StoreImage{answer.surface, std::move(*answer.chosen)});
   }
   return changed;
 }

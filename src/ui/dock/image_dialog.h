@@ -1,11 +1,11 @@
 #pragma once
 // ui/dock/image_dialog.h: the dialog that picks a picture for the window, the panels or the
 // board. The dialog answers later, on a thread of its own; the frame takes the answers up and
-// hands each to the App (command::StoreImage), which stores the picture on its surface,
+// hands each to the App (layout::StoreImage), which stores the picture on its surface,
 // remembering its folder, or refuses a path the settings file cannot hold (not UTF-8) with a
 // notice.
 //
-// Not here: where the picture goes in the settings (app/core/image_surface.h) and the storing.
+// Not here: where the picture goes in the settings (app/layout/image_surface.h) and the storing.
 //
 //   dock_view::ask_image(app, commands, images, Surface::Board,
 //   "settings-background-pick-board-image"); dock_view::take_image_answers(commands, images);   //

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <memory>
 
-#include "app/core/area_outcome.h"
+#include "app/layout/area_outcome.h"
 #include "app/layout/area_state.h"
 #include "app/settings_window/theme_preview_state.h"
 #include "base/log.h"
@@ -379,7 +379,8 @@ struct AreaPaint {
 // once the menu is drawn.
 void area_context_menu(toolkit::Context& ui, const app::core::View& app,
                        app::core::CommandSink& commands, const docking::AreaView& view,
-                       toolkit::Id id, std::size_t nodes_before, app::core::AreaOutcome& outcome) {
+                       toolkit::Id id, std::size_t nodes_before,
+                       app::layout::AreaOutcome& outcome) {
   // The text box a right press lands on gets the editing rows of the menu it opens.
   const toolkit::Id menu_box = toolkit::id(id, "text_menu_box");
   if (toolkit::is_mouse_clicked(toolkit::MouseButton::Right)) {
@@ -412,7 +413,7 @@ void editor_preview(Frame& f, const AreaPaint& paint, const docking::AreaRef& re
                     const docking::Background& bg) {
   toolkit::Context& ui = f.ui;
   const auto& preview = f.dock.frame.editor_preview;
-  if (preview && preview->first == ref && app::core::kinds_differ(preview->second, view.editor)) {
+  if (preview && preview->first == ref && app::layout::kinds_differ(preview->second, view.editor)) {
     docking::AreaView shown = view;
     shown.editor = preview->second;
     const toolkit::Id preview_id = toolkit::id(toolkit::id("editor_preview"), id);
@@ -428,11 +429,11 @@ void editor_preview(Frame& f, const AreaPaint& paint, const docking::AreaRef& re
                 toolkit::WindowFlags::NoNav | toolkit::WindowFlags::NoBackground)) {
       paint_background(toolkit::window_draw_list(), r, dock::AREA_CORNER_RADIUS * f.zoom, bg,
                        paint.colors.panel_fill, paint.cache);
-      app::core::AreaOutcome dropped;
+      app::layout::AreaOutcome dropped;
       // A preview only draws: what its body asks of the App is dropped. The App's caches a body
       // reads are brought up to date for it first (an area's body asks for them itself).
       f.commands.push(app::panels::RefreshTreeLayout{});
-      f.commands.push(app::core::command::RefreshLineFindings{});
+      f.commands.push(app::findings::RefreshLineFindings{});
       app::core::DroppedCommands no_commands;
       panels::kit::BodyContext body{ui,         f.app, no_commands, f.dock.hints, ref,    shown,
                                     preview_id, r,     false,       true,         dropped};
@@ -496,7 +497,7 @@ void draw_area(Frame& f, const AreaPaint& paint, const docking::DockTree& tree,
                      paint.cache, paint.under);
   }
 
-  app::core::AreaOutcome outcome;
+  app::layout::AreaOutcome outcome;
   const toolkit::Id id = area_gui_id(ref);
   // The first area of its kind drawn this frame (marked so once its child is open).
   const bool first = !f.dock.frame.kinds_drawn.test(static_cast<std::size_t>(view.editor.kind));
@@ -695,8 +696,9 @@ void draw_dock(toolkit::Context& ui, const app::core::View& app, app::core::Comm
   // A background the pointer rests on in the Settings window shows before it is chosen.
   const auto& previewed = app.settings_window().theme_preview().display;
   const auto& display = previewed ? *previewed : app.settings().display;
-  const docking::Background window_bg = app::core::to_docking_background(display.window_background);
-  const docking::Background panel_bg = app::core::to_docking_background(display.panel_background);
+  const docking::Background window_bg =
+      app::layout::to_docking_background(display.window_background);
+  const docking::Background panel_bg = app::layout::to_docking_background(display.panel_background);
   dock::PictureCache& cache = pictures(ui);
   // A picture on its way or one just shown asks for frames: the areas are drawn meanwhile.
   const bool pictures_moving = cache.busy();

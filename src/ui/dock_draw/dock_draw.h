@@ -17,9 +17,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/core/area_outcome.h"
 #include "app/core/command.h"
 #include "app/core/view.h"
+#include "app/layout/area_outcome.h"
 #include "docking/popout.h"
 #include "keymap/command_state.h"
 #include "ui/dock_draw/dock_states.h"

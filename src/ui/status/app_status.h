@@ -1,7 +1,7 @@
 #pragma once
 // ui/status/app_status.h: the App's view as the engine status, the notes and the strip read it.
-// What their buttons do is the App's (app/core/status_action.h, pushed as
-// command::RunStatusAction); the one check that raises a notice pushes it as a command.
+// What their buttons do is the App's (app/engine_room/status_action.h, pushed as
+// engine_room::RunStatusAction); the one check that raises a notice pushes it as a command.
 //
 // Not here: the drawing (draw/), the decisions made of these figures (engine_status.h,
 // activity.h, empty_note.h).

@@ -13,7 +13,8 @@ std::optional<EmptyNote> for_engine(const EngineState& state,
   return std::visit(
       base::overloaded{
           [](const engine_state::Absent&) -> std::optional<EmptyNote> {
-            return EmptyNote{i18n::tr("board-empty-no-engine"), app::core::StatusAction::OpenSetup};
+            return EmptyNote{i18n::tr("board-empty-no-engine"),
+                             app::engine_room::StatusAction::OpenSetup};
           },
           [&](const engine_state::Ready&) -> std::optional<EmptyNote> {
             if (busy) return std::nullopt;
@@ -25,7 +26,7 @@ std::optional<EmptyNote> for_engine(const EngineState& state,
                              std::nullopt};
           },
           [](const engine_state::Failed&) -> std::optional<EmptyNote> {
-            return EmptyNote{i18n::tr("board-empty-failed"), app::core::StatusAction::Retry};
+            return EmptyNote{i18n::tr("board-empty-failed"), app::engine_room::StatusAction::Retry};
           },
           [&](const auto&) -> std::optional<EmptyNote> {
             const auto shown = indicator_label(state);

@@ -3,7 +3,7 @@
 // has no analysis, saying why, with a button that fixes it when one can.
 //
 // Not here: the note's drawing (draw/status_draw.h, panel_note) and what its button does (the
-// App's status action, pushed as command::RunStatusAction).
+// App's status action, pushed as engine_room::RunStatusAction).
 //
 //   if (auto note = empty_note::for_engine(state, install, busy, /*game=*/true, key)) ...
 #include <optional>
@@ -15,7 +15,7 @@ namespace tavro::ui::status::empty_note {
 
 struct EmptyNote {
   std::string text;
-  std::optional<app::core::StatusAction> action;
+  std::optional<app::engine_room::StatusAction> action;
   bool operator==(const EmptyNote&) const = default;
 };
 

@@ -10,30 +10,30 @@
 
 namespace tavro::ui::status {
 
-std::string action_label(app::core::StatusAction action) {
+std::string action_label(app::engine_room::StatusAction action) {
   switch (action) {
-    case app::core::StatusAction::TrainingOff:
-    case app::core::StatusAction::TrainingOn:
+    case app::engine_room::StatusAction::TrainingOff:
+    case app::engine_room::StatusAction::TrainingOn:
       return i18n::tr("training-toggle");
-    case app::core::StatusAction::Retry:
+    case app::engine_room::StatusAction::Retry:
       return i18n::tr("wizard-banner-retry");
-    case app::core::StatusAction::UseCpu:
+    case app::engine_room::StatusAction::UseCpu:
       return i18n::tr("wizard-banner-use-cpu");
-    case app::core::StatusAction::Configure:
+    case app::engine_room::StatusAction::Configure:
       return i18n::tr("wizard-indicator-configure");
-    case app::core::StatusAction::OpenSetup:
+    case app::engine_room::StatusAction::OpenSetup:
       return i18n::tr("wizard-banner-open-setup");
-    case app::core::StatusAction::SetUpTraining:
+    case app::engine_room::StatusAction::SetUpTraining:
       return i18n::tr("training-set-up");
-    case app::core::StatusAction::Restart:
+    case app::engine_room::StatusAction::Restart:
       return i18n::tr("wizard-restart-engine");
   }
   return {};
 }
 
-std::optional<app::core::StatusAction> action_from_byte(std::uint8_t value) {
+std::optional<app::engine_room::StatusAction> action_from_byte(std::uint8_t value) {
   if (value == 6 || value > 8) return std::nullopt;
-  return static_cast<app::core::StatusAction>(value);
+  return static_cast<app::engine_room::StatusAction>(value);
 }
 
 std::optional<EngineIndicator> progress_label(const std::optional<InstallStep>& install) {
@@ -112,24 +112,25 @@ std::optional<EngineBanner> banner_text(const EngineState& state,
             if (a.path_problem)
               return EngineBanner{i18n::tr("wizard-banner-path", {{"problem", a.reason}}),
                                   {},
-                                  {app::core::StatusAction::OpenSetup}};
+                                  {app::engine_room::StatusAction::OpenSetup}};
             return EngineBanner{i18n::tr("wizard-banner-absent", {{"reason", a.reason}}),
                                 {},
-                                {app::core::StatusAction::OpenSetup}};
+                                {app::engine_room::StatusAction::OpenSetup}};
           },
           [&](const engine_state::Restarting& r) -> std::optional<EngineBanner> {
             return EngineBanner{
                 i18n::tr("wizard-banner-restarting", {{"reason", r.reason}}), engine_lines, {}};
           },
           [&](const engine_state::Failed& f) -> std::optional<EngineBanner> {
-            return EngineBanner{i18n::tr("wizard-banner-failed", {{"message", f.message}}),
-                                engine_lines,
-                                {app::core::StatusAction::Retry, app::core::StatusAction::UseCpu}};
+            return EngineBanner{
+                i18n::tr("wizard-banner-failed", {{"message", f.message}}),
+                engine_lines,
+                {app::engine_room::StatusAction::Retry, app::engine_room::StatusAction::UseCpu}};
           },
           [&](const engine_state::NotAnswering&) -> std::optional<EngineBanner> {
             return EngineBanner{i18n::tr("wizard-banner-not-answering"),
                                 engine_lines,
-                                {app::core::StatusAction::Restart}};
+                                {app::engine_room::StatusAction::Restart}};
           },
           [](const auto&) -> std::optional<EngineBanner> { return std::nullopt; },
       },
@@ -140,9 +141,10 @@ std::optional<EngineBanner> with_restart(std::optional<EngineBanner> banner, boo
   if (!other_chosen) return banner;
   if (!banner) banner = EngineBanner{i18n::tr("wizard-banner-other-chosen"), {}, {}};
   auto& actions = banner->actions;
-  if (std::find(actions.begin(), actions.end(), app::core::StatusAction::Restart) != actions.end())
+  if (std::find(actions.begin(), actions.end(), app::engine_room::StatusAction::Restart) !=
+      actions.end())
     return banner;  // one Restart engine is enough
-  actions.insert(actions.begin(), app::core::StatusAction::Restart);
+  actions.insert(actions.begin(), app::engine_room::StatusAction::Restart);
   return banner;
 }
 

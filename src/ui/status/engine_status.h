@@ -5,7 +5,7 @@
 // and the rule that opens the popover by itself when trouble starts.
 //
 // Not here: reading the engine's state from the App (app_status.h), the drawing
-// (draw/status_draw.h, draw/overlays.h), what the buttons do (app/core/status_action.h).
+// (draw/status_draw.h, draw/overlays.h), what the buttons do (app/engine_room/status_action.h).
 //
 //   const EngineIndicator shown = indicator_label(state, install);
 //   const auto banner = banner_text(state, engine_lines, install.has_value());
@@ -17,7 +17,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/core/status_action.h"
+#include "app/engine_room/status_action.h"
 #include "ui/toolkit/geometry.h"
 
 namespace tavro::ui::status {
@@ -76,14 +76,14 @@ struct EngineIndicator {
 };
 
 // The button's words ("Try again", "Set up an engine…").
-std::string action_label(app::core::StatusAction action);
+std::string action_label(app::engine_room::StatusAction action);
 // The action of a stored byte; none for 6 and above 7.
-std::optional<app::core::StatusAction> action_from_byte(std::uint8_t value);
+std::optional<app::engine_room::StatusAction> action_from_byte(std::uint8_t value);
 
 struct EngineBanner {
   std::string message;
   std::vector<std::string> detail;  // the engine's last error-stream lines
-  std::vector<app::core::StatusAction> actions;
+  std::vector<app::engine_room::StatusAction> actions;
 };
 
 // The install step's indicator, or none when no step runs.

@@ -33,12 +33,12 @@ void popover(const app::core::View& app, app::core::CommandSink& sink,
       toolkit::WindowFlags::NoDecoration | toolkit::WindowFlags::NoMove |
       toolkit::WindowFlags::NoSavedSettings | toolkit::WindowFlags::AlwaysAutoResize |
       toolkit::WindowFlags::NoFocusOnAppearing;
-  std::optional<app::core::StatusAction> choice;
+  std::optional<app::engine_room::StatusAction> choice;
   bool outside = false;
   if (toolkit::begin_window("##engine_status_popover", nullptr, flags)) {
     std::optional<std::vector<app::analysis::engine_stats::StatsRow>> summary;
     if (!banner && std::holds_alternative<status::engine_state::Ready>(state)) {
-      sink.push(app::core::command::SampleEngineStats{});
+      sink.push(app::engine_room::SampleEngineStats{});
       ui.request_repaint_after(std::chrono::milliseconds(250));
       summary = app::analysis::engine_stats::summary_rows(app.engine().stats.history(),
                                                           app::core::engine_stats_view(app),
@@ -60,7 +60,7 @@ void popover(const app::core::View& app, app::core::CommandSink& sink,
   if (choice || outside) {
     status_state.popover_open = false;
   }
-  if (choice) sink.push(app::core::command::RunStatusAction{*choice});
+  if (choice) sink.push(app::engine_room::RunStatusAction{*choice});
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ void detail_lines(toolkit::Context& ui, const status::EngineBanner& banner) {
 }
 
 void action_buttons(toolkit::Context& ui, const status::EngineBanner& banner,
-                    std::optional<app::core::StatusAction>& choice) {
+                    std::optional<app::engine_room::StatusAction>& choice) {
   const float right = toolkit::content_region_max().x;
   for (std::size_t i = 0; i < banner.actions.size(); ++i) {
     const std::string label = status::action_label(banner.actions[i]);
@@ -69,13 +69,13 @@ void summary_grid(toolkit::Context& ui,
   toolkit::pop_style_var();
 }
 
-std::optional<app::core::StatusAction> popover_body(
+std::optional<app::engine_room::StatusAction> popover_body(
     toolkit::Context& ui, const status::EngineIndicator& indicator,
     const std::optional<status::EngineBanner>& banner,
     const std::vector<app::analysis::engine_stats::StatsRow>* summary,
     std::optional<std::uint8_t> training) {
   const float z = ui.zoom();
-  std::optional<app::core::StatusAction> choice;
+  std::optional<app::engine_room::StatusAction> choice;
   toolkit::push_text_wrap_pos(toolkit::cursor_pos_x() + POPOVER_WIDTH * z);
   coloured_text(tone_color(ui, indicator.tone), status::line_of(indicator));
   toolkit::record_last_item(ui, toolkit::Role::Label, line_of(indicator), false, true);
@@ -97,16 +97,19 @@ std::optional<app::core::StatusAction> popover_body(
   toolkit::separator();
   if (training) {
     if (*training == 2) {
-      if (link(ui, i18n::tr("training-set-up"))) choice = app::core::StatusAction::SetUpTraining;
+      if (link(ui, i18n::tr("training-set-up")))
+        choice = app::engine_room::StatusAction::SetUpTraining;
     } else {
       bool on = *training == 1;
       if (toolkit::checkbox(ui, i18n::tr("training-toggle"), on))
-        choice = on ? app::core::StatusAction::TrainingOn : app::core::StatusAction::TrainingOff;
+        choice = on ? app::engine_room::StatusAction::TrainingOn
+                    : app::engine_room::StatusAction::TrainingOff;
       if (toolkit::is_item_hovered())
         toolkit::set_tooltip("%s", i18n::tr("training-toggle.tooltip").c_str());
     }
   }
-  if (link(ui, i18n::tr("wizard-indicator-configure"))) choice = app::core::StatusAction::Configure;
+  if (link(ui, i18n::tr("wizard-indicator-configure")))
+    choice = app::engine_room::StatusAction::Configure;
   toolkit::pop_text_wrap_pos();
   return choice;
 }

@@ -59,14 +59,14 @@ void paint_ring(toolkit::Painter& painter, const toolkit::Rect& rect,
                 const status::IndicatorRing& ring, toolkit::Color tone, double time, float zoom);
 
 // The popover's content (inside the popup); the action chosen this frame.
-std::optional<app::core::StatusAction> popover_body(
+std::optional<app::engine_room::StatusAction> popover_body(
     toolkit::Context& ui, const status::EngineIndicator& indicator,
     const std::optional<status::EngineBanner>& banner,
     const std::vector<app::analysis::engine_stats::StatsRow>* summary,
     std::optional<std::uint8_t> training);
 void detail_lines(toolkit::Context& ui, const status::EngineBanner& banner);
 void action_buttons(toolkit::Context& ui, const status::EngineBanner& banner,
-                    std::optional<app::core::StatusAction>& choice);
+                    std::optional<app::engine_room::StatusAction>& choice);
 // The summary's rows in the three-column grid "engine_status_summary".
 void summary_grid(toolkit::Context& ui,
                   const std::vector<app::analysis::engine_stats::StatsRow>& rows);

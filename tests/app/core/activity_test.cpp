@@ -132,7 +132,7 @@ TEST(AppActivity, AFrameThatSendsTheSameEchoesAsTheLastOneHandlesNothing) {
   const auto echo = [&](Loaded& x) {
     x.a->apply(board::SetKeyBoard{board});
     x.a->apply(panels::RefreshTreeLayout{});
-    x.a->apply(command::ApplyAreaOutcome{board, AreaOutcome{}});
+    x.a->apply(layout::ApplyAreaOutcome{board, layout::AreaOutcome{}});
   };
   // The first frame that sends them differs from the one before it, which sent none.
   EXPECT_TRUE(t.moves(echo));
@@ -144,9 +144,9 @@ TEST(AppActivity, AFrameThatSendsTheSameEchoesAsTheLastOneHandlesNothing) {
   EXPECT_TRUE(t.moves([&](Loaded& x) {
     x.a->apply(board::SetKeyBoard{board});
     x.a->apply(panels::RefreshTreeLayout{});
-    AreaOutcome asked;
+    layout::AreaOutcome asked;
     asked.open_help = true;
-    x.a->apply(command::ApplyAreaOutcome{board, asked});
+    x.a->apply(layout::ApplyAreaOutcome{board, asked});
   }));
 }
 
@@ -181,7 +181,7 @@ TEST(AppActivity, NamingTheTargetedAreaAgainHandlesNothing) {
 }
 
 TEST(FrameEcho, WhichCommandsOnlyRestateTheFrame) {
-  AreaOutcome asking;
+  layout::AreaOutcome asking;
   asking.actions.push_back(keymap::Action::Undo);
   layout::AreaGestureState armed;
   armed.spent = true;
@@ -193,10 +193,10 @@ TEST(FrameEcho, WhichCommandsOnlyRestateTheFrame) {
   const std::vector<Case> cases = {
       {"key board", board::SetKeyBoard{}, true},
       {"tree layout", panels::RefreshTreeLayout{}, true},
-      {"line findings", command::RefreshLineFindings{}, true},
+      {"line findings", findings::RefreshLineFindings{}, true},
       {"layouts written back", layout::WriteBackLayouts{}, true},
-      {"empty outcome", command::ApplyAreaOutcome{{}, AreaOutcome{}}, true},
-      {"outcome with an action", command::ApplyAreaOutcome{{}, asking}, false},
+      {"empty outcome", layout::ApplyAreaOutcome{{}, layout::AreaOutcome{}}, true},
+      {"outcome with an action", layout::ApplyAreaOutcome{{}, asking}, false},
       {"gesture at rest", layout::SetAreaGesture{}, true},
       {"gesture spent", layout::SetAreaGesture{armed}, false},
       {"node selected", session::SelectNode{}, false},

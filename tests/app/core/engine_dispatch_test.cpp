@@ -38,7 +38,7 @@ struct Started {
 // The panel's command for a sample; true when one was taken (the history grew by it).
 bool sampled(app::core::Inside& a) {
   const auto before = a.view().engine().stats.history().size();
-  a.apply(app::core::command::SampleEngineStats{});
+  a.apply(app::engine_room::SampleEngineStats{});
   return a.view().engine().stats.history().size() == before + 1;
 }
 

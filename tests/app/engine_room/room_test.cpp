@@ -1,10 +1,12 @@
 // The engine room without an App: what its boot finds (or says why no engine runs), the status an
 // engine's reports give it, a program whose version answer is no KataGo's put aside for the null
-// engine, a resolution of an earlier generation dropped, and a refused board size said once a game,
-// with the room's needs made here.
+// engine, a resolution of an earlier generation dropped, a refused board size said once a game,
+// what the status's buttons ask of the rest and the statistics' samples, with the room's needs
+// made here.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -82,6 +84,17 @@ struct Fixture {
   std::vector<provision::manifest::PublicKey> keys;
   int replaced = 0;
   int planned = 0;
+  // What the status's buttons asked: restarts, settings edits, the window's tabs, training.
+  int restarts = 0;
+  int settings_edits = 0;
+  std::vector<std::uint8_t> tabs;
+  std::vector<bool> training;
+  // The clock and the session's figures the statistics read.
+  std::chrono::steady_clock::time_point now{std::chrono::seconds(50)};
+  std::uint64_t visits = 0;
+  std::uint64_t in_flight = 0;
+  std::uint64_t work_left = 0;
+  std::uint64_t positions = 0;
   er::EngineRoom room;
 
   Fixture() {
@@ -119,6 +132,24 @@ struct Fixture {
         .release_keys = keys,
         .engine_replaced = [this] { ++replaced; },
         .plan_again = [this] { ++planned; },
+        .restart_engine = [this] { ++restarts; },
+        .change_settings =
+            [this](const std::function<void(settings::Settings&)>& edit) {
+              ++settings_edits;
+              edit(settings);
+            },
+        .open_engine_setup = [this](std::uint8_t tab) { tabs.push_back(tab); },
+        .switch_training = [this](bool on) { training.push_back(on); },
+        .now = [this] { return now; },
+        .session_figures =
+            app::analysis::engine_stats::SampleSource{
+                .in_flight = [this] { return in_flight; },
+                .counters = {},
+                .visits = [this] { return visits; },
+                .work_left = [this] { return work_left; },
+                .positions = [this] { return positions; },
+                .memory = {},
+            },
     };
   }
 };
@@ -279,6 +310,68 @@ TEST(EngineRoom, ARefusedBoardSizeIsSaidOnceAGame) {
   EXPECT_EQ(f.notices.count("files-board-too-large"), 1U);
   EXPECT_TRUE(f.room.note_board_limit(refusal, {2, 21, 19}, f.notices));  // another game
   EXPECT_EQ(f.notices.count("files-board-too-large"), 2U);
+}
+
+// Each button asks the rest of the App for its one thing; Use the processor edits the back end
+// (eigenavx2 with AVX2, else eigen) before the restart.
+TEST(EngineRoom, TheStatusButtonsAskForTheirStep) {
+  using A = er::StatusAction;
+  using B = settings::BackendChoice;
+  struct Case {
+    const char* name;
+    A action;
+    bool avx2;
+    int restarts;
+    std::optional<B> backend;  // none: the settings are not edited
+    std::vector<std::uint8_t> tabs;
+    std::vector<bool> training;
+  };
+  const std::vector<Case> cases = {
+      {"Try again", A::Retry, false, 1, std::nullopt, {}, {}},
+      {"Restart", A::Restart, false, 1, std::nullopt, {}, {}},
+      {"Use the processor with AVX2", A::UseCpu, true, 1, B::EigenAvx2, {}, {}},
+      {"Use the processor without", A::UseCpu, false, 1, B::Eigen, {}, {}},
+      {"Configure", A::Configure, false, 0, std::nullopt, {0}, {}},
+      {"Set up an engine", A::OpenSetup, false, 0, std::nullopt, {0}, {}},
+      {"Set up training", A::SetUpTraining, false, 0, std::nullopt, {4}, {}},
+      {"Training on", A::TrainingOn, false, 0, std::nullopt, {}, {true}},
+      {"Training off", A::TrainingOff, false, 0, std::nullopt, {}, {false}},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.settings.engine.backend = B::Auto;
+    er::run_status_action(c.action, c.avx2, f.needs());
+    EXPECT_EQ(f.restarts, c.restarts) << c.name;
+    EXPECT_EQ(f.settings_edits, c.backend ? 1 : 0) << c.name;
+    EXPECT_EQ(f.settings.engine.backend, c.backend.value_or(B::Auto)) << c.name;
+    EXPECT_EQ(f.tabs, c.tabs) << c.name;
+    EXPECT_EQ(f.training, c.training) << c.name;
+  }
+}
+
+// A sample reads the session's figures the needs give, at most one every 250 ms by their clock;
+// without an engine the engine's own counters and memory are none.
+TEST(EngineRoom, TheStatisticsSampleTheSessionsFiguresEvery250Ms) {
+  Fixture f;
+  f.visits = 1200;
+  f.in_flight = 2;
+  f.work_left = 5;
+  f.positions = 2;
+  ASSERT_TRUE(f.room.sample_stats(f.needs()));
+  ASSERT_EQ(f.room.stats().history().size(), 1U);
+  const auto& first = f.room.stats().history().back();
+  EXPECT_EQ(first.visits, 1200U);
+  EXPECT_EQ(first.in_flight, 2U);
+  EXPECT_EQ(first.queued, 3U);
+  EXPECT_EQ(first.positions, 2U);
+  EXPECT_FALSE(first.memory);
+  f.now += std::chrono::milliseconds(249);
+  f.visits = 1500;
+  EXPECT_FALSE(f.room.sample_stats(f.needs()));
+  f.now += std::chrono::milliseconds(1);
+  EXPECT_TRUE(f.room.sample_stats(f.needs()));
+  ASSERT_EQ(f.room.stats().history().size(), 2U);
+  EXPECT_EQ(f.room.stats().history().back().visits, 1500U);
 }
 
 }  // namespace

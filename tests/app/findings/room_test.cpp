@@ -133,3 +133,19 @@ TEST(FindingsRoom, TheLineFindingsAreMadeAgainOnlyWhenSomethingTheyAreMadeOfChan
   r.document.id += 1;
   EXPECT_EQ(r.findings.refresh(*r.session, r.document).builds, 2U);
 }
+
+// The panels' command before they read the line's findings: made on the first, kept while nothing
+// they are made of changed, the index following the board along the line.
+TEST(FindingsRoom, TheRefreshCommandKeepsTheLineFindingsUpToDate) {
+  Room r;
+  EXPECT_EQ(r.findings.line().builds, 0U);
+  r.apply(app::findings::RefreshLineFindings{});
+  EXPECT_EQ(r.findings.line().builds, 1U);
+  EXPECT_EQ(r.findings.line().nodes.size(), 2U);
+  EXPECT_EQ(r.findings.line().current, r.line.size() - 1);
+  r.select(r.line[3]);
+  r.apply(app::findings::RefreshLineFindings{});
+  EXPECT_EQ(r.findings.line().builds, 1U);
+  EXPECT_EQ(r.findings.line().current, 3U);
+  EXPECT_TRUE(r.selected.empty());  // refreshing selects nothing
+}

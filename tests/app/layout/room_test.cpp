@@ -1,9 +1,11 @@
 // The layout room without an App: a panel brought into view (a column added once, then only
 // targeted and flashed), the switch to a built-in layout with its question and its answers, the
-// Layouts window's delete and the notice's Undo, and a layout imported and exported through the
-// file dialogs, the export written on the runtime's file jobs.
+// Layouts window's delete and the notice's Undo, a layout imported and exported through the
+// file dialogs, the export written on the runtime's file jobs, and an area's outcome, the Count
+// window's commands and a picture for a background with what they ask of the rest counted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -13,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/layout/area_outcome.h"
 #include "app/layout/layout.h"
 #include "docking/experience.h"
 #include "docking/layouts.h"
@@ -48,7 +51,8 @@ class Dialogs final : public base::dialogs::FileDialogs {
 };
 
 // What the Core would hand the room: settings and notices of its own, a real runtime, the
-// dialogs above, a clock the test sets; the repaints and wake-ups counted.
+// dialogs above, a clock the test sets; the repaints and wake-ups counted, and the steps an area's
+// outcome asks of the rest written down in order (the engine refusing the commands in `refused`).
 struct Fixture {
   settings::Settings settings;
   notices::Notices notices;
@@ -62,6 +66,10 @@ struct Fixture {
   int repaints = 0;
   std::shared_ptr<int> wakes = std::make_shared<int>(0);
   tavro::testing::TempDir dir;
+  std::vector<std::string> steps;
+  std::vector<keymap::Action> performed;
+  std::vector<keymap::Action> refused;
+  std::uint64_t frame = 7;
   lo::Layout room;
 
   Fixture() {
@@ -78,6 +86,22 @@ struct Fixture {
         .wake = [wakes = wakes] { ++*wakes; },
         .repaint = [this] { ++repaints; },
         .now = [this] { return now; },
+        .change_settings =
+            [this](const std::function<void(settings::Settings&)>& edit) {
+              steps.emplace_back("settings");
+              edit(settings);
+            },
+        .show_help = [this] { steps.emplace_back("help"); },
+        .commit_pending_edits = [this] { steps.emplace_back("commit"); },
+        .keep_undo_linear = [this] { steps.emplace_back("linear"); },
+        .engine_allows =
+            [this](keymap::Action a) { return std::ranges::find(refused, a) == refused.end(); },
+        .perform =
+            [this](keymap::Action a) {
+              steps.emplace_back("perform");
+              performed.push_back(a);
+            },
+        .frame = frame,
     };
   }
   void apply(const lo::Command& c) { room.apply(c, needs()); }
@@ -260,3 +284,63 @@ TEST(LayoutRoom, ALayoutImportedAndExportedThroughTheDialogs) {
 }
 
 }  // namespace
+
+// An area's outcome: the chosen editor as one undo step, the help page named with the frame's
+// number, the board look and the candidate text as one settings edit each, then the queued
+// commands on the area, now targeted: what is typed committed before an Undo, the undo kept
+// linear, a command the engine refuses skipped.
+TEST(LayoutRoom, AnAreasOutcomeIsCarriedOutInItsOrder) {
+  Fixture f;
+  const docking::AreaRef area{docking::WindowRef::main(), f.main().leaves().front()};
+  const Editor before = f.main().leaf(area.key)->editor;
+  const Editor chosen = before == Editor::of(EditorKind::chart) ? Editor::of(EditorKind::tree)
+                                                                : Editor::of(EditorKind::chart);
+  const auto undo_steps = f.room.history().undo_size();
+  f.settings.analysis.candidate_text.line1 = settings::TextField::ScoreDelta;
+  lo::AreaOutcome out;
+  out.open_help = true;
+  out.chosen_editor = chosen;
+  out.board_theme = 3;
+  out.candidate_slot = std::pair<std::uint8_t, std::uint8_t>{0, 0};
+  out.actions = {keymap::Action::Undo, keymap::Action::Deeper, keymap::Action::StepForward};
+  f.refused = {keymap::Action::Deeper};
+  f.apply(lo::ApplyAreaOutcome{area, out});
+  EXPECT_EQ(f.main().leaf(area.key)->editor, chosen);
+  EXPECT_EQ(f.room.history().undo_size(), undo_steps + 1);
+  EXPECT_EQ(f.room.states().area_frame.help_page, std::string(lo::help_page(before)) + "#7");
+  EXPECT_EQ(f.settings.display.board_theme, "slate");
+  EXPECT_EQ(f.settings.analysis.candidate_text.line1, static_cast<settings::TextField>(0));
+  EXPECT_EQ(f.room.windows().targeted, area);
+  EXPECT_EQ(f.steps, (std::vector<std::string>{"help", "settings", "settings", "commit", "linear",
+                                               "perform", "perform"}));
+  EXPECT_EQ(f.performed, (std::vector{keymap::Action::Undo, keymap::Action::StepForward}));
+
+  // The Count window's commands: no Undo, nothing committed; none at all, nothing asked.
+  f.steps.clear();
+  f.apply(lo::ApplyAreaActions{{keymap::Action::StepForward}});
+  EXPECT_EQ(f.steps, (std::vector<std::string>{"linear", "perform"}));
+  f.apply(lo::ApplyAreaActions{});
+  EXPECT_EQ(f.steps.size(), 2U);
+
+  // A pop-out closed before its outcome came: nothing at all.
+  f.steps.clear();
+  const docking::AreaRef gone{docking::WindowRef::popout(99), area.key};
+  f.apply(lo::ApplyAreaOutcome{gone, out});
+  EXPECT_TRUE(f.steps.empty());
+}
+
+// A picture for a surface's background is stored with its folder as the dialogs' last one; a
+// path the settings file cannot hold is refused with a notice.
+TEST(LayoutRoom, APictureIsStoredOnItsSurfaceOrRefused) {
+  using Surface = app::settings_form::theme_preview::Surface;
+  Fixture f;
+  f.apply(lo::StoreImage{Surface::Board, fs::path("/pictures/wood.png")});
+  ASSERT_TRUE(f.settings.display.board_background.image);
+  EXPECT_EQ(f.settings.display.board_background.image->file, fs::path("/pictures/wood.png"));
+  EXPECT_EQ(f.settings.ui.last_directory, fs::path("/pictures"));
+  EXPECT_FALSE(f.settings.display.window_background.image);
+  f.apply(lo::StoreImage{Surface::Window, fs::path("/pictures/\xff.png")});
+  EXPECT_FALSE(f.settings.display.window_background.image);
+  EXPECT_EQ(f.notices.count("settings-image-not-utf8"), 1U);
+  EXPECT_EQ(f.steps, (std::vector<std::string>{"settings"}));
+}

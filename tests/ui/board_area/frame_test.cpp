@@ -316,7 +316,7 @@ class OwnBoard : public BoardArea {
  protected:
   docking::BoardView view;
   toolkit::Rect rect;
-  app::core::AreaOutcome outcome;
+  app::layout::AreaOutcome outcome;
   // What the area hands the App: carried out, or (as for an editor preview) dropped.
   bool drop_commands = false;
   app::core::DroppedCommands dropped;

@@ -392,7 +392,7 @@ TEST_F(DockDraw, AreasOverAPlainWindowArePaintedInTheOpaqueColourTheyMakeThere) 
   const auto colors = toolkit::theme_colors(g.ui());
   const auto area_colour = [&] {
     const auto& display = app().view().settings().display;
-    return background_color(app::core::to_docking_background(display.panel_background).color,
+    return background_color(app::layout::to_docking_background(display.panel_background).color,
                             display.panel_background.opacity, colors.panel_fill);
   };
   const toolkit::Color translucent = area_colour();

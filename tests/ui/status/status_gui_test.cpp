@@ -18,6 +18,7 @@
 #include "app/notice_board/notice_cards.h"
 #include "contribute/training.h"
 #include "i18n/localizer.h"
+#include "provision/gpu.h"
 #include "runtime/ui_event.h"
 #include "support/gui_harness.h"
 #include "ui/shell/interface_states.h"
@@ -241,7 +242,7 @@ TEST_F(Toasts, TheStripRepaintsOnlyForAMovingWash) {
 // ---- the popover's training row on a headless context --------------------------------------
 
 struct Popover : Toasts {
-  std::optional<app::core::StatusAction> chosen;
+  std::optional<app::engine_room::StatusAction> chosen;
   std::optional<ui::status::EngineBanner> banner;
   void show(std::optional<std::uint8_t> training,
             std::vector<ui::toolkit::InputEvent> events = {}) {
@@ -271,13 +272,13 @@ TEST_F(Popover, TheTrainingRowByState) {
     std::optional<std::uint8_t> training;
     const char* control;  // what it shows, none for nothing
     bool checked;
-    std::optional<app::core::StatusAction> pressed;
+    std::optional<app::engine_room::StatusAction> pressed;
   };
   const Case cases[] = {
       {std::nullopt, nullptr, false, std::nullopt},
-      {0, "KataGo Training", false, app::core::StatusAction::TrainingOn},
-      {1, "KataGo Training", true, app::core::StatusAction::TrainingOff},
-      {2, "Set up KataGo Training…", false, app::core::StatusAction::SetUpTraining},
+      {0, "KataGo Training", false, app::engine_room::StatusAction::TrainingOn},
+      {1, "KataGo Training", true, app::engine_room::StatusAction::TrainingOff},
+      {2, "Set up KataGo Training…", false, app::engine_room::StatusAction::SetUpTraining},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.training ? std::to_string(*c.training) : "hidden");
@@ -342,7 +343,7 @@ TEST_F(Popover, ButtonsPerStateAndLongEngineOutput) {
   show(std::nullopt);
   chosen.reset();
   press(button("Try again"), std::nullopt);
-  EXPECT_EQ(chosen, app::core::StatusAction::Retry);
+  EXPECT_EQ(chosen, app::engine_room::StatusAction::Retry);
 }
 
 // ---- the whole frame ----------------------------------------------------------------------------
@@ -405,14 +406,18 @@ TEST(StatusGui, AWrongPathOpensThePopoverNamingIt) {
   EXPECT_TRUE(g.painted("Set up an engine"));
 }
 
+// Both back ends of Use the processor are the engine room's test (tests/app/engine_room); here the
+// App's button picks the one of this machine's processor.
 TEST_F(Frame, TheCpuBackEndFollowsTheProcessor) {
-  run_status_action(g.app(), app::core::StatusAction::UseCpu, true);
-  EXPECT_EQ(g.app().view().settings().engine.backend, settings::BackendChoice::EigenAvx2);
-  run_status_action(g.app(), app::core::StatusAction::UseCpu, false);
-  EXPECT_EQ(g.app().view().settings().engine.backend, settings::BackendChoice::Eigen);
+  using app::engine_room::RunStatusAction;
+  using app::engine_room::StatusAction;
+  g.app().apply(RunStatusAction{StatusAction::UseCpu});
+  EXPECT_EQ(g.app().view().settings().engine.backend, provision::gpu::cpu_has_avx2()
+                                                          ? settings::BackendChoice::EigenAvx2
+                                                          : settings::BackendChoice::Eigen);
   // Configure opens the Engine & Model window and keeps it open when asked again.
-  run_status_action(g.app(), app::core::StatusAction::Configure, false);
-  run_status_action(g.app(), app::core::StatusAction::Configure, false);
+  g.app().apply(RunStatusAction{StatusAction::Configure});
+  g.app().apply(RunStatusAction{StatusAction::Configure});
   EXPECT_TRUE(g.app().view().questions().flags().engine_setup);
 }
 
@@ -436,7 +441,7 @@ TEST_F(Frame, WithoutAnAccountThePopoverOffersTheTrainingSetUp) {
   EXPECT_TRUE(g.app().view().questions().flags().engine_setup);
   // The window opens on its Training tab; Configure goes back to the Engine tab.
   EXPECT_EQ(g.app().view().questions().flags().engine_setup_tab, 4);
-  run_status_action(g.app(), app::core::StatusAction::Configure, false);
+  g.app().apply(app::engine_room::RunStatusAction{app::engine_room::StatusAction::Configure});
   EXPECT_TRUE(g.app().view().questions().flags().engine_setup);
   EXPECT_EQ(g.app().view().questions().flags().engine_setup_tab, 0);
 }
@@ -445,7 +450,7 @@ TEST_F(Frame, TheNotesOfThePanelsFollowTheEngine) {
   const auto note = ui::status::empty_analysis_note(g.app().view(), 1);
   ASSERT_TRUE(note);
   EXPECT_EQ(note->text, "No engine is set up.");
-  EXPECT_EQ(note->action, app::core::StatusAction::OpenSetup);
+  EXPECT_EQ(note->action, app::engine_room::StatusAction::OpenSetup);
 }
 
 TEST_F(Frame, EngineStatsSampleOnlyWhileShown) {

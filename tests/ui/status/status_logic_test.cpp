@@ -188,8 +188,8 @@ TEST_F(Indicator, BannerPerState) {
   ASSERT_TRUE(failed);
   EXPECT_EQ(failed->message, "The engine stopped: boom");
   EXPECT_EQ(failed->detail, lines);
-  EXPECT_EQ(failed->actions,
-            (std::vector{tavro::app::core::StatusAction::Retry, app::core::StatusAction::UseCpu}));
+  EXPECT_EQ(failed->actions, (std::vector{tavro::app::engine_room::StatusAction::Retry,
+                                          app::engine_room::StatusAction::UseCpu}));
   const auto restarting = ui::status::banner_text(es::Restarting{"died"}, lines, false);
   ASSERT_TRUE(restarting);
   EXPECT_TRUE(restarting->actions.empty());
@@ -199,26 +199,27 @@ TEST_F(Indicator, BannerPerState) {
   EXPECT_EQ(absent->message,
             "No analysis engine is set up (no KataGo was found). Games can be reviewed, but not "
             "analysed.");
-  EXPECT_EQ(absent->actions, std::vector{tavro::app::core::StatusAction::OpenSetup});
+  EXPECT_EQ(absent->actions, std::vector{tavro::app::engine_room::StatusAction::OpenSetup});
   EXPECT_TRUE(absent->detail.empty());
   // A path the user gave that is wrong is named as it is, with the way to put it right.
   const auto wrong = banner_text(es::Absent{"There is no program at /opt/kg", true}, lines, false);
   ASSERT_TRUE(wrong);
   EXPECT_TRUE(wrong->message.starts_with("There is no program at /opt/kg. Choose another"))
       << wrong->message;
-  EXPECT_EQ(wrong->actions, std::vector{tavro::app::core::StatusAction::OpenSetup});
+  EXPECT_EQ(wrong->actions, std::vector{tavro::app::engine_room::StatusAction::OpenSetup});
   // A silent engine: its last output and Restart engine, once even when another one is chosen.
   const auto silent = banner_text(es::NotAnswering{}, lines, false);
   ASSERT_TRUE(silent);
   EXPECT_TRUE(silent->message.starts_with("The engine is running but has answered nothing"))
       << silent->message;
   EXPECT_EQ(silent->detail, lines);
-  EXPECT_EQ(silent->actions, std::vector{tavro::app::core::StatusAction::Restart});
+  EXPECT_EQ(silent->actions, std::vector{tavro::app::engine_room::StatusAction::Restart});
   EXPECT_EQ(ui::status::with_restart(silent, true)->actions,
-            std::vector{tavro::app::core::StatusAction::Restart});
-  EXPECT_EQ(ui::status::with_restart(failed, true)->actions,
-            (std::vector{tavro::app::core::StatusAction::Restart, app::core::StatusAction::Retry,
-                         app::core::StatusAction::UseCpu}));
+            std::vector{tavro::app::engine_room::StatusAction::Restart});
+  EXPECT_EQ(
+      ui::status::with_restart(failed, true)->actions,
+      (std::vector{tavro::app::engine_room::StatusAction::Restart,
+                   app::engine_room::StatusAction::Retry, app::engine_room::StatusAction::UseCpu}));
   EXPECT_FALSE(banner_text(es::Absent{"x"}, lines, true));
   EXPECT_FALSE(banner_text(es::Ready{}, lines, false));
   EXPECT_FALSE(banner_text(es::Starting{}, lines, false));
@@ -227,17 +228,20 @@ TEST_F(Indicator, BannerPerState) {
 }
 
 TEST_F(Indicator, ActionLabels) {
-  EXPECT_EQ(ui::status::action_label(app::core::StatusAction::Retry), "Try again");
-  EXPECT_EQ(ui::status::action_label(app::core::StatusAction::UseCpu), "Use the CPU backend");
-  EXPECT_EQ(ui::status::action_label(app::core::StatusAction::OpenSetup), "Set up an engine…");
-  EXPECT_EQ(ui::status::action_label(app::core::StatusAction::Configure),
+  EXPECT_EQ(ui::status::action_label(app::engine_room::StatusAction::Retry), "Try again");
+  EXPECT_EQ(ui::status::action_label(app::engine_room::StatusAction::UseCpu),
+            "Use the CPU backend");
+  EXPECT_EQ(ui::status::action_label(app::engine_room::StatusAction::OpenSetup),
+            "Set up an engine…");
+  EXPECT_EQ(ui::status::action_label(app::engine_room::StatusAction::Configure),
             "Configure Engine & Model…");
-  EXPECT_EQ(ui::status::action_label(app::core::StatusAction::TrainingOn), "KataGo Training");
-  EXPECT_EQ(ui::status::action_label(app::core::StatusAction::SetUpTraining),
+  EXPECT_EQ(ui::status::action_label(app::engine_room::StatusAction::TrainingOn),
+            "KataGo Training");
+  EXPECT_EQ(ui::status::action_label(app::engine_room::StatusAction::SetUpTraining),
             "Set up KataGo Training…");
   EXPECT_FALSE(tavro::ui::status::action_from_byte(6));
   EXPECT_FALSE(tavro::ui::status::action_from_byte(200));
-  EXPECT_EQ(ui::status::action_from_byte(7), app::core::StatusAction::SetUpTraining);
+  EXPECT_EQ(ui::status::action_from_byte(7), app::engine_room::StatusAction::SetUpTraining);
   EXPECT_EQ(ui::status::ready_line({ui::status::indicator_label(es::Ready{}),
                                     ui::status::indicator_label(es::Failed{})}),
             (std::vector<std::string>{"Engine ready", "Engine failed"}));
@@ -507,10 +511,11 @@ TEST_F(Notes, EngineStateBusyScopeAndKey) {
     bool game;
     std::optional<std::string> key;
     std::optional<std::string> text;
-    std::optional<tavro::app::core::StatusAction> action;
+    std::optional<tavro::app::engine_room::StatusAction> action;
   };
   const std::vector<Case> cases{
-      {es::Absent{}, false, true, "D", "No engine is set up.", app::core::StatusAction::OpenSetup},
+      {es::Absent{}, false, true, "D", "No engine is set up.",
+       app::engine_room::StatusAction::OpenSetup},
       {es::Ready{}, true, true, "D", std::nullopt, std::nullopt},
       {es::Ready{}, false, true, "D", "Analysis is stopped. Press D to analyze the whole game.",
        std::nullopt},
@@ -518,7 +523,7 @@ TEST_F(Notes, EngineStateBusyScopeAndKey) {
        "Analysis is stopped. Press Space to analyze this position.", std::nullopt},
       {es::Ready{}, false, false, std::nullopt, "Analysis is stopped.", std::nullopt},
       {es::Failed{"x"}, false, true, std::nullopt, "The engine stopped.",
-       app::core::StatusAction::Retry},
+       app::engine_room::StatusAction::Retry},
       {es::Starting{StartStage::LoadingModel}, true, false, std::nullopt, "Loading model",
        std::nullopt},
       {es::Restarting{}, false, true, std::nullopt, "Restarting engine", std::nullopt},

@@ -81,7 +81,7 @@ class PanelRegistry : public ::testing::Test {
   }
 
   struct Drawn {
-    app::core::AreaOutcome outcome;
+    app::layout::AreaOutcome outcome;
     std::vector<app::core::Command> commands;    // what the body asked at once
     std::vector<app::core::Command> after_menu;  // what the menu rows left for after the menu
   };

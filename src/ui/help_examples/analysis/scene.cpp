@@ -933,7 +933,7 @@ void status_failure(Region& region) {
   status::EngineBanner banner;
   banner.message = tavro::help::examples::analysis::status_failure_message();
   banner.detail = tavro::help::examples::analysis::status_failure_output();
-  banner.actions = {app::core::StatusAction::Retry, app::core::StatusAction::UseCpu};
+  banner.actions = {app::engine_room::StatusAction::Retry, app::engine_room::StatusAction::UseCpu};
   const float left = std::max(outer.min.x + 8 * z, bar.max.x - 336 * z);
   const toolkit::Rect pop{{left, bar.max.y + 4 * z},
                           {bar.max.x, std::max(bar.max.y + 4 * z, outer.max.y - 8 * z)}};

@@ -329,7 +329,7 @@ void options_panel(Region& region, OptionsState& state, float height) {
 status::EngineBanner failed_popover_sample() {
   return {tavro::help::examples::engine::failed_message(),
           tavro::help::examples::engine::failed_output(),
-          {app::core::StatusAction::Retry, app::core::StatusAction::UseCpu}};
+          {app::engine_room::StatusAction::Retry, app::engine_room::StatusAction::UseCpu}};
 }
 
 void failed_popover_figure(Region& region, const status::EngineIndicator& indicator,

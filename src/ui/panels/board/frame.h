@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "app/core/area_outcome.h"
 #include "app/core/command.h"
 #include "app/core/view.h"
+#include "app/layout/area_outcome.h"
 #include "docking/popout.h"
 #include "game/geometry.h"
 #include "ui/board/style.h"
@@ -45,11 +45,11 @@ struct BoardAreaCall {
   kit::BoardHints& hints;            // what the other panels ask the boards to show
   ui::chart::ChartState& chart;      // the chart panels' hover slots the boards show
   docking::AreaRef area;
-  toolkit::Id id;                   // the area's GUI id
-  toolkit::Rect rect;               // the area's body on the screen
-  const docking::BoardView& view;   // the area's saved view
-  app::core::AreaOutcome& outcome;  // what the frame asks of the layout and the App
-  bool preview = false;             // drawn as an editor preview: painted, not interactive
+  toolkit::Id id;                     // the area's GUI id
+  toolkit::Rect rect;                 // the area's body on the screen
+  const docking::BoardView& view;     // the area's saved view
+  app::layout::AreaOutcome& outcome;  // what the frame asks of the layout and the App
+  bool preview = false;               // drawn as an editor preview: painted, not interactive
 };
 
 void board_area_ui(BoardAreaCall& call);

@@ -39,7 +39,7 @@ std::string vertex_text(const game::Game& game, std::uint32_t x, std::uint32_t y
 
 PointMenuChoice point_menu_rows(toolkit::Context& ui, const app::core::View& app,
                                 app::core::CommandSink& commands, const docking::AreaView& view,
-                                app::core::AreaOutcome& outcome) {
+                                app::layout::AreaOutcome& outcome) {
   PointMenuChoice choice;
   const game::Game& game = app.game();
   const game::NodeKey node = app.current_node();

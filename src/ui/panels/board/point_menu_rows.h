@@ -17,9 +17,9 @@
 #include <variant>
 #include <vector>
 
-#include "app/core/area_outcome.h"
 #include "app/core/command.h"
 #include "app/core/view.h"
+#include "app/layout/area_outcome.h"
 #include "docking/tree.h"
 #include "game/node.h"
 #include "review/analysis.h"
@@ -34,7 +34,7 @@ using PointMenuChoice = std::variant<std::monostate, game::NodeKey, AddVariation
 
 PointMenuChoice point_menu_rows(toolkit::Context& ui, const app::core::View& app,
                                 app::core::CommandSink& commands, const docking::AreaView& view,
-                                app::core::AreaOutcome& outcome);
+                                app::layout::AreaOutcome& outcome);
 
 // Selects the node or adds the variation from the current node; nothing for no choice.
 void carry_out(const app::core::View& app, app::core::CommandSink& commands,

@@ -28,7 +28,7 @@ namespace tavro::ui::panels::candidates {
 struct EmptyState {
   std::string text;
   std::optional<std::string> button;
-  std::optional<app::core::StatusAction> action;
+  std::optional<app::engine_room::StatusAction> action;
 };
 
 // What the layout measures of the rows (points): each column's width, the Move floor and each
@@ -61,7 +61,7 @@ struct CandidatesOutput {
   std::optional<review::Vertex> pinned;
   std::optional<review::Vertex> played;
   std::optional<review::Vertex> name_hovered;
-  std::optional<app::core::StatusAction> action;  // the note's button was clicked
+  std::optional<app::engine_room::StatusAction> action;  // the note's button was clicked
 };
 
 // Draws the panel top to bottom; `rows` is none while the first board's candidates are off.

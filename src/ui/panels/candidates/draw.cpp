@@ -233,7 +233,7 @@ void candidates_body(kit::BodyContext& body, CandidateRowsState& rows,
   follow_pointer(body.hints.candidate_focus);
   if (out.name_hovered && display.shape_outlines)
     outline_hovered_shape(body, kept, *out.name_hovered);
-  if (out.action) body.commands.push(app::core::command::RunStatusAction{*out.action});
+  if (out.action) body.commands.push(app::engine_room::RunStatusAction{*out.action});
   if (play && out.played && !guessing && !playing) {
     const auto& v = *out.played;
     body.commands.push(app::session::PlayAt{
@@ -244,7 +244,7 @@ void candidates_body(kit::BodyContext& body, CandidateRowsState& rows,
 void candidates_menu_rows(kit::MenuCall& call) {
   toolkit::Context& ui = call.ui;
   const docking::AreaView& view = call.view;
-  app::core::AreaOutcome& outcome = call.outcome;
+  app::layout::AreaOutcome& outcome = call.outcome;
   docking::CandidatesOptions options =
       outcome.candidates_options ? *outcome.candidates_options : view.candidates;
   candidates::candidates_menu(ui, options);

@@ -20,7 +20,8 @@ namespace tavro::ui::panels::chart {
 namespace {
 
 // The empty-analysis note over the plot, with its button; the action pressed, if any.
-std::optional<app::core::StatusAction> empty_note(kit::BodyContext& body, const toolkit::Rect& r) {
+std::optional<app::engine_room::StatusAction> empty_note(kit::BodyContext& body,
+                                                         const toolkit::Rect& r) {
   auto note = status::empty_analysis_note(body.app, 1);
   if (!note) note = status::empty_note::EmptyNote{i18n::tr("board-graph-note-waiting"), {}};
   const float pad = 8 * body.ui.zoom();
@@ -37,7 +38,7 @@ std::optional<app::core::StatusAction> empty_note(kit::BodyContext& body, const 
                             toolkit::to_imgui(toolkit::theme_colors(body.ui).weak_text));
   toolkit::text_unformatted(note->text.c_str());
   toolkit::pop_style_color();
-  std::optional<app::core::StatusAction> pressed;
+  std::optional<app::engine_room::StatusAction> pressed;
   if (note->action) {
     const std::string label = status::action_label(*note->action);
     const float bw =
@@ -122,14 +123,14 @@ void chart_body(kit::BodyContext& body, ui::chart::ChartState& chart) {
     body.ui.memory().put(toolkit::id(body.id, "findings_strip"), out.strip);
   }
 
-  std::optional<app::core::StatusAction> action;
+  std::optional<app::engine_room::StatusAction> action;
   if (!series.has_any(static_cast<ui::chart::Measure>(strip_out.options.measure)))
     action = empty_note(body, strip_out.plot);
 
   if (body.preview) return;
   if (out.go_to && *out.go_to < series.size())
     body.commands.push(app::session::SelectNode{series.keys[*out.go_to]});
-  if (action) body.commands.push(app::core::command::RunStatusAction{*action});
+  if (action) body.commands.push(app::engine_room::RunStatusAction{*action});
 }
 
 }  // namespace tavro::ui::panels::chart
@@ -140,7 +141,7 @@ void chart_menu_rows(kit::MenuCall& call) {
   toolkit::Context& ui = call.ui;
   const toolkit::Id area = call.area;
   const docking::AreaView& view = call.view;
-  app::core::AreaOutcome& outcome = call.outcome;
+  app::layout::AreaOutcome& outcome = call.outcome;
   // Over the findings strip the findings filter's rows take the options' place.
   if (const auto* strip =
           ui.memory().get<std::optional<toolkit::Rect>>(toolkit::id(area, "findings_strip"));

@@ -11,7 +11,7 @@ namespace tavro::ui::panels::engine_stats {
 void engine_stats_body(kit::BodyContext& body) {
   const app::core::View& app = body.app;
   // Two areas of the kind share one sample per 250 ms; a preview takes none.
-  if (!body.preview) body.commands.push(app::core::command::SampleEngineStats{});
+  if (!body.preview) body.commands.push(app::engine_room::SampleEngineStats{});
   body.ui.request_repaint_after(std::chrono::milliseconds(250));
   const auto rows = app::analysis::engine_stats::panel_rows(app.engine().stats.history(),
                                                             app::core::engine_stats_view(app));

@@ -697,9 +697,9 @@ void graph_popup(toolkit::Context& ui, ForesightMotion& m, Layout layout,
 
 // The empty-analysis note's button under the note, in a child only as large as the button so
 // the map keeps the pointer everywhere else; the action when pressed.
-std::optional<app::core::StatusAction> empty_note_button(const toolkit::Rect& r, float ui_zoom,
-                                                         app::core::StatusAction action) {
-  std::optional<app::core::StatusAction> pressed;
+std::optional<app::engine_room::StatusAction> empty_note_button(
+    const toolkit::Rect& r, float ui_zoom, app::engine_room::StatusAction action) {
+  std::optional<app::engine_room::StatusAction> pressed;
   toolkit::set_cursor_screen_pos({r.min.x + 8 * ui_zoom, r.min.y + 26 * ui_zoom});
   const std::string label = status::action_label(action);
   const toolkit::Vec2 pad = toolkit::style().frame_padding();
@@ -918,7 +918,7 @@ void graph_body(kit::BodyContext& body, graph::MotionState& motion) {
     s.put(body.id, std::move(m), body.ui.frame_number());
   }
   if (body.preview) return;
-  if (canvas.pressed) body.commands.push(app::core::command::RunStatusAction{*canvas.pressed});
+  if (canvas.pressed) body.commands.push(app::engine_room::RunStatusAction{*canvas.pressed});
 
   // The lit line goes to the boards as their preview, each move with its place along the line
   // (the level whose colour rings its stone; none past the fifth, as the map paints them).

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/status_action.h"
+#include "app/engine_room/status_action.h"
 #include "docking/view_options.h"
 #include "game/board.h"
 #include "ui/board/style.h"
@@ -41,7 +41,7 @@ struct GraphInput {
   bool position_in_flight = false;
   // The line written over the map, and the button under it.
   std::optional<std::string> note;
-  std::optional<app::core::StatusAction> button;
+  std::optional<app::engine_room::StatusAction> button;
   std::string title;  // the area's name, for the access tree
   // The rows the menu shows under the panel's own (the area's); none: the panel's rows only.
   std::function<void()> more_menu;
@@ -73,7 +73,7 @@ struct GraphAnswer {
   bool wants_frame = false;              // the motion or the view still moves
   std::vector<std::uint32_t> lit;        // the line the pointer lights, from the position
   std::optional<std::uint32_t> clicked;  // a node other than the position
-  std::optional<app::core::StatusAction> pressed;
+  std::optional<app::engine_room::StatusAction> pressed;
   std::optional<docking::ForceView> options;  // the menu's edited options
 };
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/area_outcome.h"
+#include "app/layout/area_outcome.h"
 #include "docking/labels.h"
 #include "i18n/localizer.h"
 #include "keymap/action.h"
@@ -31,7 +31,7 @@ namespace {
 
 // What this one board draws: a checkbox for each of seven layers, then three for the board. Every
 // row edits one working copy of the board's options, handed on whole once a row changes it.
-void board_rows(const docking::AreaView& view, app::core::AreaOutcome& outcome) {
+void board_rows(const docking::AreaView& view, app::layout::AreaOutcome& outcome) {
   docking::BoardView working = outcome.board_view ? *outcome.board_view : view.view;
   bool changed = false;
   const auto check = [&](const std::string& label, bool docking::BoardView::*flag) {
@@ -69,7 +69,7 @@ keymap::CommandState area_commands(const app::core::View& app) {
 }
 
 void area_menu_rows(toolkit::Context& ui, const app::core::View& app, const docking::AreaView& view,
-                    app::core::AreaOutcome& outcome) {
+                    app::layout::AreaOutcome& outcome) {
   const float zoom = ui.zoom();
   toolkit::dummy({200 * zoom, 0});
   // The command rows act on this area: it is the targeted one while its menu is open.

@@ -11,8 +11,8 @@
 //   const unsigned menu = area_menu_id();   // before the body pushes ids
 //   ... the body's child region ...
 //   open_area_menu_over(menu);              // inside it, after its content
-#include "app/core/area_outcome.h"
 #include "app/core/view.h"
+#include "app/layout/area_outcome.h"
 #include "docking/tree.h"
 #include "keymap/command_state.h"
 #include "settings/settings.h"
@@ -34,13 +34,13 @@ keymap::CommandState area_commands(const app::core::View& app);
 // The area's right-click menu: a board's Orientation submenu, the Panel and Area submenus and the
 // help row (area_menu.cpp).
 void area_menu_rows(toolkit::Context& ui, const app::core::View& app, const docking::AreaView& view,
-                    app::core::AreaOutcome& outcome);
+                    app::layout::AreaOutcome& outcome);
 
 // An area's Theme submenu: its own Background, and on a board Board and Stones (previewed on
 // hover) and the Margin slider; and a board's Candidate Text submenu (theme_submenus.cpp).
 void theme_rows(toolkit::Context& ui, const settings::DisplaySection& display,
-                const docking::AreaView& view, app::core::AreaOutcome& outcome);
+                const docking::AreaView& view, app::layout::AreaOutcome& outcome);
 void candidate_text_rows(toolkit::Context& ui, const settings::CandidateText& text,
-                         app::core::AreaOutcome& outcome);
+                         app::layout::AreaOutcome& outcome);
 
 }  // namespace tavro::ui::panels::kit

@@ -11,9 +11,9 @@
 // areas.
 //
 //   void moves_body(BodyContext& body, moves_panel::MovesRowsState& rows);
-#include "app/core/area_outcome.h"
 #include "app/core/command.h"
 #include "app/core/view.h"
+#include "app/layout/area_outcome.h"
 #include "docking/popout.h"
 #include "ui/panels/kit/board_hints.h"
 #include "ui/toolkit/context.h"
@@ -33,7 +33,7 @@ struct BodyContext {
   toolkit::Rect rect;  // the body's rectangle in screen coordinates
   bool first_of_kind;  // the first area of its kind drawn this frame
   bool preview;        // drawn as an editor preview (its outcome is dropped)
-  app::core::AreaOutcome& outcome;
+  app::layout::AreaOutcome& outcome;
 };
 
 // A panel's own rows at the top of its area's right-click menu.
@@ -44,7 +44,7 @@ struct MenuCall {
   app::core::CommandSink& after_menu;  // carried out once the whole menu is drawn (a chosen row)
   const docking::AreaView& view;
   toolkit::Id area;  // the area's id
-  app::core::AreaOutcome& outcome;
+  app::layout::AreaOutcome& outcome;
 };
 
 }  // namespace tavro::ui::panels::kit

@@ -51,7 +51,7 @@ std::string option_label(std::string_view prefix, std::string_view value) {
 }
 
 void board_look_submenu(toolkit::Context& ui, const settings::DisplaySection& d,
-                        app::core::AreaOutcome& outcome, bool& close) {
+                        app::layout::AreaOutcome& outcome, bool& close) {
   menus::push_body(ui, 200);
   const std::uint8_t current = tp::index_of(tp::Kind::Board, d.board_theme).value_or(0);
   settings::Background working = d.board_background;
@@ -70,7 +70,7 @@ void board_look_submenu(toolkit::Context& ui, const settings::DisplaySection& d,
     }
     if (r.clicked) {
       outcome.board_theme = index;
-      outcome.board_background = app::core::to_docking_background(plain);
+      outcome.board_background = app::layout::to_docking_background(plain);
       close = true;
     }
   }
@@ -82,12 +82,12 @@ void board_look_submenu(toolkit::Context& ui, const settings::DisplaySection& d,
   toolkit::separator();
   bool changed = toolkit::plain_checkbox(i18n::tr("board-menu-tile").c_str(), &working.tile);
   changed = opacity_row(ui, "##board_opacity", "board-menu-opacity", working.opacity) || changed;
-  if (changed) outcome.board_background = app::core::to_docking_background(working);
+  if (changed) outcome.board_background = app::layout::to_docking_background(working);
   menus::pop_body();
 }
 
 void stones_submenu(toolkit::Context& ui, const settings::DisplaySection& d,
-                    app::core::AreaOutcome& outcome, bool& close) {
+                    app::layout::AreaOutcome& outcome, bool& close) {
   menus::push_body(ui, 200);
   const std::uint8_t stones = tp::index_of(tp::Kind::Stones, d.stone_theme).value_or(1);
   for (std::size_t i = 0; i < tp::STONE_THEMES.size(); ++i) {
@@ -129,7 +129,7 @@ void stones_submenu(toolkit::Context& ui, const settings::DisplaySection& d,
 // Custom…: the colour picker over the list's colour (the panel's fill while the list holds none
 // it can read). A change stores "#rrggbb" and drops the list's picture.
 void custom_colour(toolkit::Context& ui, const docking::Background& working,
-                   app::core::AreaOutcome& outcome) {
+                   app::layout::AreaOutcome& outcome) {
   if (!toolkit::begin_menu(i18n::tr("board-menu-custom-color").c_str())) return;
   const toolkit::Color fill = toolkit::theme_colors(ui).panel_fill;
   widgets::color::Rgb rgb{fill.r, fill.g, fill.b};
@@ -150,10 +150,10 @@ void custom_colour(toolkit::Context& ui, const docking::Background& working,
 // The area's own background: Panel Default, the presets, then Tile and Opacity on the working
 // copy (the area's background, else the panel default). A resting pointer previews a row.
 void background_submenu(toolkit::Context& ui, const settings::DisplaySection& d,
-                        const docking::AreaView& view, app::core::AreaOutcome& outcome,
+                        const docking::AreaView& view, app::layout::AreaOutcome& outcome,
                         bool& close) {
   menus::push_body(ui, 200);
-  const docking::Background panel_default = app::core::to_docking_background(d.panel_background);
+  const docking::Background panel_default = app::layout::to_docking_background(d.panel_background);
   docking::Background working = view.background ? *view.background : panel_default;
   const auto r = widgets::widgets::menu_radio(ui, i18n::tr("board-menu-panel-default"),
                                               !view.background.has_value());
@@ -162,7 +162,7 @@ void background_submenu(toolkit::Context& ui, const settings::DisplaySection& d,
     ui.request_repaint();
   }
   if (r.clicked) {
-    outcome.area_background = app::core::BackgroundCleared{};
+    outcome.area_background = app::layout::BackgroundCleared{};
     close = true;
   }
   toolkit::separator();
@@ -190,7 +190,7 @@ void background_submenu(toolkit::Context& ui, const settings::DisplaySection& d,
   bool changed = toolkit::plain_checkbox(i18n::tr("board-menu-tile").c_str(), &working.tile);
   changed = opacity_row(ui, "##area_opacity", "board-menu-background-opacity", working.opacity) ||
             changed;
-  if (changed && !std::holds_alternative<app::core::BackgroundCleared>(outcome.area_background) &&
+  if (changed && !std::holds_alternative<app::layout::BackgroundCleared>(outcome.area_background) &&
       !std::holds_alternative<docking::Background>(outcome.area_background))
     outcome.area_background = working;
   menus::pop_body();
@@ -198,7 +198,7 @@ void background_submenu(toolkit::Context& ui, const settings::DisplaySection& d,
 
 // The board's margin, 0 to 25 % of the panel, on the area's view options.
 void margin_slider(toolkit::Context& ui, const docking::AreaView& view,
-                   app::core::AreaOutcome& outcome) {
+                   app::layout::AreaOutcome& outcome) {
   const docking::BoardView& working = outcome.board_view ? *outcome.board_view : view.view;
   int margin = std::min<int>(working.margin, 25);
   const std::string format = "%d" + toolkit::format_literal(i18n::tr("settings-unit-percent"));
@@ -221,7 +221,7 @@ void margin_slider(toolkit::Context& ui, const docking::AreaView& view,
 }  // namespace
 
 void theme_rows(toolkit::Context& ui, const settings::DisplaySection& display,
-                const docking::AreaView& view, app::core::AreaOutcome& outcome) {
+                const docking::AreaView& view, app::layout::AreaOutcome& outcome) {
   const bool board = view.editor.kind == docking::EditorKind::board;
   bool close = false;
   if (toolkit::begin_menu(i18n::tr("board-menu-theme").c_str())) {
@@ -249,7 +249,7 @@ void theme_rows(toolkit::Context& ui, const settings::DisplaySection& display,
 }
 
 void candidate_text_rows(toolkit::Context& ui, const settings::CandidateText& text,
-                         app::core::AreaOutcome& outcome) {
+                         app::layout::AreaOutcome& outcome) {
   bool close = false;
   if (toolkit::begin_menu(i18n::tr("board-menu-candidate-text").c_str())) {
     menus::push_body(ui, 150);

@@ -25,7 +25,7 @@ game::NodeKey main_line_move(const game::Game& g, std::uint32_t n) {
 void move_controls_body(kit::BodyContext& body, move_controls::MainLineEndState& end) {
   const app::core::View& app = body.app;
   const auto& g = app.game();
-  body.commands.push(app::core::command::RefreshLineFindings{});
+  body.commands.push(app::findings::RefreshLineFindings{});
   const auto& found = app.modes().findings.line();
   const auto status = review::findings_status(found.line, found.current, found.nodes);
 

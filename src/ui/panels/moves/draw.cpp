@@ -627,7 +627,7 @@ void moves_body(kit::BodyContext& body, moves::MovesRowsState& rows) {
   if (rows.built.size() > 4096) rows.built.clear();
   keep_board_row(rows, line, g, app.current_node());
   auto& state = rows;
-  body.commands.push(app::core::command::RefreshLineFindings{});
+  body.commands.push(app::findings::RefreshLineFindings{});
   const auto& found = app.modes().findings.line();
   const std::unordered_set<game::NodeKey> matches(found.nodes.begin(), found.nodes.end());
   const auto palette = ui::board::class_colours(app.settings().analysis.class_colors);

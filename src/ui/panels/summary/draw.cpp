@@ -34,7 +34,7 @@ void summary_body(kit::BodyContext& body, summary::ReportCacheState& report) {
   }
   const auto& cache = report.cache;
 
-  body.commands.push(app::core::command::RefreshLineFindings{});
+  body.commands.push(app::findings::RefreshLineFindings{});
   const auto& found = app.modes().findings.line();
   const auto status = review::findings_status(found.line, found.current, found.nodes);
   auto filter = app.modes().findings.filter();

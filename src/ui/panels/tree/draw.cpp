@@ -158,7 +158,7 @@ void option_rows(toolkit::Context& ui, const TreeInput& in, TreeAnswer& answer) 
 }
 
 void apply(const app::core::View& app, app::core::CommandSink& commands, const TreeAction& a,
-           app::core::AreaOutcome& outcome) {
+           app::layout::AreaOutcome& outcome) {
   const auto& g = app.game();
   if (!g.is_attached(a.node)) return;
   switch (a.tag) {

@@ -68,7 +68,7 @@ void draw(toolkit::Context& ui, const app::core::View& app, app::core::CommandSi
     commands.push(app::board::SelectTool{app::board::Tool::Score});
     return;
   }
-  if (actions && !actions->empty()) commands.push(app::core::command::ApplyAreaActions{*actions});
+  if (actions && !actions->empty()) commands.push(app::layout::ApplyAreaActions{*actions});
 }
 
 }  // namespace tavro::ui::windows::count

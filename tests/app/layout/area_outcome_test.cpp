@@ -1,17 +1,17 @@
-#include "app/core/area_outcome.h"
+// An area's outcome: the record's merge, and what the layout room does with one in the App (the
+// chosen editor, the leaf's options, the board look, the candidate text, the queued commands, a
+// pop-out closed, the help page) and with the Count window's commands. The dock's own part (the
+// previews, the flash) is tests/ui/dock/area_apply_test.cpp's.
+#include "app/layout/area_outcome.h"
 
 #include <gtest/gtest.h>
 
 #include "app/harness/harness.h"
 #include "app/layout/area_state.h"
-#include "ui/dock/area_apply.h"
-#include "ui/shell/app_sink.h"
+#include "app/layout/layout.h"
 
-namespace tavro::ui::dock {
+namespace tavro::app::layout {
 namespace {
-using app::core::AreaOutcome;
-using app::core::BackgroundCleared;
-using app::core::help_page;
 using docking::AreaRef;
 using docking::Editor;
 using docking::EditorKind;
@@ -49,24 +49,9 @@ class ApplyOutcome : public ::testing::Test {
   app::harness::Harness h;
   void SetUp() override { h.start(); }
   app::core::Inside& app() { return h.app(); }
-  ImageDialogState images;
-  // The dock's own memories of the areas (the previews).
-  AreasFrameState frame;
-  // The dock's calls, with every command carried out on the App at once.
-  void apply_area_outcome(app::core::Inside& a, ImageDialogState& dialog, const AreaRef& area,
-                          AreaOutcome outcome) {
-    app::harness::CoreSink commands(a);
-    dock::apply_area_outcome(a.view(), commands, frame, dialog, area, std::move(outcome));
-  }
-  void begin_areas_frame(app::core::Inside& /*a*/) { dock::begin_areas_frame(frame); }
-  bool first_of_kind(app::core::Inside& /*a*/, EditorKind kind) {
-    return dock::first_of_kind(frame, kind);
-  }
-  void end_areas_frame(app::core::Inside& /*a*/) { dock::end_areas_frame(frame); }
-  std::optional<float> flash_strength(app::core::Inside& a,
-                                      std::chrono::steady_clock::time_point now) {
-    app::harness::CoreSink commands(a);
-    return dock::flash_strength(a.view(), commands, now);
+  // The dock's command for the area's outcome, carried out on the App at once.
+  void apply_area_outcome(const AreaRef& area, AreaOutcome outcome) {
+    app().apply(ApplyAreaOutcome{area, std::move(outcome)});
   }
   docking::DockTree& main_tree() { return app().windows().main_tree(); }
   AreaRef area_of(EditorKind kind) {
@@ -82,7 +67,7 @@ TEST_F(ApplyOutcome, ChosenEditorComesBeforeOptionsAsOneUndoStep) {
   docking::BoardView view;
   view.ownership = !view.ownership;
   out.board_view = view;
-  apply_area_outcome(app(), images, chart, out);
+  apply_area_outcome(chart, out);
   EXPECT_EQ(main_tree().leaf(chart.key)->editor, Editor::of(EditorKind::board));
   EXPECT_EQ(main_tree().leaf(chart.key)->view, view);
   EXPECT_EQ(app().view().layout_history().undo_size(), steps + 1);
@@ -93,7 +78,7 @@ TEST_F(ApplyOutcome, ChosenEditorComesBeforeOptionsAsOneUndoStep) {
   AreaOutcome same;
   same.chosen_editor = Editor::of(EditorKind::chart);
   const auto now = app().view().layout_history().undo_size();
-  apply_area_outcome(app(), images, chart, same);
+  apply_area_outcome(chart, same);
   EXPECT_EQ(app().view().layout_history().undo_size(), now);
 }
 
@@ -105,7 +90,7 @@ TEST_F(ApplyOutcome, AStaleKeySkipsTheLeafButNotTheSettings) {
   out.moves_options = docking::MovesOptions{false, false, true};
   out.board_theme = 3;
   const auto before = docking::snapshot(app().windows());
-  apply_area_outcome(app(), images, stale, out);
+  apply_area_outcome(stale, out);
   EXPECT_TRUE(docking::same_snapshot_layout(before, docking::snapshot(app().windows())));
   EXPECT_EQ(app().view().settings().display.board_theme, "slate");
 }
@@ -120,7 +105,7 @@ TEST_F(ApplyOutcome, APopoutClosedThisFrameDropsTheWholeOutcome) {
   out.chosen_editor = Editor::of(EditorKind::board);
   out.stone_theme = 0;
   out.actions = {Action::MaximizeArea};
-  apply_area_outcome(app(), images, in_popout, out);
+  apply_area_outcome(in_popout, out);
   EXPECT_EQ(app().view().settings().display.stone_theme, "worn");
   EXPECT_FALSE(main_tree().zoomed());
 }
@@ -139,7 +124,7 @@ TEST_F(ApplyOutcome, ACandidateTextChoiceSetsOnlyItsSlot) {
     AreaOutcome merged;
     merged.merge(out);
     EXPECT_EQ(merged.candidate_slot, out.candidate_slot);
-    apply_area_outcome(app(), images, board, out);
+    apply_area_outcome(board, out);
     auto expected = before;
     if (c.stored) {
       switch (c.slot) {
@@ -159,33 +144,9 @@ TEST_F(ApplyOutcome, QueuedCommandsRunOnTheAreaTargeted) {
   app().windows().targeted = area_of(EditorKind::board);
   AreaOutcome out;
   out.actions = {Action::MaximizeArea};
-  apply_area_outcome(app(), images, tree_area, out);
+  apply_area_outcome(tree_area, out);
   EXPECT_EQ(app().windows().targeted, tree_area);
   EXPECT_EQ(main_tree().zoomed(), tree_area.key);
-}
-
-TEST_F(ApplyOutcome, PreviewsLastWhileTheyAreRenewed) {
-  const AreaRef chart = area_of(EditorKind::chart);
-  AreaOutcome hover;
-  hover.hovered_editor = Editor::graph_of(docking::GraphKind::layered);
-  hover.background_preview = docking::Background{std::string("#102030"), std::nullopt, false, 1};
-  begin_areas_frame(app());
-  EXPECT_TRUE(first_of_kind(app(), EditorKind::chart));
-  EXPECT_FALSE(first_of_kind(app(), EditorKind::chart));
-  EXPECT_TRUE(first_of_kind(app(), EditorKind::moves));
-  apply_area_outcome(app(), images, chart, hover);
-  end_areas_frame(app());
-  const auto& s = frame;
-  ASSERT_TRUE(s.editor_preview);
-  EXPECT_EQ(s.editor_preview->first, chart);
-  EXPECT_TRUE(s.background_preview);
-  begin_areas_frame(app());
-  EXPECT_TRUE(first_of_kind(app(), EditorKind::chart));
-  end_areas_frame(app());  // nobody asked again
-  EXPECT_FALSE(frame.editor_preview);
-  EXPECT_FALSE(frame.background_preview);
-  // A preview never touched the layout.
-  EXPECT_EQ(main_tree().leaf(chart.key)->editor, Editor::of(EditorKind::chart));
 }
 
 TEST_F(ApplyOutcome, PickedImageGivesTheAreaItsOwnCopyOfThePanelBackground) {
@@ -196,7 +157,7 @@ TEST_F(ApplyOutcome, PickedImageGivesTheAreaItsOwnCopyOfThePanelBackground) {
   });
   AreaOutcome out;
   out.picked_area_image = "/pictures/wood.png";
-  apply_area_outcome(app(), images, chart, out);
+  apply_area_outcome(chart, out);
   const auto& bg = main_tree().leaf(chart.key)->background;
   ASSERT_TRUE(bg);
   EXPECT_EQ(bg->color, "#445566");
@@ -208,7 +169,7 @@ TEST_F(ApplyOutcome, PickedImageGivesTheAreaItsOwnCopyOfThePanelBackground) {
 TEST_F(ApplyOutcome, HelpOpensOnThePanelsPage) {
   AreaOutcome out;
   out.open_help = true;
-  apply_area_outcome(app(), images, area_of(EditorKind::chart), out);
+  apply_area_outcome(area_of(EditorKind::chart), out);
   // The page's message and the frame of the request, so that a second request is a new one.
   const auto& asked = app().view().layout().states().area_frame.help_page;
   ASSERT_TRUE(asked);
@@ -220,35 +181,10 @@ TEST_F(ApplyOutcome, HelpOpensOnThePanelsPage) {
 
 TEST_F(ApplyOutcome, AreaCommandsKeepTheEngineGate) {
   // Without an engine, a mode is not started from a menu.
-  app().apply_area_actions({Action::Deeper});
+  app().apply(ApplyAreaActions{{Action::Deeper}});
   EXPECT_EQ(app().view().modes().mode, app::core::AnalysisMode::None);
-  app().apply_area_actions({});
-}
-
-TEST_F(ApplyOutcome, ShowPanelAddsAQuarterColumnOrFocusesTheOneShown) {
-  const auto steps = app().view().layout_history().undo_size();
-  app().apply(app::layout::ShowPanel{Editor::of(EditorKind::game_info)});
-  const auto players = main_tree().find_editor(Editor::of(EditorKind::game_info));
-  ASSERT_TRUE(players);
-  EXPECT_EQ(app().view().layout_history().undo_size(), steps + 1);
-  const auto rects = main_tree().leaf_rects({{0, 0}, {1000, 600}});
-  for (const auto& l : rects.leaves)
-    if (l.key == *players) {
-      EXPECT_NEAR(l.rect.width(), 1000 * 0.25F - 1.4F, 0.01);
-    }
-  EXPECT_EQ(app().windows().targeted, (AreaRef{WindowRef::main(), *players}));
-
-  // A second choice adds nothing: the area is targeted and flashes, gone 0.8 s later.
-  app().windows().targeted.reset();
-  app().apply(app::layout::ShowPanel{Editor::of(EditorKind::game_info)});
-  EXPECT_EQ(main_tree().leaf_count(), rects.leaves.size());
-  EXPECT_EQ(app().windows().targeted, (AreaRef{WindowRef::main(), *players}));
-  const auto start = app().view().clock().now;
-  EXPECT_FLOAT_EQ(*flash_strength(app(), start), 1.0F);
-  EXPECT_TRUE(flash_strength(app(), start + std::chrono::milliseconds(790)));
-  EXPECT_FALSE(flash_strength(app(), start + std::chrono::milliseconds(800)));
-  EXPECT_FALSE(app().view().layout().states().area_frame.flash);
+  app().apply(ApplyAreaActions{});
 }
 
 }  // namespace
-}  // namespace tavro::ui::dock
+}  // namespace tavro::app::layout

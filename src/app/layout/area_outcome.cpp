@@ -1,14 +1,19 @@
-#include "app/core/area_outcome.h"
+// An area's outcome as the layout room carries it out (the leaf's options, the board look, the
+// candidate text, the help page and the queued commands), the Count window's commands on the
+// targeted area, and a picture the image dialog answered with.
+#include "app/layout/area_outcome.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
-#include "app/core/core.h"
-#include "app/core/core_access.h"
+#include "app/layout/image_surface.h"
+#include "app/layout/layout.h"
+#include "app/settings_form/backgrounds.h"
 #include "app/settings_form/candidate_text.h"
 #include "docking/panel_kinds.h"
 
-namespace tavro::app::core {
+namespace tavro::app::layout {
 namespace {
 template <class T>
 void take(std::optional<T>& mine, std::optional<T>& theirs) {
@@ -87,8 +92,10 @@ settings::Background to_settings(const docking::Background& b) {
   return out;
 }
 
-// The leaf's own options, each only while the key still names a leaf.
-void apply_leaf_options(const Inside app, docking::AreaView& leaf, const AreaOutcome& outcome) {
+// The leaf's own options, each only while the key still names a leaf; a picked image starts from
+// the panels' background when the area has none of its own.
+void apply_leaf_options(const settings::Background& panel_background, docking::AreaView& leaf,
+                        const AreaOutcome& outcome) {
   if (outcome.board_view) leaf.view = *outcome.board_view;
   if (outcome.chart_view) leaf.chart = *outcome.chart_view;
   if (outcome.force_view) leaf.force = *outcome.force_view;
@@ -105,19 +112,18 @@ void apply_leaf_options(const Inside app, docking::AreaView& leaf, const AreaOut
   }
   if (outcome.picked_area_image) {
     docking::Background b =
-        leaf.background ? *leaf.background
-                        : to_docking_background(app.view().settings().display.panel_background);
+        leaf.background ? *leaf.background : to_docking_background(panel_background);
     b.image = *outcome.picked_area_image;
     leaf.background = std::move(b);
   }
 }
 
 // The board look and the board's background in the settings.
-void apply_board_look(Inside app, const AreaOutcome& outcome) {
+void apply_board_look(const Needs& needs, const AreaOutcome& outcome) {
   if (!(outcome.board_theme || outcome.stone_theme || outcome.last_move_mark ||
         outcome.board_background || outcome.picked_board_image))
     return;
-  app.change_settings([&](settings::Settings& s) {
+  needs.change_settings([&](settings::Settings& s) {
     auto& d = s.display;
     if (outcome.board_theme && !board_theme_name(*outcome.board_theme).empty())
       d.board_theme = std::string(board_theme_name(*outcome.board_theme));
@@ -133,8 +139,9 @@ void apply_board_look(Inside app, const AreaOutcome& outcome) {
 
 }  // namespace
 
-void apply_area_outcome(Inside app, const docking::AreaRef& area, AreaOutcome outcome) {
-  docking::Windows& windows = app.windows();
+void Layout::apply_area_outcome(const docking::AreaRef& area, AreaOutcome outcome,
+                                const Needs& needs) {
+  docking::Windows& windows = *windows_;
   // The window first: a pop-out that closed this frame drops the outcome before any tree is
   // touched.
   docking::DockTree* tree = windows.tree_of(area.window);
@@ -144,29 +151,56 @@ void apply_area_outcome(Inside app, const docking::AreaRef& area, AreaOutcome ou
   if (outcome.open_help) {
     const docking::Editor editor = shown != nullptr ? shown->editor : docking::Editor{};
     // The frame number after the page's message tells a new request from the one already shown.
-    app.layout().states_mut().area_frame.help_page =
-        std::string(help_page(editor)) + "#" + std::to_string(app.view().clock().frame);
-    if (!app.view().window_open(WindowId::Help)) app.perform(keymap::Action::ShowHelp);
+    states_.area_frame.help_page =
+        std::string(help_page(editor)) + "#" + std::to_string(needs.frame);
+    needs.show_help();
   }
   if (outcome.chosen_editor && shown != nullptr) {
     auto before = docking::snapshot(windows);
     tree->leaf(area.key)->editor = *outcome.chosen_editor;
     // Choosing the kind already shown leaves the two snapshots equal: no step is recorded.
-    app.layout().record_change(std::move(before));
+    record_change(std::move(before));
   }
-  if (docking::AreaView* leaf = tree->leaf(area.key)) apply_leaf_options(app, *leaf, outcome);
-  apply_board_look(app, outcome);
+  if (docking::AreaView* leaf = tree->leaf(area.key))
+    apply_leaf_options(needs.settings.display.panel_background, *leaf, outcome);
+  apply_board_look(needs, outcome);
   if (outcome.candidate_slot && outcome.candidate_slot->first < settings_form::SLOT_COUNT &&
       outcome.candidate_slot->second < settings_form::FIELD_ORDER.size()) {
-    app.change_settings([&](settings::Settings& s) {
+    needs.change_settings([&](settings::Settings& s) {
       settings_form::slot(s.analysis.candidate_text, outcome.candidate_slot->first) =
           static_cast<settings::TextField>(outcome.candidate_slot->second);
     });
   }
   if (!outcome.actions.empty()) {
     windows.targeted = area;
-    app.apply_area_actions(std::move(outcome.actions));
+    apply_area_actions(std::move(outcome.actions), needs);
   }
 }
 
-}  // namespace tavro::app::core
+void Layout::apply_area_actions(std::vector<keymap::Action> actions, const Needs& needs) {
+  if (actions.empty()) return;
+  const bool undoing = std::ranges::any_of(actions, [](keymap::Action a) {
+    return a == keymap::Action::Undo || a == keymap::Action::Redo;
+  });
+  // Undo acts on a settled document: what is being typed is committed first.
+  if (undoing) needs.commit_pending_edits();
+  needs.keep_undo_linear();
+  for (keymap::Action action : actions) {
+    // A mode can be switched off while the engine is not ready, but none switched on.
+    if (!needs.engine_allows(action)) continue;
+    needs.perform(action);
+  }
+}
+
+void Layout::store_image(const StoreImage& image, const Needs& needs) {
+  if (!settings_form::storable_image(image.chosen)) {
+    needs.notices.post(notices::NoticeKind::Warning, notices::message("settings-image-not-utf8"));
+    return;
+  }
+  needs.change_settings([&](settings::Settings& s) {
+    image_surface::background(s.display, image.surface).image = settings::ImageSource{image.chosen};
+    if (image.chosen.has_parent_path()) s.ui.last_directory = image.chosen.parent_path();
+  });
+}
+
+}  // namespace tavro::app::layout

@@ -1,15 +1,15 @@
 #pragma once
-// app/core/image_surface.h: which background of the display settings a picture from the image
+// app/layout/image_surface.h: which background of the display settings a picture from the image
 // dialog is for (the window's, the panels' or the board's), read by the dialog for its start
-// folder and written when its answer is stored (command::StoreImage).
+// folder and written when its answer is stored (layout::StoreImage).
 //
 // Not here: the dialog itself and its answer box (ui/dock/image_dialog.h).
 //
-//   auto& bg = app::image_surface::background(settings.display, Surface::Board);
+//   auto& bg = app::layout::image_surface::background(settings.display, Surface::Board);
 #include "app/settings_form/theme_preview.h"
 #include "settings/settings.h"
 
-namespace tavro::app::core::image_surface {
+namespace tavro::app::layout::image_surface {
 
 using Surface = settings_form::theme_preview::Surface;
 
@@ -30,4 +30,4 @@ inline settings::Background& background(settings::DisplaySection& d, Surface sur
       background(static_cast<const settings::DisplaySection&>(d), surface));
 }
 
-}  // namespace tavro::app::core::image_surface
+}  // namespace tavro::app::layout::image_surface

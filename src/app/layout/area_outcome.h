@@ -1,10 +1,10 @@
 #pragma once
-// app/core/area_outcome.h: what one frame of one area asks of the layout, the settings and the
-// commands, and how the App carries it out.
+// app/layout/area_outcome.h: what one frame of one area asks of the layout, the settings and the
+// commands, which the layout room carries out (Layout::apply_area_outcome, layout.h).
 //
 // An area's body and its menus never change the layout, the settings or the document while they
 // draw: they fill an AreaOutcome, which the dock hands the App right after the area is drawn
-// (`command::ApplyAreaOutcome`). Every field starts unset; an unset field changes nothing.
+// (`layout::ApplyAreaOutcome`). Every field starts unset; an unset field changes nothing.
 // Several writers fill one record through `merge`: the earlier writer wins, the flags are
 // combined, the queued commands appended.
 //
@@ -27,10 +27,7 @@
 #include "keymap/action.h"
 #include "settings/settings.h"
 
-namespace tavro::app::core {
-
-class Core;
-class Inside;  // app/core/core_access.h
+namespace tavro::app::layout {
 
 // The area's own background: left as it is, cleared (back to the panel background), or a new one.
 struct BackgroundCleared {
@@ -93,11 +90,4 @@ bool kinds_differ(const docking::Editor& a, const docking::Editor& b);
 // The help page of an editor kind ("help-title-panel-board"; coach and blank: "help-title-areas").
 std::string_view help_page(const docking::Editor& editor);
 
-// Carries out the App's part of one area's outcome, in this order: help, the chosen editor (one
-// layout step), then, only while the area's window is open, the leaf's options (each skipped for
-// a stale key), the settings' board look and backgrounds, the candidate text and the queued
-// commands (with the area targeted). A pop-out that closed this frame drops the outcome whole.
-// The previews and the picture dialog are the dock's (the App leaves them alone).
-void apply_area_outcome(Inside app, const docking::AreaRef& area, AreaOutcome outcome);
-
-}  // namespace tavro::app::core
+}  // namespace tavro::app::layout
