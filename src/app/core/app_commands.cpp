@@ -211,7 +211,7 @@ void Core::guess_dead_stones() {
   session_room_.apply_edit(game::SetTerritory{cur, dead}, session_needs());
 }
 
-std::optional<AppCommand> Core::apply_board_action(Action action) {
+std::optional<actions::AppCommand> Core::apply_board_action(Action action) {
   auto& g = session().game();
   auto cur = current_node();
   if (!g.is_attached(cur)) {
@@ -254,14 +254,14 @@ std::optional<AppCommand> Core::apply_board_action(Action action) {
     case Action::Undo: {
       auto layout = layout_.history_mut().newest_undo_stamp();
       auto doc = newest_stamp(history().undo_steps());
-      if (layout && (!doc || *doc < *layout)) return command::Plain{PlainCommand::Undo};
+      if (layout && (!doc || *doc < *layout)) return actions::Plain{actions::PlainCommand::Undo};
       session_room_.undo(session_needs());
       return std::nullopt;
     }
     case Action::Redo: {
       auto layout = layout_.history_mut().newest_redo_stamp();
       auto doc = newest_stamp(history().redo_steps());
-      if (layout && (!doc || *layout < *doc)) return command::Plain{PlainCommand::Redo};
+      if (layout && (!doc || *layout < *doc)) return actions::Plain{actions::PlainCommand::Redo};
       session_room_.redo(session_needs());
       return std::nullopt;
     }
@@ -306,7 +306,7 @@ std::optional<AppCommand> Core::apply_board_action(Action action) {
       request_clipboard_text(services_.clipboard, sender_, documents::ClipboardText::Use::Record);
       return std::nullopt;
     default:
-      return app_command_for(action);
+      return actions::app_command_for(action);
   }
 }
 
@@ -316,15 +316,15 @@ void Core::set_guess_mode(bool on) {
   if (on) board_.take_play_tool();
 }
 
-void Core::run_command(const AppCommand& c) {
-  base::log::debug(TARGET, "command", {{"command", describe(c)}});
+void Core::run_command(const actions::AppCommand& c) {
+  base::log::debug(TARGET, "command", {{"command", actions::describe(c)}});
   std::visit(base::overloaded{
-                 [&](const command::Plain& p) { run_plain(p.kind); },
-                 [&](const command::Zoom& z) {
+                 [&](const actions::Plain& p) { run_plain(p.kind); },
+                 [&](const actions::Zoom& z) {
                    settings_.display.interface_scale =
-                       zoom_scale(settings_.display.interface_scale, z.step);
+                       actions::zoom_scale(settings_.display.interface_scale, z.step);
                  },
-                 [&](const command::PlayAs& p) {
+                 [&](const actions::PlayAs& p) {
                    set_guess_mode(false);
                    if (modes_.vs_engine().color == p.color) {
                      modes_.set_vs_engine(modes::VsEngine{});
@@ -343,11 +343,11 @@ void Core::run_command(const AppCommand& c) {
                    modes_.reset_mode(modes_needs());
                    repaint();
                  },
-                 [&](const command::StandardLayout& s) {
+                 [&](const actions::StandardLayout& s) {
                    layout_.standard_layout(s.experience, layout_needs());
                  },
                  [&](const board::SelectTool& t) { board_.apply(t, board_needs()); },
-                 [&](const command::Area& a) {
+                 [&](const actions::Area& a) {
                    // The gesture a command arms (or a Close or Reset disarms) is the dock's: it
                    // follows the pointer from the next frame on.
                    layout::AreaGestureState& gesture = layout_.states_mut().area_gesture;
@@ -364,7 +364,7 @@ void Core::run_command(const AppCommand& c) {
                    };
                    const auto before = ctx.armed;
                    docking::run_layout_command(windows(), layout_.history_mut(),
-                                               to_layout_command(a.command), ctx);
+                                               actions::to_layout_command(a.command), ctx);
                    const auto same = [](const std::optional<docking::AreaGesture>& x,
                                         const std::optional<docking::AreaGesture>& y) {
                      if (!x || !y) return x.has_value() == y.has_value();
@@ -378,7 +378,7 @@ void Core::run_command(const AppCommand& c) {
                      repaint();
                    }
                  },
-                 [&](const command::EngineSetup& e) {
+                 [&](const actions::EngineSetup& e) {
                    if (questions_.open_engine_setup(e.tab)) engine_setup_opened();
                  },
              },
@@ -386,8 +386,8 @@ void Core::run_command(const AppCommand& c) {
 }
 
 // The File menu's commands; false for a command of another group.
-bool Core::run_file_command(PlainCommand c) {
-  using P = PlainCommand;
+bool Core::run_file_command(actions::PlainCommand c) {
+  using P = actions::PlainCommand;
   switch (c) {
     case P::NewGame:
       questions_.set_window_open(WindowId::NewGame, true);
@@ -419,8 +419,8 @@ bool Core::run_file_command(PlainCommand c) {
 }
 
 // The analysis modes, findings, autoplay and the guessing game; false for another group's.
-bool Core::run_analysis_command(PlainCommand c) {
-  using P = PlainCommand;
+bool Core::run_analysis_command(actions::PlainCommand c) {
+  using P = actions::PlainCommand;
   switch (c) {
     case P::Deeper:
       apply_modes(modes::ToggleMode{AnalysisMode::Deeper});
@@ -480,44 +480,13 @@ bool Core::run_analysis_command(PlainCommand c) {
   }
 }
 
-// The windows, the layout, feedback and leaving (the questions room carries them out); false for
-// another group's.
-bool Core::run_window_command(PlainCommand c) {
-  using P = PlainCommand;
-  using W = questions::WindowCommand;
-  static constexpr std::pair<P, W> WINDOW_COMMANDS[] = {
-      {P::ToggleSettings, W::ToggleSettings},
-      {P::ToggleEngineSetup, W::ToggleEngineSetup},
-      {P::ToggleGameInfo, W::ToggleGameInfo},
-      {P::ToggleReanalyze, W::ToggleReanalyze},
-      {P::ShowHelp, W::ShowHelp},
-      {P::ToggleShortcuts, W::ToggleShortcuts},
-      {P::ShowTranslate, W::ShowTranslate},
-      {P::ToggleLogs, W::ToggleLogs},
-      {P::ToggleCredits, W::ToggleCredits},
-      {P::CheckForUpdates, W::CheckForUpdates},
-      {P::ShowAbout, W::ShowAbout},
-      {P::ToggleReportBug, W::ToggleReportBug},
-      {P::ToggleSuggestion, W::ToggleSuggestion},
-      {P::SaveLayout, W::SaveLayout},
-      {P::ImportLayout, W::ImportLayout},
-      {P::ExportLayout, W::ExportLayout},
-      {P::Quit, W::Quit},
-      {P::CloseWindow, W::CloseWindow},
-      {P::ToggleFullscreen, W::ToggleFullscreen},
-  };
-  for (const auto& [plain, window] : WINDOW_COMMANDS) {
-    if (plain != c) continue;
-    questions_.run_window_command(window, questions_needs());
-    return true;
-  }
-  return false;
-}
-
-void Core::run_plain(PlainCommand c) {
-  if (run_file_command(c) || run_analysis_command(c) || run_window_command(c)) return;
+void Core::run_plain(actions::PlainCommand c) {
+  // The windows, the layout's files, feedback and leaving are the questions room's rows.
+  if (run_file_command(c) || run_analysis_command(c) ||
+      questions_.run_window_command(c, questions_needs()))
+    return;
   // The search, moves between branches, branch copies and the layout's undo and redo.
-  using P = PlainCommand;
+  using P = actions::PlainCommand;
   switch (c) {
     case P::Search:
       panels::open_find(panels_.find, panels_needs());

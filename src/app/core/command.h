@@ -10,8 +10,8 @@
 // `RecordedCommands`.
 //
 // Not here: the command table of the keys and menus (keymap/action.h) and what each row becomes
-// (`AppCommand`, commands.h): a row reaches the App as `Perform` or as one of the AppCommand
-// alternatives, which are alternatives of this variant too.
+// (`actions::AppCommand`, app/actions/commands.h): a row reaches the App as `Perform` or as one of
+// the AppCommand alternatives, which are alternatives of this variant too.
 //
 //   sink.push(app::session::SelectNode{node});
 //   sink.push(app::command::Perform{keymap::Action::Save});
@@ -23,9 +23,9 @@
 #include <variant>
 #include <vector>
 
+#include "app/actions/commands.h"
 #include "app/board/board.h"
 #include "app/core/area_outcome.h"
-#include "app/core/commands.h"
 #include "app/core/scenes.h"
 #include "app/core/status_action.h"
 #include "app/documents/documents.h"
@@ -147,11 +147,12 @@ struct ApplyAreaActions {
 
 }  // namespace command
 
-// One alternative a line, grouped as above; the AppCommand alternatives (commands.h) first.
+// One alternative a line, grouped as above; the AppCommand alternatives (app/actions/commands.h)
+// first.
 using Command = std::variant<
     // the command table
-    command::Plain, command::Zoom, command::PlayAs, command::StandardLayout, board::SelectTool,
-    command::Area, command::EngineSetup, command::Perform,
+    actions::Plain, actions::Zoom, actions::PlayAs, actions::StandardLayout, board::SelectTool,
+    actions::Area, actions::EngineSetup, command::Perform,
     // the settings and the notices
     command::ReplaceSettings, command::PostNotice,
     // the open game's room (app/session/room.h): a node selected, a move, an edit of the tree's
@@ -235,7 +236,7 @@ using Command = std::variant<
     command::PrepareScenes, command::StageScene>;
 
 // The command an AppCommand is (the same alternative).
-Command to_command(const AppCommand& command);
+Command to_command(const actions::AppCommand& command);
 
 // Where the interface hands its commands.
 class CommandSink {

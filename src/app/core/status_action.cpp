@@ -18,7 +18,7 @@ namespace {
 // The Engine & Model window on the tab given; one already open stays open.
 constexpr std::uint8_t FIRST_TAB = 0;
 constexpr std::uint8_t TRAINING_TAB = 4;
-void open_engine_setup(Inside app, std::uint8_t tab) { app.run_command(command::EngineSetup{tab}); }
+void open_engine_setup(Inside app, std::uint8_t tab) { app.run_command(actions::EngineSetup{tab}); }
 }  // namespace
 
 void run_status_action(Inside app, core::StatusAction action, bool cpu_has_avx2) {

@@ -1,5 +1,5 @@
-// The start-up decisions of the App: update delay, recent files, budgets, zoom steps and the data
-// folder's lock.
+// The start-up decisions of the App: update delay, recent files, budgets and the data folder's
+// lock.
 #include "app/core/startup_logic.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +10,6 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
-
-#include "app/core/commands.h"
 
 namespace fs = std::filesystem;
 using namespace tavro::app::core;
@@ -89,20 +87,6 @@ TEST(Budgets, ClampNonFiniteValuesAndSaturate) {
   EXPECT_GT(b.max_time, 0.0);
   EXPECT_EQ(saturating_mul(std::numeric_limits<std::uint32_t>::max(), 2),
             std::numeric_limits<std::uint32_t>::max());
-}
-
-TEST(ZoomScale, StepsOfFivePercentWithinLimits) {
-  struct Case {
-    float scale;
-    std::optional<int> step;
-    float expected;
-  } cases[] = {
-      {1.02F, 1, 1.05F},           {3.0F, 1, 3.0F},           {0.5F, -1, 0.5F},  {1.0F, -1, 0.95F},
-      {2.37F, std::nullopt, 1.0F}, {std::nanf(""), 1, 1.05F}, {1e30F, -1, 3.0F}, {-4.0F, 1, 0.5F},
-  };
-  for (const auto& c : cases) {
-    EXPECT_NEAR(zoom_scale(c.scale, c.step), c.expected, 1e-6) << c.scale;
-  }
 }
 
 TEST(DataFolderLock, OnlyTheHolderClearsUpdateDownloads) {
