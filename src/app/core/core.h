@@ -264,12 +264,10 @@ class Core {
   void begin_board_frame();
   void copy_branch();
   void copy_game();
-  void guess_dead_stones();
   // A launch handed over by a later start: opens its record, keeps its link, raises the window.
   void handle_launch(const runtime::Launch& launch);
   // The frame's step for the requests the dialog chain left to the in-app browser.
   void serve_in_app_dialogs();
-  void set_result_from_count();
   // ---- What the App's read-only face reads (view.h) ------------------------------------------
   friend class View;
   [[nodiscard]] bool window_open(WindowId id) const;
@@ -361,7 +359,6 @@ class Core {
   void repaint();
   void warn_request_not_sent(const session::RequestError& e);
   docking::BoardView* key_board_leaf_view();
-  void set_guess_mode(bool on);
   void run_plain(actions::PlainCommand c);
   // The groups of run_plain (app_commands.cpp): true when the command is of the group.
   bool run_file_command(actions::PlainCommand c);

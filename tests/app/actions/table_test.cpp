@@ -1,11 +1,14 @@
 // The command table's rows without an App: which action becomes which command, every action taken
-// by the board context or handed on, and the interface zoom's steps.
+// by the board context or handed on, the interface zoom's steps, and which undo list Undo and Redo
+// take their step from.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "app/actions/commands.h"
+#include "app/actions/undo_order.h"
 #include "app/board/tool.h"
 #include "docking/experience.h"
 #include "game/point.h"
@@ -59,5 +62,25 @@ TEST(ZoomScale, StepsOfFivePercentWithinLimits) {
   };
   for (const auto& c : cases) {
     EXPECT_NEAR(actions::zoom_scale(c.scale, c.step), c.expected, 1e-6) << c.scale;
+  }
+}
+
+// Undo takes the newer of the two lists' newest steps, Redo the older of their next ones; an empty
+// list never gives the step.
+TEST(UndoOrder, TheNewerStepIsUndoneAndTheOlderRedone) {
+  struct Case {
+    std::optional<std::uint64_t> layout, document;
+    bool undo_layout, redo_layout;
+  } cases[] = {
+      {std::nullopt, std::nullopt, false, false},
+      {std::nullopt, 4, false, false},
+      {4, std::nullopt, true, true},
+      {7, 4, true, false},
+      {4, 7, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.layout.value_or(0) << " " << c.document.value_or(0));
+    EXPECT_EQ(actions::undo_takes_layout(c.layout, c.document), c.undo_layout);
+    EXPECT_EQ(actions::redo_takes_layout(c.layout, c.document), c.redo_layout);
   }
 }
