@@ -19,8 +19,10 @@ set(TAVRO_FLOORS
   "app/engine_setup app/files app/notice_board app/screensaver app/tree_layout help"
   "app/analysis app/forms app/go_servers app/startup app/training"
   "app/engine_room app/install_flow app/session app/updates"
-  "app/engine_window"
-  "app/board app/feedback app/file_browser app/documents app/findings app/layout app/modes app/panels app/questions app/settings_window"
+  "app/board app/engine_window"
+  # the command table's rows, as the rooms above take them
+  "app/actions"
+  "app/feedback app/file_browser app/documents app/findings app/layout app/modes app/panels app/questions app/settings_window"
   "app/preferences"
   "app/core"
   "app/harness"

@@ -106,8 +106,7 @@ void BM_EngineWindowTab(benchmark::State& state) {
       log->push(engine::LogStream::Stderr, "line " + std::to_string(i) + " of what KataGo wrote");
   }
   if (tab >= 0)
-    g.app().run_command(
-        app::core::command::EngineSetup{static_cast<std::uint8_t>(tab == 4 ? 3 : tab)});
+    g.app().run_command(app::actions::EngineSetup{static_cast<std::uint8_t>(tab == 4 ? 3 : tab)});
   if (tab == 4)
     g.ui().memory().put(ui::toolkit::id("katago_search"), std::string("search threads"));
   if (tab == 0 || tab == 1) {
@@ -161,7 +160,7 @@ void BM_EngineWindowFB300(benchmark::State& state) {
   }
   const auto tab = state.range(0);
   if (tab >= 0) {
-    g.app().run_command(app::core::command::EngineSetup{static_cast<std::uint8_t>(tab)});
+    g.app().run_command(app::actions::EngineSetup{static_cast<std::uint8_t>(tab)});
     g.frames_until(
         [&] { return g.app().view().engine_window().engine_setup_window.facts.has_value(); }, 2000);
   }

@@ -64,7 +64,7 @@ void BM_TrainingTab(benchmark::State& state) {
     log->push(i % 3 == 0 ? engine::LogStream::Stderr : engine::LogStream::Stdout,
               "selfplay line " + std::to_string(i) + " with some of KataGo's usual words in it");
   if (state.range(0) == 1) {
-    g.app().run_command(app::core::command::EngineSetup{4});
+    g.app().run_command(app::actions::EngineSetup{4});
     g.frames(3);
     (void)g.click(ui::toolkit::Role::Heading, "KataGo's output");
   }

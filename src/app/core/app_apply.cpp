@@ -83,33 +83,33 @@ void Core::apply(const Command& command) {
       command);
 }
 
-Command to_command(const AppCommand& command) {
+Command to_command(const actions::AppCommand& command) {
   return std::visit([](const auto& c) -> Command { return c; }, command);
 }
 
 // ---- the command table ----
 template <>
-void carry_out(Core& app, const command::Plain& c) {
+void carry_out(Core& app, const actions::Plain& c) {
   app.run_command(c);
 }
 template <>
-void carry_out(Core& app, const command::Zoom& c) {
+void carry_out(Core& app, const actions::Zoom& c) {
   app.run_command(c);
 }
 template <>
-void carry_out(Core& app, const command::PlayAs& c) {
+void carry_out(Core& app, const actions::PlayAs& c) {
   app.run_command(c);
 }
 template <>
-void carry_out(Core& app, const command::StandardLayout& c) {
+void carry_out(Core& app, const actions::StandardLayout& c) {
   app.run_command(c);
 }
 template <>
-void carry_out(Core& app, const command::Area& c) {
+void carry_out(Core& app, const actions::Area& c) {
   app.run_command(c);
 }
 template <>
-void carry_out(Core& app, const command::EngineSetup& c) {
+void carry_out(Core& app, const actions::EngineSetup& c) {
   app.run_command(c);
 }
 template <>

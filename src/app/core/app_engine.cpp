@@ -44,7 +44,7 @@ engine_room::Needs Core::engine_needs() {
       .restart_engine = [this] { apply(engine_room::RestartEngine{}); },
       .change_settings =
           [this](const std::function<void(settings::Settings&)>& edit) { change_settings(edit); },
-      .open_engine_setup = [this](std::uint8_t tab) { run_command(command::EngineSetup{tab}); },
+      .open_engine_setup = [this](std::uint8_t tab) { run_command(actions::EngineSetup{tab}); },
       .switch_training = [this](bool on) { apply(training::Switch{on}); },
       .now = [this] { return now(); },
       .session_figures =

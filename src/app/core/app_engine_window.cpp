@@ -32,7 +32,7 @@ engine_window::Needs Core::engine_window_needs() {
           [this](files::PickerKind kind) {
             apply(file_browser::OpenBrowser{kind, true});
           },
-      .open_engine_setup = [this](std::uint8_t tab) { run_command(command::EngineSetup{tab}); },
+      .open_engine_setup = [this](std::uint8_t tab) { run_command(actions::EngineSetup{tab}); },
   };
 }
 

@@ -170,7 +170,7 @@ struct FrameInputHandler::Frame {
 
 // What the frame's events asked for, carried out after them.
 struct FrameInputHandler::Gathered {
-  std::vector<AppCommand> queued;
+  std::vector<actions::AppCommand> queued;
   std::vector<board::QueuedRegionOp> region_ops;
   std::optional<std::string> pasted;
   std::optional<std::string> typed;
@@ -393,8 +393,8 @@ void FrameInputHandler::read_events(Core& app, const Frame& frame,
 void FrameInputHandler::run_gathered(Core& app, const FrameInput& in, Gathered& gathered) {
   for (const auto& c : gathered.queued) {
     app.run_command(c);
-    const auto* plain = std::get_if<command::Plain>(&c);
-    if (plain && plain->kind == PlainCommand::PasteBranch &&
+    const auto* plain = std::get_if<actions::Plain>(&c);
+    if (plain && plain->kind == actions::PlainCommand::PasteBranch &&
         app.board_.states().input.paste.kind != board::PasteRequest::Kind::Idle) {
       board::PasteRequest request = app.board_.states().input.paste;
       request.kind = board::PasteRequest::Kind::ByKey;

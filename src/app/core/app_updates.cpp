@@ -90,7 +90,7 @@ void Core::install_engine_offer() {
   if (confirm && !questions_.flags().engine_setup) {
     // A metered download or a build's licence terms are confirmed in the set-up window; the offer
     // stays for another try.
-    run_plain(PlainCommand::ToggleEngineSetup);
+    run_plain(actions::PlainCommand::ToggleEngineSetup);
     return;
   }
   engine_window_.install_action(engine_window::InstallAction{engine_window::install_action::Start{

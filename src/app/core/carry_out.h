@@ -19,17 +19,17 @@ void carry_out(Core& app, const C& c);
 
 // the command table (app_apply.cpp)
 template <>
-void carry_out(Core& app, const command::Plain& c);
+void carry_out(Core& app, const actions::Plain& c);
 template <>
-void carry_out(Core& app, const command::Zoom& c);
+void carry_out(Core& app, const actions::Zoom& c);
 template <>
-void carry_out(Core& app, const command::PlayAs& c);
+void carry_out(Core& app, const actions::PlayAs& c);
 template <>
-void carry_out(Core& app, const command::StandardLayout& c);
+void carry_out(Core& app, const actions::StandardLayout& c);
 template <>
-void carry_out(Core& app, const command::Area& c);
+void carry_out(Core& app, const actions::Area& c);
 template <>
-void carry_out(Core& app, const command::EngineSetup& c);
+void carry_out(Core& app, const actions::EngineSetup& c);
 template <>
 void carry_out(Core& app, const command::Perform& c);
 

@@ -10,8 +10,8 @@
 // `RecordedCommands`.
 //
 // Not here: the command table of the keys and menus (keymap/action.h) and what each row becomes
-// (`AppCommand`, commands.h): a row reaches the App as `Perform` or as one of the AppCommand
-// alternatives, which are alternatives of this variant too.
+// (`actions::AppCommand`, app/actions/commands.h): a row reaches the App as `Perform` or as one of
+// the AppCommand alternatives, which are alternatives of this variant too.
 //
 //   sink.push(app::session::SelectNode{node});
 //   sink.push(app::command::Perform{keymap::Action::Save});
@@ -23,8 +23,8 @@
 #include <variant>
 #include <vector>
 
+#include "app/actions/commands.h"
 #include "app/board/board.h"
-#include "app/core/commands.h"
 #include "app/core/scenes.h"
 #include "app/documents/documents.h"
 #include "app/engine_room/engine_room.h"
@@ -81,11 +81,12 @@ struct Perform {
 
 }  // namespace command
 
-// One alternative a line, grouped as above; the AppCommand alternatives (commands.h) first.
+// One alternative a line, grouped as above; the AppCommand alternatives (app/actions/commands.h)
+// first.
 using Command = std::variant<
     // the command table
-    command::Plain, command::Zoom, command::PlayAs, command::StandardLayout, board::SelectTool,
-    command::Area, command::EngineSetup, command::Perform,
+    actions::Plain, actions::Zoom, actions::PlayAs, actions::StandardLayout, board::SelectTool,
+    actions::Area, actions::EngineSetup, command::Perform,
     // the preferences room (app/preferences/preferences.h): the settings record replaced
     preferences::ReplaceSettings,
     // the open game's room (app/session/room.h): a node selected, a move, an edit of the tree's
@@ -171,7 +172,7 @@ using Command = std::variant<
     command::PrepareScenes, command::StageScene>;
 
 // The command an AppCommand is (the same alternative).
-Command to_command(const AppCommand& command);
+Command to_command(const actions::AppCommand& command);
 
 // Where the interface hands its commands.
 class CommandSink {

@@ -45,6 +45,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/actions/commands.h"
 #include "app/analysis/engine_lifecycle.h"
 #include "app/analysis/engine_startup.h"
 #include "app/analysis/engine_stats_text.h"
@@ -53,7 +54,6 @@
 #include "app/core/app_files.h"
 #include "app/core/app_state.h"
 #include "app/core/command.h"
-#include "app/core/commands.h"
 #include "app/core/dropped_event.h"
 #include "app/core/frame_echo.h"
 #include "app/core/frame_state.h"
@@ -186,8 +186,8 @@ class Core {
   // ---- Commands ----------------------------------------------------------------------------
   // A command of the updates room (app/updates/updates.h), as `apply` routes it there.
   void apply_updates(const updates::Command& command);
-  std::optional<AppCommand> apply_board_action(keymap::Action action);
-  void run_command(const AppCommand& command);
+  std::optional<actions::AppCommand> apply_board_action(keymap::Action action);
+  void run_command(const actions::AppCommand& command);
 
   // ---- Node selection and edits --------------------------------------------------------------
   // What the open game's room is handed for one call: the notices, whether an edit joins the
@@ -249,12 +249,10 @@ class Core {
   void begin_board_frame();
   void copy_branch();
   void copy_game();
-  void guess_dead_stones();
   // A launch handed over by a later start: opens its record, keeps its link, raises the window.
   void handle_launch(const runtime::Launch& launch);
   // The frame's step for the requests the dialog chain left to the in-app browser.
   void serve_in_app_dialogs();
-  void set_result_from_count();
   // ---- What the App's read-only face reads (view.h) ------------------------------------------
   friend class View;
   [[nodiscard]] bool window_open(WindowId id) const;
@@ -343,12 +341,10 @@ class Core {
   void repaint();
   void warn_request_not_sent(const session::RequestError& e);
   docking::BoardView* key_board_leaf_view();
-  void set_guess_mode(bool on);
-  void run_plain(PlainCommand c);
+  void run_plain(actions::PlainCommand c);
   // The groups of run_plain (app_commands.cpp): true when the command is of the group.
-  bool run_file_command(PlainCommand c);
-  bool run_analysis_command(PlainCommand c);
-  bool run_window_command(PlainCommand c);
+  bool run_file_command(actions::PlainCommand c);
+  bool run_analysis_command(actions::PlainCommand c);
   // app_results.cpp
   void handle_game_copied(runtime::ui_event::GameCopied& copied);
   void handle_settings_saved(const runtime::ui_event::SettingsSaved& saved);

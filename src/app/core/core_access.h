@@ -62,10 +62,10 @@ class Inside {
   void apply(const Command& command) { core_->apply(command); }
   void apply_updates(const updates::Command& command) { core_->apply_updates(command); }
   void perform(keymap::Action action) { core_->perform(std::move(action)); }
-  std::optional<AppCommand> apply_board_action(keymap::Action action) {
+  std::optional<actions::AppCommand> apply_board_action(keymap::Action action) {
     return core_->apply_board_action(std::move(action));
   }
-  void run_command(const AppCommand& command) { core_->run_command(command); }
+  void run_command(const actions::AppCommand& command) { core_->run_command(command); }
 
   // ---- Node selection and edits --------------------------------------------------------------
   void select_node(game::NodeKey key) { session_room().select_node(key, core_->session_needs()); }

@@ -162,7 +162,7 @@ servers::GameSummary game(std::string id, std::int64_t ended, std::string black,
 
 void open_engine_setup(Inside app, std::uint8_t tab) {
   store_samples(app);
-  app.run_command(command::EngineSetup{tab});
+  app.run_command(actions::EngineSetup{tab});
 }
 
 void close_engine_setup(Inside app) {

@@ -96,7 +96,7 @@ void close_file_browser(Inside app) {
 // Help Translate on the interface's language with a message that has a placeholder selected.
 void open_translate(Inside app) {
   if (!app.view().window_open(WindowId::Translate))
-    app.apply(command::Plain{PlainCommand::ShowTranslate});
+    app.apply(actions::Plain{actions::PlainCommand::ShowTranslate});
   const auto& model = app.view().feedback().translate().model;
   if (!model) return;
   const auto& rows = model->rows();
@@ -109,7 +109,7 @@ void open_translate(Inside app) {
 }
 void close_translate(Inside app) {
   if (app.view().window_open(WindowId::Translate))
-    app.apply(command::Plain{PlainCommand::ShowTranslate});
+    app.apply(actions::Plain{actions::PlainCommand::ShowTranslate});
 }
 
 // The Layouts window centred, with two saved layouts and a name typed.
@@ -166,7 +166,7 @@ void open_katago(Inside app) {
     s.engine.launch_options["numAnalysisThreads"] = "8";
     s.engine.launch_options["analysisPVLen"] = "20";
   });
-  app.run_command(command::EngineSetup{3});
+  app.run_command(actions::EngineSetup{3});
 }
 void close_katago(Inside app) {
   app.change_settings([](settings::Settings& s) {
@@ -174,7 +174,7 @@ void close_katago(Inside app) {
     s.engine.launch_options.erase("analysisPVLen");
   });
   if (app.view().window_open(WindowId::EngineSetup))
-    app.run_command(command::Plain{PlainCommand::ToggleEngineSetup});
+    app.run_command(actions::Plain{actions::PlainCommand::ToggleEngineSetup});
 }
 
 // The help window on its first page.

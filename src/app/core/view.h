@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/actions/commands.h"
 #include "app/analysis/engine_lifecycle.h"
 #include "app/analysis/engine_startup.h"
 #include "app/analysis/engine_stats_text.h"
@@ -35,7 +36,6 @@
 #include "app/board/board.h"
 #include "app/core/app_files.h"
 #include "app/core/app_state.h"
-#include "app/core/commands.h"
 #include "app/core/dropped_event.h"
 #include "app/core/frame_state.h"
 #include "app/core/services.h"

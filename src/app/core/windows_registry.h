@@ -22,7 +22,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/core/commands.h"
+#include "app/actions/commands.h"
 #include "app/files/browser.h"
 #include "app/questions/windows_state.h"
 #include "keymap/keys.h"
@@ -154,7 +154,7 @@ struct WindowResult {
   // this frame's keys reach the keymap only as they do from a focused field.
   bool wants_keyboard = false;
   // Commands the window gives, run in order once it is drawn.
-  std::vector<AppCommand> commands;
+  std::vector<actions::AppCommand> commands;
   WindowOutcome outcome;
 };
 

@@ -211,7 +211,7 @@ class Harness {
   void adopt(core::App& app) { adopt(core::core_of(app)); }
 
   void press(keymap::Action action) { view_->perform(action); }
-  void run(const core::AppCommand& command) { view_->run_command(command); }
+  void run(const actions::AppCommand& command) { view_->run_command(command); }
   void post(runtime::UiEvent event) { view_->handle_event(std::move(event)); }
   void advance(std::chrono::milliseconds d) { clock.advance(d); }
   // One logic step of the frame; background events posted so far are handled first.

@@ -2,7 +2,7 @@
 // app/layout/layout_switch_state.h: a switch to a built-in layout that waits for Replace your
 // layout?, because the arrangement on screen is kept nowhere else.
 //
-//   sink.push(app::core::command::StandardLayout{docking::Experience::simple});
+//   sink.push(app::actions::StandardLayout{docking::Experience::simple});
 //   if (const auto& p = view.layout().states().layout_switch.pending) ask(p->name);
 #include <optional>
 #include <string>

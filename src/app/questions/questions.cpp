@@ -280,68 +280,70 @@ void Questions::customize_keys() {
   tabs_.settings = SETTINGS_TAB_KEYS;
 }
 
-void Questions::run_window_command(WindowCommand command, const Needs& needs) {
-  using W = WindowCommand;
+bool Questions::run_window_command(actions::PlainCommand command, const Needs& needs) {
+  using P = actions::PlainCommand;
   switch (command) {
-    case W::ToggleSettings:
+    case P::ToggleSettings:
       toggle_window(WindowId::Settings);
-      return;
-    case W::ToggleEngineSetup:
+      return true;
+    case P::ToggleEngineSetup:
       if (toggle_window(WindowId::EngineSetup)) needs.engine_setup_opened();
-      return;
-    case W::ToggleGameInfo:
+      return true;
+    case P::ToggleGameInfo:
       toggle_window(WindowId::GameInfo);
-      return;
-    case W::ToggleReanalyze:
+      return true;
+    case P::ToggleReanalyze:
       toggle_window(WindowId::Reanalyze);
-      return;
-    case W::ShowHelp:
+      return true;
+    case P::ShowHelp:
       toggle_window(WindowId::Help);
-      return;
-    case W::ToggleShortcuts:
+      return true;
+    case P::ToggleShortcuts:
       toggle_window(WindowId::Shortcuts);
-      return;
-    case W::ShowTranslate:
+      return true;
+    case P::ShowTranslate:
       needs.toggle_translate();
-      return;
-    case W::ToggleLogs:
+      return true;
+    case P::ToggleLogs:
       toggle_window(WindowId::Logs);
-      return;
-    case W::ToggleCredits:
+      return true;
+    case P::ToggleCredits:
       toggle_window(WindowId::Credits);
-      return;
-    case W::CheckForUpdates:
+      return true;
+    case P::CheckForUpdates:
       ask(Ask::UpdateCheckByUser);
       needs.check_for_updates();
-      return;
-    case W::ShowAbout:
+      return true;
+    case P::ShowAbout:
       set_window_open(WindowId::Credits, true);
-      return;
-    case W::ToggleReportBug:
+      return true;
+    case P::ToggleReportBug:
       toggle_window(WindowId::ReportBug);
-      return;
-    case W::ToggleSuggestion:
+      return true;
+    case P::ToggleSuggestion:
       toggle_window(WindowId::MakeSuggestion);
-      return;
-    case W::SaveLayout:
+      return true;
+    case P::SaveLayout:
       toggle_window(WindowId::Layouts);
-      return;
-    case W::ImportLayout:
+      return true;
+    case P::ImportLayout:
       ask(Ask::ImportLayout);
-      return;
-    case W::ExportLayout:
+      return true;
+    case P::ExportLayout:
       ask(Ask::ExportLayout);
-      return;
-    case W::Quit:
+      return true;
+    case P::Quit:
       needs.commit_edits();
       ask(Ask::Quit);
-      return;
-    case W::CloseWindow:
+      return true;
+    case P::CloseWindow:
       ask(Ask::CloseWindow);
-      return;
-    case W::ToggleFullscreen:
+      return true;
+    case P::ToggleFullscreen:
       ask(Ask::Fullscreen);
-      return;
+      return true;
+    default:
+      return false;
   }
 }
 

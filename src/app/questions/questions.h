@@ -24,6 +24,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/actions/commands.h"
 #include "app/forms/game_info.h"
 #include "app/forms/new_game.h"
 #include "app/forms/questions.h"
@@ -82,30 +83,6 @@ struct Reanalyze {
 using Command =
     std::variant<SetWelcomeChoices, FinishWelcome, ShowWelcome, AnswerQuit, AnswerDiscard,
                  SetNewGameForm, CreateNewGame, SetGameInfoForm, ApplyGameInfo, Reanalyze>;
-
-// The window commands of the menus and the keys the room carries out (the App's plain commands of
-// the same names): a window toggled or opened, a request for the frame.
-enum class WindowCommand : std::uint8_t {
-  ToggleSettings,
-  ToggleEngineSetup,
-  ToggleGameInfo,
-  ToggleReanalyze,
-  ShowHelp,
-  ToggleShortcuts,
-  ShowTranslate,
-  ToggleLogs,
-  ToggleCredits,
-  CheckForUpdates,
-  ShowAbout,
-  ToggleReportBug,
-  ToggleSuggestion,
-  SaveLayout,
-  ImportLayout,
-  ExportLayout,
-  Quit,
-  CloseWindow,
-  ToggleFullscreen,
-};
 
 // What the room is handed at each call.
 struct Needs {
@@ -201,9 +178,10 @@ class Questions {
   bool open_engine_setup(std::uint8_t tab);
   // Keyboard Shortcuts' Customize…: the window gives way to the Settings window on its Keys tab.
   void customize_keys();
-  // A window command of the menus or the keys, carried out now: the window's toggle (About opens
-  // Credits and leaves it open), the frame's request, and what it asks of the rest.
-  void run_window_command(WindowCommand command, const Needs& needs);
+  // A window command of the command table (the windows, the layout's files, feedback and leaving),
+  // carried out now: the window's toggle (About opens Credits and leaves it open), the frame's
+  // request, and what it asks of the rest. False for a row of another room, left untouched.
+  bool run_window_command(actions::PlainCommand command, const Needs& needs);
   void set_settings_tab(std::uint8_t tab) { tabs_.settings = tab; }
 
   // What a command or an event asks of the frame, kept until the frame takes it.

@@ -105,7 +105,7 @@ std::optional<app::core::Command> install_outcome_command(Outcome out) {
       return RunInstallAction{
           app::engine_window::InstallAction{app::engine_window::install_action::Cancel{}}};
     case Outcome::Details:
-      return app::core::command::EngineSetup{0};
+      return app::actions::EngineSetup{0};
     case Outcome::Dismiss:
       return RunInstallAction{
           app::engine_window::InstallAction{app::engine_window::install_action::Dismiss{}}};

@@ -49,8 +49,8 @@ void training_button(FrameScope& scope) {
     if (toolkit::is_item_hovered())
       toolkit::set_tooltip("%s", i18n::tr("training-bar-open").c_str());
     if (clicked) {
-      app.apply(app::core::command::EngineSetup{
-          static_cast<std::uint8_t>(app::engine_setup::Tab::Training)});
+      app.apply(
+          app::actions::EngineSetup{static_cast<std::uint8_t>(app::engine_setup::Tab::Training)});
     }
   }
   toolkit::end_window();

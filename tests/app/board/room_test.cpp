@@ -2,7 +2,8 @@
 // member it names (and on no other), the drag a release no area saw, Escape's share of the board
 // and a new label sequence; then the tools' clicks and strokes on a small game with the open
 // game's room and a stand-in scheduler (no engine): a stroke is one undo step, the Play tool's
-// click waits for the engine's move and goes to the guess quiz first, Count keeps its tool.
+// click waits for the engine's move and goes to the guess quiz first, Count keeps its tool; the
+// count's result and the engine's dead stones written into the game.
 #include "app/session/room.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +16,15 @@
 #include <vector>
 
 #include "app/board/board.h"
+#include "app/board/count_score.h"
+#include "app/board/table_rows.h"
 #include "engine/null_engine.h"
 #include "engine/scheduler.h"
 #include "game/game.h"
 #include "game/geometry.h"
 #include "game/point.h"
 #include "notices/notices.h"
+#include "review/analysis.h"
 #include "settings/settings.h"
 
 using namespace tavro;
@@ -283,3 +287,46 @@ TEST(BoardRoom, CountKeepsTheToolItReplacesAndEscapeGivesItBack) {
 }
 
 }  // namespace
+
+// The board room's rows of the command table without an App: Auto-mark Dead wants 40 visits and
+// the engine's ownership of the whole board, then marks the groups it gives to the other side as
+// one undo step; Set Result writes the count's score as the result and stays on the counted node.
+TEST(BoardRoom, TheCountAndTheDeadStonesRowsEditTheOpenGame) {
+  Table t;
+  t.session.play_at(game::Point{0, 0}, t.needs().session_needs);  // B
+  t.session.play_at(game::Point{2, 2}, t.needs().session_needs);  // W
+  t.session.play_at(game::Point{0, 1}, t.needs().session_needs);  // B
+  const auto cur = t.session.current();
+  const auto steps = t.steps();
+
+  // Each refusal warns (the same warning again is one notice: the list is cleared before each).
+  const auto refused = [&t] {
+    t.notices.clear();
+    bd::guess_dead_stones(t.needs());
+    return t.notices.count("board-notice-too-little-for-dead") == 1;
+  };
+  EXPECT_TRUE(refused());  // nothing read at all
+  auto& entry = t.session.analysis().store().entry_or_default(cur);
+  entry.root = review::RootInfo{};
+  entry.root->visits = 39;
+  entry.ownership = std::vector<float>(81, -0.9F);  // White owns everything
+  EXPECT_TRUE(refused());
+  entry.root->visits = 40;
+  entry.ownership = std::vector<float>(80, -0.9F);  // not the whole board
+  EXPECT_TRUE(refused());
+  EXPECT_EQ(t.steps(), steps);
+  EXPECT_FALSE(t.game().has_territory(cur));
+  entry.ownership = std::vector<float>(81, -0.9F);
+  EXPECT_FALSE(refused());
+  EXPECT_EQ(t.game().territory_points(cur).size(), 2U);  // both black stones; White's lives
+  EXPECT_EQ(t.steps(), steps + 1);
+
+  const auto score = bd::count_score(t.game(), cur, t.board.states().count_tool.choice);
+  ASSERT_TRUE(score);
+  bd::set_result_from_count(t.board, t.needs());
+  EXPECT_EQ(t.game().info().result, score->result_text());
+  EXPECT_EQ(t.session.current(), cur);
+  EXPECT_EQ(t.steps(), steps + 2);
+  EXPECT_EQ(t.notices.count("files-result-set"), 1U);
+  EXPECT_EQ(t.game().territory_points(cur).size(), 2U);  // the marks kept
+}

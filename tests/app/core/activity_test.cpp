@@ -101,7 +101,7 @@ TEST(AppActivity, EveryPathThatHandlesSomethingMovesTheCount) {
 TEST(AppActivity, ABackgroundJobsWakeUpCountsBeforeWhatItLeftIsTaken) {
   Loaded t;
   // The Open from URL window asks the clipboard, whose answer comes from another thread.
-  t.a->run_command(command::Plain{PlainCommand::OpenFromUrl});
+  t.a->run_command(actions::Plain{actions::PlainCommand::OpenFromUrl});
   t.h.frame();
   const auto before = t.a->activity();
   ASSERT_EQ(t.h.clipboard->answer_paste("https://example.com/g.sgf"), 1);
@@ -113,13 +113,13 @@ TEST(AppActivity, APendingDeadlineKeepsMovingItUntilItIsDue) {
   t.a->apply(session::SelectNode{t.a->view().game().main_line().front()});
   t.settle();
   t.a->change_settings([](auto& s) { s.ui.autoplay_interval_ms = 400; });
-  t.a->run_command(command::Plain{PlainCommand::ToggleAutoplay});
+  t.a->run_command(actions::Plain{actions::PlainCommand::ToggleAutoplay});
   t.h.frame();
   // Between the steps nothing else happens, yet a step may come due in any of these frames.
   for (int i = 0; i < 3; ++i) {
     EXPECT_TRUE(t.moves([](Loaded& x) { x.h.advance(100ms); })) << i;
   }
-  t.a->run_command(command::Plain{PlainCommand::ToggleAutoplay});
+  t.a->run_command(actions::Plain{actions::PlainCommand::ToggleAutoplay});
   t.h.frame();
   t.h.frame();
   EXPECT_FALSE(t.moves([](Loaded&) {}));

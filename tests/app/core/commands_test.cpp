@@ -1,4 +1,4 @@
-// Commands: which become AppCommands, and what the App does with them.
+// The command table in the App: what each row does to it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,40 +10,6 @@ using namespace tavro;
 using keymap::Action;
 using tavro::app::core::testing::node_of;
 using tavro::app::harness::Harness;
-
-TEST(Commands, EveryActionIsHandledByTheBoardOrBecomesAnAppCommand) {
-  struct Spot {
-    Action action;
-    app::core::AppCommand command;
-  } spots[] = {
-      {Action::ZoomIn, app::core::command::Zoom{1}},
-      {Action::ActualSize, app::core::command::Zoom{std::nullopt}},
-      {Action::NextMistake, app::core::command::Plain{app::core::PlainCommand::NextFinding}},
-      {Action::CutSubtree, app::core::command::Plain{app::core::PlainCommand::CutBranch}},
-      {Action::AutoMarkDead, app::core::command::Plain{app::core::PlainCommand::GuessDeadStones}},
-      {Action::PlayAsWhite, app::core::command::PlayAs{game::Color::White}},
-      {Action::LayoutDeveloper, app::core::command::StandardLayout{docking::Experience::developer}},
-      {Action::ToolSetupWhite, app::board::SelectTool{app::board::Tool::SetupWhite}},
-      {Action::ToolScore, app::board::SelectTool{app::board::Tool::Score}},
-      {Action::SplitAreaHorizontal,
-       app::core::command::Area{app::core::AreaCommand::SplitTopBottom}},
-      {Action::AddTopRow, app::core::command::Area{app::core::AreaCommand::AddTopRow}},
-      {Action::ResetLayout, app::core::command::Area{app::core::AreaCommand::ResetLayout}},
-  };
-  for (const auto& s : spots)
-    EXPECT_EQ(app::core::app_command_for(s.action), s.command) << keymap::name(s.action);
-  std::size_t board = 0, handed = 0;
-  for (auto a : keymap::ALL_ACTIONS) {
-    bool by_board = app::core::handled_by_board(a);
-    bool has_command = app::core::app_command_for(a).has_value();
-    EXPECT_NE(by_board, has_command) << keymap::name(a);
-    board += by_board;
-    handed += has_command;
-  }
-  EXPECT_EQ(board + handed, keymap::ACTION_COUNT);
-  EXPECT_EQ(app::board::tool_from_action(Action::ToolPlay), app::board::Tool::Play);
-  EXPECT_FALSE(tavro::app::board::tool_from_action(Action::ZoomIn));
-}
 
 TEST(Commands, EveryActionRunsInAFreshApp) {
   for (auto action : keymap::ALL_ACTIONS) {

@@ -92,7 +92,7 @@ TEST(AppConstruction, OpeningTheEngineWindowsFetchesOnlyOutsideTheScenes) {
       a.catalogue().engines.held.reset();
     };
     set_samples();
-    a.run_command(app::core::command::EngineSetup{0});
+    a.run_command(app::actions::EngineSetup{0});
     EXPECT_EQ(a.catalogue().engines.state == samples, screenshots);
     a.perform(keymap::Action::ShowEngineSetup);  // closes it
     a.perform(keymap::Action::ShowEngineSetup);  // opens it again

@@ -94,7 +94,7 @@ struct RecordingRows final : WindowRows {
   int chord_calls = 0;
   std::set<WindowId> close;
   std::optional<std::pair<WindowId, WindowOutcome>> report;
-  std::optional<std::pair<WindowId, std::vector<AppCommand>>> commands;
+  std::optional<std::pair<WindowId, std::vector<actions::AppCommand>>> commands;
   std::set<WindowId> keyboard;
   // What the App's state looked like as each window was drawn (the zoom, here).
   std::vector<float> scale_seen;
@@ -194,7 +194,7 @@ TEST(WindowPass, AWindowsCommandsRunInOrderBeforeTheNextWindowIsDrawn) {
   // Two zooms in and one out, from the shortcuts window, then it closes itself.
   rows.commands.emplace(
       WindowId::Shortcuts,
-      std::vector<AppCommand>{command::Zoom{1}, command::Zoom{1}, command::Zoom{-1}});
+      std::vector<actions::AppCommand>{actions::Zoom{1}, actions::Zoom{1}, actions::Zoom{-1}});
   rows.close = {WindowId::Shortcuts};
   a.windows_ui(rows);
   EXPECT_EQ(rows.drawn, (std::vector<WindowId>{WindowId::Shortcuts, WindowId::Logs}));
@@ -290,7 +290,7 @@ TEST(FrameRepaints, AutoplayAsksForItsNextFrameUntilTheLineEnds) {
   t.h.frame();
   EXPECT_FALSE(t.a->take_repaint_delay());  // nothing is due: no repaint
 
-  t.a->run_command(command::Plain{PlainCommand::ToggleAutoplay});
+  t.a->run_command(actions::Plain{actions::PlainCommand::ToggleAutoplay});
   t.h.frame();  // the first step is at once
   const auto line = t.a->view().game().main_line();
   EXPECT_EQ(t.a->view().current_node(), line[1]);

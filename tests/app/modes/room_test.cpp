@@ -1,5 +1,5 @@
 // The modes room on its own: a session over a small game and a stand-in engine that records what
-// it is sent, with the needs made here; no App.
+// it is sent, with the needs made here; no App. Its rows of the command table too.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/actions/commands.h"
 #include "app/modes/modes.h"
+#include "app/modes/table_rows.h"
 #include "engine/command.h"
 #include "engine/process.h"
 #include "engine/scheduler.h"
@@ -307,4 +309,58 @@ TEST(ModesRoom, TheEngineReadsItsTurnOnceAndPlaysItsBestMoveOnce) {
   EXPECT_EQ(r.played.size(), 1U);
   ASSERT_EQ(r.selected.size(), 1U);
   EXPECT_EQ(r.selected[0], r.session->game().first_child(root));
+}
+
+// The command table's rows of the room without an App: Play as White or Black starts a game
+// against the engine from the current node (the board's region drawing ended), the same colour
+// again ends it, and without an engine the command says at once that it needs one; the guessing
+// game takes the Play tool up as it starts and ends a game against the engine; a row of another
+// room changes nothing.
+TEST(ModesRoom, TheTableRowsStartAndEndTheGamesAgainstTheEngineAndTheGuessingGame) {
+  using P = app::actions::PlainCommand;
+  Room r;
+  int tool_taken = 0, interaction_ended = 0;
+  const app::modes::BoardSteps board{.take_play_tool = [&] { ++tool_taken; },
+                                     .end_interaction = [&] { ++interaction_ended; }};
+  const auto current = r.session->current();
+
+  r.has_engine = false;
+  app::modes::play_as(r.modes, game::Color::White, r.needs(), board);
+  EXPECT_FALSE(r.modes.vs_engine().color);
+  EXPECT_EQ(r.notices.count("wizard-command-needs-engine"), 1U);
+  EXPECT_EQ(interaction_ended, 0);
+
+  r.has_engine = true;
+  app::modes::play_as(r.modes, game::Color::White, r.needs(), board);
+  EXPECT_EQ(r.modes.vs_engine().color, game::Color::White);
+  EXPECT_EQ(r.modes.vs_engine().start, current);
+  EXPECT_EQ(interaction_ended, 1);
+  app::modes::play_as(r.modes, game::Color::Black, r.needs(), board);  // the other colour
+  EXPECT_EQ(r.modes.vs_engine().color, game::Color::Black);
+  app::modes::play_as(r.modes, game::Color::Black, r.needs(), board);  // the same: it ends
+  EXPECT_FALSE(r.modes.vs_engine().color);
+  EXPECT_EQ(r.notices.count("wizard-command-needs-engine"), 1U);
+
+  app::modes::play_as(r.modes, game::Color::White, r.needs(), board);
+  EXPECT_TRUE(app::modes::run_table_row(r.modes, P::ToggleGuess, r.needs(), board));
+  EXPECT_TRUE(r.modes.guess_mode());
+  EXPECT_FALSE(r.modes.vs_engine().color);
+  EXPECT_EQ(tool_taken, 1);
+  // A game against the engine ends the guessing game; Analysis mode ends both.
+  app::modes::play_as(r.modes, game::Color::White, r.needs(), board);
+  EXPECT_FALSE(r.modes.guess_mode());
+  EXPECT_EQ(r.modes.vs_engine().color, game::Color::White);
+  EXPECT_TRUE(app::modes::run_table_row(r.modes, P::ModeAnalysis, r.needs(), board));
+  EXPECT_FALSE(r.modes.vs_engine().color);
+  EXPECT_FALSE(r.modes.guess_mode());
+  EXPECT_EQ(tool_taken, 1);
+
+  for (P other : {P::Save, P::StopAll, P::Region, P::NextFinding, P::Search, P::Undo}) {
+    SCOPED_TRACE(app::actions::to_string(other));
+    EXPECT_FALSE(app::modes::run_table_row(r.modes, other, r.needs(), board));
+    EXPECT_EQ(r.modes.mode(), AnalysisMode::None);
+    EXPECT_FALSE(r.modes.guess_mode());
+  }
+  EXPECT_TRUE(app::modes::run_table_row(r.modes, P::Sweep, r.needs(), board));
+  EXPECT_EQ(r.modes.mode(), AnalysisMode::Sweep);
 }

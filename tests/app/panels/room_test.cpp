@@ -13,11 +13,13 @@
 #include <utility>
 #include <vector>
 
+#include "app/actions/commands.h"
 #include "app/panels/coach_panel.h"
 #include "app/panels/comment_editor.h"
 #include "app/panels/find_bar.h"
 #include "app/panels/node_props.h"
 #include "app/panels/panels.h"
+#include "app/panels/table_rows.h"
 #include "app/panels/tree_cache.h"
 #include "engine/null_engine.h"
 #include "engine/scheduler.h"
@@ -357,4 +359,32 @@ TEST(PanelsRoom, TheCoachTakesThisGamesAnswersAndKeepsQuietWhileHidden) {
   EXPECT_TRUE(s.state.auto_ask) << "Automatically is kept";
   EXPECT_FALSE(s.state.in_flight) << "nothing asked while hidden";
   EXPECT_EQ(coach::visibility(true, true), sc::Visibility::HiddenPlaying);
+}
+
+// The room's rows of the command table: Find opens the bar, Find Next steps to the match, the
+// branch moves go to the sibling and back; a row of another room changes nothing.
+TEST(PanelsRoom, TheTableRowsOpenTheFindBarAndMoveBetweenBranches) {
+  using P = app::actions::PlainCommand;
+  Room r;
+  for (P other : {P::Save, P::Undo, P::CutBranch, P::ToggleGuess, P::ShowHelp}) {
+    SCOPED_TRACE(app::actions::to_string(other));
+    EXPECT_FALSE(panels::run_table_row(r.room, other, r.needs()));
+    EXPECT_FALSE(r.room.find.open);
+    EXPECT_TRUE(r.selected.empty());
+  }
+  EXPECT_TRUE(panels::run_table_row(r.room, P::Search, r.needs()));
+  EXPECT_TRUE(r.room.find.open);
+  ASSERT_TRUE(
+      r.session.apply_edit(game::SetComment{r.v, std::string("the ladder")}, r.session_needs()));
+  r.room.find.search.query = "ladder";
+  panels::refresh_find(r.room.find, r.needs());
+  EXPECT_TRUE(panels::run_table_row(r.room, P::SearchNext, r.needs()));
+  EXPECT_EQ(r.session.current(), r.v);
+
+  r.session.select_node(r.b, r.session_needs());
+  r.selected.clear();
+  EXPECT_TRUE(panels::run_table_row(r.room, P::TreeDown, r.needs()));
+  EXPECT_EQ(r.session.current(), r.v);
+  EXPECT_TRUE(panels::run_table_row(r.room, P::TreeUp, r.needs()));
+  EXPECT_EQ(r.selected, (std::vector<game::NodeKey>{r.v, r.b}));
 }

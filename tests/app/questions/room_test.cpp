@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/actions/commands.h"
 #include "app/questions/questions.h"
 #include "docking/experience.h"
 #include "game/game.h"
@@ -328,11 +329,12 @@ TEST(QuestionsRoomReanalyze, ARefusedRequestEndsItWithOneErrorNotice) {
 
 }  // namespace
 
-// Each window command of the menus and the keys: the window it toggles (twice: closed again; About
+// Each window command of the command table: the window it toggles (twice: closed again; About
 // opens Credits and leaves it open), the request it leaves for the frame, and what it asks of the
-// rest (Engine & Model's catalogues only when it opens).
+// rest (Engine & Model's catalogues only when it opens). A row of another room is not the room's:
+// nothing opens, nothing is asked.
 TEST(QuestionsRoom, EachWindowCommandTogglesItsWindowOrAsksTheFrame) {
-  using W = q::WindowCommand;
+  using W = app::actions::PlainCommand;
   using q::WindowId;
   struct Case {
     W command;
@@ -371,9 +373,9 @@ TEST(QuestionsRoom, EachWindowCommandTogglesItsWindowOrAsksTheFrame) {
     return open;
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.command));
+    SCOPED_TRACE(app::actions::to_string(c.command));
     Fixture f;
-    f.room.run_window_command(c.command, f.needs());
+    EXPECT_TRUE(f.room.run_window_command(c.command, f.needs()));
     const std::vector<WindowId> opened =
         c.opens ? std::vector<WindowId>{*c.opens} : std::vector<WindowId>{};
     EXPECT_EQ(open_windows(f.room), opened);
@@ -383,9 +385,19 @@ TEST(QuestionsRoom, EachWindowCommandTogglesItsWindowOrAsksTheFrame) {
       EXPECT_EQ(f.room.requests().*r, r == c.request);
     // The same command again: a toggle closes its window, About leaves Credits open, and a
     // request is asked again.
-    f.room.run_window_command(c.command, f.needs());
+    EXPECT_TRUE(f.room.run_window_command(c.command, f.needs()));
     const bool stays = c.command == W::ShowAbout;
     EXPECT_EQ(open_windows(f.room), stays ? opened : std::vector<WindowId>{});
     EXPECT_EQ(f.asked, c.asked);
+  }
+  for (W other : {W::Save, W::Deeper, W::ToggleGuess, W::Search, W::PasteBranch, W::Undo}) {
+    SCOPED_TRACE(app::actions::to_string(other));
+    Fixture f;
+    EXPECT_FALSE(f.room.run_window_command(other, f.needs()));
+    EXPECT_EQ(open_windows(f.room), std::vector<WindowId>{});
+    EXPECT_FALSE(f.room.requests().quit || f.room.requests().close_window ||
+                 f.room.requests().fullscreen || f.room.requests().import_layout ||
+                 f.room.requests().export_layout || f.room.requests().update_check_by_user);
+    EXPECT_EQ(f.asked, std::vector<std::string>{});
   }
 }

@@ -33,7 +33,7 @@ TEST(SelectNode, ReselectingTouchesNothing) {
   t.h.start();
   t.a = &t.h.app();
   t.a->perform(Action::GoStart);
-  t.a->run_command(app::core::command::Plain{app::core::PlainCommand::ToggleAutoplay});
+  t.a->run_command(app::actions::Plain{app::actions::PlainCommand::ToggleAutoplay});
   ASSERT_TRUE(t.a->view().modes().autoplay_on);
   auto queries = t.h.queries().size();
   auto repaints = t.a->view().clock().repaints;
@@ -46,7 +46,7 @@ TEST(SelectNode, ReselectingTouchesNothing) {
 TEST(SelectNode, AutoplayStopsOnAClickButNotOnItsOwnStep) {
   Tree t;
   t.a->perform(Action::GoStart);
-  t.a->run_command(app::core::command::Plain{app::core::PlainCommand::ToggleAutoplay});
+  t.a->run_command(app::actions::Plain{app::actions::PlainCommand::ToggleAutoplay});
   t.h.frame();  // the first step is due at once
   EXPECT_EQ(t.at(), "B[aa]");
   EXPECT_TRUE(t.a->view().modes().autoplay_on);

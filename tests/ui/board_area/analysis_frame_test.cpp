@@ -238,7 +238,7 @@ TEST(HoverSlots, TheBoardsDrawTheHoveredMoveAndShowTheHoveredPosition) {
 
 TEST_F(BoardAnalysis, GuessModeHidesEveryPreview) {
   open({D4, C3, D3});
-  app().run_command(app::core::command::Plain{app::core::PlainCommand::ToggleGuess});
+  app().run_command(app::actions::Plain{app::actions::PlainCommand::ToggleGuess});
   ASSERT_TRUE(app().view().modes().guess_mode);
   g.move(at(D4));
   g.frame();
@@ -255,7 +255,7 @@ TEST_F(BoardAnalysis, GuessModeHidesEveryPreview) {
   });
   g.frames(3);
   EXPECT_FALSE(state().preview.has_value());
-  app().run_command(app::core::command::Plain{app::core::PlainCommand::ToggleGuess});
+  app().run_command(app::actions::Plain{app::actions::PlainCommand::ToggleGuess});
   g.frames(2);
   EXPECT_TRUE(state().preview.has_value());
   g.on_draw(nullptr);

@@ -43,7 +43,7 @@ struct QuizBoard {
     EXPECT_TRUE(g.frames_until([&] { return app().view().game().main_line().size() == 3; }, 500));
     app().select_node(app().view().game().root());
     opinion(app().view().game().root());
-    app().run_command(app::core::command::Plain{app::core::PlainCommand::ToggleGuess});
+    app().run_command(app::actions::Plain{app::actions::PlainCommand::ToggleGuess});
     EXPECT_TRUE(app().view().modes().guess_mode);
     g.frames(2);
   }
@@ -232,8 +232,8 @@ TEST(GuessQuiz, TheAutomaticStepWaits800MsAndStopsAtTheEndOfTheLine) {
 
   // Turning the mode off and on again starts the tally from zero.
   EXPECT_EQ(b.quiz().tally().guesses, 2U);
-  b.app().run_command(app::core::command::Plain{app::core::PlainCommand::ToggleGuess});
-  b.app().run_command(app::core::command::Plain{app::core::PlainCommand::ToggleGuess});
+  b.app().run_command(app::actions::Plain{app::actions::PlainCommand::ToggleGuess});
+  b.app().run_command(app::actions::Plain{app::actions::PlainCommand::ToggleGuess});
   EXPECT_EQ(b.quiz().tally().guesses, 0U);
 }
 

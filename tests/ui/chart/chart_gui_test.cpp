@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "app/core/commands.h"
+#include "app/actions/commands.h"
 #include "app/findings/findings.h"
 #include "docking/labels.h"
 #include "i18n/localizer.h"
@@ -135,7 +135,7 @@ TEST_F(ChartArea, TheWheelZoomsAboutThePointer) {
 TEST_F(ChartArea, WhileGuessingNothingPastTheQuestionShows) {
   g.app().select_node(state().series.keys[10]);
   g.frame();
-  g.app().run_command(app::core::command::Plain{app::core::PlainCommand::ToggleGuess});
+  g.app().run_command(app::actions::Plain{app::actions::PlainCommand::ToggleGuess});
   ASSERT_TRUE(g.app().view().modes().guess_mode);
   g.frames(2);
   g.move(plot_at(0.75F));

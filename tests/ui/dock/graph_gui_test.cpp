@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "app/core/commands.h"
+#include "app/actions/commands.h"
 #include "app/session/explore.h"
 #include "docking/tree.h"
 #include "support/analysed_game.h"
@@ -152,12 +152,12 @@ TEST_F(ForesightArea, AnEmptyOrHiddenMapShowsOnlyThePositionAndItsNote) {
   EXPECT_FALSE(g.painter_text().find("[board-graph") != std::string::npos) << g.painter_text();
 
   analyse_first_move();
-  g.app().run_command(app::core::command::Plain{app::core::PlainCommand::ToggleGuess});
+  g.app().run_command(app::actions::Plain{app::actions::PlainCommand::ToggleGuess});
   g.frames(3);
   EXPECT_TRUE(g.painted("Hidden while you guess")) << g.painter_text();
   EXPECT_FALSE(g.painted("D16"));
   EXPECT_EQ(asked(), 0U) << "nothing is explored while hidden";
-  g.app().run_command(app::core::command::Plain{app::core::PlainCommand::ToggleGuess});
+  g.app().run_command(app::actions::Plain{app::actions::PlainCommand::ToggleGuess});
   g.frames(3);
   EXPECT_TRUE(g.painted("D16"));
   EXPECT_FALSE(g.painted("Hidden while you guess"));

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "app/actions/commands.h"
 #include "app/core/command.h"
-#include "app/core/commands.h"
 #include "app/findings/findings.h"
 #include "docking/labels.h"
 #include "docking/tree.h"
@@ -441,7 +441,7 @@ TEST_F(StreamingViews, EveryKindOfChangeEndsAsFromScratch) {
        }},
       {"the language", [&] { i18n::set_languages({*i18n::LanguageId::parse("ja")}); }},
       {"answers in Japanese", [&] { answer(100); }},
-      {"the zoom", [&] { g.app().apply(app::core::command::Zoom{1}); }, false},
+      {"the zoom", [&] { g.app().apply(app::actions::Zoom{1}); }, false},
       {"answers at the new zoom", [&] { answer(100); }},
       {"another record",
        [&] {

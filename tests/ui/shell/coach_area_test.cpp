@@ -97,7 +97,7 @@ TEST(CoachArea, HiddenWhileGuessingAndNothingExplored) {
   GuiHarness g;
   start(g);
   go_to_last_move(g);
-  g.app().run_command(app::core::command::Plain{app::core::PlainCommand::ToggleGuess});
+  g.app().run_command(app::actions::Plain{app::actions::PlainCommand::ToggleGuess});
   g.frames(2);
   // Another position while guessing: nothing is planned for it.
   const auto& game = g.app().session().game();

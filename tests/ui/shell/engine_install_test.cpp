@@ -98,7 +98,7 @@ struct Install {
               app().view().engine().status);
         },
         10000));
-    app().run_command(app::core::command::EngineSetup{0});
+    app().run_command(app::actions::EngineSetup{0});
     ASSERT_TRUE(g.frames_until(
         [&] {
           return app().view().engine_window().engine_setup_window.facts.has_value() &&

@@ -155,11 +155,11 @@ TEST_P(EngineLogsSheet, LogsTabAndTheBlockedBuildNotice) {
         const std::string engine_title = i18n::tr("wizard-window-title");
         if (frame == 5) {
           fill_log(w.harness().engine_log);
-          a.run_command(app::core::command::EngineSetup{2});
+          a.run_command(app::actions::EngineSetup{2});
         } else if (frame == 12) {
           shoot("logs", engine_title);
         } else if (frame == 14) {
-          a.run_command(app::core::command::EngineSetup{0});
+          a.run_command(app::actions::EngineSetup{0});
         } else if (frame > 14 && facts_at < 0) {
           if (a.view().engine_window().engine_setup_window.facts) {
             store_blocked_build(a);

@@ -87,7 +87,7 @@ TEST(EngineSetupWindow, AnUnknownTabShowsEngineAndThisComputerArrives) {
   GuiHarness g;
   g.start();
   g.frame();
-  g.app().run_command(app::core::command::EngineSetup{9});
+  g.app().run_command(app::actions::EngineSetup{9});
   ASSERT_TRUE(g.frames_until(
       [&] { return g.app().view().engine_window().engine_setup_window.facts.has_value(); }, 500));
   g.frames(2);
@@ -111,7 +111,7 @@ TEST(EngineSetupWindow, CatalogueBuildRowsAndTheirActions) {
   GuiHarness g;
   g.start();
   g.frame();
-  g.app().run_command(app::core::command::EngineSetup{0});
+  g.app().run_command(app::actions::EngineSetup{0});
   ASSERT_TRUE(g.frames_until(
       [&] { return g.app().view().engine_window().engine_setup_window.facts.has_value(); }, 500));
   auto make = [](std::string id, provision::Backend backend) {
@@ -185,7 +185,7 @@ TEST(EngineSetupWindow, AWordDefaultOffersSetBesideItsWords) {
   GuiHarness g;
   g.start();
   g.frame();
-  g.app().run_command(app::core::command::EngineSetup{3});
+  g.app().run_command(app::actions::EngineSetup{3});
   g.frames(2);
   ASSERT_TRUE(g.click(toolkit::Role::TextField, "Search"));
   g.type("maxPlayouts");
@@ -205,7 +205,7 @@ TEST(EngineSetupWindow, ARefreshThatFailsKeepsTheListsWithANote) {
   GuiHarness g;
   g.start();
   g.frame();
-  g.app().run_command(app::core::command::EngineSetup{1});
+  g.app().run_command(app::actions::EngineSetup{1});
   ASSERT_TRUE(g.frames_until(
       [&] { return g.app().view().engine_window().engine_setup_window.facts.has_value(); }, 500));
   g.frames(2);
@@ -230,7 +230,7 @@ TEST(EngineSetupWindow, ARefreshThatFailsKeepsTheListsWithANote) {
       app::updates::catalogue_state::Loaded<provision::ModelAsset>{{model}};
   g.app().engine_window().state_mut().engine_setup_window.facts->machine.avx2 = true;
   const auto asked = g.harness().http->urls().size();
-  g.app().run_command(app::core::command::EngineSetup{0});
+  g.app().run_command(app::actions::EngineSetup{0});
   g.frames(3);
   EXPECT_GT(g.harness().http->urls().size(), asked);
   const std::string note = "The catalog could not be refreshed: connection refused";
@@ -264,7 +264,7 @@ TEST(EngineSetupWindow, BadInputDrawsEveryFrameQuickly) {
   GuiHarness g;
   g.start();
   g.frame();
-  g.app().run_command(app::core::command::EngineSetup{0});
+  g.app().run_command(app::actions::EngineSetup{0});
   ASSERT_TRUE(g.frames_until(
       [&] { return g.app().view().engine_window().engine_setup_window.facts.has_value(); }, 500));
   std::vector<provision::EngineAsset> builds;
@@ -303,7 +303,7 @@ TEST(EngineSetupWindow, BadInputDrawsEveryFrameQuickly) {
   g.app().change_settings(
       [](settings::Settings& s) { s.engine.cache_memory_mb = std::uint64_t{1} << 63; });
   for (std::uint8_t tab : {0, 1}) {
-    g.app().run_command(app::core::command::EngineSetup{tab});
+    g.app().run_command(app::actions::EngineSetup{tab});
     g.frame();
     for (int i = 0; i < 3; ++i) {
       const double before = bench_timing::thread_cpu_ms();
@@ -324,7 +324,7 @@ TEST(EngineSetupWindow, LogsTabFiltersSearchesAndEmptiesOnRestart) {
   log->push(engine::LogStream::Note, "started: katago analysis (Cuda backend)");
   log->push(engine::LogStream::Stderr, "CUDA error: out of memory");
   log->push(engine::LogStream::Stdout, "{\"id\":\"q1\"}");
-  g.app().run_command(app::core::command::EngineSetup{2});
+  g.app().run_command(app::actions::EngineSetup{2});
   g.frames(2);
   EXPECT_TRUE(window_painted(g, "Times are in UTC.")) << g.painter_text();
   EXPECT_TRUE(window_painted(g, "CUDA error: out of memory"));
@@ -367,7 +367,7 @@ TEST(EngineSetupWindow, LogsTabOverAFullLogOfBrokenLines) {
   for (int i = 0; i < 5000; ++i)
     log->push(i % 2 == 0 ? engine::LogStream::Stderr : engine::LogStream::Stdout,
               std::to_string(i) + line);
-  g.app().run_command(app::core::command::EngineSetup{2});
+  g.app().run_command(app::actions::EngineSetup{2});
   g.frames(2);
   for (int i = 0; i < 3; ++i) {
     const double before = bench_timing::thread_cpu_ms();
@@ -393,7 +393,7 @@ TEST(EngineSetupWindow, AdvancedTabSearchesAndEditsTheOptions) {
     s.engine.launch_options["numAnalysisThreads"] = "20000";
     s.engine.launch_options["numSearchThreads"] = "8";
   });
-  g.app().run_command(app::core::command::EngineSetup{3});
+  g.app().run_command(app::actions::EngineSetup{3});
   g.frames(2);
   EXPECT_TRUE(window_painted(g, "KataGo's own settings.")) << g.painter_text();
   EXPECT_TRUE(window_painted(g, "Search limits"));
@@ -436,7 +436,7 @@ TEST(EngineSetupWindow, BlockedBuildNoticeAndCheckAgain) {
   GuiHarness g;
   g.start();
   g.frame();
-  g.app().run_command(app::core::command::EngineSetup{0});
+  g.app().run_command(app::actions::EngineSetup{0});
   ASSERT_TRUE(g.frames_until(
       [&] { return g.app().view().engine_window().engine_setup_window.facts.has_value(); }, 2000));
   // A ROCm build for a GPU this account may not open, and the OpenCL build offered instead.
@@ -515,7 +515,7 @@ TEST(EngineSetupWindow, TheFirstRunPromptScrollsToItsButtonsUnderTheNotice) {
     GuiHarness g(options);
     g.start();
     g.frame();
-    g.app().run_command(app::core::command::EngineSetup{0});
+    g.app().run_command(app::actions::EngineSetup{0});
     ASSERT_TRUE(g.frames_until(
         [&] { return g.app().view().engine_window().engine_setup_window.facts.has_value(); },
         2000));
@@ -605,7 +605,7 @@ TEST(EngineSetupWindow, ATypedPathIsUsedOnEnterAndTheEngineStartsWithIt) {
   g.app().change_settings(
       [](settings::Settings& s) { s.engine.backend = settings::BackendChoice::Cuda; });
   auto launches = g.harness().launches;
-  g.app().run_command(app::core::command::EngineSetup{0});
+  g.app().run_command(app::actions::EngineSetup{0});
   g.frames(2);
   std::size_t in_field = 0;
   auto type_and_enter = [&](std::string_view text) {
@@ -683,7 +683,7 @@ TEST(EngineSetupWindow, ATypedModelPathIsUsedOnEnterAndTheEngineStartsWithIt) {
     g.harness().startup.settings.engine.model.reset();
     fs::remove(g.harness().data_dir / "models" / "test-model.bin.gz");
     g.start();
-    g.app().run_command(app::core::command::EngineSetup{1});
+    g.app().run_command(app::actions::EngineSetup{1});
     g.frames(3);
     ASSERT_FALSE(g.app().view().engine().has_engine);
     const auto launches = g.harness().launches;
@@ -751,7 +751,7 @@ TEST(EngineSetupWindow, AddAModelAndUseItRestartsTheEngine) {
   g.start();
   ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
   const auto mine = g.harness().write_file("kata1-b18c384nbt-s9-d9.bin.gz", "a model");
-  g.app().run_command(app::core::command::EngineSetup{1});
+  g.app().run_command(app::actions::EngineSetup{1});
   g.frames(2);
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Add…"));
   g.frame();
@@ -787,7 +787,7 @@ TEST(EngineSetupWindow, AFifoAsModelFreezesNothing) {
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   g.start();
   ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
-  g.app().run_command(app::core::command::EngineSetup{1});
+  g.app().run_command(app::actions::EngineSetup{1});
   ASSERT_TRUE(g.frames_until(
       [&] { return g.app().view().engine_window().engine_setup_window.facts.has_value(); }, 2000));
   g.frames(2);
@@ -825,7 +825,7 @@ TEST(EngineSetupWindow, ApplyRestartsOnlyWhileTheLaunchOptionsDiffer) {
   g.harness().install_engine();
   g.start();
   ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
-  g.app().run_command(app::core::command::EngineSetup{3});
+  g.app().run_command(app::actions::EngineSetup{3});
   ASSERT_TRUE(g.frames_until(
       [&] { return g.app().view().engine_window().engine_setup_window.facts.has_value(); }, 2000));
   g.frames(2);

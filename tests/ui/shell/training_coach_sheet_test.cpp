@@ -23,7 +23,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/core/commands.h"
+#include "app/actions/commands.h"
 #include "app/go_servers/go_servers.h"
 #include "app/go_servers/open_from_server.h"
 #include "app/harness/harness.h"
@@ -155,7 +155,7 @@ TEST_P(ContributorSheet, TrainingTabSignedOutSignedInAndWithGames) {
     };
   };
   Script script({
-      {{}, [&](toolkit::Context&) { app().run_command(app::core::command::EngineSetup{4}); }},
+      {{}, [&](toolkit::Context&) { app().run_command(app::actions::EngineSetup{4}); }},
       {[&] {
          return !std::holds_alternative<account::Unknown>(
              app().view().training().controller->account());
@@ -249,7 +249,7 @@ TEST_P(ContributorSheet, CoachAreaFromNothingToAskToHidden) {
       {[&] { return coach().state.entries.size() >= 2; }, shoot("failed")},
       {{},
        [&](toolkit::Context&) {
-         app().run_command(app::core::command::Plain{app::core::PlainCommand::ToggleGuess});
+         app().run_command(app::actions::Plain{app::actions::PlainCommand::ToggleGuess});
        }},
       {[&] { return app().view().modes().guess_mode; }, shoot("hidden")},
   });

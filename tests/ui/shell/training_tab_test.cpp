@@ -40,7 +40,7 @@ const contribute::AccountState& account_of(GuiHarness& g) {
 void open_tab(GuiHarness& g) {
   g.start();
   g.frame();
-  g.app().run_command(app::core::command::EngineSetup{4});
+  g.app().run_command(app::actions::EngineSetup{4});
   ASSERT_TRUE(g.frames_until(
       [&] { return !std::holds_alternative<account::Unknown>(account_of(g)); }, 2000));
   g.frames(2);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/core/commands.h"
+#include "app/actions/commands.h"
 #include "base/log.h"
 #include "i18n/localizer.h"
 #include "review/findings_list.h"

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/actions/commands.h"
 #include "app/board/input_state.h"
-#include "app/core/commands.h"
 #include "keymap/action.h"
 #include "ui/widgets/icons.h"
 

@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
+#include "app/actions/commands.h"
 #include "app/board/input_state.h"
 #include "app/core/app_state.h"
-#include "app/core/commands.h"
 #include "game/drawing.h"
 #include "keymap/action.h"
 #include "keymap/keymap.h"

@@ -498,7 +498,7 @@ void hand_on(app::core::CommandSink& commands, es::SetupAction action,
              app::core::WindowResult& result) {
   if (std::holds_alternative<es::action::ShowLogs>(action)) {
     result.commands.emplace_back(
-        app::core::command::EngineSetup{static_cast<std::uint8_t>(es::Tab::Logs)});
+        app::actions::EngineSetup{static_cast<std::uint8_t>(es::Tab::Logs)});
     return;
   }
   commands.push(app::engine_window::RunSetupAction{std::move(action)});
@@ -551,7 +551,7 @@ app::core::WindowResult draw(window_kit::WindowCall& call, EngineSetupState& sta
         }
         if (toolkit::is_any_item_active()) result.wants_keyboard = true;
       });
-  if (tab != stored) result.commands.emplace_back(app::core::command::EngineSetup{tab});
+  if (tab != stored) result.commands.emplace_back(app::actions::EngineSetup{tab});
   if (auto action = slot.take()) hand_on(call.commands, std::move(*action), result);
   result.closed = !open;
   if (result.closed || tab != static_cast<std::uint8_t>(es::Tab::Training))

@@ -105,7 +105,7 @@ app::core::WindowResult draw(window_kit::WindowCall& call, dock::ImageDialogStat
   if (!(edited == app.settings()))
     call.commands.push(app::preferences::ReplaceSettings{std::move(edited)});
   if (new_experience)
-    call.commands.push(app::core::command::StandardLayout{docking_experience(*new_experience)});
+    call.commands.push(app::actions::StandardLayout{docking_experience(*new_experience)});
   result.closed = !open;
   return result;
 }

@@ -1,14 +1,13 @@
-#include "app/core/commands.h"
+#include "app/actions/commands.h"
 
 #include <fmt/format.h>
 
 #include <array>
-#include <cmath>
 #include <utility>
 
 #include "base/overloaded.h"
 
-namespace tavro::app::core {
+namespace tavro::app::actions {
 
 using keymap::Action;
 
@@ -105,23 +104,21 @@ docking::LayoutCommand to_layout_command(AreaCommand c) {
 std::string describe(const AppCommand& c) {
   return std::visit(
       base::overloaded{
-          [](const command::Plain& p) { return std::string(to_string(p.kind)); },
-          [](const command::Zoom& z) {
+          [](const Plain& p) { return std::string(to_string(p.kind)); },
+          [](const Zoom& z) {
             return z.step ? fmt::format("Zoom({:+d})", *z.step) : std::string("Zoom(none)");
           },
-          [](const command::PlayAs& p) {
+          [](const PlayAs& p) {
             return fmt::format("PlayAs({})", p.color == game::Color::White ? "white" : "black");
           },
-          [](const command::StandardLayout& s) {
+          [](const StandardLayout& s) {
             return fmt::format("StandardLayout({})", docking::to_string(s.experience));
           },
           [](const board::SelectTool& t) {
             return fmt::format("Tool({})", static_cast<int>(t.tool));
           },
-          [](const command::Area& a) {
-            return fmt::format("Area({})", static_cast<int>(a.command));
-          },
-          [](const command::EngineSetup& e) {
+          [](const Area& a) { return fmt::format("Area({})", static_cast<int>(a.command)); },
+          [](const EngineSetup& e) {
             return fmt::format("EngineSetup({})", static_cast<int>(e.tab));
           },
       },
@@ -246,31 +243,31 @@ std::optional<AppCommand> app_command_for(Action a) {
   if (auto tool = board::tool_from_action(a)) return board::SelectTool{*tool};
   switch (a) {
     case Action::ZoomIn:
-      return command::Zoom{1};
+      return Zoom{1};
     case Action::ZoomOut:
-      return command::Zoom{-1};
+      return Zoom{-1};
     case Action::ActualSize:
-      return command::Zoom{std::nullopt};
+      return Zoom{std::nullopt};
     case Action::PlayAsWhite:
-      return command::PlayAs{game::Color::White};
+      return PlayAs{game::Color::White};
     case Action::PlayAsBlack:
-      return command::PlayAs{game::Color::Black};
+      return PlayAs{game::Color::Black};
     case Action::LayoutSimple:
-      return command::StandardLayout{docking::Experience::simple};
+      return StandardLayout{docking::Experience::simple};
     case Action::LayoutAdvanced:
-      return command::StandardLayout{docking::Experience::advanced};
+      return StandardLayout{docking::Experience::advanced};
     case Action::LayoutDeveloper:
-      return command::StandardLayout{docking::Experience::developer};
+      return StandardLayout{docking::Experience::developer};
     default:
       break;
   }
   for (auto [action, plain] : PLAIN_ACTIONS) {
-    if (action == a) return command::Plain{plain};
+    if (action == a) return Plain{plain};
   }
   for (auto [action, area] : AREA_ACTIONS) {
-    if (action == a) return command::Area{area};
+    if (action == a) return Area{area};
   }
   return std::nullopt;
 }
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::actions

@@ -1,8 +1,10 @@
 #pragma once
-// app/core/commands.h: the commands the board context hands back to the App (`AppCommand`), which
-// command of the command table becomes which, the board's tools and the interface zoom step.
+// app/actions/commands.h: the command table's rows as the App's rooms take them: the commands the
+// board context hands on (`AppCommand`), which command of the table becomes which, and the
+// interface zoom step. Below the rooms, so each room reads the rows it carries out; which room a
+// row goes to is the Core's choice, not this file's.
 //
-//   if (auto c = app::app_command_for(keymap::Action::Save)) app.run_command(*c);
+//   if (auto c = app::actions::app_command_for(keymap::Action::Save)) app.run_command(*c);
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -14,7 +16,7 @@
 #include "game/point.h"
 #include "keymap/action.h"
 
-namespace tavro::app::core {
+namespace tavro::app::actions {
 
 // The commands without a payload, in the order of the command table's rows.
 enum class PlainCommand : std::uint8_t {
@@ -91,7 +93,6 @@ enum class AreaCommand : std::uint8_t {
 };
 docking::LayoutCommand to_layout_command(AreaCommand c);
 
-namespace command {
 struct Plain {
   PlainCommand kind;
   bool operator==(const Plain&) const = default;
@@ -119,11 +120,9 @@ struct EngineSetup {
   std::uint8_t tab = 0;
   bool operator==(const EngineSetup&) const = default;
 };
-}  // namespace command
 
 using AppCommand =
-    std::variant<command::Plain, command::Zoom, command::PlayAs, command::StandardLayout,
-                 board::SelectTool, command::Area, command::EngineSetup>;
+    std::variant<Plain, Zoom, PlayAs, StandardLayout, board::SelectTool, Area, EngineSetup>;
 
 // For logs: "Save", "Zoom(+1)", "PlayAs(white)", "Tool(3)", "Area(12)", "EngineSetup(4)".
 std::string describe(const AppCommand& c);
@@ -138,4 +137,4 @@ bool handled_by_board(keymap::Action action);
 // layout change, which the board context decides).
 std::optional<AppCommand> app_command_for(keymap::Action action);
 
-}  // namespace tavro::app::core
+}  // namespace tavro::app::actions
