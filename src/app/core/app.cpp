@@ -24,11 +24,9 @@
 #include "provision/records.h"
 #include "provision/signature.h"
 #include "review/counting.h"
-#include "review/sgf/tavro.h"
 #include "runtime/asio.h"
 #include "runtime/startup_helpers.h"
 #include "services/release.h"
-#include "sgf/writer.h"
 
 namespace tavro::app::core {
 
@@ -607,33 +605,6 @@ void Core::record_window_size(float width, float height) {
     ui.window_width = width;
     ui.window_height = height;
   }
-}
-
-void Core::copy_branch() {
-  const auto& g = session().game();
-  auto tree = g.extract_subtree(current_node());
-  // The branch alone: its record tree written as SGF.
-  std::string text = sgf::to_string(review::document::to_writer_tree(tree));
-  if (services_.clipboard) {
-    if (auto put = services_.clipboard->set_text(std::move(text)); !put)
-      base::log::warn(TARGET, "the branch could not be put on the clipboard: " + put.error());
-  }
-  notice_board_.list().show_info(notices::message("board-notice-branch-copied"));
-}
-
-void Core::copy_game() {
-  commit_pending_edits();
-  auto snapshot = std::make_shared<files::SaveSnapshot>(
-      files::SaveSnapshot::take(session().game(), &session().store(), document()));
-  auto maps = settings().save.include_maps ? review::payload::IncludeMaps::Yes
-                                           : review::payload::IncludeMaps::No;
-  platform::clipboard::copy_plain_task(
-      *runtime_, sender_, services_.clipboard,
-      [snapshot, maps]() -> std::expected<std::string, std::string> {
-        auto text = files::record_text(*snapshot, maps);
-        if (!text) return std::unexpected(files::save_error_text(text.error()));
-        return std::move(*text);
-      });
 }
 
 go_servers::Needs Core::servers_needs() {

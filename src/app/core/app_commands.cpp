@@ -128,7 +128,7 @@ bool Core::run_file_command(actions::PlainCommand c) {
       apply_documents(documents::SaveWithoutAnalysis{});
       return true;
     case P::CopySgf:
-      copy_game();
+      documents::copy_game(documents_needs(), services_.clipboard);
       return true;
     default:
       return false;
@@ -183,11 +183,11 @@ void Core::run_plain(actions::PlainCommand c) {
   using P = actions::PlainCommand;
   switch (c) {
     case P::CutBranch:
-      copy_branch();
+      documents::copy_branch(current_node(), documents_needs());
       session_room_.delete_current_node(session_needs());
       break;
     case P::CopyBranch:
-      copy_branch();
+      documents::copy_branch(current_node(), documents_needs());
       break;
     case P::PasteBranch:
       questions_.requests_mut().paste_frame = frame_;

@@ -247,8 +247,6 @@ class Core {
   // The board areas' frame step at the start of the frame's logic (board_bookkeeping is the late
   // one).
   void begin_board_frame();
-  void copy_branch();
-  void copy_game();
   // A launch handed over by a later start: opens its record, keeps its link, raises the window.
   void handle_launch(const runtime::Launch& launch);
   // The frame's step for the requests the dialog chain left to the in-app browser.

@@ -3,7 +3,7 @@
 // its answers, a save answered by the dialog written and its result carried out, and Save first
 // handing the parked arrival over once the save landed; the recovery copy written when due and
 // deleted once nothing is unsaved, and the copies of earlier runs restored or discarded; a link
-// submitted and downloaded from a scripted server, and pasted texts read as records or links.
+// submitted and downloaded from a scripted server, and pasted texts read as records or links; a branch copied to the clipboard.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -17,6 +17,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/documents/clipboard_request.h"
 #include "app/documents/documents.h"
 #include "app/files/recovery.h"
 #include "app/files/save.h"
@@ -78,6 +79,18 @@ class ScriptedTransport final : public net::HttpTransport {
  private:
   std::mutex mutex_;
   std::map<std::string, std::pair<std::uint16_t, std::string>> replies_;
+};
+
+// A clipboard that keeps what it is given, or refuses it.
+struct KeptClipboard final : platform::clipboard::Clipboard {
+  bool refuse = false;
+  std::vector<std::string> texts;
+  std::expected<void, std::string> set_text(std::string text) override {
+    if (refuse) return std::unexpected(std::string("refused"));
+    texts.push_back(std::move(text));
+    return {};
+  }
+  void request_paste(PasteDelivery /*deliver*/) override {}
 };
 
 // What the Core would hand the room: the event channel (read here as the Core's frame would), a
@@ -495,3 +508,39 @@ TEST(DocumentsRoom, APastedTextIsOfferedAsARecordOrOpensTheLinkItHolds) {
 }
 
 }  // namespace
+
+// Copy Branch: the branch from the node down and nothing above it or beside it goes on the
+// clipboard; the notice says it was copied, also when there is no clipboard or it refuses.
+TEST(DocumentsRoom, CopyBranchPutsOnlyTheBranchFromTheNodeDownOnTheClipboard) {
+  struct Case {
+    const char* name;
+    bool clipboard;
+    bool refuse;
+    std::size_t kept;
+  } cases[] = {
+      {"a clipboard", true, false, 1},
+      {"a clipboard that refuses", true, true, 0},
+      {"no clipboard", false, false, 0},
+  };
+  for (const auto& c : cases) {
+    Fixture f;
+    f.game = Fixture::opened(f.record("branch.sgf", "(;GM[1]SZ[9];B[ee](;W[cc];B[dd])(;W[gg]))"))
+                 ->game;
+    KeptClipboard clipboard;
+    clipboard.refuse = c.refuse;
+    auto needs = f.needs();
+    needs.clipboard = c.clipboard ? &clipboard : nullptr;
+    const auto line = f.game.main_line();
+    ASSERT_EQ(line.size(), 4U);
+    docs::copy_branch(line[2], needs);
+    ASSERT_EQ(clipboard.texts.size(), c.kept) << c.name;
+    if (c.kept == 1) {
+      const std::string& text = clipboard.texts[0];
+      EXPECT_NE(text.find("W[cc]"), std::string::npos) << text;
+      EXPECT_NE(text.find("B[dd]"), std::string::npos) << text;
+      EXPECT_EQ(text.find("B[ee]"), std::string::npos) << text;
+      EXPECT_EQ(text.find("W[gg]"), std::string::npos) << text;
+    }
+    ASSERT_EQ(f.notices.items().size(), 1U) << c.name;
+  }
+}
