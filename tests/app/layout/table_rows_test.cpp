@@ -44,6 +44,13 @@ struct Fixture {
         .wake = [] {},
         .repaint = [this] { ++repaints; },
         .now = [] { return std::chrono::steady_clock::time_point{}; },
+        .change_settings = {},
+        .show_help = {},
+        .commit_pending_edits = {},
+        .keep_undo_linear = {},
+        .engine_allows = {},
+        .perform = {},
+        .frame = 0,
     };
   }
   std::size_t areas() const { return room.windows().main_tree().leaf_count(); }
