@@ -1,15 +1,17 @@
 #pragma once
 // app/core/core.h: the Core, what the App (app.h) wraps and the interface thread owns for the
-// life of the process: the notices and the rooms: the settings record and the keymap in force
-// (app/preferences/preferences.h), the open game with
-// its analysis session and undo (app/session/room.h), the analysis modes (app/modes/modes.h),
-// the engine (app/engine_room/engine_room.h), the engine's install and its windows
-// (app/engine_window/engine_window.h), updates (app/updates/updates.h), the Go servers
-// (app/go_servers/go_servers.h), training (app/training/training.h), feedback
-// (app/feedback/feedback.h), the layout (app/layout/layout.h), the record files with links,
-// pastes and drops (app/documents/documents.h), the windows and questions
-// (app/questions/questions.h) and the Settings window's settings in force and saved
-// (app/settings_window/settings_window.h).
+// life of the process: the background runtime and its event channel, the facts of the start, and
+// the rooms: the settings record and the keymap in force (app/preferences/preferences.h), the
+// notices (app/notice_board/notice_board.h), the open game with its analysis session and undo
+// (app/session/room.h), the analysis modes (app/modes/modes.h), the findings
+// (app/findings/findings.h), the engine (app/engine_room/engine_room.h), the engine's install
+// and its windows (app/engine_window/engine_window.h), updates (app/updates/updates.h), the Go
+// servers (app/go_servers/go_servers.h), training (app/training/training.h), feedback
+// (app/feedback/feedback.h), the layout (app/layout/layout.h), the board's tools
+// (app/board/board.h), the panels' rules (app/panels/panels.h), the record files with links,
+// pastes and drops (app/documents/documents.h), the file browser
+// (app/file_browser/file_browser.h), the windows and questions (app/questions/questions.h) and
+// the Settings window's settings in force and saved (app/settings_window/settings_window.h).
 //
 // Not for the interface: the shell holds the App, panels and windows read its view and push
 // commands. This header is the application's own folder's and its headless harness's
@@ -22,8 +24,9 @@
 // catalogue fetch).
 //
 // Each frame the App calls `logic()` (background events, engine answers, autoplay, the running
-// mode) and hands commands to `apply()`, which routes a room's command to its room and carries
-// out the others (carry_out.h); an action goes through `perform()` (board context first, then the
+// mode) and hands commands to `apply()`, which routes a room's command to its room, and a row of
+// the command table (app/actions/commands.h) or a documented scene to the room or rooms it is
+// about (carry_out.h); an action goes through `perform()` (board context first, then the
 // command). That is the Core's public face. Its own steps, which its command handlers and the
 // helpers of this folder take, are private and listed once in `Inside` (core_access.h), the door
 // the headless harness uses too. Nothing here draws; windows are flags and requests the GUI reads.

@@ -3,7 +3,8 @@
 // its answers, a save answered by the dialog written and its result carried out, and Save first
 // handing the parked arrival over once the save landed; the recovery copy written when due and
 // deleted once nothing is unsaved, and the copies of earlier runs restored or discarded; a link
-// submitted and downloaded from a scripted server, and pasted texts read as records or links; a branch copied to the clipboard.
+// submitted and downloaded from a scripted server, and pasted texts read as records or links; a
+// branch copied to the clipboard.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -524,8 +525,8 @@ TEST(DocumentsRoom, CopyBranchPutsOnlyTheBranchFromTheNodeDownOnTheClipboard) {
   };
   for (const auto& c : cases) {
     Fixture f;
-    f.game = Fixture::opened(f.record("branch.sgf", "(;GM[1]SZ[9];B[ee](;W[cc];B[dd])(;W[gg]))"))
-                 ->game;
+    f.game =
+        Fixture::opened(f.record("branch.sgf", "(;GM[1]SZ[9];B[ee](;W[cc];B[dd])(;W[gg]))"))->game;
     KeptClipboard clipboard;
     clipboard.refuse = c.refuse;
     auto needs = f.needs();
