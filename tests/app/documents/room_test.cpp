@@ -525,8 +525,9 @@ TEST(DocumentsRoom, CopyBranchPutsOnlyTheBranchFromTheNodeDownOnTheClipboard) {
   };
   for (const auto& c : cases) {
     Fixture f;
-    f.game =
-        Fixture::opened(f.record("branch.sgf", "(;GM[1]SZ[9];B[ee](;W[cc];B[dd])(;W[gg]))"))->game;
+    auto opened =
+        Fixture::opened(f.record("branch.sgf", "(;GM[1]SZ[9];B[ee](;W[cc];B[dd])(;W[gg]))"));
+    f.game = std::move(opened->game);
     KeptClipboard clipboard;
     clipboard.refuse = c.refuse;
     auto needs = f.needs();
