@@ -28,7 +28,10 @@ fuzz: deps
 	@ctest --preset fuzz -j $(JOBS) --timeout 600
 
 # A test that fails is run once more; those that pass then are named as flaky (scripts/ctest-twice).
+# The real KataGo is built first for the tests that talk to it (scripts/real-engine: once, where
+# ../shared/engine/katago is there; its tests skip otherwise).
 test: format-check build fuzz
+	@scripts/real-engine $(BUILD_DIR)
 	cd $(BUILD_DIR) && xvfb-run -a -s "-screen 0 1920x1200x24" ../../scripts/ctest-twice --output-on-failure -j $(JOBS) --timeout 600
 
 clean:
