@@ -1,8 +1,10 @@
 // The program's own launch of the real KataGo (built from its source release by
 // scripts/real-engine, run as a child process as a user's is): the configuration the program
-// renders is one the engine starts with, and the smoke test a new engine must pass gets its
-// version. Skipped, with the reason, where the real engine is not built.
+// renders is one the engine starts with, the smoke test a new engine must pass gets its version,
+// and a network or program the engine cannot use is refused with the engine's own reason.
+// Skipped, with the reason, where the real engine is not built.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
@@ -84,4 +86,69 @@ TEST(RealEngine, TheProgramsLaunchStartsItAndTheSmokeTestGetsItsVersion) {
   ASSERT_TRUE(report) << engine::to_string(report.error());
   EXPECT_EQ(report->version, "1.17.2");
   EXPECT_FALSE(report->tuned) << "the processor back end tunes nothing";
+}
+
+// What the launch and the smoke test say of a network or a program the real engine cannot use:
+// the launch refuses what is not a file, the engine's own reason reaches the smoke test's error.
+TEST(RealEngine, ANetworkOrProgramItCannotUseIsRefusedWithTheReason) {
+  REQUIRE_REAL_ENGINE(engine);
+  tavro::testing::TempDir dir;
+  const fs::path garbage = dir.path() / "garbage.bin.gz";
+  std::ofstream(garbage) << "this is no network\n";
+  const fs::path random_gzip = dir.path() / "random.bin.gz";
+  {
+    // A gzip header and then bytes that are no deflate stream.
+    std::ofstream out(random_gzip, std::ios::binary);
+    const unsigned char head[] = {0x1f, 0x8b, 0x08, 0x00, 0, 0, 0, 0, 0x00, 0x03};
+    out.write(reinterpret_cast<const char*>(head), sizeof head);
+    for (int i = 0; i < 4096; ++i) out.put(static_cast<char>((i * 7919 + 13) & 0xff));
+  }
+  const fs::path folder = dir.path() / "folder.bin.gz";
+  fs::create_directories(folder);
+  const fs::path fifo = dir.path() / "fifo.bin.gz";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path not_executable = dir.path() / "katago";
+  fs::copy_file(engine->program, not_executable);
+  fs::permissions(not_executable, fs::perms::owner_read | fs::perms::owner_write);
+
+  struct Case {
+    const char* name;
+    fs::path program;
+    fs::path network;
+    // The launch's refusal, or the start of the smoke test's error and a word of the engine's
+    // own reason in it.
+    std::string launch_error;
+    std::string smoke_error;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"a folder as the network", engine->program, folder, "no model found", "", ""},
+      {"a FIFO as the network", engine->program, fifo, "no model found", "", ""},
+      {"a text file as the network", engine->program, garbage, "", "engine failed to start",
+       "Error loading or parsing model file " + garbage.string()},
+      {"random bytes behind a gzip header", engine->program, random_gzip, "",
+       "engine failed to start", "Error loading or parsing model file " + random_gzip.string()},
+      {"a program that may not run", not_executable, engine->network, "", "engine failed to start",
+       "Permission denied"},
+  };
+  IoRunner io;
+  for (const auto& c : cases) {
+    provision::DataDirs dirs{dir.path() / (std::string("data-") + c.name)};
+    provision::EngineLaunchConfig config;
+    config.executable = c.program;
+    config.model = c.network;
+    config.nn_cache_power_of_two = 16;
+    auto spec = provision::install::launch_spec(config, dirs);
+    if (!c.launch_error.empty()) {
+      ASSERT_FALSE(spec) << c.name;
+      EXPECT_EQ(provision::to_string(spec.error()), c.launch_error) << c.name;
+      continue;
+    }
+    ASSERT_TRUE(spec) << c.name << ": " << provision::to_string(spec.error());
+    auto report = engine::smoke_test(io.io(), *spec, engine::EngineLog::create(), 120s);
+    ASSERT_FALSE(report) << c.name;
+    const std::string said = engine::to_string(report.error());
+    EXPECT_EQ(said.rfind(c.smoke_error, 0), 0U) << c.name << ": " << said;
+    EXPECT_NE(said.find(c.reason), std::string::npos) << c.name << ": " << said;
+  }
 }
