@@ -273,18 +273,20 @@ std::expected<std::string, EngineRequestError> Scheduler::submit(game::NodeKey n
 std::variant<Scheduler::NothingSent, std::string, EngineRequestError> Scheduler::dispatch(
     game::NodeKey node, Query query) {
   double noise = 0, every = 0;
+  std::uint32_t threads = 32;
   JsonObject options;
   {
     std::lock_guard lock(s_->mutex);
     noise = s_->budgets.wide_root_noise;
     every = s_->budgets.report_every;
+    threads = s_->budgets.mode_search_threads;
     options = s_->query_options;
   }
   query.max_visits = MODE_VISITS;
   query.report_during_search_every = every;
   apply_overrides(query, false, options, noise, 0.0);
   if (!query.override_settings->holds("numSearchThreads")) {
-    query.override_settings->extra["numSearchThreads"] = JsonValue(std::uint64_t{32});
+    query.override_settings->extra["numSearchThreads"] = JsonValue(std::uint64_t{threads});
   }
   auto same_search = [](Query a, Query b) {
     a.id.clear();

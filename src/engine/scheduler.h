@@ -81,6 +81,8 @@ struct AnalysisBudgets {
   std::uint32_t fast_visits = 25;
   std::uint32_t preview_visits = 100;
   std::uint32_t max_visits = 500;
+  // The continuous mode's search threads: the graphics card's 32, or the processor's cores.
+  std::uint32_t mode_search_threads = 32;
   bool operator==(const AnalysisBudgets&) const = default;
 };
 

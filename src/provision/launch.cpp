@@ -1,18 +1,25 @@
 #include "provision/launch.h"
 
 #include <fmt/format.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <iterator>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <tuple>
 
 #include "base/atomic_write.h"
 #include "base/file_read.h"
 #include "base/overloaded.h"
+#include "engine/child.h"
 #include "provision/choose.h"
 #include "provision/gpu.h"
 #include "provision/katago_options.h"
@@ -147,7 +154,7 @@ std::uint32_t nn_cache_power_of_two(std::uint64_t bytes) {
 }
 
 std::string render_analysis_cfg(std::uint64_t max_visits, std::uint32_t power,
-                                std::string_view log_folder) {
+                                std::string_view log_folder, std::uint32_t search_threads) {
   std::string text =
       "# KataGo analysis engine config rendered by tavro. Do not edit; tavro overwrites it.\n"
       "logDir = {{logDir}}\n"
@@ -163,21 +170,107 @@ std::string render_analysis_cfg(std::uint64_t max_visits, std::uint32_t power,
   text = replace_all(std::move(text), "{{logDir}}", log_folder);
   text = replace_all(std::move(text), "{{maxVisits}}", std::to_string(max_visits));
   text = replace_all(std::move(text), "{{analysisThreads}}", "1");
-  text = replace_all(std::move(text), "{{searchThreads}}", "32");
+  text = replace_all(std::move(text), "{{searchThreads}}", std::to_string(search_threads));
   text = replace_all(std::move(text), "{{nnMaxBatchSize}}", "32");
   return replace_all(std::move(text), "{{nnCacheSizePowerOfTwo}}", std::to_string(power));
 }
 
 std::expected<fs::path, IoError> write_analysis_cfg(const DataDirs& dirs, std::uint64_t max_visits,
-                                                    std::uint32_t power) {
+                                                    std::uint32_t power,
+                                                    std::uint32_t search_threads) {
   if (auto r = dirs.resolve(); !r) return std::unexpected(r.error());
-  std::string text = render_analysis_cfg(max_visits, power, dirs.logs().string());
+  std::string text = render_analysis_cfg(max_visits, power, dirs.logs().string(), search_threads);
   fs::path path = dirs.configs() / "analysis.cfg";
   // Each start renders the same file: one that already holds it is not written and flushed to
   // the disk again while the window opens.
   if (const auto held = read_small_file(path); held && *held == text) return path;
   if (auto r = base::write_atomically(path, text); !r) return std::unexpected(r.error());
   return path;
+}
+
+Backend backend_from_version_text(std::string_view text) {
+  constexpr std::array<std::pair<std::string_view, Backend>, 5> NAMES = {{
+      {"Using Eigen", Backend::Eigen},
+      {"Using OpenCL", Backend::Opencl},
+      {"Using TensorRT", Backend::Tensorrt},
+      {"Using CUDA", Backend::Cuda},
+      {"Using Metal", Backend::Metal},
+  }};
+  for (const auto& [words, backend] : NAMES)
+    if (text.find(words) != std::string_view::npos) return backend;
+  return Backend::Unknown;
+}
+
+namespace {
+
+Backend run_version(const fs::path& program) {
+  engine::LaunchSpec spec{program, {"version"}, {}};
+  auto spawned = engine::spawn_child(spec, engine::StdinMode::Null, engine::StderrMode::Null);
+  if (!spawned) return Backend::Unknown;
+  ::close(spawned->stdin_fd);
+  const int fd = spawned->stdout_fd;
+  std::string text;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (text.size() < 16384) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    pollfd p{fd, POLLIN, 0};
+    const int ready = ::poll(&p, 1, static_cast<int>(left.count()));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) break;
+    char buffer[4096];
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n <= 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  ::close(spawned->stderr_fd);
+  if (!spawned->child->try_reap()) spawned->child->kill();
+  (void)spawned->child->wait();
+  return backend_from_version_text(text);
+}
+
+}  // namespace
+
+Backend probe_backend(const fs::path& program) {
+  struct stat st {};
+  if (::stat(program.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return Backend::Unknown;
+  using Key = std::tuple<std::string, std::int64_t, std::int64_t, std::int64_t>;
+  static std::mutex mutex;
+  static std::map<Key, Backend> known;
+  Key key{program.string(), static_cast<std::int64_t>(st.st_size),
+          static_cast<std::int64_t>(st.st_mtim.tv_sec),
+          static_cast<std::int64_t>(st.st_mtim.tv_nsec)};
+  {
+    std::lock_guard lock(mutex);
+    if (auto it = known.find(key); it != known.end()) return it->second;
+  }
+  const Backend backend = run_version(program);
+  std::lock_guard lock(mutex);
+  known[key] = backend;
+  return backend;
+}
+
+Backend engine_backend(const fs::path& program, const LaunchEnvironment& environment) {
+  if (auto bytes = read_small_file(program.parent_path() / "install.json")) {
+    if (auto record = InstalledEngine::parse(*bytes);
+        record && record->executable == program && record->backend != Backend::Unknown)
+      return record->backend;
+  }
+  return environment.backend ? environment.backend(program) : probe_backend(program);
+}
+
+std::uint32_t search_threads_for(Backend backend, unsigned cores) {
+  if (backend != Backend::Eigen && backend != Backend::Eigenavx2) return 32;
+  return std::clamp<std::uint32_t>(cores, 1, 64);
+}
+
+std::uint32_t search_threads(const fs::path& program, const LaunchEnvironment& environment) {
+  const unsigned cores =
+      environment.cores != 0 ? environment.cores : std::thread::hardware_concurrency();
+  return search_threads_for(engine_backend(program, environment), cores);
 }
 
 std::string normalize_device_name(std::string_view name) {
@@ -291,7 +384,8 @@ std::expected<LaunchSpec, LaunchError> launch_spec(const EngineLaunchConfig& con
   if (!program) return std::unexpected(LaunchError{LaunchError::NoEngine{}});
   auto model = manifest::choose_model_file(config.model, dirs);
   if (!model) return std::unexpected(LaunchError{LaunchError::NoModel{}});
-  auto cfg = write_analysis_cfg(dirs, 500, config.nn_cache_power_of_two.value_or(20));
+  auto cfg = write_analysis_cfg(dirs, 500, config.nn_cache_power_of_two.value_or(20),
+                                search_threads(*program, environment));
   if (!cfg) return std::unexpected(LaunchError{LaunchError::Io{cfg.error()}});
   LaunchExtras extras = device_keys(*program, environment);
 

@@ -66,6 +66,9 @@ struct LaunchEnvironment {
   std::function<Machine()> machine;
   std::function<std::vector<OpenClDevice>()> opencl;
   std::optional<std::string> path;  // the variable PATH
+  // The back end a program was built for; unset: `engine_backend` asks the program.
+  std::function<Backend(const std::filesystem::path&)> backend;
+  unsigned cores = 0;  // the processors a search may use; 0: this machine's
   // The check each override entry passes; the default refuses the keys the program sets itself
   // and any value that would change what the engine reads (see `option_entry`).
   engine::OverrideEntry entry;
@@ -99,11 +102,29 @@ std::uint64_t prune_older_than(const std::filesystem::path& folder,
                                std::chrono::seconds limit);
 
 std::string render_analysis_cfg(std::uint64_t max_visits, std::uint32_t power,
-                                std::string_view log_folder);
+                                std::string_view log_folder, std::uint32_t search_threads = 32);
 // Replaced in one step, so a second launch at the same moment never reads half a file.
 std::expected<std::filesystem::path, IoError> write_analysis_cfg(const DataDirs& dirs,
                                                                  std::uint64_t max_visits,
-                                                                 std::uint32_t power);
+                                                                 std::uint32_t power,
+                                                                 std::uint32_t search_threads = 32);
+
+// The back end named by the engine's `version` output ("Using Eigen(CPU) backend"); Unknown when
+// it names none.
+Backend backend_from_version_text(std::string_view text);
+// What the program's `version` says of its back end. It runs with no input, for at most two
+// seconds; a program that does not start, or says nothing of it, is Unknown. Each program file
+// (by path, size and time of change) is asked once per run.
+Backend probe_backend(const std::filesystem::path& program);
+// The program's back end: its install record's when it has one, else `environment.backend`, else
+// `probe_backend`.
+Backend engine_backend(const std::filesystem::path& program, const LaunchEnvironment& environment);
+// Search threads for one position. On the processor (the Eigen builds) one per core: more
+// threads than cores only spread the visits over more moves without looking deeper. On a
+// graphics card, 32.
+std::uint32_t search_threads_for(Backend backend, unsigned cores);
+std::uint32_t search_threads(const std::filesystem::path& program,
+                             const LaunchEnvironment& environment = LaunchEnvironment::current());
 
 // nnCacheSizePowerOfTwo for a memory budget: log2 of budget / 3088 entries, within 10 … 40.
 std::uint32_t nn_cache_power_of_two(std::uint64_t bytes);

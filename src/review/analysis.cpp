@@ -52,4 +52,17 @@ bool line_before(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
 }
 
+std::uint64_t search_total(const NodeAnalysis& analysis) {
+  std::uint64_t ranked = 0, all = 0;
+  bool any_ranked = false;
+  for (const auto& [v, c] : analysis.candidates) {
+    all += own_visits(c);
+    if (c.order < UNRANKED) {
+      any_ranked = true;
+      ranked += own_visits(c);
+    }
+  }
+  return any_ranked ? ranked : all;
+}
+
 }  // namespace tavro::review

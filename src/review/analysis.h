@@ -87,8 +87,15 @@ struct Candidate {
   std::optional<double> prior;
   std::uint32_t order = UNRANKED;  // 0 best; 999 when the source gave no rank
   std::vector<Vertex> pv;          // starts with the candidate's own move, as the engine reports it
+  // Set when the figures above are another search's, that of the position after the move (its
+  // summary, deeper than what this position's search gave the move): the visits this position's
+  // own search gave the move, 0 when it did not name it. Unset: the figures are this position's.
+  std::optional<std::uint32_t> search_visits;
   friend bool operator==(const Candidate&, const Candidate&) = default;
 };
+
+// The visits this position's own search gave the candidate.
+inline std::uint32_t own_visits(const Candidate& c) { return c.search_visits.value_or(c.visits); }
 
 enum class AnalysisOrigin : std::uint8_t {
   Saved = 0,
@@ -159,6 +166,10 @@ bool ranked_before(const Candidate& a, const Candidate& b);
 std::vector<const Candidate*> ranked_candidates(const NodeAnalysis& analysis);
 // The first of the ranked candidates; none without candidates.
 const Candidate* best_candidate(const NodeAnalysis& analysis);
+// The visits of the position's own search, the total its candidates' shares are of: the own
+// visits of its ranked candidates (those of the newest answer), or of every candidate when none
+// is ranked (a record read without ranks).
+std::uint64_t search_total(const NodeAnalysis& analysis);
 // The position's top-ranked move (the same as best_candidate), as the move facts read it.
 inline const Candidate* best_move_info(const NodeAnalysis& analysis) {
   return best_candidate(analysis);

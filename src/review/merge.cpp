@@ -53,13 +53,18 @@ void merge_candidate(NodeAnalysis& analysis, Candidate candidate) {
   }
   Candidate& old = it->second;
   old.order = std::min(old.order, candidate.order);
+  const bool from_after = candidate.search_visits.has_value();
   if (old.visits < candidate.visits) {
+    // The deeper figures win; what this position's own search gave the move is kept beside them.
+    old.search_visits = from_after ? std::optional(own_visits(old)) : std::nullopt;
     old.winrate = candidate.winrate;
     old.score_lead = candidate.score_lead;
     old.visits = candidate.visits;
     if (candidate.prior) old.prior = candidate.prior;
     if (!candidate.pv.empty()) old.pv = std::move(candidate.pv);
   } else {
+    // Deeper figures of the position after the move stay; this position's newer count is noted.
+    if (!from_after && old.search_visits) old.search_visits = candidate.visits;
     if (old.pv.empty()) old.pv = std::move(candidate.pv);
     if (!old.prior) old.prior = candidate.prior;
   }
@@ -119,7 +124,12 @@ Candidate candidate_from_root(Vertex move, const RootInfo& summary, const Answer
   c.visits = summary.visits;
   c.prior = prior;
   c.order = UNRANKED;
+  c.search_visits = 0;
   return c;
+}
+
+void apply_parent_update(AnalysisStore& store, ParentUpdate update) {
+  merge_candidate(store.entry_or_default(update.parent), std::move(update.candidate));
 }
 
 std::optional<ParentUpdate> apply_answer(AnalysisStore& store, const AnswerRequest& request) {
@@ -132,7 +142,16 @@ std::optional<ParentUpdate> apply_answer(AnalysisStore& store, const AnswerReque
           [&](const answer_target::OwnPosition&) -> std::optional<ParentUpdate> {
             a.visits_requested = std::max(a.visits_requested, request.visits);
             bool shallower = is_shallower(a, answer);
-            merge_move_infos(a, answer, w, h, !shallower);
+            if (shallower) {
+              // The deeper search's ranks and counts stand; moves it did not name are added
+              // unranked.
+              for (const AnswerMove& m : answer.move_infos) {
+                auto c = candidate_of(m, w, h, UNRANKED);
+                if (c && !a.candidates.contains(c->move)) merge_candidate(a, std::move(*c));
+              }
+            } else {
+              merge_move_infos(a, answer, w, h, true);
+            }
             if (answer.root_info && !shallower) a.root = answer.root_info;
             if (!request.partial) a.completed = true;
             if (shallower || !request.move || !a.root || !request.parent) return std::nullopt;

@@ -3,7 +3,7 @@
 // watched or opened game) into the store. A deeper stored analysis is never overwritten by a
 // shallower answer; candidates of both are merged move by move.
 //   auto update = apply_answer(store, request);
-//   if (update) store.insert_candidate(update->parent, update->candidate);
+//   if (update) apply_parent_update(store, std::move(*update));
 
 #include <optional>
 #include <string>
@@ -99,6 +99,10 @@ struct ParentUpdate {
 
 [[nodiscard]] std::optional<ParentUpdate> apply_answer(AnalysisStore& store,
                                                        const AnswerRequest& request);
+
+// The parent's candidate for the move, merged as `merge_candidate` does: the parent's own rank
+// and its search's visits for the move stay, the deeper figures win.
+void apply_parent_update(AnalysisStore& store, ParentUpdate update);
 
 // The answer's candidates into one analysis: stored ones become unranked first.
 void merge_move_infos(NodeAnalysis& analysis, const Answer& answer, std::uint8_t width,

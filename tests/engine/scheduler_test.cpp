@@ -143,6 +143,13 @@ TEST(Scheduler, OverridesMerge) {
   EXPECT_NE(mode_line.find("\"maxVisits\":10000000"), std::string::npos);
   EXPECT_NE(mode_line.find("\"priority\":100"), std::string::npos);
   EXPECT_NE(mode_line.find("\"reportDuringSearchEvery\":0.2"), std::string::npos);
+  // On a processor build the continuous mode searches on as many threads as the cores.
+  AnalysisBudgets budgets;
+  budgets.mode_search_threads = 4;
+  f.sched.set_budgets(budgets);
+  ASSERT_TRUE(std::holds_alternative<std::string>(f.sched.dispatch(A, plain())));
+  EXPECT_NE(f.engine->lines.back().find("\"numSearchThreads\":4"), std::string::npos)
+      << f.engine->lines.back();
 }
 
 TEST(Scheduler, FailedSendLeavesNothingInFlight) {

@@ -45,8 +45,11 @@ class LaunchTest : public ::testing::Test {
     env.opencl = [this] { return opencl; };
     env.path = "";
     env.entry = option_entry;
+    env.backend = [this](const fs::path&) { return user_backend; };
+    env.cores = 6;
   }
   void TearDown() override { fs::remove_all(root); }
+  Backend user_backend = Backend::Unknown;
 
   // An installed build with its record.
   fs::path install(Backend backend, std::map<std::string, std::string> config = {},
@@ -247,6 +250,46 @@ TEST_F(LaunchTest, OwnProgramAndEntryChecks) {
   EXPECT_EQ(overrides_of(*spec), base() + ",nnMaxBatchSize=8");
 }
 
+// The search threads of the rendered configuration: one per core for a processor build, whether
+// its install record or the program itself says so; the graphics card's 32 otherwise.
+TEST_F(LaunchTest, SearchThreadsFollowTheCoresOfAProcessorBuild) {
+  const auto threads_line = [&] {
+    const std::string text = read_file(dirs.configs() / "analysis.cfg");
+    const auto at = text.find("numSearchThreadsPerAnalysisThread = ");
+    return at == std::string::npos ? std::string() : text.substr(at, text.find('\n', at) - at);
+  };
+  fs::path own = root / "own" / "katago";
+  write_file(own, "#!/bin/sh\n", fs::perms::owner_all);
+  EngineLaunchConfig config;
+  config.executable = own;
+  struct Case {
+    Backend said;
+    const char* line;
+  };
+  const Case own_cases[] = {
+      {Backend::Eigen, "numSearchThreadsPerAnalysisThread = 6"},
+      {Backend::Eigenavx2, "numSearchThreadsPerAnalysisThread = 6"},
+      {Backend::Opencl, "numSearchThreadsPerAnalysisThread = 32"},
+      {Backend::Unknown, "numSearchThreadsPerAnalysisThread = 32"},
+  };
+  for (const auto& c : own_cases) {
+    user_backend = c.said;
+    ASSERT_TRUE(launch_spec(config, dirs, env));
+    EXPECT_EQ(threads_line(), c.line) << backend_name(c.said);
+  }
+  // An installed build's record says what it is, whatever the program would say.
+  config.executable.reset();
+  user_backend = Backend::Opencl;
+  install(Backend::Eigenavx2);
+  ASSERT_TRUE(launch_spec(config, dirs, env));
+  EXPECT_EQ(threads_line(), "numSearchThreadsPerAnalysisThread = 6");
+  // The user's own launch option still has the last word.
+  config.overrides = {{"numSearchThreadsPerAnalysisThread", "3"}};
+  auto spec = launch_spec(config, dirs, env);
+  ASSERT_TRUE(spec);
+  EXPECT_NE(overrides_of(*spec).find("numSearchThreadsPerAnalysisThread=3"), std::string::npos);
+}
+
 // A thousand stored options, most of them unusable: the launch still has one override argument,
 // each of its items one key and one value, and only the usable pairs in it.
 TEST_F(LaunchTest, AThousandStoredOptionsGiveOneCleanArgument) {
@@ -441,6 +484,72 @@ TEST(LaunchRules, DeviceNames) {
   EXPECT_EQ(opencl_device_number(d, list), 0u) << "then the name";
   d.name = "other";
   EXPECT_EQ(opencl_device_number(d, list), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tavro::provision::install
+
+namespace tavro::provision::install {
+namespace {
+
+TEST(EngineBackend, TheVersionTextNamesIt) {
+  struct Case {
+    const char* text;
+    Backend backend;
+  };
+  const Case cases[] = {
+      {"KataGo v1.17.2\nGit revision: <omitted>\nCompile Time: Jan  1 2027\n"
+       "Using Eigen(CPU) backend\nCompiled with AVX2 and FMA instructions\n",
+       Backend::Eigen},
+      {"KataGo v1.16.0\nUsing OpenCL backend\n", Backend::Opencl},
+      {"KataGo v1.16.0\nUsing TensorRT backend\n", Backend::Tensorrt},
+      {"KataGo v1.16.0\nUsing CUDA backend\n", Backend::Cuda},
+      {"KataGo v1.17.2\nGit revision: <omitted>\n", Backend::Unknown},
+      {"", Backend::Unknown},
+  };
+  for (const auto& c : cases) EXPECT_EQ(backend_from_version_text(c.text), c.backend) << c.text;
+}
+
+TEST(EngineBackend, SearchThreadsFollowTheCoresOnlyOnTheProcessor) {
+  struct Case {
+    Backend backend;
+    unsigned cores;
+    std::uint32_t threads;
+  };
+  const Case cases[] = {
+      {Backend::Eigen, 2, 2},        {Backend::Eigenavx2, 15, 15}, {Backend::Eigen, 0, 1},
+      {Backend::Eigenavx2, 200, 64}, {Backend::Cuda, 2, 32},       {Backend::Opencl, 4, 32},
+      {Backend::Tensorrt, 64, 32},   {Backend::Unknown, 2, 32},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(search_threads_for(c.backend, c.cores), c.threads)
+        << backend_name(c.backend) << " on " << c.cores << " cores";
+}
+
+// The program is asked, with no input and within a time limit; what it says is kept per file.
+TEST(EngineBackend, TheProgramIsAskedOnceAndAProgramThatSaysNothingIsUnknown) {
+  const fs::path root = fs::temp_directory_path() / fmt::format("tavro-backend-{}", ::getpid());
+  fs::remove_all(root);
+  fs::create_directories(root);
+  const fs::path counter = root / "asked";
+  const fs::path eigen = root / "eigen";
+  write_file(eigen,
+             "#!/bin/sh\necho x >> " + counter.string() +
+                 "\nread line\necho \"KataGo v1.17.2\"\necho \"Using Eigen(CPU) backend\"\n",
+             fs::perms::owner_all);
+  const fs::path silent = root / "silent";
+  write_file(silent, "#!/bin/sh\nexit 3\n", fs::perms::owner_all);
+  const fs::path not_a_program = root / "text";
+  write_file(not_a_program, "no program\n", fs::perms::owner_read | fs::perms::owner_write);
+
+  EXPECT_EQ(probe_backend(eigen), Backend::Eigen);
+  EXPECT_EQ(probe_backend(eigen), Backend::Eigen);
+  EXPECT_EQ(read_file(counter), "x\n") << "asked once";
+  EXPECT_EQ(probe_backend(silent), Backend::Unknown);
+  EXPECT_EQ(probe_backend(not_a_program), Backend::Unknown);
+  EXPECT_EQ(probe_backend(root / "missing"), Backend::Unknown);
+  EXPECT_EQ(probe_backend(root), Backend::Unknown) << "a folder";
+  fs::remove_all(root);
 }
 
 }  // namespace

@@ -3,18 +3,23 @@
 // renders is one the engine starts with, the smoke test a new engine must pass gets its version,
 // and a network or program the engine cannot use is refused with the engine's own reason.
 // Skipped, with the reason, where the real engine is not built.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <thread>
 
+#include "engine/child.h"
 #include "engine/smoke.h"
 #include "provision/launch.h"
 #include "support/temp_dir.h"
@@ -151,4 +156,89 @@ TEST(RealEngine, ANetworkOrProgramItCannotUseIsRefusedWithTheReason) {
     EXPECT_EQ(said.rfind(c.smoke_error, 0), 0U) << c.name << ": " << said;
     EXPECT_NE(said.find(c.reason), std::string::npos) << c.name << ": " << said;
   }
+}
+
+namespace {
+
+// The final answer of one query line to the engine the spec starts, its input closed after the
+// line (the engine finishes what it was given, then ends).
+nlohmann::json final_answer(const engine::LaunchSpec& spec, const std::string& line) {
+  auto child = engine::spawn_child(spec, engine::StdinMode::Pipe, engine::StderrMode::Null);
+  if (!child) {
+    ADD_FAILURE() << child.error();
+    return {};
+  }
+  const int in = child->stdin_fd;
+  ::fcntl(in, F_SETFL, ::fcntl(in, F_GETFL) & ~O_NONBLOCK);
+  const std::string text = line + "\n";
+  EXPECT_EQ(::write(in, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  ::close(in);
+  std::string out;
+  char buffer[65536];
+  for (;;) {
+    pollfd p{child->stdout_fd, POLLIN, 0};
+    if (::poll(&p, 1, 300'000) <= 0) break;
+    const ssize_t n = ::read(child->stdout_fd, buffer, sizeof buffer);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n <= 0) break;
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(child->stdout_fd);
+  (void)child->child->wait();
+  nlohmann::json last;
+  std::size_t start = 0;
+  for (std::size_t nl; (nl = out.find('\n', start)) != std::string::npos; start = nl + 1) {
+    auto j = nlohmann::json::parse(out.substr(start, nl - start), nullptr, false);
+    if (j.is_object() && j.contains("rootInfo") && !j.value("isDuringSearch", true)) last = j;
+  }
+  return last;
+}
+
+}  // namespace
+
+// The real engine's `version` names its processor back end, so the launch gives one search
+// thread per core. Against the graphics card's 32 threads at the same visits, the search then
+// looks deeper at its best move instead of spreading the visits over the board.
+TEST(RealEngine, AProcessorBuildSearchesOnAThreadPerCore) {
+  REQUIRE_REAL_ENGINE(engine);
+  EXPECT_EQ(provision::install::probe_backend(engine->program), provision::Backend::Eigen);
+  tavro::testing::TempDir dir;
+  provision::EngineLaunchConfig config;
+  config.executable = engine->program;
+  config.model = engine->network;
+  config.nn_cache_power_of_two = 16;
+
+  struct Run {
+    const char* name;
+    provision::Backend backend;
+    std::uint32_t threads;
+    double best_share = 0;
+  };
+  Run runs[] = {{"a thread per core (2 cores)", provision::Backend::Eigen, 2},
+                {"the graphics card's 32 threads", provision::Backend::Opencl, 32}};
+  const std::string query =
+      R"({"id":"empty","moves":[],"rules":"japanese","komi":6.5,"boardXSize":19,)"
+      R"("boardYSize":19,"maxVisits":400})";
+  for (auto& run : runs) {
+    auto environment = provision::install::LaunchEnvironment::current();
+    environment.backend = [&](const fs::path&) { return run.backend; };
+    environment.cores = 2;
+    provision::DataDirs dirs{dir.path() / run.name};
+    auto spec = provision::install::launch_spec(config, dirs, environment);
+    ASSERT_TRUE(spec) << provision::to_string(spec.error());
+    std::ifstream cfg(dirs.configs() / "analysis.cfg");
+    const std::string text((std::istreambuf_iterator<char>(cfg)), {});
+    EXPECT_NE(text.find("numSearchThreadsPerAnalysisThread = " + std::to_string(run.threads)),
+              std::string::npos)
+        << text;
+    const auto answer = final_answer(*spec, query);
+    ASSERT_TRUE(answer.contains("moveInfos") && !answer["moveInfos"].empty()) << answer.dump();
+    const double root = answer["rootInfo"]["visits"].get<double>();
+    ASSERT_GT(root, 0);
+    run.best_share = answer["moveInfos"][0]["visits"].get<double>() / root;
+    std::printf("[ figures  ] %s: the best move has %.0f %% of %.0f visits\n", run.name,
+                100 * run.best_share, root);
+  }
+  EXPECT_GT(runs[0].best_share, 1.5 * runs[1].best_share)
+      << "two threads look deeper at the best move than 32 at the same visits";
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "engine/protocol.h"
@@ -114,6 +117,112 @@ TEST(EngineAnswer, RealGameAnswersCountEachSearchedVisitOnce) {
   }
   EXPECT_EQ(read, 84);
   EXPECT_GE(mirrored, 1);  // the empty board at least
+}
+
+// The final answer of the recorded search of the empty board (real KataGo, 201 visits).
+std::optional<engine::AnalysisResponse> recorded_empty_board() {
+  const auto file = tavro::testing::shared_dir("engine") / "real-empty19.jsonl";
+  std::ifstream in(file);
+  std::optional<engine::AnalysisResponse> last;
+  for (std::string line; std::getline(in, line);) {
+    auto read = engine::parse_response_line(line);
+    if (!read) continue;
+    if (const auto* r = std::get_if<engine::AnalysisResponse>(&*read); r && !r->is_during_search)
+      last = *r;
+  }
+  return last;
+}
+
+Answer summary_answer(std::uint32_t visits, double winrate, double lead) {
+  Answer a;
+  RootInfo root;
+  root.visits = visits;
+  root.winrate = winrate;
+  root.score_lead = lead;
+  a.root_info = root;
+  a.move_infos.push_back(AnswerMove{"D4", visits - 1, 1 - winrate, -lead, 0.2, 0, {"D4"}});
+  return a;
+}
+
+// The played move's row of the position before it: its rank and the visits are those of that
+// position's search, its win rate and score those of the deeper search of the position after
+// it, and the shares of the position's candidates stay the shares of one search.
+TEST(EngineAnswer, ThePlayedMovesDeeperFiguresLeaveTheSharesOfOneSearch) {
+  const auto recorded = recorded_empty_board();
+  if (!recorded)
+    GTEST_SKIP() << "no recorded empty-board answer under " << tavro::testing::shared_dir("engine");
+  const NodeKey root{1, 1}, child{2, 1};
+  const Vertex q16 = *Vertex::from_gtp("Q16", 19, 19);
+  AnalysisStore store;
+  AnswerRequest before;
+  before.node = root;
+  before.answer = answer_from_engine(*recorded);
+  before.visits = 201;
+  ASSERT_FALSE(apply_answer(store, before));
+  const auto own = [&] {
+    std::map<Vertex, std::uint32_t> out;
+    for (const auto& [v, c] : store.analyses.at(root).candidates) out[v] = own_visits(c);
+    return out;
+  };
+  const auto searched = own();
+  ASSERT_EQ(searched.at(q16), 53U);
+  const std::uint64_t total = search_total(store.analyses.at(root));
+  EXPECT_LE(total, recorded->root_info->visits);
+
+  struct Step {
+    const char* what;
+    std::uint32_t child_visits;  // the position after Q16, searched on its own
+    std::uint32_t visits;        // what the row of Q16 then holds
+    std::optional<std::uint32_t> search_visits;
+  };
+  const Step steps[] = {
+      {"a shallower search after the move leaves the row alone", 30, 53, std::nullopt},
+      {"a deeper one gives its figures and keeps the search's visits", 531, 531, 53},
+      {"a partial answer of that search, shallower again, changes nothing", 200, 531, 53},
+  };
+  AnswerRequest after;
+  after.node = child;
+  after.parent = root;
+  after.move = q16;
+  for (const auto& step : steps) {
+    after.answer = summary_answer(step.child_visits, 0.3, -1.5);
+    after.visits = step.child_visits;
+    store.analyses.erase(child);
+    auto update = apply_answer(store, after);
+    ASSERT_TRUE(update) << step.what;
+    apply_parent_update(store, std::move(*update));
+    const Candidate& row = store.analyses.at(root).candidates.at(q16);
+    EXPECT_EQ(row.visits, step.visits) << step.what;
+    EXPECT_EQ(row.search_visits, step.search_visits) << step.what;
+    EXPECT_EQ(row.order, 8U) << step.what << ": the engine's own rank stays";
+    EXPECT_EQ(own(), searched) << step.what;
+    EXPECT_EQ(search_total(store.analyses.at(root)), total) << step.what;
+  }
+  EXPECT_EQ(store.analyses.at(root).candidates.at(q16).winrate, 0.3);
+
+  // The position searched again: a deeper search of its own takes the row back; a shallower
+  // partial answer leaves the ranks and counts of the deeper one.
+  Answer again = answer_from_engine(*recorded);
+  for (auto& m : again.move_infos) m.visits *= 20;
+  again.root_info->visits *= 20;
+  before.answer = again;
+  ASSERT_FALSE(apply_answer(store, before));
+  const Candidate& row = store.analyses.at(root).candidates.at(q16);
+  EXPECT_EQ(row.visits, 53U * 20) << "the own search is the deeper now";
+  EXPECT_FALSE(row.search_visits);
+  Answer shallow = answer_from_engine(*recorded);
+  std::reverse(shallow.move_infos.begin(), shallow.move_infos.end());
+  for (std::uint32_t i = 0; i < shallow.move_infos.size(); ++i) {
+    shallow.move_infos[i].order = i;
+    shallow.move_infos[i].visits /= 10;
+  }
+  shallow.root_info->visits = 20;
+  before.answer = shallow;
+  before.partial = true;
+  ASSERT_FALSE(apply_answer(store, before));
+  EXPECT_EQ(store.analyses.at(root).candidates.at(q16).order, 8U);
+  EXPECT_EQ(store.analyses.at(root).candidates.at(q16).visits, 53U * 20);
+  EXPECT_EQ(search_total(store.analyses.at(root)), total * 20);
 }
 
 }  // namespace

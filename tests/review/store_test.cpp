@@ -92,11 +92,13 @@ TEST(ApplyAnswer, ShallowerAnswerKeepsTheDeeperSummary) {
   EXPECT_EQ((*a.ownership)[0], 0.5f);
   EXPECT_EQ(a.origin, AnalysisOrigin::Engine);
   EXPECT_TRUE(a.completed);
-  // D16 kept its deeper values but took the answer's rank; Q16 became unranked; Q4 is new.
+  // The deeper search's ranks and counts stand (a shallower answer's ranks beside its visits
+  // would be two searches in one table); Q4, which it did not name, is added unranked.
   EXPECT_EQ(a.candidates.at(Vertex::at(3, 3)).visits, 600u);
-  EXPECT_EQ(a.candidates.at(Vertex::at(3, 3)).order, 1u);
-  EXPECT_EQ(a.candidates.at(Vertex::at(15, 3)).order, UNRANKED);
-  EXPECT_EQ(a.candidates.at(Vertex::at(15, 15)).order, 0u);
+  EXPECT_EQ(a.candidates.at(Vertex::at(3, 3)).order, 0u);
+  EXPECT_EQ(a.candidates.at(Vertex::at(15, 3)).order, 1u);
+  EXPECT_EQ(a.candidates.at(Vertex::at(15, 15)).order, UNRANKED);
+  EXPECT_EQ(a.candidates.at(Vertex::at(15, 15)).visits, 150u);
 }
 
 TEST(ApplyAnswer, EqualVisitsReplaceSummaryAndMaps) {

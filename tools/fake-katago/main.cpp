@@ -954,6 +954,11 @@ int contribute_main(const std::vector<std::string>& args);  // contribute.cpp
 int main(int argc, char** argv) {
   if (argc > 1 && std::string(argv[1]) == "contribute")
     return contribute_main({argv + 1, argv + argc});
+  // The engine's `version` names its back end; the stand-in has none to name.
+  if (argc > 1 && std::string(argv[1]) == "version") {
+    std::printf("KataGo v1.17.2\nGit revision: <omitted>\n");
+    return 0;
+  }
   std::string scenario;
   if (const char* env = std::getenv("TAVRO_FAKE_KATAGO_SCENARIO")) scenario = env;
   std::vector<std::string> args(argv + 1, argv + argc);

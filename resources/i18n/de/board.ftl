@@ -447,6 +447,8 @@ board-candidates-none = Noch keine Kandidaten
 # @source fb996c22a7a9
 # @by machine
 board-candidates-table = Kandidatenzüge
+
+board-candidates-after-move = * Gewinnrate und Punkte aus der Suche der Stellung nach diesem Zug ({ $visits } Besuche). Besuche und Anteil: was die Suche dieser Stellung dem Zug gab.
 # @source 56c2225be31a
 # @by machine
 board-candidates-shape-help = Hilfe zur Form beim Klick zeigen

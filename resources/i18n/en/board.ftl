@@ -556,6 +556,11 @@ board-candidates-none = No candidates yet
 # Room: not shown.
 board-candidates-table = Candidate moves
 
+# The tooltip of a candidate row whose win rate and score (marked with *) come from the
+# search of the position after the move, deeper than this position's own search of it.
+# Room: a tooltip.
+board-candidates-after-move = * Win rate and score of the search of the position after this move ({ $visits } visits). Visits and share: what this position's search gave the move.
+
 # A checkbox row of the Candidates area's right-click menu.
 # Room: a menu row.
 board-candidates-shape-help = Show a Shape's Help on Click

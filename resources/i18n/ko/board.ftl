@@ -439,6 +439,8 @@ board-candidates-none = 아직 후보수가 없습니다
 # @source fb996c22a7a9
 # @by machine
 board-candidates-table = 후보수
+
+board-candidates-after-move = * 승률과 집 차이는 이 수를 둔 뒤 국면의 탐색 결과입니다 ({ $visits } 방문). 방문 수와 비율은 이 국면의 탐색이 이 수에 준 것입니다.
 # @source 56c2225be31a
 # @by machine
 board-candidates-shape-help = 클릭하면 모양 도움말 보기

@@ -190,7 +190,9 @@ void Core::after_first_frame(std::function<void()> work) {
 
 void Core::apply_budgets() {
   auto& sched = session().scheduler();
-  sched.set_budgets(budgets_from_settings(settings().engine, modes_.visit_multiplier()));
+  auto budgets = budgets_from_settings(settings().engine, modes_.visit_multiplier());
+  budgets.mode_search_threads = engine_room_.search_threads();
+  sched.set_budgets(budgets);
   sched.set_query_options(query_options_from_settings(settings().engine.query_options));
 }
 

@@ -21,6 +21,7 @@
 #include "engine/null_engine.h"
 #include "i18n/localizer.h"
 #include "keymap/keymap.h"
+#include "provision/launch.h"
 #include "provision/records.h"
 
 namespace tavro::app::engine_room {
@@ -171,6 +172,7 @@ void EngineRoom::boot(const Needs& needs) {
   }
   engine_ = *launched;
   null_engine_ = false;
+  search_threads_ = provision::install::search_threads(*engine_program_);
   status_ = engine_status::Starting{};
   base::log::info(
       TARGET, "engine started",

@@ -222,6 +222,9 @@ class EngineRoom {
   [[nodiscard]] const std::optional<std::filesystem::path>& engine_program() const {
     return engine_program_;
   }
+  // The search threads the running engine's configuration gives one position (the continuous
+  // mode asks for as many).
+  [[nodiscard]] std::uint32_t search_threads() const { return search_threads_; }
   [[nodiscard]] const std::optional<std::filesystem::path>& model_file() const {
     return model_file_;
   }
@@ -271,6 +274,7 @@ class EngineRoom {
   bool no_engine_program_ = false;
   std::optional<std::filesystem::path> engine_program_;
   std::optional<std::filesystem::path> model_file_;
+  std::uint32_t search_threads_ = 32;
   EngineFlow flow_ = EngineFlow::Analysis;
   EngineStatus status_ = engine_status::Failed{};
   analysis::EngineLifecycle lifecycle_;

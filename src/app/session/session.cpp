@@ -401,7 +401,7 @@ void AnalysisSession::apply_update(const engine::AnalysisUpdate& update, PolledA
                    auto parent_update = review::apply_answer(store_, req);
                    note_updated(a.node);
                    if (parent_update && game_.is_attached(parent_update->parent)) {
-                     store_.insert_candidate(parent_update->parent, parent_update->candidate);
+                     review::apply_parent_update(store_, *parent_update);
                      note_updated(parent_update->parent);
                    }
                    if (config_.mode != engine::RunningMode::None &&

@@ -43,7 +43,7 @@ void OpenDocument::store_turn_analysis(game::NodeKey node, const engine::Analysi
   auto& store = needs_.store();
   auto parent_update = review::apply_answer(store, req);
   if (parent_update && g.is_attached(parent_update->parent)) {
-    store.insert_candidate(parent_update->parent, parent_update->candidate);
+    review::apply_parent_update(store, *parent_update);
   }
 }
 

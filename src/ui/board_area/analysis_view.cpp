@@ -16,9 +16,7 @@ bool same_move(const review::Vertex& a, const review::Vertex& b) { return a == b
 }  // namespace
 
 std::uint64_t total_visits(const review::NodeAnalysis& analysis) {
-  std::uint64_t sum = 0;
-  for (const auto& [v, c] : analysis.candidates) sum += c.visits;
-  return sum;
+  return review::search_total(analysis);
 }
 
 std::vector<BoardCandidate> candidate_records(const review::NodeAnalysis& analysis,
@@ -58,8 +56,10 @@ std::vector<BoardCandidate> candidate_records(const review::NodeAnalysis& analys
       r.has_prior = true;
       r.prior = std::clamp(*c->prior, 0.0, 1.0);
     }
-    r.visits = c->visits;
+    r.visits = review::own_visits(*c);
     r.order = order;
+    b.in_search = c->order < review::UNRANKED;
+    if (c->search_visits) b.after_move_visits = c->visits;
     r.class_index = static_cast<std::uint32_t>(board::loss_class(r.score_delta, thresholds));
     if (!c->move.is_pass()) r.move = i18n::units::BoardPoint{c->move.x, c->move.y};
     out.push_back(std::move(b));

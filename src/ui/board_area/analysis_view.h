@@ -33,9 +33,14 @@ struct BoardCandidate {
   i18n::units::CandidateRecord record;
   review::Vertex move;
   std::vector<review::Vertex> line;  // starts with the candidate's own move
+  // Named by the position's newest search; its visits (`record.visits`) are that search's.
+  bool in_search = false;
+  // Set when the win rate and score are those of the search of the position after the move: the
+  // visits of that search.
+  std::optional<std::uint32_t> after_move_visits;
 };
 
-// The sum of the visits of every candidate of the analysis.
+// The visits of the position's own search (`review::search_total`).
 std::uint64_t total_visits(const review::NodeAnalysis& analysis);
 
 // The analysis's candidates in ranked order, from the side to play: losses against the root's

@@ -214,6 +214,31 @@ TEST(Candidates, RowTexts) {
   EXPECT_EQ(t(CandidateColumn::VisitShare), "\u2014");
   EXPECT_EQ(t(CandidateColumn::Change), "0.0");
   EXPECT_EQ(t(CandidateColumn::WinRate), "0.0");
+  // Where the figures come from: a move the newest search did not name has no share of it; a
+  // move with the deeper figures of the position after it has them marked and says so.
+  r.winrate = 0.523;
+  struct Source {
+    bool in_search;
+    std::optional<std::uint32_t> after;
+    const char* share;
+    const char* winrate;
+    bool note;
+  };
+  const Source sources[] = {{true, std::nullopt, "50.0%", "52.3", false},
+                            {false, std::nullopt, "\u2014", "52.3", false},
+                            {true, 531, "50.0%", "52.3*", true},
+                            {false, 531, "\u2014", "52.3*", true}};
+  for (const auto& c : sources) {
+    row = ui::panels::candidates::make_row(r, review::Vertex::at(3, 3), 24'690, "D16", false);
+    ui::panels::candidates::mark_source(row, c.in_search, c.after);
+    EXPECT_EQ(t(CandidateColumn::VisitShare), c.share);
+    EXPECT_EQ(t(CandidateColumn::Visits), "12.3k") << "this position's own visits";
+    EXPECT_EQ(t(CandidateColumn::WinRate), c.winrate);
+    EXPECT_EQ(row.note.has_value(), c.note);
+    if (row.note) {
+      EXPECT_NE(row.note->find("531 visits"), std::string::npos) << *row.note;
+    }
+  }
   // The first row's tint.
   EXPECT_EQ(ui::panels::candidates::first_row_tint({50, 135, 245, 255}),
             (std::array<std::uint8_t, 4>{14, 38, 69, 71}));

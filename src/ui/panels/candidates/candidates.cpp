@@ -126,6 +126,7 @@ void row_ui(Table& t, const TableColumns& l, std::size_t i, float width, float h
   if (hovered) {
     t.ui.set_cursor(toolkit::Cursor::Hand);
     t.out.hovered = row.move;
+    if (row.note) toolkit::set_tooltip("%s", row.note->c_str());
   }
   if (activated) t.out.pinned = row.move;
   if (hovered && toolkit::is_mouse_double_clicked(toolkit::MouseButton::Left)) {

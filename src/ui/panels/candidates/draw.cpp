@@ -58,6 +58,7 @@ void rebuild(kit::BodyContext& body, CandidateRowsState& s, const CandidateRowsK
       const auto& c = marked[i];
       auto row = candidates::make_row(c.record, c.move, total, move_text(style, c.move, g.height()),
                                       i == 0);
+      candidates::mark_source(row, c.in_search, c.after_move_visits);
       if (key.shape_names && !c.move.is_pass() && board) {
         if (auto shape = review_panels::shape_info(*board, player, game::Point{c.move.x, c.move.y},
                                                    g.rules())) {

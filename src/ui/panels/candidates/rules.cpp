@@ -56,6 +56,19 @@ CandidateRow make_row(const i18n::units::CandidateRecord& record, review::Vertex
   return row;
 }
 
+void mark_source(CandidateRow& row, bool in_search,
+                 std::optional<std::uint32_t> after_move_visits) {
+  auto text = [&](CandidateColumn c) -> std::string& {
+    return row.texts[static_cast<std::size_t>(c)];
+  };
+  if (!in_search) text(CandidateColumn::VisitShare) = std::string(EM_DASH);
+  if (!after_move_visits) return;
+  text(CandidateColumn::WinRate) += "*";
+  text(CandidateColumn::Lead) += "*";
+  row.note = i18n::tr("board-candidates-after-move",
+                      {{"visits", i18n::units::visits_short(*after_move_visits, 10'000)}});
+}
+
 std::string column_heading(CandidateColumn column, game::Color to_play) {
   const auto i = static_cast<std::size_t>(column);
   if (i >= COLUMN_COUNT) return {};

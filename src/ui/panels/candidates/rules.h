@@ -45,12 +45,19 @@ struct CandidateRow {
   bool first = false;
   std::optional<std::string> shape;                    // its display name
   std::optional<review_panels::ShapeInfo> shape_info;  // what the shapes dictionary found
+  std::optional<std::string> note;  // the row's tooltip: where its figures come from
 };
 
 // The row of one candidate: the figures from the side to play's view, the visit share over
 // `total_visits` (every candidate of the position), the coordinate text as given.
 CandidateRow make_row(const i18n::units::CandidateRecord& record, review::Vertex move,
                       std::uint64_t total_visits, std::string move_text, bool first);
+
+// Where the row's figures come from. A move the position's newest search did not name has no
+// share of it ("—"). A move whose win rate and score are those of the search of the position
+// after it has them marked with "*" and says so in its note; its visits and share stay those of
+// this position's search.
+void mark_source(CandidateRow& row, bool in_search, std::optional<std::uint32_t> after_move_visits);
 
 // The heading and its tooltip; WinRate and Lead name the side to play.
 std::string column_heading(CandidateColumn column, game::Color to_play);

@@ -84,16 +84,15 @@ RowFigures row_figures(const app::core::View& app, game::NodeKey key,
   const auto loss = review::move_loss(analyses, review::line_node(g, key));
   if (loss && std::isfinite(*loss)) f.loss = *loss;
   if (before) {
-    // One reading of the candidates for their visits and the best of them.
-    double sum = 0;
+    // The best candidate, and the played move's share of the position's own search.
+    const auto sum = static_cast<double>(review::search_total(*before));
     const review::Candidate* best = nullptr;
     for (const auto& [v, cand] : before->candidates) {
-      sum += cand.visits;
       if (best == nullptr || review::ranked_before(cand, *best)) best = &cand;
     }
     if (auto c = before->candidates.find(played); c != before->candidates.end()) {
       f.among_candidates = true;
-      if (sum > 0) f.visits_percent = 100.0 * c->second.visits / sum;
+      if (sum > 0) f.visits_percent = 100.0 * review::own_visits(c->second) / sum;
     }
     if (best && !(best->move == played)) f.best = best->move;
   }
