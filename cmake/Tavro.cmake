@@ -180,6 +180,10 @@ function(tavro_test name)
   if(NOT label)
     list(GET A_LABELS 0 label)
   endif()
+  # The cases that run the real engine are found by that kind (`ctest -L real-engine`).
+  if("real-engine" IN_LIST A_LABELS)
+    set(label real-engine)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

@@ -63,8 +63,7 @@ void grow(Growing& out, const GrowInput& input, std::uint32_t node, game::Color 
   if (depth < levels && (analysis == nullptr || !analysis->completed)) out.waiting = true;
   if (depth < levels && analysis != nullptr) {
     const auto all = candidates_of(*analysis, side);
-    std::uint64_t total = 0;
-    for (const auto& r : all) total += r.candidate->visits;
+    const std::uint64_t total = review::search_total(*analysis);
     const auto& level = input.levels[depth];
     std::vector<const Ranked*> kept;
     for (std::size_t i = 0; i < all.size() && kept.size() < level.count; ++i)
@@ -80,7 +79,8 @@ void grow(Growing& out, const GrowInput& input, std::uint32_t node, game::Color 
       n.share =
           total == 0
               ? 0.0F
-              : static_cast<float>(static_cast<double>(c.visits) / static_cast<double>(total));
+              : static_cast<float>(static_cast<double>(review::own_visits(c)) /
+                                   static_cast<double>(total));
       n.loss = r->loss;
       n.move = {side, PathStep::of(c.move)};
       const review::NodeAnalysis* next = nullptr;
