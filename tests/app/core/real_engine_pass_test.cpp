@@ -8,6 +8,7 @@
 //   TAVRO_REAL_PASS_VISITS=400 TAVRO_REAL_PASS_THREADS=4 tavro_app_real_engine_tests
 // The agreement figures are printed whatever the run.
 // Skipped, with the reason, where the real engine is not built or the recorded game is absent.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -310,9 +311,22 @@ TEST(RealEnginePass, AWholeGamePassAgreesWithTheDeepAnswersRecordedForTheGame) {
   const auto started = std::chrono::steady_clock::now();
   a.perform(keymap::Action::Sweep);
   ASSERT_EQ(a.view().modes().mode, app::core::AnalysisMode::Sweep);
-  // The last guard only: the pass ends when its last answer is in.
-  ASSERT_TRUE(h.frames_until([&] { return a.view().modes().mode == app::core::AnalysisMode::None; },
-                             std::chrono::minutes(60)));
+  // What the pass has done so far, for a pass that does not end.
+  auto progress = [&] {
+    std::size_t short_of = 0;
+    for (auto n : a.session().line()) short_of += a.session().visits_of(n) < visits;
+    const auto process = a.view().engine_process();
+    return fmt::format(
+        "{} positions short of {} visits, {} queries in flight, round {}; the engine was written "
+        "{} lines and gave {} answers",
+        short_of, visits, a.session().in_flight_count(), a.view().modes().pass_counter,
+        process ? process->stats.lines_written : 0, process ? process->stats.answers : 0);
+  };
+  // The last guard only (ten minutes a hundred visits): the pass ends when its last answer is in.
+  const auto guard = std::chrono::minutes(10) * std::max<std::uint32_t>(1, visits / 100);
+  ASSERT_TRUE(
+      h.frames_until([&] { return a.view().modes().mode == app::core::AnalysisMode::None; }, guard))
+      << "the pass did not end: " << progress();
   const auto seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   ASSERT_FALSE(a.view().notices().items().empty());
@@ -340,27 +354,29 @@ TEST(RealEnginePass, AWholeGamePassAgreesWithTheDeepAnswersRecordedForTheGame) {
       "[ pass     ] %u visits, %s search threads, %.1f s: %zu of %zu moves classed; "
       "same class %.1f %%, within one class %.1f %%, mean loss difference %.2f points (worst "
       "%.2f), mean lead difference %.2f points; findings in both %zu (pass %zu, reference %zu: "
-      "%s)\n",
+      "%s); %s\n",
       visits, threads_text.c_str(), seconds, agreement.classed, agreement.moves,
       100 * agreement.share(agreement.same_class), 100 * agreement.share(agreement.near_class),
       agreement.mean_loss_error, agreement.worst_loss_error, agreement.mean_lead_error,
       agreement.findings_both, agreement.findings_pass, agreement.findings_reference,
-      agreement.findings_text.c_str());
+      agreement.findings_text.c_str(), progress().c_str());
 
   EXPECT_EQ(agreement.moves, 83U);
   EXPECT_EQ(agreement.classed, 83U) << "every move gets its class";
   // The engine's own noise (a randomized network, a search on several threads, fewer visits
-  // than the reference's 400): at 100 visits on 2 threads, runs side by side on a loaded machine
-  // gave 79.5 to 88 % of the moves the same class, 97.6 to 100 % within one class, 0.15 to 0.20
-  // points of mean loss difference (1.2 to 1.6 at worst) and 3 to 5 of the reference's 5
-  // findings. A position searched for another (a move out of place, the wrong side's view) moves
-  // the losses by points and the classes with them (one visit a position gives 34 %, 71 %, 1.6
-  // and 8.7 points); another komi or other rules move every position's lead.
+  // than the reference's 400): at 100 visits on 2 threads, 48 runs, two or four side by side on
+  // a loaded machine, gave 79.5 to 94 % of the moves the same class, 97.6 to 100 % within one
+  // class, 0.14 to 0.22 points of mean loss difference (1.0 to 2.6 at worst), 0.27 to 0.37
+  // points of mean lead difference and 3 to 5 of the reference's 5 findings. A position searched
+  // for another (a move out of place, the wrong side's view) moves the losses by points and the
+  // classes with them (one visit a position gives 34 %, 71 %, 1.6 and 8.7 points); another komi
+  // or other rules move every position's lead.
   const char* why = "the engine's noise at 100 visits or more stays within this";
   EXPECT_GE(agreement.share(agreement.same_class), 0.72) << why;
   EXPECT_GE(agreement.share(agreement.near_class), 0.95) << why;
   EXPECT_LE(agreement.mean_loss_error, 0.30) << why;
   EXPECT_LE(agreement.worst_loss_error, 4.0) << why;
+  EXPECT_LE(agreement.mean_lead_error, 1.0) << why;
   EXPECT_GT(agreement.findings_reference, 0U);
   EXPECT_GE(5 * agreement.findings_both, 2 * agreement.findings_reference)
       << "at least 40 % of the reference's findings are found by the pass; " << why;
