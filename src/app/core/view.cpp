@@ -111,8 +111,19 @@ analysis::engine_stats::StatsView engine_stats_view(const View& view) {
   stats.state = std::visit(
       base::overloaded{
           [](const engine_status::Ready&) { return i18n::tr("board-stats-state-ready"); },
-          [](const engine_status::Starting& s) { return std::string(engine::to_string(s.phase)); },
-          [](const engine_status::Restarting&) { return std::string("restarting"); },
+          // The phases and the restart in the words of the status's caption.
+          [](const engine_status::Starting& s) {
+            switch (s.phase) {
+              case engine::StartPhase::LoadingModel:
+                return i18n::tr("wizard-indicator-loading-model");
+              case engine::StartPhase::Tuning:
+                return i18n::tr("wizard-indicator-tuning");
+              case engine::StartPhase::Launching:
+                break;
+            }
+            return i18n::tr("wizard-indicator-starting");
+          },
+          [](const engine_status::Restarting&) { return i18n::tr("wizard-indicator-restarting"); },
           [](const engine_status::Failed& f) { return f.text_id ? i18n::tr(*f.text_id) : f.text; },
       },
       engine.status);
