@@ -14,12 +14,27 @@
 // whose first line is binary bytes. The engine's words for it follow the engine's form ("Error
 // parsing model file PATH: ..."); the detail after them is the stand-in's own.
 //
-// Where it differs from the engine, on purpose: the figures are a heuristic's, not a network's
-// (win rates, leads and policy are shaped like the engine's but mean nothing); it does not read
-// its -config or -override-config files, and takes any -model file of text (a test's placeholder)
-// as a model; it knows no superko and no rules beyond simple ko; it leaves out the engine's less
-// used fields (edgeWeight, playSelectionValue, the raw* fields of rootInfo); and it searches at
-// most 20 moves.
+// Its answers have the engine's shape: the same keys with the same JSON types in the answers, the
+// candidates (moveInfos, with edgeWeight, playSelectionValue and pvEdgeVisits beside pvVisits) and
+// rootInfo (with the raw* figures: rawStWrError, rawStScoreError and rawVarTimeLeft hold what a
+// network without those heads reports), ownership of one value a point and policy of one a point
+// and a pass; tests/engine/stand_in_shape_test.cpp holds it to that against the engine itself.
+//
+// Where it still differs from the engine, on purpose or as not worth copying:
+// - the figures are a heuristic's, not a network's (win rates, leads and policy are shaped like
+//   the engine's but mean nothing), and it lists more candidates than the engine does at the same
+//   visits (up to 20 moves searched);
+// - the final visit count is exactly maxVisits; the engine's may pass it by up to its number of
+//   search threads less one;
+// - its standard error at start holds two bare lines ("Analysis Engine starting...", "Started,
+//   ready to begin handling requests") unless a scenario names its own; the engine's start-up
+//   lines carry a time stamp and echo the config, the version, the model and its name, and it
+//   writes more lines on the way out;
+// - it does not read its -config or -override-config files, and takes any -model file of text
+//   (a test's placeholder) as a model;
+// - it knows no superko and no rules beyond simple ko;
+// - a line that is not JSON is refused with the engine's words but without the JSON library's
+//   detail ("[json.exception.parse_error.101] parse error at line 1, ...") in front of them.
 //
 // Scripted behaviours come from a scenario file named by --scenario FILE or the environment
 // variable TAVRO_FAKE_KATAGO_SCENARIO, one directive a line ("#" starts a comment):
@@ -499,6 +514,8 @@ JsonValue answer(const Search& s, long visits, bool during) {
       m["utilityLcb"] = round6(mwr * 2 - 1.1);
       m["lcb"] = round6(mwr - 0.05);
       m["weight"] = static_cast<double>(v);
+      m["edgeWeight"] = static_cast<double>(v);
+      m["playSelectionValue"] = static_cast<double>(v);
       std::vector<int> line{c.point};
       JsonArray pvv;
       pvv.emplace_back(static_cast<std::uint64_t>(v));
@@ -507,7 +524,10 @@ JsonValue answer(const Search& s, long visits, bool during) {
         line.push_back(ranked[(k + static_cast<std::size_t>(d)) % ranked.size()].point);
         pvv.emplace_back(static_cast<std::uint64_t>(std::max<long>(v - d, 1)));
       }
-      if (s.pv_visits) m["pvVisits"] = std::move(pvv);
+      if (s.pv_visits) {
+        m["pvEdgeVisits"] = pvv;
+        m["pvVisits"] = std::move(pvv);
+      }
       // The move itself, then its mirror images that are neither it nor listed already.
       std::set<int> listed;
       for (int t : syms) {
@@ -544,6 +564,13 @@ JsonValue answer(const Search& s, long visits, bool during) {
   root["utility"] = round6(wr * 2 - 1);
   root["rawWinrate"] = round6(wr);
   root["rawLead"] = round6(lead);
+  root["rawScoreSelfplay"] = round6(lead * 0.9);
+  root["rawScoreSelfplayStdev"] = 12.0;
+  root["rawNoResultProb"] = 0.0;
+  // What a network without those heads reports for them.
+  root["rawStWrError"] = -0.5;
+  root["rawStScoreError"] = -1.0;
+  root["rawVarTimeLeft"] = -1.0;
   root["weight"] = static_cast<double>(visits);
   char hash[40];
   std::snprintf(hash, sizeof hash, "%016llX%016llX", static_cast<unsigned long long>(s.hash),
