@@ -180,6 +180,11 @@ function(tavro_test name)
   if(NOT label)
     list(GET A_LABELS 0 label)
   endif()
+  # The tests of the real engine are picked out by their kind (`ctest -L real-engine`), wherever
+  # they live.
+  if("real-engine" IN_LIST A_LABELS)
+    set(label real-engine)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

@@ -245,6 +245,45 @@ TEST(RealEngineWords, ABoardLargerThanTheEngineReadsNamesTheLargestItTakes) {
   for (auto n : a.session().line()) EXPECT_EQ(a.session().visits_of(n), 0U);
 }
 
+// A komi the engine does not take: it refuses every query of the game, and the user reads its
+// reason, in its own words, once.
+TEST(RealEngineWords, AKomiTheEngineRefusesIsSaidInItsOwnWords) {
+  REQUIRE_REAL_ENGINE(real);
+  const struct {
+    const char* name;
+    const char* komi;
+  } cases[] = {{"beyond 400 points", "1000"}, {"not a whole or half point", "3.75"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RealApp r(*real, real->network);
+    r.h.startup.sgf = r.h.write_file(
+        "komi.sgf", std::string("(;GM[1]FF[4]SZ[19]KM[") + c.komi + "];B[pd];W[dp];B[pp])");
+    auto& a = r.h.start();
+    ASSERT_TRUE(r.h.frames_until([&] { return r.ready(); }, 120s));
+    ASSERT_TRUE(r.h.frames_until(
+        [&] { return a.view().notices().count("files-engine-refused") > 0; }, 120s));
+    a.perform(keymap::Action::Sweep);
+    ASSERT_TRUE(r.h.frames_until(
+        [&] {
+          return a.view().modes().mode == app::core::AnalysisMode::None &&
+                 a.session().in_flight_count() == 0;
+        },
+        120s));
+    const auto queries = r.queries();
+    ASSERT_FALSE(queries.empty());
+    EXPECT_NE(queries.front().find(std::string("\"komi\":") + c.komi), std::string::npos)
+        << queries.front();
+    const auto words = r.notice_words();
+    EXPECT_EQ(a.view().notices().count("files-engine-refused"), 1U) << joined(words);
+    EXPECT_TRUE(any_holds(words,
+                          "The engine refused to analyse a position of this game: Must be a "
+                          "integer or half-integer from -400.0 to 400.0"))
+        << joined(words);
+    EXPECT_TRUE(any_holds(words, "Analyze Whole Game stopped: the engine could not answer"))
+        << joined(words);
+  }
+}
+
 // A network the engine cannot load: the engine status says which file, and why in the engine's
 // own words where it has any; the engine is not started again and again with it. A folder never
 // reaches the engine (it would only say "basic_string::_M_replace_aux"): the program names it.
