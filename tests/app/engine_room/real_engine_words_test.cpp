@@ -5,7 +5,6 @@
 // the notices) and through the queries the program wrote. Skipped, with the reason, where the
 // real engine is not built.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
