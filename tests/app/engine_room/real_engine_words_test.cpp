@@ -191,8 +191,9 @@ TEST(RealEngineWords, AMoveTheRulesForbidInTheMainLineLeavesTheRestOfTheGameAnal
     EXPECT_FALSE(any_holds(words, "could not answer")) << joined(words);
     for (auto n : a.session().line()) EXPECT_GT(a.session().visits_of(n), 0U);
     for (const auto& l : r.h.engine_log->snapshot()) {
-      if (l.stream == engine::LogStream::Stdout)
+      if (l.stream == engine::LogStream::Stdout) {
         EXPECT_EQ(l.text.find("\"error\""), std::string::npos) << l.text;
+      }
     }
     const auto queries = r.queries();
     ASSERT_FALSE(queries.empty());
