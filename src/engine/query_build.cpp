@@ -1,5 +1,8 @@
 #include "engine/query_build.h"
 
+#include <optional>
+#include <utility>
+
 namespace tavro::engine {
 
 namespace {
@@ -44,6 +47,25 @@ bool has_setup(const game::SetupLists& s) {
   return !s.black.empty() || !s.white.empty() || !s.empty.empty() || s.player.has_value();
 }
 
+// Whether KataGo refuses a recorded move inside a query's "moves", whatever the rules: a stone on
+// an occupied point, or a lone stone that takes no prisoner and is left without a liberty. It
+// replays the other moves the rules may forbid (a ko taken back at once, a repeated position, a
+// suicide of several stones). `after` is the position the record's move leaves (forced).
+bool engine_refuses(const game::Board& before, const game::Board& after, game::Color color,
+                    game::Point point) {
+  if (before.color_at(point)) return true;
+  if (after.color_at(point)) return false;
+  const int x = point.x, y = point.y;
+  const int steps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+  for (const auto& d : steps) {
+    const int nx = x + d[0], ny = y + d[1];
+    if (nx < 0 || ny < 0 || nx >= before.width() || ny >= before.height()) continue;
+    const game::Point n{static_cast<std::uint8_t>(nx), static_cast<std::uint8_t>(ny)};
+    if (before.color_at(n) == color) return false;  // a chain of several stones gave itself up
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<QueryError> query_refusal(const game::Game& g, game::NodeKey node) {
@@ -83,6 +105,29 @@ std::expected<Query, QueryError> build_query(const game::Game& g, game::NodeKey 
     if (!start.is_empty() || g.handicap() > 1 || root.player)
       q.initial_player = letter(g.to_play(path[0]));
     first_move_node = 0;
+  }
+  // After a recorded move the engine would refuse, the position it leaves starts the query, as
+  // a setup does: the moves before it are folded into the initial stones, so the positions after
+  // it are still analysed.
+  {
+    game::Board replayed = start;
+    std::optional<std::size_t> refused_at;
+    for (std::size_t i = first_move_node; i < path.size(); ++i) {
+      const auto& mv = g.node_move(path[i]);
+      if (!mv) continue;
+      if (!mv->point) {
+        replayed = replayed.pass();
+        continue;
+      }
+      game::Board after = replayed.play_forced(mv->color, *mv->point);
+      if (engine_refuses(replayed, after, mv->color, *mv->point)) refused_at = i;
+      replayed = std::move(after);
+    }
+    if (refused_at) {
+      start = *g.board_at(path[*refused_at]);
+      q.initial_player = letter(g.to_play(path[*refused_at]));
+      first_move_node = *refused_at + 1;
+    }
   }
   for (std::uint8_t y = 0; y < h; ++y) {
     for (std::uint8_t x = 0; x < w; ++x) {

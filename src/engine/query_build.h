@@ -1,7 +1,9 @@
 #pragma once
 // engine/query_build.h: one node of the game tree as an analysis query: the starting position
 // as initial stones, the moves from it to the node (and any moves to play after it), rules, komi
-// and size, the turn to analyse and the caller's limits.
+// and size, the turn to analyse and the caller's limits. The position starts after the line's
+// last setup, or after its last recorded move that KataGo refuses to replay (a stone on an
+// occupied point, a lone stone without liberties), whichever comes later.
 //   auto q = engine::build_query(game, node, "", QueryOptions{.max_visits = 25});
 #include <cstdint>
 #include <expected>

@@ -160,3 +160,113 @@ TEST(QueryBuild, RulesSizesAndRefusals) {
   EXPECT_EQ(to_string(QueryError{BoardTooLarge{26, 19}}),
             "board 26x19 exceeds what KataGo coordinates can name");
 }
+
+// A recorded move KataGo refuses inside "moves" (a stone on an occupied point, a lone stone
+// without liberties, whatever the rules allow) would have every later position refused: the
+// position it leaves starts the query instead, as a setup does. The moves it replays itself (a
+// ko taken back at once, a suicide of several stones) are sent as they are.
+TEST(QueryBuild, ARecordedMoveTheEngineRefusesStartsThePosition) {
+  using Nodes = std::vector<std::vector<std::pair<const char*, std::vector<std::string>>>>;
+  const Nodes lone_suicide = {{{"B", {"ab"}}},
+                              {{"W", {"ee"}}},
+                              {{"B", {"ba"}}},
+                              {{"W", {"aa"}}},  // no liberty, no prisoner
+                              {{"B", {"cc"}}}};
+  const Nodes ko_retaken = {{{"B", {"dc"}}}, {{"W", {"ec"}}}, {{"B", {"cd"}}},
+                            {{"W", {"fd"}}}, {{"B", {"de"}}}, {{"W", {"ee"}}},
+                            {{"B", {"ed"}}}, {{"W", {"dd"}}},  // takes the ko
+                            {{"B", {"ed"}}},                   // takes it back at once
+                            {{"W", {"aa"}}}};
+  struct Case {
+    const char* name;
+    game::RuleSetKind rules;
+    Nodes nodes;
+    std::vector<Stone> initial_stones;
+    std::optional<std::string> initial_player;
+    std::vector<Stone> moves;
+  };
+  const Case cases[] = {
+      {"a lone stone's suicide",
+       game::RuleSetKind::Japanese,
+       lone_suicide,
+       {{"B", "B9"}, {"B", "A8"}, {"W", "E5"}},
+       "B",
+       {{"B", "C7"}}},
+      {"the same where the rules allow suicide",
+       game::RuleSetKind::TrompTaylor,
+       lone_suicide,
+       {{"B", "B9"}, {"B", "A8"}, {"W", "E5"}},
+       "B",
+       {{"B", "C7"}}},
+      {"a stone on an occupied point",
+       game::RuleSetKind::Japanese,
+       {{{"B", {"ee"}}}, {{"W", {"ee"}}}, {{"B", {"cc"}}}, {{"W", {"gg"}}}},
+       {{"W", "E5"}},
+       "B",
+       {{"B", "C7"}, {"W", "G3"}}},
+      {"a setup before the refused move",
+       game::RuleSetKind::Japanese,
+       [&] {
+         Nodes n = {{{"AW", {"hh"}}}};
+         n.insert(n.end(), lone_suicide.begin(), lone_suicide.end());
+         return n;
+       }(),
+       {{"B", "B9"}, {"B", "A8"}, {"W", "E5"}, {"W", "H2"}},
+       "B",
+       {{"B", "C7"}}},
+      {"a setup after the refused move",
+       game::RuleSetKind::Japanese,
+       [&] {
+         Nodes n = lone_suicide;
+         n.push_back({{"AW", {"hh"}}});
+         n.push_back({{"W", {"gg"}}});
+         return n;
+       }(),
+       {{"B", "B9"}, {"B", "A8"}, {"B", "C7"}, {"W", "E5"}, {"W", "H2"}},
+       "W",
+       {{"W", "G3"}}},
+      {"a ko taken back at once",
+       game::RuleSetKind::Japanese,
+       ko_retaken,
+       {},
+       std::nullopt,
+       {{"B", "D7"},
+        {"W", "E7"},
+        {"B", "C6"},
+        {"W", "F6"},
+        {"B", "D5"},
+        {"W", "E5"},
+        {"B", "E6"},
+        {"W", "D6"},
+        {"B", "E6"},
+        {"W", "A9"}}},
+      {"a suicide of two stones",
+       game::RuleSetKind::Japanese,
+       {{{"B", {"ac"}}},
+        {{"W", {"aa"}}},
+        {{"B", {"bb"}}},
+        {{"W", {"ab"}}},
+        {{"B", {"ca"}}},
+        {{"W", {"ba"}}}},
+       {},
+       std::nullopt,
+       {{"B", "A7"}, {"W", "A9"}, {"B", "B8"}, {"W", "A8"}, {"B", "C9"}, {"W", "B9"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto g = game::Game::create(9, 9, game::RuleSet{c.rules}, 6.5);
+    NodeKey at = g.root();
+    for (const auto& node : c.nodes) {
+      game::PropertyList list;
+      for (const auto& [id, values] : node) game::props::set(list, id, values);
+      at = g.add_child(at, 0, list);
+    }
+    auto q = build_query(g, at, "", QueryOptions{});
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->initial_stones, c.initial_stones);
+    EXPECT_EQ(q->initial_player, c.initial_player);
+    EXPECT_EQ(q->moves, c.moves);
+    EXPECT_EQ(q->analyze_turns,
+              std::vector<std::uint32_t>{static_cast<std::uint32_t>(c.moves.size())});
+  }
+}

@@ -597,6 +597,9 @@ files-mode-stopped =
 # @source 9a4efaedc3bc
 # @by machine
 files-board-too-large = Diese Engine liest Bretter bis { $limit }×{ $limit }; das { $width }×{ $height }-Brett dieser Partie wird nicht analysiert.
+# @source 2f4d3ee44625
+# @by machine
+files-engine-refused = Die Engine hat es abgelehnt, eine Stellung dieser Partie zu analysieren: { $reason }
 # @source 63e7a83a4d60
 # @by machine
 files-mode-settled =

@@ -54,6 +54,13 @@ wizard-path-not-katago = { $path } hat nicht so geantwortet, wie KataGo antworte
 # @source 67a1fd086365
 # @by machine
 wizard-path-no-model = Unter { $path } gibt es keine Modelldatei
+# @source f4615a726c48
+# @by machine
+wizard-path-model-not-file =
+    { $kind ->
+        [folder] { $path } ist ein Ordner, keine Modelldatei
+       *[other] { $path } ist keine gewöhnliche Datei, daher kann kein Modell daraus gelesen werden
+    }
 # @source 57f5acab49da
 # @by machine
 wizard-path-bad-model = { $path } konnte nicht als Modell gelesen werden ({ $reason })

@@ -838,6 +838,12 @@ files-mode-stopped = { $mode ->
 # Room: two lines of a notice.
 files-board-too-large = This engine reads boards up to { $limit }×{ $limit }; this game's { $width }×{ $height } board is not analysed.
 
+# A warning notice: the engine refused a query of the game's positions; its own words say why (a
+# komi it does not take, for instance).
+# $reason: the engine's words (English).
+# Room: two lines of a notice.
+files-engine-refused = The engine refused to analyse a position of this game: { $reason }
+
 # A warning notice: Analyze Deeper or Equalize Visits ended because the analysis settled or the visit limit was reached.
 # $mode: deeper or equalize. $why: settled or limit.
 # Room: one line of a notice.

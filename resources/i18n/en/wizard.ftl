@@ -82,10 +82,19 @@ wizard-path-not-runnable = { $path } is not a program that can be run
 # Room: a few lines of a 320-point popover.
 wizard-path-not-katago = { $path } did not answer as KataGo does
 
-# The model file the user named is not there, or is not a file.
+# The model file the user named is not there.
 # $path: the path as the user gave it.
 # Room: a few lines of a 320-point popover.
 wizard-path-no-model = There is no model file at { $path }
+
+# The model path the user named is a folder (or another thing that is not a regular file, such as a
+# named pipe), so no model can be read from it.
+# $path: the path as the user gave it. $kind: folder or other.
+# Room: a few lines of a 320-point popover.
+wizard-path-model-not-file = { $kind ->
+    [folder] { $path } is a folder, not a model file
+   *[other] { $path } is not a regular file, so no model can be read from it
+}
 
 # The model file could not be read: the engine ended while loading it (random bytes, a broken download).
 # $path: the model file's path. $reason: the engine's words for what is wrong (English).

@@ -597,6 +597,9 @@ files-mode-stopped =
 # @source 9a4efaedc3bc
 # @by machine
 files-board-too-large = Este motor lee tableros de hasta { $limit }×{ $limit }; el tablero de { $width }×{ $height } de esta partida no se analiza.
+# @source 2f4d3ee44625
+# @by machine
+files-engine-refused = El motor se negó a analizar una posición de esta partida: { $reason }
 # @source 63e7a83a4d60
 # @by machine
 files-mode-settled =

@@ -54,6 +54,13 @@ wizard-path-not-katago = { $path } no respondió como lo hace KataGo
 # @source 67a1fd086365
 # @by machine
 wizard-path-no-model = No hay ningún archivo de modelo en { $path }
+# @source f4615a726c48
+# @by machine
+wizard-path-model-not-file =
+    { $kind ->
+        [folder] { $path } es una carpeta, no un archivo de modelo
+       *[other] { $path } no es un archivo normal, así que no se puede leer ningún modelo de él
+    }
 # @source 57f5acab49da
 # @by machine
 wizard-path-bad-model = { $path } no se pudo leer como modelo ({ $reason })

@@ -585,6 +585,9 @@ files-mode-stopped =
 # @source 9a4efaedc3bc
 # @by machine
 files-board-too-large = このエンジンが読めるのは { $limit }×{ $limit } までの碁盤です。この対局の { $width }×{ $height } の碁盤は解析されません。
+# @source 2f4d3ee44625
+# @by machine
+files-engine-refused = エンジンがこの対局の局面の解析を拒否しました: { $reason }
 # @source 63e7a83a4d60
 # @by machine
 files-mode-settled =

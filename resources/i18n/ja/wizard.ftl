@@ -54,6 +54,13 @@ wizard-path-not-katago = { $path } は KataGo のように応答しませんで�
 # @source 67a1fd086365
 # @by machine
 wizard-path-no-model = { $path } にモデルファイルがありません
+# @source f4615a726c48
+# @by machine
+wizard-path-model-not-file =
+    { $kind ->
+        [folder] { $path } はフォルダーで、モデルファイルではありません
+       *[other] { $path } は通常のファイルではないため、モデルを読み込めません
+    }
 # @source 57f5acab49da
 # @by machine
 wizard-path-bad-model = { $path } をモデルとして読み込めませんでした ({ $reason })

@@ -585,6 +585,9 @@ files-mode-stopped =
 # @source 9a4efaedc3bc
 # @by machine
 files-board-too-large = 이 엔진은 { $limit }×{ $limit }까지의 바둑판만 읽습니다. 이 대국의 { $width }×{ $height } 바둑판은 분석하지 않습니다.
+# @source 2f4d3ee44625
+# @by machine
+files-engine-refused = 엔진이 이 대국의 국면 분석을 거부했습니다: { $reason }
 # @source 63e7a83a4d60
 # @by machine
 files-mode-settled =

@@ -54,6 +54,13 @@ wizard-path-not-katago = { $path }은(는) KataGo처럼 응답하지 않았습�
 # @source 67a1fd086365
 # @by machine
 wizard-path-no-model = { $path }에 모델 파일이 없습니다
+# @source f4615a726c48
+# @by machine
+wizard-path-model-not-file =
+    { $kind ->
+        [folder] { $path }은(는) 폴더이며 모델 파일이 아닙니다
+       *[other] { $path }은(는) 일반 파일이 아니므로 모델을 읽을 수 없습니다
+    }
 # @source 57f5acab49da
 # @by machine
 wizard-path-bad-model = { $path }을(를) 모델로 읽을 수 없습니다 ({ $reason })

@@ -585,6 +585,9 @@ files-mode-stopped =
 # @source 9a4efaedc3bc
 # @by machine
 files-board-too-large = 此引擎只能读取不超过 { $limit }×{ $limit } 的棋盘；本局的 { $width }×{ $height } 棋盘不会被分析。
+# @source 2f4d3ee44625
+# @by machine
+files-engine-refused = 引擎拒绝分析本局的局面：{ $reason }
 # @source 63e7a83a4d60
 # @by machine
 files-mode-settled =

@@ -54,6 +54,13 @@ wizard-path-not-katago = { $path } 没有像 KataGo 那样应答
 # @source 67a1fd086365
 # @by machine
 wizard-path-no-model = { $path } 处没有模型文件
+# @source f4615a726c48
+# @by machine
+wizard-path-model-not-file =
+    { $kind ->
+        [folder] { $path } 是文件夹，不是模型文件
+       *[other] { $path } 不是普通文件，无法从中读取模型
+    }
 # @source 57f5acab49da
 # @by machine
 wizard-path-bad-model = 无法将 { $path } 作为模型读取（{ $reason }）

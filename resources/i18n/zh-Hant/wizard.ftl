@@ -54,6 +54,13 @@ wizard-path-not-katago = { $path } 沒有像 KataGo 那樣回應
 # @source 67a1fd086365
 # @by machine
 wizard-path-no-model = { $path } 處沒有模型檔案
+# @source f4615a726c48
+# @by machine
+wizard-path-model-not-file =
+    { $kind ->
+        [folder] { $path } 是資料夾，不是模型檔案
+       *[other] { $path } 不是一般檔案，無法從中讀取模型
+    }
 # @source 57f5acab49da
 # @by machine
 wizard-path-bad-model = 無法將 { $path } 作為模型讀取（{ $reason }）

@@ -32,7 +32,10 @@ std::optional<std::string> model_failure_of(std::string_view death_message,
   std::string lower(words);
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (lower.find("model") == std::string::npos) return std::nullopt;
-  for (std::string_view lead : {std::string_view("Error parsing model file "),
+  // KataGo 1.17 says "Error loading or parsing model file <path>: ..."; earlier releases one of the
+  // other two.
+  for (std::string_view lead : {std::string_view("Error loading or parsing model file "),
+                                std::string_view("Error parsing model file "),
                                 std::string_view("Error loading model file ")}) {
     if (!words.starts_with(lead)) continue;
     std::string_view rest = words.substr(lead.size());

@@ -20,8 +20,9 @@ std::string death_text(const engine::state::Dead& dead);
 std::optional<std::uint32_t> board_limit_of(std::string_view engine_error);
 
 // What an engine that died before it was ever ready said of its model: the words of its fatal error
-// line (after "what():" or "Uncaught exception:", and after the engine's own "Error parsing model
-// file {model}: " lead) when they speak of the model; none for any other death.
+// line (after "what():" or "Uncaught exception:", and after the engine's own "Error loading or
+// parsing model file {model}: " lead, or an older release's "Error parsing model file {model}: " or
+// "Error loading model file {model}: ") when they speak of the model; none for any other death.
 //   model_failure_of("engine died (signal 6): what():  Error parsing model file /m.gz: bad",
 //   "/m.gz")
 //     -> "bad"

@@ -19,6 +19,7 @@
 #include "describe/describe_errors.h"
 #include "docking/experience.h"
 #include "engine/model_info.h"
+#include "engine/scheduler.h"
 #include "i18n/localizer.h"
 #include "platform/single_instance/single_instance.h"
 #include "provision/records.h"
@@ -552,6 +553,8 @@ void Core::poll_analysis(const session::PolledAnalysis& update) {
   if (update.engine_ready) engine_room_.on_ready(engine_needs());
   bool line_failed = false;
   if (!update.query_errors.empty()) {
+    const std::string dropped = engine::lag_message(0);
+    const std::string_view dropped_lead = std::string_view(dropped).substr(0, dropped.find('('));
     const auto line = session().line();
     for (const auto& [node, text] : update.query_errors) {
       base::log::warn(TARGET, fmt::format("analysis query failed: {}", text));
@@ -560,6 +563,10 @@ void Core::poll_analysis(const session::PolledAnalysis& update) {
       if (engine_room_.note_board_limit(text, {document().id, g.width(), g.height()},
                                         notice_board_.list()))
         continue;
+      // Any other refusal is said in the engine's own words (a komi it does not take, say), so
+      // the user reads what is wrong; events this program dropped are no word of the engine's.
+      if (!text.starts_with(dropped_lead))
+        notice_board_.list().warn(notices::message("files-engine-refused", {{"reason", text}}));
       line_failed = line_failed || std::find(line.begin(), line.end(), node) != line.end();
     }
   }

@@ -128,6 +128,19 @@ void EngineRoom::boot(const Needs& needs) {
     model_file_.reset();
     note_paths(engine_program_, model_file_);
     const std::string shown = base::text::replace_invalid_utf8(own->native());
+    // Something that is there but no file (a folder, a pipe) is named as what it is: the engine
+    // itself would say nothing a user can read about it.
+    std::error_code ec;
+    const auto kind = fs::status(*own, ec).type();
+    if (!ec && kind != fs::file_type::not_found) {
+      fail(i18n::tr(
+               "wizard-path-model-not-file",
+               {{"path", shown}, {"kind", kind == fs::file_type::directory ? "folder" : "other"}}),
+           true);
+      base::log::warn(TARGET, "the model path named in the settings is not a file",
+                      {{"path", shown}});
+      return;
+    }
     fail(i18n::tr("wizard-path-no-model", {{"path", shown}}), true);
     base::log::warn(TARGET, "the model file named in the settings is not there", {{"path", shown}});
     return;

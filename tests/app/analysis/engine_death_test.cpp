@@ -50,6 +50,11 @@ TEST(EngineWords, ADeathOnTheModelGivesTheEnginesWordsForIt) {
       {"engine died (exit status: 1): Uncaught exception: Error loading model file " + model +
            ": bad version 99",
        "bad version 99"},
+      // The real KataGo 1.17.2's words for a text file or random bytes given as its network.
+      {"engine died (signal 6): terminate called after throwing an instance of 'StringError'  "
+       "what():  Error loading or parsing model file " +
+           model + ": Error while ungzipping file, Z_DATA_ERROR. Invalid file? File: " + model,
+       "Error while ungzipping file, Z_DATA_ERROR. Invalid file? File: " + model},
       // Another file named in the lead, or no detail after it: the words whole.
       {"engine died (signal 6): what():  Error parsing model file /other.bin.gz: short read",
        "Error parsing model file /other.bin.gz: short read"},

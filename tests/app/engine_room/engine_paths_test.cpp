@@ -86,33 +86,43 @@ TEST(EnginePaths, AMissingNamedModelIsNamedToo) {
 
 // Paths no one would type but a settings file may hold: bytes that are not UTF-8 and a path of
 // 4,000 characters are named as they are (the odd bytes shown as replacement characters), for the
-// program and the model alike; a folder is no model file.
+// program and the model alike; a folder or a named pipe is no model file, and is named as what it
+// is.
 TEST(EnginePaths, OddPathsAreNamedAsGiven) {
   std::string deep;
   while (deep.size() < 4000) deep += "/" + std::string(180, 'd');
+  enum class Make { Nothing, Folder, Pipe };
   const struct {
     const char* what;
     bool model;
     std::string tail;  // below the data folder
-    bool folder;
+    Make make;
     const char* lead;
+    const char* trail;
   } cases[] = {
-      {"a program whose name is not UTF-8", false, "/mine/kata\xff\xfego", false,
-       "There is no program at "},
-      {"a program path of 4,000 characters", false, deep.substr(0, 4000), false,
-       "There is no program at "},
-      {"a model whose name is not UTF-8", true, "/mine/m\xc3(.bin.gz", false,
-       "There is no model file at "},
-      {"a model path of 4,000 characters", true, deep.substr(0, 4000), false,
-       "There is no model file at "},
-      {"a folder as the model", true, "/mine/model.bin.gz", true, "There is no model file at "},
+      {"a program whose name is not UTF-8", false, "/mine/kata\xff\xfego", Make::Nothing,
+       "There is no program at ", ""},
+      {"a program path of 4,000 characters", false, deep.substr(0, 4000), Make::Nothing,
+       "There is no program at ", ""},
+      {"a model whose name is not UTF-8", true, "/mine/m\xc3(.bin.gz", Make::Nothing,
+       "There is no model file at ", ""},
+      {"a model path of 4,000 characters", true, deep.substr(0, 4000), Make::Nothing,
+       "There is no model file at ", ""},
+      {"a folder as the model", true, "/mine/model.bin.gz", Make::Folder, "",
+       " is a folder, not a model file"},
+      {"a named pipe as the model", true, "/mine/pipe.bin.gz", Make::Pipe, "",
+       " is not a regular file, so no model can be read from it"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     tavro::app::harness::Harness h;
     h.install_engine();
     const fs::path named = fs::path(h.data_dir.string() + c.tail);
-    if (c.folder) fs::create_directories(named);
+    if (c.make == Make::Folder) fs::create_directories(named);
+    if (c.make == Make::Pipe) {
+      fs::create_directories(named.parent_path());
+      ASSERT_EQ(::mkfifo(named.c_str(), 0600), 0);
+    }
     if (c.model) {
       h.startup.settings.engine.model = named;
     } else {
@@ -121,7 +131,7 @@ TEST(EnginePaths, OddPathsAreNamedAsGiven) {
     h.start();
     const auto* f = failed(h);
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->text, c.lead + base::text::replace_invalid_utf8(named.native()));
+    EXPECT_EQ(f->text, c.lead + base::text::replace_invalid_utf8(named.native()) + c.trail);
     EXPECT_TRUE(f->path_problem);
     EXPECT_EQ(h.launches, 0U);
   }

@@ -815,7 +815,8 @@ TEST(EngineSetupWindow, AFifoAsModelFreezesNothing) {
       std::get_if<app::core::engine_status::Failed>(&g.app().view().engine().status);
   ASSERT_TRUE(failed);
   EXPECT_TRUE(failed->path_problem);
-  EXPECT_EQ(failed->text, "There is no model file at " + pipe.string());
+  EXPECT_EQ(failed->text,
+            pipe.string() + " is not a regular file, so no model can be read from it");
 }
 
 // Apply compares with the cache size worked out from this computer's memory, so it waits for the

@@ -1,0 +1,208 @@
+// The Engine & Model window in a real window of the test process (CI runs this under xvfb-run),
+// driven by the window system's own input (xdotool: its pointer and its keyboard), with the real
+// KataGo that scripts/real-engine builds: from a fresh data folder, with no engine found, the user
+// types the program's path into My own KataGo and the network's into Model file, each ended with
+// Enter, and the window shows the engine running with the version it gave. Skipped, with the
+// reason, without a display, xdotool or the real engine.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "app/engine_room/engine_room.h"
+#include "i18n/localizer.h"
+#include "support/window_run.h"
+
+namespace tavro::ui::shell {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// The first line of one of the files scripts/real-engine writes; none when it wrote none.
+std::optional<fs::path> written_path(const char* name) {
+  std::ifstream in(fs::path(TAVRO_REAL_ENGINE_DIR) / name);
+  std::string line;
+  if (!std::getline(in, line) || line.empty()) return std::nullopt;
+  return fs::path(line);
+}
+
+struct RealEngine {
+  fs::path program;
+  fs::path network;
+};
+
+std::optional<RealEngine> real_engine() {
+  auto program = written_path("engine");
+  auto network = written_path("network");
+  if (!program || !network) return std::nullopt;
+  return RealEngine{*program, *network};
+}
+
+#define REQUIRE_REAL_ENGINE(engine)                                                   \
+  const auto engine = real_engine();                                                  \
+  if (!engine)                                                                        \
+  GTEST_SKIP() << "the real KataGo is not built (scripts/real-engine builds it from " \
+                  "../shared/engine/katago, which is not there or did not build)"
+
+// Runs xdotool with the arguments (the window system's own input); its events reach the window
+// before its next frame.
+void xdotool(const std::string& arguments) {
+  const std::string command = "xdotool " + arguments + " >/dev/null 2>&1";
+  (void)std::system(command.c_str());
+}
+
+// A click of the window system's pointer at the middle of an item of the main window.
+void click_at(const toolkit::AccessNode& node) {
+  int x = 0;
+  int y = 0;
+  SDL_GetWindowPosition(SDL_GL_GetCurrentWindow(), &x, &y);
+  const auto c = node.bounds.center();
+  xdotool("mousemove " + std::to_string(x + static_cast<int>(c.x)) + " " +
+          std::to_string(y + static_cast<int>(c.y)) + " click 1");
+}
+
+bool ready(app::core::Inside& a) {
+  return a.view().engine().has_engine &&
+         std::holds_alternative<app::core::engine_status::Ready>(a.view().engine().status);
+}
+
+TEST(EnginePathReal, TheTypedPathsOfAFreshDataFolderStartTheRealEngine) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
+  REQUIRE_REAL_ENGINE(real);
+  gui_testing::LiveWindow w;
+  auto& h = w.harness();
+  // A fresh data folder: nothing installed and no katago on the search path. Only the engine's
+  // size is set, so that it stays small beside the other tests.
+  h.startup.settings.engine.launch_options = {{"nnCacheSizePowerOfTwo", "16"},
+                                              {"numAnalysisThreads", "1"},
+                                              {"numSearchThreadsPerAnalysisThread", "2"}};
+  h.startup.settings.engine.fast_visits = 2;
+  h.startup.settings.engine.max_visits = 8;
+  std::uint32_t launches = 0;
+  h.services.detached_scheduler = false;
+  h.services.launch_engine = [&launches](const app::engine_room::EngineBoot& boot) {
+    ++launches;
+    return app::engine_room::launch_engine_process(boot);
+  };
+
+  const std::string own = i18n::tr("wizard-own-katago");
+  const std::string model = i18n::tr("wizard-model-path");
+  const std::string model_tab = i18n::tr("wizard-tab-model");
+  const std::string running = "● " + i18n::tr("wizard-status-running") + "  " +
+                              i18n::tr("wizard-status-version", {{"version", "1.17.2"}});
+  enum class Step { Open, ClickProgram, TypeProgram, ProgramTaken, ClickModel, TypeModel, Running };
+  Step step = Step::Open;
+  int at = 0;  // the frame the step began
+  bool nothing_at_first = false;
+  bool none_while_typing = true;
+  bool waits_for_model = false;
+  std::string program_field;
+  std::string model_field;
+  bool shown_running = false;
+  const auto status = w.run(
+      [&](toolkit::Context& ui, int frame) {
+        ui.request_repaint();
+        app::core::Inside& a = *w.app();
+        const auto next = [&](Step s) {
+          step = s;
+          at = frame;
+        };
+        switch (step) {
+          case Step::Open:
+            if (frame == 3) {
+              nothing_at_first = !a.view().engine().has_engine && launches == 0;
+              a.run_command(app::actions::EngineSetup{0});
+              next(Step::ClickProgram);
+            }
+            break;
+          case Step::ClickProgram:
+            if (const auto* field = ui.access().find(toolkit::Role::TextField, own);
+                field != nullptr && frame > at + 2) {
+              click_at(*field);
+              next(Step::TypeProgram);
+            }
+            break;
+          case Step::TypeProgram:
+            if (frame == at + 4) {
+              xdotool("type --delay 2 '" + real->program.string() + "'");
+            } else if (frame > at + 4) {
+              // The window takes the keys a few a frame: Enter once all of them are in the field.
+              if (const auto* field = ui.access().find(toolkit::Role::TextField, own))
+                program_field = field->value;
+              if (program_field == real->program.string()) {
+                // Typing alone hands nothing over.
+                none_while_typing = none_while_typing && launches == 0;
+                xdotool("key Return");
+                next(Step::ProgramTaken);
+              }
+            }
+            break;
+          case Step::ProgramTaken:
+            // The program is taken; with no model anywhere the engine cannot start yet.
+            if (a.view().settings().engine.executable == real->program && frame > at + 2) {
+              waits_for_model = !a.view().engine().has_engine && launches == 0;
+              if (const auto* tab = ui.access().find(toolkit::Role::Button, model_tab)) {
+                click_at(*tab);
+                next(Step::ClickModel);
+              }
+            }
+            break;
+          case Step::ClickModel:
+            if (const auto* field = ui.access().find(toolkit::Role::TextField, model);
+                field != nullptr && frame > at + 2) {
+              click_at(*field);
+              next(Step::TypeModel);
+            }
+            break;
+          case Step::TypeModel:
+            if (frame == at + 4) {
+              xdotool("type --delay 2 '" + real->network.string() + "'");
+            } else if (frame > at + 4) {
+              // The window takes the keys a few a frame: Enter once all of them are in the field.
+              if (const auto* field = ui.access().find(toolkit::Role::TextField, model))
+                model_field = field->value;
+              if (model_field == real->network.string()) {
+                none_while_typing = none_while_typing && launches == 0;
+                xdotool("key Return");
+                next(Step::Running);
+              }
+            }
+            break;
+          case Step::Running:
+            if (ready(a)) {
+              // The Engine tab says so, with the version the engine gave.
+              if (const auto* tab =
+                      ui.access().find(toolkit::Role::Button, i18n::tr("wizard-tab-engine"));
+                  tab != nullptr && ui.access().find(toolkit::Role::Label, running) == nullptr &&
+                  frame > at + 2) {
+                click_at(*tab);
+                at = frame;
+              }
+              shown_running = ui.access().find(toolkit::Role::Label, running) != nullptr;
+              if (shown_running) return false;
+            }
+            break;
+        }
+        return true;
+      },
+      240s);
+  ASSERT_TRUE(status.has_value()) << status.error();
+  EXPECT_TRUE(nothing_at_first) << "an engine was found or started before any path was typed";
+  EXPECT_TRUE(none_while_typing) << "typing started an engine before Enter";
+  EXPECT_TRUE(waits_for_model) << "the program alone started an engine";
+  EXPECT_EQ(program_field, real->program.string());
+  EXPECT_EQ(model_field, real->network.string());
+  ASSERT_EQ(step, Step::Running) << "the typed paths were not taken";
+  EXPECT_TRUE(shown_running) << "the Engine tab never showed \"" << running << "\"";
+  EXPECT_EQ(launches, 1U) << "one start, with both paths";
+}
+
+}  // namespace
+}  // namespace tavro::ui::shell
