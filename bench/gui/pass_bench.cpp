@@ -34,7 +34,7 @@
 // MEMORY (below) measures the program's resident size through a pass and after it.
 //
 // Usage: xvfb-run -a tavro_pass_bench [RECORD.sgf] [benchmark flags], e.g.
-// `--benchmark_filter=BM_PASS$`; without a record a 250-move game is written to a temporary
+// `--benchmark_filter=BM_PASS/`; without a record a 250-move game is written to a temporary
 // folder.
 #include <benchmark/benchmark.h>
 #include <poll.h>
@@ -43,17 +43,17 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <mutex>
 #include <unordered_set>
 #include <vector>
 
@@ -203,9 +203,7 @@ std::optional<std::string> final_answer_key(std::string_view line) {
           [](const engine::ErrorResponse& e) -> std::optional<std::string> {
             return "error " + e.id;
           },
-          [](const engine::WarningResponse&) -> std::optional<std::string> {
-            return std::nullopt;
-          },
+          [](const engine::WarningResponse&) -> std::optional<std::string> { return std::nullopt; },
           [](const engine::VersionResponse& v) -> std::optional<std::string> {
             return "version " + v.id;
           },
@@ -697,8 +695,8 @@ double log_bytes(const engine::EngineLog& log) {
 // `rss_pass_start_mb`, `rss_pass_end_mb`, `pass_growth_mb_per_min`, `after_growth_mb` (the
 // largest size after the pass less the size at its end) and `after_slope_mb_per_min` (a line
 // fitted through the samples after the pass); the analysis store at the end, in bytes a position
-// (`store_bytes_per_position`, of which `ownership_`, `policy_` and `candidates_bytes_per_position`)
-// and `log_kb`, the engine log's text.
+// (`store_bytes_per_position`, of which `ownership_`, `policy_` and
+// `candidates_bytes_per_position`) and `log_kb`, the engine log's text.
 void BM_PASS_MEMORY(benchmark::State& state) {
   if (std::getenv("DISPLAY") == nullptr) {
     state.SkipWithError("needs a display (xvfb-run)");
@@ -761,8 +759,7 @@ void BM_PASS_MEMORY(benchmark::State& state) {
               const auto node = a.view().current_node();
               if (!a.view().engine().has_engine ||
                   !engine::is_ready(a.session().scheduler().engine()->state()) ||
-                  a.session().scheduler().in_flight_count() > 0 ||
-                  a.session().visits_of(node) == 0)
+                  a.session().scheduler().in_flight_count() > 0 || a.session().visits_of(node) == 0)
                 return true;
               rss_start = resident_bytes();
               stage_start = now;
