@@ -696,7 +696,9 @@ double log_bytes(const engine::EngineLog& log) {
 // largest size after the pass less the size at its end) and `after_slope_mb_per_min` (a line
 // fitted through the samples after the pass); the analysis store at the end, in bytes a position
 // (`store_bytes_per_position`, of which `ownership_`, `policy_` and
-// `candidates_bytes_per_position`) and `log_kb`, the engine log's text.
+// `candidates_bytes_per_position`) and `log_kb`, the engine log's text; `store_growth_mb` and
+// `log_growth_mb`, what the store and the log gained through the pass (the log keeps its last
+// 5,000 lines of at most 4,000 bytes each: it grows until it is full, then stays the same).
 void BM_PASS_MEMORY(benchmark::State& state) {
   if (std::getenv("DISPLAY") == nullptr) {
     state.SkipWithError("needs a display (xvfb-run)");
@@ -747,6 +749,8 @@ void BM_PASS_MEMORY(benchmark::State& state) {
     double pass_s = 0;
     std::vector<std::pair<double, double>> after;  // (seconds after the pass, bytes)
     StoreBytes store;
+    StoreBytes store_at_start;
+    double log_at_start = 0;
     double log_at_end = 0;
     bool sweeping = false;
     auto status = w.run(
@@ -762,6 +766,8 @@ void BM_PASS_MEMORY(benchmark::State& state) {
                   a.session().scheduler().in_flight_count() > 0 || a.session().visits_of(node) == 0)
                 return true;
               rss_start = resident_bytes();
+              store_at_start = store_bytes(a.session().store());
+              log_at_start = log ? log_bytes(*log) : 0;
               stage_start = now;
               stage = Stage::Pass;
               a.perform(keymap::Action::Sweep);
@@ -829,7 +835,9 @@ void BM_PASS_MEMORY(benchmark::State& state) {
     state.counters["policy_bytes_per_position"] = store.policy / positions;
     state.counters["candidates_bytes_per_position"] = store.candidates / positions;
     state.counters["store_mb"] = store.total() / MB;
+    state.counters["store_growth_mb"] = (store.total() - store_at_start.total()) / MB;
     state.counters["log_kb"] = log_at_end / 1024.0;
+    state.counters["log_growth_mb"] = (log_at_end - log_at_start) / MB;
   }
   ::unsetenv("TAVRO_FAKE_KATAGO_SCENARIO");
 }
