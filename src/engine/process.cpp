@@ -248,6 +248,7 @@ struct ChildIo : std::enable_shared_from_this<ChildIo> {
   std::shared_ptr<EngineCounters> counters;
   std::shared_ptr<EngineLog> log;
   std::shared_ptr<ChildSlot> slot;
+  std::function<void(WireLine)> wire_tap;
 
   // The command-line queue (unbounded, first in first out).
   std::mutex queue_mutex;
@@ -306,6 +307,11 @@ struct ChildIo : std::enable_shared_from_this<ChildIo> {
       }
       line = std::make_shared<std::string>(std::move(queue.front()));
       queue.pop_front();
+    }
+    if (wire_tap) {
+      std::string_view text(*line);
+      if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+      wire_tap(WireLine{WireLine::Direction::ToEngine, text});
     }
     auto self = shared_from_this();
     asio::async_write(
@@ -426,6 +432,7 @@ struct ChildIo : std::enable_shared_from_this<ChildIo> {
     c.bytes_read += l.text.size() + 1;
     c.lines_read += 1;
     c.heard_us = c.now_us();
+    if (wire_tap) wire_tap(WireLine{WireLine::Direction::FromEngine, l.text});
     if (log) log->push(LogStream::Stdout, l.text);
     auto parsed = parse_response_line(l.text);
     if (!parsed) {
@@ -666,6 +673,7 @@ SendResult spawn_process(const std::shared_ptr<EngineShared>& sh) {
                                       spawned->stderr_fd, sh->options.max_line_bytes);
   io->shared = sh;
   io->counters = sh->counters;
+  io->wire_tap = sh->options.wire_tap;
   io->log = sh->log;
   io->slot = slot;
 

@@ -150,6 +150,13 @@ class EngineHandle {
   SendResult terminate_all(std::string id) { return send(TerminateAll{std::move(id)}); }
 };
 
+// One line of an engine's traffic, as a wire tap sees it.
+struct WireLine {
+  enum class Direction : std::uint8_t { ToEngine, FromEngine };
+  Direction direction = Direction::ToEngine;
+  std::string_view text;
+};
+
 // Knobs of Engine::launch; the defaults are the program's. Tests shorten the delay and inject the
 // clock that the restart budget reads.
 struct LaunchOptions {
@@ -165,6 +172,11 @@ struct LaunchOptions {
   // The process is not started by the launch but by `Engine::start_held`: until then the engine
   // is starting, and the queries sent to it wait for the process.
   bool held = false;
+  // Sees every line as it goes to the engine's standard input (just before it is written) and
+  // every line read from its standard output (before it is parsed), without the line break, in
+  // the order the engine's reader and writer handle them. Called on a background thread; empty:
+  // nothing is watched. Benchmarks record a session's traffic through it to replay it.
+  std::function<void(WireLine)> wire_tap;
 };
 
 struct EngineShared;

@@ -3,8 +3,11 @@
 #include <signal.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <thread>
@@ -364,6 +367,78 @@ TEST(EngineProcess, TurnsLeftOfQueriesInFlightAreAskedAgainAfterACrash) {
     EXPECT_EQ(answered.size(), asked.size()) << before << ": a turn was answered twice";
     EXPECT_EQ(e.restarts(), 1U) << before;
     e.shutdown();
+  }
+}
+
+// The wire tap sees the engine's traffic as it is: every line written, as written, in order (the
+// ready probe first), every answer line read, each after the line that asked for it; after a
+// crash, the queries written again to the new process are seen again.
+TEST(EngineProcess, TheWireTapSeesEveryLineBothWays) {
+  struct Case {
+    const char* what;
+    std::string scenario;  // beside the input log
+    std::uint32_t restarts;
+  };
+  const Case cases[] = {
+      {"a steady engine", "", 0},
+      {"an engine dying after its first answer", "exit_after_answers 1\ndie_times 1\n", 1},
+  };
+  for (const auto& c : cases) {
+    IoRunner io;
+    TempDir dir;
+    auto input = dir / "input.log";
+    auto spec = fake_spec(dir, c.scenario + "input_log " + input.string() + "\ndeath_counter " +
+                                   (dir / "starts").string() + "\n");
+    std::mutex mutex;
+    std::vector<std::pair<WireLine::Direction, std::string>> seen;
+    auto opts = quick(50ms);
+    opts.wire_tap = [&](WireLine l) {
+      std::lock_guard lock(mutex);
+      seen.emplace_back(l.direction, std::string(l.text));
+    };
+    auto engine = Engine::launch(io.io(), spec, opts);
+    ASSERT_TRUE(engine) << c.what;
+    auto& e = **engine;
+    auto rx = e.subscribe();
+    const std::vector<std::string> ids = {"t1", "t2", "t3"};
+    for (const auto& id : ids) ASSERT_TRUE(e.query(tiny_query(id))) << c.what;
+    std::set<std::string> answered;
+    (void)collect_until(rx, [&](const EngineEvent& ev) {
+      const auto* r = std::get_if<event::Response>(&ev);
+      if (r && is_final(*r) && std::ranges::find(ids, response_id(*r->response)) != ids.end())
+        answered.insert(response_id(*r->response));
+      return answered.size() == ids.size();
+    });
+    EXPECT_EQ(e.restarts(), c.restarts) << c.what;
+    e.shutdown();
+
+    std::lock_guard lock(mutex);
+    std::vector<std::string> written;
+    std::map<std::string, std::size_t> first_asked, first_answer;
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+      const auto& [direction, text] = seen[i];
+      EXPECT_FALSE(text.ends_with('\n')) << c.what;
+      if (direction == WireLine::Direction::ToEngine) {
+        written.push_back(text);
+        for (const auto& id : ids)
+          if (text.find("\"id\":\"" + id + "\"") != std::string::npos) first_asked.emplace(id, i);
+        continue;
+      }
+      auto r = parse_response_line(text);
+      ASSERT_TRUE(r) << c.what << ": " << text;
+      first_answer.emplace(response_id(*r), i);
+    }
+    // What the engine read is what the tap saw written (the stand-in logs each start's lines).
+    EXPECT_EQ(written, read_lines(input)) << c.what;
+    ASSERT_FALSE(written.empty()) << c.what;
+    EXPECT_EQ(written.front(), "{\"action\":\"query_version\",\"id\":\"__tavro_ready__\"}")
+        << c.what;
+    // Each start asks the probe; after the crash the two unanswered queries are asked again.
+    EXPECT_EQ(written.size(), 1 + ids.size() + c.restarts * (1 + ids.size() - 1)) << c.what;
+    for (const auto& id : ids) {
+      ASSERT_TRUE(first_asked.contains(id) && first_answer.contains(id)) << c.what << " " << id;
+      EXPECT_LT(first_asked[id], first_answer[id]) << c.what << " " << id;
+    }
   }
 }
 
