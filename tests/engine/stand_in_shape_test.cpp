@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "support/real_engine.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -36,31 +37,6 @@ using namespace std::chrono_literals;
 using nlohmann::json;
 
 namespace {
-
-std::optional<fs::path> written_path(const char* name) {
-  std::ifstream in(fs::path(TAVRO_REAL_ENGINE_DIR) / name);
-  std::string line;
-  if (!std::getline(in, line) || line.empty()) return std::nullopt;
-  return fs::path(line);
-}
-
-struct RealEngine {
-  fs::path program;
-  fs::path network;
-};
-
-std::optional<RealEngine> real_engine() {
-  auto program = written_path("engine");
-  auto network = written_path("network");
-  if (!program || !network) return std::nullopt;
-  return RealEngine{*program, *network};
-}
-
-#define REQUIRE_REAL_ENGINE(engine)                                                   \
-  const auto engine = real_engine();                                                  \
-  if (!engine)                                                                        \
-  GTEST_SKIP() << "the real KataGo is not built (scripts/real-engine builds it from " \
-                  "../shared/engine/katago, which is not there or did not build)"
 
 // Only ends a read that would otherwise hang: the reads wait for lines, not for time.
 constexpr auto READ_LIMIT = 120s;
@@ -324,7 +300,7 @@ struct Engines {
 
 // Both engines' transcripts of the same queries: the real one small (one analysis thread of two
 // search threads), the stand-in as the other tests run it.
-void run_both(const RealEngine& engine, Engines& e) {
+void run_both(const tavro::testing::RealEngine& engine, Engines& e) {
   const fs::path config = e.dir.path() / "analysis.cfg";
   std::ofstream(config) << "logDir = " << (e.dir.path() / "logs").string()
                         << "\nnumAnalysisThreads = 1\nnumSearchThreadsPerAnalysisThread = 2\n"

@@ -3,6 +3,8 @@
 // renders is one the engine starts with, the smoke test a new engine must pass gets its version,
 // and a network or program the engine cannot use is refused with the engine's own reason.
 // Skipped, with the reason, where the real engine is not built.
+#include "support/real_engine.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -29,32 +31,6 @@ using namespace std::chrono_literals;
 using namespace tavro;
 
 namespace {
-
-// The first line of one of the files scripts/real-engine writes; none when it wrote none.
-std::optional<fs::path> written_path(const char* name) {
-  std::ifstream in(fs::path(TAVRO_REAL_ENGINE_DIR) / name);
-  std::string line;
-  if (!std::getline(in, line) || line.empty()) return std::nullopt;
-  return fs::path(line);
-}
-
-struct RealEngine {
-  fs::path program;
-  fs::path network;
-};
-
-std::optional<RealEngine> real_engine() {
-  auto program = written_path("engine");
-  auto network = written_path("network");
-  if (!program || !network) return std::nullopt;
-  return RealEngine{*program, *network};
-}
-
-#define REQUIRE_REAL_ENGINE(engine)                                                   \
-  const auto engine = real_engine();                                                  \
-  if (!engine)                                                                        \
-  GTEST_SKIP() << "the real KataGo is not built (scripts/real-engine builds it from " \
-                  "../shared/engine/katago, which is not there or did not build)"
 
 class IoRunner {
  public:

@@ -25,6 +25,7 @@
 
 #include "app/harness/harness.h"
 #include "i18n/localizer.h"
+#include "support/real_engine.h"
 #include "support/shared_data.h"
 
 namespace fs = std::filesystem;
@@ -34,32 +35,6 @@ using keymap::Action;
 using tavro::app::harness::Harness;
 
 namespace {
-
-// The first line of one of the files scripts/real-engine writes; none when it wrote none.
-std::optional<fs::path> written_path(const char* name) {
-  std::ifstream in(fs::path(TAVRO_REAL_ENGINE_DIR) / name);
-  std::string line;
-  if (!std::getline(in, line) || line.empty()) return std::nullopt;
-  return fs::path(line);
-}
-
-struct RealEngine {
-  fs::path program;
-  fs::path network;
-};
-
-std::optional<RealEngine> real_engine() {
-  auto program = written_path("engine");
-  auto network = written_path("network");
-  if (!program || !network) return std::nullopt;
-  return RealEngine{*program, *network};
-}
-
-#define REQUIRE_REAL_ENGINE(engine)                                                   \
-  const auto engine = real_engine();                                                  \
-  if (!engine)                                                                        \
-  GTEST_SKIP() << "the real KataGo is not built (scripts/real-engine builds it from " \
-                  "../shared/engine/katago, which is not there or did not build)"
 
 #define REQUIRE_SAMPLE_GAME(file)                                                  \
   const fs::path file = tavro::testing::shared_dir("engine/sample-game/game.sgf"); \
@@ -71,14 +46,14 @@ constexpr auto BOOT_LIMIT = 120s;
 constexpr auto PASS_LIMIT = 300s;
 
 // A harness whose engine is the real KataGo with the shared network, kept small.
-void use_real_engine(Harness& h, const RealEngine& engine) {
+void use_real_engine(Harness& h, const tavro::testing::RealEngine& engine) {
   auto& e = h.startup.settings.engine;
   e.executable = engine.program;
   e.model = engine.network;
   e.launch_options = {{"numAnalysisThreads", "1"}, {"numSearchThreadsPerAnalysisThread", "2"}};
 }
 
-app::harness::HarnessOptions options_for(const RealEngine& engine) {
+app::harness::HarnessOptions options_for(const tavro::testing::RealEngine& engine) {
   return {.use_stand_in = true, .stand_in_program = engine.program};
 }
 

@@ -32,6 +32,7 @@
 #include "review/merge.h"
 #include "review/report.h"
 #include "review/report_parts.h"
+#include "support/real_engine.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -40,32 +41,6 @@ using tavro::app::harness::Harness;
 using tavro::app::harness::HarnessOptions;
 
 namespace {
-
-// The first line of one of the files scripts/real-engine writes; none when it wrote none.
-std::optional<fs::path> written_path(const char* name) {
-  std::ifstream in(fs::path(TAVRO_REAL_ENGINE_DIR) / name);
-  std::string line;
-  if (!std::getline(in, line) || line.empty()) return std::nullopt;
-  return fs::path(line);
-}
-
-struct RealEngine {
-  fs::path program;
-  fs::path network;
-};
-
-std::optional<RealEngine> real_engine() {
-  auto program = written_path("engine");
-  auto network = written_path("network");
-  if (!program || !network) return std::nullopt;
-  return RealEngine{*program, *network};
-}
-
-#define REQUIRE_REAL_ENGINE(engine)                                                   \
-  const auto engine = real_engine();                                                  \
-  if (!engine)                                                                        \
-  GTEST_SKIP() << "the real KataGo is not built (scripts/real-engine builds it from " \
-                  "../shared/engine/katago, which is not there or did not build)"
 
 const fs::path SAMPLE_GAME = fs::path(TAVRO_SHARED_ENGINE_DIR) / "sample-game";
 
@@ -95,12 +70,12 @@ std::uint32_t setting_from_env(const char* name, std::uint32_t fallback, std::ui
 // the settings, one analysis thread of `threads` search threads through the engine options (0:
 // the threads of the program's own configuration), and a time limit long enough that the visits
 // end every search.
-HarnessOptions real_options(const RealEngine& engine) {
+HarnessOptions real_options(const tavro::testing::RealEngine& engine) {
   return {.use_stand_in = true, .stand_in_program = engine.program};
 }
 
-void set_up_real_engine(Harness& h, const RealEngine& engine, const fs::path& network,
-                        std::uint32_t threads) {
+void set_up_real_engine(Harness& h, const tavro::testing::RealEngine& engine,
+                        const fs::path& network, std::uint32_t threads) {
   auto& e = h.startup.settings.engine;
   e.executable = engine.program;
   e.model = network;

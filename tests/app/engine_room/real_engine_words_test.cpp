@@ -19,6 +19,7 @@
 #include "app/harness/harness.h"
 #include "engine/command.h"
 #include "i18n/localizer.h"
+#include "support/real_engine.h"
 #include "support/temp_dir.h"
 #include "ui/status/app_status.h"
 #include "ui/status/engine_status.h"
@@ -30,32 +31,6 @@ using app::harness::Harness;
 using app::harness::HarnessOptions;
 
 namespace {
-
-// The first line of one of the files scripts/real-engine writes; none when it wrote none.
-std::optional<fs::path> written_path(const char* name) {
-  std::ifstream in(fs::path(TAVRO_REAL_ENGINE_DIR) / name);
-  std::string line;
-  if (!std::getline(in, line) || line.empty()) return std::nullopt;
-  return fs::path(line);
-}
-
-struct RealEngine {
-  fs::path program;
-  fs::path network;
-};
-
-std::optional<RealEngine> real_engine() {
-  auto program = written_path("engine");
-  auto network = written_path("network");
-  if (!program || !network) return std::nullopt;
-  return RealEngine{*program, *network};
-}
-
-#define REQUIRE_REAL_ENGINE(engine)                                                   \
-  const auto engine = real_engine();                                                  \
-  if (!engine)                                                                        \
-  GTEST_SKIP() << "the real KataGo is not built (scripts/real-engine builds it from " \
-                  "../shared/engine/katago, which is not there or did not build)"
 
 // The engine the App started, with every line the App wrote to it kept.
 class RecordingEngine final : public engine::EngineHandle {
@@ -96,7 +71,7 @@ struct RealApp {
   Harness h;
   std::vector<std::shared_ptr<RecordingEngine>> engines;
 
-  RealApp(const RealEngine& real, const fs::path& network)
+  RealApp(const tavro::testing::RealEngine& real, const fs::path& network)
       : h(HarnessOptions{.use_stand_in = true, .stand_in_program = real.program}) {
     auto& engine = h.startup.settings.engine;
     engine.executable = real.program;

@@ -15,6 +15,7 @@
 #include "app/harness/harness.h"
 #include "engine/protocol.h"
 #include "review/merge.h"
+#include "support/real_engine.h"
 #include "support/shared_data.h"
 #include "ui/board_area/analysis_view.h"
 
@@ -23,13 +24,6 @@ using namespace std::chrono_literals;
 using namespace tavro;
 
 namespace {
-
-std::optional<fs::path> written_path(const char* name) {
-  std::ifstream in(fs::path(TAVRO_REAL_ENGINE_DIR) / name);
-  std::string line;
-  if (!std::getline(in, line) || line.empty()) return std::nullopt;
-  return fs::path(line);
-}
 
 // The best move's share of the recorded real search of the empty board (201 visits).
 std::optional<double> recorded_best_share() {
@@ -53,18 +47,14 @@ std::optional<double> recorded_best_share() {
 }  // namespace
 
 TEST(RealEngineCandidates, ThePlayedMovesRowAndTheSharesAreThoseOfOneSearch) {
-  const auto program = written_path("engine");
-  const auto network = written_path("network");
-  if (!program || !network)
-    GTEST_SKIP() << "the real KataGo is not built (scripts/real-engine builds it from "
-                    "../shared/engine/katago, which is not there or did not build)";
+  REQUIRE_REAL_ENGINE(engine);
   const auto recorded = recorded_best_share();
   if (!recorded)
     GTEST_SKIP() << "no recorded empty-board search under " << tavro::testing::shared_dir("engine");
 
-  app::harness::Harness h({.use_stand_in = true, .stand_in_program = *program});
-  h.startup.settings.engine.executable = *program;
-  h.startup.settings.engine.model = *network;
+  app::harness::Harness h({.use_stand_in = true, .stand_in_program = engine->program});
+  h.startup.settings.engine.executable = engine->program;
+  h.startup.settings.engine.model = engine->network;
   h.startup.settings.engine.fast_visits = 200;
   h.startup.settings.engine.max_visits = 200;
   // The recording's search: two threads, so that the comparison holds on any machine.

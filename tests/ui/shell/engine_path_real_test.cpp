@@ -16,6 +16,7 @@
 
 #include "app/engine_room/engine_room.h"
 #include "i18n/localizer.h"
+#include "support/real_engine.h"
 #include "support/window_run.h"
 
 namespace tavro::ui::shell {
@@ -23,32 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-// The first line of one of the files scripts/real-engine writes; none when it wrote none.
-std::optional<fs::path> written_path(const char* name) {
-  std::ifstream in(fs::path(TAVRO_REAL_ENGINE_DIR) / name);
-  std::string line;
-  if (!std::getline(in, line) || line.empty()) return std::nullopt;
-  return fs::path(line);
-}
-
-struct RealEngine {
-  fs::path program;
-  fs::path network;
-};
-
-std::optional<RealEngine> real_engine() {
-  auto program = written_path("engine");
-  auto network = written_path("network");
-  if (!program || !network) return std::nullopt;
-  return RealEngine{*program, *network};
-}
-
-#define REQUIRE_REAL_ENGINE(engine)                                                   \
-  const auto engine = real_engine();                                                  \
-  if (!engine)                                                                        \
-  GTEST_SKIP() << "the real KataGo is not built (scripts/real-engine builds it from " \
-                  "../shared/engine/katago, which is not there or did not build)"
 
 // Runs xdotool with the arguments (the window system's own input); its events reach the window
 // before its next frame.
