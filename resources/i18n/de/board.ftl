@@ -447,7 +447,8 @@ board-candidates-none = Noch keine Kandidaten
 # @source fb996c22a7a9
 # @by machine
 board-candidates-table = Kandidatenzüge
-
+# @source 84c18b76e9a1
+# @by machine
 board-candidates-after-move = * Gewinnrate und Punkte aus der Suche der Stellung nach diesem Zug ({ $visits } Besuche). Besuche und Anteil: was die Suche dieser Stellung dem Zug gab.
 # @source 56c2225be31a
 # @by machine

@@ -447,7 +447,8 @@ board-candidates-none = Aún no hay candidatos
 # @source fb996c22a7a9
 # @by machine
 board-candidates-table = Jugadas candidatas
-
+# @source 84c18b76e9a1
+# @by machine
 board-candidates-after-move = * Porcentaje de victoria y puntos de la búsqueda de la posición tras esta jugada ({ $visits } visitas). Visitas y proporción: lo que la búsqueda de esta posición dio a la jugada.
 # @source 56c2225be31a
 # @by machine

@@ -439,7 +439,8 @@ board-candidates-none = 候補手はまだありません
 # @source fb996c22a7a9
 # @by machine
 board-candidates-table = 候補手
-
+# @source 84c18b76e9a1
+# @by machine
 board-candidates-after-move = * 勝率と目数は、この手を打った後の局面の探索によるものです（{ $visits } 訪問）。訪問数と割合は、この局面の探索がこの手に与えたものです。
 # @source 56c2225be31a
 # @by machine

@@ -439,7 +439,8 @@ board-candidates-none = 아직 후보수가 없습니다
 # @source fb996c22a7a9
 # @by machine
 board-candidates-table = 후보수
-
+# @source 84c18b76e9a1
+# @by machine
 board-candidates-after-move = * 승률과 집 차이는 이 수를 둔 뒤 국면의 탐색 결과입니다 ({ $visits } 방문). 방문 수와 비율은 이 국면의 탐색이 이 수에 준 것입니다.
 # @source 56c2225be31a
 # @by machine

@@ -439,7 +439,8 @@ board-candidates-none = 尚无候选着法
 # @source fb996c22a7a9
 # @by machine
 board-candidates-table = 候选着法
-
+# @source 84c18b76e9a1
+# @by machine
 board-candidates-after-move = * 胜率和目差来自这手棋之后局面的搜索（{ $visits } 次访问）。访问数和占比是本局面的搜索给这手棋的。
 # @source 56c2225be31a
 # @by machine

@@ -439,7 +439,8 @@ board-candidates-none = 尚無候選著法
 # @source fb996c22a7a9
 # @by machine
 board-candidates-table = 候選著法
-
+# @source 84c18b76e9a1
+# @by machine
 board-candidates-after-move = * 勝率和目差來自這手棋之後局面的搜尋（{ $visits } 次訪問）。訪問數和佔比是本局面的搜尋給這手棋的。
 # @source 56c2225be31a
 # @by machine
