@@ -176,6 +176,8 @@ void EngineRoom::boot(const Needs& needs) {
                   launch_config_.cache_power,
                   needs.search_path,
                   needs.after_first_frame};
+  // Asked before the launch, whose configuration asks the same of the same program file.
+  const std::uint32_t threads = provision::install::search_threads(*engine_program_);
   auto launched = needs.launch_engine ? needs.launch_engine(boot) : launch_engine_process(boot);
   if (!launched || !*launched) {
     const std::string why = launched ? std::string("engine did not start") : launched.error();
@@ -185,7 +187,7 @@ void EngineRoom::boot(const Needs& needs) {
   }
   engine_ = *launched;
   null_engine_ = false;
-  search_threads_ = provision::install::search_threads(*engine_program_);
+  search_threads_ = threads;
   status_ = engine_status::Starting{};
   base::log::info(
       TARGET, "engine started",
