@@ -85,7 +85,7 @@ tavro::review::NodeAnalysis stored_analysis(std::mt19937& rng) {
   for (int i = 0; i < 362; ++i) a.policy->push_back(pol(rng));
   for (std::uint8_t c = 0; c < 12; ++c) {
     tavro::review::Candidate k{
-        Vertex::at(c, 3), 1000u - c * 50u, 0.48 - c * 0.01, -1.2 - c * 0.3, 0.05, c, {}};
+        Vertex::at(c, 3), 1000u - c * 50u, 0.48 - c * 0.01, -1.2 - c * 0.3, 0.05, c, {}, {}};
     for (std::uint8_t i = 0; i < 30; ++i)
       k.pv.push_back(
           Vertex::at(static_cast<std::uint8_t>(i % 19), static_cast<std::uint8_t>(i / 2)));

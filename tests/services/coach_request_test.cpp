@@ -64,10 +64,11 @@ TEST(CoachBuildRequest, GoldenAfterAKoCapture) {
   // Two candidates of the same order and visits are listed by point (A before D), after the
   // better-ordered pass; a long line is cut to its first 24 moves.
   review::Candidate d1{
-      Vertex::at(3, 3), 5, 0.25, 1.5, std::nullopt, 1, std::vector<Vertex>(30, Vertex::at(3, 3))};
+      Vertex::at(3, 3), 5, 0.25, 1.5, std::nullopt, 1, std::vector<Vertex>(30, Vertex::at(3, 3)),
+      std::nullopt};
   review::Candidate a1{
-      Vertex::at(0, 3), 5, 0.75, -0.5, 0.125, 1, {Vertex::at(0, 3), Vertex::pass()}};
-  review::Candidate pass{Vertex::pass(), 10, 0.5, 0, 0.5, 0, {Vertex::pass()}};
+      Vertex::at(0, 3), 5, 0.75, -0.5, 0.125, 1, {Vertex::at(0, 3), Vertex::pass()}, std::nullopt};
+  review::Candidate pass{Vertex::pass(), 10, 0.5, 0, 0.5, 0, {Vertex::pass()}, std::nullopt};
   store.insert_candidate(g.capture, d1);
   store.insert_candidate(g.capture, a1);
   store.insert_candidate(g.capture, pass);
