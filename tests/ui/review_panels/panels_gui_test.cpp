@@ -194,6 +194,7 @@ TEST_F(Panels, TheMovesColumnsFollowEveryChangeTheyAreMeasuredFor) {
          review::Candidate c;
          c.move = review::Vertex::at(2, 2);  // the game's C7, move 3
          c.visits = 1;
+         c.order = 0;  // both are the position's own search's
          c.pv = {c.move};
          before.candidates[c.move] = c;
          review::Candidate other = c;
