@@ -76,9 +76,11 @@ void grow(Growing& out, const GrowInput& input, std::uint32_t node, game::Color 
       n.path.push_back(PathStep::of(c.move));
       n.kind = NodeKind::Candidate;
       n.first_choice = c.order == 0;
-      n.share = total == 0 ? 0.0F
-                           : static_cast<float>(static_cast<double>(review::own_visits(c)) /
-                                                static_cast<double>(total));
+      // Of the position's own search; a move it did not name may hold an older search's more.
+      n.share = total == 0
+                    ? 0.0F
+                    : static_cast<float>(std::min(1.0, static_cast<double>(review::own_visits(c)) /
+                                                           static_cast<double>(total)));
       n.loss = r->loss;
       n.move = {side, PathStep::of(c.move)};
       const review::NodeAnalysis* next = nullptr;
