@@ -92,7 +92,10 @@ RowFigures row_figures(const app::core::View& app, game::NodeKey key,
     }
     if (auto c = before->candidates.find(played); c != before->candidates.end()) {
       f.among_candidates = true;
-      if (sum > 0) f.visits_percent = 100.0 * review::own_visits(c->second) / sum;
+      // A share of the position's own search: none for a move its newest search did not name
+      // (what such a move holds is another search's, the position after it or an older one).
+      if (sum > 0 && c->second.order < review::UNRANKED)
+        f.visits_percent = 100.0 * review::own_visits(c->second) / sum;
     }
     if (best && !(best->move == played)) f.best = best->move;
   }
