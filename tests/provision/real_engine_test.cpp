@@ -74,18 +74,8 @@ TEST(RealEngine, TheProgramsLaunchStartsItAndTheSmokeTestGetsItsVersion) {
 TEST(RealEngine, ANetworkOrProgramItCannotUseIsRefusedWithTheReason) {
   REQUIRE_REAL_ENGINE(engine);
   tavro::testing::TempDir dir;
-  const fs::path garbage = dir.path() / "garbage.bin.gz";
-  std::ofstream(garbage) << "this is no network\n";
-  const fs::path random_gzip = dir.path() / "random.bin.gz";
-  {
-    // A gzip header and then bytes that are no deflate stream.
-    std::ofstream out(random_gzip, std::ios::binary);
-    const unsigned char head[] = {0x1f, 0x8b, 0x08, 0x00, 0, 0, 0, 0, 0x00, 0x03};
-    out.write(reinterpret_cast<const char*>(head), sizeof head);
-    for (int i = 0; i < 4096; ++i) out.put(static_cast<char>((i * 7919 + 13) & 0xff));
-  }
-  const fs::path folder = dir.path() / "folder.bin.gz";
-  fs::create_directories(folder);
+  const auto bad = tavro::testing::make_bad_networks(dir.path());
+  const fs::path &garbage = bad.garbage, &random_gzip = bad.random_gzip, &folder = bad.folder;
   const fs::path fifo = dir.path() / "fifo.bin.gz";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const fs::path not_executable = dir.path() / "katago";
@@ -136,7 +126,7 @@ TEST(RealEngine, ANetworkOrProgramItCannotUseIsRefusedWithTheReason) {
 
 namespace {
 
-// The final answer of one query line to the engine the spec starts, its input closed after the
+// The final answer of one query line to the engine the launch starts, its input closed after the
 // line (the engine finishes what it was given, then ends).
 nlohmann::json final_answer(const engine::LaunchSpec& spec, const std::string& line) {
   auto child = engine::spawn_child(spec, engine::StdinMode::Pipe, engine::StderrMode::Null);

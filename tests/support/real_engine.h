@@ -22,6 +22,25 @@ struct RealEngine {
   std::filesystem::path network;
 };
 
+// Networks the engine cannot load, made in `folder`: a text file, random bytes behind a gzip
+// header (no deflate stream), and a folder named like a network.
+struct BadNetworks {
+  std::filesystem::path garbage;
+  std::filesystem::path random_gzip;
+  std::filesystem::path folder;
+};
+
+inline BadNetworks make_bad_networks(const std::filesystem::path& folder) {
+  BadNetworks made{folder / "garbage.bin.gz", folder / "random.bin.gz", folder / "folder.bin.gz"};
+  std::ofstream(made.garbage) << "this is no network\n";
+  std::ofstream out(made.random_gzip, std::ios::binary);
+  const unsigned char head[] = {0x1f, 0x8b, 0x08, 0x00, 0, 0, 0, 0, 0x00, 0x03};
+  out.write(reinterpret_cast<const char*>(head), sizeof head);
+  for (int i = 0; i < 4096; ++i) out.put(static_cast<char>((i * 7919 + 13) & 0xff));
+  std::filesystem::create_directories(made.folder);
+  return made;
+}
+
 inline std::optional<RealEngine> real_engine() {
   auto program = real_engine_file("engine");
   auto network = real_engine_file("network");

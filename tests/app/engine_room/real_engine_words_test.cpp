@@ -265,18 +265,8 @@ TEST(RealEngineWords, AKomiTheEngineRefusesIsSaidInItsOwnWords) {
 TEST(RealEngineWords, ANetworkTheEngineCannotLoadIsNamedWithTheReason) {
   REQUIRE_REAL_ENGINE(real);
   tavro::testing::TempDir dir;
-  const fs::path garbage = dir.path() / "garbage.bin.gz";
-  std::ofstream(garbage) << "this is no network\n";
-  const fs::path random_gzip = dir.path() / "random.bin.gz";
-  {
-    // A gzip header and then bytes that are no deflate stream.
-    std::ofstream out(random_gzip, std::ios::binary);
-    const unsigned char head[] = {0x1f, 0x8b, 0x08, 0x00, 0, 0, 0, 0, 0x00, 0x03};
-    out.write(reinterpret_cast<const char*>(head), sizeof head);
-    for (int i = 0; i < 4096; ++i) out.put(static_cast<char>((i * 7919 + 13) & 0xff));
-  }
-  const fs::path folder = dir.path() / "folder.bin.gz";
-  fs::create_directories(folder);
+  const auto bad = tavro::testing::make_bad_networks(dir.path());
+  const fs::path &garbage = bad.garbage, &random_gzip = bad.random_gzip, &folder = bad.folder;
   const auto unreadable = [](const fs::path& p) {
     return p.string() + " could not be read as a model (Error while ungzipping file, " +
            "Z_DATA_ERROR. Invalid file? File: " + p.string() + ")";
