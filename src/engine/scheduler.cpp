@@ -449,30 +449,33 @@ bool Scheduler::take_response(const event::Response& r) {
       return true;
     }
   }
-  std::visit(base::overloaded{
-                 [&](const ErrorResponse& e) {
-                   forget(id);
-                   tavro::base::log::warn("tavro_engine::scheduler", "analysis query failed",
-                                          {tavro::base::log::field("id", id),
-                                           tavro::base::log::field("error", e.message)});
-                   s_->post(update::Failed{e.message, entry.purpose, entry.node, entry.stamp});
-                 },
-                 [&](const AnalysisResponse& a) {
-                   if (a.no_results) {
-                     forget(id);
-                     s_->post(update::NoResults{entry.purpose, entry.node, entry.stamp});
-                     return;
-                   }
-                   if (!a.root_info) return;
-                   if (!a.is_during_search) forget(id);
-                   // The answer shares the line's record.
-                   s_->post(update::Answer{entry.purpose, entry.node, entry.stamp,
-                                           std::shared_ptr<const AnalysisResponse>(r.response, &a),
-                                           entry.visits, a.is_during_search});
-                 },
-                 [](const auto&) {},
-             },
-             resp);
+  std::visit(
+      base::overloaded{
+          [&](const ErrorResponse& e) {
+            forget(id);
+            tavro::base::log::warn(
+                "tavro_engine::scheduler", "analysis query failed",
+                {tavro::base::log::field("id", id), tavro::base::log::field("error", e.message)});
+            // The key the engine names is part of its reason: "komi: Must be …".
+            std::string reason = e.field ? *e.field + ": " + e.message : e.message;
+            s_->post(update::Failed{std::move(reason), entry.purpose, entry.node, entry.stamp});
+          },
+          [&](const AnalysisResponse& a) {
+            if (a.no_results) {
+              forget(id);
+              s_->post(update::NoResults{entry.purpose, entry.node, entry.stamp});
+              return;
+            }
+            if (!a.root_info) return;
+            if (!a.is_during_search) forget(id);
+            // The answer shares the line's record.
+            s_->post(update::Answer{entry.purpose, entry.node, entry.stamp,
+                                    std::shared_ptr<const AnalysisResponse>(r.response, &a),
+                                    entry.visits, a.is_during_search});
+          },
+          [](const auto&) {},
+      },
+      resp);
   return true;
 }
 

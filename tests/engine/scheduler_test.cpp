@@ -246,6 +246,17 @@ TEST(Scheduler, EventHandling) {
   EXPECT_EQ(std::get<update::Failed>(got[0]).message, "Illegal move 1: D4");
   EXPECT_EQ(f.sched.in_flight_count(), 0U);
 
+  // The key the engine names leads its reason.
+  q = *f.sched.submit(A, purpose::Node{}, QueryKind::Position, plain());
+  f.sched.on_engine_event(
+      line_read("{\"error\":\"Must be a integer or half-integer from -400.0 to "
+                "400.0\",\"field\":\"komi\",\"id\":\"" +
+                q + "\"}"));
+  got = f.drain();
+  ASSERT_EQ(got.size(), 1U);
+  EXPECT_EQ(std::get<update::Failed>(got[0]).message,
+            "komi: Must be a integer or half-integer from -400.0 to 400.0");
+
   q = *f.sched.submit(A, purpose::Region{}, QueryKind::Position, plain());
   f.sched.on_engine_event(no_results(q));
   got = f.drain();

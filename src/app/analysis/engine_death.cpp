@@ -69,6 +69,9 @@ bool reads_as_version(std::string_view version) {
 }
 
 std::optional<std::uint32_t> board_limit_of(std::string_view engine_error) {
+  // The refusal may lead with the key it names: "boardXSize: Must provide …".
+  for (std::string_view key : {"boardXSize: ", "boardYSize: "})
+    if (engine_error.starts_with(key)) engine_error.remove_prefix(key.size());
   constexpr std::string_view LEAD = "Must provide an integer from 2 to ";
   if (!engine_error.starts_with(LEAD)) return std::nullopt;
   const std::string_view digits = engine_error.substr(LEAD.size());

@@ -12,8 +12,11 @@ TEST(EngineWords, TheBoardLimitComesFromTheRefusalOfASize) {
     const char* error;
     std::optional<std::uint32_t> limit;
   } cases[] = {
-      {"Must provide an integer from 2 to 19", 19},  // a stock build
-      {"Must provide an integer from 2 to 29", 29},  // a build for larger boards
+      {"Must provide an integer from 2 to 19", 19},              // a stock build
+      {"Must provide an integer from 2 to 29", 29},              // a build for larger boards
+      {"boardXSize: Must provide an integer from 2 to 19", 19},  // with the key it names
+      {"boardYSize: Must provide an integer from 2 to 19", 19},
+      {"komi: Must provide an integer from 2 to 19", std::nullopt},
       {"Must provide an integer from 2 to ", std::nullopt},
       {"Must provide an integer from 2 to 19x", std::nullopt},
       {"Must provide an integer from 2 to 1", std::nullopt},

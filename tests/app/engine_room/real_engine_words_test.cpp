@@ -251,8 +251,8 @@ TEST(RealEngineWords, AKomiTheEngineRefusesIsSaidInItsOwnWords) {
     const auto words = r.notice_words();
     EXPECT_EQ(a.view().notices().count("files-engine-refused"), 1U) << joined(words);
     EXPECT_TRUE(any_holds(words,
-                          "The engine refused to analyse a position of this game: Must be a "
-                          "integer or half-integer from -400.0 to 400.0"))
+                          "The engine refused to analyse a position of this game: komi: Must be "
+                          "a integer or half-integer from -400.0 to 400.0"))
         << joined(words);
     EXPECT_TRUE(any_holds(words, "Analyze Whole Game stopped: the engine could not answer"))
         << joined(words);
