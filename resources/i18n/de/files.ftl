@@ -127,18 +127,18 @@ files-opened = { $black } gegen { $white } von { $server } geöffnet
 # @source e2207fbd073d
 # @by machine
 files-opened-with-warnings = { $black } gegen { $white } von { $server } geöffnet, mit Warnungen: { $warnings }
-# @source df1ad32c4738
+# @source 96a7288ff949
 # @by machine
-files-pasted = Partie eingefügt
-# @source 6bb0876d2acf
+files-pasted = SGF aus der Zwischenablage eingefügt
+# @source 23c35ce53423
 # @by machine
-files-pasted-with-warnings = Partie eingefügt, mit Warnungen: { $warnings }
-# @source 4844d9f82051
+files-pasted-with-warnings = SGF aus der Zwischenablage eingefügt, mit Warnungen: { $warnings }
+# @source 809f0fb9f539
 # @by machine
-files-paste-imported = { $format }-Datensatz eingefügt
-# @source 393f501ba76a
+files-paste-imported = Einen { $format }-Datensatz aus der Zwischenablage importiert; Speichern fragt nach einem .sgf-Pfad
+# @source 1e7829486fd2
 # @by machine
-files-paste-imported-with-warnings = { $format }-Datensatz eingefügt, mit Warnungen: { $warnings }
+files-paste-imported-with-warnings = Einen { $format }-Datensatz aus der Zwischenablage importiert, mit Warnungen: { $warnings }; Speichern fragt nach einem .sgf-Pfad
 # @source 04aedfb74226
 # @by machine
 files-drop-open = Loslassen, um { $name } zu öffnen
@@ -542,9 +542,9 @@ files-layouts-deleted = Layout „{ $name }“ gelöscht
 # @source 8e3b327640f9
 # @by machine
 files-logs-title = Protokoll
-# @source f758a35fe1c7
+# @source 54dc969223e7
 # @by machine
-files-logs-intro = Was das Programm seit dem Start protokolliert hat, das Neueste unten.
+files-logs-intro = Was Tavro.AI in dieser Sitzung notiert hat.
 # @source 7951cc6fb08b
 # @by machine
 files-logs-clear = Leeren
@@ -650,9 +650,9 @@ files-standard-layout-title = Ihr Layout ersetzen?
 # @source b3d730b27f78
 # @by machine
 files-paste-link-unreadable = Der eingefügte Link { $link } führt zu keiner Partie, die sich mit { $command } öffnen lässt
-# @source a5c3d3c75088
+# @source ddb1c13ad1a2
 # @by machine
-files-network-differs = Diese Partie wurde mit { $networks } analysiert; die Engine verwendet { $active }. Neu berechnen, um sie mit dem Netz der Engine zu analysieren.
+files-network-differs = Diese Datei wurde mit { $networks } ausgewertet, nicht mit { $active }
 # @source 6577774e15ec
 # @by machine
 files-recompute = Neu berechnen
@@ -922,9 +922,9 @@ files-reanalyze-visits = Besuche pro Zug
 # @by machine
 files-reanalyze-mistakes = Nur Verluste
     .tooltip = Nur die Züge, die die Auswertung als Verluste zählt (eine Ungenauigkeit oder schlimmer)
-# @source e49daac401e2
+# @source b89ddf286bbe
 # @by machine
-files-reanalyze-range = Züge
+files-reanalyze-range = Zugbereich
 # @source 04a3e405794a
 # @by machine
 files-reanalyze-range-whole = Ganze Partie, alle Varianten
@@ -943,9 +943,9 @@ files-reanalyze-start = Starten
 # @source ff9b7d8e5292
 # @by machine
 files-reanalyze-failed = Die erneute Analyse konnte nicht gestartet werden: { $error }
-# @source 240bfaef60e3
+# @source aba2b4b04528
 # @by machine
-files-reanalyze-nothing = Keine Stellung passt; nichts wurde eingereiht
+files-reanalyze-nothing = Nichts passte: Es wurden keine Züge eingereiht
 # @source f02d245bed85
 # @by machine
 files-reanalyze-queued = Stellungen zur erneuten Analyse eingereiht: { $count }, mit je { $visits } Besuchen

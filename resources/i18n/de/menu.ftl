@@ -115,15 +115,15 @@ menu-bar-back-to-analysis = Zurück zur Analyse
 # @source b663d46268ae
 # @by machine
 menu-shortcuts-title = Tastenkürzel
-# @source 701c6f0fb6c7
+# @source 6bc40ca749af
 # @by machine
-menu-shortcuts-subtitle = Alle geltenden Tasten, nach Menü
+menu-shortcuts-subtitle = Alle geltenden Tastenkürzel, nach Menü.
 # @source d08eff31f407
 # @by machine
 menu-shortcuts-customize = Anpassen…
-# @source ba612e376389
+# @source b8f46ae816a8
 # @by machine
-menu-shortcuts-customize-hint = Die Tasten unter Einstellungen › Tastenkürzel ändern
+menu-shortcuts-customize-hint = Diese Tastenkürzel unter Einstellungen › Tastenkürzel ändern
 # @source ac5d05e7759b
 # @by machine
 menu-shortcuts-escape = Esc schließt zuerst das nächste Menü, den Dialog, das Textfeld oder Fenster; danach führt es { $command } aus.

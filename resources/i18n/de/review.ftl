@@ -140,18 +140,18 @@ review-eval-hidden = Verborgen, solange du rätst
 # @source 5a856c5f8c6a
 # @by machine
 review-chart-menu-measure = Messgröße
-# @source 6888e62b2490
+# @source 5637fa2492e6
 # @by machine
-review-chart-menu-score-band = Unsicherheitsband
-# @source 881c8ba715ca
+review-chart-menu-score-band = Unsicherheitsband der Punkte
+# @source 80c8255813ea
 # @by machine
-review-chart-menu-phase-lines = Phasenlinien
+review-chart-menu-phase-lines = Linien für Eröffnung/Mittelspiel/Endspiel
 # @source 845a9d5b1037
 # @by machine
 review-chart-menu-show = Anzeigen
-# @source bfa67763d42d
+# @source 37eaa2c92eed
 # @by machine
-review-chart-menu-plot = Kurve
+review-chart-menu-plot = Hauptdiagramm
 # @source 49cc16d611f9
 # @by machine
 review-chart-menu-findings = Fundstreifen

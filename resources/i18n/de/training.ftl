@@ -159,10 +159,10 @@ training-waiting = Die Partien erscheinen hier, sobald sie beginnen.
 # @source d1ac4ca6c2a2
 # @by machine
 training-screensaver-start = Schalten Sie KataGo-Training im Engine-Menü ein, um seine Partien hier zu sehen.
-# @source 5197b320b35e
+# @source d4ca6ddf3367
 # @by machine
 training-toggle = KataGo-Training
-    .tooltip = KataGo diesen Computer nutzen lassen, um Trainingspartien für sein öffentliches Netz zu spielen
+    .tooltip = Diesen Computer dem Training von KataGo leihen. Hier beenden oder mit der Stopp-Taste.
 # @source 8864b4cab485
 # @by machine
 training-set-up = KataGo-Training einrichten…

@@ -168,22 +168,22 @@ files-opened-with-warnings = Opened { $black } vs { $white } from { $server }, w
 
 # Notice after a record was pasted.
 # Room: one line of a notice.
-files-pasted = Pasted the record
+files-pasted = Pasted SGF from the clipboard
 
 # Notice after a pasted record was read with warnings.
 # $warnings: the warnings as clauses.
 # Room: two lines of a notice.
-files-pasted-with-warnings = Pasted the record, with warnings: { $warnings }
+files-pasted-with-warnings = Pasted SGF from the clipboard with warnings: { $warnings }
 
 # Notice after a pasted GIB, NGF or UGF record was read.
 # $format: GIB, NGF or UGF.
 # Room: one line of a notice.
-files-paste-imported = Pasted a { $format } record
+files-paste-imported = Imported a { $format } record from the clipboard; Save will ask for an .sgf path
 
 # Notice after a pasted GIB, NGF or UGF record was read with warnings.
 # $format: GIB, NGF or UGF. $warnings: the warnings as clauses.
 # Room: two lines of a notice.
-files-paste-imported-with-warnings = Pasted a { $format } record, with warnings: { $warnings }
+files-paste-imported-with-warnings = Imported a { $format } record from the clipboard with warnings: { $warnings }; Save will ask for an .sgf path
 
 # Large text across the window while a record file is dragged over it.
 # $name: the file name.
@@ -759,7 +759,7 @@ files-logs-title = Logs
 
 # The line at the top of the Logs window, above its buttons.
 # Room: one line of a window 720 points wide.
-files-logs-intro = What the program logged since it started, newest at the bottom.
+files-logs-intro = What Tavro.AI has noted this session.
 
 # The button of the Logs window that empties the list.
 # Room: a short button.
@@ -915,7 +915,7 @@ files-paste-link-unreadable = The pasted link { $link } does not lead to a game 
 
 # A warning when the opened record's stored analysis came from networks other than the engine's. $networks: their names, joined with commas; $active: the engine's network.
 # Room: a few lines of a notice in the corner.
-files-network-differs = This game was analysed with { $networks }; the engine runs { $active }. Recompute to analyse it with the engine's network.
+files-network-differs = This file was analyzed with { $networks }, not { $active }
 
 # The button of that warning: it discards the stored analysis and analyses again.
 # Room: a small button of a notice.
@@ -1337,7 +1337,7 @@ files-reanalyze-mistakes = Only losses
 
 # Label of the move range.
 # Room: a short label.
-files-reanalyze-range = Moves
+files-reanalyze-range = Move range
 
 # Beside the range box while it is off.
 # Room: a few words.
@@ -1366,7 +1366,7 @@ files-reanalyze-failed = Re-analysis could not be started: { $error }
 
 # Warning notice when no node matched the choices.
 # Room: one line of a notice.
-files-reanalyze-nothing = No positions match; nothing was queued
+files-reanalyze-nothing = Nothing matched: no moves were queued
 
 # Information notice after Start.
 # $count: the positions queued. $visits: the visits per move.

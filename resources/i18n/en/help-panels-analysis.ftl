@@ -638,7 +638,7 @@ help-panels-graph-lead = The Foresight panels draw the engine's candidates for t
 
 # The caption of the live Foresight example.
 # Room: a figure's caption, two lines.
-help-panels-graph-figure = Rest the pointer on a node to play its line on the board. The map is drawn here as Foresight Graph; right-click it to try the other arrangements.
+help-panels-graph-figure = Rest the pointer on a node to play its line on the board. Drawn here as Foresight Graph; right-click it to try the others.
 
 # A heading of the Foresight panels' page.
 # Room: a heading of the page, one line.

@@ -451,7 +451,7 @@ help-review-only-caption = Before move 22 White has one move that holds the game
 
 # The caption under the figure of the Summary panel over the sample game.
 # Room: a figure caption, one line.
-help-review-summary-caption = The Summary panel over the sample game, with your classes. Click a count to filter the moves by it, as in the panel itself.
+help-review-summary-caption = The real Summary panel over the sample game. Click a count to filter the moves by it.
 
 # The caption under the accuracy curve figure.
 # Room: a figure caption, one line.

@@ -14,7 +14,7 @@ help-support-keys-presets-heading = Presets
 help-support-keys-presets = A preset is a whole set of keys modelled on another Go program, so that its keys come naturally to that program's players. Tavro.AI starts on { $first }; another preset is chosen in { $path }. A key you changed stays changed whichever preset is chosen.
 
 # The preset comparison below.
-help-support-keys-compare = The example shows the same commands in three presets at a time. Choose a menu along the top; the first column is the preset in use, lit; clicking another preset's name brings it in beside it.
+help-support-keys-compare = The same commands in three presets at a time. Choose a menu along the top. The first column is the preset you use, lit; click another preset's name to bring it in beside it.
 
 # A heading of the page.
 help-support-keys-window-heading = The Keyboard Shortcuts window

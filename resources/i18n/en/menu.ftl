@@ -153,7 +153,7 @@ menu-shortcuts-title = Keyboard Shortcuts
 
 # The line at the top of the Keyboard Shortcuts window, left of the Customize button.
 # Room: one line of about 40 characters.
-menu-shortcuts-subtitle = Every key in force, by menu
+menu-shortcuts-subtitle = Every shortcut in force, by menu.
 
 # The button of the Keyboard Shortcuts window that opens Settings on its Shortcuts tab; also named in help pages.
 # Room: a small button.
@@ -161,7 +161,7 @@ menu-shortcuts-customize = Customize…
 
 # The hover text of the Customize button of the Keyboard Shortcuts window.
 # Room: a tooltip line.
-menu-shortcuts-customize-hint = Change the keys in Settings › Shortcuts
+menu-shortcuts-customize-hint = Change these shortcuts in Settings › Shortcuts
 
 # The note at the foot of the Keyboard Shortcuts window, shown when a command is bound to a bare Esc.
 # $command: the name of that command, such as Stop.

@@ -158,16 +158,16 @@ review-eval-hidden = Hidden while you guess
 review-chart-menu-measure = Measure
 
 # Room: a menu item.
-review-chart-menu-score-band = Uncertainty Band
+review-chart-menu-score-band = Score Uncertainty Band
 
 # Room: a menu item.
-review-chart-menu-phase-lines = Phase Lines
+review-chart-menu-phase-lines = Opening/Midgame/Endgame Lines
 
 # Room: a menu heading.
 review-chart-menu-show = Show
 
 # Room: a menu item.
-review-chart-menu-plot = Plot
+review-chart-menu-plot = Main Plot
 
 # Room: a menu item.
 review-chart-menu-findings = Findings Strip

@@ -237,7 +237,7 @@ training-screensaver-start = Turn on KataGo Training in the engine menu to watch
 # The checkbox that lends the computer to the engine's public training.
 # Room: a checkbox of a 320-point popover.
 training-toggle = KataGo Training
-    .tooltip = Let KataGo use this computer to play training games for its public network
+    .tooltip = Lend this computer to KataGo's training. Stop it here, or with the stop button.
 
 # The link that opens the Training tab when training is not set up.
 # Room: a link of a 320-point popover.

@@ -127,18 +127,18 @@ files-opened = Abierta { $black } contra { $white } de { $server }
 # @source e2207fbd073d
 # @by machine
 files-opened-with-warnings = Abierta { $black } contra { $white } de { $server }, con avisos: { $warnings }
-# @source df1ad32c4738
+# @source 96a7288ff949
 # @by machine
-files-pasted = Partida pegada
-# @source 6bb0876d2acf
+files-pasted = SGF pegado desde el portapapeles
+# @source 23c35ce53423
 # @by machine
-files-pasted-with-warnings = Partida pegada, con avisos: { $warnings }
-# @source 4844d9f82051
+files-pasted-with-warnings = SGF pegado desde el portapapeles con advertencias: { $warnings }
+# @source 809f0fb9f539
 # @by machine
-files-paste-imported = Registro { $format } pegado
-# @source 393f501ba76a
+files-paste-imported = Se importó un registro { $format } desde el portapapeles; Guardar pedirá una ruta .sgf
+# @source 1e7829486fd2
 # @by machine
-files-paste-imported-with-warnings = Registro { $format } pegado, con avisos: { $warnings }
+files-paste-imported-with-warnings = Se importó un registro { $format } desde el portapapeles con advertencias: { $warnings }; Guardar pedirá una ruta .sgf
 # @source 04aedfb74226
 # @by machine
 files-drop-open = Suelta para abrir { $name }
@@ -542,9 +542,9 @@ files-layouts-deleted = Diseño «{ $name }» eliminado
 # @source 8e3b327640f9
 # @by machine
 files-logs-title = Registro
-# @source f758a35fe1c7
+# @source 54dc969223e7
 # @by machine
-files-logs-intro = Lo que el programa ha registrado desde que se inició; lo más reciente, abajo.
+files-logs-intro = Lo que Tavro.AI ha anotado en esta sesión.
 # @source 7951cc6fb08b
 # @by machine
 files-logs-clear = Vaciar
@@ -650,9 +650,9 @@ files-standard-layout-title = ¿Reemplazar su diseño?
 # @source b3d730b27f78
 # @by machine
 files-paste-link-unreadable = El enlace pegado { $link } no lleva a ninguna partida que se pueda abrir con { $command }
-# @source a5c3d3c75088
+# @source ddb1c13ad1a2
 # @by machine
-files-network-differs = Esta partida se analizó con { $networks }; el motor usa { $active }. Recalcula para analizarla con la red del motor.
+files-network-differs = Este archivo se analizó con { $networks }, no con { $active }
 # @source 6577774e15ec
 # @by machine
 files-recompute = Recalcular
@@ -922,9 +922,9 @@ files-reanalyze-visits = Visitas por jugada
 # @by machine
 files-reanalyze-mistakes = Solo pérdidas
     .tooltip = Solo las jugadas que la revisión cuenta como pérdidas (una imprecisión o peor)
-# @source e49daac401e2
+# @source b89ddf286bbe
 # @by machine
-files-reanalyze-range = Jugadas
+files-reanalyze-range = Rango de jugadas
 # @source 04a3e405794a
 # @by machine
 files-reanalyze-range-whole = Toda la partida, todas las variantes
@@ -943,9 +943,9 @@ files-reanalyze-start = Iniciar
 # @source ff9b7d8e5292
 # @by machine
 files-reanalyze-failed = No se pudo iniciar el nuevo análisis: { $error }
-# @source 240bfaef60e3
+# @source aba2b4b04528
 # @by machine
-files-reanalyze-nothing = Ninguna posición coincide; no se puso nada en cola
+files-reanalyze-nothing = Nada coincidió: no se puso ninguna jugada en cola
 # @source f02d245bed85
 # @by machine
 files-reanalyze-queued = Posiciones en cola para el nuevo análisis: { $count }, con { $visits } visitas cada una

@@ -115,15 +115,15 @@ menu-bar-back-to-analysis = Volver al análisis
 # @source b663d46268ae
 # @by machine
 menu-shortcuts-title = Atajos de teclado
-# @source 701c6f0fb6c7
+# @source 6bc40ca749af
 # @by machine
-menu-shortcuts-subtitle = Todas las teclas en vigor, por menú
+menu-shortcuts-subtitle = Todos los atajos vigentes, por menú.
 # @source d08eff31f407
 # @by machine
 menu-shortcuts-customize = Personalizar…
-# @source ba612e376389
+# @source b8f46ae816a8
 # @by machine
-menu-shortcuts-customize-hint = Cambiar las teclas en Ajustes › Atajos
+menu-shortcuts-customize-hint = Cambiar estos atajos en Ajustes › Atajos
 # @source ac5d05e7759b
 # @by machine
 menu-shortcuts-escape = Esc cierra primero el menú, diálogo, cuadro de texto o ventana más cercano; después ejecuta { $command }.

@@ -140,18 +140,18 @@ review-eval-hidden = Oculto mientras adivinas
 # @source 5a856c5f8c6a
 # @by machine
 review-chart-menu-measure = Medida
-# @source 6888e62b2490
+# @source 5637fa2492e6
 # @by machine
-review-chart-menu-score-band = Banda de incertidumbre
-# @source 881c8ba715ca
+review-chart-menu-score-band = Banda de incertidumbre de la puntuación
+# @source 80c8255813ea
 # @by machine
-review-chart-menu-phase-lines = Líneas de fase
+review-chart-menu-phase-lines = Líneas de apertura/medio juego/final
 # @source 845a9d5b1037
 # @by machine
 review-chart-menu-show = Mostrar
-# @source bfa67763d42d
+# @source 37eaa2c92eed
 # @by machine
-review-chart-menu-plot = Curva
+review-chart-menu-plot = Gráfico principal
 # @source 49cc16d611f9
 # @by machine
 review-chart-menu-findings = Franja de hallazgos

@@ -159,10 +159,10 @@ training-waiting = Las partidas aparecen aquí en cuanto empiezan.
 # @source d1ac4ca6c2a2
 # @by machine
 training-screensaver-start = Active el entrenamiento de KataGo en el menú del motor para ver aquí sus partidas.
-# @source 5197b320b35e
+# @source d4ca6ddf3367
 # @by machine
 training-toggle = Entrenamiento de KataGo
-    .tooltip = Dejar que KataGo use este ordenador para jugar partidas de entrenamiento para su red pública
+    .tooltip = Presta este ordenador al entrenamiento de KataGo. Detenlo aquí o con el botón de parada.
 # @source 8864b4cab485
 # @by machine
 training-set-up = Configurar el entrenamiento de KataGo…

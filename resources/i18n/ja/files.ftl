@@ -119,18 +119,18 @@ files-opened = { $server } から { $black } 対 { $white } を開きました
 # @source e2207fbd073d
 # @by machine
 files-opened-with-warnings = { $server } から { $black } 対 { $white } を開きました。警告: { $warnings }
-# @source df1ad32c4738
+# @source 96a7288ff949
 # @by machine
-files-pasted = 棋譜を貼り付けました
-# @source 6bb0876d2acf
+files-pasted = クリップボードから SGF を貼り付けました
+# @source 23c35ce53423
 # @by machine
-files-pasted-with-warnings = 棋譜を貼り付けました。警告: { $warnings }
-# @source 4844d9f82051
+files-pasted-with-warnings = クリップボードから SGF を貼り付けました（警告あり）: { $warnings }
+# @source 809f0fb9f539
 # @by machine
-files-paste-imported = { $format } 棋譜を貼り付けました
-# @source 393f501ba76a
+files-paste-imported = クリップボードから { $format } 棋譜を読み込みました。保存では .sgf のパスを尋ねます
+# @source 1e7829486fd2
 # @by machine
-files-paste-imported-with-warnings = { $format } 棋譜を貼り付けました。警告: { $warnings }
+files-paste-imported-with-warnings = クリップボードから { $format } 棋譜を読み込みました（警告あり: { $warnings }）。保存では .sgf のパスを尋ねます
 # @source 04aedfb74226
 # @by machine
 files-drop-open = ドロップして { $name } を開く
@@ -530,9 +530,9 @@ files-layouts-deleted = レイアウト「{ $name }」を削除しました
 # @source 8e3b327640f9
 # @by machine
 files-logs-title = ログ
-# @source f758a35fe1c7
+# @source 54dc969223e7
 # @by machine
-files-logs-intro = 起動してからプログラムが記録した内容です。新しいものが下に表示されます。
+files-logs-intro = このセッションで Tavro.AI が記録したこと。
 # @source 7951cc6fb08b
 # @by machine
 files-logs-clear = 消去
@@ -638,9 +638,9 @@ files-standard-layout-title = レイアウトを置き換えますか？
 # @source b3d730b27f78
 # @by machine
 files-paste-link-unreadable = 貼り付けたリンク { $link } は、{ $command } で開ける棋譜を指していません
-# @source a5c3d3c75088
+# @source ddb1c13ad1a2
 # @by machine
-files-network-differs = この棋譜は { $networks } で解析されています。エンジンは { $active } を使っています。再計算するとエンジンのネットワークで解析し直します。
+files-network-differs = このファイルは { $active } ではなく { $networks } で解析されました
 # @source 6577774e15ec
 # @by machine
 files-recompute = 再計算
@@ -906,9 +906,9 @@ files-reanalyze-visits = 1手あたりの訪問数
 # @by machine
 files-reanalyze-mistakes = 損失のみ
     .tooltip = 検討で損失とされた手（疑問手以上）だけ
-# @source e49daac401e2
+# @source b89ddf286bbe
 # @by machine
-files-reanalyze-range = 手
+files-reanalyze-range = 手の範囲
 # @source 04a3e405794a
 # @by machine
 files-reanalyze-range-whole = 対局全体、すべての変化
@@ -927,9 +927,9 @@ files-reanalyze-start = 開始
 # @source ff9b7d8e5292
 # @by machine
 files-reanalyze-failed = 再解析を開始できませんでした: { $error }
-# @source 240bfaef60e3
+# @source aba2b4b04528
 # @by machine
-files-reanalyze-nothing = 一致する局面がないため、何も追加されませんでした
+files-reanalyze-nothing = 該当なし: 手は1つもキューに入りませんでした
 # @source f02d245bed85
 # @by machine
 files-reanalyze-queued = 再解析に追加した局面: { $count }（各 { $visits } 訪問）

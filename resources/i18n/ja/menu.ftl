@@ -115,15 +115,15 @@ menu-bar-back-to-analysis = 解析に戻る
 # @source b663d46268ae
 # @by machine
 menu-shortcuts-title = キーボードショートカット
-# @source 701c6f0fb6c7
+# @source 6bc40ca749af
 # @by machine
-menu-shortcuts-subtitle = 有効なすべてのキー（メニュー別）
+menu-shortcuts-subtitle = 有効なすべてのショートカット（メニュー別）。
 # @source d08eff31f407
 # @by machine
 menu-shortcuts-customize = カスタマイズ…
-# @source ba612e376389
+# @source b8f46ae816a8
 # @by machine
-menu-shortcuts-customize-hint = 設定 › ショートカット でキーを変更します
+menu-shortcuts-customize-hint = 設定 › ショートカット でこれらのショートカットを変更します
 # @source ac5d05e7759b
 # @by machine
 menu-shortcuts-escape = Esc はまず最も手前のメニュー、ダイアログ、テキスト欄、ウインドウを閉じ、その後 { $command } を実行します。

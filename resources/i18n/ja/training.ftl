@@ -151,10 +151,10 @@ training-waiting = 対局が始まるとここに表示されます。
 # @source d1ac4ca6c2a2
 # @by machine
 training-screensaver-start = エンジンのメニューで KataGo トレーニングをオンにすると、ここで対局を見られます。
-# @source 5197b320b35e
+# @source d4ca6ddf3367
 # @by machine
 training-toggle = KataGo トレーニング
-    .tooltip = このコンピューターで KataGo の公開ネットワーク用のトレーニング対局を行います
+    .tooltip = このコンピューターを KataGo の学習に貸し出します。ここか停止ボタンで止められます。
 # @source 8864b4cab485
 # @by machine
 training-set-up = KataGo トレーニングを設定…

@@ -119,18 +119,18 @@ files-opened = { $server }에서 { $black } 대 { $white }을(를) 열었습니�
 # @source e2207fbd073d
 # @by machine
 files-opened-with-warnings = { $server }에서 { $black } 대 { $white }을(를) 열었습니다. 경고: { $warnings }
-# @source df1ad32c4738
+# @source 96a7288ff949
 # @by machine
-files-pasted = 기보를 붙여넣었습니다
-# @source 6bb0876d2acf
+files-pasted = 클립보드에서 SGF를 붙여 넣었습니다
+# @source 23c35ce53423
 # @by machine
-files-pasted-with-warnings = 기보를 붙여넣었습니다. 경고: { $warnings }
-# @source 4844d9f82051
+files-pasted-with-warnings = 클립보드에서 SGF를 붙여 넣었습니다(경고 있음): { $warnings }
+# @source 809f0fb9f539
 # @by machine
-files-paste-imported = { $format } 기보를 붙여넣었습니다
-# @source 393f501ba76a
+files-paste-imported = 클립보드에서 { $format } 기보를 가져왔습니다. 저장할 때 .sgf 경로를 묻습니다
+# @source 1e7829486fd2
 # @by machine
-files-paste-imported-with-warnings = { $format } 기보를 붙여넣었습니다. 경고: { $warnings }
+files-paste-imported-with-warnings = 클립보드에서 { $format } 기보를 가져왔습니다(경고: { $warnings }). 저장할 때 .sgf 경로를 묻습니다
 # @source 04aedfb74226
 # @by machine
 files-drop-open = 놓으면 { $name }을(를) 엽니다
@@ -530,9 +530,9 @@ files-layouts-deleted = 레이아웃 “{ $name }”을(를) 삭제했습니다
 # @source 8e3b327640f9
 # @by machine
 files-logs-title = 로그
-# @source f758a35fe1c7
+# @source 54dc969223e7
 # @by machine
-files-logs-intro = 프로그램이 시작한 뒤 기록한 내용입니다. 최신 항목이 아래에 있습니다.
+files-logs-intro = 이번 세션에서 Tavro.AI가 기록한 내용입니다.
 # @source 7951cc6fb08b
 # @by machine
 files-logs-clear = 지우기
@@ -638,9 +638,9 @@ files-standard-layout-title = 레이아웃을 바꿀까요?
 # @source b3d730b27f78
 # @by machine
 files-paste-link-unreadable = 붙여 넣은 링크 { $link }은(는) { $command }(으)로 열 수 있는 기보를 가리키지 않습니다
-# @source a5c3d3c75088
+# @source ddb1c13ad1a2
 # @by machine
-files-network-differs = 이 대국은 { $networks }(으)로 분석되었습니다. 엔진은 { $active }을(를) 씁니다. 다시 계산하면 엔진의 네트워크로 분석합니다.
+files-network-differs = 이 파일은 { $active }이(가) 아니라 { $networks }(으)로 분석되었습니다
 # @source 6577774e15ec
 # @by machine
 files-recompute = 다시 계산
@@ -906,9 +906,9 @@ files-reanalyze-visits = 수당 방문 수
 # @by machine
 files-reanalyze-mistakes = 손해만
     .tooltip = 검토에서 손해로 센 수(부정확한 수 이상)만
-# @source e49daac401e2
+# @source b89ddf286bbe
 # @by machine
-files-reanalyze-range = 수
+files-reanalyze-range = 수 범위
 # @source 04a3e405794a
 # @by machine
 files-reanalyze-range-whole = 대국 전체, 모든 변화
@@ -927,9 +927,9 @@ files-reanalyze-start = 시작
 # @source ff9b7d8e5292
 # @by machine
 files-reanalyze-failed = 재분석을 시작할 수 없습니다: { $error }
-# @source 240bfaef60e3
+# @source aba2b4b04528
 # @by machine
-files-reanalyze-nothing = 맞는 국면이 없어 아무것도 추가하지 않았습니다
+files-reanalyze-nothing = 일치하는 것이 없음: 대기열에 넣은 수가 없습니다
 # @source f02d245bed85
 # @by machine
 files-reanalyze-queued = 재분석에 추가한 국면: { $count }개(각 { $visits } 방문)

@@ -115,15 +115,15 @@ menu-bar-back-to-analysis = 분석으로 돌아가기
 # @source b663d46268ae
 # @by machine
 menu-shortcuts-title = 키보드 단축키
-# @source 701c6f0fb6c7
+# @source 6bc40ca749af
 # @by machine
-menu-shortcuts-subtitle = 적용 중인 모든 키, 메뉴별
+menu-shortcuts-subtitle = 적용 중인 모든 단축키, 메뉴별.
 # @source d08eff31f407
 # @by machine
 menu-shortcuts-customize = 사용자 지정…
-# @source ba612e376389
+# @source b8f46ae816a8
 # @by machine
-menu-shortcuts-customize-hint = 설정 › 단축키에서 키를 바꿉니다
+menu-shortcuts-customize-hint = 설정 › 단축키에서 이 단축키들을 바꿉니다
 # @source ac5d05e7759b
 # @by machine
 menu-shortcuts-escape = Esc는 먼저 가장 가까운 메뉴, 대화 상자, 입력란 또는 창을 닫고, 그다음 { $command }을(를) 실행합니다.

@@ -136,18 +136,18 @@ review-eval-hidden = 추측하는 동안 숨김
 # @source 5a856c5f8c6a
 # @by machine
 review-chart-menu-measure = 표시 값
-# @source 6888e62b2490
+# @source 5637fa2492e6
 # @by machine
-review-chart-menu-score-band = 불확실성 띠
-# @source 881c8ba715ca
+review-chart-menu-score-band = 집 차이 불확실성 띠
+# @source 80c8255813ea
 # @by machine
-review-chart-menu-phase-lines = 단계 구분선
+review-chart-menu-phase-lines = 포석/중반/끝내기 선
 # @source 845a9d5b1037
 # @by machine
 review-chart-menu-show = 표시
-# @source bfa67763d42d
+# @source 37eaa2c92eed
 # @by machine
-review-chart-menu-plot = 그래프
+review-chart-menu-plot = 주 그래프
 # @source 49cc16d611f9
 # @by machine
 review-chart-menu-findings = 지적 띠

@@ -151,10 +151,10 @@ training-waiting = 대국이 시작되면 여기에 나타납니다.
 # @source d1ac4ca6c2a2
 # @by machine
 training-screensaver-start = 엔진 메뉴에서 KataGo 학습을 켜면 여기에서 대국을 볼 수 있습니다.
-# @source 5197b320b35e
+# @source d4ca6ddf3367
 # @by machine
 training-toggle = KataGo 학습
-    .tooltip = KataGo가 이 컴퓨터로 공개 네트워크용 학습 대국을 두게 합니다
+    .tooltip = 이 컴퓨터를 KataGo의 학습에 빌려줍니다. 여기서 또는 정지 버튼으로 멈춥니다.
 # @source 8864b4cab485
 # @by machine
 training-set-up = KataGo 학습 설정…

@@ -119,18 +119,18 @@ files-opened = 已从 { $server } 打开 { $black } 对 { $white }
 # @source e2207fbd073d
 # @by machine
 files-opened-with-warnings = 已从 { $server } 打开 { $black } 对 { $white }，有警告：{ $warnings }
-# @source df1ad32c4738
+# @source 96a7288ff949
 # @by machine
-files-pasted = 已粘贴棋谱
-# @source 6bb0876d2acf
+files-pasted = 已从剪贴板粘贴 SGF
+# @source 23c35ce53423
 # @by machine
-files-pasted-with-warnings = 已粘贴棋谱，有警告：{ $warnings }
-# @source 4844d9f82051
+files-pasted-with-warnings = 已从剪贴板粘贴 SGF，有警告：{ $warnings }
+# @source 809f0fb9f539
 # @by machine
-files-paste-imported = 已粘贴 { $format } 棋谱
-# @source 393f501ba76a
+files-paste-imported = 已从剪贴板导入 { $format } 棋谱；保存时会询问 .sgf 路径
+# @source 1e7829486fd2
 # @by machine
-files-paste-imported-with-warnings = 已粘贴 { $format } 棋谱，有警告：{ $warnings }
+files-paste-imported-with-warnings = 已从剪贴板导入 { $format } 棋谱，有警告：{ $warnings }；保存时会询问 .sgf 路径
 # @source 04aedfb74226
 # @by machine
 files-drop-open = 松开以打开 { $name }
@@ -530,9 +530,9 @@ files-layouts-deleted = 已删除布局“{ $name }”
 # @source 8e3b327640f9
 # @by machine
 files-logs-title = 日志
-# @source f758a35fe1c7
+# @source 54dc969223e7
 # @by machine
-files-logs-intro = 程序启动以来记录的内容，最新的在最下方。
+files-logs-intro = Tavro.AI 在本次会话中记下的内容。
 # @source 7951cc6fb08b
 # @by machine
 files-logs-clear = 清空
@@ -638,9 +638,9 @@ files-standard-layout-title = 替换您的布局？
 # @source b3d730b27f78
 # @by machine
 files-paste-link-unreadable = 粘贴的链接 { $link } 不指向可用 { $command } 打开的棋谱
-# @source a5c3d3c75088
+# @source ddb1c13ad1a2
 # @by machine
-files-network-differs = 此棋局是用 { $networks } 分析的；引擎使用的是 { $active }。重新计算即可用引擎的网络分析。
+files-network-differs = 此文件是用 { $networks } 而不是 { $active } 分析的
 # @source 6577774e15ec
 # @by machine
 files-recompute = 重新计算
@@ -906,9 +906,9 @@ files-reanalyze-visits = 每手访问数
 # @by machine
 files-reanalyze-mistakes = 仅损失
     .tooltip = 仅复盘计为损失的着法（不精确或更差）
-# @source e49daac401e2
+# @source b89ddf286bbe
 # @by machine
-files-reanalyze-range = 着法
+files-reanalyze-range = 着法范围
 # @source 04a3e405794a
 # @by machine
 files-reanalyze-range-whole = 整局，所有变化
@@ -927,9 +927,9 @@ files-reanalyze-start = 开始
 # @source ff9b7d8e5292
 # @by machine
 files-reanalyze-failed = 无法开始重新分析：{ $error }
-# @source 240bfaef60e3
+# @source aba2b4b04528
 # @by machine
-files-reanalyze-nothing = 没有匹配的局面；未加入任何内容
+files-reanalyze-nothing = 没有匹配项：没有着法排入队列
 # @source f02d245bed85
 # @by machine
 files-reanalyze-queued = 已加入重新分析的局面：{ $count } 个，每个 { $visits } 次访问

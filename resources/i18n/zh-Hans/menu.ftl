@@ -115,15 +115,15 @@ menu-bar-back-to-analysis = 返回分析
 # @source b663d46268ae
 # @by machine
 menu-shortcuts-title = 键盘快捷键
-# @source 701c6f0fb6c7
+# @source 6bc40ca749af
 # @by machine
-menu-shortcuts-subtitle = 所有生效的按键，按菜单分组
+menu-shortcuts-subtitle = 所有生效的快捷键，按菜单列出。
 # @source d08eff31f407
 # @by machine
 menu-shortcuts-customize = 自定义…
-# @source ba612e376389
+# @source b8f46ae816a8
 # @by machine
-menu-shortcuts-customize-hint = 在 设置 › 快捷键 中更改按键
+menu-shortcuts-customize-hint = 在 设置 › 快捷键 中更改这些快捷键
 # @source ac5d05e7759b
 # @by machine
 menu-shortcuts-escape = Esc 先关闭最近的菜单、对话框、文本框或窗口，然后执行 { $command }。

@@ -151,10 +151,10 @@ training-waiting = 对局开始后会显示在这里。
 # @source d1ac4ca6c2a2
 # @by machine
 training-screensaver-start = 在引擎菜单中开启 KataGo 训练，即可在这里观看其对局。
-# @source 5197b320b35e
+# @source d4ca6ddf3367
 # @by machine
 training-toggle = KataGo 训练
-    .tooltip = 让 KataGo 使用这台电脑为其公开网络下训练对局
+    .tooltip = 将这台电脑借给 KataGo 训练。可在此处或用停止按钮停止。
 # @source 8864b4cab485
 # @by machine
 training-set-up = 设置 KataGo 训练…

@@ -119,18 +119,18 @@ files-opened = 已從 { $server } 開啟 { $black } 對 { $white }
 # @source e2207fbd073d
 # @by machine
 files-opened-with-warnings = 已從 { $server } 開啟 { $black } 對 { $white }，有警告：{ $warnings }
-# @source df1ad32c4738
+# @source 96a7288ff949
 # @by machine
-files-pasted = 已貼上棋譜
-# @source 6bb0876d2acf
+files-pasted = 已從剪貼簿貼上 SGF
+# @source 23c35ce53423
 # @by machine
-files-pasted-with-warnings = 已貼上棋譜，有警告：{ $warnings }
-# @source 4844d9f82051
+files-pasted-with-warnings = 已從剪貼簿貼上 SGF，有警告：{ $warnings }
+# @source 809f0fb9f539
 # @by machine
-files-paste-imported = 已貼上 { $format } 棋譜
-# @source 393f501ba76a
+files-paste-imported = 已從剪貼簿匯入 { $format } 棋譜；儲存時會詢問 .sgf 路徑
+# @source 1e7829486fd2
 # @by machine
-files-paste-imported-with-warnings = 已貼上 { $format } 棋譜，有警告：{ $warnings }
+files-paste-imported-with-warnings = 已從剪貼簿匯入 { $format } 棋譜，有警告：{ $warnings }；儲存時會詢問 .sgf 路徑
 # @source 04aedfb74226
 # @by machine
 files-drop-open = 放開以開啟 { $name }
@@ -530,9 +530,9 @@ files-layouts-deleted = 已刪除版面配置「{ $name }」
 # @source 8e3b327640f9
 # @by machine
 files-logs-title = 日誌
-# @source f758a35fe1c7
+# @source 54dc969223e7
 # @by machine
-files-logs-intro = 程式啟動以來記錄的內容，最新的在最下方。
+files-logs-intro = Tavro.AI 在本次工作階段中記下的內容。
 # @source 7951cc6fb08b
 # @by machine
 files-logs-clear = 清除
@@ -638,9 +638,9 @@ files-standard-layout-title = 取代您的版面配置？
 # @source b3d730b27f78
 # @by machine
 files-paste-link-unreadable = 貼上的連結 { $link } 不指向可用 { $command } 開啟的棋譜
-# @source a5c3d3c75088
+# @source ddb1c13ad1a2
 # @by machine
-files-network-differs = 此棋局是用 { $networks } 分析的；引擎使用的是 { $active }。重新計算即可用引擎的網路分析。
+files-network-differs = 此檔案是用 { $networks } 而不是 { $active } 分析的
 # @source 6577774e15ec
 # @by machine
 files-recompute = 重新計算
@@ -906,9 +906,9 @@ files-reanalyze-visits = 每手訪問數
 # @by machine
 files-reanalyze-mistakes = 僅損失
     .tooltip = 僅覆盤計為損失的著手（不精確或更差）
-# @source e49daac401e2
+# @source b89ddf286bbe
 # @by machine
-files-reanalyze-range = 著手
+files-reanalyze-range = 著手範圍
 # @source 04a3e405794a
 # @by machine
 files-reanalyze-range-whole = 整局，所有變化
@@ -927,9 +927,9 @@ files-reanalyze-start = 開始
 # @source ff9b7d8e5292
 # @by machine
 files-reanalyze-failed = 無法開始重新分析：{ $error }
-# @source 240bfaef60e3
+# @source aba2b4b04528
 # @by machine
-files-reanalyze-nothing = 沒有符合的局面；未加入任何內容
+files-reanalyze-nothing = 沒有相符項目：沒有著手排入佇列
 # @source f02d245bed85
 # @by machine
 files-reanalyze-queued = 已加入重新分析的局面：{ $count } 個，每個 { $visits } 次訪問

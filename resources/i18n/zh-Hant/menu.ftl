@@ -115,15 +115,15 @@ menu-bar-back-to-analysis = 返回分析
 # @source b663d46268ae
 # @by machine
 menu-shortcuts-title = 鍵盤快速鍵
-# @source 701c6f0fb6c7
+# @source 6bc40ca749af
 # @by machine
-menu-shortcuts-subtitle = 所有生效的按鍵，依選單分組
+menu-shortcuts-subtitle = 所有生效的快速鍵，依選單列出。
 # @source d08eff31f407
 # @by machine
 menu-shortcuts-customize = 自訂…
-# @source ba612e376389
+# @source b8f46ae816a8
 # @by machine
-menu-shortcuts-customize-hint = 在 設定 › 快速鍵 中變更按鍵
+menu-shortcuts-customize-hint = 在 設定 › 快速鍵 中變更這些快速鍵
 # @source ac5d05e7759b
 # @by machine
 menu-shortcuts-escape = Esc 會先關閉最近的選單、對話方塊、文字方塊或視窗，之後才執行 { $command }。

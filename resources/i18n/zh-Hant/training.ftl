@@ -151,10 +151,10 @@ training-waiting = 對局開始後會顯示在這裡。
 # @source d1ac4ca6c2a2
 # @by machine
 training-screensaver-start = 在引擎選單中開啟 KataGo 訓練，即可在這裡觀看其對局。
-# @source 5197b320b35e
+# @source d4ca6ddf3367
 # @by machine
 training-toggle = KataGo 訓練
-    .tooltip = 讓 KataGo 使用這台電腦為其公開網路下訓練對局
+    .tooltip = 將這台電腦借給 KataGo 訓練。可在此處或用停止按鈕停止。
 # @source 8864b4cab485
 # @by machine
 training-set-up = 設定 KataGo 訓練…

@@ -101,7 +101,7 @@ TEST(ShortcutsWindow, ShownFromHelpAndCustomizeOpensTheKeysTab) {
   g.frames(2);
   EXPECT_TRUE(g.painted("Keyboard Shortcuts"));
   // The first group's first row (the rest scrolls below).
-  EXPECT_TRUE(g.painted("Every key in force, by menu"));
+  EXPECT_TRUE(g.painted("Every shortcut in force, by menu."));
   // Keys drawn as caps, as the Keys tab draws them, and read out as the chord.
   EXPECT_NE(g.find(toolkit::Role::Label, "Ctrl+N"), nullptr);
   EXPECT_TRUE(g.painted("Ctrl"));

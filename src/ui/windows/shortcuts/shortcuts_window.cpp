@@ -52,7 +52,7 @@ bool header(toolkit::Context& ui) {
   const std::string subtitle = i18n::tr("menu-shortcuts-subtitle");
   const std::string customize = i18n::tr(keymap::CUSTOMIZE_MESSAGE);
   toolkit::align_text_to_frame_padding();
-  toolkit::label(ui, subtitle);
+  toolkit::weak_label(ui, subtitle);
   const toolkit::Style style = toolkit::style();
   const float w = toolkit::calc_text_size(customize.c_str()).x + style.frame_padding().x * 2;
   toolkit::same_line(std::max(toolkit::content_region_max().x - w, toolkit::cursor_pos_x()));
