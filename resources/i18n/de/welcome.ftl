@@ -35,3 +35,6 @@ welcome-statistics = Anonyme Statistiken senden
 # @source 6e829c0d0fb7
 # @by machine
 welcome-start = Los geht’s
+# @source 9fb5a72d46e5
+# @by machine
+welcome-privacy-note = Beide Kästchen sind anfangs leer: Es wird nichts gesendet, solange Sie keines ankreuzen.

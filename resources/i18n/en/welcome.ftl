@@ -41,3 +41,7 @@ welcome-statistics = Send anonymous statistics
 # The button that stores the answers and opens the chosen layout.
 # Room: a large button at least 160 points wide.
 welcome-start = Get started
+
+# The line under the privacy checkboxes: what the program does until one is ticked.
+# Room: one line of small text under the two checkboxes, centred.
+welcome-privacy-note = Both boxes start unticked: nothing is sent unless you tick one.

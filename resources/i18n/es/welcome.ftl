@@ -35,3 +35,6 @@ welcome-statistics = Enviar estadísticas anónimas
 # @source 6e829c0d0fb7
 # @by machine
 welcome-start = Empezar
+# @source 9fb5a72d46e5
+# @by machine
+welcome-privacy-note = Las dos casillas empiezan sin marcar: no se envía nada a menos que marques una.

@@ -35,3 +35,6 @@ welcome-statistics = 匿名の統計を送信
 # @source 6e829c0d0fb7
 # @by machine
 welcome-start = 始める
+# @source 9fb5a72d46e5
+# @by machine
+welcome-privacy-note = どちらのチェックボックスも最初はオフです。チェックしない限り何も送信されません。

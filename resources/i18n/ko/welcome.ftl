@@ -35,3 +35,6 @@ welcome-statistics = 익명 통계 보내기
 # @source 6e829c0d0fb7
 # @by machine
 welcome-start = 시작하기
+# @source 9fb5a72d46e5
+# @by machine
+welcome-privacy-note = 두 확인란 모두 처음에는 꺼져 있습니다. 선택하지 않으면 아무것도 보내지 않습니다.

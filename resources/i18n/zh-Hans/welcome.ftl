@@ -35,3 +35,6 @@ welcome-statistics = 发送匿名统计
 # @source 6e829c0d0fb7
 # @by machine
 welcome-start = 开始使用
+# @source 9fb5a72d46e5
+# @by machine
+welcome-privacy-note = 两个复选框起初均未勾选：除非你勾选其中一个，否则不会发送任何内容。

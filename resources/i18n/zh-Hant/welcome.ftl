@@ -35,3 +35,6 @@ welcome-statistics = 傳送匿名統計
 # @source 6e829c0d0fb7
 # @by machine
 welcome-start = 開始使用
+# @source 9fb5a72d46e5
+# @by machine
+welcome-privacy-note = 兩個核取方塊起初皆未勾選：除非你勾選其中一個，否則不會傳送任何內容。

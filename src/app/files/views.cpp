@@ -85,6 +85,26 @@ std::vector<float> column_widths(PickerKind kind, std::span<const float> heading
     out[i + 1] = std::max(columns[i].width, measured);
     others += out[i + 1] + COLUMN_SPACING;
   }
+  // The players' columns give way to a Name column too short for a typical file name, in
+  // proportion to what each can give.
+  const float short_by = NAME_COLUMN_WANTED - (row_width - others);
+  if (short_by > 0) {
+    std::vector<float> give(out.size(), 0.0F);
+    float can_give = 0;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      if (columns[i].key != SortKey::Black && columns[i].key != SortKey::White) continue;
+      const float heading = i + 1 < heading_widths.size() ? heading_widths[i + 1] + 16.0F : 0.0F;
+      give[i + 1] = std::max(0.0F, out[i + 1] - std::max(PLAYER_COLUMN_LEAST, heading));
+      can_give += give[i + 1];
+    }
+    if (can_give > 0) {
+      const float share = std::min(short_by, can_give) / can_give;
+      for (std::size_t i = 1; i < out.size(); ++i) {
+        out[i] -= give[i] * share;
+        others -= give[i] * share;
+      }
+    }
+  }
   out[0] = std::max(row_width - others, NAME_COLUMN_MIN);
   return out;
 }

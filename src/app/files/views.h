@@ -27,6 +27,10 @@ std::span<const Column> list_columns(PickerKind kind);
 
 inline constexpr float COLUMN_SPACING = 8.0F;
 inline constexpr float NAME_COLUMN_MIN = 120.0F;
+// The Name width a typical record's file name needs whole ("2016-03-09 Lee Sedol vs AlphaGo.sgf"),
+// and the least the players' columns keep while they give way to it.
+inline constexpr float NAME_COLUMN_WANTED = 220.0F;
+inline constexpr float PLAYER_COLUMN_LEAST = 100.0F;
 
 // The heading of a column in the interface language.
 std::string column_label(SortKey key);
@@ -34,8 +38,10 @@ std::string column_label(SortKey key);
 std::string heading_text(SortKey key, SortKey current, bool ascending);
 
 // Widths of Name and then the picker's columns: each at least its heading's measured width + 16,
-// Name taking what the row leaves and never less than 120. `heading_widths` holds the measured
-// width of each heading text, Name first.
+// Name taking what the row leaves and never less than 120. While Name would have less than 220,
+// the Black and White columns give way to it, each down to 100 (or its heading's width + 16); a
+// name cut there shows whole in its tooltip. `heading_widths` holds the measured width of each
+// heading text, Name first.
 std::vector<float> column_widths(PickerKind kind, std::span<const float> heading_widths,
                                  float row_width);
 

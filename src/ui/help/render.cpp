@@ -372,6 +372,10 @@ float paragraph(Surface& surface, toolkit::Vec2 origin, float width, std::string
 
 namespace {
 
+// A section heading's size: 17 points and a half, drawn at that size (a bold face within an
+// eighth below the size asked is drawn at its own size instead).
+constexpr float HEADING_SIZE = 17.5F;
+
 // A wrapped paragraph of `text` at `at`, `width` wide; returns its height.
 float flowed(Pen& pen, toolkit::Vec2 at, float width, std::string_view text, float size,
              toolkit::Color color) {
@@ -539,8 +543,10 @@ float page(Surface& surface, toolkit::Vec2 origin, float column, PageId id,
         base::overloaded{
             [&](const tavro::help::block::Heading& h) {
               y += 10 * z;
-              const auto l =
-                  lay(pen, h.text, 17, colors.strong, width, false, toolkit::FontRole::Strong);
+              // The bold face is baked at the body's size; a heading asked for within an eighth
+              // above it would be drawn at the face's own size, below the paragraphs' (16).
+              const auto l = lay(pen, h.text, HEADING_SIZE, colors.strong, width, false,
+                                 toolkit::FontRole::Strong);
               paint(pen, *l, {x, y}, 0);
               y += l->height + 4 * z;
             },

@@ -45,10 +45,13 @@ class WindowSurface final : public Surface {
   [[nodiscard]] float measure(toolkit::FontRole role, float size,
                               std::string_view text) const override {
     const float px = ui_.text_pixels(role, size);
-    toolkit::Font* font = reinterpret_cast<toolkit::Font*>(ui_.font_for_text(role, px, text));
-    if (font == nullptr || text.empty()) return 0.0F;
-    return toolkit::font_calc_text_size(font, px, FLT_MAX, 0.0F, text.data(),
-                                        text.data() + text.size())
+    ImFont* face = ui_.font_for_text(role, px, text);
+    if (face == nullptr || text.empty()) return 0.0F;
+    // At the pixels the painter draws the face at (a face a little smaller than asked is drawn at
+    // its own size): a word measured larger than it is drawn leaves a gap after it.
+    return toolkit::font_calc_text_size(reinterpret_cast<toolkit::Font*>(face),
+                                        toolkit::Context::drawn_pixels(face, px), FLT_MAX, 0.0F,
+                                        text.data(), text.data() + text.size())
         .x;
   }
   Hit interact(std::string_view id, const toolkit::Rect& r, toolkit::Role role,

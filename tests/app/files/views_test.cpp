@@ -48,6 +48,21 @@ TEST_F(Views, ColumnsAndWidths) {
        {30, 10, 10, 10, 10},
        1000,
        {1000 - 158 - 158 - 88 - 98, 150, 150, 80, 90}},
+      // A Name column short of 220 takes it from the players' columns, which give equally:
+      // 620 − 502 leaves 118, 102 short, of the 100 the two can give down to 100 each.
+      {PickerKind::Record,
+       {30, 10, 10, 10, 10},
+       620,
+       {620 - 108 - 108 - 88 - 98, 100, 100, 80, 90}},
+      // Half of what they can give: 672 − 502 leaves 170, 50 short, 25 from each.
+      {PickerKind::Record, {30, 10, 10, 10, 10}, 672, {220, 125, 125, 80, 90}},
+      // A wide heading keeps its column at its own width + 16 (120 here).
+      {PickerKind::Record,
+       {30, 104, 10, 10, 10},
+       620,
+       {620 - 128 - 108 - 88 - 98, 120, 100, 80, 90}},
+      // Models have no players' columns: Name keeps what is left, at least 120.
+      {PickerKind::Model, {30, 10, 10, 10}, 300, {120, 90, 80, 90}},
   };
   for (const auto& c : cases) EXPECT_EQ(column_widths(c.kind, c.headings, c.row), c.widths);
 }

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <iostream>
 #include <map>
 
+#include "base/overloaded.h"
 #include "help/figures.h"
 #include "help/markup.h"
 #include "i18n/generation.h"
@@ -233,6 +235,67 @@ TEST(Render, ANarrowTablePutsEachTextUnderItsTerm) {
   const auto [narrow_term, narrow_text] = at(200);
   EXPECT_GT(narrow_text.y, narrow_term.y);
   EXPECT_FLOAT_EQ(narrow_text.x, narrow_term.x);
+}
+
+// Every text of every page, in every language, as the reader gets it: a name in bold carries no
+// space at its ends, and no page has two spaces in a row or a space before the punctuation that
+// follows a word ("Findings wanted ,").
+TEST(Render, NamesAndPunctuationCarryNoStraySpaces) {
+  const keymap::Keymap katrain = keymap::Keymap::resolve(keymap::KeymapPreset::Katrain, {});
+  const tavro::help::PageContext ctx{katrain.bindings, false};
+  const auto check = [](std::string_view where, const std::string& text) {
+    for (const auto& run : tavro::help::parse_markup(text)) {
+      if (run.style != tavro::help::RunStyle::Name || run.text.empty()) continue;
+      EXPECT_NE(run.text.front(), ' ') << where << ": \"" << run.text << "\"";
+      EXPECT_NE(run.text.back(), ' ') << where << ": \"" << run.text << "\"";
+    }
+    std::string plain = tavro::help::strip_markup(text);
+    // A numbered term ("1  Backend") keeps its two spaces after the number.
+    std::size_t digits = 0;
+    while (digits < plain.size() && std::isdigit(static_cast<unsigned char>(plain[digits])))
+      ++digits;
+    if (digits > 0 && plain.compare(digits, 2, "  ") == 0) plain.erase(0, digits + 2);
+    EXPECT_EQ(plain.find("  "), std::string::npos) << where << ": " << plain;
+    for (const char* stray : {" ,", " .", " ;", " :", " !", " ?", " )", " \u3001", " \u3002"}) {
+      const auto at = plain.find(stray);
+      // An ellipsis or a number after the space is a word of its own (" .5").
+      if (at == std::string::npos ||
+          (at + 2 < plain.size() && std::isdigit(static_cast<unsigned char>(plain[at + 2]))))
+        continue;
+      ADD_FAILURE() << where << ": a space before \"" << stray + 1 << "\" in " << plain;
+    }
+  };
+  for (const char* lang : {"en", "de", "es", "ja", "ko", "zh-Hans", "zh-Hant"}) {
+    i18n::set_languages({*i18n::LanguageId::parse(lang)});
+    for (std::size_t n = 0; n < tavro::help::PAGE_COUNT; ++n) {
+      const auto id = static_cast<tavro::help::PageId>(n);
+      const auto page = tavro::help::page_content(id, ctx);
+      const std::string where = std::string(lang) + " page " + std::to_string(n);
+      check(where, page.lead);
+      for (const auto& block : page.blocks) {
+        std::visit(base::overloaded{
+                       [&](const tavro::help::block::Paragraph& p) { check(where, p.text); },
+                       [&](const tavro::help::block::Steps& s) {
+                         for (const auto& t : s.items) check(where, t);
+                       },
+                       [&](const tavro::help::block::Bullets& b) {
+                         for (const auto& t : b.items) check(where, t);
+                       },
+                       [&](const tavro::help::block::Table& t) {
+                         for (const auto& r : t.rows) {
+                           check(where, r.term);
+                           check(where, r.description);
+                         }
+                       },
+                       [&](const tavro::help::block::Tip& t) { check(where, t.text); },
+                       [&](const tavro::help::block::Warning& w) { check(where, w.text); },
+                       [](const auto&) {},
+                   },
+                   block);
+      }
+    }
+  }
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
 }
 
 TEST(Render, FirstAndLastPagesHaveOneNeighbour) {

@@ -81,6 +81,34 @@ TEST_F(FigureFit, EveryEngineFigureStaysInsideItsRegion) {
   }
 }
 
+// The board chapter's layer figures (ownership, policy and loss dots): their row of check boxes
+// and the Move slider with its label stay inside the figure at a reading width and at the help
+// window's first page width, the slider going onto a line of its own where the boxes leave it
+// too little room.
+TEST_F(FigureFit, TheLayerFiguresKeepTheirMoveRowInside) {
+  for (const float width : {420.0F, 680.0F, 900.0F}) {
+    for (const std::string_view lang : {"en", "ja"}) {
+      for (const std::uint8_t n : {5, 6, 7}) {
+        const auto spills = spills_of({tavro::help::FigureChapter::Board, n}, width, lang);
+        for (const std::string& s : spills)
+          ADD_FAILURE() << "board figure " << int{n} << " at " << width << " pt in " << lang << ": "
+                        << s;
+        // The slider itself, as the reader finds it.
+        const std::string move = i18n::tr("help-board-fig-move");
+        FigureBench& bench = bench_for(lang);
+        bool found = false;
+        for (const auto& node : bench.ui.access().nodes()) {
+          if (node.role != toolkit::Role::Group || node.name != move) continue;
+          found = true;
+          EXPECT_LE(node.bounds.max.x, 20.0F + width + 1.0F)  // the region starts at x 20
+              << "board figure " << int{n} << " at " << width << " pt in " << lang;
+        }
+        EXPECT_TRUE(found) << "board figure " << int{n} << ": no Move slider";
+      }
+    }
+  }
+}
+
 TEST_F(FigureFit, TheTranslateCopyStaysInsideItsRegion) {
   const tavro::help::FigureId translate{tavro::help::FigureChapter::Support, 3};
   for (const float width : {120.0F, 200.0F, 420.0F, 900.0F}) {

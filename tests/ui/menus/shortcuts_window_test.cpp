@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
 #include "app/harness/harness.h"
 #include "i18n/localizer.h"
 #include "support/gui_harness.h"
+#include "support/gui_keys.h"
 
 namespace tavro::ui::menus {
 namespace {
@@ -110,6 +112,57 @@ TEST(ShortcutsWindow, ShownFromHelpAndCustomizeOpensTheKeysTab) {
   EXPECT_FALSE(g.app().view().window_open(app::core::WindowId::Shortcuts));
   EXPECT_TRUE(g.app().view().window_open(app::core::WindowId::Settings));
   EXPECT_EQ(g.app().view().questions().tabs().settings, app::core::SETTINGS_TAB_KEYS);
+}
+
+// Typing into the window, as a keyboard sends it (each key's press, its text and its release in
+// one batch), runs none of the board's commands behind it: with the KaTrain keys "count" would
+// step to the next mistake (N) and show the ownership (T). The keys it does use still work: Esc
+// closes it, Shift+F1 toggles it.
+TEST(ShortcutsWindow, TypingIntoTheWindowRunsNothingBehindIt) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  gui_testing::GuiHarness g;
+  g.harness().startup.sgf = g.harness().write_file("r.sgf", app::harness::record_of_moves(30));
+  g.harness().startup.move = 10;
+  g.start();
+  g.frames(3);
+  const auto node = g.app().view().current_node();
+  const auto view = g.app().key_board_view();
+  auto type_keys = [&](std::string_view letters) {
+    for (const char c : letters) {
+      auto press = gui_testing::key_event(std::string(1, static_cast<char>(std::toupper(c))));
+      ASSERT_TRUE(press) << c;
+      press->modifiers = {};
+      auto release = *press;
+      release.pressed = false;
+      g.batch({*press, toolkit::TextEvent{std::string(1, c)}, release});
+      g.settle();
+    }
+  };
+  g.tap_key("Shift+F1");
+  g.settle();
+  ASSERT_TRUE(g.app().view().window_open(app::core::WindowId::Shortcuts));
+  type_keys("count");
+  EXPECT_EQ(g.app().view().current_node(), node) << "a step ran behind the window";
+  EXPECT_EQ(g.app().key_board_view(), view) << "a board toggle ran behind the window";
+  EXPECT_TRUE(g.app().view().window_open(app::core::WindowId::Shortcuts));
+  // Clicked into, the window keeps the keys too.
+  ASSERT_TRUE(g.click_text("Every key in force, by menu"));
+  type_keys("ntxz");
+  EXPECT_EQ(g.app().view().current_node(), node);
+  EXPECT_EQ(g.app().key_board_view(), view);
+  // Shift+F1 closes it again, and the keys reach the board once it is gone.
+  g.tap_key("Shift+F1");
+  g.settle();
+  ASSERT_FALSE(g.app().view().window_open(app::core::WindowId::Shortcuts));
+  type_keys("x");
+  EXPECT_NE(g.app().view().current_node(), node) << "the board did not get its key back";
+  // Esc closes it as well.
+  g.tap_key("Shift+F1");
+  g.settle();
+  ASSERT_TRUE(g.app().view().window_open(app::core::WindowId::Shortcuts));
+  g.tap_key("Escape");
+  g.settle();
+  EXPECT_FALSE(g.app().view().window_open(app::core::WindowId::Shortcuts));
 }
 
 }  // namespace

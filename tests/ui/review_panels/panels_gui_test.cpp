@@ -167,6 +167,11 @@ TEST_F(Panels, TheMovesListGoesToAClickedMoveAndKeepsItsRows) {
 // The list keeps its figures' widths from one index to the next; after every change they stand
 // for, the kept columns are those a list made afresh measures, and the rows show the new figures.
 TEST_F(Panels, TheMovesColumnsFollowEveryChangeTheyAreMeasuredFor) {
+  // The list alone in the window, so that every row stays in view (and is built) at every scale:
+  // at 1.5 a shape name's room puts the list in one column.
+  auto& tree = g.app().windows().main_tree();
+  tree.toggle_maximize(*tree.find_editor(Editor::of(EditorKind::moves)));
+  g.frames(3);
   // The widest texts read and the columns made of them.
   auto widths_of = [](const ui::panels::moves::MovesRowsState& s) {
     const auto& e = s.extents;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "support/window_run.h"
 #include "ui/frame/queries.h"
@@ -103,6 +104,75 @@ TEST(FrameLive, AShortcutWithheldFromAFieldRunsAndTheFieldKeepsItsOwnKeys) {
   EXPECT_GE(saved_at, 0) << "Ctrl+S did not save";
   EXPECT_NE(mirrored_now, mirrored_before) << "Alt+X did not flip the view";
   EXPECT_EQ(node_now, at_field);
+}
+
+// Typing into the Keyboard Shortcuts window with real key events (each letter's press, its text
+// and its release, as the window system sends them) runs nothing behind it: with the KaTrain keys
+// "count" would step to the next mistake (N) and show the ownership (T). Shift+F1, sent after the
+// letters, closes it (so the letters have been read by then); a letter after it reaches the board.
+TEST(FrameLive, TypingIntoTheShortcutsWindowRunsNothingBehindIt) {
+  gui_testing::LiveWindow w;
+  w.harness().startup.sgf =
+      w.harness().write_file("live.sgf", "(;SZ[9];B[ee];W[cc];B[gg];W[dd];B[ff])");
+  w.harness().startup.move = 2;
+  game::NodeKey before{}, typed{}, after{};
+  bool ownership_before = false, ownership_typed = false;
+  enum class Step { Open, Type, Closing, Board, Done } step = Step::Open;
+  int closed_at = -1;
+  auto letter = [](char c) {
+    push_key(true, static_cast<SDL_Keycode>(c));
+    const char text[2] = {c, '\0'};
+    push_text(text);
+    push_key(false, static_cast<SDL_Keycode>(c));
+  };
+  auto status = w.run(
+      [&](toolkit::Context& ui, int frame) {
+        app::core::Inside& a = *w.app();
+        ui.request_repaint();
+        const bool open = a.view().window_open(app::core::WindowId::Shortcuts);
+        switch (step) {
+          case Step::Open:
+            if (frame < 3) break;
+            // The pointer away from where the window opens: the keys are the window's for holding
+            // the keyboard, not for lying under the pointer.
+            SDL_WarpMouseInWindow(SDL_GL_GetCurrentWindow(), 4, 200);
+            before = a.view().current_node();
+            ownership_before = a.key_board_view().ownership;
+            chord(SDLK_LSHIFT, KMOD_LSHIFT, SDLK_F1);
+            step = Step::Type;
+            break;
+          case Step::Type:
+            if (!open) break;
+            for (const char c : std::string_view("count")) letter(c);
+            chord(SDLK_LSHIFT, KMOD_LSHIFT, SDLK_F1);
+            step = Step::Closing;
+            break;
+          case Step::Closing:
+            if (open) break;
+            if (closed_at < 0) closed_at = frame;
+            // The window's hold on the keyboard counts for the frame after its last one too.
+            if (frame < closed_at + 2) break;
+            typed = a.view().current_node();
+            ownership_typed = a.key_board_view().ownership;
+            letter('x');  // the next move
+            step = Step::Board;
+            break;
+          case Step::Board:
+            if (a.view().current_node() == typed) break;
+            after = a.view().current_node();
+            step = Step::Done;
+            return false;
+          case Step::Done:
+            return false;
+        }
+        return frame < 3000;
+      },
+      60s);
+  ASSERT_TRUE(status.has_value()) << status.error();
+  ASSERT_EQ(step, Step::Done) << "stopped at step " << static_cast<int>(step);
+  EXPECT_EQ(typed, before) << "a step ran behind the window";
+  EXPECT_EQ(ownership_typed, ownership_before) << "the ownership was toggled behind the window";
+  EXPECT_NE(after, before);
 }
 
 void push_button(bool down, toolkit::Vec2 at) {

@@ -123,6 +123,18 @@ TEST(WelcomeScreen, UntouchedGetStartedStoresAdvancedAndNoConsent) {
   g.harness().startup.settings.ui.experience.reset();
   g.start();
   g.frames(3);
+  // Both boxes start unticked, and the line under them says so, inside the screen, above the
+  // button.
+  EXPECT_FALSE(checked(g, "Send crash reports"));
+  EXPECT_FALSE(checked(g, "Send anonymous statistics"));
+  const std::string note = "Both boxes start unticked: nothing is sent unless you tick one.";
+  const auto at = g.painted_at(note);
+  ASSERT_TRUE(at.has_value()) << g.painter_text();
+  const auto* button = g.find(toolkit::Role::Button, "Get started");
+  const auto* box = g.find(toolkit::Role::CheckBox, "Send crash reports");
+  ASSERT_TRUE(button != nullptr && box != nullptr);
+  EXPECT_GE(at->min.y, box->bounds.max.y);
+  EXPECT_LE(at->max.y, button->bounds.min.y);
   ASSERT_TRUE(g.click(toolkit::Role::Button, "Get started"));
   g.frames(2);
   const auto& s = g.app().view().settings();

@@ -145,7 +145,7 @@ void layer_figure(Region& region, const FigureContext& context, ExampleStates& s
     toolkit::set_cursor_screen_pos(in.min);
     toolkit::push_id(static_cast<int>(region.key(salt)));
     toolkit::push_item_width(std::max(1.0F, in.width()));
-    kit::figure_controls(region.ui, actions, ticked, state.move, last);
+    kit::figure_controls(region.ui, actions, ticked, state.move, last, in.max.x);
     toolkit::pop_item_width();
     toolkit::pop_id();
     row_bottom = toolkit::cursor_screen_pos().y;

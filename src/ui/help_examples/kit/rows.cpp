@@ -147,24 +147,38 @@ void board_view_menu(toolkit::Context& ui, docking::BoardView& view) {
 }
 
 void figure_controls(toolkit::Context& ui, std::span<const keymap::Action> actions,
-                     std::vector<bool>& flags, std::uint32_t& move, std::uint32_t moves) {
+                     std::vector<bool>& flags, std::uint32_t& move, std::uint32_t moves,
+                     std::optional<float> right) {
   toolkit::push_id("figure_controls");
-  std::size_t boxes = 0;
+  const float z = ui.zoom();
+  const float left = toolkit::cursor_screen_pos().x;
+  const float edge = right ? *right : left + toolkit::content_region_avail().x;
+  const toolkit::Style style = toolkit::style();
+  const float inner = style.item_inner_spacing().x;
+  // Where the last item of the row ends, and whether the row has one yet.
+  float end = left;
+  bool started = false;
+  auto place = [&](float width, float gap) {
+    if (started && end + gap + width <= edge) toolkit::same_line(0, gap);
+    started = true;
+  };
   for (std::size_t i = 0; i < actions.size() && i < flags.size(); ++i) {
     bool on = flags[i];
-    if (i > 0) toolkit::same_line();
+    const std::string label = keymap::label(actions[i]).name;
+    place(toolkit::frame_height() + inner + ui.measure_text(toolkit::FontRole::Body, label).x,
+          style.item_spacing().x);
     toolkit::push_id(static_cast<int>(i));
-    if (toolkit::checkbox(ui, keymap::label(actions[i]).name, on)) flags[i] = on;
+    if (toolkit::checkbox(ui, label, on)) flags[i] = on;
     toolkit::pop_id();
-    ++boxes;
+    end = toolkit::item_rect_max().x;
   }
-  if (boxes > 0) toolkit::same_line(0, 12 * ui.zoom());
-  toolkit::set_next_item_width(
-      std::max(40 * ui.zoom(),
-               toolkit::content_region_avail().x -
-                   ui.measure_text(toolkit::FontRole::Body, i18n::tr("help-board-fig-move")).x -
-                   8 * ui.zoom()));
   const std::string name = i18n::tr("help-board-fig-move");
+  const float label_w = ui.measure_text(toolkit::FontRole::Body, name).x + inner;
+  const float least = 120 * z;
+  const bool beside = started && end + 12 * z + least + label_w <= edge;
+  if (beside) toolkit::same_line(0, 12 * z);
+  const float x = beside ? end + 12 * z : left;
+  toolkit::set_next_item_width(std::max(40 * z, edge - x - label_w));
   const int top = static_cast<int>(std::min<std::uint32_t>(moves, 1U << 30));
   int at = static_cast<int>(std::min<std::uint32_t>(move, static_cast<std::uint32_t>(top)));
   if (toolkit::slider_int(name.c_str(), &at, 0, top))

@@ -8,6 +8,7 @@
 //   kit::key_tooltip(ui, box, title, description, context.keymap, Action::Sweep, context.mac);
 //   kit::board_view_rows(ui, state.view);
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -50,9 +51,13 @@ void board_view_rows(toolkit::Context& ui, docking::BoardView& view);
 // The board's right-click menu as the Board panel figure shows it: the chrome's colours, at least
 // 200 wide, then the rows.
 void board_view_menu(toolkit::Context& ui, docking::BoardView& view);
-// One row: a check box per action while there is a flag for it, 12 of space, the move slider.
+// One row: a check box per action while there is a flag for it, 12 of space, the move slider
+// with its label. The row ends at the screen x `right` (none: the window's content edge): a check
+// box that would pass it starts a line of its own, and so does the slider when fewer than 120
+// points are left for it beside its label.
 void figure_controls(toolkit::Context& ui, std::span<const keymap::Action> actions,
-                     std::vector<bool>& flags, std::uint32_t& move, std::uint32_t moves);
+                     std::vector<bool>& flags, std::uint32_t& move, std::uint32_t moves,
+                     std::optional<float> right = std::nullopt);
 // Two selectable buttons bound to the choice (0 or 1), then the clipboard figure's hint.
 void clip_choices(toolkit::Context& ui, std::string_view first, std::string_view second,
                   std::uint8_t& choice);

@@ -197,6 +197,10 @@ void row_ui(Table& t, const TableColumns& l, std::size_t i, float width, float h
 }
 
 void candidate_table(Table& t) {
+  const toolkit::Id table = toolkit::id(t.in.area_id, "candidate-table");
+  toolkit::begin_child("candidate_table", {0, 0}, false, toolkit::WindowFlags::NoBackground);
+  // Measured inside the scroll area, so that its scroll bar, when the rows overflow, takes its
+  // room from the table rather than covering the last column.
   const float width = std::max(1.0F, toolkit::content_region_avail().x / t.z - TABLE_INSET);
   CandidateWidths own;
   if (t.in.widths == nullptr || t.in.widths->names.size() != t.rows.size())
@@ -205,8 +209,6 @@ void candidate_table(Table& t) {
       t.in.widths != nullptr && t.in.widths->names.size() == t.rows.size() ? *t.in.widths : own;
   t.names = &w.names;
   const TableColumns l = lay_out_columns(w.columns, w.floor, w.names, width);
-  const toolkit::Id table = toolkit::id(t.in.area_id, "candidate-table");
-  toolkit::begin_child("candidate_table", {0, 0}, false, toolkit::WindowFlags::NoBackground);
   const toolkit::Vec2 at = toolkit::cursor_screen_pos();
   const toolkit::Vec2 size = toolkit::content_region_avail();
   t.ui.access().add(toolkit::make_node(table, toolkit::Role::Grid,

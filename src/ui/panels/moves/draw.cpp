@@ -310,7 +310,11 @@ void read_line(moves::MovesRowsState& s, kit::BodyContext& body,
   if (widest_number) e.number = widths.text(std::to_string(widest_number));
 }
 
-moves::Measures measures(toolkit::Context& ui, float widest_coordinate) {
+// The room a shown shape name is given at least: its 6-point gap and four characters of the body
+// font (a short name whole, "一間トビ", "Hane", and the start of a long one).
+constexpr float NAME_CHARACTERS = 4;
+
+moves::Measures measures(toolkit::Context& ui, float widest_coordinate, bool shape_names) {
   moves::Measures m;
   m.self = &ui;
   m.body = [](const std::string& t, const void* self) {
@@ -322,6 +326,7 @@ moves::Measures measures(toolkit::Context& ui, float widest_coordinate) {
            static_cast<const toolkit::Context*>(self)->zoom();
   };
   m.widest_coordinate = widest_coordinate;
+  m.name_room = shape_names ? 6 + NAME_CHARACTERS * m.body_font_size : 0;
   m.change_heading = i18n::tr("board-position-column-loss");
   m.visits_heading = i18n::tr("board-position-column-visits");
   m.move_heading = i18n::tr("board-position-move-name");
@@ -387,8 +392,10 @@ bool update_answered(moves::MovesRowsState& s, kit::BodyContext& body,
   }
   extend_over_rows(s);
   s.widths = moves::widths_of(
-      s.extents, measures(body.ui, widest_coordinate(body.ui, i18n::coordinates::label_script(),
-                                                     g.width(), g.height())));
+      s.extents,
+      measures(body.ui,
+               widest_coordinate(body.ui, i18n::coordinates::label_script(), g.width(), g.height()),
+               k.shape_names));
   s.analysis = k.analysis;
   ++s.updates;
   return true;
@@ -430,8 +437,10 @@ void keep_index(moves::MovesRowsState& s, kit::BodyContext& body,
   s.widest_number = widest;
   const auto& g = body.app.game();
   s.widths = moves::widths_of(
-      s.extents, measures(body.ui, widest_coordinate(body.ui, i18n::coordinates::label_script(),
-                                                     g.width(), g.height())));
+      s.extents,
+      measures(body.ui,
+               widest_coordinate(body.ui, i18n::coordinates::label_script(), g.width(), g.height()),
+               k.shape_names));
   s.document = k.document;
   s.changes = k.changes;
   s.shapes = k.shapes;

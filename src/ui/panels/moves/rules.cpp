@@ -32,6 +32,10 @@ MovesWidths widths_of(const RowExtents& e, const Measures& m) {
       std::max({e.either, heading(m.move_heading), heading(m.best_heading), m.widest_coordinate});
   w.point = std::max(e.point, m.widest_coordinate);
   w.best = std::max(e.best, m.widest_coordinate);
+  // With shape names the least Move column holds a short name after the coordinate, so that a
+  // narrow list does not reduce every name to its ellipsis.
+  if (m.name_room > 0)
+    w.coordinate = std::max(w.coordinate, std::max(w.point, w.best) + m.name_room);
   return w;
 }
 

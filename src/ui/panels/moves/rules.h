@@ -58,6 +58,9 @@ struct Measures {
   float (*heading)(const std::string&, const void* self) = nullptr;
   const void* self = nullptr;
   float widest_coordinate = 0;
+  // The least room a shape name gets beside its coordinate (its gap included) while names are
+  // shown; zero when they are not.
+  float name_room = 0;
   std::string change_heading, visits_heading, move_heading, best_heading;
 };
 MovesWidths measure(std::span<const MoveRow> rows, const Measures& m);

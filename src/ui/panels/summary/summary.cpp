@@ -8,6 +8,7 @@
 
 #include "i18n/localizer.h"
 #include "i18n/units.h"
+#include "ui/toolkit/cjk_text.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
@@ -208,7 +209,15 @@ SummaryOutcome summary_ui(toolkit::Context& ui, const SummaryInput& in) {
   const auto& r = *in.report;
   if (!r.black.present && !r.white.present) {
     toolkit::dummy({1, 4 * ui.zoom()});
-    toolkit::weak_label(ui, i18n::tr(in.engine ? "report-no-analysis" : "board-empty-no-engine"));
+    // Wrapped at the area's edge: a narrow Summary shows the whole sentence on more lines.
+    const std::string note = i18n::tr(in.engine ? "report-no-analysis" : "board-empty-no-engine");
+    toolkit::push_style_color(toolkit::StyleColor::Text,
+                              toolkit::color_u32(toolkit::StyleColor::TextDisabled));
+    toolkit::push_text_wrap_pos(0.0F);
+    if (!toolkit::cjk_wrapped_text(note, true)) toolkit::text_unformatted(note.c_str());
+    toolkit::pop_text_wrap_pos();
+    toolkit::pop_style_color();
+    ui.access().add(toolkit::make_node(0, toolkit::Role::Label, note));
     return drawn.out;
   }
   Metrics m;
@@ -252,6 +261,9 @@ SummaryOutcome summary_ui(toolkit::Context& ui, const SummaryInput& in) {
     rows.push_back(row);
   }
 
+  // The table is laid out in the room its scroll area leaves (less the scroll bar it has when the
+  // rows do not fit), so that its last column is not cut by the bar or pushed out of view.
+  toolkit::begin_child("summary_scroll", {0, 0}, false, toolkit::WindowFlags::HorizontalScrollbar);
   // Measure, lay the columns out, measure again at the column widths.
   ColumnNeeds needs;
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -294,9 +306,8 @@ SummaryOutcome summary_ui(toolkit::Context& ui, const SummaryInput& in) {
   table_h += vspace * gaps;
   const float table_w = cols.label + cols.black + cols.white + 24 * m.z;
 
-  toolkit::begin_child("summary_scroll", {0, 0}, false, toolkit::WindowFlags::HorizontalScrollbar);
   const toolkit::Vec2 origin = toolkit::cursor_screen_pos();
-  const toolkit::Vec2 room = toolkit::content_region_avail();
+  const toolkit::Vec2 room = avail;
   const float ox = origin.x + std::max(0.0F, (room.x - table_w) * 0.5F);
   float y = origin.y + std::max(0.0F, (room.y - table_h) * 0.5F);
   const float xs[3] = {ox, ox + cols.label + 12 * m.z, ox + cols.label + cols.black + 24 * m.z};

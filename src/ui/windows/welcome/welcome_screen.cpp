@@ -178,6 +178,17 @@ void privacy_row(toolkit::Context& ui, float w, float base_x, const ScreenKeys& 
   toolkit::checkbox(ui, stats, choices.statistics);
   if (space_on_last(ui, keys)) choices.statistics = !choices.statistics;
   wrapped_tooltip("welcome-statistics.tooltip");
+  // Under the boxes, in the room before the button, what the program does until one is ticked.
+  const toolkit::Vec2 top = toolkit::cursor_screen_pos();
+  const std::string note = i18n::tr("welcome-privacy-note");
+  toolkit::push_font(ui.font(toolkit::FontRole::Small));
+  const toolkit::Vec2 size = toolkit::calc_text_size(note.c_str());
+  const float left = top.x - toolkit::cursor_pos().x + base_x;
+  toolkit::window_draw_list().add_text({left + std::max(0.0F, (w - size.x) / 2), top.y + 2},
+                                       toolkit::color_u32(toolkit::StyleColor::TextDisabled),
+                                       note.c_str());
+  toolkit::pop_font();
+  ui.access().add(toolkit::make_node(0, toolkit::Role::Label, note));
   toolkit::dummy({0, 28});
 }
 
