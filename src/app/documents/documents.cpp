@@ -321,6 +321,7 @@ std::optional<fs::path> Documents::dialog_start_folder(const files::Document& do
 
 void Documents::write_record(const fs::path& path, const Needs& needs) {
   needs.commit_edits();
+  base::log::debug(TARGET, "writing the record", {{"path", path.string()}});
   // Everything the job needs is copied here, so the game can be edited while it writes.
   auto snapshot = std::make_shared<files::SaveSnapshot>(
       files::SaveSnapshot::take(needs.game(), &needs.store(), needs.document));

@@ -212,6 +212,10 @@ class Documents {
   // At exit: waits (bounded) for the writes under way on `runtime` (null: none left), then
   // deletes this run's copy for good.
   void release_recovery(runtime::BackgroundRuntime* runtime);
+  // The session ends: with unsaved edits or analysis the copy is written now (a file job) and
+  // kept past the exit, where the next start offers it as after a crash; the room then writes and
+  // deletes no more copies. False (and nothing done) when there is nothing unsaved to keep.
+  bool keep_for_next_start(const Needs& needs);
 
   // ---- Links and the Open from URL window (links.cpp, url_window.cpp) ------------------------
   // Opens the window with the link in its field and starts the download at once.
