@@ -503,6 +503,8 @@ class Core {
   // The board areas and the board's tools: the pointer's memories, the drags, the text box.
   board::Board board_;
   FrameBookkeeping frame_book_;
+  // What the quit flow asks about, brought up to date by its refresh: unsaved edits or analysis.
+  bool unsaved_for_quit_ = false;
 
   bool analysis_busy_ = false;
 
