@@ -522,7 +522,9 @@ void Core::handle_launch(const runtime::Launch& launch) {
   base::log::info(TARGET, "launch received", {{"request", runtime::to_string(launch)}});
   questions_.ask(questions::Questions::Ask::RaiseWindow);
   std::visit(base::overloaded{
-                 [&](const runtime::Launch::Path& p) { open_path(p.path); },
+                 [&](const runtime::Launch::Path& p) {
+                   documents_.open_handed_over(p.path, documents_needs());
+                 },
                  [&](const runtime::Launch::Link& l) { questions_.requests_mut().link = l.url; },
                  [&](const runtime::Launch::Show&) {},
              },

@@ -167,6 +167,10 @@ class Documents {
   // ---- Loads --------------------------------------------------------------------------------
   // Starts reading the record in the background; the newest load started is the one applied.
   void open_path(const std::filesystem::path& path, const Needs& needs);
+  // A record handed over by a later launch: loaded as `open_path` does, but applied (or asked
+  // about) whatever loads start after it, and waiting its turn behind a Replace this game?
+  // question that asks about another record instead of taking that one's place.
+  void open_handed_over(const std::filesystem::path& path, const Needs& needs);
   // A load job's result: applied when it is the newest load's, else dropped.
   void loaded(runtime::ui_event::RecordLoaded& loaded, const Needs& needs);
   // Applies an arrival now, or parks it behind the Replace this game? question.
@@ -301,6 +305,8 @@ class Documents {
   [[nodiscard]] const FileDialogsState& file_dialogs() const { return file_dialogs_; }
 
  private:
+  // Offers the records waiting behind the question, one after the other, until one asks again.
+  void offer_waiting(const Needs& needs);
   bool ask_save_dialog(SaveDialogAnswers::Kind kind, const Needs& needs);
   void write_record(const std::filesystem::path& path, const Needs& needs);
 

@@ -421,5 +421,46 @@ TEST(SessionEndLive, AFullDataFolderStillEndsInTimeAndTheLogSaysWhatWasNotKept) 
   EXPECT_NE(log.find("No space left on device"), std::string::npos) << log;
 }
 
+TEST(DesktopLive, FiveRecordsOpenedAtOnceAllReachTheRunningCopy) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+  Folder home("five");
+  const fs::path data = home.path / "data";
+  prepare(data);
+  ProgramRun first({"--data-dir", data.string()});
+  ASSERT_TRUE(first.wait_for_log("event loop started", 60s)) << first.out() << first.err();
+  std::vector<fs::path> records;
+  for (int i = 0; i < 5; ++i) {
+    records.push_back(home.path / ("r" + std::to_string(i) + ".sgf"));
+    std::ofstream(records.back()) << record_of(10 + i);
+  }
+  // As a file manager starts them: all at once, each with its record, in the same session.
+  const std::map<std::string, std::string> same_session{
+      {"XDG_RUNTIME_DIR", (first.root() / "run").string()},
+      {"HOME", (first.root() / "home").string()}};
+  std::vector<std::unique_ptr<ProgramRun>> launches;
+  for (const auto& r : records) {
+    launches.push_back(std::make_unique<ProgramRun>(
+        std::vector<std::string>{"--data-dir", data.string(), r.string()}, same_session));
+  }
+  for (auto& l : launches) {
+    EXPECT_EQ(l->wait(60s), 0) << "a launch did not hand over and end\n" << l->out();
+  }
+  // Every record reached the running copy; each opened there, the window shows the last opened.
+  const auto until = Clock::now() + 60s;
+  const auto all_opened = [&] {
+    const std::string log = first.out();
+    return std::all_of(records.begin(), records.end(), [&](const fs::path& r) {
+      return log.find("opened=" + r.string()) != std::string::npos;
+    });
+  };
+  while (!all_opened() && Clock::now() < until) std::this_thread::sleep_for(20ms);
+  EXPECT_TRUE(all_opened()) << first.out();
+  // The session's end writes the settings: the recent files hold all five.
+  EXPECT_EQ(first.stop(), 0);
+  const std::string settings = read_file(data / "settings.json");
+  for (const auto& r : records) EXPECT_NE(settings.find(r.string()), std::string::npos) << r;
+  EXPECT_EQ(first.out().find("dropped"), std::string::npos) << first.out();
+}
+
 }  // namespace
 }  // namespace tavro::ui::shell
