@@ -92,7 +92,9 @@ TEST(HandedOver, OverUnsavedEditsEachWaitsForTheAnswerAboutTheOneBefore) {
   EXPECT_FALSE(a.view().files().pending_open);
   EXPECT_TRUE(a.documents().state().waiting.empty());
   for (const auto& p : paths) {
-    if (p != first) EXPECT_TRUE(remembered(a, p)) << p;
+    if (p != first) {
+      EXPECT_TRUE(remembered(a, p)) << p;
+    }
   }
   EXPECT_FALSE(remembered(a, first)) << "the record the user declined was opened";
   EXPECT_NE(a.view().document().path, second);
