@@ -257,8 +257,8 @@ TEST(SessionEndLive, EachSignalEndsAtOnceKeepsTheGameAndTheNextStartOffersIt) {
       ASSERT_EQ(copies.size(), 1U);
       EXPECT_TRUE(has_description(copies[0]));
       EXPECT_EQ(moves_in(read_file(copies[0])), 300U);
-      // The settings were written at the end.
-      EXPECT_TRUE(fs::exists(data / "settings.json"));
+      // The settings hold this run's state: the record among the recent files.
+      EXPECT_NE(read_file(data / "settings.json").find(record.string()), std::string::npos);
       if (round > 0) continue;
       // The next start offers it.
       ProgramRun next({"--data-dir", data.string()});
