@@ -108,6 +108,14 @@ std::optional<std::string> find_window(pid_t pid, std::string_view prefix,
   return std::nullopt;
 }
 
+// The keys reach the board only with an engine to run (else the Engine & Model window opens in
+// front): the stand-in's.
+#ifdef FAKE_KATAGO_PATH
+#define REQUIRE_STAND_IN() (void)0
+#else
+#define REQUIRE_STAND_IN() GTEST_SKIP() << "the stand-in engine (tools/fake-katago) is not built"
+#endif
+
 // A folder of the test's own, removed afterwards.
 struct Folder {
   fs::path path;
@@ -215,6 +223,7 @@ bool has_description(const fs::path& sgf) {
 TEST(SessionEndLive, EachSignalEndsAtOnceKeepsTheGameAndTheNextStartOffersIt) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
   if (run_command("command -v xdotool").empty()) GTEST_SKIP() << "no xdotool";
+  REQUIRE_STAND_IN();
   int rounds = 1;
   if (const char* r = std::getenv("TAVRO_SESSION_END_ROUNDS")) rounds = std::max(1, std::atoi(r));
   struct Case {
@@ -281,6 +290,7 @@ TEST(SessionEndLive, EachSignalEndsAtOnceKeepsTheGameAndTheNextStartOffersIt) {
 TEST(SessionEndLive, TheWindowManagersCloseStillAsksAndASignalThenEndsWithoutTheAnswer) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
   if (run_command("command -v xdotool").empty()) GTEST_SKIP() << "no xdotool";
+  REQUIRE_STAND_IN();
   Folder home("close");
   const fs::path data = home.path / "data";
   const fs::path record = home.path / "g.sgf";
@@ -307,6 +317,7 @@ constexpr std::size_t LONG_COMMENT = 24U << 20;
 TEST(SessionEndLive, ASignalWhileTheRecordIsSavedLeavesItWhole) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
   if (run_command("command -v xdotool").empty()) GTEST_SKIP() << "no xdotool";
+  REQUIRE_STAND_IN();
   Folder home("save");
   const fs::path data = home.path / "data";
   const fs::path record = home.path / "big.sgf";
@@ -333,6 +344,7 @@ TEST(SessionEndLive, ASignalWhileTheRecordIsSavedLeavesItWhole) {
 TEST(SessionEndLive, TwoSignalsWhileTheCopyIsWrittenEndOnceInTime) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
   if (run_command("command -v xdotool").empty()) GTEST_SKIP() << "no xdotool";
+  REQUIRE_STAND_IN();
   Folder home("twice");
   const fs::path data = home.path / "data";
   const fs::path record = home.path / "big.sgf";
@@ -401,6 +413,7 @@ struct SmallDisk {
 TEST(SessionEndLive, AFullDataFolderStillEndsInTimeAndTheLogSaysWhatWasNotKept) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
   if (run_command("command -v xdotool").empty()) GTEST_SKIP() << "no xdotool";
+  REQUIRE_STAND_IN();
   Folder home("full");
   SmallDisk disk(home.path / "data", "8m");
   if (!disk.mounted) GTEST_SKIP() << "cannot mount a small tmpfs (needs root)";
