@@ -8,7 +8,7 @@ set(TAVRO_FLOORS
   # parser) and messages
   "game goscorer late_libs net"
   "i18n runtime settings"
-  "docking engine keymap sgf platform/clipboard platform/crash_report platform/dialogs platform/single_instance"
+  "docking engine keymap sgf platform/clipboard platform/crash_report platform/dialogs platform/session_end platform/single_instance"
   "notices provision review servers thumbnailer"
   "contribute"
   "services"

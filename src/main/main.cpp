@@ -7,6 +7,7 @@
 
 #include "app/startup/startup.h"
 #include "base/heap.h"
+#include "platform/session_end/session_end.h"
 #include "runtime/blocking_jobs.h"
 #include "ui/screensaver/window.h"
 #include "ui/shell/run_gui.h"
@@ -22,11 +23,17 @@ int main(int argc, char** argv) {
     if (auto mode = tavro::app::screensaver::mode_from_args(args, std::nullopt, false))
       return tavro::ui::screensaver::run(*mode);
   }
+  // A logout, shutdown or lost terminal from here on ends the program without a question, within
+  // a bound (session_end.h).
+  tavro::platform::session_end::catch_signals();
   const int code = tavro::app::startup::run(args, ec ? std::nullopt : std::optional(exe),
                                             &tavro::ui::shell::run_gui);
   // A blocking job that outlived the App's shutdown (reading a huge pasted text, say) would run on
-  // into the static destructors: everything worth keeping is written, so end here.
-  if (tavro::runtime::blocking_jobs_running() > 0) {
+  // into the static destructors, and the session's end leaves no time for them: everything worth
+  // keeping is written, so end here.
+  const bool session_ends = tavro::platform::session_end::requested();
+  tavro::platform::session_end::finished();
+  if (session_ends || tavro::runtime::blocking_jobs_running() > 0) {
     std::fflush(nullptr);
     std::_Exit(code);
   }

@@ -522,7 +522,9 @@ void Core::handle_launch(const runtime::Launch& launch) {
   base::log::info(TARGET, "launch received", {{"request", runtime::to_string(launch)}});
   questions_.ask(questions::Questions::Ask::RaiseWindow);
   std::visit(base::overloaded{
-                 [&](const runtime::Launch::Path& p) { open_path(p.path); },
+                 [&](const runtime::Launch::Path& p) {
+                   documents_.open_handed_over(p.path, documents_needs());
+                 },
                  [&](const runtime::Launch::Link& l) { questions_.requests_mut().link = l.url; },
                  [&](const runtime::Launch::Show&) {},
              },
@@ -589,14 +591,24 @@ void Core::poll_analysis(const session::PolledAnalysis& update) {
   modes_.quiz_after_poll(update, modes_needs());
 }
 
-void Core::on_exit() {
+void Core::keep_work_for_next_start() {
+  commit_pending_edits();
+  if (documents_.keep_for_next_start(documents_needs())) {
+    base::log::info(TARGET, "the session ends: the unsaved game's recovery copy is kept");
+  }
+}
+
+void Core::on_exit(bool session_end) {
   // No contribute process outlives the App: the run is dropped before the runtime winds down.
   training_.drop();
-  runtime::runtime_block_on(*runtime_, std::chrono::seconds(5));
+  runtime::runtime_block_on(
+      *runtime_, session_end ? std::chrono::milliseconds(500) : std::chrono::milliseconds(5000));
+  // A copy kept for the next start is already let go of; this deletes only one that is not.
   documents_.release_recovery(runtime_.get());
   engine_room_.shutdown();
-  // A staged release goes in place of this copy once everything else has finished.
-  updates_.apply_at_exit(services_.arguments);
+  // A staged release goes in place of this copy once everything else has finished; not while
+  // the session ends (it would start the program again into a closing desktop).
+  if (!session_end) updates_.apply_at_exit(services_.arguments);
 }
 
 void Core::commit_pending_edits() {

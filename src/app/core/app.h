@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 #include <expected>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -87,9 +88,16 @@ class App {
   bool window_close_requested();
   // The training feed's slot, when a local listener serves the screensaver.
   void set_feed_slot(std::optional<services::feed::FeedHandle> slot);
+  // How the program ends: its window closed (after the quit flow), or the desktop session ended
+  // (a logout, a shutdown, the terminal gone), which asks nothing and keeps unsaved work in the
+  // recovery copy for the next start instead of deleting it.
+  enum class ExitKind : std::uint8_t { WindowClosed, SessionEnd };
   // Waits (bounded) for pending record and settings writes, writes an unsaved settings change
-  // and shuts the engine down. Once; later calls do nothing.
-  void exit();
+  // and shuts the engine down; at the session's end first writes the recovery copy of unsaved
+  // work at once, and waits less. `stage` hears each step as it starts (a literal naming it).
+  // Once; later calls do nothing.
+  void exit(ExitKind kind = ExitKind::WindowClosed,
+            const std::function<void(const char*)>& stage = {});
 
  private:
   explicit App(std::unique_ptr<Core> core);

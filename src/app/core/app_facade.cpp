@@ -71,14 +71,32 @@ void App::set_feed_slot(std::optional<services::feed::FeedHandle> slot) {
   core_->apply(training::SetFeedSlot{std::move(slot)});
 }
 
-void App::exit() {
+void App::exit(ExitKind kind, const std::function<void(const char*)>& stage) {
   if (std::exchange(exited_, true)) return;
+  const auto note = [&stage](const char* what) {
+    if (stage) stage(what);
+  };
+  const bool session_end = kind == ExitKind::SessionEnd;
+  // The session's end leaves a few seconds in all: the writes get a shorter wait.
+  const auto writes_wait = session_end ? std::chrono::milliseconds(1500) : std::chrono::seconds(5);
+  if (session_end) {
+    note("writing the recovery copy");
+    core_->keep_work_for_next_start();
+  }
   // Pending record and settings writes finish before the settings file is written here.
-  (void)runtime::runtime_block_on(Inside(*core_).runtime(), std::chrono::seconds(5));
+  note("waiting for the file writes");
+  (void)runtime::runtime_block_on(Inside(*core_).runtime(), writes_wait);
   // Then the settings: after the running settings save (bounded), an unsaved change is written.
+  note("writing the settings");
   Inside core(*core_);
-  (void)core.settings_window().save_at_exit(core.settings_window_needs());
-  core_->on_exit();
+  if (session_end) {
+    (void)core.settings_window().save_at_exit(core.settings_window_needs(),
+                                              std::chrono::milliseconds(300));
+  } else {
+    (void)core.settings_window().save_at_exit(core.settings_window_needs());
+  }
+  note("stopping the engine");
+  core_->on_exit(session_end);
 }
 
 }  // namespace tavro::app::core

@@ -35,6 +35,8 @@ void Core::apply_opened(files::OpenedRecord record, const files::IncomingGame& i
   std::optional<std::string> restored_copy;
   std::visit(base::overloaded{
                  [&](const files::incoming::File& f) {
+                   base::log::info("tavro_app::files", "record opened",
+                                   {base::log::field("opened", f.path.string())});
                    remember_record(settings().ui, absolute_or_same(f.path));
                    documents_.forget_start_folder_hint();
                  },

@@ -18,10 +18,13 @@ questions::Needs Core::questions_needs() {
   return questions::Needs{
       .settings = settings(),
       .notices = notice_board_.list(),
-      .modified = document().modified,
+      .modified = unsaved_for_quit_,
       .repaint = [this] { repaint(); },
       .refresh_after_game_change =
-          [this] { session_room_.refresh_after_game_change(session_needs()); },
+          [this] {
+            session_room_.refresh_after_game_change(session_needs());
+            unsaved_for_quit_ = document().modified || document().unsaved_analysis();
+          },
       .start_with =
           [this](docking::Experience experience, const questions::Welcome& answers) {
             change_settings([&](settings::Settings& s) {

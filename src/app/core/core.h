@@ -163,8 +163,12 @@ class Core {
   bool take_raise_window() { return questions_.take_raise_window(); }
   // The window system asked to close the main window: true lets the close through now.
   bool window_close_requested();
-  // The exit path: waits (bounded) for pending file jobs and shuts the engine down.
-  void on_exit();
+  // The session ends: typed text is taken in and the recovery copy of unsaved work is written
+  // now and kept for the next start (the exit no longer deletes it).
+  void keep_work_for_next_start();
+  // The exit path: waits (bounded) for pending file jobs and shuts the engine down; at the
+  // session's end (`session_end`) it waits less and installs no staged update.
+  void on_exit(bool session_end = false);
 
  private:
   // ---- The Core's steps (core_access.h) ----------------------------------------------------
@@ -499,6 +503,8 @@ class Core {
   // The board areas and the board's tools: the pointer's memories, the drags, the text box.
   board::Board board_;
   FrameBookkeeping frame_book_;
+  // What the quit flow asks about, brought up to date by its refresh: unsaved edits or analysis.
+  bool unsaved_for_quit_ = false;
 
   bool analysis_busy_ = false;
 

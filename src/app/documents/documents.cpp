@@ -98,6 +98,19 @@ void Documents::open_path(const fs::path& path, const Needs& needs) {
   });
 }
 
+void Documents::open_handed_over(const fs::path& path, const Needs& needs) {
+  open_path(path, needs);
+  state_.handed_over.insert(state_.loads.latest());
+}
+
+void Documents::offer_waiting(const Needs& needs) {
+  while (!state_.pending && !state_.waiting.empty()) {
+    auto next = std::move(state_.waiting.front());
+    state_.waiting.pop_front();
+    offer_game(std::move(next.record), std::move(next.incoming), needs);
+  }
+}
+
 void Documents::open_command_line_record(const fs::path& path, const Needs& needs) {
   open_path(path, needs);
   if (state_.command_line) state_.command_line->ticket = state_.loads.latest();
@@ -121,7 +134,8 @@ void Documents::loaded(ue::RecordLoaded& loaded, const Needs& needs) {
     state_.command_line.reset();
     needs.start_analysis();
   };
-  if (!state_.loads.is_current(r.ticket)) {
+  const bool handed_over = state_.handed_over.erase(r.ticket) > 0;
+  if (!handed_over && !state_.loads.is_current(r.ticket)) {
     base::log::debug(TARGET, "a load finished after a newer one was started; dropped",
                      {{"path", r.path.string()}});
     start_without_record();
@@ -131,6 +145,16 @@ void Documents::loaded(ue::RecordLoaded& loaded, const Needs& needs) {
     base::log::info(TARGET, fmt::format("could not load {}: {}", r.path.string(),
                                         files::to_string(r.record.error())));
     post(needs.notices, load_failed_notice(r.record.error(), r.path));
+    start_without_record();
+    return;
+  }
+  // Handed over while the question asks about another record: this one waits its turn.
+  if (handed_over && (state_.pending || !state_.waiting.empty())) {
+    base::log::debug(TARGET, "a record handed over waits for the question in front",
+                     {{"path", r.path.string()}});
+    state_.waiting.push_back(
+        PendingOpen{std::make_shared<files::OpenedRecord>(std::move(*r.record)),
+                    files::incoming::File{r.path}, std::nullopt});
     start_without_record();
     return;
   }
@@ -206,12 +230,14 @@ void Documents::answer_replace(forms::ReplaceAnswer answer, const Needs& needs) 
         needs.notices.show_info(
             notices::message(std::string(notice.id), {{"verb", std::string(notice.verb)}}));
       }
+      offer_waiting(needs);
       break;
     }
     case forms::ReplaceAnswer::Replace:
       if (std::holds_alternative<files::incoming::New>(state_.pending->incoming))
         needs.new_game_installed();
       replace_pending(needs);
+      offer_waiting(needs);
       break;
     case forms::ReplaceAnswer::SaveFirst:
       needs.refresh();
@@ -321,6 +347,7 @@ std::optional<fs::path> Documents::dialog_start_folder(const files::Document& do
 
 void Documents::write_record(const fs::path& path, const Needs& needs) {
   needs.commit_edits();
+  base::log::debug(TARGET, "writing the record", {{"path", path.string()}});
   // Everything the job needs is copied here, so the game can be edited while it writes.
   auto snapshot = std::make_shared<files::SaveSnapshot>(
       files::SaveSnapshot::take(needs.game(), &needs.store(), needs.document));
@@ -443,6 +470,7 @@ void Documents::saved(const ue::RecordSaved& saved, const Needs& needs) {
     auto pending = std::move(*state_.pending);
     state_.pending.reset();
     if (pending.record) needs.apply_opened(std::move(*pending.record), pending.incoming);
+    offer_waiting(needs);
   }
 }
 

@@ -167,6 +167,10 @@ class Documents {
   // ---- Loads --------------------------------------------------------------------------------
   // Starts reading the record in the background; the newest load started is the one applied.
   void open_path(const std::filesystem::path& path, const Needs& needs);
+  // A record handed over by a later launch: loaded as `open_path` does, but applied (or asked
+  // about) whatever loads start after it, and waiting its turn behind a Replace this game?
+  // question that asks about another record instead of taking that one's place.
+  void open_handed_over(const std::filesystem::path& path, const Needs& needs);
   // A load job's result: applied when it is the newest load's, else dropped.
   void loaded(runtime::ui_event::RecordLoaded& loaded, const Needs& needs);
   // Applies an arrival now, or parks it behind the Replace this game? question.
@@ -212,6 +216,10 @@ class Documents {
   // At exit: waits (bounded) for the writes under way on `runtime` (null: none left), then
   // deletes this run's copy for good.
   void release_recovery(runtime::BackgroundRuntime* runtime);
+  // The session ends: with unsaved edits or analysis the copy is written now (a file job) and
+  // kept past the exit, where the next start offers it as after a crash; the room then writes and
+  // deletes no more copies. False (and nothing done) when there is nothing unsaved to keep.
+  bool keep_for_next_start(const Needs& needs);
 
   // ---- Links and the Open from URL window (links.cpp, url_window.cpp) ------------------------
   // Opens the window with the link in its field and starts the download at once.
@@ -297,6 +305,8 @@ class Documents {
   [[nodiscard]] const FileDialogsState& file_dialogs() const { return file_dialogs_; }
 
  private:
+  // Offers the records waiting behind the question, one after the other, until one asks again.
+  void offer_waiting(const Needs& needs);
   bool ask_save_dialog(SaveDialogAnswers::Kind kind, const Needs& needs);
   void write_record(const std::filesystem::path& path, const Needs& needs);
 

@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,12 @@ struct FilesState {
   std::optional<CommandLineLoad> command_line;
   std::deque<files::SaveRequestInfo> saves;  // record saves in flight, in start order
   std::optional<PendingOpen> pending;
+  // The loads of records handed over by later launches: each applies even when a newer load
+  // started (a file manager opens a selection as one launch a record, all at once).
+  std::set<std::uint64_t> handed_over;
+  // Records handed over while Replace this game? asks about another: offered in turn, in the
+  // order they arrived, once it is answered.
+  std::deque<PendingOpen> waiting;
   // The layout that came with the record being installed now (taken by install_game).
   std::optional<LoadedTreeLayout> installing_tree;
   // The characters that came with it (taken by install_game into the document).

@@ -21,6 +21,10 @@ constexpr std::string_view TARGET = "tavro_app::recovery";
 
 void Documents::start_recovery(std::optional<files::RecoveryStore> store,
                                std::vector<files::FoundCopy> found) {
+  if (!found.empty()) {
+    base::log::info(TARGET, "unsaved games left by an earlier run are offered",
+                    {base::log::field("copies", static_cast<std::uint64_t>(found.size()))});
+  }
   state_.found = std::move(found);
   state_.recovery = std::move(store);
 }
@@ -123,6 +127,15 @@ void Documents::recovery_loaded(ue::RecoveryLoaded& loaded, const Needs& needs) 
   }
   offer_game(std::make_shared<files::OpenedRecord>(std::move(*r.record)),
              files::incoming::Recovery{r.copy.name, r.copy.meta.source}, needs);
+}
+
+bool Documents::keep_for_next_start(const Needs& needs) {
+  if (!state_.recovery || state_.recovery_released) return false;
+  if (!needs.document.modified && !needs.document.unsaved_analysis()) return false;
+  write_recovery(needs);
+  // Neither a later write nor the exit's clean-up touches the copy now.
+  state_.recovery_released = true;
+  return true;
 }
 
 void Documents::release_recovery(runtime::BackgroundRuntime* runtime) {

@@ -89,7 +89,8 @@ struct Needs {
   // Read for the welcome screen's boxes.
   const settings::Settings& settings;
   notices::Notices& notices;
-  // Whether the open game holds edits no file has; read after `refresh_after_game_change`.
+  // Whether the open game holds work no file has: edits, or analysis stored since the last save
+  // (the engine's work is kept nowhere else); read after `refresh_after_game_change`.
   const bool& modified;
   // Asks for a frame.
   std::function<void()> repaint;

@@ -17,6 +17,7 @@
 #include "base/log.h"
 #include "describe/describe_errors.h"
 #include "i18n/localizer.h"
+#include "platform/session_end/session_end.h"
 #include "settings/settings_file.h"
 #include "ui/frame/aux_window.h"
 #include "ui/frame/frame_input_guards.h"
@@ -356,7 +357,13 @@ bool AppFrameClient::wants_exit() const { return app_->view().files().quit_closi
 void AppFrameClient::on_exit() {
   if (exited_ || !app_) return;
   exited_ = true;
-  app_->exit();
+  // The desktop session ended: nothing is asked, unsaved work stays in its recovery copy.
+  if (platform::session_end::requested()) {
+    app_->exit(app::core::App::ExitKind::SessionEnd, &platform::session_end::note_stage);
+    platform::session_end::note_stage("closing the window");
+  } else {
+    app_->exit();
+  }
   base::log::debug(TARGET, "exiting");
 }
 

@@ -16,6 +16,7 @@
 #include "i18n/assets.h"
 #include "i18n/preload.h"
 #include "platform/crash_report/client.h"
+#include "platform/session_end/session_end.h"
 #include "provision/gpu.h"
 #include "provision/signature.h"
 #include "services/feed_server.h"
@@ -191,11 +192,18 @@ int run_gui(app::startup::Startup startup) {
   if (startup.settings_path && !startup.screenshots) {
     options.gui_state_file = startup.settings_path->parent_path() / "gui_state.ini";
   }
+  // The desktop session's end closes the window without a question.
+  options.ends_now = [] { return platform::session_end::requested(); };
+  if (platform::session_end::requested()) {
+    base::log::info(TARGET, "the session ended before the window opened: nothing to keep");
+    return 0;
+  }
   auto host = toolkit::Host::open(options, renderer);
   if (!host) {
     std::fprintf(stderr, "Error: %s\n", host.error().c_str());
     return 1;
   }
+  platform::session_end::on_request((*host)->prompt_waker());
   (*host)->set_native_icon(options.icon);
   if (!startup.screenshots && !settings_hold_scale(startup.settings_path)) {
     const float scale = (*host)->desktop_scale();
@@ -229,6 +237,8 @@ int run_gui(app::startup::Startup startup) {
     (*client)->after_first_frame([warm] { warm->drop_fence(); });
   }
   const int status = (*host)->run(window);
+  // The loop's end is its last use: a session that ends from here on finds the exit under way.
+  platform::session_end::on_request({});
   base::log::debug(TARGET, "window closed");
   return status;
 }

@@ -465,6 +465,7 @@ struct Host::Impl {
   std::map<Cursor, SDL_Cursor*> cursors;
   std::optional<Cursor> shown_cursor;
   bool close_asked = false;
+  std::function<bool()> ends_now;
   bool quit = false;
 
   // Every window draws from one atlas in one GL context, yet each window's back end makes a font
@@ -1946,6 +1947,7 @@ std::expected<std::unique_ptr<Host>, std::string> Host::open(const WindowOptions
   impl.gui_state_file = options.gui_state_file;
   impl.still = options.still;
   impl.fonts_ahead = options.fonts_ahead;
+  impl.ends_now = options.ends_now;
   if (impl.gui_state_file) {
     host->main_->make_current();
     ImGui::GetIO().IniSavingRate = 30.0F;
@@ -2160,6 +2162,7 @@ int Host::run(Application& app) {
   int settling_frames = 0;
   while (!impl.quit) {
     take_events(impl, frames_pending, next_repaint, pacer);
+    if (impl.ends_now && impl.ends_now()) break;
     if (impl.close_asked) {
       impl.close_asked = false;
       if (app.close_requested(*main_)) break;

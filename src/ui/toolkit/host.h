@@ -56,6 +56,9 @@ struct WindowOptions {
   std::shared_ptr<FirstBakeAhead> fonts_ahead;
   // Called once the windowing layer has started, or failed to, before the window is made.
   std::function<void()> windowing_started;
+  // Asked before each frame: true ends the loop at once, without asking the application (the
+  // desktop session ended). None never ends it.
+  std::function<bool()> ends_now;
 };
 
 // The toolkit's application interface: what the loop calls.
@@ -66,7 +69,7 @@ class Application {
   virtual void logic(Context& ui) = 0;
   // Once per frame: draws the main window.
   virtual void update(Context& ui) = 0;
-  // The window manager (or SIGINT/SIGTERM) asked to close the main window; true lets it close.
+  // The window manager (or SIGINT) asked to close the main window; true lets it close.
   virtual bool close_requested(Context& ui) {
     (void)ui;
     return true;

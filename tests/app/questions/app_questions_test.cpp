@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/files/document.h"
 #include "app/harness/harness.h"
 #include "app/questions/questions.h"
+#include "i18n/localizer.h"
 #include "support/files.h"
 
 using namespace tavro;
@@ -35,15 +37,21 @@ void answer(app::core::Inside& a, QuitAnswer answer) {
   a.apply(app::questions::AnswerQuit{answer});
 }
 
-TEST(AppQuit, OnlyUnsavedEditsAsk) {
+TEST(AppQuit, UnsavedEditsOrAnalysisAsk) {
   tavro::app::harness::Harness h;
   h.startup.sgf = h.write_file("g.sgf", SMALL_TREE);
   auto& a = h.start();
-  // Unsaved analysis alone closes at once.
+  // Nothing unsaved: the close goes through.
+  EXPECT_TRUE(a.window_close_requested());
+  EXPECT_EQ(quit_state(a), QuitState::Idle);
+  // Unsaved analysis is the engine's work, kept nowhere else: the close asks, naming it.
   a.poll_analysis(
       app::session::PolledAnalysis{{a.view().current_node()}, {}, {}, {}, {}, false, false});
   ASSERT_TRUE(a.view().document().unsaved_analysis());
-  EXPECT_TRUE(a.window_close_requested());
+  EXPECT_FALSE(a.window_close_requested());
+  EXPECT_EQ(quit_state(a), QuitState::Asking);
+  EXPECT_EQ(app::files::unsaved_message(a.view().document()), i18n::tr("files-unsaved-analysis"));
+  answer(a, QuitAnswer::Cancel);
   EXPECT_EQ(quit_state(a), QuitState::Idle);
   // With an edit the close is cancelled and the question asks; Cancel keeps everything.
   edit(a);
@@ -104,6 +112,46 @@ TEST(AppQuit, AnUntitledGameWhoseSaveDialogIsCancelledKeepsAsking) {
   EXPECT_EQ(quit_state(a), QuitState::Asking);
   answer(a, QuitAnswer::DiscardAndQuit);
   EXPECT_EQ(quit_state(a), QuitState::CloseNow);
+}
+
+// A GIB record is imported (it has no SGF file): a pass of the engine over the whole game, then
+// Quit. The question asks about the analysis; Save and Quit asks for an SGF path and writes the
+// game with it; Discard and Quit closes without a file.
+constexpr const char* GIB =
+    "\\HS\n\\[GAMEBLACKNAME=kim (2D)\\]\n\\[GAMEWHITENAME=lee (3D)\\]\n\\HE\n\\GS\n"
+    "INI 0 1 0 &4\nSTO 0 2 1 15 3\nSTO 0 3 2 3 15\nSTO 0 4 1 3 3\nSTO 0 5 2 15 15\n\\GE\n";
+
+TEST(AppQuit, AWholeGamePassOnAnImportedRecordIsAskedAboutAndCanBeSaved) {
+  for (const auto choice : {QuitAnswer::SaveAndQuit, QuitAnswer::DiscardAndQuit}) {
+    SCOPED_TRACE(choice == QuitAnswer::SaveAndQuit ? "save" : "discard");
+    tavro::app::harness::Harness h;
+    h.install_engine();
+    h.startup.sgf = h.write_file("game.gib", GIB);
+    auto& a = h.start();
+    ASSERT_FALSE(a.view().document().path) << "an imported record has no file of its own";
+    // Every position of the game answered, as a whole-game pass leaves it.
+    a.perform(keymap::Action::Sweep);
+    ASSERT_TRUE(h.frames_until([&] {
+      h.answer_all(30);
+      return h.in_flight_ids().empty() && a.view().document().unsaved_analysis();
+    }));
+    ASSERT_FALSE(a.view().document().modified);
+    a.perform(keymap::Action::Quit);
+    a.quit_frame();
+    ASSERT_EQ(quit_state(a), QuitState::Asking);
+    EXPECT_EQ(app::files::unsaved_message(a.view().document()), i18n::tr("files-unsaved-analysis"));
+    const auto target = h.data_dir / "game.sgf";
+    h.dialogs->next_save = target;
+    answer(a, choice);
+    if (choice == QuitAnswer::SaveAndQuit) {
+      ASSERT_TRUE(h.frames_until([&] { return quit_state(a) == QuitState::CloseNow; }));
+      const std::string saved = read_file(target);
+      EXPECT_NE(saved.find("TVA["), std::string::npos) << "the analysis is not in the file";
+    } else {
+      EXPECT_EQ(quit_state(a), QuitState::CloseNow);
+      EXPECT_FALSE(std::filesystem::exists(target));
+    }
+  }
 }
 
 TEST(AppNewGame, ACreatedGameIsInstalledAndItsValuesRemembered) {
