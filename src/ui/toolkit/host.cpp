@@ -282,8 +282,8 @@ struct NativeWindow {
   std::vector<damage::ListView> lists;         // this frame's draw lists, for the comparison
   std::vector<std::vector<damage::Cmd>> cmds;  // their commands, in the comparison's terms
   double redrawn_share = 1;                    // of the last frame's pixels
-  // Under software rendering on X11: the back buffer keeps the picture and only the rectangles
-  // drawn again are copied to the screen (rect_present.h); the frame's rectangles (none: all).
+  // Under software rendering on X11 only the rectangles drawn again are copied from the kept
+  // picture to the screen (rect_present.h); the frame's rectangles (none: all).
   std::optional<RectPresenter> presenter;
   bool presenter_looked_up = false;
   std::optional<std::vector<damage::Rect>> to_copy;
@@ -296,21 +296,6 @@ static_assert(offsetof(ImDrawVert, pos) == offsetof(damage::Vert, x));
 static_assert(offsetof(ImDrawVert, uv) == offsetof(damage::Vert, u));
 static_assert(offsetof(ImDrawVert, col) == offsetof(damage::Vert, col));
 static_assert(sizeof(ImDrawIdx) == sizeof(damage::Index));
-
-// The window events after which the window system may no longer hold what the window showed.
-bool picture_may_be_lost(Uint8 event) {
-  switch (event) {
-    case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_RESIZED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_RESTORED:
-      return true;
-    default:
-      return false;
-  }
-}
 
 // The framebuffer entry points of OpenGL 3, looked up once; none when the driver lacks one.
 struct FramebufferCalls {
@@ -757,9 +742,11 @@ struct Host::Impl {
     }
   }
 
-  // Draws the frame into the window's kept picture, only where it differs from the last one: into
-  // the back buffer, whose rectangles present() copies to the screen (software rendering on X11),
-  // or into the offscreen buffer, copied whole to the back buffer. False when the frame must be
+  // Draws the frame into the window's kept picture (an offscreen buffer), only where it differs
+  // from the last one: present() then copies the rectangles drawn to the screen (software
+  // rendering on X11), or the whole picture to the back buffer. The picture is never kept in the
+  // back buffer itself: with another window of the program drawn between frames, or the window
+  // resized, the software driver may hand the window a new one. False when the frame must be
   // drawn the plain way.
   bool render_changes(NativeWindow& w, ImDrawData* d, int width, int height,
                       const Ahead* shown = nullptr) {
@@ -779,15 +766,7 @@ struct Host::Impl {
       w.presenter_looked_up = true;
       if (*software && !offscreen_only) w.presenter = RectPresenter::of(w.sdl);
     }
-    // The back buffer keeps the picture when it is never swapped; else an offscreen one does.
-    if (w.presenter) {
-      if (width <= 0 || height <= 0) return false;
-      if (w.kept_width != width || w.kept_height != height) w.kept.valid = false;
-      w.kept_width = width;
-      w.kept_height = height;
-    } else if (!kept_buffer(w, width, height)) {
-      return false;
-    }
+    if (!kept_buffer(w, width, height)) return false;
     view_lists(*d, w.lists, w.cmds);
     if (sources.size() == w.lists.size()) {
       for (std::size_t i = 0; i < sources.size(); ++i)
@@ -802,7 +781,7 @@ struct Host::Impl {
     } else {
       damage::keep(w.kept, width, height, damage::texture_uploads(), w.lists);
     }
-    if (!w.presenter) fb_calls->bind(GL_FRAMEBUFFER, w.kept_fbo);
+    fb_calls->bind(GL_FRAMEBUFFER, w.kept_fbo);
     w.to_copy = rects;
     long long redrawn = static_cast<long long>(width) * height;
     if (rects) {
@@ -870,7 +849,10 @@ struct Host::Impl {
     if (plainly && !plain_warm && frame_rendered) warm_plain(*d);
     frame_rendered = true;
     glDisable(GL_SCISSOR_TEST);
-    if (w.presenter) return true;
+    if (w.presenter) {
+      fb_calls->bind(GL_FRAMEBUFFER, 0);
+      return true;
+    }
     fb_calls->bind(GL_READ_FRAMEBUFFER, w.kept_fbo);
     fb_calls->bind(GL_DRAW_FRAMEBUFFER, 0);
     fb_calls->blit(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -1478,10 +1460,16 @@ struct Host::Impl {
       SDL_GL_GetDrawableSize(w.sdl, &width, &height);
       p.width = static_cast<std::uint32_t>(width);
       p.height = static_cast<std::uint32_t>(height);
+      // The frame drawn into the kept picture is read from there (the back buffer may hold only
+      // what is copied to the screen).
+      const bool kept =
+          w.kept.valid && w.kept_fbo != 0 && w.kept_width == width && w.kept_height == height;
+      if (kept) fb_calls->bind(GL_READ_FRAMEBUFFER, w.kept_fbo);
       p.rgba.resize(std::size_t{p.width} * p.height * 4);
       glPixelStorei(GL_PACK_ALIGNMENT, 1);
-      glReadBuffer(GL_BACK);
+      if (!kept) glReadBuffer(GL_BACK);
       glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, p.rgba.data());
+      if (kept) fb_calls->bind(GL_READ_FRAMEBUFFER, 0);
       flip_rows(p);
     } else {
       SDL_GetRendererOutputSize(w.renderer, &width, &height);
@@ -1498,13 +1486,34 @@ struct Host::Impl {
   static constexpr long long COPY_SLACK = 256 * 256;
 
   void present(NativeWindow& w) {
-    if (renderer == Renderer::OpenGl && w.presenter && w.kept.valid) {
+    if (renderer == Renderer::OpenGl && w.presenter && w.kept.valid && w.kept_fbo != 0 &&
+        !w.presenter->sized(w.kept_width, w.kept_height)) {
+      // Resized since the frame was laid out: the window takes the whole picture the plain way,
+      // and its next frame is drawn at the new size.
+      w.copy_whole = true;
+      fb_calls->bind(GL_READ_FRAMEBUFFER, w.kept_fbo);
+      fb_calls->bind(GL_DRAW_FRAMEBUFFER, 0);
+      fb_calls->blit(0, 0, w.kept_width, w.kept_height, 0, 0, w.kept_width, w.kept_height,
+                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      fb_calls->bind(GL_FRAMEBUFFER, 0);
+      SDL_GL_SwapWindow(w.sdl);
+    } else if (renderer == Renderer::OpenGl && w.presenter && w.kept.valid && w.kept_fbo != 0) {
+      // The rectangles go from the kept picture into the back buffer, and from there alone to
+      // the screen.
+      const auto show = [&](int x, int y, int width, int height) {
+        fb_calls->blit(x, y, x + width, y + height, x, y, x + width, y + height,
+                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        w.presenter->copy(x, y, width, height);
+      };
+      fb_calls->bind(GL_READ_FRAMEBUFFER, w.kept_fbo);
+      fb_calls->bind(GL_DRAW_FRAMEBUFFER, 0);
       if (w.copy_whole || !w.to_copy) {
-        w.presenter->copy(0, 0, w.kept_width, w.kept_height);
+        show(0, 0, w.kept_width, w.kept_height);
       } else {
         for (const damage::Rect& r : damage::copies(*w.to_copy, COPY_SLACK))
-          w.presenter->copy(r.x0, w.kept_height - r.y1, r.x1 - r.x0, r.y1 - r.y0);
+          show(r.x0, w.kept_height - r.y1, r.x1 - r.x0, r.y1 - r.y0);
       }
+      fb_calls->bind(GL_FRAMEBUFFER, 0);
       w.copy_whole = false;
     } else if (renderer == Renderer::OpenGl) {
       SDL_GL_SwapWindow(w.sdl);
@@ -1806,9 +1815,6 @@ struct Host::Impl {
     if (e.type == SDL_WINDOWEVENT) {
       w->copy_whole = true;
       w->monitors.read_at.reset();
-      // Uncovered or shown again, a window whose back buffer keeps its picture may find it gone
-      // (the software driver hands a fresh one): the next frame draws it whole.
-      if (w->presenter && picture_may_be_lost(e.window.event)) w->kept.valid = false;
     }
     if (e.type == SDL_DISPLAYEVENT) {
       main.monitors.read_at.reset();
