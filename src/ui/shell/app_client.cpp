@@ -288,6 +288,12 @@ void AppFrameClient::presented(toolkit::Context& /*ui*/) {
   // that shows the record's board has shown it before the held work starts).
   if (!whole_frame_shown_ && !ui_states_.dock.boards_only) {
     whole_frame_shown_ = true;
+    // The first frame with every panel of the layout drawn with its content.
+    base::log::debug(
+        TARGET, "whole frame shown",
+        {base::log::field("since_start_ms", since()), base::log::field("clock_ms", clock_ms),
+         base::log::field("rss_kb", resident_kb()),
+         base::log::field("hwm_kb", peak_resident_kb())});
     for (auto& work : std::exchange(*after_first_frame_, {})) work();
   }
 }

@@ -71,8 +71,9 @@ class AppFrameClient final : public frame::FrameClient {
   // in the documented scenes).
   bool on_close_requested(toolkit::Context& ui) override;
   [[nodiscard]] bool wants_exit() const override;
-  // Logs the first frame shown ("event loop started") and the first that showed the opened
-  // record's board ("record board shown"): the time since the program started, the memory.
+  // Logs the first frame shown ("event loop started"), the first that showed the opened record's
+  // board ("record board shown") and the first with every panel drawn with its content ("whole
+  // frame shown"): the time since the program started, the memory.
   void presented(toolkit::Context& ui) override;
   void on_exit() override;
   // Runs `work` once the first frame that draws the whole window is on the screen (at once when

@@ -138,6 +138,8 @@ TEST(AppFrameClient, BoardsFirstTheFirstFrameDrawsTheBoardAndTheNextTheRest) {
       }
       client->presented(ui);
       EXPECT_EQ(ran, first && frame == 0 ? 0 : 1) << "frame " << frame;
+      // The first whole frame is the one start-up is timed to.
+      EXPECT_EQ(h.logs->contains("whole frame shown"), !(first && frame == 0)) << "frame " << frame;
     }
   }
   for (const auto& s : seen) ASSERT_EQ(s.size(), 3U);
