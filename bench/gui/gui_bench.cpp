@@ -32,9 +32,8 @@
 //           message; the layout chapter's page on splitting by default) open in the help window
 //           over the same game in a real window, scrolled down by --animated_scroll=N notches of
 //           the wheel (0), for --animated_seconds=S (60): the share of one core the whole
-//           process used (its own processor clock), its frames a second (ahead_per_s of them
-//           drawn ahead and shown without a layout) and the share of the window the laid-out
-//           ones drew again. The pointer is moved to the screen's corner.
+//           process used (its own processor clock), its frames a second and the share of the
+//           window they drew again. The pointer is moved to the screen's corner.
 //   (PASS, the whole-game pass against the engine alone, is tavro_pass_bench's.)
 //   QUEUE   the window's input queue: a click's events in and the frames that take them out, per
 //           frame (at most 10 µs).
@@ -809,9 +808,6 @@ void BM_AnimatedHelpPage(benchmark::State& state) {
     int frames = 0;
     int unchanged = 0;
     double redrawn = 0;
-    // The frames drawn ahead the window showed between those laid out in the measured seconds.
-    std::optional<std::uint64_t> ahead_from;
-    std::uint64_t ahead_to = 0;
     CoreShare share;
     auto status = w.run(
         [&](ui::toolkit::Context& ui, int) {
@@ -842,9 +838,6 @@ void BM_AnimatedHelpPage(benchmark::State& state) {
           }
           const auto t = now - *from;
           if (t > 500ms && t < seconds - 500ms) {
-            const std::uint64_t shown_ahead = w.host()->frames_shown_ahead();
-            if (!ahead_from) ahead_from = shown_ahead;
-            ahead_to = shown_ahead;
             ++frames;
             const double share_redrawn = w.host()->last_redrawn_share();
             redrawn += share_redrawn;
@@ -865,10 +858,7 @@ void BM_AnimatedHelpPage(benchmark::State& state) {
     // The share of one core the process used while the page was open, in percent, and its frames
     // (about 30 a second while a figure moves; none while the pointer holds one still).
     state.counters["core_pct"] = share.percent();
-    const double ahead = ahead_from ? static_cast<double>(ahead_to - *ahead_from) : 0.0;
-    state.counters["frames_per_s"] = (frames + ahead) / measured;
-    // Of those, the frames drawn ahead of their time and shown without a layout.
-    state.counters["ahead_per_s"] = ahead / measured;
+    state.counters["frames_per_s"] = frames / measured;
     // The mean share of the window a frame drew again.
     state.counters["redrawn_pct"] = frames > 0 ? 100.0 * redrawn / frames : 0;
     // The frames that changed nothing on the screen, in percent of the frames.
