@@ -215,7 +215,6 @@ int run_gui(app::startup::Startup startup) {
   if (!stones_later.empty()) {
     (*client)->after_first_frame([keys = std::move(stones_later)] { board::render_ahead(keys); });
   }
-  if (!screenshots) (*client)->show_boards_first();
   (*client)->apply_at_start((*host)->main());
   // The training games go out to the screensaver on the loopback port; a copy already serving
   // them keeps the port.
