@@ -31,8 +31,8 @@
 #include "ui/shell/service_bundle.h"
 #include "ui/shell/startup_client.h"
 #include "ui/shell/warm_heap.h"
-#include "ui/toolkit/driver_preload.h"
 #include "ui/toolkit/font_atlas.h"
+#include "ui/toolkit/render_probe.h"
 #include "ui/toolkit/theme.h"
 
 namespace tavro::ui::shell {

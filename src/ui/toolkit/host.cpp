@@ -35,7 +35,6 @@
 #include "base/log.h"
 #include "ui/toolkit/damage.h"
 #include "ui/toolkit/desktop_scale.h"
-#include "ui/toolkit/driver_preload.h"
 #include "ui/toolkit/font_atlas.h"
 #include "ui/toolkit/input_queue.h"
 #include "ui/toolkit/kept_window.h"
@@ -1668,10 +1667,6 @@ std::expected<void, std::string> start_windowing(const WindowOptions& options) {
 
 std::expected<std::unique_ptr<Host>, std::string> Host::open(const WindowOptions& options,
                                                              Renderer renderer) {
-  // The OpenGL window's driver loads while the windowing layer starts; let go with the context
-  // made (or the window failed).
-  std::optional<DriverPreload> driver;
-  if (renderer == Renderer::OpenGl) driver.emplace();
   if (auto started = start_windowing(options); !started) return std::unexpected(started.error());
   std::unique_ptr<Host> host(new Host());
   host->impl_ = std::make_unique<Impl>();
@@ -1715,7 +1710,6 @@ std::expected<std::unique_ptr<Host>, std::string> Host::open(const WindowOptions
     }
     SDL_GL_MakeCurrent(window, impl.gl);
     SDL_GL_SetSwapInterval(0);
-    driver.reset();
   } else {
     impl.main.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (impl.main.renderer == nullptr) {
