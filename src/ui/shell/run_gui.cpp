@@ -30,9 +30,7 @@
 #include "ui/shell/helpers_gate.h"
 #include "ui/shell/service_bundle.h"
 #include "ui/shell/startup_client.h"
-#include "ui/shell/warm_heap.h"
 #include "ui/toolkit/font_atlas.h"
-#include "ui/toolkit/render_probe.h"
 #include "ui/toolkit/theme.h"
 
 namespace tavro::ui::shell {
@@ -147,15 +145,6 @@ int run_gui(app::startup::Startup startup) {
   }
   const toolkit::Renderer renderer =
       frame::choose_renderer(startup.settings.display.renderer, frame::process_env());
-  // A first frame drawn in software takes its memory from heap pages made by the helpers (after the
-  // fonts and stones, where they run one after the other).
-  std::shared_ptr<WarmHeap> warm;
-  if (!startup.screenshots && renderer == toolkit::Renderer::OpenGl &&
-      toolkit::software_rendering_likely(toolkit::machine_probe(),
-                                         toolkit::machine_has_render_node())) {
-    warm = std::make_shared<WarmHeap>(stones_first ? WarmHeap::RECORD_FIRST_FRAME
-                                                   : WarmHeap::EMPTY_FIRST_FRAME);
-  }
   auto fonts = [fonts_ahead,
                 languages = app::settings_window::requested_languages(
                     startup.locale, startup.settings.display.language),
@@ -166,17 +155,15 @@ int run_gui(app::startup::Startup startup) {
   try {
     if (few_cores) {
       // The first frame needs the fonts, then the stones; the device caches come last.
-      std::thread([gate, fonts = std::move(fonts), stones = std::move(stones), warm] {
+      std::thread([gate, fonts = std::move(fonts), stones = std::move(stones)] {
         gate->wait();
         fonts();
         if (stones) stones();
-        if (warm) warm->touch();
         warm_up();
       }).detach();
     } else {
       std::thread(warm_up).detach();
       std::thread(std::move(fonts)).detach();
-      if (warm) std::thread([warm] { warm->touch(); }).detach();
     }
   } catch (const std::system_error&) {
     TAVRO_FATAL("failed to spawn thread");
@@ -223,10 +210,6 @@ int run_gui(app::startup::Startup startup) {
   if (feed_server) (*client)->app().set_feed_slot(feed);
   frame::Frame frame(**client, screenshots);
   frame::ToolkitFrame window(frame, toolkit);
-  if (warm) {
-    warm->release();
-    (*client)->after_first_frame([warm] { warm->drop_fence(); });
-  }
   const int status = (*host)->run(window);
   base::log::debug(TARGET, "window closed");
   return status;
