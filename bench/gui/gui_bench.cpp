@@ -12,15 +12,18 @@
 //           FB300/7 the Simple and the Developer layouts, FB300/8 the frame while analysis
 //           streams in (a whole-game pass, ten answers before each frame). The board's share:
 //           FB300/1 (or 3, 4) less FB300/0; the help window's: FB300/5 less FB300/1.
-//   SU      start to the first frame on the screen (the first buffer swap) of the real program,
-//           SU/0 without a record, SU/1 with FB-300's on the command line and also to the first
-//           frame that shows its board; and the peak resident size (VmHWM) then: medians of 10
+//   SU      start to the first whole frame on the screen of the real program (every panel of the
+//           layout drawn with its content; with a record, its board shown too), SU/0 without a
+//           record, SU/1 with FB-300's on the command line; and the peak resident size (VmHWM)
+//           then; beside them the first frame with anything (`first_frame_*`): medians of 10
 //           starts under the display, each after a start of the floor (a bare toolkit program,
 //           floor_main.cpp), with the differences to it. Timed from each program's main() and,
 //           the `from_spawn` counters, from just before its process was made (the loading and
 //           linking of its libraries before main() too).
 //   RSS     the peak resident size once a 250-move game's whole-game pass with the stand-in
 //           engine has answered every position, beside the floor's (5 runs).
+//   (SU, RSS and IDLE give the program a catalogue address on this machine that answers nothing,
+//   as the tests do: no figure waits on the internet.)
 //   IDLE    frames an idle window (the App in a real window, the game open, no engine) draws in
 //           10 s: 0; and the share of one core the process uses over the nine seconds inside
 //           them (its own processor clock): under 1 %. Counted from two seconds after the first
@@ -29,9 +32,8 @@
 //           message; the layout chapter's page on splitting by default) open in the help window
 //           over the same game in a real window, scrolled down by --animated_scroll=N notches of
 //           the wheel (0), for --animated_seconds=S (60): the share of one core the whole
-//           process used (its own processor clock), its frames a second (ahead_per_s of them
-//           drawn ahead and shown without a layout) and the share of the window the laid-out
-//           ones drew again. The pointer is moved to the screen's corner.
+//           process used (its own processor clock), its frames a second and the share of the
+//           window they drew again. The pointer is moved to the screen's corner.
 //   (PASS, the whole-game pass against the engine alone, is tavro_pass_bench's.)
 //   QUEUE   the window's input queue: a click's events in and the frames that take them out, per
 //           frame (at most 10 µs).
@@ -460,6 +462,9 @@ void BM_SettingsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_SettingsStep)->Unit(benchmark::kMicrosecond);
 
+// The catalogue address the benchmarks' programs are given: the discard port of this machine.
+constexpr const char* LOOPBACK_CATALOGUE = "http://127.0.0.1:9";
+
 // Milliseconds from `from` to a program's `clock_ms` (its monotonic clock, the same as ours).
 double ms_from(std::chrono::steady_clock::time_point from, double clock_ms) {
   return clock_ms - std::chrono::duration<double, std::milli>(from.time_since_epoch()).count();
@@ -517,6 +522,7 @@ fs::path returning_user_data(const std::string& name) {
   { std::ofstream(data / "models" / "bench-model.bin.gz") << "model"; }
   auto s = settings::Settings::defaults();
   s.ui.experience = settings::Experience::Advanced;
+  s.engine.catalogue_url = LOOPBACK_CATALOGUE;
 #ifdef FAKE_KATAGO_PATH
   s.engine.executable = fs::path(FAKE_KATAGO_PATH);
   s.engine.model = data / "models" / "bench-model.bin.gz";
@@ -526,10 +532,11 @@ fs::path returning_user_data(const std::string& name) {
 }
 
 // SU/0 without a record, SU/1 with FB-300's record on the command line: 10 starts of the program
-// by a returning user, each after a start of the floor, both to their first frame on the screen
-// (the first buffer swap), with the peak resident size then; with the record also to the first
-// frame that shows its board. The figures over the floor are the medians of the differences of
-// each pair.
+// by a returning user, each after a start of the floor, the program to its first whole frame on
+// the screen (with the record: the later of that and the first frame that shows its board), the
+// floor to its first frame, each with the peak resident size then; the program's first frame
+// with anything beside. The figures over the floor are the medians of the differences of each
+// pair.
 void BM_SU(benchmark::State& state) {
   if (!has_display()) {
     state.SkipWithError("needs a display (xvfb-run)");
@@ -537,9 +544,9 @@ void BM_SU(benchmark::State& state) {
   }
   const bool with_record = state.range(0) != 0;
   const fs::path data = returning_user_data("su");
-  std::vector<double> starts, boards, hwm, floor_starts, floor_hwm;
-  std::vector<double> over, board_over, hwm_over;
-  std::vector<double> spawn_starts, spawn_floor, spawn_over, spawn_board_over;
+  std::vector<double> starts, firsts, hwm, floor_starts, floor_hwm;
+  std::vector<double> over, first_over, hwm_over;
+  std::vector<double> spawn_starts, spawn_floor, spawn_over;
   for (auto _ : state) {
     for (int i = 0; i < 10; ++i) {
       // The floor and the program start in turn, so that both see the same machine.
@@ -553,31 +560,30 @@ void BM_SU(benchmark::State& state) {
       std::vector<std::string> args{"--data-dir", data.string()};
       if (with_record) args.push_back(g_record.string());
       gui_testing::ProgramRun p(args, {{"TAVRO_LOG", "tavro_app::app=debug"}});
-      const char* awaited = with_record ? "record board shown" : "event loop started";
-      if (!p.wait_for_log(awaited, 60s)) {
-        state.SkipWithError(with_record ? "the record's board was not shown" : "no first frame");
+      if (!p.wait_for_log("whole frame shown", 60s) ||
+          (with_record && !p.wait_for_log("record board shown", 60s))) {
+        state.SkipWithError(with_record ? "the record's board was not shown" : "no whole frame");
         break;
       }
       const std::string out = p.out();
-      starts.push_back(
-          gui_testing::log_field(out, "event loop started", "since_start_ms").value_or(0));
-      hwm.push_back(gui_testing::log_field(out, "event loop started", "hwm_kb").value_or(0));
+      // The whole frame's line, or with the record the board's when that came later.
+      const char* line = "whole frame shown";
+      if (with_record &&
+          gui_testing::log_field(out, "record board shown", "since_start_ms").value_or(0) >
+              gui_testing::log_field(out, line, "since_start_ms").value_or(0)) {
+        line = "record board shown";
+      }
+      starts.push_back(gui_testing::log_field(out, line, "since_start_ms").value_or(0));
+      hwm.push_back(gui_testing::log_field(out, line, "hwm_kb").value_or(0));
       over.push_back(starts.back() - f->since_start_ms);
       spawn_starts.push_back(
-          ms_from(p.spawned_at(),
-                  gui_testing::log_field(out, "event loop started", "clock_ms").value_or(0)));
+          ms_from(p.spawned_at(), gui_testing::log_field(out, line, "clock_ms").value_or(0)));
       spawn_floor.push_back(f->from_spawn_ms);
       spawn_over.push_back(spawn_starts.back() - f->from_spawn_ms);
       hwm_over.push_back((hwm.back() - f->hwm_kb) / 1024.0);
-      if (with_record) {
-        boards.push_back(
-            gui_testing::log_field(out, "record board shown", "since_start_ms").value_or(0));
-        board_over.push_back(boards.back() - f->since_start_ms);
-        spawn_board_over.push_back(
-            ms_from(p.spawned_at(),
-                    gui_testing::log_field(out, "record board shown", "clock_ms").value_or(0)) -
-            f->from_spawn_ms);
-      }
+      firsts.push_back(
+          gui_testing::log_field(out, "event loop started", "since_start_ms").value_or(0));
+      first_over.push_back(firsts.back() - f->since_start_ms);
       p.stop();
     }
   }
@@ -591,17 +597,14 @@ void BM_SU(benchmark::State& state) {
   state.counters["from_spawn_median_ms"] = quantile(spawn_starts, 0.5);
   state.counters["floor_from_spawn_median_ms"] = quantile(spawn_floor, 0.5);
   state.counters["from_spawn_over_floor_median_ms"] = quantile(spawn_over, 0.5);
-  if (with_record) {
-    state.counters["board_since_start_median_ms"] = quantile(boards, 0.5);
-    state.counters["board_over_floor_median_ms"] = quantile(board_over, 0.5);
-    state.counters["board_from_spawn_over_floor_median_ms"] = quantile(spawn_board_over, 0.5);
-  }
+  state.counters["first_frame_since_start_median_ms"] = quantile(firsts, 0.5);
+  state.counters["first_frame_over_floor_median_ms"] = quantile(first_over, 0.5);
 }
 BENCHMARK(BM_SU)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 #ifdef FAKE_KATAGO_PATH
 // RSS: the peak resident size of the program over a 250-move game analysed by its whole-game
-// pass with the stand-in engine (at the first frame, and once the last answer of the pass has
+// pass with the stand-in engine (at the first whole frame, and once the last answer of the pass has
 // arrived, as the program's "analysis idle" line says), beside the floor's at its first frame.
 void BM_RSS(benchmark::State& state) {
   if (!has_display()) {
@@ -618,7 +621,7 @@ void BM_RSS(benchmark::State& state) {
       const auto f = start_floor();
       gui_testing::ProgramRun p({"--data-dir", data.string(), record.string()},
                                 {{"TAVRO_LOG", "tavro_app::app=debug"}});
-      if (!f || !p.wait_for_log("event loop started", 60s)) {
+      if (!f || !p.wait_for_log("whole frame shown", 60s)) {
         state.SkipWithError("the floor or the program did not start");
         break;
       }
@@ -634,7 +637,7 @@ void BM_RSS(benchmark::State& state) {
         break;
       }
       const double peak = static_cast<double>(gui_testing::peak_resident_kb(p.pid()).value_or(0));
-      at_first.push_back(gui_testing::log_field(out, "event loop started", "hwm_kb").value_or(0));
+      at_first.push_back(gui_testing::log_field(out, "whole frame shown", "hwm_kb").value_or(0));
       after_pass.push_back(peak);
       floor_hwm.push_back(f->hwm_kb);
       over.push_back(peak - f->hwm_kb);
@@ -718,6 +721,7 @@ void BM_IDLE(benchmark::State& state) {
   for (auto _ : state) {
     gui_testing::LiveWindow w;
     w.harness().startup.sgf = g_record;
+    w.harness().startup.settings.engine.catalogue_url = LOOPBACK_CATALOGUE;
     // Two seconds from the first frame to settle (the record loads, the first frames) and until no
     // notice is listed (a listed notice is redrawn four times a second until it expires), then
     // ten of idling, with the processor time the whole process spent in them (its own clock);
@@ -804,9 +808,6 @@ void BM_AnimatedHelpPage(benchmark::State& state) {
     int frames = 0;
     int unchanged = 0;
     double redrawn = 0;
-    // The frames drawn ahead the window showed between those laid out in the measured seconds.
-    std::optional<std::uint64_t> ahead_from;
-    std::uint64_t ahead_to = 0;
     CoreShare share;
     auto status = w.run(
         [&](ui::toolkit::Context& ui, int) {
@@ -837,9 +838,6 @@ void BM_AnimatedHelpPage(benchmark::State& state) {
           }
           const auto t = now - *from;
           if (t > 500ms && t < seconds - 500ms) {
-            const std::uint64_t shown_ahead = w.host()->frames_shown_ahead();
-            if (!ahead_from) ahead_from = shown_ahead;
-            ahead_to = shown_ahead;
             ++frames;
             const double share_redrawn = w.host()->last_redrawn_share();
             redrawn += share_redrawn;
@@ -860,10 +858,7 @@ void BM_AnimatedHelpPage(benchmark::State& state) {
     // The share of one core the process used while the page was open, in percent, and its frames
     // (about 30 a second while a figure moves; none while the pointer holds one still).
     state.counters["core_pct"] = share.percent();
-    const double ahead = ahead_from ? static_cast<double>(ahead_to - *ahead_from) : 0.0;
-    state.counters["frames_per_s"] = (frames + ahead) / measured;
-    // Of those, the frames drawn ahead of their time and shown without a layout.
-    state.counters["ahead_per_s"] = ahead / measured;
+    state.counters["frames_per_s"] = frames / measured;
     // The mean share of the window a frame drew again.
     state.counters["redrawn_pct"] = frames > 0 ? 100.0 * redrawn / frames : 0;
     // The frames that changed nothing on the screen, in percent of the frames.

@@ -11,9 +11,8 @@
 //              a figure's frame less EMPTY (goal: 0.5 ms).
 //   SGF_RUNS   the coloured runs of the text a save of the sample game writes (goal: 100 µs).
 //   SETTINGS   a frame with the Settings chapter's six figures (goal for a page of four: 2 ms).
-//   PROGRESS_AHEAD the progress bar styles' frame on the window's draw list where the window
-//              shows frames drawn ahead: the figure's own frame and its moving strips' next 16
-//              (goal: 0.5 ms less EMPTY).
+//   PROGRESS   the progress bar styles' frame on the window's draw list (goal: 0.5 ms less
+//              EMPTY).
 //   ENGINE/n   a frame with the engine chapter's figure n (0 builds, 1 the install story, 2 the
 //              Model tab, 3 the options, 4 the log, 5 the failed popover, 6 the update strip),
 //              drawn with the window's widgets (goal: 0.5 ms less EMPTY).
@@ -165,11 +164,9 @@ void BM_Settings(benchmark::State& state) {
 }
 BENCHMARK(BM_Settings)->Name("SETTINGS")->Unit(benchmark::kMicrosecond);
 
-// The progress bar styles' frame in the window's draw list where the window shows frames drawn
-// ahead: the figure's own frame and its strips' next 16.
-void BM_ProgressAhead(benchmark::State& state) {
+// The progress bar styles' frame in the window's draw list.
+void BM_Progress(benchmark::State& state) {
   Page page;
-  page.ui.set_draws_ahead(true);
   for (auto _ : state)
     page.frame(
         [&](Region& r, const FigureContext& c) {
@@ -177,7 +174,7 @@ void BM_ProgressAhead(benchmark::State& state) {
         },
         true);
 }
-BENCHMARK(BM_ProgressAhead)->Name("PROGRESS_AHEAD")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Progress)->Name("PROGRESS")->Unit(benchmark::kMicrosecond);
 
 void BM_Engine(benchmark::State& state) {
   Page page;

@@ -2,6 +2,7 @@
 // server holds them, its place, and another program's window over it.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -70,6 +71,32 @@ class Screen {
     const auto fixed = place(find(root, of));
     if (moved == 0 || !fixed) return false;
     XMoveWindow(display_, moved, fixed->x + fixed->width + 20, fixed->y);
+    XSync(display_, 0);
+    return true;
+  }
+
+  // Where the window `title` lies on the screen (x, y, width, height); none when it is not found.
+  std::optional<std::array<int, 4>> bounds(const char* title) {
+    if (display_ == nullptr) return std::nullopt;
+    const auto at = place(find(DefaultRootWindow(display_), title));
+    if (!at) return std::nullopt;
+    return std::array<int, 4>{at->x, at->y, at->width, at->height};
+  }
+
+  // Moves the window `title` to (x, y) on the screen, or gives it another inner size.
+  bool move(const char* title, int x, int y) {
+    if (display_ == nullptr) return false;
+    const Window w = find(DefaultRootWindow(display_), title);
+    if (w == 0) return false;
+    XMoveWindow(display_, w, x, y);
+    XSync(display_, 0);
+    return true;
+  }
+  bool resize(const char* title, int width, int height) {
+    if (display_ == nullptr) return false;
+    const Window w = find(DefaultRootWindow(display_), title);
+    if (w == 0) return false;
+    XResizeWindow(display_, w, static_cast<unsigned>(width), static_cast<unsigned>(height));
     XSync(display_, 0);
     return true;
   }

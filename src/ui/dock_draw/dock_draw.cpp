@@ -490,12 +490,8 @@ void draw_area(Frame& f, const AreaPaint& paint, const docking::DockTree& tree,
       frame_state.background_preview && frame_state.background_preview->first == ref
           ? frame_state.background_preview->second
           : (view.background ? *view.background : paint.panel_bg);
-  // Held back for this frame, background and body: drawn by the next.
-  const bool later = f.dock.boards_only && view.editor.kind != docking::EditorKind::board;
-  if (!later) {
-    paint_background(paint.dl, r, dock::AREA_CORNER_RADIUS * f.zoom, bg, paint.colors.panel_fill,
-                     paint.cache, paint.under);
-  }
+  paint_background(paint.dl, r, dock::AREA_CORNER_RADIUS * f.zoom, bg, paint.colors.panel_fill,
+                   paint.cache, paint.under);
 
   app::layout::AreaOutcome outcome;
   const toolkit::Id id = area_gui_id(ref);
@@ -504,7 +500,7 @@ void draw_area(Frame& f, const AreaPaint& paint, const docking::DockTree& tree,
   dock::replay::AreaKey key{ref, view, bg, r, first};
   KeptArea* kept = f.kept != nullptr ? f.kept->find(ref) : nullptr;
   const bool may_put_back =
-      !later && f.kept != nullptr && f.kept->decision.replay && kept != nullptr && kept->key == key;
+      f.kept != nullptr && f.kept->decision.replay && kept != nullptr && kept->key == key;
   const bool keeps = f.kept != nullptr && f.kept->decision.keep;
   const toolkit::SpanMark mark = toolkit::mark_span();
   const toolkit::HeldRepaints held = toolkit::hold_repaints(ui);
@@ -537,11 +533,7 @@ void draw_area(Frame& f, const AreaPaint& paint, const docking::DockTree& tree,
       const std::size_t surfaces_before = toolkit::pointer_surface_count(ui);
       // A node of before the body changed by it would not be among those kept.
       ui.access().watch_before(nodes_before);
-      if (later) {
-        ui.request_repaint();
-      } else {
-        panels::registry::draw_body(body, f.dock);
-      }
+      panels::registry::draw_body(body, f.dock);
       register_body_surfaces(ui, widgets_before, r);
       area_context_menu(ui, f.app, sink, view, id, nodes_before, outcome);
       paint_corners(toolkit::window_draw_list(), g, r, paint.window_bg, paint.colors.window_fill,

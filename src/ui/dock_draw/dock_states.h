@@ -24,10 +24,6 @@ struct DockStates : panels::registry::PanelStates {
   dock::WindowGeometryState window_geometry;
   // The main window's areas as last drawn at rest.
   KeptAreas kept_areas;
-  // This frame draws the boards' areas alone, the others' outlines over the window's background,
-  // and the next frame, which it asks for, draws them all: set for the first frame on the
-  // screen, which shows the window and its board the sooner.
-  bool boards_only = false;
 
   // Shared with the rest of the interface.
   menus::DocumentPartCache document_part;

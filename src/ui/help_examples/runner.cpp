@@ -190,10 +190,6 @@ struct StillStory {
   std::optional<std::uint64_t> digest;
   double looked_from = 0;
   std::optional<double> until;
-  // The story time of the frame whose next frames were drawn ahead, and the seconds they cover:
-  // the next frame laid out may move the clock on by that much more.
-  double ahead_from = 0;
-  double ahead = 0;
 };
 
 // The seconds from story time `time` to the change the last look found, when the look reaches
@@ -203,35 +199,6 @@ double still_ahead(const StillStory& s, double time) {
   return s.until && s.looked_from <= time && *s.until > time ? *s.until - time : 0.0;
 }
 toolkit::Id still_key(toolkit::Id clock_id) { return toolkit::id(clock_id, "still"); }
-
-// The seconds the frames drawn ahead of the story's frame at `time` cover (0: none were).
-double drawn_ahead(const StillStory& s, double time) {
-  return s.ahead > 0 && s.ahead_from == time ? s.ahead : 0.0;
-}
-
-// Draws the story's next frames ahead, a frame's time apart from story time `time` (drawn as
-// step `step`) up to AHEAD_FRAMES of them (or the window's room for them) and within the step
-// (the player under the scene changes at its end), between the marks of this frame's drawing,
-// and offers them to the window: the seconds they cover, 0 when the window took none.
-double draw_ahead(toolkit::Context& ui, const toolkit::ListMark& from, const toolkit::ListMark& to,
-                  const DrawStep& draw, const toolkit::Rect& scene, double time, std::size_t steps,
-                  std::size_t step) {
-  constexpr double frame = std::chrono::duration<double>(FRAME_INTERVAL).count();
-  const double step_end = static_cast<double>(step + 1) * STEP_WIDE;
-  const auto at_frame = [&](std::size_t k) { return time + static_cast<double>(k) * frame; };
-  std::size_t within = 0;  // the frames ahead before the step ends
-  while (within < static_cast<std::size_t>(AHEAD_FRAMES)) {
-    const double t = at_frame(within + 1);
-    if (!(t < step_end) || step_phase(t, steps).step != step) break;
-    ++within;
-  }
-  const std::size_t offered =
-      offer_frames_ahead(ui, from, to, within, [&](toolkit::Painter& painter, std::size_t k) {
-        const StepPhase at = step_phase(at_frame(k), steps);
-        draw(painter, scene, at.step, at.phase);
-      });
-  return static_cast<double>(offered) * frame;
-}
 
 // The input time, in seconds after `time`, at which a story standing still at `time` (drawn as
 // `now`) first draws otherwise, looked at a frame's time apart up to LOOKAHEAD frames and never
@@ -253,17 +220,6 @@ double next_change(const DrawStep& draw, const toolkit::Rect& scene, double time
 }
 
 }  // namespace
-
-std::size_t offer_frames_ahead(toolkit::Context& ui, const toolkit::ListMark& from,
-                               const toolkit::ListMark& to, std::size_t count,
-                               const std::function<void(toolkit::Painter&, std::size_t)>& draw) {
-  toolkit::AheadFrames ahead(ui, from, to, FRAME_INTERVAL);
-  const std::size_t most =
-      std::min({count, static_cast<std::size_t>(AHEAD_FRAMES), ui.ahead_room()});
-  for (std::size_t k = 1; k <= most; ++k) draw(ahead.next_frame(), k);
-  const std::size_t drawn = ahead.size();
-  return ui.offer_ahead(std::move(ahead)) ? drawn : 0;
-}
 
 toolkit::Rect figure_scene(const Region& region, float height) {
   Region at = region;
@@ -375,14 +331,10 @@ FigureFrame animated_figure(Region& region, toolkit::Id clock_id, float height,
   StillStory still;
   if (looks_ahead) still = region.ui.memory().copy<StillStory>(still_id).value_or(StillStory{});
   advance(clock, region.now, visible && !hovered && !clock.held, steps,
-          MAX_ADVANCE + std::max(still_ahead(still, clock.time), drawn_ahead(still, clock.time)));
-  still.ahead = 0;
+          MAX_ADVANCE + still_ahead(still, clock.time));
   const StepPhase at = step_phase(clock.time, steps);
 
   std::optional<std::uint64_t> drawn;
-  // Where this frame's drawing of a story that only paints lies in the page's draw list.
-  std::optional<toolkit::ListMark> from;
-  std::optional<toolkit::ListMark> to;
   // A story that only paints shows nothing while its scene lies outside the page's view (its
   // clip hides all of it): it is not drawn then, and adds nothing to the page's draw list.
   const bool paints = draw && (visible || drawing == Drawing::Mixed);
@@ -390,11 +342,9 @@ FigureFrame animated_figure(Region& region, toolkit::Id clock_id, float height,
     if (!paints) return;
     region.painter.push_clip(meet(region.clip, scene));
     if (looks_ahead) {
-      from = region.painter.list_mark();
       DigestPainter digest(&region.painter);
       draw(digest, scene, at.step, at.phase);
       drawn = digest.digest();
-      to = region.painter.list_mark();
     } else {
       draw(region.painter, scene, at.step, at.phase);
     }
@@ -423,19 +373,11 @@ FigureFrame animated_figure(Region& region, toolkit::Id clock_id, float height,
     const double ahead = still_ahead(still, clock.time);
     if (ahead > wait.count()) wait = std::chrono::duration<double>(ahead);
   }
-  // A story on the move, as the clock left it, draws its next frames ahead where the window
-  // shows them without laying itself out; the window then asks for the frame after them.
-  if (running && !same && from && to && clock.time == drawn_at && region.ui.draws_ahead() &&
-      drawing == Drawing::PainterOnly) {
-    still.ahead = draw_ahead(region.ui, *from, *to, draw, scene, clock.time, steps, at.step);
-    still.ahead_from = clock.time;
-  }
   if (looks_ahead) {
     still.digest = drawn;
     region.ui.memory().put(still_id, still);
   }
-  if (running && !(still.ahead > 0))
-    region.ui.request_repaint_after(std::chrono::round<std::chrono::milliseconds>(wait));
+  if (running) region.ui.request_repaint_after(std::chrono::round<std::chrono::milliseconds>(wait));
   return {scene, at.step, at.phase};
 }
 

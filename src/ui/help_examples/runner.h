@@ -16,14 +16,12 @@
 // alone. Once such a story stands still from one frame to the next, the runner draws it ahead,
 // into a digest rather than the screen, a frame's time at a time up to LOOKAHEAD frames, and asks
 // for the next frame only where the drawing changes (or its step ends): a page whose figures
-// pause between their moves costs no frames while they pause. While such a story moves, where
-// the window shows frames drawn ahead (ui/toolkit/ahead.h), the runner also draws its next
-// AHEAD_FRAMES frames at once, and the window shows them in turn without being laid out.
-// A story of Drawing::PainterUnderWidgets promises the same of its step, but its figure lays
-// widgets out over the scene after it (a real panel showing the story's moment): standing still
-// it waits for its next change as above, but its moving frames are not drawn ahead, since the
-// window could not show them. A figure with widgets takes the moment they show from the returned
-// step and phase, never from what the step last drew: the step is called for later moments too.
+// pause between their moves costs no frames while they pause; while a story moves it asks for a
+// frame every FRAME_INTERVAL. A story of Drawing::PainterUnderWidgets promises the same of its
+// step, but its figure lays widgets out over the scene after it (a real panel showing the
+// story's moment): standing still it waits for its next change as above. A figure with widgets
+// takes the moment they show from the returned step and phase, never from what the step last
+// drew: the step is called for later moments too.
 
 #include <chrono>
 #include <cstddef>
@@ -33,7 +31,6 @@
 
 #include "ui/help_examples/clock.h"
 #include "ui/help_examples/figure.h"
-#include "ui/toolkit/ahead.h"
 
 namespace tavro::ui::help_examples {
 
@@ -43,8 +40,6 @@ enum class DrawOrder : std::uint8_t { BeforeBadge, AfterPlayer };
 enum class Drawing : std::uint8_t { Mixed, PainterOnly, PainterUnderWidgets };
 // The most frames a still story is drawn ahead in one frame.
 inline constexpr int LOOKAHEAD = 16;
-// The most frames of a moving story drawn ahead in one frame, for the window to show by itself.
-inline constexpr int AHEAD_FRAMES = 16;
 
 using DrawStep = std::function<void(toolkit::Painter& painter, const toolkit::Rect& scene,
                                     std::size_t step, float phase)>;
@@ -63,14 +58,6 @@ FigureFrame animated_figure(Region& region, toolkit::Id clock_id, float height,
 // The scene animated_figure gives a story `height` points high at the region's next line (a
 // figure that lays widgets out over its scene before the story is drawn finds them by it).
 toolkit::Rect figure_scene(const Region& region, float height);
-
-// Draws `count` next frames of a part ahead, FRAME_INTERVAL apart (`draw(painter, k)` draws the
-// k-th, from 1), no more than AHEAD_FRAMES nor than the window has room for, between the marks of
-// this frame's drawing of the part (ui/toolkit/ahead.h), and offers them to the window: the
-// frames it took, 0 when it took none (the part then asks for its next frame itself).
-std::size_t offer_frames_ahead(toolkit::Context& ui, const toolkit::ListMark& from,
-                               const toolkit::ListMark& to, std::size_t count,
-                               const std::function<void(toolkit::Painter&, std::size_t)>& draw);
 
 // The clock a figure keeps under its id (a fresh one before its first frame).
 FigureClock figure_clock(const toolkit::Context& ui, toolkit::Id clock_id);

@@ -234,12 +234,10 @@ void AppFrameClient::draw(toolkit::Context& ui) {
   const bool menu_may_show = menus::menu_may_show(ui);
   ui_states_.frame_commands.state =
       menus::fill_command_state(app_->view(), ui_states_.dock.document_part, menu_may_show);
-  ui_states_.dock.boards_only = false;
   if (app_->view().files().questions.welcome().screen &&
       passes::has_entries(passes::Pass::FirstRun)) {
     passes::run(passes::Pass::FirstRun, scope);
   } else {
-    ui_states_.dock.boards_only = boards_first_ && !first_frame_logged_;
     passes::run(passes::Pass::Windows, scope);
     send_title(ui);
     passes::run(passes::Pass::MenuBar, scope);
@@ -287,8 +285,14 @@ void AppFrameClient::presented(toolkit::Context& /*ui*/) {
   }
   // What was held for the first whole frame starts now (after the lines above: a first frame
   // that shows the record's board has shown it before the held work starts).
-  if (!whole_frame_shown_ && !ui_states_.dock.boards_only) {
+  if (!whole_frame_shown_) {
     whole_frame_shown_ = true;
+    // The first frame with every panel of the layout drawn with its content.
+    base::log::debug(
+        TARGET, "whole frame shown",
+        {base::log::field("since_start_ms", since()), base::log::field("clock_ms", clock_ms),
+         base::log::field("rss_kb", resident_kb()),
+         base::log::field("hwm_kb", peak_resident_kb())});
     for (auto& work : std::exchange(*after_first_frame_, {})) work();
   }
 }

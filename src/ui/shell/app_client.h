@@ -71,17 +71,14 @@ class AppFrameClient final : public frame::FrameClient {
   // in the documented scenes).
   bool on_close_requested(toolkit::Context& ui) override;
   [[nodiscard]] bool wants_exit() const override;
-  // Logs the first frame shown ("event loop started") and the first that showed the opened
-  // record's board ("record board shown"): the time since the program started, the memory.
+  // Logs the first frame shown ("event loop started"), the first that showed the opened record's
+  // board ("record board shown") and the first with every panel drawn with its content ("whole
+  // frame shown"): the time since the program started, the memory.
   void presented(toolkit::Context& ui) override;
   void on_exit() override;
   // Runs `work` once the first frame that draws the whole window is on the screen (at once when
   // it is already).
   void after_first_frame(std::function<void()> work);
-  // The first frame on the screen draws the boards' areas alone and the outlines of the others,
-  // and the next frame the rest (the window's own start: the documented scenes and the tests
-  // draw every frame whole).
-  void show_boards_first() { boards_first_ = true; }
 
   bool has_scene(std::uint8_t scene) const override;
   void enter_scene(toolkit::Context& ui, std::uint8_t scene) override;
@@ -124,7 +121,6 @@ class AppFrameClient final : public frame::FrameClient {
   bool fullscreen_ = false;
   std::optional<WindowPlacement> placement_;
   bool first_frame_logged_ = false;
-  bool boards_first_ = false;
   bool whole_frame_shown_ = false;
   // The work held until the first whole frame is on the screen (the App's and the window's).
   std::shared_ptr<std::vector<std::function<void()>>> after_first_frame_ =

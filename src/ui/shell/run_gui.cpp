@@ -31,8 +31,6 @@
 #include "ui/shell/helpers_gate.h"
 #include "ui/shell/service_bundle.h"
 #include "ui/shell/startup_client.h"
-#include "ui/shell/warm_heap.h"
-#include "ui/toolkit/driver_preload.h"
 #include "ui/toolkit/font_atlas.h"
 #include "ui/toolkit/theme.h"
 
@@ -148,15 +146,6 @@ int run_gui(app::startup::Startup startup) {
   }
   const toolkit::Renderer renderer =
       frame::choose_renderer(startup.settings.display.renderer, frame::process_env());
-  // A first frame drawn in software takes its memory from heap pages made by the helpers (after the
-  // fonts and stones, where they run one after the other).
-  std::shared_ptr<WarmHeap> warm;
-  if (!startup.screenshots && renderer == toolkit::Renderer::OpenGl &&
-      toolkit::software_rendering_likely(toolkit::machine_probe(),
-                                         toolkit::machine_has_render_node())) {
-    warm = std::make_shared<WarmHeap>(stones_first ? WarmHeap::RECORD_FIRST_FRAME
-                                                   : WarmHeap::EMPTY_FIRST_FRAME);
-  }
   auto fonts = [fonts_ahead,
                 languages = app::settings_window::requested_languages(
                     startup.locale, startup.settings.display.language),
@@ -167,17 +156,15 @@ int run_gui(app::startup::Startup startup) {
   try {
     if (few_cores) {
       // The first frame needs the fonts, then the stones; the device caches come last.
-      std::thread([gate, fonts = std::move(fonts), stones = std::move(stones), warm] {
+      std::thread([gate, fonts = std::move(fonts), stones = std::move(stones)] {
         gate->wait();
         fonts();
         if (stones) stones();
-        if (warm) warm->touch();
         warm_up();
       }).detach();
     } else {
       std::thread(warm_up).detach();
       std::thread(std::move(fonts)).detach();
-      if (warm) std::thread([warm] { warm->touch(); }).detach();
     }
   } catch (const std::system_error&) {
     TAVRO_FATAL("failed to spawn thread");
@@ -223,7 +210,6 @@ int run_gui(app::startup::Startup startup) {
   if (!stones_later.empty()) {
     (*client)->after_first_frame([keys = std::move(stones_later)] { board::render_ahead(keys); });
   }
-  if (!screenshots) (*client)->show_boards_first();
   (*client)->apply_at_start((*host)->main());
   // The training games go out to the screensaver on the loopback port; a copy already serving
   // them keeps the port.
@@ -232,10 +218,6 @@ int run_gui(app::startup::Startup startup) {
   if (feed_server) (*client)->app().set_feed_slot(feed);
   frame::Frame frame(**client, screenshots);
   frame::ToolkitFrame window(frame, toolkit);
-  if (warm) {
-    warm->release();
-    (*client)->after_first_frame([warm] { warm->drop_fence(); });
-  }
   const int status = (*host)->run(window);
   // The loop's end is its last use: a session that ends from here on finds the exit under way.
   platform::session_end::on_request({});

@@ -212,14 +212,6 @@ void Context::request_repaint_after(std::chrono::milliseconds delay) {
   }
 }
 
-bool Context::offer_ahead(AheadFrames&& frames) {
-  if (!draws_ahead_ || frames.size() == 0) return false;
-  ahead_.push_back(std::move(frames));
-  return true;
-}
-
-std::vector<AheadFrames> Context::take_ahead() { return std::exchange(ahead_, {}); }
-
 std::optional<std::chrono::milliseconds> Context::asked_repaint_delay() const {
   if (repaint_now_) return std::chrono::milliseconds(0);
   if (repaint_at_) return repaint_delay_;
@@ -479,7 +471,6 @@ void Context::end_frame() {
   for (auto& [name, plugin] : plugins_) plugin(*this);
   input_.end_frame();
   // Offers no host took refer to this frame's draw lists: they go with it.
-  ahead_.clear();
 }
 
 // What ImGui's NewFrame derives clicks, releases and key repeats from.

@@ -36,7 +36,6 @@
 #include <vector>
 
 #include "ui/toolkit/access.h"
-#include "ui/toolkit/ahead.h"
 #include "ui/toolkit/font_sizes.h"
 #include "ui/toolkit/geometry.h"
 #include "ui/toolkit/ids.h"
@@ -323,20 +322,6 @@ class Context {
   // what a figure asked for, whatever time passed between its request and the frame's end.
   [[nodiscard]] std::optional<std::chrono::milliseconds> asked_repaint_delay() const;
 
-  // Whether the host shows frames drawn ahead (ahead.h) for this window: set by the host.
-  [[nodiscard]] bool draws_ahead() const { return draws_ahead_; }
-  void set_draws_ahead(bool on) { draws_ahead_ = on; }
-  // The most frames worth drawing ahead now, as the host saw the last offers go: any number
-  // after all of them were shown, one more than were shown when something came first, one after
-  // an offer it could not take (so that frames laid out anyway draw few for nothing).
-  [[nodiscard]] std::size_t ahead_room() const { return ahead_room_; }
-  void set_ahead_room(std::size_t frames) { ahead_room_ = frames; }
-  // Offers a part's frames drawn ahead; false (and nothing kept) when the window shows none, or
-  // the offer holds no frame: the caller then asks for its next frame itself.
-  bool offer_ahead(AheadFrames&& frames);
-  // This frame's offers, and clears them.
-  std::vector<AheadFrames> take_ahead();
-
   // Ask for this frame to be thrown away and drawn again (once); the reason is logged.
   void request_discard(std::string reason);
   std::optional<std::string> take_discard();
@@ -440,9 +425,6 @@ class Context {
   std::optional<std::chrono::steady_clock::time_point> repaint_at_;
   std::chrono::milliseconds repaint_delay_{0};  // the delay repaint_at_ was asked with
   std::optional<std::string> discard_;
-  bool draws_ahead_ = false;
-  std::size_t ahead_room_ = SIZE_MAX;
-  std::vector<AheadFrames> ahead_;
   std::vector<WindowCommand> commands_;
   std::vector<std::pair<std::string, PassPlugin>> plugins_;
   std::vector<WidgetRecord> widgets_now_;

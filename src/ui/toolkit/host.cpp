@@ -35,7 +35,6 @@
 #include "base/log.h"
 #include "ui/toolkit/damage.h"
 #include "ui/toolkit/desktop_scale.h"
-#include "ui/toolkit/driver_preload.h"
 #include "ui/toolkit/font_atlas.h"
 #include "ui/toolkit/input_queue.h"
 #include "ui/toolkit/kept_window.h"
@@ -282,8 +281,8 @@ struct NativeWindow {
   std::vector<damage::ListView> lists;         // this frame's draw lists, for the comparison
   std::vector<std::vector<damage::Cmd>> cmds;  // their commands, in the comparison's terms
   double redrawn_share = 1;                    // of the last frame's pixels
-  // Under software rendering on X11: the back buffer keeps the picture and only the rectangles
-  // drawn again are copied to the screen (rect_present.h); the frame's rectangles (none: all).
+  // Under software rendering on X11 only the rectangles drawn again are copied from the kept
+  // picture to the screen (rect_present.h); the frame's rectangles (none: all).
   std::optional<RectPresenter> presenter;
   bool presenter_looked_up = false;
   std::optional<std::vector<damage::Rect>> to_copy;
@@ -296,21 +295,6 @@ static_assert(offsetof(ImDrawVert, pos) == offsetof(damage::Vert, x));
 static_assert(offsetof(ImDrawVert, uv) == offsetof(damage::Vert, u));
 static_assert(offsetof(ImDrawVert, col) == offsetof(damage::Vert, col));
 static_assert(sizeof(ImDrawIdx) == sizeof(damage::Index));
-
-// The window events after which the window system may no longer hold what the window showed.
-bool picture_may_be_lost(Uint8 event) {
-  switch (event) {
-    case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_RESIZED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_RESTORED:
-      return true;
-    default:
-      return false;
-  }
-}
 
 // The framebuffer entry points of OpenGL 3, looked up once; none when the driver lacks one.
 struct FramebufferCalls {
@@ -349,8 +333,6 @@ struct Host::Impl {
   // TAVRO_KEPT_OFFSCREEN: the picture kept offscreen also under software rendering.
   bool whole_frames = std::getenv("TAVRO_WHOLE_FRAMES") != nullptr;
   bool offscreen_only = std::getenv("TAVRO_KEPT_OFFSCREEN") != nullptr;
-  // TAVRO_NO_DRAWING_AHEAD: a figure's frames drawn ahead are never shown (to compare with).
-  bool no_ahead = std::getenv("TAVRO_NO_DRAWING_AHEAD") != nullptr;
   // TAVRO_NO_PLAIN_DRAWING: plain shapes are drawn with the atlas like the rest (to compare with).
   bool no_plain = std::getenv("TAVRO_NO_PLAIN_DRAWING") != nullptr;
   // Whether plain shapes are drawn in their colour alone (plain_shader.h): under software
@@ -361,38 +343,6 @@ struct Host::Impl {
   bool plain_warm = false;
   bool frame_rendered = false;
   [[nodiscard]] bool plain_ready() const { return plainly && plain_warm; }
-  // The frames of parts of the main window drawn ahead (ahead.h) the last frame's offers left,
-  // and the lists they are put into while shown.
-  struct Ahead {
-    std::vector<AheadFrames> offers;
-    std::vector<AheadPlace> places;
-    Clock::time_point from;  // the frame they follow began
-    std::size_t count = 0;   // the frames each shows
-    std::size_t shown = 0;
-    std::chrono::milliseconds interval{0};
-    // The numbers the lists left as they were are known by while the frames are shown (0 for
-    // those the frames are put into): the comparison with what is shown need not read them.
-    std::vector<std::uint64_t> sources;
-    // The parts' pixels, and the first list whose drawing shows in them (those before lie under
-    // an opaque background there).
-    std::vector<damage::Rect> boxes;
-    std::size_t first_list = 0;
-    // What is drawn after the last part (the rest of its list, `tail_cmds` commands, and the
-    // lists after it) is the same in every frame shown; when it reaches none of the parts'
-    // pixels (`tail_clear`), their rectangles are cut from the lists up to that part alone.
-    std::size_t tail_list = 0;
-    std::size_t tail_cmds = 0;
-    bool tail_clear = false;
-    [[nodiscard]] Clock::time_point next() const {
-      return from + interval * static_cast<int>(shown + 1);
-    }
-  };
-  std::optional<Ahead> ahead;
-  std::vector<std::unique_ptr<ImDrawList>> ahead_lists;
-  std::uint64_t ahead_frames_shown = 0;
-  // Whether the last frame's changes alone were drawn: its draw lists are then as the toolkit
-  // left them, the ground frames drawn ahead are put into.
-  bool drawn_by_changes = false;
   // The triangles of each changed rectangle, and the draw list they are drawn from.
   std::vector<damage::Cut> cuts;
   std::unique_ptr<ImDrawList> cut_list;
@@ -400,8 +350,6 @@ struct Host::Impl {
   // it is cut in parts (or, where they can be, its plain shapes drawn in their colour alone).
   std::vector<damage::Rect> parts;
   static constexpr long long SPLIT_FROM = 8192;
-  // The lists a frame drawn ahead is cut from, when they end with its last part.
-  std::vector<damage::ListView> up_to_tail;
   std::optional<std::filesystem::path> gui_state_file;
   // WindowOptions::still; the toolkit's clock then stands at STILL_TIME seconds.
   bool still = false;
@@ -758,16 +706,13 @@ struct Host::Impl {
     }
   }
 
-  // Draws the frame into the window's kept picture, only where it differs from the last one: into
-  // the back buffer, whose rectangles present() copies to the screen (software rendering on X11),
-  // or into the offscreen buffer, copied whole to the back buffer. False when the frame must be
+  // Draws the frame into the window's kept picture (an offscreen buffer), only where it differs
+  // from the last one: present() then copies the rectangles drawn to the screen (software
+  // rendering on X11), or the whole picture to the back buffer. The picture is never kept in the
+  // back buffer itself: with another window of the program drawn between frames, or the window
+  // resized, the software driver may hand the window a new one. False when the frame must be
   // drawn the plain way.
-  bool render_changes(NativeWindow& w, ImDrawData* d, int width, int height,
-                      const Ahead* shown = nullptr) {
-    const std::span<const std::uint64_t> sources =
-        shown != nullptr ? std::span<const std::uint64_t>(shown->sources)
-                         : std::span<const std::uint64_t>();
-    drawn_by_changes = false;
+  bool render_changes(NativeWindow& w, ImDrawData* d, int width, int height) {
     if (d == nullptr) return false;
     if (!software) {
       const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -780,20 +725,8 @@ struct Host::Impl {
       w.presenter_looked_up = true;
       if (*software && !offscreen_only) w.presenter = RectPresenter::of(w.sdl);
     }
-    // The back buffer keeps the picture when it is never swapped; else an offscreen one does.
-    if (w.presenter) {
-      if (width <= 0 || height <= 0) return false;
-      if (w.kept_width != width || w.kept_height != height) w.kept.valid = false;
-      w.kept_width = width;
-      w.kept_height = height;
-    } else if (!kept_buffer(w, width, height)) {
-      return false;
-    }
+    if (!kept_buffer(w, width, height)) return false;
     view_lists(*d, w.lists, w.cmds);
-    if (sources.size() == w.lists.size()) {
-      for (std::size_t i = 0; i < sources.size(); ++i)
-        if (sources[i] != 0) w.lists[i].source = sources[i];
-    }
     // The clip rectangles are cut in window points: only where they are the pixels.
     const bool exact = d->DisplayPos.x == 0 && d->DisplayPos.y == 0 && d->FramebufferScale.x == 1 &&
                        d->FramebufferScale.y == 1;
@@ -803,7 +736,7 @@ struct Host::Impl {
     } else {
       damage::keep(w.kept, width, height, damage::texture_uploads(), w.lists);
     }
-    if (!w.presenter) fb_calls->bind(GL_FRAMEBUFFER, w.kept_fbo);
+    fb_calls->bind(GL_FRAMEBUFFER, w.kept_fbo);
     w.to_copy = rects;
     long long redrawn = static_cast<long long>(width) * height;
     if (rects) {
@@ -819,32 +752,12 @@ struct Host::Impl {
       glClear(GL_COLOR_BUFFER_BIT);
       draw_whole(*d, w.lists, plain_ready());
     } else {
-      drawn_by_changes = true;
       // Each rectangle is cleared and drawn again from the triangles that can reach it alone: a
       // small change costs the renderer its own triangles, not one upload of every list.
       // Behind an opaque background nothing earlier shows: the toolkit's plain colour is its
       // atlas at the white pixel.
       const damage::PlainColour solid = plain_colour();
-      // Frames drawn ahead change their parts alone: what lies under the parts' backgrounds
-      // is not walked.
-      std::span<const damage::ListView> walked = w.lists;
-      if (shown != nullptr && shown->first_list < walked.size() &&
-          std::ranges::all_of(*rects, [&](const damage::Rect& r) {
-            return std::ranges::any_of(
-                shown->boxes, [&](const damage::Rect& b) { return damage::intersect(b, r) == r; });
-          })) {
-        walked = walked.subspan(shown->first_list);
-        // Nothing after the last part reaches into the parts: the walk ends with it.
-        if (shown->tail_clear && shown->tail_list >= shown->first_list &&
-            shown->tail_list < w.lists.size() &&
-            w.lists[shown->tail_list].cmds.size() >= shown->tail_cmds) {
-          up_to_tail.assign(w.lists.begin() + static_cast<std::ptrdiff_t>(shown->first_list),
-                            w.lists.begin() + static_cast<std::ptrdiff_t>(shown->tail_list) + 1);
-          damage::ListView& last = up_to_tail.back();
-          last.cmds = last.cmds.first(last.cmds.size() - shown->tail_cmds);
-          walked = up_to_tail;
-        }
-      }
+      const std::span<const damage::ListView> walked = w.lists;
       const bool by_offset =
           (ImGui::GetIO().BackendFlags & ImGuiBackendFlags_RendererHasVtxOffset) != 0;
       // A small change is drawn with the atlas alone: its plain shapes save the renderer less
@@ -871,7 +784,10 @@ struct Host::Impl {
     if (plainly && !plain_warm && frame_rendered) warm_plain(*d);
     frame_rendered = true;
     glDisable(GL_SCISSOR_TEST);
-    if (w.presenter) return true;
+    if (w.presenter) {
+      fb_calls->bind(GL_FRAMEBUFFER, 0);
+      return true;
+    }
     fb_calls->bind(GL_READ_FRAMEBUFFER, w.kept_fbo);
     fb_calls->bind(GL_DRAW_FRAMEBUFFER, 0);
     fb_calls->blit(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -1271,7 +1187,6 @@ struct Host::Impl {
     ImGui::Render();
     ImGuiIO& io = ImGui::GetIO();
     const auto& bg = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
-    drawn_by_changes = false;
     if (renderer == Renderer::OpenGl) {
       const int width = static_cast<int>(io.DisplaySize.x * io.DisplayFramebufferScale.x);
       const int height = static_cast<int>(io.DisplaySize.y * io.DisplayFramebufferScale.y);
@@ -1290,161 +1205,6 @@ struct Host::Impl {
       SDL_RenderClear(w.renderer);
       ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
     }
-  }
-
-  // Whether the main window can show frames drawn ahead: drawn by OpenGL, only what changes, by
-  // a renderer that counts from any vertex, on a clock that moves.
-  [[nodiscard]] bool can_draw_ahead() const {
-    return renderer == Renderer::OpenGl && !no_ahead && !whole_frames && !partial_off && !still &&
-           (ImGui::GetIO().BackendFlags & ImGuiBackendFlags_RendererHasVtxOffset) != 0;
-  }
-
-  // Takes the frame's offers of frames drawn ahead, when the frame that began at `from` drew only
-  // its changes and each offer's part is found with nothing over it; the time of the frame after
-  // them, or after the offers' interval when they are not taken (as their figures would have
-  // asked); none without offers.
-  std::optional<Clock::time_point> take_ahead(NativeWindow& w, std::vector<AheadFrames> offers,
-                                              Clock::time_point from) {
-    ahead.reset();
-    if (offers.empty()) return std::nullopt;
-    auto interval = offers.front().interval();
-    for (const AheadFrames& o : offers) interval = std::min(interval, o.interval());
-    const ImDrawData* d = ImGui::GetDrawData();
-    Ahead a;
-    a.from = from;
-    a.interval = interval;
-    a.count = SIZE_MAX;
-    bool fit = drawn_by_changes && d != nullptr && d->Valid && interval.count() > 0;
-    for (AheadFrames& o : offers) {
-      if (!fit) break;
-      const std::optional<AheadPlace> at = o.place(*d);
-      if (!at || o.interval() != interval) {
-        fit = false;
-        break;
-      }
-      a.places.push_back(*at);
-      a.count = std::min(a.count, o.size());
-      a.offers.push_back(std::move(o));
-    }
-    // Two parts in one list: the later is put in first, so that the earlier's place stands.
-    for (std::size_t i = 0; fit && i < a.places.size(); ++i) {
-      for (std::size_t j = i + 1; j < a.places.size(); ++j) {
-        const AheadPlace& p = a.places[i];
-        const AheadPlace& q = a.places[j];
-        if (p.list == q.list && p.first_cmd < q.end_cmd && q.first_cmd < p.end_cmd) fit = false;
-      }
-    }
-    if (!fit) return Clock::now() + interval;
-    std::vector<std::size_t> order(a.places.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::ranges::sort(order, [&](std::size_t x, std::size_t y) {
-      const AheadPlace& p = a.places[x];
-      const AheadPlace& q = a.places[y];
-      return p.list != q.list ? p.list < q.list : p.first_cmd > q.first_cmd;
-    });
-    std::vector<AheadFrames> offers_in_order;
-    std::vector<AheadPlace> places_in_order;
-    for (std::size_t i : order) {
-      offers_in_order.push_back(std::move(a.offers[i]));
-      places_in_order.push_back(a.places[i]);
-    }
-    a.offers = std::move(offers_in_order);
-    a.places = std::move(places_in_order);
-    a.sources.assign(static_cast<std::size_t>(d->CmdListsCount), 0);
-    const bool kept_all = w.kept.valid && w.kept.lists.size() == a.sources.size();
-    for (std::size_t i = 0; i < a.sources.size(); ++i) {
-      const bool put_into = std::ranges::any_of(
-          a.places, [&](const AheadPlace& p) { return p.list == static_cast<int>(i); });
-      if (put_into || !kept_all) continue;
-      a.sources[i] = new_source_tag();
-      w.kept.lists[i].source = a.sources[i];
-    }
-    const int fb_height = static_cast<int>(d->DisplaySize.y * d->FramebufferScale.y);
-    a.first_list = SIZE_MAX;
-    if (w.lists.size() != a.sources.size()) a.first_list = 0;
-    const damage::PlainColour solid = plain_colour();
-    for (const AheadFrames& o : a.offers) {
-      const damage::Rect box = damage::scissor_of(o.clip(), fb_height);
-      a.boxes.push_back(box);
-      if (a.first_list != 0)
-        a.first_list = std::min(a.first_list, damage::hidden_below(w.lists, fb_height, box, solid));
-    }
-    see_tail(a, w.lists, fb_height);
-    const Clock::time_point after = from + interval * static_cast<int>(a.count + 1);
-    ahead = std::move(a);
-    return after;
-  }
-
-  // Whether what the main window's last frame drew after the last of the parts (in drawing
-  // order) reaches into none of their pixels, and where it starts.
-  static void see_tail(Ahead& a, std::span<const damage::ListView> lists, int fb_height) {
-    const auto last =
-        std::ranges::max_element(a.places, [](const AheadPlace& p, const AheadPlace& q) {
-          return p.list != q.list ? p.list < q.list : p.end_cmd < q.end_cmd;
-        });
-    if (last == a.places.end() || lists.size() != a.sources.size() || last->list < 0 ||
-        static_cast<std::size_t>(last->list) >= lists.size() ||
-        static_cast<std::size_t>(last->end_cmd) >
-            lists[static_cast<std::size_t>(last->list)].cmds.size())
-      return;
-    std::vector<damage::ListView> tail(lists.begin() + last->list, lists.end());
-    tail.front().cmds = tail.front().cmds.subspan(static_cast<std::size_t>(last->end_cmd));
-    std::vector<damage::Cut> reached;
-    damage::cut_lists(tail, fb_height, a.boxes, reached);
-    a.tail_list = static_cast<std::size_t>(last->list);
-    a.tail_cmds = tail.front().cmds.size();
-    a.tail_clear = std::ranges::all_of(reached, [](const damage::Cut& c) { return c.idx.empty(); });
-  }
-
-  // Shows the next frame drawn ahead in the main window: the last frame's draw lists with each
-  // part's drawing replaced by its next frame, drawn where they differ from what is shown. False
-  // when it could not be drawn that way (the frames drawn ahead then end).
-  bool show_ahead(NativeWindow& w) {
-    if (!ahead || ahead->shown >= ahead->count) return false;
-    ImDrawData* d = ImGui::GetDrawData();
-    if (d == nullptr || !d->Valid) return false;
-    std::vector<ImDrawList*> lists(d->CmdLists, d->CmdLists + d->CmdListsCount);
-    std::size_t scratch = 0;
-    const auto next_scratch = [&]() -> ImDrawList& {
-      if (scratch == ahead_lists.size())
-        ahead_lists.push_back(std::make_unique<ImDrawList>(ImGui::GetDrawListSharedData()));
-      return *ahead_lists[scratch++];
-    };
-    for (std::size_t i = 0; i < ahead->offers.size(); ++i) {
-      const AheadPlace& at = ahead->places[i];
-      ImDrawList& out = next_scratch();
-      ahead->offers[i].splice(*lists[static_cast<std::size_t>(at.list)], at, ahead->shown, out);
-      lists[static_cast<std::size_t>(at.list)] = &out;
-    }
-    ImDrawData frame = *d;
-    frame.CmdLists = lists.data();
-    frame.TotalVtxCount = 0;
-    frame.TotalIdxCount = 0;
-    for (const ImDrawList* l : lists) {
-      frame.TotalVtxCount += l->VtxBuffer.Size;
-      frame.TotalIdxCount += l->IdxBuffer.Size;
-    }
-    const int width = static_cast<int>(frame.DisplaySize.x * frame.FramebufferScale.x);
-    const int height = static_cast<int>(frame.DisplaySize.y * frame.FramebufferScale.y);
-    const auto& bg = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
-    glViewport(0, 0, width, height);
-    glClearColor(bg.x, bg.y, bg.z, 1.0F);
-    ++ahead->shown;
-    ++ahead_frames_shown;
-    const bool drawn = render_changes(w, &frame, width, height, &*ahead);
-    if (!drawn) {
-      w.kept.valid = false;
-      w.redrawn_share = 1;
-      glClear(GL_COLOR_BUFFER_BIT);
-      draw_whole(frame, {}, plain_ready());
-    }
-    present(w);
-    // Drawn whole, the lists were changed to be drawn so: nothing more is put into them.
-    if (!drawn || !drawn_by_changes) {
-      ahead.reset();
-      return false;
-    }
-    return true;
   }
 
   // Shows the shape the window's frame asked for, when the pointer is over that window.
@@ -1479,10 +1239,16 @@ struct Host::Impl {
       SDL_GL_GetDrawableSize(w.sdl, &width, &height);
       p.width = static_cast<std::uint32_t>(width);
       p.height = static_cast<std::uint32_t>(height);
+      // The frame drawn into the kept picture is read from there (the back buffer may hold only
+      // what is copied to the screen).
+      const bool kept =
+          w.kept.valid && w.kept_fbo != 0 && w.kept_width == width && w.kept_height == height;
+      if (kept) fb_calls->bind(GL_READ_FRAMEBUFFER, w.kept_fbo);
       p.rgba.resize(std::size_t{p.width} * p.height * 4);
       glPixelStorei(GL_PACK_ALIGNMENT, 1);
-      glReadBuffer(GL_BACK);
+      if (!kept) glReadBuffer(GL_BACK);
       glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, p.rgba.data());
+      if (kept) fb_calls->bind(GL_READ_FRAMEBUFFER, 0);
       flip_rows(p);
     } else {
       SDL_GetRendererOutputSize(w.renderer, &width, &height);
@@ -1499,13 +1265,34 @@ struct Host::Impl {
   static constexpr long long COPY_SLACK = 256 * 256;
 
   void present(NativeWindow& w) {
-    if (renderer == Renderer::OpenGl && w.presenter && w.kept.valid) {
+    if (renderer == Renderer::OpenGl && w.presenter && w.kept.valid && w.kept_fbo != 0 &&
+        !w.presenter->sized(w.kept_width, w.kept_height)) {
+      // Resized since the frame was laid out: the window takes the whole picture the plain way,
+      // and its next frame is drawn at the new size.
+      w.copy_whole = true;
+      fb_calls->bind(GL_READ_FRAMEBUFFER, w.kept_fbo);
+      fb_calls->bind(GL_DRAW_FRAMEBUFFER, 0);
+      fb_calls->blit(0, 0, w.kept_width, w.kept_height, 0, 0, w.kept_width, w.kept_height,
+                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      fb_calls->bind(GL_FRAMEBUFFER, 0);
+      SDL_GL_SwapWindow(w.sdl);
+    } else if (renderer == Renderer::OpenGl && w.presenter && w.kept.valid && w.kept_fbo != 0) {
+      // The rectangles go from the kept picture into the back buffer, and from there alone to
+      // the screen.
+      const auto show = [&](int x, int y, int width, int height) {
+        fb_calls->blit(x, y, x + width, y + height, x, y, x + width, y + height,
+                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        w.presenter->copy(x, y, width, height);
+      };
+      fb_calls->bind(GL_READ_FRAMEBUFFER, w.kept_fbo);
+      fb_calls->bind(GL_DRAW_FRAMEBUFFER, 0);
       if (w.copy_whole || !w.to_copy) {
-        w.presenter->copy(0, 0, w.kept_width, w.kept_height);
+        show(0, 0, w.kept_width, w.kept_height);
       } else {
         for (const damage::Rect& r : damage::copies(*w.to_copy, COPY_SLACK))
-          w.presenter->copy(r.x0, w.kept_height - r.y1, r.x1 - r.x0, r.y1 - r.y0);
+          show(r.x0, w.kept_height - r.y1, r.x1 - r.x0, r.y1 - r.y0);
       }
+      fb_calls->bind(GL_FRAMEBUFFER, 0);
       w.copy_whole = false;
     } else if (renderer == Renderer::OpenGl) {
       SDL_GL_SwapWindow(w.sdl);
@@ -1807,9 +1594,6 @@ struct Host::Impl {
     if (e.type == SDL_WINDOWEVENT) {
       w->copy_whole = true;
       w->monitors.read_at.reset();
-      // Uncovered or shown again, a window whose back buffer keeps its picture may find it gone
-      // (the software driver hands a fresh one): the next frame draws it whole.
-      if (w->presenter && picture_may_be_lost(e.window.event)) w->kept.valid = false;
     }
     if (e.type == SDL_DISPLAYEVENT) {
       main.monitors.read_at.reset();
@@ -1884,10 +1668,6 @@ std::expected<void, std::string> start_windowing(const WindowOptions& options) {
 
 std::expected<std::unique_ptr<Host>, std::string> Host::open(const WindowOptions& options,
                                                              Renderer renderer) {
-  // The OpenGL window's driver loads while the windowing layer starts; let go with the context
-  // made (or the window failed).
-  std::optional<DriverPreload> driver;
-  if (renderer == Renderer::OpenGl) driver.emplace();
   if (auto started = start_windowing(options); !started) return std::unexpected(started.error());
   std::unique_ptr<Host> host(new Host());
   host->impl_ = std::make_unique<Impl>();
@@ -1931,7 +1711,6 @@ std::expected<std::unique_ptr<Host>, std::string> Host::open(const WindowOptions
     }
     SDL_GL_MakeCurrent(window, impl.gl);
     SDL_GL_SetSwapInterval(0);
-    driver.reset();
   } else {
     impl.main.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (impl.main.renderer == nullptr) {
@@ -2008,7 +1787,6 @@ Host::~Host() {
 }
 
 double Host::last_redrawn_share() const { return impl_->main.redrawn_share; }
-std::uint64_t Host::frames_shown_ahead() const { return impl_->ahead_frames_shown; }
 
 namespace {
 
@@ -2101,7 +1879,6 @@ void take_events(Host::Impl& impl, int& frames_pending,
   bool got = false;
   std::optional<Clock::time_point> until = next_repaint;
   if (auto woken = pacer.due(); woken && (!until || *woken < *until)) until = woken;
-  if (impl.ahead && (!until || impl.ahead->next() < *until)) until = impl.ahead->next();
   if (frames_pending > 0 || impl.input_due()) {
     got = SDL_PollEvent(&e) != 0;
   } else if (until) {
@@ -2168,19 +1945,8 @@ int Host::run(Application& app) {
       if (app.close_requested(*main_)) break;
     }
     const bool input_due = impl.input_due();
-    if (frames_pending == 0 && !input_due) {
-      // Nothing but a part's next frame drawn ahead is due: it alone is shown.
-      if (impl.ahead && clock::now() >= impl.ahead->next() && !impl.show_ahead(impl.main))
-        frames_pending = 1;
-      continue;
-    }
+    if (frames_pending == 0 && !input_due) continue;
     if (frames_pending > 0) --frames_pending;
-    // A frame lays the window out again: what was drawn ahead of it is let go.
-    if (impl.ahead)
-      main_->set_ahead_room(impl.ahead->shown >= impl.ahead->count ? SIZE_MAX
-                                                                   : impl.ahead->shown + 1);
-    impl.ahead.reset();
-    main_->set_draws_ahead(impl.can_draw_ahead());
 
     // One frame of the main window.
     const auto started = clock::now();
@@ -2212,7 +1978,6 @@ int Host::run(Application& app) {
     if (reason) {
       // Thrown away undrawn: the next pass sees the same input.
       ImGui::EndFrame();
-      (void)main_->take_ahead();
       base::log::debug(TARGET, "frame discarded", {base::log::field("reason", *reason)});
       main_->end_frame();
       main_->input() = input_before;
@@ -2223,9 +1988,6 @@ int Host::run(Application& app) {
     const double layout_ms =
         std::chrono::duration<double, std::milli>(clock::now() - started).count();
     impl.render(impl.main);
-    const std::optional<clock::time_point> after_ahead =
-        impl.take_ahead(impl.main, main_->take_ahead(), started);
-    if (after_ahead && !impl.ahead) main_->set_ahead_room(1);
     // A window, popup or table just shown is laid out in the next frames: draw them now rather
     // than at the next event (a few frames at most: what never settles waits for input).
     if (main_->layout_settling() && ++settling_frames <= MAX_SETTLING_FRAMES) {
@@ -2249,7 +2011,6 @@ int Host::run(Application& app) {
     close_unshown_natives(impl, frame);
     main_->make_current();
     auto at = main_->take_repaint();
-    if (after_ahead && (!at || *after_ahead < *at)) at = after_ahead;
     if (at) {
       if (*at <= clock::now()) {
         frames_pending = std::max(frames_pending, 1);

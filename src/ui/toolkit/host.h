@@ -120,8 +120,6 @@ class Host {
   // The share of the main window's pixels the last frame drew again (1: the whole window; less
   // when it drew only what changed, 0 when nothing had).
   [[nodiscard]] double last_redrawn_share() const;
-  // The frames drawn ahead (ahead.h) shown so far, between the frames laid out.
-  [[nodiscard]] std::uint64_t frames_shown_ahead() const;
   // The instant the first frame was presented.
   [[nodiscard]] std::optional<std::chrono::steady_clock::time_point> first_frame_at() const {
     return first_frame_at_;

@@ -393,22 +393,6 @@ void DrawListPainter::push_clip(const Rect& r) {
 }
 void DrawListPainter::pop_clip() { list_->PopClipRect(); }
 
-std::optional<ListMark> DrawListPainter::list_mark() const {
-  if (list_ == nullptr) return std::nullopt;
-  ListMark m;
-  m.list = list_;
-  m.commands = list_->CmdBuffer.Size;
-  m.indices = list_->IdxBuffer.Size;
-  m.corners = list_->VtxBuffer.Size;
-  const ImVec4& c = list_->_CmdHeader.ClipRect;
-  m.clip[0] = c.x;
-  m.clip[1] = c.y;
-  m.clip[2] = c.z;
-  m.clip[3] = c.w;
-  m.texture = reinterpret_cast<std::uintptr_t>(list_->_CmdHeader.TextureId);
-  return m;
-}
-
 void DrawListPainter::kept(KeptPaint& kept, std::span<const std::byte> inputs,
                            const std::function<void(Painter&)>& paint) {
   if (kept.run.kept && std::ranges::equal(kept.inputs, inputs) && repeat_run(list_, kept.run)) {

@@ -26,7 +26,6 @@
 #include <variant>
 #include <vector>
 
-#include "ui/toolkit/ahead.h"
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/geometry.h"
 
@@ -182,8 +181,6 @@ class Painter {
     (void)inputs;
     paint(*this);
   }
-  // Where the painter's draw list stands now (ahead.h); none for a painter without one.
-  [[nodiscard]] virtual std::optional<ListMark> list_mark() const { return std::nullopt; }
 };
 
 class DrawListPainter final : public Painter {
@@ -210,7 +207,6 @@ class DrawListPainter final : public Painter {
   void pop_clip() override;
   void kept(KeptPaint& kept, std::span<const std::byte> inputs,
             const std::function<void(Painter&)>& paint) override;
-  [[nodiscard]] std::optional<ListMark> list_mark() const override;
 
  private:
   ImDrawList* list_;

@@ -49,4 +49,20 @@ void RectPresenter::copy(int x, int y, int width, int height) const {
   copy_(display_, drawable_, x, y, width, height);
 }
 
+bool RectPresenter::sized(int width, int height) const {
+  if (display_ == nullptr) return false;
+  ::Window root = 0;
+  int x = 0;
+  int y = 0;
+  unsigned w = 0;
+  unsigned h = 0;
+  unsigned border = 0;
+  unsigned depth = 0;
+  if (XGetGeometry(static_cast<Display*>(display_), drawable_, &root, &x, &y, &w, &h, &border,
+                   &depth) == 0) {
+    return false;
+  }
+  return static_cast<int>(w) == width && static_cast<int>(h) == height;
+}
+
 }  // namespace tavro::ui::toolkit

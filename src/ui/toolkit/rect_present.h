@@ -21,6 +21,10 @@ class RectPresenter {
   // Copies the rectangle with its lower left corner at (x, y), in OpenGL window coordinates.
   void copy(int x, int y, int width, int height) const;
 
+  // Whether the window is `width` by `height` pixels now, as the X server has it (a window just
+  // resized may not have told the program yet: its rectangles would fall outside it).
+  [[nodiscard]] bool sized(int width, int height) const;
+
  private:
   using CopyFn = void (*)(void* display, unsigned long drawable, int x, int y, int width,
                           int height);

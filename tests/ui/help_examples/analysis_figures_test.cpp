@@ -44,25 +44,22 @@ float draw(FigureBench& bench, World& world, ExampleStates& states, std::uint8_t
   return height;
 }
 
-// Draws figure `number` once with its clock moving from `time` where the window shows frames
-// drawn ahead: whether that frame offered its next AHEAD_FRAMES frames, the window could show them
-// and no frame was asked for meanwhile.
-::testing::AssertionResult drawn_ahead(FigureBench& bench, World& world, ExampleStates& states,
-                                       std::uint8_t number, double time) {
+// Draws figure `number` once with its clock moving from `time`: whether that frame asked for
+// its next one a frame's time later, at the figure's own pace.
+::testing::AssertionResult moves_at_its_pace(FigureBench& bench, World& world,
+                                             ExampleStates& states, std::uint8_t number,
+                                             double time) {
   bench.draw_list = true;
-  bench.ui.set_draws_ahead(true);
   bench.id = figure_region_id({tavro::help::FigureChapter::Analysis, number});
   FigureClock clock;
   clock.time = time;
   set_figure_clock(bench.ui, toolkit::id(bench.id, CLOCKS[number]), clock);
   (void)draw(bench, world, states, number);
-  if (bench.ahead.size() != 1)
-    return ::testing::AssertionFailure() << bench.ahead.size() << " offers of frames ahead";
-  if (bench.ahead[0].size() != static_cast<std::size_t>(AHEAD_FRAMES))
-    return ::testing::AssertionFailure() << bench.ahead[0].size() << " frames ahead";
-  if (!bench.ahead_shown())
-    return ::testing::AssertionFailure() << "frames ahead the window could not show";
-  if (bench.repaint) return ::testing::AssertionFailure() << "a frame asked for meanwhile";
+  if (bench.repaint != FRAME_INTERVAL) {
+    return ::testing::AssertionFailure()
+           << (bench.repaint ? std::to_string(bench.repaint->count()) + " ms asked for"
+                             : std::string("no frame asked for"));
+  }
   return ::testing::AssertionSuccess();
 }
 
@@ -162,9 +159,8 @@ TEST(AnalysisFigures, TheStripIsEmptyWithoutFindingsAndTheBarsStayOnTheirArea) {
 
 // The whole-game figure paints its Analyze Whole Game toggle with the story: lit from the moment
 // the pass starts until it ends, and found by assistive technology with that state. Its picture
-// follows from its clock alone, so while it moves its next frames are drawn ahead, the toggle
-// lighting up among them.
-TEST(AnalysisFigures, TheWholeGameToggleIsPaintedWithTheStoryAndItsFramesDrawnAhead) {
+// follows from its clock alone, and while it moves it asks for its frames at its own pace.
+TEST(AnalysisFigures, TheWholeGameToggleIsPaintedWithTheStoryAndMovesAtItsPace) {
   i18n::set_languages({*i18n::LanguageId::parse("en")});
   World world;
   ExampleStates states;
@@ -189,11 +185,12 @@ TEST(AnalysisFigures, TheWholeGameToggleIsPaintedWithTheStoryAndItsFramesDrawnAh
     ASSERT_NE(toggle, nullptr) << c.time;
     EXPECT_EQ(toggle->checked, std::optional<bool>(c.lit)) << c.time;
   }
-  EXPECT_TRUE(drawn_ahead(bench, world, states, 2, 3.5));
+  EXPECT_TRUE(moves_at_its_pace(bench, world, states, 2, 3.5));
 }
 
 // The region figures paint their command toggles with the story too: found by assistive
-// technology with the step's command checked, and their frames drawn ahead while they move.
+// technology with the step's command checked, asking for their frames at their pace while they
+// move.
 TEST(AnalysisFigures, TheRegionTogglesArePaintedWithTheirStoriesAndNamedAfterThem) {
   i18n::set_languages({*i18n::LanguageId::parse("en")});
   World world;
@@ -214,7 +211,6 @@ TEST(AnalysisFigures, TheRegionTogglesArePaintedWithTheirStoriesAndNamedAfterThe
                              keymap::label(keymap::Action::Region).name},
                         Case{7, 1.5 * step, keys[1].key, keys[0].key}}) {
     bench.draw_list = false;
-    bench.ui.set_draws_ahead(false);
     (void)draw(bench, world, states, c.number, c.time);
     std::map<std::string, std::optional<bool>> checked;
     for (const auto& n : bench.ui.access().nodes())
@@ -222,14 +218,15 @@ TEST(AnalysisFigures, TheRegionTogglesArePaintedWithTheirStoriesAndNamedAfterThe
     EXPECT_EQ(checked[c.lit], std::optional<bool>(true)) << int{c.number} << " at " << c.time;
     EXPECT_EQ(checked[c.dark], std::optional<bool>(false)) << int{c.number} << " at " << c.time;
 
-    EXPECT_TRUE(drawn_ahead(bench, world, states, c.number, c.time))
+    EXPECT_TRUE(moves_at_its_pace(bench, world, states, c.number, c.time))
         << int{c.number} << " at " << c.time;
   }
 }
 
 // The two figures that show the real score chart paint it with their story, so that while they
-// move their next frames are drawn ahead; the chart still answers the pointer as the panel does:
-// its picture follows the hover, and the wheel zooms the window it keeps under the figure's id.
+// move they ask for their frames at their pace; the chart still answers the pointer as the panel
+// does: its picture follows the hover, and the wheel zooms the window it keeps under the figure's
+// id.
 TEST(AnalysisFigures, TheChartsArePaintedWithTheirStoriesAndAnswerThePointer) {
   i18n::set_languages({*i18n::LanguageId::parse("en")});
   World world;
@@ -263,12 +260,12 @@ TEST(AnalysisFigures, TheChartsArePaintedWithTheirStoriesAndAnswerThePointer) {
     EXPECT_LT(after->hi - after->lo, before->hi - before->lo) << c.chart;
 
     bench.pointer = {-100, -100};
-    EXPECT_TRUE(drawn_ahead(bench, world, states, c.number, t)) << c.chart;
+    EXPECT_TRUE(moves_at_its_pace(bench, world, states, c.number, t)) << c.chart;
   }
 }
 
 // The modes figure paints its command buttons, status chip, the command's tooltip and the pointer
-// with its story, so that its next frames are drawn ahead while it moves; the buttons (the step's
+// with its story, asking for its frames at its pace while it moves; the buttons (the step's
 // command lit once clicked), the chip and the tooltip's texts are still found by assistive
 // technology.
 TEST(AnalysisFigures, TheModesFigurePaintsItsControlsWithTheStoryAndNamesThem) {
@@ -312,7 +309,7 @@ TEST(AnalysisFigures, TheModesFigurePaintsItsControlsWithTheStoryAndNamesThem) {
     EXPECT_NE(found(toolkit::Role::Button, i18n::tr("wizard-indicator-name")), nullptr) << c.time;
   }
   // The pointer on its way to the next button.
-  EXPECT_TRUE(drawn_ahead(bench, world, states, 1, 1.05 * step));
+  EXPECT_TRUE(moves_at_its_pace(bench, world, states, 1, 1.05 * step));
 }
 
 // The guess figure's real Candidates area shows the story's own moment, the prompt until the guess
@@ -326,7 +323,6 @@ TEST(AnalysisFigures, TheGuessPanelShowsTheFramesOwnMoment) {
   const std::string prompt = i18n::tr("review-guess-prompt");
   const std::string thinking = i18n::tr("review-guess-thinking");
   const auto line = [&](double time, bool moving) {
-    bench.ui.set_draws_ahead(moving);
     FigureClock clock;
     clock.last = bench.now;
     clock.time = time;

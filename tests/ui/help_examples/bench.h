@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "ui/help_examples/figure.h"
-#include "ui/toolkit/ahead.h"
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/painter.h"
 
@@ -35,9 +34,8 @@ struct FigureBench {
   // The repaint the last frame's figures asked for, as the delay they asked; none when none.
   std::optional<std::chrono::milliseconds> repaint;
   // Figures paint into the page's draw list rather than the recording painter, as the window
-  // does; and what frames drawn ahead the last frame offered (ui.set_draws_ahead takes them).
+  // does.
   bool draw_list = false;
-  std::vector<toolkit::AheadFrames> ahead;
 
   // One frame at now (then now += step): `body` draws into a region at (20, 20).
   void frame(const std::function<void(Region&)>& body, double step = 1.0 / 60.0) {
@@ -54,19 +52,9 @@ struct FigureBench {
     body(region);
     repaint = ui.asked_repaint_delay();
     (void)ui.take_repaint();
-    ahead = ui.take_ahead();
     ImGui::End();
     ui.end_headless_frame();
     now += step;
-  }
-  // Whether the window would show what the last frame offered to draw ahead, as its host takes
-  // it: each part found again in the frame's draw data, nothing drawn after it reaching into it.
-  [[nodiscard]] bool ahead_shown() const {
-    const ImDrawData* d = ImGui::GetDrawData();
-    if (ahead.empty() || d == nullptr) return false;
-    for (const toolkit::AheadFrames& a : ahead)
-      if (!a.place(*d)) return false;
-    return true;
   }
   // A click at the point: the press in one frame, the release in the next, as the window's
   // input queue hands a tap to the frames.

@@ -370,8 +370,8 @@ TEST_F(FilesFigures, ALanguageChangeKeepsTheStoriesClocks) {
 
 // The opening story's picture follows from its clock alone, the analysis wash of its last step
 // too: one moment of the story paints the same at any input time, and while the wash moves the
-// story's next frames are drawn ahead for the window to show by itself.
-TEST_F(FilesFigures, TheOpeningStoryFollowsItsClockAloneAndIsDrawnAhead) {
+// story asks for its next frame at its own pace.
+TEST_F(FilesFigures, TheOpeningStoryFollowsItsClockAloneAndMovesAtItsPace) {
   const tavro::help::FigureId f{tavro::help::FigureChapter::Files, 0};
   const toolkit::Id clock = toolkit::id(figure_region_id(f), fs::OPEN_CLOCK);
   const auto held_at = [&](double story, double input) {
@@ -389,15 +389,11 @@ TEST_F(FilesFigures, TheOpeningStoryFollowsItsClockAloneAndIsDrawnAhead) {
   EXPECT_NE(held_at(5.6 * STEP_WIDE, 1234.5), first);
 
   bench.draw_list = true;
-  bench.ui.set_draws_ahead(true);
   FigureClock moving;
   moving.time = 5.2 * STEP_WIDE;
   set_figure_clock(bench.ui, clock, moving);
   draw(0);
-  ASSERT_EQ(bench.ahead.size(), 1u);
-  EXPECT_EQ(bench.ahead[0].size(), static_cast<std::size_t>(AHEAD_FRAMES));
-  EXPECT_TRUE(bench.ahead_shown());
-  EXPECT_FALSE(bench.repaint.has_value());
+  EXPECT_EQ(bench.repaint, FRAME_INTERVAL);
 }
 
 TEST_F(FilesFigures, NarrowAndOddPagesDrawEveryFigure) {

@@ -158,32 +158,32 @@ TEST(Isolation, EveryFigureLeavesTheWorldAsItFoundIt) {
   if (old_home != nullptr) setenv("HOME", kept_home.c_str(), 1);
 }
 
-// A figure whose story offers its next frames ahead offers only what the window can show: its
-// drawing found again in the page's draw data, and nothing drawn after it (a widget laid out
-// over its scene) reaching into it, else the window lays the page out for each of its frames.
-TEST(Isolation, EveryFigureOffersOnlyFramesAheadTheWindowCanShow) {
+// Every figure asks for its frames at its own pace: never sooner than a frame's time from the
+// last, whatever it draws.
+TEST(Isolation, EveryFigureAsksForFramesAtItsOwnPace) {
   i18n::set_languages({*i18n::LanguageId::parse("en")});
   const testing::FigureWorld world;
   const FigureContext context = world.context();
   ExampleStates states;
-  std::size_t offers = 0;
+  std::size_t asked = 0;
   for (const tavro::help::FigureId f : every_figure()) {
     FigureBench b;
     b.draw_list = true;
-    b.ui.set_draws_ahead(true);
     b.id = figure_region_id(f);
     for (int i = 0; i < 150; ++i) {
       b.frame([&](Region& r) { (void)draw_figure(f, r, context, states); }, 0.1);
-      if (b.ahead.empty()) continue;
-      ++offers;
-      if (!b.ahead_shown()) {
+      if (!b.repaint) continue;
+      ++asked;
+      // The first frames of a figure with widgets may ask for the next at once, to lay them out.
+      if (i > 1 && *b.repaint < FRAME_INTERVAL) {
         ADD_FAILURE() << "figure " << int{static_cast<std::uint8_t>(f.chapter)} << ":"
-                      << int{f.number} << " at frame " << i;
+                      << int{f.number} << " at frame " << i << " asked for a frame in "
+                      << b.repaint->count() << " ms";
         break;
       }
     }
   }
-  EXPECT_GT(offers, 0u);
+  EXPECT_GT(asked, 0u);
 }
 
 TEST(Isolation, TheLanguageSwitchedEveryFrame) {

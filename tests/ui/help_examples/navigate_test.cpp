@@ -183,7 +183,7 @@ TEST(Walk, TheFiguresDrawTheirChipAndTree) {
 }
 
 // The real Move Controls strip under a walk shows the move of the board's own moment, not that of
-// a later frame the story was drawn ahead for or looked at while it stood still.
+// a later frame the story was looked at while it stood still.
 TEST(Walk, TheControlsStripShowsTheMoveOfTheFramesOwnMoment) {
   i18n::set_languages({*i18n::LanguageId::parse("en")});
   const FigureWorld world;
@@ -198,10 +198,8 @@ TEST(Walk, TheControlsStripShowsTheMoveOfTheFramesOwnMoment) {
     bench.draw_list = true;
     const tavro::help::FigureId f{tavro::help::FigureChapter::Navigate, c.number};
     bench.id = figure_region_id(f);
-    // The strip's move number with the clock at `time`, held (drawn once) or moving where the
-    // window shows frames drawn ahead.
+    // The strip's move number with the clock at `time`, held (drawn once) or moving.
     const auto shown = [&](double time, bool moving) {
-      bench.ui.set_draws_ahead(moving);
       set_figure_clock(bench.ui, toolkit::id(bench.id, c.clock),
                        FigureClock{bench.now, time, !moving});
       bench.frame([&](Region& r) { (void)draw_figure(f, r, context, states); }, 0.0);

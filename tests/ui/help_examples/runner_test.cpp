@@ -225,65 +225,46 @@ TEST_F(Runner, AStoryStandingStillAsksForAFrameWhereItNextChanges) {
   EXPECT_GT(drawn.phase, 0.75F);
 }
 
-TEST_F(Runner, AMovingStoryDrawsItsNextFramesAheadWhereTheWindowShowsThem) {
+// A moving story is drawn once a frame and asks for the next a frame's time on; a late frame
+// moves it on by 0.1 s at most.
+TEST_F(Runner, AMovingStoryAsksForAFrameAtItsPace) {
   bench.draw_list = true;
-  bench.ui.set_draws_ahead(true);
   const auto story = pausing(drawn, 2.0F, 2.0F);  // moving all the time
   bench.frame(story, 0.0);
-  // Its own frame and the frames ahead, offered in place of a frame asked for.
-  ASSERT_EQ(bench.ahead.size(), 1u);
-  EXPECT_EQ(bench.ahead[0].size(), static_cast<std::size_t>(AHEAD_FRAMES));
-  EXPECT_EQ(drawn.calls, 1u + AHEAD_FRAMES);
-  EXPECT_FALSE(bench.repaint);
-  // The window lays it out again once it has shown them: the clock moves on by all that time,
-  // not the 0.1 s a stalled window gets.
-  const double before = time();
-  bench.now += 0.033 * (AHEAD_FRAMES + 1);
-  bench.frame(story, 0.0);
-  EXPECT_NEAR(time(), before + 0.033 * (AHEAD_FRAMES + 1), 1e-6);
-  ASSERT_EQ(bench.ahead.size(), 1u);
-  // A late frame after that moves on by the frames shown ahead and 0.1 s at most.
+  EXPECT_EQ(drawn.calls, 1u);
+  ASSERT_TRUE(bench.repaint);
+  EXPECT_EQ(*bench.repaint, FRAME_INTERVAL);
   const double then = time();
   bench.now += 2.0;
   bench.frame(story, 0.0);
-  EXPECT_NEAR(time(), then + 0.033 * AHEAD_FRAMES + MAX_ADVANCE, 1e-6);
-  // Near the end of its step, only the frames before its end (the player changes there).
-  set_figure_clock(bench.ui, CLOCK, FigureClock{bench.now, STEP_WIDE - 0.1, false});
-  bench.frame(story, 0.0);
-  ASSERT_EQ(bench.ahead.size(), 1u);
-  EXPECT_EQ(bench.ahead[0].size(), 3u);
-  // Where the window has room for fewer (frames laid out anyway came before the last ones were
-  // shown), no more than that.
-  set_figure_clock(bench.ui, CLOCK, FigureClock{bench.now, 1.0, false});
-  bench.ui.set_ahead_room(2);
-  bench.now += 0.033;
-  bench.frame(story, 0.0);
-  ASSERT_EQ(bench.ahead.size(), 1u);
-  EXPECT_EQ(bench.ahead[0].size(), 2u);
+  EXPECT_EQ(drawn.calls, 2u);
+  EXPECT_NEAR(time(), then + MAX_ADVANCE, 1e-6);
+  EXPECT_EQ(*bench.repaint, FRAME_INTERVAL);
 }
 
-TEST_F(Runner, NoFramesAreDrawnAheadWhereTheyWouldNotBeShownOrTheStoryStands) {
+// A moving story asks for its frames at its pace whatever it paints into, and none while it
+// stands (pointed at, held).
+TEST_F(Runner, AStoryAsksForFramesWhileItMovesAndNoneWhileItStands) {
   struct Case {
     const char* name;
-    bool draw_list, window_shows, hovered, held;
+    bool draw_list, hovered, held;
     bool mixed = false;
     std::optional<int> repaint = 33;
     bool under_widgets = false;
   };
   const Case cases[] = {
-      {"the window shows none", true, false, false, false},
-      {"a painter without a list", false, true, false, false},
-      {"pointed at", true, true, true, false, false, std::nullopt},
-      {"held", true, true, false, true, false, std::nullopt},
-      {"a story with widgets", true, true, false, false, true},
-      {"a story under widgets", true, true, false, false, false, 33, true},
+      {"moving", true, false, false},
+      {"a painter without a list", false, false, false},
+      {"pointed at", true, true, false, false, std::nullopt},
+      {"held", true, false, true, false, std::nullopt},
+      {"a story with widgets", true, false, false, true},
+      {"a story under widgets", true, false, false, false, 33, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FigureBench b;
     Drawn d;
     b.draw_list = c.draw_list;
-    b.ui.set_draws_ahead(c.window_shows);
     if (c.hovered) b.pointer = {100, 100};
     if (c.held) set_figure_clock(b.ui, CLOCK, FigureClock{std::nullopt, 0.5, true});
     const auto mixed = [&d](Region& r) {
@@ -299,7 +280,6 @@ TEST_F(Runner, NoFramesAreDrawnAheadWhereTheyWouldNotBeShownOrTheStoryStands) {
     b.frame(story, 0.033);
     const std::size_t before = d.calls;
     b.frame(story, 0.033);
-    EXPECT_TRUE(b.ahead.empty());
     EXPECT_EQ(d.calls - before, 1u);
     EXPECT_EQ(b.repaint.has_value(), c.repaint.has_value());
     if (c.repaint && b.repaint) {
@@ -308,17 +288,14 @@ TEST_F(Runner, NoFramesAreDrawnAheadWhereTheyWouldNotBeShownOrTheStoryStands) {
   }
 }
 
-// A story under widgets draws no frames ahead while it moves, but still waits for its next change
-// while it stands still.
+// A story under widgets waits for its next change while it stands still, as one that only
+// paints does.
 TEST_F(Runner, AStoryUnderWidgetsStillWaitsWhileItStandsStill) {
   bench.draw_list = true;
-  bench.ui.set_draws_ahead(true);
   const auto story = pausing(drawn, 0.25F, 0.75F, Drawing::PainterUnderWidgets);
   set_figure_clock(bench.ui, CLOCK, FigureClock{std::nullopt, 0.7, false});  // 0.1 s from still
   bench.frame(story, 0.0);
-  EXPECT_TRUE(bench.ahead.empty());
   EXPECT_TRUE(until_it_waits(story));
-  EXPECT_TRUE(bench.ahead.empty());
   EXPECT_EQ(bench.repaint->count(), 33 * LOOKAHEAD);
 }
 

@@ -18,7 +18,6 @@
 #include "ui/help_examples/settings/painters.h"
 #include "ui/help_examples/settings/scene.h"
 #include "ui/help_examples/support/translate.h"
-#include "ui/toolkit/ahead.h"
 #include "ui/toolkit/theme.h"
 
 namespace tavro::ui::help_examples {
@@ -195,28 +194,13 @@ TEST_F(SettingsFigures, TheProgressBarStylesMoveOnlyOnScreen) {
   EXPECT_NEAR(f[0].min.y, 28 + 4 + 26 * 2 + 2, 0.01);
 }
 
-TEST_F(SettingsFigures, TheProgressBarStylesDrawTheirNextFramesAheadWhereTheWindowShowsThem) {
+// The progress bar styles move at 30 frames a second while the figure is on screen, and ask for
+// nothing once it is scrolled away or with the Animations off.
+TEST_F(SettingsFigures, TheProgressBarStylesAskForFramesOnlyWhileTheyMove) {
   bench.draw_list = true;
-  bench.ui.set_draws_ahead(true);
   draw(3);
-  // The strips' next frames, offered in place of the frame they would ask for, and found again
-  // in the page's draw data: nothing drawn after them reaches into their clip.
-  ASSERT_EQ(bench.ahead.size(), 1u);
-  EXPECT_EQ(bench.ahead[0].size(), static_cast<std::size_t>(AHEAD_FRAMES));
-  EXPECT_EQ(bench.ahead[0].interval(), std::chrono::milliseconds(33));
-  EXPECT_FALSE(bench.repaint.has_value());
-  ASSERT_NE(ImGui::GetDrawData(), nullptr);
-  EXPECT_TRUE(bench.ahead[0].place(*ImGui::GetDrawData()).has_value());
-  // The strips' clip lies inside the panel, right of the first column's labels.
-  EXPECT_GE(bench.ahead[0].clip()[0], inner_left() + 110);
-  EXPECT_LE(bench.ahead[0].clip()[2], inner_left() + inner_width());
-  // No more than the window has room for.
-  bench.ui.set_ahead_room(3);
-  draw(3);
-  ASSERT_EQ(bench.ahead.size(), 1u);
-  EXPECT_EQ(bench.ahead[0].size(), 3u);
-  bench.ui.set_ahead_room(SIZE_MAX);
-  // Nothing ahead, and no frame asked for, once scrolled away or with the Animations off.
+  ASSERT_TRUE(bench.repaint.has_value());
+  EXPECT_EQ(*bench.repaint, FRAME_INTERVAL);
   struct Case {
     toolkit::Rect clip;
     bool animations;
@@ -225,17 +209,8 @@ TEST_F(SettingsFigures, TheProgressBarStylesDrawTheirNextFramesAheadWhereTheWind
     bench.clip = c.clip;
     user.display.animations = c.animations;
     draw(3);
-    EXPECT_TRUE(bench.ahead.empty()) << c.animations;
     EXPECT_FALSE(bench.repaint.has_value()) << c.animations;
   }
-  // Where the window would not show them, the figure asks for its next frame as before.
-  bench.clip = {{0, 0}, {1000, 800}};
-  user.display.animations = true;
-  bench.ui.set_draws_ahead(false);
-  draw(3);
-  EXPECT_TRUE(bench.ahead.empty());
-  ASSERT_TRUE(bench.repaint.has_value());
-  EXPECT_LE(*bench.repaint, std::chrono::milliseconds(34));
 }
 
 TEST_F(SettingsFigures, TheSlidersChangeOnlyTheFiguresCopy) {

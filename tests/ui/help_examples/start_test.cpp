@@ -215,10 +215,9 @@ TEST_F(Start, TheEngineStatusRowHasFourEqualColumns) {
 }
 
 // The status row's icons are painted as the status bar paints them: the spinning ring turns with
-// the clock, the others stand still. Where the window shows frames drawn ahead the row offers the
-// ring's next frames and asks for no frame meanwhile; elsewhere it asks for the status bar's 30
-// frames a second.
-TEST_F(Start, TheEngineStatusRowsSpinningRingIsDrawnAhead) {
+// the clock, the others stand still. The row asks for the status bar's 30 frames a second, and
+// for none once scrolled out of view.
+TEST_F(Start, TheEngineStatusRowsSpinningRingTurnsAtItsPace) {
   const auto rings = [&] {
     std::vector<toolkit::paint::Polyline> out;
     for (const auto& p : bench.painter.all<toolkit::paint::Polyline>())
@@ -240,16 +239,11 @@ TEST_F(Start, TheEngineStatusRowsSpinningRingIsDrawnAhead) {
   EXPECT_EQ(moved, 1U) << "only the spinning arc moves";
 
   bench.draw_list = true;
-  bench.ui.set_draws_ahead(true);
   draw(2);
-  ASSERT_EQ(bench.ahead.size(), 1U);
-  EXPECT_EQ(bench.ahead[0].size(), static_cast<std::size_t>(AHEAD_FRAMES));
-  EXPECT_TRUE(bench.ahead_shown());
-  EXPECT_FALSE(bench.repaint.has_value());
+  EXPECT_EQ(bench.repaint, FRAME_INTERVAL);
   // Scrolled out of view the row asks for nothing.
   bench.clip = {{0, 600}, {1000, 800}};
   draw(2);
-  EXPECT_TRUE(bench.ahead.empty());
   EXPECT_FALSE(bench.repaint.has_value());
 }
 

@@ -111,56 +111,39 @@ TEST(AppFrameClient, WorkHeldForTheFirstFrameRunsWhenItIsShown) {
   EXPECT_EQ(ran, 2);
 }
 
-// Shown boards first, the window's first frame draws the board of the command line's record and
-// the other areas' backgrounds alone, and asks for the next frame, which draws them all; the work
-// held for the first frame waits for that whole frame. Without it every frame is whole.
-TEST(AppFrameClient, BoardsFirstTheFirstFrameDrawsTheBoardAndTheNextTheRest) {
+// The window's first frame is whole: it draws the board of the command line's record and every
+// other panel with its content, as the frames after it do; the work held for the first frame
+// starts after it, and it is the frame start-up is timed to.
+TEST(AppFrameClient, TheFirstFrameDrawsTheBoardAndEveryPanelWithItsContent) {
   const auto names = [](toolkit::Context& ui) {
     std::vector<std::string> out;
     for (const auto& n : ui.access().nodes()) out.push_back(n.name);
     return out;
   };
-  std::vector<std::vector<std::string>> seen[2];
-  for (const bool first : {false, true}) {
-    app::harness::Harness h;
-    h.startup.sgf = h.write_file("first.sgf", "(;SZ[9];B[ee];W[cc])");
-    auto client = client_of(h);
-    ASSERT_TRUE(client);
-    if (first) client->show_boards_first();
-    toolkit::Context ui;
-    int ran = 0;
-    client->after_first_frame([&ran] { ++ran; });
-    for (int frame = 0; frame < 3; ++frame) {
-      frame_of(*client, ui);
-      seen[first].push_back(names(ui));
-      if (frame == 0 && first) {
-        EXPECT_TRUE(ui.take_repaint().has_value()) << "no next frame";
-      }
-      client->presented(ui);
-      EXPECT_EQ(ran, first && frame == 0 ? 0 : 1) << "frame " << frame;
-    }
+  app::harness::Harness h;
+  h.startup.sgf = h.write_file("first.sgf", "(;SZ[9];B[ee];W[cc])");
+  auto client = client_of(h);
+  ASSERT_TRUE(client);
+  toolkit::Context ui;
+  int ran = 0;
+  client->after_first_frame([&ran] { ++ran; });
+  std::vector<std::vector<std::string>> seen;
+  for (int frame = 0; frame < 2; ++frame) {
+    frame_of(*client, ui);
+    seen.push_back(names(ui));
+    EXPECT_EQ(ran, frame) << "frame " << frame;
+    EXPECT_EQ(h.logs->contains("whole frame shown"), frame > 0) << "frame " << frame;
+    client->presented(ui);
+    EXPECT_EQ(ran, 1) << "frame " << frame;
+    EXPECT_TRUE(h.logs->contains("whole frame shown")) << "frame " << frame;
   }
-  for (const auto& s : seen) ASSERT_EQ(s.size(), 3U);
-  // Whole, the first frame shows what the later ones do; boards first, it lacks the other
-  // panels' contents, and the second frame has them.
-  EXPECT_EQ(seen[0][0], seen[0][1]);
-  EXPECT_EQ(seen[1][1], seen[0][1]);
-  EXPECT_EQ(seen[1][2], seen[0][2]);
-  EXPECT_LT(seen[1][0].size(), seen[0][0].size());
-  // The board is there, and every area's frame.
-  for (const std::string& name : seen[1][0]) {
-    EXPECT_NE(std::ranges::find(seen[0][0], name), seen[0][0].end()) << name;
-  }
+  EXPECT_EQ(seen[0], seen[1]);
   const auto has = [](const std::vector<std::string>& v, std::string_view name) {
     return std::ranges::find(v, name) != v.end();
   };
-  for (const std::string_view area : {"Board area", "Moves area", "Comment area", "Tree area"}) {
-    EXPECT_TRUE(has(seen[1][0], area)) << area;
-  }
-  EXPECT_TRUE(has(seen[1][0], "Go board"));
-  for (const std::string_view body : {"1 E5", "Comment", "Tree"}) {
-    EXPECT_FALSE(has(seen[1][0], body)) << body;
-    EXPECT_TRUE(has(seen[1][1], body)) << body;
+  for (const std::string_view name : {"Board area", "Moves area", "Comment area", "Tree area",
+                                      "Go board", "1 E5", "Comment", "Tree"}) {
+    EXPECT_TRUE(has(seen[0], name)) << name;
   }
 }
 

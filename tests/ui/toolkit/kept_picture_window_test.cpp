@@ -109,8 +109,8 @@ void expect_same_frames(const Frames& a, const Frames& b) {
   }
 }
 
-// How the window keeps its picture between frames: in the back buffer, copied to the screen in
-// rectangles (under software rendering), or offscreen; and whether it draws every frame whole.
+// How the window shows its kept picture: its rectangles drawn again copied to the screen (under
+// software rendering; BackBuffer), or the whole picture swapped in (Offscreen).
 enum class Keeping { BackBuffer, Offscreen };
 
 // Whether plain shapes are drawn in their colour alone, as under software rendering, or with the

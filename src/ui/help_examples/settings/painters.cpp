@@ -317,22 +317,12 @@ void activity_figure(Region& r, const FigureContext& context, float height) {
   };
   paint_strips(r.painter, r.now, false);
   if (!moving) return;
-  // The moving strips are drawn in a clip of their own: the window can show their next frames in
-  // its place without laying out the page.
   r.painter.push_clip(box);
-  const auto from = r.painter.list_mark();
   paint_strips(r.painter, r.now, true);
-  const auto to = r.painter.list_mark();
   r.painter.pop_clip();
   // The strips move at 30 frames a second while the figure is on screen, and ask for nothing
   // once it is scrolled away or the Animations setting is off.
   if (!r.visible(panel.outer())) return;
-  constexpr double frame = std::chrono::duration<double>(FRAME_INTERVAL).count();
-  if (r.ui.draws_ahead() && from && to &&
-      offer_frames_ahead(r.ui, *from, *to, AHEAD_FRAMES, [&](toolkit::Painter& p, std::size_t k) {
-        paint_strips(p, r.now + static_cast<double>(k) * frame, true);
-      }) > 0)
-    return;
   r.ui.request_repaint_after(FRAME_INTERVAL);
 }
 

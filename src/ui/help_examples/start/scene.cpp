@@ -335,16 +335,8 @@ void engine_status_figure(Region& region, float height) {
     }
   };
   region.painter.push_clip(box);
-  const auto from = region.painter.list_mark();
   paint_spinners(region.painter, region.now);
-  const auto to = region.painter.list_mark();
   region.painter.pop_clip();
-  constexpr double frame = std::chrono::duration<double>(FRAME_INTERVAL).count();
-  if (ui.draws_ahead() && from && to &&
-      offer_frames_ahead(ui, *from, *to, AHEAD_FRAMES, [&](toolkit::Painter& p, std::size_t k) {
-        paint_spinners(p, region.now + static_cast<double>(k) * frame);
-      }) > 0)
-    return;
   ui.request_repaint_after(FRAME_INTERVAL);
 }
 
