@@ -19,6 +19,7 @@
 #include "provision/gpu.h"
 #include "provision/signature.h"
 #include "services/feed_server.h"
+#include "ui/atspi/bridge.h"
 #include "ui/board/stones.h"
 #include "ui/board/style.h"
 #include "ui/fonts/fonts.h"
@@ -224,11 +225,17 @@ int run_gui(app::startup::Startup startup) {
   if (feed_server) (*client)->app().set_feed_slot(feed);
   frame::Frame frame(**client, screenshots);
   frame::ToolkitFrame window(frame, toolkit);
+  // Screen readers read the windows (the documented scenes are drawn for no one).
+  std::unique_ptr<atspi::Bridge> reader_bridge;
+  if (!screenshots)
+    reader_bridge = atspi::Bridge::start({.name = "Tavro.AI", .wake = (*host)->waker()});
+  (*host)->set_access_publisher(reader_bridge.get());
   if (warm) {
     warm->release();
     (*client)->after_first_frame([warm] { warm->drop_fence(); });
   }
   const int status = (*host)->run(window);
+  (*host)->set_access_publisher(nullptr);
   base::log::debug(TARGET, "window closed");
   return status;
 }
