@@ -28,8 +28,13 @@ class AccessPublisher {
   virtual void closed(Id window) = 0;
 };
 
-// Before a pass of `ui`: whether to build the reader's nodes, and the action asked since, which
-// the node's owner sees asked (AccessTree::default_action_asked).
+// Makes the widget `id` of the window act in its next pass as if the keyboard activated it (a
+// button pressed, a check box toggled, a row chosen): a reader's default action.
+void activate_for_reader(Context& ui, Id widget);
+
+// Before a pass of `ui`: whether to build the reader's nodes, and the action asked since. The
+// node's owner sees it asked (AccessTree::default_action_asked) and the widget under its id is
+// activated, so that either way it takes the path of a click.
 inline void prepare_pass(AccessPublisher* publisher, Context& ui) {
   if (publisher == nullptr) return;
   const bool listening = publisher->listening();
@@ -37,6 +42,7 @@ inline void prepare_pass(AccessPublisher* publisher, Context& ui) {
   if (!listening) return;
   if (const auto id = publisher->take_action(ui.window_id())) {
     ui.access().request_default_action(*id);
+    activate_for_reader(ui, *id);
   }
 }
 

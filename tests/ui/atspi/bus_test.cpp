@@ -21,10 +21,10 @@
 #include <vector>
 
 #include "app/harness/harness.h"
-#include "docking/tree.h"
 #include "support/gui_harness.h"
 #include "support/temp_dir.h"
 #include "ui/atspi/bridge.h"
+#include "ui/atspi/position.h"
 
 namespace tavro::ui::atspi {
 namespace {
@@ -193,44 +193,8 @@ TEST(AtspiBus, AReaderFindsWalksActsAndListens) {
   ::setenv("DBUS_SESSION_BUS_ADDRESS", session.address.c_str(), 1);
 
   GuiHarness g;
-  g.harness().startup.sgf = g.harness().write_file(
-      "a.sgf", "(;GM[1]FF[4]SZ[19]PB[Black]PW[White];B[pd];W[dp];B[pp];W[dd])");
-  g.start();
-  ASSERT_TRUE(g.frames_until([&] { return g.app().view().game().width() == 19; }, 500));
-  // Three candidates for Black at the last move, in a Candidates area.
-  const auto line = g.app().session().line();
-  auto& analysis = g.app().session().store().entry_or_default(line.back());
-  review::RootInfo root;
-  root.visits = 500;
-  root.winrate = 0.5;
-  root.score_lead = 0.5;
-  analysis.root = root;
-  const std::array<std::pair<std::uint8_t, std::uint8_t>, 3> points{{{2, 2}, {16, 10}, {10, 16}}};
-  for (std::uint32_t i = 0; i < points.size(); ++i) {
-    review::Candidate c;
-    c.move = review::Vertex::at(points[i].first, points[i].second);
-    c.visits = 300 - 100 * i;
-    c.winrate = 0.5;
-    c.score_lead = 0.5 - 0.3 * i;
-    c.prior = 0.2;
-    c.order = i;
-    c.pv = {c.move};
-    analysis.candidates[c.move] = c;
-  }
-  auto& tree = g.app().windows().main_tree();
-  if (!tree.find_editor(docking::Editor::of(docking::EditorKind::candidates))) {
-    for (auto key : tree.leaves()) {
-      auto* leaf = tree.leaf(key);
-      if (leaf->editor.kind == docking::EditorKind::board) continue;
-      leaf->editor = docking::Editor::of(docking::EditorKind::candidates);
-      break;
-    }
-  }
-  // Away and back: the areas read the analysis of the node anew.
-  g.app().select_node(line.front());
-  g.frames(1);
-  g.app().select_node(line.back());
-  g.frames(3);
+  ASSERT_TRUE(open_four_moves(g));
+  show_candidates(g);
   ASSERT_NE(g.ui().access().find(ui::toolkit::Role::Grid, "Candidate moves"), nullptr);
   auto bridge = Bridge::start({.name = "Tavro.AI", .wake = [] {}});
   ASSERT_NE(bridge, nullptr);
@@ -279,11 +243,14 @@ TEST(AtspiBus, AReaderFindsWalksActsAndListens) {
   ASSERT_FALSE(found["candidates"]["headers"].empty());
   EXPECT_EQ(found["candidates"]["headers"][0], "Move");
   EXPECT_EQ(found["button_states"], nlohmann::json({"enabled", "focusable", "showing"}));
-  // Acting: a point played, heard on the status line.
+  // Acting: a point played, then the previous-move button; both heard on the status line.
   EXPECT_EQ(found["point_action"], "activate");
   EXPECT_NE(found["after_point"]["cell"].get<std::string>().find("black stone, the last move"),
             std::string::npos);
   EXPECT_FALSE(found["after_point"]["announced"].empty());
+  ASSERT_TRUE(found.contains("after_button"));
+  EXPECT_EQ(found["after_button"]["cell"], found["point"]);
+  EXPECT_EQ(found["after_button"]["announced"], nlohmann::json({"Move 4: White D16."}));
   // Events: the focus moved into a menu, a window opened.
   EXPECT_FALSE(found["focus"].is_null());
   EXPECT_FALSE(found["children_added"].empty());
