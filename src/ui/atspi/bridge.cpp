@@ -1273,6 +1273,19 @@ struct Bridge::Impl {
   }
 };
 
+Recorded recorded_of(const toolkit::Context& ui, std::string_view title) {
+  Recorded r;
+  r.title = std::string(title);
+  if (const auto& native = ui.native_state(); native && native->inner)
+    r.origin = native->inner->min;
+  r.nodes = ui.access().nodes();
+  r.focused = ui.focused_widget();
+  for (const auto& w : ui.widgets_now()) {
+    if (!w.enabled) r.disabled.push_back(w.id);
+  }
+  return r;
+}
+
 Bridge::Bridge(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 std::unique_ptr<Bridge> Bridge::start(BridgeOptions options) {
@@ -1325,15 +1338,7 @@ void Bridge::publish(toolkit::Id window, std::string_view title, const toolkit::
     impl.seen_generation = g;
     impl.last.clear();
   }
-  auto recorded = std::make_shared<Recorded>();
-  recorded->title = std::string(title);
-  if (const auto& native = ui.native_state(); native && native->inner)
-    recorded->origin = native->inner->min;
-  recorded->nodes = ui.access().nodes();
-  recorded->focused = ui.focused_widget();
-  for (const auto& w : ui.widgets_now()) {
-    if (!w.enabled) recorded->disabled.push_back(w.id);
-  }
+  auto recorded = std::make_shared<Recorded>(recorded_of(ui, title));
   auto& last = impl.last[window];
   if (last && same(*last, *recorded)) return;
   last = recorded;

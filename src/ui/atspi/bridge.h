@@ -24,9 +24,13 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/atspi/tree.h"
 #include "ui/toolkit/access_publisher.h"
 
 namespace tavro::ui::atspi {
+
+// What a window's pass recorded for a reader: its tree, focus, disabled widgets and place.
+Recorded recorded_of(const toolkit::Context& ui, std::string_view title);
 
 struct BridgeOptions {
   std::string name = "Tavro.AI";  // the application's name on the bus
