@@ -11,6 +11,7 @@
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -400,7 +401,19 @@ struct Bridge::Impl {
   bool join_session() {
     DBusError err;
     dbus_error_init(&err);
-    session = dbus_bus_get_private(DBUS_BUS_SESSION, &err);
+    // The address as the environment gives it now (libdbus keeps the first it read for the whole
+    // process, which a session started again no longer has).
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (address != nullptr && *address != '\0') {
+      session = dbus_connection_open_private(address, &err);
+      if (session != nullptr && !dbus_bus_register(session, &err)) {
+        dbus_connection_close(session);
+        dbus_connection_unref(session);
+        session = nullptr;
+      }
+    } else {
+      session = dbus_bus_get_private(DBUS_BUS_SESSION, &err);
+    }
     if (session == nullptr) {
       dbus_error_free(&err);
       return false;

@@ -9,8 +9,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -25,6 +27,8 @@
 #include "support/temp_dir.h"
 #include "ui/atspi/bridge.h"
 #include "ui/atspi/position.h"
+#include "ui/toolkit/imm.h"
+#include "ui/toolkit/widgets.h"
 
 namespace tavro::ui::atspi {
 namespace {
@@ -260,6 +264,98 @@ TEST(AtspiBus, AReaderFindsWalksActsAndListens) {
   const auto handed = bridge->counts().handed;
   g.frames(20);
   EXPECT_EQ(bridge->counts().handed, handed);
+  g.set_access_publisher(nullptr);
+  bridge.reset();
+  ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+}
+
+// The bridge timed: what each frame spends handing its tree over and taking the reader's action.
+class Timed final : public toolkit::AccessPublisher {
+ public:
+  explicit Timed(Bridge& bridge) : bridge_(bridge) {}
+  [[nodiscard]] bool listening() const override { return bridge_.listening(); }
+  [[nodiscard]] std::optional<toolkit::Id> take_action(toolkit::Id window) override {
+    const auto start = std::chrono::steady_clock::now();
+    auto out = bridge_.take_action(window);
+    note(start);
+    return out;
+  }
+  void publish(toolkit::Id window, std::string_view title, const toolkit::Context& ui) override {
+    const auto start = std::chrono::steady_clock::now();
+    bridge_.publish(window, title, ui);
+    note(start);
+  }
+  void closed(toolkit::Id window) override { bridge_.closed(window); }
+  [[nodiscard]] double longest_ms() const { return longest_ms_; }
+
+ private:
+  void note(std::chrono::steady_clock::time_point start) {
+    longest_ms_ =
+        std::max(longest_ms_,
+                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                     .count());
+  }
+  Bridge& bridge_;
+  double longest_ms_ = 0;
+};
+
+TEST(AtspiBus, GoneNodesFloodsOddNamesAndABusThatComesBack) {
+  Session session;
+  if (!session.start())
+    GTEST_SKIP() << "no D-Bus session with at-spi2-core and python3-pyatspi here";
+  ::setenv("DBUS_SESSION_BUS_ADDRESS", session.address.c_str(), 1);
+  GuiHarness g;
+  // A player's name of 100,000 characters, and text in no encoding at all.
+  g.harness().startup.sgf = g.harness().write_file(
+      "odd.sgf", "(;GM[1]FF[4]SZ[19]PB[" + std::string(100000, 'b') + "]PW[W\xff\xfe];B[pd])");
+  g.start();
+  ASSERT_TRUE(g.frames_until([&] { return g.app().view().game().width() == 19; }, 500));
+  g.on_draw([](toolkit::Context& ui) {
+    toolkit::begin_window("Odd names");
+    toolkit::label(ui, std::string(100000, 'x'));
+    toolkit::label(ui, "caf\xe9 \xc3");
+    toolkit::end_window();
+  });
+  auto bridge = Bridge::start({.name = "Tavro.AI", .wake = [] {}});
+  ASSERT_NE(bridge, nullptr);
+  Timed timed(*bridge);
+  g.set_access_publisher(&timed);
+  auto env = session.environment();
+  env.emplace_back("DBUS_SESSION_BUS_ADDRESS", session.address);
+  auto reader = Child::spawn({PYTHON, TAVRO_SOURCE_DIR "/tests/ui/atspi/reader.py", "abuse"}, env,
+                             {"DISPLAY", "AT_SPI_BUS_ADDRESS"});
+  ASSERT_TRUE(reader);
+  const nlohmann::json found = read_with(g, *reader, [&](const std::string& what) {
+    if (what == "open" || what == "close") {
+      g.press("F1");
+      g.frames(3);
+    }
+  });
+  SCOPED_TRACE(found.dump(2));
+  EXPECT_TRUE(found["errors"].empty());
+  EXPECT_EQ(found["gone_states"], nlohmann::json({"defunct"}));
+  EXPECT_GT(found["flood_seconds"].get<double>(), 0.0);
+  EXPECT_LE(found["longest_name"].get<std::size_t>(), MAX_TEXT);
+  EXPECT_GE(found["longest_name"].get<std::size_t>(), MAX_TEXT - 4);
+  EXPECT_FALSE(found["replaced"].empty()) << "ill-formed bytes come as U+FFFD";
+  ASSERT_TRUE(found.contains("killed"));
+
+  // The bus comes back (the session starts its launcher again): the bridge joins it, and a new
+  // reader finds the application there.
+  const auto before = bridge->counts().connections;
+  EXPECT_EQ(before, 1U);
+  auto again = Child::spawn({PYTHON, TAVRO_SOURCE_DIR "/tests/ui/atspi/reader.py", "again"}, env,
+                            {"DISPLAY", "AT_SPI_BUS_ADDRESS"});
+  ASSERT_TRUE(again);
+  const nlohmann::json back = read_with(g, *again, [](const std::string&) {});
+  SCOPED_TRACE(back.dump(2));
+  EXPECT_TRUE(back["errors"].empty());
+  EXPECT_EQ(back["board_rows"], 20) << "19 rows and the status line";
+  EXPECT_EQ(bridge->counts().connections, 2U);
+  // However hard it was asked, a frame never waited on the bridge.
+  EXPECT_LT(timed.longest_ms(), 16.0);
+  std::printf("the longest a frame spent on the bridge: %.3f ms; 10,000 questions: %.2f s\n",
+              timed.longest_ms(), found["flood_seconds"].get<double>());
   g.set_access_publisher(nullptr);
   bridge.reset();
   ::unsetenv("DBUS_SESSION_BUS_ADDRESS");

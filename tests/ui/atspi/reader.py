@@ -236,8 +236,105 @@ def main():
     found["children_added"] = [e["value"] for e in events if e["type"].startswith("object:children-changed:add")]
 
 
+def find_app(seconds):
+    found_app = []
+
+    def look():
+        desktop = fresh(Atspi.get_desktop(0))
+        for i in range(desktop.get_child_count()):
+            a = desktop.get_child_at_index(i)
+            if a is not None and a.get_name() == "Tavro.AI":
+                found_app.append(a)
+                return True
+        return False
+
+    pump(seconds, look)
+    return found_app[0] if found_app else None
+
+
+def enable():
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    session.call_sync(
+        "org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+        GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))),
+        None, Gio.DBusCallFlags.NONE, -1, None)
+    return session
+
+
+def abuse():
+    """A reader that asks for nodes that went, floods the bridge, reads odd names and then takes
+    the accessibility bus away."""
+    session = enable()
+    app = find_app(60)
+    if app is None:
+        found["errors"].append("no application named Tavro.AI on the bus")
+        return
+    frame = fresh(app).get_child_at_index(0)
+    # A node of a window that closes.
+    ask("open")
+    window = None
+
+    def opened():
+        nonlocal window
+        window = find(fresh(frame), lambda o: o.get_role() == Atspi.Role.WINDOW and o.get_name() == "Tavro.AI Help")
+        return window is not None
+
+    pump(15, opened)
+    if window is None:
+        found["errors"].append("the help window did not come")
+        return
+    ask("close")
+    pump(15, lambda: find(fresh(frame), lambda o: o.get_name() == "Tavro.AI Help") is None)
+    fresh(window)
+    found["gone_states"] = states(window)
+    # A flood: 10,000 questions as fast as they are answered.
+    board = find(frame, lambda o: o.get_role() == Atspi.Role.TABLE and o.get_name() == "Go board")
+    start = time.monotonic()
+    for i in range(10000):
+        Atspi.Accessible.clear_cache(board)
+        board.get_name()
+    found["flood_seconds"] = time.monotonic() - start
+    # The odd names: every name on the window comes as text, none longer than the bus carries.
+    longest = 0
+    names = []
+    walk(fresh(frame), lambda o, d: names.append(o.get_name()))
+    for n in names:
+        longest = max(longest, len(n.encode("utf-8")))
+    found["longest_name"] = longest
+    found["replaced"] = [n[:20] for n in names if "\ufffd" in n][:3]
+    # The accessibility bus goes away (its launcher takes its daemon and the registry with it).
+    pid = session.call_sync(
+        "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+        "GetConnectionUnixProcessID", GLib.Variant("(s)", ("org.a11y.Bus",)),
+        GLib.VariantType("(u)"), Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
+    import os
+    import signal
+    os.kill(pid, signal.SIGTERM)
+    found["killed"] = pid
+
+
+def find_again():
+    """A reader on the accessibility bus started anew: the application is there again."""
+    enable()
+    app = find_app(60)
+    if app is None:
+        found["errors"].append("no application named Tavro.AI on the new bus")
+        return
+    frame = fresh(app).get_child_at_index(0)
+    board = None
+
+    def ready():
+        nonlocal board
+        board = find(fresh(frame), lambda o: o.get_role() == Atspi.Role.TABLE and o.get_name() == "Go board")
+        return board is not None and board.get_child_count() > 0
+
+    pump(30, ready)
+    found["board_rows"] = board.get_child_count() if board is not None else 0
+
+
 try:
-    main()
+    mode = sys.argv[1] if len(sys.argv) > 1 else "walk"
+    {"walk": main, "abuse": abuse, "again": find_again}[mode]()
 except Exception as e:  # noqa: BLE001 - every failure is reported to the test
     found["errors"].append("%s: %s" % (type(e).__name__, e))
 print("result " + json.dumps(found), flush=True)
