@@ -12,6 +12,7 @@
 #include "ui/atspi/bridge.h"
 #include "ui/atspi/position.h"
 #include "ui/atspi/tree.h"
+#include "ui/toolkit/ids.h"
 
 namespace tavro::ui::atspi {
 namespace {
@@ -73,7 +74,13 @@ TEST_F(Told, NothingWhileNothingChanges) {
   EXPECT_TRUE(same(recorded_of(g.ui(), "Tavro.AI"), recorded_of(g.ui(), "Tavro.AI")));
 }
 
-TEST_F(Told, TheStatusLineAndTheNoticesAreSaid) {
+TEST_F(Told, TheStatusLineTheEngineAndTheNoticesAreSaid) {
+  // The engine's state under its indicator is a live region.
+  const Object* engine = last.find(toolkit::id("engine-status-caption"));
+  ASSERT_NE(engine, nullptr);
+  EXPECT_TRUE(engine->live);
+  EXPECT_TRUE(engine->name.starts_with("No engine")) << engine->name;
+
   g.press("Left");
   const auto stepped = frames(3);
   EXPECT_EQ(said(stepped), std::vector<std::string>{"Move 3: Black Q4."});
