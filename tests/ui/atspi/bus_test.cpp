@@ -38,6 +38,8 @@ namespace fs = std::filesystem;
 constexpr const char* PYTHON = "/usr/bin/python3";
 constexpr const char* RUN_SESSION = "/usr/bin/dbus-run-session";
 constexpr const char* BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher";
+// python3-pyatspi, which brings libatspi's binding with it.
+constexpr const char* PYATSPI = "/usr/lib/python3/dist-packages/pyatspi";
 
 // A child process with its standard input and output on pipes.
 struct Child {
@@ -142,7 +144,9 @@ struct Session {
   std::string address;
 
   bool start() {
-    if (!fs::exists(RUN_SESSION) || !fs::exists(BUS_LAUNCHER) || !fs::exists(PYTHON)) return false;
+    if (!fs::exists(RUN_SESSION) || !fs::exists(BUS_LAUNCHER) || !fs::exists(PYTHON) ||
+        !fs::exists(PYATSPI))
+      return false;
     fs::create_directories(dir.path() / "run");
     fs::permissions(dir.path() / "run", fs::perms::owner_all);
     fs::create_directories(dir.path() / "home");
