@@ -29,7 +29,7 @@ set(TAVRO_FLOORS
   # the interface toolkit: the one place that includes ImGui, SDL and GL
   "ui/toolkit"
   # what draws
-  "ui/dock ui/fields ui/fonts ui/frame ui/graph ui/install ui/status ui/widgets ui/window_kit"
+  "ui/atspi ui/dock ui/fields ui/fonts ui/frame ui/graph ui/install ui/status ui/widgets ui/window_kit"
   "ui/board ui/chart ui/menus ui/status_draw ui/windows/engine_setup ui/windows/logs ui/windows/reanalyze_form ui/windows/shortcuts" ui/windows/feedback
   "ui/review_panels ui/screensaver ui/windows/browser ui/windows/first_run ui/windows/settings"
   "ui/board_area ui/board_panels"

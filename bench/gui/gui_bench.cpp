@@ -11,7 +11,10 @@
 //           window open over it on its longest page (the keyboard shortcuts), FB300/6 and
 //           FB300/7 the Simple and the Developer layouts, FB300/8 the frame while analysis
 //           streams in (a whole-game pass, ten answers before each frame). The board's share:
-//           FB300/1 (or 3, 4) less FB300/0; the help window's: FB300/5 less FB300/1.
+//           FB300/1 (or 3, 4) less FB300/0; the help window's: FB300/5 less FB300/1. FB300/9
+//           and FB300/10 run the screen readers' bridge, with no reader on the bus and with one
+//           (a D-Bus session of its own, assistive technology in use): their cost is FB300/9
+//           or 10 less FB300/1, publish_*_ms what a frame spends handing its tree over.
 //   SU      start to the first whole frame on the screen of the real program (every panel of the
 //           layout drawn with its content; with a record, its board shown too), SU/0 without a
 //           record, SU/1 with FB-300's on the command line; and the peak resident size (VmHWM)
@@ -79,6 +82,7 @@
 #include "support/analysed_game.h"
 #include "support/gui_harness.h"
 #include "support/window_run.h"
+#include "ui/atspi/bridge.h"
 #include "ui/panels/board/analysis_state.h"
 #include "ui/shell/app_client.h"
 #include "ui/shell/interface_states.h"
@@ -123,6 +127,93 @@ void open_fb300(gui_testing::GuiHarness& g) {
 
 bool has_display() { return std::getenv("DISPLAY") != nullptr; }
 
+// A D-Bus session of its own in which assistive technology is in use (IsEnabled set, as a
+// screen reader sets it), alive while its shell reads its input; the bench's environment points
+// at it while it lives.
+class ReaderSession {
+ public:
+  static std::unique_ptr<ReaderSession> start() {
+    if (!std::filesystem::exists("/usr/bin/dbus-run-session") ||
+        !std::filesystem::exists("/usr/libexec/at-spi-bus-launcher"))
+      return nullptr;
+    int to[2];
+    int from[2];
+    if (::pipe(to) != 0 || ::pipe(from) != 0) return nullptr;
+    const pid_t pid = ::fork();
+    if (pid < 0) return nullptr;
+    if (pid == 0) {
+      ::dup2(to[0], 0);
+      ::dup2(from[1], 1);
+      ::close(to[1]);
+      ::close(from[0]);
+      ::setpgid(0, 0);
+      ::unsetenv("DISPLAY");
+      ::execl("/usr/bin/dbus-run-session", "dbus-run-session", "--", "/bin/sh", "-c",
+              "echo \"$DBUS_SESSION_BUS_ADDRESS\"; dbus-send --session --print-reply "
+              "--dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set "
+              "string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null; "
+              "echo enabled; exec cat >/dev/null",
+              static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(to[0]);
+    ::close(from[1]);
+    auto s = std::unique_ptr<ReaderSession>(new ReaderSession(pid, to[1]));
+    // Its address, then its word that assistive technology is in use.
+    std::string out;
+    char c = 0;
+    int lines = 0;
+    while (lines < 2 && ::read(from[0], &c, 1) == 1) {
+      if (c == '\n') {
+        if (lines++ == 0) s->address_ = out;
+        out.clear();
+      } else {
+        out += c;
+      }
+    }
+    ::close(from[0]);
+    if (lines < 2 || s->address_.empty()) return nullptr;
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", s->address_.c_str(), 1);
+    return s;
+  }
+  ~ReaderSession() {
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    ::close(in_);
+    ::kill(-pid_, SIGTERM);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+  }
+  ReaderSession(const ReaderSession&) = delete;
+  ReaderSession& operator=(const ReaderSession&) = delete;
+
+ private:
+  ReaderSession(pid_t pid, int in) : pid_(pid), in_(in) {}
+  pid_t pid_;
+  int in_;
+  std::string address_;
+};
+
+// The screen readers' bridge, timed: what a frame spends handing its tree over.
+class TimedBridge final : public ui::toolkit::AccessPublisher {
+ public:
+  explicit TimedBridge(ui::atspi::Bridge& bridge) : bridge_(bridge) {}
+  [[nodiscard]] bool listening() const override { return bridge_.listening(); }
+  [[nodiscard]] std::optional<ui::toolkit::Id> take_action(ui::toolkit::Id window) override {
+    return bridge_.take_action(window);
+  }
+  void publish(ui::toolkit::Id window, std::string_view title,
+               const ui::toolkit::Context& ui) override {
+    const double c0 = thread_cpu_ms();
+    bridge_.publish(window, title, ui);
+    spent.push_back(thread_cpu_ms() - c0);
+  }
+  void closed(ui::toolkit::Id window) override { bridge_.closed(window); }
+  std::vector<double> spent;
+
+ private:
+  ui::atspi::Bridge& bridge_;
+};
+
 void BM_FB300(benchmark::State& state) {
   gui_testing::GuiHarness g(fb300_options());
   open_fb300(g);
@@ -132,8 +223,28 @@ void BM_FB300(benchmark::State& state) {
     g.harness().startup.settings.ui.experience = settings::Experience::Simple;
   if (state.range(0) == 7)
     g.harness().startup.settings.ui.experience = settings::Experience::Developer;
+  // With 9 the screen readers' bridge runs with no reader on the bus; with 10 with one.
+  std::unique_ptr<ReaderSession> reader;
+  if (state.range(0) == 10) {
+    reader = ReaderSession::start();
+    if (!reader) {
+      state.SkipWithError("no D-Bus session with at-spi2-core here");
+      return;
+    }
+  }
+  std::unique_ptr<ui::atspi::Bridge> bridge;
+  std::optional<TimedBridge> timed;
+  if (state.range(0) >= 9) {
+    bridge = ui::atspi::Bridge::start({.name = "Tavro.AI", .wake = [] {}});
+    timed.emplace(*bridge);
+    g.set_access_publisher(&*timed);
+  }
   g.start();
   base::log::set_min_level(base::log::Level::Warn);
+  if (reader && !g.frames_until([&] { return bridge->listening(); }, 5000)) {
+    state.SkipWithError("the bridge did not join the accessibility bus");
+    return;
+  }
   const bool loaded = g.frames_until(
       [&] {
         return g.app().view().document().path.has_value() &&
@@ -270,6 +381,35 @@ void BM_FB300(benchmark::State& state) {
   state.counters["advanced"] =
       g.app().view().settings().ui.experience == settings::Experience::Advanced ? 1 : 0;
   if (streams) state.counters["answers"] = static_cast<double>(answered);
+  if (timed) {
+    const std::vector<double> all = timed->spent;
+    timed->spent.clear();
+    // A frame in which nothing changed.
+    g.frames(5);
+    timed->spent.clear();
+    g.frames(50);
+    state.counters["publish_median_ms"] = quantile(
+        std::vector<double>(
+            all.end() - std::min<std::ptrdiff_t>(500, static_cast<std::ptrdiff_t>(all.size())),
+            all.end()),
+        0.5);
+    state.counters["publish_p99_ms"] = quantile(
+        std::vector<double>(
+            all.end() - std::min<std::ptrdiff_t>(500, static_cast<std::ptrdiff_t>(all.size())),
+            all.end()),
+        0.99);
+    state.counters["publish_unchanged_ms"] = quantile(timed->spent, 0.5);
+    // Frames that each bring a new tree: a move forward each.
+    timed->spent.clear();
+    for (int i = 0; i < 50; ++i) {
+      g.app().perform(keymap::Action::StepForward);
+      g.frame();
+    }
+    state.counters["publish_step_median_ms"] = quantile(timed->spent, 0.5);
+    state.counters["publish_step_p99_ms"] = quantile(timed->spent, 0.99);
+    state.counters["trees_handed"] = static_cast<double>(bridge->counts().handed);
+    g.set_access_publisher(nullptr);
+  }
 }
 BENCHMARK(BM_FB300)
     ->Arg(1)
@@ -281,6 +421,8 @@ BENCHMARK(BM_FB300)
     ->Arg(6)
     ->Arg(7)
     ->Arg(8)
+    ->Arg(9)
+    ->Arg(10)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

@@ -331,6 +331,7 @@ void GuiHarness::frame() {
     queued_.pop_front();
   }
   for (auto& e : input_queue_.take_frame()) ui_->input().push(std::move(e));
+  ui::toolkit::prepare_pass(publisher_, *ui_);
   // A frame the program throws away is drawn again with the same input, as the window does.
   for (int attempt = 0;; ++attempt) {
     const ui::toolkit::InputLog before = ui_->input();
@@ -351,6 +352,8 @@ void GuiHarness::frame() {
   ui_->end_headless_frame();
   ++frame_count_;
   take_commands();
+  if (publisher_ != nullptr)
+    publisher_->publish(ui_->window_id(), titles_.empty() ? "Tavro.AI" : titles_.back(), *ui_);
   read_painted();
   const auto repaint_at = ui_->take_repaint();
   repaint_asked_ = repaint_at.has_value();

@@ -37,6 +37,7 @@
 
 #include "app/harness/harness.h"
 #include "ui/toolkit/access.h"
+#include "ui/toolkit/access_publisher.h"
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/input.h"
 #include "ui/toolkit/input_queue.h"
@@ -106,6 +107,9 @@ class GuiHarness {
   // before the frame hands its input to the App (a text field to type into, say); replaces the
   // previous one, none removes it.
   void on_draw(std::function<void(ui::toolkit::Context&)> draw);
+  // Hands each frame's accessibility tree to `publisher` (a screen readers' bridge) and the
+  // default actions it took to the next pass, as the window does; null: to none.
+  void set_access_publisher(ui::toolkit::AccessPublisher* publisher) { publisher_ = publisher; }
 
   // ---- frames ----
   // One whole frame (starts the client first when start() was not called).
@@ -208,6 +212,7 @@ class GuiHarness {
   GuiOptions options_;
   app::harness::Harness harness_;
   std::unique_ptr<ui::toolkit::Context> ui_;
+  ui::toolkit::AccessPublisher* publisher_ = nullptr;
   std::unique_ptr<ui::shell::AppFrameClient> client_;
   std::unique_ptr<Drawing> drawing_;
   std::unique_ptr<ui::frame::Frame> frame_;

@@ -13,6 +13,9 @@ menu-app-about = Über Tavro.AI
 # @source 8d4f9b17566f
 # @by machine
 menu-app-quit = Tavro.AI beenden
+# @source 4a4bd4bc5730
+# @by machine
+menu-bar-name = Menüleiste
 
 ## Menu titles
 

@@ -15,6 +15,10 @@ menu-app-about = About Tavro.AI
 # Room: a menu item, about 25 characters.
 menu-app-quit = Quit Tavro.AI
 
+# What a screen reader calls the bar of menu titles along the top of the window.
+# Room: read aloud only, a few words.
+menu-bar-name = Menu bar
+
 ## Menu titles
 
 # The title of the File menu in the menu bar; also a group title of the Keyboard Shortcuts window.

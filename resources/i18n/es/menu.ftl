@@ -13,6 +13,9 @@ menu-app-about = Acerca de Tavro.AI
 # @source 8d4f9b17566f
 # @by machine
 menu-app-quit = Salir de Tavro.AI
+# @source 4a4bd4bc5730
+# @by machine
+menu-bar-name = Barra de menús
 
 ## Menu titles
 

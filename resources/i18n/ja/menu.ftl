@@ -13,6 +13,9 @@ menu-app-about = Tavro.AI について
 # @source 8d4f9b17566f
 # @by machine
 menu-app-quit = Tavro.AI を終了
+# @source 4a4bd4bc5730
+# @by machine
+menu-bar-name = メニューバー
 
 ## Menu titles
 

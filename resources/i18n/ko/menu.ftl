@@ -13,6 +13,9 @@ menu-app-about = Tavro.AI 정보
 # @source 8d4f9b17566f
 # @by machine
 menu-app-quit = Tavro.AI 종료
+# @source 4a4bd4bc5730
+# @by machine
+menu-bar-name = 메뉴 표시줄
 
 ## Menu titles
 

@@ -13,6 +13,9 @@ menu-app-about = 關於 Tavro.AI
 # @source 8d4f9b17566f
 # @by machine
 menu-app-quit = 結束 Tavro.AI
+# @source 4a4bd4bc5730
+# @by machine
+menu-bar-name = 功能表列
 
 ## Menu titles
 

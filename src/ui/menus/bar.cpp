@@ -214,6 +214,13 @@ void draw_bar(toolkit::Context& ui, const app::core::View& app, const keymap::Co
   ui.memory().put(request_id(), OpenRequest{});
   StateListScope scope{ui, app, state, out};
   toolkit::DrawList bar_list = toolkit::window_draw_list();
+  // For screen readers: the bar, its titles (each a button that opens its menu, open or not) and
+  // an open menu's rows.
+  const toolkit::Id bar_id = toolkit::id(toolkit::Context::background_layer(), "menu-bar");
+  toolkit::AccessNode bar =
+      toolkit::make_node(bar_id, toolkit::Role::Group, i18n::tr("menu-bar-name"), {},
+                         {{bar_left, bar_top}, {bar_right, bar_bottom}});
+  ui.access().add(std::move(bar));
   for (const auto& menu : keymap::MENUS) {
     const std::string label = title_label(menu.id);
     const auto index = static_cast<std::uint8_t>(menu.id);
@@ -224,12 +231,26 @@ void draw_bar(toolkit::Context& ui, const app::core::View& app, const keymap::Co
     const toolkit::Vec2 at = toolkit::cursor_screen_pos();
     const float half_spacing =
         static_cast<float>(static_cast<int>(toolkit::style().item_spacing().x * 0.5F));
+    // The id the title's item has in the bar.
+    const toolkit::Id title_id = toolkit::scoped_id(label.c_str());
+    const std::string title = keymap::menu_title(menu.id);
     const bool open = toolkit::begin_menu(label.c_str());
     if (show_letters) underline_title(bar_list, toolkit::Vec2(at.x + half_spacing, at.y), menu.id);
+    toolkit::AccessNode node = toolkit::make_node(
+        title_id, toolkit::Role::Button, title, {},
+        {at, {at.x + toolkit::calc_text_size(title.c_str()).x + 2 * half_spacing, bar_bottom}});
+    node.parent = bar_id;
+    node.expanded = open;
+    node.opens_list_popup = true;
+    ui.access().add(std::move(node));
+    // A reader's default action opens the menu, as Alt and its letter do.
+    if (!open && ui.access().default_action_asked(title_id)) (void)open_menu(ui, index, true);
     if (!open) continue;
     const auto& bindings = app.keymap().bindings;
     push_body(ui, std::max(MENU_MIN_WIDTH, body_width(menu.rows, bindings, false)));
+    ui.access().push_parent(title_id);
     items(scope, menu.rows, out.commands);
+    ui.access().pop_parent();
     pop_body();
     toolkit::end_menu();
   }

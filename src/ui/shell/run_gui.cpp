@@ -20,6 +20,7 @@
 #include "provision/gpu.h"
 #include "provision/signature.h"
 #include "services/feed_server.h"
+#include "ui/atspi/bridge.h"
 #include "ui/board/stones.h"
 #include "ui/board/style.h"
 #include "ui/fonts/fonts.h"
@@ -218,7 +219,13 @@ int run_gui(app::startup::Startup startup) {
   if (feed_server) (*client)->app().set_feed_slot(feed);
   frame::Frame frame(**client, screenshots);
   frame::ToolkitFrame window(frame, toolkit);
+  // Screen readers read the windows (the documented scenes are drawn for no one).
+  std::unique_ptr<atspi::Bridge> reader_bridge;
+  if (!screenshots)
+    reader_bridge = atspi::Bridge::start({.name = "Tavro.AI", .wake = (*host)->waker()});
+  (*host)->set_access_publisher(reader_bridge.get());
   const int status = (*host)->run(window);
+  (*host)->set_access_publisher(nullptr);
   // The loop's end is its last use: a session that ends from here on finds the exit under way.
   platform::session_end::on_request({});
   base::log::debug(TARGET, "window closed");

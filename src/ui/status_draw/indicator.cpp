@@ -137,7 +137,14 @@ void engine_status_caption(toolkit::Context& ui, const std::optional<std::string
                               toolkit::Vec4(col[0], col[1], col[2], col[3]));
     toolkit::text_unformatted(text->c_str());
     toolkit::pop_style_color();
-    toolkit::record_last_item(ui, toolkit::Role::Label, *text, false, true);
+    // A live region: a reader hears the engine's state as it changes.
+    const toolkit::Vec2 a = toolkit::item_rect_min();
+    const toolkit::Vec2 b = toolkit::item_rect_max();
+    toolkit::AccessNode caption =
+        toolkit::make_node(toolkit::id("engine-status-caption"), toolkit::Role::Label, *text, {},
+                           {{a.x, a.y}, {b.x, b.y}});
+    caption.live_polite = true;
+    ui.access().add(std::move(caption));
   }
   toolkit::end_window();
 }

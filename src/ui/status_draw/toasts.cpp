@@ -105,7 +105,15 @@ CardResult toast_card(toolkit::Context& ui, const notices::Notice& n, toolkit::C
   out.hovered = toolkit::is_mouse_hovering_rect(top, bottom, false);
   toolkit::AccessNode node = toolkit::make_node(card_id, toolkit::Role::Group, text, {}, card);
   ui.access().add(std::move(node));
-  (void)mark_live(ui, card_id, status::toasts::politeness(n.kind));
+  const std::uint8_t politeness = status::toasts::politeness(n.kind);
+  (void)mark_live(ui, card_id, politeness);
+  // An error is said at once: a status line of its own, which a reader reads when it comes.
+  if (politeness == 2) {
+    toolkit::AccessNode alert =
+        toolkit::make_node(toolkit::id(card_id, "alert"), toolkit::Role::Status, text, {}, card);
+    alert.parent = card_id;
+    ui.access().add(std::move(alert));
+  }
   toolkit::pop_id();
   return out;
 }

@@ -1914,9 +1914,10 @@ void take_events(Host::Impl& impl, int& frames_pending,
 }
 
 // Native windows not shown in this frame close.
-void close_unshown_natives(Host::Impl& impl, std::uint64_t frame) {
+void close_unshown_natives(Host::Impl& impl, std::uint64_t frame, AccessPublisher* publisher) {
   for (auto it = impl.natives.begin(); it != impl.natives.end();) {
     if (it->second.last_shown + 1 < frame) {
+      if (publisher != nullptr) publisher->closed(it->first);
       impl.close_native(it->second);
       it = impl.natives.erase(it);
     } else {
@@ -1969,6 +1970,7 @@ int Host::run(Application& app) {
     impl.start_bake_if_due();
     if (!std::exchange(same_input, false)) Impl::take_input(impl.main);
     const InputLog input_before = main_->input();
+    prepare_pass(access_publisher_, *main_);
     impl.new_frame(impl.main);
     app.logic(*main_);
     app.update(*main_);
@@ -2006,9 +2008,11 @@ int Host::run(Application& app) {
     app.presented(*main_);
     if (!std::exchange(impl.presented_once, true)) impl.start_bake_if_due();
     main_->end_frame();
+    if (access_publisher_ != nullptr)
+      access_publisher_->publish(main_->window_id(), SDL_GetWindowTitle(impl.main.sdl), *main_);
     if (ImGui::GetIO().WantSaveIniSettings) impl.save_gui_state(*main_);
     const std::uint64_t frame = ++*main_->frame_counter();
-    close_unshown_natives(impl, frame);
+    close_unshown_natives(impl, frame, access_publisher_);
     main_->make_current();
     auto at = main_->take_repaint();
     if (at) {
@@ -2065,6 +2069,7 @@ bool Host::show_native(Id window, const WindowOptions& options,
   w.wm_close = false;
   Impl::take_input(w);
   const InputLog input_before = w.ui->input();
+  prepare_pass(access_publisher_, *w.ui);
   // A pass the body throws away (request_discard) is drawn again once with the same input.
   for (int pass = 0; pass < 2; ++pass) {
     impl.new_frame(w);
@@ -2095,6 +2100,7 @@ bool Host::show_native(Id window, const WindowOptions& options,
   impl.run_commands(w, false);
   impl.present(w);
   w.ui->end_frame();
+  if (access_publisher_ != nullptr) access_publisher_->publish(window, w.title, *w.ui);
   w.last_shown = main_->frame_number();
   // The window is drawn within the main window's frames: its own requests for another frame
   // become the main window's, so the loop wakes for them.

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/toolkit/access_publisher.h"
 #include "ui/toolkit/context.h"
 
 namespace tavro::ui::toolkit {
@@ -131,6 +132,10 @@ class Host {
   bool show_native(Id id, const WindowOptions& options,
                    const std::function<void(Context& ui, bool wm_close)>& body);
   [[nodiscard]] bool can_open_windows() const;
+  // Carries every window's accessibility tree to the desktop from now on (null: nothing does);
+  // the caller keeps it alive while the host runs.
+  void set_access_publisher(AccessPublisher* publisher) { access_publisher_ = publisher; }
+  [[nodiscard]] AccessPublisher* access_publisher() const { return access_publisher_; }
   // The icon native windows opened through Context::show_native carry.
   void set_native_icon(std::shared_ptr<const Icon> icon) { native_icon_ = std::move(icon); }
 
@@ -145,6 +150,7 @@ class Host {
   double last_frame_ms_ = 0.0;
   std::optional<std::chrono::steady_clock::time_point> first_frame_at_;
   std::shared_ptr<const Icon> native_icon_;
+  AccessPublisher* access_publisher_ = nullptr;
 };
 
 // Converts a bottom-up RGBA read-back (as OpenGL returns it) into rows top to bottom.

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "ui/toolkit/access_publisher.h"
 #include "ui/toolkit/cjk_text.h"
 #include "ui/toolkit/popups.h"
 #include "ui/toolkit/theme_legibility.h"
@@ -64,6 +65,13 @@ void record_last_item(Context& ui, Role role, std::string_view name, bool focusa
 }
 
 void honour_focus_request(Context& ui) { apply_nav_focus(ui, ImGui::GetItemID()); }
+
+void activate_for_reader(Context& ui, Id widget) {
+  ImGuiContext* previous = ImGui::GetCurrentContext();
+  ui.make_current();
+  ImGui::ActivateItem(static_cast<ImGuiID>(widget));
+  ImGui::SetCurrentContext(previous);
+}
 
 void close_popups() {
   if (!GImGui->OpenPopupStack.empty()) ImGui::ClosePopupToLevel(0, true);

@@ -1,0 +1,165 @@
+#pragma once
+// ui/atspi/tree.h: a window's accessibility tree as the desktop's accessibility bus (AT-SPI)
+// reads it: each recorded node an object with its AT-SPI role, states, text and place, found by
+// a key that names it over the bus; and the events between two trees of one window.
+//
+// GUI-free: the bridge (bridge.h) builds a Tree from what a window's pass recorded (a Recorded,
+// copied on the interface's thread) on its own thread, answers the readers' questions from it
+// and sends what changed.
+//
+//   Tree before = build(window, recorded_then), after = build(window, recorded_now);
+//   for (const Change& c : changes(&before, after)) send(c);
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/toolkit/access.h"
+#include "ui/toolkit/geometry.h"
+#include "ui/toolkit/ids.h"
+
+namespace tavro::ui::atspi {
+
+// AT-SPI's role numbers (the AtspiRole values of the protocol) the tree uses.
+namespace role {
+inline constexpr std::uint32_t CHECK_BOX = 7;
+inline constexpr std::uint32_t COLUMN_HEADER = 10;
+inline constexpr std::uint32_t COMBO_BOX = 11;
+inline constexpr std::uint32_t MENU = 33;
+inline constexpr std::uint32_t FRAME = 23;
+inline constexpr std::uint32_t IMAGE = 27;
+inline constexpr std::uint32_t LABEL = 29;
+inline constexpr std::uint32_t MENU_BAR = 34;
+inline constexpr std::uint32_t MENU_ITEM = 35;
+inline constexpr std::uint32_t PANEL = 39;
+inline constexpr std::uint32_t PUSH_BUTTON = 43;
+inline constexpr std::uint32_t STATUS_BAR = 54;
+inline constexpr std::uint32_t TABLE = 55;
+inline constexpr std::uint32_t TABLE_CELL = 56;
+inline constexpr std::uint32_t WINDOW = 69;
+inline constexpr std::uint32_t APPLICATION = 75;
+inline constexpr std::uint32_t ENTRY = 79;
+inline constexpr std::uint32_t HEADING = 83;
+inline constexpr std::uint32_t TABLE_ROW = 90;
+}  // namespace role
+
+// AT-SPI's state numbers (bits of the state set).
+namespace state {
+inline constexpr std::uint32_t ACTIVE = 1;
+inline constexpr std::uint32_t CHECKED = 4;
+inline constexpr std::uint32_t DEFUNCT = 6;
+inline constexpr std::uint32_t EDITABLE = 7;
+inline constexpr std::uint32_t ENABLED = 8;
+inline constexpr std::uint32_t EXPANDABLE = 9;
+inline constexpr std::uint32_t EXPANDED = 10;
+inline constexpr std::uint32_t FOCUSABLE = 11;
+inline constexpr std::uint32_t FOCUSED = 12;
+inline constexpr std::uint32_t SENSITIVE = 24;
+inline constexpr std::uint32_t SHOWING = 25;
+inline constexpr std::uint32_t SINGLE_LINE = 26;
+inline constexpr std::uint32_t VISIBLE = 30;
+inline constexpr std::uint32_t CHECKABLE = 41;
+inline constexpr std::uint32_t HAS_POPUP = 42;
+}  // namespace state
+
+// The most bytes of a name, description or text the bus carries; longer ones are cut at a
+// character's start.
+inline constexpr std::size_t MAX_TEXT = 4096;
+
+// `text` as the bus may carry it: well-formed UTF-8 (ill-formed bytes become U+FFFD), no NUL
+// characters, at most `limit` bytes.
+std::string bus_text(std::string_view text, std::size_t limit = MAX_TEXT);
+
+// What a window's pass recorded, as the interface's thread hands it over.
+struct Recorded {
+  std::string title;
+  toolkit::Vec2 origin;  // the window's inside top-left corner on the desktop
+  std::vector<toolkit::AccessNode> nodes;
+  toolkit::Id focused = 0;
+  std::vector<toolkit::Id> disabled;  // widgets drawn disabled
+};
+// Whether two recordings tell a reader the same.
+bool same(const Recorded& a, const Recorded& b);
+
+inline constexpr std::size_t NONE = static_cast<std::size_t>(-1);
+
+struct Object {
+  std::uint64_t key = 0;  // names the object over the bus, stable while its node stays
+  toolkit::Id id = 0;     // the recorded node's id (0: a node without one)
+  toolkit::Role kind = toolkit::Role::Group;
+  std::uint32_t role = role::PANEL;
+  std::string name;
+  std::string description;
+  std::string text;  // what a field or combo box holds, else the name
+  toolkit::Rect bounds;
+  std::size_t parent = NONE;  // NONE: a child of the window
+  std::size_t index_in_parent = 0;
+  std::vector<std::size_t> children;
+  std::uint64_t states = 0;
+  bool live = false;  // a live region: a change of its name is announced
+  // Tables: the rows (children that are rows and not the header), the columns, the header row.
+  std::vector<std::size_t> rows;
+  std::uint32_t columns = 0;
+  std::size_t header = NONE;
+  // Cells: their table, row and column.
+  std::size_t table = NONE;
+  int row = -1;
+  int column = -1;
+
+  [[nodiscard]] bool has(std::uint32_t s) const { return (states >> s & 1U) != 0; }
+  // Whether a reader can act on it (press, toggle, activate).
+  [[nodiscard]] bool actionable() const;
+  [[nodiscard]] bool is_table() const { return role == role::TABLE; }
+  [[nodiscard]] bool is_cell() const { return table != NONE; }
+  [[nodiscard]] bool has_text() const;
+};
+
+struct Tree {
+  toolkit::Id window = 0;
+  std::string title;
+  toolkit::Vec2 origin;
+  std::vector<Object> objects;
+  std::vector<std::size_t> top;  // the window's children
+  std::optional<std::size_t> focused;
+  std::unordered_map<std::uint64_t, std::size_t> by_key;
+
+  [[nodiscard]] const Object* find(std::uint64_t key) const;
+  [[nodiscard]] std::optional<std::size_t> index_of(std::uint64_t key) const;
+  // The children of an object, or of the window for NONE.
+  [[nodiscard]] const std::vector<std::size_t>& children_of(std::size_t object) const {
+    return object == NONE ? top : objects[object].children;
+  }
+  // A table's cell at a row and column, if any.
+  [[nodiscard]] std::optional<std::size_t> cell(const Object& table, std::size_t row,
+                                                std::size_t column) const;
+};
+
+Tree build(toolkit::Id window, const Recorded& recorded);
+
+// What a reader is told between two trees of one window.
+struct Change {
+  enum class Kind : std::uint8_t {
+    Focus,         // `object` took the keyboard focus
+    Unfocused,     // `object` lost it
+    NameChanged,   // a live region's name changed (or a live region appeared)
+    ChildAdded,    // `object` (NONE: the window) gained the child `child` at `index`
+    ChildRemoved,  // `object` lost the child `child_key` that stood at `index`
+    StateChanged,  // `state` of `object` became `on`
+  };
+  Kind kind = Kind::Focus;
+  std::uint64_t key = 0;  // the object's key (0: the window)
+  std::uint64_t child_key = 0;
+  std::size_t index = 0;
+  std::uint32_t state = 0;
+  bool on = false;
+  std::string text;
+};
+// The changes from `before` (null: the window's first tree) to `after`; at most `limit` of
+// children added and removed (a tree rebuilt whole says so once, as one child of the window).
+std::vector<Change> changes(const Tree* before, const Tree& after, std::size_t limit = 256);
+
+}  // namespace tavro::ui::atspi

@@ -1,0 +1,209 @@
+// The recorded tree as the accessibility bus reads it: roles, states, tables and their headers,
+// keys that stay while their nodes do, text the bus can carry, and what a reader is told between
+// two frames.
+#include "ui/atspi/tree.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tavro::ui::atspi {
+namespace {
+using toolkit::AccessNode;
+using toolkit::make_node;
+using toolkit::Role;
+
+AccessNode under(AccessNode n, toolkit::Id parent) {
+  n.parent = parent;
+  return n;
+}
+
+// A window with a button, a check box, a field and a candidates-like table.
+Recorded window() {
+  Recorded r;
+  r.title = "game.sgf - Tavro.AI";
+  r.origin = {100, 50};
+  r.nodes.push_back(make_node(1, Role::Window, "Tavro.AI", {}, {{0, 0}, {800, 600}}));
+  r.nodes.push_back(under(make_node(2, Role::Button, "Pass", {}, {{10, 20}, {60, 40}}), 1));
+  AccessNode check = make_node(3, Role::CheckBox, "Show the best move");
+  check.checked = true;
+  r.nodes.push_back(under(check, 1));
+  r.nodes.push_back(under(make_node(4, Role::TextField, "Komi", "6.5"), 1));
+  r.nodes.push_back(under(make_node(0, Role::Label, "first label"), 1));
+  r.nodes.push_back(under(make_node(0, Role::Label, "second label"), 1));
+  r.nodes.push_back(make_node(10, Role::Grid, "Candidates"));
+  r.nodes.push_back(under(make_node(11, Role::Row, ""), 10));
+  r.nodes.push_back(under(make_node(12, Role::Heading, "Move"), 11));
+  r.nodes.push_back(under(make_node(13, Role::Heading, "Visits"), 11));
+  for (toolkit::Id row = 0; row < 2; ++row) {
+    const toolkit::Id id = 20 + row * 10;
+    r.nodes.push_back(under(make_node(id, Role::Row, row == 0 ? "D4" : "Q16"), 10));
+    r.nodes.push_back(under(make_node(id + 1, Role::Label, row == 0 ? "D4" : "Q16"), id));
+    r.nodes.push_back(under(make_node(id + 2, Role::Label, row == 0 ? "120" : "80"), id));
+  }
+  // A menu bar: buttons that open menus, one open with its rows.
+  r.nodes.push_back(make_node(70, Role::Group, "Menu bar"));
+  for (toolkit::Id m = 71; m <= 72; ++m) {
+    AccessNode title = under(make_node(m, Role::Button, m == 71 ? "File" : "Edit"), 70);
+    title.opens_list_popup = true;
+    title.expanded = m == 71;
+    r.nodes.push_back(title);
+  }
+  r.nodes.push_back(under(make_node(73, Role::MenuItem, "Open…", "Ctrl+O"), 71));
+  AccessNode status = make_node(50, Role::Status, "Move 3: Black D4.");
+  r.nodes.push_back(status);
+  r.focused = 2;
+  r.disabled = {4};
+  return r;
+}
+
+TEST(AtspiTree, RolesStatesAndTables) {
+  const Tree t = build(7, window());
+  ASSERT_EQ(t.objects.size(), window().nodes.size());
+  struct Case {
+    toolkit::Id id;
+    std::uint32_t role;
+  };
+  for (const Case& c :
+       {Case{1, role::WINDOW}, Case{2, role::PUSH_BUTTON}, Case{3, role::CHECK_BOX},
+        Case{4, role::ENTRY}, Case{10, role::TABLE}, Case{11, role::TABLE_ROW},
+        Case{12, role::COLUMN_HEADER}, Case{21, role::TABLE_CELL}, Case{50, role::STATUS_BAR}}) {
+    const Object* o = t.find(c.id);
+    ASSERT_NE(o, nullptr) << c.id;
+    EXPECT_EQ(o->role, c.role) << c.id;
+  }
+  const Object& button = *t.find(2);
+  EXPECT_TRUE(button.has(state::FOCUSED));
+  EXPECT_TRUE(button.has(state::FOCUSABLE));
+  EXPECT_TRUE(button.has(state::ENABLED));
+  EXPECT_TRUE(button.actionable());
+  ASSERT_TRUE(t.focused);
+  EXPECT_EQ(t.objects[*t.focused].id, 2U);
+  EXPECT_TRUE(t.find(3)->has(state::CHECKABLE));
+  EXPECT_TRUE(t.find(3)->has(state::CHECKED));
+  const Object& field = *t.find(4);
+  EXPECT_FALSE(field.has(state::ENABLED)) << "drawn disabled";
+  EXPECT_TRUE(field.has(state::EDITABLE));
+  EXPECT_EQ(field.text, "6.5");
+  EXPECT_EQ(field.name, "Komi");
+  EXPECT_FALSE(t.find(1)->actionable());
+
+  // The table: two rows below a header row, two columns, each cell in its place.
+  const Object& table = *t.find(10);
+  EXPECT_EQ(table.rows.size(), 2U);
+  EXPECT_EQ(table.columns, 2U);
+  ASSERT_NE(table.header, NONE);
+  EXPECT_EQ(t.objects[table.header].id, 11U);
+  const auto cell = t.cell(table, 1, 1);
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(t.objects[*cell].name, "80");
+  EXPECT_EQ(t.objects[*cell].row, 1);
+  EXPECT_EQ(t.objects[*cell].column, 1);
+  EXPECT_FALSE(t.cell(table, 2, 0));
+  EXPECT_TRUE(t.find(30)->actionable()) << "a candidate's row is chosen as a click would";
+  EXPECT_TRUE(t.find(50)->live);
+  // The window's children: the nodes without a parent, in order.
+  ASSERT_EQ(t.top.size(), 4U);
+  EXPECT_TRUE(t.find(71)->has(state::EXPANDED));
+  EXPECT_FALSE(t.find(72)->has(state::EXPANDED));
+  EXPECT_TRUE(t.find(72)->has(state::HAS_POPUP));
+  EXPECT_TRUE(t.find(72)->actionable());
+  EXPECT_EQ(t.objects[t.top[1]].id, 10U);
+}
+
+TEST(AtspiTree, NodesWithoutAnIdKeepTheirKeysAndParentsThatLoopAreCut) {
+  Recorded r = window();
+  const Tree a = build(7, r);
+  const Tree b = build(7, r);
+  const auto label_key = [](const Tree& t, std::string_view name) {
+    for (const Object& o : t.objects)
+      if (o.name == name) return o.key;
+    return std::uint64_t{0};
+  };
+  EXPECT_NE(label_key(a, "first label"), 0U);
+  EXPECT_EQ(label_key(a, "first label"), label_key(b, "first label"));
+  EXPECT_NE(label_key(a, "first label"), label_key(a, "second label"));
+
+  // A node under its own child, and one under a node that is not there.
+  Recorded loop;
+  loop.nodes.push_back(under(make_node(1, Role::Group, "a"), 2));
+  loop.nodes.push_back(under(make_node(2, Role::Group, "b"), 1));
+  loop.nodes.push_back(under(make_node(3, Role::Button, "c"), 99));
+  const Tree l = build(1, loop);
+  ASSERT_EQ(l.objects.size(), 3U);
+  EXPECT_FALSE(l.top.empty());
+  EXPECT_EQ(l.find(3)->parent, NONE);
+}
+
+TEST(AtspiTree, TextTheBusCanCarry) {
+  struct Case {
+    std::string in;
+    std::string out;
+  };
+  for (const Case& c :
+       {Case{"Black D4", "Black D4"}, Case{"caf\xE9 au lait", "caf\xEF\xBF\xBD au lait"},
+        Case{std::string("a\0b", 3), "ab"}, Case{"\xFF", "\xEF\xBF\xBD"}, Case{"", ""}}) {
+    EXPECT_EQ(bus_text(c.in), c.out) << c.in;
+  }
+  // A name of 100,000 characters is cut at a character's start.
+  std::string long_name;
+  for (int i = 0; i < 50000; ++i) long_name += "\xC3\xA9";
+  const std::string cut = bus_text(long_name);
+  EXPECT_LE(cut.size(), MAX_TEXT);
+  EXPECT_EQ(cut.size() % 2, 0U);
+  const std::string odd = bus_text("a" + long_name, 8);
+  EXPECT_EQ(odd, "a\xC3\xA9\xC3\xA9\xC3\xA9");
+}
+
+TEST(AtspiTree, WhatAReaderIsToldBetweenTwoFrames) {
+  const Recorded r = window();
+  const Tree before = build(7, r);
+  EXPECT_TRUE(changes(&before, build(7, r)).empty()) << "nothing changed, nothing told";
+  EXPECT_TRUE(same(r, window()));
+
+  // The focus moves, the status line changes, a row goes and a notice comes.
+  Recorded next = window();
+  next.focused = 3;
+  next.nodes.back().name = "Move 4: White Q16.";
+  std::erase_if(next.nodes, [](const AccessNode& n) { return n.id >= 30 && n.id <= 32; });
+  AccessNode notice = make_node(60, Role::Group, "Saved.");
+  notice.live_polite = true;
+  next.nodes.push_back(notice);
+  EXPECT_FALSE(same(r, next));
+  const auto told = changes(&before, build(7, next));
+  using Kind = Change::Kind;
+  auto has = [&](Kind kind, toolkit::Id key, std::string_view text = {}) {
+    return std::any_of(told.begin(), told.end(), [&](const Change& c) {
+      return c.kind == kind && (c.key == key || c.child_key == key) &&
+             (text.empty() || c.text == text);
+    });
+  };
+  EXPECT_TRUE(has(Kind::Unfocused, 2));
+  EXPECT_TRUE(has(Kind::Focus, 3));
+  EXPECT_TRUE(has(Kind::NameChanged, 50, "Move 4: White Q16."));
+  EXPECT_TRUE(has(Kind::NameChanged, 60, "Saved."));
+  EXPECT_TRUE(has(Kind::ChildRemoved, 30));
+  EXPECT_TRUE(has(Kind::ChildAdded, 60));
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(told.back().kind, Kind::Focus) << "the focus is told last";
+
+  // A check box ticked off.
+  Recorded unticked = window();
+  unticked.nodes[2].checked = false;
+  const auto ticked = changes(&before, build(7, unticked));
+  ASSERT_EQ(ticked.size(), 1U);
+  EXPECT_EQ(ticked[0].kind, Kind::StateChanged);
+  EXPECT_EQ(ticked[0].state, state::CHECKED);
+  EXPECT_FALSE(ticked[0].on);
+
+  // A tree rebuilt whole says so a bounded number of times.
+  Recorded many;
+  for (toolkit::Id i = 1; i <= 1000; ++i) many.nodes.push_back(make_node(i, Role::Label, "x"));
+  Recorded others;
+  for (toolkit::Id i = 1001; i <= 2000; ++i) others.nodes.push_back(make_node(i, Role::Label, "y"));
+  const Tree m = build(7, many);
+  EXPECT_LE(changes(&m, build(7, others), 256).size(), 256U);
+}
+
+}  // namespace
+}  // namespace tavro::ui::atspi
