@@ -5,10 +5,13 @@
 #include <unistd.h>
 
 #include <array>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
+#include <mutex>
 #include <thread>
 
 #include "fakes.h"
@@ -31,16 +34,29 @@ class FailingStore final : public LoginStore {
   bool persistent() const override { return true; }
 };
 
-// Answers only after a long time, like a credential store that hangs on the bus.
+// Answers only once the test lets it, like a credential store that hangs on the bus.
 class HangingStore final : public LoginStore {
  public:
   Result<std::optional<std::string>> get(std::string_view) override {
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    std::unique_lock lock(m_);
+    changed_.wait(lock, [&] { return open_; });
     return std::optional<std::string>{};
   }
   Result<void> set(std::string_view, std::string_view) override { return {}; }
   Result<void> remove(std::string_view) override { return {}; }
   bool persistent() const override { return true; }
+  void open() {
+    {
+      std::lock_guard lock(m_);
+      open_ = true;
+    }
+    changed_.notify_all();
+  }
+
+ private:
+  std::mutex m_;
+  std::condition_variable changed_;
+  bool open_ = false;
 };
 
 class PersistentMemory final : public LoginStore {
@@ -71,18 +87,25 @@ TEST(KgsLogin, SplitsAtTheFirstLineFeed) {
   ASSERT_TRUE(store.remove(KGS_LOGIN_KEY)) << "an absent entry is no error";
 }
 
+// The stores that answer are given a limit no busy machine reaches: the choice is made at their
+// answer, however late the probe's thread runs. The silent one answers only after the choice.
 TEST(LoginStoreChoice, FailingOrSilentStoreFallsBackToMemory) {
-  ChosenLoginStore failing(std::make_shared<FailingStore>(), std::chrono::milliseconds(500));
+  constexpr auto NEVER_REACHED = std::chrono::hours(1);
+  ChosenLoginStore failing(std::make_shared<FailingStore>(), NEVER_REACHED);
   EXPECT_FALSE(failing.persistent());
   ASSERT_TRUE(failing.set("k", "v"));
   EXPECT_EQ(*failing.get("k"), "v");
 
-  auto start = std::chrono::steady_clock::now();
-  ChosenLoginStore hanging(std::make_shared<HangingStore>(), std::chrono::milliseconds(100));
-  EXPECT_FALSE(hanging.persistent());
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+  auto silent = std::make_shared<HangingStore>();
+  ChosenLoginStore hanging(silent, std::chrono::milliseconds(100));
+  auto chosen = std::async(std::launch::async, [&] { return hanging.persistent(); });
+  // The bound only ends a choice that waits for the store's answer.
+  const bool returned = chosen.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+  EXPECT_TRUE(returned) << "the choice waited for a store that does not answer";
+  silent->open();
+  EXPECT_FALSE(chosen.get());
 
-  ChosenLoginStore working(std::make_shared<PersistentMemory>(), std::chrono::milliseconds(500));
+  ChosenLoginStore working(std::make_shared<PersistentMemory>(), NEVER_REACHED);
   EXPECT_TRUE(working.persistent()) << "no probe entry is the usual case";
 }
 

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -142,7 +143,137 @@ void append_number(char* buf, std::size_t& len, int value) {
   while (n > 0) buf[len++] = digits[--n];
 }
 
-// Only async-signal-safe calls here (backtrace is pre-loaded at install).
+void append_hex(char* buf, std::size_t& len, std::uintptr_t value) {
+  char digits[2 * sizeof value];
+  int n = 0;
+  do {
+    digits[n++] = "0123456789abcdef"[value % 16];
+    value /= 16;
+  } while (value != 0);
+  buf[len++] = '0';
+  buf[len++] = 'x';
+  while (n > 0) buf[len++] = digits[--n];
+}
+
+// The file each frame's address lies in and where that file was loaded, read from
+// /proc/self/maps with plain reads: the loader's own lookup (dladdr, backtrace_symbols) takes the
+// loader's lock, which a thread stopped in dlopen or fork may hold while it waits for one of
+// ours, and the handler would then wait for ever.
+constexpr int MAX_FRAMES = 64;
+constexpr std::size_t MAX_PATH_BYTES = 512;
+struct FrameFile {
+  char path[MAX_PATH_BYTES];
+  std::uintptr_t base;
+  bool found;
+};
+FrameFile g_frame_files[MAX_FRAMES];
+char g_maps_chunk[16 * 1024];
+char g_maps_line[MAX_PATH_BYTES + 128];
+char g_base_path[MAX_PATH_BYTES];
+
+bool parse_hex(const char*& at, const char* end, std::uintptr_t& out) {
+  out = 0;
+  const char* start = at;
+  for (; at < end; ++at) {
+    const char c = *at;
+    int digit = -1;
+    if (c >= '0' && c <= '9') digit = c - '0';
+    if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+    if (digit < 0) break;
+    out = out * 16 + static_cast<std::uintptr_t>(digit);
+  }
+  return at != start;
+}
+
+// "start-end perms offset dev inode   path"
+void take_maps_line(const char* line, std::size_t size, void* const* frames, int n,
+                    std::uintptr_t& base) {
+  const char* at = line;
+  const char* end = line + size;
+  std::uintptr_t start = 0, stop = 0, offset = 0;
+  if (!parse_hex(at, end, start) || at == end || *at++ != '-' || !parse_hex(at, end, stop)) return;
+  for (int field = 0; field < 4; ++field) {  // to the path, past perms, offset, dev and inode
+    while (at < end && *at == ' ') ++at;
+    if (field == 1 && !parse_hex(at, end, offset)) return;
+    while (at < end && *at != ' ') ++at;
+  }
+  while (at < end && *at == ' ') ++at;
+  const std::size_t path_size = static_cast<std::size_t>(end - at);
+  if (path_size == 0 || *at != '/' || path_size >= MAX_PATH_BYTES) return;
+  const bool same_file =
+      std::strlen(g_base_path) == path_size && std::memcmp(g_base_path, at, path_size) == 0;
+  if (offset == 0 && !same_file) {
+    std::memcpy(g_base_path, at, path_size);
+    g_base_path[path_size] = '\0';
+    base = start;
+  }
+  const bool known_base = offset == 0 || same_file;
+  for (int i = 0; i < n; ++i) {
+    const auto address = reinterpret_cast<std::uintptr_t>(frames[i]);
+    FrameFile& f = g_frame_files[i];
+    if (f.found || address < start || address >= stop) continue;
+    std::memcpy(f.path, at, path_size);
+    f.path[path_size] = '\0';
+    f.base = known_base ? base : start - offset;
+    f.found = true;
+  }
+}
+
+void find_frame_files(void* const* frames, int n) {
+  for (int i = 0; i < n; ++i) g_frame_files[i].found = false;
+  g_base_path[0] = '\0';
+  const int fd = ::open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  std::size_t line_size = 0;
+  bool too_long = false;
+  std::uintptr_t base = 0;
+  for (;;) {
+    const ssize_t got = ::read(fd, g_maps_chunk, sizeof g_maps_chunk);
+    if (got <= 0) break;
+    for (ssize_t i = 0; i < got; ++i) {
+      const char c = g_maps_chunk[i];
+      if (c == '\n') {
+        if (!too_long) take_maps_line(g_maps_line, line_size, frames, n, base);
+        line_size = 0;
+        too_long = false;
+      } else if (line_size < sizeof g_maps_line) {
+        g_maps_line[line_size++] = c;
+      } else {
+        too_long = true;
+      }
+    }
+  }
+  ::close(fd);
+}
+
+// "path(+0xoffset)[0xaddress]" a line, innermost first, as backtrace_symbols writes the frames
+// it has no name for; "[0xaddress]" where the address lies in no file.
+void write_frames(int fd, void* const* frames, int n) {
+  find_frame_files(frames, n);
+  for (int i = 0; i < n; ++i) {
+    char line[MAX_PATH_BYTES + 64];
+    std::size_t len = 0;
+    const auto address = reinterpret_cast<std::uintptr_t>(frames[i]);
+    const FrameFile& f = g_frame_files[i];
+    if (f.found) {
+      const std::size_t path_size = std::strlen(f.path);
+      std::memcpy(line, f.path, path_size);
+      len = path_size;
+      line[len++] = '(';
+      line[len++] = '+';
+      append_hex(line, len, address - f.base);
+      line[len++] = ')';
+    }
+    line[len++] = '[';
+    append_hex(line, len, address);
+    line[len++] = ']';
+    line[len++] = '\n';
+    (void)!::write(fd, line, len);
+  }
+}
+
+// Only async-signal-safe calls here (backtrace is pre-loaded at install; it finds the frames
+// without the loader's lock).
 void on_fatal_signal(int sig, siginfo_t*, void*) {
   if (!g_exception_reported.load() && g_crash_path[0] != '\0') {
     int fd = ::open(g_crash_path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
@@ -152,9 +283,9 @@ void on_fatal_signal(int sig, siginfo_t*, void*) {
       append_number(line, len, sig);
       line[len++] = '\n';
       (void)!::write(fd, line, len);
-      void* frames[64];
-      int n = backtrace(frames, 64);
-      backtrace_symbols_fd(frames, n, fd);
+      void* frames[MAX_FRAMES];
+      int n = backtrace(frames, MAX_FRAMES);
+      write_frames(fd, frames, n);
       ::close(fd);
     }
   }

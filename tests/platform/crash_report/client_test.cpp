@@ -141,12 +141,19 @@ TEST(CrashFile, SignalAndStackBecomeAnException) {
   EXPECT_EQ(e.level, "fatal");
 }
 
-// Runs the probe with HOME=/home/tester; returns its wait status.
+// Runs the probe with HOME=/home/tester; returns its wait status. A probe that hangs is killed
+// after two minutes (that bound only ends a run that would never end).
 int run_probe(const std::string& dsn, bool allowed, const fs::path& folder,
               const std::string& mode) {
-  std::string cmd = "HOME=/home/tester '" + std::string(TAVRO_CRASH_PROBE) + "' '" + dsn + "' " +
-                    (allowed ? "1 '" : "0 '") + folder.string() + "' " + mode + " 2>/dev/null";
+  std::string cmd = "HOME=/home/tester timeout -s KILL 120 '" + std::string(TAVRO_CRASH_PROBE) +
+                    "' '" + dsn + "' " + (allowed ? "1 '" : "0 '") + folder.string() + "' " + mode +
+                    " 2>/dev/null";
   return std::system(cmd.c_str());
+}
+
+bool ended_on_segv(int status) {
+  return (WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV) ||
+         (WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGSEGV);
 }
 
 TEST(CrashProbe, AnEscapingExceptionIsReportedOnceRedactedAndOnlyWhenAllowed) {
@@ -175,21 +182,35 @@ TEST(CrashProbe, AnEscapingExceptionIsReportedOnceRedactedAndOnlyWhenAllowed) {
   EXPECT_TRUE(fs::is_empty(dir.path()));
 }
 
+// A plain crash, and one while another thread is loading a library (holding the loader's lock,
+// as a thread in dlopen or fork does): both end the program, and the stack names the program's
+// file for its frames.
 TEST(CrashProbe, AFatalSignalIsSentAtTheNextStart) {
-  RecordingServer server;
-  tavro::testing::TempDir dir("tavro-crash");
-  int status = run_probe(server.dsn(), true, dir.path(), "segv");
-  ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGSEGV));
-  EXPECT_TRUE(server.requests().empty());
-  ASSERT_FALSE(fs::is_empty(dir.path()));
+  for (const std::string mode : {"segv", "segv-loading"}) {
+    SCOPED_TRACE(mode);
+    RecordingServer server;
+    tavro::testing::TempDir dir("tavro-crash");
+    int status = run_probe(server.dsn(), true, dir.path(), mode);
+    ASSERT_TRUE(ended_on_segv(status)) << "wait status " << status;
+    EXPECT_TRUE(server.requests().empty());
+    ASSERT_FALSE(fs::is_empty(dir.path()));
 
-  status = run_probe(server.dsn(), true, dir.path(), "resend");
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  auto got = server.wait_for(1);
-  ASSERT_EQ(got.size(), 1u);
-  auto j = nlohmann::json::parse(testing::envelope_payload(got[0].body));
-  EXPECT_EQ(j["exception"]["values"][0]["type"], "SIGSEGV");
-  EXPECT_TRUE(fs::is_empty(dir.path()));
+    status = run_probe(server.dsn(), true, dir.path(), "resend");
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    auto got = server.wait_for(1);
+    ASSERT_EQ(got.size(), 1u);
+    auto j = nlohmann::json::parse(testing::envelope_payload(got[0].body));
+    const auto& exception = j["exception"]["values"][0];
+    EXPECT_EQ(exception["type"], "SIGSEGV");
+    std::size_t in_probe = 0;
+    for (const auto& frame : exception["stacktrace"]["frames"]) {
+      const auto file = frame.value("filename", std::string());
+      const auto function = frame.value("function", std::string());
+      if (file.ends_with("tavro_crash_probe") && function.starts_with("+0x")) ++in_probe;
+    }
+    EXPECT_GE(in_probe, 1u) << exception.dump();
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+  }
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 // A small program that crashes on purpose, for the crash-report tests.
-//   tavro_crash_probe <dsn> <allowed 0|1> <crash folder> throw|segv|resend
+//   tavro_crash_probe <dsn> <allowed 0|1> <crash folder> throw|segv|segv-loading|resend
+// segv-loading crashes while another thread is inside dlopen, holding the loader's lock.
+#include <dlfcn.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +31,14 @@ int main(int argc, char** argv) {
       throw std::runtime_error(std::string("cannot open ") + std::getenv("HOME") + "/games/x.sgf");
     }).join();
   } else if (mode == "segv") {
+    std::raise(SIGSEGV);
+  } else if (mode == "segv-loading") {
+    int ready[2];
+    if (::pipe(ready) != 0) return 65;
+    ::setenv("TAVRO_PROBE_READY_FD", std::to_string(ready[1]).c_str(), 1);
+    std::thread([] { (void)::dlopen(TAVRO_HOLD_LOADER, RTLD_NOW); }).detach();
+    char byte = 0;
+    if (::read(ready[0], &byte, 1) != 1) return 66;
     std::raise(SIGSEGV);
   } else if (mode == "resend") {
     return cr::send_pending_crashes(argv[3]) == 1 ? 0 : 1;

@@ -29,10 +29,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-void xdotool(const std::string& args) {
+// True: a step that only sends input always acts.
+bool xdotool(const std::string& args) {
   const std::string command = "xdotool " + args + " >/dev/null 2>&1";
   (void)std::system(command.c_str());
   std::this_thread::sleep_for(30ms);  // the X server's events reach the window before the next step
+  return true;
 }
 
 // A node's middle on the screen (the window's points are its pixels here).
@@ -65,11 +67,12 @@ TEST_P(TextMenuLive, ARightPressKeepsTheSelectionAndCutMovesItToTheClipboard) {
   const std::string note_name = i18n::tr("board-comment-note-name");
   std::optional<ui::toolkit::text_menu::Selection> selected;
   std::optional<ui::toolkit::text_menu::Selection> in_menu;
-  // Each step: what to do (given the frame's context), and what the window must show before the
+  // Each step: what to do (given the frame's context; false when the frame does not show what it
+  // acts on, and the step is tried again on the next), and what the window must show before the
   // next one (the machine may be busy: the steps wait for the window system, not for frames).
   struct Step {
     std::string name;
-    std::function<void(ui::toolkit::Context&)> act;
+    std::function<bool(ui::toolkit::Context&)> act;
     std::function<bool(ui::toolkit::Context&)> done;
   };
   auto node = [&](ui::toolkit::Context& ui, ui::toolkit::Role role, const std::string& name) {
@@ -77,29 +80,31 @@ TEST_P(TextMenuLive, ARightPressKeepsTheSelectionAndCutMovesItToTheClipboard) {
   };
   auto click = [&](ui::toolkit::Role role, std::string name, int button) {
     return [=, &node](ui::toolkit::Context& ui) {
-      if (const auto* n = node(ui, role, name))
-        xdotool("mousemove " + screen_point(*n) + " click " + std::to_string(button));
+      const auto* n = node(ui, role, name);
+      if (n == nullptr) return false;
+      xdotool("mousemove " + screen_point(*n) + " click " + std::to_string(button));
+      return true;
     };
   };
   std::vector<Step> steps{
       {"focus the note", click(ui::toolkit::Role::TextField, note_name, 1),
        [](ui::toolkit::Context& ui) { return ui.wants_text_input(); }},
-      {"type", [](ui::toolkit::Context&) { xdotool("type --delay 20 'hello world'"); },
+      {"type", [](ui::toolkit::Context&) { return xdotool("type --delay 20 'hello world'"); },
        [&](ui::toolkit::Context&) { return comment() == "hello world"; }},
-      {"hold shift", [](ui::toolkit::Context&) { xdotool("keydown shift"); },
+      {"hold shift", [](ui::toolkit::Context&) { return xdotool("keydown shift"); },
        [](ui::toolkit::Context&) { return (SDL_GetModState() & KMOD_SHIFT) != 0; }},
   };
   // Five presses of Left with Shift held, each in frames of its own.
   for (int i = 1; i <= 5; ++i) {
     steps.push_back({"select " + std::to_string(i),
-                     [](ui::toolkit::Context&) { xdotool("key Left"); },
+                     [](ui::toolkit::Context&) { return xdotool("key Left"); },
                      [&, i](ui::toolkit::Context& ui) {
                        ui.make_current();
                        selected = ui::toolkit::text_menu::selection_of(ui.focused_widget());
                        return selected && std::abs(selected->end - selected->start) == i;
                      }});
   }
-  steps.push_back({"let go of shift", [](ui::toolkit::Context&) { xdotool("keyup shift"); },
+  steps.push_back({"let go of shift", [](ui::toolkit::Context&) { return xdotool("keyup shift"); },
                    [](ui::toolkit::Context&) { return (SDL_GetModState() & KMOD_SHIFT) == 0; }});
   const std::vector<Step> menu_steps{
       {"right click", click(ui::toolkit::Role::TextField, note_name, 3),
@@ -124,6 +129,7 @@ TEST_P(TextMenuLive, ARightPressKeepsTheSelectionAndCutMovesItToTheClipboard) {
   steps.insert(steps.end(), menu_steps.begin(), menu_steps.end());
   std::size_t next = 0;
   int issued_at = -1;
+  int unshown = 0;  // frames in a row without what the next step acts on
   int start = -1;
   std::string failed;
   std::string clipboard;
@@ -159,8 +165,16 @@ TEST_P(TextMenuLive, ARightPressKeepsTheSelectionAndCutMovesItToTheClipboard) {
           return false;
         }
         if (issued_at < 0) {
-          steps[next].act(ui);
-          issued_at = frame;
+          if (steps[next].act(ui)) {
+            if (unshown > 0)
+              std::cerr << steps[next].name << ": acted after " << unshown
+                        << " frame(s) without what it acts on\n";
+            issued_at = frame;
+            unshown = 0;
+          } else if (++unshown > 600) {
+            failed = steps[next].name + " (what it acts on was never drawn)";
+            return false;
+          }
         } else if (frame - issued_at >= 3 && steps[next].done(ui)) {
           ++next;
           issued_at = -1;

@@ -48,6 +48,10 @@ TEST(IdleLive, FiveIdleSecondsDrawNoFrame) {
     std::vector<long> idle_frames_ms;
     std::size_t open = 0;
     std::optional<std::chrono::steady_clock::time_point> opened;
+    // When the script's own last request for a frame falls due: the idle seconds begin only at a
+    // frame drawn for it, never at one the program drew earlier (a notice expiring), which would
+    // leave that request to draw a frame inside them.
+    std::optional<std::chrono::steady_clock::time_point> asked;
     // Read from 0.5 s to 4.5 s into the idle seconds by a thread of the test's own.
     std::chrono::nanoseconds cpu_from{};
     std::chrono::nanoseconds cpu_to{};
@@ -72,8 +76,13 @@ TEST(IdleLive, FiveIdleSecondsDrawNoFrame) {
           // Idle from two seconds after the pop-outs opened, once no notice is listed (a listed
           // notice is redrawn four times a second until it expires).
           if (!first) {
+            if (asked && now < *asked) {
+              ui.request_repaint_after(std::chrono::ceil<std::chrono::milliseconds>(*asked - now));
+              return true;
+            }
             if (now - *opened < 2s || !a.view().notices().items().empty()) {
               ui.request_repaint_after(100ms);
+              asked = now + 100ms;
               return true;
             }
             first = now;
