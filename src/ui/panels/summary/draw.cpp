@@ -3,7 +3,12 @@
 // and a changed filter are carried out after.
 #include "ui/panels/summary/draw.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
 #include "app/findings/findings.h"
+#include "i18n/localizer.h"
 #include "ui/board/style.h"
 #include "ui/panels/kit/area_menu.h"
 #include "ui/panels/summary/state.h"
@@ -17,6 +22,32 @@ std::optional<std::string> root_text(const game::Game& g, std::string_view id) {
   if (auto v = g.node(g.root()).first_value(id); v && !v->empty()) return std::string(*v);
   return std::nullopt;
 }
+// Whether the figures are partial, and from which searches they come: the moves of the main line
+// read so far while the review still reads it, then the least search a move had.
+std::optional<std::string> report_note(const app::core::View& app, const game::Game& g) {
+  const auto& session = app.session();
+  const auto& analyses = session.store().analyses;
+  std::uint64_t moves = 0, read = 0;
+  std::uint32_t least = 0;
+  for (const auto node : g.main_line()) {
+    if (node == g.root()) continue;
+    ++moves;
+    const auto it = analyses.find(node);
+    if (it == analyses.end() || !it->second.root) continue;
+    least = read == 0 ? it->second.root->visits : std::min(least, it->second.root->visits);
+    ++read;
+  }
+  if (read == 0) return std::nullopt;  // the panel says it is analysing instead
+  const bool sweep = app.modes().mode == app::core::AnalysisMode::Sweep;
+  const bool reading = session.line_pass_queued() > 0 || (sweep && session.sweep_round_pending());
+  if (read < moves || reading)
+    return i18n::tr("report-partial",
+                    {{"read", static_cast<double>(read)}, {"moves", static_cast<double>(moves)}});
+  if (least <= session.quick_pass_visits())
+    return i18n::tr("report-from-quick-pass", {{"visits", static_cast<double>(least)}});
+  return i18n::tr("report-from-searches", {{"visits", static_cast<double>(least)}});
+}
+
 }  // namespace
 
 void summary_body(kit::BodyContext& body, summary::ReportCacheState& report) {
@@ -51,6 +82,7 @@ void summary_body(kit::BodyContext& body, summary::ReportCacheState& report) {
   in.class_colours = colours;
   in.filter = &filter;
   in.engine = app.engine().has_engine;
+  in.note = report_note(app, g);
 
   const float pad = 6.0F * body.ui.zoom();
   toolkit::set_cursor_screen_pos({body.rect.min.x + pad, body.rect.min.y + pad});

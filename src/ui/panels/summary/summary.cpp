@@ -264,7 +264,14 @@ SummaryOutcome summary_ui(toolkit::Context& ui, const SummaryInput& in) {
       needs.white_fixed = std::max(needs.white_fixed, w);
     }
   }
-  const toolkit::Vec2 avail = toolkit::content_region_avail();
+  toolkit::Vec2 avail = toolkit::content_region_avail();
+  // The note keeps its lines under the table.
+  float note_h = 0;
+  if (in.note) {
+    note_h = toolkit::calc_text_size(in.note->c_str(), nullptr, false, avail.x).y +
+             toolkit::style().item_spacing().y;
+    avail.y = std::max(0.0F, avail.y - note_h);
+  }
   const Columns cols = summary_columns(needs, avail.x);
   const float widths[3] = {cols.label, cols.black, cols.white};
   std::vector<float> heights;
@@ -294,7 +301,8 @@ SummaryOutcome summary_ui(toolkit::Context& ui, const SummaryInput& in) {
   table_h += vspace * gaps;
   const float table_w = cols.label + cols.black + cols.white + 24 * m.z;
 
-  toolkit::begin_child("summary_scroll", {0, 0}, false, toolkit::WindowFlags::HorizontalScrollbar);
+  toolkit::begin_child("summary_scroll", {0, in.note ? -note_h : 0.0F}, false,
+                       toolkit::WindowFlags::HorizontalScrollbar);
   const toolkit::Vec2 origin = toolkit::cursor_screen_pos();
   const toolkit::Vec2 room = toolkit::content_region_avail();
   const float ox = origin.x + std::max(0.0F, (room.x - table_w) * 0.5F);
@@ -315,6 +323,11 @@ SummaryOutcome summary_ui(toolkit::Context& ui, const SummaryInput& in) {
   toolkit::set_cursor_screen_pos(origin);
   toolkit::dummy({std::max(table_w, room.x), std::max(table_h, 1.0F)});
   toolkit::end_child();
+  if (in.note) {
+    toolkit::push_text_wrap_pos(0.0F);
+    toolkit::weak_label(ui, *in.note);
+    toolkit::pop_text_wrap_pos();
+  }
   if (drawn.filter) *in.filter = *drawn.filter;
   return drawn.out;
 }
