@@ -58,7 +58,7 @@ void BM_Chrome(benchmark::State& state) {
       "Starting engine", {ui::status::RingKind::Spinning, 0}, ui::status::IndicatorTone::Busy};
   frames(state, [&](ui::toolkit::Context& ui) {
     (void)ui::status_draw::status_indicator(ui, spinning);
-    ui::status_draw::progress_strip(ui, 0, 1500, true, false, 4, 10, 0.4, {0, true});
+    ui::status_draw::progress_strip(ui, 0, 1500, true, false, 4, 10, false, 0.4, {0, true});
     list.expire(1.0);
     (void)ui::status_draw::toasts_ui(ui, list);
   });

@@ -22,8 +22,13 @@ struct PublicKey {
 // feed, as 64 hexadecimal digits. It is built into the program and nothing a user file holds can
 // replace it. This value is the key generated for development builds; a release build puts the
 // real signing key here.
-inline constexpr std::string_view RELEASE_KEY_HEX =
+inline constexpr std::string_view DEVELOPMENT_KEY_HEX =
     "66659b3673ffdf42000352bdb65e9537b4b389670395915c7830bcc5e556fae5";
+inline constexpr std::string_view RELEASE_KEY_HEX = DEVELOPMENT_KEY_HEX;
+
+// Whether the built-in key is still the development one: such a build has no signed catalogue of
+// its own on the maker's file server.
+constexpr bool release_key_is_development() { return RELEASE_KEY_HEX == DEVELOPMENT_KEY_HEX; }
 
 // Reads a key written as 64 hexadecimal digits (white space around it trimmed); a text that does
 // not decode is refused with a reason.

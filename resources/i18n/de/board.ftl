@@ -156,6 +156,9 @@ board-progress-continuous = Fortlaufende Analyse
 # @source 7b5e5d9ea018
 # @by machine
 board-progress-tasks = Analyse: { $done } von { $total } Aufgaben erledigt
+# @source 46da1bc3b518
+# @by machine
+board-progress-positions = Analyse: { $done } von { $total } Stellungen durchsucht
 # @source 38bfd1762626
 # @by machine
 board-activity-rainbow = Regenbogen

@@ -19,6 +19,15 @@ report-player =
 # @source de8e65fb02b3
 # @by machine
 report-no-analysis = Die Partie wird analysiert … die Werte erscheinen, sobald Züge gelesen sind.
+# @source c8d785eddc56
+# @by machine
+report-partial = Vorläufig: { $read } von { $moves } Zügen gelesen. Die Zahlen ändern sich, bis die Analyse fertig ist.
+# @source 11916cbe4366
+# @by machine
+report-from-quick-pass = Aus dem schnellen Durchgang beim Öffnen ({ $visits } Besuche je Zug). Ganze Partie analysieren liest jeden Zug tiefer.
+# @source 9e0757b6f103
+# @by machine
+report-from-searches = Aus Suchen mit { $visits } oder mehr Besuchen je Zug.
 # @source 4f0a8b32bde8
 # @by machine
 report-hidden = Ausgeblendet, während du rätst

@@ -70,6 +70,9 @@ wizard-reason-no-program = kein KataGo gefunden
 # @source ebfdb63be94c
 # @by machine
 wizard-reason-no-model = keine Modelldatei gefunden
+# @source d0a16d6178a0
+# @by machine
+wizard-reason-no-network = KataGo wurde gefunden, aber kein Netz angegeben: Fügen Sie eines auf dem Reiter Modell von Engine und Modell hinzu
 # @source df27a6f684ba
 # @by machine
 wizard-banner-path = { $problem }. Wählen Sie unter „Engine und Modell“ ein anderes oder leeren Sie dort den Pfad, damit Tavro.AI selbst eines sucht.
@@ -199,6 +202,12 @@ wizard-status-running = Läuft
 # @source f2e74101c78c
 # @by machine
 wizard-status-version = KataGo { $version }
+# @source e0bd44b5c47b
+# @by machine
+wizard-status-own-katago = Ihr eigenes KataGo
+# @source 1e63c9eb7fd2
+# @by machine
+wizard-status-network = Netz { $network }
 # @source 7d160ba5c1f6
 # @by machine
 wizard-status-failed = Start fehlgeschlagen: { $message }
@@ -504,6 +513,21 @@ wizard-download-sized = { $size } herunterladen
 # @source 539bdf10f921
 # @by machine
 wizard-choose = Auswählen…
+# @source 99b0e07834d0
+# @by machine
+wizard-use-own-katago = Eigenes KataGo verwenden…
+# @source 81fbac909966
+# @by machine
+wizard-no-catalogue = Diese Ausgabe von Tavro.AI lädt keine Engine herunter: Sie hat keinen Katalog mit KataGo-Builds und Netzen. Verwenden Sie ein eigenes KataGo.
+# @source a5041db6230f
+# @by machine
+wizard-own-katago-sources = KataGo und seine Netze werden auf diesen Seiten veröffentlicht. Wählen Sie das KataGo-Programm auf dem Reiter Engine und fügen Sie dann auf dem Reiter Modell eine Netzdatei hinzu.
+# @source 5a810aa81da6
+# @by machine
+wizard-no-catalogue-engine-tab = Diese Ausgabe von Tavro.AI lädt keine Engine herunter. Wählen Sie unten ein eigenes KataGo; KataGo wird auf dieser Seite veröffentlicht:
+# @source fdd10c3d12b2
+# @by machine
+wizard-no-catalogue-model-tab = Diese Ausgabe von Tavro.AI lädt kein Netz herunter. Fügen Sie mit Hinzufügen… eine eigene Netzdatei hinzu; die Netze von KataGo werden auf dieser Seite veröffentlicht:
 # @source 4223c2072412
 # @by machine
 wizard-not-now = Nicht jetzt

@@ -214,6 +214,10 @@ board-progress-continuous = Continuous analysis
 # Room: one line of a tooltip.
 board-progress-tasks = Analysis: { $done } of { $total } tasks complete
 
+# The strip's tooltip while Analyze Whole Game searches the line. $done: the line's positions searched as far as this round goes; $total: the line's positions.
+# Room: one line of a tooltip.
+board-progress-positions = Analysis: { $done } of { $total } positions searched
+
 # A look of the analysis wash (Theme settings, progress bar list): drifting hues.
 # Room: an entry of a list.
 board-activity-rainbow = Rainbow

@@ -18,6 +18,18 @@ report-player = { $who ->
 # Room: two lines in the middle of a panel.
 report-no-analysis = Analyzing the game… the figures appear as moves are read.
 
+# Under the Summary's table while the review still reads the game. $read: the main line's moves read so far; $moves: its moves.
+# Room: two lines under the table.
+report-partial = Partial: { $read } of { $moves } moves read so far. The figures change until the review ends.
+
+# Under the Summary's table once every move is read, when the figures come from the quick pass made on opening. $visits: the fewest visits a move's search had.
+# Room: two lines under the table.
+report-from-quick-pass = From the quick pass on opening ({ $visits } visits a move). Analyze Whole Game reads every move deeper.
+
+# Under the Summary's table once every move is read more deeply than the quick pass. $visits: the fewest visits a move's search had.
+# Room: two lines under the table.
+report-from-searches = From searches of { $visits } visits a move or more.
+
 ## Notes in place of the engine's moves
 
 # In place of the candidates while a guess is unanswered.

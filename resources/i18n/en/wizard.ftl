@@ -111,6 +111,11 @@ wizard-reason-no-program = no KataGo was found
 # Room: a few words.
 wizard-reason-no-model = no model file was found
 
+# Why no engine runs: the KataGo the user named was found, but no network file (none installed, none named).
+# Shown inside the parentheses of wizard-banner-absent and after wizard-status-failed.
+# Room: a line.
+wizard-reason-no-network = KataGo was found, but no network was given: add one on the Model tab of Engine & Model
+
 # The popover's message when a path the user gave names no usable program or model.
 # $problem: what is wrong, a sentence such as wizard-path-no-program.
 # Room: a few lines of a 320-point popover.
@@ -289,6 +294,14 @@ wizard-status-running = Running
 # A fact of the running engine. $version: the version KataGo reported (not translated).
 # Room: part of one line.
 wizard-status-version = KataGo { $version }
+
+# A fact of the running engine on the Engine tab's status line: the program is one the user brought.
+# Room: part of one line.
+wizard-status-own-katago = your own KataGo
+
+# A fact of the running engine on the Engine tab's status line. $network: the network's name as the network file carries it (not translated).
+# Room: part of one line.
+wizard-status-network = network { $network }
 
 # The Engine tab's status line when the engine could not start. $message: why, in the interface language.
 # Room: one line.
@@ -695,6 +708,26 @@ wizard-download-sized = Download { $size }
 # The button that opens the Engine & Model window to choose by hand.
 # Room: a button.
 wizard-choose = Choose…
+
+# The Set Up the Engine prompt's button for a user who has KataGo already: it opens the Engine & Model window at the field for the KataGo program.
+# Room: a button.
+wizard-use-own-katago = Use my own KataGo…
+
+# The Set Up the Engine prompt in a build that has no catalog of engines to download from.
+# Room: a few lines of a 480-point prompt.
+wizard-no-catalogue = This build of Tavro.AI downloads no engine: it has no catalog of KataGo builds and networks. Use a KataGo of your own.
+
+# Under the Set Up the Engine prompt's catalog line: that KataGo and its networks are published on the sites listed under it (their addresses are not translated), and where each is given.
+# Room: a few lines of a 480-point prompt.
+wizard-own-katago-sources = KataGo and its networks are published on these sites. Choose the KataGo program on the Engine tab, then add a network file on the Model tab.
+
+# The Engine tab's catalog line in a build that has no catalog of engines to download from; KataGo's address follows on a line of its own.
+# Room: a few lines of the window.
+wizard-no-catalogue-engine-tab = This build of Tavro.AI downloads no engine. Choose a KataGo of your own below; KataGo is published on this site:
+
+# The Model tab's catalog line in a build that has no catalog of networks to download from; the networks' address follows on a line of its own.
+# Room: a few lines of the window.
+wizard-no-catalogue-model-tab = This build of Tavro.AI downloads no network. Add a network file of your own with Add…; KataGo's networks are published on this site:
 
 # The button that closes the First Run prompt without installing.
 # Room: a button.

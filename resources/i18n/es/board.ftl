@@ -156,6 +156,9 @@ board-progress-continuous = Análisis continuo
 # @source 7b5e5d9ea018
 # @by machine
 board-progress-tasks = Análisis: { $done } de { $total } tareas completadas
+# @source 46da1bc3b518
+# @by machine
+board-progress-positions = Análisis: { $done } de { $total } posiciones buscadas
 # @source 38bfd1762626
 # @by machine
 board-activity-rainbow = Arcoíris

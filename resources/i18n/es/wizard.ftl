@@ -70,6 +70,9 @@ wizard-reason-no-program = no se encontró KataGo
 # @source ebfdb63be94c
 # @by machine
 wizard-reason-no-model = no se encontró ningún archivo de modelo
+# @source d0a16d6178a0
+# @by machine
+wizard-reason-no-network = Se encontró KataGo, pero no se indicó ninguna red: añada una en la pestaña Modelo de Motor y modelo
 # @source df27a6f684ba
 # @by machine
 wizard-banner-path = { $problem }. Elija otro en «Motor y modelo», o borre allí la ruta para que Tavro.AI busque uno.
@@ -199,6 +202,12 @@ wizard-status-running = En marcha
 # @source f2e74101c78c
 # @by machine
 wizard-status-version = KataGo { $version }
+# @source e0bd44b5c47b
+# @by machine
+wizard-status-own-katago = su propio KataGo
+# @source 1e63c9eb7fd2
+# @by machine
+wizard-status-network = red { $network }
 # @source 7d160ba5c1f6
 # @by machine
 wizard-status-failed = No se pudo iniciar: { $message }
@@ -504,6 +513,21 @@ wizard-download-sized = Descargar { $size }
 # @source 539bdf10f921
 # @by machine
 wizard-choose = Elegir…
+# @source 99b0e07834d0
+# @by machine
+wizard-use-own-katago = Usar mi propio KataGo…
+# @source 81fbac909966
+# @by machine
+wizard-no-catalogue = Esta versión de Tavro.AI no descarga ningún motor: no tiene catálogo de compilaciones de KataGo ni de redes. Use un KataGo propio.
+# @source a5041db6230f
+# @by machine
+wizard-own-katago-sources = KataGo y sus redes se publican en estos sitios. Elija el programa KataGo en la pestaña Motor y luego añada un archivo de red en la pestaña Modelo.
+# @source 5a810aa81da6
+# @by machine
+wizard-no-catalogue-engine-tab = Esta versión de Tavro.AI no descarga ningún motor. Elija abajo un KataGo propio; KataGo se publica en este sitio:
+# @source fdd10c3d12b2
+# @by machine
+wizard-no-catalogue-model-tab = Esta versión de Tavro.AI no descarga ninguna red. Añada un archivo de red propio con Añadir…; las redes de KataGo se publican en este sitio:
 # @source 4223c2072412
 # @by machine
 wizard-not-now = Ahora no

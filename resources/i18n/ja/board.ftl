@@ -156,6 +156,9 @@ board-progress-continuous = 継続解析中
 # @source 7b5e5d9ea018
 # @by machine
 board-progress-tasks = 解析: { $total } 件中 { $done } 件完了
+# @source 46da1bc3b518
+# @by machine
+board-progress-positions = 解析：{ $total } 局面中 { $done } 局面を探索済み
 # @source 38bfd1762626
 # @by machine
 board-activity-rainbow = 虹色

@@ -70,6 +70,9 @@ wizard-reason-no-program = KataGo が見つかりません
 # @source ebfdb63be94c
 # @by machine
 wizard-reason-no-model = モデルファイルが見つかりません
+# @source d0a16d6178a0
+# @by machine
+wizard-reason-no-network = KataGo は見つかりましたが、ネットワークが指定されていません。エンジンとモデルのモデルタブで追加してください
 # @source df27a6f684ba
 # @by machine
 wizard-banner-path = { $problem }。エンジンとモデルで別のものを選ぶか、そこでパスを消して Tavro.AI に探させてください。
@@ -199,6 +202,12 @@ wizard-status-running = 実行中
 # @source f2e74101c78c
 # @by machine
 wizard-status-version = KataGo { $version }
+# @source e0bd44b5c47b
+# @by machine
+wizard-status-own-katago = 自分の KataGo
+# @source 1e63c9eb7fd2
+# @by machine
+wizard-status-network = ネットワーク { $network }
 # @source 7d160ba5c1f6
 # @by machine
 wizard-status-failed = 起動できませんでした: { $message }
@@ -504,6 +513,21 @@ wizard-download-sized = { $size } をダウンロード
 # @source 539bdf10f921
 # @by machine
 wizard-choose = 選ぶ…
+# @source 99b0e07834d0
+# @by machine
+wizard-use-own-katago = 自分の KataGo を使う…
+# @source 81fbac909966
+# @by machine
+wizard-no-catalogue = この Tavro.AI はエンジンをダウンロードしません。KataGo のビルドとネットワークのカタログがありません。自分の KataGo を使ってください。
+# @source a5041db6230f
+# @by machine
+wizard-own-katago-sources = KataGo とそのネットワークは次のサイトで公開されています。エンジンタブで KataGo のプログラムを選び、モデルタブでネットワークファイルを追加してください。
+# @source 5a810aa81da6
+# @by machine
+wizard-no-catalogue-engine-tab = この Tavro.AI はエンジンをダウンロードしません。下で自分の KataGo を選んでください。KataGo は次のサイトで公開されています：
+# @source fdd10c3d12b2
+# @by machine
+wizard-no-catalogue-model-tab = この Tavro.AI はネットワークをダウンロードしません。「追加…」で自分のネットワークファイルを加えてください。KataGo のネットワークは次のサイトで公開されています：
 # @source 4223c2072412
 # @by machine
 wizard-not-now = 後で

@@ -156,6 +156,9 @@ board-progress-continuous = 연속 분석 중
 # @source 7b5e5d9ea018
 # @by machine
 board-progress-tasks = 분석: { $total }개 중 { $done }개 완료
+# @source 46da1bc3b518
+# @by machine
+board-progress-positions = 분석: { $total }개 국면 중 { $done }개 탐색 완료
 # @source 38bfd1762626
 # @by machine
 board-activity-rainbow = 무지개

@@ -70,6 +70,9 @@ wizard-reason-no-program = KataGo를 찾지 못했습니다
 # @source ebfdb63be94c
 # @by machine
 wizard-reason-no-model = 모델 파일을 찾지 못했습니다
+# @source d0a16d6178a0
+# @by machine
+wizard-reason-no-network = KataGo는 찾았지만 네트워크가 지정되지 않았습니다. 엔진 및 모델의 모델 탭에서 추가하세요
 # @source df27a6f684ba
 # @by machine
 wizard-banner-path = { $problem }. 엔진 및 모델에서 다른 것을 고르거나, 그곳에서 경로를 지워 Tavro.AI가 찾게 하세요.
@@ -199,6 +202,12 @@ wizard-status-running = 실행 중
 # @source f2e74101c78c
 # @by machine
 wizard-status-version = KataGo { $version }
+# @source e0bd44b5c47b
+# @by machine
+wizard-status-own-katago = 직접 설치한 KataGo
+# @source 1e63c9eb7fd2
+# @by machine
+wizard-status-network = 네트워크 { $network }
 # @source 7d160ba5c1f6
 # @by machine
 wizard-status-failed = 시작하지 못했습니다: { $message }
@@ -504,6 +513,21 @@ wizard-download-sized = { $size } 다운로드
 # @source 539bdf10f921
 # @by machine
 wizard-choose = 선택…
+# @source 99b0e07834d0
+# @by machine
+wizard-use-own-katago = 내 KataGo 사용…
+# @source 81fbac909966
+# @by machine
+wizard-no-catalogue = 이 Tavro.AI 빌드는 엔진을 내려받지 않습니다. KataGo 빌드와 네트워크 카탈로그가 없습니다. 직접 설치한 KataGo를 사용하세요.
+# @source a5041db6230f
+# @by machine
+wizard-own-katago-sources = KataGo와 네트워크는 아래 사이트에서 공개됩니다. 엔진 탭에서 KataGo 프로그램을 고른 다음 모델 탭에서 네트워크 파일을 추가하세요.
+# @source 5a810aa81da6
+# @by machine
+wizard-no-catalogue-engine-tab = 이 Tavro.AI 빌드는 엔진을 내려받지 않습니다. 아래에서 직접 설치한 KataGo를 고르세요. KataGo는 다음 사이트에서 공개됩니다:
+# @source fdd10c3d12b2
+# @by machine
+wizard-no-catalogue-model-tab = 이 Tavro.AI 빌드는 네트워크를 내려받지 않습니다. 추가…로 직접 받은 네트워크 파일을 더하세요. KataGo의 네트워크는 다음 사이트에서 공개됩니다:
 # @source 4223c2072412
 # @by machine
 wizard-not-now = 나중에

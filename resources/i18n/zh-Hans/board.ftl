@@ -156,6 +156,9 @@ board-progress-continuous = 持续分析
 # @source 7b5e5d9ea018
 # @by machine
 board-progress-tasks = 分析：已完成 { $done }/{ $total } 项任务
+# @source 46da1bc3b518
+# @by machine
+board-progress-positions = 分析：已搜索 { $total } 个局面中的 { $done } 个
 # @source 38bfd1762626
 # @by machine
 board-activity-rainbow = 彩虹

@@ -70,6 +70,9 @@ wizard-reason-no-program = 未找到 KataGo
 # @source ebfdb63be94c
 # @by machine
 wizard-reason-no-model = 未找到模型文件
+# @source d0a16d6178a0
+# @by machine
+wizard-reason-no-network = 已找到 KataGo，但未指定网络：请在“引擎与模型”的“模型”标签页添加一个
 # @source df27a6f684ba
 # @by machine
 wizard-banner-path = { $problem }。请在“引擎与模型”中选择其他项，或在那里清除路径，让 Tavro.AI 自行查找。
@@ -199,6 +202,12 @@ wizard-status-running = 运行中
 # @source f2e74101c78c
 # @by machine
 wizard-status-version = KataGo { $version }
+# @source e0bd44b5c47b
+# @by machine
+wizard-status-own-katago = 您自己的 KataGo
+# @source 1e63c9eb7fd2
+# @by machine
+wizard-status-network = 网络 { $network }
 # @source 7d160ba5c1f6
 # @by machine
 wizard-status-failed = 启动失败：{ $message }
@@ -504,6 +513,21 @@ wizard-download-sized = 下载 { $size }
 # @source 539bdf10f921
 # @by machine
 wizard-choose = 选择…
+# @source 99b0e07834d0
+# @by machine
+wizard-use-own-katago = 使用我自己的 KataGo…
+# @source 81fbac909966
+# @by machine
+wizard-no-catalogue = 此版本的 Tavro.AI 不下载引擎：它没有 KataGo 版本和网络的目录。请使用您自己的 KataGo。
+# @source a5041db6230f
+# @by machine
+wizard-own-katago-sources = KataGo 及其网络发布在以下网站。请在“引擎”标签页选择 KataGo 程序，然后在“模型”标签页添加网络文件。
+# @source 5a810aa81da6
+# @by machine
+wizard-no-catalogue-engine-tab = 此版本的 Tavro.AI 不下载引擎。请在下方选择您自己的 KataGo；KataGo 发布在此网站：
+# @source fdd10c3d12b2
+# @by machine
+wizard-no-catalogue-model-tab = 此版本的 Tavro.AI 不下载网络。请用“添加…”加入您自己的网络文件；KataGo 的网络发布在此网站：
 # @source 4223c2072412
 # @by machine
 wizard-not-now = 以后再说

@@ -156,6 +156,9 @@ board-progress-continuous = 持續分析
 # @source 7b5e5d9ea018
 # @by machine
 board-progress-tasks = 分析：已完成 { $done }/{ $total } 項工作
+# @source 46da1bc3b518
+# @by machine
+board-progress-positions = 分析：已搜尋 { $total } 個局面中的 { $done } 個
 # @source 38bfd1762626
 # @by machine
 board-activity-rainbow = 彩虹

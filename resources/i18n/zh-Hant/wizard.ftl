@@ -70,6 +70,9 @@ wizard-reason-no-program = 找不到 KataGo
 # @source ebfdb63be94c
 # @by machine
 wizard-reason-no-model = 找不到模型檔案
+# @source d0a16d6178a0
+# @by machine
+wizard-reason-no-network = 已找到 KataGo，但未指定網路：請在「引擎與模型」的「模型」分頁加入一個
 # @source df27a6f684ba
 # @by machine
 wizard-banner-path = { $problem }。請在「引擎與模型」中選擇其他項目，或在那裡清除路徑，讓 Tavro.AI 自行尋找。
@@ -199,6 +202,12 @@ wizard-status-running = 執行中
 # @source f2e74101c78c
 # @by machine
 wizard-status-version = KataGo { $version }
+# @source e0bd44b5c47b
+# @by machine
+wizard-status-own-katago = 您自己的 KataGo
+# @source 1e63c9eb7fd2
+# @by machine
+wizard-status-network = 網路 { $network }
 # @source 7d160ba5c1f6
 # @by machine
 wizard-status-failed = 啟動失敗：{ $message }
@@ -504,6 +513,21 @@ wizard-download-sized = 下載 { $size }
 # @source 539bdf10f921
 # @by machine
 wizard-choose = 選擇…
+# @source 99b0e07834d0
+# @by machine
+wizard-use-own-katago = 使用我自己的 KataGo…
+# @source 81fbac909966
+# @by machine
+wizard-no-catalogue = 此版本的 Tavro.AI 不下載引擎：它沒有 KataGo 版本和網路的目錄。請使用您自己的 KataGo。
+# @source a5041db6230f
+# @by machine
+wizard-own-katago-sources = KataGo 及其網路發布在以下網站。請在「引擎」分頁選擇 KataGo 程式，然後在「模型」分頁加入網路檔案。
+# @source 5a810aa81da6
+# @by machine
+wizard-no-catalogue-engine-tab = 此版本的 Tavro.AI 不下載引擎。請在下方選擇您自己的 KataGo；KataGo 發布在此網站：
+# @source fdd10c3d12b2
+# @by machine
+wizard-no-catalogue-model-tab = 此版本的 Tavro.AI 不下載網路。請用「新增…」加入您自己的網路檔案；KataGo 的網路發布在此網站：
 # @source 4223c2072412
 # @by machine
 wizard-not-now = 以後再說

@@ -34,7 +34,7 @@ void set_result_from_count(const Board& board, const Needs& needs) {
   }
 }
 
-void guess_dead_stones(const Needs& needs) {
+bool guess_dead_stones(const Needs& needs) {
   const auto& g = needs.session.game();
   auto cur = needs.session.current();
   const auto& analyses = needs.session.analysis().store().analyses;
@@ -44,11 +44,13 @@ void guess_dead_stones(const Needs& needs) {
   if (it == analyses.end() || !it->second.root || it->second.root->visits < DEAD_STONE_VISITS ||
       !it->second.ownership || it->second.ownership->size() != static_cast<std::size_t>(w) * h) {
     needs.notices.warn(notices::message("board-notice-too-little-for-dead"));
-    return;
+    return false;
   }
   auto position = g.board_at(cur);
   auto dead = dead_guess(*position, *it->second.ownership, DEAD_STONE_THRESHOLD).points;
-  needs.session.apply_edit(game::SetTerritory{cur, dead}, needs.session_needs);
+  // The same marks again are no edit, but still the guess the user asked for.
+  (void)needs.session.apply_edit(game::SetTerritory{cur, dead}, needs.session_needs);
+  return true;
 }
 
 }  // namespace tavro::app::board

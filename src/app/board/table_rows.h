@@ -17,7 +17,7 @@ void set_result_from_count(const Board& board, const Needs& needs);
 
 // The engine's guess at the dead stones of the current node as its dead-stone marks (one undo
 // step); with fewer than 40 visits or without ownership for the whole board, a warning says there
-// is too little to go on.
-void guess_dead_stones(const Needs& needs);
+// is too little to go on. Whether a guess was made (also one that changes no mark).
+bool guess_dead_stones(const Needs& needs);
 
 }  // namespace tavro::app::board

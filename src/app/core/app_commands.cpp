@@ -165,7 +165,10 @@ bool Core::run_analysis_command(actions::PlainCommand c) {
       }
       return true;
     case P::GuessDeadStones:
-      board::guess_dead_stones(board_needs());
+      // The marks are drawn by the Count tool, with the territory they leave: a guess asked for
+      // from the menu or a key takes the tool up, so that what it marked is on the board.
+      if (board::guess_dead_stones(board_needs()) && board_.active_tool() != board::Tool::Score)
+        perform(keymap::Action::ToolScore);
       return true;
     default:
       return false;

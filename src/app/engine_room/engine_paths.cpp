@@ -94,4 +94,18 @@ std::optional<fs::path> find_model_file(const std::optional<fs::path>& configure
   return std::nullopt;
 }
 
+std::string path_in_message(const fs::path& path) {
+  constexpr std::size_t HEAD = 60, TAIL = 100;
+  const std::string text = base::text::replace_invalid_utf8(path.native());
+  if (text.size() <= HEAD + TAIL + 20) return text;
+  const auto continuation = [&](std::size_t i) {
+    return (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+  };
+  std::size_t head = HEAD;
+  while (head > 0 && continuation(head)) --head;
+  std::size_t tail = text.size() - TAIL;
+  while (tail < text.size() && continuation(tail)) ++tail;
+  return text.substr(0, head) + "…" + text.substr(tail);
+}
+
 }  // namespace tavro::app::engine_room

@@ -112,7 +112,7 @@ void EngineRoom::boot(const Needs& needs) {
       engine_program_.reset();
       model_file_ = find_model_file(launch_config_.model, needs.data_root);
       note_paths(engine_program_, model_file_);
-      const std::string shown = base::text::replace_invalid_utf8(own->native());
+      const std::string shown = path_in_message(*own);
       fail(i18n::tr(*problem == ProgramProblem::Missing ? "wizard-path-no-program"
                                                         : "wizard-path-not-runnable",
                     {{"path", shown}}),
@@ -127,7 +127,7 @@ void EngineRoom::boot(const Needs& needs) {
         find_engine_program(launch_config_.executable, needs.data_root, needs.search_path);
     model_file_.reset();
     note_paths(engine_program_, model_file_);
-    const std::string shown = base::text::replace_invalid_utf8(own->native());
+    const std::string shown = path_in_message(*own);
     // Something that is there but no file (a folder, a pipe) is named as what it is: the engine
     // itself would say nothing a user can read about it.
     std::error_code ec;
@@ -163,7 +163,10 @@ void EngineRoom::boot(const Needs& needs) {
     return;
   }
   if (!model_file_) {
-    fail_with("wizard-reason-no-model");
+    // A user who named their own KataGo is told where its network goes.
+    const auto& engine = needs.settings.engine;
+    const bool own = engine.own_executable && engine.executable == engine.own_executable;
+    fail_with(own ? "wizard-reason-no-network" : "wizard-reason-no-model");
     return;
   }
   EngineBoot boot{needs.runtime,

@@ -87,6 +87,9 @@ bool model_missing(const std::filesystem::path& path);
 // The model's name as its file's header gives it (a file is often named just "model.bin.gz"), else
 // the file name before its first ".".
 std::string model_name_of(const std::filesystem::path& model);
+// A path as a message shows it: bytes that are no UTF-8 replaced, and one too long to read (a path
+// pasted twice, a runaway script's) kept to its start and its end around "…", whole characters.
+std::string path_in_message(const std::filesystem::path& path);
 
 // The engine program to run: the configured one when it is a regular executable; else the best
 // installed build under the data folder; else "katago" in the absolute folders of `path_env`

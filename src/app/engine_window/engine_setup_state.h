@@ -11,6 +11,7 @@
 //
 //   const auto& s = view.engine_window().engine_setup_window;
 //   if (s.facts) ... draw the This computer section
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -27,6 +28,9 @@ struct EngineSetupWindowState {
   bool facts_stale = false;
   // The engine a documented scene shows running (none: the one the program runs, if any).
   std::optional<provision::InstalledEngine> scene_engine_in_use;
+  // Bumped when the window is to open with the keyboard in the My own KataGo field; the window
+  // remembers the last request it answered.
+  std::uint64_t own_path_focus = 0;
 };
 
 }  // namespace tavro::app::engine_window

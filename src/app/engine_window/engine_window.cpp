@@ -118,6 +118,11 @@ void EngineWindow::answer_first_run(const AnswerFirstRun& c, const Needs& needs)
       close();
       needs.open_engine_setup(0);
       break;
+    case O::OwnKataGo:
+      close();
+      ++state_.engine_setup_window.own_path_focus;
+      needs.open_engine_setup(0);
+      break;
     case O::NotNow:
       close();
       break;

@@ -178,6 +178,10 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
   services.http.run = [](std::function<void()> work) { work(); };
   // Nor is the First Run prompt a test without an engine would meet at start.
   services.first_run_at_start = false;
+  // A file server of the build's own, as a release build has (the network below refuses it): a
+  // development build names none and asks no host, which the tests of that name the built-in
+  // address for.
+  startup.settings.engine.catalogue_url = "http://127.0.0.1:9";
   // Links are downloaded from 127.0.0.1 only, with short back-offs; tests replace the client.
   {
     net::TransportOptions loopback;

@@ -42,6 +42,7 @@ std::optional<FirstRunAnswer> first_run_outcome(const FirstRunClicks& c, bool cl
     out = FirstRunAnswer{FirstRunOutcome::Download, licences_accepted,
                          metered == MeteredAnswer::Metered};
   if (c.choose) out = FirstRunAnswer{FirstRunOutcome::Choose};
+  if (c.own_katago) out = FirstRunAnswer{FirstRunOutcome::OwnKataGo};
   if (c.not_now) out = FirstRunAnswer{FirstRunOutcome::NotNow};
   if (!out && closed) out = FirstRunAnswer{FirstRunOutcome::NotNow};
   return out;

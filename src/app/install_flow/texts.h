@@ -35,9 +35,18 @@ LicenceAcceptance licence_state(const std::optional<LicenceAcceptance>& stored,
                                 const std::optional<std::string>& build);
 
 // ---- The First Run prompt ---------------------------------------------------------------------
-enum class FirstRunOutcome : std::uint8_t { Download, Choose, NotNow, TryAgain, CheckAgain };
+// OwnKataGo: Choose… for a user who has KataGo already, at the field for its program.
+enum class FirstRunOutcome : std::uint8_t {
+  Download,
+  Choose,
+  NotNow,
+  TryAgain,
+  CheckAgain,
+  OwnKataGo
+};
 struct FirstRunClicks {
-  bool check_again = false, download = false, choose = false, not_now = false, try_again = false;
+  bool check_again = false, download = false, choose = false, not_now = false, try_again = false,
+       own_katago = false;
 };
 struct FirstRunAnswer {
   FirstRunOutcome outcome = FirstRunOutcome::NotNow;
@@ -45,7 +54,8 @@ struct FirstRunAnswer {
   bool metered_confirmed = false;
   bool operator==(const FirstRunAnswer&) const = default;
 };
-// Later rules override earlier ones: Check again, Try again, Download, Choose…, Not now; a window
+// Later rules override earlier ones: Check again, Try again, Download, Choose…, Use my own
+// KataGo…, Not now; a window
 // closed by its frame with nothing else is Not now.
 std::optional<FirstRunAnswer> first_run_outcome(const FirstRunClicks& clicks, bool closed,
                                                 bool licences_accepted, MeteredAnswer metered);

@@ -90,6 +90,13 @@ class AnalysisSession {
     return planner_.scheduler().node_in_flight(node);
   }
   [[nodiscard]] std::uint64_t query_generation() const { return planner_.scheduler().generation(); }
+  // The line's positions the quick pass has still to send (sent a few at a time, so that the
+  // queries in flight are only part of the pass's work).
+  [[nodiscard]] std::size_t line_pass_queued() const { return planner_.line_queue.size(); }
+  // The visits the quick pass searches each position to.
+  [[nodiscard]] std::uint32_t quick_pass_visits() const {
+    return planner_.scheduler().budgets().fast_visits;
+  }
   // How often the engine reports on a query, in seconds.
   [[nodiscard]] double report_every() const { return planner_.scheduler().budgets().report_every; }
   [[nodiscard]] const AnalysisConfig& config() const { return config_; }
@@ -134,6 +141,10 @@ class AnalysisSession {
   static constexpr std::size_t SWEEP_QUERIES_PER_STEP = 64;
   // Whether the whole-game mode's round has queries still to send.
   [[nodiscard]] bool sweep_round_pending() const { return sweep_round_.has_value(); }
+  // The visits the round under way searches the line's positions to; none between rounds.
+  [[nodiscard]] std::optional<std::uint32_t> sweep_target() const {
+    return sweep_round_ ? std::optional<std::uint32_t>(sweep_round_->target) : std::nullopt;
+  }
   // Searches the node to the visit target unless it holds that many or a position query with
   // that target runs; a weaker position query of the node is replaced.
   std::expected<Sent, RequestError> deepen_node(game::NodeKey node, std::uint32_t target);

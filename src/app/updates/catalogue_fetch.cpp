@@ -15,9 +15,19 @@ namespace tavro::app::updates {
 namespace {
 constexpr std::string_view TARGET = "tavro_app::app";
 constexpr std::string_view SETUP_TARGET = "tavro_app::app::engine_setup";
+// The failure a catalogue of a build without one holds (the log's words; windows say it their own
+// way).
+constexpr std::string_view NOT_SERVED = "this build has no catalogue";
 }  // namespace
 
 void Updates::fetch_engine_catalogue(const Needs& needs) {
+  if (!catalogue_served(needs.settings, needs.engine_catalogue_override)) {
+    base::log::info(TARGET, "this build has no engine catalogue; nothing is fetched");
+    refresh_.kept_engines.reset();
+    refresh_.engine_failure.reset();
+    set_engine_catalog(catalogue_, catalogue_state::Failed{std::string(NOT_SERVED)});
+    return;
+  }
   // The builds on offer stay on show while the refresh runs, and come back if it fails.
   if (const auto* loaded =
           std::get_if<catalogue_state::Loaded<provision::EngineAsset>>(&catalogue_.engines.state))
@@ -75,6 +85,11 @@ void Updates::handle_engine_catalogue(runtime::Outcome<std::string> outcome) {
 
 void Updates::fetch_model_catalogue(const Needs& needs) {
   if (std::holds_alternative<catalogue_state::Checking>(catalogue_.models.state)) return;
+  if (!catalogue_served(needs.settings, needs.engine_catalogue_override)) {
+    refresh_.model_failure.reset();
+    set_model_catalog(catalogue_, catalogue_state::Failed{std::string(NOT_SERVED)});
+    return;
+  }
   refresh_.model_failure.reset();
   // A list at hand stays on offer while it is fetched again.
   if (!std::holds_alternative<catalogue_state::Loaded<provision::ModelAsset>>(

@@ -11,6 +11,7 @@
 #include "app/engine_setup/ranking.h"
 #include "app/startup/args.h"
 #include "base/log.h"
+#include "provision/signature.h"
 #include "runtime/relaunch.h"
 #include "services/open_url.h"
 #include "services/release.h"
@@ -51,6 +52,13 @@ std::optional<su::Target> target_of(const up::AppUpdateOffer::Install& install) 
 }
 }  // namespace
 
+bool Updates::catalogue_served(const settings::Settings& settings,
+                               const std::optional<std::string>& override_url) {
+  if (override_url) return true;
+  return settings.engine.catalogue_url != settings::DEFAULT_CATALOGUE_URL ||
+         !provision::manifest::release_key_is_development();
+}
+
 std::string Updates::engine_catalogue_address(const settings::Settings& settings,
                                               const std::optional<std::string>& override_url) {
   if (override_url) return *override_url;
@@ -67,6 +75,11 @@ void Updates::start_checks(std::uint64_t initial_delay, const Needs& needs) {
   }
   cells_->auto_check.store(settings.update.check);
   if (!needs.start_update_check) return;
+  // A build without a file server of its own has nothing newer to look for there.
+  if (!catalogue_served(settings, needs.engine_catalogue_override)) {
+    base::log::info("tavro_app::app", "this build has no file server; no update check runs");
+    return;
+  }
   UpdateCheckStart start;
   start.data_root = needs.data_root;
   start.server = settings.engine.catalogue_url;

@@ -185,6 +185,11 @@ class Updates {
   [[nodiscard]] std::optional<services::updates::EngineOfferView> offer_view() const;
   // The engine catalogue the fetches use: the fixed one of the scenes, else the update channel's
   // on the file server of the setting engine.catalogue_url.
+  // Whether this build has catalogues to fetch at all: a development build that still names the
+  // maker's file server (its address and signing key both the built-in ones) has none there, and
+  // asks no host for them. A file server of the user's or a fixed catalogue is always asked.
+  [[nodiscard]] static bool catalogue_served(const settings::Settings& settings,
+                                             const std::optional<std::string>& override_url);
   [[nodiscard]] static std::string engine_catalogue_address(
       const settings::Settings& settings, const std::optional<std::string>& override_url);
   // The engine and model catalogues, as fetched.

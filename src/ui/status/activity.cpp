@@ -350,9 +350,14 @@ void paint_activity_wash(WashMesh& mesh, const toolkit::Rect& rect, std::uint8_t
 }
 
 std::string progress_tooltip(bool busy, bool continuous, std::uint64_t done, std::uint64_t total) {
+  return progress_tooltip(busy, continuous, done, total, false);
+}
+
+std::string progress_tooltip(bool busy, bool continuous, std::uint64_t done, std::uint64_t total,
+                             bool positions) {
   if (!busy) return i18n::tr("board-progress-idle");
   if (continuous) return i18n::tr("board-progress-continuous");
-  return i18n::tr("board-progress-tasks",
+  return i18n::tr(positions ? "board-progress-positions" : "board-progress-tasks",
                   {{"done", static_cast<double>(done)}, {"total", static_cast<double>(total)}});
 }
 

@@ -52,6 +52,10 @@ void paint_activity_wash(WashMesh& mesh, const toolkit::Rect& rect, std::uint8_t
 
 // The progress strip's hover text.
 std::string progress_tooltip(bool busy, bool continuous, std::uint64_t done, std::uint64_t total);
+// The same, for figures that count the line's positions searched (the whole-game mode) when
+// `positions` is set.
+std::string progress_tooltip(bool busy, bool continuous, std::uint64_t done, std::uint64_t total,
+                             bool positions);
 
 // The strip's count of queued work across frames of one scheduler generation.
 struct ProgressTracker {

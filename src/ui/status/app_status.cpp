@@ -184,11 +184,29 @@ StripFigures strip_figures(const app::core::View& app, StatusState& status) {
       out.continuous = !training->paused();
   }
   const std::uint64_t generation = session.query_generation();
+  out.busy = pending > 0 || out.continuous;
+  if (mode == app::core::AnalysisMode::Sweep) {
+    // The whole-game mode: the line's positions searched to the round's target, of the line's
+    // positions; a fixed total while the rounds go on.
+    if (const auto target = session.sweep_target()) status.sweep_target = target;
+    const auto& line = session.line();
+    out.positions = true;
+    out.total = line.size();
+    for (const auto node : line)
+      if (status.sweep_target && session.visits_of(node) >= *status.sweep_target) ++out.done;
+    out.busy = out.busy || session.sweep_round_pending();
+    out.fraction = strip_fraction(false, out.done, out.total);
+    return out;
+  }
+  status.sweep_target.reset();
+  // The quick pass over the line sends its positions a few at a time: those still to send are
+  // work of the same batch, so the total holds while the pass goes on instead of growing with
+  // each top-up.
+  const std::uint64_t queued = pending + session.line_pass_queued();
   ProgressFigures figures;
-  figures = track_progress(status.progress, generation, pending);
+  figures = track_progress(status.progress, generation, queued);
   out.total = figures.total;
   out.done = figures.done;
-  out.busy = pending > 0 || out.continuous;
   out.fraction = strip_fraction(out.continuous, out.done, out.total);
   return out;
 }

@@ -68,6 +68,8 @@ struct StripFigures {
   std::uint64_t done = 0;
   std::uint64_t total = 0;
   double fraction = 0;
+  // The figures count the line's positions (the whole-game mode), not queued tasks.
+  bool positions = false;
 };
 StripFigures strip_figures(const app::core::View& app, StatusState& status);
 

@@ -23,6 +23,8 @@ struct StatusState {
   std::optional<InstallStep> install;
   // The progress strip's queue count.
   std::optional<ProgressTracker> progress;
+  // The visit target of the whole-game mode's last round (kept between its rounds).
+  std::optional<std::uint32_t> sweep_target;
   focus_hint::FocusHintState hint;
   // The document whose stored analysis was last compared with the engine's network.
   std::optional<std::uint64_t> networks_checked;

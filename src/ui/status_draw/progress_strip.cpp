@@ -14,7 +14,7 @@ void progress_strip_overlay(toolkit::Context& ui, const app::core::View& app,
   const StripLook look{static_cast<std::uint8_t>(display.animation_style), display.animations};
   const toolkit::Viewport vp = toolkit::main_viewport();
   progress_strip(ui, vp.pos.x, vp.size.x, figures.busy, figures.continuous, figures.done,
-                 figures.total, figures.fraction, look);
+                 figures.total, figures.positions, figures.fraction, look);
 }
 
 }  // namespace tavro::ui::status_draw

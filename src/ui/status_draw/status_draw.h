@@ -81,8 +81,9 @@ struct StripLook {
   std::uint8_t style = 0;
   bool animations = true;
 };
+// `positions`: the figures count the line's positions, not queued tasks.
 void progress_strip(toolkit::Context& ui, float left, float width, bool busy, bool continuous,
-                    std::uint64_t done, std::uint64_t total, double fraction,
+                    std::uint64_t done, std::uint64_t total, bool positions, double fraction,
                     const StripLook& look);
 // The wash's clock: asks for a frame 33.333 ms on and returns the frame's time in seconds.
 double animation_clock(toolkit::Context& ui);

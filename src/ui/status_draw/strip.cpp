@@ -17,7 +17,7 @@ double animation_clock(toolkit::Context& ui) {
 }
 
 void progress_strip(toolkit::Context& ui, float left, float width, bool busy, bool continuous,
-                    std::uint64_t done, std::uint64_t total, double fraction,
+                    std::uint64_t done, std::uint64_t total, bool positions, double fraction,
                     const StripLook& look) {
   const float height = STRIP_HEIGHT * ui.zoom();
   const toolkit::Vec2 cursor = toolkit::cursor_screen_pos();
@@ -28,7 +28,7 @@ void progress_strip(toolkit::Context& ui, float left, float width, bool busy, bo
   toolkit::pop_style_var();
   const toolkit::Vec2 a = toolkit::item_rect_min();
   const toolkit::Vec2 b = toolkit::item_rect_max();
-  const std::string tip = status::progress_tooltip(busy, continuous, done, total);
+  const std::string tip = status::progress_tooltip(busy, continuous, done, total, positions);
   toolkit::record_last_item(ui, toolkit::Role::Image, tip, false, true);
   toolkit::DrawListPainter painter(toolkit::window_draw_list(), ui);
   painter.rect_filled({{a.x, a.y}, {b.x, b.y}}, 0, toolkit::theme_colors(ui).darkest);

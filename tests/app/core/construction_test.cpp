@@ -13,6 +13,7 @@
 #include "app/harness/harness.h"
 #include "app/questions/questions.h"
 #include "app/updates/catalogue.h"
+#include "provision/signature.h"
 #include "runtime/blocking_jobs.h"
 
 namespace fs = std::filesystem;
@@ -71,6 +72,27 @@ TEST(AppConstruction, ModeAndInstalledStateChooseTheEngineFlow) {
       EXPECT_TRUE(h.update_delays.empty());
     }
   }
+}
+
+// A build whose file server and key are the built-in development ones has no catalogue: its
+// start asks no host (neither for catalogues nor for updates), and the First Run prompt opens
+// with the catalogues known to be absent rather than being fetched.
+TEST(AppConstruction, ABuildWithoutAFileServerAsksNoHostAtStart) {
+  if (!provision::manifest::release_key_is_development())
+    GTEST_SKIP() << "this build signs with a real key";
+  tavro::app::harness::Harness h;
+  h.startup.settings.engine.catalogue_url = std::string(settings::DEFAULT_CATALOGUE_URL);
+  h.services.first_run_at_start = true;
+  auto& a = h.start();
+  h.frame();
+  EXPECT_TRUE(h.http->urls().empty());
+  EXPECT_TRUE(h.update_delays.empty());
+  EXPECT_TRUE(a.view().window_open(app::core::WindowId::FirstRun));
+  EXPECT_TRUE(
+      std::holds_alternative<app::updates::catalogue_state::Failed>(a.catalogue().engines.state));
+  a.run_command(app::actions::EngineSetup{0});
+  h.frame();
+  EXPECT_TRUE(h.http->urls().empty());
 }
 
 // Opening the Engine & Model window or First Run asks for fresh catalogues, except while the

@@ -183,6 +183,14 @@ TEST(EngineRoom, BootSaysWhyNoEngineRuns) {
          f.settings.engine.model.reset();
        },
        "wizard-reason-no-model", false, false},
+      // A KataGo the user named, with no network anywhere: the message says where one goes.
+      {"the user's own program and no model",
+       [](Fixture& f) {
+         f.install();
+         f.settings.engine.model.reset();
+         f.settings.engine.own_executable = f.settings.engine.executable;
+       },
+       "wizard-reason-no-network", false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -200,6 +208,47 @@ TEST(EngineRoom, BootSaysWhyNoEngineRuns) {
     EXPECT_EQ(why->path_problem, c.path_problem);
     EXPECT_FALSE(why->text.empty());
     EXPECT_EQ(f.room.boot_generation(), 1U);
+  }
+}
+
+// Paths a user gets wrong are named as what they are, in a message a popover can hold: a folder
+// given as the program, a network path of 4,000 characters (too long for the system to look up).
+TEST(EngineRoom, BadPathsAreNamedReadably) {
+  struct Case {
+    const char* name;
+    std::function<void(Fixture&)> arrange;
+    std::string starts;  // the message's start
+    std::string ends;    // and its end
+  };
+  const std::string long_name = std::string(4000, 'n') + ".bin.gz";
+  const std::vector<Case> cases = {
+      {"a folder as the program",
+       [](Fixture& f) {
+         f.install();
+         f.settings.engine.executable = f.dir.path() / "models";
+         f.settings.engine.own_executable = f.settings.engine.executable;
+       },
+       "", "models is not a program that can be run"},
+      {"a network path of 4,000 characters",
+       [&](Fixture& f) {
+         f.install();
+         f.settings.engine.model = f.dir.path() / long_name;
+       },
+       "There is no model file at /", std::string(90, 'n') + ".bin.gz"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    c.arrange(f);
+    f.room.boot(f.needs());
+    EXPECT_EQ(f.launches, 0);
+    const auto* why = failed(f.room);
+    ASSERT_NE(why, nullptr);
+    EXPECT_TRUE(why->path_problem);
+    EXPECT_EQ(why->text.rfind(c.starts, 0), 0U) << why->text;
+    ASSERT_GE(why->text.size(), c.ends.size());
+    EXPECT_EQ(why->text.substr(why->text.size() - c.ends.size()), c.ends);
+    EXPECT_LT(why->text.size(), 300U) << "a path too long to read is shortened";
   }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/updates/updates.h"
+#include "provision/signature.h"
 #include "services/update_check.h"
 
 using namespace tavro;
@@ -30,7 +31,12 @@ struct Fixture {
   std::pair<runtime::UiEventSender, runtime::Receiver<runtime::UiEvent>> channel =
       runtime::ui_channel([] {});
   notices::Notices notices;
-  settings::Settings settings;
+  // A file server of its own: a build that names none asks no host (a case below).
+  settings::Settings settings = [] {
+    settings::Settings s;
+    s.engine.catalogue_url = "https://files.example";
+    return s;
+  }();
   std::filesystem::path data_root = "/nonexistent/data";
   std::string model_url = "https://files.example/models.json";
   std::optional<std::string> engine_override;
@@ -164,6 +170,50 @@ TEST(UpdatesRoom, TheCataloguesAreFetchedFromTheChannelsOrTheFixedAddress) {
   room.fetch_engine_catalogue(f.needs());
   ASSERT_EQ(f.sent.size(), 3U);
   EXPECT_EQ(f.sent[2].url, "http://127.0.0.1:9/engines.json");
+}
+
+// A build whose file server and signing key are both the built-in development ones has no
+// catalogue anywhere: it asks no host, neither for the catalogues nor for updates, and the slots
+// say so at once (no spinner that never ends). Any other file server, or the scenes' fixed
+// catalogue, is asked.
+TEST(UpdatesRoom, ABuildWithoutAFileServerAsksNoHost) {
+  if (!provision::manifest::release_key_is_development())
+    GTEST_SKIP() << "this build signs with a real key";
+  struct Case {
+    const char* name;
+    std::string server;
+    std::optional<std::string> fixed;
+    bool served;
+  };
+  const Case cases[] = {
+      {"the built-in file server", std::string(settings::DEFAULT_CATALOGUE_URL), std::nullopt,
+       false},
+      {"a file server of the user's", "https://files.example", std::nullopt, true},
+      {"the built-in server with a fixed catalogue", std::string(settings::DEFAULT_CATALOGUE_URL),
+       "http://127.0.0.1:9/engines.json", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    f.settings.engine.catalogue_url = c.server;
+    f.engine_override = c.fixed;
+    int checks = 0;
+    f.start_check = [&](app::updates::UpdateCheckStart) {
+      ++checks;
+      return std::make_shared<app::updates::UpdateCheckStop>([] {});
+    };
+    EXPECT_EQ(Updates::catalogue_served(f.settings, f.engine_override), c.served);
+    Updates room;
+    room.start_checks(0, f.needs());
+    room.fetch_engine_catalogue(f.needs());
+    room.fetch_model_catalogue(f.needs());
+    EXPECT_EQ(f.sent.size(), c.served ? 2U : 0U);
+    EXPECT_EQ(checks, c.served ? 1 : 0);
+    EXPECT_EQ(std::holds_alternative<cs::Failed>(room.catalogue().engines.state), !c.served);
+    EXPECT_EQ(std::holds_alternative<cs::Failed>(room.catalogue().models.state), !c.served);
+    EXPECT_FALSE(room.catalogue().engines.held);
+    EXPECT_FALSE(room.refresh().engine_failure);
+  }
 }
 
 TEST(UpdatesRoom, ACheckHeldForTheFirstFrameStartsOnlyWhileTheRoomLives) {

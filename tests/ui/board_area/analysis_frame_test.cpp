@@ -92,6 +92,28 @@ TEST_F(BoardAnalysis, RestingOnACandidateShowsItsLineAfterTheDwell) {
   EXPECT_FALSE(state().preview.has_value());
 }
 
+// With the policy layer on, the candidates' markers, which cover the policy squares of the moves
+// that matter, show each move's policy themselves; off, they show the figures chosen for them.
+TEST_F(BoardAnalysis, ThePolicyLayerShowsTheCandidatesPolicyOnTheirMarkers) {
+  open({D4, C3});
+  auto& a = app().session().store().entry_or_default(app().view().current_node());
+  ASSERT_FALSE(a.candidates.empty());
+  for (auto& [move, c] : a.candidates) c.prior = 0.234;
+  app().key_board_view().candidates = true;
+  const auto on_board = [&] {
+    return std::any_of(g.painted_runs().begin(), g.painted_runs().end(), [](const auto& run) {
+      return run.text.find("23.4") != std::string::npos &&
+             run.layer.find("candidates_area") == std::string::npos;
+    });
+  };
+  app().key_board_view().policy = false;
+  g.frames(2);
+  EXPECT_FALSE(on_board()) << g.painter_text();
+  app().key_board_view().policy = true;
+  g.frames(2);
+  EXPECT_TRUE(on_board()) << g.painter_text();
+}
+
 TEST_F(BoardAnalysis, WithoutHoverPreviewsNothingShows) {
   open({D4, C3, D3});
   app().key_board_view().hover_pv = false;

@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "app/board/count_state.h"
 #include "i18n/language.h"
 #include "i18n/localizer.h"
 #include "support/gui_harness.h"
+#include "support/thread_clock.h"
 #include "ui/shell/interface_states.h"
 
 namespace tavro::ui::board_area {
@@ -141,5 +146,104 @@ TEST_F(CountOnTheBoard, TheWindowSaysWhatTheCountMakesOfThePointUnderThePointer)
   EXPECT_TRUE(g.painted("Click a group to mark it dead"));
 }
 
+// The engine's reading of a position, as the store keeps it: `visits` and an ownership of the
+// whole board, Black's side positive.
+void read_as(app::core::Inside& a, std::uint32_t visits,
+             const std::function<float(std::uint8_t, std::uint8_t)>& owner) {
+  const auto& g = a.view().game();
+  auto& entry = a.session().store().entry_or_default(a.view().current_node());
+  entry.root = review::RootInfo{};
+  entry.root->visits = visits;
+  std::vector<float> ownership;
+  for (std::uint8_t y = 0; y < g.height(); ++y)
+    for (std::uint8_t x = 0; x < g.width(); ++x) ownership.push_back(owner(x, y));
+  entry.ownership = std::move(ownership);
+}
+
+// Game › Guess Dead Stones with Play in hand: the stones it marks dead and the territory they
+// leave are drawn at once (the Count tool is taken up to draw them), and the Count window counts
+// them.
+TEST_F(CountOnTheBoard, GuessDeadStonesDrawsWhatItMarks) {
+  const int b5 = marks_at(1, 4, 0.3F), a3 = marks_at(0, 6, 0.18F);
+  // Black owns the left side, B5 included; White the right.
+  read_as(app(), 60, [](std::uint8_t x, std::uint8_t) {
+    return x < 4 ? 0.95F : x > 4 ? -0.95F : 0.0F;
+  });
+  app().run_command(app::actions::Plain{app::actions::PlainCommand::GuessDeadStones});
+  g.frames(2);
+  EXPECT_TRUE(dead(1, 4));
+  EXPECT_EQ(app().view().modes().active_tool, Tool::Score);
+  EXPECT_GT(marks_at(1, 4, 0.3F), b5) << "the dead stone's cross";
+  EXPECT_GT(marks_at(0, 6, 0.18F), a3) << "Black's territory around it";
+  EXPECT_TRUE(g.painted("Count: W+5.5")) << g.painter_text();
+}
+
 }  // namespace
+
+// Boards a count meets rarely: nothing on it, one colour only, the smallest and the largest. The
+// Count tool counts each, Guess Dead Stones answers on each, and no frame takes long.
+TEST(CountOnOddBoards, EachIsCountedAndNothingHangs) {
+  struct Case {
+    const char* name;
+    std::string sgf;
+    const char* title;  // the Count window's title
+    std::uint8_t size;
+  };
+  std::string one_colour = "(;GM[1]FF[4]SZ[9]KM[6.5]AB";
+  for (std::uint8_t y = 0; y < 9; ++y) one_colour += sgf_point(4, y);
+  one_colour += ")";
+  std::string large = "(;GM[1]FF[4]SZ[25]KM[6.5]AB";
+  for (std::uint8_t y = 0; y < 25; ++y) large += sgf_point(12, y);
+  large += "AW";
+  for (std::uint8_t y = 0; y < 25; ++y) large += sgf_point(14, y);
+  large += ")";
+  const Case cases[] = {
+      {"an empty board", "(;GM[1]FF[4]SZ[9]KM[6.5])", "Count: W+6.5", 9},
+      {"one colour", one_colour, "Count: B+", 9},
+      {"2x2", "(;GM[1]FF[4]SZ[2]KM[0.5]AB[aa])", "Count: B+", 2},
+      {"25x25", large, "Count: B+", 25},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GuiHarness g;
+    i18n::set_languages({*i18n::LanguageId::parse("en")});
+    g.harness().startup.sgf = g.harness().write_file("g.sgf", c.sgf);
+    g.start();
+    ASSERT_TRUE(g.frames_until([&] { return g.app().view().game().width() == c.size; }, 500));
+    g.frames(2);
+    read_as(g.app(), 60, [](std::uint8_t, std::uint8_t) { return 0.9F; });
+    g.app().run_command(app::actions::Plain{app::actions::PlainCommand::GuessDeadStones});
+    for (int i = 0; i < 3; ++i) {
+      const double before = bench_timing::thread_cpu_ms();
+      g.frame();
+      EXPECT_LT(bench_timing::thread_cpu_ms() - before, 1000.0);
+    }
+    EXPECT_EQ(g.app().view().modes().active_tool, Tool::Score);
+    EXPECT_TRUE(g.painted(c.title)) << g.painter_text();
+  }
+}
+
+// The Count tool taken up at the end of a finished 19×19 game (a real record of 410 moves): its
+// first frame, which scores the whole board, stays within one frame of a 60 Hz screen.
+TEST(CountOnARealGame, TheFirstFrameOfTheToolIsQuick) {
+  const std::filesystem::path record =
+      std::filesystem::path(TAVRO_SHARED_RECORDS_DIR) / "sgf" / "gnugo-cgf2004_martha.sgf";
+  if (!std::filesystem::exists(record)) GTEST_SKIP() << "no shared records at " << record;
+  GuiHarness g;
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  g.harness().startup.sgf = record;
+  g.start();
+  ASSERT_TRUE(g.frames_until([&] { return g.app().view().game().main_line().size() > 400; }, 2000));
+  g.app().select_node(g.app().view().game().main_line().back());
+  g.frames(3);
+  g.app().run_command(app::board::SelectTool{Tool::Score});
+  const double before = bench_timing::thread_cpu_ms();
+  g.frame();
+  const double first = bench_timing::thread_cpu_ms() - before;
+  std::printf("the Count tool's first frame on a finished 19x19 game: %.2f ms\n", first);
+  EXPECT_LE(first, 16.0);
+  g.frames(1);
+  EXPECT_TRUE(g.painted("Count: ")) << g.painter_text();
+}
+
 }  // namespace tavro::ui::board_area

@@ -117,6 +117,66 @@ TEST_F(CandidatesArea, TheTableShowsTheBoardsCandidatesInOrderWithVisitsBeforePr
   EXPECT_EQ(g.ui_states().dock.candidates.builds, builds);
 }
 
+// After Next Finding (or any move to another position) the table shows the new position's best
+// rows from the top, not the scroll the last position's table was left at.
+TEST_F(CandidatesArea, AnotherPositionShowsItsFirstRows) {
+  // Forty candidates on each of the first two positions: more than the area shows at once.
+  const auto fill = [&](game::NodeKey node, bool reversed) {
+    auto& a = g.app().session().store().entry_or_default(node);
+    review::RootInfo root;
+    root.visits = 4000;
+    root.winrate = 0.5;
+    a.root = root;
+    a.candidates.clear();
+    std::uint32_t n = 0;
+    for (std::uint8_t i = 0; i < 81 && n < 40; ++i) {
+      const std::uint8_t k = reversed ? 80 - i : i;
+      const std::uint8_t x = k % 9, y = k / 9;
+      if ((x == 4 && y == 4) || (x == 2 && y == 2)) continue;
+      review::Candidate c;
+      c.move = review::Vertex::at(x, y);
+      c.visits = 1000 - 10 * n;
+      c.winrate = 0.5;
+      c.score_lead = -0.1 * n;
+      c.prior = 0.01;
+      c.order = n++;
+      c.pv = {c.move};
+      a.candidates[c.move] = c;
+    }
+  };
+  fill(line[0], false);  // A9 first
+  fill(line[1], true);   // J1 first
+  // Shown from another position first, so that the table's rows are built afresh.
+  g.app().select_node(line[1]);
+  g.frames(2);
+  g.app().select_node(line[0]);
+  g.frames(3);
+  const auto* grid = g.find(ui::toolkit::Role::Grid, "Candidate moves");
+  ASSERT_NE(grid, nullptr);
+  const auto inside = [&](std::string_view name) {
+    const auto* table = g.find(ui::toolkit::Role::Grid, "Candidate moves");
+    const auto r = where(name);
+    return table != nullptr && r && r->min.y >= table->bounds.min.y - 1 &&
+           r->max.y <= table->bounds.max.y + 1;
+  };
+  ASSERT_TRUE(inside("A9")) << dump();
+  // Scrolled down by the wheel until the first row is out of sight.
+  g.move({(grid->bounds.min.x + grid->bounds.max.x) / 2,
+          (grid->bounds.min.y + grid->bounds.max.y) / 2});
+  for (int i = 0; i < 40 && inside("A9"); ++i) {
+    g.wheel({0, -1});
+    g.frame();
+  }
+  ASSERT_FALSE(inside("A9")) << "the table did not scroll\n" << dump();
+  g.app().select_node(line[1]);
+  g.frames(2);
+  EXPECT_TRUE(inside("J1")) << dump();
+  // Back on the first position its table starts from the top too.
+  g.app().select_node(line[0]);
+  g.frames(2);
+  EXPECT_TRUE(inside("A9")) << dump();
+}
+
 TEST_F(CandidatesArea, NotesInPlaceOfTheTable) {
   // White to play after B[ee], and nothing analysed there.
   g.app().select_node(line[1]);

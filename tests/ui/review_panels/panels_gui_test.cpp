@@ -590,5 +590,54 @@ TEST(SummaryArea, EveryClassRowFitsTheAdvancedLayoutAt1600By1000) {
   }
 }
 
+// Under its table the Summary says whether its figures are partial (some moves not read yet) and,
+// once every move is read, from which searches they come: the quick pass made on opening, or
+// deeper ones.
+TEST(SummaryArea, ItSaysWhetherItsFiguresArePartialAndWhereTheyComeFrom) {
+  struct Case {
+    const char* name;
+    std::size_t read;  // moves of the line with an analysis
+    bool deep;         // searched far beyond the quick pass
+    const char* says;
+  };
+  const Case cases[] = {
+      {"two moves of eight read", 2, false, "Partial: 2 of 8 moves read so far."},
+      {"every move by the quick pass", 8, false, "From the quick pass on opening"},
+      {"every move searched deeply", 8, true, "From searches of 100,000 visits a move or more."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    gui_testing::GuiOptions o;
+    o.window = {1600, 1000};
+    o.real_fonts = true;
+    GuiHarness g{o};
+    g.harness().startup.sgf = g.harness().write_file(
+        "p.sgf", "(;SZ[9]PB[Lee]PW[Cho];B[aa];W[bb];B[cc];W[dd];B[ee];W[ff];B[gg];W[hh])");
+    g.start();
+    g.ui_states().status.close_popover = true;
+    const auto line = g.app().session().line();
+    ASSERT_EQ(line.size(), 9U);
+    const std::uint32_t visits = c.deep ? 100'000 : g.app().view().session().quick_pass_visits();
+    for (std::size_t i = 0; i <= c.read; ++i) {
+      review::RootInfo r;
+      r.visits = visits;
+      r.winrate = 0.5;
+      r.score_lead = -0.5 * static_cast<double>(i);
+      g.app().session().store().entry_or_default(line[i]).root = r;
+    }
+    g.app().windows().main_tree() = docking::standard_layout(docking::Experience::advanced);
+    g.frames(4);
+    const auto* area = g.find(ui::toolkit::Role::Group, "Summary area");
+    ASSERT_NE(area, nullptr) << g.painter_text();
+    const bool shown =
+        std::any_of(g.painted_runs().begin(), g.painted_runs().end(), [&](const auto& run) {
+          return run.text.find(c.says) != std::string::npos &&
+                 run.bounds.min.y >= area->bounds.min.y - 0.5F &&
+                 run.bounds.max.y <= area->bounds.max.y + 0.5F;
+        });
+    EXPECT_TRUE(shown) << g.painter_text();
+  }
+}
+
 }  // namespace
 }  // namespace tavro::base

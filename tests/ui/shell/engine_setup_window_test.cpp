@@ -661,6 +661,46 @@ TEST(EngineSetupWindow, ATypedPathIsUsedOnEnterAndTheEngineStartsWithIt) {
   }
 }
 
+// The user's own KataGo, named while the file server cannot be reached: until a network is given
+// the status says where it goes; once the engine runs, the status says it is the user's own and
+// names its network, and the Model tab no longer says the catalogue could not be fetched.
+TEST(EngineSetupWindow, TheUsersOwnKataGoSaysWhatItLacksAndWhatRuns) {
+  GuiHarness g(stand_in());
+  g.harness().install_engine();
+  g.harness().startup.settings.engine.catalogue_url = "http://127.0.0.1:9";
+  const fs::path mine = g.harness().data_dir / "mine" / "katago";
+  fs::create_directories(mine.parent_path());
+  fs::copy_file(*g.harness().startup.settings.engine.executable, mine);
+  ::chmod(mine.c_str(), 0755);
+  auto& engine = g.harness().startup.settings.engine;
+  engine.executable = mine;
+  engine.own_executable = mine;
+  const fs::path model = *engine.model;
+  engine.model.reset();
+  fs::remove(model);
+  g.start();
+  g.app().run_command(app::actions::EngineSetup{0});
+  ASSERT_TRUE(
+      g.frames_until([&] { return window_painted(g, "The catalog could not be fetched"); }, 5000))
+      << g.painter_text();
+  EXPECT_TRUE(window_painted(g, "add one on the Model tab")) << g.painter_text();
+  EXPECT_FALSE(g.app().view().engine().has_engine);
+
+  const fs::path network = g.harness().write_file("g170-b6c96-s1-d1.bin.gz", "a model");
+  g.app().change_settings([&](settings::Settings& s) { s.engine.model = network; });
+  g.app().apply(app::engine_room::RestartEngine{});
+  ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
+  ASSERT_TRUE(g.frames_until(
+      [&] { return g.app().view().engine_window().engine_setup_window.facts.has_value(); }, 2000));
+  g.frames(2);
+  EXPECT_TRUE(window_painted(g, "your own KataGo")) << g.painter_text();
+  EXPECT_TRUE(window_painted(g, "network g170-b6c96-s1-d1"));
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Model"));
+  g.frames(2);
+  EXPECT_FALSE(window_painted(g, "The catalog could not be fetched")) << g.painter_text();
+  no_missing_message(g);
+}
+
 // The model's path typed in the Model tab is handed over as the own-KataGo path is: nothing while
 // it is typed; on Enter a missing file is named, a model file starts the engine with it (within
 // the engine's own start time and 100 ms) and is listed as added, a file of random bytes is named

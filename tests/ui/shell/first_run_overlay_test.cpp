@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/engine_window/engine_setup_state.h"
 #include "app/engine_window/install_flow_state.h"
@@ -29,8 +31,13 @@ bool painted_in(GuiHarness& g, std::string_view layer, std::string_view text) {
   return false;
 }
 
+// A file server that answers nothing (the discard port refuses at once): a build with a catalogue
+// of its own that cannot be reached.
+constexpr const char* UNREACHABLE = "http://127.0.0.1:9";
+
 TEST(FirstRun, ClosingIsNotNowAndChooseOpensTheEngineWindow) {
   GuiHarness g;
+  g.harness().startup.settings.engine.catalogue_url = UNREACHABLE;
   g.harness().services.first_run_at_start = true;  // no engine program: the prompt opens
   g.start();
   g.frames(3);
@@ -47,6 +54,49 @@ TEST(FirstRun, ClosingIsNotNowAndChooseOpensTheEngineWindow) {
   g.frames(2);
   EXPECT_FALSE(g.app().view().window_open(app::core::WindowId::FirstRun));
   EXPECT_TRUE(g.app().view().window_open(app::core::WindowId::EngineSetup));
+}
+
+// Without a plan the prompt says why in words a user acts on: a build without a catalogue says it
+// downloads no engine (and has nothing to try again); a catalogue that cannot be reached says so
+// with Try again. Both name where KataGo and its networks are published and offer the user's own
+// KataGo, which opens the Engine tab with the keyboard in the field for the program.
+TEST(FirstRun, WithoutAPlanThePromptOffersTheUsersOwnKataGo) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> server;  // none: the harness's own
+    const char* says;
+    bool try_again;
+  };
+  const Case cases[] = {
+      {"a build without a catalogue", std::string(settings::DEFAULT_CATALOGUE_URL),
+       "This build of Tavro.AI downloads no engine", false},
+      {"a catalogue that cannot be reached", UNREACHABLE, "The catalog could not be fetched", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GuiHarness g;
+    if (c.server) g.harness().startup.settings.engine.catalogue_url = *c.server;
+    g.harness().services.first_run_at_start = true;
+    g.start();
+    ASSERT_TRUE(g.frames_until([&] { return painted_in(g, "first_run", c.says); }, 5000))
+        << g.painter_text();
+    EXPECT_TRUE(painted_in(g, "first_run", "github.com/lightvector/KataGo/releases"))
+        << g.painter_text();
+    EXPECT_TRUE(painted_in(g, "first_run", "katagotraining.org/networks"));
+    EXPECT_EQ(g.find(toolkit::Role::Button, "Try again") != nullptr, c.try_again);
+    EXPECT_FALSE(painted_in(g, "first_run", "Fetching"));
+    ASSERT_TRUE(g.click(toolkit::Role::Button, "Use my own KataGo…")) << g.painter_text();
+    g.frames(3);
+    EXPECT_FALSE(g.app().view().window_open(app::core::WindowId::FirstRun));
+    ASSERT_TRUE(g.app().view().window_open(app::core::WindowId::EngineSetup));
+    EXPECT_EQ(g.app().view().questions().flags().engine_setup_tab, 0);
+    // Typed at once, without a click into the field, the path lands in it.
+    g.type("/opt/katago");
+    g.frames(2);
+    const auto* field = g.find(toolkit::Role::TextField, "My own KataGo");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->value, "/opt/katago");
+  }
 }
 
 // A plan whose build brings a vendor library shows its licence frame as tall as its text, with

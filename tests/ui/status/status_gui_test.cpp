@@ -230,7 +230,7 @@ TEST_F(Toasts, TheStripRepaintsOnlyForAMovingWash) {
     (void)ui::toolkit::take_paced_repaint(ui);
     ui.begin_headless_frame(window);
     ui::toolkit::begin_background(ui);
-    ui::status_draw::progress_strip(ui, 0, 1200, c.busy, false, 4, 10, c.fraction,
+    ui::status_draw::progress_strip(ui, 0, 1200, c.busy, false, 4, 10, false, c.fraction,
                                     {c.style, c.animations});
     ui::toolkit::end_background();
     ui.end_headless_frame();
@@ -481,6 +481,26 @@ TEST_F(Frame, TheStripIsIdleWithoutWork) {
   const auto* strip = g.find(ui::toolkit::Role::Image, "Analysis idle");
   ASSERT_NE(strip, nullptr);
   EXPECT_NEAR(strip->bounds.max.y - strip->bounds.min.y, 3.0F, 0.01F);
+}
+
+// The quick pass over the line sends its positions a few at a time: those still to send count
+// with the batch from the start, so the strip's total holds while the pass goes on (it grew with
+// each top-up before) and only the done part moves.
+TEST_F(Frame, TheStripsTotalHoldsWhileTheQuickPassSendsItsPositions) {
+  auto& planner = g.app().session().planner();
+  const auto root = g.app().view().game().root();
+  planner.line_queue.assign(10, root);
+  StatusState status;
+  auto figures = strip_figures(g.app().view(), status);
+  EXPECT_EQ(figures.total, 10u);
+  EXPECT_EQ(figures.done, 0u);
+  EXPECT_FALSE(figures.positions);
+  for (int sent = 1; sent <= 10; ++sent) {
+    planner.line_queue.pop_back();
+    figures = strip_figures(g.app().view(), status);
+    EXPECT_EQ(figures.total, 10u) << sent;
+    EXPECT_EQ(figures.done, static_cast<std::uint64_t>(sent));
+  }
 }
 
 TEST_F(Frame, NoticesShowInTheCornerAndTheCountOpensTheLogs) {

@@ -346,6 +346,10 @@ TEST_F(Strip, TooltipTexts) {
   EXPECT_EQ(ui::status::progress_tooltip(false, true, 3, 12), "Analysis idle");
   EXPECT_EQ(ui::status::progress_tooltip(true, true, 3, 12), "Continuous analysis");
   EXPECT_EQ(ui::status::progress_tooltip(true, false, 3, 12), "Analysis: 3 of 12 tasks complete");
+  // The whole-game mode counts the line's positions, and says so.
+  EXPECT_EQ(ui::status::progress_tooltip(true, false, 3, 12, true),
+            "Analysis: 3 of 12 positions searched");
+  EXPECT_EQ(ui::status::progress_tooltip(false, false, 3, 12, true), "Analysis idle");
 }
 
 TEST_F(Strip, SolidStylesAreConstant) {

@@ -194,6 +194,24 @@ ui::board::CandidateSlots slots_of(const settings::CandidateText& t) {
           f(t.top_right), f(t.bottom_left), f(t.bottom_right)};
 }
 
+// With the policy layer on, the candidates' markers cover the policy squares of the moves that
+// matter most: each marker shows its move's policy itself, in the first free corner (or the third
+// line), unless a slot shows it already.
+ui::board::CandidateSlots with_policy(ui::board::CandidateSlots s) {
+  using F = i18n::units::TextField;
+  F* const all[] = {&s.line1,     &s.line2,       &s.line3,       &s.top_left,
+                    &s.top_right, &s.bottom_left, &s.bottom_right};
+  for (const F* f : all)
+    if (*f == F::Prior) return s;
+  for (F* f : {&s.bottom_right, &s.bottom_left, &s.top_right, &s.top_left, &s.line3}) {
+    if (*f == F::None) {
+      *f = F::Prior;
+      break;
+    }
+  }
+  return s;
+}
+
 std::optional<ui::board::NextMove> next_move_of(const app::core::View& app, game::NodeKey node,
                                                 const docking::BoardView& view) {
   if (!view.next_move || !board_area::engine_moves_visible(app)) return std::nullopt;
@@ -443,6 +461,7 @@ std::vector<game::Point> paint_candidates(toolkit::Painter& painter, const app::
   o.low_visit_cutoff = settings.low_visits;
   o.faintest = std::min<float>(settings.candidate_min_opacity_percent, 100) / 100.0F;
   o.slots = slots_of(settings.candidate_text);
+  if (view.policy && !count_tool) o.slots = with_policy(o.slots);
   o.next = next;
   o.loss_dots = view.eval_dots && !count_tool;
   o.variation_letters = view.variation_letters;

@@ -209,6 +209,14 @@ void candidate_table(Table& t) {
       t.in.widths != nullptr && t.in.widths->names.size() == t.rows.size() ? *t.in.widths : own;
   t.names = &w.names;
   const TableColumns l = lay_out_columns(w.columns, w.floor, w.names, width);
+  // Another position (Next Finding, a click in the tree) shows its best rows, from the top, not
+  // the scroll the last position's table was left at.
+  {
+    const toolkit::Id shown = toolkit::id(t.in.area_id, "candidate-table-node");
+    const game::NodeKey* last = t.ui.memory().get<game::NodeKey>(shown);
+    if (last != nullptr && !(*last == t.in.node)) toolkit::set_scroll_y(0.0F);
+    t.ui.memory().put(shown, t.in.node);
+  }
   const toolkit::Vec2 at = toolkit::cursor_screen_pos();
   const toolkit::Vec2 size = toolkit::content_region_avail();
   t.ui.access().add(toolkit::make_node(table, toolkit::Role::Grid,

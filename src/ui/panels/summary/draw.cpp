@@ -3,7 +3,12 @@
 // and a changed filter are carried out after.
 #include "ui/panels/summary/draw.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
 #include "app/findings/findings.h"
+#include "i18n/localizer.h"
 #include "ui/board/style.h"
 #include "ui/panels/kit/area_menu.h"
 #include "ui/panels/summary/state.h"
@@ -17,6 +22,33 @@ std::optional<std::string> root_text(const game::Game& g, std::string_view id) {
   if (auto v = g.node(g.root()).first_value(id); v && !v->empty()) return std::string(*v);
   return std::nullopt;
 }
+// Whether the figures are partial, and from which searches they come: the moves of the main line
+// counted so far while the review still reads it, then the least search a move had.
+std::optional<std::string> report_note(const app::core::View& app,
+                                       const review::ReportCache& cache) {
+  const auto& session = app.session();
+  const auto& r = cache.report;
+  const std::uint64_t read = r.black.moves + r.white.moves;
+  if (read == 0) return std::nullopt;  // the panel says it is analysing instead
+  const std::uint64_t moves = cache.line.empty() ? 0 : cache.line.size() - 1;
+  const bool sweep = app.modes().mode == app::core::AnalysisMode::Sweep;
+  const bool reading = session.line_pass_queued() > 0 || (sweep && session.sweep_round_pending());
+  if (read < moves || reading)
+    return i18n::tr("report-partial", {{"read", static_cast<double>(std::min(read, moves))},
+                                       {"moves", static_cast<double>(moves)}});
+  const auto& analyses = session.store().analyses;
+  std::optional<std::uint32_t> least;
+  for (std::size_t i = 1; i < cache.line.size(); ++i) {
+    const auto it = analyses.find(cache.line[i]);
+    if (it == analyses.end() || !it->second.root) continue;
+    least = std::min(least.value_or(it->second.root->visits), it->second.root->visits);
+  }
+  if (!least) return std::nullopt;
+  if (*least <= session.quick_pass_visits())
+    return i18n::tr("report-from-quick-pass", {{"visits", static_cast<double>(*least)}});
+  return i18n::tr("report-from-searches", {{"visits", static_cast<double>(*least)}});
+}
+
 }  // namespace
 
 void summary_body(kit::BodyContext& body, summary::ReportCacheState& report) {
@@ -51,6 +83,19 @@ void summary_body(kit::BodyContext& body, summary::ReportCacheState& report) {
   in.class_colours = colours;
   in.filter = &filter;
   in.engine = app.engine().has_engine;
+  {
+    // The note is made again only when the analysis, the review's pass or the language changed.
+    const auto& session = app.session();
+    summary::ReportNoteKey key{
+        revision, session.line_pass_queued(),
+        app.modes().mode == app::core::AnalysisMode::Sweep && session.sweep_round_pending(),
+        session.quick_pass_visits(), i18n::current_language().to_string()};
+    if (!report.note_key || !(*report.note_key == key)) {
+      report.note = report_note(app, report.cache);
+      report.note_key = std::move(key);
+    }
+  }
+  in.note = report.note;
 
   const float pad = 6.0F * body.ui.zoom();
   toolkit::set_cursor_screen_pos({body.rect.min.x + pad, body.rect.min.y + pad});

@@ -261,9 +261,18 @@ SummaryOutcome summary_ui(toolkit::Context& ui, const SummaryInput& in) {
     rows.push_back(row);
   }
 
+  // The note keeps its lines under the table.
+  float note_h = 0;
+  if (in.note) {
+    note_h =
+        toolkit::calc_text_size(in.note->c_str(), nullptr, false, toolkit::content_region_avail().x)
+            .y +
+        toolkit::style().item_spacing().y;
+  }
   // The table is laid out in the room its scroll area leaves (less the scroll bar it has when the
   // rows do not fit), so that its last column is not cut by the bar or pushed out of view.
-  toolkit::begin_child("summary_scroll", {0, 0}, false, toolkit::WindowFlags::HorizontalScrollbar);
+  toolkit::begin_child("summary_scroll", {0, in.note ? -note_h : 0.0F}, false,
+                       toolkit::WindowFlags::HorizontalScrollbar);
   // Measure, lay the columns out, measure again at the column widths.
   ColumnNeeds needs;
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -326,6 +335,11 @@ SummaryOutcome summary_ui(toolkit::Context& ui, const SummaryInput& in) {
   toolkit::set_cursor_screen_pos(origin);
   toolkit::dummy({std::max(table_w, room.x), std::max(table_h, 1.0F)});
   toolkit::end_child();
+  if (in.note) {
+    toolkit::push_text_wrap_pos(0.0F);
+    toolkit::weak_label(ui, *in.note);
+    toolkit::pop_text_wrap_pos();
+  }
   if (drawn.filter) *in.filter = *drawn.filter;
   return drawn.out;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "review/report.h"
 #include "ui/panels/summary/rules.h"
@@ -25,6 +26,9 @@ struct SummaryInput {
   std::span<const toolkit::Color> class_colours;  // worst class first
   review::FindingsFilter* filter = nullptr;       // edited in place on a click
   bool engine = true;  // an engine is set up: without one nothing is being analysed
+  // Under the table: whether its figures are partial (the review still reads the game) and from
+  // which searches they come.
+  std::optional<std::string> note;
 };
 
 struct SummaryOutcome {

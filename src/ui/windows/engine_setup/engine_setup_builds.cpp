@@ -16,6 +16,7 @@
 #include "app/engine_window/engine_setup_state.h"
 #include "app/engine_window/install_flow_state.h"
 #include "app/updates/catalogue_refresh.h"
+#include "app/updates/updates.h"
 #include "base/overloaded.h"
 #include "i18n/localizer.h"
 #include "i18n/units.h"
@@ -293,6 +294,15 @@ BuildRowClicks build_row(toolkit::Context& ui, const es::OptionRow& row, bool pr
   return clicks;
 }
 
+bool catalogue_served(const app::core::View& app) {
+  return app::updates::Updates::catalogue_served(app.settings(), app.places().manifest_url);
+}
+
+bool engine_runs(const app::core::View& app) {
+  return app.engine().has_engine &&
+         std::holds_alternative<app::core::engine_status::Ready>(app.engine().status);
+}
+
 void refresh_failed_line(toolkit::Context& ui, const std::string& message, es::ActionSlot& slot) {
   toolkit::push_id("refresh_failed");
   toolkit::push_font(ui.font(toolkit::FontRole::Small));
@@ -309,6 +319,11 @@ namespace {
 void catalogue_line(toolkit::Context& ui, const app::core::View& app, const Frame& f,
                     es::ActionSlot& slot) {
   const auto& state = app.updates().catalogue().engines.state;
+  if (!catalogue_served(app)) {
+    toolkit::text_wrapped("%s", i18n::tr("wizard-no-catalogue-engine-tab").c_str());
+    toolkit::weak_label(ui, KATAGO_RELEASES);
+    return;
+  }
   if (const auto* failed = std::get_if<app::updates::catalogue_state::Failed>(&state)) {
     toolkit::text_wrapped(
         "%s", i18n::tr("wizard-catalog-fetch-failed", {{"message", failed->error}}).c_str());

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/core/command.h"
 #include "app/core/view.h"
@@ -70,6 +71,16 @@ void to_right_edge(float width);
 
 // The small note that a refresh of a catalogue failed while its list stays on offer, with Try
 // again.
+// Where KataGo's releases and its networks are published, for a user who brings their own.
+inline constexpr std::string_view KATAGO_RELEASES =
+    "https://github.com/lightvector/KataGo/releases";
+inline constexpr std::string_view KATAGO_NETWORKS = "https://katagotraining.org/networks";
+
+// Whether this build has catalogues to offer (a development build that names no file server of
+// its own has none), and whether an engine answers now.
+bool catalogue_served(const app::core::View& app);
+bool engine_runs(const app::core::View& app);
+
 void refresh_failed_line(toolkit::Context& ui, const std::string& message,
                          app::engine_setup::ActionSlot& slot);
 

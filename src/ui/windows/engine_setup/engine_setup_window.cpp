@@ -20,6 +20,7 @@
 #include "app/updates/catalogue_refresh.h"
 #include "base/overloaded.h"
 #include "i18n/localizer.h"
+#include "i18n/render.h"
 #include "i18n/units.h"
 #include "ui/frame/aux_window.h"
 #include "ui/install/blocked_notice.h"
@@ -48,6 +49,17 @@ void heading(toolkit::Context& ui, std::string_view text) {
 
 // ---- Engine tab ---------------------------------------------------------------------------------
 
+// Whether the program that runs is one the user brought: none of the builds the program
+// downloaded has it.
+bool own_katago_runs(const app::core::View& app) {
+  const auto& program = app.engine().program;
+  const auto& facts = app.engine_window().engine_setup_window.facts;
+  if (!program || !facts) return false;
+  return std::none_of(
+      facts->engines.begin(), facts->engines.end(),
+      [&](const provision::InstalledEngine& e) { return same_path(e.executable, *program); });
+}
+
 void status_section(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
   const app::core::View& app = cx.app;
   if (const auto& shown = app.engine_window().engine_setup_window.scene_engine_in_use) {
@@ -56,36 +68,42 @@ void status_section(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot
     toolkit::weak_label(ui, shown->executable.string());
     return;
   }
-  std::visit(base::overloaded{
-                 [&](const app::core::engine_status::Ready&) {
-                   if (!app.engine().has_engine) {
-                     toolkit::label(ui, i18n::tr("wizard-status-absent"));
-                     return;
-                   }
-                   std::string line = "● " + i18n::tr("wizard-status-running");
-                   if (const auto process = app.engine_process(); process && process->version)
-                     line += "  " + i18n::tr("wizard-status-version",
-                                             {{"version", process->version->version}});
-                   toolkit::label(ui, line);
-                 },
-                 [&](const app::core::engine_status::Starting&) {
-                   toolkit::label(ui, i18n::tr("wizard-status-starting"));
-                 },
-                 [&](const app::core::engine_status::Restarting&) {
-                   toolkit::label(ui, i18n::tr("wizard-status-starting"));
-                 },
-                 [&](const app::core::engine_status::Failed& f) {
-                   if (app.engine().no_engine_program || f.text.empty()) {
-                     toolkit::label(ui, i18n::tr("wizard-status-absent"));
-                     return;
-                   }
-                   toolkit::label(ui, i18n::tr("wizard-status-failed", {{"message", f.text}}));
-                   toolkit::same_line();
-                   if (toolkit::button(ui, i18n::tr("wizard-see-log")))
-                     slot.offer(es::action::ShowLogs{});
-                 },
-             },
-             app.engine().status);
+  std::visit(
+      base::overloaded{
+          [&](const app::core::engine_status::Ready&) {
+            if (!app.engine().has_engine) {
+              toolkit::label(ui, i18n::tr("wizard-status-absent"));
+              return;
+            }
+            std::vector<std::string> facts;
+            if (const auto process = app.engine_process(); process && process->version)
+              facts.push_back(
+                  i18n::tr("wizard-status-version", {{"version", process->version->version}}));
+            if (own_katago_runs(app)) facts.push_back(i18n::tr("wizard-status-own-katago"));
+            // The network by the name it carries (the file's name when it carries none).
+            if (const auto& network = app.session().model_name(); network && !network->empty())
+              facts.push_back(i18n::tr("wizard-status-network", {{"network", *network}}));
+            std::string line = "● " + i18n::tr("wizard-status-running");
+            if (!facts.empty()) line += "  " + i18n::render::details(facts);
+            toolkit::label(ui, line);
+          },
+          [&](const app::core::engine_status::Starting&) {
+            toolkit::label(ui, i18n::tr("wizard-status-starting"));
+          },
+          [&](const app::core::engine_status::Restarting&) {
+            toolkit::label(ui, i18n::tr("wizard-status-starting"));
+          },
+          [&](const app::core::engine_status::Failed& f) {
+            if (app.engine().no_engine_program || f.text.empty()) {
+              toolkit::label(ui, i18n::tr("wizard-status-absent"));
+              return;
+            }
+            toolkit::label(ui, i18n::tr("wizard-status-failed", {{"message", f.text}}));
+            toolkit::same_line();
+            if (toolkit::button(ui, i18n::tr("wizard-see-log"))) slot.offer(es::action::ShowLogs{});
+          },
+      },
+      app.engine().status);
   // Which program runs, also when it was found on the search path rather than named.
   if (const auto& exe = app.engine().program) {
     toolkit::weak_label(ui, exe->string());
@@ -115,6 +133,13 @@ void own_katago(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
   toolkit::push_id("own_path");
   toolkit::indent();
   std::string text = st.own_path_text;
+  // Opened from the set-up prompt's Use my own KataGo…: typing goes into the field at once.
+  const std::uint64_t focus = cx.app.engine_window().engine_setup_window.own_path_focus;
+  if (focus != st.own_path_focus_seen) {
+    st.own_path_focus_seen = focus;
+    toolkit::set_scroll_here_y(0.25F);
+    toolkit::set_keyboard_focus_here();
+  }
   toolkit::set_next_item_width(PATH_FIELD_WIDTH);
   const std::string hint = i18n::tr("wizard-path-hint");
   (void)toolkit::input_text_with_hint("##engine_tab_own_katago", hint.c_str(), &text);
@@ -247,10 +272,16 @@ const std::vector<provision::ModelAsset>* catalogue_line(toolkit::Context& ui,
           std::get_if<app::updates::catalogue_state::Loaded<provision::ModelAsset>>(
               &catalogue.models.state))
     offered = &loaded->rows;
+  if (!catalogue_served(app)) {
+    toolkit::text_wrapped("%s", i18n::tr("wizard-no-catalogue-model-tab").c_str());
+    toolkit::weak_label(ui, KATAGO_NETWORKS);
+    return offered;
+  }
   if (std::holds_alternative<app::updates::catalogue_state::Checking>(catalogue.models.state))
     toolkit::label(ui, i18n::tr("wizard-fetching-model-catalog"));
   if (const auto* failed =
           std::get_if<app::updates::catalogue_state::Failed>(&catalogue.models.state)) {
+    if (engine_runs(app)) return offered;
     toolkit::label(ui, i18n::tr("wizard-catalog-fetch-failed", {{"message", failed->error}}));
     toolkit::push_id("catalog_state");
     if (toolkit::button(ui, i18n::tr("wizard-try-again"))) slot.offer(es::action::RetryCatalog{});

@@ -26,6 +26,8 @@ struct EngineSetupState {
   // The own-KataGo field's text, and the path it last synchronised from the settings.
   std::string own_path_text;
   std::optional<std::optional<std::filesystem::path>> own_path_synced;
+  // The last request to put the keyboard in that field that the window answered.
+  std::uint64_t own_path_focus_seen = 0;
   // The Model tab: the file picked in the table (none: the model in use), the added files seen
   // when it was last drawn, the filter and the rows.
   std::optional<std::filesystem::path> model_pick;

@@ -21,6 +21,7 @@
 #include "ui/install/blocked_notice.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/windows/engine_setup/engine_setup_builds.h"
 #include "ui/windows/engine_setup/engine_setup_facts.h"
 #include "ui/windows/engine_setup/engine_setup_tabs.h"
 
@@ -141,8 +142,15 @@ ifl::FirstRunClicks body(toolkit::Context& ui, const app::core::View& app,
   toolkit::push_text_wrap_pos(toolkit::cursor_pos_x() +
                               std::min(BODY_WIDTH * ui.zoom(), toolkit::content_region_avail().x));
   if (!plan) {
-    if (const auto* f = std::get_if<app::updates::catalogue_state::Failed>(&record.engines.state)) {
-      wrapped(i18n::tr("wizard-catalog-fetch-failed", {{"message", f->error}}));
+    // A build without a catalogue says so and asks nothing; a catalogue that could not be reached
+    // says why, until a KataGo of the user's own runs.
+    const bool served = engine_setup::catalogue_served(app);
+    const auto* f = std::get_if<app::updates::catalogue_state::Failed>(&record.engines.state);
+    if (!served) {
+      wrapped(i18n::tr("wizard-no-catalogue"));
+    } else if (f != nullptr) {
+      if (!engine_setup::engine_runs(app))
+        wrapped(i18n::tr("wizard-catalog-fetch-failed", {{"message", f->error}}));
     } else if (std::holds_alternative<
                    app::updates::catalogue_state::Loaded<provision::EngineAsset>>(
                    record.engines.state) &&
@@ -153,10 +161,21 @@ ifl::FirstRunClicks body(toolkit::Context& ui, const app::core::View& app,
       toolkit::pop_text_wrap_pos();
       return clicks;
     }
+    toolkit::dummy({0, 4});
+    wrapped(i18n::tr("wizard-own-katago-sources"));
+    const float width = std::min(BODY_WIDTH * ui.zoom(), toolkit::content_region_avail().x);
+    address(ui, std::string(engine_setup::KATAGO_RELEASES), width);
+    address(ui, std::string(engine_setup::KATAGO_NETWORKS), width);
     toolkit::dummy({0, 8});
-    clicks.try_again = toolkit::button(ui, i18n::tr("wizard-try-again"));
-    toolkit::same_line();
-    clicks.choose = toolkit::button(ui, i18n::tr("wizard-choose"));
+    if (served) {
+      clicks.try_again = toolkit::button(ui, i18n::tr("wizard-try-again"));
+      toolkit::same_line();
+    }
+    clicks.own_katago = toolkit::button(ui, i18n::tr("wizard-use-own-katago"));
+    if (served) {
+      toolkit::same_line();
+      clicks.choose = toolkit::button(ui, i18n::tr("wizard-choose"));
+    }
     toolkit::pop_text_wrap_pos();
     return clicks;
   }
