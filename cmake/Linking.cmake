@@ -29,10 +29,12 @@ endif()
 message(STATUS "Linking with: ${TAVRO_LINKER_USED}")
 
 # A test program holds most of the libraries' code: its link takes up to TAVRO_LINK_MEMORY_MB of
-# memory (the default linker on the largest of them; mold and lld take less). Ninja runs no more
-# links at a time than the machine's memory holds, whatever `-j` asks, so that a large JOBS does
-# not end with the kernel killing a linker.
+# memory, and a unit of the interface's sources compiled together (cmake/Tavro.cmake) up to
+# TAVRO_COMPILE_MEMORY_MB. Ninja runs no more links, and no more of those compiles, at a time than
+# the machine's memory holds, whatever `-j` asks, so that a large JOBS does not end with the kernel
+# killing a linker or a compiler.
 set(TAVRO_LINK_MEMORY_MB 3000 CACHE STRING "Memory one link may take (MB)")
+set(TAVRO_COMPILE_MEMORY_MB 2500 CACHE STRING "Memory one compile of a unit may take (MB)")
 cmake_host_system_information(RESULT tavro_memory_mb QUERY TOTAL_PHYSICAL_MEMORY)
 # A quarter of the memory stays for everything else that runs at the same time.
 math(EXPR tavro_usable_mb "${tavro_memory_mb} * 3 / 4")
@@ -40,6 +42,12 @@ math(EXPR tavro_link_jobs "${tavro_usable_mb} / ${TAVRO_LINK_MEMORY_MB}")
 if(tavro_link_jobs LESS 1)
   set(tavro_link_jobs 1)
 endif()
-set_property(GLOBAL APPEND PROPERTY JOB_POOLS tavro_link=${tavro_link_jobs})
+math(EXPR tavro_heavy_jobs "${tavro_usable_mb} / ${TAVRO_COMPILE_MEMORY_MB}")
+if(tavro_heavy_jobs LESS 1)
+  set(tavro_heavy_jobs 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS tavro_link=${tavro_link_jobs}
+  tavro_heavy_compile=${tavro_heavy_jobs})
 set(CMAKE_JOB_POOL_LINK tavro_link)
-message(STATUS "Memory ${tavro_memory_mb} MB: at most ${tavro_link_jobs} links at a time")
+message(STATUS "Memory ${tavro_memory_mb} MB: at most ${tavro_link_jobs} links and "
+  "${tavro_heavy_jobs} compiles of the interface's units at a time")

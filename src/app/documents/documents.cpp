@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 namespace ue = runtime::ui_event;
 
 namespace {
-constexpr std::string_view TARGET = "tavro_app::files";
+constexpr std::string_view DOCUMENTS_TARGET = "tavro_app::files";
 
 bool is_folder(const fs::path& p) {
   std::error_code ec;
@@ -109,7 +109,7 @@ void Documents::loaded(ue::RecordLoaded& loaded, const Needs& needs) {
     return;
   }
   if (!*loaded.outcome) {
-    base::log::warn(TARGET, "a record load reported no record; ignored");
+    base::log::warn(DOCUMENTS_TARGET, "a record load reported no record; ignored");
     return;
   }
   auto& r = **loaded.outcome;
@@ -122,14 +122,14 @@ void Documents::loaded(ue::RecordLoaded& loaded, const Needs& needs) {
     needs.start_analysis();
   };
   if (!state_.loads.is_current(r.ticket)) {
-    base::log::debug(TARGET, "a load finished after a newer one was started; dropped",
+    base::log::debug(DOCUMENTS_TARGET, "a load finished after a newer one was started; dropped",
                      {{"path", r.path.string()}});
     start_without_record();
     return;
   }
   if (!r.record) {
-    base::log::info(TARGET, fmt::format("could not load {}: {}", r.path.string(),
-                                        files::to_string(r.record.error())));
+    base::log::info(DOCUMENTS_TARGET, fmt::format("could not load {}: {}", r.path.string(),
+                                                  files::to_string(r.record.error())));
     post(needs.notices, load_failed_notice(r.record.error(), r.path));
     start_without_record();
     return;
@@ -385,7 +385,7 @@ void Documents::saved(const ue::RecordSaved& saved, const Needs& needs) {
     inflight.erase(it);
   } else {
     // Without its stamp the save cannot tell what it holds: the game stays marked unsaved.
-    base::log::warn(TARGET, "a save result arrived that no save started",
+    base::log::warn(DOCUMENTS_TARGET, "a save result arrived that no save started",
                     {{"path", saved.path.string()}});
   }
   std::expected<void, files::SaveFailure> result;
@@ -410,7 +410,7 @@ void Documents::saved(const ue::RecordSaved& saved, const Needs& needs) {
       break;
     case files::SaveNotice::Saved:
       if (!outcome.document_changed) {
-        base::log::debug(TARGET,
+        base::log::debug(DOCUMENTS_TARGET,
                          fmt::format("a save of a replaced document finished at {}; ignored",
                                      saved.path.string()));
       }

@@ -16,7 +16,7 @@ namespace tavro::app::documents {
 namespace ue = runtime::ui_event;
 
 namespace {
-constexpr std::string_view TARGET = "tavro_app::recovery";
+constexpr std::string_view RECOVERY_TARGET = "tavro_app::recovery";
 }  // namespace
 
 void Documents::start_recovery(std::optional<files::RecoveryStore> store,
@@ -59,15 +59,15 @@ void Documents::write_recovery(const Needs& needs) {
   auto failures = state_.recovery_failures;
   auto maps = needs.settings.save.include_maps ? review::payload::IncludeMaps::Yes
                                                : review::payload::IncludeMaps::No;
-  needs.runtime.spawn_file_job(
-      "recovery", [store, snapshot, meta = std::move(meta), failures, maps] {
-        auto r = store.write_copy(*snapshot, meta, maps);
-        if (!r) {
-          auto why = files::to_string(r.error());
-          base::log::warn(TARGET, fmt::format("could not write the recovery copy: {}", why));
-          failures->report(why);
-        }
-      });
+  needs.runtime.spawn_file_job("recovery", [store, snapshot, meta = std::move(meta), failures,
+                                            maps] {
+    auto r = store.write_copy(*snapshot, meta, maps);
+    if (!r) {
+      auto why = files::to_string(r.error());
+      base::log::warn(RECOVERY_TARGET, fmt::format("could not write the recovery copy: {}", why));
+      failures->report(why);
+    }
+  });
   state_.recovery_schedule.written(needs.recovery_stamp());
 }
 
@@ -112,7 +112,7 @@ void Documents::recovery_loaded(ue::RecoveryLoaded& loaded, const Needs& needs) 
     return;
   }
   if (!*loaded.outcome) {
-    base::log::warn(TARGET, "a recovery load reported no record; ignored");
+    base::log::warn(RECOVERY_TARGET, "a recovery load reported no record; ignored");
     return;
   }
   auto& r = **loaded.outcome;
