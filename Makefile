@@ -3,7 +3,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: deps configure build run test fuzz format-check bench clean
+.PHONY: deps configure build run test test-lib fuzz format-check bench clean
 
 deps:
 	@scripts/install-deps
@@ -33,6 +33,13 @@ fuzz: deps
 test: format-check build fuzz
 	@scripts/real-engine $(BUILD_DIR)
 	cd $(BUILD_DIR) && xvfb-run -a -s "-screen 0 1920x1200x24" ../../scripts/ctest-twice --output-on-failure -j $(JOBS) --timeout 600
+
+# One library's tests: only its test programs (and the helpers they run) built, then run, for
+# example `make test-lib LIB=tavro_ui_shell`; the library of tests/X/Y is tavro_X_Y.
+test-lib: configure
+	@test -n "$(LIB)" || { echo "usage: make test-lib LIB=<library>, for example LIB=tavro_app_core"; exit 2; }
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target $(LIB)-tests
+	cd $(BUILD_DIR) && xvfb-run -a -s "-screen 0 1920x1200x24" ctest --output-on-failure -j $(JOBS) --timeout 600 -L '^$(LIB)$$'
 
 clean:
 	rm -rf build

@@ -85,6 +85,45 @@ function(tavro_add_subdirs root prefix)
   endforeach()
 endfunction()
 
+# The sources of the application's and the interface's libraries, and of their tests, each spend
+# most of their compile on the same things: the headers of the App's view and command (most of the
+# program's state types) and the instantiations of the command variant. Compiled a few at a time
+# as one unit, those are compiled once per unit instead of once per file. A source that cannot
+# share a unit (a name of its own file's that another file of the target uses for something else)
+# is listed in TAVRO_UNITY_ALONE (cmake/unity_alone.cmake) and compiled by itself.
+option(TAVRO_UNITY "Compile the application's and the interface's sources a few at a time" ON)
+set(TAVRO_UNITY_BATCH 8 CACHE STRING "Sources compiled as one unit")
+set(TAVRO_UNITY_FOLDERS src/app src/ui tests/app tests/ui)
+# The toolkit's sources include ImGui's headers with settings of their own each: one at a time.
+set(TAVRO_UNITY_SKIP_FOLDERS src/ui/toolkit)
+include(${CMAKE_CURRENT_LIST_DIR}/unity_alone.cmake)
+function(tavro_unity target)
+  if(NOT TAVRO_UNITY)
+    return()
+  endif()
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(rel IN_LIST TAVRO_UNITY_SKIP_FOLDERS)
+    return()
+  endif()
+  foreach(folder IN LISTS TAVRO_UNITY_FOLDERS)
+    tavro_path_within("${rel}" "${folder}" within)
+    if(within)
+      # One unit takes up to about two gigabytes to compile: the heavy compile pool keeps as many
+      # of them at a time as the memory holds.
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+        UNITY_BUILD_BATCH_SIZE ${TAVRO_UNITY_BATCH} JOB_POOL_COMPILE tavro_heavy_compile)
+      foreach(source IN LISTS TAVRO_UNITY_ALONE)
+        tavro_path_within("${source}" "${rel}" own)
+        if(own)
+          set_source_files_properties(${CMAKE_SOURCE_DIR}/${source}
+            PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+      endforeach()
+      return()
+    endif()
+  endforeach()
+endfunction()
+
 # tavro_library(NAME SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
 # A static library whose headers are included by paths from src/.
 function(tavro_library name)
@@ -93,6 +132,7 @@ function(tavro_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
   tavro_warnings(${name})
+  tavro_unity(${name})
 endfunction()
 
 # The library a folder of tests/ tests: tests/ui/panels/candidates tests tavro_ui_panels_candidates,
@@ -106,6 +146,18 @@ function(tavro_library_label out)
     string(REPLACE "/" "_" label "tavro_${rel}")
     set(${out} ${label} PARENT_SCOPE)
   endif()
+endfunction()
+
+# Test program TARGET joins the target <library>-tests of the library it tests (LIBRARY, its label),
+# which builds that library's test programs and nothing else: `make test-lib LIB=<library>`.
+function(tavro_library_tests library target)
+  if(NOT library)
+    return()
+  endif()
+  if(NOT TARGET ${library}-tests)
+    add_custom_target(${library}-tests)
+  endif()
+  add_dependencies(${library}-tests ${target})
 endfunction()
 
 # tavro_test(NAME SOURCES ... [DEPS ...] [LABELS unit|gui|slow ...] [TIMEOUT s] [LOCKS name ...]
@@ -123,6 +175,7 @@ function(tavro_test name)
   endif()
   tavro_library_label(library)
   list(APPEND A_LABELS ${library})
+  tavro_library_tests("${library}" ${name})
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
   endif()
@@ -131,6 +184,7 @@ function(tavro_test name)
   # Test and benchmark programs are linked without debug information: each would carry its own
   # copy of the libraries', and together they would fill the disk. The program keeps its own.
   target_link_options(${name} PRIVATE -Wl,--strip-debug)
+  tavro_unity(${name})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     TAVRO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TAVRO_BINARY_DIR="${CMAKE_BINARY_DIR}")
@@ -430,6 +484,7 @@ function(tavro_fuzz_replay name)
   tavro_test_environment(${name})
   add_test(NAME ${name} COMMAND ${name} --seconds ${A_SECONDS} ${A_CORPUS})
   tavro_library_label(library)
+  tavro_library_tests("${library}" ${name})
   set(labels unit fuzz ${library})
   set_tests_properties(${name} PROPERTIES LABELS "${labels}" TIMEOUT 120)
 endfunction()

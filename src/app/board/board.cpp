@@ -20,7 +20,7 @@
 namespace tavro::app::board {
 
 namespace {
-constexpr std::string_view TARGET = "tavro_app::app::board";
+constexpr std::string_view BOARD_TARGET = "tavro_app::app::board";
 }  // namespace
 
 void Board::apply(const Command& command, const Needs& needs) {
@@ -147,7 +147,7 @@ void Board::bookkeeping(const Needs& needs) {
   mark(states_.board_area);
   if (!request) return;
   if (auto r = session.request_focus(needs.mode_running); !r) {
-    base::log::warn(TARGET,
+    base::log::warn(BOARD_TARGET,
                     fmt::format("analysis request not sent: {}", engine::to_string(r.error())));
   }
 }

@@ -35,7 +35,7 @@ namespace fs = std::filesystem;
 namespace ue = runtime::ui_event;
 
 namespace {
-constexpr std::string_view TARGET = "tavro_app::app";
+constexpr std::string_view APP_TARGET = "tavro_app::app";
 
 game::Game empty_game() {
   return game::Game::create(19, 19, game::RuleSet{game::RuleSetKind::Japanese}, 6.5);
@@ -321,8 +321,8 @@ void Core::start_session(const startup::Startup& startup, documents::StartupDocu
 
 void Core::request_initial_analysis(game::NodeKey node) {
   if (auto r = session().focus(node); !r) {
-    base::log::warn(
-        TARGET, fmt::format("initial analysis request not sent: {}", engine::to_string(r.error())));
+    base::log::warn(APP_TARGET, fmt::format("initial analysis request not sent: {}",
+                                            engine::to_string(r.error())));
   }
 }
 
@@ -389,7 +389,7 @@ void Core::repaint() {
 }
 
 void Core::warn_request_not_sent(const session::RequestError& e) {
-  base::log::warn(TARGET, fmt::format("analysis request not sent: {}", engine::to_string(e)));
+  base::log::warn(APP_TARGET, fmt::format("analysis request not sent: {}", engine::to_string(e)));
 }
 
 // ---- Per frame --------------------------------------------------------------------------------
@@ -519,7 +519,7 @@ void Core::handle_event(runtime::UiEvent event) {
 // A later start of the program handed its command line to this copy: open what it names and bring
 // the window forward.
 void Core::handle_launch(const runtime::Launch& launch) {
-  base::log::info(TARGET, "launch received", {{"request", runtime::to_string(launch)}});
+  base::log::info(APP_TARGET, "launch received", {{"request", runtime::to_string(launch)}});
   questions_.ask(questions::Questions::Ask::RaiseWindow);
   std::visit(base::overloaded{
                  [&](const runtime::Launch::Path& p) {
@@ -535,7 +535,7 @@ void Core::note_analysis_idle() {
   const bool busy =
       session().scheduler().in_flight_count() > 0 || !session().planner().line_queue.empty();
   if (analysis_busy_ && !busy) {
-    base::log::debug(TARGET, "analysis idle",
+    base::log::debug(APP_TARGET, "analysis idle",
                      {base::log::field("positions", static_cast<std::int64_t>(
                                                         session().store().analyses.size()))});
   }
@@ -559,7 +559,7 @@ void Core::poll_analysis(const session::PolledAnalysis& update) {
     const std::string_view dropped_lead = std::string_view(dropped).substr(0, dropped.find('('));
     const auto line = session().line();
     for (const auto& [node, text] : update.query_errors) {
-      base::log::warn(TARGET, fmt::format("analysis query failed: {}", text));
+      base::log::warn(APP_TARGET, fmt::format("analysis query failed: {}", text));
       // A board larger than the engine reads: said once for the game, and not asked again.
       const auto& g = session().game();
       if (engine_room_.note_board_limit(text, {document().id, g.width(), g.height()},
@@ -575,7 +575,7 @@ void Core::poll_analysis(const session::PolledAnalysis& update) {
   // A failed query of the viewed line is asked again once nothing is in flight.
   if (line_failed) session_room_.want_line_retry();
   for (const auto& text : update.variation_errors) {
-    base::log::warn(TARGET, fmt::format("variation query failed: {}", text));
+    base::log::warn(APP_TARGET, fmt::format("variation query failed: {}", text));
   }
   // Query errors stop Whole Game and Find Alternatives; a settled search ends a deep mode.
   modes_.after_poll(update, modes_needs());
@@ -594,7 +594,7 @@ void Core::poll_analysis(const session::PolledAnalysis& update) {
 void Core::keep_work_for_next_start() {
   commit_pending_edits();
   if (documents_.keep_for_next_start(documents_needs())) {
-    base::log::info(TARGET, "the session ends: the unsaved game's recovery copy is kept");
+    base::log::info(APP_TARGET, "the session ends: the unsaved game's recovery copy is kept");
   }
 }
 

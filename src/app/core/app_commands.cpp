@@ -24,7 +24,7 @@ namespace tavro::app::core {
 using keymap::Action;
 
 namespace {
-constexpr std::string_view TARGET = "tavro_app::app";
+constexpr std::string_view APP_COMMANDS_TARGET = "tavro_app::app";
 
 // The stamp of the newest of an undo list's steps (the one Undo or Redo would take next).
 template <class Steps>
@@ -81,7 +81,7 @@ std::optional<actions::AppCommand> Core::apply_board_action(Action action) {
 }
 
 void Core::run_command(const actions::AppCommand& c) {
-  base::log::debug(TARGET, "command", {{"command", actions::describe(c)}});
+  base::log::debug(APP_COMMANDS_TARGET, "command", {{"command", actions::describe(c)}});
   std::visit(base::overloaded{
                  [&](const actions::Plain& p) { run_plain(p.kind); },
                  [&](const actions::Zoom& z) { preferences_.zoom(z.step); },

@@ -11,7 +11,7 @@
 namespace tavro::app::core {
 
 namespace {
-constexpr std::string_view TARGET = "tavro_app::app::frame";
+constexpr std::string_view APP_FRAME_TARGET = "tavro_app::app::frame";
 }  // namespace
 
 std::string_view to_string(NotCarriedOut reason) {
@@ -43,7 +43,7 @@ void Core::take_unserved_requests() {
   if (taken.export_layout) layout_.ask_dialog(false, layout_needs());
   // The running update check was woken when the command ran; the flag only says the user asked.
   if (taken.update_check_by_user) {
-    base::log::debug(TARGET, "update check asked by the user");
+    base::log::debug(APP_FRAME_TARGET, "update check asked by the user");
   }
 }
 

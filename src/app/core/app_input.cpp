@@ -25,7 +25,7 @@ using keymap::KeyChord;
 
 namespace {
 
-constexpr std::string_view TARGET = "tavro_app::app::input";
+constexpr std::string_view APP_INPUT_TARGET = "tavro_app::app::input";
 
 bool no_modifier(const KeyChord& c) {
   return !c.alt && !c.ctrl && !c.shift && !c.mac_cmd && !c.command;
@@ -378,7 +378,8 @@ void FrameInputHandler::read_events(Core& app, const Frame& frame,
               out.taken.push_back(i);
               if (keys_blocked) return;
               if (!engine_allows(app, *action)) {
-                base::log::debug(TARGET, "a key asked for a command the engine cannot serve yet",
+                base::log::debug(APP_INPUT_TARGET,
+                                 "a key asked for a command the engine cannot serve yet",
                                  {{"command", std::string(keymap::name(*action))}});
                 return;
               }

@@ -14,7 +14,7 @@ namespace tavro::app::core {
 namespace ue = runtime::ui_event;
 
 namespace {
-constexpr std::string_view TARGET = "tavro_app::app";
+constexpr std::string_view APP_RESULTS_TARGET = "tavro_app::app";
 
 notices::NoticeText error_text(std::string id, std::string error) {
   return notices::message(std::move(id), {{"error", std::move(error)}});
@@ -36,7 +36,7 @@ std::string_view to_string(DroppedEvent reason) {
 }
 
 void Core::drop_event(std::string_view name, DroppedEvent reason) {
-  base::log::debug(TARGET, "background result dropped",
+  base::log::debug(APP_RESULTS_TARGET, "background result dropped",
                    {{"event", std::string(name)}, {"reason", std::string(to_string(reason))}});
 }
 

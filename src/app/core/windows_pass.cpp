@@ -12,7 +12,7 @@
 namespace tavro::app::core {
 
 namespace {
-constexpr std::string_view TARGET = "tavro_app::app::windows";
+constexpr std::string_view WINDOWS_PASS_TARGET = "tavro_app::app::windows";
 }  // namespace
 
 // The questions room answers for the windows it keeps; the others' rooms for theirs.
@@ -108,8 +108,8 @@ void Core::apply_window_result(const WindowSpec& spec, WindowResult& result,
                      (std::holds_alternative<window_outcome::Browser>(result.outcome) &&
                       !std::get<window_outcome::Browser>(result.outcome).outcome);
   if ((!result.commands.empty() || !quiet) && base::log::enabled(base::log::Level::Debug)) {
-    base::log::debug(TARGET, fmt::format("window result handled: {} ({} commands)", spec.gui_id,
-                                         result.commands.size()));
+    base::log::debug(WINDOWS_PASS_TARGET, fmt::format("window result handled: {} ({} commands)",
+                                                      spec.gui_id, result.commands.size()));
   }
 }
 

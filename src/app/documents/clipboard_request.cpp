@@ -14,13 +14,13 @@
 namespace tavro::app::documents {
 
 namespace {
-constexpr std::string_view TARGET = "tavro_app::app";
+constexpr std::string_view CLIPBOARD_REQUEST_TARGET = "tavro_app::app";
 }  // namespace
 
 void request_clipboard_text(const std::shared_ptr<platform::clipboard::Clipboard>& clipboard,
                             const runtime::UiEventSender& sender, ClipboardText::Use use) {
   if (!clipboard) {
-    base::log::debug(TARGET, "no clipboard to paste from");
+    base::log::debug(CLIPBOARD_REQUEST_TARGET, "no clipboard to paste from");
     return;
   }
   clipboard->request_paste([sender, use](std::string text) {
@@ -36,7 +36,8 @@ void copy_branch(game::NodeKey node, const Needs& needs) {
   std::string text = sgf::to_string(review::document::to_writer_tree(tree));
   if (needs.clipboard != nullptr) {
     if (auto put = needs.clipboard->set_text(std::move(text)); !put)
-      base::log::warn(TARGET, "the branch could not be put on the clipboard: " + put.error());
+      base::log::warn(CLIPBOARD_REQUEST_TARGET,
+                      "the branch could not be put on the clipboard: " + put.error());
   }
   needs.notices.show_info(notices::message("board-notice-branch-copied"));
 }

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 namespace ue = runtime::ui_event;
 
 namespace {
-constexpr std::string_view TARGET = "tavro_app::files";
+constexpr std::string_view DOCUMENTS_TARGET = "tavro_app::files";
 
 bool is_folder(const fs::path& p) {
   std::error_code ec;
@@ -122,7 +122,7 @@ void Documents::loaded(ue::RecordLoaded& loaded, const Needs& needs) {
     return;
   }
   if (!*loaded.outcome) {
-    base::log::warn(TARGET, "a record load reported no record; ignored");
+    base::log::warn(DOCUMENTS_TARGET, "a record load reported no record; ignored");
     return;
   }
   auto& r = **loaded.outcome;
@@ -136,21 +136,21 @@ void Documents::loaded(ue::RecordLoaded& loaded, const Needs& needs) {
   };
   const bool handed_over = state_.handed_over.erase(r.ticket) > 0;
   if (!handed_over && !state_.loads.is_current(r.ticket)) {
-    base::log::debug(TARGET, "a load finished after a newer one was started; dropped",
+    base::log::debug(DOCUMENTS_TARGET, "a load finished after a newer one was started; dropped",
                      {{"path", r.path.string()}});
     start_without_record();
     return;
   }
   if (!r.record) {
-    base::log::info(TARGET, fmt::format("could not load {}: {}", r.path.string(),
-                                        files::to_string(r.record.error())));
+    base::log::info(DOCUMENTS_TARGET, fmt::format("could not load {}: {}", r.path.string(),
+                                                  files::to_string(r.record.error())));
     post(needs.notices, load_failed_notice(r.record.error(), r.path));
     start_without_record();
     return;
   }
   // Handed over while the question asks about another record: this one waits its turn.
   if (handed_over && (state_.pending || !state_.waiting.empty())) {
-    base::log::debug(TARGET, "a record handed over waits for the question in front",
+    base::log::debug(DOCUMENTS_TARGET, "a record handed over waits for the question in front",
                      {{"path", r.path.string()}});
     state_.waiting.push_back(
         PendingOpen{std::make_shared<files::OpenedRecord>(std::move(*r.record)),
@@ -347,7 +347,7 @@ std::optional<fs::path> Documents::dialog_start_folder(const files::Document& do
 
 void Documents::write_record(const fs::path& path, const Needs& needs) {
   needs.commit_edits();
-  base::log::debug(TARGET, "writing the record", {{"path", path.string()}});
+  base::log::debug(DOCUMENTS_TARGET, "writing the record", {{"path", path.string()}});
   // Everything the job needs is copied here, so the game can be edited while it writes.
   auto snapshot = std::make_shared<files::SaveSnapshot>(
       files::SaveSnapshot::take(needs.game(), &needs.store(), needs.document));
@@ -412,7 +412,7 @@ void Documents::saved(const ue::RecordSaved& saved, const Needs& needs) {
     inflight.erase(it);
   } else {
     // Without its stamp the save cannot tell what it holds: the game stays marked unsaved.
-    base::log::warn(TARGET, "a save result arrived that no save started",
+    base::log::warn(DOCUMENTS_TARGET, "a save result arrived that no save started",
                     {{"path", saved.path.string()}});
   }
   std::expected<void, files::SaveFailure> result;
@@ -437,7 +437,7 @@ void Documents::saved(const ue::RecordSaved& saved, const Needs& needs) {
       break;
     case files::SaveNotice::Saved:
       if (!outcome.document_changed) {
-        base::log::debug(TARGET,
+        base::log::debug(DOCUMENTS_TARGET,
                          fmt::format("a save of a replaced document finished at {}; ignored",
                                      saved.path.string()));
       }

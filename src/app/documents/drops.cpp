@@ -8,14 +8,14 @@
 namespace tavro::app::documents {
 
 namespace {
-constexpr std::string_view TARGET = "tavro_app::app::frame";
+constexpr std::string_view DROPS_TARGET = "tavro_app::app::frame";
 }  // namespace
 
 void Documents::open_dropped(const std::vector<std::filesystem::path>& files, const Needs& needs) {
   if (files.empty()) return;
   const auto& first = files.front();
   const auto others = files.size() - 1;
-  base::log::info(TARGET, "files dropped",
+  base::log::info(DROPS_TARGET, "files dropped",
                   {base::log::field("first", first.string()),
                    base::log::field("others", static_cast<std::int64_t>(others))});
   if (others > 0) {
@@ -27,7 +27,7 @@ void Documents::open_dropped(const std::vector<std::filesystem::path>& files, co
 }
 
 void Documents::drop_text(std::string text, const Needs& needs) {
-  base::log::info(TARGET, "text dropped",
+  base::log::info(DROPS_TARGET, "text dropped",
                   {base::log::field("bytes", static_cast<std::int64_t>(text.size()))});
   paste_text(std::move(text), needs);
 }

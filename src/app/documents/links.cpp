@@ -19,7 +19,7 @@ namespace tavro::app::documents {
 namespace ue = runtime::ui_event;
 
 namespace {
-constexpr std::string_view TARGET = "tavro_app::links";
+constexpr std::string_view LINKS_TARGET = "tavro_app::links";
 }  // namespace
 
 void Documents::open_link(std::string link, const Needs& needs) {
@@ -49,7 +49,8 @@ void Documents::submit_link(const Needs& needs) {
   url.error.reset();
   url.downloading = true;
   url.ticket += 1;
-  base::log::info(TARGET, "link load started", {{"url", parsed->url}, {"site", parsed->server}});
+  base::log::info(LINKS_TARGET, "link load started",
+                  {{"url", parsed->url}, {"site", parsed->server}});
   auto sender = needs.sender;
   auto client = state_.link_client;
   needs.runtime.spawn_blocking(
@@ -81,18 +82,19 @@ void Documents::link_loaded(ue::LinkLoaded& loaded, const Needs& needs) {
     return;
   }
   if (!*loaded.outcome) {
-    base::log::warn(TARGET, "a link load reported no record; ignored");
+    base::log::warn(LINKS_TARGET, "a link load reported no record; ignored");
     return;
   }
   auto& r = **loaded.outcome;
   if (r.ticket != url.ticket) {
-    base::log::debug(TARGET, "a link load finished after another was started; dropped",
+    base::log::debug(LINKS_TARGET, "a link load finished after another was started; dropped",
                      {{"url", loaded.url}});
     return;
   }
   url.downloading = false;
   if (!r.record) {
-    base::log::info(TARGET, fmt::format("could not load {}: {}", loaded.url, r.record.error()));
+    base::log::info(LINKS_TARGET,
+                    fmt::format("could not load {}: {}", loaded.url, r.record.error()));
     url.error = std::move(r.record.error());
     return;
   }

@@ -14,7 +14,7 @@
 namespace tavro::app::documents {
 
 namespace {
-constexpr std::string_view TARGET = "tavro_app::paste";
+constexpr std::string_view PASTES_TARGET = "tavro_app::paste";
 // No web address is longer: a longer text is never looked at as a link (which keeps a 10 MB paste
 // from being scanned on the interface thread).
 constexpr std::size_t MAX_LINK_BYTES = 64 * 1024;
@@ -57,7 +57,7 @@ void Documents::paste_text(std::string text, const Needs& needs) {
 
 void Documents::pasted(const std::shared_ptr<PasteResult>& result, const Needs& needs) {
   if (!result) {
-    base::log::warn(TARGET, "a paste reported no record; ignored");
+    base::log::warn(PASTES_TARGET, "a paste reported no record; ignored");
     return;
   }
   pasted(result->record, needs);
@@ -66,8 +66,8 @@ void Documents::pasted(const std::shared_ptr<PasteResult>& result, const Needs& 
 void Documents::pasted(std::expected<files::OpenedRecord, files::LoadError>& record,
                        const Needs& needs) {
   if (!record) {
-    base::log::info(TARGET, "the clipboard's text could not be read as a record: " +
-                                files::to_string(record.error()));
+    base::log::info(PASTES_TARGET, "the clipboard's text could not be read as a record: " +
+                                       files::to_string(record.error()));
     // A warning, not an error: nothing was lost, the clipboard just held no readable record.
     auto k = files::load_error_kind(record.error());
     Notice n;

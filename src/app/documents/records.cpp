@@ -23,7 +23,7 @@ namespace tavro::app::documents {
 namespace fs = std::filesystem;
 
 namespace {
-constexpr std::string_view TARGET = "tavro_app::files";
+constexpr std::string_view RECORDS_TARGET = "tavro_app::files";
 
 using Args = std::vector<std::pair<std::string, std::string>>;
 
@@ -49,7 +49,7 @@ tree_layout::TreeLayout laid_out_tree(std::future<tree_layout::RecordLayout>& la
     try {
       return laying_out.get().for_game(game);
     } catch (const std::exception& e) {
-      base::log::warn(TARGET, "the record's tree could not be laid out beside its game",
+      base::log::warn(RECORDS_TARGET, "the record's tree could not be laid out beside its game",
                       {{"error", e.what()}});
     }
   }
@@ -76,7 +76,7 @@ std::expected<files::OpenedRecord, files::LoadError> load_record_file(
   // The temporaries a save of this record left when it was killed go now, not only at its next
   // save (a record never saved again would keep them).
   if (const auto removed = base::remove_stale_temporaries_of(path); removed > 0)
-    base::log::info(TARGET,
+    base::log::info(RECORDS_TARGET,
                     fmt::format("removed {} leftover temporaries of {}", removed, path.string()));
   auto name = utf8_file_name(path);
   leftovers.bytes = std::move(*bytes);
@@ -156,8 +156,8 @@ StartupDocument open_startup_paths(const std::optional<fs::path>& path) {
   if (!path) return out;
   auto r = load_record_file(*path);
   if (!r) {
-    base::log::warn(
-        TARGET, fmt::format("could not load {}: {}", path->string(), files::to_string(r.error())));
+    base::log::warn(RECORDS_TARGET, fmt::format("could not load {}: {}", path->string(),
+                                                files::to_string(r.error())));
     out.notices.push_back(load_failed_notice(r.error(), *path));
     return out;
   }
@@ -199,7 +199,8 @@ void read_record_for_load(const fs::path& path, LoadResult& result,
           std::async(std::launch::async, [&parsed] { return tree_layout::RecordLayout(parsed); });
     } catch (const std::system_error& e) {
       // No thread to spare: the game is laid out after its build instead.
-      base::log::warn(TARGET, "no thread to lay the record's tree out on", {{"error", e.what()}});
+      base::log::warn(RECORDS_TARGET, "no thread to lay the record's tree out on",
+                      {{"error", e.what()}});
     }
   };
   auto r = runtime::run_guarded("load", [&] { return load_record_file(path, leftovers, lay_out); });

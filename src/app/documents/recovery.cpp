@@ -16,13 +16,13 @@ namespace tavro::app::documents {
 namespace ue = runtime::ui_event;
 
 namespace {
-constexpr std::string_view TARGET = "tavro_app::recovery";
+constexpr std::string_view RECOVERY_TARGET = "tavro_app::recovery";
 }  // namespace
 
 void Documents::start_recovery(std::optional<files::RecoveryStore> store,
                                std::vector<files::FoundCopy> found) {
   if (!found.empty()) {
-    base::log::info(TARGET, "unsaved games left by an earlier run are offered",
+    base::log::info(RECOVERY_TARGET, "unsaved games left by an earlier run are offered",
                     {base::log::field("copies", static_cast<std::uint64_t>(found.size()))});
   }
   state_.found = std::move(found);
@@ -63,15 +63,15 @@ void Documents::write_recovery(const Needs& needs) {
   auto failures = state_.recovery_failures;
   auto maps = needs.settings.save.include_maps ? review::payload::IncludeMaps::Yes
                                                : review::payload::IncludeMaps::No;
-  needs.runtime.spawn_file_job(
-      "recovery", [store, snapshot, meta = std::move(meta), failures, maps] {
-        auto r = store.write_copy(*snapshot, meta, maps);
-        if (!r) {
-          auto why = files::to_string(r.error());
-          base::log::warn(TARGET, fmt::format("could not write the recovery copy: {}", why));
-          failures->report(why);
-        }
-      });
+  needs.runtime.spawn_file_job("recovery", [store, snapshot, meta = std::move(meta), failures,
+                                            maps] {
+    auto r = store.write_copy(*snapshot, meta, maps);
+    if (!r) {
+      auto why = files::to_string(r.error());
+      base::log::warn(RECOVERY_TARGET, fmt::format("could not write the recovery copy: {}", why));
+      failures->report(why);
+    }
+  });
   state_.recovery_schedule.written(needs.recovery_stamp());
 }
 
@@ -116,7 +116,7 @@ void Documents::recovery_loaded(ue::RecoveryLoaded& loaded, const Needs& needs) 
     return;
   }
   if (!*loaded.outcome) {
-    base::log::warn(TARGET, "a recovery load reported no record; ignored");
+    base::log::warn(RECOVERY_TARGET, "a recovery load reported no record; ignored");
     return;
   }
   auto& r = **loaded.outcome;

@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 namespace ue = runtime::ui_event;
 
 namespace {
-constexpr std::string_view TARGET = "tavro_app::app";
+constexpr std::string_view ENGINE_ROOM_TARGET = "tavro_app::app";
 constexpr std::string_view ENGINE_TARGET = "tavro_app::app::engine";
 
 // The resident memory of a process in bytes, from /proc; none when it cannot be read.
@@ -117,7 +117,7 @@ void EngineRoom::boot(const Needs& needs) {
                                                         : "wizard-path-not-runnable",
                     {{"path", shown}}),
            true);
-      base::log::warn(TARGET, "the engine program named in the settings cannot run",
+      base::log::warn(ENGINE_ROOM_TARGET, "the engine program named in the settings cannot run",
                       {{"path", shown}});
       return;
     }
@@ -137,12 +137,13 @@ void EngineRoom::boot(const Needs& needs) {
                "wizard-path-model-not-file",
                {{"path", shown}, {"kind", kind == fs::file_type::directory ? "folder" : "other"}}),
            true);
-      base::log::warn(TARGET, "the model path named in the settings is not a file",
+      base::log::warn(ENGINE_ROOM_TARGET, "the model path named in the settings is not a file",
                       {{"path", shown}});
       return;
     }
     fail(i18n::tr("wizard-path-no-model", {{"path", shown}}), true);
-    base::log::warn(TARGET, "the model file named in the settings is not there", {{"path", shown}});
+    base::log::warn(ENGINE_ROOM_TARGET, "the model file named in the settings is not there",
+                    {{"path", shown}});
     return;
   }
   engine_program_ =
@@ -193,7 +194,7 @@ void EngineRoom::boot(const Needs& needs) {
   search_threads_ = threads;
   status_ = engine_status::Starting{};
   base::log::info(
-      TARGET, "engine started",
+      ENGINE_ROOM_TARGET, "engine started",
       {{"program", engine_program_->string()}, {"generation", std::to_string(generation)}});
   start_watchers(generation, needs);
 }

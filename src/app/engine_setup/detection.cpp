@@ -9,7 +9,7 @@
 namespace tavro::app::engine_setup {
 
 namespace {
-constexpr std::string_view TARGET = "tavro_app::engine_setup";
+constexpr std::string_view DETECTION_TARGET = "tavro_app::engine_setup";
 }
 
 void FactsSlot::put(ComputerFacts facts) {
@@ -42,7 +42,8 @@ std::shared_ptr<FactsSlot> start_detection(const SpawnBlocking& spawn,
       facts.engines = provision::install::installed_engines(dirs);
       facts.models = provision::install::installed_models(dirs);
     } catch (const std::exception& e) {
-      base::log::warn(TARGET, std::string("reading this computer's facts failed: ") + e.what());
+      base::log::warn(DETECTION_TARGET,
+                      std::string("reading this computer's facts failed: ") + e.what());
     }
     slot->put(std::move(facts));
   });

@@ -13,7 +13,7 @@
 namespace tavro::app::engine_setup {
 
 namespace {
-constexpr std::string_view TARGET = "tavro_app::engine_log_view";
+constexpr std::string_view LOG_VIEW_TARGET = "tavro_app::engine_log_view";
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 }  // namespace
@@ -106,7 +106,8 @@ void open_log_folder(const std::filesystem::path& data_root,
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec)
-    base::log::warn(TARGET, fmt::format("could not create {}: {}", folder.string(), ec.message()));
+    base::log::warn(LOG_VIEW_TARGET,
+                    fmt::format("could not create {}: {}", folder.string(), ec.message()));
   if (opener) opener(provision::bundle::path_to_file_url(folder));
 }
 

@@ -15,7 +15,7 @@
 namespace tavro::app::engine_window {
 
 namespace {
-constexpr std::string_view TARGET = "tavro_app::app::install";
+constexpr std::string_view INSTALL_TARGET = "tavro_app::app::install";
 namespace ia = install_action;
 namespace ifl = install_flow;
 }  // namespace
@@ -83,7 +83,7 @@ void EngineWindow::install_action(const InstallAction& action, const Needs& need
       if (e.executable == *in_use.executable) job.keep_engines.insert(e.id);
   job.launch.overrides = in_use.launch_options;
   job.launch.nn_cache_power_of_two = in_use.cache_power;
-  base::log::info(TARGET, fmt::format("engine setup job {} starts", *spawn));
+  base::log::info(INSTALL_TARGET, fmt::format("engine setup job {} starts", *spawn));
   engine_setup::start_setup_job(needs.runtime, needs.sender, std::move(job));
 }
 
@@ -142,10 +142,10 @@ void EngineWindow::prune_after_switch(provision::Backend backend, const std::str
   needs.runtime.spawn_blocking([dirs, backend, in_use] {
     auto pruned = provision::install::prune_superseded(dirs, backend, {in_use});
     if (!pruned)
-      base::log::warn(TARGET,
+      base::log::warn(INSTALL_TARGET,
                       fmt::format("could not prune old engines: {}", pruned.error().message()));
     else if (!pruned->empty())
-      base::log::info(TARGET, provision::install::pruned_log_text(*pruned));
+      base::log::info(INSTALL_TARGET, provision::install::pruned_log_text(*pruned));
   });
 }
 

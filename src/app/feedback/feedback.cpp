@@ -24,7 +24,7 @@ namespace tr = services::translate;
 namespace te = translate_edit;
 namespace tl = translate_logic;
 namespace ue = runtime::ui_event;
-constexpr std::string_view TARGET = "tavro_app::app::feedback_flow";
+constexpr std::string_view FEEDBACK_TARGET = "tavro_app::app::feedback_flow";
 constexpr std::string_view TRANSLATE_TARGET = "tavro_app::app::translate";
 // While a report is on its way the frame looks for its result this often.
 constexpr auto POLL = std::chrono::milliseconds(50);
@@ -159,7 +159,7 @@ Shown Feedback::tick(const Needs& needs) {
     } else if (result) {
       fb::report_outcome(window, needs.notices, *result);
       if (result->outcome == fb::SendOutcome::Sent)
-        base::log::info(TARGET, "feedback sent",
+        base::log::info(FEEDBACK_TARGET, "feedback sent",
                         {{"kind", std::string(fb::word(kind))}, {"status", result->detail}});
     }
   }

@@ -6,7 +6,7 @@
 namespace tavro::app::feedback::translate_logic {
 
 namespace {
-constexpr std::string_view TARGET = "tavro_app::app::translate";
+constexpr std::string_view TRANSLATE_LOGIC_TARGET = "tavro_app::app::translate";
 void leave_new_language(TranslateWindowState& w) {
   w.new_language.reset();
   w.tag_error = false;
@@ -97,8 +97,8 @@ void open_submit(TranslateWindowState& w) {
 bool confirm_reset(tr::TranslateModel& model, TranslateWindowState& w) {
   w.reset_open = false;
   if (auto gone = tr::delete_language_file(model.language_folder(), model.language()); !gone) {
-    base::log::warn(TARGET, fmt::format("could not reset {}: {}", model.language(),
-                                        tr::describe(gone.error())));
+    base::log::warn(TRANSLATE_LOGIC_TARGET, fmt::format("could not reset {}: {}", model.language(),
+                                                        tr::describe(gone.error())));
     return false;
   }
   model.reload();

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 namespace ue = runtime::ui_event;
 
 namespace {
-constexpr std::string_view TARGET = "tavro_app::app::file_browser";
+constexpr std::string_view FILE_BROWSER_TARGET = "tavro_app::app::file_browser";
 
 bool is_folder(const fs::path& p) {
   struct stat st {};
@@ -149,7 +149,8 @@ void FileBrowser::open_browser(files::PickerKind purpose, bool from_engine_setup
   b.places.system = files::places::system_places(home, user_dirs_text(home));
   b.places.drives = files::places::drive_places(files::places::removable_drives());
   browser_ = std::move(b);
-  base::log::debug(TARGET, fmt::format("file browser opened at {}", files::display_text(start)));
+  base::log::debug(FILE_BROWSER_TARGET,
+                   fmt::format("file browser opened at {}", files::display_text(start)));
   start_listing(start, token, needs);
 }
 
@@ -367,13 +368,14 @@ std::optional<Picked> FileBrowser::pick(const fs::path& file, const Needs& needs
       break;
     case files::PickerKind::Executable:
       if (!keep) {
-        base::log::warn(TARGET, "an engine program whose path is not UTF-8 was not kept");
+        base::log::warn(FILE_BROWSER_TARGET,
+                        "an engine program whose path is not UTF-8 was not kept");
         return std::nullopt;
       }
       break;
     case files::PickerKind::Model:
       if (!keep) {
-        base::log::warn(TARGET, "a model whose path is not UTF-8 was not kept");
+        base::log::warn(FILE_BROWSER_TARGET, "a model whose path is not UTF-8 was not kept");
         return std::nullopt;
       }
       break;

@@ -19,7 +19,7 @@ namespace tavro::app::go_servers {
 namespace ue = runtime::ui_event;
 
 namespace {
-constexpr std::string_view TARGET = "tavro_app::servers";
+constexpr std::string_view GO_SERVERS_TARGET = "tavro_app::servers";
 constexpr std::string_view RESTORE_TARGET = "tavro_app::restore";
 
 // A record read from a server's download or the cache, on its way to the open flow.
@@ -92,8 +92,8 @@ class GoServers::Host final : public servers::ServersHost {
         return files::read_record(*bytes, std::string_view(file_name), room_ahead);
       });
       if (!r) {
-        base::log::error(
-            TARGET, fmt::format("the {} task failed: {}", "server record load", r.error().reason));
+        base::log::error(GO_SERVERS_TARGET, fmt::format("the {} task failed: {}",
+                                                        "server record load", r.error().reason));
         (void)runtime::report_task_failure(r.error());
         loaded.outcome = std::unexpected(std::make_shared<const ServerRecordFailure>(r.error()));
       } else if (!*r) {

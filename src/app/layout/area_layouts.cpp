@@ -10,7 +10,7 @@
 
 namespace tavro::app::layout::area_layouts {
 namespace {
-constexpr std::string_view TARGET = "tavro_app::app::layouts";
+constexpr std::string_view AREA_LAYOUTS_TARGET = "tavro_app::app::layouts";
 // Stands for "the value as stored" among the written texts (no JSON text looks like it).
 constexpr std::string_view AS_STORED = "\x01stored";
 
@@ -74,7 +74,8 @@ std::unique_ptr<docking::Windows> read_at_start(const settings::UiSection& ui,
 
   if (!ui.windows.empty()) {
     auto restored = docking::restore_popouts(popouts_text(ui.windows));
-    for (const auto& w : restored.warnings) base::log::warn(TARGET, "stored pop-out skipped: " + w);
+    for (const auto& w : restored.warnings)
+      base::log::warn(AREA_LAYOUTS_TARGET, "stored pop-out skipped: " + w);
     for (auto& p : restored.windows) windows->popouts().push_back(std::move(p));
   }
   state.stored_main = ui.layout;

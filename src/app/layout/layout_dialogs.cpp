@@ -20,7 +20,7 @@ namespace tavro::app::layout {
 namespace fs = std::filesystem;
 
 namespace {
-constexpr std::string_view TARGET = "tavro_app::app::dialogs";
+constexpr std::string_view LAYOUT_DIALOGS_TARGET = "tavro_app::app::dialogs";
 
 // The layout an export writes: the layout as it is now, named after the file (or the one the
 // Layouts window gave, under its own name).
@@ -136,7 +136,7 @@ void Layout::take_answer(LayoutAnswer& answer, const std::shared_ptr<LayoutAnswe
             states_.layout_dialog.shown = false;
             remember_folder(needs.settings, imported.path);
             if (!imported.read) {
-              base::log::warn(TARGET, "layout file not imported",
+              base::log::warn(LAYOUT_DIALOGS_TARGET, "layout file not imported",
                               {base::log::field("error", imported.read.error().message())});
               if (window.dialog) {
                 end_window_dialog(failure_text(imported.read.error()));

@@ -14,7 +14,7 @@
 namespace tavro::app::modes {
 
 namespace {
-constexpr std::string_view TARGET = "tavro_app::app::quiz";
+constexpr std::string_view QUIZ_FLOW_TARGET = "tavro_app::app::quiz";
 
 using analysis::quiz::CandidateRow;
 using analysis::quiz::GuessVerdict;
@@ -135,7 +135,7 @@ quiz_flow::Judged Modes::take_guess(game::Point point, const Needs& needs) {
   auto sent = session.send_query(node, o, engine::QueryKind::Position, std::nullopt,
                                  engine::purpose::Guess{game::Move{colour, point}});
   if (!sent) {
-    base::log::warn(TARGET,
+    base::log::warn(QUIZ_FLOW_TARGET,
                     fmt::format("analysis request not sent: {}", engine::to_string(sent.error())));
     return Judged::RequestFailed;
   }

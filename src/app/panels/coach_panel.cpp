@@ -13,7 +13,7 @@ namespace tavro::app::panels::coach {
 
 namespace {
 namespace sc = services::coach;
-constexpr std::string_view TARGET = "tavro_app::app::coach";
+constexpr std::string_view COACH_PANEL_TARGET = "tavro_app::app::coach";
 
 std::string gtp_of(const review::Vertex& v, std::uint8_t height) {
   return v.is_pass() ? std::string("pass") : game::Point::gtp_name(v.x, v.y, height);
@@ -145,7 +145,8 @@ void prepare_step(CoachPanelState& state, const Needs& needs) {
   for (const auto& line : plan) {
     const auto vertices = vertices_of(line, game.width(), game.height());
     if (!vertices) {
-      base::log::debug(TARGET, "exploring a line for the coach failed: an unreadable move");
+      base::log::debug(COACH_PANEL_TARGET,
+                       "exploring a line for the coach failed: an unreadable move");
       continue;
     }
     needs.explore_for_coach(head.node, *vertices);

@@ -8,11 +8,12 @@
 namespace tavro::app::preferences {
 
 namespace {
-constexpr std::string_view TARGET = "tavro_app::app::settings";
+constexpr std::string_view SETTINGS_CHANGES_TARGET = "tavro_app::app::settings";
 
 bool repair(double& value, double fallback, std::string_view name) {
   if (std::isfinite(value)) return false;
-  base::log::warn(TARGET, "a setting that is not a number was put back to its default",
+  base::log::warn(SETTINGS_CHANGES_TARGET,
+                  "a setting that is not a number was put back to its default",
                   {{"setting", std::string(name)}});
   value = fallback;
   return true;
@@ -38,7 +39,7 @@ bool repair_analysis_numbers(settings::Settings& s) {
                 "analysis.settle_max_seconds");
   if (std::any_of(a.thresholds.begin(), a.thresholds.end(),
                   [](double t) { return !std::isfinite(t); })) {
-    base::log::warn(TARGET,
+    base::log::warn(SETTINGS_CHANGES_TARGET,
                     "loss thresholds that are not numbers were put back to the built-in ones");
     a.thresholds = analysis_defaults.thresholds;
     any = true;

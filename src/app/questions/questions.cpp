@@ -12,7 +12,7 @@
 namespace tavro::app::questions {
 
 namespace {
-constexpr std::string_view TARGET = "tavro_app::app::questions";
+constexpr std::string_view QUESTIONS_TARGET = "tavro_app::app::questions";
 using forms::quit::QuitState;
 }  // namespace
 
@@ -75,7 +75,7 @@ bool Questions::close_requested(const Needs& needs) {
   const auto step = forms::quit::on_close_request(dialogs_.quit, needs.modified);
   dialogs_.quit = step.state;
   if (!step.close_now) {
-    base::log::info(TARGET, "close asked with unsaved edits; the quit question asks");
+    base::log::info(QUESTIONS_TARGET, "close asked with unsaved edits; the quit question asks");
     needs.repaint();
   }
   return step.close_now;

@@ -12,7 +12,7 @@
 namespace tavro::app::session::explore {
 namespace {
 
-constexpr std::string_view TARGET = "tavro_app::app::explore";
+constexpr std::string_view EXPLORE_TARGET = "tavro_app::app::explore";
 
 // Refused lines kept at most; the oldest gives way (and may be asked again later).
 constexpr std::size_t MAX_WAITING = 64;
@@ -68,7 +68,7 @@ std::uint32_t request(ExplorationSlot& slot, AnalysisSession& session, std::uint
   }
   if (s.waiting.size() >= MAX_WAITING) s.waiting.erase(s.waiting.begin());
   s.waiting.push_back(key);
-  base::log::warn(TARGET,
+  base::log::warn(EXPLORE_TARGET,
                   fmt::format("exploring a line failed: {}", engine::to_string(sent.error())));
   return WAITING;
 }

@@ -41,8 +41,8 @@ void Session::retry_line_requests() {
   const auto out =
       session_->planner().plan(session_->game(), session_->line(), session_->kept_lookup());
   if (!out) {
-    constexpr std::string_view TARGET = "tavro_app::app";
-    base::log::warn(TARGET,
+    constexpr std::string_view REQUEST_RETRY_TARGET = "tavro_app::app";
+    base::log::warn(REQUEST_RETRY_TARGET,
                     fmt::format("analysis request not sent: {}", engine::to_string(out.error())));
   }
   retry::sent(request_retry_, out);

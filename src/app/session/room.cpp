@@ -14,7 +14,7 @@
 namespace tavro::app::session {
 
 namespace {
-constexpr std::string_view TARGET = "tavro_app::app";
+constexpr std::string_view ROOM_TARGET = "tavro_app::app";
 
 void warn_refused(const Needs& needs, const game::CommandError& error) {
   needs.notices.warn(notices::words(describe::command_error(error)));
@@ -62,7 +62,7 @@ void Session::select_node(game::NodeKey key, const Needs& needs) {
   const auto& g = session_->game();
   if (key == current()) return;
   if (!g.is_attached(key)) {
-    base::log::debug(TARGET, "selection of a node that is not in the game ignored");
+    base::log::debug(ROOM_TARGET, "selection of a node that is not in the game ignored");
     return;
   }
   // The followed end stays when the node lies above it; the kept line of the session tells at once.
@@ -75,7 +75,7 @@ void Session::select_node(game::NodeKey key, const Needs& needs) {
   if (!below) viewed_line_end_ = key;
   if (needs.selection_changed) needs.selection_changed(key);
   if (auto r = session_->focus(key); !r && base::log::enabled(base::log::Level::Debug)) {
-    base::log::debug(TARGET,
+    base::log::debug(ROOM_TARGET,
                      fmt::format("analysis request not sent: {}", engine::to_string(r.error())));
   }
   comment_draft_.reset();

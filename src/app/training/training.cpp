@@ -11,7 +11,7 @@
 namespace tavro::app::training {
 
 namespace {
-constexpr std::string_view TARGET = "tavro_app::app::training";
+constexpr std::string_view TRAINING_TARGET = "tavro_app::app::training";
 }  // namespace
 
 // ---- the open document ---------------------------------------------------------------------
@@ -67,7 +67,7 @@ void OpenDocument::open_live_game(game::Game snapshot, const std::string& id,
 void OpenDocument::open_record(contribute::LoadedRecord record,
                                const contribute::DisplayOrigin& origin) {
   if (!record) {
-    base::log::warn(TARGET, "a finished training game arrived without its record");
+    base::log::warn(TRAINING_TARGET, "a finished training game arrived without its record");
     return;
   }
   needs_.offer_game(std::move(record),
@@ -161,7 +161,7 @@ void Training::stop_all(const Needs& needs) {
 void Training::handle(runtime::ui_event::Training& event, const Needs& needs) {
   auto taken = contribute::take_training_event(event);
   if (!taken) {
-    base::log::debug(TARGET, "Training event without a training payload ignored");
+    base::log::debug(TRAINING_TARGET, "Training event without a training payload ignored");
     return;
   }
   // After the exit the event goes with its payload (a late run handle is killed as it goes).

@@ -13,7 +13,7 @@
 namespace tavro::app::updates {
 
 namespace {
-constexpr std::string_view TARGET = "tavro_app::app";
+constexpr std::string_view CATALOGUE_FETCH_TARGET = "tavro_app::app";
 constexpr std::string_view SETUP_TARGET = "tavro_app::app::engine_setup";
 // The failure a catalogue of a build without one holds (the log's words; windows say it their own
 // way).
@@ -22,7 +22,8 @@ constexpr std::string_view NOT_SERVED = "this build has no catalogue";
 
 void Updates::fetch_engine_catalogue(const Needs& needs) {
   if (!catalogue_served(needs.settings, needs.engine_catalogue_override)) {
-    base::log::info(TARGET, "this build has no engine catalogue; nothing is fetched");
+    base::log::info(CATALOGUE_FETCH_TARGET,
+                    "this build has no engine catalogue; nothing is fetched");
     refresh_.kept_engines.reset();
     refresh_.engine_failure.reset();
     set_engine_catalog(catalogue_, catalogue_state::Failed{std::string(NOT_SERVED)});
@@ -35,7 +36,7 @@ void Updates::fetch_engine_catalogue(const Needs& needs) {
   refresh_.engine_failure.reset();
   set_engine_catalog(catalogue_, catalogue_state::Checking{});
   if (!needs.network) {
-    base::log::info(TARGET, "no HTTP client; the catalogue is not fetched",
+    base::log::info(CATALOGUE_FETCH_TARGET, "no HTTP client; the catalogue is not fetched",
                     {{"url", needs.model_catalogue_url}});
     set_engine_catalog(catalogue_, catalogue_state::Failed{"no network client"});
     return;
@@ -61,7 +62,8 @@ void Updates::handle_engine_catalogue(runtime::Outcome<std::string> outcome) {
     refresh_.engine_failure = why;
   };
   if (!outcome) {
-    base::log::info(TARGET, "engine catalogue not fetched", {{"error", outcome.error()}});
+    base::log::info(CATALOGUE_FETCH_TARGET, "engine catalogue not fetched",
+                    {{"error", outcome.error()}});
     failed(outcome.error());
     return;
   }
@@ -72,12 +74,12 @@ void Updates::handle_engine_catalogue(runtime::Outcome<std::string> outcome) {
                    std::unexpected(parsed.error()));
   if (!manifest) {
     const std::string why = provision::to_string(manifest.error());
-    base::log::info(TARGET, "engine catalogue refused", {{"error", why}});
+    base::log::info(CATALOGUE_FETCH_TARGET, "engine catalogue refused", {{"error", why}});
     failed(why);
     return;
   }
   base::log::info(
-      TARGET, "engine catalogue fetched",
+      CATALOGUE_FETCH_TARGET, "engine catalogue fetched",
       {{"url", catalogue_fetched_}, {"builds", fmt::format("{}", manifest->engines.size())}});
   set_engine_catalog(catalogue_,
                      catalogue_state::Loaded<provision::EngineAsset>{manifest->engines});

@@ -18,7 +18,7 @@
 
 namespace tavro::app::updates {
 namespace {
-constexpr std::string_view TARGET = "tavro_app::app::updates";
+constexpr std::string_view UPDATES_TARGET = "tavro_app::app::updates";
 namespace ue = runtime::ui_event;
 namespace up = services::updates;
 namespace su = services::self_update;
@@ -129,7 +129,7 @@ void Updates::handle_check(ue::UpdateCheckDone& done, const Needs& needs) {
   if (done.outcome) check = done.outcome->get();
   if (check == nullptr) {
     base::log::debug(
-        TARGET, "update check: no answer",
+        UPDATES_TARGET, "update check: no answer",
         {{"error", done.outcome ? std::string("unexpected answer") : done.outcome.error()}});
     check = &failed;
   }
@@ -155,7 +155,8 @@ void Updates::handle_check(ue::UpdateCheckDone& done, const Needs& needs) {
   };
   up::handle_update_check(state_, settings.update, needs.notices, *check, inputs, catalogues);
   if (state_.app_offer)
-    base::log::info(TARGET, "a newer release is offered", {{"version", state_.app_offer->version}});
+    base::log::info(UPDATES_TARGET, "a newer release is offered",
+                    {{"version", state_.app_offer->version}});
 }
 
 std::optional<EngineOffer> Updates::engine_update_check(
@@ -169,7 +170,7 @@ std::optional<EngineOffer> Updates::engine_update_check(
   auto offer = offer_to_keep(engine_offer_from_catalog(*facts, engines, models, preferences),
                              settings.update.ignored_engines);
   if (offer)
-    base::log::info(TARGET, "an engine update is offered",
+    base::log::info(UPDATES_TARGET, "an engine update is offered",
                     {{"engine", offer->engine ? offer->engine->id : std::string("none")},
                      {"model", offer->model ? offer->model->id : std::string("none")}});
   return offer;
@@ -273,7 +274,7 @@ Outcome Updates::press(const PressUpdateStrip& press, const Needs& needs) {
     case B::Download:
       if (state_.app_offer && state_.app_offer->download_url) {
         if (auto opened = services::open_url(*state_.app_offer->download_url); !opened)
-          base::log::warn(TARGET, "could not open the download page",
+          base::log::warn(UPDATES_TARGET, "could not open the download page",
                           {{"error", services::to_string(opened.error())}});
       }
       break;

@@ -18,7 +18,7 @@ using game::Point;
 using toolkit::Color;
 using toolkit::Vec2;
 
-constexpr std::string_view TARGET = "tavro_app::board::overlays";
+constexpr std::string_view OVERLAYS_TARGET = "tavro_app::board::overlays";
 
 bool usable(const game::BoardGeometry& g) {
   return std::isfinite(g.cell) && g.cell > 0 && g.cell <= toolkit::MAX_COORD && g.columns > 0 &&
@@ -49,8 +49,8 @@ std::vector<OwnershipFill> ownership_fills(std::span<const float> ownership, std
   const std::size_t n = std::size_t(width) * height;
   if (ownership.size() != n) {
     if (!ownership.empty()) {
-      base::log::warn(TARGET, "ownership of " + std::to_string(ownership.size()) + " values for " +
-                                  std::to_string(n) + " points dropped");
+      base::log::warn(OVERLAYS_TARGET, "ownership of " + std::to_string(ownership.size()) +
+                                           " values for " + std::to_string(n) + " points dropped");
     }
     return out;
   }
@@ -75,8 +75,8 @@ PolicyCells policy_cells(std::span<const float> policy, std::uint8_t width, std:
   const std::size_t n = std::size_t(width) * height;
   if (policy.size() < n || policy.size() > n + 1) {
     if (!policy.empty()) {
-      base::log::warn(TARGET, "policy of " + std::to_string(policy.size()) + " values for " +
-                                  std::to_string(n) + " points dropped");
+      base::log::warn(OVERLAYS_TARGET, "policy of " + std::to_string(policy.size()) +
+                                           " values for " + std::to_string(n) + " points dropped");
     }
     return out;
   }

@@ -21,7 +21,7 @@ namespace tavro::ui::board {
 
 namespace {
 
-constexpr std::string_view TARGET = "board";
+constexpr std::string_view STONES_TARGET = "board";
 
 struct V3 {
   double x, y, z;
@@ -371,7 +371,7 @@ std::optional<toolkit::TextureId> StoneTextures::made_once(
     if (uploaded) {
       *slot = *uploaded;
     } else {
-      base::log::warn(TARGET, "could not upload a stone picture; drawing plain shapes",
+      base::log::warn(STONES_TARGET, "could not upload a stone picture; drawing plain shapes",
                       {{"picture", std::string(what)},
                        {"error", std::string(toolkit::to_string(uploaded.error()))}});
     }
@@ -527,7 +527,7 @@ std::optional<toolkit::TextureId> StoneTextures::upload_or_warn(const toolkit::P
   if (uploaded) return *uploaded;
   if (!refused) {
     refused = true;
-    base::log::warn(TARGET, message,
+    base::log::warn(STONES_TARGET, message,
                     {{"error", std::string(toolkit::to_string(uploaded.error()))}});
   }
   return std::nullopt;
@@ -592,7 +592,7 @@ std::optional<toolkit::TextureId> StoneTextures::texture(const StoneKey& key) {
     tex = *uploaded;
     faces_.emplace(key, std::move(picture));
   } else {
-    base::log::warn(TARGET, "could not upload a stone texture; drawing flat stones",
+    base::log::warn(STONES_TARGET, "could not upload a stone texture; drawing flat stones",
                     {{"error", std::string(toolkit::to_string(uploaded.error()))}});
   }
   made_.emplace(key, tex);

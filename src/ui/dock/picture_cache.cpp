@@ -39,7 +39,7 @@
 
 namespace tavro::ui::dock {
 namespace {
-constexpr std::string_view TARGET = "tavro_app::dock_view::pictures";
+constexpr std::string_view PICTURE_CACHE_TARGET = "tavro_app::dock_view::pictures";
 using Result = std::variant<DecodedPicture, PictureProblem>;
 
 std::future<Result> run_on_thread(std::function<Result()> work) {
@@ -168,8 +168,8 @@ std::vector<PictureFailure> PictureCache::poll() {
     }
     if (auto* failed = std::get_if<Failed>(&entry); failed && !failed->reported) {
       failed->reported = true;
-      base::log::warn(TARGET, "could not show background " + key.path + ": " +
-                                  std::string(to_string(failed->problem)));
+      base::log::warn(PICTURE_CACHE_TARGET, "could not show background " + key.path + ": " +
+                                                std::string(to_string(failed->problem)));
       out.push_back({key, failed->problem});
     }
   }

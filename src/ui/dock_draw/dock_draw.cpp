@@ -89,7 +89,7 @@ void fill(toolkit::DrawList dl, const toolkit::Rect& r, float rounding, toolkit:
   dl.add_rect_filled({r.min.x, r.min.y}, {r.max.x, r.max.y}, toolkit::to_imgui(c), rounding);
 }
 
-constexpr std::string_view TARGET = "tavro_app::dock_view";
+constexpr std::string_view DOCK_DRAW_TARGET = "tavro_app::dock_view";
 
 // The window's background pictures, kept in the toolkit's memory for as long as the window.
 dock::PictureCache& pictures(toolkit::Context& ui) {
@@ -108,7 +108,7 @@ void update_pictures(toolkit::Context& ui, app::core::CommandSink& commands,
   for (const dock::PictureFailure& failure : cache.poll()) {
     const std::string reason(dock::to_string(failure.problem));
     base::log::warn(
-        TARGET, "could not show a background picture",
+        DOCK_DRAW_TARGET, "could not show a background picture",
         {base::log::field("path", failure.key.path), base::log::field("reason", reason)});
     commands.push(app::notice_board::PostNotice{
         notices::NoticeKind::Warning,
@@ -124,7 +124,7 @@ void update_pictures(toolkit::Context& ui, app::core::CommandSink& commands,
                         dock::ReadyPicture{*texture, static_cast<float>(w), static_cast<float>(h)});
     } else {
       base::log::warn(
-          TARGET, "could not upload a background picture",
+          DOCK_DRAW_TARGET, "could not upload a background picture",
           {base::log::field("path", up.key.path),
            base::log::field("reason", std::string(toolkit::to_string(texture.error())))});
       cache.upload_failed(up.key);

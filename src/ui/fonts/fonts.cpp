@@ -30,7 +30,7 @@ std::string_view window_icon_png();
 namespace {
 
 namespace fs = std::filesystem;
-constexpr std::string_view TARGET = "tavro_app::fonts";
+constexpr std::string_view FONTS_TARGET = "tavro_app::fonts";
 
 // Latin, Greek, Cyrillic and the common punctuation and symbols.
 const std::vector<std::uint32_t> LATIN_RANGES{
@@ -294,11 +294,11 @@ std::optional<fs::path> find_fonts_dir(const std::optional<fs::path>& exe,
     if (is_dir(c)) return c;
   }
   if (exe) {
-    base::log::warn(TARGET,
+    base::log::warn(FONTS_TARGET,
                     "no fonts directory beside the program; the toolkit's own fonts are used",
                     {base::log::field("executable", exe->string())});
   } else {
-    base::log::warn(TARGET, "no fonts directory found; the toolkit's own fonts are used");
+    base::log::warn(FONTS_TARGET, "no fonts directory found; the toolkit's own fonts are used");
   }
   return std::nullopt;
 }
@@ -316,9 +316,9 @@ std::shared_ptr<const toolkit::FontBytes> read_font_file(const fs::path& dir, co
   if (bytes) return std::move(*bytes);
   using Kind = base::fileio::ReadError::Kind;
   const bool odd = bytes.error().kind == Kind::NotRegular || bytes.error().kind == Kind::TooLarge;
-  base::log::warn(
-      TARGET, fmt::format("could not read font {}: {}", path.string(),
-                          odd ? std::string("not a regular font file") : bytes.error().message()));
+  base::log::warn(FONTS_TARGET, fmt::format("could not read font {}: {}", path.string(),
+                                            odd ? std::string("not a regular font file")
+                                                : bytes.error().message()));
   return nullptr;
 }
 
@@ -473,7 +473,7 @@ toolkit::FontDefinitions prepare(const i18n::LanguageId& language) {
 void install(toolkit::Context& ui, const i18n::LanguageId& language) {
   const CjkFace face = choose_cjk_face(language, i18n::system_language());
   ui.set_fonts(definitions_of_files(face, cjk_face(language)));
-  base::log::debug(TARGET, "fonts installed",
+  base::log::debug(FONTS_TARGET, "fonts installed",
                    {base::log::field("language", language.to_string()),
                     base::log::field("cjk_face", static_cast<std::int64_t>(face)),
                     base::log::field("files", static_cast<std::int64_t>(font_files().size()))});

@@ -12,7 +12,7 @@
 
 namespace tavro::ui::frame {
 namespace {
-constexpr std::string_view TARGET = "tavro_app::app::frame";
+constexpr std::string_view SCENES_TARGET = "tavro_app::app::frame";
 }  // namespace
 
 namespace scenes {
@@ -78,7 +78,7 @@ void SceneDriver::step(toolkit::Context& ui, SceneHost& host) {
         std::error_code ec;
         std::filesystem::create_directories(folder_, ec);
         if (ec)
-          base::log::error(TARGET,
+          base::log::error(SCENES_TARGET,
                            fmt::format("could not create {}: {}", folder_.string(), ec.message()));
       }
       host.stage_offer(ui);
@@ -108,9 +108,10 @@ void SceneDriver::step(toolkit::Context& ui, SceneHost& host) {
       if (!picture) break;
       const auto path = scenes::png_path(folder_, *scene_);
       if (auto error = scenes::write_png(*picture, path)) {
-        base::log::error(TARGET, fmt::format("could not write {}: {}", path.string(), *error));
+        base::log::error(SCENES_TARGET,
+                         fmt::format("could not write {}: {}", path.string(), *error));
       } else {
-        base::log::info(TARGET, fmt::format("wrote {}", path.string()));
+        base::log::info(SCENES_TARGET, fmt::format("wrote {}", path.string()));
         written_.push_back(path);
       }
       host.leave_scene(ui, *scene_);

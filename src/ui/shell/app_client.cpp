@@ -37,7 +37,7 @@
 
 namespace tavro::ui::shell {
 namespace {
-constexpr std::string_view TARGET = "tavro_app::app";
+constexpr std::string_view APP_CLIENT_TARGET = "tavro_app::app";
 
 // What the Logs window shows in the documented scenes: a user's session of the same game, not the
 // run that draws the scenes (its folders and clock).
@@ -92,7 +92,7 @@ std::expected<std::unique_ptr<AppFrameClient>, std::string> AppFrameClient::crea
     };
   }
   for (const auto& w : startup.warnings) {
-    base::log::warn(TARGET, "settings warning",
+    base::log::warn(APP_CLIENT_TARGET, "settings warning",
                     {base::log::field("warning", settings::to_string(w))});
   }
   auto built = app::core::App::create(std::move(startup), std::move(services));
@@ -146,7 +146,7 @@ void AppFrameClient::show_document(toolkit::Context& ui) {
   }
   if (doc.path) {
     base::log::info(
-        TARGET, "record shown",
+        APP_CLIENT_TARGET, "record shown",
         {base::log::field("path", doc.path->string()),
          base::log::field("nodes", static_cast<std::int64_t>(app_->view().game().node_count()))});
   }
@@ -270,7 +270,7 @@ void AppFrameClient::presented(toolkit::Context& /*ui*/) {
   if (first) {
     first_frame_logged_ = true;
     base::log::debug(
-        TARGET, "event loop started",
+        APP_CLIENT_TARGET, "event loop started",
         {base::log::field("since_start_ms", since()), base::log::field("clock_ms", clock_ms),
          base::log::field("rss_kb", resident_kb()),
          base::log::field("hwm_kb", peak_resident_kb())});
@@ -278,7 +278,7 @@ void AppFrameClient::presented(toolkit::Context& /*ui*/) {
   if (board_shown_due_ && !board_shown_logged_) {
     board_shown_logged_ = true;
     base::log::debug(
-        TARGET, "record board shown",
+        APP_CLIENT_TARGET, "record board shown",
         {base::log::field("since_start_ms", since()), base::log::field("clock_ms", clock_ms),
          base::log::field("rss_kb", resident_kb()),
          base::log::field("hwm_kb", peak_resident_kb())});
@@ -289,7 +289,7 @@ void AppFrameClient::presented(toolkit::Context& /*ui*/) {
     whole_frame_shown_ = true;
     // The first frame with every panel of the layout drawn with its content.
     base::log::debug(
-        TARGET, "whole frame shown",
+        APP_CLIENT_TARGET, "whole frame shown",
         {base::log::field("since_start_ms", since()), base::log::field("clock_ms", clock_ms),
          base::log::field("rss_kb", resident_kb()),
          base::log::field("hwm_kb", peak_resident_kb())});
@@ -368,7 +368,7 @@ void AppFrameClient::on_exit() {
   } else {
     app_->exit();
   }
-  base::log::debug(TARGET, "exiting");
+  base::log::debug(APP_CLIENT_TARGET, "exiting");
 }
 
 bool AppFrameClient::has_scene(std::uint8_t scene) const {

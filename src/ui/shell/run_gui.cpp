@@ -37,7 +37,7 @@
 
 namespace tavro::ui::shell {
 namespace {
-constexpr std::string_view TARGET = "tavro_app::app";
+constexpr std::string_view RUN_GUI_TARGET = "tavro_app::app";
 
 // Whether the settings file names an interface scale (without one the desktop's holds).
 bool settings_hold_scale(const std::optional<std::filesystem::path>& path) {
@@ -171,7 +171,7 @@ int run_gui(app::startup::Startup startup) {
     TAVRO_FATAL("failed to spawn thread");
   }
   if (!frame::use_utf8_text_locale())
-    base::log::warn(TARGET, "no UTF-8 locale: window titles stay ASCII");
+    base::log::warn(RUN_GUI_TARGET, "no UTF-8 locale: window titles stay ASCII");
   toolkit::WindowOptions options =
       frame::window_options(startup.settings.ui, startup.screenshots.has_value());
   options.icon = fonts::window_icon();
@@ -183,7 +183,7 @@ int run_gui(app::startup::Startup startup) {
   // The desktop session's end closes the window without a question.
   options.ends_now = [] { return platform::session_end::requested(); };
   if (platform::session_end::requested()) {
-    base::log::info(TARGET, "the session ended before the window opened: nothing to keep");
+    base::log::info(RUN_GUI_TARGET, "the session ended before the window opened: nothing to keep");
     return 0;
   }
   auto host = toolkit::Host::open(options, renderer);
@@ -196,7 +196,7 @@ int run_gui(app::startup::Startup startup) {
   if (!startup.screenshots && !settings_hold_scale(startup.settings_path)) {
     const float scale = (*host)->desktop_scale();
     startup.settings.display.interface_scale = scale;
-    base::log::debug(TARGET, "the desktop's scale",
+    base::log::debug(RUN_GUI_TARGET, "the desktop's scale",
                      {base::log::field("scale", static_cast<double>(scale))});
   }
   auto screenshots = startup.screenshots;
@@ -228,7 +228,7 @@ int run_gui(app::startup::Startup startup) {
   (*host)->set_access_publisher(nullptr);
   // The loop's end is its last use: a session that ends from here on finds the exit under way.
   platform::session_end::on_request({});
-  base::log::debug(TARGET, "window closed");
+  base::log::debug(RUN_GUI_TARGET, "window closed");
   return status;
 }
 

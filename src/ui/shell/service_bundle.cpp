@@ -17,7 +17,7 @@
 
 namespace tavro::ui::shell {
 namespace {
-constexpr std::string_view TARGET = "tavro_app::app";
+constexpr std::string_view SERVICE_BUNDLE_TARGET = "tavro_app::app";
 namespace up = services::updates;
 
 // The program's transport for the catalogues: a failure names the address it was for.
@@ -81,7 +81,7 @@ app::updates::UpdateCheckHandle start_checks(const ServiceOptions& options,
                     fmt::format("update check: the installer could not start: {}", e.what()));
     return nullptr;
   }
-  base::log::info(TARGET, "update check started",
+  base::log::info(SERVICE_BUNDLE_TARGET, "update check started",
                   {{"server", start.server}, {"first in seconds", std::to_string(delay)}});
   return std::make_shared<app::updates::UpdateCheckStop>([run] { run->stop.request_stop(); });
 }

@@ -21,7 +21,7 @@
 
 namespace tavro::ui::shell {
 namespace {
-constexpr std::string_view TARGET = "tavro_app::app";
+constexpr std::string_view STARTUP_CLIENT_TARGET = "tavro_app::app";
 }  // namespace
 
 namespace {
@@ -68,7 +68,7 @@ StartupClient::StartupClient(app::startup::Startup startup, toolkit::Host* host)
   platform::single_instance::listen(sender_);
   applied_ = startup_.settings;
   for (const auto& w : startup_.warnings) {
-    base::log::warn(TARGET, "settings warning",
+    base::log::warn(STARTUP_CLIENT_TARGET, "settings warning",
                     {base::log::field("warning", settings::to_string(w))});
   }
 }
@@ -83,11 +83,11 @@ void StartupClient::logic_step(toolkit::Context& ui,
                                std::chrono::steady_clock::time_point /*now*/) {
   for (auto& event : events_.drain()) {
     if (const auto* launch = std::get_if<runtime::ui_event::LaunchReceived>(&event)) {
-      base::log::info(TARGET, "launch received",
+      base::log::info(STARTUP_CLIENT_TARGET, "launch received",
                       {base::log::field("request", runtime::to_string(launch->launch))});
       ui.push_command(toolkit::command::Focus{});
     } else {
-      base::log::debug(TARGET, "background event",
+      base::log::debug(STARTUP_CLIENT_TARGET, "background event",
                        {base::log::field("event", runtime::event_name(event))});
     }
   }
@@ -128,7 +128,7 @@ void StartupClient::draw(toolkit::Context& ui) {
     first_frame_logged_ = true;
     const auto since = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
                                                                  startup_.process_start);
-    base::log::debug(TARGET, "event loop started",
+    base::log::debug(STARTUP_CLIENT_TARGET, "event loop started",
                      {base::log::field("since_start_ms", since.count()),
                       base::log::field("rss_kb", resident_kb())});
   }
@@ -137,7 +137,7 @@ void StartupClient::draw(toolkit::Context& ui) {
 void StartupClient::on_dropped_files(toolkit::Context& /*ui*/,
                                      std::vector<std::filesystem::path> files) {
   // Opening records comes with the App; until then the drop is only reported.
-  base::log::info(TARGET, "files dropped",
+  base::log::info(STARTUP_CLIENT_TARGET, "files dropped",
                   {base::log::field("first", files.front().string()),
                    base::log::field("others", static_cast<std::int64_t>(files.size() - 1))});
 }
@@ -156,7 +156,7 @@ void StartupClient::on_exit() {
       }
     }
   }
-  base::log::debug(TARGET, "exiting");
+  base::log::debug(STARTUP_CLIENT_TARGET, "exiting");
 }
 
 bool StartupClient::has_scene(std::uint8_t scene) const {

@@ -27,7 +27,7 @@
 namespace tavro::ui::toolkit {
 namespace {
 
-constexpr std::string_view TARGET = "tavro_app::gui::fonts";
+constexpr std::string_view FONT_ATLAS_TARGET = "tavro_app::gui::fonts";
 
 // Whether FreeType opens the face (a corrupt file would fail the whole atlas); a face that does
 // not is warned about once per process.
@@ -56,7 +56,8 @@ bool face_opens(const FontFace& face) {
   } else {
     std::lock_guard lock(mutex);
     if (warned.insert(face.bytes.get()).second) {
-      base::log::warn(TARGET, "a font file is no font; the next font of its family draws instead",
+      base::log::warn(FONT_ATLAS_TARGET,
+                      "a font file is no font; the next font of its family draws instead",
                       {base::log::field("face", face.name)});
     }
   }
@@ -213,7 +214,8 @@ BakedFonts bake_fonts(ImFontAtlas& atlas, const FontDefinitions& defs, float zoo
   release_face_bytes(atlas, defs);
   if (!built) {
     // Nothing the builder took: the toolkit's own font alone.
-    base::log::warn(TARGET, "the fonts could not be baked; the toolkit's own font draws");
+    base::log::warn(FONT_ATLAS_TARGET,
+                    "the fonts could not be baked; the toolkit's own font draws");
     atlas.Clear();
     ImFontConfig cfg;
     cfg.SizePixels = FONT_SIZES[0] * zoom;

@@ -49,7 +49,7 @@
 namespace tavro::ui::toolkit {
 namespace {
 
-constexpr std::string_view TARGET = "tavro_app::gui::host";
+constexpr std::string_view HOST_TARGET = "tavro_app::gui::host";
 
 void delete_atlas(ImFontAtlas* atlas) { IM_DELETE(atlas); }
 
@@ -362,7 +362,7 @@ struct Host::Impl {
     const char* text = ImGui::SaveIniSettingsToMemory(&size);
     ImGui::GetIO().WantSaveIniSettings = false;
     if (auto r = base::write_atomically(*gui_state_file, std::string_view(text, size)); !r) {
-      base::log::warn(TARGET, "could not keep the window layout",
+      base::log::warn(HOST_TARGET, "could not keep the window layout",
                       {base::log::field("path", gui_state_file->string()),
                        base::log::field("error", r.error().message())});
     }
@@ -657,7 +657,7 @@ struct Host::Impl {
     if (!complete) {
       drop_kept_buffer(w);
       partial_off = true;
-      base::log::info(TARGET, "the window is drawn whole every frame: no offscreen buffer");
+      base::log::info(HOST_TARGET, "the window is drawn whole every frame: no offscreen buffer");
       return false;
     }
     w.kept_width = width;
@@ -1324,7 +1324,7 @@ struct Host::Impl {
               SDL_MaximizeWindow(w.sdl);
             } else if constexpr (std::is_same_v<T, command::Fullscreen>) {
               if (SDL_SetWindowFullscreen(w.sdl, cmd.on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-                base::log::warn(TARGET,
+                base::log::warn(HOST_TARGET,
                                 std::string("could not change full screen: ") + SDL_GetError());
               }
             }
@@ -1357,7 +1357,7 @@ struct Host::Impl {
     const int w = main.ui->atlas()->TexWidth;
     const int h = main.ui->atlas()->TexHeight;
     base::log::debug(
-        TARGET, "fonts baked",
+        HOST_TARGET, "fonts baked",
         {base::log::field("zoom", static_cast<double>(baked.zoom)),
          base::log::field("ms", last_bake_ms),
          base::log::field("scope", scope == BakeScope::Full ? "full" : "first frame"),
@@ -1441,7 +1441,7 @@ struct Host::Impl {
     last_bake_ms = b.ms;
     refresh_windows();
     base::log::debug(
-        TARGET, "fonts baked again",
+        HOST_TARGET, "fonts baked again",
         {base::log::field("zoom", static_cast<double>(baked.zoom)), base::log::field("ms", b.ms),
          base::log::field("extra_glyphs",
                           static_cast<std::int64_t>(main.ui->extra_glyphs().points().size())),
@@ -1510,7 +1510,7 @@ struct Host::Impl {
     ladder_due = true;
     refresh_windows();
     base::log::debug(
-        TARGET, "fonts baked",
+        HOST_TARGET, "fonts baked",
         {base::log::field("zoom", static_cast<double>(baked.zoom)),
          base::log::field("ms", ahead->ms), base::log::field("scope", "first frame, made ahead"),
          base::log::field("atlas_width", static_cast<std::int64_t>(ahead->atlas->TexWidth)),
@@ -1754,7 +1754,7 @@ std::expected<std::unique_ptr<Host>, std::string> Host::open(const WindowOptions
         o.icon = self->native_icon_;
         return self->show_native(window, o, body);
       });
-  base::log::debug(TARGET, "window opened",
+  base::log::debug(HOST_TARGET, "window opened",
                    {base::log::field("renderer", std::string(to_string(renderer))),
                     base::log::field("width", static_cast<std::int64_t>(options.width)),
                     base::log::field("height", static_cast<std::int64_t>(options.height))});
@@ -1858,7 +1858,7 @@ struct FrameTimes {
   }
   void log() const {
     base::log::debug(
-        TARGET, "frames drawn",
+        HOST_TARGET, "frames drawn",
         {base::log::field("frames", frames_drawn),
          base::log::field("mean_cpu_ms",
                           frames_drawn > 0 ? total_ms / static_cast<double>(frames_drawn) : 0.0),
@@ -1980,7 +1980,7 @@ int Host::run(Application& app) {
     if (reason) {
       // Thrown away undrawn: the next pass sees the same input.
       ImGui::EndFrame();
-      base::log::debug(TARGET, "frame discarded", {base::log::field("reason", *reason)});
+      base::log::debug(HOST_TARGET, "frame discarded", {base::log::field("reason", *reason)});
       main_->end_frame();
       main_->input() = input_before;
       same_input = true;
@@ -2089,7 +2089,7 @@ bool Host::show_native(Id window, const WindowOptions& options,
     auto reason = w.ui->take_discard();
     if (!reason || pass == 1) break;
     ImGui::EndFrame();
-    base::log::debug(TARGET, "native window frame discarded",
+    base::log::debug(HOST_TARGET, "native window frame discarded",
                      {base::log::field("reason", *reason)});
     w.ui->end_frame();
     w.ui->input() = input_before;

@@ -11,7 +11,7 @@
 namespace tavro::ui::toolkit::plain_shader {
 namespace {
 
-constexpr std::string_view TARGET = "tavro_gui::plain";
+constexpr std::string_view PLAIN_SHADER_TARGET = "tavro_gui::plain";
 
 // The renderer's vertex shader, and a fragment shader that writes the vertex's colour alone.
 constexpr const char* VERTEX =
@@ -133,7 +133,8 @@ bool link_beside(GLuint renderer) {
   state.renderer_proj = renderer_proj;
   state.places = places;
   if (places[0] < 0 || places[2] < 0 || renderer_proj < 0) {
-    base::log::warn(TARGET, "no plain program: the renderer's program is not the one expected");
+    base::log::warn(PLAIN_SHADER_TARGET,
+                    "no plain program: the renderer's program is not the one expected");
     return false;
   }
   const GLuint vs = compiled(GL_VERTEX_SHADER, VERTEX);
@@ -161,7 +162,7 @@ bool link_beside(GLuint renderer) {
   if (fs != 0) state.gl.delete_shader(fs);
   if (!ok) {
     drop_program();
-    base::log::warn(TARGET, "no plain program: triangles are drawn with the atlas");
+    base::log::warn(PLAIN_SHADER_TARGET, "no plain program: triangles are drawn with the atlas");
   }
   return ok;
 }

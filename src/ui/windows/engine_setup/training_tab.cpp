@@ -28,7 +28,7 @@ namespace tavro::ui::windows::engine_setup {
 
 namespace {
 namespace tab = contribute::tab;
-constexpr std::string_view TARGET = "training_tab";
+constexpr std::string_view TRAINING_TAB_TARGET = "training_tab";
 constexpr float FIELD_WIDTH = 180.0F;
 constexpr float NUMBER_WIDTH = 90.0F;
 constexpr float GAP = 8.0F;
@@ -97,7 +97,7 @@ contribute::tab::Outcome sign_in_page(toolkit::Context& ui, TrainingTabState& fo
   if (toolkit::is_item_hovered()) toolkit::set_mouse_cursor(toolkit::MouseCursor::Hand);
   if (toolkit::is_item_clicked()) {
     if (auto opened = services::open_url(std::string(contribute::TRAINING_SERVER_URL)); !opened)
-      base::log::warn(TARGET,
+      base::log::warn(TRAINING_TAB_TARGET,
                       "the training site was not opened: " + services::to_string(opened.error()));
   }
   toolkit::dummy({0, GAP * z});

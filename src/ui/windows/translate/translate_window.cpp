@@ -29,7 +29,7 @@ namespace {
 namespace tr = services::translate;
 namespace tl = app::feedback::translate_logic;
 namespace te = app::feedback::translate_edit;
-constexpr std::string_view TARGET = "tavro_app::app::translate";
+constexpr std::string_view TRANSLATE_WINDOW_TARGET = "tavro_app::app::translate";
 constexpr float DOT_WIDTH = 20.0F;
 
 // What the window's parts draw from (the App's model and the window's share of the App, read
@@ -359,10 +359,10 @@ void foot(toolkit::Context& ui, const Editor& e, const std::string& url) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec)
-      base::log::warn(TARGET,
+      base::log::warn(TRANSLATE_WINDOW_TARGET,
                       fmt::format("could not create {}: {}", folder.string(), ec.message()));
     if (auto opened = services::open_url(tr::path_file_url(folder.string()), true); !opened)
-      base::log::warn(TARGET, "could not open the translations folder",
+      base::log::warn(TRANSLATE_WINDOW_TARGET, "could not open the translations folder",
                       {{"error", services::to_string(opened.error())}});
   }
   toolkit::same_line();
