@@ -13,7 +13,8 @@
 // as the window draws them while a record is read), install_max_ms (budget 100 ms) and
 // install_median_ms; use: the 300 frames after it where it opened, 300 on its first node (the
 // comment or the point list shown) and 100 steps forward and back again, each step with its
-// frame: use_max_ms (budget 16 ms) and use_median_ms.
+// frame: use_max_ms (budget 16 ms) and use_median_ms, and first_node_median_ms, the median of the
+// frames on the first node.
 //
 // Usage: tavro_huge_record_bench [benchmark flags]; the records are written to a temporary folder.
 #include <benchmark/benchmark.h>
@@ -187,7 +188,7 @@ void BM_Install(benchmark::State& state) {
   g.start();
   base::log::set_min_level(base::log::Level::Warn);
   g.frames(20);
-  std::vector<double> install, use;
+  std::vector<double> install, use, first_node;
   const auto shows = [&] {
     const auto& path = g.app().view().document().path;
     return path && fs::equivalent(*path, record);
@@ -217,6 +218,7 @@ void BM_Install(benchmark::State& state) {
       if (i == 0) g.app().apply(app::session::SelectNode{start});
       g.frame();
       use.push_back(ms_since(t));
+      first_node.push_back(use.back());
     }
     std::vector<game::NodeKey> line{start};
     for (int i = 0; i < 50; ++i) {
@@ -238,6 +240,7 @@ void BM_Install(benchmark::State& state) {
   state.counters["install_median_ms"] = quantile(install, 0.5);
   state.counters["use_max_ms"] = quantile(use, 1.0);
   state.counters["use_median_ms"] = quantile(use, 0.5);
+  state.counters["first_node_median_ms"] = quantile(first_node, 0.5);
 }
 BENCHMARK(BM_Install)
     ->Name("INSTALL")
