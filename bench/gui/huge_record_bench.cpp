@@ -6,6 +6,16 @@
 // (step_*_ms: the node selected) and the frame after it (step_frame_*_ms). Budgets: every frame
 // under 16 ms, a step under 1 ms, under 700 MB.
 //
+// INSTALL/k hands a huge record to the running window (showing a small game), as a file manager's
+// Open does: k 0 the million-move main line, 1 the million-node tree, 2 a short game whose root
+// holds a 48 MiB comment, 3 one whose root holds a point list of 300,000 points. Install: the
+// frames from the hand-over to the first frame that shows the record (drawn a millisecond apart,
+// as the window draws them while a record is read), install_max_ms (budget 100 ms) and
+// install_median_ms; use: the 300 frames after it where it opened, 300 on its first node (the
+// comment or the point list shown) and 100 steps forward and back again, each step with its
+// frame: use_max_ms (budget 16 ms) and use_median_ms, and first_node_median_ms, the median of the
+// frames on the first node.
+//
 // Usage: tavro_huge_record_bench [benchmark flags]; the records are written to a temporary folder.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -16,10 +26,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/core/command.h"
 #include "app/harness/harness.h"
+#include "support/big_records.h"
 #include "support/gui_harness.h"
 #include "support/huge_records.h"
 #include "support/temp_dir.h"
@@ -124,6 +136,115 @@ BENCHMARK(BM_HugeRecord)
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// A short game whose root holds a list of `points` points (the board's 361 over and over).
+std::string point_list_record(std::size_t points) {
+  std::string out = "(;GM[1]FF[4]SZ[19]KM[6.5]TR";
+  out.reserve(points * 4 + 64);
+  for (std::size_t i = 0; i < points; ++i) {
+    const std::size_t p = i % 361;
+    out += '[';
+    out += static_cast<char>('a' + p % 19);
+    out += static_cast<char>('a' + p / 19);
+    out += ']';
+  }
+  for (std::size_t i = 0; i < 50; ++i) out += ";" + testing::nth_move(i);
+  out += ")";
+  return out;
+}
+
+void BM_Install(benchmark::State& state) {
+  testing::TempDir dir("tavro-huge-install");
+  const auto record = dir.path() / "huge.sgf";
+  const auto first = dir.path() / "first.sgf";
+  {
+    std::string text;
+    switch (state.range(0)) {
+      case 0:
+        text = testing::main_line_record(1'000'000);
+        break;
+      case 1:
+        text = testing::branching_record(1'000'000, 100'000);
+        break;
+      case 2:
+        text = testing::long_comment_record(48 << 20);
+        break;
+      default:
+        text = point_list_record(300'000);
+        break;
+    }
+    std::ofstream(record, std::ios::binary) << text;
+    std::ofstream(first, std::ios::binary) << app::harness::record_of_moves(40);
+  }
+  gui_testing::GuiOptions o;
+  o.window = {1500, 950};
+  o.real_fonts = true;
+  o.read_text = false;
+  gui_testing::GuiHarness g(o);
+  g.harness().startup.sgf = first;
+  g.harness().startup.settings.ui.experience = settings::Experience::Advanced;
+  g.start();
+  base::log::set_min_level(base::log::Level::Warn);
+  g.frames(20);
+  std::vector<double> install, use, first_node;
+  const auto shows = [&] {
+    const auto& path = g.app().view().document().path;
+    return path && fs::equivalent(*path, record);
+  };
+  for (auto _ : state) {
+    g.app().open_path(record);
+    for (int i = 0; i < 20000 && !shows(); ++i) {
+      const auto t = Clock::now();
+      g.frame();
+      install.push_back(ms_since(t));
+      if (!shows()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (!shows()) {
+      state.SkipWithError("the record did not open");
+      return;
+    }
+    for (int i = 0; i < 300; ++i) {
+      const auto t = Clock::now();
+      g.frame();
+      use.push_back(ms_since(t));
+    }
+    // The first node (the comment, the point list) shown, then steps forward and back again,
+    // each with its frame, ending on it.
+    const auto start = g.app().view().game().root();
+    for (int i = 0; i < 300; ++i) {
+      const auto t = Clock::now();
+      if (i == 0) g.app().apply(app::session::SelectNode{start});
+      g.frame();
+      use.push_back(ms_since(t));
+      first_node.push_back(use.back());
+    }
+    std::vector<game::NodeKey> line{start};
+    for (int i = 0; i < 50; ++i) {
+      const auto next = g.app().view().game().first_child(line.back());
+      if (!next) break;
+      line.push_back(*next);
+    }
+    for (std::size_t i = 1; i < line.size() * 2 - 1; ++i) {
+      const std::size_t at = i < line.size() ? i : 2 * line.size() - 2 - i;
+      const auto t = Clock::now();
+      g.app().apply(app::session::SelectNode{line[at]});
+      g.frame();
+      use.push_back(ms_since(t));
+    }
+  }
+  state.counters["nodes"] = static_cast<double>(g.app().view().game().node_count());
+  state.counters["install_frames"] = static_cast<double>(install.size());
+  state.counters["install_max_ms"] = quantile(install, 1.0);
+  state.counters["install_median_ms"] = quantile(install, 0.5);
+  state.counters["use_max_ms"] = quantile(use, 1.0);
+  state.counters["use_median_ms"] = quantile(use, 0.5);
+  state.counters["first_node_median_ms"] = quantile(first_node, 0.5);
+}
+BENCHMARK(BM_Install)
+    ->Name("INSTALL")
+    ->DenseRange(0, 3)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -1,6 +1,7 @@
 #include "game/markup.h"
 
 #include <charconv>
+#include <vector>
 
 #include "base/text.h"
 
@@ -23,8 +24,15 @@ Markup markup(const PropertyList& list) {
                   Shape{"CR", MarkKind::Circle}, Shape{"MA", MarkKind::Cross}}) {
     if (const auto* values = get(list, s.id)) {
       const auto points = Point::list_from_sgf(*values, 52, 52);
-      out.reserve(out.size() + points.size());
-      for (Point p : points) out.push_back({p, Mark{s.kind, {}}});
+      // One mark of a shape a point: a list that names the points over and over (hundreds of
+      // thousands of values) draws what a list naming each once draws.
+      std::vector<bool> seen(52 * 52, false);
+      for (Point p : points) {
+        const std::size_t at = static_cast<std::size_t>(p.y) * 52 + p.x;
+        if (at >= seen.size() || seen[at]) continue;
+        seen[at] = true;
+        out.push_back({p, Mark{s.kind, {}}});
+      }
     }
   }
   std::size_t labels_from = out.size();

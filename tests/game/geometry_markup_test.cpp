@@ -101,7 +101,17 @@ Node with(PropertyList p) {
 }
 
 TEST(Markup, ReadsMarksAndLabels) {
-  EXPECT_EQ(with({{"TR", {"aa", "aa"}}}).markup().size(), 2u);
+  // One mark of a shape a point, however often the list names it (a hostile record repeats the
+  // board's points 300,000 times: the board draws 361 triangles, not 300,000).
+  EXPECT_EQ(with({{"TR", {"aa", "aa"}}}).markup().size(), 1u);
+  std::vector<std::string> repeated;
+  for (int i = 0; i < 300'000; ++i)
+    repeated.push_back(
+        Point{static_cast<std::uint8_t>(i % 19), static_cast<std::uint8_t>(i / 19 % 19)}.to_sgf());
+  EXPECT_EQ(with({{"TR", repeated}}).markup().size(), 361u);
+  EXPECT_EQ(
+      with({{"TR", {"aa", "bb", "aa"}}, {"MA", {"aa", "aa"}}}).markup(),
+      (Markup{{{0, 0}, Mark::triangle()}, {{1, 1}, Mark::triangle()}, {{0, 0}, Mark::cross()}}));
   EXPECT_EQ(with({{"TR", {"aa"}}, {"SQ", {"aa"}}}).markup(),
             (Markup{{{0, 0}, Mark::triangle()}, {{0, 0}, Mark::square()}}));
   EXPECT_EQ(

@@ -12,6 +12,8 @@ bool keys_allowed(const KeyContext& c) {
   return c.top_most && !c.popup_open && !c.field_focused && !c.answered;
 }
 
+bool escape_allowed(const KeyContext& c) { return c.top_most && !c.popup_open && !c.answered; }
+
 quit::QuitAnswer quit_key(QuestionKey key) {
   switch (key) {
     case QuestionKey::Escape:

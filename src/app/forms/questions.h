@@ -39,7 +39,10 @@ struct KeyContext {
   bool field_focused = false;  // a widget (a text field) has the keyboard
   bool answered = false;       // a button answered the question on this frame
 };
+// Enter answers only while no field of the question is being edited (the field takes it);
+// Escape answers also then: one press cancels the question, it does not first leave the field.
 [[nodiscard]] bool keys_allowed(const KeyContext& c);
+[[nodiscard]] bool escape_allowed(const KeyContext& c);
 
 quit::QuitAnswer quit_key(QuestionKey key);
 // Enter takes the primary button: Save first over unsaved edits, else Replace.

@@ -82,7 +82,9 @@ void native_body(toolkit::Context& main, toolkit::Context& w, toolkit::Id window
     if (auto chords = close_chord_pressed(main)) c = input::consume_chords(w, *chords);
   }
   close = close || c;
-  const bool hold = w.wants_text_input() || w.popup_open();
+  // A field of this window being edited does not keep Escape from closing it; an open list or
+  // menu does.
+  const bool hold = w.popup_open();
   // The content stands inside a margin, in an area that scrolls both ways once the window is
   // smaller than it (each bar only while its direction overflows).
   const toolkit::Viewport vp = toolkit::main_viewport();
@@ -131,8 +133,14 @@ bool show_content(toolkit::Context& ui, std::string_view key, const std::string&
     }
   }
   const toolkit::Id window = embedded_id(key);
-  const bool hold = ui.wants_text_input() || ui.popup_open() || ui.modal_open();
+  // Escape closes the window also while one of its own fields is being edited (one press, not
+  // one to leave the field and another to close); a field of another window, an open list or
+  // menu, or a question in front keeps it.
+  const bool foreign_field = ui.wants_text_input() && toolkit::text_input_layer(ui) != window;
+  const bool hold = foreign_field || ui.popup_open() || ui.modal_open();
   const bool opening = !frame::recently_drawn(ui, window);
+  // Tab starts afresh in a window shown anew.
+  if (opening) ui.memory().remove(toolkit::id(window, "tab target"));
   const std::string name = embedded_name(title, key);
   const toolkit::Rect screen = main_screen();
   const auto first = first_position(placement, screen, default_size);
@@ -427,8 +435,10 @@ void keyboard_window(toolkit::Context& ui) {
   const toolkit::Id focused = ui.focused_widget();
   const auto* last = ui.memory().get<toolkit::Id>(last_id);
   auto it = std::find(list.begin(), list.end(), focused);
-  if (last == nullptr && !ui.wants_text_input()) {
-    // The first Tab in a window starts at its first widget, unless a field is being edited.
+  if (last == nullptr && !ui.wants_text_input() && !toolkit::focus_drawn(ui)) {
+    // The first Tab in a window shown anew starts at its first widget, unless a field is being
+    // edited or the focus is drawn round a widget: the one the toolkit keeps for the keyboard
+    // out of sight is not skipped.
     it = list.end();
   } else if (it == list.end() && focused != 0 && last != nullptr) {
     it = std::find(list.begin(), list.end(), *last);

@@ -21,9 +21,10 @@
 // an area that scrolls both ways when the window is smaller than its content.
 //
 // Escape (Alt and Shift held or not, never with Ctrl or Command) closes only the front auxiliary
-// window, one per press, and never while a text field has the keyboard or a popup or menu is
-// open. Tab and Shift+Tab cycle the keyboard focus inside the window that owns the keyboard, or
-// the modal question in front, wrapping at its ends (keyboard_window, once per frame).
+// window, one per press, also while one of its own fields has the caret, but never while a text
+// field of another window has the keyboard or a popup or menu is open. Tab and Shift+Tab cycle the
+// keyboard focus inside the window that owns the keyboard, or the modal question in front, wrapping
+// at its ends (keyboard_window, once per frame).
 //
 // All bookkeeping lives in the GUI context's memory under the fixed ids below; frame numbers are
 // the main window's frame counter.

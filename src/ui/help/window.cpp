@@ -142,6 +142,7 @@ void top_bar(toolkit::Context& ui, tavro::help::HelpState& s) {
     s.focus_search = false;
     toolkit::set_keyboard_focus_here();
   }
+  const bool searching = !s.query.empty();
   const bool entered = toolkit::input_text_with_hint("##help_search", hint.c_str(), &s.query,
                                                      toolkit::InputTextFlags::EnterReturnsTrue);
   toolkit::pop_style_var();
@@ -153,7 +154,11 @@ void top_bar(toolkit::Context& ui, tavro::help::HelpState& s) {
              {{field.min.x + 4.5F, cy - 6.5F}, {field.min.x + 17.5F, cy + 6.5F}},
              toolkit::theme_colors(ui).weak_text);
   const bool escape = toolkit::is_key_pressed(toolkit::key_index(toolkit::NamedKey::Escape), false);
-  if (s.search_had_focus && escape) s.query.clear();
+  if (s.search_had_focus && escape) {
+    // Escape empties a search being typed and keeps the window; in an empty box it closes it.
+    if (searching) ui.input().consume_key(toolkit::keys::ESCAPE, {});
+    s.query.clear();
+  }
   s.search_had_focus = active;
   if (entered && s.results && !s.results->hits.empty())
     tavro::help::open_page(s, s.results->hits.front().page);

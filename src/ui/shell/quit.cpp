@@ -60,9 +60,9 @@ void quit(FrameScope& scope) {
     }
   });
   const bool answered = answer != app::forms::quit::QuitAnswer::None;
-  if (app::forms::keys_allowed(windows::questions::key_context(scope.ui, modal, answered))) {
-    answer = app::forms::quit_key(windows::questions::keys(scope.ui));
-  }
+  const auto key = windows::questions::keys(
+      scope.ui, windows::questions::key_context(scope.ui, modal, answered));
+  if (key != app::forms::QuestionKey::None) answer = app::forms::quit_key(key);
   app.apply(app::questions::AnswerQuit{answer});
 }
 

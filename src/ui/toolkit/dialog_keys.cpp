@@ -33,6 +33,25 @@ bool modal_read_keys(const Context& ui) {
   return frame != nullptr && *frame + 1 >= ui.frame_number();
 }
 
+Id text_input_layer(const Context& ui) {
+  const ImGuiContext& g = *ui.imgui();
+  if (!ui.wants_text_input() || g.ActiveIdWindow == nullptr) return 0;
+  const ImGuiWindow* root = g.ActiveIdWindow->RootWindow;
+  return root != nullptr ? root->ID : g.ActiveIdWindow->ID;
+}
+
+bool focus_drawn(const Context& ui) {
+  const ImGuiContext& g = *ui.imgui();
+  return g.NavWindow != nullptr && g.NavId != 0 && !g.NavDisableHighlight;
+}
+
+bool window_appearing() { return ImGui::IsWindowAppearing(); }
+
+Id window_layer() {
+  const ImGuiWindow* w = ImGui::GetCurrentWindow();
+  return w != nullptr && w->RootWindow != nullptr ? w->RootWindow->ID : 0;
+}
+
 bool enter_went_to_field(const Context& ui) {
   const auto* went = ui.memory().get<bool>(id(ENTER_TO_FIELD_MARK));
   return went != nullptr && *went;

@@ -27,6 +27,16 @@ void modal_reads_keys(Context& ui);
 [[nodiscard]] bool modal_reads_keys_now(const Context& ui);
 [[nodiscard]] bool modal_read_keys(const Context& ui);
 
+// The layer (top-level window) of the text field being edited; 0 when none is.
+[[nodiscard]] Id text_input_layer(const Context& ui);
+// Whether the keyboard focus is drawn round the focused widget (Tab or the arrow keys put it
+// there), rather than only kept for the keyboard out of sight while the pointer was used.
+[[nodiscard]] bool focus_drawn(const Context& ui);
+// Whether the window being drawn is shown in this frame after not being shown in the last.
+[[nodiscard]] bool window_appearing();
+// The layer of the window being drawn: the id of its top-level window (0 outside any).
+[[nodiscard]] Id window_layer();
+
 // Whether this frame's Enter went to a text field being edited as the frame began (the field
 // takes it: it runs no button of the window). Context::feed_input writes it under the mark.
 [[nodiscard]] bool enter_went_to_field(const Context& ui);

@@ -46,6 +46,8 @@ void record_last_item(Context& ui, Role role, std::string_view name, bool focusa
   if (focusable && enabled && role == Role::TextField && ui.focus_request() == item) {
     ImGui::SetKeyboardFocusHere(-1);
     ui.clear_focus_request();
+    // The caret shows in the field in the next frame: draw it without waiting for more input.
+    ui.request_repaint();
   }
   if (focusable && enabled) apply_nav_focus(ui, item);
   ImVec2 a = ImGui::GetItemRectMin();

@@ -13,19 +13,25 @@ using K = QuestionKey;
 
 void use_english() { i18n::set_languages({i18n::LanguageId::parse("en").value()}); }
 
+// Enter answers only from the top-most question with no popup and no field being edited; Escape
+// also while its field is being edited (one press cancels).
 TEST(QuestionKeys, AnswerOnlyFromTheTopMostQuestionWithoutFocusOrPopup) {
   struct Case {
     KeyContext context;
-    bool allowed;
+    bool enter;
+    bool escape;
   };
   const Case cases[] = {
-      {{true, false, false, false}, true},
-      {{false, false, false, false}, false},  // another modal is above it
-      {{true, true, false, false}, false},    // a popup is open
-      {{true, false, true, false}, false},    // a text field has the keyboard
-      {{true, false, false, true}, false},    // a button answered on this frame
+      {{true, false, false, false}, true, true},
+      {{false, false, false, false}, false, false},  // another modal is above it
+      {{true, true, false, false}, false, false},    // a popup is open
+      {{true, false, true, false}, false, true},     // a text field has the keyboard
+      {{true, false, false, true}, false, false},    // a button answered on this frame
   };
-  for (const auto& c : cases) EXPECT_EQ(keys_allowed(c.context), c.allowed);
+  for (const auto& c : cases) {
+    EXPECT_EQ(keys_allowed(c.context), c.enter);
+    EXPECT_EQ(escape_allowed(c.context), c.escape);
+  }
 }
 
 TEST(QuestionKeys, EachQuestionMapsEscapeAndEnter) {

@@ -166,7 +166,9 @@ TEST_F(AuxWindows, EscapeClosesOnlyTheFrontWindowOnePerPress) {
   EXPECT_EQ(first_runs, runs);
 }
 
-TEST_F(AuxWindows, EscapeDoesNotCloseWhileATextFieldHasTheKeyboard) {
+// One Escape closes the window also while its own text field has the keyboard (a field of the
+// main window keeps Escape: the whole-frame tests show that).
+TEST_F(AuxWindows, EscapeClosesAlsoWhileItsOwnTextFieldHasTheKeyboard) {
   second_open = false;
   frame();
   frame();
@@ -175,7 +177,7 @@ TEST_F(AuxWindows, EscapeDoesNotCloseWhileATextFieldHasTheKeyboard) {
   frame();
   ASSERT_TRUE(ui.wants_text_input());
   frame([&] { press(tavro::ui::toolkit::keys::ESCAPE); });
-  EXPECT_TRUE(first_open);
+  EXPECT_FALSE(first_open);
 }
 
 TEST_F(AuxWindows, ACloseRequestIsHonouredWithinTwoFramesOnly) {

@@ -337,26 +337,48 @@ TEST(KeyboardPaths, TabWalksTheFieldsOfEveryWindowWithFields) {
   }
 }
 
-// Enter on the highlighted row of an open menu runs it, as Space does.
+// Enter on the highlighted row of an open menu runs that row, as Space does: the row the arrow
+// keys moved to, not the first nor its neighbour.
 TEST(KeyboardPaths, EnterRunsTheHighlightedMenuRowAsSpaceDoes) {
-  for (const char* key : {"Space", "Return"}) {
-    SCOPED_TRACE(key);
-    Bench b;
-    b.g.tap_at(b.text_at(i18n::tr("menu-title-help")));
-    b.g.settle();
-    ASSERT_TRUE(b.g.painted(i18n::tr("menu-show-logs")));
-    // Down until the Logs row is highlighted (the menu's rows in order), then the key.
-    bool ran = false;
-    for (int i = 0; i < 20 && !ran; ++i) {
-      b.g.tap_key("Down");
+  using app::core::WindowId;
+  struct Row {
+    keymap::Action action;
+    WindowId window;  // what the row opens
+  };
+  const Row rows[] = {{keymap::Action::ShowShortcuts, WindowId::Shortcuts},
+                      {keymap::Action::ShowLogs, WindowId::Logs},
+                      {keymap::Action::ShowCredits, WindowId::Credits}};
+  const WindowId watched[] = {WindowId::Help,          WindowId::Shortcuts, WindowId::Translate,
+                              WindowId::Logs,          WindowId::Credits,   WindowId::ReportBug,
+                              WindowId::MakeSuggestion};
+  for (const Row& row : rows) {
+    const std::string name = keymap::label(row.action).name;
+    for (const char* key : {"Space", "Return"}) {
+      SCOPED_TRACE(name + " by " + key);
+      Bench b;
+      b.g.tap_at(b.text_at(i18n::tr("menu-title-help")));
       b.g.settle();
+      ASSERT_TRUE(b.g.painted(name));
+      // Down until the row is highlighted (the focus is on it), then the key.
+      const auto highlighted = [&] {
+        const auto* node = b.g.access().find(b.g.ui().focused_widget());
+        return node != nullptr && node->role == toolkit::Role::MenuItem && node->name == name;
+      };
+      for (int i = 0; i < 20 && !highlighted(); ++i) {
+        b.g.tap_key("Down");
+        b.g.settle();
+      }
+      ASSERT_TRUE(highlighted()) << "the arrow keys never reached the row";
+      for (const WindowId w : watched) ASSERT_FALSE(b.app().view().window_open(w));
       b.g.tap_key(key);
       b.g.settle();
-      ran = !b.g.painted(i18n::tr("menu-show-logs"));
-      if (!ran) continue;
+      EXPECT_FALSE(b.g.ui().popup_open()) << "the menu stayed open";
+      for (const WindowId w : watched) {
+        EXPECT_EQ(b.app().view().window_open(w), w == row.window)
+            << "window " << static_cast<int>(w);
+      }
+      EXPECT_FALSE(b.g.closed());
     }
-    EXPECT_TRUE(ran) << "the key ran no row";
-    EXPECT_FALSE(b.g.closed());
   }
 }
 
@@ -544,8 +566,7 @@ TEST(KeyboardPaths, EnterRunsTheDefaultButtonOfADialog) {
     Bench b;
     b.app().perform(keymap::Action::NewGame);
     b.g.settle();
-    b.g.tap_key("Tab");  // the first field: Black's name
-    b.g.settle();
+    // The window opens with the caret in its first field, Black's name.
     ASSERT_TRUE(b.g.ui().wants_text_input());
     std::vector<toolkit::InputEvent> typed;
     for (const char c : std::string("Ann"))

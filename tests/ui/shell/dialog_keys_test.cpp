@@ -3,7 +3,9 @@
 // field runs that button (in a multi-line box it starts a new line) and Escape closes the window;
 // in every question Tab and Shift+Tab walk its buttons (and its field) in the order they stand,
 // wrapping at the ends, Enter runs the button the focus is on rather than the default one, and
-// Escape cancels.
+// Escape cancels. One Escape closes the dialog in front also while one of its fields has the caret
+// (a field of the main window keeps it); New Game opens with the caret in its first field and the
+// first Tab moves it on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -398,6 +400,148 @@ TEST(QuestionKeys, TabShiftTabEnterOnTheFocusedButtonAndEscapeInEveryQuestion) {
       EXPECT_TRUE(c.cancelled(b)) << b.g.painter_text();
       EXPECT_FALSE(b.g.painted(c.title));
       EXPECT_EQ(arrangement(b), before);
+    }
+  }
+}
+
+// ---- one Escape, the first Tab ------------------------------------------------------------------
+
+// The keys of one Escape or Tab: tapped (the press and its release in one batch), or pressed with
+// the release a frame later.
+void key_once(Bench& b, const char* chord, bool tapped) {
+  if (tapped) {
+    b.g.tap_key(chord);
+  } else {
+    b.g.press(chord);
+  }
+  b.g.settle();
+}
+
+// One Escape closes the window or question in front, also while one of its own fields has the
+// caret (it does not first leave the field): New Game opened by its shortcut, Open from URL, a
+// name typed, a multi-line box, the name field of a question.
+TEST(WindowKeys, OneEscapeClosesTheDialogInFrontAlsoWithTheCaretInItsField) {
+  struct Case {
+    const char* name;
+    std::function<void(Bench&)> open;  // leaves the caret in a field of the dialog
+    std::function<bool(Bench&)> gone;  // the dialog closed, nothing it offers done
+  };
+  const auto new_game_gone = [](Bench& b) {
+    return !b.open(app::core::WindowId::NewGame) && b.nodes() == 5U;
+  };
+  const Case cases[] = {
+      {"New Game by Ctrl+N, the caret in Black's name",
+       [](Bench& b) {
+         b.g.tap_key("Ctrl+N");
+         b.g.settle();
+       },
+       new_game_gone},
+      {"New Game, a name typed",
+       [](Bench& b) {
+         b.g.tap_key("Ctrl+N");
+         b.g.settle();
+         b.g.type("Alice");
+         b.g.settle();
+       },
+       new_game_gone},
+      {"New Game, the caret put in the event by a click",
+       [](Bench& b) {
+         b.g.tap_key("Ctrl+N");
+         b.g.settle();
+         b.tap_field(i18n::tr("files-new-event"));
+       },
+       new_game_gone},
+      {"Open from URL, the caret in the link",
+       [](Bench& b) {
+         b.app().perform(Action::OpenFromUrl);
+         b.g.settle();
+       },
+       [](Bench& b) {
+         return !b.open(app::core::WindowId::OpenFromUrl) &&
+                b.app().view().files().open_from_url.ticket == 0;
+       }},
+      {"Make a Suggestion, text typed in its box",
+       [](Bench& b) {
+         b.app().perform(Action::MakeSuggestion);
+         b.g.settle();
+         b.tap_field(i18n::tr("files-feedback-suggestion-question"));
+         b.g.type("Dark boards");
+         b.g.settle();
+       },
+       [](Bench& b) {
+         return !b.open(app::core::WindowId::MakeSuggestion) &&
+                b.app().view().notices().count("files-feedback-not-sent") == 0;
+       }},
+      {"Replace your layout?, the caret in the name",
+       [](Bench& b) {
+         arrange_by_hand(b);
+         b.app().perform(Action::LayoutSimple);
+         b.g.settle();
+         b.tap_field(i18n::tr("files-standard-layout-name"));
+       },
+       [](Bench& b) {
+         return !b.open(app::core::WindowId::StandardLayoutQuestion) &&
+                !docking::same_layout(b.app().windows().main_tree(),
+                                      docking::standard_layout(docking::Experience::simple));
+       }},
+  };
+  for (const auto& c : cases) {
+    for (const bool tapped : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (tapped ? ", tapped" : ", pressed"));
+      Bench b;
+      c.open(b);
+      ASSERT_TRUE(b.g.ui().wants_text_input()) << "no field has the caret";
+      key_once(b, "Escape", tapped);
+      EXPECT_TRUE(c.gone(b)) << b.g.painter_text();
+      EXPECT_FALSE(b.g.ui().wants_text_input());
+      EXPECT_FALSE(b.g.closed());
+    }
+  }
+}
+
+// A field of the main window keeps Escape: with the caret in the comment box, Escape leaves the
+// box and the window open beside it stays; the next one closes the window.
+TEST(WindowKeys, EscapeInAFieldOfTheMainWindowLeavesTheFieldFirst) {
+  Bench b;
+  b.app().perform(Action::ShowLogs);
+  b.g.settle();
+  ASSERT_TRUE(b.open(app::core::WindowId::Logs));
+  b.tap_field(i18n::tr("board-comment-note-name"));
+  b.g.tap_key("Escape");
+  b.g.settle();
+  EXPECT_FALSE(b.g.ui().wants_text_input());
+  EXPECT_TRUE(b.open(app::core::WindowId::Logs));
+  b.g.tap_key("Escape");
+  b.g.settle();
+  EXPECT_FALSE(b.open(app::core::WindowId::Logs));
+}
+
+// New Game opens with the caret in Black's name, and the first Tab moves it on to Black's rank,
+// at every opening; Shift+Tab comes back.
+TEST(WindowKeys, TheFirstTabAfterNewGameOpensMovesToTheNextField) {
+  for (const bool tapped : {true, false}) {
+    SCOPED_TRACE(tapped ? "tapped" : "pressed");
+    Bench b;
+    for (int opening = 1; opening <= 2; ++opening) {
+      SCOPED_TRACE(opening);
+      key_once(b, "Ctrl+N", tapped);
+      ASSERT_TRUE(b.open(app::core::WindowId::NewGame));
+      EXPECT_EQ(focused_name(b), i18n::tr("files-new-black"));
+      EXPECT_TRUE(b.g.ui().wants_text_input());
+      key_once(b, "Tab", tapped);
+      EXPECT_EQ(focused_name(b), i18n::tr("files-new-black-rank"));
+      EXPECT_TRUE(b.g.ui().wants_text_input());
+      key_once(b, "Tab", tapped);
+      EXPECT_EQ(focused_name(b), i18n::tr("files-new-white"));
+      key_once(b, "Shift+Tab", tapped);
+      EXPECT_EQ(focused_name(b), i18n::tr("files-new-black-rank"));
+      // What is typed goes where the caret is.
+      b.g.type("3d");
+      b.g.settle();
+      ASSERT_TRUE(b.app().view().files().questions.dialogs().new_game.has_value());
+      EXPECT_EQ(b.app().view().files().questions.dialogs().new_game->black_rank, "3d");
+      key_once(b, "Escape", tapped);
+      ASSERT_FALSE(b.open(app::core::WindowId::NewGame));
     }
   }
 }

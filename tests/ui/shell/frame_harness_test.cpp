@@ -522,5 +522,62 @@ TEST(SettingsThroughTheFrame, ALanguageChangeDiscardsOneFrameAndPaintsTheNewLang
   i18n::set_languages({*i18n::LanguageId::parse("en")});
 }
 
+// ---- the comment box ----------------------------------------------------------------------------
+
+// The Comment area keeps its own copy of the note between frames: it shows what is typed and the
+// note of each node stepped to, for a short note and for one of 200 KiB (longer than the copies
+// compared whole).
+TEST(CommentBoxThroughTheFrame, ItFollowsTypingAndSteps) {
+  for (const std::size_t length : {std::size_t{12}, std::size_t{200} << 10}) {
+    SCOPED_TRACE(length);
+    std::string note;
+    while (note.size() < length) note += "a note line.\n";
+    note.resize(length);
+    note.back() = '.';
+    const std::string record = "(;GM[1]SZ[9];B[aa]C[first];W[bb]C[" + note + "])";
+    gui_testing::GuiOptions o;
+    o.clock_step = std::chrono::milliseconds(16);
+    GuiHarness g(o);
+    g.harness().startup.sgf = g.harness().write_file("c.sgf", record);
+    g.start();
+    ASSERT_TRUE(g.frames_until([&] { return g.app().view().document().path.has_value(); }));
+    g.settle();
+    const auto shown = [&]() -> std::string {
+      const auto* box = g.find(toolkit::Role::TextField, i18n::tr("board-comment-note-name"));
+      return box != nullptr ? box->value : std::string("(no box)");
+    };
+    const auto stored = [&] {
+      const auto* n = g.app().view().game().attached_node(g.app().view().current_node());
+      return n != nullptr ? n->comment().value_or("") : std::string("(no node)");
+    };
+    if (stored() != note) {
+      g.tap_key("End");
+      g.settle();
+    }
+    ASSERT_EQ(stored(), note);
+    EXPECT_TRUE(shown() == note) << "the box does not show the node's note";
+    const auto* box = g.find(toolkit::Role::TextField, i18n::tr("board-comment-note-name"));
+    ASSERT_NE(box, nullptr);
+    g.tap_at(box->bounds.center());
+    g.settle();
+    ASSERT_TRUE(g.ui().wants_text_input());
+    g.type("!");
+    g.settle();
+    const std::string typed = stored();
+    EXPECT_EQ(typed.size(), note.size() + 1) << "the typed letter did not reach the game";
+    EXPECT_TRUE(shown() == typed);
+    // Another node and back: the box shows each node's note.
+    const auto at = g.app().view().current_node();
+    const auto parent = g.app().view().game().parent(at);
+    ASSERT_TRUE(parent.has_value());
+    g.app().apply(app::session::SelectNode{*parent});
+    g.settle();
+    EXPECT_EQ(shown(), "first");
+    g.app().apply(app::session::SelectNode{at});
+    g.settle();
+    EXPECT_TRUE(shown() == typed) << "the box lost the note typed before the step";
+  }
+}
+
 }  // namespace
 }  // namespace tavro::ui::shell

@@ -31,6 +31,25 @@ void review_block(toolkit::Context& ui, bool note_focused, const std::string& wo
   toolkit::pop_text_wrap_pos();
 }
 
+// The boxes' buffers kept between frames, with the review's words of their node.
+struct KeptBoxes {
+  bool filled = false;
+  app::panels::CommentEditorState editor;
+  std::string words;
+};
+
+// Whether the kept buffers are not the editor's: another load, another node, a title, a focus or
+// a note of another length. Notes of one length are compared whole only while they are short.
+bool differs(const app::panels::CommentEditorState& kept,
+             const app::panels::CommentEditorState& live) {
+  constexpr std::size_t COMPARED_WHOLE = 64 * 1024;
+  if (kept.generation != live.generation || kept.node != live.node || kept.name != live.name ||
+      kept.title_focused != live.title_focused || kept.note_focused != live.note_focused ||
+      kept.comment.size() != live.comment.size())
+    return true;
+  return kept.comment.size() <= COMPARED_WHOLE && kept.comment != live.comment;
+}
+
 }  // namespace
 
 CommentBoxesAnswer comment_boxes(toolkit::Context& ui, app::panels::CommentEditorState& editor,
@@ -92,18 +111,36 @@ CommentBoxesAnswer comment_boxes(toolkit::Context& ui, app::panels::CommentEdito
 void comment_body(kit::BodyContext& body) {
   const app::core::View& app = body.app;
   if (!body.preview) body.commands.push(app::panels::SyncCommentEditor{});
-  auto editor = app.panels().comment_editor;
-  const auto* node = editor.node ? app.game().attached_node(*editor.node) : nullptr;
-  const std::string words =
-      node ? app::panels::comment_text::review_words(node->comment().value_or("")) : std::string();
+  const auto& live = app.panels().comment_editor;
+  // The boxes' own copy of the editor's buffers and the review's words, taken afresh when the
+  // editor loads a node or the buffers differ from it: a long comment is neither copied nor read
+  // through again in every frame the area is drawn.
+  auto& kept = body.ui.memory().get_or_insert<KeptBoxes>(toolkit::id("comment boxes kept"));
+  if (!kept.filled || differs(kept.editor, live)) {
+    kept.filled = true;
+    kept.editor = live;
+    const auto* node = live.node ? app.game().attached_node(*live.node) : nullptr;
+    kept.words = node ? app::panels::comment_text::review_words(node->comment().value_or(""))
+                      : std::string();
+  }
+  auto& editor = kept.editor;
+  const std::string& words = kept.words;
 
   const unsigned menu = kit::area_menu_id();
   const CommentBoxesAnswer answer =
       comment_boxes(body.ui, editor, words, body.rect, [menu] { kit::open_area_menu_over(menu); });
-  if (body.preview) return;
+  if (body.preview) {
+    // A preview draws the buffers as they are and changes nothing.
+    kept.filled = false;
+    return;
+  }
 
-  body.commands.push(app::panels::SetCommentBoxes{editor.name, editor.comment, answer.title_focused,
-                                                  answer.note_focused});
+  editor.title_focused = answer.title_focused;
+  editor.note_focused = answer.note_focused;
+  if (answer.note_changed || differs(editor, live)) {
+    body.commands.push(app::panels::SetCommentBoxes{editor.name, editor.comment,
+                                                    answer.title_focused, answer.note_focused});
+  }
   if (answer.note_changed) {
     body.commands.push(app::panels::CommitNote{editor.comment});
   } else if (answer.title_left) {

@@ -835,6 +835,9 @@ std::optional<BrowserOutcome> show(toolkit::Context& ui, const BrowserCall& b,
   std::optional<BrowserOutcome> out;
   const bool owner = m.keyboard_owner;
   const bool focus_at_start = toolkit::is_any_item_active();
+  // The box puts back the text it held when it took the caret as it sees Escape: whether there
+  // was a search to empty is read before it is drawn.
+  const bool searching = !m.search.empty();
   const bool ctrl_l = owner && !focus_at_start && take_ctrl_key(ui, 'l');
 
   const auto focus = toolbar(ui, b, ctrl_l, out);
@@ -888,8 +891,16 @@ std::optional<BrowserOutcome> show(toolkit::Context& ui, const BrowserCall& b,
     if (auto o = b.edit(be::Keys{keys, toolkit::elapsed_seconds()}))
       out = b.edit(be::DialogPick{*o});
   }
-  if (owner && !focus_at_start && !popup && take_key(ui, toolkit::keys::ESCAPE)) {
-    if (auto o = b.edit(be::Escape{focus.search_active || focus.search_lost})) out = o;
+  // Escape is the browser's also while one of its boxes is being edited: one press empties the
+  // search or closes the browser, it does not first leave the box.
+  if (owner && !popup && take_key(ui, toolkit::keys::ESCAPE)) {
+    const bool search_focus = focus.search_active || focus.search_lost;
+    if (search_focus && searching) {
+      // A search was being typed: it is emptied, and the browser stays.
+      b.edit(be::SetSearch{""});
+    } else if (auto o = b.edit(be::Escape{search_focus})) {
+      out = o;
+    }
   }
 
   if (m.selection != selection_before) ui.request_repaint();

@@ -54,14 +54,16 @@ std::string handicap_text(std::uint32_t stones) {
 }
 
 // The players with their ranks, the game's name, event and date; true when Enter was pressed
-// in a text box.
-bool player_rows(toolkit::Context& ui, ng::NewGameForm& f) {
+// in a text box. `opening`: the caret goes into Black's name, so that a name can be typed at once
+// (and Tab goes on to the rank).
+bool player_rows(toolkit::Context& ui, ng::NewGameForm& f, bool opening) {
   bool submitted = false;
   const float spacing = toolkit::style().item_spacing().x;
   auto player = [&](const char* label, const char* name_id, const char* rank_id, std::string& name,
                     std::string& rank, const char* rank_label) {
     row_label(ui, label);
     const float width = toolkit::content_region_avail().x - RANK_WIDTH - spacing;
+    if (opening && &name == &f.black) toolkit::set_keyboard_focus_here();
     submitted |= text_box(ui, name_id, i18n::tr(label), name, std::max(width, 40.0F));
     toolkit::same_line();
     submitted |=
@@ -245,7 +247,7 @@ bool time_rows(toolkit::Context& ui, ng::NewGameForm& f) {
 }
 
 // The grid of fields; true when Enter was pressed in a text box.
-bool fields(toolkit::Context& ui, ng::NewGameForm& f) {
+bool fields(toolkit::Context& ui, ng::NewGameForm& f, bool opening) {
   bool submitted = false;
   toolkit::push_style_var(toolkit::StyleVar::CellPadding, {6.0F, 3.0F});
   if (!toolkit::begin_table("new_game_fields", 2, toolkit::TableFlags::SizingStretchProp)) {
@@ -254,7 +256,7 @@ bool fields(toolkit::Context& ui, ng::NewGameForm& f) {
   }
   toolkit::table_setup_column("label", toolkit::TableColumnFlags::WidthFixed);
   toolkit::table_setup_column("field", toolkit::TableColumnFlags::WidthStretch);
-  submitted |= player_rows(ui, f);
+  submitted |= player_rows(ui, f, opening);
   submitted |= rules_rows(ui, f);
   size_row(ui, f);
   handicap_row(ui, f);
@@ -286,7 +288,7 @@ app::core::WindowResult draw(window_kit::WindowCall& call) {
   frame::aux_window::show(
       call.ui, window.gui_id, i18n::tr(window.title), {window.width, window.height}, open,
       frame::Placement::Kind::Centred, [&](toolkit::Context& ui) {
-        const bool submitted = fields(ui, form);
+        const bool submitted = fields(ui, form, toolkit::window_appearing());
         if (toolkit::is_any_item_active()) result.wants_keyboard = true;
         toolkit::dummy({0, 6});
         toolkit::separator();

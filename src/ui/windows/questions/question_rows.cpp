@@ -79,9 +79,8 @@ app::core::WindowResult replace(window_kit::WindowCall& call) {
       answer = app::forms::ReplaceAnswer::Cancel;
   });
   const bool answered = answer != app::forms::ReplaceAnswer::None;
-  if (app::forms::keys_allowed(questions::key_context(call.ui, modal, answered))) {
-    answer = app::forms::replace_key(questions::keys(call.ui), edits);
-  }
+  const auto key = questions::keys(call.ui, questions::key_context(call.ui, modal, answered));
+  if (key != app::forms::QuestionKey::None) answer = app::forms::replace_key(key, edits);
   if (answer != app::forms::ReplaceAnswer::None)
     call.commands.push(app::documents::AnswerReplace{answer});
   return result;
@@ -105,9 +104,8 @@ app::core::WindowResult discard(window_kit::WindowCall& call) {
     }
   });
   const bool answered = answer != app::forms::DiscardAnswer::None;
-  if (app::forms::keys_allowed(questions::key_context(call.ui, modal, answered))) {
-    answer = app::forms::discard_key(questions::keys(call.ui));
-  }
+  const auto key = questions::keys(call.ui, questions::key_context(call.ui, modal, answered));
+  if (key != app::forms::QuestionKey::None) answer = app::forms::discard_key(key);
   if (answer != app::forms::DiscardAnswer::None)
     call.commands.push(app::questions::AnswerDiscard{answer});
   return result;
@@ -154,9 +152,8 @@ app::core::WindowResult standard_layout(window_kit::WindowCall& call) {
     }
   });
   const bool answered = answer != app::forms::StandardLayoutAnswer::None;
-  if (app::forms::keys_allowed(questions::key_context(call.ui, modal, answered))) {
-    answer = app::forms::layout_key(questions::keys(call.ui), name);
-  }
+  const auto key = questions::keys(call.ui, questions::key_context(call.ui, modal, answered));
+  if (key != app::forms::QuestionKey::None) answer = app::forms::layout_key(key, name);
   if (name != pending->name) call.commands.push(app::layout::SetLayoutSwitchName{name});
   if (answer != app::forms::StandardLayoutAnswer::None)
     call.commands.push(app::layout::AnswerLayoutSwitch{answer});

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "ui/toolkit/dialog_keys.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/popups.h"
 #include "ui/toolkit/widgets.h"
@@ -34,6 +35,9 @@ ModalResponse show(toolkit::Context& ui, std::string_view question_id,
           name.c_str(), nullptr,
           toolkit::WindowFlags::AlwaysAutoResize | toolkit::WindowFlags::NoTitleBar |
               toolkit::WindowFlags::NoMove | toolkit::WindowFlags::NoSavedSettings)) {
+    // Tab starts afresh in a question shown anew.
+    if (toolkit::window_appearing())
+      ui.memory().remove(toolkit::id(toolkit::window_layer(), "tab target"));
     toolkit::push_text_wrap_pos(toolkit::cursor_pos_x() + WIDTH);
     body(ui);
     toolkit::pop_text_wrap_pos();
@@ -55,9 +59,11 @@ void close_if_open(std::string_view question_id) {
   toolkit::close_popup(toolkit::scoped_id(name.c_str()));
 }
 
-app::forms::QuestionKey keys(toolkit::Context& ui) {
-  if (ui.input().consume_key(toolkit::keys::ESCAPE, {}) > 0) return app::forms::QuestionKey::Escape;
-  if (ui.input().consume_key(toolkit::keys::ENTER, {}) > 0) return app::forms::QuestionKey::Enter;
+app::forms::QuestionKey keys(toolkit::Context& ui, const app::forms::KeyContext& context) {
+  if (app::forms::escape_allowed(context) && ui.input().consume_key(toolkit::keys::ESCAPE, {}) > 0)
+    return app::forms::QuestionKey::Escape;
+  if (app::forms::keys_allowed(context) && ui.input().consume_key(toolkit::keys::ENTER, {}) > 0)
+    return app::forms::QuestionKey::Enter;
   return app::forms::QuestionKey::None;
 }
 

@@ -11,7 +11,7 @@
 // words and what each key answers (app/forms/questions.h).
 //
 //   auto modal = question_window::show(ui, "replace_game", [&](gui::Context& q) { ... });
-//   if (dialogs::keys_allowed(question_window::key_context(ui, modal, answered))) ...
+//   const auto key = question_window::keys(ui, question_window::key_context(ui, modal, answered));
 #include <functional>
 #include <string_view>
 
@@ -34,10 +34,11 @@ ModalResponse show(toolkit::Context& ui, std::string_view question_id,
 // longer pending, so that no modal layer stays behind it.
 void close_if_open(std::string_view question_id);
 
-// Escape (tested first) or Enter pressed this frame, consumed; None otherwise.
-app::forms::QuestionKey keys(toolkit::Context& ui);
 app::forms::KeyContext key_context(const toolkit::Context& ui, const ModalResponse& modal,
                                    bool answered);
+// Escape (tested first, also while a field of the question is being edited) or Enter pressed
+// this frame, each consumed only where the context lets it answer; None otherwise.
+app::forms::QuestionKey keys(toolkit::Context& ui, const app::forms::KeyContext& context);
 
 // The common pieces of a body: the title as a heading with 4 points under it, and text lines.
 void heading(toolkit::Context& ui, std::string_view title);
