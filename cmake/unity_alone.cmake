@@ -18,6 +18,7 @@ set(TAVRO_UNITY_ALONE
   tests/app/core/engine_restart_test.cpp
   tests/app/core/settings_query_test.cpp
   tests/app/documents/drop_test.cpp
+  tests/app/documents/handed_over_test.cpp
   tests/app/documents/links_test.cpp
   tests/app/documents/restore_test.cpp
   tests/app/go_servers/room_test.cpp
