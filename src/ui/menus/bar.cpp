@@ -216,7 +216,7 @@ void draw_bar(toolkit::Context& ui, const app::core::View& app, const keymap::Co
   toolkit::DrawList bar_list = toolkit::window_draw_list();
   // For screen readers: the bar, its titles (each a button that opens its menu, open or not) and
   // an open menu's rows.
-  const toolkit::Id bar_id = toolkit::id(toolkit::Context::background_layer(), "menu-bar");
+  const toolkit::Id bar_id = toolkit::id(toolkit::Context::background_layer(), "menu_bar");
   toolkit::AccessNode bar =
       toolkit::make_node(bar_id, toolkit::Role::Group, i18n::tr("menu-bar-name"), {},
                          {{bar_left, bar_top}, {bar_right, bar_bottom}});

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/engine_room/engine_room.h"
 #include "app/engine_setup/window_rules.h"
 #include "app/harness/harness.h"
 #include "base/utf8.h"
@@ -131,7 +132,14 @@ TEST(EnginePaths, OddPathsAreNamedAsGiven) {
     h.start();
     const auto* f = failed(h);
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->text, c.lead + base::text::replace_invalid_utf8(named.native()) + c.trail);
+    // A path too long to read in a line is named by its start and its end.
+    EXPECT_EQ(f->text, c.lead + tavro::app::engine_room::path_in_message(named) + c.trail);
+    if (c.tail.size() > 1000) {
+      EXPECT_LT(f->text.size(), 300U);
+      EXPECT_NE(f->text.find("…"), std::string::npos);
+    } else {
+      EXPECT_EQ(f->text, c.lead + base::text::replace_invalid_utf8(named.native()) + c.trail);
+    }
     EXPECT_TRUE(f->path_problem);
     EXPECT_EQ(h.launches, 0U);
   }

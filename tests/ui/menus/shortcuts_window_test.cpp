@@ -146,7 +146,7 @@ TEST(ShortcutsWindow, TypingIntoTheWindowRunsNothingBehindIt) {
   EXPECT_EQ(g.app().key_board_view(), view) << "a board toggle ran behind the window";
   EXPECT_TRUE(g.app().view().window_open(app::core::WindowId::Shortcuts));
   // Clicked into, the window keeps the keys too.
-  ASSERT_TRUE(g.click_text("Every key in force, by menu"));
+  ASSERT_TRUE(g.click_text("Every shortcut in force, by menu."));
   type_keys("ntxz");
   EXPECT_EQ(g.app().view().current_node(), node);
   EXPECT_EQ(g.app().key_board_view(), view);

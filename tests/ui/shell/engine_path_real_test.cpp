@@ -70,8 +70,18 @@ TEST(EnginePathReal, TheTypedPathsOfAFreshDataFolderStartTheRealEngine) {
   const std::string own = i18n::tr("wizard-own-katago");
   const std::string model = i18n::tr("wizard-model-path");
   const std::string model_tab = i18n::tr("wizard-tab-model");
+  // The status line leads with the version, then says the program is the user's own and names
+  // the network it loaded.
   const std::string running = "● " + i18n::tr("wizard-status-running") + "  " +
                               i18n::tr("wizard-status-version", {{"version", "1.17.2"}});
+  const auto running_line = [&](const toolkit::AccessTree& tree) -> const toolkit::AccessNode* {
+    for (const auto& n : tree.nodes())
+      if (n.role == toolkit::Role::Label && n.name.starts_with(running) &&
+          n.name.find(i18n::tr("wizard-status-own-katago")) != std::string::npos &&
+          n.name.find("g170-b6c96") != std::string::npos)
+        return &n;
+    return nullptr;
+  };
   enum class Step { Open, ClickProgram, TypeProgram, ProgramTaken, ClickModel, TypeModel, Running };
   Step step = Step::Open;
   int at = 0;  // the frame the step began
@@ -155,12 +165,11 @@ TEST(EnginePathReal, TheTypedPathsOfAFreshDataFolderStartTheRealEngine) {
               // The Engine tab says so, with the version the engine gave.
               if (const auto* tab =
                       ui.access().find(toolkit::Role::Button, i18n::tr("wizard-tab-engine"));
-                  tab != nullptr && ui.access().find(toolkit::Role::Label, running) == nullptr &&
-                  frame > at + 2) {
+                  tab != nullptr && running_line(ui.access()) == nullptr && frame > at + 2) {
                 click_at(*tab);
                 at = frame;
               }
-              shown_running = ui.access().find(toolkit::Role::Label, running) != nullptr;
+              shown_running = running_line(ui.access()) != nullptr;
               if (shown_running) return false;
             }
             break;
