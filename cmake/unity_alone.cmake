@@ -5,6 +5,7 @@ set(TAVRO_UNITY_ALONE
   src/app/engine_setup/build_rows.cpp
   src/app/engine_setup/hardware_text.cpp
   src/app/updates/update_banner.cpp
+  src/ui/atspi/bridge.cpp
   src/ui/board/markup.cpp
   src/ui/board/outline.cpp
   src/ui/board/overlays.cpp
@@ -16,6 +17,7 @@ set(TAVRO_UNITY_ALONE
   src/ui/windows/settings/settings_backgrounds.cpp
   tests/app/analysis/engine_stats_text_test.cpp
   tests/app/core/engine_restart_test.cpp
+  tests/app/core/real_engine_life_test.cpp
   tests/app/core/settings_query_test.cpp
   tests/app/documents/drop_test.cpp
   tests/app/documents/handed_over_test.cpp
@@ -23,6 +25,7 @@ set(TAVRO_UNITY_ALONE
   tests/app/documents/restore_test.cpp
   tests/app/go_servers/room_test.cpp
   tests/app/layout/table_rows_test.cpp
+  tests/app/settings_window/settings_sync_test.cpp
   tests/app/updates/room_test.cpp
   tests/ui/board/analysis_sheet_test.cpp
   tests/ui/board_area/count_layers_test.cpp
