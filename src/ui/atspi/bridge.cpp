@@ -362,6 +362,17 @@ struct Bridge::Impl {
     return DBUS_HANDLER_RESULT_HANDLED;
   }
 
+  // Sends a call on the session bus and waits for its reply (none on an error or time-out);
+  // takes the call.
+  DBusMessage* call(DBusMessage* m) const {
+    DBusError err;
+    dbus_error_init(&err);
+    DBusMessage* reply = dbus_connection_send_with_reply_and_block(session, m, CALL_MS, &err);
+    dbus_message_unref(m);
+    if (reply == nullptr) dbus_error_free(&err);
+    return reply;
+  }
+
   std::optional<bool> status_property(const char* name) const {
     DBusMessage* m =
         dbus_message_new_method_call("org.a11y.Bus", "/org/a11y/bus", PROPERTIES, "Get");
@@ -369,14 +380,8 @@ struct Bridge::Impl {
     const char* iface = "org.a11y.Status";
     dbus_message_append_args(m, DBUS_TYPE_STRING, &iface, DBUS_TYPE_STRING, &name,
                              DBUS_TYPE_INVALID);
-    DBusError err;
-    dbus_error_init(&err);
-    DBusMessage* reply = dbus_connection_send_with_reply_and_block(session, m, CALL_MS, &err);
-    dbus_message_unref(m);
-    if (reply == nullptr) {
-      dbus_error_free(&err);
-      return std::nullopt;
-    }
+    DBusMessage* reply = call(m);
+    if (reply == nullptr) return std::nullopt;
     std::optional<bool> out;
     DBusMessageIter it;
     if (dbus_message_iter_init(reply, &it) &&
@@ -430,14 +435,8 @@ struct Bridge::Impl {
     DBusMessage* m =
         dbus_message_new_method_call("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress");
     if (m == nullptr) return std::nullopt;
-    DBusError err;
-    dbus_error_init(&err);
-    DBusMessage* reply = dbus_connection_send_with_reply_and_block(session, m, CALL_MS, &err);
-    dbus_message_unref(m);
-    if (reply == nullptr) {
-      dbus_error_free(&err);
-      return std::nullopt;
-    }
+    DBusMessage* reply = call(m);
+    if (reply == nullptr) return std::nullopt;
     const char* address = nullptr;
     std::optional<std::string> out;
     if (dbus_message_get_args(reply, nullptr, DBUS_TYPE_STRING, &address, DBUS_TYPE_INVALID) &&
