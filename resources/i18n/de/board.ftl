@@ -7,9 +7,9 @@
 # @source 9fb172c08e89
 # @by machine
 board-vertex-kanji = { $column }-{ $row }
-# @source 76a826b70bb7
+# @source 1edf9231d7cb
 # @by machine
-board-notice-too-little-for-dead = Zu wenig Analyse, um die toten Steine zu schätzen; analysiere zuerst diese Stellung
+board-notice-too-little-for-dead = Nicht genug Analyse, um tote Steine zu markieren
 # @source 1514aad9fe5f
 # @by machine
 board-notice-branch-copied = Zweig kopiert
@@ -730,7 +730,7 @@ board-menu-choose-file = Datei wählen…
 # @source 843c2987fc1e
 # @by machine
 board-menu-tile = Kacheln
-# @source ec23306334e0
+# @source 47138d4a5843
 # @by machine
 board-menu-opacity = Deckkraft
     .tooltip = Wie viel das Brett vom Bereich darunter verdeckt

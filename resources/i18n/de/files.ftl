@@ -26,10 +26,10 @@ files-bar-title =
         [yes] { $document } •
        *[no] { $document }
     }
-# @source 6505962b8217
+# @source b34e5b985ca4
 # @by machine
 files-unsaved-edits-and-analysis = Diese Partie hat ungespeicherte Änderungen und ungespeicherte Analyse.
-# @source 69e70ee1bbda
+# @source bee1ce976e1b
 # @by machine
 files-unsaved-edits = Diese Partie hat ungespeicherte Änderungen.
 # @source 4d2d1aebcc06

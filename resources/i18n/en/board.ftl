@@ -12,7 +12,7 @@ board-vertex-kanji = { $column }-{ $row }
 
 # Shown when Guess Dead Stones has too little analysis of the position to go on.
 # Room: one line of a notice.
-board-notice-too-little-for-dead = Too little analysis to guess the dead stones; analyze this position first
+board-notice-too-little-for-dead = Not enough analysis to mark dead stones
 
 # Shown when the current move and what follows it were copied as a game record.
 # Room: one line of a notice.
@@ -853,7 +853,7 @@ board-menu-tile = Tile
 
 # A slider of the Board submenu: how much the board covers the panel under it.
 board-menu-opacity = Opacity
-    .tooltip = How much the board covers the panel under it
+    .tooltip = How much of the panel under the board it covers
 
 # The colour picker popup, for screen readers.
 board-picker-name = Color picker

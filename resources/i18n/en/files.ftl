@@ -33,11 +33,11 @@ files-bar-title = { $modified ->
 
 # First line of the quit and replace questions: the game has unsaved edits and analysis.
 # Room: one line of a question window.
-files-unsaved-edits-and-analysis = This game has unsaved changes and unsaved analysis.
+files-unsaved-edits-and-analysis = This game has unsaved edits and unsaved analysis.
 
 # First line of the quit and replace questions: the game has unsaved edits.
 # Room: one line of a question window.
-files-unsaved-edits = This game has unsaved changes.
+files-unsaved-edits = This game has unsaved edits.
 
 # First line of the quit and replace questions: only the analysis is unsaved.
 # Room: one line of a question window.

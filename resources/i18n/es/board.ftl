@@ -7,9 +7,9 @@
 # @source 9fb172c08e89
 # @by machine
 board-vertex-kanji = { $column }-{ $row }
-# @source 76a826b70bb7
+# @source 1edf9231d7cb
 # @by machine
-board-notice-too-little-for-dead = Hay poco análisis para adivinar las piedras muertas; analiza primero esta posición
+board-notice-too-little-for-dead = No hay análisis suficiente para marcar las piedras muertas
 # @source 1514aad9fe5f
 # @by machine
 board-notice-branch-copied = Rama copiada
@@ -730,7 +730,7 @@ board-menu-choose-file = Elegir archivo…
 # @source 843c2987fc1e
 # @by machine
 board-menu-tile = Mosaico
-# @source ec23306334e0
+# @source 47138d4a5843
 # @by machine
 board-menu-opacity = Opacidad
     .tooltip = Cuánto cubre el tablero el panel de debajo

@@ -7,9 +7,9 @@
 # @source 9fb172c08e89
 # @by machine
 board-vertex-kanji = { $column }の{ $row }
-# @source 76a826b70bb7
+# @source 1edf9231d7cb
 # @by machine
-board-notice-too-little-for-dead = 死に石を推定するには解析が足りません。先にこの局面を解析してください
+board-notice-too-little-for-dead = 死に石をマークするには解析が足りません
 # @source 1514aad9fe5f
 # @by machine
 board-notice-branch-copied = 分岐をコピーしました
@@ -722,7 +722,7 @@ board-menu-choose-file = ファイルを選択…
 # @source 843c2987fc1e
 # @by machine
 board-menu-tile = タイル
-# @source ec23306334e0
+# @source 47138d4a5843
 # @by machine
 board-menu-opacity = 不透明度
     .tooltip = 碁盤が下のパネルをどれだけ覆うか

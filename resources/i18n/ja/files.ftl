@@ -26,10 +26,10 @@ files-bar-title =
         [yes] { $document } •
        *[no] { $document }
     }
-# @source 6505962b8217
+# @source b34e5b985ca4
 # @by machine
 files-unsaved-edits-and-analysis = この対局には保存されていない変更と解析があります。
-# @source 69e70ee1bbda
+# @source bee1ce976e1b
 # @by machine
 files-unsaved-edits = この対局には保存されていない変更があります。
 # @source 4d2d1aebcc06

@@ -7,9 +7,9 @@
 # @source 9fb172c08e89
 # @by machine
 board-vertex-kanji = { $column }-{ $row }
-# @source 76a826b70bb7
+# @source 1edf9231d7cb
 # @by machine
-board-notice-too-little-for-dead = 죽은 돌을 추정하기에는 분석이 부족합니다. 먼저 이 국면을 분석하세요
+board-notice-too-little-for-dead = 죽은 돌을 표시하기에는 분석이 부족합니다
 # @source 1514aad9fe5f
 # @by machine
 board-notice-branch-copied = 가지를 복사했습니다
@@ -722,7 +722,7 @@ board-menu-choose-file = 파일 선택…
 # @source 843c2987fc1e
 # @by machine
 board-menu-tile = 바둑판식
-# @source ec23306334e0
+# @source 47138d4a5843
 # @by machine
 board-menu-opacity = 불투명도
     .tooltip = 바둑판이 아래 패널을 얼마나 가리는지

@@ -26,10 +26,10 @@ files-bar-title =
         [yes] { $document } •
        *[no] { $document }
     }
-# @source 6505962b8217
+# @source b34e5b985ca4
 # @by machine
 files-unsaved-edits-and-analysis = 이 대국에 저장하지 않은 변경과 분석이 있습니다.
-# @source 69e70ee1bbda
+# @source bee1ce976e1b
 # @by machine
 files-unsaved-edits = 이 대국에 저장하지 않은 변경이 있습니다.
 # @source 4d2d1aebcc06

@@ -26,10 +26,10 @@ files-bar-title =
         [yes] { $document } •
        *[no] { $document }
     }
-# @source 6505962b8217
+# @source b34e5b985ca4
 # @by machine
 files-unsaved-edits-and-analysis = 此对局有未保存的更改和分析。
-# @source 69e70ee1bbda
+# @source bee1ce976e1b
 # @by machine
 files-unsaved-edits = 此对局有未保存的更改。
 # @source 4d2d1aebcc06

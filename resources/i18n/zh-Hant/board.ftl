@@ -7,9 +7,9 @@
 # @source 9fb172c08e89
 # @by machine
 board-vertex-kanji = { $column }-{ $row }
-# @source 76a826b70bb7
+# @source 1edf9231d7cb
 # @by machine
-board-notice-too-little-for-dead = 分析不足，無法推測死子；請先分析此局面
+board-notice-too-little-for-dead = 分析不足，無法標記死子
 # @source 1514aad9fe5f
 # @by machine
 board-notice-branch-copied = 已複製分支
@@ -722,7 +722,7 @@ board-menu-choose-file = 選擇檔案…
 # @source 843c2987fc1e
 # @by machine
 board-menu-tile = 並排
-# @source ec23306334e0
+# @source 47138d4a5843
 # @by machine
 board-menu-opacity = 不透明度
     .tooltip = 棋盤遮住下方面板的程度

@@ -26,10 +26,10 @@ files-bar-title =
         [yes] { $document } •
        *[no] { $document }
     }
-# @source 6505962b8217
+# @source b34e5b985ca4
 # @by machine
 files-unsaved-edits-and-analysis = 此對局有未儲存的變更和分析。
-# @source 69e70ee1bbda
+# @source bee1ce976e1b
 # @by machine
 files-unsaved-edits = 此對局有未儲存的變更。
 # @source 4d2d1aebcc06
