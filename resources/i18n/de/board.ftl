@@ -325,6 +325,22 @@ board-position-column-visits = Besuche %
 # @by machine
 board-position-column-best = Bester
     .tooltip = Die erste Wahl der Engine, wo sie vom gespielten Zug abweicht; ein Klick spielt sie als Variante
+# @source cb47f62ccfa0
+# @by machine
+board-details-table = Züge
+# @source 9d7179109326
+# @by machine
+board-details-column-number = Zugnummer
+# @source fb0bb3eef352
+# @by machine
+board-details-column-player = Spieler
+# @source 05d1f859d964
+# @by machine
+board-details-player =
+    { $player ->
+        [white] Weiß
+       *[black] Schwarz
+    }
 # @source a4002efaebbb
 # @by machine
 board-position-branch = In einer Variante, nicht die Züge der Partie

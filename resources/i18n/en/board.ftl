@@ -405,6 +405,26 @@ board-position-column-visits = Visit %
 board-position-column-best = Best
     .tooltip = The engine's first choice where it differs from the move played; click it to play it as a variation
 
+# What screen readers call the Moves panel's table of moves.
+# Room: read aloud only, one or two words.
+board-details-table = Moves
+
+# What screen readers call the Moves table's column of move numbers.
+# Room: read aloud only, a few words.
+board-details-column-number = Move number
+
+# What screen readers call the Moves table's column of the stones that played.
+# Room: read aloud only, one word.
+board-details-column-player = Player
+
+# What screen readers read in a Moves table entry's player column.
+# $player: black or white.
+# Room: read aloud only, one word.
+board-details-player = { $player ->
+    [white] White
+   *[black] Black
+}
+
 # The tooltip of a move number inside a variation.
 # Room: one line of a tooltip.
 board-position-branch = In a variation, not the game's own moves

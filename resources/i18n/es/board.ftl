@@ -325,6 +325,22 @@ board-position-column-visits = Visitas %
 # @by machine
 board-position-column-best = Mejor
     .tooltip = La primera opción del motor cuando difiere de la jugada; haz clic para jugarla como variante
+# @source cb47f62ccfa0
+# @by machine
+board-details-table = Jugadas
+# @source 9d7179109326
+# @by machine
+board-details-column-number = Número de jugada
+# @source fb0bb3eef352
+# @by machine
+board-details-column-player = Jugador
+# @source 05d1f859d964
+# @by machine
+board-details-player =
+    { $player ->
+        [white] Blanco
+       *[black] Negro
+    }
 # @source a4002efaebbb
 # @by machine
 board-position-branch = En una variante, no las jugadas de la partida

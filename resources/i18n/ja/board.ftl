@@ -317,6 +317,22 @@ board-position-column-visits = 訪問 %
 # @by machine
 board-position-column-best = 最善
     .tooltip = 打たれた手と異なるときのエンジンの第一候補。クリックで変化図として打ちます
+# @source cb47f62ccfa0
+# @by machine
+board-details-table = 着手
+# @source 9d7179109326
+# @by machine
+board-details-column-number = 手数
+# @source fb0bb3eef352
+# @by machine
+board-details-column-player = 対局者
+# @source 05d1f859d964
+# @by machine
+board-details-player =
+    { $player ->
+        [white] 白
+       *[black] 黒
+    }
 # @source a4002efaebbb
 # @by machine
 board-position-branch = 変化図の中。対局の手ではありません

@@ -317,6 +317,22 @@ board-position-column-visits = 방문 %
 # @by machine
 board-position-column-best = 최선
     .tooltip = 둔 수와 다를 때 엔진의 첫 후보. 클릭하면 변화도로 둡니다
+# @source cb47f62ccfa0
+# @by machine
+board-details-table = 수순
+# @source 9d7179109326
+# @by machine
+board-details-column-number = 수 번호
+# @source fb0bb3eef352
+# @by machine
+board-details-column-player = 대국자
+# @source 05d1f859d964
+# @by machine
+board-details-player =
+    { $player ->
+        [white] 백
+       *[black] 흑
+    }
 # @source a4002efaebbb
 # @by machine
 board-position-branch = 변화도 안. 대국의 수가 아닙니다

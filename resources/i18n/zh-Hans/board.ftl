@@ -317,6 +317,22 @@ board-position-column-visits = 访问 %
 # @by machine
 board-position-column-best = 最佳
     .tooltip = 与实战不同时引擎的首选；点击以变化图下出
+# @source cb47f62ccfa0
+# @by machine
+board-details-table = 着法
+# @source 9d7179109326
+# @by machine
+board-details-column-number = 手数
+# @source fb0bb3eef352
+# @by machine
+board-details-column-player = 棋手
+# @source 05d1f859d964
+# @by machine
+board-details-player =
+    { $player ->
+        [white] 白
+       *[black] 黑
+    }
 # @source a4002efaebbb
 # @by machine
 board-position-branch = 在变化图中，不是棋局本身的着手

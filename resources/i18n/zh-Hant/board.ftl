@@ -317,6 +317,22 @@ board-position-column-visits = 訪問 %
 # @by machine
 board-position-column-best = 最佳
     .tooltip = 與實戰不同時引擎的首選；點擊以變化圖下出
+# @source cb47f62ccfa0
+# @by machine
+board-details-table = 著手
+# @source 9d7179109326
+# @by machine
+board-details-column-number = 手數
+# @source fb0bb3eef352
+# @by machine
+board-details-column-player = 棋手
+# @source 05d1f859d964
+# @by machine
+board-details-player =
+    { $player ->
+        [white] 白
+       *[black] 黑
+    }
 # @source a4002efaebbb
 # @by machine
 board-position-branch = 在變化圖中，不是棋局本身的著手

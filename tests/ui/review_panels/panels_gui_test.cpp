@@ -164,6 +164,85 @@ TEST_F(Panels, TheMovesListGoesToAClickedMoveAndKeepsItsRows) {
   EXPECT_EQ(g.ui_states().dock.moves.builds, builds);
 }
 
+// A screen reader meets the Moves list as a table: a heading row of column headers, then a row
+// of cells for each entry, all inside the table; the cells are built only while a reader listens.
+TEST_F(Panels, AScreenReaderReadsTheMovesListAsATable) {
+  using ui::toolkit::AccessNode;
+  using ui::toolkit::Role;
+  auto& reader = g.ui().access();
+  ASSERT_NE(reader.find(Role::Grid, "Moves"), nullptr);
+  EXPECT_EQ(reader.find(Role::Heading, "Move number"), nullptr) << "no listener: no cells";
+
+  reader.set_listening(true);
+  g.frames(2);
+  const AccessNode* grid = reader.find(Role::Grid, "Moves");
+  ASSERT_NE(grid, nullptr);
+  const auto within_grid = [&](const AccessNode& n) {
+    for (const AccessNode* p = reader.find(n.parent); p != nullptr; p = reader.find(p->parent))
+      if (p->id == grid->id) return true;
+    return false;
+  };
+  const auto cells_of = [&](const AccessNode& row) {
+    std::vector<const AccessNode*> out;
+    for (const auto& n : reader.nodes())
+      if (n.parent == row.id) out.push_back(&n);
+    return out;
+  };
+  const auto texts = [](const std::vector<const AccessNode*>& cells) {
+    std::vector<std::string> out;
+    for (const auto* c : cells) out.push_back(c->name);
+    return out;
+  };
+
+  // The heading: row 0, its cells column headers in the order the entries' cells come.
+  const AccessNode* number = reader.find(Role::Heading, "Move number");
+  ASSERT_NE(number, nullptr);
+  const AccessNode* heading = reader.find(number->parent);
+  ASSERT_NE(heading, nullptr);
+  EXPECT_EQ(heading->role, Role::Row);
+  EXPECT_EQ(heading->row_index, 0U);
+  EXPECT_TRUE(within_grid(*heading));
+  const auto head_cells = cells_of(*heading);
+  for (const auto* c : head_cells) EXPECT_EQ(c->role, Role::Heading) << c->name;
+  const std::vector<std::string> columns{"Move number", "Player",  "Move",
+                                         "Change",      "Visit %", "Best"};
+  // One set of headers over each half of the two-column list.
+  const auto head = texts(head_cells);
+  ASSERT_EQ(head.size(), 2 * columns.size());
+  EXPECT_TRUE(std::equal(columns.begin(), columns.end(), head.begin()));
+  EXPECT_TRUE(std::equal(columns.begin(), columns.end(), head.begin() + 6));
+  const auto header_of = [&](const AccessNode& cell) -> const AccessNode* {
+    for (const auto* h : head_cells)
+      if (h->column_index == cell.column_index) return h;
+    return nullptr;
+  };
+  // Each cell of an entry lies under its column's header.
+  const auto check_entry = [&](const AccessNode& entry, const std::vector<std::string>& want) {
+    EXPECT_TRUE(within_grid(entry));
+    const auto cells = cells_of(entry);
+    EXPECT_EQ(texts(cells), want);
+    for (const auto* c : cells) {
+      EXPECT_EQ(c->role, Role::Label);
+      const AccessNode* h = header_of(*c);
+      ASSERT_NE(h, nullptr) << c->name;
+      EXPECT_FLOAT_EQ(c->bounds.min.x, h->bounds.min.x) << h->name;
+    }
+  };
+
+  // Black's third move gave away 10 points; nothing says how the engine's visits went, nor that
+  // it chose another move. White's fourth, which changed nothing, lies in the right half.
+  const auto rows = moves_rows(g);
+  const AccessNode* black = reader.find(Role::Row, "3 " + rows[2].point_text);
+  ASSERT_NE(black, nullptr);
+  EXPECT_EQ(black->row_index, 3U);
+  check_entry(*black, {"3", "Black", rows[2].point_text, "\u221210.0", "\u2014", "\u2014"});
+  EXPECT_EQ(cells_of(*black)[0]->column_index, 0U);
+  const AccessNode* white = reader.find(Role::Row, "4 " + rows[3].point_text);
+  ASSERT_NE(white, nullptr);
+  check_entry(*white, {"4", "White", rows[3].point_text, "0.0", "\u2014", "\u2014"});
+  EXPECT_EQ(cells_of(*white)[0]->column_index, 6U);
+}
+
 // The list keeps its figures' widths from one index to the next; after every change they stand
 // for, the kept columns are those a list made afresh measures, and the rows show the new figures.
 TEST_F(Panels, TheMovesColumnsFollowEveryChangeTheyAreMeasuredFor) {

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "i18n/localizer.h"
 #include "ui/review_panels/shape_help.h"
+#include "ui/toolkit/access.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
@@ -58,6 +60,68 @@ void text_at(toolkit::DrawList list, float x, float cy, toolkit::PackedColor col
   list.add_text({right ? x - s.x : x, cy - s.y * 0.5F}, colour, t.c_str());
 }
 
+// One cell of an entry (or of the heading) for screen readers: its text and its span in points
+// from the entry's left edge.
+struct AccessCell {
+  std::string text;
+  float left = 0, right = 0;
+};
+
+// The cells a screen reader reads of an entry, or of the heading when there is no row: the number,
+// the player, the point, the change, the visit share and, when shown, the engine's choice.
+std::vector<AccessCell> row_cells(const MovesLayout& l, const MoveRow* row) {
+  const auto or_dash = [](const std::optional<std::string>& s) { return s.value_or(DASH); };
+  std::vector<AccessCell> cells;
+  cells.reserve(6);
+  if (row == nullptr) {
+    cells.push_back({i18n::tr("board-details-column-number"), 0, l.number_end});
+    cells.push_back({i18n::tr("board-details-column-player"), l.stone_x, l.stone_x + 16});
+    cells.push_back({i18n::tr("board-position-move-name"), l.point_x, l.point_x + l.move_width});
+  } else {
+    cells.push_back({row->number ? std::to_string(*row->number) : std::string(), 0, l.number_end});
+    const char* player = row->color == game::Color::White ? "white" : "black";
+    cells.push_back(
+        {i18n::tr("board-details-player", {{"player", player}}), l.stone_x, l.stone_x + 16});
+    cells.push_back({row->point_text, l.point_x, l.point_x + l.move_width});
+  }
+  const float visits_end = l.show_best ? l.best_x - 10 : l.cell_width;
+  if (row == nullptr) {
+    cells.push_back({i18n::tr("board-position-column-loss"), l.change_x, l.visits_x - 10});
+    cells.push_back({i18n::tr("board-position-column-visits"), l.visits_x, visits_end});
+    if (l.show_best)
+      cells.push_back({i18n::tr("board-position-column-best"), l.best_x, l.best_x + l.move_width});
+  } else {
+    const std::string change =
+        row->change_text && row->change_known ? *row->change_text : std::string(DASH);
+    cells.push_back({change, l.change_x, l.visits_x - 10});
+    cells.push_back({or_dash(row->visits_text), l.visits_x, visits_end});
+    if (l.show_best) cells.push_back({or_dash(row->best_text), l.best_x, l.best_x + l.move_width});
+  }
+  return cells;
+}
+
+// Hands the cells to screen readers under the row node `row_id`: column headers for the heading,
+// plain cells for an entry. `first_column` numbers the cells of the right half on from the left
+// half's. Only while a reader listens.
+void accessible_cells(Context& c, toolkit::Id row_id, std::uint32_t row_index,
+                      std::uint32_t first_column, const std::vector<AccessCell>& cells,
+                      toolkit::Vec2 at, float height, bool header) {
+  toolkit::AccessTree& access = c.ui.access();
+  access.push_parent(row_id);
+  std::uint32_t column = first_column;
+  for (const auto& cell : cells) {
+    auto node = toolkit::make_node(
+        toolkit::id(toolkit::id(row_id, "cell"), static_cast<std::uint64_t>(column)),
+        header ? toolkit::Role::Heading : toolkit::Role::Label, cell.text, {},
+        {{at.x + cell.left * c.z, at.y},
+         {at.x + std::max(cell.left, cell.right) * c.z, at.y + height}});
+    node.row_index = row_index;
+    node.column_index = column++;
+    access.add(std::move(node));
+  }
+  access.pop_parent();
+}
+
 void heading_row(Context& c, const MovesLayout& l, bool two, float width) {
   const float h = 18 * c.z;
   const toolkit::Vec2 at = toolkit::cursor_screen_pos();
@@ -93,6 +157,18 @@ void heading_row(Context& c, const MovesLayout& l, bool two, float width) {
   if (c.heading) toolkit::pop_font();
   list.add_line({at.x, at.y + h - 0.5F}, {at.x + width, at.y + h - 0.5F},
                 toolkit::packed_color(0x40, 0x40, 0x40, 255), c.z);
+  // For screen readers: row 0 of the table, each half's headings as column headers.
+  if (c.ui.access().listening()) {
+    const toolkit::Id row_id = toolkit::id(c.in.area_id, "moves-heading-row");
+    auto row = toolkit::make_node(row_id, toolkit::Role::Row, {}, {},
+                                  {{at.x, at.y}, {at.x + width, at.y + h}});
+    row.row_index = 0;
+    c.ui.access().add(std::move(row));
+    const auto cells = row_cells(l, nullptr);
+    for (int half = 0; half < (two ? 2 : 1); ++half)
+      accessible_cells(c, row_id, 0, static_cast<std::uint32_t>(half * cells.size()), cells,
+                       {at.x + half * l.cell_width * c.z, at.y}, h, true);
+  }
 }
 
 // A shape name's cell over an entry: the name's label (it opens the help when the area's option
@@ -195,7 +271,7 @@ void paint_row_cells(toolkit::DrawList list, const Context& c, const MovesLayout
 }
 
 void move_row(Context& c, const MovesLayout& l, std::size_t index, toolkit::Vec2 at, float height,
-              bool odd) {
+              bool odd, bool right_half) {
   const MoveRow& row = c.in.row(index);
   const float z = c.z;
   const float w = l.cell_width * z;
@@ -222,8 +298,16 @@ void move_row(Context& c, const MovesLayout& l, std::size_t index, toolkit::Vec2
   // For screen readers: the entry as one row of cells.
   std::string name = row.number ? std::to_string(*row.number) + " " : std::string();
   name += row.point_text;
+  const toolkit::Id row_id = toolkit::last_item_id();
   toolkit::record_last_item(c.ui, toolkit::Role::Row, name, true, true,
                             row.change_text.value_or(DASH));
+  if (c.ui.access().listening()) {
+    if (auto* node = c.ui.access().find(row_id)) node->row_index = index + 1;
+    const auto cells = row_cells(l, &row);
+    accessible_cells(c, row_id, static_cast<std::uint32_t>(index + 1),
+                     right_half ? static_cast<std::uint32_t>(cells.size()) : 0, cells, at, height,
+                     false);
+  }
 
   // The shape names, over the entry.
   bool on_name = false, on_best_name = false;
@@ -283,6 +367,18 @@ MovesOutput moves_panel_ui(toolkit::Context& ui, const MovesInput& in) {
   const bool two = two_columns(w, avail);
   const MovesLayout l = layout_for(w, two ? avail * 0.5F : avail, two);
   const float row_width = (two ? 2 : 1) * l.cell_width * c.z;
+  // For screen readers the heading and the entries are one table.
+  const toolkit::Id table = toolkit::id(in.area_id, "moves-table");
+  {
+    const toolkit::Vec2 at = toolkit::cursor_screen_pos();
+    const toolkit::Vec2 size = toolkit::content_region_avail();
+    auto grid = toolkit::make_node(table, toolkit::Role::Grid, i18n::tr("board-details-table"), {},
+                                   {{at.x, at.y}, {at.x + size.x, at.y + size.y}});
+    grid.row_count = static_cast<std::uint32_t>(in.row_count + 1);
+    grid.column_count = static_cast<std::uint32_t>((two ? 2 : 1) * (l.show_best ? 6 : 5));
+    ui.access().add(std::move(grid));
+  }
+  ui.access().push_parent(table);
   heading_row(c, l, two, row_width);
 
   const auto pairs = in.pairs;
@@ -319,11 +415,11 @@ MovesOutput moves_panel_ui(toolkit::Context& ui, const MovesInput& in) {
       if (k < n) {
         const bool odd = (k & 1) != 0;
         if (!two) {
-          move_row(c, l, k, at, pitch, odd);
+          move_row(c, l, k, at, pitch, odd, false);
         } else {
-          if (auto black = pairs[k].black_row()) move_row(c, l, *black, at, pitch, odd);
+          if (auto black = pairs[k].black_row()) move_row(c, l, *black, at, pitch, odd, false);
           if (auto white = pairs[k].white_row())
-            move_row(c, l, *white, {at.x + l.cell_width * c.z, at.y}, pitch, odd);
+            move_row(c, l, *white, {at.x + l.cell_width * c.z, at.y}, pitch, odd, true);
         }
       }
       toolkit::set_cursor_screen_pos(at);
@@ -332,6 +428,7 @@ MovesOutput moves_panel_ui(toolkit::Context& ui, const MovesInput& in) {
   }
   toolkit::pop_style_var();
   toolkit::end_child();
+  ui.access().pop_parent();
   // The hover guard: while the list scrolls under a pointer that has not moved, nothing counts
   // as hovered. Once the pointer has moved (or left), the guard is over, even when it comes back
   // to the same spot.
