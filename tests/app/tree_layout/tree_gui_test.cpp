@@ -429,6 +429,31 @@ TEST_F(FindBar, AVeryLongQueryIsCutShort) {
   EXPECT_TRUE(find().search.hits.empty());
 }
 
+// A screen reader finds the bar as one named group holding its box and its buttons, the arrows
+// read by what they do rather than as the signs drawn on them.
+TEST_F(FindBar, AScreenReaderMeetsTheBarAsOneNamedGroup) {
+  using ui::toolkit::Role;
+  start();
+  open_and_type("ko");
+  const auto& reader = g.ui().access();
+  const auto* bar = reader.find(Role::Group, "Find in game");
+  ASSERT_NE(bar, nullptr);
+  const std::pair<Role, const char*> inside[] = {{Role::TextField, "Find moves and comments"},
+                                                 {Role::Button, "Previous match"},
+                                                 {Role::Button, "Next match"},
+                                                 {Role::Button, "Close"}};
+  for (const auto& [role, name] : inside) {
+    const auto* node = reader.find(role, name);
+    ASSERT_NE(node, nullptr) << name;
+    EXPECT_EQ(node->parent, bar->id) << name;
+  }
+  EXPECT_EQ(reader.find(Role::Button, "\u2039"), nullptr);
+  // Closed, the bar is gone for the reader too.
+  g.press("Escape");
+  g.frames(2);
+  EXPECT_EQ(g.ui().access().find(Role::Group, "Find in game"), nullptr);
+}
+
 TEST_F(FindBar, AHitInAFoldedBranchUnfoldsIt) {
   start();
   g.app().apply(app::panels::ToggleCollapse{main[2]});  // bb folds the variation ff - gg away

@@ -99,6 +99,15 @@ void draw(toolkit::Context& ui, const app::core::View& app, app::core::CommandSi
           "find bar", nullptr,
           toolkit::WindowFlags::NoDecoration | toolkit::WindowFlags::AlwaysAutoResize |
               toolkit::WindowFlags::NoSavedSettings | toolkit::WindowFlags::NoFocusOnAppearing)) {
+    // For screen readers the bar is one named group holding its box and buttons.
+    const toolkit::Id group = toolkit::scoped_id("find bar group");
+    {
+      const toolkit::Vec2 at = toolkit::window_pos();
+      const toolkit::Vec2 size = toolkit::window_size();
+      ui.access().add(toolkit::make_node(group, toolkit::Role::Group, i18n::tr("files-find-bar"),
+                                         {}, {{at.x, at.y}, {at.x + size.x, at.y + size.y}}));
+    }
+    ui.access().push_parent(group);
     std::string query = find.search.query;
     const bool focus = find.search.focus_request;
     if (focus) toolkit::set_keyboard_focus_here();
@@ -129,17 +138,25 @@ void draw(toolkit::Context& ui, const app::core::View& app, app::core::CommandSi
     }
     const bool two = search.hits.size() >= 2;
     toolkit::same_line();
+    // The arrows are read out by what their tooltips say, not as the signs they show.
+    const auto name_last = [&](const std::string& name) {
+      if (auto* node = ui.access().find(toolkit::last_item_id())) node->name = name;
+    };
+    const std::string previous = i18n::tr("files-find-previous");
     if (toolkit::button(ui, "\u2039", two)) step = -1;
-    if (toolkit::is_item_hovered())
-      toolkit::set_tooltip("%s", i18n::tr("files-find-previous").c_str());
+    name_last(previous);
+    if (toolkit::is_item_hovered()) toolkit::set_tooltip("%s", previous.c_str());
     toolkit::same_line();
+    const std::string next = i18n::tr("files-find-next");
     if (toolkit::button(ui, "\u203a", two)) step = 1;
-    if (toolkit::is_item_hovered()) toolkit::set_tooltip("%s", i18n::tr("files-find-next").c_str());
+    name_last(next);
+    if (toolkit::is_item_hovered()) toolkit::set_tooltip("%s", next.c_str());
     toolkit::same_line();
     if (toolkit::small_button("\u00d7")) close = true;
     toolkit::record_last_item(ui, toolkit::Role::Button, i18n::tr("files-find-close"), true, true);
     if (toolkit::is_item_hovered())
       toolkit::set_tooltip("%s", i18n::tr("files-find-close").c_str());
+    ui.access().pop_parent();
   }
   toolkit::end_window();
   toolkit::pop_style_var(2);
