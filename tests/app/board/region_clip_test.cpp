@@ -191,6 +191,32 @@ TEST_F(RegionEdits, TransformsAreOneStepAndFailuresSayWhy) {
   EXPECT_EQ(last_notice(), "Only a square board turns that way");
 }
 
+// A turn that would put a stone inside an exclusion, and a paste of stones wider than the board,
+// are refused with a notice that says why; neither the stones nor the history change.
+TEST_F(RegionEdits, ARefusedTurnOrPasteSaysWhyAndChangesNothing) {
+  open("(;GM[1]SZ[9]AB[ia])");
+  ASSERT_TRUE(
+      a->apply_edit(game::SetRegions{{{6, 0, 8, 4}}, {{8, 2, 8, 2}}, a->view().current_node()}));
+  const auto before = steps();
+  const auto stones = rows();
+  clip(board::RegionOp::QuarterTurn, std::nullopt);
+  EXPECT_EQ(last_notice(), "That would put stones inside an exclusion");
+  EXPECT_EQ(rows(), stones);
+  EXPECT_EQ(steps(), before);
+
+  // A clip ten points wide, as another (larger) board would have given it.
+  board::StoneClip wide;
+  wide.width = 10;
+  wide.height = 1;
+  wide.stones = {{0, 0, false}, {9, 0, true}};
+  a->board().states_mut().stone_clip.clip = wide;
+  clip(board::RegionOp::Paste, Point{0, 4});
+  EXPECT_EQ(last_notice(), "The copied stones do not fit on this board");
+  EXPECT_EQ(rows(), stones);
+  EXPECT_EQ(steps(), before);
+  EXPECT_EQ(a->view().game().regions(), (std::vector<PointRect>{{6, 0, 8, 4}}));
+}
+
 TEST_F(RegionEdits, CutPasteAndTheClipboard) {
   open("(;GM[1]SZ[9]AB[aa][bb]AW[cc])");
   ASSERT_TRUE(a->apply_edit(game::SetRegions{{{0, 0, 1, 1}}, {}, a->view().current_node()}));
