@@ -245,6 +245,26 @@ TEST(SessionRoom, ALineKeptAsAVariationFollowsTheTreeAndAddsTheRest) {
   EXPECT_EQ(r.kept_linear, linear);
 }
 
+// A line that meets a move the rules refuse stops there with a warning naming the reason; the
+// moves before it stay in the game, as one edit each, and the board ends on the last of them.
+TEST(SessionRoom, ALineThatMeetsAnIllegalMoveKeepsWhatCameBeforeIt) {
+  Room r;
+  const auto root = r.game().root();
+  const auto steps = r.room.history().undo_steps().size();
+  // Black C7, White G3, then Black on White's stone.
+  r.apply(app::session::AddLineAsVariation{root, line_of({{2, 2}, {6, 6}, {6, 6}, {1, 1}})});
+  EXPECT_EQ(r.game().node_count(), 3U);
+  ASSERT_TRUE(r.game().node(r.current()).move);
+  EXPECT_EQ(r.game().node(r.current()).move->point, (game::Point{6, 6}));
+  EXPECT_EQ(r.room.history().undo_steps().size(), steps + 2);
+  EXPECT_EQ(r.changed, 1);
+  ASSERT_EQ(r.notices.items().size(), 1U);
+  const auto& warning = r.notices.items().back();
+  EXPECT_EQ(warning.kind, notices::NoticeKind::Warning);
+  EXPECT_EQ(warning.text.message, "files-variation-failed");
+  EXPECT_FALSE(warning.arg("reason").empty());
+}
+
 // A line explored from a node is sent only while the engine takes work; a send the engine refuses
 // waits on the list and is not sent again; another document starts the list again.
 TEST(SessionRoom, AnExploredLineIsSentWhenTheEngineTakesWorkAndARefusalWaits) {
