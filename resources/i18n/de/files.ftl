@@ -551,9 +551,9 @@ files-logs-clear = Leeren
 # @source 55f1a498b1ab
 # @by machine
 files-logs-copy = Kopieren
-# @source 98138bd0ff87
+# @source 674dea11f140
 # @by machine
-files-logs-empty = Es wurde noch nichts protokolliert.
+files-logs-empty = Noch nichts.
 # @source c08094f7a2fd
 # @by machine
 files-game-copy-failed = Die Partie konnte nicht kopiert werden: { $error }
@@ -867,13 +867,13 @@ files-new-cancel = Abbrechen
 # @source f1103ba01caa
 # @by machine
 files-game-info-black = Schwarz
-# @source 2099c5235a2c
+# @source c72b554c67da
 # @by machine
 files-game-info-black-rank = Rang von Schwarz
 # @source 22b2c83ab654
 # @by machine
 files-game-info-white = Weiß
-# @source db618de1fd30
+# @source 77a197e92b11
 # @by machine
 files-game-info-white-rank = Rang von Weiß
 # @source bf644d437279
@@ -937,9 +937,9 @@ files-reanalyze-note = Die Stellungen werden nach denen analysiert, die Sie betr
 # @source 496443feb43a
 # @by machine
 files-reanalyze-needs-engine = Start wartet auf eine laufende Engine.
-# @source ee3ff65d8939
+# @source e1e9b8776258
 # @by machine
-files-reanalyze-start = Starten
+files-reanalyze-start = Neu analysieren
 # @source ff9b7d8e5292
 # @by machine
 files-reanalyze-failed = Die erneute Analyse konnte nicht gestartet werden: { $error }

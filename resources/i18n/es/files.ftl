@@ -551,9 +551,9 @@ files-logs-clear = Vaciar
 # @source 55f1a498b1ab
 # @by machine
 files-logs-copy = Copiar
-# @source 98138bd0ff87
+# @source 674dea11f140
 # @by machine
-files-logs-empty = Todavía no se ha registrado nada.
+files-logs-empty = Nada todavía.
 # @source c08094f7a2fd
 # @by machine
 files-game-copy-failed = No se pudo copiar la partida: { $error }
@@ -867,13 +867,13 @@ files-new-cancel = Cancelar
 # @source f1103ba01caa
 # @by machine
 files-game-info-black = Negras
-# @source 2099c5235a2c
+# @source c72b554c67da
 # @by machine
 files-game-info-black-rank = Rango de Negras
 # @source 22b2c83ab654
 # @by machine
 files-game-info-white = Blancas
-# @source db618de1fd30
+# @source 77a197e92b11
 # @by machine
 files-game-info-white-rank = Rango de Blancas
 # @source bf644d437279
@@ -937,9 +937,9 @@ files-reanalyze-note = Las posiciones se analizan después de las que está mira
 # @source 496443feb43a
 # @by machine
 files-reanalyze-needs-engine = Iniciar espera a que haya un motor en marcha.
-# @source ee3ff65d8939
+# @source e1e9b8776258
 # @by machine
-files-reanalyze-start = Iniciar
+files-reanalyze-start = Reanalizar
 # @source ff9b7d8e5292
 # @by machine
 files-reanalyze-failed = No se pudo iniciar el nuevo análisis: { $error }

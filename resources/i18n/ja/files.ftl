@@ -539,9 +539,9 @@ files-logs-clear = 消去
 # @source 55f1a498b1ab
 # @by machine
 files-logs-copy = コピー
-# @source 98138bd0ff87
+# @source 674dea11f140
 # @by machine
-files-logs-empty = まだ何も記録されていません。
+files-logs-empty = まだ何もありません。
 # @source c08094f7a2fd
 # @by machine
 files-game-copy-failed = 棋譜をコピーできませんでした: { $error }
@@ -851,13 +851,13 @@ files-new-cancel = キャンセル
 # @source f1103ba01caa
 # @by machine
 files-game-info-black = 黒
-# @source 2099c5235a2c
+# @source c72b554c67da
 # @by machine
 files-game-info-black-rank = 黒の段級
 # @source 22b2c83ab654
 # @by machine
 files-game-info-white = 白
-# @source db618de1fd30
+# @source 77a197e92b11
 # @by machine
 files-game-info-white-rank = 白の段級
 # @source bf644d437279
@@ -921,9 +921,9 @@ files-reanalyze-note = 局面は表示中の局面の後に解析されるので
 # @source 496443feb43a
 # @by machine
 files-reanalyze-needs-engine = 開始はエンジンが動くまで待ちます。
-# @source ee3ff65d8939
+# @source e1e9b8776258
 # @by machine
-files-reanalyze-start = 開始
+files-reanalyze-start = 再解析
 # @source ff9b7d8e5292
 # @by machine
 files-reanalyze-failed = 再解析を開始できませんでした: { $error }

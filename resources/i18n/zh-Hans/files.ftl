@@ -539,9 +539,9 @@ files-logs-clear = 清空
 # @source 55f1a498b1ab
 # @by machine
 files-logs-copy = 复制
-# @source 98138bd0ff87
+# @source 674dea11f140
 # @by machine
-files-logs-empty = 尚未记录任何内容。
+files-logs-empty = 暂无内容。
 # @source c08094f7a2fd
 # @by machine
 files-game-copy-failed = 无法复制棋谱：{ $error }
@@ -851,13 +851,13 @@ files-new-cancel = 取消
 # @source f1103ba01caa
 # @by machine
 files-game-info-black = 黑方
-# @source 2099c5235a2c
+# @source c72b554c67da
 # @by machine
 files-game-info-black-rank = 黑方段位
 # @source 22b2c83ab654
 # @by machine
 files-game-info-white = 白方
-# @source db618de1fd30
+# @source 77a197e92b11
 # @by machine
 files-game-info-white-rank = 白方段位
 # @source bf644d437279
@@ -921,9 +921,9 @@ files-reanalyze-note = 这些局面在你查看的局面之后分析，复盘仍
 # @source 496443feb43a
 # @by machine
 files-reanalyze-needs-engine = 开始需要等待引擎运行。
-# @source ee3ff65d8939
+# @source e1e9b8776258
 # @by machine
-files-reanalyze-start = 开始
+files-reanalyze-start = 重新分析
 # @source ff9b7d8e5292
 # @by machine
 files-reanalyze-failed = 无法开始重新分析：{ $error }

@@ -539,9 +539,9 @@ files-logs-clear = 清除
 # @source 55f1a498b1ab
 # @by machine
 files-logs-copy = 複製
-# @source 98138bd0ff87
+# @source 674dea11f140
 # @by machine
-files-logs-empty = 尚未記錄任何內容。
+files-logs-empty = 暫無內容。
 # @source c08094f7a2fd
 # @by machine
 files-game-copy-failed = 無法複製棋譜：{ $error }
@@ -851,13 +851,13 @@ files-new-cancel = 取消
 # @source f1103ba01caa
 # @by machine
 files-game-info-black = 黑方
-# @source 2099c5235a2c
+# @source c72b554c67da
 # @by machine
 files-game-info-black-rank = 黑方段位
 # @source 22b2c83ab654
 # @by machine
 files-game-info-white = 白方
-# @source db618de1fd30
+# @source 77a197e92b11
 # @by machine
 files-game-info-white-rank = 白方段位
 # @source bf644d437279
@@ -921,9 +921,9 @@ files-reanalyze-note = 這些局面會在你檢視的局面之後分析，覆盤
 # @source 496443feb43a
 # @by machine
 files-reanalyze-needs-engine = 開始需要等待引擎執行。
-# @source ee3ff65d8939
+# @source e1e9b8776258
 # @by machine
-files-reanalyze-start = 開始
+files-reanalyze-start = 重新分析
 # @source ff9b7d8e5292
 # @by machine
 files-reanalyze-failed = 無法開始重新分析：{ $error }
