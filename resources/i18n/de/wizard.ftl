@@ -534,6 +534,20 @@ wizard-not-now = Nicht jetzt
 # @source 357c15d3ad50
 # @by machine
 wizard-metered-warning = Diese Verbindung ist getaktet. Es werden { $size } heruntergeladen.
+# @source 5bc938a4c21b
+# @by machine
+wizard-metered-question =
+    { $resumable ->
+        [yes] Diese Verbindung ist getaktet. Den Download fortsetzen?
+       *[no] Diese Verbindung ist getaktet. Erneut herunterladen?
+    }
+# @source 3ea2da0076a5
+# @by machine
+wizard-retry-sized =
+    { $resumable ->
+        [yes] Fortsetzen, bis zu { $size }
+       *[no] Erneut herunterladen, bis zu { $size }
+    }
 # @source 0ab35a49f728
 # @by machine
 wizard-fetching-engine-catalog = Engine-Katalog wird abgerufen…

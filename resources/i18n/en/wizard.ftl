@@ -737,6 +737,22 @@ wizard-not-now = Not now
 # Room: one line.
 wizard-metered-warning = This connection is metered. { $size } will be downloaded.
 
+# The question the install box asks before a retry downloads more on a metered connection. $resumable: yes when what was downloaded is kept and the download resumes, no when it starts again.
+# Room: one or two lines of the install box.
+wizard-metered-question =
+    { $resumable ->
+        [yes] This connection is metered. Resume the download?
+       *[no] This connection is metered. Download again?
+    }
+
+# The button that answers that question and retries. $resumable: as above. $size: what is left to download at most, already formatted.
+# Room: a button.
+wizard-retry-sized =
+    { $resumable ->
+        [yes] Resume, up to { $size }
+       *[no] Download again, up to { $size }
+    }
+
 # Shown while the list of engine builds is fetched.
 # Room: one line.
 wizard-fetching-engine-catalog = Fetching the engine catalog…

@@ -534,6 +534,20 @@ wizard-not-now = Ahora no
 # @source 357c15d3ad50
 # @by machine
 wizard-metered-warning = Esta conexión es de uso medido. Se descargarán { $size }.
+# @source 5bc938a4c21b
+# @by machine
+wizard-metered-question =
+    { $resumable ->
+        [yes] Esta conexión es de uso medido. ¿Reanudar la descarga?
+       *[no] Esta conexión es de uso medido. ¿Descargar de nuevo?
+    }
+# @source 3ea2da0076a5
+# @by machine
+wizard-retry-sized =
+    { $resumable ->
+        [yes] Reanudar, hasta { $size }
+       *[no] Descargar de nuevo, hasta { $size }
+    }
 # @source 0ab35a49f728
 # @by machine
 wizard-fetching-engine-catalog = Obteniendo el catálogo de motores…

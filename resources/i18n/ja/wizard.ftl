@@ -534,6 +534,20 @@ wizard-not-now = 後で
 # @source 357c15d3ad50
 # @by machine
 wizard-metered-warning = この接続は従量制です。{ $size } をダウンロードします。
+# @source 5bc938a4c21b
+# @by machine
+wizard-metered-question =
+    { $resumable ->
+        [yes] この接続は従量制です。ダウンロードを再開しますか？
+       *[no] この接続は従量制です。もう一度ダウンロードしますか？
+    }
+# @source 3ea2da0076a5
+# @by machine
+wizard-retry-sized =
+    { $resumable ->
+        [yes] 再開（最大 { $size }）
+       *[no] もう一度ダウンロード（最大 { $size }）
+    }
 # @source 0ab35a49f728
 # @by machine
 wizard-fetching-engine-catalog = エンジンカタログを取得中…

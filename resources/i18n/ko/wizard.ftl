@@ -534,6 +534,20 @@ wizard-not-now = 나중에
 # @source 357c15d3ad50
 # @by machine
 wizard-metered-warning = 이 연결은 데이터 통신 연결입니다. { $size }를 다운로드합니다.
+# @source 5bc938a4c21b
+# @by machine
+wizard-metered-question =
+    { $resumable ->
+        [yes] 이 연결은 데이터 통신 연결입니다. 다운로드를 이어서 받을까요?
+       *[no] 이 연결은 데이터 통신 연결입니다. 다시 다운로드할까요?
+    }
+# @source 3ea2da0076a5
+# @by machine
+wizard-retry-sized =
+    { $resumable ->
+        [yes] 이어 받기(최대 { $size })
+       *[no] 다시 다운로드(최대 { $size })
+    }
 # @source 0ab35a49f728
 # @by machine
 wizard-fetching-engine-catalog = 엔진 카탈로그를 가져오는 중…

@@ -534,6 +534,20 @@ wizard-not-now = 以后再说
 # @source 357c15d3ad50
 # @by machine
 wizard-metered-warning = 此连接按流量计费。将下载 { $size }。
+# @source 5bc938a4c21b
+# @by machine
+wizard-metered-question =
+    { $resumable ->
+        [yes] 此连接按流量计费。要继续下载吗？
+       *[no] 此连接按流量计费。要重新下载吗？
+    }
+# @source 3ea2da0076a5
+# @by machine
+wizard-retry-sized =
+    { $resumable ->
+        [yes] 继续（最多 { $size }）
+       *[no] 重新下载（最多 { $size }）
+    }
 # @source 0ab35a49f728
 # @by machine
 wizard-fetching-engine-catalog = 正在获取引擎目录…

@@ -534,6 +534,20 @@ wizard-not-now = 以後再說
 # @source 357c15d3ad50
 # @by machine
 wizard-metered-warning = 此連線為計量付費。將下載 { $size }。
+# @source 5bc938a4c21b
+# @by machine
+wizard-metered-question =
+    { $resumable ->
+        [yes] 此連線為計量付費。要繼續下載嗎？
+       *[no] 此連線為計量付費。要重新下載嗎？
+    }
+# @source 3ea2da0076a5
+# @by machine
+wizard-retry-sized =
+    { $resumable ->
+        [yes] 繼續（最多 { $size }）
+       *[no] 重新下載（最多 { $size }）
+    }
 # @source 0ab35a49f728
 # @by machine
 wizard-fetching-engine-catalog = 正在取得引擎目錄…

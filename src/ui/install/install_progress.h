@@ -25,10 +25,12 @@ namespace tavro::ui::install {
 // The corner box's content width, in points.
 inline constexpr float BOX_WIDTH = 340.0F;
 
-enum class InstallOutcome : std::uint8_t { None, Retry, Cancel, Details, Dismiss };
+// RetryConfirmed: a retry the user allowed to download over a metered connection.
+enum class InstallOutcome : std::uint8_t { None, Retry, RetryConfirmed, Cancel, Details, Dismiss };
 
 // Embedded, the body takes the width it is given and leaves out the note about analysis waiting
-// for the engine.
+// for the engine and the Details button. A retry that would download more over a metered
+// connection asks first, with the size.
 InstallOutcome install_progress_body(toolkit::Context& ui,
                                      const app::install_flow::InstallFlow& flow, bool engine_ready,
                                      bool embedded);
