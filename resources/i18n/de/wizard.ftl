@@ -205,6 +205,9 @@ wizard-status-version = KataGo { $version }
 # @source e0bd44b5c47b
 # @by machine
 wizard-status-own-katago = Ihr eigenes KataGo
+# @source 7aa82100e813
+# @by machine
+wizard-status-on-device = auf { $device }
 # @source 1e63c9eb7fd2
 # @by machine
 wizard-status-network = Netz { $network }

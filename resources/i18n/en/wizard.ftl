@@ -299,6 +299,10 @@ wizard-status-version = KataGo { $version }
 # Room: part of one line.
 wizard-status-own-katago = your own KataGo
 
+# A fact of the running engine on the Engine tab's status line, after the build's name: the graphics card it runs on. $device: the card's name (not translated).
+# Room: part of one line.
+wizard-status-on-device = on { $device }
+
 # A fact of the running engine on the Engine tab's status line. $network: the network's name as the network file carries it (not translated).
 # Room: part of one line.
 wizard-status-network = network { $network }

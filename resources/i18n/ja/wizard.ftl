@@ -205,6 +205,9 @@ wizard-status-version = KataGo { $version }
 # @source e0bd44b5c47b
 # @by machine
 wizard-status-own-katago = 自分の KataGo
+# @source 7aa82100e813
+# @by machine
+wizard-status-on-device = { $device } で
 # @source 1e63c9eb7fd2
 # @by machine
 wizard-status-network = ネットワーク { $network }

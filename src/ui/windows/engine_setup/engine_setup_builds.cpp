@@ -30,7 +30,8 @@ namespace {
 namespace es = app::engine_setup;
 namespace ifl = app::install_flow;
 
-// The fresh list, else the one kept while a refresh runs.
+}  // namespace
+
 const std::vector<provision::EngineAsset>* engine_catalogue(const app::core::View& app) {
   const auto& state = app.updates().catalogue().engines.state;
   if (const auto* loaded =
@@ -40,6 +41,8 @@ const std::vector<provision::EngineAsset>* engine_catalogue(const app::core::Vie
   if (std::holds_alternative<app::updates::catalogue_state::Checking>(state) && kept) return &*kept;
   return nullptr;
 }
+
+namespace {
 const std::vector<provision::ModelAsset>* model_catalogue(const app::core::View& app) {
   const auto* loaded = std::get_if<app::updates::catalogue_state::Loaded<provision::ModelAsset>>(
       &app.updates().catalogue().models.state);

@@ -75,11 +75,22 @@ void status_section(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot
               toolkit::label(ui, i18n::tr("wizard-status-absent"));
               return;
             }
+            const auto& computer = app.engine_window().engine_setup_window.facts;
             std::vector<std::string> facts;
             if (const auto process = app.engine_process(); process && process->version)
               facts.push_back(
                   i18n::tr("wizard-status-version", {{"version", process->version->version}}));
-            if (own_katago_runs(app)) facts.push_back(i18n::tr("wizard-status-own-katago"));
+            if (own_katago_runs(app)) {
+              facts.push_back(i18n::tr("wizard-status-own-katago"));
+            } else if (const auto& program = app.engine().program; program && computer) {
+              // The downloaded build that runs, and the card it runs on.
+              std::vector<es::RankedBuild> ranked;
+              if (const auto* engines = engine_catalogue(app))
+                ranked = es::rank_builds(*engines, computer->machine);
+              if (auto build = es::running_build_text(computer->engines, *program, ranked,
+                                                      &computer->machine))
+                facts.push_back(std::move(*build));
+            }
             // The network by the name it carries (the file's name when it carries none).
             if (const auto& network = app.session().model_name(); network && !network->empty())
               facts.push_back(i18n::tr("wizard-status-network", {{"network", *network}}));
