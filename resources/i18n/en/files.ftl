@@ -531,7 +531,7 @@ files-column-date = Date
 # File browser list, Network column: the model's size.
 # $blocks: residual blocks. $channels: channels per block.
 # Room: a table cell of 90 points.
-files-browser-network = b{ $blocks } c{ $channels }
+files-browser-network = { $blocks } × { $channels }
 
 # File browser list, Black column: the record could not be read.
 # Room: a table cell of 150 points.

@@ -372,9 +372,9 @@ files-column-result = Resultado
 # @source 75190e4f73a8
 # @by machine
 files-column-date = Fecha
-# @source 881c34d46b66
+# @source 6ad1cde41caa
 # @by machine
-files-browser-network = b{ $blocks } c{ $channels }
+files-browser-network = { $blocks } × { $channels }
 # @source c08c9ca540c9
 # @by machine
 files-browser-cell-unreadable = ilegible

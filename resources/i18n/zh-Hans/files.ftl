@@ -360,9 +360,9 @@ files-column-result = 结果
 # @source 75190e4f73a8
 # @by machine
 files-column-date = 日期
-# @source 881c34d46b66
+# @source 6ad1cde41caa
 # @by machine
-files-browser-network = b{ $blocks } c{ $channels }
+files-browser-network = { $blocks } × { $channels }
 # @source c08c9ca540c9
 # @by machine
 files-browser-cell-unreadable = 无法读取
