@@ -934,9 +934,9 @@ files-reanalyze-range-to = bis
 # @source e544159bc9ad
 # @by machine
 files-reanalyze-note = Die Stellungen werden nach denen analysiert, die Sie betrachten, damit die Auswertung benutzbar bleibt. Esc hält alles an.
-# @source 496443feb43a
+# @source 5e4a54f134b3
 # @by machine
-files-reanalyze-needs-engine = Start wartet auf eine laufende Engine.
+files-reanalyze-needs-engine = Neu analysieren wartet auf eine laufende Engine.
 # @source e1e9b8776258
 # @by machine
 files-reanalyze-start = Neu analysieren

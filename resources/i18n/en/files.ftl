@@ -1353,7 +1353,7 @@ files-reanalyze-note = The positions are analysed after the ones you look at, so
 
 # Beside the dimmed Start button while no engine takes work.
 # Room: one short line.
-files-reanalyze-needs-engine = Start waits for a running engine.
+files-reanalyze-needs-engine = Re-analyze waits for a running engine.
 
 # The button that queues the analysis and closes the window.
 # Room: a button.

@@ -934,9 +934,9 @@ files-reanalyze-range-to = a
 # @source e544159bc9ad
 # @by machine
 files-reanalyze-note = Las posiciones se analizan después de las que está mirando, así la revisión sigue siendo usable. Esc lo detiene todo.
-# @source 496443feb43a
+# @source 5e4a54f134b3
 # @by machine
-files-reanalyze-needs-engine = Iniciar espera a que haya un motor en marcha.
+files-reanalyze-needs-engine = Reanalizar espera a que haya un motor en marcha.
 # @source e1e9b8776258
 # @by machine
 files-reanalyze-start = Reanalizar

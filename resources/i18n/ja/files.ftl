@@ -918,9 +918,9 @@ files-reanalyze-range-to = 〜
 # @source e544159bc9ad
 # @by machine
 files-reanalyze-note = 局面は表示中の局面の後に解析されるので、検討はそのまま使えます。Esc ですべて停止します。
-# @source 496443feb43a
+# @source 5e4a54f134b3
 # @by machine
-files-reanalyze-needs-engine = 開始はエンジンが動くまで待ちます。
+files-reanalyze-needs-engine = 再解析はエンジンが動くまで待ちます。
 # @source e1e9b8776258
 # @by machine
 files-reanalyze-start = 再解析

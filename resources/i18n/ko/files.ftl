@@ -918,9 +918,9 @@ files-reanalyze-range-to = ~
 # @source e544159bc9ad
 # @by machine
 files-reanalyze-note = 국면은 보고 있는 국면 다음에 분석되므로 검토를 계속 쓸 수 있습니다. Esc를 누르면 모두 멈춥니다.
-# @source 496443feb43a
+# @source 5e4a54f134b3
 # @by machine
-files-reanalyze-needs-engine = 시작은 엔진이 실행될 때까지 기다립니다.
+files-reanalyze-needs-engine = 다시 분석은 엔진이 실행될 때까지 기다립니다.
 # @source e1e9b8776258
 # @by machine
 files-reanalyze-start = 다시 분석

@@ -918,9 +918,9 @@ files-reanalyze-range-to = 至
 # @source e544159bc9ad
 # @by machine
 files-reanalyze-note = 这些局面在你查看的局面之后分析，复盘仍可正常使用。按 Esc 停止全部。
-# @source 496443feb43a
+# @source 5e4a54f134b3
 # @by machine
-files-reanalyze-needs-engine = 开始需要等待引擎运行。
+files-reanalyze-needs-engine = 重新分析需要等待引擎运行。
 # @source e1e9b8776258
 # @by machine
 files-reanalyze-start = 重新分析
