@@ -207,7 +207,7 @@ wizard-status-version = KataGo { $version }
 wizard-status-own-katago = 自分の KataGo
 # @source 7aa82100e813
 # @by machine
-wizard-status-on-device = { $device } で
+wizard-status-on-device = { $device } で動作
 # @source 1e63c9eb7fd2
 # @by machine
 wizard-status-network = ネットワーク { $network }

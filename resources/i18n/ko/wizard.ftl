@@ -207,7 +207,7 @@ wizard-status-version = KataGo { $version }
 wizard-status-own-katago = 직접 설치한 KataGo
 # @source 7aa82100e813
 # @by machine
-wizard-status-on-device = { $device }에서
+wizard-status-on-device = { $device }에서 실행
 # @source 1e63c9eb7fd2
 # @by machine
 wizard-status-network = 네트워크 { $network }
