@@ -12,6 +12,7 @@
 #include "i18n/localizer.h"
 #include "i18n/units.h"
 #include "ui/toolkit/imm.h"
+#include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
 namespace tavro::ui::install {
@@ -41,7 +42,7 @@ Outcome retry_row(toolkit::Context& ui, const ifl::InstallFlow& flow, bool show_
   Outcome out = Outcome::None;
   const std::string kind = resumable ? "yes" : "no";
   if (question.asking) {
-    toolkit::text_wrapped("%s", i18n::tr("wizard-metered-question", {{"resumable", kind}}).c_str());
+    warning_text(ui, i18n::tr("wizard-metered-question", {{"resumable", kind}}));
     const std::string size = i18n::units::size(flow.bytes_to_download);
     if (toolkit::button(ui,
                         i18n::tr("wizard-retry-sized", {{"resumable", kind}, {"size", size}}))) {
@@ -72,6 +73,13 @@ Outcome retry_row(toolkit::Context& ui, const ifl::InstallFlow& flow, bool show_
 }
 
 }  // namespace
+
+void warning_text(toolkit::Context& ui, const std::string& text) {
+  toolkit::push_style_color(toolkit::StyleColor::Text,
+                            toolkit::to_imgui(toolkit::theme_colors(ui).warning));
+  toolkit::text_wrapped("%s", text.c_str());
+  toolkit::pop_style_color();
+}
 
 void install_shown_in_tab(toolkit::Context& ui) {
   ui.memory().put(toolkit::id("install_shown_in_tab"), ui.frame_number());

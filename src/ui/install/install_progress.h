@@ -10,6 +10,7 @@
 //   if (auto command = install_ui::install_outcome_command(out)) sink.push(*command);
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "app/core/command.h"
 
@@ -36,6 +37,10 @@ InstallOutcome install_progress_body(toolkit::Context& ui,
                                      bool embedded);
 // What a button of the body asks of the App; none for None.
 std::optional<app::core::Command> install_outcome_command(InstallOutcome out);
+
+// A warning of the install (a metered connection, the question before a metered retry), wrapped to
+// the room left and drawn in the theme's warning colour.
+void warning_text(toolkit::Context& ui, const std::string& text);
 
 // The Engine tab says in which frame it drew the install beside its build; the corner box stays
 // away in that frame.

@@ -374,8 +374,7 @@ void confirm_block(toolkit::Context& ui, SetupContext& cx, const Frame& f,
   std::uint64_t bytes = es::download_size(*f.in.sizes, build);
   if (plan.model) bytes += plan.model->size;
   const std::string size = i18n::units::size(bytes);
-  if (f.in.metered)
-    toolkit::text_wrapped("%s", i18n::tr("wizard-metered-warning", {{"size", size}}).c_str());
+  if (f.in.metered) install::warning_text(ui, i18n::tr("wizard-metered-warning", {{"size", size}}));
   const bool enabled =
       !f.in.install_running && (licences.empty() || accepted) && !f.in.probe_pending;
   const std::string caption = f.in.metered ? i18n::tr("wizard-download-sized", {{"size", size}})
@@ -540,7 +539,7 @@ void model_download_confirmation(toolkit::Context& ui, SetupContext& cx, es::Act
   toolkit::push_id("model_confirm");
   const std::string size = i18n::units::size(found->size);
   toolkit::label(ui, i18n::tr("wizard-confirm-model-download", {{"id", found->id}}));
-  toolkit::text_wrapped("%s", i18n::tr("wizard-metered-warning", {{"size", size}}).c_str());
+  install::warning_text(ui, i18n::tr("wizard-metered-warning", {{"size", size}}));
   const bool enabled = !ifl::running(flow.stage) && !flow.probe_pending;
   const auto model = *found;
   if (toolkit::button(ui, i18n::tr("wizard-download-sized", {{"size", size}}), enabled)) {
