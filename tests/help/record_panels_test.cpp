@@ -252,7 +252,7 @@ TEST_F(RecordPanels, TablesHoldTheirRowsInTheirOrder) {
 
   const HelpPage info = page_content(47, PageContext{});
   EXPECT_EQ(terms_of(info, 5),
-            (std::vector<std::string>{"Black, Black's rank, White, White's rank", "Result",
+            (std::vector<std::string>{"Black, Black rank, White, White rank", "Result",
                                       "Date, Event, Place, Game name", "Komi", "Rules"}));
   EXPECT_EQ(std::get<block::CommandButtons>(info.blocks[1]).actions,
             (std::vector<Action>{Action::ShowGameInfo}));

@@ -372,9 +372,9 @@ files-column-result = Ergebnis
 # @source 75190e4f73a8
 # @by machine
 files-column-date = Datum
-# @source 881c34d46b66
+# @source 6ad1cde41caa
 # @by machine
-files-browser-network = b{ $blocks } c{ $channels }
+files-browser-network = { $blocks } × { $channels }
 # @source c08c9ca540c9
 # @by machine
 files-browser-cell-unreadable = nicht lesbar
@@ -551,9 +551,9 @@ files-logs-clear = Leeren
 # @source 55f1a498b1ab
 # @by machine
 files-logs-copy = Kopieren
-# @source 98138bd0ff87
+# @source 674dea11f140
 # @by machine
-files-logs-empty = Es wurde noch nichts protokolliert.
+files-logs-empty = Noch nichts.
 # @source c08094f7a2fd
 # @by machine
 files-game-copy-failed = Die Partie konnte nicht kopiert werden: { $error }
@@ -867,13 +867,13 @@ files-new-cancel = Abbrechen
 # @source f1103ba01caa
 # @by machine
 files-game-info-black = Schwarz
-# @source 2099c5235a2c
+# @source c72b554c67da
 # @by machine
 files-game-info-black-rank = Rang von Schwarz
 # @source 22b2c83ab654
 # @by machine
 files-game-info-white = Weiß
-# @source db618de1fd30
+# @source 77a197e92b11
 # @by machine
 files-game-info-white-rank = Rang von Weiß
 # @source bf644d437279
@@ -934,12 +934,12 @@ files-reanalyze-range-to = bis
 # @source e544159bc9ad
 # @by machine
 files-reanalyze-note = Die Stellungen werden nach denen analysiert, die Sie betrachten, damit die Auswertung benutzbar bleibt. Esc hält alles an.
-# @source 496443feb43a
+# @source 5e4a54f134b3
 # @by machine
-files-reanalyze-needs-engine = Start wartet auf eine laufende Engine.
-# @source ee3ff65d8939
+files-reanalyze-needs-engine = Neu analysieren wartet auf eine laufende Engine.
+# @source e1e9b8776258
 # @by machine
-files-reanalyze-start = Starten
+files-reanalyze-start = Neu analysieren
 # @source ff9b7d8e5292
 # @by machine
 files-reanalyze-failed = Die erneute Analyse konnte nicht gestartet werden: { $error }

@@ -948,7 +948,7 @@ katago-unavailable-wrong-build = Nur für den { $build }-Build; diese Engine ist
 # @source f7e6632e7fe4
 # @by machine
 katago-unavailable-gpu-build = Nur für einen GPU-Build; diese Engine ist der { $have }-Build.
-# @source 600b8fb387e9
+# @source cc7112011ac1
 # @by machine
 katago-must-be =
     { $kind ->

@@ -152,9 +152,9 @@ review-chart-menu-show = Anzeigen
 # @source 37eaa2c92eed
 # @by machine
 review-chart-menu-plot = Hauptdiagramm
-# @source 49cc16d611f9
+# @source 5b9ece4a3cee
 # @by machine
-review-chart-menu-findings = Fundstreifen
+review-chart-menu-findings = Funde
 # @source 245310a80247
 # @by machine
 review-chart-menu-x-axis = X-Achse
@@ -164,18 +164,18 @@ review-chart-menu-y-axis = Y-Achse
 # @source a8b4aad2c46f
 # @by machine
 review-chart-menu-measure-buttons = Messgrößen-Tasten
-# @source dc1e58ec0039
+# @source 212a15211974
 # @by machine
 review-chart-menu-legend = Legende
-# @source 73f2e4e2b9c7
+# @source 15678b3d00b6
 # @by machine
-review-chart-menu-eval = Stellungswerte
-# @source 52d38048daae
+review-chart-menu-eval = Bewertung
+# @source e3e271473b01
 # @by machine
 review-chart-menu-hover-moves = Zug unter dem Zeiger auf dem Brett zeigen
-# @source ee8bf6758454
+# @source b56cd8cf6e6b
 # @by machine
-review-chart-menu-hover-position = Stellung nach dem Zug unter dem Zeiger zeigen
+review-chart-menu-hover-position = Stellung des Zugs unter dem Zeiger zeigen
 # @source ba4667131517
 # @by machine
 review-strip-note =

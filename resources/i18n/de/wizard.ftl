@@ -36,9 +36,9 @@ wizard-app-update-staged = Tavro.AI { $version } ist bereit und wird beim Beende
 # @source 1c20c6f847ad
 # @by machine
 wizard-app-update-failed = Das Update auf Tavro.AI { $version } ist fehlgeschlagen: { $message }
-# @source a7deba8428ff
+# @source f6ae66e38a29
 # @by machine
-wizard-no-engine-available = Keine Engine verfügbar ({ $reason }); Partien können ohne Analyse angesehen werden
+wizard-no-engine-available = Keine Engine verfügbar ({ $reason }); Ansicht ohne Analyse
 # @source d8965389d787
 # @by machine
 wizard-command-needs-engine = { $command } braucht eine Engine, und es ist keine eingerichtet.
@@ -151,9 +151,9 @@ wizard-banner-absent = Es ist keine Analyse-Engine eingerichtet ({ $reason }). P
 # @source 37007b9211fb
 # @by machine
 wizard-banner-restarting = Die Engine wurde beendet und wird neu gestartet ({ $reason }).
-# @source 7afff51e30c1
+# @source 4afd57e710b2
 # @by machine
-wizard-banner-failed = Die Engine wurde beendet: { $message }
+wizard-banner-failed = Die Engine ist ausgefallen: { $message }
 # @source 877c680bf6df
 # @by machine
 wizard-banner-not-answering = Die Engine läuft, hat aber länger nichts geantwortet, als ihre Suchen dauern. Bleibt sie still, wird sie von selbst neu gestartet; „Engine neu starten“ tut es sofort.
@@ -205,6 +205,9 @@ wizard-status-version = KataGo { $version }
 # @source e0bd44b5c47b
 # @by machine
 wizard-status-own-katago = Ihr eigenes KataGo
+# @source 7aa82100e813
+# @by machine
+wizard-status-on-device = auf { $device }
 # @source 1e63c9eb7fd2
 # @by machine
 wizard-status-network = Netz { $network }
@@ -357,18 +360,18 @@ wizard-column-elo = Elo
 # @source d730d5d70a67
 # @by machine
 wizard-column-speed = ≈ Tempo
-# @source 960dfde0da88
+# @source 9114f3fb6e1a
 # @by machine
-wizard-column-speed-hover = Wie schnell das Modell sucht, verglichen mit dem empfohlenen; höher ist schneller.
+wizard-column-speed-hover = Aus Blöcken und Kanälen des Modells geschätzt, im Verhältnis zum empfohlenen Modell: 2,0× sucht doppelt so schnell, 0,5× halb so schnell
 # @source 9c57dc17b1cb
 # @by machine
 wizard-speed = { $speed }×
 # @source 5d251abb142b
 # @by machine
 wizard-elo-with-margin = { $elo } ± { $margin }
-# @source eabe310bc4e7
+# @source fe6c2aeffc90
 # @by machine
-wizard-needs-katago = Dieses Modell braucht KataGo { $min } oder neuer.
+wizard-needs-katago = Braucht KataGo { $min } oder neuer
 # @source 8646d6cd22d7
 # @by machine
 wizard-no-value = —
@@ -534,6 +537,20 @@ wizard-not-now = Nicht jetzt
 # @source 357c15d3ad50
 # @by machine
 wizard-metered-warning = Diese Verbindung ist getaktet. Es werden { $size } heruntergeladen.
+# @source 5bc938a4c21b
+# @by machine
+wizard-metered-question =
+    { $resumable ->
+        [yes] Diese Verbindung ist getaktet. Den Download fortsetzen?
+       *[no] Diese Verbindung ist getaktet. Erneut herunterladen?
+    }
+# @source 3ea2da0076a5
+# @by machine
+wizard-retry-sized =
+    { $resumable ->
+        [yes] Fortsetzen, bis zu { $size }
+       *[no] Erneut herunterladen, bis zu { $size }
+    }
 # @source 0ab35a49f728
 # @by machine
 wizard-fetching-engine-catalog = Engine-Katalog wird abgerufen…

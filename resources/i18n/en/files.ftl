@@ -531,7 +531,7 @@ files-column-date = Date
 # File browser list, Network column: the model's size.
 # $blocks: residual blocks. $channels: channels per block.
 # Room: a table cell of 90 points.
-files-browser-network = b{ $blocks } c{ $channels }
+files-browser-network = { $blocks } × { $channels }
 
 # File browser list, Black column: the record could not be read.
 # Room: a table cell of 150 points.
@@ -771,7 +771,7 @@ files-logs-copy = Copy
 
 # The text the Logs window shows in place of the list when nothing has been logged.
 # Room: one line.
-files-logs-empty = Nothing has been logged yet.
+files-logs-empty = Nothing yet.
 
 ## Notices of the App about choosing and copying records
 
@@ -1263,7 +1263,7 @@ files-game-info-black = Black
 
 # Label of the box for Black's rank.
 # Room: a short label.
-files-game-info-black-rank = Black's rank
+files-game-info-black-rank = Black rank
 
 # Label of the box for White's name.
 # Room: a short label.
@@ -1271,7 +1271,7 @@ files-game-info-white = White
 
 # Label of the box for White's rank.
 # Room: a short label.
-files-game-info-white-rank = White's rank
+files-game-info-white-rank = White rank
 
 # Label of the box for the result.
 # Room: a short label.
@@ -1353,11 +1353,11 @@ files-reanalyze-note = The positions are analysed after the ones you look at, so
 
 # Beside the dimmed Start button while no engine takes work.
 # Room: one short line.
-files-reanalyze-needs-engine = Start waits for a running engine.
+files-reanalyze-needs-engine = Re-analyze waits for a running engine.
 
 # The button that queues the analysis and closes the window.
 # Room: a button.
-files-reanalyze-start = Start
+files-reanalyze-start = Re-analyze
 
 # Error notice when a request could not be sent.
 # $error: why, in the engine's words.

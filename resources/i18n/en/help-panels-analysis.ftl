@@ -34,7 +34,7 @@ help-panels-board-lead = The Board panel shows the position with the engine's re
 
 # The caption of the live board at the top of the page.
 # Room: a figure's caption, two lines.
-help-panels-board-figure = Try the buttons in the board's corner and its right-click menu: they change this board's layers. The faint stone under the pointer shows where a click would play.
+help-panels-board-figure = Try it: the buttons in the board's corner and its right-click menu change this board's layers, and the pointer shows where a click would play.
 
 # A heading of the Board panel's page.
 # Room: a heading of the page, one line.
@@ -416,7 +416,7 @@ help-panels-chart-lead = The Chart panel draws the whole game as one line, so yo
 
 # The caption of the live chart.
 # Room: a figure's caption, two lines.
-help-panels-chart-figure = Click or drag along the chart to move the board, turn the wheel or pinch to zoom, switch the measure with the buttons, and right-click for the chart's menu.
+help-panels-chart-figure = Try it: click or drag along the chart to move the board, turn the wheel or pinch to zoom, switch the measure with the buttons, and right-click for the chart's menu.
 
 # A term of the table of the chart's parts.
 # Room: the term column of a table, one short line.
@@ -810,7 +810,7 @@ help-panels-summary-lead = The Summary panel sums up how each player did over th
 
 # The caption of the Summary panel figure.
 # Room: a figure's caption, two lines.
-help-panels-summary-figure = Black's Mistakes count is chosen here. A click on a count chooses another, and a click on an arrow beside the chosen count walks its moves.
+help-panels-summary-figure = The summary with Black's Mistakes chosen: click a count to choose another, or an arrow beside the chosen one to walk its moves.
 
 # A heading of the Summary panel's page.
 # Room: a heading of the page, one line.

@@ -1114,5 +1114,5 @@ katago-must-be =
         [number] must be a number
         [bool] must be true or false
         [one-of] must be one of { $choices }
-       *[text] must not be empty
+       *[text] must be some text
     }

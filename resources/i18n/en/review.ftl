@@ -170,7 +170,7 @@ review-chart-menu-show = Show
 review-chart-menu-plot = Main Plot
 
 # Room: a menu item.
-review-chart-menu-findings = Findings Strip
+review-chart-menu-findings = Findings
 
 # Room: a menu item.
 review-chart-menu-x-axis = X Axis
@@ -182,16 +182,16 @@ review-chart-menu-y-axis = Y Axis
 review-chart-menu-measure-buttons = Measure Buttons
 
 # Room: a menu item.
-review-chart-menu-legend = Key
+review-chart-menu-legend = Legend
 
 # Room: a menu item.
-review-chart-menu-eval = Position Figures
+review-chart-menu-eval = Evaluation
 
 # Room: a menu item.
-review-chart-menu-hover-moves = Show Hovered Move on Board
+review-chart-menu-hover-moves = Show the Hovered Move on the Board
 
 # Room: a menu item.
-review-chart-menu-hover-position = Show Position After Hovered Move
+review-chart-menu-hover-position = Show the Hovered Move's Position
 
 ## The findings marks
 

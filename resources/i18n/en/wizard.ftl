@@ -60,7 +60,7 @@ wizard-app-update-failed = The update to Tavro.AI { $version } failed: { $messag
 # Shown when no engine could be started; the program reviews without analysis.
 # $reason: why the engine did not start (words of the engine or of the search for it).
 # Room: one line of a notice.
-wizard-no-engine-available = No engine is available ({ $reason }); games can be reviewed without analysis
+wizard-no-engine-available = No engine available ({ $reason }); reviewing without analysis
 
 # A command that needs an engine was asked for while none is set up.
 # $command: the command's menu name, as the menus show it.
@@ -225,7 +225,7 @@ wizard-banner-restarting = The engine stopped and is being started again ({ $rea
 
 # The popover's message when the engine stopped. $message: what the engine or the system said.
 # Room: a few lines of a 320-point popover.
-wizard-banner-failed = The engine stopped: { $message }
+wizard-banner-failed = The engine failed: { $message }
 
 # The popover's message while the engine runs but has answered nothing for longer than its searches take; the Restart engine button follows.
 # Room: a few lines of a 320-point popover.
@@ -298,6 +298,10 @@ wizard-status-version = KataGo { $version }
 # A fact of the running engine on the Engine tab's status line: the program is one the user brought.
 # Room: part of one line.
 wizard-status-own-katago = your own KataGo
+
+# A fact of the running engine on the Engine tab's status line, after the build's name: the graphics card it runs on. $device: the card's name (not translated).
+# Room: part of one line.
+wizard-status-on-device = on { $device }
 
 # A fact of the running engine on the Engine tab's status line. $network: the network's name as the network file carries it (not translated).
 # Room: part of one line.
@@ -502,7 +506,7 @@ wizard-column-elo = Elo
 wizard-column-speed = ≈ Speed
 
 # The hover text of the speed column of the manual's sample model table.
-wizard-column-speed-hover = How fast the model searches compared with the recommended one; higher is faster.
+wizard-column-speed-hover = Estimated from the model's blocks and channels, relative to the recommended model: 2.0× searches twice as fast, 0.5× half as fast
 
 # A model's search speed against the recommended model, with one decimal.
 # Room: a table cell.
@@ -513,7 +517,7 @@ wizard-speed = { $speed }×
 wizard-elo-with-margin = { $elo } ± { $margin }
 
 # The hover text of the warning sign before a model that needs a newer KataGo than the one running.
-wizard-needs-katago = This model needs KataGo { $min } or newer.
+wizard-needs-katago = Needs KataGo { $min } or later
 
 # A table cell that has no value.
 wizard-no-value = —
@@ -736,6 +740,22 @@ wizard-not-now = Not now
 # The warning on a metered connection. $size: the size, already formatted.
 # Room: one line.
 wizard-metered-warning = This connection is metered. { $size } will be downloaded.
+
+# The question the install box asks before a retry downloads more on a metered connection. $resumable: yes when what was downloaded is kept and the download resumes, no when it starts again.
+# Room: one or two lines of the install box.
+wizard-metered-question =
+    { $resumable ->
+        [yes] This connection is metered. Resume the download?
+       *[no] This connection is metered. Download again?
+    }
+
+# The button that answers that question and retries. $resumable: as above. $size: what is left to download at most, already formatted.
+# Room: a button.
+wizard-retry-sized =
+    { $resumable ->
+        [yes] Resume, up to { $size }
+       *[no] Download again, up to { $size }
+    }
 
 # Shown while the list of engine builds is fetched.
 # Room: one line.

@@ -372,9 +372,9 @@ files-column-result = Resultado
 # @source 75190e4f73a8
 # @by machine
 files-column-date = Fecha
-# @source 881c34d46b66
+# @source 6ad1cde41caa
 # @by machine
-files-browser-network = b{ $blocks } c{ $channels }
+files-browser-network = { $blocks } × { $channels }
 # @source c08c9ca540c9
 # @by machine
 files-browser-cell-unreadable = ilegible
@@ -551,9 +551,9 @@ files-logs-clear = Vaciar
 # @source 55f1a498b1ab
 # @by machine
 files-logs-copy = Copiar
-# @source 98138bd0ff87
+# @source 674dea11f140
 # @by machine
-files-logs-empty = Todavía no se ha registrado nada.
+files-logs-empty = Nada todavía.
 # @source c08094f7a2fd
 # @by machine
 files-game-copy-failed = No se pudo copiar la partida: { $error }
@@ -867,13 +867,13 @@ files-new-cancel = Cancelar
 # @source f1103ba01caa
 # @by machine
 files-game-info-black = Negras
-# @source 2099c5235a2c
+# @source c72b554c67da
 # @by machine
 files-game-info-black-rank = Rango de Negras
 # @source 22b2c83ab654
 # @by machine
 files-game-info-white = Blancas
-# @source db618de1fd30
+# @source 77a197e92b11
 # @by machine
 files-game-info-white-rank = Rango de Blancas
 # @source bf644d437279
@@ -934,12 +934,12 @@ files-reanalyze-range-to = a
 # @source e544159bc9ad
 # @by machine
 files-reanalyze-note = Las posiciones se analizan después de las que está mirando, así la revisión sigue siendo usable. Esc lo detiene todo.
-# @source 496443feb43a
+# @source 5e4a54f134b3
 # @by machine
-files-reanalyze-needs-engine = Iniciar espera a que haya un motor en marcha.
-# @source ee3ff65d8939
+files-reanalyze-needs-engine = Reanalizar espera a que haya un motor en marcha.
+# @source e1e9b8776258
 # @by machine
-files-reanalyze-start = Iniciar
+files-reanalyze-start = Reanalizar
 # @source ff9b7d8e5292
 # @by machine
 files-reanalyze-failed = No se pudo iniciar el nuevo análisis: { $error }

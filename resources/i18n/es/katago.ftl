@@ -948,7 +948,7 @@ katago-unavailable-wrong-build = Solo para la versión { $build }; este motor es
 # @source f7e6632e7fe4
 # @by machine
 katago-unavailable-gpu-build = Solo para una versión de GPU; este motor es la versión { $have }.
-# @source 600b8fb387e9
+# @source cc7112011ac1
 # @by machine
 katago-must-be =
     { $kind ->

@@ -152,9 +152,9 @@ review-chart-menu-show = Mostrar
 # @source 37eaa2c92eed
 # @by machine
 review-chart-menu-plot = Gráfico principal
-# @source 49cc16d611f9
+# @source 5b9ece4a3cee
 # @by machine
-review-chart-menu-findings = Franja de hallazgos
+review-chart-menu-findings = Hallazgos
 # @source 245310a80247
 # @by machine
 review-chart-menu-x-axis = Eje X
@@ -164,18 +164,18 @@ review-chart-menu-y-axis = Eje Y
 # @source a8b4aad2c46f
 # @by machine
 review-chart-menu-measure-buttons = Botones de medida
-# @source dc1e58ec0039
+# @source 212a15211974
 # @by machine
 review-chart-menu-legend = Leyenda
-# @source 73f2e4e2b9c7
+# @source 15678b3d00b6
 # @by machine
-review-chart-menu-eval = Cifras de la posición
-# @source 52d38048daae
+review-chart-menu-eval = Evaluación
+# @source e3e271473b01
 # @by machine
 review-chart-menu-hover-moves = Mostrar en el tablero la jugada señalada
-# @source ee8bf6758454
+# @source b56cd8cf6e6b
 # @by machine
-review-chart-menu-hover-position = Mostrar la posición tras la jugada señalada
+review-chart-menu-hover-position = Mostrar la posición de la jugada señalada
 # @source ba4667131517
 # @by machine
 review-strip-note =

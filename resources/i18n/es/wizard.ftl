@@ -36,9 +36,9 @@ wizard-app-update-staged = Tavro.AI { $version } está listo y se instala al cer
 # @source 1c20c6f847ad
 # @by machine
 wizard-app-update-failed = La actualización a Tavro.AI { $version } falló: { $message }
-# @source a7deba8428ff
+# @source f6ae66e38a29
 # @by machine
-wizard-no-engine-available = No hay ningún motor disponible ({ $reason }); se pueden revisar partidas sin análisis
+wizard-no-engine-available = No hay motor disponible ({ $reason }); revisión sin análisis
 # @source d8965389d787
 # @by machine
 wizard-command-needs-engine = { $command } necesita un motor y no hay ninguno configurado.
@@ -151,9 +151,9 @@ wizard-banner-absent = No hay ningún motor de análisis configurado ({ $reason 
 # @source 37007b9211fb
 # @by machine
 wizard-banner-restarting = El motor se detuvo y se está reiniciando ({ $reason }).
-# @source 7afff51e30c1
+# @source 4afd57e710b2
 # @by machine
-wizard-banner-failed = El motor se detuvo: { $message }
+wizard-banner-failed = El motor falló: { $message }
 # @source 877c680bf6df
 # @by machine
 wizard-banner-not-answering = El motor está en marcha, pero no ha respondido nada durante más tiempo del que duran sus búsquedas. Si sigue en silencio se reinicia solo; «Reiniciar el motor» lo hace ahora.
@@ -205,6 +205,9 @@ wizard-status-version = KataGo { $version }
 # @source e0bd44b5c47b
 # @by machine
 wizard-status-own-katago = su propio KataGo
+# @source 7aa82100e813
+# @by machine
+wizard-status-on-device = en { $device }
 # @source 1e63c9eb7fd2
 # @by machine
 wizard-status-network = red { $network }
@@ -357,18 +360,18 @@ wizard-column-elo = Elo
 # @source d730d5d70a67
 # @by machine
 wizard-column-speed = ≈ Velocidad
-# @source 960dfde0da88
+# @source 9114f3fb6e1a
 # @by machine
-wizard-column-speed-hover = Lo rápido que busca el modelo comparado con el recomendado; más alto es más rápido.
+wizard-column-speed-hover = Estimado a partir de los bloques y canales del modelo, respecto al modelo recomendado: 2,0× busca el doble de rápido, 0,5× a la mitad de velocidad
 # @source 9c57dc17b1cb
 # @by machine
 wizard-speed = { $speed }×
 # @source 5d251abb142b
 # @by machine
 wizard-elo-with-margin = { $elo } ± { $margin }
-# @source eabe310bc4e7
+# @source fe6c2aeffc90
 # @by machine
-wizard-needs-katago = Este modelo necesita KataGo { $min } o posterior.
+wizard-needs-katago = Necesita KataGo { $min } o posterior
 # @source 8646d6cd22d7
 # @by machine
 wizard-no-value = —
@@ -534,6 +537,20 @@ wizard-not-now = Ahora no
 # @source 357c15d3ad50
 # @by machine
 wizard-metered-warning = Esta conexión es de uso medido. Se descargarán { $size }.
+# @source 5bc938a4c21b
+# @by machine
+wizard-metered-question =
+    { $resumable ->
+        [yes] Esta conexión es de uso medido. ¿Reanudar la descarga?
+       *[no] Esta conexión es de uso medido. ¿Descargar de nuevo?
+    }
+# @source 3ea2da0076a5
+# @by machine
+wizard-retry-sized =
+    { $resumable ->
+        [yes] Reanudar, hasta { $size }
+       *[no] Descargar de nuevo, hasta { $size }
+    }
 # @source 0ab35a49f728
 # @by machine
 wizard-fetching-engine-catalog = Obteniendo el catálogo de motores…

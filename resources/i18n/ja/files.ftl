@@ -360,9 +360,9 @@ files-column-result = 結果
 # @source 75190e4f73a8
 # @by machine
 files-column-date = 日付
-# @source 881c34d46b66
+# @source 6ad1cde41caa
 # @by machine
-files-browser-network = b{ $blocks } c{ $channels }
+files-browser-network = { $blocks } × { $channels }
 # @source c08c9ca540c9
 # @by machine
 files-browser-cell-unreadable = 読めません
@@ -539,9 +539,9 @@ files-logs-clear = 消去
 # @source 55f1a498b1ab
 # @by machine
 files-logs-copy = コピー
-# @source 98138bd0ff87
+# @source 674dea11f140
 # @by machine
-files-logs-empty = まだ何も記録されていません。
+files-logs-empty = まだ何もありません。
 # @source c08094f7a2fd
 # @by machine
 files-game-copy-failed = 棋譜をコピーできませんでした: { $error }
@@ -851,13 +851,13 @@ files-new-cancel = キャンセル
 # @source f1103ba01caa
 # @by machine
 files-game-info-black = 黒
-# @source 2099c5235a2c
+# @source c72b554c67da
 # @by machine
 files-game-info-black-rank = 黒の段級
 # @source 22b2c83ab654
 # @by machine
 files-game-info-white = 白
-# @source db618de1fd30
+# @source 77a197e92b11
 # @by machine
 files-game-info-white-rank = 白の段級
 # @source bf644d437279
@@ -918,12 +918,12 @@ files-reanalyze-range-to = 〜
 # @source e544159bc9ad
 # @by machine
 files-reanalyze-note = 局面は表示中の局面の後に解析されるので、検討はそのまま使えます。Esc ですべて停止します。
-# @source 496443feb43a
+# @source 5e4a54f134b3
 # @by machine
-files-reanalyze-needs-engine = 開始はエンジンが動くまで待ちます。
-# @source ee3ff65d8939
+files-reanalyze-needs-engine = 再解析はエンジンが動くまで待ちます。
+# @source e1e9b8776258
 # @by machine
-files-reanalyze-start = 開始
+files-reanalyze-start = 再解析
 # @source ff9b7d8e5292
 # @by machine
 files-reanalyze-failed = 再解析を開始できませんでした: { $error }

@@ -948,7 +948,7 @@ katago-unavailable-wrong-build = { $build } ビルド専用です。このエン
 # @source f7e6632e7fe4
 # @by machine
 katago-unavailable-gpu-build = GPU ビルド専用です。このエンジンは { $have } ビルドです。
-# @source 600b8fb387e9
+# @source cc7112011ac1
 # @by machine
 katago-must-be =
     { $kind ->

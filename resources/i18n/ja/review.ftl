@@ -148,9 +148,9 @@ review-chart-menu-show = 表示
 # @source 37eaa2c92eed
 # @by machine
 review-chart-menu-plot = メイングラフ
-# @source 49cc16d611f9
+# @source 5b9ece4a3cee
 # @by machine
-review-chart-menu-findings = 指摘の帯
+review-chart-menu-findings = 指摘
 # @source 245310a80247
 # @by machine
 review-chart-menu-x-axis = X軸
@@ -160,18 +160,18 @@ review-chart-menu-y-axis = Y軸
 # @source a8b4aad2c46f
 # @by machine
 review-chart-menu-measure-buttons = 値の切り替えボタン
-# @source dc1e58ec0039
+# @source 212a15211974
 # @by machine
 review-chart-menu-legend = 凡例
-# @source 73f2e4e2b9c7
+# @source 15678b3d00b6
 # @by machine
-review-chart-menu-eval = 局面の数値
-# @source 52d38048daae
+review-chart-menu-eval = 形勢評価
+# @source e3e271473b01
 # @by machine
 review-chart-menu-hover-moves = ポインタ下の手を盤上に表示
-# @source ee8bf6758454
+# @source b56cd8cf6e6b
 # @by machine
-review-chart-menu-hover-position = ポインタ下の手の後の局面を表示
+review-chart-menu-hover-position = ポインタ下の手の局面を表示
 # @source ba4667131517
 # @by machine
 review-strip-note =

@@ -36,9 +36,9 @@ wizard-app-update-staged = Tavro.AI { $version } の準備ができました。T
 # @source 1c20c6f847ad
 # @by machine
 wizard-app-update-failed = Tavro.AI { $version } への更新に失敗しました：{ $message }
-# @source a7deba8428ff
+# @source f6ae66e38a29
 # @by machine
-wizard-no-engine-available = 利用できるエンジンがありません（{ $reason }）。解析なしで棋譜を検討できます
+wizard-no-engine-available = 利用できるエンジンがありません（{ $reason }）。解析なしで検討します
 # @source d8965389d787
 # @by machine
 wizard-command-needs-engine = { $command } にはエンジンが必要ですが、設定されていません。
@@ -151,9 +151,9 @@ wizard-banner-absent = 解析エンジンが設定されていません（{ $rea
 # @source 37007b9211fb
 # @by machine
 wizard-banner-restarting = エンジンが停止したため、再起動しています（{ $reason }）。
-# @source 7afff51e30c1
+# @source 4afd57e710b2
 # @by machine
-wizard-banner-failed = エンジンが停止しました: { $message }
+wizard-banner-failed = エンジンが異常終了しました: { $message }
 # @source 877c680bf6df
 # @by machine
 wizard-banner-not-answering = エンジンは動いていますが、探索にかかる時間を過ぎても何も応答していません。このまま応答がなければ自動で起動し直します。「エンジンを再起動」ですぐに起動し直せます。
@@ -205,6 +205,9 @@ wizard-status-version = KataGo { $version }
 # @source e0bd44b5c47b
 # @by machine
 wizard-status-own-katago = 自分の KataGo
+# @source 7aa82100e813
+# @by machine
+wizard-status-on-device = { $device } で動作
 # @source 1e63c9eb7fd2
 # @by machine
 wizard-status-network = ネットワーク { $network }
@@ -357,18 +360,18 @@ wizard-column-elo = Elo
 # @source d730d5d70a67
 # @by machine
 wizard-column-speed = ≈ 速度
-# @source 960dfde0da88
+# @source 9114f3fb6e1a
 # @by machine
-wizard-column-speed-hover = おすすめのモデルと比べた探索の速さです。大きいほど速くなります。
+wizard-column-speed-hover = モデルのブロック数とチャンネル数から見積もった、おすすめのモデルに対する速さです。2.0× は 2 倍の速さで、0.5× は半分の速さで探索します
 # @source 9c57dc17b1cb
 # @by machine
 wizard-speed = { $speed }×
 # @source 5d251abb142b
 # @by machine
 wizard-elo-with-margin = { $elo } ± { $margin }
-# @source eabe310bc4e7
+# @source fe6c2aeffc90
 # @by machine
-wizard-needs-katago = このモデルには KataGo { $min } 以降が必要です。
+wizard-needs-katago = KataGo { $min } 以降が必要
 # @source 8646d6cd22d7
 # @by machine
 wizard-no-value = —
@@ -534,6 +537,20 @@ wizard-not-now = 後で
 # @source 357c15d3ad50
 # @by machine
 wizard-metered-warning = この接続は従量制です。{ $size } をダウンロードします。
+# @source 5bc938a4c21b
+# @by machine
+wizard-metered-question =
+    { $resumable ->
+        [yes] この接続は従量制です。ダウンロードを再開しますか？
+       *[no] この接続は従量制です。もう一度ダウンロードしますか？
+    }
+# @source 3ea2da0076a5
+# @by machine
+wizard-retry-sized =
+    { $resumable ->
+        [yes] 再開（最大 { $size }）
+       *[no] もう一度ダウンロード（最大 { $size }）
+    }
 # @source 0ab35a49f728
 # @by machine
 wizard-fetching-engine-catalog = エンジンカタログを取得中…

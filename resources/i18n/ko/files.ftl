@@ -360,9 +360,9 @@ files-column-result = 결과
 # @source 75190e4f73a8
 # @by machine
 files-column-date = 날짜
-# @source 881c34d46b66
+# @source 6ad1cde41caa
 # @by machine
-files-browser-network = b{ $blocks } c{ $channels }
+files-browser-network = { $blocks } × { $channels }
 # @source c08c9ca540c9
 # @by machine
 files-browser-cell-unreadable = 읽을 수 없음
@@ -539,9 +539,9 @@ files-logs-clear = 지우기
 # @source 55f1a498b1ab
 # @by machine
 files-logs-copy = 복사
-# @source 98138bd0ff87
+# @source 674dea11f140
 # @by machine
-files-logs-empty = 아직 기록된 내용이 없습니다.
+files-logs-empty = 아직 아무것도 없습니다.
 # @source c08094f7a2fd
 # @by machine
 files-game-copy-failed = 기보를 복사할 수 없습니다: { $error }
@@ -851,13 +851,13 @@ files-new-cancel = 취소
 # @source f1103ba01caa
 # @by machine
 files-game-info-black = 흑
-# @source 2099c5235a2c
+# @source c72b554c67da
 # @by machine
 files-game-info-black-rank = 흑의 급수
 # @source 22b2c83ab654
 # @by machine
 files-game-info-white = 백
-# @source db618de1fd30
+# @source 77a197e92b11
 # @by machine
 files-game-info-white-rank = 백의 급수
 # @source bf644d437279
@@ -918,12 +918,12 @@ files-reanalyze-range-to = ~
 # @source e544159bc9ad
 # @by machine
 files-reanalyze-note = 국면은 보고 있는 국면 다음에 분석되므로 검토를 계속 쓸 수 있습니다. Esc를 누르면 모두 멈춥니다.
-# @source 496443feb43a
+# @source 5e4a54f134b3
 # @by machine
-files-reanalyze-needs-engine = 시작은 엔진이 실행될 때까지 기다립니다.
-# @source ee3ff65d8939
+files-reanalyze-needs-engine = 다시 분석은 엔진이 실행될 때까지 기다립니다.
+# @source e1e9b8776258
 # @by machine
-files-reanalyze-start = 시작
+files-reanalyze-start = 다시 분석
 # @source ff9b7d8e5292
 # @by machine
 files-reanalyze-failed = 재분석을 시작할 수 없습니다: { $error }

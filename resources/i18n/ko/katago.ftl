@@ -948,7 +948,7 @@ katago-unavailable-wrong-build = { $build } 빌드 전용입니다. 이 엔진�
 # @source f7e6632e7fe4
 # @by machine
 katago-unavailable-gpu-build = GPU 빌드 전용입니다. 이 엔진은 { $have } 빌드입니다.
-# @source 600b8fb387e9
+# @source cc7112011ac1
 # @by machine
 katago-must-be =
     { $kind ->

@@ -148,9 +148,9 @@ review-chart-menu-show = 표시
 # @source 37eaa2c92eed
 # @by machine
 review-chart-menu-plot = 주 그래프
-# @source 49cc16d611f9
+# @source 5b9ece4a3cee
 # @by machine
-review-chart-menu-findings = 지적 띠
+review-chart-menu-findings = 지적
 # @source 245310a80247
 # @by machine
 review-chart-menu-x-axis = X축
@@ -160,18 +160,18 @@ review-chart-menu-y-axis = Y축
 # @source a8b4aad2c46f
 # @by machine
 review-chart-menu-measure-buttons = 값 전환 버튼
-# @source dc1e58ec0039
+# @source 212a15211974
 # @by machine
 review-chart-menu-legend = 범례
-# @source 73f2e4e2b9c7
+# @source 15678b3d00b6
 # @by machine
-review-chart-menu-eval = 국면 수치
-# @source 52d38048daae
+review-chart-menu-eval = 형세 평가
+# @source e3e271473b01
 # @by machine
 review-chart-menu-hover-moves = 포인터 아래의 수를 판에 표시
-# @source ee8bf6758454
+# @source b56cd8cf6e6b
 # @by machine
-review-chart-menu-hover-position = 포인터 아래 수 다음 국면 표시
+review-chart-menu-hover-position = 포인터 아래 수의 국면 표시
 # @source ba4667131517
 # @by machine
 review-strip-note =

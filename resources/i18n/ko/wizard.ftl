@@ -36,9 +36,9 @@ wizard-app-update-staged = Tavro.AI { $version }이(가) 준비되었으며 Tavr
 # @source 1c20c6f847ad
 # @by machine
 wizard-app-update-failed = Tavro.AI { $version } 업데이트에 실패했습니다: { $message }
-# @source a7deba8428ff
+# @source f6ae66e38a29
 # @by machine
-wizard-no-engine-available = 사용할 수 있는 엔진이 없습니다({ $reason }). 분석 없이 기보를 검토할 수 있습니다
+wizard-no-engine-available = 사용할 수 있는 엔진이 없습니다({ $reason }). 분석 없이 검토합니다
 # @source d8965389d787
 # @by machine
 wizard-command-needs-engine = { $command }에는 엔진이 필요하지만 설정된 엔진이 없습니다.
@@ -151,9 +151,9 @@ wizard-banner-absent = 분석 엔진이 설정되어 있지 않습니다({ $reas
 # @source 37007b9211fb
 # @by machine
 wizard-banner-restarting = 엔진이 멈추어 다시 시작하는 중입니다({ $reason }).
-# @source 7afff51e30c1
+# @source 4afd57e710b2
 # @by machine
-wizard-banner-failed = 엔진이 멈추었습니다: { $message }
+wizard-banner-failed = 엔진에 문제가 생겼습니다: { $message }
 # @source 877c680bf6df
 # @by machine
 wizard-banner-not-answering = 엔진이 실행 중이지만 탐색에 걸리는 시간보다 오래 아무 응답이 없습니다. 계속 응답이 없으면 저절로 다시 시작되며, 「엔진 다시 시작」을 누르면 지금 다시 시작합니다.
@@ -205,6 +205,9 @@ wizard-status-version = KataGo { $version }
 # @source e0bd44b5c47b
 # @by machine
 wizard-status-own-katago = 직접 설치한 KataGo
+# @source 7aa82100e813
+# @by machine
+wizard-status-on-device = { $device }에서 실행
 # @source 1e63c9eb7fd2
 # @by machine
 wizard-status-network = 네트워크 { $network }
@@ -357,18 +360,18 @@ wizard-column-elo = Elo
 # @source d730d5d70a67
 # @by machine
 wizard-column-speed = ≈ 속도
-# @source 960dfde0da88
+# @source 9114f3fb6e1a
 # @by machine
-wizard-column-speed-hover = 추천 모델과 비교한 탐색 속도입니다. 클수록 빠릅니다.
+wizard-column-speed-hover = 모델의 블록 수와 채널 수로 추정한, 추천 모델 대비 속도입니다. 2.0×는 두 배 빠르게, 0.5×는 절반 속도로 탐색합니다
 # @source 9c57dc17b1cb
 # @by machine
 wizard-speed = { $speed }×
 # @source 5d251abb142b
 # @by machine
 wizard-elo-with-margin = { $elo } ± { $margin }
-# @source eabe310bc4e7
+# @source fe6c2aeffc90
 # @by machine
-wizard-needs-katago = 이 모델에는 KataGo { $min } 이상이 필요합니다.
+wizard-needs-katago = KataGo { $min } 이상 필요
 # @source 8646d6cd22d7
 # @by machine
 wizard-no-value = —
@@ -534,6 +537,20 @@ wizard-not-now = 나중에
 # @source 357c15d3ad50
 # @by machine
 wizard-metered-warning = 이 연결은 데이터 통신 연결입니다. { $size }를 다운로드합니다.
+# @source 5bc938a4c21b
+# @by machine
+wizard-metered-question =
+    { $resumable ->
+        [yes] 이 연결은 데이터 통신 연결입니다. 다운로드를 이어서 받을까요?
+       *[no] 이 연결은 데이터 통신 연결입니다. 다시 다운로드할까요?
+    }
+# @source 3ea2da0076a5
+# @by machine
+wizard-retry-sized =
+    { $resumable ->
+        [yes] 이어 받기(최대 { $size })
+       *[no] 다시 다운로드(최대 { $size })
+    }
 # @source 0ab35a49f728
 # @by machine
 wizard-fetching-engine-catalog = 엔진 카탈로그를 가져오는 중…

@@ -148,9 +148,9 @@ review-chart-menu-show = 显示
 # @source 37eaa2c92eed
 # @by machine
 review-chart-menu-plot = 主图
-# @source 49cc16d611f9
+# @source 5b9ece4a3cee
 # @by machine
-review-chart-menu-findings = 发现条
+review-chart-menu-findings = 发现
 # @source 245310a80247
 # @by machine
 review-chart-menu-x-axis = X 轴
@@ -160,18 +160,18 @@ review-chart-menu-y-axis = Y 轴
 # @source a8b4aad2c46f
 # @by machine
 review-chart-menu-measure-buttons = 度量按钮
-# @source dc1e58ec0039
+# @source 212a15211974
 # @by machine
 review-chart-menu-legend = 图例
-# @source 73f2e4e2b9c7
+# @source 15678b3d00b6
 # @by machine
-review-chart-menu-eval = 局面数值
-# @source 52d38048daae
+review-chart-menu-eval = 形势评估
+# @source e3e271473b01
 # @by machine
 review-chart-menu-hover-moves = 在棋盘上显示指针处的着法
-# @source ee8bf6758454
+# @source b56cd8cf6e6b
 # @by machine
-review-chart-menu-hover-position = 显示指针处着法之后的局面
+review-chart-menu-hover-position = 显示指针处着法的局面
 # @source ba4667131517
 # @by machine
 review-strip-note =

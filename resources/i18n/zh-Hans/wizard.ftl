@@ -36,9 +36,9 @@ wizard-app-update-staged = Tavro.AI { $version } 已就绪，将在关闭 Tavro.
 # @source 1c20c6f847ad
 # @by machine
 wizard-app-update-failed = 更新到 Tavro.AI { $version } 失败：{ $message }
-# @source a7deba8428ff
+# @source f6ae66e38a29
 # @by machine
-wizard-no-engine-available = 没有可用的引擎（{ $reason }）；仍可在不分析的情况下复盘
+wizard-no-engine-available = 没有可用的引擎（{ $reason }）；不带分析复盘
 # @source d8965389d787
 # @by machine
 wizard-command-needs-engine = { $command } 需要引擎，但尚未设置引擎。
@@ -151,9 +151,9 @@ wizard-banner-absent = 尚未设置分析引擎（{ $reason }）。可以查看�
 # @source 37007b9211fb
 # @by machine
 wizard-banner-restarting = 引擎已停止，正在重新启动（{ $reason }）。
-# @source 7afff51e30c1
+# @source 4afd57e710b2
 # @by machine
-wizard-banner-failed = 引擎已停止：{ $message }
+wizard-banner-failed = 引擎出错：{ $message }
 # @source 877c680bf6df
 # @by machine
 wizard-banner-not-answering = 引擎正在运行，但超过其搜索所需的时间仍没有任何应答。若一直无应答，它会自动重新启动；点“重启引擎”可立即重启。
@@ -205,6 +205,9 @@ wizard-status-version = KataGo { $version }
 # @source e0bd44b5c47b
 # @by machine
 wizard-status-own-katago = 您自己的 KataGo
+# @source 7aa82100e813
+# @by machine
+wizard-status-on-device = 在 { $device } 上
 # @source 1e63c9eb7fd2
 # @by machine
 wizard-status-network = 网络 { $network }
@@ -357,18 +360,18 @@ wizard-column-elo = Elo
 # @source d730d5d70a67
 # @by machine
 wizard-column-speed = ≈ 速度
-# @source 960dfde0da88
+# @source 9114f3fb6e1a
 # @by machine
-wizard-column-speed-hover = 与推荐模型相比的搜索速度；数值越大越快。
+wizard-column-speed-hover = 根据模型的块数和通道数估算，相对于推荐模型：2.0× 表示搜索快一倍，0.5× 表示速度只有一半
 # @source 9c57dc17b1cb
 # @by machine
 wizard-speed = { $speed }×
 # @source 5d251abb142b
 # @by machine
 wizard-elo-with-margin = { $elo } ± { $margin }
-# @source eabe310bc4e7
+# @source fe6c2aeffc90
 # @by machine
-wizard-needs-katago = 此模型需要 KataGo { $min } 或更新版本。
+wizard-needs-katago = 需要 KataGo { $min } 或更高版本
 # @source 8646d6cd22d7
 # @by machine
 wizard-no-value = —
@@ -534,6 +537,20 @@ wizard-not-now = 以后再说
 # @source 357c15d3ad50
 # @by machine
 wizard-metered-warning = 此连接按流量计费。将下载 { $size }。
+# @source 5bc938a4c21b
+# @by machine
+wizard-metered-question =
+    { $resumable ->
+        [yes] 此连接按流量计费。要继续下载吗？
+       *[no] 此连接按流量计费。要重新下载吗？
+    }
+# @source 3ea2da0076a5
+# @by machine
+wizard-retry-sized =
+    { $resumable ->
+        [yes] 继续（最多 { $size }）
+       *[no] 重新下载（最多 { $size }）
+    }
 # @source 0ab35a49f728
 # @by machine
 wizard-fetching-engine-catalog = 正在获取引擎目录…

@@ -360,9 +360,9 @@ files-column-result = 結果
 # @source 75190e4f73a8
 # @by machine
 files-column-date = 日期
-# @source 881c34d46b66
+# @source 6ad1cde41caa
 # @by machine
-files-browser-network = b{ $blocks } c{ $channels }
+files-browser-network = { $blocks } × { $channels }
 # @source c08c9ca540c9
 # @by machine
 files-browser-cell-unreadable = 無法讀取
@@ -539,9 +539,9 @@ files-logs-clear = 清除
 # @source 55f1a498b1ab
 # @by machine
 files-logs-copy = 複製
-# @source 98138bd0ff87
+# @source 674dea11f140
 # @by machine
-files-logs-empty = 尚未記錄任何內容。
+files-logs-empty = 暫無內容。
 # @source c08094f7a2fd
 # @by machine
 files-game-copy-failed = 無法複製棋譜：{ $error }
@@ -851,13 +851,13 @@ files-new-cancel = 取消
 # @source f1103ba01caa
 # @by machine
 files-game-info-black = 黑方
-# @source 2099c5235a2c
+# @source c72b554c67da
 # @by machine
 files-game-info-black-rank = 黑方段位
 # @source 22b2c83ab654
 # @by machine
 files-game-info-white = 白方
-# @source db618de1fd30
+# @source 77a197e92b11
 # @by machine
 files-game-info-white-rank = 白方段位
 # @source bf644d437279
@@ -918,12 +918,12 @@ files-reanalyze-range-to = 至
 # @source e544159bc9ad
 # @by machine
 files-reanalyze-note = 這些局面會在你檢視的局面之後分析，覆盤仍可正常使用。按 Esc 停止全部。
-# @source 496443feb43a
+# @source 5e4a54f134b3
 # @by machine
-files-reanalyze-needs-engine = 開始需要等待引擎執行。
-# @source ee3ff65d8939
+files-reanalyze-needs-engine = 重新分析需要等待引擎執行。
+# @source e1e9b8776258
 # @by machine
-files-reanalyze-start = 開始
+files-reanalyze-start = 重新分析
 # @source ff9b7d8e5292
 # @by machine
 files-reanalyze-failed = 無法開始重新分析：{ $error }

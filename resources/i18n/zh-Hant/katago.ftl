@@ -948,7 +948,7 @@ katago-unavailable-wrong-build = 僅適用於 { $build } 版本；此引擎是 {
 # @source f7e6632e7fe4
 # @by machine
 katago-unavailable-gpu-build = 僅適用於 GPU 版本；此引擎是 { $have } 版本。
-# @source 600b8fb387e9
+# @source cc7112011ac1
 # @by machine
 katago-must-be =
     { $kind ->

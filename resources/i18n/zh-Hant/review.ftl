@@ -148,9 +148,9 @@ review-chart-menu-show = 顯示
 # @source 37eaa2c92eed
 # @by machine
 review-chart-menu-plot = 主圖
-# @source 49cc16d611f9
+# @source 5b9ece4a3cee
 # @by machine
-review-chart-menu-findings = 發現條
+review-chart-menu-findings = 發現
 # @source 245310a80247
 # @by machine
 review-chart-menu-x-axis = X 軸
@@ -160,18 +160,18 @@ review-chart-menu-y-axis = Y 軸
 # @source a8b4aad2c46f
 # @by machine
 review-chart-menu-measure-buttons = 度量按鈕
-# @source dc1e58ec0039
+# @source 212a15211974
 # @by machine
 review-chart-menu-legend = 圖例
-# @source 73f2e4e2b9c7
+# @source 15678b3d00b6
 # @by machine
-review-chart-menu-eval = 局面數值
-# @source 52d38048daae
+review-chart-menu-eval = 形勢評估
+# @source e3e271473b01
 # @by machine
 review-chart-menu-hover-moves = 在棋盤上顯示指標處的著法
-# @source ee8bf6758454
+# @source b56cd8cf6e6b
 # @by machine
-review-chart-menu-hover-position = 顯示指標處著法之後的局面
+review-chart-menu-hover-position = 顯示指標處著法的局面
 # @source ba4667131517
 # @by machine
 review-strip-note =

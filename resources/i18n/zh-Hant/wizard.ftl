@@ -36,9 +36,9 @@ wizard-app-update-staged = Tavro.AI { $version } 已就緒，將在關閉 Tavro.
 # @source 1c20c6f847ad
 # @by machine
 wizard-app-update-failed = 更新到 Tavro.AI { $version } 失敗：{ $message }
-# @source a7deba8428ff
+# @source f6ae66e38a29
 # @by machine
-wizard-no-engine-available = 沒有可用的引擎（{ $reason }）；仍可在不分析的情況下覆盤
+wizard-no-engine-available = 沒有可用的引擎（{ $reason }）；不帶分析覆盤
 # @source d8965389d787
 # @by machine
 wizard-command-needs-engine = { $command } 需要引擎，但尚未設定引擎。
@@ -151,9 +151,9 @@ wizard-banner-absent = 尚未設定分析引擎（{ $reason }）。可以檢視�
 # @source 37007b9211fb
 # @by machine
 wizard-banner-restarting = 引擎已停止，正在重新啟動（{ $reason }）。
-# @source 7afff51e30c1
+# @source 4afd57e710b2
 # @by machine
-wizard-banner-failed = 引擎已停止：{ $message }
+wizard-banner-failed = 引擎出錯：{ $message }
 # @source 877c680bf6df
 # @by machine
 wizard-banner-not-answering = 引擎正在執行，但超過其搜尋所需的時間仍沒有任何回應。若一直沒有回應，它會自動重新啟動；按「重新啟動引擎」可立即重啟。
@@ -205,6 +205,9 @@ wizard-status-version = KataGo { $version }
 # @source e0bd44b5c47b
 # @by machine
 wizard-status-own-katago = 您自己的 KataGo
+# @source 7aa82100e813
+# @by machine
+wizard-status-on-device = 在 { $device } 上
 # @source 1e63c9eb7fd2
 # @by machine
 wizard-status-network = 網路 { $network }
@@ -357,18 +360,18 @@ wizard-column-elo = Elo
 # @source d730d5d70a67
 # @by machine
 wizard-column-speed = ≈ 速度
-# @source 960dfde0da88
+# @source 9114f3fb6e1a
 # @by machine
-wizard-column-speed-hover = 與推薦模型相比的搜尋速度；數值越大越快。
+wizard-column-speed-hover = 根據模型的區塊數和通道數估算，相對於推薦模型：2.0× 表示搜尋快一倍，0.5× 表示速度只有一半
 # @source 9c57dc17b1cb
 # @by machine
 wizard-speed = { $speed }×
 # @source 5d251abb142b
 # @by machine
 wizard-elo-with-margin = { $elo } ± { $margin }
-# @source eabe310bc4e7
+# @source fe6c2aeffc90
 # @by machine
-wizard-needs-katago = 此模型需要 KataGo { $min } 或更新版本。
+wizard-needs-katago = 需要 KataGo { $min } 或更高版本
 # @source 8646d6cd22d7
 # @by machine
 wizard-no-value = —
@@ -534,6 +537,20 @@ wizard-not-now = 以後再說
 # @source 357c15d3ad50
 # @by machine
 wizard-metered-warning = 此連線為計量付費。將下載 { $size }。
+# @source 5bc938a4c21b
+# @by machine
+wizard-metered-question =
+    { $resumable ->
+        [yes] 此連線為計量付費。要繼續下載嗎？
+       *[no] 此連線為計量付費。要重新下載嗎？
+    }
+# @source 3ea2da0076a5
+# @by machine
+wizard-retry-sized =
+    { $resumable ->
+        [yes] 繼續（最多 { $size }）
+       *[no] 重新下載（最多 { $size }）
+    }
 # @source 0ab35a49f728
 # @by machine
 wizard-fetching-engine-catalog = 正在取得引擎目錄…

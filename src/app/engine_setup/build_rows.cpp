@@ -173,6 +173,26 @@ const provision::InstalledEngine* installed_by_executable(
   return nullptr;
 }
 
+std::optional<std::string> running_build_text(std::span<const provision::InstalledEngine> engines,
+                                              const fs::path& program,
+                                              std::span<const RankedBuild> ranked,
+                                              const provision::Machine* machine) {
+  const auto* running = installed_by_executable(engines, program);
+  if (running == nullptr) return std::nullopt;
+  std::string text = build_title(running->backend);
+  if (machine == nullptr) return text;
+  for (const auto& r : ranked) {
+    if (r.build.get().id != running->id) continue;
+    const auto pick = provision::gpu::pick_device_for_asset(r.build.get(), *machine);
+    if (const auto* gpu = std::get_if<provision::DevicePick::Gpu>(&pick.v);
+        gpu != nullptr && gpu->index < machine->gpus.devices.size())
+      text += " " + i18n::tr("wizard-status-on-device",
+                             {{"device", machine->gpus.devices[gpu->index].name}});
+    break;
+  }
+  return text;
+}
+
 ChosenOption chosen_option(const BuildInputs& in) {
   if (in.executable_setting && in.resolved &&
       installed_by_executable(in.installed, *in.executable_setting) == nullptr)

@@ -41,6 +41,15 @@ std::string needs_text(std::span<const provision::Requirement> unmet);
 const provision::InstalledEngine* installed_by_executable(
     std::span<const provision::InstalledEngine> engines, const std::filesystem::path& path);
 
+// The status line's words for the installed build that runs `program`: its back end's title,
+// followed by "on <card>" when the catalogue on offer lists the build (runnable here or not) and
+// it would run on a graphics card of this computer; none when no installed build has that
+// program.
+std::optional<std::string> running_build_text(std::span<const provision::InstalledEngine> engines,
+                                              const std::filesystem::path& program,
+                                              std::span<const RankedBuild> ranked,
+                                              const provision::Machine* machine);
+
 // What one frame of the Engine tab's choice section is drawn from.
 struct BuildInputs {
   std::span<const RankedBuild> ranked;  // empty while no catalogue or device report is at hand

@@ -10,6 +10,7 @@
 //   if (auto command = install_ui::install_outcome_command(out)) sink.push(*command);
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "app/core/command.h"
 
@@ -25,15 +26,21 @@ namespace tavro::ui::install {
 // The corner box's content width, in points.
 inline constexpr float BOX_WIDTH = 340.0F;
 
-enum class InstallOutcome : std::uint8_t { None, Retry, Cancel, Details, Dismiss };
+// RetryConfirmed: a retry the user allowed to download over a metered connection.
+enum class InstallOutcome : std::uint8_t { None, Retry, RetryConfirmed, Cancel, Details, Dismiss };
 
 // Embedded, the body takes the width it is given and leaves out the note about analysis waiting
-// for the engine.
+// for the engine and the Details button. A retry that would download more over a metered
+// connection asks first, with the size.
 InstallOutcome install_progress_body(toolkit::Context& ui,
                                      const app::install_flow::InstallFlow& flow, bool engine_ready,
                                      bool embedded);
 // What a button of the body asks of the App; none for None.
 std::optional<app::core::Command> install_outcome_command(InstallOutcome out);
+
+// A warning of the install (a metered connection, the question before a metered retry), wrapped to
+// the room left and drawn in the theme's warning colour.
+void warning_text(toolkit::Context& ui, const std::string& text);
 
 // The Engine tab says in which frame it drew the install beside its build; the corner box stays
 // away in that frame.

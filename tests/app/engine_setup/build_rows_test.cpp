@@ -177,6 +177,32 @@ TEST_F(BuildRows, OffCatalogueAndIneligible) {
   EXPECT_EQ(bad[0].needs, "Needs an AMD GPU of one of these types: gfx1100, gfx1030");
 }
 
+// The status line names the downloaded build that runs by its back end, and the card it runs on
+// when the catalogue on offer lists it; a processor build, a build the catalogue no longer lists,
+// no device report or a program that is none of the downloaded builds add no card (or nothing).
+TEST_F(BuildRows, RunningBuildText) {
+  auto gone = build("old-cuda", Backend::Cuda, 0);
+  const std::vector<provision::InstalledEngine> engines = {
+      installed(catalogue[0]), installed(catalogue[1]), installed(gone), installed(catalogue[2])};
+  struct Case {
+    const char* name;
+    std::size_t engine;
+    const provision::Machine* machine;
+    std::optional<std::string> text;
+  } cases[] = {
+      {"a CUDA build on the card", 0, &machine, "CUDA (NVIDIA GPU) on RTX 3070"},
+      {"a processor build", 1, &machine, "Eigen AVX2 (CPU)"},
+      {"a build the catalogue no longer lists", 2, &machine, "CUDA (NVIDIA GPU)"},
+      {"listed but not runnable here: no AMD card", 3, &machine, "ROCm (AMD GPU)"},
+      {"no device report yet", 0, nullptr, "CUDA (NVIDIA GPU)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(running_build_text(engines, engines[c.engine].executable, ranked, c.machine), c.text);
+  }
+  EXPECT_EQ(running_build_text(engines, "/usr/local/bin/katago", ranked, &machine), std::nullopt);
+}
+
 TEST_F(BuildRows, RequirementTexts) {
   struct Case {
     Requirement r;

@@ -147,7 +147,7 @@ TEST_F(Views, CellTexts) {
       {PickerKind::Record, rec, &large, {"too large", "", "", ""}},
       {PickerKind::Record, folder, &record, {"", "", "", ""}},
       {PickerKind::Model, file_entry("n.bin.gz"), nullptr, {"\u2026", size, date}},
-      {PickerKind::Model, file_entry("n.bin.gz"), &model, {"b18 c384", size, date}},
+      {PickerKind::Model, file_entry("n.bin.gz"), &model, {"18 × 384", size, date}},
       {PickerKind::Model, file_entry("n.txt.gz"), &error, {"not a model", size, date}},
       {PickerKind::Model, folder, nullptr, {"", "", ""}},
       {PickerKind::Executable, file_entry("katago", 2048, -5), nullptr, {size, ""}},

@@ -181,6 +181,11 @@ TEST_F(ChartArea, TheOptionsMenuTurnsTheAxisAndItsLabelsTogether) {
   g.click_at(plot_at(0.5F), toolkit::PointerButton::Secondary);
   g.frames(2);
   ASSERT_TRUE(g.painted(i18n::tr("review-chart-menu-measure"))) << g.painter_text();
+  // Every row is drawn whole, the long hover rows too.
+  for (const char* id :
+       {"review-chart-menu-findings", "review-chart-menu-legend", "review-chart-menu-eval",
+        "review-chart-menu-hover-moves", "review-chart-menu-hover-position"})
+    EXPECT_TRUE(g.painted(i18n::tr(id))) << id << "\n" << g.painter_text();
   ASSERT_TRUE(g.click_text(i18n::tr("review-chart-menu-x-axis")));
   g.frames(2);
   EXPECT_FALSE(tree.leaf(key)->chart.x_axis);

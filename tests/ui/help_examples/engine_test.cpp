@@ -103,7 +103,7 @@ TEST_F(EngineFigures, SampleBuildsAndTheTextsTheSearchFinds) {
             5u);
   EXPECT_EQ(tavro::help::examples::figure_captions({tavro::help::FigureChapter::Engine, 5}),
             (std::vector<std::string>{i18n::tr("help-engine-fig-failed"),
-                                      "The engine stopped: engine died (exit status: 1)"}));
+                                      "The engine failed: engine died (exit status: 1)"}));
   for (const std::uint8_t n : {1, 2, 4, 5, 6})
     for (const auto& text :
          tavro::help::examples::figure_captions({tavro::help::FigureChapter::Engine, n}))
@@ -275,14 +275,14 @@ TEST_F(EngineFigures, ThePopoverFigureSettlesInTwoFrames) {
   EXPECT_EQ(heights[3], heights[1]);
   EXPECT_TRUE(asked[0]);
   EXPECT_FALSE(asked[2]);
-  EXPECT_TRUE(shows("The engine stopped: engine died (exit status: 1)"));
+  EXPECT_TRUE(shows("The engine failed: engine died (exit status: 1)"));
   EXPECT_TRUE(shows("Try again"));
 
   // Opening Engine output makes the body taller: the next frame's panel follows it. Its heading
   // is the line under the message.
   const toolkit::AccessNode* message = nullptr;
   for (const auto& n : bench.ui.access().nodes())
-    if (n.name.starts_with("The engine stopped")) message = &n;
+    if (n.name.starts_with("The engine failed")) message = &n;
   ASSERT_NE(message, nullptr);
   const float closed = *s.height;
   bench.tap({message->bounds.min.x + 30, message->bounds.max.y + 14}, figure(5));

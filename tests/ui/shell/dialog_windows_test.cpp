@@ -359,8 +359,8 @@ TEST(SmallWindows, GameInfoReanalyzeAndCreditsDrawTheirTexts) {
   EXPECT_TRUE(g.painted("Visits per move"));
   EXPECT_TRUE(g.painted("Whole game")) << g.painter_text();  // not wrapped word by word
   expect_no_missing_message(g);
-  // The window's button (the Foresight areas paint a "Start" of their own).
-  ASSERT_TRUE(g.click(toolkit::Role::Button, "Start"));
+  // The window's own button.
+  ASSERT_TRUE(g.click(toolkit::Role::Button, "Re-analyze"));
   g.frame();
   EXPECT_FALSE(g.app().view().window_open(app::core::WindowId::Reanalyze));
   g.app().perform(keymap::Action::ShowCredits);

@@ -137,7 +137,7 @@ TEST_F(EngineFigures, TheModelRowsCells) {
   EXPECT_TRUE(shown("b28c512nbt"));
   const auto* sign = g.find(toolkit::Role::Label, "⚠");
   ASSERT_NE(sign, nullptr);
-  EXPECT_EQ(sign->value, "This model needs KataGo 1.19.0 or newer.");
+  EXPECT_EQ(sign->value, "Needs KataGo 1.19.0 or later");
   // The model in use has no action; the other one here can be removed, the rest downloaded.
   EXPECT_TRUE(shown("Remove"));
   EXPECT_TRUE(shown("Download"));

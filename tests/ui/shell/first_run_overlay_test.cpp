@@ -1,7 +1,8 @@
 // The First Run prompt and the install overlay through whole frames: closing the prompt is Not
 // now, Choose… opens the Engine & Model window; the overlay follows the set-up job's reports
 // (downloading with its progress, testing, ready) and puts the finished install away four seconds
-// after it was first drawn, by the App's clock; a failure offers Resume, Details and Dismiss.
+// after it was first drawn, by the App's clock; a failure offers Resume, Details and Dismiss; on a
+// metered connection a retry that would download more asks first, with the size.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -29,6 +30,14 @@ bool painted_in(GuiHarness& g, std::string_view layer, std::string_view text) {
     if (run.layer.find(layer) != std::string::npos && run.text.find(text) != std::string::npos)
       return true;
   return false;
+}
+
+// The overlay's words, its wrapped lines joined again with spaces.
+std::string overlay_text(GuiHarness& g) {
+  std::string text;
+  for (const auto& run : g.painted_runs())
+    if (run.layer.find("install_overlay") != std::string::npos) text += run.text + " ";
+  return text;
 }
 
 // A file server that answers nothing (the discard port refuses at once): a build with a catalogue
@@ -241,6 +250,77 @@ TEST(InstallOverlay, AFailureOffersResumeDetailsAndDismiss) {
   EXPECT_TRUE(std::holds_alternative<ifl::stage::Idle>(
       g.app().view().engine_window().install_flow.flow.stage));
   EXPECT_FALSE(painted_in(g, "install_overlay", "Resume"));
+}
+
+// A retry that would download more over a metered connection asks first; Not now leaves the
+// failure as it was, the sized button retries with the download allowed. Unknown or unmetered
+// connections, and a retry with nothing left to download, retry at once. A question left open
+// belongs to its job: a new job shows the row of buttons again.
+TEST(InstallOverlay, AMeteredRetryAsksFirstWithTheSize) {
+  struct Case {
+    const char* name;
+    ifl::MeteredAnswer metered;
+    std::uint64_t left;
+    bool resumable;
+    bool asks;
+  } cases[] = {
+      {"metered, resumable", ifl::MeteredAnswer::Metered, 56'000'000, true, true},
+      {"metered, from the start", ifl::MeteredAnswer::Metered, 56'000'000, false, true},
+      {"metered, nothing left", ifl::MeteredAnswer::Metered, 0, true, false},
+      {"not known", ifl::MeteredAnswer::Unknown, 56'000'000, true, false},
+      {"not metered", ifl::MeteredAnswer::NotMetered, 56'000'000, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GuiHarness g;
+    g.start();
+    g.frame();
+    auto fail = [&](std::uint64_t job) {
+      app::engine_window::InstallFlowState& s = g.app().engine_window().state_mut().install_flow;
+      s.flow.job = job;
+      s.flow.counter = job;
+      s.flow.metered = c.metered;
+      s.flow.bytes_to_download = c.left;
+      s.flow.stage = ifl::stage::Failed{"connection reset by peer", "download", true, c.resumable};
+    };
+    auto job = [&] { return g.app().view().engine_window().install_flow.flow.job; };
+    fail(3);
+    g.frames(2);
+    const char* retry = c.resumable ? "Resume" : "Try again";
+    const char* sized = c.resumable ? "Resume, up to 56.0 MB" : "Download again, up to 56.0 MB";
+    const char* question = c.resumable ? "This connection is metered. Resume the download?"
+                                       : "This connection is metered. Download again?";
+    ASSERT_TRUE(g.click(toolkit::Role::Button, retry)) << g.painter_text();
+    g.frames(2);
+    if (!c.asks) {
+      EXPECT_NE(job(), 3u) << "retried at once";
+      EXPECT_FALSE(painted_in(g, "install_overlay", "This connection is metered."));
+      continue;
+    }
+    EXPECT_EQ(job(), 3u);
+    EXPECT_NE(overlay_text(g).find(question), std::string::npos) << overlay_text(g);
+    EXPECT_FALSE(painted_in(g, "install_overlay", "Details"));
+    ASSERT_TRUE(g.click(toolkit::Role::Button, "Not now"));
+    g.frames(2);
+    EXPECT_EQ(job(), 3u);
+    EXPECT_TRUE(std::holds_alternative<ifl::stage::Failed>(
+        g.app().view().engine_window().install_flow.flow.stage));
+    EXPECT_EQ(overlay_text(g).find(question), std::string::npos);
+    EXPECT_TRUE(painted_in(g, "install_overlay", "Details"));
+    // Asked again, and then the job is replaced: the new job's failure shows its buttons.
+    ASSERT_TRUE(g.click(toolkit::Role::Button, retry));
+    g.frames(2);
+    ASSERT_NE(overlay_text(g).find(question), std::string::npos);
+    fail(4);
+    g.frames(2);
+    EXPECT_EQ(overlay_text(g).find(question), std::string::npos);
+    ASSERT_TRUE(g.click(toolkit::Role::Button, retry));
+    g.frames(2);
+    ASSERT_TRUE(g.click(toolkit::Role::Button, sized)) << g.painter_text();
+    g.frames(2);
+    EXPECT_NE(job(), 4u) << "the allowed retry spawns a new job";
+    EXPECT_FALSE(painted_in(g, "install_overlay", "was not confirmed"));
+  }
 }
 
 }  // namespace

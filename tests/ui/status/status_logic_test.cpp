@@ -186,7 +186,7 @@ TEST_F(Indicator, BannerPerState) {
   const std::vector<std::string> lines{"line 1", "line 2"};
   const auto failed = ui::status::banner_text(es::Failed{"boom"}, lines, false);
   ASSERT_TRUE(failed);
-  EXPECT_EQ(failed->message, "The engine stopped: boom");
+  EXPECT_EQ(failed->message, "The engine failed: boom");
   EXPECT_EQ(failed->detail, lines);
   EXPECT_EQ(failed->actions, (std::vector{tavro::app::engine_room::StatusAction::Retry,
                                           app::engine_room::StatusAction::UseCpu}));

@@ -30,7 +30,8 @@ namespace {
 namespace es = app::engine_setup;
 namespace ifl = app::install_flow;
 
-// The fresh list, else the one kept while a refresh runs.
+}  // namespace
+
 const std::vector<provision::EngineAsset>* engine_catalogue(const app::core::View& app) {
   const auto& state = app.updates().catalogue().engines.state;
   if (const auto* loaded =
@@ -40,6 +41,8 @@ const std::vector<provision::EngineAsset>* engine_catalogue(const app::core::Vie
   if (std::holds_alternative<app::updates::catalogue_state::Checking>(state) && kept) return &*kept;
   return nullptr;
 }
+
+namespace {
 const std::vector<provision::ModelAsset>* model_catalogue(const app::core::View& app) {
   const auto* loaded = std::get_if<app::updates::catalogue_state::Loaded<provision::ModelAsset>>(
       &app.updates().catalogue().models.state);
@@ -371,8 +374,7 @@ void confirm_block(toolkit::Context& ui, SetupContext& cx, const Frame& f,
   std::uint64_t bytes = es::download_size(*f.in.sizes, build);
   if (plan.model) bytes += plan.model->size;
   const std::string size = i18n::units::size(bytes);
-  if (f.in.metered)
-    toolkit::text_wrapped("%s", i18n::tr("wizard-metered-warning", {{"size", size}}).c_str());
+  if (f.in.metered) install::warning_text(ui, i18n::tr("wizard-metered-warning", {{"size", size}}));
   const bool enabled =
       !f.in.install_running && (licences.empty() || accepted) && !f.in.probe_pending;
   const std::string caption = f.in.metered ? i18n::tr("wizard-download-sized", {{"size", size}})
@@ -537,7 +539,7 @@ void model_download_confirmation(toolkit::Context& ui, SetupContext& cx, es::Act
   toolkit::push_id("model_confirm");
   const std::string size = i18n::units::size(found->size);
   toolkit::label(ui, i18n::tr("wizard-confirm-model-download", {{"id", found->id}}));
-  toolkit::text_wrapped("%s", i18n::tr("wizard-metered-warning", {{"size", size}}).c_str());
+  install::warning_text(ui, i18n::tr("wizard-metered-warning", {{"size", size}}));
   const bool enabled = !ifl::running(flow.stage) && !flow.probe_pending;
   const auto model = *found;
   if (toolkit::button(ui, i18n::tr("wizard-download-sized", {{"size", size}}), enabled)) {

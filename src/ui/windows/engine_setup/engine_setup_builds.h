@@ -79,6 +79,9 @@ inline constexpr std::string_view KATAGO_NETWORKS = "https://katagotraining.org/
 // Whether this build has catalogues to offer (a development build that names no file server of
 // its own has none), and whether an engine answers now.
 bool catalogue_served(const app::core::View& app);
+// The engine catalogue on offer: the fresh list, else the one kept while a refresh runs; none
+// before the first list arrives.
+const std::vector<provision::EngineAsset>* engine_catalogue(const app::core::View& app);
 bool engine_runs(const app::core::View& app);
 
 void refresh_failed_line(toolkit::Context& ui, const std::string& message,

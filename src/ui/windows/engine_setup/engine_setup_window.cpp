@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <variant>
@@ -60,11 +61,26 @@ bool own_katago_runs(const app::core::View& app) {
       [&](const provision::InstalledEngine& e) { return same_path(e.executable, *program); });
 }
 
+// The downloaded build that runs `program`, and the card it runs on; none for a program of the
+// user's own or before the computer's facts are in.
+std::optional<std::string> running_build(const app::core::View& app,
+                                         const std::filesystem::path& program) {
+  const auto& computer = app.engine_window().engine_setup_window.facts;
+  if (!computer) return std::nullopt;
+  std::vector<es::RankedBuild> ranked;
+  if (const auto* engines = engine_catalogue(app))
+    ranked = es::rank_builds(*engines, computer->machine);
+  return es::running_build_text(computer->engines, program, ranked, &computer->machine);
+}
+
 void status_section(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot) {
   const app::core::View& app = cx.app;
   if (const auto& shown = app.engine_window().engine_setup_window.scene_engine_in_use) {
-    toolkit::label(ui, "● " + i18n::tr("wizard-status-running") + "  " +
-                           i18n::tr("wizard-status-version", {{"version", shown->version}}));
+    std::vector<std::string> facts = {
+        i18n::tr("wizard-status-version", {{"version", shown->version}})};
+    if (auto build = running_build(app, shown->executable)) facts.push_back(std::move(*build));
+    toolkit::label(ui,
+                   "● " + i18n::tr("wizard-status-running") + "  " + i18n::render::details(facts));
     toolkit::weak_label(ui, shown->executable.string());
     return;
   }
@@ -79,7 +95,11 @@ void status_section(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot
             if (const auto process = app.engine_process(); process && process->version)
               facts.push_back(
                   i18n::tr("wizard-status-version", {{"version", process->version->version}}));
-            if (own_katago_runs(app)) facts.push_back(i18n::tr("wizard-status-own-katago"));
+            if (own_katago_runs(app)) {
+              facts.push_back(i18n::tr("wizard-status-own-katago"));
+            } else if (const auto& program = app.engine().program) {
+              if (auto build = running_build(app, *program)) facts.push_back(std::move(*build));
+            }
             // The network by the name it carries (the file's name when it carries none).
             if (const auto& network = app.session().model_name(); network && !network->empty())
               facts.push_back(i18n::tr("wizard-status-network", {{"network", *network}}));

@@ -19,6 +19,7 @@
 #include "i18n/units.h"
 #include "ui/frame/aux_window.h"
 #include "ui/install/blocked_notice.h"
+#include "ui/install/install_progress.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/windows/engine_setup/engine_setup_builds.h"
@@ -215,7 +216,7 @@ ifl::FirstRunClicks body(toolkit::Context& ui, const app::core::View& app,
   const bool metered = flow.metered == ifl::MeteredAnswer::Metered;
   if (metered) {
     toolkit::dummy({0, 8});
-    wrapped(i18n::tr("wizard-metered-warning", {{"size", size}}));
+    install::warning_text(ui, i18n::tr("wizard-metered-warning", {{"size", size}}));
   }
   const bool busy = ifl::running(flow.stage);
   if (busy) {
