@@ -649,7 +649,9 @@ void scene(std::uint8_t number, Region& region, const FigureContext& context,
                           marks.copied,
                           text,
                           colours,
-                          highlight};
+                          highlight,
+                          context,
+                          &demo.analysis.analyses};
       clipboard_figure(region, view, CLIP_HEIGHT * region.zoom);
       if (chosen) st.chosen = chosen;
       return;
