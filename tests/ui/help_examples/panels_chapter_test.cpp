@@ -573,6 +573,19 @@ TEST_F(PanelsChapter, ForesightMenuChangesOnlyTheFiguresArrangementAndMap) {
     return n.name == "Foresight Board" && n.role != toolkit::Role::Image;
   });
   ASSERT_NE(board_row, rows.end()) << "the arrangements are in the menu";
+  // The arrangements open the menu (which opens at the pointer), over the panel's own rows.
+  const float menu_top = centre(canvas->bounds).y;
+  float below = menu_top;
+  for (const char* kind :
+       {"areas-graph-force", "areas-graph-layered", "areas-graph-radial", "areas-graph-board"}) {
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const toolkit::AccessNode& n) {
+      return n.name == i18n::tr(kind) && n.role != toolkit::Role::Image;
+    });
+    ASSERT_NE(row, rows.end()) << kind;
+    EXPECT_GE(row->bounds.min.y, below - 0.5F) << kind << ": in the arrangements' order";
+    below = row->bounds.max.y;
+  }
+  EXPECT_LT(below - menu_top, 5 * 30.0F) << "four rows from the menu's top";
   tap(id, centre(board_row->bounds));
   draw(id);
   EXPECT_EQ(state.arrangement, 3u);
