@@ -374,8 +374,11 @@ void clipboard_figure(Region& region, const ClipView& v, float height) {
               zoom +
           bar);
   const toolkit::Rect tree{{in.min.x, top}, {in.max.x, top + th}};
+  // On a page so narrow that the hint took the panel's height the tree has no room: it is left
+  // out rather than drawn past the panel.
+  const bool room = tree.max.y <= in.max.y;
   const game::NodeKey current = v.selected.value_or(v.game.root());
-  if (tree.width() > 1 && region.visible(tree) && v.game.is_attached(current)) {
+  if (room && tree.width() > 1 && region.visible(tree) && v.game.is_attached(current)) {
     const app::tree_layout::LitLine lit =
         app::tree_layout::highlight_path(v.game, current, std::nullopt);
     ui::panels::tree::TreeInput input;
