@@ -30,7 +30,7 @@ set(TAVRO_FLOORS
   "ui/toolkit"
   # what draws
   "ui/atspi ui/dock ui/fields ui/fonts ui/frame ui/graph ui/install ui/status ui/widgets ui/window_kit"
-  "ui/board ui/chart ui/menus ui/status_draw ui/windows/engine_setup ui/windows/logs ui/windows/reanalyze_form ui/windows/shortcuts" ui/windows/feedback
+  "ui/board ui/chart ui/menus ui/status_draw ui/windows/engine_setup ui/windows/logs ui/windows/find_bar ui/windows/reanalyze_form ui/windows/shortcuts" ui/windows/feedback
   "ui/review_panels ui/screensaver ui/windows/browser ui/windows/first_run ui/windows/settings"
   "ui/board_area ui/board_panels"
   # the area panels: what every body is handed, one folder a panel, the registry of bodies
@@ -40,9 +40,9 @@ set(TAVRO_FLOORS
   "ui/dock_draw"
   # the manual's figures: their runtime, kit and chapters, drawing real panels on data of their own
   "ui/help_examples"
-  # the help window, the auxiliary windows and questions, the welcome screen, the find bar, the
-  # Count window and the shape help popup: a folder each
-  "ui/help ui/windows/count ui/windows/credits ui/windows/find_bar ui/windows/game_info \
+  # the help window, the auxiliary windows and questions, the welcome screen, the Count window and
+  # the shape help popup: a folder each (the find bar is lower: the manual's find figure runs its row)
+  "ui/help ui/windows/count ui/windows/credits ui/windows/game_info \
    ui/windows/layouts ui/windows/new_game ui/windows/open_from_server ui/windows/open_from_url \
    ui/windows/questions ui/windows/reanalyze ui/windows/recovery ui/windows/shape_help \
    ui/windows/translate ui/windows/welcome"

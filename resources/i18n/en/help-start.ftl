@@ -112,10 +112,10 @@ help-start-tour-tip = Hover over any button for a moment to see its name, what i
 ## Setting up the engine
 
 # The lead of the engine setup page.
-help-start-engine-lead = Analysis needs KataGo, the engine, and a neural network for it to think with, called a model. Tavro.AI's installers carry both, and it can download others made for your computer.
+help-start-engine-lead = Analysis needs KataGo, the engine, and a neural network for it to think with, called a model. Tavro.AI's installers carry both, and it can download others for your computer.
 
 # What KataGo is and where it runs.
-help-start-engine-what = KataGo is a free program that plays and analyzes Go at a superhuman level. It runs on your own computer, on the graphics card where it can and on the processor where it cannot, so the engine reads your games there: none is sent away to be analyzed. Only the optional coach sends a position, the one you ask it about.
+help-start-engine-what = KataGo is a free program that plays and analyzes Go at a superhuman level. It runs on your own computer, on the graphics card where it can and on the processor where it cannot. Nothing about your games is sent anywhere to be analyzed.
 
 # A heading of the engine setup page.
 help-start-engine-first-heading = The first start
@@ -124,22 +124,22 @@ help-start-engine-first-heading = The first start
 help-start-engine-first-bundle = At the first launch Tavro.AI sets up the model and the KataGo build its installer carries, choosing the build that suits the computer. Nothing is downloaded. The progress shows in a box at the top left of the window, and Tavro.AI stays usable meanwhile.
 
 # A step of the first start.
-help-start-engine-first-test = The engine is tested before use. A graphics card build may first tune itself to the card, which can take a few minutes, the first time only. If a build fails, the next build the installer carries is tried.
+help-start-engine-first-test = The engine is tested before use. A graphics card build may first tune itself to the card, which can take a few minutes the first time only. If a build fails, the next build the installer carries is tried.
 
 # When a faster build exists.
-help-start-engine-first-faster = The installer may not carry the fastest build for your graphics card. When a faster one can be downloaded, the update check offers it in a strip under the menu bar, with its size.
+help-start-engine-first-faster = The installer may not carry the fastest build for the graphics card. When a faster one can be downloaded, the update check offers it in a strip under the menu bar, with its size.
 
 # A heading of the engine setup page.
 help-start-engine-prompt-heading = If the installer's engine cannot be used
 
 # A step when no engine could be set up.
-help-start-engine-first-prompt = When no engine is found and the installer has none the computer can run, or setting one up fails, Tavro.AI opens Set Up Analysis. It shows the KataGo build chosen, the device it was chosen for and the model, with the size of the download.
+help-start-engine-first-prompt = When no engine is found and the installer has none the computer can run, or setting one up fails, Tavro.AI opens Set Up Analysis. It shows the chosen KataGo build, the device it was chosen for and the model, with the size of the download.
 
 # A step when no engine could be set up.
 help-start-engine-first-download = Choose Download. The progress shows in the same box at the top left, and the engine is tested before use.
 
 # The other buttons of Set Up Analysis. $choose, $not_now: their labels.
-help-start-engine-first-other = { $choose } opens the Engine & Model window to pick a build and a model yourself. { $not_now } closes Set Up Analysis, and analysis waits until an engine is set up. On a metered connection the window warns you, and the download button shows the size.
+help-start-engine-first-other = { $choose } opens the Engine & Model window to pick a build and a model. { $not_now } closes Set Up Analysis, and analysis waits until an engine is set up. On a metered connection the window warns, and the download button shows the size.
 
 # The warning about licence terms.
 help-start-engine-licence = Some builds need libraries from their publisher, such as NVIDIA's. Set Up Analysis lists them, and Download stays unavailable until their license terms are accepted.

@@ -487,7 +487,14 @@ void paint_last_move_mark(toolkit::Painter& painter, const BoardGeometry& g,
   };
   switch (style.last_move) {
     case board::LastMoveMark::Ring:
-      ring();
+      // A stone that carries its number keeps it readable: the ring goes round the number,
+      // inside the stone's edge, rather than through it.
+      if (info.has_number && info.numbers_shown) {
+        painter.circle_stroke(s, 0.41F * c, 0.05F * c,
+                              v == 1 ? style.white_stone : style.black_stone);
+      } else {
+        ring();
+      }
       break;
     case board::LastMoveMark::CornerFlag: {
       const float o = 0.48F * c + rim_width(c);

@@ -96,6 +96,12 @@ FlowLayout flow(const std::vector<tavro::help::MarkupRun>& runs, const FlowStyle
     if (a.newline) continue;
     a.width = measure(role_of(a.style, style), size_of(a.style, style), a.text);
     if (a.style == tavro::help::RunStyle::Key) a.width += 2 * pad;
+    // A face hinted to whole pixels may give the space a fifth of the size or less, which
+    // leaves "system's password" reading as one word: a space is at least MIN_SPACE wide.
+    if (a.space) {
+      const auto spaces = static_cast<float>(base::text::count_code_points(a.text));
+      a.width = std::max(a.width, spaces * MIN_SPACE * size_of(a.style, style) * z);
+    }
   }
 
   FlowLayout out;

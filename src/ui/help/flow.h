@@ -7,10 +7,11 @@
 //   for (const auto& p : layout.pieces) painter.text(origin + p.at, p.role, p.size, p.text,
 //   p.color);
 //
-// Lines break at spaces and line feeds; a word may span runs ("(Ctrl+S)") and stays whole; a word
-// wider than the line is cut by characters. A key chord is one unbreakable chip. Search terms are
-// highlighted within a plain or name run only, never across runs or in chips. Arithmetic only:
-// the measure is given, so tests lay texts out with a fixed advance and no display.
+// Lines break at spaces (each at least MIN_SPACE wide) and line feeds; a word may span runs
+// ("(Ctrl+S)") and stays whole; a word wider than the line is cut by characters. A key chord is one
+// unbreakable chip. Search terms are highlighted within a plain or name run only, never across runs
+// or in chips. Arithmetic only: the measure is given, so tests lay texts out with a fixed advance
+// and no display.
 
 #include <functional>
 #include <optional>
@@ -61,6 +62,10 @@ struct FlowLayout {
   int lines = 0;
   float line_height = 0.0F;
 };
+
+// The narrowest a space between words is laid out, in parts of the text's size (the width of a
+// space in the manual's Latin faces).
+inline constexpr float MIN_SPACE = 0.26F;
 
 // The highlight colour: amber, twice as opaque on a light theme as on a dark one.
 toolkit::Color highlight_color(bool light);

@@ -96,11 +96,12 @@ TEST(BoardPainter, LayersInOrderMatchTheirGoldenForm) {
   ASSERT_GE(numbers.size(), 6U);
   // One black and one white face, one shadow, and each colour's stones with their rims.
   EXPECT_EQ(fake.uploads(), 5);
-  // The last call is the last move's ring on a white stone.
+  // The last call is the last move's ring on a white stone, which carries its number: the ring
+  // goes round it.
   const auto* ring = std::get_if<paint_ops::CircleStroke>(&ops.back());
   ASSERT_NE(ring, nullptr);
   EXPECT_EQ(ring->stroke, style.black_stone);
-  EXPECT_FLOAT_EQ(ring->radius, 0.216F * 20);
+  EXPECT_FLOAT_EQ(ring->radius, 0.41F * 20);
 }
 
 TEST(BoardPainter, StoneRadiusFollowsTheRendering) {
@@ -225,6 +226,9 @@ TEST(BoardPainter, LastMoveMarks) {
       {"corner_flag", {4, 4}, {}, "fill #286ee6ff"},  // blue on white
       {"corner_flag", {2, 2}, {}, "fill #de2828ff"},  // red on black
       {"ring", {2, 2}, {}, "ring 70.00,70.00 r4.32 w1.20 #eceae4ff"},
+      // A numbered stone: the ring goes round its number, not through it.
+      {"ring", {2, 2}, {true, 20, true}, "ring 70.00,70.00 r8.20 w1.00 #eceae4ff"},
+      {"ring", {2, 2}, {true, 20, false}, "ring 70.00,70.00 r4.32 w1.20 #eceae4ff"},
       {"number", {2, 2}, {true, 12, false}, "text"},
       {"number", {2, 2}, {true, 12, true}, ""},  // the stone already carries its number
       {"number", {2, 2}, {false, 0, false}, "ring"},

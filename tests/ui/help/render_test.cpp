@@ -112,6 +112,28 @@ TEST(Flow, BreaksAtSpacesKeepsWordsAcrossRunsAndCutsLongWords) {
   EXPECT_EQ(flow({}, style(), 500, {}, fixed).lines, 1);
 }
 
+// A face whose space is a pixel wide still parts the words by a quarter of the text's size, in
+// every language: the words of "system's password" read as two.
+TEST(Flow, ASpaceIsNeverNarrowerThanAQuarterOfTheText) {
+  const Measure narrow = [](toolkit::FontRole, float, std::string_view t) {
+    float w = 0;
+    for (const char c : t) w += c == ' ' ? 1.0F : 5.0F;
+    return w;
+  };
+  FlowStyle st = style();
+  st.size = 16;
+  st.zoom = 2;
+  const auto l = flow(tavro::help::parse_markup("system's password  kept"), st, 1000, {}, narrow);
+  ASSERT_EQ(l.pieces.size(), 5u);
+  EXPECT_EQ(l.pieces[1].text, " ");
+  EXPECT_NEAR(l.pieces[1].width, MIN_SPACE * 16 * 2, 1e-4);
+  EXPECT_NEAR(l.pieces[2].at.x, 8 * 5 + MIN_SPACE * 16 * 2, 1e-4);
+  EXPECT_NEAR(l.pieces[3].width, 2 * MIN_SPACE * 16 * 2, 1e-4) << "two spaces, twice as wide";
+  // A face's own wider space is kept.
+  EXPECT_NEAR(flow(tavro::help::parse_markup("a b"), style(), 1000, {}, fixed).pieces[1].width, 5,
+              1e-4);
+}
+
 TEST(Flow, TextWithoutSpacesBreaksBetweenIdeographs) {
   // Twelve characters of 5 each at a width of 50: two full lines and a short one... of ten and two.
   const auto l =

@@ -36,10 +36,13 @@ struct FigureBench {
   // Figures paint into the page's draw list rather than the recording painter, as the window
   // does.
   bool draw_list = false;
+  // The interface zoom the frames are drawn at (points to pixels), the help window's with it.
+  float zoom = 1.0F;
 
   // One frame at now (then now += step): `body` draws into a region at (20, 20).
   void frame(const std::function<void(Region&)>& body, double step = 1.0 / 60.0) {
     ui.input().push(toolkit::PointerMoved{pointer});
+    ui.set_zoom(zoom);
     ui.begin_headless_frame(display, static_cast<float>(step));
     ImGui::SetNextWindowPos({0, 0});
     ImGui::SetNextWindowSize({display.x, display.y});
@@ -47,7 +50,7 @@ struct FigureBench {
     painter.clear();
     toolkit::DrawListPainter on_list(ImGui::GetWindowDrawList(), ui);
     Region region = make_region(ui, draw_list ? static_cast<toolkit::Painter&>(on_list) : painter,
-                                id, {20, 20}, width, clip, now);
+                                id, {20, 20}, width, clip, now, zoom);
     (void)ui.take_repaint();
     body(region);
     repaint = ui.asked_repaint_delay();

@@ -2,9 +2,12 @@
 // and pointer at chosen moments, the live count and game information worked by the reader, and
 // the figures under random input and on narrow pages.
 #include <gtest/gtest.h>
+#include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <random>
 
 #include "bench.h"
@@ -47,9 +50,14 @@ struct World {
     bench.id = figure_region_id(id);
     bench.frame([&](Region& r) { (void)draw_figure(id, r, context, states); });
   }
+  // Painted, or the text of a box of the real panels the figure holds.
   [[nodiscard]] bool shows(std::string_view text) const {
     const auto t = bench.painter.all<toolkit::paint::Text>();
-    return std::any_of(t.begin(), t.end(), [&](const auto& x) { return x.text == text; });
+    if (std::any_of(t.begin(), t.end(), [&](const auto& x) { return x.text == text; })) return true;
+    const auto& nodes = bench.ui.access().nodes();
+    return std::any_of(nodes.begin(), nodes.end(), [&](const auto& n) {
+      return n.role == toolkit::Role::TextField && n.value == text;
+    });
   }
   [[nodiscard]] bool balanced() const {
     return bench.painter.all<toolkit::paint::PushClip>().size() ==
@@ -154,6 +162,57 @@ TEST(EditingFigures, TheTreeEditsMenuStaysInsideTheFigure) {
     // The figure starts at y = 20 and is 250 high (its scene); the menu keeps 4 px above the end.
     EXPECT_LT(row->pos.y, 20 + 250.0F) << step;
   }
+}
+
+// The figures with a Tree beside the board hold the real Tree area, the comment figure the real
+// Comment boxes with the story's text in them; the tree-edit figure's menu and pointer, drawn
+// into the page as the help window does, lie in a region made after the Tree area's (over it),
+// not under it in the page's own drawing.
+TEST(EditingFigures, TheTreeAndCommentAreasAreTheRealPanels) {
+  World w;
+  for (const auto& [number, clock] : std::vector<std::pair<std::uint8_t, const char*>>{
+           {0, "play"}, {1, "setup"}, {6, "tree-edits"}, {7, "comment"}, {9, "undo"}}) {
+    w.at(number, clock, 1, 0.9F);
+    const auto& nodes = w.bench.ui.access().nodes();
+    EXPECT_TRUE(std::any_of(nodes.begin(), nodes.end(), [&](const auto& n) {
+      return n.role == toolkit::Role::Image && n.name == i18n::tr("areas-tree");
+    })) << clock;
+  }
+  w.at(7, "comment", 1, 0.9F);
+  const auto& nodes = w.bench.ui.access().nodes();
+  const auto box = [&](std::string_view name) {
+    const auto it = std::find_if(nodes.begin(), nodes.end(), [&](const auto& n) {
+      return n.role == toolkit::Role::TextField && n.name == i18n::tr(name);
+    });
+    return it == nodes.end() ? std::string("(none)") : it->value;
+  };
+  EXPECT_EQ(box("board-comment-title-name"), i18n::tr("help-editing-fig-comment-sample-title"));
+  EXPECT_EQ(box("board-comment-note-name"), i18n::tr("help-editing-fig-comment-sample-note"));
+
+  w.bench.draw_list = true;
+  w.at(6, "tree-edits", 0, 0.5F);
+  w.bench.ui.make_current();
+  ImGuiWindow* page = ImGui::FindWindowByName("page");
+  ASSERT_NE(page, nullptr);
+  std::vector<ImGuiWindow*> all;
+  std::function<void(ImGuiWindow*)> walk = [&](ImGuiWindow* win) {
+    for (ImGuiWindow* c : win->DC.ChildWindows) {
+      all.push_back(c);
+      walk(c);
+    }
+  };
+  walk(page);
+  const auto named = [&](std::string_view part) {
+    return std::find_if(all.begin(), all.end(), [&](ImGuiWindow* c) {
+      return std::string_view(c->Name).find(part) != std::string_view::npos;
+    });
+  };
+  const auto tree = named("tree_area"), over = named("/over");
+  ASSERT_NE(tree, all.end());
+  ASSERT_NE(over, all.end());
+  EXPECT_LT(tree - all.begin(), over - all.begin()) << "the menu is drawn after the tree";
+  EXPECT_GT((*over)->DrawList->VtxBuffer.Size, 0) << "the menu and the pointer are in it";
+  EXPECT_TRUE((*over)->Flags & ImGuiWindowFlags_NoMouseInputs) << "it takes no clicks";
 }
 
 toolkit::Vec2 count_point(std::uint8_t x, std::uint8_t y) {

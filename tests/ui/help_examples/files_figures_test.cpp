@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "app/tree_layout/geometry.h"
 #include "bench.h"
 #include "help/figures.h"
 #include "help/figures_files.h"
@@ -296,6 +297,7 @@ TEST_F(FilesFigures, TheSaveFigureNamesBothSizesWithTheMapsFirst) {
 }
 
 TEST_F(FilesFigures, TheCopyFigureFollowsTheReadersClicks) {
+  bench.width = 900;  // the whole tree across: nothing scrolls
   draw(4);
   const toolkit::Id key =
       toolkit::id(figure_region_id({tavro::help::FigureChapter::Files, 4}), "clip");
@@ -324,12 +326,18 @@ TEST_F(FilesFigures, TheCopyFigureFollowsTheReadersClicks) {
   const auto all = static_cast<std::int64_t>(demo.game.all_nodes().size());
   EXPECT_EQ(texts(i18n::tr("help-files-clip-game", {{"count", all}})), 1U);
 
-  // A click on the tree's root dot chooses the root (not "nothing").
+  // A click on the real tree's root disc chooses the root (not "nothing").
   const auto tree_top = [&] {
-    for (const auto& c : bench.painter.all<toolkit::paint::CircleFilled>())
-      if (c.radius == 4.5F) return c.center;
+    for (const auto& n : bench.ui.access().nodes()) {
+      if (n.role != toolkit::Role::Image || n.name != i18n::tr("areas-tree")) continue;
+      const app::tree_layout::Pt c =
+          app::tree_layout::node_centre(0, 0, app::tree_layout::Orientation::Horizontal);
+      return toolkit::Vec2{n.bounds.min.x + app::tree_layout::MARGIN + c.x,
+                           n.bounds.min.y + app::tree_layout::MARGIN + c.y};
+    }
     return toolkit::Vec2{0, 0};
   }();
+  ASSERT_GT(tree_top.x, 0);
   bench.tap(tree_top, body);
   bench.frame(body);
   EXPECT_EQ(*st.chosen, demo.game.root());

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 
+#include "app/tree_layout/geometry.h"
 #include "bench.h"
 #include "help/figures.h"
 #include "help/figures_start.h"
@@ -17,6 +18,7 @@
 #include "ui/help_examples/navigate/scene.h"
 #include "ui/help_examples/navigate/walk.h"
 #include "ui/help_examples/runner.h"
+#include "ui/toolkit/imm.h"
 
 namespace tavro::ui::help_examples {
 namespace {
@@ -328,24 +330,28 @@ TEST(Walk, TryingMovesInTheTreeMovesOnlyTheFiguresBoard) {
   EXPECT_EQ(label(), "Move 16");
   auto [demo, state] = state_for<navigate::TryFigureState>(states, toolkit::id(bench.id, "try"));
   ASSERT_TRUE(state.walk.tree);
-  // Where the strip draws a node: its box centred in the bottom 58 of the inner area, scrolled
-  // to keep the shown node in view.
+  // Where the strip's real Tree area draws a node: its box centred in the bottom 58 of the inner
+  // area (with room for the scroll bar of a tree wider than the strip), scrolled across to keep
+  // the shown node in the middle.
   const auto& tree = *state.walk.tree;
   const auto node_at = [&](game::NodeKey shown, game::NodeKey target) {
     const toolkit::Rect strip{{28, 20 + 280 - 8 - 58}, {20 + bench.width - 8, 20 + 280 - 8}};
-    const float tw = static_cast<float>(tree.layout.columns) * 16 + 8;
-    const float th = static_cast<float>(tree.layout.rows) * 16 + 8;
-    const float w = std::min(strip.width(), tw), h = std::min(strip.height(), th);
+    const float m = app::tree_layout::MARGIN;
+    const float tw = static_cast<float>(tree.layout.columns) * 16 + 2 * m;
+    const float th = static_cast<float>(tree.layout.rows) * 16 + 2 * m;
+    bench.ui.make_current();
+    const float bar = tw > strip.width() ? toolkit::style().scrollbar_size() : 0.0F;
+    const float w = std::min(strip.width(), tw), h = std::min(strip.height(), th + bar);
     const toolkit::Vec2 min{(strip.min.x + strip.max.x - w) / 2,
                             (strip.min.y + strip.max.y - h) / 2};
-    const auto& s = tree.layout.nodes[tree.index.at(shown)];
-    const float dx =
-        std::clamp(static_cast<float>(s.column) * 16 + 12 - w / 2, 0.0F, std::max(0.0F, tw - w));
-    const float dy =
-        std::clamp(static_cast<float>(s.row) * 16 + 12 - h / 2, 0.0F, std::max(0.0F, th - h));
-    const auto& n = tree.layout.nodes[tree.index.at(target)];
-    return toolkit::Vec2{min.x + static_cast<float>(n.column) * 16 + 12 - dx,
-                         min.y + static_cast<float>(n.row) * 16 + 12 - dy};
+    const auto centre = [&](game::NodeKey k) {
+      const auto& n = tree.layout.nodes[tree.index.at(k)];
+      return app::tree_layout::node_centre(n.column, n.row,
+                                           app::tree_layout::Orientation::Horizontal);
+    };
+    const float dx = std::clamp(m + centre(shown).x - w / 2, 0.0F, std::max(0.0F, tw - w));
+    const auto c = centre(target);
+    return toolkit::Vec2{min.x + m + c.x - dx, min.y + m + c.y};
   };
   const std::string before = ::tavro::settings::to_json_text(user);
   bench.tap(node_at(*state.node, demo.variation[0]), body);
@@ -382,16 +388,12 @@ TEST(Walk, TheFindFigureSearchesItsOwnCopy) {
   state.search.query = "16";
   bench.frame(body);
   ASSERT_FALSE(state.search.hits.empty());
-  const auto rings = [&] {
-    std::size_t n = 0;
-    for (const auto& c : bench.painter.all<toolkit::paint::CircleStroke>())
-      if (c.radius == 6.5F) ++n;
-    return n;
-  };
-  EXPECT_EQ(rings(), state.search.hits.size());
-  std::optional<toolkit::Rect> next;
-  for (const auto& n : bench.ui.access().nodes())
+  bench.frame(body);  // the row as it stands with the matches' position in it
+  std::optional<toolkit::Rect> next, close;
+  for (const auto& n : bench.ui.access().nodes()) {
     if (n.name == "\u203a" || n.name == "\u2039") next = n.bounds;
+    if (n.name == i18n::tr("files-find-close")) close = n.bounds;
+  }
   ASSERT_GE(state.search.hits.size(), 2u);
   ASSERT_TRUE(next);
   bench.tap({(next->min.x + next->max.x) / 2, (next->min.y + next->max.y) / 2}, body);
@@ -404,6 +406,16 @@ TEST(Walk, TheFindFigureSearchesItsOwnCopy) {
   EXPECT_TRUE(state.search.hits.empty());
   EXPECT_EQ(state.node, at);
   EXPECT_FALSE(bench.repaint);
+  // The bar's close button empties the figure's query; the bar itself stays.
+  ASSERT_TRUE(close);
+  state.search.query = "16";
+  bench.frame(body);
+  bench.frame(body);
+  ASSERT_FALSE(state.search.hits.empty());
+  bench.tap({(close->min.x + close->max.x) / 2, (close->min.y + close->max.y) / 2}, body);
+  EXPECT_TRUE(state.search.query.empty());
+  EXPECT_TRUE(state.search.hits.empty());
+  EXPECT_EQ(state.node, at);
 }
 
 }  // namespace

@@ -573,6 +573,19 @@ TEST_F(PanelsChapter, ForesightMenuChangesOnlyTheFiguresArrangementAndMap) {
     return n.name == "Foresight Board" && n.role != toolkit::Role::Image;
   });
   ASSERT_NE(board_row, rows.end()) << "the arrangements are in the menu";
+  // The arrangements open the menu (which opens at the pointer), over the panel's own rows.
+  const float menu_top = centre(canvas->bounds).y;
+  float below = menu_top;
+  for (const char* kind :
+       {"areas-graph-force", "areas-graph-layered", "areas-graph-radial", "areas-graph-board"}) {
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const toolkit::AccessNode& n) {
+      return n.name == i18n::tr(kind) && n.role != toolkit::Role::Image;
+    });
+    ASSERT_NE(row, rows.end()) << kind;
+    EXPECT_GE(row->bounds.min.y, below - 0.5F) << kind << ": in the arrangements' order";
+    below = row->bounds.max.y;
+  }
+  EXPECT_LT(below - menu_top, 5 * 30.0F) << "four rows from the menu's top";
   tap(id, centre(board_row->bounds));
   draw(id);
   EXPECT_EQ(state.arrangement, 3u);
@@ -777,6 +790,35 @@ TEST_F(PanelsChapter, TreeStoryFollowsItsScript) {
             std::vector<game::NodeKey>{demo.variation.front()});
   EXPECT_TRUE(rec::story_menu_rows(demo.game, demo.variation.front())[1].enabled)
       << "a branch point inside a variation can be promoted";
+}
+
+// The menu opens where the right click was, on the tree strip: its corner 6 right of and 4 under
+// the pointer resting on the branch point (not pushed under the strip), and it lies over the
+// tree rather than under it.
+TEST_F(PanelsChapter, TheTreeStorysMenuOpensAtThePointer) {
+  bench.width = 900;
+  const tavro::help::FigureId id = record(21);
+  bench.id = figure_region_id(id);
+  // Step 2 at 0.45: the menu is open and the pointer still rests on the branch point.
+  set_figure_clock(bench.ui, toolkit::id(figure_region_id(id), "story"),
+                   {std::nullopt, 2 * STEP_WIDE + 0.45 * STEP_WIDE, true});
+  draw(id);
+  const Demo& demo = shared_demo(states);
+  rec::TreeStoryState s;
+  rec::build_tree_story(s, demo);
+  const auto* branch = s.whole.find(s.branch);
+  ASSERT_NE(branch, nullptr);
+  // The strip is the inner rectangle's top, 8 inside the scene at (20, 20).
+  const toolkit::Vec2 tip{
+      28 + app::tree_layout::MARGIN + (static_cast<float>(branch->column) + 0.5F) * 16,
+      28 + app::tree_layout::MARGIN + (static_cast<float>(branch->row) + 0.5F) * 16};
+  std::optional<toolkit::Rect> menu;
+  for (const auto& r : bench.painter.all<toolkit::paint::RectFilled>())
+    if (std::abs(r.rect.width() - 178) < 0.5F && r.rounding == 6) menu = r.rect;
+  ASSERT_TRUE(menu);
+  EXPECT_NEAR(menu->min.x, tip.x + 6, 0.5F);
+  EXPECT_NEAR(menu->min.y, tip.y + 4, 0.5F);
+  EXPECT_LT(menu->min.y, 28 + rec::STRIP_HEIGHT) << "it opens on the strip";
 }
 
 TEST_F(PanelsChapter, TheTreeStorysMenuStaysInsideANarrowPanel) {

@@ -242,6 +242,30 @@ TEST(ReviewFigures, TheScalesDotsMarkerAndClicks) {
     EXPECT_FLOAT_EQ(c.center.x, 38);
 }
 
+// Many moves of nearly the same loss stack higher than the space over the scale holds: the rows
+// draw closer so that the top dot stays inside the figure, not cut at its top.
+TEST(ReviewFigures, AHighStackOfDotsStaysInsideTheScaleFigure) {
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
+  World w;
+  const FigureContext context = w.context();
+  const auto bands = review::class_bands(w.classes.thresholds);
+  std::vector<review::MainLineLoss> dots;
+  for (std::size_t i = 0; i < 12; ++i)
+    dots.push_back({i + 1, static_cast<std::uint8_t>(i % 2), 0.2});
+  double marker = 4.0;
+  FigureBench b;
+  b.frame([&](Region& r) {
+    review::loss_scale_mock(r, {bands, marker, context, dots, 2}, review::SCALE_HEIGHT);
+  });
+  const float inner_top = 20 + 8;
+  const auto circles = b.painter.all<toolkit::paint::CircleFilled>();
+  ASSERT_EQ(circles.size(), dots.size());
+  for (const auto& c : circles) EXPECT_GE(c.center.y - c.radius, inner_top) << c.center.y;
+  // Still a stack: each dot above the one before.
+  for (std::size_t i = 1; i < circles.size(); ++i)
+    EXPECT_LT(circles[i].center.y, circles[i - 1].center.y) << i;
+}
+
 TEST(ReviewFigures, ThePassesBars) {
   i18n::set_languages({*i18n::LanguageId::parse("en")});
   World w;

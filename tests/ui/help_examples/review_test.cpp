@@ -305,6 +305,11 @@ TEST(ReviewScale, DotsStackAndNamesStayReadable) {
             (std::vector<std::size_t>{0, 0, 0}));
   EXPECT_EQ(review::dot_rows(std::vector<float>{100, 108, 116}, 9),
             (std::vector<std::size_t>{0, 1, 1}));
+  // Rows 11 apart while they fit, closer once the highest would rise past the room.
+  const std::vector<std::size_t> four{0, 1, 2, 3}, seven{0, 1, 2, 3, 4, 5, 6}, none{};
+  EXPECT_FLOAT_EQ(review::dot_row_step(four, 55, 11), 11);
+  EXPECT_FLOAT_EQ(review::dot_row_step(seven, 55, 11), 55.0F / 6);
+  EXPECT_FLOAT_EQ(review::dot_row_step(none, 55, 11), 11);
   EXPECT_TRUE(review::dark_on(toolkit::hex(0xffd000)));
   EXPECT_FALSE(review::dark_on(toolkit::hex(0x1c3c9c)));
   EXPECT_FALSE(review::dark_on(toolkit::hex(0xd82d2d)));

@@ -100,17 +100,35 @@ void class_legend(Region& region, const toolkit::Rect& r, const FigureContext& c
     widths.push_back(sizes.back().x + 18);
   }
   const float gap = legend_gap(widths, r.width());
-  float total = gap * static_cast<float>(entries.size() - 1);
-  for (const float w : widths) total += w;
-  const toolkit::Color text = toolkit::theme_colors(region.ui).text;
-  float x = (r.min.x + r.max.x - total) / 2;
-  const float mid = (r.min.y + r.max.y) / 2;
+  // One centred row while the entries fit the width; on a narrower page as many rows as they
+  // need, each centred, the last on the row's own line and the others rising over it.
+  std::vector<std::pair<std::size_t, std::size_t>> lines;  // [first, end) of each row
+  float used = 0;
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    region.painter.circle_filled({x + 6, mid}, 6, entries[i].colour);
-    region.painter.circle_stroke({x + 6, mid}, 6, 1, {0, 0, 0, 160});
-    region.painter.text({x + 16, mid - sizes[i].y / 2}, toolkit::FontRole::Body, 12,
-                        entries[i].name, text);
-    x += widths[i] + gap;
+    const float need = (used > 0 ? gap : 0) + widths[i];
+    if (lines.empty() || (used > 0 && used + need > r.width())) {
+      lines.push_back({i, i + 1});
+      used = widths[i];
+    } else {
+      lines.back().second = i + 1;
+      used += need;
+    }
+  }
+  const toolkit::Color text = toolkit::theme_colors(region.ui).text;
+  constexpr float LINE = 18;
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    const auto [first, end] = lines[l];
+    float total = gap * static_cast<float>(end - first - 1);
+    for (std::size_t i = first; i < end; ++i) total += widths[i];
+    float x = std::max(r.min.x, (r.min.x + r.max.x - total) / 2);
+    const float mid = (r.min.y + r.max.y) / 2 - LINE * static_cast<float>(lines.size() - 1 - l);
+    for (std::size_t i = first; i < end; ++i) {
+      region.painter.circle_filled({x + 6, mid}, 6, entries[i].colour);
+      region.painter.circle_stroke({x + 6, mid}, 6, 1, {0, 0, 0, 160});
+      region.painter.text({x + 16, mid - sizes[i].y / 2}, toolkit::FontRole::Body, 12,
+                          entries[i].name, text);
+      x += widths[i] + gap;
+    }
   }
 }
 

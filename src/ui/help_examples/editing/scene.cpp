@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/files/document.h"
+#include "app/tree_layout/geometry.h"
 #include "base/utf8.h"
 #include "help/figures_editing.h"
 #include "i18n/localizer.h"
@@ -16,7 +17,10 @@
 #include "ui/help_examples/kit/boards.h"
 #include "ui/help_examples/kit/games.h"
 #include "ui/help_examples/kit/paint.h"
+#include "ui/help_examples/panels/record.h"
 #include "ui/help_examples/runner.h"
+#include "ui/panels/comment/draw.h"
+#include "ui/panels/tree/tree.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/widgets/icons.h"
@@ -140,7 +144,7 @@ toolkit::Rect square_at(float left, float top, float side) {
   return {{left, top}, {left + side, top + side}};
 }
 
-// Where the tree mock put its node grid.
+// Where the Tree area put its node grid.
 struct TreeGrid {
   toolkit::Vec2 origin;
   [[nodiscard]] toolkit::Vec2 centre(const app::tree_layout::TreeLayoutNode& n) const {
@@ -149,62 +153,62 @@ struct TreeGrid {
   }
 };
 
-// The Tree area over a snapshot: its title strip, the nodes as the tree lays them out, the
-// current node ringed, a dot on the nodes with a title or a note.
-TreeGrid tree_mock(toolkit::Painter& p, const toolkit::Context& ui, const kit::Measure& measure,
-                   const toolkit::Rect& r, const kit::Snapshot& shot) {
-  area_header(p, ui, measure, r, i18n::tr("areas-tree"));
-  const toolkit::ThemeColors colours = toolkit::theme_colors(ui);
-  const toolkit::ThemeChrome chrome = toolkit::theme_chrome(ui);
+// How far the Tree area scrolls to keep a point of its content in the middle of what it shows
+// (none while the content fits).
+float centring_scroll(float at, float content, float shown) {
+  if (!(content > shown)) return 0;
+  return std::clamp(at - shown / 2, 0.0F, content - shown);
+}
+
+// The Tree area over a snapshot: its title strip and, 22 below the top, the real Tree area of the
+// snapshot's game at its current node (folds included), across, the current node kept in the
+// middle; where it put its node grid. Inert: what the reader does in it is dropped.
+TreeGrid tree_panel(Region& region, const FigureContext& context, const toolkit::Rect& r,
+                    const kit::Snapshot& shot, std::string_view salt) {
+  const kit::Measure measure = kit::measure_of(region.ui);
+  const toolkit::Rect seen{
+      {std::max(r.min.x, region.clip.min.x), std::max(r.min.y, region.clip.min.y)},
+      {std::min(r.max.x, region.clip.max.x), std::min(r.max.y, region.clip.max.y)}};
+  if (seen.width() > 0 && seen.height() > 0) {
+    region.painter.push_clip(seen);
+    area_header(region.painter, region.ui, measure, r, i18n::tr("areas-tree"));
+    region.painter.pop_clip();
+  }
   const toolkit::Rect body{{r.min.x, r.min.y + 22}, r.max};
-  TreeGrid grid{{body.min.x + 4, body.min.y + 4}};
-  if (!(body.width() > 8 && body.height() > 8)) return grid;
-  p.rect_filled(body, 3, colours.panel_fill);
+  TreeGrid grid{{body.min.x + app::tree_layout::MARGIN, body.min.y + app::tree_layout::MARGIN}};
+  if (!(body.width() > 8 && body.height() > 8) || !region.visible(body)) return grid;
   const app::tree_layout::TreeLayout& layout = shot.layout;
   const game::Game& g = shot.doc.game;
+  const float wide = static_cast<float>(layout.columns) * CELL + 2 * app::tree_layout::MARGIN;
+  const float tall = static_cast<float>(layout.rows) * CELL + 2 * app::tree_layout::MARGIN;
   if (const auto* current = layout.find(shot.doc.current)) {
-    const float wide = static_cast<float>(layout.columns) * CELL + 8;
-    const float tall = static_cast<float>(layout.rows) * CELL + 8;
-    const float cx = (static_cast<float>(current->column) + 0.5F) * CELL;
-    const float cy = (static_cast<float>(current->row) + 0.5F) * CELL;
-    grid.origin.x -= std::clamp(cx - body.width() / 2, 0.0F, std::max(0.0F, wide - body.width()));
-    grid.origin.y -= std::clamp(cy - body.height() / 2, 0.0F, std::max(0.0F, tall - body.height()));
+    const float bar = toolkit::style().scrollbar_size();
+    const float shown_x = body.width() - (tall > body.height() ? bar : 0.0F);
+    const float shown_y = body.height() - (wide > body.width() ? bar : 0.0F);
+    grid.origin.x -= centring_scroll(
+        app::tree_layout::MARGIN + (static_cast<float>(current->column) + 0.5F) * CELL, wide,
+        shown_x);
+    grid.origin.y -= centring_scroll(
+        app::tree_layout::MARGIN + (static_cast<float>(current->row) + 0.5F) * CELL, tall, shown_y);
   }
-  p.push_clip(body);
-  for (const app::tree_layout::TreeEdge& e : layout.edges) {
-    const auto* a = layout.find(e.parent);
-    const auto* b = layout.find(e.child);
-    if (a == nullptr || b == nullptr) continue;
-    const toolkit::Vec2 pa = grid.centre(*a), pb = grid.centre(*b);
-    if (a->row == b->row) {
-      p.line(pa, pb, 1.5F, colours.weak_text);
-    } else {
-      p.line(pa, {pa.x, pb.y - CELL / 2}, 1.5F, colours.weak_text);
-      p.line({pa.x, pb.y - CELL / 2}, pb, 1.5F, colours.weak_text);
-    }
-  }
-  for (const app::tree_layout::TreeLayoutNode& n : layout.nodes) {
-    const toolkit::Vec2 c = grid.centre(n);
-    if (!g.is_attached(n.key)) continue;
-    const game::Node& node = g.node(n.key);
-    if (n.key == shot.doc.current) p.circle_stroke(c, 7.5F, 2, chrome.accent);
-    if (node.move) {
-      const bool white = node.move->color == game::Color::White;
-      p.circle_filled(c, 5.5F, white ? toolkit::rgb(236, 236, 236) : toolkit::rgb(24, 24, 24));
-      p.circle_stroke(c, 5.5F, 1, toolkit::rgb(110, 110, 110));
-    } else if (n.key == g.root()) {
-      p.rect_filled({{c.x - 4, c.y - 4}, {c.x + 4, c.y + 4}}, 1, colours.weak_text);
-    } else {
-      p.circle_filled(c, 5.5F, toolkit::rgb(140, 140, 140));
-    }
-    if (node.comment() || node.name()) p.circle_filled({c.x + 5, c.y - 5}, 2.5F, chrome.accent);
-    if (n.collapsed) {
-      p.rect_stroke({{c.x + 6, c.y - 4}, {c.x + 14, c.y + 4}}, 1, 1, colours.text);
-      p.line({c.x + 8, c.y}, {c.x + 12, c.y}, 1, colours.text);
-      p.line({c.x + 10, c.y - 2}, {c.x + 10, c.y + 2}, 1, colours.text);
-    }
-  }
-  p.pop_clip();
+  if (!g.is_attached(shot.doc.current)) return grid;
+  const app::tree_layout::LitLine lit =
+      app::tree_layout::highlight_path(g, shot.doc.current, std::nullopt);
+  ui::panels::tree::TreeInput in;
+  in.game = &g;
+  in.current = shot.doc.current;
+  in.layout = &layout;
+  in.lit = &lit;
+  in.thresholds = context.classes.thresholds;
+  in.style = &context.theme;
+  in.line_style = static_cast<app::tree_layout::LineStyle>(
+      std::min<std::uint8_t>(static_cast<std::uint8_t>(context.settings.display.tree_line_style),
+                             static_cast<std::uint8_t>(app::tree_layout::LineStyle::Angled)));
+  in.orientation = docking::TreeOrientation::horizontal;
+  in.centre_current = true;
+  toolkit::push_id(static_cast<int>(toolkit::id(region.id, salt)));
+  (void)ui::panels::tree::tree_area(region.ui, in, body);
+  toolkit::pop_id();
   return grid;
 }
 
@@ -247,14 +251,13 @@ void play_figure(Region& region, const FigureContext& context, ExampleStates& st
   const EditingSnapshots& shots = snapshots_for(states, key, PLAY_GAME, play_script());
   const std::vector<std::string> captions = tavro::help::examples::editing::play_captions();
   const kit::Measure measure = kit::measure_of(region.ui);
-  animated_figure(
+  const FigureFrame frame = animated_figure(
       region, key, 270, captions,
       [&](toolkit::Painter& p, const toolkit::Rect& scene, std::size_t step, float f) {
         background(p, region.ui, scene);
         const Inner in = inner_of(scene);
         const SideLayout lay = side_layout(in, 202);
         const kit::Snapshot& shot = pick(shots, play_snapshot(step, f));
-        (void)tree_mock(p, region.ui, measure, lay.tree, shot);
         const auto g = paint_board(p, region, context, lay.board, shot.doc.game, shot.doc.current,
                                    BoardLook{true, {}, nullptr});
         if (!g) return;
@@ -275,7 +278,9 @@ void play_figure(Region& region, const FigureContext& context, ExampleStates& st
         }
         kit::paint_pointer(p, at.pressed, tip);
       },
-      DrawOrder::BeforeBadge, Drawing::PainterOnly);
+      DrawOrder::BeforeBadge, Drawing::PainterUnderWidgets);
+  (void)tree_panel(region, context, side_layout(inner_of(frame.scene), 202).tree,
+                   pick(shots, play_snapshot(frame.step, frame.phase)), "tree");
 }
 
 void setup_figure(Region& region, const FigureContext& context, ExampleStates& states) {
@@ -283,14 +288,13 @@ void setup_figure(Region& region, const FigureContext& context, ExampleStates& s
   const EditingSnapshots& shots = snapshots_for(states, key, SETUP_GAME, setup_script());
   const std::vector<std::string> captions = tavro::help::examples::editing::setup_captions();
   const kit::Measure measure = kit::measure_of(region.ui);
-  animated_figure(
+  const FigureFrame frame = animated_figure(
       region, key, 270, captions,
       [&](toolkit::Painter& p, const toolkit::Rect& scene, std::size_t step, float f) {
         background(p, region.ui, scene);
         const Inner in = inner_of(scene);
         const SideLayout lay = side_layout(in, 182);
         const kit::Snapshot& shot = pick(shots, setup_snapshot(step, f));
-        (void)tree_mock(p, region.ui, measure, lay.tree, shot);
         const auto g =
             paint_board(p, region, context, lay.board, shot.doc.game, shot.doc.current, {});
         if (!g) return;
@@ -311,7 +315,9 @@ void setup_figure(Region& region, const FigureContext& context, ExampleStates& s
         }
         kit::paint_pointer(p, at.pressed, tip);
       },
-      DrawOrder::BeforeBadge, Drawing::PainterOnly);
+      DrawOrder::BeforeBadge, Drawing::PainterUnderWidgets);
+  (void)tree_panel(region, context, side_layout(inner_of(frame.scene), 182).tree,
+                   pick(shots, setup_snapshot(frame.step, frame.phase)), "tree");
 }
 
 // ---- marks and labels --------------------------------------------------------------------------
@@ -502,9 +508,9 @@ void tree_edits_figure(Region& region, const FigureContext& context, ExampleStat
         const toolkit::Rect tree_rect{{in.l + s + 12, in.t}, {in.r, in.b}};
         const kit::Snapshot& shot = pick(shots, tree_edits_snapshot(step, f));
         const kit::Snapshot& before = pick(shots, step + 1);
-        const TreeGrid grid = tree_mock(p, region.ui, measure, tree_rect, shot);
         const auto g = paint_board(p, region, context, square_at(in.l, in.t, s), shot.doc.game,
                                    shot.doc.current, {});
+        const TreeGrid grid = tree_panel(region, context, tree_rect, shot, "tree");
         if (!g) return;
         const TreeEditStep& edit = tree_edit_step(step);
         const auto* target = before.layout.find(kit::walk_path(before.doc.game, edit.clicked));
@@ -535,53 +541,59 @@ void tree_edits_figure(Region& region, const FigureContext& context, ExampleStat
         } else {
           pressed = f >= 0.66F && f < 0.72F;
         }
-        if (f >= 0.3F && f < 0.72F) {
-          const toolkit::ThemeColors colours = toolkit::theme_colors(region.ui);
-          const toolkit::ThemeChrome chrome = toolkit::theme_chrome(region.ui);
-          const toolkit::Rect menu{{left, top}, {left + menu_width, top + 156}};
-          p.rect_filled(menu, 5, colours.window_fill);
-          p.rect_stroke(menu, 5, 1, toolkit::scaled(colours.weak_text, 0.6F));
-          for (std::size_t j = 0; j < rows.size(); ++j) {
-            const float y0 = top + 8 + 20 * static_cast<float>(j);
-            const bool lit = j == edit.row && f > 0.55F;
-            if (lit)
-              p.rect_filled({{left + 4, y0}, {left + menu_width - 4, y0 + 20}}, 3, chrome.fills[2]);
-            const toolkit::Vec2 size = measure(toolkit::FontRole::Body, 12.5F, rows[j]);
-            p.text({left + 12, y0 + (20 - size.y) / 2}, toolkit::FontRole::Body, 12.5F, rows[j],
-                   lit ? toolkit::WHITE : colours.text);
+        // The menu and the pointer lie over the Tree area.
+        kit::paint_over_panels(region, scene, "over", [&](toolkit::Painter& q) {
+          if (f >= 0.3F && f < 0.72F) {
+            const toolkit::ThemeColors colours = toolkit::theme_colors(region.ui);
+            const toolkit::ThemeChrome chrome = toolkit::theme_chrome(region.ui);
+            const toolkit::Rect menu{{left, top}, {left + menu_width, top + 156}};
+            q.rect_filled(menu, 5, colours.window_fill);
+            q.rect_stroke(menu, 5, 1, toolkit::scaled(colours.weak_text, 0.6F));
+            for (std::size_t j = 0; j < rows.size(); ++j) {
+              const float y0 = top + 8 + 20 * static_cast<float>(j);
+              const bool lit = j == edit.row && f > 0.55F;
+              if (lit)
+                q.rect_filled({{left + 4, y0}, {left + menu_width - 4, y0 + 20}}, 3,
+                              chrome.fills[2]);
+              const toolkit::Vec2 size = measure(toolkit::FontRole::Body, 12.5F, rows[j]);
+              q.text({left + 12, y0 + (20 - size.y) / 2}, toolkit::FontRole::Body, 12.5F, rows[j],
+                     lit ? toolkit::WHITE : colours.text);
+            }
           }
-        }
-        if (f >= 0.72F) {
-          if (const auto* ringed = shot.layout.find(kit::walk_path(shot.doc.game, edit.ringed))) {
-            const float a = 1 - 0.7F * smoothstep(std::clamp((f - 0.8F) / 0.2F, 0.0F, 1.0F));
-            const toolkit::Color c = toolkit::theme_chrome(region.ui).fills[2];
-            const auto channel = [a](std::uint8_t v) {
-              return static_cast<std::uint8_t>(
-                  std::clamp(std::lround(static_cast<float>(v) * a), 0L, 255L));
-            };
-            p.circle_stroke(grid.centre(*ringed), 11, 3,
-                            {channel(c.r), channel(c.g), channel(c.b), channel(c.a)});
+          if (f >= 0.72F) {
+            if (const auto* ringed = shot.layout.find(kit::walk_path(shot.doc.game, edit.ringed))) {
+              const float a = 1 - 0.7F * smoothstep(std::clamp((f - 0.8F) / 0.2F, 0.0F, 1.0F));
+              const toolkit::Color c = toolkit::theme_chrome(region.ui).fills[2];
+              const auto channel = [a](std::uint8_t v) {
+                return static_cast<std::uint8_t>(
+                    std::clamp(std::lround(static_cast<float>(v) * a), 0L, 255L));
+              };
+              q.circle_stroke(grid.centre(*ringed), 11, 3,
+                              {channel(c.r), channel(c.g), channel(c.b), channel(c.a)});
+            }
           }
-        }
-        kit::paint_pointer(p, pressed, tip);
-      },
-      DrawOrder::BeforeBadge, Drawing::PainterOnly);
+          kit::paint_pointer(q, pressed, tip);
+        });
+      });
 }
 
 // ---- comments --------------------------------------------------------------------------------
 
-void text_box(toolkit::Painter& p, const toolkit::Context& ui, const toolkit::Rect& r,
-              std::string_view text, bool focused) {
-  const toolkit::ThemeColors colours = toolkit::theme_colors(ui);
-  p.rect_filled(r, 3, colours.darkest);
-  p.rect_stroke(
-      r, 3, 1,
-      focused ? toolkit::theme_chrome(ui).accent : toolkit::scaled(colours.weak_text, 0.6F));
-  p.push_clip(r);
-  toolkit::TextLayout layout;
-  layout.width = std::max(0.0F, r.width() - 12);
-  p.text({r.min.x + 6, r.min.y + 5}, toolkit::FontRole::Body, 13, text, colours.text, layout);
-  p.pop_clip();
+// The real Comment panel's boxes in the rectangle over a fresh editor loaded from the snapshot's
+// node, showing what the story has typed so far in its typing steps (0 and 1) and what the node
+// holds after them. Inert: whatever the reader types there is gone the next frame.
+void comment_panel(Region& region, const toolkit::Rect& r, const kit::Snapshot& shot,
+                   std::size_t step, const std::string& title, const std::string& note) {
+  if (!(r.width() > 1 && r.height() > 1) || !region.visible(r)) return;
+  app::panels::CommentEditorState editor;
+  panels::record::load_comment(editor, shot.doc.game, shot.doc.current);
+  if (step <= 1) {
+    editor.name = title;
+    editor.comment = note;
+  }
+  toolkit::push_id(static_cast<int>(toolkit::id(region.id, "panel")));
+  (void)ui::panels::comment::comment_boxes(region.ui, editor, {}, r);
+  toolkit::pop_id();
 }
 
 void comment_figure(Region& region, const FigureContext& context, ExampleStates& states) {
@@ -616,32 +628,32 @@ void comment_figure(Region& region, const FigureContext& context, ExampleStates&
           shown_title = node.name().value_or("");
           shown_note = node.comment().value_or("");
         }
-        const toolkit::Rect title_box{{x0, in.t + 22}, {in.r, std::min(split, in.t + 48)}};
-        const toolkit::Rect note_box{{x0, std::min(split, in.t + 54)}, {in.r, split}};
-        text_box(p, region.ui, title_box, shown_title, step == 0 && f >= 0.12F && f < 0.85F);
-        text_box(p, region.ui, note_box, shown_note, step == 1 && f >= 0.12F);
-        (void)tree_mock(p, region.ui, measure, {{x0, split + 6}, {in.r, in.b}}, shot);
+        comment_panel(region, {{x0, in.t + 22}, {in.r, split}}, shot, step, shown_title,
+                      shown_note);
+        (void)tree_panel(region, context, {{x0, split + 6}, {in.r, in.b}}, shot, "tree");
         const auto g = paint_board(p, region, context, square_at(in.l, in.t, s), shot.doc.game,
                                    shot.doc.current, {});
         if (!g) return;
-        const toolkit::Vec2 chip{(x0 + in.r) / 2, in.b - 22};
-        if (step == 0) (void)kit::paint_label(p, measure, "Enter", f > 0.75F && f < 0.85F, chip);
-        if (step == 2) {
-          (void)kit::paint_label(p, measure, key_of(context, keymap::Action::NextComment),
-                                 f > 0.3F && f < 0.45F, chip);
-        }
-        const toolkit::Vec2 rest{in.r - 30, in.b - 50};
-        toolkit::Vec2 tip = rest;
-        bool pressed = false;
-        if (step <= 1) {
-          const toolkit::Vec2 box{x0 + 90, in.t + 22 + (step == 0 ? 13.0F : 60.0F)};
-          const float e = smoothstep(std::clamp(f / 0.1F, 0.0F, 1.0F));
-          tip = {rest.x + e * (box.x - rest.x), rest.y + e * (box.y - rest.y)};
-          pressed = f >= 0.12F && f < 0.16F;
-        }
-        kit::paint_pointer(p, pressed, tip);
-      },
-      DrawOrder::BeforeBadge, Drawing::PainterOnly);
+        // The key chips and the pointer lie over the Comment and Tree areas.
+        kit::paint_over_panels(region, scene, "over", [&](toolkit::Painter& q) {
+          const toolkit::Vec2 chip{(x0 + in.r) / 2, in.b - 22};
+          if (step == 0) (void)kit::paint_label(q, measure, "Enter", f > 0.75F && f < 0.85F, chip);
+          if (step == 2) {
+            (void)kit::paint_label(q, measure, key_of(context, keymap::Action::NextComment),
+                                   f > 0.3F && f < 0.45F, chip);
+          }
+          const toolkit::Vec2 rest{in.r - 30, in.b - 50};
+          toolkit::Vec2 tip = rest;
+          bool pressed = false;
+          if (step <= 1) {
+            const toolkit::Vec2 box{x0 + 90, in.t + 22 + (step == 0 ? 13.0F : 60.0F)};
+            const float e = smoothstep(std::clamp(f / 0.1F, 0.0F, 1.0F));
+            tip = {rest.x + e * (box.x - rest.x), rest.y + e * (box.y - rest.y)};
+            pressed = f >= 0.12F && f < 0.16F;
+          }
+          kit::paint_pointer(q, pressed, tip);
+        });
+      });
 }
 
 // ---- undo ------------------------------------------------------------------------------------
@@ -653,15 +665,17 @@ void undo_figure(Region& region, const FigureContext& context, ExampleStates& st
   const kit::Measure measure = kit::measure_of(region.ui);
   const std::string undo = key_of(context, keymap::Action::Undo);
   const std::string redo = key_of(context, keymap::Action::Redo);
-  animated_figure(
+  const auto square_of = [](const Inner& in) {
+    const float s = std::max(40.0F, std::min(in.b - in.t, (in.r - in.l) - 306));
+    return square_at(in.l + 124, (in.t + in.b - s) / 2, s);
+  };
+  const FigureFrame frame = animated_figure(
       region, key, 260, captions,
       [&](toolkit::Painter& p, const toolkit::Rect& scene, std::size_t step, float f) {
         background(p, region.ui, scene);
         const Inner in = inner_of(scene);
-        const float s = std::max(40.0F, std::min(in.b - in.t, (in.r - in.l) - 306));
-        const toolkit::Rect square = square_at(in.l + 124, (in.t + in.b - s) / 2, s);
+        const toolkit::Rect square = square_of(in);
         const kit::Snapshot& shot = pick(shots, undo_snapshot(step, f));
-        (void)tree_mock(p, region.ui, measure, {{square.max.x + 12, in.t}, {in.r, in.b}}, shot);
         const auto g = paint_board(p, region, context, square, shot.doc.game, shot.doc.current, {});
         if (!g) return;
         const float cx = in.l + 58;
@@ -683,7 +697,10 @@ void undo_figure(Region& region, const FigureContext& context, ExampleStates& st
         const PointerAt at = pointer_at(undo_pointer(step), f);
         kit::paint_pointer(p, at.pressed, screen(*g, at.at));
       },
-      DrawOrder::BeforeBadge, Drawing::PainterOnly);
+      DrawOrder::BeforeBadge, Drawing::PainterUnderWidgets);
+  const Inner in = inner_of(frame.scene);
+  (void)tree_panel(region, context, {{square_of(in).max.x + 12, in.t}, {in.r, in.b}},
+                   pick(shots, undo_snapshot(frame.step, frame.phase)), "tree");
 }
 
 // ---- the live figures --------------------------------------------------------------------------

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "app/tree_layout/geometry.h"
 #include "i18n/localizer.h"
 #include "i18n/render.h"
 #include "i18n/units.h"
 #include "ui/help_examples/kit/boards.h"
+#include "ui/panels/tree/tree.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/widgets/icons.h"
@@ -357,40 +359,49 @@ void clipboard_figure(Region& region, const ClipView& v, float height) {
   toolkit::pop_id();
   toolkit::pop_id();
 
-  // The tree: a dot per laid-out node, its edges, the marked nodes lit, the chosen one ringed.
-  const float th = clip_tree_height(v.layout.rows);
+  // The tree: the real Tree area of the sample game at the reader's move, the nodes the command
+  // takes haloed; a press or a drag onto another move selects it there. A tree wider than the
+  // figure scrolls across, with room for its scroll bar under the lanes.
+  const float bar = (static_cast<float>(v.layout.columns) * app::tree_layout::CELL +
+                     2 * app::tree_layout::MARGIN) *
+                                zoom >
+                            in.width()
+                        ? toolkit::style().scrollbar_size()
+                        : 0.0F;
+  const float th = std::max(
+      clip_tree_height(v.layout.rows) * zoom,
+      (static_cast<float>(v.layout.rows) * app::tree_layout::CELL + 2 * app::tree_layout::MARGIN) *
+              zoom +
+          bar);
   const toolkit::Rect tree{{in.min.x, top}, {in.max.x, top + th}};
-  const float cell = 16;
-  NodePoints points;
-  points.reserve(v.layout.nodes.size());
-  for (const app::tree_layout::TreeLayoutNode& n : v.layout.nodes)
-    points[n.key] = {tree.min.x + 10 + cell * static_cast<float>(n.column),
-                     tree.min.y + 12 + cell * static_cast<float>(n.row)};
-  p.push_clip(tree);
-  for (const app::tree_layout::TreeEdge& e : v.layout.edges)
-    if (const auto ends = edge_points(points, e.parent, e.child))
-      p.line(ends->first, ends->second, 1.5F, c.weak);
-  const std::unordered_set<game::NodeKey> lit(v.marked.begin(), v.marked.end());
-  std::optional<game::NodeKey> under;
-  const toolkit::Vec2 mouse = toolkit::mouse_pos();
-  const bool over = region.hovered(tree);
-  for (const app::tree_layout::TreeLayoutNode& n : v.layout.nodes) {
-    const toolkit::Vec2 at = points[n.key];
-    if (lit.contains(n.key)) p.circle_filled(at, 6.5F, strength(v.highlight, 55));
-    const auto& move = v.game.node_move(n.key);
-    const bool white = move && move->color == game::Color::White;
-    p.circle_filled(
-        at, 4.5F,
-        move ? (white ? toolkit::Color{235, 235, 235, 255} : toolkit::Color{20, 20, 20, 255})
-             : c.weak);
-    p.circle_stroke(at, 4.5F, 1, c.border);
-    if (v.selected && *v.selected == n.key) p.circle_stroke(at, 7.5F, 2, c.accent);
-    if (over && std::abs(mouse.x - at.x) <= cell / 2 && std::abs(mouse.y - at.y) <= cell / 2)
-      under = n.key;
+  // On a page so narrow that the hint took the panel's height the tree has no room: it is left
+  // out rather than drawn past the panel.
+  const bool room = tree.max.y <= in.max.y;
+  const game::NodeKey current = v.selected.value_or(v.game.root());
+  if (room && tree.width() > 1 && region.visible(tree) && v.game.is_attached(current)) {
+    const app::tree_layout::LitLine lit =
+        app::tree_layout::highlight_path(v.game, current, std::nullopt);
+    ui::panels::tree::TreeInput input;
+    input.game = &v.game;
+    input.current = current;
+    input.layout = &v.layout;
+    input.lit = &lit;
+    input.analyses = v.analyses;
+    input.thresholds = v.context.classes.thresholds;
+    input.style = &v.context.theme;
+    input.line_style = static_cast<app::tree_layout::LineStyle>(std::min<std::uint8_t>(
+        static_cast<std::uint8_t>(v.context.settings.display.tree_line_style),
+        static_cast<std::uint8_t>(app::tree_layout::LineStyle::Angled)));
+    input.orientation = docking::TreeOrientation::horizontal;
+    input.hits = v.marked;
+    input.hit = v.marked.size();
+    toolkit::push_id(static_cast<int>(toolkit::id(region.id, "tree")));
+    const ui::panels::tree::TreeAnswer answer = ui::panels::tree::tree_area(region.ui, input, tree);
+    toolkit::pop_id();
+    if (answer.action && answer.action->tag == ui::panels::tree::TreeAction::Tag::Select &&
+        v.selected != answer.action->node)
+      v.selected = answer.action->node;
   }
-  p.pop_clip();
-  if (under && toolkit::is_mouse_clicked(toolkit::MouseButton::Left) && v.selected != under)
-    v.selected = under;
 
   // The count and the text.
   const float count_y = tree.max.y + 4;

@@ -101,6 +101,8 @@ struct ClipView {
   const StyledText& text;  // the chosen command's SGF text
   const FilesColours& colours;
   toolkit::Color highlight;
+  const FigureContext& context;                       // the reader's tree settings and classes
+  const tavro::review::Analyses* analyses = nullptr;  // the discs' rings
 };
 // Draws the figure; a click on a command or a move changes `mode` or `selected`.
 void clipboard_figure(Region& region, const ClipView& view, float height);

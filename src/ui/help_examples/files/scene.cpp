@@ -589,6 +589,38 @@ ClipMarks update_clip(ClipFigureState& st, const Demo& demo, const std::string& 
   return {keys_in(order, taken), taken.size()};
 }
 
+namespace {
+
+// The copy figure: the two commands, the real Tree area of the sample game and what the chosen
+// command would copy from the reader's move.
+void copy_figure(Region& region, const FigureContext& context, ExampleStates& states,
+                 const FilesColours& colours, const kit::TextWidth& width) {
+  auto [demo, st] = state_for<ClipFigureState>(states, region.key("clip"));
+  const ClipMarks marks = update_clip(st, demo, states.language());
+  const toolkit::Color highlight = files_highlight(context);
+  const std::vector<SgfRun>& runs = st.mode == 1 ? st.game_runs : *st.branch_runs;
+  const StyledText text =
+      styled_layout(runs, colours, highlight, kit::size_or_zero(region.width - 16), width);
+  std::optional<game::NodeKey> chosen = st.chosen;
+  const ClipView view{keymap::label(Action::CopySubtree).name,
+                      keymap::label(Action::CopySgf).name,
+                      st.mode,
+                      chosen,
+                      *st.tree_layout,
+                      demo.game,
+                      marks.marked,
+                      marks.copied,
+                      text,
+                      colours,
+                      highlight,
+                      context,
+                      &demo.analysis.analyses};
+  clipboard_figure(region, view, CLIP_HEIGHT * region.zoom);
+  if (chosen) st.chosen = chosen;
+}
+
+}  // namespace
+
 void scene(std::uint8_t number, Region& region, const FigureContext& context,
            ExampleStates& states) {
   const FilesColours colours = files_colours(region.ui);
@@ -631,29 +663,9 @@ void scene(std::uint8_t number, Region& region, const FigureContext& context,
                             {"without", i18n::units::size(st.size_without)}}));
       return;
     }
-    case 4: {
-      auto [demo, st] = state_for<ClipFigureState>(states, region.key("clip"));
-      const ClipMarks marks = update_clip(st, demo, states.language());
-      const toolkit::Color highlight = files_highlight(context);
-      const std::vector<SgfRun>& runs = st.mode == 1 ? st.game_runs : *st.branch_runs;
-      const StyledText text =
-          styled_layout(runs, colours, highlight, kit::size_or_zero(region.width - 16), width);
-      std::optional<game::NodeKey> chosen = st.chosen;
-      const ClipView view{keymap::label(Action::CopySubtree).name,
-                          keymap::label(Action::CopySgf).name,
-                          st.mode,
-                          chosen,
-                          *st.tree_layout,
-                          demo.game,
-                          marks.marked,
-                          marks.copied,
-                          text,
-                          colours,
-                          highlight};
-      clipboard_figure(region, view, CLIP_HEIGHT * region.zoom);
-      if (chosen) st.chosen = chosen;
+    case 4:
+      copy_figure(region, context, states, colours, width);
       return;
-    }
     case 5: {
       const std::vector<std::string> headings{
           i18n::tr("help-files-formats-col-props"), i18n::tr("help-files-formats-col-score"),

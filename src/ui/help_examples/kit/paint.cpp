@@ -6,6 +6,8 @@
 
 #include "i18n/localizer.h"
 #include "ui/help_examples/kit/text_fit.h"
+#include "ui/toolkit/frame_state.h"
+#include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 
 namespace tavro::ui::help_examples::kit {
@@ -204,6 +206,35 @@ MenuMock menu_mock(toolkit::Painter& painter, const Measure& measure, const Menu
   }
   painter.pop_clip();
   return out;
+}
+
+void paint_over_panels(Region& region, const toolkit::Rect& r, std::string_view salt,
+                       const std::function<void(toolkit::Painter&)>& paint) {
+  const toolkit::Rect seen{
+      {std::max(r.min.x, region.clip.min.x), std::max(r.min.y, region.clip.min.y)},
+      {std::min(r.max.x, region.clip.max.x), std::min(r.max.y, region.clip.max.y)}};
+  if (!(seen.width() > 0 && seen.height() > 0)) return;
+  if (dynamic_cast<toolkit::DrawListPainter*>(&region.painter) == nullptr) {
+    region.painter.push_clip(seen);
+    paint(region.painter);
+    region.painter.pop_clip();
+    return;
+  }
+  const toolkit::Vec2 cursor = toolkit::cursor_screen_pos();
+  toolkit::set_cursor_screen_pos(seen.min);
+  toolkit::push_id(static_cast<int>(toolkit::id(region.id, salt)));
+  toolkit::push_style_var(toolkit::StyleVar::WindowPadding, {0, 0});
+  toolkit::begin_child("over", {seen.width(), seen.height()}, false,
+                       toolkit::WindowFlags::NoInputs | toolkit::WindowFlags::NoBackground |
+                           toolkit::WindowFlags::NoScrollbar);
+  toolkit::DrawListPainter over = toolkit::current_window_painter(region.ui);
+  over.push_clip(seen);
+  paint(over);
+  over.pop_clip();
+  toolkit::end_child();
+  toolkit::pop_style_var();
+  toolkit::pop_id();
+  toolkit::set_cursor_screen_pos(cursor);
 }
 
 }  // namespace tavro::ui::help_examples::kit

@@ -84,6 +84,13 @@ class FigurePanel {
   toolkit::Rect inner_;
 };
 
+// Paints over the real panels a figure laid out in the rectangle: they are regions of their own,
+// drawn over everything the page's painter holds, so what lies on them (a pointer, an open menu)
+// goes into a region over the rectangle that takes no input, made after them. A figure drawn
+// into a recording painter (the tests' bench) paints into it as it is, clipped to the rectangle.
+void paint_over_panels(Region& region, const toolkit::Rect& r, std::string_view salt,
+                       const std::function<void(toolkit::Painter&)>& paint);
+
 // A caption line under a figure: 2 points of space, then the text in the weak colour, wrapped.
 void caption_label(Region& region, std::string_view text);
 

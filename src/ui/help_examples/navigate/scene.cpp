@@ -17,6 +17,7 @@
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/windows/find_bar/find_bar.h"
 
 namespace tavro::ui::help_examples::navigate {
 
@@ -244,45 +245,25 @@ void try_figure(Region& region, const FigureContext& context, ExampleStates& sta
   (void)board_area::paint_example_board(region.painter, board, ex,
                                         kit::board_context(region.ui, context));
   move_label(region, board, demo.game, *state.node);
-  if (const auto chosen = tree_strip(region, {{in.min.x, in.max.y - 58}, in.max}, demo,
-                                     *state.walk.tree, *state.node, true))
+  if (const auto chosen = tree_strip(region, context, {{in.min.x, in.max.y - 58}, in.max}, "try",
+                                     demo, *state.walk.tree, *state.node, true))
     state.node = *chosen;
   region.painter.pop_clip();
   kit::caption_label(region, tavro::help::examples::caption("help-navigate-try-caption"));
 }
 
-// The compact find bar over the figure's own search: the query box, which match the board is on
-// and the two arrows; the node it asks the board to show.
+// The real find bar's row over the figure's own search: the query box, which match the board is
+// on, the two arrows and the close button (which empties the query: the figure's bar stays); the
+// node it asks the board to show.
 std::optional<game::NodeKey> find_bar(Region& region, FindFigureState& state, const Demo& demo) {
-  std::optional<game::NodeKey> asked;
   app::files::TreeSearch& search = state.search;
-  const float z = region.zoom;
-  const std::string hint = i18n::tr("files-find-hint");
-  toolkit::set_next_item_width(150 * z);
-  std::string query = search.query;
-  const bool entered = toolkit::input_text_with_hint("##find query", hint.c_str(), &query,
-                                                     toolkit::InputTextFlags::EnterReturnsTrue);
-  toolkit::record_last_item(region.ui, toolkit::Role::TextField, hint, true, true, query);
-  if (query.size() > 200) query.resize(200);
-  search.query = query;
+  const windows::find_bar::RowAnswer answer =
+      windows::find_bar::row(region.ui, search, FIND_BOX_WIDTH * region.zoom, state.box_active);
+  state.box_active = answer.box_active;
+  search.query = answer.close ? std::string() : answer.query;
   app::files::search::set_query(search, demo.game, 0);
-  int step = 0;
-  if (entered) {
-    step = toolkit::io().key_shift() ? -1 : 1;
-    toolkit::set_keyboard_focus_here(-1);
-  }
-  if (auto text = app::files::search::position_text(search)) {
-    toolkit::same_line();
-    toolkit::align_text_to_frame_padding();
-    toolkit::text_unformatted(text->c_str());
-  }
-  const bool two = search.hits.size() >= 2;
-  toolkit::same_line();
-  if (toolkit::button(region.ui, "\u2039", two)) step = -1;
-  toolkit::same_line();
-  if (toolkit::button(region.ui, "\u203a", two)) step = 1;
-  if (step != 0) asked = app::files::search::step(search, step);
-  return asked;
+  if (!answer.step || answer.close) return std::nullopt;
+  return app::files::search::step(search, *answer.step);
 }
 
 void find_figure(Region& region, const FigureContext& context, ExampleStates& states) {
@@ -299,7 +280,7 @@ void find_figure(Region& region, const FigureContext& context, ExampleStates& st
   const toolkit::Rect in{{r.min.x + 8, r.min.y + 8},
                          {std::max(r.min.x + 8, r.max.x - 8), std::max(r.min.y + 8, r.max.y - 8)}};
   // The bar's row over the top right of the inner area, on the chrome at half strength.
-  const toolkit::Rect row{{std::max(in.min.x, in.max.x - 330 * region.zoom), in.min.y - 6},
+  const toolkit::Rect row{{std::max(in.min.x, in.max.x - 360 * region.zoom), in.min.y - 6},
                           {in.max.x, in.min.y + 40}};
   if (row.width() > 20 && region.visible(row)) {
     region.painter.rect_filled(row, 6, toolkit::scaled(chrome.shade, 0.5F));
@@ -323,8 +304,8 @@ void find_figure(Region& region, const FigureContext& context, ExampleStates& st
   const auto& hits = state.search.hits;
   const std::optional<game::NodeKey> current =
       state.search.index < hits.size() ? std::optional(hits[state.search.index]) : std::nullopt;
-  if (const auto chosen = tree_strip(region, {{in.min.x, in.max.y - 58}, in.max}, demo,
-                                     *state.walk.tree, *state.node, true, hits, current))
+  if (const auto chosen = tree_strip(region, context, {{in.min.x, in.max.y - 58}, in.max}, "find",
+                                     demo, *state.walk.tree, *state.node, true, hits, current))
     state.node = *chosen;
   region.painter.pop_clip();
   kit::caption_label(region, tavro::help::examples::caption("help-navigate-find-caption"));

@@ -16,8 +16,10 @@ inline constexpr float WALK_STORY_HEIGHT = 380;
 inline constexpr float FIND_HEIGHT = 318;
 // The find figure's state: its own search over the sample game, the tree and the node shown
 // (none until the first frame, then the game's last move).
+inline constexpr float FIND_BOX_WIDTH = 150;
 struct FindFigureState {
   app::files::TreeSearch search;
+  bool box_active = false;  // the query box held the keyboard the frame before
   WalkFigureState walk;
   std::optional<game::NodeKey> node;
 };

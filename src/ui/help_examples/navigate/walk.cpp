@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/tree_layout/geometry.h"
 #include "i18n/units.h"
 #include "ui/board_area/help_board.h"
 #include "ui/help_examples/kit/boards.h"
 #include "ui/help_examples/runner.h"
+#include "ui/panels/tree/tree.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 
@@ -14,7 +16,8 @@ namespace tavro::ui::help_examples::navigate {
 
 namespace {
 
-constexpr float CELL = 16;
+constexpr float CELL = app::tree_layout::CELL;
+constexpr float MARGIN = app::tree_layout::MARGIN;
 
 game::NodeKey at_index(const Demo& demo, std::size_t i) { return demo::node_at_step(demo, i); }
 
@@ -76,81 +79,57 @@ void command_chip(toolkit::Painter& painter, const kit::Measure& measure,
                name, weak);
 }
 
-std::optional<game::NodeKey> tree_strip(Region& region, const toolkit::Rect& r, const Demo& demo,
-                                        const TreeCache& tree, game::NodeKey node, bool live,
-                                        std::span<const game::NodeKey> matches,
+std::optional<game::NodeKey> tree_strip(Region& region, const FigureContext& context,
+                                        const toolkit::Rect& r, std::string_view salt,
+                                        const Demo& demo, const TreeCache& tree, game::NodeKey node,
+                                        bool live, std::span<const game::NodeKey> matches,
                                         std::optional<game::NodeKey> current) {
-  const float tw = static_cast<float>(tree.layout.columns) * CELL + 8;
-  const float th = static_cast<float>(tree.layout.rows) * CELL + 8;
+  const float z = region.zoom;
+  const float tw = (static_cast<float>(tree.layout.columns) * CELL + 2 * MARGIN) * z;
+  const float th = (static_cast<float>(tree.layout.rows) * CELL + 2 * MARGIN) * z;
+  // A tree wider than the strip scrolls across: room for the scroll bar under its rows.
+  const float bar = tw > r.width() ? toolkit::style().scrollbar_size() : 0.0F;
   const float w = std::max(0.0F, std::min(r.width(), tw)),
-              h = std::max(0.0F, std::min(r.height(), th));
-  if (!(w > 4 && h > 4)) return std::nullopt;
+              h = std::max(0.0F, std::min(r.height(), th + bar));
+  if (!(w > 4 && h > 4) || !region.visible(r)) return std::nullopt;
   const toolkit::Rect box{{(r.min.x + r.max.x - w) / 2, (r.min.y + r.max.y - h) / 2},
                           {(r.min.x + r.max.x + w) / 2, (r.min.y + r.max.y + h) / 2}};
   const toolkit::ThemeColors colours = toolkit::theme_colors(region.ui);
   const toolkit::ThemeChrome chrome = toolkit::theme_chrome(region.ui);
-  toolkit::Painter& p = region.painter;
   const toolkit::Rect frame{{box.min.x - 2, box.min.y - 2}, {box.max.x + 2, box.max.y + 2}};
-  p.rect_filled(frame, 4, colours.panel_fill);
-  p.rect_stroke(frame, 4, 1, chrome.border.value_or(toolkit::scaled(colours.weak_text, 0.6F)));
-  // The line through the node, lit.
+  region.painter.rect_filled(frame, 4, colours.panel_fill);
+  region.painter.rect_stroke(frame, 4, 1,
+                             chrome.border.value_or(toolkit::scaled(colours.weak_text, 0.6F)));
+  // The real Tree area over the sample game, the line through the node lit; it keeps the node
+  // in view as the node moves.
   const game::Game& g = demo.game;
-  std::unordered_map<game::NodeKey, bool> lit;
-  if (g.is_attached(node)) {
-    for (const game::NodeKey k : g.path_from_root(g.line_end_via(node, std::nullopt)))
-      lit[k] = true;
+  if (!g.is_attached(node)) return std::nullopt;
+  const app::tree_layout::LitLine lit = app::tree_layout::highlight_path(g, node, std::nullopt);
+  ui::panels::tree::TreeInput in;
+  in.game = &g;
+  in.current = node;
+  in.layout = &tree.layout;
+  in.lit = &lit;
+  in.analyses = &demo.analysis.analyses;
+  in.thresholds = context.classes.thresholds;
+  in.style = &context.theme;
+  in.line_style = static_cast<app::tree_layout::LineStyle>(
+      std::min<std::uint8_t>(static_cast<std::uint8_t>(context.settings.display.tree_line_style),
+                             static_cast<std::uint8_t>(app::tree_layout::LineStyle::Angled)));
+  in.orientation = docking::TreeOrientation::horizontal;
+  in.hits = matches;
+  if (current) {
+    const auto at = std::find(matches.begin(), matches.end(), *current);
+    in.hit = static_cast<std::size_t>(at - matches.begin());
+  } else {
+    in.hit = matches.size();
   }
-  // Scrolled so that the node is in view.
-  float dx = 0, dy = 0;
-  if (const auto it = tree.index.find(node); it != tree.index.end()) {
-    const auto& n = tree.layout.nodes[it->second];
-    const float nx = static_cast<float>(n.column) * CELL + 12,
-                ny = static_cast<float>(n.row) * CELL + 12;
-    dx = std::clamp(nx - w / 2, 0.0F, std::max(0.0F, tw - w));
-    dy = std::clamp(ny - h / 2, 0.0F, std::max(0.0F, th - h));
-  }
-  auto centre = [&](const app::tree_layout::TreeLayoutNode& n) {
-    return toolkit::Vec2{box.min.x + static_cast<float>(n.column) * CELL + 12 - dx,
-                         box.min.y + static_cast<float>(n.row) * CELL + 12 - dy};
-  };
-  std::optional<game::NodeKey> chosen;
-  const bool pressing =
-      live && region.hovered(box) && toolkit::is_mouse_down(toolkit::MouseButton::Left);
-  const toolkit::Vec2 pointer = toolkit::mouse_pos();
-  float nearest = CELL * CELL / 4;
-  p.push_clip(box);
-  for (const app::tree_layout::TreeEdge& e : tree.layout.edges) {
-    const auto a = tree.index.find(e.parent), b = tree.index.find(e.child);
-    if (a == tree.index.end() || b == tree.index.end()) continue;
-    const bool on = lit.contains(e.child);
-    p.line(centre(tree.layout.nodes[a->second]), centre(tree.layout.nodes[b->second]),
-           on ? 2.0F : 1.0F, on ? chrome.accent : colours.weak_text);
-  }
-  for (const app::tree_layout::TreeLayoutNode& n : tree.layout.nodes) {
-    const toolkit::Vec2 c = centre(n);
-    if (c.x < box.min.x - CELL || c.x > box.max.x + CELL) continue;
-    const auto& move = g.node(n.key).move;
-    const bool white = move && move->color == game::Color::White;
-    const bool match = std::find(matches.begin(), matches.end(), n.key) != matches.end();
-    const float dim = !matches.empty() && !match ? 0.4F : 1.0F;
-    p.circle_filled(c, 5,
-                    toolkit::scaled(!move   ? colours.weak_text
-                                    : white ? toolkit::hex(0xf0f0f0)
-                                            : toolkit::hex(0x141414),
-                                    dim));
-    p.circle_stroke(c, 5, 1, toolkit::scaled(toolkit::hex(0x3c3c3c), dim));
-    if (match) {
-      p.circle_stroke(c, 6.5F, 1.5F, current == n.key ? chrome.accent : toolkit::hex(0xe6be3c));
-    }
-    if (n.key == node) p.circle_stroke(c, 7.5F, 2, chrome.accent);
-    const float dx2 = c.x - pointer.x, dy2 = c.y - pointer.y;
-    if (pressing && dx2 * dx2 + dy2 * dy2 <= nearest) {
-      nearest = dx2 * dx2 + dy2 * dy2;
-      chosen = n.key;
-    }
-  }
-  p.pop_clip();
-  return chosen;
+  toolkit::push_id(static_cast<int>(toolkit::id(toolkit::id(region.id, salt), "tree")));
+  const ui::panels::tree::TreeAnswer answer = ui::panels::tree::tree_area(region.ui, in, box);
+  toolkit::pop_id();
+  if (!live || !answer.action) return std::nullopt;
+  if (answer.action->tag != ui::panels::tree::TreeAction::Tag::Select) return std::nullopt;
+  return answer.action->node;
 }
 
 void walk_figure(Region& region, const FigureContext& context, const Demo& demo,
@@ -160,13 +139,20 @@ void walk_figure(Region& region, const FigureContext& context, const Demo& demo,
   const TreeCache& tree = *state.tree;
   const kit::Measure measure = kit::measure_of(region.ui);
   const toolkit::Color weak = toolkit::theme_colors(region.ui).weak_text;
-  (void)animated_figure(
+  // The node of a moment of the walk (the story is drawn at moments ahead of the frame's too).
+  const auto moment = [&](std::size_t step,
+                          float f) -> std::optional<std::pair<WalkStep, StepNode>> {
+    if (steps.empty()) return std::nullopt;
+    const WalkStep& s = steps[std::min(step, steps.size() - 1)];
+    if (s.nodes.empty()) return std::nullopt;
+    return std::pair{s, step_node(s.nodes.size(), f)};
+  };
+  const FigureFrame frame = animated_figure(
       region, region.key(name), WALK_HEIGHT, captions,
       [&](toolkit::Painter& p, const toolkit::Rect& scene, std::size_t step, float f) {
-        if (steps.empty()) return;
-        const WalkStep& s = steps[std::min(step, steps.size() - 1)];
-        if (s.nodes.empty()) return;
-        const StepNode at = step_node(s.nodes.size(), f);
+        const auto m = moment(step, f);
+        if (!m) return;
+        const auto& [s, at] = *m;
         const game::NodeKey node = s.nodes[at.index];
         const toolkit::Rect board{scene.min,
                                   {scene.max.x, std::max(scene.min.y, scene.max.y - 64)}};
@@ -178,8 +164,12 @@ void walk_figure(Region& region, const FigureContext& context, const Demo& demo,
           command_chip(p, measure, context, *s.command, at.pressed,
                        {scene.max.x - 90, (scene.min.y + board.max.y) / 2 - 10}, weak);
         }
-        (void)tree_strip(region, {{scene.min.x, scene.max.y - 58}, scene.max}, demo, tree, node);
-      });
+      },
+      DrawOrder::BeforeBadge, Drawing::PainterUnderWidgets);
+  const auto m = moment(frame.step, frame.phase);
+  if (!m) return;
+  (void)tree_strip(region, context, {{frame.scene.min.x, frame.scene.max.y - 58}, frame.scene.max},
+                   name, demo, tree, m->first.nodes[m->second.index]);
 }
 
 // ---- the step tables ------------------------------------------------------------------------

@@ -57,12 +57,13 @@ std::size_t presses_made(std::size_t count, float f);
 void command_chip(toolkit::Painter& painter, const kit::Measure& measure,
                   const FigureContext& context, keymap::Action command, bool pressed,
                   toolkit::Vec2 centre, toolkit::Color weak);
-// The tree of the sample game in a box centred in the rectangle, the line through the node lit;
-// a tree larger than the box scrolls to keep the node in view. With `live`, a press or a drag
-// on a node returns that node. With matches, the matches are ringed (the current one in the
-// accent) and the other moves dimmed.
-std::optional<game::NodeKey> tree_strip(Region& region, const toolkit::Rect& r, const Demo& demo,
-                                        const TreeCache& tree, game::NodeKey node,
+// The real Tree area of the sample game in a box centred in the rectangle, under an id of the
+// region's with the salt, the line through the node lit; a tree larger than the box scrolls to
+// keep the node in view. With `live`, a press or a drag on a node returns that node. With
+// matches, the tree halos them (the current one filled) and dims the other moves.
+std::optional<game::NodeKey> tree_strip(Region& region, const FigureContext& context,
+                                        const toolkit::Rect& r, std::string_view salt,
+                                        const Demo& demo, const TreeCache& tree, game::NodeKey node,
                                         bool live = false,
                                         std::span<const game::NodeKey> matches = {},
                                         std::optional<game::NodeKey> current = std::nullopt);

@@ -410,7 +410,7 @@ void graph_live(Region& region, const FigureContext& context, ExampleStates& sta
       input.title =
           i18n::tr(docking::Editor::graph_of(ARRANGEMENTS[state.arrangement]).title_message());
       std::uint8_t arrangement = state.arrangement;
-      input.more_menu = [&] { arrangement_rows(region.ui, arrangement); };
+      input.first_menu = [&] { arrangement_rows(region.ui, arrangement); };
       toolkit::push_id(static_cast<int>(toolkit::id(region.id, "panel")));
       answer = ui::panels::graph::graph_area(region.ui, input, state.motion, area);
       toolkit::pop_id();

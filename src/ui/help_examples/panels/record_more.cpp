@@ -244,18 +244,21 @@ void tree_story(Region& region, const FigureContext& context, ExampleStates& sta
                                origin.y + (c.y + 0.5F) * app::tree_layout::CELL};
         };
         toolkit::Vec2 tip = to_px(f.pointer);
-        if (f.menu_open) {
-          const float w = 178, h = menu_height(rows);
-          // Below the strip: the tree is a region of its own that would cover the menu's top.
-          float left = tip.x + 6, mtop = std::max(tip.y + 4, strip.max.y + 2);
-          left = std::max(inner.min.x, std::min(left, inner.max.x - 4 - w));
-          mtop = std::max(inner.min.y, std::min(mtop, inner.max.y - 2 - h));
-          const toolkit::Rect menu{{left, mtop}, {left + w, mtop + h}};
-          paint_story_menu(p, ui, rows, menu, f.row_lit);
-          const toolkit::Vec2 row{menu.min.x + 34, menu.min.y + 4 + 9.5F};
-          tip = {tip.x + (row.x - tip.x) * f.to_menu, tip.y + (row.y - tip.y) * f.to_menu};
-        }
-        kit::paint_pointer(p, f.down, tip);
+        // The menu opens at the pointer, over the tree (a region of its own, which the page's
+        // painter lies under), kept inside the figure.
+        kit::paint_over_panels(region, scene, "story-over", [&](toolkit::Painter& q) {
+          if (f.menu_open) {
+            const float w = 178, h = menu_height(rows);
+            float left = tip.x + 6, mtop = tip.y + 4;
+            left = std::max(inner.min.x, std::min(left, inner.max.x - 4 - w));
+            mtop = std::max(inner.min.y, std::min(mtop, inner.max.y - 2 - h));
+            const toolkit::Rect menu{{left, mtop}, {left + w, mtop + h}};
+            paint_story_menu(q, ui, rows, menu, f.row_lit);
+            const toolkit::Vec2 row{menu.min.x + 34, menu.min.y + 4 + 9.5F};
+            tip = {tip.x + (row.x - tip.x) * f.to_menu, tip.y + (row.y - tip.y) * f.to_menu};
+          }
+          kit::paint_pointer(q, f.down, tip);
+        });
       });
 }
 

@@ -244,6 +244,12 @@ std::vector<std::size_t> dot_rows(std::span<const float> xs, float gap) {
   return rows;
 }
 
+float dot_row_step(std::span<const std::size_t> rows, float room, float step) {
+  const std::size_t highest = rows.empty() ? 0 : *std::max_element(rows.begin(), rows.end());
+  if (highest == 0) return step;
+  return std::max(0.0F, std::min(step, room / static_cast<float>(highest)));
+}
+
 bool dark_on(toolkit::Color fill) {
   return 0.299 * fill.r + 0.587 * fill.g + 0.114 * fill.b > 140.0;
 }

@@ -153,6 +153,9 @@ std::optional<double> loss_at(std::span<const ClassBand> bands, float x, float l
 // How many rows up each dot goes: a dot rises one row for every dot before it less than `gap`
 // from it.
 std::vector<std::size_t> dot_rows(std::span<const float> xs, float gap = 9.0F);
+// The rise from one row of dots to the next: `step`, or less when the highest row would rise
+// past `room` above the first (a stack the figure could not hold is squeezed, never cut).
+float dot_row_step(std::span<const std::size_t> rows, float room, float step);
 // Whether a class name is written dark on the fill (its luminance above 140).
 bool dark_on(toolkit::Color fill);
 

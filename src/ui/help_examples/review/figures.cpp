@@ -213,10 +213,11 @@ void loss_scale_mock(Region& region, const LossScale& scale, float height) {
   for (const MainLineLoss& d : scale.dots)
     xs.push_back(scale_x(segments, std::max(d.loss, 0.0), left, width));
   const std::vector<std::size_t> rows = dot_rows(xs, 9 * z);
+  const float rise = dot_row_step(rows, 70 * z - 9 * z - 6 * z, 11 * z);
   const std::span<const double> thresholds = classes.thresholds;
   for (std::size_t i = 0; i < scale.dots.size(); ++i) {
     const MainLineLoss& d = scale.dots[i];
-    const toolkit::Vec2 c{xs[i], top - 9 * z - 11 * z * static_cast<float>(rows[i])};
+    const toolkit::Vec2 c{xs[i], top - 9 * z - rise * static_cast<float>(rows[i])};
     const bool white = d.mover == rv::COLOUR_WHITE;
     p.circle_filled(c, 5 * z,
                     white ? scale.context.theme.white_stone : scale.context.theme.black_stone);

@@ -571,7 +571,8 @@ void paint_links(const MapPaint& p, const ForesightGraph& g, const OnScreen& scr
 // whichever first covers no other node (below when each does).
 toolkit::Vec2 value_label_spot(toolkit::Vec2 c, float rr, toolkit::Vec2 ts,
                                const std::vector<std::pair<float, float>>& at,
-                               const std::vector<float>& radii, float zoom, std::size_t self) {
+                               const std::vector<float>& radii, float zoom, std::size_t self,
+                               const toolkit::Rect& shown) {
   const toolkit::Vec2 spots[] = {{c.x - ts.x / 2, c.y + rr + 2},
                                  {c.x + rr + 3, c.y - ts.y / 2},
                                  {c.x - rr - 3 - ts.x, c.y - ts.y / 2},
@@ -587,6 +588,15 @@ toolkit::Vec2 value_label_spot(toolkit::Vec2 c, float rr, toolkit::Vec2 ts,
     }
     return false;
   };
+  // A spot that leaves what the area shows would cut the label at the area's edge.
+  auto inside = [&](toolkit::Vec2 a) {
+    return a.x >= shown.min.x && a.x + ts.x <= shown.max.x && a.y >= shown.min.y &&
+           a.y + ts.y <= shown.max.y;
+  };
+  for (const auto& spot : spots)
+    if (!covers(spot) && inside(spot)) return spot;
+  for (const auto& spot : spots)
+    if (inside(spot)) return spot;
   for (const auto& spot : spots)
     if (!covers(spot)) return spot;
   return spots[0];
@@ -612,6 +622,7 @@ void paint_nodes(const MapPaint& p, const MapFrame& f, const OnScreen& screen, c
   const auto script = i18n::coordinates::label_script();
   toolkit::Font* bold = ui.font(toolkit::FontRole::Strong);
   toolkit::Font* plain = ui.font(toolkit::FontRole::Body);
+  toolkit::Font* small = ui.font(toolkit::FontRole::Small);
   const toolkit::Color start_fill{70, 74, 86, 255}, start_label{240, 240, 240, 255};
   for (const auto i : node_order) {
     const auto& n = g.nodes[i];
@@ -640,9 +651,13 @@ void paint_nodes(const MapPaint& p, const MapFrame& f, const OnScreen& screen, c
       if (0.55F * rr * ui_zoom >= 6) {
         const float fs = std::max(0.55F * rr * ui_zoom, 11.0F * ui_zoom);
         const std::string t = i18n::units::signed_one_decimal(-n.loss);
-        const toolkit::Vec2 ts = toolkit::font_calc_text_size(plain, fs, 1e9F, 0, t.c_str());
-        const toolkit::Vec2 spot = value_label_spot(c, rr, ts, at, f.radii, screen.zoom, i);
-        dl.add_text(plain, fs, spot, col(p.theme.text), t.c_str());
+        // Near its smallest the label takes the small face, baked closer to that size: the
+        // body face shrunk that far loses the minus sign's one thin line.
+        toolkit::Font* face = fs < 13.0F * ui_zoom ? small : plain;
+        const toolkit::Vec2 ts = toolkit::font_calc_text_size(face, fs, 1e9F, 0, t.c_str());
+        const toolkit::Vec2 spot = value_label_spot(c, rr, ts, at, f.radii, screen.zoom, i,
+                                                    {dl.clip_rect_min(), dl.clip_rect_max()});
+        dl.add_text(face, fs, spot, col(p.theme.text), t.c_str());
       }
     }
     std::string label;
@@ -670,13 +685,18 @@ void paint_nodes(const MapPaint& p, const MapFrame& f, const OnScreen& screen, c
   }
 }
 
-// The right-click menu: the panel's rows, then the caller's (every area's). An edited option goes
-// to the answer (and to `options`, which the rest of the frame reads).
+// The right-click menu: the caller's first rows, the panel's, then the caller's others (every
+// area's). An edited option goes to the answer (and to `options`, which the rest of the frame
+// reads).
 void graph_popup(toolkit::Context& ui, ForesightMotion& m, Layout layout,
-                 docking::ForceView& options, const std::function<void()>& more_menu,
-                 GraphAnswer& answer) {
+                 docking::ForceView& options, const std::function<void()>& first_menu,
+                 const std::function<void()>& more_menu, GraphAnswer& answer) {
   if (toolkit::begin_popup("graph_menu")) {
     toolkit::dummy({200 * ui.zoom(), 0});
+    if (first_menu) {
+      first_menu();
+      toolkit::separator();
+    }
     docking::ForceView edited = options;
     if (graph_menu(edited, layout)) {
       m.needs_fit = true;
@@ -804,7 +824,7 @@ GraphAnswer draw_canvas(toolkit::Context& ui, const GraphInput& in, const toolki
 
   if (hovered && toolkit::is_mouse_released(toolkit::MouseButton::Right))
     toolkit::open_popup("graph_menu");
-  graph_popup(ui, m, layout, options, in.more_menu, out);
+  graph_popup(ui, m, layout, options, in.first_menu, in.more_menu, out);
   if (in.button) out.pressed = empty_note_button(r, ui_zoom, *in.button);
   toolkit::end_child();
   toolkit::pop_id();

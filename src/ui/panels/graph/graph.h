@@ -45,6 +45,9 @@ struct GraphInput {
   std::string title;  // the area's name, for the access tree
   // The rows the menu shows under the panel's own (the area's); none: the panel's rows only.
   std::function<void()> more_menu;
+  // The rows the menu shows over the panel's own (the manual's figure puts its arrangements
+  // first); none: the panel's rows open the menu.
+  std::function<void()> first_menu;
   // Where the window keeps what Foresight Board painted under the map (kept_grid_id), so that a
   // frame that would paint it the same appends it again; 0: painted every frame.
   toolkit::Id kept_grid = 0;

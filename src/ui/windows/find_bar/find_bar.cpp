@@ -74,6 +74,55 @@ bool pressed(const toolkit::Context& ui, keymap::Key key, bool& shift) {
 }
 }  // namespace
 
+RowAnswer row(toolkit::Context& ui, const app::files::TreeSearch& search, float box_width,
+              bool had_box) {
+  RowAnswer answer;
+  answer.query = search.query;
+  const std::string hint = i18n::tr("files-find-hint");
+  toolkit::set_next_item_width(box_width);
+  const bool entered = toolkit::input_text_with_hint(
+      "##find bar query", hint.c_str(), &answer.query,
+      toolkit::InputTextFlags::EnterReturnsTrue | toolkit::InputTextFlags::AutoSelectAll);
+  cut_query(answer.query);
+  toolkit::record_last_item(ui, toolkit::Role::TextField, hint, true, true, answer.query);
+  const bool active = toolkit::is_item_active();
+  bool shift = false;
+  if (entered) {
+    pressed(ui, keymap::Key::Enter, shift);
+    answer.step = shift || toolkit::io().key_shift() ? -1 : 1;
+    // Enter let go of the box; it takes the keyboard back at once.
+    toolkit::set_keyboard_focus_here(-1);
+  }
+  bool esc_shift = false;
+  if ((active || had_box) && pressed(ui, keymap::Key::Escape, esc_shift)) answer.close = true;
+  answer.box_active = active || entered;
+  if (auto text = app::files::search::position_text(search)) {
+    toolkit::same_line();
+    toolkit::align_text_to_frame_padding();
+    toolkit::text_unformatted(text->c_str());
+  }
+  const bool two = search.hits.size() >= 2;
+  toolkit::same_line();
+  // The arrows are read out by what their tooltips say, not as the signs they show.
+  const auto name_last = [&](const std::string& name) {
+    if (auto* node = ui.access().find(toolkit::last_item_id())) node->name = name;
+  };
+  const std::string previous = i18n::tr("files-find-previous");
+  if (toolkit::button(ui, "\u2039", two)) answer.step = -1;
+  name_last(previous);
+  if (toolkit::is_item_hovered()) toolkit::set_tooltip("%s", previous.c_str());
+  toolkit::same_line();
+  const std::string next = i18n::tr("files-find-next");
+  if (toolkit::button(ui, "\u203a", two)) answer.step = 1;
+  name_last(next);
+  if (toolkit::is_item_hovered()) toolkit::set_tooltip("%s", next.c_str());
+  toolkit::same_line();
+  if (toolkit::small_button("\u00d7")) answer.close = true;
+  toolkit::record_last_item(ui, toolkit::Role::Button, i18n::tr("files-find-close"), true, true);
+  if (toolkit::is_item_hovered()) toolkit::set_tooltip("%s", i18n::tr("files-find-close").c_str());
+  return answer;
+}
+
 void draw(toolkit::Context& ui, const app::core::View& app, app::core::CommandSink& commands,
           FindBarState& state) {
   // The Tree areas drew this frame's reveal before this pass; a new one is handed on below.
@@ -108,54 +157,13 @@ void draw(toolkit::Context& ui, const app::core::View& app, app::core::CommandSi
                                          {}, {{at.x, at.y}, {at.x + size.x, at.y + size.y}}));
     }
     ui.access().push_parent(group);
-    std::string query = find.search.query;
     const bool focus = find.search.focus_request;
     if (focus) toolkit::set_keyboard_focus_here();
     hold_early_letters(ui, state, focus, find.box_active);
-    const std::string hint = i18n::tr("files-find-hint");
-    toolkit::set_next_item_width(180 * z);
-    const bool entered = toolkit::input_text_with_hint(
-        "##find bar query", hint.c_str(), &query,
-        toolkit::InputTextFlags::EnterReturnsTrue | toolkit::InputTextFlags::AutoSelectAll);
-    cut_query(query);
-    toolkit::record_last_item(ui, toolkit::Role::TextField, hint, true, true, query);
-    const bool active = toolkit::is_item_active();
-    bool shift = false;
-    if (entered) {
-      pressed(ui, keymap::Key::Enter, shift);
-      step = shift || toolkit::io().key_shift() ? -1 : 1;
-      // Enter let go of the box; it takes the keyboard back at once.
-      toolkit::set_keyboard_focus_here(-1);
-    }
-    bool esc_shift = false;
-    if ((active || had_box) && pressed(ui, keymap::Key::Escape, esc_shift)) close = true;
-    commands.push(app::panels::FindBarQuery{query, active || entered});
-    const auto& search = find.search;
-    if (auto text = app::files::search::position_text(search)) {
-      toolkit::same_line();
-      toolkit::align_text_to_frame_padding();
-      toolkit::text_unformatted(text->c_str());
-    }
-    const bool two = search.hits.size() >= 2;
-    toolkit::same_line();
-    // The arrows are read out by what their tooltips say, not as the signs they show.
-    const auto name_last = [&](const std::string& name) {
-      if (auto* node = ui.access().find(toolkit::last_item_id())) node->name = name;
-    };
-    const std::string previous = i18n::tr("files-find-previous");
-    if (toolkit::button(ui, "\u2039", two)) step = -1;
-    name_last(previous);
-    if (toolkit::is_item_hovered()) toolkit::set_tooltip("%s", previous.c_str());
-    toolkit::same_line();
-    const std::string next = i18n::tr("files-find-next");
-    if (toolkit::button(ui, "\u203a", two)) step = 1;
-    name_last(next);
-    if (toolkit::is_item_hovered()) toolkit::set_tooltip("%s", next.c_str());
-    toolkit::same_line();
-    if (toolkit::small_button("\u00d7")) close = true;
-    toolkit::record_last_item(ui, toolkit::Role::Button, i18n::tr("files-find-close"), true, true);
-    if (toolkit::is_item_hovered())
-      toolkit::set_tooltip("%s", i18n::tr("files-find-close").c_str());
+    const RowAnswer answer = row(ui, find.search, 180 * z, had_box);
+    step = answer.step;
+    close = answer.close;
+    commands.push(app::panels::FindBarQuery{answer.query, answer.box_active});
     ui.access().pop_parent();
   }
   toolkit::end_window();
