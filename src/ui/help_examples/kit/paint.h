@@ -84,7 +84,8 @@ class FigurePanel {
   toolkit::Rect inner_;
 };
 
-// A caption line under a figure: 2 points of space, then the text in the weak colour, wrapped.
+// A caption line under a figure: 2 points of space, then the text in italics in the weak colour,
+// wrapped.
 void caption_label(Region& region, std::string_view text);
 
 // The miniature main window of the layout figures.
