@@ -67,7 +67,23 @@ std::string details(std::span<const std::string> items) {
   return join("units-detail-separator", items);
 }
 std::string sentences(std::span<const std::string> items) {
-  return join("units-sentence-separator", items);
+  if (items.size() < 2) return join("units-sentence-separator", items);
+  // A language that runs its sentences together (Japanese, Chinese) still parts a sentence that
+  // ends in a letter or a full stop of the Latin script (a text not yet translated, a name) from
+  // the next one with a space.
+  const std::string separator = tr("units-sentence-separator");
+  std::string out;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) {
+      out += separator;
+      if (separator.empty() && !out.empty() && !items[i].empty()) {
+        const auto last = static_cast<unsigned char>(out.back());
+        if (last < 0x80 && last != ' ' && last != '\n') out += ' ';
+      }
+    }
+    out += items[i];
+  }
+  return out;
 }
 
 KatagoOptionText katago_option(std::string_view key) {

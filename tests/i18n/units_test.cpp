@@ -311,6 +311,22 @@ TEST_F(Units, ListsAndSeparators) {
   EXPECT_EQ(render::list_strings(views), "x, y");
   set_languages({id("ja")});
   EXPECT_EQ(render::list(three), "a、b、c");
+  // Japanese runs its sentences together, but a sentence that ends in the Latin script (one not
+  // yet translated) is parted from the next by a space.
+  struct Case {
+    std::vector<std::string> items;
+    std::string joined;
+  } cases[] = {
+      {{"色を選びます。", "既定: システム。"}, "色を選びます。既定: システム。"},
+      {{"Help Translate.", "既定: システム。"}, "Help Translate. 既定: システム。"},
+      {{"Help Translate.", "Default: System."}, "Help Translate. Default: System."},
+      {{"上の値 10", "次。"}, "上の値 10 次。"},
+      {{"", "次。"}, "次。"},
+      {{"一。", ""}, "一。"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(render::sentences(c.items), c.joined);
+  set_languages({id("de")});
+  EXPECT_EQ(render::sentences(three), "a b c");
 }
 
 TEST_F(Units, KatagoOptionTexts) {

@@ -8,6 +8,7 @@
 
 #include "app/core/core.h"
 #include "app/core/core_access.h"
+#include "app/core/scene_engine.h"
 #include "app/go_servers/commands.h"
 #include "app/go_servers/go_servers.h"
 #include "app/go_servers/open_from_server.h"
@@ -72,7 +73,7 @@ std::vector<provision::ModelAsset> sample_models() {
   };
   return {
       model("kata1-b28c512nbt-s9584861952-d4960414494", "2025-06-14", 14120, 271'000'000, false),
-      model("kata1-b18c384nbt-s9996604416-d4316597426", "2025-05-02", 13872, 97'000'000, true),
+      model(std::string(NETWORK), "2025-05-02", 13872, 97'000'000, true),
       model("kata1-b18c384nbt-s9131461376-d4087399203", "2024-11-20", 13790, 97'000'000, false),
       model("kata1-b15c192-s1672170752-d1237829408", "2023-03-01", 12500, 39'000'000, false),
       model("kata1-b10c128-s1141046784-d204142634", "2022-01-10", 11200, 11'000'000, false)};
@@ -104,8 +105,8 @@ void store_samples(Inside app) {
   facts.total_memory = 32ULL << 30;
   // The scenes run no engine: the OpenCL build is shown downloaded and running.
   provision::InstalledEngine in_use;
-  in_use.id = "katago-1.16.4-opencl";
-  in_use.version = "1.16.4";
+  in_use.version = std::string(ENGINE_VERSION);
+  in_use.id = "katago-" + in_use.version + "-opencl";
   in_use.build = 2;
   in_use.backend = Backend::Opencl;
   // Where a user's own installation keeps it, not where the scenes were made.

@@ -93,13 +93,27 @@ void close_file_browser(Inside app) {
   });
 }
 
-// Help Translate on the interface's language with a message that has a placeholder selected.
+// The language Help Translate was on before the scene moved it off English.
+std::string& translate_language_before() {
+  static std::string tag;
+  return tag;
+}
+
+// Help Translate on the interface's language (German in place of English, the language the
+// others are translated from) with a message that has a placeholder selected.
 void open_translate(Inside app) {
   if (!app.view().window_open(WindowId::Translate))
     app.apply(actions::Plain{actions::PlainCommand::ShowTranslate});
-  const auto& model = app.view().feedback().translate().model;
-  if (!model) return;
-  const auto& rows = model->rows();
+  const auto* model = &app.view().feedback().translate().model;
+  if (!*model) return;
+  translate_language_before().clear();
+  if ((*model)->language() == "en") {
+    translate_language_before() = "en";
+    app.apply(feedback::EditTranslation{feedback::translate_edit::ChooseLanguage{"de"}});
+    model = &app.view().feedback().translate().model;
+    if (!*model) return;
+  }
+  const auto& rows = (*model)->rows();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (rows[i].id == "wizard-app-update-available") {
       app.apply(feedback::EditTranslation{feedback::translate_edit::ClickRow{i}});
@@ -108,6 +122,8 @@ void open_translate(Inside app) {
   }
 }
 void close_translate(Inside app) {
+  if (const std::string before = std::exchange(translate_language_before(), {}); !before.empty())
+    app.apply(feedback::EditTranslation{feedback::translate_edit::ChooseLanguage{before}});
   if (app.view().window_open(WindowId::Translate))
     app.apply(actions::Plain{actions::PlainCommand::ShowTranslate});
 }

@@ -226,10 +226,27 @@ void area_gesture(toolkit::Context& ui, const app::core::View& app,
   if (!gs.gesture.armed || !(gs.gesture.armed->window == window)) {
     if (!gs.gesture.armed) {
       gs.preview.reset();
-    } else if (gs.preview && target_window(*gs.preview, gs.gesture.armed->window) == window) {
-      // A drag from another window over this one: the preview is painted here.
-      if (const auto* here = dock.frame.rects_of(window)) {
+    } else if (const auto* here = dock.frame.rects_of(window)) {
+      // A gesture of another window: its preview is painted here when it lands here, and a
+      // click on this window's areas (either button) or Escape here ends it without a drop. The
+      // overlay takes the click, so that it reaches no area beneath.
+      if (gs.preview && target_window(*gs.preview, gs.gesture.armed->window) == window)
         paint_preview(*gs.preview, here->laid_out_in, std::nullopt);
+      // A window drawn inside the source's (a pop-out without a window of its own, or the main
+      // window around one) shares its input: the source's pass reads it.
+      const auto space_of = [&](const docking::WindowRef& w) {
+        const auto* e = dock.window_geometry.find(w);
+        return e != nullptr ? e->geometry.space : w;
+      };
+      if (!(space_of(window) == space_of(gs.gesture.armed->window))) {
+        const bool clicked = overlay_clicked(window, space, here->laid_out_in);
+        const docking::GestureEvents events = gesture_events(ui, std::nullopt, button_events(ui));
+        if (clicked || events.secondary_click || events.escape) {
+          gs.gesture = {};
+          gs.preview.reset();
+          if (events.escape) gs.escape_frame = ui.frame_number();
+          commands.push(app::layout::SetDragSource{std::nullopt});
+        }
       }
     }
     commands.push(app::layout::SetAreaGesture{std::move(gs)});

@@ -45,13 +45,20 @@ std::optional<game::SetGameInfo> game_info_fields(toolkit::Context& ui, gi::Game
     toolkit::label(ui, i18n::tr("files-game-info-komi"));
     toolkit::table_next_column();
     const game::RuleSet rules = f.rules;
-    const number_box::Spec komi_spec{-app::forms::komi::LIMIT, app::forms::komi::LIMIT, 2,
-                                     [&](double before, bool up) {
-                                       return app::forms::komi::after_change(
-                                           before, before + (up ? 1 : -1),
-                                           app::forms::komi::Change::Stepped, rules);
-                                     },
-                                     90.0F};
+    const number_box::Spec komi_spec{
+        -app::forms::komi::LIMIT,
+        app::forms::komi::LIMIT,
+        2,
+        [&](double before, bool up) {
+          return app::forms::komi::after_change(before, before + (up ? 1 : -1),
+                                                app::forms::komi::Change::Stepped, rules);
+        },
+        90.0F,
+        number_box::KOMI_DRAG_SPEED,
+        [&](double start, double dragged) {
+          return app::forms::komi::after_change(start, dragged, app::forms::komi::Change::Dragged,
+                                                rules);
+        }};
     number_box::show(ui, "##komi", i18n::tr("files-game-info-komi"), f.komi, komi_spec);
     toolkit::table_next_row();
     toolkit::table_next_column();

@@ -42,6 +42,49 @@ int on_history(toolkit::InputTextCallbackData* data) {
   return 0;
 }
 
+// A drag under way on a box: the box, its value and the pointer's x where the press was.
+struct Drag {
+  toolkit::Id box = 0;
+  double start = 0;
+  float x = 0;
+};
+toolkit::Id drag_id() { return toolkit::id("number_box drag"); }
+
+double dragged_value(const Spec& spec, const Drag& drag, float x) {
+  const double raw = drag.start + static_cast<double>(x - drag.x) * spec.drag_speed;
+  const double factor = std::pow(10.0, spec.decimals);
+  const double v = bounded(spec, std::round(raw * factor) / factor, drag.start);
+  return spec.land ? bounded(spec, spec.land(drag.start, v), drag.start) : v;
+}
+
+// The drag on the box just drawn: it starts once a press on the box has moved past the toolkit's
+// drag distance (the box then lets go of its typing) and follows the pointer while the button is
+// held. True while it gives the value.
+bool follow_drag(toolkit::Context& ui, const Spec& spec, double before, double& value) {
+  if (!(spec.drag_speed > 0)) return false;
+  const toolkit::Id box = toolkit::last_item_id();
+  if (const Drag* drag = ui.memory().get<Drag>(drag_id()); drag != nullptr && drag->box == box) {
+    if (!toolkit::is_mouse_down(toolkit::MouseButton::Left)) {
+      ui.memory().remove(drag_id());
+      return false;
+    }
+    toolkit::set_mouse_cursor(toolkit::MouseCursor::ResizeEW);
+    value = dragged_value(spec, *drag, toolkit::mouse_pos().x);
+    return true;
+  }
+  if (!toolkit::is_item_active() || !toolkit::is_mouse_dragging(toolkit::MouseButton::Left))
+    return false;
+  const float pressed_at =
+      toolkit::mouse_pos().x - toolkit::mouse_drag_delta(toolkit::MouseButton::Left).x;
+  const Drag started{box, before, pressed_at};
+  ui.memory().put(drag_id(), started);
+  // What the press began in the box's text is dropped: it shows the dragged value from now on.
+  toolkit::clear_active_item();
+  ui.request_repaint();
+  value = dragged_value(spec, started, toolkit::mouse_pos().x);
+  return true;
+}
+
 }  // namespace
 
 std::string text_of(double value, int decimals) {
@@ -61,6 +104,11 @@ bool show(toolkit::Context& ui, std::string_view id, std::string_view label, dou
       toolkit::InputTextFlags::CallbackHistory | toolkit::InputTextFlags::EnterReturnsTrue,
       &on_history, &call);
   toolkit::record_last_item(ui, toolkit::Role::TextField, label, true, true, text);
+  if (double dragged = before; follow_drag(ui, spec, before, dragged)) {
+    value = dragged;
+    if (how != nullptr) *how = app::forms::komi::Change::Dragged;
+    return value != before;
+  }
   if (call.stepped) {
     value = call.value;
     if (how != nullptr) *how = app::forms::komi::Change::Stepped;

@@ -426,7 +426,8 @@ toolkit::FontDefinitions definitions(const FontMap& files, CjkFace face,
         f.ladder_ranges = {0x0020, 0x007E, 0x00A0, 0x00FF, 0x2000, 0x206F, 0x2212, 0x2212};
       }
     }
-    if (row.name != "NotoSans" && row.name != "NotoSansMono" && row.name != "NotoSansBold") {
+    if (row.name != "NotoSans" && row.name != "NotoSansMono" && row.name != "NotoSansBold" &&
+        row.name != "NotoSansItalic") {
       others.push_back(f.name);
     }
     defs.faces.push_back(std::move(f));
@@ -442,6 +443,10 @@ toolkit::FontDefinitions definitions(const FontMap& files, CjkFace face,
   }
   if (has("NotoSansBold")) defs.strong.emplace_back("NotoSansBold");
   defs.strong.insert(defs.strong.end(), defs.proportional.begin(), defs.proportional.end());
+  // Captions in italics: the italic face for Latin, Greek and Cyrillic, the upright faces for
+  // every script it lacks (kana and ideographs have no italic).
+  if (has("NotoSansItalic")) defs.italic.emplace_back("NotoSansItalic");
+  defs.italic.insert(defs.italic.end(), defs.proportional.begin(), defs.proportional.end());
   return defs;
 }
 

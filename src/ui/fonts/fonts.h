@@ -34,8 +34,8 @@ struct FontFile {
 };
 
 // The font table, in installation order (the CJK collection last). `NotoSansBold` is the strong
-// weight of NotoSans.
-inline constexpr std::array<FontFile, 17> FONT_TABLE{{
+// weight of NotoSans, `NotoSansItalic` its italic.
+inline constexpr std::array<FontFile, 18> FONT_TABLE{{
     {"NotoSans", "NotoSans[wdth,wght].ttf"},
     {"NotoSansMono", "NotoSansMono[wdth,wght].ttf"},
     {"NotoSansArabic", "NotoSansArabic[wdth,wght].ttf"},
@@ -53,6 +53,7 @@ inline constexpr std::array<FontFile, 17> FONT_TABLE{{
     {"NotoSansThai", "NotoSansThai[wdth,wght].ttf"},
     {"NotoSansCJK", "NotoSansCJK[wght].otf.ttc"},
     {"NotoSansBold", "NotoSans-Bold.ttf"},
+    {"NotoSansItalic", "NotoSans-Italic.ttf"},
 }};
 
 // Faces of the CJK collection.

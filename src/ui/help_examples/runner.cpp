@@ -266,20 +266,21 @@ float player_controls(Region& region, double& time, bool& held, std::size_t step
   const std::string caption = step < captions.size() ? captions[step] : std::string();
   const float button_w = 24 * z, row_h = 22 * z, dot = 12 * z, gap = 4 * z;
   const float dots_w = static_cast<float>(steps) * (dot + gap);
-  // Beside the dots while that leaves the caption room for a few words; on a line of its own
-  // under them on a narrower page.
   const float beside_x = region.origin.x + button_w + gap + dots_w + 6 * z;
-  const bool below = region.origin.x + region.width - beside_x < MIN_CAPTION_WIDTH * z;
-  const float caption_x = below ? region.origin.x : beside_x;
+  // Beside the controls while a few words fit there; in a page too narrow for that, under them
+  // across the page.
+  const bool under = kit::size_or_zero(region.origin.x + region.width - beside_x) < 120 * z;
+  const float caption_x = under ? region.origin.x : beside_x;
   const float caption_w = kit::size_or_zero(region.origin.x + region.width - caption_x);
   const toolkit::Vec2 caption_size =
       caption.empty()
           ? toolkit::Vec2{0, 0}
-          : ui.measure_text(toolkit::FontRole::Small, caption, 0, std::max(1.0F, caption_w));
-  const float height = below ? row_h + (caption.empty() ? 0 : 2 * z + caption_size.y)
-                             : std::max(row_h, caption_size.y);
-  const float top = region.y, mid = below ? top + row_h / 2 : top + height / 2;
-  const float caption_y = below ? top + row_h + 2 * z : mid - caption_size.y / 2;
+          : ui.measure_text(toolkit::FontRole::Italic, caption, 0, std::max(1.0F, caption_w));
+  const float caption_gap = under && !caption.empty() ? 4 * z : 0.0F;
+  const float height =
+      under ? row_h + caption_gap + caption_size.y : std::max(row_h, caption_size.y);
+  const float top = region.y, mid = under ? top + row_h / 2 : top + height / 2;
+  const float caption_y = under ? top + row_h + caption_gap : mid - caption_size.y / 2;
   const bool was_held = held;
 
   const std::string tip = i18n::tr(was_held ? "help-example-play" : "help-example-pause");
@@ -316,7 +317,7 @@ float player_controls(Region& region, double& time, bool& held, std::size_t step
     toolkit::TextLayout layout;
     layout.width = caption_w;
     layout.wrap = true;
-    region.painter.text({caption_x, caption_y}, toolkit::FontRole::Small, 0, caption, colours.text,
+    region.painter.text({caption_x, caption_y}, toolkit::FontRole::Italic, 0, caption, colours.text,
                         layout);
   }
   region.y = top + height;

@@ -83,22 +83,12 @@ void command_strip(toolkit::Context& ui, const RowContext& row, std::vector<Acti
   toolkit::pop_style_var();
 }
 
-// Places the strip in the bar's middle with the width its buttons take; one drawn wider or
-// narrower than that lays the frame out once more with the drawn width.
+// Places the strip in the bar's middle with the width it was last drawn with (none on the first
+// frame: 0); one drawn wider or narrower than that lays the frame out once more with the drawn
+// width, so that the frame shown has it centred.
 void place_command_strip(toolkit::Context& ui, const RowContext& row, float bar_left,
                          float bar_right, float bar_top, float bar_bottom,
                          std::vector<Action>& chosen) {
-  const bool back = strip_shows_back_button(row.state);
-  const float back_text =
-      back ? toolkit::calc_text_size(i18n::tr("menu-bar-back-to-analysis").c_str()).x : 0.0F;
-  const float expected = strip_width(back, back_text, toolkit::style().frame_padding().x);
-  // What the buttons take changed (the first frame, the back button shown or gone, another
-  // language): the strip is placed by that, not by what an earlier frame drew.
-  const toolkit::Id expected_id = toolkit::id_pair(BAR_ID, "strip expected");
-  if (strip_width_changed(ui.memory().copy<float>(expected_id).value_or(0.0F), expected)) {
-    ui.memory().put(expected_id, expected);
-    ui.memory().put(width_id(), expected);
-  }
   const float remembered = ui.memory().copy<float>(width_id()).value_or(0.0F);
   const float after_titles = toolkit::cursor_screen_pos().x;
   const float left = strip_left(bar_left, bar_right, after_titles, remembered);

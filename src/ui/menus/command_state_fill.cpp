@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 #include "app/core/view.h"
 #include "app/findings/findings.h"
 #include "docking/history.h"
 #include "ui/menus/document_part_cache.h"
+#include "ui/status/shown_engine.h"
 
 namespace tavro::ui::menus {
 
@@ -185,7 +187,11 @@ keymap::ModePart mode_part(const app::core::View& app) {
                                  layout.newest_undo_stamp(), layout.newest_redo_stamp());
   m.autoplay_running = app.modes().autoplay_on;
   m.guessing = app.modes().guess_mode;
-  m.engine_ready = app.engine().takes_work;
+  // The documented scenes run no engine but show one running: their commands are those of a
+  // program whose engine is ready.
+  const auto& shown = status::shown_engine();
+  m.engine_ready = app.engine().takes_work ||
+                   (shown && std::holds_alternative<status::engine_state::Ready>(*shown));
   return m;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // ui/menus/strip_layout.h: where the command strip sits in the bar, and which commands it shows.
 //
-// The strip is centred in the bar with the width it takes (its buttons' sizes and spacings, known
-// before it is drawn), never left of the menu titles; when its drawn width differs from that by
-// more than half a point the frame is laid out again once with the drawn width.
+// The strip is centred in the bar with the width it was last drawn with (0 before its first
+// frame), never left of the menu titles; when its drawn width differs from that by more than half
+// a point the frame is laid out again once with the drawn width.
 //
 // Not here: the strip's drawing (bar.cpp) and what its buttons run (the chosen commands).
 //
@@ -24,8 +24,8 @@ inline constexpr std::array<keymap::Action, 5> STRIP_COMMANDS{
     keymap::Action::Sweep, keymap::Action::StopAll};
 
 float strip_left(float bar_left, float bar_right, float after_titles, float remembered_width);
-// The strip's width before it is drawn: the five icon buttons and their spacings, or the one
-// "Back to analysis" button, its text `back_text_width` wide within the frame's padding.
+// The width the strip draws: the five icon buttons and their spacings, or the one "Back to
+// analysis" button, its text `back_text_width` wide within the frame's padding.
 float strip_width(bool back_button, float back_text_width, float frame_padding_x);
 bool strip_width_changed(float remembered_width, float drawn_width);
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/core/scene_engine.h"
 #include "app/core/scenes.h"
 #include "app/files/document.h"
 #include "app/files/record.h"
@@ -396,7 +397,9 @@ void AppFrameClient::stage_offer(toolkit::Context& /*ui*/) {
   app_->apply(app::core::command::PrepareScenes{});
   scene_status::close_popover(ui_states_);  // the indicator was seen; its popover is closed
   // The scenes run no engine but show the one their Engine tab reports running.
-  status::show_engine_as(status::engine_state::Ready{});
+  status::show_engine_as(
+      status::engine_state::Ready{},
+      {std::string(app::core::scenes::ENGINE_VERSION), std::string(app::core::scenes::NETWORK)});
 }
 
 }  // namespace tavro::ui::shell

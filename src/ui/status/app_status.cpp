@@ -16,6 +16,10 @@ std::optional<EngineState>& shown_state() {
   static std::optional<EngineState> state;
   return state;
 }
+ShownEngineFacts& shown_facts() {
+  static ShownEngineFacts facts;
+  return facts;
+}
 
 struct Quiet {
   SilenceWatch watch;
@@ -37,7 +41,10 @@ bool engine_silent(const app::core::View& app) {
 }
 }  // namespace
 
-void show_engine_as(std::optional<EngineState> state) { shown_state() = std::move(state); }
+void show_engine_as(std::optional<EngineState> state, ShownEngineFacts facts) {
+  shown_state() = std::move(state);
+  shown_facts() = std::move(facts);
+}
 
 void set_quiet_spell(std::optional<std::chrono::milliseconds> spell) {
   quiet().spell = spell.value_or(QUIET_SPELL);
@@ -52,6 +59,7 @@ std::optional<std::chrono::milliseconds> until_silent(const app::core::View& app
 }
 
 const std::optional<EngineState>& shown_engine() { return shown_state(); }
+const ShownEngineFacts& shown_engine_facts() { return shown_facts(); }
 
 bool other_engine_chosen(const app::core::View& app) {
   return app::analysis::other_engine_chosen(app::analysis::launch_config(app.settings().engine),

@@ -6,6 +6,7 @@
 #include "app/analysis/engine_stats_text.h"
 #include "ui/frame/queries.h"
 #include "ui/status/app_status.h"
+#include "ui/status/shown_engine.h"
 #include "ui/status/status_state.h"
 #include "ui/status_draw/overlays.h"
 #include "ui/status_draw/status_draw.h"
@@ -40,8 +41,18 @@ void popover(const app::core::View& app, app::core::CommandSink& sink,
     if (!banner && std::holds_alternative<status::engine_state::Ready>(state)) {
       sink.push(app::engine_room::SampleEngineStats{});
       ui.request_repaint_after(std::chrono::milliseconds(250));
-      summary = app::analysis::engine_stats::summary_rows(app.engine().stats.history(),
-                                                          app::core::engine_stats_view(app),
+      app::analysis::engine_stats::StatsView view = app::core::engine_stats_view(app);
+      // An engine shown in place of the App's (the documented scenes) names its own version
+      // and network.
+      if (status::shown_engine()) {
+        const status::ShownEngineFacts& facts = status::shown_engine_facts();
+        if (facts.version) {
+          view.version = facts.version;
+          view.build_hash.reset();
+        }
+        if (facts.network) view.model = facts.network;
+      }
+      summary = app::analysis::engine_stats::summary_rows(app.engine().stats.history(), view,
                                                           app.session().store().analyses.size());
     }
     choice = popover_body(ui, indicator, banner, summary ? &*summary : nullptr,

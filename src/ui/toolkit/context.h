@@ -50,11 +50,12 @@ namespace tavro::ui::toolkit {
 
 class Textures;
 
-// The text styles the interface draws with, each one font at a fixed size.
-enum class FontRole : std::uint8_t { Body, Strong, Small, Heading, Mono };
-inline constexpr std::size_t FONT_ROLES = 5;
-// Sizes in points of Body, Strong, Small, Heading and Mono.
-inline constexpr std::array<float, FONT_ROLES> FONT_SIZES{15.0F, 15.0F, 12.5F, 24.0F, 14.0F};
+// The text styles the interface draws with, each one font at a fixed size. Italic is the body
+// size in the italic face (captions), its CJK characters upright from the body's faces.
+enum class FontRole : std::uint8_t { Body, Strong, Small, Heading, Mono, Italic };
+inline constexpr std::size_t FONT_ROLES = 6;
+// Sizes in points of Body, Strong, Small, Heading, Mono and Italic.
+inline constexpr std::array<float, FONT_ROLES> FONT_SIZES{15.0F, 15.0F, 12.5F, 24.0F, 14.0F, 15.0F};
 
 class FontBytes;
 
@@ -84,6 +85,7 @@ struct FontDefinitions {
   std::vector<std::string> proportional;
   std::vector<std::string> monospace;
   std::vector<std::string> strong;  // bold faces first, then the proportional list
+  std::vector<std::string> italic;  // italic faces first, then the proportional list
 };
 
 // What a widget registered in a pass: its id, the layer (window) it lies in, where, and what it

@@ -173,6 +173,7 @@ BakedFonts bake_fonts(ImFontAtlas& atlas, const FontDefinitions& defs, float zoo
   BakedFonts out;
   out.zoom = zoom;
   const std::vector<std::string>& strong = defs.strong.empty() ? defs.proportional : defs.strong;
+  const std::vector<std::string>& italic = defs.italic.empty() ? defs.proportional : defs.italic;
   auto role = [&](FontRole r, const std::vector<std::string>& family, bool secondary,
                   bool with_extra) {
     out.roles[static_cast<std::size_t>(r)] = add_role(
@@ -184,6 +185,7 @@ BakedFonts bake_fonts(ImFontAtlas& atlas, const FontDefinitions& defs, float zoo
   role(FontRole::Small, defs.proportional, true, true);
   role(FontRole::Heading, defs.proportional, true, false);
   role(FontRole::Mono, defs.monospace, true, false);
+  role(FontRole::Italic, italic, true, false);
   // The ladder: the proportional family at further pixel sizes, with the glyphs of the
   // interface's texts (the secondary ranges).
   std::vector<ImFont*> ladder;
@@ -239,7 +241,7 @@ BakedFonts bake_fonts(ImFontAtlas& atlas, const FontDefinitions& defs, float zoo
 
 bool same_definitions(const FontDefinitions& a, const FontDefinitions& b) {
   if (a.proportional != b.proportional || a.monospace != b.monospace || a.strong != b.strong ||
-      a.faces.size() != b.faces.size()) {
+      a.italic != b.italic || a.faces.size() != b.faces.size()) {
     return false;
   }
   for (std::size_t i = 0; i < a.faces.size(); ++i) {

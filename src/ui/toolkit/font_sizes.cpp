@@ -26,7 +26,7 @@ bool rebake_due(float baked_zoom, float zoom, bool pointer_held) {
 }
 
 FontRole role_for_weight(FontRole role, int weight) {
-  if (role == FontRole::Mono) return role;
+  if (role == FontRole::Mono || role == FontRole::Italic) return role;
   return weight >= 700 ? FontRole::Strong : (role == FontRole::Strong ? FontRole::Body : role);
 }
 

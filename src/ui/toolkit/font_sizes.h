@@ -31,7 +31,7 @@ std::optional<std::size_t> nearest_size(std::span<const float> baked, float pixe
 bool rebake_due(float baked_zoom, float zoom, bool pointer_held);
 
 // The role drawing a font weight: 700 and heavier the bold face, lighter ones (600 too) the
-// role's own regular face.
+// role's own regular face. The monospace and italic roles keep their face at every weight.
 FontRole role_for_weight(FontRole role, int weight);
 
 // Code points that texts in view need beyond the glyphs baked from the font definitions (the

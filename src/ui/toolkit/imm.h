@@ -725,6 +725,8 @@ void table_header(const char* label);
 [[nodiscard]] Vec2 item_rect_size();
 void set_item_allow_overlap();
 void set_keyboard_focus_here(int offset = 0);
+// Lets go of the item being pressed or edited (a text box whose press turned into a drag).
+void clear_active_item();
 [[nodiscard]] bool is_rect_visible(const Vec2& size);
 [[nodiscard]] bool is_rect_visible(const Vec2& rect_min, const Vec2& rect_max);
 

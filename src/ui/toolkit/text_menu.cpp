@@ -4,6 +4,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace tavro::ui::toolkit::text_menu {
@@ -118,6 +119,82 @@ void apply_queued(Context& ui) {
   state->CursorAnimReset();
   auto& posted = ui.memory().get_or_insert<std::vector<Command>>(posted_keys_id());
   posted.push_back(c.command);
+}
+
+namespace {
+
+// The width of the characters [from, to) of the box's text at the font's size.
+float text_width(const ImFont* font, float size, const ImWchar* from, const ImWchar* to) {
+  float w = 0;
+  for (const ImWchar* c = from; c < to; ++c) w += font->GetCharAdvance(*c);
+  return w * size / font->FontSize;
+}
+
+// The child window a box of several lines scrolls its text in.
+ImGuiWindow* text_window_of(Id box) {
+  ImGuiContext& g = *ImGui::GetCurrentContext();
+  for (ImGuiWindow* w : g.Windows) {
+    if (w->ChildId == box && (w->Flags & ImGuiWindowFlags_ChildWindow) != 0 && w->WasActive)
+      return w;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void draw_kept_selection(Context& ui, Id box, const Rect& frame) {
+  const KeptTextSelection* kept = ui.memory().get<KeptTextSelection>(kept_id());
+  if (kept == nullptr || kept->box != box || box == 0) return;
+  ImGuiContext& g = *ImGui::GetCurrentContext();
+  if (g.ActiveId == box) return;  // the box draws its own
+  const ImGuiInputTextState* state = state_of(box);
+  if (state == nullptr || state->TextW.Size < state->CurLenW) return;
+  const int first =
+      std::clamp(std::min(kept->selection.start, kept->selection.end), 0, state->CurLenW);
+  const int last =
+      std::clamp(std::max(kept->selection.start, kept->selection.end), 0, state->CurLenW);
+  if (first == last) return;
+  const ImFont* font = ImGui::GetFont();
+  const float size = ImGui::GetFontSize();
+  if (font == nullptr || !(size > 0) || !(font->FontSize > 0)) return;
+  const bool lines = (state->Flags & ImGuiInputTextFlags_Multiline) != 0;
+  ImVec2 origin;
+  ImDrawList* list = nullptr;
+  ImVec4 clip{frame.min.x, frame.min.y, frame.max.x, frame.max.y};
+  if (lines) {
+    ImGuiWindow* w = text_window_of(box);
+    if (w == nullptr) return;
+    origin = w->DC.CursorStartPos;
+    list = w->DrawList;
+    clip = {w->InnerClipRect.Min.x, w->InnerClipRect.Min.y, w->InnerClipRect.Max.x,
+            w->InnerClipRect.Max.y};
+  } else {
+    const ImVec2 pad = g.Style.FramePadding;
+    origin = {frame.min.x + pad.x - state->ScrollX, frame.min.y + pad.y};
+    list = ImGui::GetWindowDrawList();
+  }
+  // As the toolkit draws a selection: a band per line from the first selected character to the
+  // last, half a space wide for an empty stretch (a selected line break).
+  const ImU32 colour = ImGui::GetColorU32(ImGuiCol_TextSelectedBg);
+  const float up = lines ? 0.0F : -1.0F;
+  const float down = lines ? 0.0F : 2.0F;
+  const ImWchar* text = state->TextW.Data;
+  list->PushClipRect({clip.x, clip.y}, {clip.z, clip.w}, true);
+  int line = 0;
+  for (int start = 0, end = 0; start <= state->CurLenW && start <= last; start = end + 1, ++line) {
+    end = start;
+    while (end < state->CurLenW && text[end] != '\n') ++end;
+    const int a = std::max(first, start);
+    const int b = std::min(last, end);
+    const bool line_break = first <= end && end < last;  // the line's break is selected
+    if (a > b || (a == b && !line_break)) continue;
+    const float x0 = text_width(font, size, text + start, text + a);
+    float w = text_width(font, size, text + a, text + b);
+    if (w <= 0) w = std::floor(font->GetCharAdvance(' ') * 0.5F * size / font->FontSize);
+    const float y = origin.y + static_cast<float>(line) * size;
+    list->AddRectFilled({origin.x + x0, y + up}, {origin.x + x0 + w, y + size + down}, colour);
+  }
+  list->PopClipRect();
 }
 
 const QueuedTextCommand* queued(const Context& ui) {

@@ -70,6 +70,11 @@ void keep_on_right_press(Context& ui);
 void restore_kept(Context& ui);
 void apply_queued(Context& ui);
 
+// Draws the kept selection over the box just drawn (its frame `frame`) while the box is not
+// being edited: the menu has the keyboard, and the toolkit shows a selection only in the box
+// being edited. Called for every text box as it is recorded; nothing for the others.
+void draw_kept_selection(Context& ui, Id box, const Rect& frame);
+
 // The records, for tests.
 const QueuedTextCommand* queued(const Context& ui);
 const KeptTextSelection* kept(const Context& ui);

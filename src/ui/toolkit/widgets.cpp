@@ -9,6 +9,7 @@
 #include "ui/toolkit/access_publisher.h"
 #include "ui/toolkit/cjk_text.h"
 #include "ui/toolkit/popups.h"
+#include "ui/toolkit/text_menu.h"
 #include "ui/toolkit/theme_legibility.h"
 
 namespace tavro::ui::toolkit {
@@ -64,6 +65,7 @@ void record_last_item(Context& ui, Role role, std::string_view name, bool focusa
                    .enabled = enabled,
                    .hovered = ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)});
   ui.access().add(make_node(item, role, std::string(name), std::string(value), r));
+  if (role == Role::TextField) text_menu::draw_kept_selection(ui, item, r);
 }
 
 void honour_focus_request(Context& ui) { apply_nav_focus(ui, ImGui::GetItemID()); }

@@ -7,9 +7,11 @@
 #include <optional>
 #include <variant>
 
+#include "app/feedback/feedback.h"
 #include "app/harness/harness.h"
 #include "app/updates/catalogue.h"
 #include "app/updates/updates.h"
+#include "i18n/localizer.h"
 
 namespace tavro::app::core {
 namespace {
@@ -65,6 +67,31 @@ TEST(StageScene, AWindowSceneOpensItsWindowAndItsTearDownClosesIt) {
     stage(app, c.set_up, false);
     EXPECT_FALSE(app.view().window_open(c.window));
   }
+}
+
+// Help Translate never shows English translated into English: in an English interface the scene
+// translates into German, and its tear-down leaves the window on English again; another
+// interface language keeps its own.
+TEST(StageScene, TheTranslateSceneTranslatesIntoAnotherLanguageThanEnglish) {
+  for (const char* tag : {"en", "ja"}) {
+    SCOPED_TRACE(tag);
+    i18n::set_languages({*i18n::LanguageId::parse(tag)});
+    Harness h;
+    draw_scenes(h);
+    auto& app = h.start();
+    stage(app, SceneSetUp::Translate, true);
+    ASSERT_TRUE(app.view().window_open(WindowId::Translate));
+    const auto& model = app.view().feedback().translate().model;
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->language(), std::string(tag) == "en" ? "de" : tag);
+    stage(app, SceneSetUp::Translate, false);
+    EXPECT_FALSE(app.view().window_open(WindowId::Translate));
+    const auto& after = app.view().feedback().translate().model;
+    if (after) {
+      EXPECT_EQ(after->language(), tag);
+    }
+  }
+  i18n::set_languages({*i18n::LanguageId::parse("en")});
 }
 
 TEST(StageScene, TheSettingsScenesChooseTheirTab) {

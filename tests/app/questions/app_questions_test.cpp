@@ -8,6 +8,8 @@
 #include "app/files/document.h"
 #include "app/harness/harness.h"
 #include "app/questions/questions.h"
+#include "describe/describe_errors.h"
+#include "game/command.h"
 #include "i18n/localizer.h"
 #include "support/files.h"
 
@@ -184,6 +186,38 @@ TEST(AppGameInfo, ApplyIsOneUndoStepAndTheFormFollows) {
   form = a.view().files().questions.dialogs().game_info;
   app::forms::game_info::sync(form, a.view().game().info());
   EXPECT_EQ(form.result, "B+R");
+}
+
+// An edit the game refuses (a board larger than any the program plays) changes nothing: not the
+// game, not the form, not the document; a warning says why, and no "updated" notice is posted.
+TEST(AppGameInfo, ARefusedEditChangesNothingAndWarns) {
+  tavro::app::harness::Harness h;
+  h.startup.sgf = h.write_file("g.sgf", "(;GM[1]SZ[9]PB[Ann]KM[6.5];B[aa])");
+  auto& a = h.start();
+  auto form = a.view().files().questions.dialogs().game_info;
+  app::forms::game_info::sync(form, a.view().game().info());
+  form.black = "Ben";
+  a.apply(app::questions::SetGameInfoForm{form});
+  auto edit = app::forms::game_info::diff(form, a.view().game().info());
+  ASSERT_TRUE(edit);
+  edit->board_size = std::pair<std::uint8_t, std::uint8_t>{30, 30};
+  const std::size_t notices_before = a.view().notices().items().size();
+  a.apply(app::questions::ApplyGameInfo{*edit});
+  EXPECT_EQ(a.view().game().info().black, "Ann");
+  EXPECT_EQ(a.view().game().width(), 9);
+  EXPECT_FALSE(a.view().document().modified);
+  // The form keeps the user's change, still pending.
+  EXPECT_EQ(a.view().files().questions.dialogs().game_info.black, "Ben");
+  EXPECT_TRUE(app::forms::game_info::pending(a.view().files().questions.dialogs().game_info));
+  EXPECT_EQ(a.view().notices().count("files-game-info-updated"), 0U);
+  ASSERT_EQ(a.view().notices().items().size(), notices_before + 1);
+  const notices::Notice& warning = a.view().notices().items().back();
+  EXPECT_EQ(warning.kind, notices::NoticeKind::Warning);
+  EXPECT_EQ(warning.text.render(),
+            describe::command_error(game::CommandError{game::command_error::SizeTooLarge{}}));
+  // Nothing reached the history: Undo has nothing of it to take back.
+  a.perform(keymap::Action::Undo);
+  EXPECT_EQ(a.view().game().info().black, "Ann");
 }
 
 TEST(AppGameInfo, APendingChangeIsAppliedBeforeAnotherGameArrives) {

@@ -22,6 +22,7 @@
 #include "support/thread_clock.h"
 #include "ui/dock/background_math.h"
 #include "ui/frame/scenes.h"
+#include "ui/menus/menu_rows.h"
 #include "ui/menus/state_lists.h"
 #include "ui/panels/registry/registry.h"
 #include "ui/shell/app_sink.h"
@@ -541,6 +542,36 @@ TEST_F(AreaMenu, AreaRowsActOnTheirAreaAndFixedSizeKeepsTheMenuOpen) {
   g.frames(2);
   EXPECT_FALSE(g.ui().popup_open());
   EXPECT_TRUE(tree().zoomed());
+}
+
+// Help on This Panel carries the help icon in the rows' icon slot at its left, and opens the
+// help at the panel's page.
+TEST_F(AreaMenu, TheHelpRowShowsTheHelpIconAndOpensTheHelp) {
+  g.click_at(body_of(EditorKind::summary).center(), toolkit::PointerButton::Secondary);
+  g.frames(2);
+  const auto text = g.painted_at(i18n::tr("areas-menu-help"));
+  ASSERT_TRUE(text) << g.painter_text();
+  ASSERT_NE(g.find(toolkit::Role::MenuItem, i18n::tr("areas-menu-help")), nullptr);
+  // Shapes drawn in the text colour in the slot before the name (its glyphs start at the name).
+  g.ui().make_current();
+  const ImU32 ink = ImGui::GetColorU32(ImGuiCol_Text);
+  const float slot = menus::SLOT;
+  int shapes = 0;
+  const ImDrawData* data = ImGui::GetDrawData();
+  ASSERT_NE(data, nullptr);
+  for (int l = 0; l < data->CmdListsCount; ++l) {
+    for (const ImDrawVert& v : data->CmdLists[l]->VtxBuffer) {
+      if (v.col != ink) continue;
+      if (v.pos.x >= text->min.x - slot - 12 && v.pos.x < text->min.x &&
+          v.pos.y >= text->min.y - 4 && v.pos.y <= text->max.y + 4)
+        ++shapes;
+    }
+  }
+  EXPECT_GT(shapes, 8);
+  ASSERT_TRUE(g.click_text(i18n::tr("areas-menu-help")));
+  g.frames(2);
+  EXPECT_FALSE(g.ui().popup_open());
+  EXPECT_TRUE(app().view().window_open(app::core::WindowId::Help));
 }
 
 TEST_F(AreaMenu, ABoardOffersFocusMode) {

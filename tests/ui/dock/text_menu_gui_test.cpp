@@ -2,6 +2,7 @@
 // rows act on the box that was clicked, and Undo is the game's.
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 
@@ -69,6 +70,22 @@ class TextMenu : public ::testing::Test {
     ASSERT_TRUE(g.click_text(i18n::tr(message))) << g.painter_text();
     g.frames(4);
   }
+  // The vertices of the last frame in the colour of a selected text's band within the rectangle.
+  int selection_vertices(const ui::toolkit::Rect& r) {
+    g.ui().make_current();
+    const ImU32 band = ImGui::GetColorU32(ImGuiCol_TextSelectedBg);
+    int n = 0;
+    const ImDrawData* data = ImGui::GetDrawData();
+    if (data == nullptr) return 0;
+    for (int l = 0; l < data->CmdListsCount; ++l) {
+      for (const ImDrawVert& v : data->CmdLists[l]->VtxBuffer) {
+        if (v.col == band && v.pos.x >= r.min.x - 1 && v.pos.x <= r.max.x + 1 &&
+            v.pos.y >= r.min.y - 1 && v.pos.y <= r.max.y + 1)
+          ++n;
+      }
+    }
+    return n;
+  }
   std::string clipboard() {
     g.ui().make_current();
     const char* text = ImGui::GetClipboardText();
@@ -90,8 +107,15 @@ TEST_F(TextMenu, ARightClickKeepsTheSelectionAndCutMovesItToTheClipboard) {
   ASSERT_TRUE(before.has_value());
   ASSERT_EQ(std::abs(before->end - before->start), 5);
 
+  EXPECT_GT(selection_vertices(box("board-comment-note-name").bounds), 0);  // as it is edited
   open_menu(box("board-comment-note-name"));
   EXPECT_EQ(tm::selection_of(note), before);  // kept through the right press and the open menu
+  // The box no longer has the keyboard, yet shows what the menu's rows act on, frame after frame.
+  g.ui().make_current();
+  EXPECT_NE(ImGui::GetActiveID(), note);
+  EXPECT_GT(selection_vertices(box("board-comment-note-name").bounds), 0);
+  g.frames(2);
+  EXPECT_GT(selection_vertices(box("board-comment-note-name").bounds), 0);
   EXPECT_EQ(row("board-text-cut"), true);
   EXPECT_EQ(row("board-text-select-all"), true);
   // The area's own rows follow.
@@ -105,6 +129,7 @@ TEST_F(TextMenu, ARightClickKeepsTheSelectionAndCutMovesItToTheClipboard) {
   // Paste puts it back where the caret is.
   open_menu(box("board-comment-note-name"));
   EXPECT_EQ(row("board-text-cut"), false);  // nothing is selected now
+  EXPECT_EQ(selection_vertices(box("board-comment-note-name").bounds), 0);
   choose("board-text-paste");
   EXPECT_EQ(comment(), "hello world");
   // Select All, then Delete.

@@ -119,6 +119,29 @@ TEST(FontLadder, RolesAreBakedAtTheZoom) {
   EXPECT_EQ(b.ui.font(FontRole::Body)->FontSize, 30.0F);
 }
 
+// The italic role draws Latin letters from the italic face at the body's size and width of its
+// own, and Japanese from the collection (upright: kana have no italic), never as boxes.
+TEST(FontLadder, TheItalicRoleSlantsLatinAndKeepsJapanese) {
+  ASSERT_TRUE(files().count("NotoSansItalic")) << "fonts-noto-core's NotoSans-Italic is needed";
+  ASSERT_TRUE(files().count("NotoSansCJK")) << "fonts-noto-cjk is needed";
+  Baked b(1.0F);
+  const ImFont* italic = b.ui.font(FontRole::Italic);
+  const ImFont* body = b.ui.font(FontRole::Body);
+  ASSERT_NE(italic, nullptr);
+  ASSERT_NE(italic, body);
+  EXPECT_EQ(italic->FontSize, body->FontSize);
+  // The italic letters are narrower than the upright ones: a different face, not a copy.
+  const char* latin = "Drag the corner to split the area";
+  EXPECT_NE(b.ui.measure_text(FontRole::Italic, latin).x,
+            b.ui.measure_text(FontRole::Body, latin).x);
+  // Kana, an ideograph of the messages and the full stop of a Japanese caption.
+  for (std::uint32_t cp : {0x3042U, 0x30A2U, 0x5206U, 0x3002U}) {
+    EXPECT_TRUE(tavro::ui::toolkit::has_glyph(italic, cp)) << std::hex << cp;
+  }
+  // A bold weight asked of the italic role keeps the italic face.
+  EXPECT_EQ(tavro::ui::toolkit::role_for_weight(FontRole::Italic, 700), FontRole::Italic);
+}
+
 // The first frame's quick bake: the interface language's texts in every role, no ladder, nothing
 // of the collection for a language written without it; the full bake has the rest.
 TEST(FontLadder, TheFirstFrameBakesTheInterfacesTextsOnly) {

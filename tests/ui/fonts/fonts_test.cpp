@@ -102,8 +102,8 @@ TEST(CjkFace, ByLanguageScriptAndRegion) {
 
 TEST(FontDefinitions, FamiliesPutTheProgramsFontsFirst) {
   tavro::ui::fonts::FontMap files;
-  for (const char* name :
-       {"NotoSans", "NotoSansMono", "NotoSansThai", "NotoSansCJK", "NotoSansBold"}) {
+  for (const char* name : {"NotoSans", "NotoSansMono", "NotoSansThai", "NotoSansCJK",
+                           "NotoSansBold", "NotoSansItalic"}) {
     files.emplace(name, tavro::ui::toolkit::FontBytes::copy_of("x"));
   }
   auto defs = tavro::ui::fonts::definitions(files, CjkFace::Korean);
@@ -112,6 +112,9 @@ TEST(FontDefinitions, FamiliesPutTheProgramsFontsFirst) {
   EXPECT_EQ(defs.monospace,
             (std::vector<std::string>{"NotoSansMono", "NotoSans", "NotoSansThai", "NotoSansCJK"}));
   EXPECT_EQ(defs.strong.front(), "NotoSansBold");
+  // The italic face first, the upright faces after it for what it lacks (kana, ideographs).
+  EXPECT_EQ(defs.italic, (std::vector<std::string>{"NotoSansItalic", "NotoSans", "NotoSansMono",
+                                                   "NotoSansThai", "NotoSansCJK"}));
   auto cjk = std::find_if(defs.faces.begin(), defs.faces.end(),
                           [](auto& f) { return f.name == "NotoSansCJK"; });
   ASSERT_NE(cjk, defs.faces.end());
@@ -120,6 +123,10 @@ TEST(FontDefinitions, FamiliesPutTheProgramsFontsFirst) {
   files.erase("NotoSansCJK");
   defs = tavro::ui::fonts::definitions(files, CjkFace::Japanese);
   EXPECT_EQ(defs.proportional.back(), "NotoSansThai");
+  // Without the italic file, captions are set upright.
+  files.erase("NotoSansItalic");
+  defs = tavro::ui::fonts::definitions(files, CjkFace::Japanese);
+  EXPECT_EQ(defs.italic, defs.proportional);
 }
 
 // The first frame of a Japanese interface already has the kanji numerals of the board's rows,
@@ -267,7 +274,8 @@ TEST(FontAtlas, EveryMessageCharacterHasAGlyph) {
         }
         if (cp >= 0x20 && cp != 0x2068 && cp != 0x2069 && cp != 0xFE0F && cp != 0x200B) {
           for (auto role :
-               {tavro::ui::toolkit::FontRole::Body, tavro::ui::toolkit::FontRole::Heading}) {
+               {tavro::ui::toolkit::FontRole::Body, tavro::ui::toolkit::FontRole::Heading,
+                tavro::ui::toolkit::FontRole::Italic}) {
             if (!tavro::ui::toolkit::has_glyph(fonts[static_cast<std::size_t>(role)], cp)) {
               if (++missing < 5) ADD_FAILURE() << path << ": U+" << std::hex << cp;
             }

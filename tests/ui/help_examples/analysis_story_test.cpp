@@ -344,6 +344,42 @@ TEST_F(AnalysisStory, SaturatingCountsNeverWrap) {
   EXPECT_EQ(scaled_analysis(huge, 100).candidates.begin()->second.visits, 100u);
 }
 
+// Candidates appear as the position's visits grow, the most visited first: one whose share of
+// the visits rounds below one is not shown yet, and a map of such candidates only is emptied.
+TEST_F(AnalysisStory, CandidatesAppearOnceTheirShareReachesOneVisit) {
+  std::map<tavro::review::Vertex, tavro::review::Candidate> map;
+  const auto put = [&](std::uint8_t x, std::uint32_t visits) {
+    tavro::review::Candidate c;
+    c.visits = visits;
+    map[tavro::review::Vertex::at(x, 0)] = c;
+  };
+  put(0, 300);
+  put(1, 40);
+  put(2, 5);
+  put(3, 1);
+  struct Case {
+    double factor;
+    std::size_t left;
+  } cases[] = {{0.0, 0}, {0.001, 0}, {0.00167, 1}, {0.0125, 2}, {0.1, 3}, {0.5, 4}, {2.0, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.factor);
+    auto copy = map;
+    hide_unreached_candidates(copy, c.factor);
+    EXPECT_EQ(copy.size(), c.left);
+    // What stays keeps its order, the most visited always among it.
+    if (!copy.empty()) {
+      EXPECT_TRUE(copy.contains(tavro::review::Vertex::at(0, 0)));
+    }
+  }
+  // The figure's position with 10 visits of the 346 stored: only the first two show.
+  tavro::review::NodeAnalysis stored;
+  stored.candidates = map;
+  const auto shown = scaled_analysis(stored, 10);
+  EXPECT_EQ(shown.candidates.size(), 2u);
+  EXPECT_TRUE(scaled_analysis(stored, 0).candidates.empty());
+  EXPECT_EQ(scaled_analysis(stored, 346).candidates.size(), 4u);
+}
+
 TEST_F(AnalysisStory, TheSearchIndexGetsEachFiguresCaptions) {
   EXPECT_EQ(tavro::help::examples::analysis::captions(0).size(), 4u);
   EXPECT_EQ(tavro::help::examples::analysis::captions(1).size(), 4u);

@@ -341,6 +341,63 @@ TEST(NewGameWindow, CreateInstallsTheGameOfTheDefaults) {
   EXPECT_EQ(g.app().view().game().width(), 19);
 }
 
+// The komi and main-time boxes follow the pointer dragged across them: the komi a tenth per point
+// landing on the half points, the main time a minute per point; a tap (press and release in one
+// batch) opens the box for typing and changes nothing. The Game Info window's komi drags alike.
+TEST(NumberBoxes, KomiAndMainTimeDragAndATapOpensTyping) {
+  GuiHarness g;
+  g.harness().startup.sgf = g.harness().write_file("g.sgf", "(;GM[1]SZ[19]KM[6.5];B[pd])");
+  g.start();
+  g.frame();
+  g.app().perform(keymap::Action::NewGame);
+  g.frames(2);
+  const auto form = [&] { return *g.app().view().files().questions.dialogs().new_game; };
+  ASSERT_TRUE(g.app().view().files().questions.dialogs().new_game.has_value());
+  struct Case {
+    const char* box;
+    float dx;
+    double komi, main_time;
+  } cases[] = {
+      {"Komi", 23, 8.5, 0},   // 6.5 + 2.3 lands on 8.5
+      {"Komi", -41, 4.5, 0},  // 8.5 - 4.1 lands on 4.5
+      {"Main time", 30, 4.5, 30},
+      {"Main time", -45, 4.5, 0},  // not below 0
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " by " + std::to_string(c.dx));
+    const auto* box = g.find(toolkit::Role::TextField, c.box);
+    ASSERT_NE(box, nullptr) << g.painter_text();
+    const toolkit::Vec2 from = box->bounds.center();
+    g.drag(from, {from.x + c.dx, from.y}, 8);
+    g.frames(2);
+    EXPECT_DOUBLE_EQ(form().komi, c.komi);
+    EXPECT_DOUBLE_EQ(form().main_time, c.main_time);
+    EXPECT_FALSE(g.ui().wants_text_input());
+  }
+  EXPECT_TRUE(form().komi_chosen);
+  const auto* komi = g.find(toolkit::Role::TextField, "Komi");
+  ASSERT_NE(komi, nullptr);
+  g.tap_at(komi->bounds.center());
+  g.settle();
+  EXPECT_TRUE(g.ui().wants_text_input());
+  EXPECT_DOUBLE_EQ(form().komi, 4.5);
+  // Escape leaves the box, then closes the window.
+  for (int i = 0; i < 2 && g.app().view().window_open(app::core::WindowId::NewGame); ++i) {
+    g.press("Escape");
+    g.frames(2);
+  }
+  ASSERT_FALSE(g.app().view().window_open(app::core::WindowId::NewGame));
+  g.app().perform(keymap::Action::ShowGameInfo);
+  g.frames(3);
+  const auto* info_komi = g.find(toolkit::Role::TextField, "Komi");
+  ASSERT_NE(info_komi, nullptr) << g.painter_text();
+  const toolkit::Vec2 from = info_komi->bounds.center();
+  g.drag(from, {from.x + 12, from.y}, 6);
+  g.frames(2);
+  EXPECT_DOUBLE_EQ(g.app().view().files().questions.dialogs().game_info.komi, 7.5);
+  EXPECT_DOUBLE_EQ(g.app().view().game().komi(), 6.5);  // written by Apply only
+}
+
 TEST(SmallWindows, GameInfoReanalyzeAndCreditsDrawTheirTexts) {
   GuiHarness g;
   g.harness().install_engine();  // the re-analysis window's Start is dimmed without one

@@ -335,6 +335,73 @@ TEST(PopoutGestures, ThePreviewOfADropIntoAnotherWindowIsPaintedThere) {
   }
 }
 
+// A command gesture (Move/Split Area) armed in one window never reaches another: a click there,
+// with either button (its press and release in one batch), or Escape there, ends it without a
+// drop, and the click reaches no area of that window.
+TEST(PopoutGestures, AClickInAnotherWindowCancelsACommandGesture) {
+  enum class In { Left, Right, Escape };
+  for (const bool from_popout : {false, true}) {
+    for (const In how : {In::Left, In::Right, In::Escape}) {
+      SCOPED_TRACE(
+          std::string(from_popout ? "armed in the pop-out, " : "armed in the main window, ") +
+          (how == In::Left    ? "a click"
+           : how == In::Right ? "a right click"
+                              : "Escape"));
+      Bench b;
+      b.g.frames(2);
+      const WindowRef source = from_popout ? WindowRef::popout(b.id) : WindowRef::main();
+      const auto summary = b.rect_of(source, EditorKind::summary);
+      const toolkit::Vec2 inside = b.local(
+          source, {(summary.min.x + summary.max.x) / 2, (summary.min.y + summary.max.y) / 2});
+      b.pointer_event(from_popout, toolkit::PointerMoved{inside});
+      b.g.frames(2);
+      b.app().perform(keymap::Action::MoveSplitArea);
+      b.g.frames(2);
+      ASSERT_TRUE(b.app().view().layout().states().area_gesture.gesture.armed);
+      ASSERT_EQ(b.app().view().layout().states().area_gesture.gesture.armed->window, source);
+      const auto steps = b.app().view().layout_history().undo_size();
+      const std::size_t main_leaves = b.main_tree().leaves().size();
+      const std::size_t popout_leaves = b.popout_tree()->leaves().size();
+      // The other window's board or summary, where a drop would land if the click went through.
+      const WindowRef other = from_popout ? WindowRef::main() : WindowRef::popout(b.id);
+      const auto target = b.rect_of(other, EditorKind::summary);
+      const toolkit::Vec2 at =
+          b.local(other, {target.min.x + target.width() * 0.2F, (target.min.y + target.max.y) / 2});
+      const bool in_popout = !from_popout;
+      if (how == In::Escape) {
+        if (in_popout) {
+          b.popouts->press(b.window, "Escape");
+        } else {
+          b.g.press("Escape");
+        }
+      } else {
+        const auto button =
+            how == In::Left ? toolkit::PointerButton::Primary : toolkit::PointerButton::Secondary;
+        if (in_popout) {
+          // The pop-out's window splits a batch as the main window's input queue does: the
+          // release follows in the next frame.
+          b.popouts->push(b.window, toolkit::PointerMoved{at});
+          b.popouts->push(b.window, toolkit::PointerButtonEvent{button, true, at, {}});
+          b.popouts->push(b.window, toolkit::PointerButtonEvent{button, false, at, {}}, 1);
+        } else {
+          b.g.batch({toolkit::PointerMoved{at}, toolkit::PointerButtonEvent{button, true, at, {}},
+                     toolkit::PointerButtonEvent{button, false, at, {}}});
+        }
+      }
+      b.g.frames(3);
+      EXPECT_FALSE(b.app().view().layout().states().area_gesture.gesture.armed);
+      EXPECT_FALSE(b.app().view().layout().states().area_gesture.preview.has_value());
+      EXPECT_EQ(b.app().view().layout_history().undo_size(), steps);
+      EXPECT_EQ(b.main_tree().leaves().size(), main_leaves);
+      ASSERT_NE(b.popout_tree(), nullptr);
+      EXPECT_EQ(b.popout_tree()->leaves().size(), popout_leaves);
+      // The next frames leave it so: nothing re-arms.
+      b.g.frames(2);
+      EXPECT_FALSE(b.app().view().layout().states().area_gesture.gesture.armed);
+    }
+  }
+}
+
 // A pop-out closed while a drag from it is under way (its window gone with the button still
 // held): the gesture ends, Escape is the program's again, and the next corner drag in the main
 // window arms.

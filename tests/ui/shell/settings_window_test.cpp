@@ -200,6 +200,22 @@ TEST(SettingsWindow, HoveringAStoneRowPreviewsItAndWritesNothing) {
   EXPECT_EQ(g.app().view().settings().display.stone_theme, "worn");
 }
 
+// The Shortcuts tab leaves room under its table for the Esc note: its last words are drawn
+// without scrolling the page, in a window of the default size and in a short one.
+TEST(SettingsWindow, TheShortcutsTabShowsTheEscNoteWhole) {
+  for (const float height : {900.0F, 700.0F}) {
+    SCOPED_TRACE(height);
+    gui_testing::GuiOptions options;
+    options.window.y = height;
+    GuiHarness g(options);
+    g.start();
+    g.app().questions().set_settings_tab(4);
+    open_settings(g);
+    EXPECT_TRUE(settings_painted(g, "Esc does one thing")) << g.painter_text();
+    EXPECT_TRUE(settings_painted(g, "run Stop")) << g.painter_text();
+  }
+}
+
 TEST(SettingsWindow, RecordingAShortcut) {
   GuiHarness g;
   g.start();

@@ -18,11 +18,14 @@
 #include "app/notice_board/notice_cards.h"
 #include "contribute/training.h"
 #include "i18n/localizer.h"
+#include "keymap/action.h"
 #include "provision/gpu.h"
 #include "runtime/ui_event.h"
 #include "support/gui_harness.h"
+#include "ui/menus/bar.h"
 #include "ui/shell/interface_states.h"
 #include "ui/status/app_status.h"
+#include "ui/status/shown_engine.h"
 #include "ui/status/status_state.h"
 #include "ui/status_draw/status_draw.h"
 #include "ui/toolkit/paced_repaint.h"
@@ -387,6 +390,40 @@ TEST_F(Frame, NoEngineShowsTheCaptionAndThePopoverOnAClick) {
   g.frames(2);
   EXPECT_TRUE(g.app().view().questions().flags().engine_setup);
   EXPECT_FALSE(in_popover("Set up an engine"));
+}
+
+// An engine shown in place of the App's (as the documented scenes show one, running none): the
+// popover names its version and network, and the Analysis menu's commands are those of a ready
+// engine, not greyed.
+TEST_F(Frame, AnEngineShownAsRunningNamesItselfAndEnablesTheAnalysisCommands) {
+  const auto row_enabled = [&](keymap::Action a) -> std::optional<bool> {
+    const auto* node = g.find(ui::toolkit::Role::MenuItem, keymap::label(a).name);
+    if (node == nullptr) return std::nullopt;
+    for (const auto& w : g.ui().widgets())
+      if (w.id == node->id) return w.enabled;
+    return std::nullopt;
+  };
+  const auto open_analysis_menu = [&] {
+    ASSERT_TRUE(ui::menus::open_menu(g.ui(), 6));  // Analysis, the seventh of the bar
+    g.frames(2);
+  };
+  open_analysis_menu();
+  EXPECT_EQ(row_enabled(keymap::Action::Deeper), false) << g.painter_text();  // no engine
+  g.press("Escape");
+  g.frames(2);
+  ui::status::show_engine_as(ui::status::engine_state::Ready{}, {"1.16.4", "b18-net"});
+  g.frames(2);
+  open_analysis_menu();
+  EXPECT_EQ(row_enabled(keymap::Action::Deeper), true);
+  EXPECT_EQ(row_enabled(keymap::Action::Sweep), true);
+  g.press("Escape");
+  g.frames(2);
+  ASSERT_TRUE(g.click(tavro::ui::toolkit::Role::Button, "Engine status"));
+  g.frames(3);
+  EXPECT_TRUE(g.painted("1.16.4")) << g.painter_text();
+  EXPECT_TRUE(g.painted("b18-net"));
+  ui::status::show_engine_as(std::nullopt);
+  g.frames(2);
 }
 
 // A path the user gave that names no program opens the popover by itself, naming the path.

@@ -141,7 +141,10 @@ struct PickerRun {
       .square = "Saturation and brightness",
       .square_value = [](int s,
                          int b) { return std::to_string(s) + "% " + std::to_string(b) + "%"; },
-      .hue = "Hue"};
+      .hue = "Hue",
+      .red_name = "Red",
+      .green_name = "Green",
+      .blue_name = "Blue"};
   void frame(const std::function<void()>& input = {}) {
     if (input) input();
     ui.begin_headless_frame({640, 480});
@@ -218,6 +221,64 @@ TEST(ColorPicker, TheSquareAnnouncesItsValueAndAClickMovesIt) {
   EXPECT_GT(run.colour.r, 240);
   EXPECT_LT(run.colour.g, 25);
   EXPECT_EQ(run.colour.g, run.colour.b);  // still hue 0
+}
+
+// The red, green and blue boxes follow a drag at half a unit per point, each its own byte and
+// within 0..255; a press and release in one batch, without moving, changes no byte.
+TEST(ColorPicker, TheChannelBoxesDragAtHalfAUnitPerPoint) {
+  struct Case {
+    const char* box;
+    float dx;
+    Rgb after;
+  } cases[] = {
+      {"Red", 20, {210, 40, 40}},  // 20 points right: +10
+      {"Green", -30, {200, 25, 40}}, {"Blue", 200, {200, 40, 140}},
+      {"Red", 560, {255, 40, 40}},  // held at the top of the range
+      {"Red", -100, {150, 40, 40}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " by " + std::to_string(c.dx));
+    PickerRun run;
+    run.frame();
+    run.frame();
+    const toolkit::AccessNode* box = run.node(toolkit::Role::TextField, c.box);
+    ASSERT_NE(box, nullptr);
+    const toolkit::Vec2 at = box->bounds.center();
+    run.frame([&] {
+      run.ui.input().push(toolkit::PointerMoved{at});
+      run.ui.input().push(
+          toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, true, at, {}});
+    });
+    // The pointer crosses in steps, as a hand moves it (each past the toolkit's few points of
+    // slack before a drag counts).
+    toolkit::Vec2 to = at;
+    for (int step = 1; step <= 5; ++step) {
+      to = {at.x + c.dx * static_cast<float>(step) / 5, at.y};
+      run.frame([&] { run.ui.input().push(toolkit::PointerMoved{to}); });
+    }
+    run.frame([&] {
+      run.ui.input().push(
+          toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, false, to, {}});
+    });
+    run.frame();
+    EXPECT_EQ(run.colour, c.after);
+  }
+  // A click without a move: the byte stays.
+  PickerRun run;
+  run.frame();
+  run.frame();
+  const toolkit::AccessNode* red = run.node(toolkit::Role::TextField, "Red");
+  ASSERT_NE(red, nullptr);
+  const toolkit::Vec2 at = red->bounds.center();
+  run.frame([&] {
+    run.ui.input().push(toolkit::PointerMoved{at});
+    run.ui.input().push(toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, true, at, {}});
+    run.ui.input().push(
+        toolkit::PointerButtonEvent{toolkit::PointerButton::Primary, false, at, {}});
+  });
+  run.frame();
+  run.frame();
+  EXPECT_EQ(run.colour, (Rgb{200, 40, 40}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <map>
 
 #include "app/board/region_clip.h"
 #include "base/text.h"
@@ -115,6 +116,13 @@ chart::LineData spread_line(const chart::LineData& full, const std::vector<float
   return d;
 }
 
+void hide_unreached_candidates(
+    std::map<tavro::review::Vertex, tavro::review::Candidate>& candidates, double factor) {
+  std::erase_if(candidates, [&](const auto& entry) {
+    return saturating_count(static_cast<double>(entry.second.visits) * factor) < 1;
+  });
+}
+
 tavro::review::NodeAnalysis scaled_analysis(const tavro::review::NodeAnalysis& stored,
                                             std::uint32_t v) {
   tavro::review::NodeAnalysis a = stored;
@@ -122,8 +130,11 @@ tavro::review::NodeAnalysis scaled_analysis(const tavro::review::NodeAnalysis& s
   double sum = 0;
   for (const auto& [move, c] : stored.candidates) sum += c.visits;
   if (sum <= 0) sum = 1;
+  // A candidate shows once its share of the visits reaches one: the most visited first.
+  const double factor = static_cast<double>(v) / sum;
+  hide_unreached_candidates(a.candidates, factor);
   for (auto& [move, c] : a.candidates)
-    c.visits = saturating_count(static_cast<double>(c.visits) * v / sum);
+    c.visits = saturating_count(static_cast<double>(c.visits) * factor);
   return a;
 }
 

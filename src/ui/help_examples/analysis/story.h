@@ -13,6 +13,7 @@
 // the same thing.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,8 +76,12 @@ std::vector<bool> spread_busy(const std::vector<float>& visits, const SpreadMome
 // class, and every finding is hollow.
 chart::LineData spread_line(const chart::LineData& full, const std::vector<float>& visits);
 
+// Removes the candidates whose visits times `factor`, rounded half away from zero, are below one:
+// as the factor grows, candidates appear one after the other, the most visited first.
+void hide_unreached_candidates(
+    std::map<tavro::review::Vertex, tavro::review::Candidate>& candidates, double factor);
 // The stored analysis of a node with its root visits made v and every candidate's visits scaled
-// to add up to about v.
+// to add up to about v; a candidate whose share rounds below one visit is not there yet.
 tavro::review::NodeAnalysis scaled_analysis(const tavro::review::NodeAnalysis& stored,
                                             std::uint32_t v);
 

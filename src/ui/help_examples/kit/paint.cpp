@@ -156,14 +156,14 @@ void caption_label(Region& region, std::string_view text) {
   const toolkit::ThemeColors colours = toolkit::theme_colors(region.ui);
   const float w = size_or_zero(region.width);
   const toolkit::Vec2 size =
-      region.ui.measure_text(toolkit::FontRole::Small, text, 0, std::max(1.0F, w));
+      region.ui.measure_text(toolkit::FontRole::Italic, text, 0, std::max(1.0F, w));
   toolkit::TextLayout layout;
   layout.width = w;
   layout.wrap = true;
   if (!text.empty())
-    region.painter.text({region.origin.x, region.y}, toolkit::FontRole::Small, 0, text,
+    region.painter.text({region.origin.x, region.y}, toolkit::FontRole::Italic, 0, text,
                         colours.weak_text, layout);
-  region.space(std::max(size.y, region.ui.text_pixels(toolkit::FontRole::Small)));
+  region.space(std::max(size.y, region.ui.text_pixels(toolkit::FontRole::Italic)));
 }
 
 MenuMock menu_mock(toolkit::Painter& painter, const Measure& measure, const MenuPalette& palette,

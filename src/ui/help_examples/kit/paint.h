@@ -91,7 +91,8 @@ class FigurePanel {
 void paint_over_panels(Region& region, const toolkit::Rect& r, std::string_view salt,
                        const std::function<void(toolkit::Painter&)>& paint);
 
-// A caption line under a figure: 2 points of space, then the text in the weak colour, wrapped.
+// A caption line under a figure: 2 points of space, then the text in italics in the weak colour,
+// wrapped.
 void caption_label(Region& region, std::string_view text);
 
 // The miniature main window of the layout figures.

@@ -2,6 +2,7 @@
 // Orientation submenu, then the Panel and Area submenus and Help on This Panel.
 #include "ui/panels/kit/area_menu.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,9 @@
 #include "ui/menus/command_state_fill.h"
 #include "ui/menus/menu_rows.h"
 #include "ui/toolkit/imm.h"
+#include "ui/toolkit/painter.h"
+#include "ui/toolkit/widgets.h"
+#include "ui/widgets/icons.h"
 #include "ui/widgets/widgets.h"
 
 namespace tavro::ui::panels::kit {
@@ -57,6 +61,34 @@ void board_rows(const docking::AreaView& view, app::layout::AreaOutcome& outcome
   check(i18n::tr("board-menu-next-move"), &V::next_move);
   check(i18n::tr("board-menu-board-buttons"), &V::buttons);
   if (changed) outcome.board_view = working;
+}
+
+// Help on This Panel: the help icon in the slot the command rows give theirs, then the name, as
+// the command rows draw them (white over the hovered row's accent). True when clicked.
+bool help_row(toolkit::Context& ui) {
+  const std::string name = i18n::tr("areas-menu-help");
+  const float h = std::max(menus::SLOT, toolkit::text_line_height());
+  const bool clicked = toolkit::selectable("##areas_menu_help", false,
+                                           toolkit::SelectableFlags::None, toolkit::Vec2(0, h));
+  const bool hovered = toolkit::is_item_hovered();
+  toolkit::record_last_item(ui, toolkit::Role::MenuItem, name, true, true, "");
+  if (hovered) toolkit::set_tooltip("%s", i18n::tr("areas-menu-help.tooltip").c_str());
+  if (!toolkit::is_item_visible()) return clicked;
+  const toolkit::Vec2 a = toolkit::item_rect_min();
+  const float cy = (a.y + toolkit::item_rect_max().y) * 0.5F;
+  const toolkit::Color text =
+      hovered ? toolkit::WHITE : toolkit::from_imgui(toolkit::color_u32(toolkit::StyleColor::Text));
+  toolkit::DrawListPainter painter(toolkit::window_draw_list(), ui);
+  const toolkit::Rect slot{{a.x, cy - menus::SLOT * 0.5F},
+                           {a.x + menus::SLOT, cy + menus::SLOT * 0.5F}};
+  const toolkit::Rect inner{{slot.min.x + 1, slot.min.y + 1}, {slot.max.x - 1, slot.max.y - 1}};
+  widgets::icons::paint(painter, inner, widgets::Icon::Help, text, settings::LabelSequence::Upper,
+                        widgets::widgets::icon_text_measure(ui));
+  toolkit::DrawList list = toolkit::window_draw_list();
+  list.add_text({a.x + menus::SLOT + toolkit::style().item_inner_spacing().x,
+                 cy - toolkit::text_line_height() * 0.5F},
+                toolkit::to_imgui(text), name.c_str());
+  return clicked;
 }
 
 }  // namespace
@@ -114,9 +146,7 @@ void area_menu_rows(toolkit::Context& ui, const app::core::View& app, const dock
     toolkit::end_menu();
   }
   toolkit::separator();
-  if (toolkit::menu_item(i18n::tr("areas-menu-help").c_str())) outcome.open_help = true;
-  if (toolkit::is_item_hovered())
-    toolkit::set_tooltip("%s", i18n::tr("areas-menu-help.tooltip").c_str());
+  if (help_row(ui)) outcome.open_help = true;
 }
 
 }  // namespace tavro::ui::panels::kit

@@ -140,7 +140,7 @@ void size_row(toolkit::Context& ui, ng::NewGameForm& f) {
   toolkit::record_last_item(ui, toolkit::Role::ComboBox, i18n::tr("files-new-size"), true, true,
                             size_shown);
   if (f.size_is_other) {
-    const fields::number_box::Spec side{ng::MIN_SIDE, ng::MAX_SIDE, 0, {}, 50.0F};
+    const fields::number_box::Spec side{ng::MIN_SIDE, ng::MAX_SIDE, 0, {}, 50.0F, 0, {}};
     double w = f.other_width;
     double h = f.other_height;
     toolkit::same_line();
@@ -177,7 +177,8 @@ void handicap_row(toolkit::Context& ui, ng::NewGameForm& f) {
   if (f.handicap_is_other) {
     toolkit::same_line();
     double stones = f.handicap;
-    const fields::number_box::Spec spec{0, static_cast<double>(ng::points(f) - 1), 0, {}, 70.0F};
+    const fields::number_box::Spec spec{0, static_cast<double>(ng::points(f) - 1), 0, {}, 70.0F, 0,
+                                        {}};
     if (fields::number_box::show(ui, "##handicap", i18n::tr("files-new-handicap"), stones, spec))
       f.handicap = static_cast<std::uint32_t>(stones);
   }
@@ -220,13 +221,20 @@ void placement_row(toolkit::Context& ui, ng::NewGameForm& f) {
 void komi_row(toolkit::Context& ui, ng::NewGameForm& f) {
   row_label(ui, "files-new-komi");
   const game::RuleSet rules = ng::effective_rules(f);
-  const fields::number_box::Spec komi_spec{-app::forms::komi::LIMIT, app::forms::komi::LIMIT, 2,
-                                           [&](double before, bool up) {
-                                             return app::forms::komi::after_change(
-                                                 before, before + (up ? 1 : -1),
-                                                 app::forms::komi::Change::Stepped, rules);
-                                           },
-                                           90.0F};
+  const fields::number_box::Spec komi_spec{
+      -app::forms::komi::LIMIT,
+      app::forms::komi::LIMIT,
+      2,
+      [&](double before, bool up) {
+        return app::forms::komi::after_change(before, before + (up ? 1 : -1),
+                                              app::forms::komi::Change::Stepped, rules);
+      },
+      90.0F,
+      fields::number_box::KOMI_DRAG_SPEED,
+      [&](double start, double dragged) {
+        return app::forms::komi::after_change(start, dragged, app::forms::komi::Change::Dragged,
+                                              rules);
+      }};
   if (fields::number_box::show(ui, "##komi", i18n::tr("files-new-komi"), f.komi, komi_spec))
     f.komi_chosen = true;
 }
@@ -235,7 +243,8 @@ void komi_row(toolkit::Context& ui, ng::NewGameForm& f) {
 bool time_rows(toolkit::Context& ui, ng::NewGameForm& f) {
   bool submitted = false;
   row_label(ui, "files-new-main-time");
-  const fields::number_box::Spec time_spec{0, ng::MAX_MAIN_TIME, 2, {}, 90.0F};
+  // Dragged a minute per point.
+  const fields::number_box::Spec time_spec{0, ng::MAX_MAIN_TIME, 2, {}, 90.0F, 1.0, {}};
   fields::number_box::show(ui, "##main_time", i18n::tr("files-new-main-time"), f.main_time,
                            time_spec);
   toolkit::same_line();

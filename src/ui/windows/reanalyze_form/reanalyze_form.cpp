@@ -30,7 +30,7 @@ void row_label(toolkit::Context& ui, std::string_view id) {
 void form_rows(toolkit::Context& ui, ra::ReanalyzeState& s, std::uint32_t last_move) {
   row_label(ui, "files-reanalyze-visits");
   double visits = s.visits;
-  const fields::number_box::Spec visit_spec{1, ra::MAX_VISITS, 0, {}, 110.0F};
+  const fields::number_box::Spec visit_spec{1, ra::MAX_VISITS, 0, {}, 110.0F, 0, {}};
   if (fields::number_box::show(ui, "##visits", i18n::tr("files-reanalyze-visits"), visits,
                                visit_spec))
     s.visits = ra::clamp_visits(static_cast<std::int64_t>(visits));
@@ -53,7 +53,7 @@ void form_rows(toolkit::Context& ui, ra::ReanalyzeState& s, std::uint32_t last_m
     return;
   }
   ra::hold_range(s, last_move);
-  const fields::number_box::Spec range{0, static_cast<double>(last_move), 0, {}, 70.0F};
+  const fields::number_box::Spec range{0, static_cast<double>(last_move), 0, {}, 70.0F, 0, {}};
   double first = s.first;
   double last = s.last;
   if (fields::number_box::show(ui, "##first", i18n::tr("files-reanalyze-range"), first, range))

@@ -1,7 +1,9 @@
 // The Shortcuts tab of the Settings window: the preset, Reset all, the search, the table of every
 // command's keys with where they come from, and the recording dialog that a double click on a
 // row opens.
+#include <algorithm>
 #include <cfloat>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -237,7 +239,8 @@ void shortcut_row(toolkit::Context& ui, const keymap::Keymap& keymap,
 
 // The table of the commands shown (a note when none matches); what a row asked for, if anything.
 std::optional<sw::RowRequest> keys_table(toolkit::Context& ui, const keymap::Keymap& keymap,
-                                         const std::vector<keymap::ShortcutRow>& shown) {
+                                         const std::vector<keymap::ShortcutRow>& shown,
+                                         float height) {
   std::optional<sw::RowRequest> request;
   const toolkit::TableFlags flags = toolkit::TableFlags::RowBg | toolkit::TableFlags::ScrollY |
                                     toolkit::TableFlags::SizingStretchProp |
@@ -245,7 +248,7 @@ std::optional<sw::RowRequest> keys_table(toolkit::Context& ui, const keymap::Key
   if (shown.empty()) {
     toolkit::dummy({0, 6});
     toolkit::weak_label(ui, i18n::tr("settings-keys-no-match"));
-  } else if (toolkit::begin_table("settings_keys_table", 4, flags, {0, 320})) {
+  } else if (toolkit::begin_table("settings_keys_table", 4, flags, {0, height})) {
     toolkit::table_setup_scroll_freeze(0, 1);
     toolkit::table_setup_column(i18n::tr("settings-keys-column-command").c_str());
     toolkit::table_setup_column(i18n::tr("settings-keys-column-keybinding").c_str());
@@ -263,19 +266,39 @@ std::optional<sw::RowRequest> keys_table(toolkit::Context& ui, const keymap::Key
   return request;
 }
 
-// The Esc note: what a bare Esc runs once nothing nearer is left for it.
-void escape_note(toolkit::Context& ui, const keymap::Keymap& keymap) {
+// The Esc note: what a bare Esc runs once nothing nearer is left for it; none without such a
+// binding.
+std::optional<std::string> escape_text(const keymap::Keymap& keymap) {
   for (const auto& b : keymap.bindings) {
     if (!b.chord || b.chord->key != keymap::Key::Escape || b.chord->alt || b.chord->ctrl ||
         b.chord->shift || b.chord->mac_cmd || b.chord->command)
       continue;
-    toolkit::dummy({0, 6});
-    toolkit::push_text_wrap_pos(0.0F);
-    toolkit::weak_label(ui,
-                        i18n::tr("settings-keys-escape", {{"command", command_name(b.action)}}));
-    toolkit::pop_text_wrap_pos();
-    break;
+    return i18n::tr("settings-keys-escape", {{"command", command_name(b.action)}});
   }
+  return std::nullopt;
+}
+
+void escape_note(toolkit::Context& ui, const std::optional<std::string>& text) {
+  if (!text) return;
+  toolkit::dummy({0, 6});
+  toolkit::push_text_wrap_pos(0.0F);
+  toolkit::weak_label(ui, *text);
+  toolkit::pop_text_wrap_pos();
+}
+
+// The table's height: what the page has left under it once the Esc note is whole (laid out as
+// the note's label wraps it, at the page's width), at most the 320 points a dozen rows take and
+// never less than a few rows.
+float table_height(const std::optional<std::string>& note) {
+  const toolkit::Vec2 room = toolkit::content_region_avail();
+  float below = 0;
+  if (note) {
+    const float lines =
+        toolkit::calc_text_size(note->c_str(), nullptr, false, std::max(room.x, 1.0F)).y;
+    // One line more than measured: the label may break a word earlier than the measure.
+    below = 6 + 2 * toolkit::style().item_spacing().y + lines + toolkit::text_line_height();
+  }
+  return std::clamp(room.y - below, 120.0F, 320.0F);
 }
 
 // Carries out what a row asked for: a recording starts, the command's id is copied, the search
@@ -326,8 +349,10 @@ void keys_page(toolkit::Context& ui, const app::core::View& app, tavro::settings
       kept && kept->frame + 1 >= app.clock().frame)
     recording = kept->recording;
 
-  const std::optional<sw::RowRequest> request = keys_table(ui, keymap, cache.shown);
-  escape_note(ui, keymap);
+  const std::optional<std::string> note = escape_text(keymap);
+  const std::optional<sw::RowRequest> request =
+      keys_table(ui, keymap, cache.shown, table_height(note));
+  escape_note(ui, note);
   if (request) answer_row_request(ui, s, keymap, *request, recording);
   if (recording) {
     typing = true;
