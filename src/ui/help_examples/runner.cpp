@@ -269,7 +269,8 @@ float player_controls(Region& region, double& time, bool& held, std::size_t step
   const float beside_x = region.origin.x + button_w + gap + dots_w + 6 * z;
   // Beside the controls while a few words fit there; in a page too narrow for that, under them
   // across the page.
-  const bool under = kit::size_or_zero(region.origin.x + region.width - beside_x) < 120 * z;
+  const bool under =
+      kit::size_or_zero(region.origin.x + region.width - beside_x) < MIN_CAPTION_WIDTH * z;
   const float caption_x = under ? region.origin.x : beside_x;
   const float caption_w = kit::size_or_zero(region.origin.x + region.width - caption_x);
   const toolkit::Vec2 caption_size =

@@ -67,7 +67,7 @@ void set_figure_clock(toolkit::Context& ui, toolkit::Id clock_id, const FigureCl
 // The player row at the region's next line: the button, the dots and the caption (under them when
 // the row leaves it less than MIN_CAPTION_WIDTH); what they show follows the clock as it stood
 // before this frame's clicks. Returns the row's height.
-inline constexpr float MIN_CAPTION_WIDTH = 100;
+inline constexpr float MIN_CAPTION_WIDTH = 120;
 float player_controls(Region& region, double& time, bool& held, std::size_t steps, std::size_t step,
                       std::span<const std::string> captions);
 // The play triangle (held) or the two pause bars, centred in the rectangle.
