@@ -38,6 +38,15 @@ function(tavro_test_environment target)
   endif()
 endfunction()
 
+# A test or benchmark program links without debug information; in the release build, whose
+# objects have none, without its symbol table too: the names of the command variant's
+# instantiations are a third of each program, and nothing reads them (a crash is reported by file
+# offsets, and the sanitizer builds, which name functions in their reports, keep the table).
+function(tavro_strip_test_program target)
+  target_link_options(${target} PRIVATE
+    $<IF:$<CONFIG:Release>,-Wl$<COMMA>--strip-all,-Wl$<COMMA>--strip-debug>)
+endfunction()
+
 # True when component folder NAME (like "game" or "ui/toolkit") is selected.
 function(tavro_component_selected name out)
   if(TAVRO_COMPONENTS STREQUAL "")
@@ -182,8 +191,8 @@ function(tavro_test name)
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   # Test and benchmark programs are linked without debug information: each would carry its own
-  # copy of the libraries', and together they would fill the disk. The program keeps its own.
-  target_link_options(${name} PRIVATE -Wl,--strip-debug)
+  # copy of the libraries', and together they would fill the disk.
+  tavro_strip_test_program(${name})
   tavro_unity(${name})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
@@ -249,7 +258,7 @@ function(tavro_benchmark name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark Threads::Threads)
-  target_link_options(${name} PRIVATE -Wl,--strip-debug)
+  tavro_strip_test_program(${name})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src)
   tavro_warnings(${name})
 endfunction()
@@ -479,6 +488,7 @@ function(tavro_fuzz_replay name)
   endif()
   add_executable(${name} ${A_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/fuzz_replay_main.cpp)
   target_link_libraries(${name} PRIVATE ${A_DEPS})
+  tavro_strip_test_program(${name})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   tavro_warnings(${name})
   tavro_test_environment(${name})

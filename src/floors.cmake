@@ -28,6 +28,8 @@ set(TAVRO_FLOORS
   "app/harness"
   # the interface toolkit: the one place that includes ImGui, SDL and GL
   "ui/toolkit"
+  # the wash of colour that marks the engine's work, which the status corner and the chart share
+  "ui/activity"
   # what draws
   "ui/atspi ui/dock ui/fields ui/fonts ui/frame ui/graph ui/install ui/status ui/widgets ui/window_kit"
   "ui/board ui/chart ui/menus ui/status_draw ui/windows/engine_setup ui/windows/logs ui/windows/find_bar ui/windows/reanalyze_form ui/windows/shortcuts" ui/windows/feedback

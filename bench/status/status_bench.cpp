@@ -11,7 +11,7 @@
 #include "app/analysis/engine_stats.h"
 #include "app/analysis/engine_stats_text.h"
 #include "i18n/localizer.h"
-#include "ui/status/activity.h"
+#include "ui/activity/activity.h"
 #include "ui/status_draw/status_draw.h"
 #include "ui/toolkit/widgets.h"
 
@@ -22,8 +22,8 @@ namespace {
 void wash(benchmark::State& state, float w, float h) {
   double phase = 0;
   for (auto _ : state) {
-    ui::status::WashMesh mesh;
-    ui::status::paint_activity_wash(mesh, {{0, 0}, {w, h}}, 0, phase, 1.0F);
+    ui::activity::WashMesh mesh;
+    ui::activity::paint_activity_wash(mesh, {{0, 0}, {w, h}}, 0, phase, 1.0F);
     phase += 0.033;
     benchmark::DoNotOptimize(mesh.vertices.data());
   }
@@ -83,7 +83,7 @@ namespace {
 void BM_WashColor(benchmark::State& state) {
   float x = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ui::status::wash_color(0, x, 3, 0.5, 1.0F));
+    benchmark::DoNotOptimize(ui::activity::wash_color(0, x, 3, 0.5, 1.0F));
     x += 1.3F;
   }
 }
@@ -91,7 +91,7 @@ BENCHMARK(BM_WashColor)->Name("WASH-COLOUR")->Unit(benchmark::kNanosecond);
 void BM_Noise(benchmark::State& state) {
   double x = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ui::status::noise3(x, 0.1, 0.96));
+    benchmark::DoNotOptimize(ui::activity::noise3(x, 0.1, 0.96));
     x += 0.03;
   }
 }

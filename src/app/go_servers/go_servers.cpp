@@ -35,6 +35,17 @@ void post(const runtime::UiEventSender& sender, ServerSourcesLoaded payload) {
   (void)runtime::post_ui_event(
       sender, ue::ServerUpdate{std::make_shared<ServerSourcesLoaded>(std::move(payload))});
 }
+
+// Each refresh waits for its host's turn in its own job, so stale sources of one server are
+// fetched one after the other and never all at once. Nothing is fetched while the documented
+// scenes are drawn.
+void refresh_stale_sources(servers::ServersState& state, const Needs& needs) {
+  if (!needs.normal_mode) return;
+  const std::int64_t now = needs.now();
+  for (const auto& s : state.cache().sources()) {
+    if (open_from_server::due_for_refresh(s, now)) state.start_refresh(s.player);
+  }
+}
 }  // namespace
 
 std::string server_record_failure_text(const ServerRecordFailure& failure) {
@@ -185,7 +196,11 @@ bool GoServers::handle(ue::ServerUpdate& update, const Needs& needs) {
   if (!loaded->full) return false;
   base::log::debug(RESTORE_TARGET,
                    fmt::format("followed players read: {}", loaded->full->sources().size()));
+  const bool adopted = !state_;
   adopt(std::move(*loaded->full), servers_client(needs.client));
+  // The window opened before the followed players were read: their stale sources are refreshed
+  // now, as on opening.
+  if (adopted && window_.open && state_) refresh_stale_sources(*state_, needs);
   return true;
 }
 
@@ -213,15 +228,7 @@ void GoServers::prepare(const Needs& needs) {
   const Host::Lend lend(*host_, needs);
   window_.open = true;
   if (!state_) return;
-  const std::int64_t now = needs.now();
-  // Each refresh waits for its host's turn in its own job, so stale sources of one server are
-  // fetched one after the other and never all at once. Nothing is fetched while the documented
-  // scenes are drawn.
-  if (needs.normal_mode) {
-    for (const auto& s : state_->cache().sources()) {
-      if (open_from_server::due_for_refresh(s, now)) state_->start_refresh(s.player);
-    }
-  }
+  refresh_stale_sources(*state_, needs);
   const auto& remembered = needs.settings.ui.server_source;
   if (!window_.selected && remembered) {
     const auto kind = static_cast<servers::ServerKind>(remembered->server);

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "i18n/localizer.h"
-#include "ui/status/activity.h"
+#include "ui/activity/activity.h"
 #include "ui/toolkit/context.h"
 
 namespace tavro::ui::chart {
@@ -538,11 +538,11 @@ void paint_reading_wash(toolkit::Painter& p, const chart::ChartInput& in, const 
   if (!runs.empty()) {
     const double phase = in.animate ? in.time : 0.0;
     out.animating = in.animate;
-    status::WashMesh mesh;
+    activity::WashMesh mesh;
     for (auto [a, b] : runs) {
       const float x0 = move_to_x(g, static_cast<float>(a)) - 3;
       const float x1 = move_to_x(g, static_cast<float>(b)) + 3;
-      status::paint_activity_wash(mesh, {{x0, g.top}, {x1, base}}, in.wash_style, phase, 0.4F);
+      activity::paint_activity_wash(mesh, {{x0, g.top}, {x1, base}}, in.wash_style, phase, 0.4F);
     }
     if (!mesh.indices.empty()) p.mesh(mesh.vertices, mesh.indices, nullptr);
   }

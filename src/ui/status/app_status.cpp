@@ -203,7 +203,7 @@ StripFigures strip_figures(const app::core::View& app, StatusState& status) {
     for (const auto node : line)
       if (status.sweep_target && session.visits_of(node) >= *status.sweep_target) ++out.done;
     out.busy = out.busy || session.sweep_round_pending();
-    out.fraction = strip_fraction(false, out.done, out.total);
+    out.fraction = activity::strip_fraction(false, out.done, out.total);
     return out;
   }
   status.sweep_target.reset();
@@ -211,11 +211,11 @@ StripFigures strip_figures(const app::core::View& app, StatusState& status) {
   // work of the same batch, so the total holds while the pass goes on instead of growing with
   // each top-up.
   const std::uint64_t queued = pending + session.line_pass_queued();
-  ProgressFigures figures;
-  figures = track_progress(status.progress, generation, queued);
+  activity::ProgressFigures figures;
+  figures = activity::track_progress(status.progress, generation, queued);
   out.total = figures.total;
   out.done = figures.done;
-  out.fraction = strip_fraction(out.continuous, out.done, out.total);
+  out.fraction = activity::strip_fraction(out.continuous, out.done, out.total);
   return out;
 }
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/status/activity.h"
+#include "ui/activity/activity.h"
 #include "ui/status/engine_status.h"
 #include "ui/status/focus_hint.h"
 
@@ -22,7 +22,7 @@ struct StatusState {
   // The install job's running step, as the set-up reports it; none while no step runs.
   std::optional<InstallStep> install;
   // The progress strip's queue count.
-  std::optional<ProgressTracker> progress;
+  std::optional<activity::ProgressTracker> progress;
   // The visit target of the whole-game mode's last round (kept between its rounds).
   std::optional<std::uint32_t> sweep_target;
   focus_hint::FocusHintState hint;

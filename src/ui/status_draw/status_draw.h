@@ -17,7 +17,7 @@
 #include "app/analysis/engine_stats.h"
 #include "app/analysis/engine_stats_text.h"
 #include "notices/notices.h"
-#include "ui/status/activity.h"
+#include "ui/activity/activity.h"
 #include "ui/status/empty_note.h"
 #include "ui/status/engine_status.h"
 #include "ui/status/focus_hint.h"

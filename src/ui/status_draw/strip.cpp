@@ -28,16 +28,16 @@ void progress_strip(toolkit::Context& ui, float left, float width, bool busy, bo
   toolkit::pop_style_var();
   const toolkit::Vec2 a = toolkit::item_rect_min();
   const toolkit::Vec2 b = toolkit::item_rect_max();
-  const std::string tip = status::progress_tooltip(busy, continuous, done, total, positions);
+  const std::string tip = activity::progress_tooltip(busy, continuous, done, total, positions);
   toolkit::record_last_item(ui, toolkit::Role::Image, tip, false, true);
   toolkit::DrawListPainter painter(toolkit::window_draw_list(), ui);
   painter.rect_filled({{a.x, a.y}, {b.x, b.y}}, 0, toolkit::theme_colors(ui).darkest);
   if (busy && fraction > 0) {
     const double phase =
-        look.animations && status::style_moves(look.style) ? toolkit::paced_clock(ui) : 0.0;
-    status::WashMesh mesh;
+        look.animations && activity::style_moves(look.style) ? toolkit::paced_clock(ui) : 0.0;
+    activity::WashMesh mesh;
     const float filled = static_cast<float>(std::min(fraction, 1.0)) * (b.x - a.x);
-    status::paint_activity_wash(mesh, {{a.x, a.y}, {a.x + filled, b.y}}, look.style, phase, 1.0F);
+    activity::paint_activity_wash(mesh, {{a.x, a.y}, {a.x + filled, b.y}}, look.style, phase, 1.0F);
     painter.mesh(mesh.vertices, mesh.indices, nullptr);
   }
   if (toolkit::is_item_hovered()) toolkit::set_tooltip("%s", tip.c_str());

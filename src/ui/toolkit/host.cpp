@@ -395,6 +395,8 @@ struct Host::Impl {
   // new quick bake before the frame that asked is drawn.
   bool quick_atlas = false;
   std::size_t quick_extras = 0;
+  // The extra characters the atlas in use took in.
+  std::size_t installed_extras = 0;
   // The first frame's bake made while the window opened, when the program has one made.
   std::shared_ptr<FirstBakeAhead> fonts_ahead;
   // Whether the atlas was baked at all (the first frame bakes it, with the program's fonts when
@@ -1346,6 +1348,7 @@ struct Host::Impl {
   void bake(BakeScope scope = BakeScope::Full) {
     const auto started = std::chrono::steady_clock::now();
     quick_extras = main.ui->extra_glyphs().points().size();
+    installed_extras = quick_extras;
     baked = bake_fonts(*main.ui->atlas(), fonts, main.ui->zoom(), main.ui->extra_glyphs().ranges(),
                        scope);
     baked_once = true;
@@ -1434,6 +1437,7 @@ struct Host::Impl {
   // Every window draws with the atlas of a finished bake from this frame on.
   void install_bake(const Bake& b) {
     quick_atlas = false;
+    installed_extras = b.extras;
     main.ui->use_atlas(b.atlas);
     for (auto& [id, w] : natives) w.ui->use_atlas(b.atlas);
     baked = b.fonts;
@@ -1505,6 +1509,7 @@ struct Host::Impl {
     baked_once = true;
     quick_atlas = true;
     quick_extras = 0;
+    installed_extras = 0;
     role_fonts = baked.roles;
     last_bake_ms = ahead->ms;
     ladder_due = true;
@@ -1787,6 +1792,12 @@ Host::~Host() {
 }
 
 double Host::last_redrawn_share() const { return impl_->main.redrawn_share; }
+
+bool Host::fonts_settled() const {
+  const Impl& impl = *impl_;
+  return !impl.baking && !impl.ladder_due && !impl.quick_atlas &&
+         impl.main.ui->extra_glyphs().points().size() <= impl.installed_extras;
+}
 
 namespace {
 

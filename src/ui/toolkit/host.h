@@ -105,6 +105,10 @@ class Host {
 
   // Runs frames until the main window closes; then Application::on_exit. Returns 0.
   int run(Application& app);
+  // Whether the windows draw with the atlas they keep: no font bake runs or is due. The first
+  // frame's quick atlas is followed by a whole one, and characters new in view by another; each
+  // is made on a worker and drawn in a frame of its own when it is done.
+  [[nodiscard]] bool fonts_settled() const;
 
   // The desktop's scale (desktop_scale.h): X11's Xft.dpi, else the environment's hints, else 1.
   [[nodiscard]] float desktop_scale() const;

@@ -1,6 +1,7 @@
 // An idle program draws nothing: in a real window on a display of its own, with the analysed
 // 300-move record open, five seconds pass without a frame once two have passed since the window's
-// fourth frame and no notice is listed, with the main window alone and with two pop-outs opened
+// fourth frame, start-up has settled (the record read, the fonts' bakes on their worker done and
+// drawn) and no notice is listed, with the main window alone and with two pop-outs opened
 // in that frame, each in a window of its own; and with the main window alone the process uses
 // under 1 % of a core over four of those seconds (its own processor clock, read away from the
 // frames at their ends). The frames
@@ -21,6 +22,7 @@
 
 #include "support/analysed_game.h"
 #include "support/window_run.h"
+#include "ui/toolkit/host.h"
 
 namespace tavro::ui::shell {
 namespace {
@@ -74,13 +76,18 @@ TEST(IdleLive, FiveIdleSecondsDrawNoFrame) {
             }
           }
           // Idle from two seconds after the pop-outs opened, once no notice is listed (a listed
-          // notice is redrawn four times a second until it expires).
+          // notice is redrawn four times a second until it expires) and start-up has settled: a
+          // bake of the fonts (the whole atlas after the first frame's, the characters the
+          // pop-outs show) runs on a worker below the window's priority, on a loaded machine for
+          // seconds, and the frame that draws with its atlas is the program's last at start.
           if (!first) {
             if (asked && now < *asked) {
               ui.request_repaint_after(std::chrono::ceil<std::chrono::milliseconds>(*asked - now));
               return true;
             }
-            if (now - *opened < 2s || !a.view().notices().items().empty()) {
+            const bool settled =
+                w.host()->fonts_settled() && !a.documents().command_line_record_pending();
+            if (now - *opened < 2s || !a.view().notices().items().empty() || !settled) {
               ui.request_repaint_after(100ms);
               asked = now + 100ms;
               return true;

@@ -131,6 +131,12 @@ struct OpenFromServer : ::testing::Test {
     edit_window([&](OpenFromServerWindow& w) { ofs::select_source(w, p); });
     g.frames(2);
   }
+  // Whether the followed player's refresh is over and brought the server's page (one game more).
+  bool refreshed(const std::string& id) {
+    const auto* state = servers().state();
+    return state != nullptr && !state->in_flight({servers::ServerKind::Pnr, id}) &&
+           state->cache().games(servers::ServerKind::Pnr, id).size() == 2U;
+  }
   std::vector<std::string> list_targets() {
     std::vector<std::string> t;
     for (const auto& r : server.requests())
@@ -144,13 +150,25 @@ TEST_F(OpenFromServer, OpeningRefreshesOnlySourcesOlderThanFiveMinutes) {
   follow(pnr("301"), {game("g2", NOW - 1000)}, 301);
   start();
   open();
-  ASSERT_TRUE(g.frames_until([&] {
-    return !servers().state()->in_flight({servers::ServerKind::Pnr, "301"});
-  }));
+  // Until the stale source's new page is in the cache (the followed players may be read after
+  // the window opened, and before that nothing is in flight).
+  ASSERT_TRUE(g.frames_until([&] { return refreshed("301"); }));
   const auto targets = list_targets();
   ASSERT_EQ(targets.size(), 1U);
   EXPECT_NE(targets[0].find("/players/301/"), std::string::npos) << targets[0];
   EXPECT_EQ(servers().state()->cache().games(servers::ServerKind::Pnr, "301").size(), 2U);
+}
+
+TEST_F(OpenFromServer, OpenedBeforeTheFollowedPlayersAreReadItRefreshesThemWhenTheyArrive) {
+  follow(pnr("301"), {game("g2", NOW - 1000)}, 301);
+  g.start();
+  // No frame yet: the followed players are still being read when the window opens.
+  g.app().perform(keymap::Action::OpenFromServer);
+  ASSERT_EQ(servers().state(), nullptr);
+  ASSERT_TRUE(g.frames_until([&] { return refreshed("301"); }));
+  const auto targets = list_targets();
+  ASSERT_EQ(targets.size(), 1U);
+  EXPECT_NE(targets[0].find("/players/301/"), std::string::npos) << targets[0];
 }
 
 TEST_F(OpenFromServer, TheNewCountGoesAFrameAfterTheGamesShow) {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/activity/activity.h"
 #include "ui/board/style.h"
 #include "ui/chart/scaled_painter.h"
 #include "ui/chart/series.h"
 #include "ui/panels/chart/chart_draw.h"
-#include "ui/status/activity.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 
@@ -20,11 +20,11 @@ std::size_t progress_strip(toolkit::Painter& painter, const toolkit::Rect& rect,
   painter.rect_filled(rect, 0, track);
   if (!busy || !(fraction > 0)) return 1;
   const auto style = static_cast<std::uint8_t>(display.animation_style);
-  const double phase = display.animations && status::style_moves(style) ? time : 0.0;
-  status::WashMesh mesh;
+  const double phase = display.animations && activity::style_moves(style) ? time : 0.0;
+  activity::WashMesh mesh;
   const float filled = std::min(fraction, 1.0F) * rect.width();
-  status::paint_activity_wash(mesh, {rect.min, {rect.min.x + filled, rect.max.y}}, style, phase,
-                              1.0F);
+  activity::paint_activity_wash(mesh, {rect.min, {rect.min.x + filled, rect.max.y}}, style, phase,
+                                1.0F);
   painter.mesh(mesh.vertices, mesh.indices, nullptr);
   return 2;
 }
@@ -61,7 +61,7 @@ void StoryChart::paint(toolkit::Painter& painter, const chart::LineData& line,
   in.in_flight = busy;
   const auto style = static_cast<std::uint8_t>(context_.settings.display.animation_style);
   in.wash_style = style;
-  in.animate = context_.settings.display.animations && status::style_moves(style);
+  in.animate = context_.settings.display.animations && activity::style_moves(style);
   in.time = seconds;
   in.classes = &context_.classes;
   const auto colors = toolkit::theme_colors(region_.ui);

@@ -4,11 +4,11 @@
 
 #include "help/figures_start.h"
 #include "i18n/localizer.h"
+#include "ui/activity/activity.h"
 #include "ui/board/paint.h"
 #include "ui/help_examples/board/figures.h"
 #include "ui/help_examples/board/stories.h"
 #include "ui/help_examples/kit/boards.h"
-#include "ui/status/activity.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
@@ -184,7 +184,7 @@ void anatomy_figure(Region& region, const FigureContext& context, ExampleStates&
       const auto halo = [&](std::optional<game::Point> p, float strength) {
         if (!p) return;
         const toolkit::Vec2 at = screen(*g, *p);
-        halos.push_back({*p, status::wash_color(input.progress_style, at.x, at.y, 0, strength)});
+        halos.push_back({*p, activity::wash_color(input.progress_style, at.x, at.y, 0, strength)});
       };
       halo(input.best, 0.5F);
       halo(input.halo, 1.0F);

@@ -11,9 +11,9 @@
 #include "keymap/menu.h"
 #include "review/sgf/tavro.h"
 #include "sgf/writer.h"
+#include "ui/activity/activity.h"
 #include "ui/help_examples/kit/boards.h"
 #include "ui/help_examples/runner.h"
-#include "ui/status/activity.h"
 #include "ui/status_draw/status_draw.h"
 #include "ui/toolkit/imm.h"
 #include "ui/widgets/icons.h"
@@ -298,9 +298,9 @@ StoryReport draw_open(const OpenScene& s, std::size_t step, float f) {
     }
   }
   if (step == 5) {
-    status::WashMesh mesh;
+    activity::WashMesh mesh;
     const float grow = smoothstep(std::min(f / 0.9F, 1.0F)) * (fr.window.width() - 2);
-    status::paint_activity_wash(
+    activity::paint_activity_wash(
         mesh, {{fr.window.min.x + 1, fr.bar.max.y}, {fr.window.min.x + 1 + grow, fr.bar.max.y + 3}},
         static_cast<std::uint8_t>(s.context.settings.display.animation_style), s.wash_phase, 1.0F);
     p.mesh(mesh.vertices, mesh.indices, nullptr);

@@ -12,13 +12,13 @@
 #include "i18n/localizer.h"
 #include "i18n/units.h"
 #include "keymap/action.h"
+#include "ui/activity/activity.h"
 #include "ui/board_area/help_board.h"
 #include "ui/help_examples/kit/boards.h"
 #include "ui/help_examples/kit/paint.h"
 #include "ui/help_examples/runner.h"
 #include "ui/help_examples/settings/yours.h"
 #include "ui/panels/tree/tree.h"
-#include "ui/status/activity.h"
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
@@ -262,7 +262,7 @@ SettingsActivityCell settings_activity_cell(std::size_t k) {
 }
 
 bool settings_strip_moves(std::uint8_t style, bool animations) {
-  return animations && status::style_moves(style);
+  return animations && activity::style_moves(style);
 }
 
 void activity_figure(Region& r, const FigureContext& context, float height) {
@@ -290,7 +290,7 @@ void activity_figure(Region& r, const FigureContext& context, float height) {
     const float y = in.min.y + (4 + 26 * static_cast<float>(cell.row)) * z;
     const float cy = y + 13 * z;
     text_left_centre(r, toolkit::FontRole::Body, 11.5F * z,
-                     kit::fit_text(fit, status::style_label(style), 11.5F * z, 104 * z), {x, cy},
+                     kit::fit_text(fit, activity::style_label(style), 11.5F * z, 104 * z), {x, cy},
                      c.text);
     const toolkit::Rect strip{{x + 110 * z, cy - 2.5F * z}, {x + hw - 60 * z, cy + 2.5F * z}};
     moving = moving || settings_strip_moves(style, animations);
@@ -307,11 +307,11 @@ void activity_figure(Region& r, const FigureContext& context, float height) {
   // The strips that move (`moving_ones`) or those that stand still, as they stand at `now`, in
   // one mesh.
   const auto paint_strips = [&](toolkit::Painter& painter, double now, bool moving_ones) {
-    status::WashMesh mesh;
+    activity::WashMesh mesh;
     for (std::size_t k = 0; k < strip_count; ++k) {
       const auto& [strip, style] = strips[k];
       if (settings_strip_moves(style, animations) != moving_ones) continue;
-      status::paint_activity_wash(mesh, strip, style, moving_ones ? now : 0.0, 1.0F);
+      activity::paint_activity_wash(mesh, strip, style, moving_ones ? now : 0.0, 1.0F);
     }
     if (!mesh.indices.empty()) painter.mesh(mesh.vertices, mesh.indices, nullptr);
   };

@@ -16,6 +16,7 @@
 #include "keymap/command_state.h"
 #include "review/exploration.h"
 #include "review/report.h"
+#include "ui/activity/activity.h"
 #include "ui/board/candidates.h"
 #include "ui/board/kept_rims.h"
 #include "ui/board/layers.h"
@@ -36,7 +37,6 @@
 #include "ui/panels/board/logic.h"
 #include "ui/panels/board/text_box_ui.h"
 #include "ui/review_panels/labels.h"
-#include "ui/status/activity.h"
 #include "ui/status_draw/status_draw.h"
 #include "ui/toolkit/frame_state.h"
 #include "ui/toolkit/imm.h"
@@ -430,13 +430,13 @@ std::vector<ui::board::Halo> result_halos(toolkit::Context& ui, const app::core:
   if (!memory.intensity.empty()) {
     const auto style_byte = static_cast<std::uint8_t>(display.animation_style);
     const double phase =
-        display.animations && status::style_moves(style_byte) ? toolkit::paced_clock(ui) : 0.0;
+        display.animations && activity::style_moves(style_byte) ? toolkit::paced_clock(ui) : 0.0;
     for (const auto& [p, intensity] : memory.intensity) {
       const game::Point point{static_cast<std::uint8_t>(p & 0xff),
                               static_cast<std::uint8_t>(p >> 8)};
       const auto at = record.geometry.to_screen(point.x, point.y);
       halos.push_back(
-          ui::board::Halo{point, status::wash_color(style_byte, at.x, at.y, phase, intensity)});
+          ui::board::Halo{point, activity::wash_color(style_byte, at.x, at.y, phase, intensity)});
     }
   }
   return halos;

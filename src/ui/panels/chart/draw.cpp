@@ -92,7 +92,7 @@ void chart_body(kit::BodyContext& body, ui::chart::ChartState& chart) {
   }
   const auto style = static_cast<std::uint8_t>(app.settings().display.animation_style);
   in.wash_style = style;
-  in.animate = app.settings().display.animations && status::style_moves(style);
+  in.animate = app.settings().display.animations && activity::style_moves(style);
   in.classes = &app.session().config().classes;
   const auto colors = toolkit::theme_colors(body.ui);
   in.colours.faint_text = colors.weak_text;

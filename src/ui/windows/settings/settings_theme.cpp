@@ -12,9 +12,9 @@
 #include "app/settings_form/theme_preview.h"
 #include "app/settings_window/theme_preview_state.h"
 #include "i18n/localizer.h"
+#include "ui/activity/activity.h"
 #include "ui/dock/image_dialog.h"
 #include "ui/frame/settings_apply.h"
-#include "ui/status/activity.h"
 #include "ui/status_draw/status_draw.h"
 #include "ui/toolkit/format_literal.h"
 #include "ui/toolkit/ids.h"
@@ -221,12 +221,12 @@ void board_row(toolkit::Context& ui, window_kit::WindowCall& call, dock::ImageDi
 
 void progress_style_row(toolkit::Context& ui, tavro::settings::DisplaySection& d) {
   auto style = static_cast<std::uint8_t>(d.animation_style);
-  const std::string shown = status::style_label(style);
+  const std::string shown = activity::style_label(style);
   toolkit::set_next_item_width(160.0F * ui.zoom());
   if (toolkit::begin_combo("##analysis_animation_style", shown.c_str())) {
     for (const std::uint8_t s : app::settings_form::PROGRESS_STYLE_ORDER) {
       toolkit::push_id(s);
-      if (toolkit::selectable(status::style_label(s).c_str(), s == style) && s != style)
+      if (toolkit::selectable(activity::style_label(s).c_str(), s == style) && s != style)
         d.animation_style = static_cast<tavro::settings::ActivityStyle>(s);
       toolkit::pop_id();
     }
@@ -247,8 +247,8 @@ void progress_style_row(toolkit::Context& ui, tavro::settings::DisplaySection& d
     const double phase = app::settings_form::strip_still(style, d.animations)
                              ? 0.0
                              : status_draw::animation_clock(ui);
-    status::WashMesh mesh;
-    status::paint_activity_wash(
+    activity::WashMesh mesh;
+    activity::paint_activity_wash(
         mesh, {{a.x, mid - 1.5F * zoom}, {a.x + 140.0F * zoom, mid + 1.5F * zoom}}, style, phase,
         1.0F);
     toolkit::DrawListPainter painter(toolkit::window_draw_list(), ui);

@@ -1,4 +1,4 @@
-#include "ui/status/activity.h"
+#include "ui/activity/activity.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 
 #include "i18n/localizer.h"
 
-namespace tavro::ui::status {
+namespace tavro::ui::activity {
 
 std::string style_label(std::uint8_t style) {
   static constexpr std::array<const char*, 10> IDS{
@@ -379,4 +379,4 @@ double strip_fraction(bool continuous, std::uint64_t done, std::uint64_t total) 
       1.0, static_cast<double>(done) / static_cast<double>(std::max<std::uint64_t>(total, 1)));
 }
 
-}  // namespace tavro::ui::status
+}  // namespace tavro::ui::activity

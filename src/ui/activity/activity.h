@@ -1,14 +1,15 @@
 #pragma once
-// ui/status/activity.h: the moving wash of colour that marks what the engine is working on, and
+// ui/activity/activity.h: the moving wash of colour that marks what the engine is working on, and
 // the analysis progress strip's arithmetic, without the toolkit.
 //
-// Not here: painting the wash into a window (draw/strip.cpp, the chart's band) and the strip's
-// figures from the App (app_status.h).
+// Not here: painting the wash into a window (ui/status_draw/strip.cpp, the chart's band) and the
+// strip's figures from the App (ui/status/app_status.h).
 //
 //   const gui::Color c = wash_color(ActivityStyle::BlueWave, x, y, phase, 1.0F);
 //   WashMesh mesh;
 //   paint_activity_wash(mesh, rect, style, phase, 1.0F);   // then one painter.mesh(...)
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@
 #include "ui/toolkit/geometry.h"
 #include "ui/toolkit/painter.h"
 
-namespace tavro::ui::status {
+namespace tavro::ui::activity {
 
 enum class ActivityStyle : std::uint8_t {
   Rainbow = 0,
@@ -74,4 +75,4 @@ ProgressFigures track_progress(std::optional<ProgressTracker>& tracker, std::uin
 // The share of the strip painted: full while continuous, else done / max(total, 1), at most 1.
 double strip_fraction(bool continuous, std::uint64_t done, std::uint64_t total);
 
-}  // namespace tavro::ui::status
+}  // namespace tavro::ui::activity
