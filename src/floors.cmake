@@ -26,7 +26,9 @@ set(TAVRO_FLOORS
   "app/preferences"
   "app/core"
   "app/harness"
-  # the interface toolkit: the one place that includes ImGui, SDL and GL
+  # the interface toolkit: the one place that includes ImGui, SDL and GL; first how its windows'
+  # frames are put on the screen
+  "ui/toolkit/present"
   "ui/toolkit"
   # what draws
   "ui/atspi ui/dock ui/fields ui/fonts ui/frame ui/graph ui/install ui/status ui/widgets ui/window_kit"
