@@ -19,6 +19,7 @@
 
 #include "base/log.h"
 #include "ui/toolkit/present/damage.h"
+#include "ui/toolkit/present/overdraw.h"
 #include "ui/toolkit/present/rect_present.h"
 
 namespace tavro::ui::toolkit::present {
@@ -207,6 +208,75 @@ class LentCut {
   }
   ImDrawList& list_;
 };
+
+// Draws each split command as its runs of triangles, each in its own clip rectangle or in each of
+// the run's instead, and each run of commands that share a clip as one command.
+void rebuild_commands(ImDrawData& d, std::span<const ClipSplit> splits,
+                      std::span<const SharedClip> shared) {
+  std::size_t s = 0;
+  std::size_t r = 0;
+  while (s < splits.size() || r < shared.size()) {
+    const std::size_t list = std::min(s < splits.size() ? splits[s].list : SIZE_MAX,
+                                      r < shared.size() ? shared[r].list : SIZE_MAX);
+    ImDrawList& l = *d.CmdLists[list];
+    ImVector<ImDrawCmd> cmds;
+    cmds.reserve(l.CmdBuffer.Size);
+    for (int ci = 0; ci < l.CmdBuffer.Size; ++ci) {
+      const ImDrawCmd& c = l.CmdBuffer[ci];
+      const auto at = static_cast<std::size_t>(ci);
+      if (s < splits.size() && splits[s].list == list && splits[s].cmd == at) {
+        for (const ClipPart& part : splits[s].parts) {
+          ImDrawCmd run = c;
+          run.IdxOffset = part.idx_offset;
+          run.ElemCount = part.elem_count;
+          if (part.own_clip) cmds.push_back(run);
+          for (const auto& clip : part.clips) {
+            run.ClipRect = {clip[0], clip[1], clip[2], clip[3]};
+            cmds.push_back(run);
+          }
+        }
+        ++s;
+      } else if (r < shared.size() && shared[r].list == list && shared[r].first == at &&
+                 at + shared[r].count <= static_cast<std::size_t>(l.CmdBuffer.Size)) {
+        ImDrawCmd one = c;
+        const ImDrawCmd& last = l.CmdBuffer[static_cast<int>(at + shared[r].count - 1)];
+        one.ElemCount = last.IdxOffset + last.ElemCount - c.IdxOffset;
+        one.ClipRect = {shared[r].clip[0], shared[r].clip[1], shared[r].clip[2], shared[r].clip[3]};
+        cmds.push_back(one);
+        ci += static_cast<int>(shared[r].count) - 1;
+        ++r;
+      } else {
+        cmds.push_back(c);
+      }
+    }
+    l.CmdBuffer.swap(cmds);
+    // Changes of a list in another order than its commands' are not made.
+    while (s < splits.size() && splits[s].list == list) ++s;
+    while (r < shared.size() && shared[r].list == list) ++r;
+  }
+}
+
+// Draws a whole frame over the window just cleared, without the fills of the clear colour that
+// would change none of its pixels, and what opaque shapes paint over drawn only around them
+// (overdraw.h): under software drawing each of those is the processor's work. `views` are the
+// frame's lists as the comparison sees them.
+void draw_whole(ImDrawData& d, std::span<const ListView> views) {
+  const ClearedWindow window{{d.DisplayPos.x, d.DisplayPos.y},
+                             {d.FramebufferScale.x, d.FramebufferScale.y},
+                             packed_clear_colour()};
+  const PlainColour solid = plain_colour();
+  // A left-out triangle keeps its place in the list with no area: it covers no pixel, and is not
+  // cut around what covers it.
+  for (const TriangleAt& t : hidden_clear_fills(views, window, solid)) {
+    ImDrawIdx* idx = d.CmdLists[t.list]->IdxBuffer.Data + t.first_index;
+    idx[1] = idx[0];
+    idx[2] = idx[0];
+  }
+  const int fb_height = static_cast<int>(d.DisplaySize.y * d.FramebufferScale.y);
+  const std::vector<ClipSplit> splits = covered_clips(views, window, solid, fb_height);
+  rebuild_commands(d, splits, shared_clips(views, window, fb_height, splits));
+  ImGui_ImplOpenGL3_RenderDrawData(&d);
+}
 
 // The pixels more than a frame's changed rectangles a copy to the screen may take, rather than
 // another round trip to the window system.
@@ -460,7 +530,7 @@ struct Presenter::State {
       std::vector<Cut>().swap(cuts);
       cut_list.reset();
       glClear(GL_COLOR_BUFFER_BIT);
-      ImGui_ImplOpenGL3_RenderDrawData(&d);
+      draw_whole(d, lists);
     } else {
       // Each rectangle is cleared and drawn again from the triangles that can reach it alone: a
       // small change costs the renderer its own triangles, not one upload of every list. Behind an
@@ -544,7 +614,14 @@ void Presenter::draw(ImDrawData& frame, int width, int height) {
   s.redrawn_share = 1;
   if (s.fbo != 0) s.release();
   glClear(GL_COLOR_BUFFER_BIT);
-  ImGui_ImplOpenGL3_RenderDrawData(&frame);
+  if (driver().software) {
+    std::vector<ListView> views;
+    std::vector<std::vector<Cmd>> cmds;
+    view_lists(frame, views, cmds);
+    draw_whole(frame, views);
+  } else {
+    ImGui_ImplOpenGL3_RenderDrawData(&frame);
+  }
 }
 
 void Presenter::show() { state_->show(); }

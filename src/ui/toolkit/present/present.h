@@ -4,9 +4,9 @@
 // Under a software OpenGL driver every pixel of a frame is the processor's work, drawing it and
 // copying it to the screen. There a window keeps its last picture offscreen, draws a frame again
 // only where it differs from that picture (damage.h) and, on X11, copies only those rectangles to
-// the screen (rect_present.h). A graphics card draws a whole frame in less time than the
-// comparison takes: there, and when the setting turns it off, every frame is drawn whole into the
-// back buffer and swapped.
+// the screen (rect_present.h); a frame drawn whole leaves out what changes no pixel (overdraw.h).
+// A graphics card draws a whole frame in less time than the comparison takes: there every frame is
+// drawn whole into the back buffer and swapped, as everywhere when the setting turns it off.
 //
 //   present::Presenter p(sdl_window, {.changes_only = true, .copy_rectangles = true});
 //   each frame, its context current: p.draw(*ImGui::GetDrawData(), width, height);

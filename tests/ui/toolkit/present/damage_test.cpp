@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/toolkit/present/overdraw.h"
+
 namespace {
 
 using namespace tavro::ui::toolkit;
@@ -1100,8 +1102,139 @@ TEST(Damage, ALargeCutCountsItsIndicesWithinSixteenBits) {
     EXPECT_EQ(cut.cmds[k].vtx_offset, k * 65532) << k;
 }
 
-// The toolkit's plain colour in these lists: the first texture at its corner.
+// A whole frame's fills of the clear colour that change no pixel.
+constexpr std::uint32_t CLEAR = 0xff181818;
 const tavro::ui::toolkit::present::PlainColour PLAIN{1, 0, 0};
+
+std::vector<tavro::ui::toolkit::present::TriangleAt> hidden(
+    const std::vector<tavro::ui::toolkit::present::List>& lists,
+    tavro::ui::toolkit::present::ClearedWindow window = {{0, 0}, {1, 1}, CLEAR}) {
+  std::vector<tavro::ui::toolkit::present::ListView> views;
+  for (const auto& l : lists) views.push_back(view(l));
+  return tavro::ui::toolkit::present::hidden_clear_fills(views, window, PLAIN);
+}
+
+// The triangles of the quad added `n`-th to a list's indices.
+std::vector<tavro::ui::toolkit::present::TriangleAt> quad_at(std::size_t list, std::uint32_t n) {
+  return {{list, 6 * n}, {list, 6 * n + 3}};
+}
+
+TEST(Overdraw, TheWindowsBackgroundsOfTheClearColourAreLeftOut) {
+  // A window as the program's looks: its background, a menu bar with a line under it, the area
+  // under the bar in the background's colour again, and panels over it.
+  ListMaker m;
+  m.cmd(0, 0, W, H)
+      .quad(0, 0, W, H, CLEAR)
+      .quad(0, 0, W, 19, 0xff383838)
+      .quad(0, 29, W, 32, 0xff1d1d1d)
+      .quad(10, 32, W - 10, H - 10, CLEAR)
+      .quad(20, 40, 200, 280, 0xbf383838)
+      .quad(30, 50, 190, 270, CLEAR);  // over a panel: drawn
+  auto want = quad_at(0, 0);
+  const auto area = quad_at(0, 3);
+  want.insert(want.end(), area.begin(), area.end());
+  EXPECT_EQ(hidden({m.l}), want);
+
+  // The same, in another list than the bar's.
+  ListMaker bar;
+  bar.cmd(0, 0, W, H).quad(0, 0, W, H, CLEAR).quad(0, 0, W, 19, 0xff383838);
+  ListMaker areas;
+  areas.cmd(0, 20, W, H).quad(10, 32, W - 10, H - 10, CLEAR);
+  want = quad_at(0, 0);
+  const auto in_second = quad_at(1, 0);
+  want.insert(want.end(), in_second.begin(), in_second.end());
+  EXPECT_EQ(hidden({bar.l, areas.l}), want);
+
+  // A fill drawn over the bar, and after it one beside everything drawn: the first is drawn, the
+  // second left out.
+  ListMaker later;
+  later.cmd(0, 0, W, H)
+      .quad(0, 0, W, H, CLEAR)
+      .quad(0, 0, W, 19, 0xff383838)
+      .quad(0, 0, 200, 60, CLEAR)
+      .quad(20, 100, 200, 280, 0xbf383838)
+      .quad(220, 100, 380, 280, CLEAR)
+      .quad(230, 110, 370, 270, 0xbf383838);
+  want = quad_at(0, 0);
+  const auto beside = quad_at(0, 4);
+  want.insert(want.end(), beside.begin(), beside.end());
+  EXPECT_EQ(hidden({later.l}), want);
+}
+
+TEST(Overdraw, OnlyOpaquePlainFillsOfTheClearColourOverNothingElseAreLeftOut) {
+  struct Case {
+    const char* name;
+    std::function<void(ListMaker&)> before;  // drawn first, in a command over the window
+    float x0, y0, x1, y1;                    // the fill
+    bool left_out;
+    std::uint32_t col = CLEAR;
+    std::uintptr_t texture = 1;
+    std::array<float, 4> clip = {0, 0, W, H};
+  };
+  const auto bar = [](ListMaker& m) { m.quad(0, 0, W, 19.5F, 0xff383838); };
+  const Case cases[] = {
+      {"over nothing", {}, 0, 0, W, H, true},
+      {"beside the bar", bar, 0, 20, W, H, true},
+      {"meeting the bar's last row of pixels", bar, 0, 19.2F, W, H, false},
+      {"over the bar", bar, 0, 10, W, H, false},
+      {"clipped away from the bar", bar, 0, 0, W, H, true, CLEAR, 1, {0, 21, W, H}},
+      {"translucent", {}, 0, 0, W, H, false, 0xfe181818},
+      {"of another colour", {}, 0, 0, W, H, false, 0xff191818},
+      {"of a picture", {}, 0, 0, W, H, false, CLEAR, 2},
+      {"too small to matter", {}, 0, 0, 30, 30, false},
+      {"after a bar clipped away", [](ListMaker& m) { m.cmd(0, 0, W, 5).quad(0, 10, W, 20); }, 0,
+       10, W, H, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ListMaker m;
+    m.cmd(0, 0, W, H);
+    if (c.before) c.before(m);
+    const auto n = static_cast<std::uint32_t>(m.l.idx.size() / 6);
+    m.cmd(c.clip[0], c.clip[1], c.clip[2], c.clip[3], c.texture)
+        .quad(c.x0, c.y0, c.x1, c.y1, c.col);
+    EXPECT_EQ(hidden({m.l}),
+              c.left_out ? quad_at(0, n) : std::vector<tavro::ui::toolkit::present::TriangleAt>{});
+  }
+}
+
+TEST(Overdraw, NothingIsLeftOutPastACallbackOrUnderAClearColourNotOpaque) {
+  ListMaker m;
+  m.cmd(0, 0, W, H).quad(0, 0, W, H, CLEAR);
+  m.l.cmds.emplace_back();
+  m.l.cmds.back().callback = true;
+  m.cmd(0, 0, W, H).quad(0, 0, W, H, CLEAR);
+  EXPECT_EQ(hidden({m.l}), quad_at(0, 0));
+
+  ListMaker plain;
+  plain.cmd(0, 0, W, H).quad(0, 0, W, H, 0x80181818);
+  EXPECT_TRUE(hidden({plain.l}, {{0, 0}, {1, 1}, 0x80181818}).empty());
+}
+
+TEST(Overdraw, PixelsAreCountedWhereTheFramebufferHasThem) {
+  // A bar to 10.3 points, then a fill from 10.6: both reach pixel row 10 at one pixel a point; at
+  // two the bar ends in row 20 and the fill starts in row 21.
+  ListMaker m;
+  m.cmd(0, 0, W, H).quad(0, 0, W, 10.3F, 0xff383838).quad(0, 10.6F, W, H, CLEAR);
+  EXPECT_TRUE(hidden({m.l}).empty());
+  EXPECT_EQ(hidden({m.l}, {{0, 0}, {2, 2}, CLEAR}), quad_at(0, 1));
+  // A window whose points start elsewhere (a frame's display corner): the same pixels.
+  ListMaker moved;
+  moved.cmd(100, 50, 100 + W, 50 + H)
+      .quad(100, 50, 100 + W, 60.3F, 0xff383838)
+      .quad(100, 60.6F, 100 + W, 50 + H, CLEAR);
+  EXPECT_EQ(hidden({moved.l}, {{100, 50}, {2, 2}, CLEAR}), quad_at(0, 1));
+  EXPECT_TRUE(hidden({moved.l}, {{100, 50}, {1, 1}, CLEAR}).empty());
+}
+
+// What a whole frame draws under an opaque plain shape drawn after it: cut away from its clip.
+std::vector<tavro::ui::toolkit::present::ClipSplit> cut(
+    const std::vector<tavro::ui::toolkit::present::List>& lists,
+    tavro::ui::toolkit::present::ClearedWindow window = {{0, 0}, {1, 1}, CLEAR}) {
+  std::vector<tavro::ui::toolkit::present::ListView> views;
+  for (const auto& l : lists) views.push_back(view(l));
+  return tavro::ui::toolkit::present::covered_clips(views, window, PLAIN, H);
+}
 
 // A shape as the toolkit fills one: a fan of triangles from its first corner.
 void fan(ListMaker& m, const std::vector<std::array<float, 2>>& corners,
@@ -1121,6 +1254,314 @@ std::vector<std::array<float, 2>> cut_corners(float x0, float y0, float x1, floa
           {x1 - r, y1}, {x0 + r, y1}, {x0, y1 - r}, {x0, y0 + r}};
 }
 
+// Where the renderer's scissor box of a clip rectangle draws (as the back end truncates it).
+Rect scissor_of(const std::array<float, 4>& c) {
+  const int x = static_cast<int>(c[0]);
+  const int w = static_cast<int>(c[2] - c[0]);
+  const int bottom = static_cast<int>(static_cast<float>(H) - c[3]);
+  const int h = static_cast<int>(c[3] - c[1]);
+  return {x, H - bottom - h, x + w, H - bottom};
+}
+
+// Whether the clip rectangles keep exactly the pixels of `clip` outside `hole` within `reach`
+// (where the triangles drawn in them are), each once, and draw no pixel twice anywhere.
+bool keep_all_but(const std::vector<std::array<float, 4>>& clips, const std::array<float, 4>& clip,
+                  const Rect& hole, const Rect& reach = {0, 0, W, H}) {
+  const Rect whole = scissor_of(clip);
+  const auto in = [](const Rect& r, int x, int y) {
+    return x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1;
+  };
+  for (int y = 0; y < H; ++y) {
+    for (int x = 0; x < W; ++x) {
+      int times = 0;
+      for (const auto& c : clips) times += in(scissor_of(c), x, y) ? 1 : 0;
+      if (times > 1 || (times == 1 && (!in(whole, x, y) || in(hole, x, y)))) return false;
+      if (in(reach, x, y) && in(whole, x, y) && !in(hole, x, y) && times != 1) return false;
+    }
+  }
+  return true;
+}
+
+TEST(Overdraw, WhatAnOpaqueShapeCoversIsCutFromTheClipsDrawnBeforeIt) {
+  // A panel's translucent background, then the board over most of it in a list of its own.
+  ListMaker panel;
+  panel.cmd(0, 0, W, H).quad(20, 40, 380, 280, 0xbf383838);
+  ListMaker board;
+  board.cmd(0, 0, W, H);
+  fan(board, cut_corners(100, 80, 300, 240, 4));
+  const auto splits = cut({panel.l, board.l});
+  ASSERT_EQ(splits.size(), 1u);
+  EXPECT_EQ(splits[0].list, 0u);
+  EXPECT_EQ(splits[0].cmd, 0u);
+  ASSERT_EQ(splits[0].parts.size(), 1u);
+  EXPECT_EQ(splits[0].parts[0].idx_offset, 0u);
+  EXPECT_EQ(splits[0].parts[0].elem_count, 6u);
+  EXPECT_FALSE(splits[0].parts[0].own_clip);
+  // The hole keeps a margin inside the shape; no pixel outside it is lost or drawn twice.
+  const Rect hole{103, 83, 297, 237};
+  EXPECT_TRUE(keep_all_but(splits[0].parts[0].clips, {0, 0, W, H}, hole));
+
+  // A clip rectangle off whole points: its scissor box truncated as the renderer does.
+  ListMaker off;
+  off.cmd(10.85F, 5.8F, 390.3F, 290.6F).quad(20, 40, 380, 280, 0xbf383838);
+  const auto off_splits = cut({off.l, board.l});
+  ASSERT_EQ(off_splits.size(), 1u);
+  ASSERT_EQ(off_splits[0].parts.size(), 1u);
+  EXPECT_TRUE(keep_all_but(off_splits[0].parts[0].clips, {10.85F, 5.8F, 390.3F, 290.6F}, hole));
+
+  // Short runs of triangles beside the shape are drawn in the clips with those under it; a long
+  // one (more than 64 triangles) keeps its own clip, in its place among the others.
+  const auto mixed = [](int lines) {
+    ListMaker m;
+    m.cmd(0, 0, W, H)
+        .quad(0, 0, 90, 30)
+        .quad(20, 40, 380, 280, 0xbf383838)
+        .quad(310, 250, 390, 290);
+    for (int i = 0; i < lines; ++i)
+      m.quad(5, 5 + 2.0F * static_cast<float>(i), 60, 6 + 2.0F * static_cast<float>(i));
+    m.quad(5, 5, 395, 295, 0x40383838);
+    return m;
+  };
+  const auto folded = cut({mixed(31).l, board.l});
+  ASSERT_EQ(folded.size(), 1u);
+  ASSERT_EQ(folded[0].parts.size(), 1u);
+  EXPECT_EQ(folded[0].parts[0].elem_count, 6u * 35);
+  EXPECT_TRUE(keep_all_but(folded[0].parts[0].clips, {0, 0, W, H}, hole));
+  // A triangle with no area (a left-out fill) is drawn with them too; one with a corner past the
+  // vertices keeps its run in the command's own clip.
+  ListMaker flat = mixed(31);
+  flat.l.idx[13] = flat.l.idx[12];
+  flat.l.idx[14] = flat.l.idx[12];
+  const auto flat_splits = cut({flat.l, board.l});
+  ASSERT_EQ(flat_splits.size(), 1u);
+  ASSERT_EQ(flat_splits[0].parts.size(), 1u);
+  ListMaker past = mixed(31);
+  past.l.idx[13] = 999;
+  const auto past_splits = cut({past.l, board.l});
+  ASSERT_EQ(past_splits.size(), 1u);
+  ASSERT_EQ(past_splits[0].parts.size(), 3u);
+  EXPECT_EQ(past_splits[0].parts[1].idx_offset, 12u);
+  EXPECT_EQ(past_splits[0].parts[1].elem_count, 6u * 32);
+  EXPECT_TRUE(past_splits[0].parts[1].own_clip);
+  const auto runs = cut({mixed(32).l, board.l});
+  ASSERT_EQ(runs.size(), 1u);
+  ASSERT_EQ(runs[0].parts.size(), 3u);
+  const std::uint32_t offsets[] = {0, 12, 210};
+  const std::uint32_t counts[] = {12, 198, 6};
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(runs[0].parts[i].idx_offset, offsets[i]);
+    EXPECT_EQ(runs[0].parts[i].elem_count, counts[i]);
+    EXPECT_EQ(runs[0].parts[i].own_clip, i == 1);
+    if (i != 1) {
+      EXPECT_TRUE(keep_all_but(runs[0].parts[i].clips, {0, 0, W, H}, hole));
+    } else {
+      EXPECT_TRUE(runs[0].parts[i].clips.empty());
+    }
+  }
+
+  // A background reaching under the shape from above and from the left is drawn in those clips
+  // alone.
+  ListMaker corner;
+  corner.cmd(0, 0, W, H).quad(20, 40, 250, 220, 0xbf383838);
+  const auto corner_splits = cut({corner.l, board.l});
+  ASSERT_EQ(corner_splits.size(), 1u);
+  ASSERT_EQ(corner_splits[0].parts.size(), 1u);
+  EXPECT_EQ(corner_splits[0].parts[0].clips.size(), 2u);
+  EXPECT_TRUE(
+      keep_all_but(corner_splits[0].parts[0].clips, {0, 0, W, H}, hole, {19, 39, 251, 221}));
+
+  // Under two shapes, the clips go around the larger alone: each hole more would cost the
+  // renderer more states than its pixels save.
+  ListMaker two;
+  two.cmd(0, 0, W, H).quad(0, 0, W, H, 0xbf383838);
+  two.cmd(0, 0, W, H);
+  fan(two, cut_corners(240, 10, 395, 130, 4));
+  const auto around_one = cut({two.l, board.l});
+  ASSERT_EQ(around_one.size(), 1u);
+  ASSERT_EQ(around_one[0].parts.size(), 1u);
+  EXPECT_TRUE(keep_all_but(around_one[0].parts[0].clips, {0, 0, W, H}, hole));
+
+  // A command wholly under the shape is not drawn at all.
+  ListMaker under;
+  under.cmd(120, 100, 280, 220).quad(0, 0, W, H, 0xbf383838);
+  const auto gone = cut({under.l, board.l});
+  ASSERT_EQ(gone.size(), 1u);
+  ASSERT_EQ(gone[0].parts.size(), 1u);
+  EXPECT_FALSE(gone[0].parts[0].own_clip);
+  EXPECT_TRUE(gone[0].parts[0].clips.empty());
+}
+
+TEST(Overdraw, OnlyWhatIsDrawnFarUnderAnOpaquePlainShapeLaterIsCut) {
+  struct Case {
+    const char* name;
+    std::function<void(ListMaker&)> before;  // drawn first, in a command over the window
+    std::function<void(ListMaker&)> shape;   // then, in a command of its own
+    bool cut;
+    tavro::ui::toolkit::present::ClearedWindow window = {{0, 0}, {1, 1}, CLEAR};
+  };
+  const auto background = [](ListMaker& m) { m.quad(20, 40, 380, 280, 0xbf383838); };
+  const auto board = [](ListMaker& m) { fan(m, cut_corners(100, 80, 300, 240, 4)); };
+  const Case cases[] = {
+      {"a board over a background", background, board, true},
+      {"a board whose first corner, in each of its triangles, is translucent", background,
+       [](ListMaker& m) {
+         fan(m, cut_corners(100, 80, 300, 240, 4));
+         m.l.verts[m.l.verts.size() - 8].col = 0xfe5cb3dc;
+       },
+       false},
+      {"a translucent board", background,
+       [](ListMaker& m) { fan(m, cut_corners(100, 80, 300, 240, 4), 0xfe5cb3dc); }, false},
+      {"a picture of a board", background,
+       [](ListMaker& m) {
+         m.l.cmds.back().texture = 2;
+         fan(m, cut_corners(100, 80, 300, 240, 4));
+       },
+       false},
+      {"a shape too small to matter", background,
+       [](ListMaker& m) { fan(m, cut_corners(100, 80, 200, 180, 4)); }, false},
+      {"a background reaching little under it", [](ListMaker& m) { m.quad(20, 40, 110, 90); },
+       board, false},
+      {"a shape that is not convex", background,
+       [](ListMaker& m) {
+         fan(m, {{100, 80}, {300, 80}, {300, 240}, {200, 120}, {100, 240}});
+       },
+       false},
+      {"a board past a callback", background,
+       [](ListMaker& m) {
+         m.l.cmds.back().callback = true;
+         m.cmd(0, 0, W, H);
+         fan(m, cut_corners(100, 80, 300, 240, 4));
+       },
+       false},
+      {"two pixels a point", background, board, false, {{0, 0}, {2, 2}, CLEAR}},
+      {"a frame whose points start elsewhere", background, board, false, {{10, 0}, {1, 1}, CLEAR}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ListMaker m;
+    m.cmd(0, 0, W, H);
+    c.before(m);
+    m.cmd(0, 0, W, H);
+    c.shape(m);
+    const auto splits = cut({m.l}, c.window);
+    EXPECT_EQ(splits.size(), c.cut ? 1u : 0u);
+  }
+
+  // What is drawn after the board is not cut, nor the board's own command.
+  ListMaker after;
+  after.cmd(0, 0, W, H);
+  board(after);
+  after.cmd(0, 0, W, H);
+  background(after);
+  EXPECT_TRUE(cut({after.l}).empty());
+}
+
+// The runs of a frame's commands that can share one clip rectangle.
+std::vector<tavro::ui::toolkit::present::SharedClip> shared(
+    const std::vector<tavro::ui::toolkit::present::List>& lists,
+    const std::vector<tavro::ui::toolkit::present::ClipSplit>& splits = {},
+    tavro::ui::toolkit::present::ClearedWindow window = {{0, 0}, {1, 1}, CLEAR}) {
+  std::vector<tavro::ui::toolkit::present::ListView> views;
+  for (const auto& l : lists) views.push_back(view(l));
+  return tavro::ui::toolkit::present::shared_clips(views, window, H, splits);
+}
+
+TEST(Overdraw, CommandsTheirClipsDoNotCutShareOne) {
+  using Clip = std::array<float, 4>;
+  struct Case {
+    const char* name;
+    std::function<void(ListMaker&)> make;
+    std::vector<tavro::ui::toolkit::present::ClipSplit> splits;
+    std::vector<tavro::ui::toolkit::present::SharedClip> want;
+    tavro::ui::toolkit::present::ClearedWindow window = {{0, 0}, {1, 1}, CLEAR};
+  };
+  // Two panels side by side, each drawn inside its clip (the second's off whole points: its
+  // scissor box is truncated as the renderer does).
+  const auto panels = [](ListMaker& m) {
+    m.cmd(0, 0, 200, 100).quad(10, 10, 190, 90);
+    m.cmd(200.5F, 0, 400, 100.75F).quad(210, 10, 390, 90);
+  };
+  const Clip both{0, 0, 399, 101};
+  const Case cases[] = {
+      {"two panels", panels, {}, {{0, 0, 2, both}}},
+      {"a text its clip cuts, which the joined clip would show more of",
+       [](ListMaker& m) {
+         m.cmd(0, 0, 200, 100).quad(10, 10, 300, 90);
+         m.cmd(200, 0, 400, 100).quad(210, 10, 390, 90);
+       },
+       {},
+       {}},
+      {"a shape cut where the joined clip cuts it too",
+       [](ListMaker& m) {
+         m.cmd(0, 0, 200, 100).quad(-20, 10, 190, 90);
+         m.cmd(0, 100, 400, 140).quad(210, 100, 390, 140);
+       },
+       {},
+       {{0, 0, 2, {0, 0, 400, 140}}}},
+      {"another texture",
+       [](ListMaker& m) {
+         m.cmd(0, 0, 200, 100).quad(10, 10, 190, 90);
+         m.cmd(200, 0, 400, 100, 2).quad(210, 10, 390, 90);
+       },
+       {},
+       {}},
+      {"indices that do not follow",
+       [&](ListMaker& m) {
+         panels(m);
+         m.l.cmds[1].idx_offset += 3;
+         m.l.cmds[1].elem_count -= 3;
+       },
+       {},
+       {}},
+      {"vertices counted from elsewhere",
+       [&](ListMaker& m) {
+         panels(m);
+         m.l.cmds[1].vtx_offset = 4;
+         for (auto& i : m.l.idx) i = static_cast<tavro::ui::toolkit::present::Index>(i % 4);
+       },
+       {},
+       {}},
+      {"a command cut around a board", panels, {{0, 1, {}}}, {}},
+      {"a callback before them",
+       [&](ListMaker& m) {
+         m.cmd(0, 0, W, H).l.cmds.back().callback = true;
+         panels(m);
+       },
+       {},
+       {}},
+      {"an index past the vertices",
+       [&](ListMaker& m) {
+         panels(m);
+         m.l.idx.back() = 99;
+       },
+       {},
+       {}},
+      {"three, the last cut by its clip where the others' would show it",
+       [&](ListMaker& m) {
+         panels(m);
+         m.cmd(0, 100, 100, 200).quad(10, 90, 90, 190);
+       },
+       {},
+       {{0, 0, 2, both}}},
+      {"two pixels a point", panels, {}, {}, {{0, 0}, {2, 2}, CLEAR}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ListMaker m;
+    c.make(m);
+    EXPECT_EQ(shared({m.l}, c.splits, c.window), c.want);
+  }
+
+  // Each list is looked at alone, and a run ends at a command that cannot join it.
+  ListMaker first, second;
+  panels(first);
+  second.cmd(0, 0, 200, 100).quad(10, 10, 190, 90);
+  second.cmd(0, 0, 200, 100, 2).quad(10, 10, 190, 90);
+  panels(second);
+  const std::vector<tavro::ui::toolkit::present::SharedClip> want{{0, 0, 2, both}, {1, 2, 2, both}};
+  EXPECT_EQ(shared({first.l, second.l}), want);
+}
 }  // namespace
 
 namespace {
