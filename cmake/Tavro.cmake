@@ -104,7 +104,7 @@ option(TAVRO_UNITY "Compile the application's and the interface's sources a few 
 set(TAVRO_UNITY_BATCH 8 CACHE STRING "Sources compiled as one unit")
 set(TAVRO_UNITY_FOLDERS src/app src/ui tests/app tests/ui)
 # The toolkit's sources include ImGui's headers with settings of their own each: one at a time.
-set(TAVRO_UNITY_SKIP_FOLDERS src/ui/toolkit)
+set(TAVRO_UNITY_SKIP_FOLDERS src/ui/toolkit src/ui/toolkit/present)
 include(${CMAKE_CURRENT_LIST_DIR}/unity_alone.cmake)
 function(tavro_unity target)
   if(NOT TAVRO_UNITY)

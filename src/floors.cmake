@@ -26,7 +26,9 @@ set(TAVRO_FLOORS
   "app/preferences"
   "app/core"
   "app/harness"
-  # the interface toolkit: the one place that includes ImGui, SDL and GL
+  # the interface toolkit: the one place that includes ImGui, SDL and GL; first how its windows'
+  # frames are put on the screen
+  "ui/toolkit/present"
   "ui/toolkit"
   # the wash of colour that marks the engine's work, which the status corner and the chart share
   "ui/activity"

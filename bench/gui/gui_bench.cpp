@@ -271,6 +271,8 @@ void BM_FB300(benchmark::State& state) {
     if (state.range(0) == 3) view.candidates = false;
     if (sweep) view.hover_pv = true;
   }
+  // With 11 the Settings window is open over the review.
+  if (state.range(0) == 11) g.app().perform(keymap::Action::ShowSettings);
   if (state.range(0) == 5) {
     g.app().perform(keymap::Action::ShowHelp);
     g.app().layout().states_mut().area_frame.help_page = "help-title-shortcuts#0";
@@ -423,6 +425,7 @@ BENCHMARK(BM_FB300)
     ->Arg(8)
     ->Arg(9)
     ->Arg(10)
+    ->Arg(11)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
@@ -930,6 +933,8 @@ std::string g_animated_page = "help-title-split-move";
 double g_animated_seconds = 60;
 // Notches of the wheel the page is scrolled down by before the measured seconds.
 int g_animated_scroll = 0;
+// --whole_frames: every frame drawn whole (the settings file's draw_changes_only off).
+bool g_whole_frames = false;
 
 void BM_AnimatedHelpPage(benchmark::State& state) {
   if (!has_display()) {
@@ -941,6 +946,7 @@ void BM_AnimatedHelpPage(benchmark::State& state) {
   for (auto _ : state) {
     gui_testing::LiveWindow w;
     w.harness().startup.sgf = g_record;
+    w.harness().startup.settings.display.draw_changes_only = !g_whole_frames;
     // Two seconds from the first frame for the record, the help window and the page's first
     // frames, then the measured seconds, read by a thread of the bench's own 0.5 s inside them.
     std::optional<std::chrono::steady_clock::time_point> first;
@@ -1025,6 +1031,8 @@ int main(int argc, char** argv) {
       g_animated_scroll = std::max(0, std::atoi(argv[i] + a.find('=') + 1));
     } else if (a.starts_with("--animated_seconds=")) {
       g_animated_seconds = std::max(2.0, std::strtod(argv[i] + a.find('=') + 1, nullptr));
+    } else if (a == "--whole_frames") {
+      g_whole_frames = true;
     } else {
       args.push_back(argv[i]);
     }

@@ -293,6 +293,9 @@ struct DisplaySection {
   float interface_scale = 1.0F;
   bool separate_windows = false;
   Renderer renderer = Renderer::Auto;
+  // Under software drawing (no graphics card), frames drawn again only where they changed; false
+  // draws every frame whole. Read at start-up; the settings file alone holds it.
+  bool draw_changes_only = true;
   Background window_background;
   Background panel_background{
       .color = std::nullopt, .image = std::nullopt, .tile = false, .opacity = 0.75F};

@@ -122,6 +122,7 @@ struct Record<DisplaySection> {
         field("interface_scale", &R::interface_scale),
         field("separate_windows", &R::separate_windows),
         field("renderer", &R::renderer),
+        field("draw_changes_only", &R::draw_changes_only),
         field("window_background", &R::window_background),
         field("panel_background", &R::panel_background),
         field("board_background", &R::board_background),

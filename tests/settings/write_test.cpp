@@ -69,15 +69,15 @@ TEST(SettingsWrite, EveryKeyInDeclarationOrder) {
       keys_of(doc["analysis"]["candidate_text"]),
       (Keys{"line1", "line2", "line3", "top_left", "top_right", "bottom_left", "bottom_right"}));
   EXPECT_EQ(keys_of(doc["display"]),
-            (Keys{"candidate_count", "candidate_threshold",   "candidate_min_visits",
-                  "shape_names",     "shape_outlines",        "tree_line_style",
-                  "animations",      "result_halos",          "animation_style",
-                  "drawing_colors",  "recent_drawing_colors", "board_theme",
-                  "stone_theme",     "last_move_mark",        "interface_theme",
-                  "language",        "coordinates",           "label_sequence",
-                  "accent_color",    "interface_scale",       "separate_windows",
-                  "renderer",        "window_background",     "panel_background",
-                  "board_background"}));
+            (Keys{"candidate_count",  "candidate_threshold",   "candidate_min_visits",
+                  "shape_names",      "shape_outlines",        "tree_line_style",
+                  "animations",       "result_halos",          "animation_style",
+                  "drawing_colors",   "recent_drawing_colors", "board_theme",
+                  "stone_theme",      "last_move_mark",        "interface_theme",
+                  "language",         "coordinates",           "label_sequence",
+                  "accent_color",     "interface_scale",       "separate_windows",
+                  "renderer",         "draw_changes_only",     "window_background",
+                  "panel_background", "board_background"}));
   EXPECT_EQ(keys_of(doc["display"]["panel_background"]),
             (Keys{"color", "image", "tile", "opacity"}));
   EXPECT_EQ(keys_of(doc["ui"]),
@@ -358,6 +358,7 @@ Settings random_settings(Random& r) {
   d.interface_scale = r.f32();
   d.separate_windows = r.flip();
   d.renderer = r.pick<Renderer>();
+  d.draw_changes_only = r.flip();
   d.window_background = r.background();
   d.panel_background = r.background();
   d.board_background = r.background();

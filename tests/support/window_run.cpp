@@ -119,7 +119,12 @@ std::optional<std::uint64_t> peak_resident_kb(pid_t pid) {
   return std::nullopt;
 }
 
-fs::path program_path() { return TAVRO_PROGRAM; }
+// TAVRO_PROGRAM_UNDER_TEST names another build of the program (a benchmark's "before").
+fs::path program_path() {
+  if (const char* other = std::getenv("TAVRO_PROGRAM_UNDER_TEST"); other != nullptr && *other)
+    return other;
+  return TAVRO_PROGRAM;
+}
 
 // ---- ProgramRun ----
 
@@ -320,7 +325,8 @@ LiveWindow::~LiveWindow() { harness_.stop(); }
 std::expected<int, std::string> LiveWindow::run(
     const std::function<bool(ui::toolkit::Context& ui, int frame)>& script,
     std::chrono::milliseconds limit, std::optional<fs::path> screenshots) {
-  auto options = ui::frame::window_options(harness_.startup.settings.ui, screenshots.has_value());
+  auto options = ui::frame::window_options(
+      harness_.startup.settings.ui, harness_.startup.settings.display, screenshots.has_value());
   auto host = ui::toolkit::Host::open(options, ui::toolkit::Renderer::OpenGl);
   if (!host) return std::unexpected(host.error());
   auto waker = (*host)->waker();

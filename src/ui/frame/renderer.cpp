@@ -41,9 +41,11 @@ toolkit::Renderer choose_renderer(settings::Renderer stored, const EnvReader& en
   return toolkit::Renderer::OpenGl;
 }
 
-toolkit::WindowOptions window_options(const settings::UiSection& ui, bool screenshots) {
+toolkit::WindowOptions window_options(const settings::UiSection& ui,
+                                      const settings::DisplaySection& display, bool screenshots) {
   toolkit::WindowOptions o;
   o.title = APP_NAME;
+  o.draw_changes_only = display.draw_changes_only;
   o.min_width = MIN_WIDTH;
   o.min_height = MIN_HEIGHT;
   if (screenshots) {

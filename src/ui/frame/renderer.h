@@ -28,6 +28,7 @@ toolkit::Renderer choose_renderer(settings::Renderer stored, const EnvReader& en
 
 // The stored window size raised to at least 640 by 480 (a value that is not a number counts as the
 // minimum); with `screenshots` a fixed 1500 by 950 that cannot be resized.
-toolkit::WindowOptions window_options(const settings::UiSection& ui, bool screenshots);
+toolkit::WindowOptions window_options(const settings::UiSection& ui,
+                                      const settings::DisplaySection& display, bool screenshots);
 
 }  // namespace tavro::ui::frame

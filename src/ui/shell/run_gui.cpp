@@ -172,8 +172,8 @@ int run_gui(app::startup::Startup startup) {
   }
   if (!frame::use_utf8_text_locale())
     base::log::warn(RUN_GUI_TARGET, "no UTF-8 locale: window titles stay ASCII");
-  toolkit::WindowOptions options =
-      frame::window_options(startup.settings.ui, startup.screenshots.has_value());
+  toolkit::WindowOptions options = frame::window_options(
+      startup.settings.ui, startup.settings.display, startup.screenshots.has_value());
   options.icon = fonts::window_icon();
   options.fonts_ahead = fonts_ahead;
   options.windowing_started = [gate] { gate->open(); };

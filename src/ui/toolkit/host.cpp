@@ -33,16 +33,12 @@
 #include "base/atomic_write.h"
 #include "base/file_read.h"
 #include "base/log.h"
-#include "ui/toolkit/damage.h"
 #include "ui/toolkit/desktop_scale.h"
 #include "ui/toolkit/font_atlas.h"
 #include "ui/toolkit/input_queue.h"
 #include "ui/toolkit/kept_window.h"
-#include "ui/toolkit/overdraw.h"
 #include "ui/toolkit/paced_repaint.h"
-#include "ui/toolkit/paint_runs.h"
-#include "ui/toolkit/plain_shader.h"
-#include "ui/toolkit/rect_present.h"
+#include "ui/toolkit/present/present.h"
 #include "ui/toolkit/textures.h"
 #include "ui/toolkit/x_resources.h"
 
@@ -229,18 +225,6 @@ void set_outer_position(SDL_Window* window, Vec2 outer) {
   SDL_SetWindowPosition(window, clamp(outer.x) + b[1], clamp(outer.y) + b[0]);
 }
 
-// The colour a window is cleared with, opaque, as the toolkit packs colours.
-ImU32 packed_clear_colour() {
-  const auto& bg = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
-  return ImGui::ColorConvertFloat4ToU32({bg.x, bg.y, bg.z, 1.0F});
-}
-
-// The toolkit's plain colour: its atlas at the white pixel.
-damage::PlainColour plain_colour() {
-  const ImVec2 white = ImGui::GetDrawListSharedData()->TexUvWhitePixel;
-  return {reinterpret_cast<std::uintptr_t>(ImGui::GetIO().Fonts->TexID), white.x, white.y};
-}
-
 }  // namespace
 
 std::string_view to_string(Renderer renderer) {
@@ -271,85 +255,16 @@ struct NativeWindow {
   std::optional<SDL_Rect> ime_rect;  // the last place given to the input method
   // What arrived for the window and waits for its frames (input_queue.h).
   InputQueue queue;
-  // The window's picture, kept between frames so that a frame draws only what changed
-  // (damage.h): the offscreen buffer, its size, and the draw lists that drew it.
-  GLuint kept_fbo = 0;
-  GLuint kept_texture = 0;
-  int kept_width = 0;
-  int kept_height = 0;
-  damage::Frame kept;
-  std::vector<damage::ListView> lists;         // this frame's draw lists, for the comparison
-  std::vector<std::vector<damage::Cmd>> cmds;  // their commands, in the comparison's terms
-  double redrawn_share = 1;                    // of the last frame's pixels
-  // Under software rendering on X11 only the rectangles drawn again are copied from the kept
-  // picture to the screen (rect_present.h); the frame's rectangles (none: all).
-  std::optional<RectPresenter> presenter;
-  bool presenter_looked_up = false;
-  std::optional<std::vector<damage::Rect>> to_copy;
-  bool copy_whole = true;  // the screen lost the picture (a window event): copy it all
+  // What puts its frames on the screen (present.h), made with its first frame.
+  std::optional<present::Presenter> presenter;
   KnownMonitors monitors;  // as the window system last told them
 };
-
-static_assert(sizeof(damage::Vert) == sizeof(ImDrawVert));
-static_assert(offsetof(ImDrawVert, pos) == offsetof(damage::Vert, x));
-static_assert(offsetof(ImDrawVert, uv) == offsetof(damage::Vert, u));
-static_assert(offsetof(ImDrawVert, col) == offsetof(damage::Vert, col));
-static_assert(sizeof(ImDrawIdx) == sizeof(damage::Index));
-
-// The framebuffer entry points of OpenGL 3, looked up once; none when the driver lacks one.
-struct FramebufferCalls {
-  PFNGLGENFRAMEBUFFERSPROC gen = nullptr;
-  PFNGLDELETEFRAMEBUFFERSPROC del = nullptr;
-  PFNGLBINDFRAMEBUFFERPROC bind = nullptr;
-  PFNGLFRAMEBUFFERTEXTURE2DPROC attach = nullptr;
-  PFNGLCHECKFRAMEBUFFERSTATUSPROC status = nullptr;
-  PFNGLBLITFRAMEBUFFERPROC blit = nullptr;
-  bool ok() const { return gen && del && bind && attach && status && blit; }
-};
-
-FramebufferCalls load_framebuffer_calls() {
-  FramebufferCalls f;
-  f.gen = reinterpret_cast<PFNGLGENFRAMEBUFFERSPROC>(SDL_GL_GetProcAddress("glGenFramebuffers"));
-  f.del =
-      reinterpret_cast<PFNGLDELETEFRAMEBUFFERSPROC>(SDL_GL_GetProcAddress("glDeleteFramebuffers"));
-  f.bind = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBindFramebuffer"));
-  f.attach = reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DPROC>(
-      SDL_GL_GetProcAddress("glFramebufferTexture2D"));
-  f.status = reinterpret_cast<PFNGLCHECKFRAMEBUFFERSTATUSPROC>(
-      SDL_GL_GetProcAddress("glCheckFramebufferStatus"));
-  f.blit = reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
-  return f;
-}
 
 struct Host::Impl {
   using Clock = std::chrono::steady_clock;
   Renderer renderer = Renderer::OpenGl;
-  std::optional<FramebufferCalls> fb_calls;
-  // Set when the driver gave no offscreen buffer.
-  bool partial_off = false;
-  // Whether OpenGL is drawn by the processor (Mesa's llvmpipe and softpipe); asked once.
-  std::optional<bool> software;
-  // TAVRO_WHOLE_FRAMES: every frame drawn whole into the kept picture (to compare with);
-  // TAVRO_KEPT_OFFSCREEN: the picture kept offscreen also under software rendering.
-  bool whole_frames = std::getenv("TAVRO_WHOLE_FRAMES") != nullptr;
-  bool offscreen_only = std::getenv("TAVRO_KEPT_OFFSCREEN") != nullptr;
-  // TAVRO_NO_PLAIN_DRAWING: plain shapes are drawn with the atlas like the rest (to compare with).
-  bool no_plain = std::getenv("TAVRO_NO_PLAIN_DRAWING") != nullptr;
-  // Whether plain shapes are drawn in their colour alone (plain_shader.h): under software
-  // rendering, where each pixel's texture fetch and blending is the processor's work. Once the
-  // renderer has compiled the plain programs (`warm_plain`, in the second frame), and whether a
-  // frame was rendered before.
-  bool plainly = false;
-  bool plain_warm = false;
-  bool frame_rendered = false;
-  [[nodiscard]] bool plain_ready() const { return plainly && plain_warm; }
-  // The triangles of each changed rectangle, and the draw list they are drawn from.
-  std::vector<damage::Cut> cuts;
-  std::unique_ptr<ImDrawList> cut_list;
-  // The parts a large change drawn with the atlas is drawn in, and the pixels of change from which
-  // it is cut in parts (or, where they can be, its plain shapes drawn in their colour alone).
-  std::vector<damage::Rect> parts;
-  static constexpr long long SPLIT_FROM = 8192;
+  // How the windows' frames are put on the screen (WindowOptions::draw_changes_only).
+  present::Options present_options;
   std::optional<std::filesystem::path> gui_state_file;
   // WindowOptions::still; the toolkit's clock then stands at STILL_TIME seconds.
   bool still = false;
@@ -492,7 +407,7 @@ struct Host::Impl {
     glBindTexture(GL_TEXTURE_2D, name);
     set_shared_gl_sampling();
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    damage::count_texture_upload();
+    present::count_texture_upload();
     if (one_byte) {
       constexpr GLenum R8 = 0x8229;
       constexpr GLenum SWIZZLE_RGBA = 0x8E46;
@@ -637,540 +552,10 @@ struct Host::Impl {
     w.ui->after_new_frame();
   }
 
-  // The offscreen buffer of the window's picture at this size; false when there can be none.
-  bool kept_buffer(NativeWindow& w, int width, int height) {
-    if (!fb_calls) fb_calls = load_framebuffer_calls();
-    if (!fb_calls->ok() || width <= 0 || height <= 0 || partial_off) return false;
-    if (w.kept_fbo != 0 && w.kept_width == width && w.kept_height == height) return true;
-    GLint last_texture = 0;
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &last_texture);
-    if (w.kept_texture == 0) glGenTextures(1, &w.kept_texture);
-    glBindTexture(GL_TEXTURE_2D, w.kept_texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(last_texture));
-    if (w.kept_fbo == 0) fb_calls->gen(1, &w.kept_fbo);
-    fb_calls->bind(GL_FRAMEBUFFER, w.kept_fbo);
-    fb_calls->attach(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, w.kept_texture, 0);
-    const bool complete = fb_calls->status(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    fb_calls->bind(GL_FRAMEBUFFER, 0);
-    w.kept.valid = false;
-    if (!complete) {
-      drop_kept_buffer(w);
-      partial_off = true;
-      base::log::info(HOST_TARGET, "the window is drawn whole every frame: no offscreen buffer");
-      return false;
-    }
-    w.kept_width = width;
-    w.kept_height = height;
-    return true;
-  }
-
-  void drop_kept_buffer(NativeWindow& w) {
-    if (w.kept_fbo != 0 && fb_calls && fb_calls->ok()) fb_calls->del(1, &w.kept_fbo);
-    if (w.kept_texture != 0) glDeleteTextures(1, &w.kept_texture);
-    w.kept_fbo = 0;
-    w.kept_texture = 0;
-    w.kept_width = 0;
-    w.kept_height = 0;
-    w.kept.valid = false;
-  }
-
-  // The frame's draw lists as the comparison sees them: views into its buffers, with their commands
-  // copied into `cmds`.
-  static void view_lists(const ImDrawData& d, std::vector<damage::ListView>& lists,
-                         std::vector<std::vector<damage::Cmd>>& cmds) {
-    lists.resize(static_cast<std::size_t>(d.CmdListsCount));
-    cmds.resize(lists.size());
-    for (int i = 0; i < d.CmdListsCount; ++i) {
-      const ImDrawList* l = d.CmdLists[i];
-      auto& of_list = cmds[static_cast<std::size_t>(i)];
-      of_list.resize(static_cast<std::size_t>(l->CmdBuffer.Size));
-      for (int c = 0; c < l->CmdBuffer.Size; ++c) {
-        const ImDrawCmd& from = l->CmdBuffer[c];
-        damage::Cmd& to = of_list[static_cast<std::size_t>(c)];
-        std::memcpy(to.clip, &from.ClipRect, sizeof to.clip);
-        to.texture = reinterpret_cast<std::uintptr_t>(from.TextureId);
-        to.vtx_offset = from.VtxOffset;
-        to.idx_offset = from.IdxOffset;
-        to.elem_count = from.ElemCount;
-        to.callback = from.UserCallback != nullptr;
-      }
-      lists[static_cast<std::size_t>(i)] = damage::ListView{
-          l->_OwnerName != nullptr ? std::string_view(l->_OwnerName) : std::string_view(),
-          {reinterpret_cast<const damage::Vert*>(l->VtxBuffer.Data),
-           static_cast<std::size_t>(l->VtxBuffer.Size)},
-          {l->IdxBuffer.Data, static_cast<std::size_t>(l->IdxBuffer.Size)},
-          of_list,
-          put_back_source(l, static_cast<std::size_t>(l->VtxBuffer.Size),
-                          static_cast<std::size_t>(l->IdxBuffer.Size))};
-    }
-  }
-
-  // Draws the frame into the window's kept picture (an offscreen buffer), only where it differs
-  // from the last one: present() then copies the rectangles drawn to the screen (software
-  // rendering on X11), or the whole picture to the back buffer. The picture is never kept in the
-  // back buffer itself: with another window of the program drawn between frames, or the window
-  // resized, the software driver may hand the window a new one. False when the frame must be
-  // drawn the plain way.
-  bool render_changes(NativeWindow& w, ImDrawData* d, int width, int height) {
-    if (d == nullptr) return false;
-    if (!software) {
-      const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-      const std::string_view r = name != nullptr ? name : "";
-      software = r.find("llvmpipe") != std::string_view::npos ||
-                 r.find("softpipe") != std::string_view::npos;
-      plainly = *software && !no_plain;
-    }
-    if (!w.presenter_looked_up) {
-      w.presenter_looked_up = true;
-      if (*software && !offscreen_only) w.presenter = RectPresenter::of(w.sdl);
-    }
-    if (!kept_buffer(w, width, height)) return false;
-    view_lists(*d, w.lists, w.cmds);
-    // The clip rectangles are cut in window points: only where they are the pixels.
-    const bool exact = d->DisplayPos.x == 0 && d->DisplayPos.y == 0 && d->FramebufferScale.x == 1 &&
-                       d->FramebufferScale.y == 1;
-    std::optional<std::vector<damage::Rect>> rects;
-    if (exact && !whole_frames) {
-      rects = damage::update(w.kept, width, height, damage::texture_uploads(), w.lists);
-    } else {
-      damage::keep(w.kept, width, height, damage::texture_uploads(), w.lists);
-    }
-    fb_calls->bind(GL_FRAMEBUFFER, w.kept_fbo);
-    w.to_copy = rects;
-    long long redrawn = static_cast<long long>(width) * height;
-    if (rects) {
-      redrawn = 0;
-      for (const damage::Rect& r : *rects) redrawn += r.area();
-    }
-    w.redrawn_share = static_cast<double>(redrawn) / (static_cast<double>(width) * height);
-    if (!rects) {
-      // A whole frame draws no cuts: those of the change before it are let go, megabytes after a
-      // large one, which would otherwise stay beside the renderer's own for the whole frame.
-      std::vector<damage::Cut>().swap(cuts);
-      cut_list.reset();
-      glClear(GL_COLOR_BUFFER_BIT);
-      draw_whole(*d, w.lists, plain_ready());
-    } else {
-      // Each rectangle is cleared and drawn again from the triangles that can reach it alone: a
-      // small change costs the renderer its own triangles, not one upload of every list.
-      // Behind an opaque background nothing earlier shows: the toolkit's plain colour is its
-      // atlas at the white pixel.
-      const damage::PlainColour solid = plain_colour();
-      const std::span<const damage::ListView> walked = w.lists;
-      const bool by_offset =
-          (ImGui::GetIO().BackendFlags & ImGuiBackendFlags_RendererHasVtxOffset) != 0;
-      // A small change is drawn with the atlas alone: its plain shapes save the renderer less
-      // than a change of program costs it.
-      const bool plain_runs = by_offset && plain_ready() && redrawn >= SPLIT_FROM;
-      // A large change drawn with the atlas is drawn in parts cut around the opaque shapes over
-      // much of it: what lies under them there is not drawn. Drawn in their colour alone, what
-      // such shapes hide is mostly a fill written without blending, which costs the renderer less
-      // than the commands of another part (a sixth more on a figure whose every area moves).
-      std::span<const damage::Rect> drawn = *rects;
-      if (redrawn >= SPLIT_FROM && !plain_runs) {
-        parts = damage::split_at_covers(walked, height, *rects, solid);
-        drawn = parts;
-      }
-      damage::cut_lists(walked, height, drawn, cuts, &solid);
-      if (by_offset) {
-        draw_cuts(*d, drawn, plain_runs);
-      } else {
-        draw_cuts_one_by_one(*d, drawn, height);
-      }
-    }
-    // Not in the first frame: on two cores the rasterizer takes both for it, and the compiling
-    // would make it later.
-    if (plainly && !plain_warm && frame_rendered) warm_plain(*d);
-    frame_rendered = true;
-    glDisable(GL_SCISSOR_TEST);
-    if (w.presenter) {
-      fb_calls->bind(GL_FRAMEBUFFER, 0);
-      return true;
-    }
-    fb_calls->bind(GL_READ_FRAMEBUFFER, w.kept_fbo);
-    fb_calls->bind(GL_DRAW_FRAMEBUFFER, 0);
-    fb_calls->blit(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    fb_calls->bind(GL_FRAMEBUFFER, 0);
-    return true;
-  }
-
-  // A cut's command as the renderer takes it, for a cut whose vertices and indices start at `vtx`
-  // and `idx` in the list it is drawn from.
-  static ImDrawCmd draw_cmd(const damage::Cmd& from, std::size_t vtx, std::size_t idx) {
-    ImDrawCmd to;
-    to.ClipRect = {from.clip[0], from.clip[1], from.clip[2], from.clip[3]};
-    to.TextureId = reinterpret_cast<ImTextureID>(from.texture);
-    to.VtxOffset = from.vtx_offset + static_cast<unsigned>(vtx);
-    to.IdxOffset = from.idx_offset + static_cast<unsigned>(idx);
-    to.ElemCount = from.elem_count;
-    return to;
-  }
-
-  // Cuts each command of the atlas in `l` into its runs of plain triangles (paint_runs.h), each
-  // drawn by the program it needs, switched to by a callback before it; the list ends with the
-  // renderer's own program, as the next list begins.
-  static void draw_plain_runs_plainly(ImDrawList& l, const damage::PlainColour& plain) {
-    static_assert(sizeof(ImDrawVert) == sizeof(damage::Vert));
-    static_assert(sizeof(ImDrawIdx) == sizeof(damage::Index));
-    const auto atlas = static_cast<ImTextureID>(reinterpret_cast<void*>(plain.texture));
-    ImVector<ImDrawCmd> out;
-    out.reserve(l.CmdBuffer.Size);
-    damage::Paint now = damage::Paint::Atlas;
-    const auto switch_to = [&](damage::Paint paint, const ImDrawCmd& like) {
-      if (paint == now) return;
-      ImDrawCmd c = like;
-      c.ElemCount = 0;
-      c.UserCallback = paint == damage::Paint::Atlas    ? ImDrawCallback_ResetRenderState
-                       : paint == damage::Paint::Opaque ? plain_shader::begin
-                                                        : plain_shader::begin_blended;
-      c.UserCallbackData = nullptr;
-      out.push_back(c);
-      now = paint;
-    };
-    const auto* verts = reinterpret_cast<const damage::Vert*>(l.VtxBuffer.Data);
-    const auto vert_count = static_cast<std::size_t>(l.VtxBuffer.Size);
-    for (const ImDrawCmd& c : l.CmdBuffer) {
-      if (c.UserCallback != nullptr || c.TextureId != atlas || c.ElemCount == 0 ||
-          c.VtxOffset >= vert_count ||
-          c.IdxOffset + c.ElemCount > static_cast<unsigned>(l.IdxBuffer.Size)) {
-        switch_to(damage::Paint::Atlas, c);
-        out.push_back(c);
-        continue;
-      }
-      const std::vector<damage::PaintRun> runs =
-          damage::paint_runs({verts + c.VtxOffset, vert_count - c.VtxOffset},
-                             {l.IdxBuffer.Data + c.IdxOffset, c.ElemCount}, plain);
-      for (const damage::PaintRun& run : runs) {
-        switch_to(run.paint, c);
-        ImDrawCmd part = c;
-        part.IdxOffset = c.IdxOffset + run.first;
-        part.ElemCount = run.count;
-        out.push_back(part);
-      }
-    }
-    if (!out.empty()) switch_to(damage::Paint::Atlas, out.back());
-    l.CmdBuffer.swap(out);
-  }
-
-  // Makes the plain programs ready to draw: a software renderer compiles its code for each program
-  // and way of blending on first use, some milliseconds each. The frame's drawing is handed to the
-  // rasterizer first; the programs then draw a triangle that covers no pixel each, blended and not,
-  // while it works.
-  void warm_plain(const ImDrawData& d) {
-    plain_warm = true;
-    glFlush();
-    ImDrawList l(ImGui::GetDrawListSharedData());
-    const damage::PlainColour plain = plain_colour();
-    const ImTextureID atlas = ImGui::GetIO().Fonts->TexID;
-    for (int i = 0; i < 3; ++i) {
-      l.VtxBuffer.push_back({{0, 0}, {plain.u, plain.v}, IM_COL32_WHITE});
-      l.IdxBuffer.push_back(static_cast<ImDrawIdx>(i));
-    }
-    ImDrawCmd draw;
-    draw.ClipRect = {0, 0, d.DisplaySize.x, d.DisplaySize.y};
-    draw.TextureId = atlas;
-    draw.ElemCount = 3;
-    const auto callback = [&](ImDrawCallback f) {
-      ImDrawCmd c = draw;
-      c.ElemCount = 0;
-      c.UserCallback = f;
-      l.CmdBuffer.push_back(c);
-    };
-    callback(plain_shader::begin);
-    l.CmdBuffer.push_back(draw);
-    callback(plain_shader::begin_blended);
-    l.CmdBuffer.push_back(draw);
-    callback(ImDrawCallback_ResetRenderState);
-    render_alone(d, l);
-  }
-
-  // Renders the list `l` alone, at the frame's place and scale.
-  static void render_alone(const ImDrawData& d, ImDrawList& l) {
-    ImDrawList* one = &l;
-    ImDrawData part = d;
-    part.CmdLists = &one;
-    part.CmdListsCount = 1;
-    part.TotalVtxCount = l.VtxBuffer.Size;
-    part.TotalIdxCount = l.IdxBuffer.Size;
-    ImGui_ImplOpenGL3_RenderDrawData(&part);
-  }
-
-  // The corners and indices of the quad that clears a rectangle.
-  static constexpr std::size_t QUAD_VERTS = 4;
-  static constexpr std::size_t QUAD_INDICES = 6;
-
-  // The cut's indices and vertices its commands before the first that counts from a later vertex
-  // hold: those that count from its first vertex.
-  struct FirstRun {
-    std::size_t indices = 0, verts = 0;
-  };
-  static FirstRun first_run(const damage::Cut& cut) {
-    for (const damage::Cmd& c : cut.cmds) {
-      if (c.vtx_offset != 0) return {c.idx_offset, c.vtx_offset};
-    }
-    return {cut.idx.size(), cut.verts.size()};
-  }
-
-  // Whether the cut's first command draws with the atlas in all of the rectangle from its first
-  // vertex, with room in the indices of its first run for the four corners of the quad that
-  // clears the rectangle before it: the quad's command then draws it too.
-  static bool joins_clear(const damage::Cut& cut, const damage::Rect& r, ImTextureID atlas,
-                          const FirstRun& run) {
-    if (cut.cmds.empty()) return false;
-    const damage::Cmd& first = cut.cmds[0];
-    const float box[4] = {static_cast<float>(r.x0), static_cast<float>(r.y0),
-                          static_cast<float>(r.x1), static_cast<float>(r.y1)};
-    return !first.callback && first.texture == reinterpret_cast<std::uintptr_t>(atlas) &&
-           first.vtx_offset == 0 && first.idx_offset == 0 &&
-           std::equal(box, box + 4, std::begin(first.clip)) &&
-           run.verts + QUAD_VERTS <= std::size_t{std::numeric_limits<ImDrawIdx>::max()} + 1;
-  }
-
-  // The vertices of the one draw list of the changed rectangles kept from frame to frame (a figure
-  // that moves, a bar that grows): about 400 KB with their indices.
-  static constexpr int KEPT_CUT_VERTS = 1 << 14;
-
-  // Clears each rectangle and draws its cut over it, in that order, as one draw list: the
-  // renderer sets up and uploads once a frame, not once a rectangle. A rectangle is cleared by a
-  // quad of the clear colour drawn like the rest of the list: a software driver clears a part of
-  // the window with shaders of its own, compiled and kept for that alone. A rectangle whose cut
-  // begins with an opaque background over all of it is not cleared: that background paints each
-  // of its pixels. Its commands count from the vertex each cut starts at (the renderer must count
-  // from any vertex).
-  void draw_cuts(const ImDrawData& d, std::span<const damage::Rect> rects, bool plain_runs) {
-    if (!cut_list) cut_list = std::make_unique<ImDrawList>(ImGui::GetDrawListSharedData());
-    ImDrawList& l = *cut_list;
-    std::size_t verts = 0;
-    std::size_t indices = 0;
-    std::size_t commands = 0;
-    for (std::size_t ri = 0; ri < rects.size(); ++ri) {
-      if (!cuts[ri].covered) {
-        verts += QUAD_VERTS;
-        indices += QUAD_INDICES;
-        ++commands;
-      }
-      verts += cuts[ri].verts.size();
-      indices += cuts[ri].idx.size();
-      commands += cuts[ri].cmds.size();
-    }
-    l.VtxBuffer.resize(static_cast<int>(verts));
-    l.IdxBuffer.resize(static_cast<int>(indices));
-    l.CmdBuffer.resize(0);
-    l.CmdBuffer.reserve(static_cast<int>(commands));
-    const ImU32 clear_colour = packed_clear_colour();
-    const damage::PlainColour plain = plain_colour();
-    const ImVec2 white{plain.u, plain.v};
-    const ImTextureID atlas = ImGui::GetIO().Fonts->TexID;
-    std::size_t vtx = 0;
-    std::size_t idx = 0;
-    const auto clear_quad = [&](const damage::Rect& r) {
-      const auto x0 = static_cast<float>(r.x0);
-      const auto y0 = static_cast<float>(r.y0);
-      const auto x1 = static_cast<float>(r.x1);
-      const auto y1 = static_cast<float>(r.y1);
-      ImDrawVert* q = l.VtxBuffer.Data + vtx;
-      q[0] = {{x0, y0}, white, clear_colour};
-      q[1] = {{x1, y0}, white, clear_colour};
-      q[2] = {{x1, y1}, white, clear_colour};
-      q[3] = {{x0, y1}, white, clear_colour};
-      ImDrawIdx* qi = l.IdxBuffer.Data + idx;
-      qi[0] = 0;
-      qi[1] = 1;
-      qi[2] = 2;
-      qi[3] = 0;
-      qi[4] = 2;
-      qi[5] = 3;
-      ImDrawCmd clear;
-      clear.ClipRect = {x0, y0, x1, y1};
-      clear.TextureId = atlas;
-      clear.VtxOffset = static_cast<unsigned>(vtx);
-      clear.IdxOffset = static_cast<unsigned>(idx);
-      clear.ElemCount = QUAD_INDICES;
-      l.CmdBuffer.push_back(clear);
-      vtx += QUAD_VERTS;
-      idx += QUAD_INDICES;
-    };
-    for (std::size_t ri = 0; ri < rects.size(); ++ri) {
-      const damage::Cut& cut = cuts[ri];
-      // A cut whose background hides all of its rectangle paints every pixel of it.
-      if (!cut.covered) clear_quad(rects[ri]);
-      if (cut.idx.empty()) continue;
-      std::memcpy(static_cast<void*>(l.VtxBuffer.Data + vtx), cut.verts.data(),
-                  cut.verts.size() * sizeof(ImDrawVert));
-      std::memcpy(l.IdxBuffer.Data + idx, cut.idx.data(), cut.idx.size() * sizeof(ImDrawIdx));
-      const FirstRun run = first_run(cut);
-      const bool joined = !cut.covered && joins_clear(cut, rects[ri], atlas, run);
-      if (joined) {
-        // The clearing quad's command draws the cut's first command too: the indices of the cut's
-        // first run of vertices count from the quad's first corner.
-        for (std::size_t i = 0; i < run.indices; ++i)
-          l.IdxBuffer.Data[idx + i] += static_cast<ImDrawIdx>(QUAD_VERTS);
-        l.CmdBuffer.back().ElemCount += cut.cmds[0].elem_count;
-      }
-      for (std::size_t k = joined ? 1 : 0; k < cut.cmds.size(); ++k) {
-        const damage::Cmd& from = cut.cmds[k];
-        l.CmdBuffer.push_back(
-            draw_cmd(from, joined && from.vtx_offset == 0 ? vtx - QUAD_VERTS : vtx, idx));
-      }
-      vtx += cut.verts.size();
-      idx += cut.idx.size();
-    }
-    if (plain_runs) draw_plain_runs_plainly(l, plain);
-    render_alone(d, l);
-    // The cuts of a large change are megabytes, which the list would keep for the rest of the run:
-    // it keeps only the room a small change needs.
-    if (l.VtxBuffer.Capacity > KEPT_CUT_VERTS) {
-      l.VtxBuffer.clear();
-      l.IdxBuffer.clear();
-    }
-  }
-
-  // The same for a renderer that cannot count from another vertex: one rectangle at a time.
-  void draw_cuts_one_by_one(ImDrawData& d, std::span<const damage::Rect> rects, int height) {
-    if (!cut_list) cut_list = std::make_unique<ImDrawList>(ImGui::GetDrawListSharedData());
-    std::vector<ImVec4> clips;
-    for (std::size_t ri = 0; ri < rects.size(); ++ri) {
-      const damage::Rect& r = rects[ri];
-      damage::Cut& cut = cuts[ri];
-      glEnable(GL_SCISSOR_TEST);
-      glScissor(r.x0, height - r.y1, r.x1 - r.x0, r.y1 - r.y0);
-      glClear(GL_COLOR_BUFFER_BIT);
-      glDisable(GL_SCISSOR_TEST);
-      if (cut.idx.empty()) continue;
-      if (!cut.cmds.empty() && cut.cmds.back().vtx_offset != 0) {
-        // A cut that counts from another vertex: the rectangle is drawn from the whole frame.
-        for (int i = 0; i < d.CmdListsCount; ++i) {
-          for (ImDrawCmd& c : d.CmdLists[i]->CmdBuffer) {
-            clips.push_back(c.ClipRect);
-            const float from[4] = {c.ClipRect.x, c.ClipRect.y, c.ClipRect.z, c.ClipRect.w};
-            float cut_clip[4];
-            damage::cut_clip(from, height, r, cut_clip);
-            c.ClipRect = {cut_clip[0], cut_clip[1], cut_clip[2], cut_clip[3]};
-          }
-        }
-        ImGui_ImplOpenGL3_RenderDrawData(&d);
-        std::size_t k = 0;
-        for (int i = 0; i < d.CmdListsCount; ++i) {
-          for (ImDrawCmd& c : d.CmdLists[i]->CmdBuffer) c.ClipRect = clips[k++];
-        }
-        clips.clear();
-        continue;
-      }
-      ImDrawList& l = *cut_list;
-      const LentCut lent(l, cut);
-      l.CmdBuffer.resize(0);
-      for (const damage::Cmd& from : cut.cmds) l.CmdBuffer.push_back(draw_cmd(from, 0, 0));
-      render_alone(d, l);
-    }
-  }
-
-  // Lends a cut's vertices and indices to the draw list that hands them to the renderer, for one
-  // draw: the renderer reads them where they are, and the list holds no copy of its own (a cut of
-  // a large change is megabytes, which the list would keep for the rest of the run).
-  class LentCut {
-   public:
-    LentCut(ImDrawList& list, damage::Cut& cut) : list_(list) {
-      lend(list_.VtxBuffer, reinterpret_cast<ImDrawVert*>(cut.verts.data()), cut.verts.size());
-      lend(list_.IdxBuffer, cut.idx.data(), cut.idx.size());
-    }
-    ~LentCut() {
-      lend(list_.VtxBuffer, static_cast<ImDrawVert*>(nullptr), 0);
-      lend(list_.IdxBuffer, static_cast<ImDrawIdx*>(nullptr), 0);
-    }
-    LentCut(const LentCut&) = delete;
-    LentCut& operator=(const LentCut&) = delete;
-
-   private:
-    template <typename T>
-    static void lend(ImVector<T>& v, T* data, std::size_t n) {
-      v.Data = data;
-      v.Size = static_cast<int>(n);
-      v.Capacity = v.Size;
-    }
-    ImDrawList& list_;
-  };
-
-  // Draws a whole frame over the window just cleared, without the fills of the clear colour that
-  // would change none of its pixels, and what opaque shapes paint over drawn only around them
-  // (overdraw.h). `views` are the frame's lists as the comparison sees them, when made already.
-  static void draw_whole(ImDrawData& d, std::span<const damage::ListView> views = {},
-                         bool plainly = false) {
-    std::vector<damage::ListView> own;
-    std::vector<std::vector<damage::Cmd>> own_cmds;
-    if (views.empty() && d.CmdListsCount > 0) {
-      view_lists(d, own, own_cmds);
-      views = own;
-    }
-    const damage::ClearedWindow window{{d.DisplayPos.x, d.DisplayPos.y},
-                                       {d.FramebufferScale.x, d.FramebufferScale.y},
-                                       packed_clear_colour()};
-    const damage::PlainColour solid = plain_colour();
-    // A left-out triangle keeps its place in the list with no area: it covers no pixel, and is
-    // not cut around what covers it.
-    for (const damage::TriangleAt& t : damage::hidden_clear_fills(views, window, solid)) {
-      ImDrawIdx* idx = d.CmdLists[t.list]->IdxBuffer.Data + t.first_index;
-      idx[1] = idx[0];
-      idx[2] = idx[0];
-    }
-    const int fb_height = static_cast<int>(d.DisplaySize.y * d.FramebufferScale.y);
-    const std::vector<damage::ClipSplit> splits =
-        damage::covered_clips(views, window, solid, fb_height);
-    rebuild_commands(d, splits, damage::shared_clips(views, window, fb_height, splits));
-    if (plainly) {
-      for (int i = 0; i < d.CmdListsCount; ++i) draw_plain_runs_plainly(*d.CmdLists[i], solid);
-    }
-    ImGui_ImplOpenGL3_RenderDrawData(&d);
-  }
-
-  // Draws each split command as its runs of triangles, each in its own clip rectangle or in each of
-  // the run's instead, and each run of commands that share a clip as one command.
-  static void rebuild_commands(ImDrawData& d, std::span<const damage::ClipSplit> splits,
-                               std::span<const damage::SharedClip> shared) {
-    std::size_t s = 0;
-    std::size_t r = 0;
-    while (s < splits.size() || r < shared.size()) {
-      const std::size_t list = std::min(s < splits.size() ? splits[s].list : SIZE_MAX,
-                                        r < shared.size() ? shared[r].list : SIZE_MAX);
-      ImDrawList& l = *d.CmdLists[list];
-      ImVector<ImDrawCmd> cmds;
-      cmds.reserve(l.CmdBuffer.Size);
-      for (int ci = 0; ci < l.CmdBuffer.Size; ++ci) {
-        const ImDrawCmd& c = l.CmdBuffer[ci];
-        const auto at = static_cast<std::size_t>(ci);
-        if (s < splits.size() && splits[s].list == list && splits[s].cmd == at) {
-          for (const damage::ClipPart& part : splits[s].parts) {
-            ImDrawCmd run = c;
-            run.IdxOffset = part.idx_offset;
-            run.ElemCount = part.elem_count;
-            if (part.own_clip) cmds.push_back(run);
-            for (const auto& clip : part.clips) {
-              run.ClipRect = {clip[0], clip[1], clip[2], clip[3]};
-              cmds.push_back(run);
-            }
-          }
-          ++s;
-        } else if (r < shared.size() && shared[r].list == list && shared[r].first == at &&
-                   at + shared[r].count <= static_cast<std::size_t>(l.CmdBuffer.Size)) {
-          ImDrawCmd one = c;
-          const ImDrawCmd& last = l.CmdBuffer[static_cast<int>(at + shared[r].count - 1)];
-          one.ElemCount = last.IdxOffset + last.ElemCount - c.IdxOffset;
-          one.ClipRect = {shared[r].clip[0], shared[r].clip[1], shared[r].clip[2],
-                          shared[r].clip[3]};
-          cmds.push_back(one);
-          ci += static_cast<int>(shared[r].count) - 1;
-          ++r;
-        } else {
-          cmds.push_back(c);
-        }
-      }
-      l.CmdBuffer.swap(cmds);
-      // Changes of a list in another order than its commands' are not made.
-      while (s < splits.size() && splits[s].list == list) ++s;
-      while (r < shared.size() && shared[r].list == list) ++r;
-    }
+  // The window's presenter (present.h), made with its first frame.
+  present::Presenter& presenter_of(NativeWindow& w) {
+    if (!w.presenter) w.presenter.emplace(w.sdl, present_options);
+    return *w.presenter;
   }
 
   // Renders the frame into the back buffer; true when it was drawn.
@@ -1194,13 +579,7 @@ struct Host::Impl {
       const int height = static_cast<int>(io.DisplaySize.y * io.DisplayFramebufferScale.y);
       glViewport(0, 0, width, height);
       glClearColor(bg.x, bg.y, bg.z, 1.0F);
-      if (!render_changes(w, ImGui::GetDrawData(), width, height)) {
-        // Drawn the plain way and swapped: the next frame starts from nothing kept.
-        w.kept.valid = false;
-        w.redrawn_share = 1;
-        glClear(GL_COLOR_BUFFER_BIT);
-        if (ImDrawData* d = ImGui::GetDrawData()) draw_whole(*d, {}, plain_ready());
-      }
+      if (ImDrawData* d = ImGui::GetDrawData()) presenter_of(w).draw(*d, width, height);
     } else {
       SDL_SetRenderDrawColor(w.renderer, static_cast<Uint8>(bg.x * 255),
                              static_cast<Uint8>(bg.y * 255), static_cast<Uint8>(bg.z * 255), 255);
@@ -1241,16 +620,11 @@ struct Host::Impl {
       SDL_GL_GetDrawableSize(w.sdl, &width, &height);
       p.width = static_cast<std::uint32_t>(width);
       p.height = static_cast<std::uint32_t>(height);
-      // The frame drawn into the kept picture is read from there (the back buffer may hold only
-      // what is copied to the screen).
-      const bool kept =
-          w.kept.valid && w.kept_fbo != 0 && w.kept_width == width && w.kept_height == height;
-      if (kept) fb_calls->bind(GL_READ_FRAMEBUFFER, w.kept_fbo);
       p.rgba.resize(std::size_t{p.width} * p.height * 4);
       glPixelStorei(GL_PACK_ALIGNMENT, 1);
-      if (!kept) glReadBuffer(GL_BACK);
+      presenter_of(w).bind_for_reading(width, height);
       glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, p.rgba.data());
-      if (kept) fb_calls->bind(GL_READ_FRAMEBUFFER, 0);
+      presenter_of(w).unbind_reading();
       flip_rows(p);
     } else {
       SDL_GetRendererOutputSize(w.renderer, &width, &height);
@@ -1262,42 +636,9 @@ struct Host::Impl {
     return p;
   }
 
-  // The pixels more than a frame's changed rectangles a copy to the screen may take, rather than
-  // another round trip to the window system.
-  static constexpr long long COPY_SLACK = 256 * 256;
-
   void present(NativeWindow& w) {
-    if (renderer == Renderer::OpenGl && w.presenter && w.kept.valid && w.kept_fbo != 0 &&
-        !w.presenter->sized(w.kept_width, w.kept_height)) {
-      // Resized since the frame was laid out: the window takes the whole picture the plain way,
-      // and its next frame is drawn at the new size.
-      w.copy_whole = true;
-      fb_calls->bind(GL_READ_FRAMEBUFFER, w.kept_fbo);
-      fb_calls->bind(GL_DRAW_FRAMEBUFFER, 0);
-      fb_calls->blit(0, 0, w.kept_width, w.kept_height, 0, 0, w.kept_width, w.kept_height,
-                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
-      fb_calls->bind(GL_FRAMEBUFFER, 0);
-      SDL_GL_SwapWindow(w.sdl);
-    } else if (renderer == Renderer::OpenGl && w.presenter && w.kept.valid && w.kept_fbo != 0) {
-      // The rectangles go from the kept picture into the back buffer, and from there alone to
-      // the screen.
-      const auto show = [&](int x, int y, int width, int height) {
-        fb_calls->blit(x, y, x + width, y + height, x, y, x + width, y + height,
-                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        w.presenter->copy(x, y, width, height);
-      };
-      fb_calls->bind(GL_READ_FRAMEBUFFER, w.kept_fbo);
-      fb_calls->bind(GL_DRAW_FRAMEBUFFER, 0);
-      if (w.copy_whole || !w.to_copy) {
-        show(0, 0, w.kept_width, w.kept_height);
-      } else {
-        for (const damage::Rect& r : damage::copies(*w.to_copy, COPY_SLACK))
-          show(r.x0, w.kept_height - r.y1, r.x1 - r.x0, r.y1 - r.y0);
-      }
-      fb_calls->bind(GL_FRAMEBUFFER, 0);
-      w.copy_whole = false;
-    } else if (renderer == Renderer::OpenGl) {
-      SDL_GL_SwapWindow(w.sdl);
+    if (renderer == Renderer::OpenGl) {
+      presenter_of(w).show();
     } else {
       SDL_RenderPresent(w.renderer);
     }
@@ -1597,7 +938,7 @@ struct Host::Impl {
     // Shown, uncovered, moved, resized: the screen may have lost what it showed, and the window
     // may lie on other monitors. A display's change concerns every window.
     if (e.type == SDL_WINDOWEVENT) {
-      w->copy_whole = true;
+      if (w->presenter) w->presenter->lost();
       w->monitors.read_at.reset();
     }
     if (e.type == SDL_DISPLAYEVENT) {
@@ -1646,7 +987,7 @@ struct Host::Impl {
     const KeepAtlasTexture keep(main.ui->atlas());
     if (renderer == Renderer::OpenGl) {
       SDL_GL_MakeCurrent(w.sdl, gl);
-      drop_kept_buffer(w);
+      if (w.presenter) w.presenter->release();
     }
     shutdown_backends(w);
     if (w.renderer != nullptr) SDL_DestroyRenderer(w.renderer);
@@ -1730,6 +1071,10 @@ std::expected<std::unique_ptr<Host>, std::string> Host::open(const WindowOptions
   host->main_->set_window_id(id("main window"));
   impl.gui_state_file = options.gui_state_file;
   impl.still = options.still;
+  impl.present_options = {.changes_only = options.draw_changes_only,
+                          .copy_rectangles = options.copy_changes_only};
+  // A window put back unchanged from a kept one is known without reading its lists again.
+  present::set_list_source(&put_back_source);
   impl.fonts_ahead = options.fonts_ahead;
   impl.ends_now = options.ends_now;
   if (impl.gui_state_file) {
@@ -1780,8 +1125,7 @@ Host::~Host() {
   impl_->shutdown_backends(impl_->main);
   impl_->free_cursors();
   if (impl_->gl != nullptr) SDL_GL_MakeCurrent(impl_->main.sdl, impl_->gl);
-  if (impl_->gl != nullptr) impl_->drop_kept_buffer(impl_->main);
-  if (impl_->gl != nullptr) plain_shader::release();
+  if (impl_->gl != nullptr && impl_->main.presenter) impl_->main.presenter->release();
   if (impl_->atlas_texture != 0) glDeleteTextures(1, &impl_->atlas_texture);
   main_.reset();
   impl_->textures.reset();
@@ -1791,7 +1135,9 @@ Host::~Host() {
   SDL_Quit();
 }
 
-double Host::last_redrawn_share() const { return impl_->main.redrawn_share; }
+double Host::last_redrawn_share() const {
+  return impl_->main.presenter ? impl_->main.presenter->redrawn_share() : 1.0;
+}
 
 bool Host::fonts_settled() const {
   const Impl& impl = *impl_;

@@ -53,6 +53,12 @@ struct WindowOptions {
   // Frames that repeat (the documented scenes): the pointer away from the window, every frame
   // 1/60 s long, the toolkit's clock stopped and no blinking caret.
   bool still = false;
+  // Under a software OpenGL driver, frames drawn again only where they changed (present.h);
+  // false draws every frame whole.
+  bool draw_changes_only = true;
+  // Those frames' changed rectangles alone copied to the screen where the window system offers it
+  // (false: the whole picture each frame, to compare with).
+  bool copy_changes_only = true;
   // The first frame's font bake made ahead while the window opens (font_atlas.h), if any.
   std::shared_ptr<FirstBakeAhead> fonts_ahead;
   // Called once the windowing layer has started, or failed to, before the window is made.

@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "ui/toolkit/damage.h"
+#include "ui/toolkit/present/present.h"
 #include "ui/toolkit/textures.h"
 
 namespace tavro::ui::toolkit {
@@ -69,7 +69,7 @@ class GlTextures final : public Textures {
     if (name == 0) return std::unexpected(TextureError::Device);
     glBindTexture(GL_TEXTURE_2D, name);
     set_shared_gl_sampling();
-    damage::count_texture_upload();
+    present::count_texture_upload();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(picture.width),
                  static_cast<GLsizei>(picture.height), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  picture.rgba.data());
@@ -95,7 +95,7 @@ class GlTextures final : public Textures {
     if (it->second.first != picture.width || it->second.second != picture.height) {
       return std::unexpected(TextureError::SizeChanged);
     }
-    damage::count_texture_upload();
+    present::count_texture_upload();
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
     if (glGetError() != GL_NO_ERROR) return std::unexpected(TextureError::Device);
     return {};
@@ -105,7 +105,7 @@ class GlTextures final : public Textures {
     const GLuint name = gl_name(texture);
     if (names_.erase(name) == 0) return;
     sizes_.erase(name);
-    damage::count_texture_upload();
+    present::count_texture_upload();
     glDeleteTextures(1, &name);
   }
 

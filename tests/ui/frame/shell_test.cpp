@@ -82,18 +82,25 @@ TEST(Renderer, WindowSizeIsAtLeast640By480AndFixedForScenes) {
   for (const auto& c : cases) {
     ui.window_width = c.w;
     ui.window_height = c.h;
-    auto o = tavro::ui::frame::window_options(ui, false);
+    auto o = tavro::ui::frame::window_options(ui, {}, false);
     EXPECT_EQ(o.width, c.ew) << c.w;
     EXPECT_EQ(o.height, c.eh) << c.h;
     EXPECT_EQ(o.min_width, 640);
     EXPECT_EQ(o.min_height, 480);
     EXPECT_TRUE(o.resizable);
     EXPECT_EQ(o.title, "Tavro.AI");
-    auto s = tavro::ui::frame::window_options(ui, true);
+    auto s = tavro::ui::frame::window_options(ui, {}, true);
     EXPECT_EQ(s.width, 1500);
     EXPECT_EQ(s.height, 950);
     EXPECT_FALSE(s.resizable);
     EXPECT_EQ(s.max_size, (std::pair{1500, 950}));
+  }
+  // The settings file's choice of drawing frames whole reaches the window, for scenes too.
+  for (const bool changes_only : {true, false}) {
+    tavro::settings::DisplaySection display;
+    display.draw_changes_only = changes_only;
+    EXPECT_EQ(tavro::ui::frame::window_options(ui, display, false).draw_changes_only, changes_only);
+    EXPECT_EQ(tavro::ui::frame::window_options(ui, display, true).draw_changes_only, changes_only);
   }
 }
 

@@ -83,11 +83,11 @@ TEST(Window, OpensAtTheStoredSizeRaisedToTheMinimum) {
     settings::UiSection ui;
     ui.window_width = c.w;
     ui.window_height = c.h;
-    auto host = open(tavro::ui::frame::window_options(ui, false));
+    auto host = open(tavro::ui::frame::window_options(ui, {}, false));
     ASSERT_TRUE(host);
     EXPECT_EQ(host->inner_size(), (tavro::ui::toolkit::Vec2{c.ew, c.eh}));
   }
-  auto scenes = open(tavro::ui::frame::window_options({}, true));
+  auto scenes = open(tavro::ui::frame::window_options({}, {}, true));
   ASSERT_TRUE(scenes);
   EXPECT_EQ(scenes->inner_size(), (tavro::ui::toolkit::Vec2{1500, 950}));
 }
@@ -397,7 +397,7 @@ class Repainting final : public tavro::ui::toolkit::Application {
 };
 
 TEST(Figures, EmptyMainWindowFrameTime) {
-  auto host = open(tavro::ui::frame::window_options({}, true));
+  auto host = open(tavro::ui::frame::window_options({}, {}, true));
   ASSERT_TRUE(host);
   tavro::app::startup::Startup startup;
   startup.event_ring = std::make_shared<tavro::base::LogRing>();

@@ -1,11 +1,10 @@
 // The window's kept picture in a real window (under a display; CI runs it under xvfb-run): a frame
-// that draws only what changed shows exactly what a frame drawn whole shows (TAVRO_WHOLE_FRAMES
-// draws every frame whole into the same kind of picture), in the frame and on the screen.
+// that draws only what changed shows exactly what a frame drawn whole shows (a picture uploaded
+// again before each frame makes it whole), in the frame and on the screen.
 #include <gtest/gtest.h>
 #include <imgui.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,7 +14,6 @@
 #include "support/scripted_window.h"
 #include "ui/toolkit/host.h"
 #include "ui/toolkit/painter.h"
-#include "ui/toolkit/plain_shader.h"
 #include "ui/toolkit/textures.h"
 #include "ui/toolkit/widgets.h"
 
@@ -84,7 +82,6 @@ struct Frames {
   std::vector<tavro::ui::toolkit::Picture> shots;
   std::vector<int> off_screen;  // per frame, the pixels the screen shows otherwise
   std::vector<double> redrawn;  // the share each frame drew
-  bool plain_program = false;   // plain shapes had their program by the last frame
 };
 
 // The pixels where two series of frames differ, the first few reported.
@@ -110,31 +107,22 @@ void expect_same_frames(const Frames& a, const Frames& b) {
 }
 
 // How the window shows its kept picture: its rectangles drawn again copied to the screen (under
-// software rendering; BackBuffer), or the whole picture swapped in (Offscreen).
-enum class Keeping { BackBuffer, Offscreen };
-
-// Whether plain shapes are drawn in their colour alone, as under software rendering, or with the
-// atlas like the rest (TAVRO_NO_PLAIN_DRAWING).
-enum class Plain { Alone, WithAtlas };
+// software rendering on X11; Rectangles), or the whole picture swapped in (Whole, as where the
+// window system offers no such copy).
+enum class Keeping { Rectangles, Whole };
 
 // The test's window, "kept picture", keeping its picture as asked.
-auto open_window(Keeping keeping, bool whole, Plain plain = Plain::Alone) {
-  if (whole) ::setenv("TAVRO_WHOLE_FRAMES", "1", 1);
-  if (keeping == Keeping::Offscreen) ::setenv("TAVRO_KEPT_OFFSCREEN", "1", 1);
-  if (plain == Plain::WithAtlas) ::setenv("TAVRO_NO_PLAIN_DRAWING", "1", 1);
+auto open_window(Keeping keeping) {
   tavro::ui::toolkit::WindowOptions o;
   o.title = "kept picture";
   o.width = 420;
   o.height = 320;
-  auto opened = tavro::ui::toolkit::Host::open(o, tavro::ui::toolkit::Renderer::OpenGl);
-  ::unsetenv("TAVRO_WHOLE_FRAMES");
-  ::unsetenv("TAVRO_KEPT_OFFSCREEN");
-  ::unsetenv("TAVRO_NO_PLAIN_DRAWING");
-  return opened;
+  o.copy_changes_only = keeping == Keeping::Rectangles;
+  return tavro::ui::toolkit::Host::open(o, tavro::ui::toolkit::Renderer::OpenGl);
 }
 
-Frames run(Keeping keeping, bool whole, Plain plain = Plain::Alone) {
-  auto opened = open_window(keeping, whole, plain);
+Frames run(Keeping keeping, bool whole) {
+  auto opened = open_window(keeping);
   Frames out;
   if (!opened) {
     ADD_FAILURE() << opened.error();
@@ -151,7 +139,6 @@ Frames run(Keeping keeping, bool whole, Plain plain = Plain::Alone) {
   gui_testing::ScriptedWindow app;
   app.see_through = true;
   app.step = [&](tavro::ui::toolkit::Context& ui, int frame) {
-    if (frame == FRAMES) out.plain_program = tavro::ui::toolkit::plain_shader::usable();
     if (frame > 0 && frame <= FRAMES) {
       out.redrawn.push_back(host.last_redrawn_share());
       // What the last frame put on the screen (the X server may take a moment to show it).
@@ -168,8 +155,10 @@ Frames run(Keeping keeping, bool whole, Plain plain = Plain::Alone) {
       }
       out.off_screen.push_back(differ);
     }
-    if (frame == 6)
+    if (frame == 6 || (whole && frame > 6))
       (void)host.textures().update(*picture, gui_testing::solid(8, 8, {40, 40, 200, 255}));
+    else if (whole)
+      (void)host.textures().update(*picture, gui_testing::solid(8, 8, {200, 40, 40, 255}));
     if (frame < FRAMES) {
       scene(ui, frame, *picture);
       ui.push_command(
@@ -186,8 +175,8 @@ Frames run(Keeping keeping, bool whole, Plain plain = Plain::Alone) {
 }
 
 TEST(KeptPicture, AFrameDrawnInPartsShowsWhatAWholeFrameShows) {
-  for (Keeping keeping : {Keeping::BackBuffer, Keeping::Offscreen}) {
-    SCOPED_TRACE(keeping == Keeping::BackBuffer ? "back buffer" : "offscreen");
+  for (Keeping keeping : {Keeping::Rectangles, Keeping::Whole}) {
+    SCOPED_TRACE(keeping == Keeping::Rectangles ? "rectangles" : "whole picture");
     const Frames whole = run(keeping, true);
     ASSERT_EQ(whole.shots.size(), static_cast<std::size_t>(FRAMES));
     for (double share : whole.redrawn) EXPECT_DOUBLE_EQ(share, 1.0);
@@ -207,26 +196,13 @@ TEST(KeptPicture, AFrameDrawnInPartsShowsWhatAWholeFrameShows) {
   }
 }
 
-// Under software rendering the opaque fills, the translucent ones and the rest are drawn by
-// programs of their own (from the third frame: the second makes them ready); frames drawn so,
-// whole or in parts, show exactly what frames drawn with the atlas alone show.
-TEST(KeptPicture, PlainShapesDrawnInTheirColourAloneShowWhatTheAtlasShows) {
-  const Frames atlas = run(Keeping::BackBuffer, true, Plain::WithAtlas);
-  for (const bool whole : {true, false}) {
-    SCOPED_TRACE(whole ? "whole" : "in parts");
-    const Frames plain = run(Keeping::BackBuffer, whole);
-    EXPECT_TRUE(plain.plain_program);
-    expect_same_frames(plain, atlas);
-  }
-}
-
 // A window that has drawn its picture, covered by another program's window and uncovered again,
 // shows it once more, though nothing in it changed: with a second window of the program open, the
 // software driver's back buffer does not keep it.
 TEST(KeptPicture, AWindowUncoveredShowsItsPictureAgain) {
-  for (Keeping keeping : {Keeping::BackBuffer, Keeping::Offscreen}) {
-    SCOPED_TRACE(keeping == Keeping::BackBuffer ? "back buffer" : "offscreen");
-    auto opened = open_window(keeping, false);
+  for (Keeping keeping : {Keeping::Rectangles, Keeping::Whole}) {
+    SCOPED_TRACE(keeping == Keeping::Rectangles ? "rectangles" : "whole picture");
+    auto opened = open_window(keeping);
     ASSERT_TRUE(opened) << opened.error();
     auto& host = **opened;
     auto picture = host.textures().upload(gui_testing::solid(8, 8, {200, 40, 40, 255}));

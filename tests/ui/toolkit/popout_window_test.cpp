@@ -1,7 +1,8 @@
-// A second window of the program (a pop-out) opened, moved over the main window and closed again,
-// and the main window resized and covered, on a plain X server without a compositor, while
-// something moves in both: each window shows on the screen exactly what a whole redraw of it
-// shows, wherever the other does not lie over it.
+// A second window of the program (a pop-out) opened, moved over the main window and closed again
+// 20 times, and the main window resized and covered 100 times each, on a plain X server without a
+// compositor, while something moves in both (a figure's dot, a bar and a count that grow as
+// answers come in): each window shows on the screen exactly what a whole redraw of it shows,
+// wherever the other does not lie over it.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
@@ -32,6 +33,8 @@ using gui_testing::Screen;
 constexpr const char* MAIN = "popout main";
 constexpr const char* POP = "popout window";
 constexpr int CYCLES = 20;
+// After each pop-out closes: the main window resized, then covered and uncovered, this many times.
+constexpr int ROUNDS = 5;
 
 // The main window's picture at step `k`: a panel filling the window, a figure's dot moving along
 // it, a bar that grows as answers come in, a line of text that changes.
@@ -131,6 +134,7 @@ TEST(PopOut, EveryWindowShowsWhatAWholeRedrawShowsAroundAPopOutAndAfterIt) {
   Phase phase = Phase::Open;
   Phase after_check = Phase::Close;
   int cycle = 0;
+  int round = 0;    // of the resizes and covers after a pop-out closed
   int k = 0;        // the scenes' step
   int changes = 0;  // frames of change left before a check
   bool pop_open = false;
@@ -180,7 +184,7 @@ TEST(PopOut, EveryWindowShowsWhatAWholeRedrawShowsAroundAPopOutAndAfterIt) {
   app.step = [&](tk::Context& ui, int frame) {
     // Every phase waits for what the X server shows, frame after frame; a run that never gets
     // there ends the test.
-    if (frame > 20000) {
+    if (frame > 200000) {
       ADD_FAILURE() << "stuck in cycle " << cycle << " at " << when;
       ui.push_command(tk::command::Close{});
       return;
@@ -240,9 +244,8 @@ TEST(PopOut, EveryWindowShowsWhatAWholeRedrawShowsAroundAPopOutAndAfterIt) {
         // Gone from the screen: nothing changed in the main window, but it was uncovered.
         if (!screen.bounds(POP)) {
           when = "cycle " + std::to_string(cycle) + ": closed";
-          after_check = cycle % 5 == 1   ? Phase::Resize
-                        : cycle % 5 == 3 ? Phase::Cover
-                                         : Phase::Done;
+          round = 0;
+          after_check = Phase::Resize;
           // Uncovered and unchanged: checked before anything moves, once the program has the
           // X server's word of it.
           sync_program_display();
@@ -250,25 +253,31 @@ TEST(PopOut, EveryWindowShowsWhatAWholeRedrawShowsAroundAPopOutAndAfterIt) {
         }
         break;
       case Phase::Resize: {
-        const int w = 640 + 12 * cycle;
-        const int h = 460 + 6 * cycle;
+        // Each size another than the last: wider and narrower by turns.
+        const int n = cycle * ROUNDS + round;
+        const int w = 600 + 7 * (n % 30) + (n % 2) * 40;
+        const int h = 440 + 5 * (n % 20);
         const auto m = screen.bounds(MAIN);
         if (m && ((*m)[2] != w || (*m)[3] != h)) {
           (void)screen.resize(MAIN, w, h);
         } else if (m && ImGui::GetIO().DisplaySize.x == static_cast<float>(w)) {
-          when = "cycle " + std::to_string(cycle) + ": resized";
+          when = "cycle " + std::to_string(cycle) + ", round " + std::to_string(round) +
+                 ": resized to " + std::to_string(w) + "x" + std::to_string(h);
           changes = 1;
           phase = Phase::Change;
-          after_check = Phase::Done;
+          after_check = Phase::Cover;
         }
         break;
       }
       case Phase::Cover:
         (void)screen.cover(MAIN);
         sync_program_display();
-        when = "cycle " + std::to_string(cycle) + ": covered and uncovered";
-        phase = Phase::Settle;
-        after_check = Phase::Done;
+        when = "cycle " + std::to_string(cycle) + ", round " + std::to_string(round) +
+               ": covered and uncovered";
+        // Every other time the figure moves on in the frame that takes the uncovering.
+        changes = 1;
+        phase = round % 2 == 1 ? Phase::Change : Phase::Settle;
+        after_check = ++round < ROUNDS ? Phase::Resize : Phase::Done;
         break;
       case Phase::Done:
         break;
@@ -299,8 +308,8 @@ TEST(PopOut, EveryWindowShowsWhatAWholeRedrawShowsAroundAPopOutAndAfterIt) {
   };
   host.run(app);
   EXPECT_EQ(cycle, CYCLES);
-  // Opened, moved and closed in each cycle; resized in four, covered in four.
-  EXPECT_EQ(checks, 3 * CYCLES + 8);
+  // Opened, moved and closed in each cycle; resized and covered in each round.
+  EXPECT_EQ(checks, 3 * CYCLES + 2 * ROUNDS * CYCLES);
   for (const Compared& c : compared)
     EXPECT_EQ(c.differ, 0) << c.when << ", " << c.window << ": " << c.first;
 }

@@ -1,3 +1,4 @@
 set(TAVRO_FLOORS
+  "outer/below"
   "good bad_target bad_ns outer"
   "outer/inner")

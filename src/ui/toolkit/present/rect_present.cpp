@@ -1,4 +1,4 @@
-#include "ui/toolkit/rect_present.h"
+#include "ui/toolkit/present/rect_present.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string_view>
 
-namespace tavro::ui::toolkit {
+namespace tavro::ui::toolkit::present {
 
 std::optional<RectPresenter> RectPresenter::of(SDL_Window* window) {
   if (window == nullptr) return std::nullopt;
@@ -65,4 +65,4 @@ bool RectPresenter::sized(int width, int height) const {
   return static_cast<int>(w) == width && static_cast<int>(h) == height;
 }
 
-}  // namespace tavro::ui::toolkit
+}  // namespace tavro::ui::toolkit::present

@@ -1,6 +1,6 @@
 // What a frame changed since the one before: the rectangles the window draws again; and the fills
 // a whole frame leaves out.
-#include "ui/toolkit/damage.h"
+#include "ui/toolkit/present/damage.h"
 
 #include <gtest/gtest.h>
 
@@ -12,21 +12,21 @@
 #include <string>
 #include <vector>
 
-#include "ui/toolkit/overdraw.h"
+#include "ui/toolkit/present/overdraw.h"
 
 namespace {
 
 using namespace tavro::ui::toolkit;
-using damage::Rect;
+using present::Rect;
 
 constexpr int W = 400;
 constexpr int H = 300;
 
 // A draw list made of quads, each in the command open when it was added.
 struct ListMaker {
-  tavro::ui::toolkit::damage::List l;
+  tavro::ui::toolkit::present::List l;
   ListMaker& cmd(float x0, float y0, float x1, float y1, std::uintptr_t texture = 1) {
-    tavro::ui::toolkit::damage::Cmd c;
+    tavro::ui::toolkit::present::Cmd c;
     c.clip[0] = x0;
     c.clip[1] = y0;
     c.clip[2] = x1;
@@ -38,13 +38,13 @@ struct ListMaker {
   }
   ListMaker& quad(float x0, float y0, float x1, float y1, std::uint32_t col = 0xff0000ff) {
     if (l.cmds.empty()) cmd(0, 0, W, H);
-    const auto base = static_cast<tavro::ui::toolkit::damage::Index>(l.verts.size());
+    const auto base = static_cast<tavro::ui::toolkit::present::Index>(l.verts.size());
     l.verts.push_back({x0, y0, 0, 0, col});
     l.verts.push_back({x1, y0, 0, 0, col});
     l.verts.push_back({x1, y1, 0, 0, col});
     l.verts.push_back({x0, y1, 0, 0, col});
     for (int k : {0, 1, 2, 0, 2, 3})
-      l.idx.push_back(static_cast<tavro::ui::toolkit::damage::Index>(base + k));
+      l.idx.push_back(static_cast<tavro::ui::toolkit::present::Index>(base + k));
     l.cmds.back().elem_count += 6;
     return *this;
   }
@@ -52,10 +52,10 @@ struct ListMaker {
   ListMaker& tri(std::array<float, 2> a, std::array<float, 2> b, std::array<float, 2> c,
                  std::uint32_t col) {
     if (l.cmds.empty()) cmd(0, 0, W, H);
-    const auto base = static_cast<tavro::ui::toolkit::damage::Index>(l.verts.size());
+    const auto base = static_cast<tavro::ui::toolkit::present::Index>(l.verts.size());
     for (const auto& p : {a, b, c}) l.verts.push_back({p[0], p[1], 0, 0, col});
     for (int k : {0, 1, 2})
-      l.idx.push_back(static_cast<tavro::ui::toolkit::damage::Index>(base + k));
+      l.idx.push_back(static_cast<tavro::ui::toolkit::present::Index>(base + k));
     l.cmds.back().elem_count += 3;
     return *this;
   }
@@ -76,25 +76,25 @@ struct ListMaker {
   }
 };
 
-tavro::ui::toolkit::damage::ListView view(const tavro::ui::toolkit::damage::List& l) {
+tavro::ui::toolkit::present::ListView view(const tavro::ui::toolkit::present::List& l) {
   return {l.name, l.verts, l.idx, l.cmds};
 }
 
-tavro::ui::toolkit::damage::Frame frame_of(
-    const std::vector<tavro::ui::toolkit::damage::List>& lists, std::uint64_t textures = 0) {
-  tavro::ui::toolkit::damage::Frame f;
-  std::vector<tavro::ui::toolkit::damage::ListView> views;
+tavro::ui::toolkit::present::Frame frame_of(
+    const std::vector<tavro::ui::toolkit::present::List>& lists, std::uint64_t textures = 0) {
+  tavro::ui::toolkit::present::Frame f;
+  std::vector<tavro::ui::toolkit::present::ListView> views;
   for (const auto& l : lists) views.push_back(view(l));
-  tavro::ui::toolkit::damage::keep(f, W, H, textures, views);
+  tavro::ui::toolkit::present::keep(f, W, H, textures, views);
   return f;
 }
 
-std::optional<std::vector<Rect>> changed(const tavro::ui::toolkit::damage::Frame& before,
-                                         const std::vector<tavro::ui::toolkit::damage::List>& now,
+std::optional<std::vector<Rect>> changed(const tavro::ui::toolkit::present::Frame& before,
+                                         const std::vector<tavro::ui::toolkit::present::List>& now,
                                          std::uint64_t textures = 0, int w = W, int h = H) {
-  std::vector<tavro::ui::toolkit::damage::ListView> views;
+  std::vector<tavro::ui::toolkit::present::ListView> views;
   for (const auto& l : now) views.push_back(view(l));
-  return tavro::ui::toolkit::damage::changed(before, w, h, textures, views);
+  return tavro::ui::toolkit::present::changed(before, w, h, textures, views);
 }
 
 // Every pixel of `r` is in one of the rectangles.
@@ -122,7 +122,7 @@ void expect_drawn_again(const std::optional<std::vector<Rect>>& rects,
   ASSERT_TRUE(rects);
   for (const Rect& r : must) EXPECT_TRUE(covers(*rects, r)) << r.x0 << "," << r.y0;
   for (const Rect& r : need_not) EXPECT_FALSE(meets(*rects, r)) << r.x0 << "," << r.y0;
-  EXPECT_LE(rects->size(), tavro::ui::toolkit::damage::MAX_RECTS);
+  EXPECT_LE(rects->size(), tavro::ui::toolkit::present::MAX_RECTS);
 }
 
 long long area(const std::vector<Rect>& rects) {
@@ -132,7 +132,7 @@ long long area(const std::vector<Rect>& rects) {
 }
 
 // A panel of ten rows of "text" over a background, as a window's list looks.
-tavro::ui::toolkit::damage::List panel(
+tavro::ui::toolkit::present::List panel(
     const std::function<void(ListMaker&, int row)>& row_maker = {}) {
   ListMaker m;
   m.l.name = "panel";
@@ -153,7 +153,7 @@ TEST(Damage, OnlyWhatChangedIsDrawnAgain) {
   const auto before = frame_of({panel()});
   struct Case {
     const char* name;
-    tavro::ui::toolkit::damage::List now;
+    tavro::ui::toolkit::present::List now;
     std::vector<Rect> must;      // covered by the rectangles
     std::vector<Rect> need_not;  // met by none
   };
@@ -262,7 +262,7 @@ TEST(Damage, ATriangleTheSameBetweenChangedOnesIsNotDrawnAgain) {
   };
   struct Case {
     const char* name;
-    tavro::ui::toolkit::damage::List now;
+    tavro::ui::toolkit::present::List now;
     std::vector<Rect> must;
     std::vector<Rect> need_not;
   };
@@ -316,7 +316,7 @@ TEST(Damage, AChangeInALongListIsFoundWhereItIs) {
   const auto before = frame_of({page(-1, -1, -1)});
   struct Case {
     const char* name;
-    tavro::ui::toolkit::damage::List now;
+    tavro::ui::toolkit::present::List now;
     int at;  // the quad whose cell changed
   };
   const Case cases[] = {
@@ -419,7 +419,7 @@ TEST(Damage, WhatCannotBeComparedIsDrawnWhole) {
     std::function<std::optional<std::vector<Rect>>()> run;
   };
   const Case cases[] = {
-      {"no frame kept", [] { return changed(tavro::ui::toolkit::damage::Frame{}, {panel()}); }},
+      {"no frame kept", [] { return changed(tavro::ui::toolkit::present::Frame{}, {panel()}); }},
       {"another size", [&] { return changed(before, {panel()}, 0, W + 1, H); }},
       {"a texture uploaded", [&] { return changed(before, {panel()}, 1); }},
       {"another list", [&] { return changed(before, {renamed}); }},
@@ -447,15 +447,15 @@ TEST(Damage, UpdatingKeepsWhatAFreshCopyKeeps) {
   };
   auto fixed = panel();
   fixed.name = "fixed";
-  tavro::ui::toolkit::damage::Frame kept = frame_of({fixed, row(0)});
+  tavro::ui::toolkit::present::Frame kept = frame_of({fixed, row(0)});
   for (int step = 1; step < 6; ++step) {
-    const std::vector<tavro::ui::toolkit::damage::List> now{fixed, row(step)};
-    const tavro::ui::toolkit::damage::Frame before = kept;
-    std::vector<tavro::ui::toolkit::damage::ListView> views;
+    const std::vector<tavro::ui::toolkit::present::List> now{fixed, row(step)};
+    const tavro::ui::toolkit::present::Frame before = kept;
+    std::vector<tavro::ui::toolkit::present::ListView> views;
     for (const auto& l : now) views.push_back(view(l));
-    const auto rects = tavro::ui::toolkit::damage::update(kept, W, H, 0, views);
-    EXPECT_EQ(rects, tavro::ui::toolkit::damage::changed(before, W, H, 0, views));
-    const tavro::ui::toolkit::damage::Frame fresh = frame_of(now);
+    const auto rects = tavro::ui::toolkit::present::update(kept, W, H, 0, views);
+    EXPECT_EQ(rects, tavro::ui::toolkit::present::changed(before, W, H, 0, views));
+    const tavro::ui::toolkit::present::Frame fresh = frame_of(now);
     ASSERT_EQ(kept.lists.size(), fresh.lists.size());
     for (std::size_t i = 0; i < kept.lists.size(); ++i) {
       EXPECT_EQ(kept.lists[i].name, fresh.lists[i].name);
@@ -474,10 +474,10 @@ TEST(Damage, AListCopiedAgainFromTheSameBytesIsNotRead) {
       if (r < n) m.quad(10, 10.0F + 25 * r, 200, 30.0F + 25 * r, col);
     });
   };
-  const tavro::ui::toolkit::damage::List shown = rows(0xff0000ff, 8);
+  const tavro::ui::toolkit::present::List shown = rows(0xff0000ff, 8);
   struct Case {
     const char* what;
-    tavro::ui::toolkit::damage::List now;
+    tavro::ui::toolkit::present::List now;
     std::uint64_t before_source, now_source;
     bool drawn_again;
   };
@@ -490,13 +490,13 @@ TEST(Damage, AListCopiedAgainFromTheSameBytesIsNotRead) {
       {"the same source, fewer corners", rows(0xff0000ff, 7), 7, 7, true},
   };
   for (const Case& c : cases) {
-    tavro::ui::toolkit::damage::Frame kept;
-    tavro::ui::toolkit::damage::ListView first = view(shown);
+    tavro::ui::toolkit::present::Frame kept;
+    tavro::ui::toolkit::present::ListView first = view(shown);
     first.source = c.before_source;
-    tavro::ui::toolkit::damage::keep(kept, W, H, 0, {&first, 1});
-    tavro::ui::toolkit::damage::ListView now = view(c.now);
+    tavro::ui::toolkit::present::keep(kept, W, H, 0, {&first, 1});
+    tavro::ui::toolkit::present::ListView now = view(c.now);
     now.source = c.now_source;
-    const auto rects = tavro::ui::toolkit::damage::update(kept, W, H, 0, {&now, 1});
+    const auto rects = tavro::ui::toolkit::present::update(kept, W, H, 0, {&now, 1});
     ASSERT_TRUE(rects) << c.what;
     EXPECT_EQ(!rects->empty(), c.drawn_again) << c.what;
     // What is kept is the source the frame named, with the bytes it showed.
@@ -504,13 +504,13 @@ TEST(Damage, AListCopiedAgainFromTheSameBytesIsNotRead) {
     EXPECT_EQ(kept.lists[0].verts, c.drawn_again ? c.now.verts : shown.verts) << c.what;
   }
   // An unchanged list with another source is the same list, and is kept under its new source.
-  tavro::ui::toolkit::damage::Frame kept;
-  tavro::ui::toolkit::damage::ListView first = view(shown);
+  tavro::ui::toolkit::present::Frame kept;
+  tavro::ui::toolkit::present::ListView first = view(shown);
   first.source = 3;
-  tavro::ui::toolkit::damage::keep(kept, W, H, 0, {&first, 1});
-  tavro::ui::toolkit::damage::ListView again = view(shown);
+  tavro::ui::toolkit::present::keep(kept, W, H, 0, {&first, 1});
+  tavro::ui::toolkit::present::ListView again = view(shown);
   again.source = 4;
-  const auto rects = tavro::ui::toolkit::damage::update(kept, W, H, 0, {&again, 1});
+  const auto rects = tavro::ui::toolkit::present::update(kept, W, H, 0, {&again, 1});
   ASSERT_TRUE(rects);
   EXPECT_TRUE(rects->empty());
   EXPECT_EQ(kept.lists[0].source, 4U);
@@ -525,14 +525,14 @@ TEST(Damage, AKeptCopyGivesBackWhatAFarLargerFrameTook) {
     for (int r = 0; r < n; ++r) m.quad(10, static_cast<float>(r % 200), 200, 1.0F + r % 200, col);
     return m.l;
   };
-  tavro::ui::toolkit::damage::Frame kept = frame_of({rows(10, 0xff0000ff)});
-  const auto step = [&](const tavro::ui::toolkit::damage::List& l) {
-    const std::vector<tavro::ui::toolkit::damage::ListView> views{view(l)};
-    (void)tavro::ui::toolkit::damage::update(kept, W, H, 0, views);
-    return kept.lists[0].verts.capacity() * sizeof(tavro::ui::toolkit::damage::Vert);
+  tavro::ui::toolkit::present::Frame kept = frame_of({rows(10, 0xff0000ff)});
+  const auto step = [&](const tavro::ui::toolkit::present::List& l) {
+    const std::vector<tavro::ui::toolkit::present::ListView> views{view(l)};
+    (void)tavro::ui::toolkit::present::update(kept, W, H, 0, views);
+    return kept.lists[0].verts.capacity() * sizeof(tavro::ui::toolkit::present::Vert);
   };
   EXPECT_GE(step(rows(40000, 0xff00ff00)),
-            40000 * 4 * sizeof(tavro::ui::toolkit::damage::Vert));  // 3.2 MB
+            40000 * 4 * sizeof(tavro::ui::toolkit::present::Vert));  // 3.2 MB
   EXPECT_LT(step(rows(10, 0xffff0000)), 1024u * 1024);
   EXPECT_EQ(kept.lists[0].verts, rows(10, 0xffff0000).verts);
   // Frames of much the same size reuse the buffer they have.
@@ -552,12 +552,12 @@ TEST(Damage, TheTrianglesOfALargeChangeGoWithTheNextFrameThatWalksNone) {
       m.quad(10, static_cast<float>(r % 200), 200, 1.0F + r % 200, col);
     return m.l;
   };
-  const tavro::ui::toolkit::damage::List green = rows(0xff00ff00);
-  const tavro::ui::toolkit::damage::List red = rows(0xff0000ff);
+  const tavro::ui::toolkit::present::List green = rows(0xff00ff00);
+  const tavro::ui::toolkit::present::List red = rows(0xff0000ff);
   constexpr std::size_t FEW = 512 * 1024;  // what the buffers keep for small changes
   struct Case {
     const char* name;
-    std::vector<tavro::ui::toolkit::damage::List> next;
+    std::vector<tavro::ui::toolkit::present::List> next;
     std::uint64_t textures;
     int width;
   };
@@ -570,11 +570,11 @@ TEST(Damage, TheTrianglesOfALargeChangeGoWithTheNextFrameThatWalksNone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // Every triangle of the list changed colour: each of its 30,000 is walked in both frames.
-    const tavro::ui::toolkit::damage::Frame before = frame_of({green});
+    const tavro::ui::toolkit::present::Frame before = frame_of({green});
     (void)changed(before, {red});
-    EXPECT_GE(tavro::ui::toolkit::damage::comparison_bytes(), 2 * 30000 * 24u);
+    EXPECT_GE(tavro::ui::toolkit::present::comparison_bytes(), 2 * 30000 * 24u);
     (void)changed(frame_of({red}), c.next, c.textures, c.width);
-    EXPECT_LT(tavro::ui::toolkit::damage::comparison_bytes(), FEW);
+    EXPECT_LT(tavro::ui::toolkit::present::comparison_bytes(), FEW);
   }
 }
 
@@ -594,7 +594,7 @@ TEST(Damage, ManyChangesAreAFewRectanglesCoveringThemAll) {
   const auto before = frame_of({grid(0xff0000ff)});
   const auto rects = changed(before, {grid(0xffffffff)});
   ASSERT_TRUE(rects);
-  EXPECT_LE(rects->size(), tavro::ui::toolkit::damage::MAX_RECTS);
+  EXPECT_LE(rects->size(), tavro::ui::toolkit::present::MAX_RECTS);
   for (int y = 0; y < 10; ++y) {
     for (int x = 0; x < 10; ++x) {
       if ((x * 7 + y * 3) % 11 == 0) {
@@ -632,7 +632,7 @@ TEST(Damage, ACutClipDrawsExactlyThePixelsBothShare) {
   };
   for (const Case& c : cases) {
     float out[4];
-    tavro::ui::toolkit::damage::cut_clip(c.clip, H, c.r, out);
+    tavro::ui::toolkit::present::cut_clip(c.clip, H, c.r, out);
     const Rect a = box(c.clip);
     Rect want{std::max(a.x0, c.r.x0), std::max(a.y0, c.r.y0), std::min(a.x1, c.r.x1),
               std::min(a.y1, c.r.y1)};
@@ -649,48 +649,48 @@ TEST(Damage, ACutClipDrawsExactlyThePixelsBothShare) {
 // cut to the rectangle: the rows above and below it, another window's triangles elsewhere and a
 // command clipped away from it are left out.
 TEST(Damage, ARectangleIsDrawnFromTheTrianglesThatReachIt) {
-  tavro::ui::toolkit::damage::List rows = panel();
+  tavro::ui::toolkit::present::List rows = panel();
   ListMaker other;
   other.l.name = "other";
   other.cmd(0, 0, W, H, 7).quad(300, 200, 380, 280, 0xff00ff00);
   other.cmd(0, 0, 30, 30, 9).quad(0, 0, W, H, 0xff0000ff);  // clipped to the corner
-  const std::vector<tavro::ui::toolkit::damage::ListView> views{view(rows), view(other.l)};
+  const std::vector<tavro::ui::toolkit::present::ListView> views{view(rows), view(other.l)};
   const Rect r{12, 36, 40, 50};  // inside the second row (35 to 55)
-  tavro::ui::toolkit::damage::Cut cut;
-  tavro::ui::toolkit::damage::cut_lists(views, H, r, cut);
+  tavro::ui::toolkit::present::Cut cut;
+  tavro::ui::toolkit::present::cut_lists(views, H, r, cut);
   // The background's two triangles, then the second row's two: the first row ends at 30, the
   // third starts at 60.
   ASSERT_EQ(cut.idx.size(), 12u);
   ASSERT_EQ(cut.cmds.size(), 1u);
-  const tavro::ui::toolkit::damage::Cmd& c = cut.cmds[0];
+  const tavro::ui::toolkit::present::Cmd& c = cut.cmds[0];
   EXPECT_EQ(c.texture, 1u);
   EXPECT_EQ(c.elem_count, 12u);
   EXPECT_EQ((std::vector<float>{c.clip[0], c.clip[1], c.clip[2], c.clip[3]}),
             (std::vector<float>{12, 36, 40, 50}));
   auto corner = [&](std::size_t i) {
-    const tavro::ui::toolkit::damage::Vert& v = cut.verts[c.vtx_offset + cut.idx[i]];
+    const tavro::ui::toolkit::present::Vert& v = cut.verts[c.vtx_offset + cut.idx[i]];
     return std::vector<float>{v.x, v.y};
   };
   EXPECT_EQ(corner(1), (std::vector<float>{W, 0}));     // the background first
   EXPECT_EQ(corner(7), (std::vector<float>{200, 35}));  // then the row over it
   EXPECT_EQ(cut.verts[c.vtx_offset + cut.idx[6]].col, 0xff0000ffu);
   // Nothing reaches a rectangle outside every clip; an empty rectangle draws nothing.
-  tavro::ui::toolkit::damage::cut_lists(views, H, {W + 10, 0, W + 20, 10}, cut);
+  tavro::ui::toolkit::present::cut_lists(views, H, {W + 10, 0, W + 20, 10}, cut);
   EXPECT_TRUE(cut.idx.empty());
-  tavro::ui::toolkit::damage::cut_lists(views, H, {20, 20, 20, 40}, cut);
+  tavro::ui::toolkit::present::cut_lists(views, H, {20, 20, 20, 40}, cut);
   EXPECT_TRUE(cut.cmds.empty());
   // The corner's command meets a rectangle there, with its own texture, after the background.
-  tavro::ui::toolkit::damage::cut_lists(views, H, {2, 2, 8, 8}, cut);
+  tavro::ui::toolkit::present::cut_lists(views, H, {2, 2, 8, 8}, cut);
   ASSERT_EQ(cut.cmds.size(), 2u);
   EXPECT_EQ(cut.cmds[1].texture, 9u);
   EXPECT_EQ(cut.cmds[1].clip[2], 8);
   // Several rectangles cut in one walk are each cut as alone.
   const Rect several[] = {r, {2, 2, 8, 8}, {W + 10, 0, W + 20, 10}, {290, 190, 330, 230}};
-  std::vector<tavro::ui::toolkit::damage::Cut> cuts;
-  tavro::ui::toolkit::damage::cut_lists(views, H, several, cuts);
+  std::vector<tavro::ui::toolkit::present::Cut> cuts;
+  tavro::ui::toolkit::present::cut_lists(views, H, several, cuts);
   ASSERT_EQ(cuts.size(), 4u);
   for (std::size_t k = 0; k < 4; ++k) {
-    tavro::ui::toolkit::damage::cut_lists(views, H, several[k], cut);
+    tavro::ui::toolkit::present::cut_lists(views, H, several[k], cut);
     EXPECT_EQ(cuts[k].verts, cut.verts) << k;
     EXPECT_EQ(cuts[k].idx, cut.idx) << k;
     ASSERT_EQ(cuts[k].cmds.size(), cut.cmds.size()) << k;
@@ -707,22 +707,22 @@ TEST(Damage, ARectangleIsDrawnFromTheTrianglesThatReachIt) {
 
 // The colours of the triangles that cover the centre of pixel (x, y) inside their command's box,
 // in the order drawn: what the renderer paints there.
-std::vector<std::uint32_t> painted(std::span<const tavro::ui::toolkit::damage::ListView> lists,
+std::vector<std::uint32_t> painted(std::span<const tavro::ui::toolkit::present::ListView> lists,
                                    int x, int y) {
   std::vector<std::uint32_t> out;
   const float px = static_cast<float>(x) + 0.5F, py = static_cast<float>(y) + 0.5F;
-  for (const tavro::ui::toolkit::damage::ListView& l : lists) {
-    for (const tavro::ui::toolkit::damage::Cmd& c : l.cmds) {
+  for (const tavro::ui::toolkit::present::ListView& l : lists) {
+    for (const tavro::ui::toolkit::present::Cmd& c : l.cmds) {
       const Rect b = box(c.clip);
       if (x < b.x0 || x >= b.x1 || y < b.y0 || y >= b.y1) continue;
       for (std::uint32_t i = 0; i + 3 <= c.elem_count; i += 3) {
-        const tavro::ui::toolkit::damage::Vert* v[3];
+        const tavro::ui::toolkit::present::Vert* v[3];
         for (std::uint32_t k = 0; k < 3; ++k)
           v[k] = &l.verts[c.vtx_offset + l.idx[c.idx_offset + i + k]];
         float side[3];
         for (int k = 0; k < 3; ++k) {
-          const tavro::ui::toolkit::damage::Vert& p = *v[k];
-          const tavro::ui::toolkit::damage::Vert& q = *v[(k + 1) % 3];
+          const tavro::ui::toolkit::present::Vert& p = *v[k];
+          const tavro::ui::toolkit::present::Vert& q = *v[(k + 1) % 3];
           side[k] = (q.x - p.x) * (py - p.y) - (q.y - p.y) * (px - p.x);
         }
         const bool in = (side[0] >= 0 && side[1] >= 0 && side[2] >= 0) ||
@@ -755,10 +755,10 @@ TEST(Damage, TheCommandsACutDrawsInTheSameStateOneAfterAnotherAreOne) {
   b.l.name = "b";
   b.cmd(0, 0, 45.7F, H, 1).quad(0, 0, 90, 90, 0xff000007);       // the same box as the last of `a`
   b.cmd(0.5F, 0, 45, H, 1).quad(20, 20, 45, 44.5F, 0xff000008);  // inside its clip, not its box
-  const std::vector<tavro::ui::toolkit::damage::ListView> views{view(a.l), view(b.l)};
+  const std::vector<tavro::ui::toolkit::present::ListView> views{view(a.l), view(b.l)};
   const Rect r{5, 5, 80, 80};
-  tavro::ui::toolkit::damage::Cut cut;
-  tavro::ui::toolkit::damage::cut_lists(views, H, r, cut);
+  tavro::ui::toolkit::present::Cut cut;
+  tavro::ui::toolkit::present::cut_lists(views, H, r, cut);
   struct Expected {
     std::uintptr_t texture;
     std::uint32_t elements;
@@ -769,7 +769,7 @@ TEST(Damage, TheCommandsACutDrawsInTheSameStateOneAfterAnotherAreOne) {
   ASSERT_EQ(cut.cmds.size(), expected.size());
   std::uint32_t at = 0;
   for (std::size_t k = 0; k < expected.size(); ++k) {
-    const tavro::ui::toolkit::damage::Cmd& c = cut.cmds[k];
+    const tavro::ui::toolkit::present::Cmd& c = cut.cmds[k];
     EXPECT_EQ(c.texture, expected[k].texture) << k;
     EXPECT_EQ(c.elem_count, expected[k].elements) << k;
     EXPECT_EQ(c.clip[0], expected[k].left) << k;
@@ -778,11 +778,11 @@ TEST(Damage, TheCommandsACutDrawsInTheSameStateOneAfterAnotherAreOne) {
     at += c.elem_count;
   }
   EXPECT_EQ(at, cut.idx.size());
-  tavro::ui::toolkit::damage::List drawn;
+  tavro::ui::toolkit::present::List drawn;
   drawn.verts = cut.verts;
   drawn.idx = cut.idx;
   drawn.cmds = cut.cmds;
-  const std::vector<tavro::ui::toolkit::damage::ListView> cut_view{view(drawn)};
+  const std::vector<tavro::ui::toolkit::present::ListView> cut_view{view(drawn)};
   for (int y = r.y0; y < r.y1; ++y) {
     for (int x = r.x0; x < r.x1; ++x)
       ASSERT_EQ(painted(cut_view, x, y), painted(views, x, y)) << x << "," << y;
@@ -794,7 +794,7 @@ TEST(Damage, TheCommandsACutDrawsInTheSameStateOneAfterAnotherAreOne) {
 // another texture or texture point, smaller, clipped narrower, two triangles that leave a gap)
 // hides nothing.
 TEST(Damage, ARectangleStartsAtTheLastOpaqueBackgroundOverIt) {
-  const tavro::ui::toolkit::damage::PlainColour solid{1, 0.25F, 0.5F};
+  const tavro::ui::toolkit::present::PlainColour solid{1, 0.25F, 0.5F};
   ListMaker under;
   under.l.name = "under";
   under.cmd(0, 0, W, H, 1);
@@ -868,23 +868,23 @@ TEST(Damage, ARectangleStartsAtTheLastOpaqueBackgroundOverIt) {
       for (int k : triangles) {
         const auto& p = c.corners[static_cast<std::size_t>(k)];
         window.l.idx.push_back(
-            static_cast<tavro::ui::toolkit::damage::Index>(window.l.verts.size()));
+            static_cast<tavro::ui::toolkit::present::Index>(window.l.verts.size()));
         window.l.verts.push_back({p[0], p[1], c.u, 0.5F, c.col});
       }
     } else {
       for (const auto& p : c.corners) window.l.verts.push_back({p[0], p[1], c.u, 0.5F, c.col});
       for (int k : triangles)
-        window.l.idx.push_back(static_cast<tavro::ui::toolkit::damage::Index>(k));
+        window.l.idx.push_back(static_cast<tavro::ui::toolkit::present::Index>(k));
     }
     window.l.cmds.back().elem_count = static_cast<std::uint32_t>(triangles.size());
     window.quad(110, 110, 120, 120, 0xff00ff00);  // what the window shows in the rectangle
-    const std::vector<tavro::ui::toolkit::damage::ListView> views{view(under.l), view(window.l)};
-    tavro::ui::toolkit::damage::Cut cut;
-    tavro::ui::toolkit::damage::cut_lists(views, H, r, cut, &solid);
-    tavro::ui::toolkit::damage::Cut all;
-    tavro::ui::toolkit::damage::cut_lists(views, H, r, all);
+    const std::vector<tavro::ui::toolkit::present::ListView> views{view(under.l), view(window.l)};
+    tavro::ui::toolkit::present::Cut cut;
+    tavro::ui::toolkit::present::cut_lists(views, H, r, cut, &solid);
+    tavro::ui::toolkit::present::Cut all;
+    tavro::ui::toolkit::present::cut_lists(views, H, r, all);
     // The triangles of each colour the cut keeps.
-    const auto count = [](const tavro::ui::toolkit::damage::Cut& k, std::uint32_t col) {
+    const auto count = [](const tavro::ui::toolkit::present::Cut& k, std::uint32_t col) {
       std::size_t n = 0;
       for (std::size_t i = 0; i < k.idx.size(); i += 3)
         n += k.verts[k.cmds[0].vtx_offset + k.idx[i]].col == col ? 1 : 0;
@@ -899,7 +899,7 @@ TEST(Damage, ARectangleStartsAtTheLastOpaqueBackgroundOverIt) {
     EXPECT_EQ(count(all, 0xff202020), 10u) << c.name;
     EXPECT_EQ(count(cut, 0xff202020), c.hides ? 0u : 10u) << c.name;
     EXPECT_EQ(count(cut, 0xff00ff00), 2u) << c.name;
-    const tavro::ui::toolkit::damage::Vert& first = cut.verts[cut.cmds[0].vtx_offset + cut.idx[0]];
+    const tavro::ui::toolkit::present::Vert& first = cut.verts[cut.cmds[0].vtx_offset + cut.idx[0]];
     EXPECT_EQ(first.col, c.hides ? 0xff303030u : 0xff202020u) << c.name;
     if (!c.hides) {
       EXPECT_EQ(cut.idx.size(), all.idx.size()) << c.name;
@@ -910,7 +910,7 @@ TEST(Damage, ARectangleStartsAtTheLastOpaqueBackgroundOverIt) {
     ASSERT_EQ(cut.idx.size(), 2 * 3u + 2 * 3u) << c.name;
     std::array<float, 4> box{1e9F, 1e9F, -1e9F, -1e9F};
     for (std::size_t i = 0; i < 6; ++i) {
-      const tavro::ui::toolkit::damage::Vert& v = cut.verts[cut.cmds[0].vtx_offset + cut.idx[i]];
+      const tavro::ui::toolkit::present::Vert& v = cut.verts[cut.cmds[0].vtx_offset + cut.idx[i]];
       EXPECT_EQ(v.col, 0xff303030u) << c.name;
       EXPECT_EQ(v.u, 0.25F) << c.name;
       EXPECT_EQ(v.v, 0.5F) << c.name;
@@ -940,10 +940,10 @@ TEST(Damage, ARectangleStartsAtTheLastOpaqueBackgroundOverIt) {
   window.cmd(95, 95, 200, 200, 1);
   plain_quad(window, 95, 95, 200, 200, 0xff404040);
   window.quad(150, 150, 160, 160, 0xff0000ff);
-  const std::vector<tavro::ui::toolkit::damage::ListView> views{view(under.l), view(window.l)};
+  const std::vector<tavro::ui::toolkit::present::ListView> views{view(under.l), view(window.l)};
   const Rect rects[] = {r, {210, 100, 240, 130}, {0, 0, 20, 20}};
-  std::vector<tavro::ui::toolkit::damage::Cut> cuts;
-  tavro::ui::toolkit::damage::cut_lists(views, H, rects, cuts, &solid);
+  std::vector<tavro::ui::toolkit::present::Cut> cuts;
+  tavro::ui::toolkit::present::cut_lists(views, H, rects, cuts, &solid);
   ASSERT_EQ(cuts.size(), 3u);
   EXPECT_EQ(cuts[0].idx.size(), 2 * 3u);  // the inner background only: the green quad is under it
   EXPECT_EQ(cuts[0].verts[cuts[0].idx[0]].col, 0xff404040u);
@@ -954,8 +954,8 @@ TEST(Damage, ARectangleStartsAtTheLastOpaqueBackgroundOverIt) {
   EXPECT_TRUE(cuts[1].covered);
   EXPECT_FALSE(cuts[2].covered);
   for (std::size_t k = 0; k < 3; ++k) {
-    tavro::ui::toolkit::damage::Cut one;
-    tavro::ui::toolkit::damage::cut_lists(views, H, rects[k], one, &solid);
+    tavro::ui::toolkit::present::Cut one;
+    tavro::ui::toolkit::present::cut_lists(views, H, rects[k], one, &solid);
     EXPECT_EQ(one.verts, cuts[k].verts) << k;
     EXPECT_EQ(one.idx, cuts[k].idx) << k;
     EXPECT_EQ(one.covered, cuts[k].covered) << k;
@@ -977,13 +977,13 @@ TEST(Damage, ARectangleStartsAtTheLastOpaqueBackgroundOverIt) {
     page.quad(100, 100, 110, 110, 0xff00ff00);  // under the backdrop
     plain_quad(page, 95, 95, 150, 140, b.col);
     page.quad(120, 120, 125, 125, 0xff0000ff);  // on it
-    const std::vector<tavro::ui::toolkit::damage::ListView> both{view(under.l), view(page.l)};
-    tavro::ui::toolkit::damage::Cut cut;
-    tavro::ui::toolkit::damage::cut_lists(both, H, r, cut, &solid);
+    const std::vector<tavro::ui::toolkit::present::ListView> both{view(under.l), view(page.l)};
+    tavro::ui::toolkit::present::Cut cut;
+    tavro::ui::toolkit::present::cut_lists(both, H, r, cut, &solid);
     std::vector<std::uint32_t> colours;
     for (std::size_t i = 0; i < cut.idx.size(); i += 3) {
-      const tavro::ui::toolkit::damage::Cmd* in = nullptr;
-      for (const tavro::ui::toolkit::damage::Cmd& c : cut.cmds) {
+      const tavro::ui::toolkit::present::Cmd* in = nullptr;
+      for (const tavro::ui::toolkit::present::Cmd& c : cut.cmds) {
         if (i >= c.idx_offset && i < c.idx_offset + c.elem_count) in = &c;
       }
       ASSERT_NE(in, nullptr) << b.name;
@@ -1003,7 +1003,7 @@ TEST(Damage, ARectangleStartsAtTheLastOpaqueBackgroundOverIt) {
 // the plain colour's texture point change no pixel until something else is drawn there: they are
 // left out. Anything else is drawn, and so is all that comes after it.
 TEST(Damage, ShapesOfTheBackgroundsOwnColourOverItAreLeftOut) {
-  const tavro::ui::toolkit::damage::PlainColour solid{1, 0.25F, 0.5F};
+  const tavro::ui::toolkit::present::PlainColour solid{1, 0.25F, 0.5F};
   constexpr std::uint32_t BG = 0xff303030;
   constexpr std::uint32_t GREEN = 0xff00ff00;
   const Rect r{100, 100, 140, 130};
@@ -1039,9 +1039,9 @@ TEST(Damage, ShapesOfTheBackgroundsOwnColourOverItAreLeftOut) {
     };
     plain_quad(90, 80, 300, 250, BG, 0.25F);
     for (const Shape& s : c.shapes) plain_quad(105, 105, 135, 125, s.col, s.u);
-    const std::vector<tavro::ui::toolkit::damage::ListView> views{view(window.l)};
-    tavro::ui::toolkit::damage::Cut cut;
-    tavro::ui::toolkit::damage::cut_lists(views, H, r, cut, &solid);
+    const std::vector<tavro::ui::toolkit::present::ListView> views{view(window.l)};
+    tavro::ui::toolkit::present::Cut cut;
+    tavro::ui::toolkit::present::cut_lists(views, H, r, cut, &solid);
     EXPECT_TRUE(cut.covered) << c.name;
     ASSERT_EQ(cut.idx.size() % 6, 0u) << c.name;
     std::vector<std::uint32_t> drawn;
@@ -1055,12 +1055,12 @@ TEST(Damage, ShapesOfTheBackgroundsOwnColourOverItAreLeftOut) {
 // they can (a renderer without base vertices draws those), then from a later one; every triangle
 // is there once, in order.
 TEST(Damage, ALargeCutCountsItsIndicesWithinSixteenBits) {
-  tavro::ui::toolkit::damage::List big;
+  tavro::ui::toolkit::present::List big;
   big.name = "big";
   constexpr int QUADS = 30000;
   for (int q = 0; q < QUADS; ++q) {
     if (q % 10000 == 0) {  // the toolkit's own lists start a command before 65,536 vertices
-      tavro::ui::toolkit::damage::Cmd c;
+      tavro::ui::toolkit::present::Cmd c;
       c.clip[2] = W;
       c.clip[3] = H;
       c.texture = 1;
@@ -1068,24 +1068,24 @@ TEST(Damage, ALargeCutCountsItsIndicesWithinSixteenBits) {
       c.idx_offset = static_cast<std::uint32_t>(big.idx.size());
       big.cmds.push_back(c);
     }
-    const auto base = static_cast<tavro::ui::toolkit::damage::Index>(big.verts.size() -
-                                                                     big.cmds.back().vtx_offset);
+    const auto base = static_cast<tavro::ui::toolkit::present::Index>(big.verts.size() -
+                                                                      big.cmds.back().vtx_offset);
     const auto col = static_cast<std::uint32_t>(q);
     big.verts.push_back({10, 10, 0, 0, col});
     big.verts.push_back({20, 10, 0, 0, col});
     big.verts.push_back({20, 20, 0, 0, col});
     big.verts.push_back({10, 20, 0, 0, col});
     for (int k : {0, 1, 2, 0, 2, 3})
-      big.idx.push_back(static_cast<tavro::ui::toolkit::damage::Index>(base + k));
+      big.idx.push_back(static_cast<tavro::ui::toolkit::present::Index>(base + k));
     big.cmds.back().elem_count += 6;
   }
-  const std::vector<tavro::ui::toolkit::damage::ListView> views{view(big)};
-  tavro::ui::toolkit::damage::Cut cut;
-  tavro::ui::toolkit::damage::cut_lists(views, H, {0, 0, 100, 100}, cut);
+  const std::vector<tavro::ui::toolkit::present::ListView> views{view(big)};
+  tavro::ui::toolkit::present::Cut cut;
+  tavro::ui::toolkit::present::cut_lists(views, H, {0, 0, 100, 100}, cut);
   ASSERT_EQ(cut.idx.size(), std::size_t{QUADS} * 6);
   std::size_t at = 0;
   std::uint32_t next_idx = 0;
-  for (const tavro::ui::toolkit::damage::Cmd& c : cut.cmds) {
+  for (const tavro::ui::toolkit::present::Cmd& c : cut.cmds) {
     EXPECT_EQ(c.idx_offset, next_idx);
     next_idx += c.elem_count;
     for (std::uint32_t i = 0; i < c.elem_count; ++i, ++at) {
@@ -1104,18 +1104,18 @@ TEST(Damage, ALargeCutCountsItsIndicesWithinSixteenBits) {
 
 // A whole frame's fills of the clear colour that change no pixel.
 constexpr std::uint32_t CLEAR = 0xff181818;
-const tavro::ui::toolkit::damage::PlainColour PLAIN{1, 0, 0};
+const tavro::ui::toolkit::present::PlainColour PLAIN{1, 0, 0};
 
-std::vector<tavro::ui::toolkit::damage::TriangleAt> hidden(
-    const std::vector<tavro::ui::toolkit::damage::List>& lists,
-    tavro::ui::toolkit::damage::ClearedWindow window = {{0, 0}, {1, 1}, CLEAR}) {
-  std::vector<tavro::ui::toolkit::damage::ListView> views;
+std::vector<tavro::ui::toolkit::present::TriangleAt> hidden(
+    const std::vector<tavro::ui::toolkit::present::List>& lists,
+    tavro::ui::toolkit::present::ClearedWindow window = {{0, 0}, {1, 1}, CLEAR}) {
+  std::vector<tavro::ui::toolkit::present::ListView> views;
   for (const auto& l : lists) views.push_back(view(l));
-  return tavro::ui::toolkit::damage::hidden_clear_fills(views, window, PLAIN);
+  return tavro::ui::toolkit::present::hidden_clear_fills(views, window, PLAIN);
 }
 
 // The triangles of the quad added `n`-th to a list's indices.
-std::vector<tavro::ui::toolkit::damage::TriangleAt> quad_at(std::size_t list, std::uint32_t n) {
+std::vector<tavro::ui::toolkit::present::TriangleAt> quad_at(std::size_t list, std::uint32_t n) {
   return {{list, 6 * n}, {list, 6 * n + 3}};
 }
 
@@ -1194,7 +1194,7 @@ TEST(Overdraw, OnlyOpaquePlainFillsOfTheClearColourOverNothingElseAreLeftOut) {
     m.cmd(c.clip[0], c.clip[1], c.clip[2], c.clip[3], c.texture)
         .quad(c.x0, c.y0, c.x1, c.y1, c.col);
     EXPECT_EQ(hidden({m.l}),
-              c.left_out ? quad_at(0, n) : std::vector<tavro::ui::toolkit::damage::TriangleAt>{});
+              c.left_out ? quad_at(0, n) : std::vector<tavro::ui::toolkit::present::TriangleAt>{});
   }
 }
 
@@ -1228,22 +1228,22 @@ TEST(Overdraw, PixelsAreCountedWhereTheFramebufferHasThem) {
 }
 
 // What a whole frame draws under an opaque plain shape drawn after it: cut away from its clip.
-std::vector<tavro::ui::toolkit::damage::ClipSplit> cut(
-    const std::vector<tavro::ui::toolkit::damage::List>& lists,
-    tavro::ui::toolkit::damage::ClearedWindow window = {{0, 0}, {1, 1}, CLEAR}) {
-  std::vector<tavro::ui::toolkit::damage::ListView> views;
+std::vector<tavro::ui::toolkit::present::ClipSplit> cut(
+    const std::vector<tavro::ui::toolkit::present::List>& lists,
+    tavro::ui::toolkit::present::ClearedWindow window = {{0, 0}, {1, 1}, CLEAR}) {
+  std::vector<tavro::ui::toolkit::present::ListView> views;
   for (const auto& l : lists) views.push_back(view(l));
-  return tavro::ui::toolkit::damage::covered_clips(views, window, PLAIN, H);
+  return tavro::ui::toolkit::present::covered_clips(views, window, PLAIN, H);
 }
 
 // A shape as the toolkit fills one: a fan of triangles from its first corner.
 void fan(ListMaker& m, const std::vector<std::array<float, 2>>& corners,
          std::uint32_t col = 0xff5cb3dc) {
-  const auto base = static_cast<tavro::ui::toolkit::damage::Index>(m.l.verts.size());
+  const auto base = static_cast<tavro::ui::toolkit::present::Index>(m.l.verts.size());
   for (const auto& p : corners) m.l.verts.push_back({p[0], p[1], 0, 0, col});
   for (std::size_t i = 2; i < corners.size(); ++i) {
     for (std::size_t k : {std::size_t{0}, i - 1, i})
-      m.l.idx.push_back(static_cast<tavro::ui::toolkit::damage::Index>(base + k));
+      m.l.idx.push_back(static_cast<tavro::ui::toolkit::present::Index>(base + k));
     m.l.cmds.back().elem_count += 3;
   }
 }
@@ -1398,7 +1398,7 @@ TEST(Overdraw, OnlyWhatIsDrawnFarUnderAnOpaquePlainShapeLaterIsCut) {
     std::function<void(ListMaker&)> before;  // drawn first, in a command over the window
     std::function<void(ListMaker&)> shape;   // then, in a command of its own
     bool cut;
-    tavro::ui::toolkit::damage::ClearedWindow window = {{0, 0}, {1, 1}, CLEAR};
+    tavro::ui::toolkit::present::ClearedWindow window = {{0, 0}, {1, 1}, CLEAR};
   };
   const auto background = [](ListMaker& m) { m.quad(20, 40, 380, 280, 0xbf383838); };
   const auto board = [](ListMaker& m) { fan(m, cut_corners(100, 80, 300, 240, 4)); };
@@ -1458,13 +1458,13 @@ TEST(Overdraw, OnlyWhatIsDrawnFarUnderAnOpaquePlainShapeLaterIsCut) {
 }
 
 // The runs of a frame's commands that can share one clip rectangle.
-std::vector<tavro::ui::toolkit::damage::SharedClip> shared(
-    const std::vector<tavro::ui::toolkit::damage::List>& lists,
-    const std::vector<tavro::ui::toolkit::damage::ClipSplit>& splits = {},
-    tavro::ui::toolkit::damage::ClearedWindow window = {{0, 0}, {1, 1}, CLEAR}) {
-  std::vector<tavro::ui::toolkit::damage::ListView> views;
+std::vector<tavro::ui::toolkit::present::SharedClip> shared(
+    const std::vector<tavro::ui::toolkit::present::List>& lists,
+    const std::vector<tavro::ui::toolkit::present::ClipSplit>& splits = {},
+    tavro::ui::toolkit::present::ClearedWindow window = {{0, 0}, {1, 1}, CLEAR}) {
+  std::vector<tavro::ui::toolkit::present::ListView> views;
   for (const auto& l : lists) views.push_back(view(l));
-  return tavro::ui::toolkit::damage::shared_clips(views, window, H, splits);
+  return tavro::ui::toolkit::present::shared_clips(views, window, H, splits);
 }
 
 TEST(Overdraw, CommandsTheirClipsDoNotCutShareOne) {
@@ -1472,9 +1472,9 @@ TEST(Overdraw, CommandsTheirClipsDoNotCutShareOne) {
   struct Case {
     const char* name;
     std::function<void(ListMaker&)> make;
-    std::vector<tavro::ui::toolkit::damage::ClipSplit> splits;
-    std::vector<tavro::ui::toolkit::damage::SharedClip> want;
-    tavro::ui::toolkit::damage::ClearedWindow window = {{0, 0}, {1, 1}, CLEAR};
+    std::vector<tavro::ui::toolkit::present::ClipSplit> splits;
+    std::vector<tavro::ui::toolkit::present::SharedClip> want;
+    tavro::ui::toolkit::present::ClearedWindow window = {{0, 0}, {1, 1}, CLEAR};
   };
   // Two panels side by side, each drawn inside its clip (the second's off whole points: its
   // scissor box is truncated as the renderer does).
@@ -1518,7 +1518,7 @@ TEST(Overdraw, CommandsTheirClipsDoNotCutShareOne) {
        [&](ListMaker& m) {
          panels(m);
          m.l.cmds[1].vtx_offset = 4;
-         for (auto& i : m.l.idx) i = static_cast<tavro::ui::toolkit::damage::Index>(i % 4);
+         for (auto& i : m.l.idx) i = static_cast<tavro::ui::toolkit::present::Index>(i % 4);
        },
        {},
        {}},
@@ -1559,7 +1559,7 @@ TEST(Overdraw, CommandsTheirClipsDoNotCutShareOne) {
   second.cmd(0, 0, 200, 100).quad(10, 10, 190, 90);
   second.cmd(0, 0, 200, 100, 2).quad(10, 10, 190, 90);
   panels(second);
-  const std::vector<tavro::ui::toolkit::damage::SharedClip> want{{0, 0, 2, both}, {1, 2, 2, both}};
+  const std::vector<tavro::ui::toolkit::present::SharedClip> want{{0, 0, 2, both}, {1, 2, 2, both}};
   EXPECT_EQ(shared({first.l, second.l}), want);
 }
 }  // namespace
@@ -1593,12 +1593,12 @@ TEST(Damage, RectanglesCloseTogetherAreCopiedToTheScreenAsOne) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(tavro::ui::toolkit::damage::copies(c.rects, c.slack), c.copies);
+    EXPECT_EQ(tavro::ui::toolkit::present::copies(c.rects, c.slack), c.copies);
   }
 }
 
 TEST(Damage, TheListsUnderAnOpaqueBackgroundOverARectangleAreNotWalked) {
-  const tavro::ui::toolkit::damage::PlainColour solid{1, 0.25F, 0.5F};
+  const tavro::ui::toolkit::present::PlainColour solid{1, 0.25F, 0.5F};
   const auto background = [&](ListMaker& m, float x0, float y0, float x1, float y1,
                               std::uint32_t col = 0xff303030) {
     m.cmd(0, 0, W, H, 1);
@@ -1618,8 +1618,8 @@ TEST(Damage, TheListsUnderAnOpaqueBackgroundOverARectangleAreNotWalked) {
   background(window, 50, 50, 350, 250);
   ListMaker glass;  // a translucent one over it
   background(glass, 0, 0, W, H, 0x80303030);
-  const std::vector<tavro::ui::toolkit::damage::List> lists{main_area.l, window.l, glass.l};
-  std::vector<tavro::ui::toolkit::damage::ListView> views;
+  const std::vector<tavro::ui::toolkit::present::List> lists{main_area.l, window.l, glass.l};
+  std::vector<tavro::ui::toolkit::present::ListView> views;
   for (const auto& l : lists) views.push_back(view(l));
   struct Case {
     const char* name;
@@ -1633,7 +1633,7 @@ TEST(Damage, TheListsUnderAnOpaqueBackgroundOverARectangleAreNotWalked) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(tavro::ui::toolkit::damage::hidden_below(views, H, c.r, solid), c.from);
+    EXPECT_EQ(tavro::ui::toolkit::present::hidden_below(views, H, c.r, solid), c.from);
   }
 }
 
@@ -1678,16 +1678,16 @@ TEST(Damage, ALargeChangeIsDrawnInPartsAroundTheOpaqueShapesOverIt) {
   fan(m, cut_corners(120, 140, 180, 185, 2), BARS);
   m.cmd(0, 0, W, H, 2).quad(280, 200, 320, 240, STONE);
   m.cmd(0, 0, W, H, 1).quad(50, 250, 350, 260, LINE);
-  const std::vector<tavro::ui::toolkit::damage::ListView> views{view(m.l)};
+  const std::vector<tavro::ui::toolkit::present::ListView> views{view(m.l)};
   for (const Case& c : cases) {
     const std::vector<Rect> parts =
-        tavro::ui::toolkit::damage::split_at_covers(views, H, c.change, PLAIN);
+        tavro::ui::toolkit::present::split_at_covers(views, H, c.change, PLAIN);
     EXPECT_GE(parts.size(), c.least_parts) << c.name;
-    EXPECT_LE(parts.size(), tavro::ui::toolkit::damage::MOST_COVER_PARTS) << c.name;
-    std::vector<tavro::ui::toolkit::damage::Cut> cuts;
-    tavro::ui::toolkit::damage::cut_lists(views, H, parts, cuts, &PLAIN);
-    std::vector<tavro::ui::toolkit::damage::ListView> cut_views;
-    for (const tavro::ui::toolkit::damage::Cut& k : cuts)
+    EXPECT_LE(parts.size(), tavro::ui::toolkit::present::MOST_COVER_PARTS) << c.name;
+    std::vector<tavro::ui::toolkit::present::Cut> cuts;
+    tavro::ui::toolkit::present::cut_lists(views, H, parts, cuts, &PLAIN);
+    std::vector<tavro::ui::toolkit::present::ListView> cut_views;
+    for (const tavro::ui::toolkit::present::Cut& k : cuts)
       cut_views.push_back({"cut", k.verts, k.idx, k.cmds});
     bool partition = true, alike = true, left_out = true;
     for (int y = 0; y < H; ++y) {
@@ -1702,8 +1702,8 @@ TEST(Damage, ALargeChangeIsDrawnInPartsAroundTheOpaqueShapesOverIt) {
         }
         partition = partition && times == (changed ? 1u : 0u);
         if (in == parts.size()) continue;
-        const std::vector<std::uint32_t> drawn =
-            painted(std::span<const tavro::ui::toolkit::damage::ListView>(&cut_views[in], 1), x, y);
+        const std::vector<std::uint32_t> drawn = painted(
+            std::span<const tavro::ui::toolkit::present::ListView>(&cut_views[in], 1), x, y);
         alike = alike && shown(drawn) == shown(painted(views, x, y));
         if (covers(c.hidden, {x, y, x + 1, y + 1}))
           left_out = left_out && cuts[in].covered &&
@@ -1723,11 +1723,11 @@ TEST(Damage, ALargeChangeIsDrawnInPartsAroundTheOpaqueShapesOverIt) {
     for (int j = 0; j < 6; ++j)
       grid.quad(10.0F + 48 * i, 10.0F + 48 * j, 50.0F + 48 * i, 50.0F + 48 * j, BOARD);
   }
-  const std::vector<tavro::ui::toolkit::damage::ListView> many{view(grid.l)};
+  const std::vector<tavro::ui::toolkit::present::ListView> many{view(grid.l)};
   const Rect all{0, 0, W, H};
   const std::vector<Rect> parts =
-      tavro::ui::toolkit::damage::split_at_covers(many, H, std::span<const Rect>(&all, 1), PLAIN);
-  EXPECT_LE(parts.size(), tavro::ui::toolkit::damage::MOST_COVER_PARTS);
+      tavro::ui::toolkit::present::split_at_covers(many, H, std::span<const Rect>(&all, 1), PLAIN);
+  EXPECT_LE(parts.size(), tavro::ui::toolkit::present::MOST_COVER_PARTS);
   EXPECT_GT(parts.size(), 5u);
   long long sum = 0;
   for (const Rect& p : parts) sum += p.area();

@@ -1,4 +1,4 @@
-#include "ui/toolkit/damage.h"
+#include "ui/toolkit/present/damage.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +16,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace tavro::ui::toolkit::damage {
+namespace tavro::ui::toolkit::present {
 namespace {
 
 constexpr std::int64_t CHANGED = std::numeric_limits<std::int64_t>::min();
@@ -1541,4 +1541,4 @@ void cut_clip(const float clip[4], int fb_height, const Rect& r, float out[4]) {
   out[3] = static_cast<float>(c.empty() ? c.y0 : c.y1);
 }
 
-}  // namespace tavro::ui::toolkit::damage
+}  // namespace tavro::ui::toolkit::present

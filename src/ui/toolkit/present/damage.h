@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace tavro::ui::toolkit::damage {
+namespace tavro::ui::toolkit::present {
 
 // A vertex as the toolkit draws it: position, texture coordinates, colour.
 struct Vert {
@@ -178,4 +178,4 @@ inline constexpr std::size_t MOST_COVER_PARTS = 16;
 std::vector<Rect> split_at_covers(std::span<const ListView> lists, int fb_height,
                                   std::span<const Rect> rects, const PlainColour& solid);
 
-}  // namespace tavro::ui::toolkit::damage
+}  // namespace tavro::ui::toolkit::present

@@ -1,4 +1,4 @@
-#include "ui/toolkit/overdraw.h"
+#include "ui/toolkit/present/overdraw.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <optional>
 #include <utility>
 
-namespace tavro::ui::toolkit::damage {
+namespace tavro::ui::toolkit::present {
 namespace {
 
 // Smaller fills are not looked for: leaving one out saves the rasteriser little.
@@ -522,4 +522,4 @@ std::vector<SharedClip> shared_clips(std::span<const ListView> lists, const Clea
   return out;
 }
 
-}  // namespace tavro::ui::toolkit::damage
+}  // namespace tavro::ui::toolkit::present

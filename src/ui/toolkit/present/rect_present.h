@@ -1,4 +1,5 @@
-// ui/toolkit/rect_present.h: copying rectangles of an OpenGL window's back buffer to the screen.
+// ui/toolkit/present/rect_present.h: copying rectangles of an OpenGL window's back buffer to the
+// screen.
 //
 // Under software rendering every pixel of a frame costs the processor: drawing it, and showing it
 // (the buffer swap copies the whole window to the display). Where the X server's OpenGL offers to
@@ -11,7 +12,7 @@
 
 struct SDL_Window;
 
-namespace tavro::ui::toolkit {
+namespace tavro::ui::toolkit::present {
 
 class RectPresenter {
  public:
@@ -33,4 +34,4 @@ class RectPresenter {
   CopyFn copy_ = nullptr;
 };
 
-}  // namespace tavro::ui::toolkit
+}  // namespace tavro::ui::toolkit::present

@@ -16,9 +16,9 @@
 #include <span>
 #include <vector>
 
-#include "ui/toolkit/damage.h"
+#include "ui/toolkit/present/damage.h"
 
-namespace tavro::ui::toolkit::damage {
+namespace tavro::ui::toolkit::present {
 
 // A triangle of a frame: its list, and the place of its first index in that list's indices.
 struct TriangleAt {
@@ -87,4 +87,4 @@ struct SharedClip {
 std::vector<SharedClip> shared_clips(std::span<const ListView> lists, const ClearedWindow& window,
                                      int height, std::span<const ClipSplit> splits);
 
-}  // namespace tavro::ui::toolkit::damage
+}  // namespace tavro::ui::toolkit::present

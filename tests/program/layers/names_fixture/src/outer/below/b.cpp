@@ -1,0 +1,1 @@
+namespace tavro::outer::below {}
