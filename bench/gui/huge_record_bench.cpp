@@ -12,9 +12,10 @@
 // frames from the hand-over to the first frame that shows the record (drawn a millisecond apart,
 // as the window draws them while a record is read), install_max_ms (budget 100 ms) and
 // install_median_ms; use: the 300 frames after it where it opened, 300 on its first node (the
-// comment or the point list shown) and 100 steps forward and back again, each step with its
-// frame: use_max_ms (budget 16 ms) and use_median_ms, and first_node_median_ms, the median of the
-// frames on the first node.
+// comment or the point list shown), 100 more there drawn afresh (as after a change of the App's)
+// and 100 steps forward and back again, each step with its frame: use_max_ms (budget 16 ms) and
+// use_median_ms, first_node_median_ms, the median of the frames on the first node, and
+// first_node_changed_median_ms, that of the frames drawn afresh there.
 //
 // Usage: tavro_huge_record_bench [benchmark flags]; the records are written to a temporary folder.
 #include <benchmark/benchmark.h>
@@ -188,7 +189,7 @@ void BM_Install(benchmark::State& state) {
   g.start();
   base::log::set_min_level(base::log::Level::Warn);
   g.frames(20);
-  std::vector<double> install, use, first_node;
+  std::vector<double> install, use, first_node, first_node_changed;
   const auto shows = [&] {
     const auto& path = g.app().view().document().path;
     return path && fs::equivalent(*path, record);
@@ -220,6 +221,14 @@ void BM_Install(benchmark::State& state) {
       use.push_back(ms_since(t));
       first_node.push_back(use.back());
     }
+    // The same node drawn afresh, as in frames that follow a change of the App's (analysis
+    // arriving): the areas run their bodies instead of putting back what they drew.
+    for (int i = 0; i < 100; ++i) {
+      const auto t = Clock::now();
+      g.changed_frame();
+      use.push_back(ms_since(t));
+      first_node_changed.push_back(use.back());
+    }
     std::vector<game::NodeKey> line{start};
     for (int i = 0; i < 50; ++i) {
       const auto next = g.app().view().game().first_child(line.back());
@@ -241,6 +250,7 @@ void BM_Install(benchmark::State& state) {
   state.counters["use_max_ms"] = quantile(use, 1.0);
   state.counters["use_median_ms"] = quantile(use, 0.5);
   state.counters["first_node_median_ms"] = quantile(first_node, 0.5);
+  state.counters["first_node_changed_median_ms"] = quantile(first_node_changed, 0.5);
 }
 BENCHMARK(BM_Install)
     ->Name("INSTALL")

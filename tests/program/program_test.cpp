@@ -41,8 +41,10 @@ fs::path make_temp(const std::string& name) {
 // One run of the program with its own environment, folder and captured output.
 class Program {
  public:
+  // `held`: the program starts with SIGTERM and SIGHUP blocked, as though they came before its
+  // first instruction (a signal sent then waits until the program lets it through).
   Program(std::vector<std::string> args, std::map<std::string, std::string> env, fs::path cwd,
-          fs::path out_dir) {
+          fs::path out_dir, bool held = false) {
     static int counter = 0;
     int n = ++counter;
     out_ = out_dir / ("out" + std::to_string(n));
@@ -64,7 +66,18 @@ class Program {
     posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addchdir_np(&fa, cwd.c_str());
     started_ = std::chrono::steady_clock::now();
-    int rc = posix_spawn(&pid_, TAVRO_PROGRAM, &fa, nullptr, argv.data(), envp.data());
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    if (held) {
+      sigset_t set;
+      sigemptyset(&set);
+      sigaddset(&set, SIGTERM);
+      sigaddset(&set, SIGHUP);
+      posix_spawnattr_setsigmask(&attr, &set);
+      posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK);
+    }
+    int rc = posix_spawn(&pid_, TAVRO_PROGRAM, &fa, &attr, argv.data(), envp.data());
+    posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&fa);
     if (rc != 0) pid_ = -1;
   }
@@ -108,6 +121,7 @@ class Program {
     return wait();
   }
   void signal(int sig) { ::kill(pid_, sig); }
+  [[nodiscard]] bool running() const { return pid_ > 0; }
   std::string out() const { return read_file(out_); }
   std::string err() const { return read_file(err_); }
   std::chrono::milliseconds took() const {
@@ -148,10 +162,10 @@ class ProgramTest : public ::testing::Test {
 
   std::unique_ptr<Program> start(std::vector<std::string> args,
                                  std::map<std::string, std::string> extra = {},
-                                 std::optional<fs::path> cwd = {}) {
+                                 std::optional<fs::path> cwd = {}, bool held = false) {
     auto e = env;
     for (auto& [k, v] : extra) e[k] = v;
-    return std::make_unique<Program>(std::move(args), e, cwd.value_or(work), root);
+    return std::make_unique<Program>(std::move(args), e, cwd.value_or(work), root, held);
   }
   // Starts a copy on `dir` and waits until it has drawn its first frame (the font atlas of a debug
   // build on a busy machine can take seconds).
@@ -165,6 +179,29 @@ class ProgramTest : public ::testing::Test {
   fs::path root, home, runtime_dir, data, work;
   std::map<std::string, std::string> env;
 };
+
+// The session ends while the program is still starting, before its handlers exist: the signal
+// is sent before the program's first instruction runs (held until the program can take it, as a
+// signal that came during its start waits for it). Each ends the program within 3 s with status
+// 0, not by the system's default (status 143 or 129), and the log says that nothing was left to
+// keep; no window was opened.
+TEST_F(ProgramTest, ASessionEndBeforeTheHandlersExistEndsWithStatusZeroAndSaysSo) {
+  const fs::path record = work / "g.sgf";
+  std::ofstream(record) << "(;GM[1]SZ[19];B[pd];W[dp])";
+  for (const int sig : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(sig == SIGTERM ? "SIGTERM" : "SIGHUP");
+    auto p = start({"--data-dir", (root / "data-held").string(), record.string()}, {}, {}, true);
+    ASSERT_TRUE(p->running());
+    p->signal(sig);
+    const auto status = p->wait(3s);
+    ASSERT_TRUE(status.has_value()) << "still running 3 s after the signal\n" << p->out();
+    EXPECT_EQ(*status, 0) << p->out() << p->err();
+    EXPECT_NE(p->out().find("the session ended before the window opened: nothing to keep"),
+              std::string::npos)
+        << p->out();
+    EXPECT_EQ(p->out().find("event loop started"), std::string::npos) << p->out();
+  }
+}
 
 TEST_F(ProgramTest, HelpVersionAndBadCommandLines) {
   struct Case {

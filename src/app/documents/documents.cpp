@@ -178,8 +178,9 @@ void Documents::offer_game(std::shared_ptr<files::OpenedRecord> record,
   if (!record) return;
   // Typed text counts as an edit, so it is committed before the question is decided.
   needs.refresh();
-  if (files::offer_game(needs.document.modified, incoming, !record->warnings.empty()) ==
-      files::Offer::ApplyNow) {
+  // Unsaved analysis counts as unsaved work here as it does for the quit question.
+  const bool unsaved = needs.document.modified || needs.document.unsaved_analysis();
+  if (files::offer_game(unsaved, incoming, !record->warnings.empty()) == files::Offer::ApplyNow) {
     needs.apply_opened(std::move(*record), incoming);
     return;
   }

@@ -221,6 +221,10 @@ void read_record_for_load(const fs::path& path, LoadResult& result,
   // The game keeps its node count once counted (reading it counts them): asked here, the frame
   // that shows the record (and logs its size) never walks its nodes for it.
   (void)game.node_count();
+  // So with the position the record opens at, its main line's end: the game keeps the positions
+  // it replayed, and the frame that shows a line of a million moves no longer replays them all
+  // (about 0.1 s).
+  (void)game.board_at(game.line_end(game.root()));
 }
 
 void SaveDialogAnswers::put(Kind kind, std::optional<fs::path> path) {

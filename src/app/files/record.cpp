@@ -430,8 +430,8 @@ std::optional<std::string> warnings_more(const std::vector<std::string>& warning
   return i18n::render::clauses(parts);
 }
 
-Offer offer_game(bool open_game_modified, const IncomingGame& incoming, bool record_has_warnings) {
-  if (open_game_modified) return Offer::AskFirst;
+Offer offer_game(bool open_game_unsaved, const IncomingGame& incoming, bool record_has_warnings) {
+  if (open_game_unsaved) return Offer::AskFirst;
   if (std::holds_alternative<incoming::Paste>(incoming) && record_has_warnings)
     return Offer::AskFirst;
   return Offer::ApplyNow;

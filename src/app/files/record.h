@@ -157,10 +157,10 @@ struct Recovery {
 using IncomingGame = std::variant<incoming::Paste, incoming::File, incoming::Server,
                                   incoming::Training, incoming::New, incoming::Recovery>;
 
-// Whether the arrival waits behind the Replace this game? question: only unsaved edits count,
-// and a paste that was salvaged with warnings always asks.
+// Whether the arrival waits behind the Replace this game? question: unsaved work counts (edits or
+// analysis, as the caller tells), and a paste that was salvaged with warnings always asks.
 enum class Offer { ApplyNow, AskFirst };
-Offer offer_game(bool open_game_modified, const IncomingGame& incoming, bool record_has_warnings);
+Offer offer_game(bool open_game_unsaved, const IncomingGame& incoming, bool record_has_warnings);
 
 // The new Document and the notice of an applied arrival.
 enum class NoticeLevel { None, Info, Warn };

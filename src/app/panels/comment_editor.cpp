@@ -35,14 +35,14 @@ void load(CommentEditorState& e, game::NodeKey node, const Needs& needs) {
   e.revision = needs.session.document().revision;
   e.typing_step.reset();
   ++e.generation;
-  e.comment = n ? comment_text::note(n->comment().value_or("")) : std::string();
+  e.comment = n ? comment_text::note(n->first_value("C").value_or("")) : std::string();
   e.name = n ? n->name().value_or("") : std::string();
 }
 
 bool commit_note(CommentEditorState& e, std::string_view text, const Needs& needs) {
   const auto* n = editor_node(e, needs);
   if (n == nullptr) return false;
-  const std::string stored = n->comment().value_or("");
+  const std::string_view stored = n->first_value("C").value_or("");
   auto merged = comment_text::merge(stored, text);
   if (!merged && stored.empty()) return false;
   if (merged && *merged == stored) return false;
@@ -63,16 +63,20 @@ bool commit_title(CommentEditorState& e, std::string_view text, const Needs& nee
 void commit_pending(CommentEditorState& e, const Needs& needs) {
   const auto* n = editor_node(e, needs);
   if (n == nullptr) return;
-  // A copy: the commits below change the state.
-  const auto s = e;
   // Buffers loaded before a later change of the document are stale: writing them back would
   // undo that change.
-  if (s.revision != needs.session.document().revision) return;
-  const std::string stored = n->comment().value_or("");
-  if (comment_text::merge(stored, s.comment) !=
-      comment_text::merge(stored, comment_text::note(stored)))
-    commit_note(e, s.comment, needs);
-  commit_title(e, s.name, needs);
+  if (e.revision != needs.session.document().revision) return;
+  // Copies of what is written (the commits below change the state), made only when it differs
+  // from the node: leaving a node with a long comment untouched copies none of it.
+  const std::string name = e.name;
+  const std::string_view stored = n->first_value("C").value_or("");
+  if (!comment_text::is_note(stored, e.comment) &&
+      comment_text::merge(stored, e.comment) !=
+          comment_text::merge(stored, comment_text::note(stored))) {
+    const std::string comment = e.comment;
+    commit_note(e, comment, needs);
+  }
+  commit_title(e, name, needs);
 }
 
 void sync(CommentEditorState& e, const Needs& needs) {

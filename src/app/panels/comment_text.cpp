@@ -68,13 +68,37 @@ std::string clean_note(std::string_view text) {
 }
 
 std::string note(std::string_view stored) {
-  std::string out;
+  // The user's pieces, each trimmed (so the whole is too): one copy of a long note, made once.
+  std::vector<std::string_view> mine;
+  std::size_t size = 0;
   for (auto piece : pieces(stored)) {
     if (blank(piece) || review_section(piece)) continue;
-    if (!out.empty()) out += "\n\n";
-    out += tavro::base::text::trim(piece);
+    mine.push_back(tavro::base::text::trim(piece));
+    size += mine.back().size() + 2;
   }
-  return std::string(tavro::base::text::trim(out));
+  std::string out;
+  out.reserve(size);
+  for (const auto piece : mine) {
+    if (!out.empty()) out += "\n\n";
+    out += piece;
+  }
+  return out;
+}
+
+bool is_note(std::string_view stored, std::string_view text) {
+  bool first = true;
+  for (auto piece : pieces(stored)) {
+    if (blank(piece) || review_section(piece)) continue;
+    if (!first) {
+      if (!text.starts_with("\n\n")) return false;
+      text.remove_prefix(2);
+    }
+    first = false;
+    const std::string_view mine = tavro::base::text::trim(piece);
+    if (!text.starts_with(mine)) return false;
+    text.remove_prefix(mine.size());
+  }
+  return text.empty();
 }
 
 std::optional<std::string> merge(std::string_view stored, std::string_view edited) {

@@ -25,6 +25,8 @@ std::string clean_note(std::string_view text);
 // The user's note: the pieces that are neither blank nor review sections, joined with a blank
 // line between them, trimmed.
 std::string note(std::string_view stored);
+// Whether `text` is note(stored), read without making the note.
+bool is_note(std::string_view stored, std::string_view text);
 // What to store for an edited note: the note after clean_note (when not empty), then the stored
 // review sections, joined by the separator; none when both are empty (no comment at all).
 std::optional<std::string> merge(std::string_view stored, std::string_view edited);

@@ -45,6 +45,9 @@ Watch& watch() {
 
 extern "C" void on_signal(int signal) {
   const int saved = errno;
+  // Noted at once (a lock-free store is safe here): a signal held until the handlers were set
+  // arrives while catch_signals lets it through, and the start-up after it already sees it.
+  requested_flag.store(true, std::memory_order_release);
   const auto byte = static_cast<unsigned char>(signal);
   // A full pipe means the watch has a byte to read already.
   (void)!::write(pipe_write, &byte, 1);
@@ -111,11 +114,28 @@ void watch_signals() {
     hold_the_bound(Clock::now() + BOUND);
   }
 }
+
+// The signals the session's end sends.
+sigset_t session_signals() {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGTERM);
+  sigaddset(&set, SIGHUP);
+  return set;
+}
 }  // namespace
 
 void catch_signals() {
   static std::once_flag once;
   std::call_once(once, [] {
+    // The program's start holds the signals until now (main.cpp): one that came meanwhile is
+    // taken by the handler as these are let through, whatever happens below.
+    struct LetThrough {
+      ~LetThrough() {
+        const sigset_t set = session_signals();
+        ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+      }
+    } let_through;
     int fds[2] = {-1, -1};
     if (::pipe2(fds, O_CLOEXEC) != 0) {
       base::log::warn(TARGET, "cannot watch for the session's end",

@@ -23,8 +23,9 @@ namespace tavro::platform::session_end {
 // From the signal to the end of the process, at most.
 inline constexpr std::chrono::milliseconds BOUND{2500};
 
-// Catches SIGTERM and SIGHUP from now on. Once per process; later calls do nothing. A signal that
-// comes before this runs ends the process as the system does by default.
+// Catches SIGTERM and SIGHUP from now on and lets them through (the program holds them from its
+// start until then, so one that came meanwhile is caught here and `requested()` holds when this
+// returns). Once per process; later calls do nothing.
 void catch_signals();
 
 // Whether the session ended (a signal came).

@@ -39,6 +39,19 @@ std::string_view to_string(Role role) {
   return "group";
 }
 
+std::string access_value(std::string_view value) {
+  if (value.size() <= ACCESS_VALUE_LIMIT) return std::string(value);
+  constexpr std::string_view ELLIPSIS = "\u2026";
+  std::size_t end = ACCESS_VALUE_LIMIT - ELLIPSIS.size();
+  // Back to the first byte of a character (a continuation byte is 10xxxxxx).
+  while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0U) == 0x80U) --end;
+  std::string out;
+  out.reserve(end + ELLIPSIS.size());
+  out.append(value.substr(0, end));
+  out.append(ELLIPSIS);
+  return out;
+}
+
 AccessNode make_node(Id id, Role role, std::string name, std::string value, Rect bounds) {
   AccessNode n;
   n.id = id;

@@ -56,6 +56,15 @@ struct AccessNode {
   std::optional<std::uint32_t> row_index, column_index;
 };
 
+// A reader is told at most this many bytes of a widget's value: a comment of tens of megabytes
+// in a text box is neither copied into the tree nor compared with the last frame's in every
+// frame, and a reader that reads the field aloud has more than it would ever read out.
+inline constexpr std::size_t ACCESS_VALUE_LIMIT = 16 * 1024;
+
+// The value as the tree keeps it: whole up to ACCESS_VALUE_LIMIT, else cut there on a character's
+// boundary and ended with "…".
+std::string access_value(std::string_view value);
+
 // A node with the fields most widgets fill.
 AccessNode make_node(Id id, Role role, std::string name, std::string value = {}, Rect bounds = {});
 

@@ -64,7 +64,7 @@ void record_last_item(Context& ui, Role role, std::string_view name, bool focusa
                    .focusable = focusable,
                    .enabled = enabled,
                    .hovered = ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)});
-  ui.access().add(make_node(item, role, std::string(name), std::string(value), r));
+  ui.access().add(make_node(item, role, std::string(name), access_value(value), r));
   if (role == Role::TextField) text_menu::draw_kept_selection(ui, item, r);
 }
 

@@ -287,19 +287,24 @@ TEST(AppFiles, LoadFailuresAreErrorNoticesAndLeaveTheGameAlone) {
   }
 }
 
-TEST(AppFiles, AnArrivalOverUnsavedEditsWaitsForTheReplaceQuestion) {
+TEST(AppFiles, AnArrivalOverUnsavedEditsOrAnalysisWaitsForTheReplaceQuestion) {
   tavro::app::harness::Harness h;
   h.startup.sgf = h.write_file("open.sgf", app::core::testing::SMALL_TREE);
   auto& a = h.start();
   auto one = h.write_file("one.sgf", "(;SZ[9];B[aa])");
   auto two = h.write_file("two.sgf", "(;SZ[9];B[bb])");
 
-  // Only new analysis: the record replaces the game at once.
+  // Only new analysis: it is unsaved work, as for the quit question, so the record waits too;
+  // replacing opens it.
   a.poll_analysis(
       app::session::PolledAnalysis{{a.view().current_node()}, {}, {}, {}, {}, false, false});
   EXPECT_TRUE(a.view().document().unsaved_analysis());
+  EXPECT_FALSE(a.view().document().modified);
   a.open_path(one);
-  ASSERT_TRUE(h.frames_until([&] { return a.view().document().path == one; }));
+  ASSERT_TRUE(h.frames_until([&] { return a.view().files().pending_open.has_value(); }));
+  EXPECT_NE(a.view().document().path, one);
+  a.documents().replace_pending(a.documents_needs());
+  EXPECT_EQ(a.view().document().path, one);
   EXPECT_FALSE(a.view().files().pending_open);
 
   // With an edit, two opens in a row leave only the second waiting.

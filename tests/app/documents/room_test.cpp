@@ -269,6 +269,32 @@ TEST(DocumentsRoom, AnArrivalOverUnsavedEditsWaitsForTheAnswer) {
   }
 }
 
+TEST(DocumentsRoom, AnArrivalAsksWhenEditsOrOnlyAnalysisAreUnsaved) {
+  struct Case {
+    const char* name;
+    bool modified;
+    bool analysis_unsaved;
+    bool asks;
+  };
+  const Case cases[] = {
+      {"nothing unsaved", false, false, false},
+      {"edits", true, false, true},
+      {"only analysis", false, true, true},
+      {"edits and analysis", true, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    Documents room;
+    f.document.modified = c.modified;
+    f.document.analysis_revision = c.analysis_unsaved ? 3 : 0;
+    const auto a = f.record("a.sgf", RECORD_A);
+    room.offer_game(Fixture::opened(a), app::files::incoming::File{a}, f.needs());
+    EXPECT_EQ(room.pending_open().has_value(), c.asks);
+    EXPECT_EQ(f.installed_sizes.size(), c.asks ? 0u : 1u);
+  }
+}
+
 TEST(DocumentsRoom, ASaveAnsweredByTheDialogIsWrittenAndMarksTheGameSaved) {
   Fixture f;
   Documents room;

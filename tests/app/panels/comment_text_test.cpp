@@ -26,6 +26,28 @@ TEST(CommentNote, LoadsOnlyTheUsersPiecesJoinedByABlankLine) {
   for (const auto& c : cases) EXPECT_EQ(note(c.stored), c.note) << c.stored;
 }
 
+TEST(CommentNote, IsNoteAgreesWithTheNoteMade) {
+  const std::string stored[] = {"",
+                                "  plain  ",
+                                "A" + SEP + REVIEW + SEP + "B",
+                                REVIEW,
+                                "A" + SEP + "   " + SEP + "B",
+                                "x" + FILL + "y"};
+  for (const auto& s : stored) {
+    SCOPED_TRACE(s);
+    const std::string made = note(s);
+    EXPECT_TRUE(is_note(s, made));
+    EXPECT_FALSE(is_note(s, made + "!"));
+    EXPECT_FALSE(is_note(s, "!" + made));
+    if (!made.empty()) {
+      EXPECT_FALSE(is_note(s, made.substr(0, made.size() - 1)));
+    }
+  }
+  // The pieces' joint is part of the note.
+  EXPECT_FALSE(is_note("A" + SEP + "B", "A\nB"));
+  EXPECT_FALSE(is_note("A" + SEP + "B", "AB"));
+}
+
 TEST(CommentMerge, KeepsTheReviewSectionsBehindTheNote) {
   EXPECT_EQ(merge(REVIEW, "mine"), "mine" + SEP + REVIEW);
   EXPECT_EQ(merge("A" + SEP + REVIEW + SEP + "B", "edited"), "edited" + SEP + REVIEW);

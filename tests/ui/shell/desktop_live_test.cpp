@@ -438,7 +438,10 @@ TEST(DesktopLive, FiveRecordsOpenedAtOnceAllReachTheRunningCopy) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
   Folder home("five");
   const fs::path data = home.path / "data";
-  prepare(data);
+  // No engine: nothing is left unsaved, so each record opens at once (over unsaved analysis each
+  // would wait behind Replace this game?).
+  fs::create_directories(data);
+  std::ofstream(data / "settings.json") << R"({"ui": {"experience": "advanced"}})";
   ProgramRun first({"--data-dir", data.string()});
   ASSERT_TRUE(first.wait_for_log("event loop started", 60s)) << first.out() << first.err();
   std::vector<fs::path> records;

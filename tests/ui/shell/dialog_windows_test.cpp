@@ -134,6 +134,28 @@ TEST(ReplaceQuestion, EscapeCancelsAndEnterTakesThePrimary) {
   EXPECT_EQ(g.app().view().notices().count("files-saved"), 1U);
 }
 
+// Only the analysis unsaved: the question asks as over edits, says what is unsaved, and Enter
+// saves first (the file then holds the analysis) before the game arrives.
+TEST(ReplaceQuestion, OnlyUnsavedAnalysisAsksAndSaysSo) {
+  GuiHarness g;
+  g.harness().startup.sgf = g.harness().write_file("open.sgf", SMALL_TREE);
+  g.start();
+  g.frame();
+  g.app().poll_analysis(
+      app::session::PolledAnalysis{{g.app().view().current_node()}, {}, {}, {}, {}, false, false});
+  ASSERT_TRUE(g.app().view().document().unsaved_analysis());
+  ASSERT_FALSE(g.app().view().document().modified);
+  const auto next = g.harness().write_file("next.sgf", "(;SZ[9];B[aa])");
+  g.app().open_path(next);
+  ASSERT_TRUE(g.frames_until([&] { return g.painted("Replace this game?"); }, 500));
+  EXPECT_TRUE(g.painted("This game has unsaved analysis.")) << g.painter_text();
+  EXPECT_TRUE(g.painted("Save First"));
+  expect_no_missing_message(g);
+  g.press("Enter");
+  ASSERT_TRUE(g.frames_until([&] { return g.app().view().document().path == next; }, 500));
+  EXPECT_EQ(g.app().view().notices().count("files-saved"), 1U);
+}
+
 TEST(DiscardQuestion, EnterKeepsTheAnalysis) {
   GuiHarness g;
   g.start();

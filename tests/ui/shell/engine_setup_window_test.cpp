@@ -608,21 +608,25 @@ TEST(EngineSetupWindow, ATypedPathIsUsedOnEnterAndTheEngineStartsWithIt) {
   g.app().run_command(app::actions::EngineSetup{0});
   g.frames(2);
   std::size_t in_field = 0;
+  // Each key tapped (pressed and released in one batch) as the window's queue hands it over: a
+  // frame reads one state of the keys, so presses put into one frame by hand would lose all but
+  // one, and where the click left the caret would decide what the field ends up holding.
   auto type_and_enter = [&](std::string_view text) {
-    ASSERT_TRUE(g.click(toolkit::Role::TextField, "My own KataGo"));
-    g.frame();
-    g.press("End");
-    for (; in_field > 0; --in_field) g.press("Backspace");
-    g.type(text);
+    const auto* at = g.find(toolkit::Role::TextField, "My own KataGo");
+    ASSERT_NE(at, nullptr);
+    g.tap_at(at->bounds.center());
+    g.tap_key("End");
+    for (; in_field > 0; --in_field) g.tap_key("Backspace");
+    g.batch({toolkit::TextEvent{std::string(text)}});
     in_field = text.size();
-    g.frames(2);
+    g.settle(1000);  // two frames a key
     // Typing alone hands nothing over.
     EXPECT_EQ(g.harness().launches, launches);
     const auto* field = g.find(toolkit::Role::TextField, "My own KataGo");
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->value, text);
-    g.press("Enter");
-    g.frame();
+    g.tap_key("Enter");
+    g.settle();
   };
   const std::string wrong = (g.harness().data_dir / "mine" / "katgo").string();
   type_and_enter(wrong);
@@ -659,6 +663,67 @@ TEST(EngineSetupWindow, ATypedPathIsUsedOnEnterAndTheEngineStartsWithIt) {
     EXPECT_EQ(g.harness().launches, launches);  // none to find on the harness's search path
     EXPECT_FALSE(g.app().view().engine().has_engine);
   }
+}
+
+// The Engine tab while the file server cannot be reached: the catalogue's failure line is there
+// while no engine runs and goes once the user's own KataGo runs; the field below it takes End,
+// Backspace and typing, sent as a user's keys, whether the line above it is shown or not (the
+// field moves with it), and hands the path over on Enter each time.
+TEST(EngineSetupWindow, TheEngineTabDropsTheCatalogueFailureOnceTheUsersEngineRuns) {
+  GuiHarness g(stand_in());
+  g.harness().install_engine();
+  g.harness().startup.settings.engine.catalogue_url = "http://127.0.0.1:9";
+  const fs::path mine = g.harness().data_dir / "mine" / "katago";
+  fs::create_directories(mine.parent_path());
+  fs::copy_file(*g.harness().startup.settings.engine.executable, mine);
+  ::chmod(mine.c_str(), 0755);
+  auto& engine = g.harness().startup.settings.engine;
+  engine.executable = mine;
+  engine.own_executable = mine;
+  g.start();
+  g.app().run_command(app::actions::EngineSetup{0});
+  const auto failed = [&] {
+    return std::holds_alternative<app::updates::catalogue_state::Failed>(
+        g.app().view().updates().catalogue().engines.state);
+  };
+  ASSERT_TRUE(g.frames_until([&] { return failed() && ready(g.app()); }, 10000));
+  g.frames(2);
+  EXPECT_FALSE(window_painted(g, "The catalog could not be fetched")) << g.painter_text();
+  ASSERT_NE(g.find(toolkit::Role::TextField, "My own KataGo"), nullptr);
+
+  // Replaces the field's last `erase` characters with `typed` and presses Enter, each key tapped
+  // (pressed and released in one batch) and the text typed as the window's queue hands them over.
+  const auto edit = [&](std::size_t erase, std::string_view typed) {
+    const auto* field = g.find(toolkit::Role::TextField, "My own KataGo");
+    ASSERT_NE(field, nullptr);
+    const std::string before = field->value;
+    ASSERT_GE(before.size(), erase);
+    g.tap_at(field->bounds.center());
+    g.tap_key("End");
+    for (std::size_t i = 0; i < erase; ++i) g.tap_key("Backspace");
+    g.batch({toolkit::TextEvent{std::string(typed)}});
+    g.settle(1000);  // two frames a key
+    field = g.find(toolkit::Role::TextField, "My own KataGo");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->value, before.substr(0, before.size() - erase) + std::string(typed))
+        << "the keys did not reach the field";
+    g.tap_key("Enter");
+    g.settle();
+  };
+  // A wrong path: the engine stops, and the catalogue's line is back above the field.
+  edit(6, "katgo");
+  const fs::path wrong = mine.parent_path() / "katgo";
+  EXPECT_EQ(g.app().view().settings().engine.own_executable, wrong);
+  ASSERT_TRUE(g.frames_until([&] { return !ready(g.app()); }, 5000));
+  g.frames(2);
+  EXPECT_TRUE(window_painted(g, "The catalog could not be fetched")) << g.painter_text();
+  // The field, moved down by the line, still takes the keys; the right path runs again.
+  edit(5, "katago");
+  EXPECT_EQ(g.app().view().settings().engine.own_executable, mine);
+  ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
+  g.frames(2);
+  EXPECT_FALSE(window_painted(g, "The catalog could not be fetched")) << g.painter_text();
+  no_missing_message(g);
 }
 
 // The user's own KataGo, named while the file server cannot be reached: until a network is given

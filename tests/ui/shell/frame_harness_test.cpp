@@ -526,7 +526,8 @@ TEST(SettingsThroughTheFrame, ALanguageChangeDiscardsOneFrameAndPaintsTheNewLang
 
 // The Comment area keeps its own copy of the note between frames: it shows what is typed and the
 // note of each node stepped to, for a short note and for one of 200 KiB (longer than the copies
-// compared whole).
+// compared whole, and than the value a reader is told: the box's start is compared then, where
+// the click in its middle leaves the caret).
 TEST(CommentBoxThroughTheFrame, ItFollowsTypingAndSteps) {
   for (const std::size_t length : {std::size_t{12}, std::size_t{200} << 10}) {
     SCOPED_TRACE(length);
@@ -555,7 +556,7 @@ TEST(CommentBoxThroughTheFrame, ItFollowsTypingAndSteps) {
       g.settle();
     }
     ASSERT_EQ(stored(), note);
-    EXPECT_TRUE(shown() == note) << "the box does not show the node's note";
+    EXPECT_TRUE(shown() == toolkit::access_value(note)) << "the box does not show the node's note";
     const auto* box = g.find(toolkit::Role::TextField, i18n::tr("board-comment-note-name"));
     ASSERT_NE(box, nullptr);
     g.tap_at(box->bounds.center());
@@ -565,7 +566,8 @@ TEST(CommentBoxThroughTheFrame, ItFollowsTypingAndSteps) {
     g.settle();
     const std::string typed = stored();
     EXPECT_EQ(typed.size(), note.size() + 1) << "the typed letter did not reach the game";
-    EXPECT_TRUE(shown() == typed);
+    EXPECT_TRUE(shown() == toolkit::access_value(typed));
+    EXPECT_FALSE(shown() == toolkit::access_value(note)) << "the typed letter is not in the box";
     // Another node and back: the box shows each node's note.
     const auto at = g.app().view().current_node();
     const auto parent = g.app().view().game().parent(at);
@@ -575,7 +577,8 @@ TEST(CommentBoxThroughTheFrame, ItFollowsTypingAndSteps) {
     EXPECT_EQ(shown(), "first");
     g.app().apply(app::session::SelectNode{at});
     g.settle();
-    EXPECT_TRUE(shown() == typed) << "the box lost the note typed before the step";
+    EXPECT_TRUE(shown() == toolkit::access_value(typed))
+        << "the box lost the note typed before the step";
   }
 }
 

@@ -120,7 +120,7 @@ void comment_body(kit::BodyContext& body) {
     kept.filled = true;
     kept.editor = live;
     const auto* node = live.node ? app.game().attached_node(*live.node) : nullptr;
-    kept.words = node ? app::panels::comment_text::review_words(node->comment().value_or(""))
+    kept.words = node ? app::panels::comment_text::review_words(node->first_value("C").value_or(""))
                       : std::string();
   }
   auto& editor = kept.editor;

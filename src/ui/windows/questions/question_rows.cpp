@@ -50,7 +50,8 @@ app::core::WindowResult replace(window_kit::WindowCall& call) {
     call.ui.request_repaint_after(SAVING_REPAINT);
     return result;
   }
-  const bool edits = app.document().modified;
+  // Unsaved analysis is unsaved work as edits are: its line says which, and Save first keeps it.
+  const bool edits = app.document().modified || app.document().unsaved_analysis();
   std::optional<std::string> first;
   if (edits) first = app::files::unsaved_message(app.document());
   const auto lines = app::forms::replace_lines(first, pending->record->game,
