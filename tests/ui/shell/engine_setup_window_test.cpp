@@ -584,6 +584,22 @@ TEST(EngineSetupWindow, TheFirstRunPromptScrollsToItsButtonsUnderTheNotice) {
 }
 
 #ifdef FAKE_KATAGO_PATH
+// Edits the own-KataGo field as a user does: a click in its middle (the caret lands inside the
+// text), End, `erase` Backspaces and `typed`, each key pressed and released together and handed
+// to the frames by the window's input queue, one key's transition a frame. Answers the field's
+// text afterwards (empty when the field is not there). Nothing is pressed that leaves the field.
+std::string retype_own_path(GuiHarness& g, std::size_t erase, std::string_view typed) {
+  const auto* field = g.find(toolkit::Role::TextField, "My own KataGo");
+  if (field == nullptr) return {};
+  g.tap_at(field->bounds.center());
+  g.tap_key("End");
+  for (std::size_t i = 0; i < erase; ++i) g.tap_key("Backspace");
+  g.batch({toolkit::TextEvent{std::string(typed)}});
+  g.settle(1000);
+  field = g.find(toolkit::Role::TextField, "My own KataGo");
+  return field != nullptr ? field->value : std::string();
+}
+
 // While the path is typed nothing changes; leaving the field with Enter hands it over, as
 // Browse…'s answer is: a wrong path is named at once (and no katago found elsewhere is run), a
 // right one starts the engine with it, within the engine's own start time and 100 ms.
@@ -609,20 +625,12 @@ TEST(EngineSetupWindow, ATypedPathIsUsedOnEnterAndTheEngineStartsWithIt) {
   g.frames(2);
   std::size_t in_field = 0;
   auto type_and_enter = [&](std::string_view text) {
-    ASSERT_TRUE(g.click(toolkit::Role::TextField, "My own KataGo"));
-    g.frame();
-    g.press("End");
-    for (; in_field > 0; --in_field) g.press("Backspace");
-    g.type(text);
+    EXPECT_EQ(retype_own_path(g, in_field, text), text);
     in_field = text.size();
-    g.frames(2);
     // Typing alone hands nothing over.
     EXPECT_EQ(g.harness().launches, launches);
-    const auto* field = g.find(toolkit::Role::TextField, "My own KataGo");
-    ASSERT_NE(field, nullptr);
-    EXPECT_EQ(field->value, text);
-    g.press("Enter");
-    g.frame();
+    g.tap_key("Enter");
+    g.settle();
   };
   const std::string wrong = (g.harness().data_dir / "mine" / "katgo").string();
   type_and_enter(wrong);
@@ -659,6 +667,65 @@ TEST(EngineSetupWindow, ATypedPathIsUsedOnEnterAndTheEngineStartsWithIt) {
     EXPECT_EQ(g.harness().launches, launches);  // none to find on the harness's search path
     EXPECT_FALSE(g.app().view().engine().has_engine);
   }
+}
+
+// The Engine tab while the file server cannot be reached: the catalogue's failure line (with its
+// Try again) is there while no engine runs and goes once the user's own KataGo runs. The line
+// moves the own-KataGo field up and down; a click in the middle of the field, End and Backspace
+// edit the path wherever the field is, and Enter hands it over each time.
+TEST(EngineSetupWindow, TheCatalogueFailureGoesOnceTheUsersOwnKataGoRuns) {
+  GuiHarness g(stand_in());
+  g.harness().install_engine();
+  g.harness().startup.settings.engine.catalogue_url = "http://127.0.0.1:9";
+  const fs::path mine = g.harness().data_dir / "mine" / "katago";
+  const fs::path wrong = mine.parent_path() / "katgo";
+  fs::create_directories(mine.parent_path());
+  fs::copy_file(*g.harness().startup.settings.engine.executable, mine);
+  ::chmod(mine.c_str(), 0755);
+  auto& engine = g.harness().startup.settings.engine;
+  engine.executable = mine;
+  engine.own_executable = mine;
+  g.start();
+  g.app().run_command(app::actions::EngineSetup{0});
+  const auto catalogue_failed = [&] {
+    return std::holds_alternative<app::updates::catalogue_state::Failed>(
+        g.app().view().updates().catalogue().engines.state);
+  };
+  ASSERT_TRUE(g.frames_until([&] { return catalogue_failed() && ready(g.app()); }, 10000));
+  g.settle();
+  const auto field_top = [&] {
+    const auto* field = g.find(toolkit::Role::TextField, "My own KataGo");
+    return field != nullptr ? field->bounds.min.y : -1.0F;
+  };
+  const auto line_shown = [&] {
+    return window_painted(g, "The catalog could not be fetched") &&
+           g.find(toolkit::Role::Button, "Try again") != nullptr;
+  };
+  EXPECT_FALSE(line_shown()) << g.painter_text();
+  const float top_running = field_top();
+  ASSERT_GT(top_running, 0.0F);
+
+  // A wrong name: the engine stops, and the line is back above the field, which moved down.
+  ASSERT_EQ(retype_own_path(g, 6, "katgo"), wrong.string());
+  g.tap_key("Enter");
+  g.settle();
+  EXPECT_EQ(g.app().view().settings().engine.own_executable, wrong);
+  ASSERT_TRUE(g.frames_until([&] { return !ready(g.app()); }, 5000));
+  g.settle();
+  EXPECT_TRUE(line_shown()) << g.painter_text();
+  EXPECT_GT(field_top(), top_running) << "the line sits above the field";
+
+  // The field, where the line left it, takes the keys: the right name runs the engine again and
+  // the line goes.
+  ASSERT_EQ(retype_own_path(g, 5, "katago"), mine.string());
+  g.tap_key("Enter");
+  g.settle();
+  EXPECT_EQ(g.app().view().settings().engine.own_executable, mine);
+  ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
+  g.settle();
+  EXPECT_FALSE(line_shown()) << g.painter_text();
+  EXPECT_EQ(field_top(), top_running);
+  no_missing_message(g);
 }
 
 // The user's own KataGo, named while the file server cannot be reached: until a network is given
