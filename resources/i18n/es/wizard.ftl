@@ -61,6 +61,13 @@ wizard-path-model-not-file =
         [folder] { $path } es una carpeta, no un archivo de modelo
        *[other] { $path } no es un archivo normal, así que no se puede leer ningún modelo de él
     }
+# @source ff33e65cded6
+# @by machine
+wizard-path-config-not-file =
+    { $kind ->
+        [folder] { $path } es una carpeta, donde Tavro.AI escribe el archivo de configuración de KataGo: mueva la carpeta a otro lugar e inicie el motor de nuevo
+       *[other] { $path } no es un archivo normal, donde Tavro.AI escribe el archivo de configuración de KataGo: muévalo a otro lugar e inicie el motor de nuevo
+    }
 # @source 57f5acab49da
 # @by machine
 wizard-path-bad-model = { $path } no se pudo leer como modelo ({ $reason })

@@ -61,6 +61,13 @@ wizard-path-model-not-file =
         [folder] { $path } はフォルダーで、モデルファイルではありません
        *[other] { $path } は通常のファイルではないため、モデルを読み込めません
     }
+# @source ff33e65cded6
+# @by machine
+wizard-path-config-not-file =
+    { $kind ->
+        [folder] { $path } はフォルダーですが、Tavro.AI はそこに KataGo の設定ファイルを書き込みます。フォルダーを移動してから、エンジンをもう一度起動してください
+       *[other] { $path } は通常のファイルではありませんが、Tavro.AI はそこに KataGo の設定ファイルを書き込みます。移動してから、エンジンをもう一度起動してください
+    }
 # @source 57f5acab49da
 # @by machine
 wizard-path-bad-model = { $path } をモデルとして読み込めませんでした ({ $reason })

@@ -8,9 +8,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <optional>
+#include <string>
 #include <variant>
 
 #include "app/engine_window/engine_setup_state.h"
@@ -726,6 +729,127 @@ TEST(EngineSetupWindow, TheCatalogueFailureGoesOnceTheUsersOwnKataGoRuns) {
   EXPECT_FALSE(line_shown()) << g.painter_text();
   EXPECT_EQ(field_top(), top_running);
   no_missing_message(g);
+}
+
+// Input a user gets wrong in set-up, each typed into its field as a user types it or left in the
+// data folder: the status says what is wrong in a line that fits the window (a long path named by
+// its ends), or the engine runs, within a few frames and without a frame that takes long.
+// - a folder typed as the program: named as no program that can be run, and nothing is run;
+// - a network path of 4,000 characters typed on the Model tab: named as no model file;
+// - a configuration file in the data folder that is not KataGo's (another program's text, or
+//   bytes): the program renders its own over it and the engine runs;
+// - a folder where that file goes: named with the path and what to do, and nothing is run.
+TEST(EngineSetupWindow, BadSetUpInputIsNamedAndHangsNothing) {
+  enum class Field { None, Program, Model };
+  struct Case {
+    const char* what;
+    Field field;
+    std::function<std::string(GuiHarness&)> arrange;  // answers what is typed into the field
+    const char* starts;                               // the status message's start ("" runs)
+    const char* ends;                                 // and its end
+  };
+  const Case cases[] = {
+      {"a folder typed as the program", Field::Program,
+       [](GuiHarness& g) {
+         const fs::path folder = g.harness().data_dir / "mine" / "katago";
+         fs::create_directories(folder);
+         return folder.string();
+       },
+       "", "is not a program that can be run"},
+      {"a network path of 4,000 characters", Field::Model,
+       [](GuiHarness& g) {
+         std::string deep = g.harness().data_dir.string();
+         while (deep.size() < 4000 - 7) deep += "/" + std::string(90, 'n');
+         return deep.substr(0, 4000 - 7) + ".bin.gz";
+       },
+       "There is no model file at ", ".bin.gz"},
+      {"another program's configuration file", Field::None,
+       [](GuiHarness& g) {
+         fs::create_directories(g.harness().data_dir / "configs");
+         std::ofstream(g.harness().data_dir / "configs" / "analysis.cfg")
+             << "[General]\nboard=19\nlevel=10\n";
+         return std::string();
+       },
+       "", ""},
+      {"a configuration file of random bytes", Field::None,
+       [](GuiHarness& g) {
+         fs::create_directories(g.harness().data_dir / "configs");
+         std::ofstream(g.harness().data_dir / "configs" / "analysis.cfg", std::ios::binary)
+             << std::string("\x89PNG\r\n\x1a\n\x00\x00\xff", 11);
+         return std::string();
+       },
+       "", ""},
+      {"a folder where the configuration file goes", Field::None,
+       [](GuiHarness& g) {
+         fs::create_directories(g.harness().data_dir / "configs" / "analysis.cfg");
+         return std::string();
+       },
+       "",
+       "is a folder, where Tavro.AI writes KataGo's configuration file: move the folder away "
+       "and start the engine again"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GuiHarness g(stand_in());
+    g.harness().install_engine();
+    const std::string typed = c.arrange(g);
+    g.start();
+    if (c.field == Field::None) {
+      g.app().run_command(app::actions::EngineSetup{0});
+    } else {
+      ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
+      g.app().run_command(
+          app::actions::EngineSetup{static_cast<std::uint8_t>(c.field == Field::Model ? 1 : 0)});
+      g.settle();
+      const char* name = c.field == Field::Model ? "Model file" : "My own KataGo";
+      const auto* field = g.find(toolkit::Role::TextField, name);
+      ASSERT_NE(field, nullptr);
+      const std::size_t erase = field->value.size();
+      const auto launches = g.harness().launches;
+      g.tap_at(field->bounds.center());
+      g.tap_key("End");
+      for (std::size_t i = 0; i < erase; ++i) g.tap_key("Backspace");
+      g.batch({toolkit::TextEvent{typed}});
+      g.tap_key("Enter");
+      g.settle(1000);
+      EXPECT_EQ(g.harness().launches, launches) << "nothing is run with it";
+    }
+    const auto why = [&]() -> const app::core::engine_status::Failed* {
+      return std::get_if<app::core::engine_status::Failed>(&g.app().view().engine().status);
+    };
+    bool quick = true;
+    const bool settled = g.frames_until(
+        [&] { return *c.starts == '\0' && *c.ends == '\0' ? ready(g.app()) : why() != nullptr; },
+        2000);
+    for (int i = 0; i < 3; ++i) {
+      const double before = bench_timing::thread_cpu_ms();
+      g.frame();
+      quick = quick && bench_timing::thread_cpu_ms() - before < 1000.0;
+    }
+    ASSERT_TRUE(settled) << g.painter_text();
+    EXPECT_TRUE(quick) << "a frame took a second";
+    if (*c.starts == '\0' && *c.ends == '\0') {
+      std::ifstream in(g.harness().data_dir / "configs" / "analysis.cfg");
+      std::string first;
+      std::getline(in, first);
+      EXPECT_TRUE(first.starts_with("# KataGo analysis engine config rendered by tavro")) << first;
+      continue;
+    }
+    ASSERT_NE(why(), nullptr);
+    if (c.field == Field::None) {
+      EXPECT_EQ(g.harness().launches, 0U) << "nothing is run";
+    }
+    const std::string& text = why()->text;
+    EXPECT_TRUE(text.starts_with(c.starts)) << text;
+    EXPECT_TRUE(text.ends_with(c.ends)) << text;
+    EXPECT_LT(text.size(), 300U) << "a path too long to read is shortened";
+    // On screen in the Engine tab, whole.
+    g.app().run_command(app::actions::EngineSetup{0});
+    g.settle();
+    EXPECT_TRUE(window_painted(g, text.substr(0, std::min<std::size_t>(text.size(), 40))))
+        << g.painter_text();
+    no_missing_message(g);
+  }
 }
 
 // The user's own KataGo, named while the file server cannot be reached: until a network is given
