@@ -61,12 +61,12 @@ wizard-path-model-not-file =
         [folder] { $path } ist ein Ordner, keine Modelldatei
        *[other] { $path } ist keine gewöhnliche Datei, daher kann kein Modell daraus gelesen werden
     }
-# @source ff33e65cded6
+# @source 9c662f2d67dc
 # @by machine
 wizard-path-config-not-file =
     { $kind ->
-        [folder] { $path } ist ein Ordner, wo Tavro.AI die Konfigurationsdatei von KataGo schreibt: Verschieben Sie den Ordner und starten Sie die Engine erneut
-       *[other] { $path } ist keine gewöhnliche Datei, wo Tavro.AI die Konfigurationsdatei von KataGo schreibt: Verschieben Sie sie und starten Sie die Engine erneut
+        [folder] { $path } ist ein Ordner, wo die Konfigurationsdatei von KataGo hingehört: verschieben Sie ihn
+       *[other] { $path } ist keine gewöhnliche Datei, wo die Konfigurationsdatei von KataGo hingehört: verschieben Sie sie
     }
 # @source 57f5acab49da
 # @by machine

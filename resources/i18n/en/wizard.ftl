@@ -100,8 +100,8 @@ wizard-path-model-not-file = { $kind ->
 # $path: the configuration file's path. $kind: folder or other.
 # Room: a few lines of a 320-point popover.
 wizard-path-config-not-file = { $kind ->
-    [folder] { $path } is a folder, where Tavro.AI writes KataGo's configuration file: move the folder away and start the engine again
-   *[other] { $path } is not a regular file, where Tavro.AI writes KataGo's configuration file: move it away and start the engine again
+    [folder] { $path } is a folder where KataGo's configuration file goes: move it away
+   *[other] { $path } is not a regular file where KataGo's configuration file goes: move it away
 }
 
 # The model file could not be read: the engine ended while loading it (random bytes, a broken download).

@@ -61,12 +61,12 @@ wizard-path-model-not-file =
         [folder] { $path } es una carpeta, no un archivo de modelo
        *[other] { $path } no es un archivo normal, así que no se puede leer ningún modelo de él
     }
-# @source ff33e65cded6
+# @source 9c662f2d67dc
 # @by machine
 wizard-path-config-not-file =
     { $kind ->
-        [folder] { $path } es una carpeta, donde Tavro.AI escribe el archivo de configuración de KataGo: mueva la carpeta a otro lugar e inicie el motor de nuevo
-       *[other] { $path } no es un archivo normal, donde Tavro.AI escribe el archivo de configuración de KataGo: muévalo a otro lugar e inicie el motor de nuevo
+        [folder] { $path } es una carpeta donde va el archivo de configuración de KataGo: muévala a otro lugar
+       *[other] { $path } no es un archivo normal donde va el archivo de configuración de KataGo: muévalo a otro lugar
     }
 # @source 57f5acab49da
 # @by machine

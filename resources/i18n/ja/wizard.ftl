@@ -61,12 +61,12 @@ wizard-path-model-not-file =
         [folder] { $path } はフォルダーで、モデルファイルではありません
        *[other] { $path } は通常のファイルではないため、モデルを読み込めません
     }
-# @source ff33e65cded6
+# @source 9c662f2d67dc
 # @by machine
 wizard-path-config-not-file =
     { $kind ->
-        [folder] { $path } はフォルダーですが、Tavro.AI はそこに KataGo の設定ファイルを書き込みます。フォルダーを移動してから、エンジンをもう一度起動してください
-       *[other] { $path } は通常のファイルではありませんが、Tavro.AI はそこに KataGo の設定ファイルを書き込みます。移動してから、エンジンをもう一度起動してください
+        [folder] { $path } は KataGo の設定ファイルを置く場所にあるフォルダーです。移動してください
+       *[other] { $path } は KataGo の設定ファイルを置く場所にある通常でないファイルです。移動してください
     }
 # @source 57f5acab49da
 # @by machine

@@ -61,12 +61,12 @@ wizard-path-model-not-file =
         [folder] { $path } 是文件夹，不是模型文件
        *[other] { $path } 不是普通文件，无法从中读取模型
     }
-# @source ff33e65cded6
+# @source 9c662f2d67dc
 # @by machine
 wizard-path-config-not-file =
     { $kind ->
-        [folder] { $path } 是一个文件夹，而 Tavro.AI 要在这里写入 KataGo 的配置文件：请移走该文件夹，然后重新启动引擎
-       *[other] { $path } 不是普通文件，而 Tavro.AI 要在这里写入 KataGo 的配置文件：请将其移走，然后重新启动引擎
+        [folder] { $path } 是一个文件夹，而这里应是 KataGo 的配置文件：请将其移走
+       *[other] { $path } 不是普通文件，而这里应是 KataGo 的配置文件：请将其移走
     }
 # @source 57f5acab49da
 # @by machine

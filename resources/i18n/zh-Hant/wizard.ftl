@@ -61,12 +61,12 @@ wizard-path-model-not-file =
         [folder] { $path } 是資料夾，不是模型檔案
        *[other] { $path } 不是一般檔案，無法從中讀取模型
     }
-# @source ff33e65cded6
+# @source 9c662f2d67dc
 # @by machine
 wizard-path-config-not-file =
     { $kind ->
-        [folder] { $path } 是一個資料夾，而 Tavro.AI 要在這裡寫入 KataGo 的設定檔：請移走該資料夾，然後重新啟動引擎
-       *[other] { $path } 不是一般檔案，而 Tavro.AI 要在這裡寫入 KataGo 的設定檔：請將其移走，然後重新啟動引擎
+        [folder] { $path } 是一個資料夾，而這裡應是 KataGo 的設定檔：請將其移走
+       *[other] { $path } 不是一般檔案，而這裡應是 KataGo 的設定檔：請將其移走
     }
 # @source 57f5acab49da
 # @by machine

@@ -784,9 +784,7 @@ TEST(EngineSetupWindow, BadSetUpInputIsNamedAndHangsNothing) {
          fs::create_directories(g.harness().data_dir / "configs" / "analysis.cfg");
          return std::string();
        },
-       "",
-       "is a folder, where Tavro.AI writes KataGo's configuration file: move the folder away "
-       "and start the engine again"},
+       "", "analysis.cfg is a folder where KataGo's configuration file goes: move it away"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -846,8 +844,21 @@ TEST(EngineSetupWindow, BadSetUpInputIsNamedAndHangsNothing) {
     // On screen in the Engine tab, whole.
     g.app().run_command(app::actions::EngineSetup{0});
     g.settle();
-    EXPECT_TRUE(window_painted(g, text.substr(0, std::min<std::size_t>(text.size(), 40))))
+    EXPECT_TRUE(window_painted(g, text.substr(0, std::min<std::size_t>(text.size(), 20))))
         << g.painter_text();
+    // The whole message and its See the log inside the window (a long one wraps).
+    const auto* window = g.find(toolkit::Role::Window, "Engine & Model");
+    const auto* see = g.find(toolkit::Role::Button, "See the log");
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(see, nullptr);
+    EXPECT_LE(see->bounds.max.x, window->bounds.max.x) << "See the log is past the window's edge";
+    const auto& nodes = g.access().nodes();
+    const auto line = std::find_if(nodes.begin(), nodes.end(), [&](const toolkit::AccessNode& n) {
+      return n.role == toolkit::Role::Label && n.name.find(text) != std::string::npos;
+    });
+    ASSERT_NE(line, nodes.end());
+    EXPECT_LE(line->bounds.max.x, window->bounds.max.x)
+        << "the message runs past the window's edge";
     no_missing_message(g);
   }
 }
