@@ -61,6 +61,13 @@ wizard-path-model-not-file =
         [folder] { $path } ist ein Ordner, keine Modelldatei
        *[other] { $path } ist keine gewöhnliche Datei, daher kann kein Modell daraus gelesen werden
     }
+# @source 9c662f2d67dc
+# @by machine
+wizard-path-config-not-file =
+    { $kind ->
+        [folder] { $path } ist ein Ordner, wo die Konfigurationsdatei von KataGo hingehört: verschieben Sie ihn
+       *[other] { $path } ist keine gewöhnliche Datei, wo die Konfigurationsdatei von KataGo hingehört: verschieben Sie sie
+    }
 # @source 57f5acab49da
 # @by machine
 wizard-path-bad-model = { $path } konnte nicht als Modell gelesen werden ({ $reason })

@@ -96,6 +96,14 @@ wizard-path-model-not-file = { $kind ->
    *[other] { $path } is not a regular file, so no model can be read from it
 }
 
+# Where the program writes KataGo's configuration file in its data folder there is a folder (or another thing that is not a regular file, such as a named pipe), so the engine cannot be started.
+# $path: the configuration file's path. $kind: folder or other.
+# Room: a few lines of a 320-point popover.
+wizard-path-config-not-file = { $kind ->
+    [folder] { $path } is a folder where KataGo's configuration file goes: move it away
+   *[other] { $path } is not a regular file where KataGo's configuration file goes: move it away
+}
+
 # The model file could not be read: the engine ended while loading it (random bytes, a broken download).
 # $path: the model file's path. $reason: the engine's words for what is wrong (English).
 # Room: a few lines of a 320-point popover.

@@ -61,6 +61,13 @@ wizard-path-model-not-file =
         [folder] { $path } es una carpeta, no un archivo de modelo
        *[other] { $path } no es un archivo normal, así que no se puede leer ningún modelo de él
     }
+# @source 9c662f2d67dc
+# @by machine
+wizard-path-config-not-file =
+    { $kind ->
+        [folder] { $path } es una carpeta donde va el archivo de configuración de KataGo: muévala a otro lugar
+       *[other] { $path } no es un archivo normal donde va el archivo de configuración de KataGo: muévalo a otro lugar
+    }
 # @source 57f5acab49da
 # @by machine
 wizard-path-bad-model = { $path } no se pudo leer como modelo ({ $reason })

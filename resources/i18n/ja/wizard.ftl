@@ -61,6 +61,13 @@ wizard-path-model-not-file =
         [folder] { $path } はフォルダーで、モデルファイルではありません
        *[other] { $path } は通常のファイルではないため、モデルを読み込めません
     }
+# @source 9c662f2d67dc
+# @by machine
+wizard-path-config-not-file =
+    { $kind ->
+        [folder] { $path } は KataGo の設定ファイルを置く場所にあるフォルダーです。移動してください
+       *[other] { $path } は KataGo の設定ファイルを置く場所にある通常でないファイルです。移動してください
+    }
 # @source 57f5acab49da
 # @by machine
 wizard-path-bad-model = { $path } をモデルとして読み込めませんでした ({ $reason })

@@ -61,6 +61,13 @@ wizard-path-model-not-file =
         [folder] { $path }은(는) 폴더이며 모델 파일이 아닙니다
        *[other] { $path }은(는) 일반 파일이 아니므로 모델을 읽을 수 없습니다
     }
+# @source 9c662f2d67dc
+# @by machine
+wizard-path-config-not-file =
+    { $kind ->
+        [folder] { $path }은(는) KataGo 설정 파일이 있어야 할 곳의 폴더입니다. 다른 곳으로 옮기세요
+       *[other] { $path }은(는) KataGo 설정 파일이 있어야 할 곳의 일반 파일이 아닌 항목입니다. 다른 곳으로 옮기세요
+    }
 # @source 57f5acab49da
 # @by machine
 wizard-path-bad-model = { $path }을(를) 모델로 읽을 수 없습니다 ({ $reason })

@@ -61,6 +61,13 @@ wizard-path-model-not-file =
         [folder] { $path } 是文件夹，不是模型文件
        *[other] { $path } 不是普通文件，无法从中读取模型
     }
+# @source 9c662f2d67dc
+# @by machine
+wizard-path-config-not-file =
+    { $kind ->
+        [folder] { $path } 是一个文件夹，而这里应是 KataGo 的配置文件：请将其移走
+       *[other] { $path } 不是普通文件，而这里应是 KataGo 的配置文件：请将其移走
+    }
 # @source 57f5acab49da
 # @by machine
 wizard-path-bad-model = 无法将 { $path } 作为模型读取（{ $reason }）

@@ -61,6 +61,13 @@ wizard-path-model-not-file =
         [folder] { $path } 是資料夾，不是模型檔案
        *[other] { $path } 不是一般檔案，無法從中讀取模型
     }
+# @source 9c662f2d67dc
+# @by machine
+wizard-path-config-not-file =
+    { $kind ->
+        [folder] { $path } 是一個資料夾，而這裡應是 KataGo 的設定檔：請將其移走
+       *[other] { $path } 不是一般檔案，而這裡應是 KataGo 的設定檔：請將其移走
+    }
 # @source 57f5acab49da
 # @by machine
 wizard-path-bad-model = 無法將 { $path } 作為模型讀取（{ $reason }）

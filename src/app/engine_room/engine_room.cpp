@@ -170,6 +170,24 @@ void EngineRoom::boot(const Needs& needs) {
     fail_with(own ? "wizard-reason-no-network" : "wizard-reason-no-model");
     return;
   }
+  // KataGo's configuration is rendered into one place of the data folder at every launch, over
+  // whatever file is there; a folder (or a pipe) in its place is named, as writing over it fails.
+  {
+    const fs::path config = provision::DataDirs{needs.data_root}.configs() / "analysis.cfg";
+    std::error_code ec;
+    const auto kind = fs::symlink_status(config, ec).type();
+    if (!ec && kind != fs::file_type::not_found && kind != fs::file_type::regular &&
+        kind != fs::file_type::symlink) {
+      const std::string shown = path_in_message(config);
+      fail(i18n::tr(
+               "wizard-path-config-not-file",
+               {{"path", shown}, {"kind", kind == fs::file_type::directory ? "folder" : "other"}}),
+           false);
+      base::log::warn(ENGINE_ROOM_TARGET, "the engine's configuration file is no file",
+                      {{"path", shown}});
+      return;
+    }
+  }
   EngineBoot boot{needs.runtime,
                   *engine_program_,
                   *model_file_,

@@ -23,6 +23,8 @@
 #include <variant>
 #include <vector>
 
+#include "app/actions/commands.h"
+#include "app/board/count_score.h"
 #include "app/harness/harness.h"
 #include "i18n/localizer.h"
 #include "support/real_engine.h"
@@ -365,5 +367,67 @@ TEST(RealEngineLife, AFrozenOrKilledEngineIsStartedAgainAndThePassEndsWithEveryA
       sent_again = sent_again ||
                    (l.stream == engine::LogStream::Note && has(l.text, "unanswered queries again"));
     EXPECT_TRUE(sent_again) << "the searches left unanswered went to the fresh engine";
+  }
+}
+
+// Boards a count meets rarely, with the real engine reading them: nothing on the board, one colour
+// only and the smallest board get the engine's answer, and Guess Dead Stones marks what it finds
+// and the count says who is ahead; the 25×25 board, which a stock KataGo does not read, is said
+// to be unread, and Guess Dead Stones says it has too little to go on. Nothing waits for an
+// answer that does not come.
+TEST(RealEngineLife, OddBoardsAreCountedOrSaidToBeUnread) {
+  REQUIRE_REAL_ENGINE(engine);
+  std::string one_colour = "(;GM[1]FF[4]SZ[9]KM[6.5]RU[Japanese]AB";
+  for (char y = 'a'; y < 'a' + 9; ++y) one_colour += std::string("[e") + y + "]";
+  one_colour += ")";
+  std::string large = "(;GM[1]FF[4]SZ[25]KM[6.5]RU[Japanese]AB";
+  for (char y = 'a'; y < 'a' + 25; ++y) large += std::string("[m") + y + "]";
+  large += ")";
+  const struct {
+    const char* what;
+    std::string sgf;
+    bool read;           // the engine reads the board
+    const char* result;  // the count's start
+  } cases[] = {
+      {"an empty board", "(;GM[1]FF[4]SZ[9]KM[6.5]RU[Japanese])", true, "W+6.5"},
+      {"one colour", one_colour, true, "B+65.5"},
+      {"2x2", "(;GM[1]FF[4]SZ[2]KM[0.5]RU[Japanese]AB[aa])", true, "B+2.5"},
+      {"25x25", large, false, "B+"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Harness h(options_for(*engine));
+    use_real_engine(h, *engine);
+    h.startup.settings.engine.fast_visits = 60;
+    h.startup.settings.engine.max_visits = 60;
+    h.startup.sgf = h.write_file("odd.sgf", c.sgf);
+    auto& a = h.start();
+    ASSERT_TRUE(h.frames_until([&] { return is_ready(a); }, BOOT_LIMIT)) << status_text(a);
+    const auto node = a.view().current_node();
+    const auto answered = [&] {
+      const auto& all = a.session().store().analyses;
+      const auto it = all.find(node);
+      return it != all.end() && it->second.ownership && a.session().visits_of(node) >= 40;
+    };
+    if (c.read) {
+      ASSERT_TRUE(h.frames_until(answered, PASS_LIMIT)) << status_text(a);
+    } else {
+      ASSERT_TRUE(h.frames_until(
+          [&] { return a.view().notices().count("files-board-too-large") > 0; }, PASS_LIMIT));
+      EXPECT_FALSE(answered());
+      EXPECT_TRUE(is_ready(a)) << "the engine runs on: " << status_text(a);
+    }
+    const auto warned = a.view().notices().count("board-notice-too-little-for-dead");
+    a.run_command(app::actions::Plain{app::actions::PlainCommand::GuessDeadStones});
+    h.frame();
+    h.frame();
+    EXPECT_EQ(a.view().notices().count("board-notice-too-little-for-dead"),
+              warned + (c.read ? 0 : 1));
+    EXPECT_TRUE(a.view().game().territory_points(node).empty())
+        << "no stone of these boards is dead";
+    const auto score =
+        app::board::count_score(a.view().game(), node, app::board::CountChoice::Territory);
+    ASSERT_TRUE(score.has_value());
+    EXPECT_TRUE(score->result_text().starts_with(c.result)) << score->result_text();
   }
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/engine_room/engine_room.h"
+#include "app/updates/catalogue.h"
 #include "i18n/localizer.h"
 #include "support/real_engine.h"
 #include "support/window_run.h"
@@ -186,6 +187,128 @@ TEST(EnginePathReal, TheTypedPathsOfAFreshDataFolderStartTheRealEngine) {
   ASSERT_EQ(step, Step::Running) << "the typed paths were not taken";
   EXPECT_TRUE(shown_running) << "the Engine tab never showed \"" << running << "\"";
   EXPECT_EQ(launches, 1U) << "one start, with both paths";
+}
+
+// The user's own KataGo runs while the file server cannot be reached: the Engine tab shows no
+// catalogue failure then. A wrong name typed with the window system's keys (a click in the middle
+// of the field, End, BackSpace, the letters, Return) stops the engine and brings the failure line
+// back above the field, which moves down; the same keys in the moved field put the right name
+// back, the engine runs again and the line goes.
+TEST(EnginePathReal, TheCatalogueFailureGoesWhileTheUsersOwnKataGoRuns) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
+  REQUIRE_REAL_ENGINE(real);
+  gui_testing::LiveWindow w;
+  auto& h = w.harness();
+  auto& engine = h.startup.settings.engine;
+  engine.launch_options = {{"nnCacheSizePowerOfTwo", "16"},
+                           {"numAnalysisThreads", "1"},
+                           {"numSearchThreadsPerAnalysisThread", "2"}};
+  engine.fast_visits = 2;
+  engine.max_visits = 8;
+  engine.catalogue_url = "http://127.0.0.1:9";
+  engine.executable = real->program;
+  engine.own_executable = real->program;
+  engine.model = real->network;
+  h.services.detached_scheduler = false;
+  h.services.launch_engine = [](const app::engine_room::EngineBoot& boot) {
+    return app::engine_room::launch_engine_process(boot);
+  };
+  const std::string own = i18n::tr("wizard-own-katago");
+  const std::string try_again = i18n::tr("wizard-try-again");
+  const std::string program = real->program.string();
+  ASSERT_TRUE(program.ends_with("katago")) << program;
+  const std::string wrong = program.substr(0, program.size() - 6) + "katgo";
+
+  enum class Step { Open, Running, TypeWrong, Stopped, TypeRight, RunningAgain, Done };
+  Step step = Step::Open;
+  int at = 0;
+  std::string typed;       // the name typed in this step
+  std::string field;       // the field's text as last read
+  float top_running = -1;  // the field's top while the engine runs
+  float top_stopped = -1;  // and while it does not
+  bool line_while_running = true;
+  bool line_while_stopped = false;
+  bool line_running_again = true;
+  const auto status = w.run(
+      [&](toolkit::Context& ui, int frame) {
+        ui.request_repaint();
+        app::core::Inside& a = *w.app();
+        const auto* own_field = ui.access().find(toolkit::Role::TextField, own);
+        if (own_field != nullptr) field = own_field->value;
+        const bool line = ui.access().find(toolkit::Role::Button, try_again) != nullptr;
+        const bool caught_up = frame > at + 3;  // a few frames since the last step's input
+        const bool catalogue_failed = std::holds_alternative<app::updates::catalogue_state::Failed>(
+            a.view().updates().catalogue().engines.state);
+        const auto next = [&](Step s) {
+          step = s;
+          at = frame;
+        };
+        // Click in the middle of the field, then End, `erase` BackSpaces and the letters.
+        const auto retype = [&](std::size_t erase, const std::string& letters) {
+          click_at(*own_field);
+          xdotool("key End");
+          for (std::size_t i = 0; i < erase; ++i) xdotool("key BackSpace");
+          xdotool("type --delay 2 '" + letters + "'");
+        };
+        switch (step) {
+          case Step::Open:
+            if (frame == 3) {
+              a.run_command(app::actions::EngineSetup{0});
+              next(Step::Running);
+            }
+            break;
+          case Step::Running:
+            if (ready(a) && catalogue_failed && own_field != nullptr && caught_up) {
+              line_while_running = line;
+              top_running = own_field->bounds.min.y;
+              retype(6, "katgo");
+              typed = wrong;
+              next(Step::TypeWrong);
+            }
+            break;
+          case Step::TypeWrong:
+          case Step::TypeRight:
+            // The window takes the keys a few a frame: Return once all of them are in the field.
+            if (field == typed && caught_up) {
+              xdotool("key Return");
+              next(step == Step::TypeWrong ? Step::Stopped : Step::RunningAgain);
+            }
+            break;
+          case Step::Stopped:
+            if (!a.view().engine().has_engine && line && own_field != nullptr && caught_up) {
+              line_while_stopped = true;
+              top_stopped = own_field->bounds.min.y;
+              retype(5, "katago");
+              typed = program;
+              next(Step::TypeRight);
+            }
+            break;
+          case Step::RunningAgain:
+            if (ready(a) && caught_up) {
+              line_running_again = line;
+              if (!line) {
+                next(Step::Done);
+                return false;
+              }
+            }
+            break;
+          case Step::Done:
+            return false;
+        }
+        return true;
+      },
+      60s);
+  ASSERT_TRUE(status.has_value()) << status.error();
+  EXPECT_FALSE(line_while_running) << "the catalogue's failure shown while the engine runs";
+  ASSERT_NE(step, Step::TypeWrong) << "the keys did not reach the field: it holds " << field;
+  ASSERT_NE(step, Step::Stopped) << "the wrong name stopped nothing, or no failure line came";
+  EXPECT_TRUE(line_while_stopped);
+  EXPECT_GT(top_stopped, top_running) << "the line sits above the field";
+  ASSERT_NE(step, Step::TypeRight) << "the keys did not reach the moved field: it holds " << field;
+  EXPECT_EQ(step, Step::Done) << "the engine did not run again, or the line stayed";
+  EXPECT_FALSE(line_running_again);
+  EXPECT_EQ(field, program);
 }
 
 }  // namespace

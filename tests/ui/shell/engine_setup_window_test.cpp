@@ -8,9 +8,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <optional>
+#include <string>
 #include <variant>
 
 #include "app/engine_window/engine_setup_state.h"
@@ -584,6 +587,22 @@ TEST(EngineSetupWindow, TheFirstRunPromptScrollsToItsButtonsUnderTheNotice) {
 }
 
 #ifdef FAKE_KATAGO_PATH
+// Edits the own-KataGo field as a user does: a click in its middle (the caret lands inside the
+// text), End, `erase` Backspaces and `typed`, each key pressed and released together and handed
+// to the frames by the window's input queue, one key's transition a frame. Answers the field's
+// text afterwards (empty when the field is not there). Nothing is pressed that leaves the field.
+std::string retype_own_path(GuiHarness& g, std::size_t erase, std::string_view typed) {
+  const auto* field = g.find(toolkit::Role::TextField, "My own KataGo");
+  if (field == nullptr) return {};
+  g.tap_at(field->bounds.center());
+  g.tap_key("End");
+  for (std::size_t i = 0; i < erase; ++i) g.tap_key("Backspace");
+  g.batch({toolkit::TextEvent{std::string(typed)}});
+  g.settle(1000);
+  field = g.find(toolkit::Role::TextField, "My own KataGo");
+  return field != nullptr ? field->value : std::string();
+}
+
 // While the path is typed nothing changes; leaving the field with Enter hands it over, as
 // Browse…'s answer is: a wrong path is named at once (and no katago found elsewhere is run), a
 // right one starts the engine with it, within the engine's own start time and 100 ms.
@@ -608,23 +627,11 @@ TEST(EngineSetupWindow, ATypedPathIsUsedOnEnterAndTheEngineStartsWithIt) {
   g.app().run_command(app::actions::EngineSetup{0});
   g.frames(2);
   std::size_t in_field = 0;
-  // Each key tapped (pressed and released in one batch) as the window's queue hands it over: a
-  // frame reads one state of the keys, so presses put into one frame by hand would lose all but
-  // one, and where the click left the caret would decide what the field ends up holding.
   auto type_and_enter = [&](std::string_view text) {
-    const auto* at = g.find(toolkit::Role::TextField, "My own KataGo");
-    ASSERT_NE(at, nullptr);
-    g.tap_at(at->bounds.center());
-    g.tap_key("End");
-    for (; in_field > 0; --in_field) g.tap_key("Backspace");
-    g.batch({toolkit::TextEvent{std::string(text)}});
+    EXPECT_EQ(retype_own_path(g, in_field, text), text);
     in_field = text.size();
-    g.settle(1000);  // two frames a key
     // Typing alone hands nothing over.
     EXPECT_EQ(g.harness().launches, launches);
-    const auto* field = g.find(toolkit::Role::TextField, "My own KataGo");
-    ASSERT_NE(field, nullptr);
-    EXPECT_EQ(field->value, text);
     g.tap_key("Enter");
     g.settle();
   };
@@ -665,15 +672,16 @@ TEST(EngineSetupWindow, ATypedPathIsUsedOnEnterAndTheEngineStartsWithIt) {
   }
 }
 
-// The Engine tab while the file server cannot be reached: the catalogue's failure line is there
-// while no engine runs and goes once the user's own KataGo runs; the field below it takes End,
-// Backspace and typing, sent as a user's keys, whether the line above it is shown or not (the
-// field moves with it), and hands the path over on Enter each time.
-TEST(EngineSetupWindow, TheEngineTabDropsTheCatalogueFailureOnceTheUsersEngineRuns) {
+// The Engine tab while the file server cannot be reached: the catalogue's failure line (with its
+// Try again) is there while no engine runs and goes once the user's own KataGo runs. The line
+// moves the own-KataGo field up and down; a click in the middle of the field, End and Backspace
+// edit the path wherever the field is, and Enter hands it over each time.
+TEST(EngineSetupWindow, TheCatalogueFailureGoesOnceTheUsersOwnKataGoRuns) {
   GuiHarness g(stand_in());
   g.harness().install_engine();
   g.harness().startup.settings.engine.catalogue_url = "http://127.0.0.1:9";
   const fs::path mine = g.harness().data_dir / "mine" / "katago";
+  const fs::path wrong = mine.parent_path() / "katgo";
   fs::create_directories(mine.parent_path());
   fs::copy_file(*g.harness().startup.settings.engine.executable, mine);
   ::chmod(mine.c_str(), 0755);
@@ -682,48 +690,177 @@ TEST(EngineSetupWindow, TheEngineTabDropsTheCatalogueFailureOnceTheUsersEngineRu
   engine.own_executable = mine;
   g.start();
   g.app().run_command(app::actions::EngineSetup{0});
-  const auto failed = [&] {
+  const auto catalogue_failed = [&] {
     return std::holds_alternative<app::updates::catalogue_state::Failed>(
         g.app().view().updates().catalogue().engines.state);
   };
-  ASSERT_TRUE(g.frames_until([&] { return failed() && ready(g.app()); }, 10000));
-  g.frames(2);
-  EXPECT_FALSE(window_painted(g, "The catalog could not be fetched")) << g.painter_text();
-  ASSERT_NE(g.find(toolkit::Role::TextField, "My own KataGo"), nullptr);
-
-  // Replaces the field's last `erase` characters with `typed` and presses Enter, each key tapped
-  // (pressed and released in one batch) and the text typed as the window's queue hands them over.
-  const auto edit = [&](std::size_t erase, std::string_view typed) {
+  ASSERT_TRUE(g.frames_until([&] { return catalogue_failed() && ready(g.app()); }, 10000));
+  g.settle();
+  const auto field_top = [&] {
     const auto* field = g.find(toolkit::Role::TextField, "My own KataGo");
-    ASSERT_NE(field, nullptr);
-    const std::string before = field->value;
-    ASSERT_GE(before.size(), erase);
-    g.tap_at(field->bounds.center());
-    g.tap_key("End");
-    for (std::size_t i = 0; i < erase; ++i) g.tap_key("Backspace");
-    g.batch({toolkit::TextEvent{std::string(typed)}});
-    g.settle(1000);  // two frames a key
-    field = g.find(toolkit::Role::TextField, "My own KataGo");
-    ASSERT_NE(field, nullptr);
-    EXPECT_EQ(field->value, before.substr(0, before.size() - erase) + std::string(typed))
-        << "the keys did not reach the field";
-    g.tap_key("Enter");
-    g.settle();
+    return field != nullptr ? field->bounds.min.y : -1.0F;
   };
-  // A wrong path: the engine stops, and the catalogue's line is back above the field.
-  edit(6, "katgo");
-  const fs::path wrong = mine.parent_path() / "katgo";
+  const auto line_shown = [&] {
+    return window_painted(g, "The catalog could not be fetched") &&
+           g.find(toolkit::Role::Button, "Try again") != nullptr;
+  };
+  EXPECT_FALSE(line_shown()) << g.painter_text();
+  const float top_running = field_top();
+  ASSERT_GT(top_running, 0.0F);
+
+  // A wrong name: the engine stops, and the line is back above the field, which moved down.
+  ASSERT_EQ(retype_own_path(g, 6, "katgo"), wrong.string());
+  g.tap_key("Enter");
+  g.settle();
   EXPECT_EQ(g.app().view().settings().engine.own_executable, wrong);
   ASSERT_TRUE(g.frames_until([&] { return !ready(g.app()); }, 5000));
-  g.frames(2);
-  EXPECT_TRUE(window_painted(g, "The catalog could not be fetched")) << g.painter_text();
-  // The field, moved down by the line, still takes the keys; the right path runs again.
-  edit(5, "katago");
+  g.settle();
+  EXPECT_TRUE(line_shown()) << g.painter_text();
+  EXPECT_GT(field_top(), top_running) << "the line sits above the field";
+
+  // The field, where the line left it, takes the keys: the right name runs the engine again and
+  // the line goes.
+  ASSERT_EQ(retype_own_path(g, 5, "katago"), mine.string());
+  g.tap_key("Enter");
+  g.settle();
   EXPECT_EQ(g.app().view().settings().engine.own_executable, mine);
   ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
-  g.frames(2);
-  EXPECT_FALSE(window_painted(g, "The catalog could not be fetched")) << g.painter_text();
+  g.settle();
+  EXPECT_FALSE(line_shown()) << g.painter_text();
+  EXPECT_EQ(field_top(), top_running);
   no_missing_message(g);
+}
+
+// Input a user gets wrong in set-up, each typed into its field as a user types it or left in the
+// data folder: the status says what is wrong in a line that fits the window (a long path named by
+// its ends), or the engine runs, within a few frames and without a frame that takes long.
+// - a folder typed as the program: named as no program that can be run, and nothing is run;
+// - a network path of 4,000 characters typed on the Model tab: named as no model file;
+// - a configuration file in the data folder that is not KataGo's (another program's text, or
+//   bytes): the program renders its own over it and the engine runs;
+// - a folder where that file goes: named with the path and what to do, and nothing is run.
+TEST(EngineSetupWindow, BadSetUpInputIsNamedAndHangsNothing) {
+  enum class Field { None, Program, Model };
+  struct Case {
+    const char* what;
+    Field field;
+    std::function<std::string(GuiHarness&)> arrange;  // answers what is typed into the field
+    const char* starts;                               // the status message's start ("" runs)
+    const char* ends;                                 // and its end
+  };
+  const Case cases[] = {
+      {"a folder typed as the program", Field::Program,
+       [](GuiHarness& g) {
+         const fs::path folder = g.harness().data_dir / "mine" / "katago";
+         fs::create_directories(folder);
+         return folder.string();
+       },
+       "", "is not a program that can be run"},
+      {"a network path of 4,000 characters", Field::Model,
+       [](GuiHarness& g) {
+         std::string deep = g.harness().data_dir.string();
+         while (deep.size() < 4000 - 7) deep += "/" + std::string(90, 'n');
+         return deep.substr(0, 4000 - 7) + ".bin.gz";
+       },
+       "There is no model file at ", ".bin.gz"},
+      {"another program's configuration file", Field::None,
+       [](GuiHarness& g) {
+         fs::create_directories(g.harness().data_dir / "configs");
+         std::ofstream(g.harness().data_dir / "configs" / "analysis.cfg")
+             << "[General]\nboard=19\nlevel=10\n";
+         return std::string();
+       },
+       "", ""},
+      {"a configuration file of random bytes", Field::None,
+       [](GuiHarness& g) {
+         fs::create_directories(g.harness().data_dir / "configs");
+         std::ofstream(g.harness().data_dir / "configs" / "analysis.cfg", std::ios::binary)
+             << std::string("\x89PNG\r\n\x1a\n\x00\x00\xff", 11);
+         return std::string();
+       },
+       "", ""},
+      {"a folder where the configuration file goes", Field::None,
+       [](GuiHarness& g) {
+         fs::create_directories(g.harness().data_dir / "configs" / "analysis.cfg");
+         return std::string();
+       },
+       "", "analysis.cfg is a folder where KataGo's configuration file goes: move it away"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GuiHarness g(stand_in());
+    g.harness().install_engine();
+    const std::string typed = c.arrange(g);
+    g.start();
+    if (c.field == Field::None) {
+      g.app().run_command(app::actions::EngineSetup{0});
+    } else {
+      ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
+      g.app().run_command(
+          app::actions::EngineSetup{static_cast<std::uint8_t>(c.field == Field::Model ? 1 : 0)});
+      g.settle();
+      const char* name = c.field == Field::Model ? "Model file" : "My own KataGo";
+      const auto* field = g.find(toolkit::Role::TextField, name);
+      ASSERT_NE(field, nullptr);
+      const std::size_t erase = field->value.size();
+      const auto launches = g.harness().launches;
+      g.tap_at(field->bounds.center());
+      g.tap_key("End");
+      for (std::size_t i = 0; i < erase; ++i) g.tap_key("Backspace");
+      g.batch({toolkit::TextEvent{typed}});
+      g.tap_key("Enter");
+      g.settle(1000);
+      EXPECT_EQ(g.harness().launches, launches) << "nothing is run with it";
+    }
+    const auto why = [&]() -> const app::core::engine_status::Failed* {
+      return std::get_if<app::core::engine_status::Failed>(&g.app().view().engine().status);
+    };
+    bool quick = true;
+    const bool settled = g.frames_until(
+        [&] { return *c.starts == '\0' && *c.ends == '\0' ? ready(g.app()) : why() != nullptr; },
+        2000);
+    for (int i = 0; i < 3; ++i) {
+      const double before = bench_timing::thread_cpu_ms();
+      g.frame();
+      quick = quick && bench_timing::thread_cpu_ms() - before < 1000.0;
+    }
+    ASSERT_TRUE(settled) << g.painter_text();
+    EXPECT_TRUE(quick) << "a frame took a second";
+    if (*c.starts == '\0' && *c.ends == '\0') {
+      std::ifstream in(g.harness().data_dir / "configs" / "analysis.cfg");
+      std::string first;
+      std::getline(in, first);
+      EXPECT_TRUE(first.starts_with("# KataGo analysis engine config rendered by tavro")) << first;
+      continue;
+    }
+    ASSERT_NE(why(), nullptr);
+    if (c.field == Field::None) {
+      EXPECT_EQ(g.harness().launches, 0U) << "nothing is run";
+    }
+    const std::string& text = why()->text;
+    EXPECT_TRUE(text.starts_with(c.starts)) << text;
+    EXPECT_TRUE(text.ends_with(c.ends)) << text;
+    EXPECT_LT(text.size(), 300U) << "a path too long to read is shortened";
+    // On screen in the Engine tab, whole.
+    g.app().run_command(app::actions::EngineSetup{0});
+    g.settle();
+    EXPECT_TRUE(window_painted(g, text.substr(0, std::min<std::size_t>(text.size(), 20))))
+        << g.painter_text();
+    // The whole message and its See the log inside the window (a long one wraps).
+    const auto* window = g.find(toolkit::Role::Window, "Engine & Model");
+    const auto* see = g.find(toolkit::Role::Button, "See the log");
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(see, nullptr);
+    EXPECT_LE(see->bounds.max.x, window->bounds.max.x) << "See the log is past the window's edge";
+    const auto& nodes = g.access().nodes();
+    const auto line = std::find_if(nodes.begin(), nodes.end(), [&](const toolkit::AccessNode& n) {
+      return n.role == toolkit::Role::Label && n.name.find(text) != std::string::npos;
+    });
+    ASSERT_NE(line, nodes.end());
+    EXPECT_LE(line->bounds.max.x, window->bounds.max.x)
+        << "the message runs past the window's edge";
+    no_missing_message(g);
+  }
 }
 
 // The user's own KataGo, named while the file server cannot be reached: until a network is given

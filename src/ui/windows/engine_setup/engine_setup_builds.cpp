@@ -328,7 +328,7 @@ void catalogue_line(toolkit::Context& ui, const app::core::View& app, const Fram
     return;
   }
   if (const auto* failed = std::get_if<app::updates::catalogue_state::Failed>(&state)) {
-    // An engine that runs needs nothing from the catalogue: its failure is no news then.
+    // An engine that runs (the user's own KataGo, say) needs nothing from the catalogue.
     if (engine_runs(app)) return;
     toolkit::text_wrapped(
         "%s", i18n::tr("wizard-catalog-fetch-failed", {{"message", failed->error}}).c_str());

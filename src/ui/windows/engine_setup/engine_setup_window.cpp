@@ -118,9 +118,20 @@ void status_section(toolkit::Context& ui, SetupContext& cx, es::ActionSlot& slot
               toolkit::label(ui, i18n::tr("wizard-status-absent"));
               return;
             }
-            toolkit::label(ui, i18n::tr("wizard-status-failed", {{"message", f.text}}));
-            toolkit::same_line();
-            if (toolkit::button(ui, i18n::tr("wizard-see-log"))) slot.offer(es::action::ShowLogs{});
+            const std::string line = i18n::tr("wizard-status-failed", {{"message", f.text}});
+            const std::string see = i18n::tr("wizard-see-log");
+            // A message longer than the row (a long path in it) wraps, its button under it.
+            const toolkit::Style style = toolkit::style();
+            const float row = toolkit::calc_text_size(line.c_str()).x + style.item_spacing().x +
+                              toolkit::calc_text_size(see.c_str()).x + 2 * style.frame_padding().x;
+            if (row <= toolkit::content_region_avail().x) {
+              toolkit::label(ui, line);
+              toolkit::same_line();
+            } else {
+              toolkit::text_wrapped("%s", line.c_str());
+              toolkit::record_last_item(ui, toolkit::Role::Label, line, false, true);
+            }
+            if (toolkit::button(ui, see)) slot.offer(es::action::ShowLogs{});
           },
       },
       app.engine().status);
