@@ -475,6 +475,9 @@ wizard-engine-not-ready-note = Die Analyse ist verfügbar, sobald die Engine ber
 # @source ca81439d0a65
 # @by machine
 wizard-bundle-setting-up = Engine wird eingerichtet…
+# @source 491b0d27c90c
+# @by machine
+wizard-bundle-failed = Die mit Tavro.AI gelieferte Engine konnte nicht eingerichtet werden: { $error }
 # @source 5e734703c067
 # @by machine
 wizard-overlay-name = Engine-Installation

@@ -657,6 +657,10 @@ wizard-engine-not-ready-note = Analysis will be available once the engine is rea
 # Room: one line.
 wizard-bundle-setting-up = Setting up the engine…
 
+# A warning notice: the engine that came with the program could not be set up (its last shipped
+# build failed); $error is why, in words the set-up gave.
+wizard-bundle-failed = The engine that came with Tavro.AI could not be set up: { $error }
+
 # The accessible name of the install overlay (not shown).
 # Room: a short name.
 wizard-overlay-name = Engine install

@@ -475,6 +475,9 @@ wizard-engine-not-ready-note = El análisis estará disponible cuando el motor e
 # @source ca81439d0a65
 # @by machine
 wizard-bundle-setting-up = Configurando el motor…
+# @source 491b0d27c90c
+# @by machine
+wizard-bundle-failed = No se pudo configurar el motor incluido con Tavro.AI: { $error }
 # @source 5e734703c067
 # @by machine
 wizard-overlay-name = Instalación del motor

@@ -475,6 +475,9 @@ wizard-engine-not-ready-note = エンジンの準備ができると解析を使�
 # @source ca81439d0a65
 # @by machine
 wizard-bundle-setting-up = エンジンを設定中…
+# @source 491b0d27c90c
+# @by machine
+wizard-bundle-failed = Tavro.AI に付属のエンジンを設定できませんでした: { $error }
 # @source 5e734703c067
 # @by machine
 wizard-overlay-name = エンジンのインストール

@@ -475,6 +475,9 @@ wizard-engine-not-ready-note = 엔진이 준비되면 분석을 사용할 수 �
 # @source ca81439d0a65
 # @by machine
 wizard-bundle-setting-up = 엔진 설정 중…
+# @source 491b0d27c90c
+# @by machine
+wizard-bundle-failed = Tavro.AI에 포함된 엔진을 설정하지 못했습니다: { $error }
 # @source 5e734703c067
 # @by machine
 wizard-overlay-name = 엔진 설치

@@ -475,6 +475,9 @@ wizard-engine-not-ready-note = 引擎就绪后即可进行分析。
 # @source ca81439d0a65
 # @by machine
 wizard-bundle-setting-up = 正在设置引擎…
+# @source 491b0d27c90c
+# @by machine
+wizard-bundle-failed = 无法设置 Tavro.AI 附带的引擎：{ $error }
 # @source 5e734703c067
 # @by machine
 wizard-overlay-name = 引擎安装

@@ -475,6 +475,9 @@ wizard-engine-not-ready-note = 引擎就緒後即可進行分析。
 # @source ca81439d0a65
 # @by machine
 wizard-bundle-setting-up = 正在設定引擎…
+# @source 491b0d27c90c
+# @by machine
+wizard-bundle-failed = 無法設定 Tavro.AI 隨附的引擎：{ $error }
 # @source 5e734703c067
 # @by machine
 wizard-overlay-name = 引擎安裝

@@ -22,6 +22,7 @@
 #include "engine/scheduler.h"
 #include "i18n/localizer.h"
 #include "platform/single_instance/single_instance.h"
+#include "provision/gpu.h"
 #include "provision/records.h"
 #include "provision/signature.h"
 #include "review/counting.h"
@@ -342,8 +343,19 @@ void Core::choose_engine_flow() {
   auto bundle = runtime::bundled_dir(services_.program_path);
   bool fetch = !no_program;
   if (bundle) {
-    bool settled = engine_room_.resolve_bundle_at_start(*bundle, no_program,
-                                                        !engine_room_.model_file(), engine_needs());
+    if (services_.start_engine_install) {
+      start_engine_install_ = services_.start_engine_install;
+    } else {
+      start_engine_install_ = [this](const engine_setup::InstallPlan& plan, bool licences,
+                                     bool metered) {
+        return start_shipped_install(plan, licences, metered);
+      };
+    }
+    // The shipped builds are ranked for this computer's devices (read once, kept by the process).
+    const provision::Machine machine =
+        services_.detect_machine ? services_.detect_machine() : provision::gpu::machine();
+    bool settled = engine_room_.resolve_bundle_at_start(
+        *bundle, no_program, !engine_room_.model_file(), machine, engine_needs());
     fetch = fetch || settled;
   }
   if (fetch) {

@@ -25,7 +25,7 @@ engine_room::Needs Core::engine_needs() {
       .detached_scheduler = services_.detached_scheduler,
       .after_first_frame = services_.after_first_frame,
       .resolve_bundle = services_.resolve_bundle,
-      .start_engine_install = services_.start_engine_install,
+      .start_engine_install = start_engine_install_,
       .engine_failure = services_.engine_failure,
       .getenv = services_.getenv,
       .release_keys = services_.release_keys,

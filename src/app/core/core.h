@@ -399,6 +399,14 @@ class Core {
   // The Engine & Model window just opened: the catalogues fetched again (not over the documented
   // scenes' samples) and the connection's metering asked (app_engine_window.cpp).
   void engine_setup_opened();
+  // A job of the shipped engine or of an offered update ended (Ready, Failed or Canceled): the
+  // failure reported, the next shipped build tried, or the shipped engine given up with its notice
+  // and, when an engine was wanted, the First Run prompt (app_engine_window.cpp).
+  void followed_install_ended(const install_flow::InstallFlow& flow);
+  // Starts an install of the shipped engine through the set-up job (the start-up decision's and
+  // the next shipped build's): the job id, or the refusal's code.
+  std::expected<std::uint64_t, std::uint8_t> start_shipped_install(
+      const engine_setup::InstallPlan& plan, bool licences_accepted, bool metered_confirmed);
   // ---- The updates room's side in the Core (app_updates.cpp) ---------------------------------
   // What the room is handed: the sender, the runtime, the notices, the settings, the clock, the
   // data folder and the program's services it uses.
@@ -457,6 +465,11 @@ class Core {
   std::string instance_;
   // The engine process with its log, status, facts and statistics.
   engine_room::EngineRoom engine_room_;
+  // The engine room's way to start an install: the services' hook (a test's), else
+  // start_shipped_install.
+  std::function<std::expected<std::uint64_t, std::uint8_t>(const engine_setup::InstallPlan&, bool,
+                                                           bool)>
+      start_engine_install_;
   engine::UpdateReceiver engine_updates_;
   std::shared_ptr<settings::SecretStore> credentials_;
   std::vector<std::string> server_bases_;

@@ -248,12 +248,8 @@ void EngineRoom::restart(const Needs& needs) {
   boot(needs);
 }
 
-bool EngineRoom::resolve_bundle_at_start(const fs::path& bundle, bool engine_needed,
-                                         bool model_needed, const Needs& needs) {
-  if (needs.resolve_bundle) return needs.resolve_bundle(bundle, engine_needed, model_needed);
-  analysis::StartupState state;
-  state.bundle_tried = needs.settings.update.bundle_tried;
-  state.channel_beta = needs.settings.engine.channel == settings::Channel::Beta;
+namespace {
+FailureReporting failure_reporting(const Needs& needs) {
   FailureReporting reporting;
   reporting.allowed = needs.settings.privacy.crash_reports.value_or(false);
   if (needs.getenv) {
@@ -261,8 +257,26 @@ bool EngineRoom::resolve_bundle_at_start(const fs::path& bundle, bool engine_nee
   } else if (const char* h = std::getenv("HOME")) {
     reporting.home = h;
   }
-  reporting.app_channel = state.channel_beta ? "beta" : "stable";
-  AppStartupServices services(needs, std::move(reporting));
+  reporting.app_channel =
+      needs.settings.engine.channel == settings::Channel::Beta ? "beta" : "stable";
+  return reporting;
+}
+}  // namespace
+
+void EngineRoom::report_failure(analysis::EngineFailure failure, const Needs& needs) const {
+  AppStartupServices(needs, failure_reporting(needs)).send_engine_failure(std::move(failure));
+}
+
+bool EngineRoom::resolve_bundle_at_start(const fs::path& bundle, bool engine_needed,
+                                         bool model_needed,
+                                         const std::optional<provision::Machine>& machine,
+                                         const Needs& needs) {
+  if (needs.resolve_bundle) return needs.resolve_bundle(bundle, engine_needed, model_needed);
+  analysis::StartupState state;
+  state.machine = machine;
+  state.bundle_tried = needs.settings.update.bundle_tried;
+  state.channel_beta = needs.settings.engine.channel == settings::Channel::Beta;
+  AppStartupServices services(needs, failure_reporting(needs));
   bool started = analysis::resolve_engine_at_start(state, services, bundle, engine_needed,
                                                    model_needed, needs.release_keys);
   needs.settings.update.bundle_tried = state.bundle_tried;

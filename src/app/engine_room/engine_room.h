@@ -205,10 +205,18 @@ class EngineRoom {
                         notices::Notices& notices);
   std::uint64_t begin_resolution() { return lifecycle_.begin_resolution(); }
   // ---- the start ----
-  // The start-up decision over the components shipped in `bundle`; answers whether it settled
-  // the engine.
+  // The start-up decision over the components shipped in `bundle`, the shipped builds ranked for
+  // `machine` (none: no build is chosen); answers whether it settled the engine.
   bool resolve_bundle_at_start(const std::filesystem::path& bundle, bool engine_needed,
-                               bool model_needed, const Needs& needs);
+                               bool model_needed, const std::optional<provision::Machine>& machine,
+                               const Needs& needs);
+  // The shipped engine's install under way and the install the App follows: the result handler
+  // moves on to the next shipped build or drops them.
+  std::optional<analysis::BundleAttempt>& bundle_attempt_mut() { return bundle_attempt_; }
+  std::optional<analysis::InstallOrigin>& install_origin_mut() { return install_origin_; }
+  // An engine failure report: logged, and handed to the test's hook or, when the user allows
+  // crash reports, to the crash-report service.
+  void report_failure(analysis::EngineFailure failure, const Needs& needs) const;
   void set_flow(EngineFlow flow) { flow_ = flow; }
   // ---- the statistics ----
   // A sample when one is due by the App's clock (at most every 250 ms): the session's figures

@@ -14,6 +14,7 @@
 //   sink.push(app::engine_window::RunSetupAction{engine_setup::action::Restart{}});
 //   if (view.engine_window().install_flow.first_run_open) ... draw the prompt
 #include <cstdint>
+#include <expected>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -113,6 +114,9 @@ struct Needs {
   std::function<void(files::PickerKind kind)> open_browser;
   // The Engine & Model window opened (or kept) on a tab.
   std::function<void(std::uint8_t tab)> open_engine_setup;
+  // A job of the engine shipped beside the program, or of an offered update, reached Ready or
+  // Failed, or was canceled: the flow as it stands then (its stage says which). Empty: nothing.
+  std::function<void(const install_flow::InstallFlow& flow)> followed_install_ended;
 };
 
 class EngineWindow {
@@ -124,6 +128,10 @@ class EngineWindow {
   // What the First Run prompt, the install overlay, the engine offer and the Engine & Model
   // window ask of the set-up job: a refused start shows why as a warning notice.
   void install_action(const InstallAction& action, const Needs& needs);
+  // The same start with the refusal handed back instead of shown (the start-up's install of the
+  // engine shipped beside the program logs it); the new job's id when it started.
+  std::expected<std::uint64_t, install_flow::InstallRefusal> start_install(
+      const install_action::Start& start, const Needs& needs);
   // The First Run prompt: opened with the catalogue fetched when it is not at hand.
   void open_first_run(const Needs& needs);
   // Asks once whether the connection is metered (its answer arrives on METERED_LANE).
@@ -149,6 +157,11 @@ class EngineWindow {
   void set_engine_channel(settings::Channel channel, const Needs& needs);
   // The install flow's side of the set-up job's reports.
   void follow_install(runtime::UiEvent& event, const Needs& needs);
+  // The flow's start of a job (the First Run prompt closes when it starts); nothing spawned yet.
+  std::expected<std::uint64_t, install_flow::InstallRefusal> begin_job(
+      const install_action::Start& start, const Needs& needs);
+  // Spawns the set-up job of the flow's job `job` on the background runtime.
+  void spawn_job(std::uint64_t job, const Needs& needs);
   void prune_after_switch(provision::Backend backend, const std::string& in_use,
                           const Needs& needs);
 

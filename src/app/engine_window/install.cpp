@@ -23,23 +23,14 @@ namespace ifl = install_flow;
 void EngineWindow::install_action(const InstallAction& action, const Needs& needs) {
   std::optional<std::uint64_t> spawn;
   std::optional<install_flow::InstallRefusal> refused;
+  bool canceled = false;
   {
     InstallFlowState& s = state_.install_flow;
     std::visit(base::overloaded{
                    [&](const ia::Start& start) {
-                     ifl::Request r;
-                     r.licences_accepted = start.licences_accepted;
-                     r.metered_confirmed = start.metered_confirmed;
-                     r.origin = start.origin;
-                     const auto& in_use = needs.engine_room.launch_config();
-                     r.active_engine = needs.engine_room.engine_program()
-                                           ? needs.engine_room.engine_program()
-                                           : in_use.executable;
-                     r.active_model = in_use.model;
-                     auto started = ifl::begin(s.flow, start.plan, r);
+                     auto started = begin_job(start, needs);
                      if (started) {
                        spawn = *started;
-                       s.first_run_open = false;
                      } else {
                        refused = started.error();
                      }
@@ -52,7 +43,9 @@ void EngineWindow::install_action(const InstallAction& action, const Needs& need
                        refused = *again.error();
                    },
                    [&](const ia::Cancel&) {
-                     if (ifl::cancel(s.flow) && s.cancel) s.cancel->store(true);
+                     if (!ifl::cancel(s.flow)) return;
+                     if (s.cancel) s.cancel->store(true);
+                     canceled = true;
                    },
                    [&](const ia::Dismiss&) { ifl::dismiss(s.flow); },
                },
@@ -62,7 +55,40 @@ void EngineWindow::install_action(const InstallAction& action, const Needs& need
     needs.notices.warn(notices::message(std::string(ifl::refusal_id(*refused))));
     return;
   }
-  if (!spawn) return;
+  if (canceled) {
+    const auto origin = state_.install_flow.flow.origin;
+    if ((origin == ifl::Origin::Bundle || origin == ifl::Origin::Offer) &&
+        needs.followed_install_ended)
+      needs.followed_install_ended(state_.install_flow.flow);
+    return;
+  }
+  if (spawn) spawn_job(*spawn, needs);
+}
+
+std::expected<std::uint64_t, ifl::InstallRefusal> EngineWindow::begin_job(
+    const install_action::Start& start, const Needs& needs) {
+  InstallFlowState& s = state_.install_flow;
+  ifl::Request r;
+  r.licences_accepted = start.licences_accepted;
+  r.metered_confirmed = start.metered_confirmed;
+  r.origin = start.origin;
+  const auto& in_use = needs.engine_room.launch_config();
+  r.active_engine =
+      needs.engine_room.engine_program() ? needs.engine_room.engine_program() : in_use.executable;
+  r.active_model = needs.engine_room.model_file() ? needs.engine_room.model_file() : in_use.model;
+  auto started = ifl::begin(s.flow, start.plan, r);
+  if (started) s.first_run_open = false;
+  return started;
+}
+
+std::expected<std::uint64_t, ifl::InstallRefusal> EngineWindow::start_install(
+    const install_action::Start& start, const Needs& needs) {
+  auto started = begin_job(start, needs);
+  if (started) spawn_job(*started, needs);
+  return started;
+}
+
+void EngineWindow::spawn_job(std::uint64_t spawn, const Needs& needs) {
   const auto& flow = state_.install_flow.flow;
   provision::setup::SetupJob job;
   job.plan = ifl::job_plan(flow);
@@ -71,7 +97,7 @@ void EngineWindow::install_action(const InstallAction& action, const Needs& need
       needs.settings.engine.channel == settings::Channel::Beta ? "beta" : "stable",
       needs.release_keys);
   job.log = needs.engine_room.log();
-  job.job = *spawn;
+  job.job = spawn;
   auto cancel = std::make_shared<std::atomic<bool>>(false);
   job.source.client.cancel = cancel;
   job.source.client.ca_file = needs.download_ca_file;
@@ -83,7 +109,7 @@ void EngineWindow::install_action(const InstallAction& action, const Needs& need
       if (e.executable == *in_use.executable) job.keep_engines.insert(e.id);
   job.launch.overrides = in_use.launch_options;
   job.launch.nn_cache_power_of_two = in_use.cache_power;
-  base::log::info(INSTALL_TARGET, fmt::format("engine setup job {} starts", *spawn));
+  base::log::info(INSTALL_TARGET, fmt::format("engine setup job {} starts", spawn));
   engine_setup::start_setup_job(needs.runtime, needs.sender, std::move(job));
 }
 
@@ -105,6 +131,7 @@ void EngineWindow::open_first_run(const Needs& needs) {
 void EngineWindow::follow_install(runtime::UiEvent& event, const Needs& needs) {
   namespace ue = runtime::ui_event;
   std::optional<ifl::AfterJob> after;
+  const bool was_running = ifl::running(state_.install_flow.flow.stage);
   {
     InstallFlowState& s = state_.install_flow;
     if (auto* stage = std::get_if<ue::SetupJobReport>(&event); stage && stage->payload)
@@ -116,6 +143,9 @@ void EngineWindow::follow_install(runtime::UiEvent& event, const Needs& needs) {
   }
   if (!after) return;
   state_.engine_setup_window.facts_stale = true;
+  const auto& ended = state_.install_flow.flow;
+  const bool followed = was_running && !ifl::running(ended.stage) &&
+                        (ended.origin == ifl::Origin::Bundle || ended.origin == ifl::Origin::Offer);
   std::visit(base::overloaded{
                  [](const ifl::after::Nothing&) {},
                  [&](const ifl::after::SwitchPair& pair) {
@@ -134,6 +164,9 @@ void EngineWindow::follow_install(runtime::UiEvent& event, const Needs& needs) {
                  },
              },
              *after);
+  // What comes after a followed job (the next shipped build, the notice, the First Run prompt)
+  // is the App's: it may start another job.
+  if (followed && needs.followed_install_ended) needs.followed_install_ended(ended);
 }
 
 void EngineWindow::prune_after_switch(provision::Backend backend, const std::string& in_use,

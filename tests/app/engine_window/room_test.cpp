@@ -70,6 +70,7 @@ struct Fixture {
             },
         .open_engine_setup =
             [this](std::uint8_t tab) { asked.push_back("tab " + std::to_string(tab)); },
+        .followed_install_ended = {},
     };
   }
 };
