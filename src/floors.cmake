@@ -34,7 +34,7 @@ set(TAVRO_FLOORS
   "ui/activity"
   # what draws
   "ui/atspi ui/dock ui/fields ui/fonts ui/frame ui/graph ui/install ui/status ui/widgets ui/window_kit"
-  "ui/board ui/chart ui/menus ui/status_draw ui/windows/engine_setup ui/windows/logs ui/windows/find_bar ui/windows/reanalyze_form ui/windows/shortcuts" ui/windows/feedback
+  "ui/board ui/chart ui/menus ui/status_draw ui/windows/engine_setup ui/windows/logs ui/windows/find_bar ui/windows/reanalyze_form ui/windows/server_form ui/windows/shortcuts" ui/windows/feedback
   "ui/review_panels ui/screensaver ui/windows/browser ui/windows/first_run ui/windows/settings"
   "ui/board_area ui/board_panels"
   # the area panels: what every body is handed, one folder a panel, the registry of bodies

@@ -69,9 +69,20 @@ class FilesFigures : public ::testing::Test {
       const fs::FilesColours c = fs::files_colours(r.ui);
       const kit::Measure m = kit::measure_of(r.ui);
       const kit::TextWidth w = fs::width_of(r.ui);
-      out = fs::draw_servers({r.painter, m, w, {{20, 20}, {620, 244}}, c, "Mira"}, step, phase);
+      out = fs::draw_servers({r, r.painter, m, w, {{20, 20}, {620, 244}}, c, "Mira"}, step, phase);
     });
     return out;
+  }
+  // The node of the window's own rows the last frame drew, by its name.
+  std::optional<toolkit::AccessNode> node(std::string_view name) const {
+    for (const auto& n : bench.ui.access().nodes())
+      if (n.name == name) return n;
+    return std::nullopt;
+  }
+  std::string box_value(std::string_view name) const {
+    for (const auto& n : bench.ui.access().nodes())
+      if (n.name == name && n.role == toolkit::Role::TextField) return n.value;
+    return "none";
   }
   void draw(std::uint8_t number) {
     const FigureContext ctx = context();
@@ -172,42 +183,46 @@ TEST_F(FilesFigures, TheServersStorySwitchesAtItsMoments) {
   struct Case {
     std::size_t step;
     float phase;
-    bool hint, form, list, hit, source, count, opening, pressed;
-    std::string_view server, name;
+    bool hint, form, hit, preview, source, count, opening, pressed;
+    std::string_view name;
   };
   const std::vector<Case> cases{
-      {0, 0.67F, true, false, false, false, false, false, false, false, "", ""},
-      {0, 0.6F, true, false, false, false, false, false, false, true, "", ""},
-      {0, 0.68F, false, true, false, false, false, false, false, false, "", ""},
-      {1, 0.5F, false, true, true, false, false, false, false, false, "", ""},
-      {1, 0.65F, false, true, true, false, false, false, false, true, "", ""},
-      {1, 0.73F, false, true, false, false, false, false, false, false, "Pernavo", ""},
-      {2, 0.0F, false, true, false, false, false, false, false, false, "Pernavo", ""},
-      {2, 0.25F, false, true, false, false, false, false, false, false, "Pernavo", "Mi"},
-      {2, 0.75F, false, true, false, false, false, false, false, true, "Pernavo", "Mira"},
-      {3, 0.27F, false, true, false, false, false, false, false, true, "Pernavo", "Mira"},
-      {3, 0.31F, false, true, false, true, false, false, false, false, "Pernavo", "Mira"},
-      {4, 0.5F, false, false, false, false, true, true, false, false, "", ""},
-      {5, 0.35F, false, false, false, false, true, false, false, true, "", ""},
-      {5, 0.38F, false, false, false, false, true, false, false, false, "", ""},
-      {5, 0.42F, false, false, false, false, true, false, false, true, "", ""},
-      {5, 0.46F, false, false, false, false, true, false, true, false, "", ""},
+      {0, 0.67F, true, false, false, false, false, false, false, false, ""},
+      {0, 0.6F, true, false, false, false, false, false, false, true, ""},
+      {0, 0.68F, false, true, false, false, false, false, false, false, ""},
+      {1, 0.5F, false, true, false, false, false, false, false, false, ""},
+      {1, 0.65F, false, true, false, false, false, false, false, true, ""},
+      {1, 0.73F, false, true, false, false, false, false, false, false, ""},
+      {2, 0.0F, false, true, false, false, false, false, false, false, ""},
+      {2, 0.25F, false, true, false, false, false, false, false, false, "Mi"},
+      {2, 0.75F, false, true, false, false, false, false, false, true, "Mira"},
+      {3, 0.27F, false, true, true, false, false, false, false, true, "Mira"},
+      {3, 0.31F, false, true, true, true, false, false, false, false, "Mira"},
+      {4, 0.5F, false, false, false, false, true, true, false, false, ""},
+      {5, 0.35F, false, false, false, false, true, false, false, true, ""},
+      {5, 0.38F, false, false, false, false, true, false, false, false, ""},
+      {5, 0.42F, false, false, false, false, true, false, false, true, ""},
+      {5, 0.46F, false, false, false, false, true, false, true, false, ""},
   };
   for (const Case& c : cases) {
     const fs::StoryReport r = servers_at(c.step, c.phase);
     SCOPED_TRACE(::testing::Message() << c.step << " at " << c.phase);
     EXPECT_EQ(r.hint, c.hint);
     EXPECT_EQ(r.form, c.form);
-    EXPECT_EQ(r.server_list, c.list);
     EXPECT_EQ(r.hit, c.hit);
-    EXPECT_EQ(r.preview, c.hit);  // the hit and its preview come together
+    EXPECT_EQ(r.preview, c.preview);
+    EXPECT_EQ(r.add_primary, c.preview);  // Add is enabled once the player's games have come
     EXPECT_EQ(r.source_row, c.source);
     EXPECT_EQ(r.new_count, c.count);
     EXPECT_EQ(r.opening, c.opening);
     EXPECT_EQ(r.pressed, c.pressed);
     if (c.form) {
-      EXPECT_EQ(r.server, c.server);
+      // The real form always has a server picked: the first, which the story clicks.
+      EXPECT_EQ(r.server, "Pernavo");
       EXPECT_EQ(r.name, c.name);
+      EXPECT_EQ(box_value(i18n::tr("servers-query-search")), c.name);
+    } else {
+      EXPECT_FALSE(node(i18n::tr("servers-look-up")));
     }
   }
   // The double click lands on the selected row's White cell.
@@ -215,6 +230,70 @@ TEST_F(FilesFigures, TheServersStorySwitchesAtItsMoments) {
   EXPECT_TRUE(at.selected_row);
   ASSERT_TRUE(at.pointer);
   EXPECT_NEAR(at.pointer->y, 20 + 26 + 30 + 19, 0.5);
+}
+
+// Each click of the story lands on the real row it names: the first server, Look up, the player
+// found and Add; the player is chosen and Add enabled only after the click on them.
+TEST_F(FilesFigures, TheServersStoryClicksTheWindowsOwnRows) {
+  struct Case {
+    std::size_t step;
+    float phase;
+    std::string name;
+    std::string value;  // the node's state after the frame
+  };
+  const std::string hit = i18n::tr("servers-hit-ranked", {{"name", "Mira"}, {"rank", "3k"}});
+  const std::vector<Case> cases{
+      {1, 0.66F, "Pernavo", "selected"},
+      {2, 0.76F, i18n::tr("servers-look-up"), ""},
+      {3, 0.27F, hit, ""},
+      {3, 0.84F, i18n::tr("servers-add"), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::StoryReport r = servers_at(c.step, c.phase);
+    ASSERT_TRUE(r.pressed);
+    ASSERT_TRUE(r.pointer);
+    const auto n = node(c.name);
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->value, c.value);
+    EXPECT_GE(r.pointer->x, n->bounds.min.x);
+    EXPECT_LE(r.pointer->x, n->bounds.max.x);
+    EXPECT_GE(r.pointer->y, n->bounds.min.y);
+    EXPECT_LE(r.pointer->y, n->bounds.max.y);
+  }
+  (void)servers_at(3, 0.31F);
+  const auto chosen = node(hit);
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->value, "selected");
+  // The other servers are the row's choices, not picked.
+  for (const std::string_view other : {"FoxWQ", "Tencent", "KGS", "Yike"}) {
+    const auto n = node(other);
+    ASSERT_TRUE(n) << other;
+    EXPECT_EQ(n->value, "") << other;
+  }
+}
+
+// The figure's form is the story's: a click of the reader's on its box takes no keyboard, and
+// what they type goes nowhere.
+TEST_F(FilesFigures, TheServersFormIsInert) {
+  (void)servers_at(2, 0.75F);
+  EXPECT_FALSE(bench.ui.wants_text_input());
+  std::optional<toolkit::Rect> box;
+  for (const auto& n : bench.ui.access().nodes())
+    if (n.role == toolkit::Role::TextField) box = n.bounds;
+  ASSERT_TRUE(box);
+  const toolkit::Vec2 at{(box->min.x + box->max.x) / 2, (box->min.y + box->max.y) / 2};
+  bench.tap(at, [&](Region& r) {
+    const fs::FilesColours c = fs::files_colours(r.ui);
+    const kit::Measure m = kit::measure_of(r.ui);
+    const kit::TextWidth w = fs::width_of(r.ui);
+    (void)fs::draw_servers({r, r.painter, m, w, {{20, 20}, {620, 244}}, c, "Mira"}, 2, 0.75F);
+  });
+  EXPECT_FALSE(bench.ui.wants_text_input());
+  bench.ui.input().push(toolkit::TextEvent{"xyz"});
+  (void)servers_at(2, 0.75F);
+  (void)servers_at(2, 0.75F);
+  EXPECT_EQ(box_value(i18n::tr("servers-query-search")), "Mira");
 }
 
 TEST_F(FilesFigures, TheBrowserShrinksItsPathBoxFirst) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/files/document.h"
+#include "app/go_servers/add_player_form.h"
 #include "base/utf8.h"
 #include "help/figures_files.h"
 #include "i18n/localizer.h"
@@ -17,10 +18,12 @@
 #include "ui/status_draw/status_draw.h"
 #include "ui/toolkit/imm.h"
 #include "ui/widgets/icons.h"
+#include "ui/windows/server_form/server_form.h"
 
 namespace tavro::ui::help_examples::files_figures {
 
 namespace icons = ::tavro::ui::widgets::icons;
+namespace server_form = ::tavro::ui::windows::server_form;
 
 namespace {
 
@@ -231,28 +234,66 @@ void key_chip(const OpenScene& s, toolkit::Vec2 at, const std::string& text, boo
 
 constexpr std::array<std::string_view, 5> SERVERS{"Pernavo", "FoxWQ", "Tencent", "KGS", "Yike"};
 
-// The add-player form: the server box, the name box and the look-up button (returned).
-toolkit::Rect add_form(const ServersScene& s, float x0, float top, std::string_view server,
-                       std::string_view name, StoryReport& report) {
-  toolkit::Painter& p = s.painter;
-  const FilesColours& c = s.colours;
+// What the Servers window's form holds at a moment of the story.
+struct FormMoment {
+  std::string query;    // typed so far
+  bool listed = false;  // the look-up has answered with the sample player
+  bool chosen = false;  // the player is picked and their games have come
+};
+
+// Where the form's parts lie, as the window's own rows drew them.
+struct FormDrawn {
+  server_form::RowRects rows;
+  server_form::Actions actions;
+};
+
+// The Servers window's own add-player form over the right pane, its Add and Cancel at the pane's
+// foot, on a form made afresh every frame for the story's moment. It takes no input: the story's
+// pointer works it, and a reader's click or typing reaches none of its rows. The preview of the
+// chosen player's games, half faded, lies between the players found and the buttons.
+FormDrawn servers_form(const ServersScene& s, const toolkit::Rect& pane, const FormMoment& m,
+                       StoryReport& report) {
+  app::go_servers::AddPlayerForm form(s.region.now);
+  form.focus_query = false;
+  form.query = m.query;
+  form.last_query = m.query;
+  const servers::PlayerRef player{servers::ServerKind::Pnr, s.player, s.player};
+  if (m.listed) form.hits = {servers::PlayerHit{player, std::string("3k")}};
+  if (m.chosen) {
+    form.chosen = player;
+    form.preview = servers::GamePage{};
+  }
   report.form = true;
-  report.server = std::string(server);
-  report.name = std::string(name);
-  const float fx = x0 + 120;
-  const auto field = [&](float y, std::string_view label, std::string_view value) {
-    text_at(p, {x0, y + 11}, 11, label, c.text);
-    const toolkit::Rect box{{fx, y}, {fx + 150, y + 22}};
-    p.rect_filled(box, 3, c.field);
-    p.rect_stroke(box, 3, 1, c.border);
-    text_at(p, {fx + 6, y + 11}, 11, value, c.text);
-  };
-  field(top + 4, i18n::tr("servers-server"), server);
-  field(top + 32, i18n::tr("servers-query-search"), name);
-  toolkit::Rect look{{fx + 156, top + 32}, {fx + 156 + 70, top + 54}};
-  const toolkit::Rect at = look;
-  paint_button(p, look, i18n::tr("servers-look-up"), false, false, c);
-  return at;
+  report.server = std::string(servers::display_name(form.server));
+  report.name = form.query;
+  FormDrawn drawn;
+  if (!(pane.width() > 1 && pane.height() > 1)) return drawn;
+  const toolkit::Vec2 cursor = toolkit::cursor_screen_pos();
+  toolkit::set_cursor_screen_pos(pane.min);
+  toolkit::push_id(static_cast<int>(toolkit::id(s.region.id, "servers-form")));
+  toolkit::begin_child("form", {pane.width(), pane.height()}, false,
+                       toolkit::WindowFlags::NoInputs | toolkit::WindowFlags::NoBackground |
+                           toolkit::WindowFlags::NoScrollbar);
+  std::uint64_t login_counter = 0;
+  toolkit::Id password_field = 0;
+  (void)server_form::rows(s.region.ui, form, login_counter, s.region.now, password_field,
+                          &drawn.rows);
+  const float button_top = pane.max.y - toolkit::frame_height();
+  if (m.chosen) {
+    const float top = (drawn.rows.hits.empty() ? drawn.rows.query : drawn.rows.hits.back()).max.y;
+    const toolkit::Rect preview{{pane.min.x, top + 6}, {pane.max.x, button_top - 6}};
+    if (preview.height() > 20)
+      (void)games_table_mock(s.painter, s.measure, preview, s.colours, false, 0.5F);
+    report.preview = true;
+  }
+  toolkit::set_cursor_screen_pos({pane.min.x, button_top});
+  drawn.actions = server_form::actions(s.region.ui, false, m.chosen);
+  toolkit::end_child();
+  toolkit::pop_id();
+  toolkit::set_cursor_screen_pos(cursor);
+  report.hit = m.listed;
+  report.add_primary = m.chosen;
+  return drawn;
 }
 
 }  // namespace
@@ -412,79 +453,45 @@ StoryReport draw_servers(const ServersScene& s, std::size_t step, float p) {
   paint_button(pt, add_button, i18n::tr("servers-add-source"), false, add_pressed, c);
   toolkit::Vec2 at{0, 0};
   bool pressed = false;
-  const toolkit::Rect server_box{{x0 + 120, C.min.y + 4}, {x0 + 270, C.min.y + 26}};
   switch (step) {
     case 0: {
       if (p < 0.68F) {
         text_centred(pt, s.width, centre(pane), 11.5F, i18n::tr("servers-empty"), c.weak);
         report.hint = true;
       } else {
-        (void)add_form(s, x0, C.min.y, "", "", report);
+        (void)servers_form(s, pane, {}, report);
       }
       at = lerp(add(centre(pane), 40, 30), add_centre, smoothstep((p - 0.1F) / 0.4F));
       pressed = add_pressed;
       break;
     }
     case 1: {
-      (void)add_form(s, x0, C.min.y, p > 0.72F ? SERVERS[0] : "", "", report);
-      const toolkit::Vec2 box = centre(server_box);
-      const bool open = within(p, 0.2F, 0.72F);
-      const toolkit::Rect first{{x0 + 122, C.min.y + 30}, {x0 + 268, C.min.y + 48}};
-      if (open) {
-        const toolkit::Rect list{{x0 + 120, C.min.y + 28}, {x0 + 270, C.min.y + 122}};
-        pt.rect_filled(list, 3, c.window);
-        pt.rect_stroke(list, 3, 1, c.border);
-        if (p > 0.45F) {
-          pt.rect_filled(first, 3, toolkit::scaled(c.accent, 0.8F));
-          report.list_lit = true;
-        }
-        for (std::size_t k = 0; k < SERVERS.size(); ++k)
-          text_at(pt, {x0 + 128, C.min.y + 30 + 18.0F * static_cast<float>(k) + 9}, 11, SERVERS[k],
-                  c.text);
-        report.server_list = true;
-      }
-      if (p < 0.2F) {
-        at = lerp(add(box, 60, 60), box, smoothstep(p / 0.18F));
-        pressed = p >= 0.14F;
-      } else {
-        const toolkit::Vec2 target = open && p > 0.45F ? centre(first) : box;
-        at = lerp(box, target, smoothstep((p - 0.25F) / 0.25F));
-        pressed = within(p, 0.62F, 0.70F);
-      }
+      // From the add button to the form's first server, which it clicks.
+      const FormDrawn form = servers_form(s, pane, {}, report);
+      const toolkit::Vec2 server = centre(form.rows.servers[0]);
+      at = lerp(add_centre, server, smoothstep((p - 0.1F) / 0.4F));
+      pressed = within(p, 0.62F, 0.70F);
       break;
     }
     case 2: {
-      const toolkit::Rect look =
-          add_form(s, x0, C.min.y, SERVERS[0], typed_name(s.player, p), report);
-      at = lerp(add(centre(look), 40, 40), centre(look), smoothstep((p - 0.4F) / 0.3F));
+      const FormDrawn form = servers_form(s, pane, {typed_name(s.player, p), false, false}, report);
+      const toolkit::Vec2 look = centre(form.rows.look_up);
+      at = lerp(add(look, 40, 40), look, smoothstep((p - 0.4F) / 0.3F));
       pressed = within(p, 0.72F, 0.80F);
       break;
     }
     case 3: {
-      (void)add_form(s, x0, C.min.y, SERVERS[0], s.player, report);
-      const toolkit::Rect hit{{x0, C.min.y + 88}, {C.max.x, C.min.y + 110}};
-      if (p > 0.3F) {
-        pt.rect_filled(hit, 3, toolkit::scaled(c.accent, 0.45F));
-        text_at(pt, {x0 + 8, centre(hit).y}, 11,
-                i18n::tr("servers-hit-ranked", {{"name", s.player}, {"rank", "3k"}}), c.text);
-        (void)games_table_mock(pt, s.measure, {{x0, C.min.y + 116}, {C.max.x, C.max.y - 28}}, c,
-                               false, 0.5F);
-        report.hit = report.preview = true;
-      }
-      const toolkit::Rect cancel{{C.max.x - 146, C.max.y - 22}, {C.max.x - 76, C.max.y}};
-      pt.rect_filled(cancel, 4, c.button);
-      pt.rect_stroke(cancel, 4, 1, c.border);
-      text_centred(pt, s.width, centre(cancel), 11, i18n::tr("servers-cancel"), c.text);
-      toolkit::Rect add_form_button{{C.max.x - 70, C.max.y - 22}, C.max};
-      const toolkit::Vec2 add_at = centre(add_form_button);
-      report.add_primary = p > 0.3F;
-      paint_button(pt, add_form_button, i18n::tr("servers-add"), report.add_primary,
-                   within(p, 0.80F, 0.88F), c);
+      // The player found is clicked, then Add once their games have come.
+      const FormDrawn form = servers_form(s, pane, {s.player, true, p > 0.3F}, report);
+      // On the player's name, at the row's left where the text is.
+      const toolkit::Rect row = form.rows.hits.empty() ? form.rows.query : form.rows.hits.front();
+      const toolkit::Vec2 hit{row.min.x + std::min(40.0F, row.width() / 2), centre(row).y};
+      const toolkit::Vec2 add_at = centre(form.actions.add_rect);
       if (p < 0.3F) {
-        at = lerp(add(centre(hit), 60, 40), centre(hit), smoothstep((p - 0.05F) / 0.2F));
+        at = lerp(add(hit, 60, 40), hit, smoothstep((p - 0.05F) / 0.2F));
         pressed = p >= 0.25F;
       } else {
-        at = lerp(centre(hit), add_at, smoothstep((p - 0.45F) / 0.3F));
+        at = lerp(hit, add_at, smoothstep((p - 0.45F) / 0.3F));
         pressed = within(p, 0.80F, 0.88F);
       }
       break;
@@ -522,7 +529,9 @@ StoryReport draw_servers(const ServersScene& s, std::size_t step, float p) {
       break;
     }
   }
-  kit::paint_pointer(pt, pressed, at);
+  // The pointer lies over the form's rows.
+  kit::paint_over_panels(s.region, s.scene, "servers-over",
+                         [&](toolkit::Painter& q) { kit::paint_pointer(q, pressed, at); });
   report.pointer = at;
   report.pressed = pressed;
   return report;
@@ -643,9 +652,8 @@ void scene(std::uint8_t number, Region& region, const FigureContext& context,
       (void)animated_figure(
           region, toolkit::id(region.id, SERVERS_CLOCK), SERVERS_HEIGHT * region.zoom, captions,
           [&](toolkit::Painter& painter, const toolkit::Rect& r, std::size_t step, float phase) {
-            (void)draw_servers({painter, measure, width, r, colours, player}, step, phase);
-          },
-          DrawOrder::BeforeBadge, Drawing::PainterOnly);
+            (void)draw_servers({region, painter, measure, width, r, colours, player}, step, phase);
+          });
       return;
     }
     case 3: {

@@ -7,8 +7,9 @@
 //   builder StoryReport r = files_figures::draw_open(open_scene, 1, 0.4F);            // one
 //   moment, for tests
 //
-// No figure reads or writes a file, a folder or the clipboard: they are pictures of the windows
-// over the sample game, and the copy figure only shows what a command would copy.
+// No figure reads or writes a file, a folder, the clipboard or a server: they are pictures of the
+// windows over the sample game (the servers story draws the Servers window's own add-player form,
+// which takes no input), and the copy figure only shows what a command would copy.
 
 #include <cstdint>
 #include <optional>
@@ -48,10 +49,12 @@ struct StoryReport {
   std::optional<std::string> dialog;   // the title of the dialog shown
   bool layers = false;                 // the board's analysis layers and the wash
   // The servers story.
-  bool hint = false, form = false, server_list = false, list_lit = false;
-  std::string server, name;  // the form's two fields
-  bool hit = false, preview = false, source_row = false, new_count = false, table = false,
-       selected_row = false, opening = false, add_primary = false;
+  bool hint = false, form = false;
+  std::string server, name;  // the form's server picked and query typed
+  bool hit = false;          // the form lists the player found
+  bool preview = false;      // and has chosen them, their games under it
+  bool source_row = false, new_count = false, table = false, selected_row = false, opening = false,
+       add_primary = false;
 };
 
 // What the opening story draws over.
@@ -70,7 +73,9 @@ struct OpenScene {
 };
 StoryReport draw_open(const OpenScene& s, std::size_t step, float phase);
 
+// The servers story draws the Servers window's own add-player form into the region's window.
 struct ServersScene {
+  Region& region;
   toolkit::Painter& painter;
   const kit::Measure& measure;
   const kit::TextWidth& width;

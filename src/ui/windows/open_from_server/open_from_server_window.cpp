@@ -16,7 +16,6 @@
 #include "app/core/command.h"
 #include "app/go_servers/go_servers.h"
 #include "app/go_servers/open_from_server.h"
-#include "base/utf8.h"
 #include "i18n/localizer.h"
 #include "ui/frame/aux_window.h"
 #include "ui/toolkit/dialog_keys.h"
@@ -24,7 +23,7 @@
 #include "ui/toolkit/text_undo.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
-#include "ui/widgets/busy_line.h"
+#include "ui/windows/server_form/server_form.h"
 
 namespace tavro::ui::windows::open_from_server {
 
@@ -37,7 +36,9 @@ using Outcomes = std::vector<servers::ServersOutcome>;
 
 constexpr float SOURCES_WIDTH = 200.0F;
 constexpr float ADD_ROOM = 30.0F;
-constexpr float FIELD_WIDTH = 150.0F;
+using server_form::elided;
+using server_form::FIELD_WIDTH;
+using server_form::spinner;
 
 bool enter_pressed() {
   return toolkit::is_key_pressed(toolkit::key_index(toolkit::NamedKey::Enter)) ||
@@ -47,33 +48,6 @@ bool enter_pressed() {
 toolkit::Vec4 to_vec(toolkit::Color c) {
   const auto v = toolkit::to_imgui_vec(c);
   return {v[0], v[1], v[2], v[3]};
-}
-
-void spinner() {
-  const float size = 12.0F;
-  widgets::widgets::spinner(size, 1.5F);
-}
-
-// Draws a text cut with "…" to the width.
-std::string elided(const std::string& text, float width) {
-  // One pass over the text, stopping where the width runs out: a name of many kilobytes costs
-  // no more than a short one.
-  toolkit::Font* font = toolkit::current_font();
-  const float size = toolkit::current_font_size();
-  const char* begin = text.c_str();
-  const char* end = begin + text.size();
-  const char* stop = nullptr;
-  (void)toolkit::font_calc_text_size(font, size, width, 0.0F, begin, end, &stop);
-  if (stop == end) return text;
-  const std::string dots = "…";
-  const float room = std::max(0.0F, width - toolkit::calc_text_size(dots.c_str()).x);
-  (void)toolkit::font_calc_text_size(font, size, room, 0.0F, begin, end, &stop);
-  // The toolkit stops between characters; a byte that cannot start one is not kept either.
-  std::string cut(begin, stop);
-  while (!cut.empty() &&
-         tavro::base::text::announced_length(cut.back(), tavro::base::text::LeadBits::Ranges) > 1)
-    cut.pop_back();
-  return cut + dots;
 }
 
 void source_row(toolkit::Context& ui, OpenFromServerWindow& window, const servers::SourceRow& row,
@@ -234,115 +208,17 @@ TableResult games_table(toolkit::Context& ui, OpenFromServerWindow* window,
   return result;
 }
 
-// The server row: one choice per server.
-void server_row(toolkit::Context& ui, OpenFromServerWindow& window, AddPlayerForm& form) {
-  toolkit::align_text_to_frame_padding();
-  toolkit::label(ui, i18n::tr("servers-server"));
-  for (const auto kind : servers::ALL_SERVER_KINDS) {
-    toolkit::same_line();
-    const std::string name(servers::display_name(kind));
-    const toolkit::Vec2 size = toolkit::calc_text_size(name.c_str());
-    if (toolkit::selectable((name + "##server").c_str(), form.server == kind,
-                            toolkit::SelectableFlags::None, {size.x, 0}))
-      form.pick_server(kind, window.login_counter);
-    toolkit::record_last_item(ui, toolkit::Role::Button, name, true, true,
-                              form.server == kind ? "selected" : "");
-  }
-}
-
-// The query row: the box (focused when asked), Look up and the spinner while busy; true when
-// Enter in the box or Look up asks for the look-up.
-bool query_row(toolkit::Context& ui, AddPlayerForm& form, double now) {
-  const std::string query_label = i18n::tr(form.query_label());
-  toolkit::align_text_to_frame_padding();
-  toolkit::label(ui, query_label);
-  toolkit::same_line();
-  toolkit::set_next_item_width(FIELD_WIDTH * 1.5F);
-  if (form.focus_query) {
-    toolkit::set_keyboard_focus_here();
-    form.focus_query = false;
-  }
-  std::string query = form.query;
-  (void)toolkit::input_text("##ofs_add_query", &query);
-  toolkit::record_last_item(ui, toolkit::Role::TextField, query_label, true, true, query);
-  form.edit_query(std::move(query), now);
-  bool look_up = toolkit::is_item_deactivated() && enter_pressed();
-  toolkit::same_line();
-  if (toolkit::button(ui, i18n::tr("servers-look-up"))) look_up = true;
-  if (form.busy) {
-    toolkit::same_line();
-    spinner();
-  }
-  return look_up;
-}
-
-// The KGS login: the account and the password; true when Enter in either asks for the look-up.
-bool login_row(toolkit::Context& ui, AddPlayerForm& form, ServerWindowState& state) {
-  bool look_up = false;
-  const std::string account =
-      i18n::tr("servers-account", {{"server", std::string(servers::display_name(form.server))}});
-  toolkit::align_text_to_frame_padding();
-  toolkit::label(ui, account);
-  toolkit::same_line();
-  toolkit::set_next_item_width(FIELD_WIDTH);
-  (void)toolkit::input_text("##ofs_add_account", &form.account);
-  toolkit::record_last_item(ui, toolkit::Role::TextField, account, true, true, form.account);
-  if (toolkit::is_item_deactivated() && enter_pressed()) look_up = true;
-  toolkit::same_line();
-  const std::string password = i18n::tr("servers-password");
-  toolkit::label(ui, password);
-  toolkit::same_line();
-  toolkit::set_next_item_width(FIELD_WIDTH);
-  (void)toolkit::input_text("##ofs_add_password", &form.password,
-                            toolkit::InputTextFlags::Password);
-  state.password_field = toolkit::last_item_id();
-  toolkit::record_last_item(ui, toolkit::Role::TextField, password, true, true, "");
-  if (toolkit::is_item_deactivated() && enter_pressed()) look_up = true;
-  return look_up;
-}
-
-// The players found, a click choosing one.
-void players_found(toolkit::Context& ui, AddPlayerForm& form) {
-  const float line = toolkit::text_line_height_with_spacing();
-  const float height = std::min(120.0F, line * static_cast<float>(form.hits.size()) + 4.0F);
-  toolkit::begin_child("ofs_add_hits", {0, height}, false);
-  std::optional<servers::PlayerRef> pick;
-  for (std::size_t i = 0; i < form.hits.size(); ++i) {
-    const auto& hit = form.hits[i];
-    const std::string text =
-        hit.rank ? i18n::tr("servers-hit-ranked",
-                            {{"name", hit.player.name}, {"rank", ofs::rank_text(*hit.rank)}})
-                 : hit.player.name;
-    toolkit::push_id(static_cast<int>(i));
-    const bool chosen = form.chosen && form.chosen->same_player(hit.player);
-    if (toolkit::selectable(elided(text, toolkit::content_region_avail().x).c_str(), chosen))
-      pick = hit.player;
-    toolkit::record_last_item(ui, toolkit::Role::Row, text, true, true, chosen ? "selected" : "");
-    toolkit::pop_id();
-  }
-  toolkit::end_child();
-  if (pick) form.choose(*pick);
-}
-
 // The add form, filling the right side; answers whether it stays open.
 bool add_form(toolkit::Context& ui, OpenFromServerWindow& window, AddPlayerForm& form,
               const servers::ServersView& view, Outcomes& sink, ServerWindowState& state) {
   bool stays = true;
   const double now = toolkit::elapsed_seconds();
   toolkit::begin_group();
-  server_row(ui, window, form);
-  bool look_up = query_row(ui, form, now);
-  if (form.login_fields_shown() && login_row(ui, form, state)) look_up = true;
+  const bool look_up = server_form::rows(ui, form, window.login_counter, now, state.password_field);
   if (look_up) {
     form.look_up_now(window.login_counter, sink);
     if (form.password.empty()) toolkit::forget_text_field(state.password_field);
   }
-  if (form.failure) {
-    toolkit::push_style_color(toolkit::StyleColor::Text, to_vec(toolkit::theme_colors(ui).error));
-    toolkit::label(ui, ofs::failure_text(*form.failure));
-    toolkit::pop_style_color();
-  }
-  if (!form.hits.empty()) players_found(ui, form);
   if (auto again = form.step(now, window.login_counter, sink))
     ui.request_repaint_after(std::chrono::milliseconds(static_cast<int>(*again * 1000.0) + 1));
   // The preview, then Add and Cancel.
@@ -352,17 +228,14 @@ bool add_form(toolkit::Context& ui, OpenFromServerWindow& window, AddPlayerForm&
     (void)games_table(ui, nullptr, form.preview->games, std::nullopt, form.chosen->name,
                       "ofs_preview", height);
   }
-  if (form.already_added(view)) toolkit::weak_label(ui, i18n::tr("servers-already-added"));
   const bool can_add = form.add_enabled(view);
+  const server_form::Actions asked = server_form::actions(ui, form.already_added(view), can_add);
   // Enter outside the fields (where it looks the player up) adds, as the button does.
-  if ((toolkit::button(ui, i18n::tr("servers-add"), can_add) ||
-       (can_add && !look_up && toolkit::enter_for_window(ui))) &&
-      can_add) {
+  if (asked.add || (can_add && !look_up && toolkit::enter_for_window(ui))) {
     if (auto o = form.add(view)) sink.push_back(std::move(*o));
     stays = false;
   }
-  toolkit::same_line();
-  if (toolkit::button(ui, i18n::tr("servers-cancel"))) stays = false;
+  if (asked.cancel) stays = false;
   toolkit::end_group();
   return stays;
 }
