@@ -17,6 +17,10 @@ build: configure
 run: build
 	$(BUILD_DIR)/src/main/tavro $(ARGS)
 
+# The benchmarks (bench/), which the default build leaves out: run each by hand afterwards.
+bench: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target tavro_benchmarks
+
 format-check: deps
 	@scripts/format-check
 

@@ -253,12 +253,23 @@ function(tavro_test name)
     PROPERTIES LABELS ${label} TIMEOUT ${A_TIMEOUT} ${lock})
 endfunction()
 
+# Benchmark program TARGET is built on demand (`make bench`, or its own target), not by the default
+# build: no test runs it, and each links most of the program.
+function(tavro_benchmark_program target)
+  set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL TRUE)
+  if(NOT TARGET tavro_benchmarks)
+    add_custom_target(tavro_benchmarks)
+  endif()
+  add_dependencies(tavro_benchmarks ${target})
+endfunction()
+
 # tavro_benchmark(NAME SOURCES ... [DEPS ...])
 function(tavro_benchmark name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark Threads::Threads)
   tavro_strip_test_program(${name})
+  tavro_benchmark_program(${name})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src)
   tavro_warnings(${name})
 endfunction()

@@ -320,11 +320,15 @@ def find_again():
     if app is None:
         found["errors"].append("no application named Tavro.AI on the new bus")
         return
-    frame = fresh(app).get_child_at_index(0)
     board = None
 
+    # The application joins the new bus before its window does (the next frame publishes the
+    # tree): its window is looked up again until it is there.
     def ready():
         nonlocal board
+        frame = fresh(app).get_child_at_index(0)
+        if frame is None:
+            return False
         board = find(fresh(frame), lambda o: o.get_role() == Atspi.Role.TABLE and o.get_name() == "Go board")
         return board is not None and board.get_child_count() > 0
 
