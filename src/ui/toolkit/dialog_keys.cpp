@@ -45,6 +45,16 @@ bool focus_drawn(const Context& ui) {
   return g.NavWindow != nullptr && g.NavId != 0 && !g.NavDisableHighlight;
 }
 
+Id tab_target_id(Id layer) { return id(layer, "tab target"); }
+
+bool panel_focus_shown(const Context& ui) {
+  if (!focus_drawn(ui) || ui.wants_text_input() || ui.modal_open()) return false;
+  const auto* target = ui.memory().get<Id>(tab_target_id(Context::background_layer()));
+  return target != nullptr && *target == ui.imgui()->NavId;
+}
+
+void hide_focus(Context& ui) { ui.imgui()->NavDisableHighlight = true; }
+
 bool window_appearing() { return ImGui::IsWindowAppearing(); }
 
 Id window_layer() {

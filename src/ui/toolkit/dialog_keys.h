@@ -32,6 +32,13 @@ void modal_reads_keys(Context& ui);
 // Whether the keyboard focus is drawn round the focused widget (Tab or the arrow keys put it
 // there), rather than only kept for the keyboard out of sight while the pointer was used.
 [[nodiscard]] bool focus_drawn(const Context& ui);
+// Where the frame keeps, per layer, the widget Tab moved the focus to last.
+[[nodiscard]] Id tab_target_id(Id layer);
+// Whether Tab moved the keyboard focus to a widget of the main window's panels and the focus is
+// drawn round it still: Space and Enter then act on that widget, Escape puts the focus away.
+[[nodiscard]] bool panel_focus_shown(const Context& ui);
+// Stops drawing the focus round the focused widget (it stays kept for the keyboard).
+void hide_focus(Context& ui);
 // Whether the window being drawn is shown in this frame after not being shown in the last.
 [[nodiscard]] bool window_appearing();
 // The layer of the window being drawn: the id of its top-level window (0 outside any).

@@ -53,6 +53,9 @@ void record_last_item(Context& ui, Role role, std::string_view name, bool focusa
   ImVec2 a = ImGui::GetItemRectMin();
   ImVec2 b = ImGui::GetItemRectMax();
   Rect r{{a.x, a.y}, {b.x, b.y}};
+  // The focus ring, also round the widgets drawn by hand (a pictogram button, a row): the
+  // toolkit's own widgets draw the same ring themselves.
+  if (focusable && enabled) ImGui::RenderNavHighlight(ImRect(a, b), item);
   ui.register_widget(
       WidgetRecord{.id = item,
                    .layer = current_layer(),

@@ -1,0 +1,136 @@
+// The keyboard focus of the main window as a reader follows it: Tab and Shift+Tab walk the panels'
+// widgets in the order they are drawn, the focus is drawn round each and the reader hears each
+// stop; Space and Enter then press the widget rather than run a shortcut, and Escape puts the
+// focus away.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/gui_harness.h"
+#include "ui/atspi/bridge.h"
+#include "ui/atspi/position.h"
+#include "ui/atspi/tree.h"
+#include "ui/toolkit/dialog_keys.h"
+
+namespace tavro::ui::atspi {
+namespace {
+using gui_testing::GuiHarness;
+using Kind = Change::Kind;
+
+class Focus : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(open_four_moves(g));
+    g.ui().access().set_listening(true);
+    g.settle();
+    last = build(g.ui().window_id(), recorded_of(g.ui(), "Tavro.AI"));
+  }
+  // The names the reader is told the focus moved to over `n` frames.
+  std::vector<std::string> heard(int n = 2) {
+    std::vector<std::string> out;
+    for (int i = 0; i < n; ++i) {
+      g.frame();
+      Tree now = build(g.ui().window_id(), recorded_of(g.ui(), "Tavro.AI"));
+      for (const Change& c : changes(&last, now)) {
+        if (c.kind != Kind::Focus) continue;
+        const Object* o = now.find(c.key);
+        out.push_back(o != nullptr ? o->name : "?");
+      }
+      last = std::move(now);
+    }
+    return out;
+  }
+  std::vector<std::string> tab(std::string_view chord = "Tab") {
+    g.press(chord);
+    return heard();
+  }
+  [[nodiscard]] std::string focused() {
+    const auto* n = g.access().find(g.ui().focused_widget());
+    return n != nullptr ? n->name : std::string();
+  }
+  [[nodiscard]] std::uint32_t move_number() {
+    return g.app().view().game().node(g.app().view().current_node()).move_number;
+  }
+  // Tabs until the focus is on the named widget; false after `limit` stops.
+  bool tab_to(std::string_view name, int limit = 120) {
+    for (int i = 0; i < limit; ++i) {
+      if (focused() == name && toolkit::focus_drawn(g.ui())) return true;
+      tab();
+    }
+    return false;
+  }
+  GuiHarness g;
+  Tree last;
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(Focus, TabWalksThePanelsInTheOrderTheyAreDrawnAndWraps) {
+  // The first Tab starts at the tool bar's first button; each stop is said and drawn.
+  EXPECT_EQ(tab(), Names{"Analyze Deeper"});
+  EXPECT_TRUE(toolkit::focus_drawn(g.ui()));
+  EXPECT_EQ(tab(), Names{"Find Alternatives"});
+  EXPECT_EQ(tab("Shift+Tab"), Names{"Analyze Deeper"});
+  // Back from the first stop wraps to the last, and on from there to the first again.
+  const auto wrapped = tab("Shift+Tab");
+  ASSERT_EQ(wrapped.size(), 1U);
+  EXPECT_NE(wrapped[0], "Analyze Deeper");
+  EXPECT_EQ(tab(), Names{"Analyze Deeper"});
+  // A Tab pressed and released in one batch is one stop too.
+  g.tap_key("Tab");
+  g.settle();
+  EXPECT_EQ(focused(), "Find Alternatives");
+
+  // On through the areas: the tool shelf, the comment's fields and the move buttons lie on the
+  // way, each said once.
+  std::vector<std::string> walk;
+  for (int i = 0; i < 150 && (walk.empty() || walk.back() != "Analyze Deeper"); ++i) {
+    const auto stop = tab();
+    walk.insert(walk.end(), stop.begin(), stop.end());
+  }
+  const auto at = [&](std::string_view name) {
+    return std::find(walk.begin(), walk.end(), name) - walk.begin();
+  };
+  for (const char* name : {"Play", "Triangle", "Comment title", "Previous Move", "Next Move"})
+    EXPECT_LT(at(name), static_cast<std::ptrdiff_t>(walk.size())) << name << " is reached";
+  EXPECT_LT(at("Play"), at("Triangle"));
+  EXPECT_LT(at("Previous Move"), at("Next Move"));
+  EXPECT_EQ(walk.back(), "Analyze Deeper") << "the walk comes round";
+}
+
+TEST_F(Focus, SpaceAndEnterPressTheFocusedWidgetAndEscapePutsTheFocusAway) {
+  ASSERT_TRUE(tab_to("Previous Move"));
+  ASSERT_EQ(move_number(), 4U);
+  // Space is a shortcut of the keymap (Analyze Deeper); with the focus drawn it presses the
+  // button.
+  g.press("Space");
+  g.frames(3);
+  EXPECT_EQ(move_number(), 3U);
+  g.press("Enter");
+  g.frames(3);
+  EXPECT_EQ(move_number(), 2U);
+  g.tap_key("Enter");
+  g.settle();
+  EXPECT_EQ(move_number(), 1U);
+  EXPECT_EQ(focused(), "Previous Move");
+
+  // A tool of the shelf, drawn by hand, is pressed the same way.
+  ASSERT_TRUE(tab_to("Triangle"));
+  g.press("Space");
+  g.frames(3);
+  EXPECT_EQ(g.app().view().modes().active_tool, app::board::Tool::Triangle);
+
+  // Escape puts the focus away: no ring, and the keys are the shortcuts' again.
+  g.press("Escape");
+  g.frames(2);
+  EXPECT_FALSE(toolkit::focus_drawn(g.ui()));
+  g.press("Right");
+  g.frames(3);
+  EXPECT_EQ(move_number(), 2U);
+}
+
+}  // namespace
+}  // namespace tavro::ui::atspi
