@@ -1291,7 +1291,8 @@ Recorded recorded_of(const toolkit::Context& ui, std::string_view title) {
   if (const auto& native = ui.native_state(); native && native->inner)
     r.origin = native->inner->min;
   r.nodes = ui.access().nodes();
-  r.focused = ui.focused_widget();
+  // A widget that tells the reader which of its nodes has the focus (a board's cell) says so.
+  r.focused = ui.access().focus().value_or(ui.focused_widget());
   for (const auto& w : ui.widgets_now()) {
     if (!w.enabled) r.disabled.push_back(w.id);
   }

@@ -94,6 +94,10 @@ class AccessTree {
   // pass.
   void request_default_action(Id id) { asked_.push_back(id); }
   [[nodiscard]] bool default_action_asked(Id id) const;
+  // The node a reader is told has the keyboard focus this pass, when it is not the focused
+  // widget's own (a board's cell under its keyboard cursor); emptied with the pass.
+  void set_focus(Id node) { focus_ = node; }
+  [[nodiscard]] std::optional<Id> focus() const { return focus_; }
   // Whether a default action was asked for this pass.
   [[nodiscard]] bool default_actions_asked() const { return !now_.empty(); }
 
@@ -111,6 +115,7 @@ class AccessTree {
   bool listening_ = false;
   std::vector<Id> asked_;
   std::vector<Id> now_;
+  std::optional<Id> focus_;
 };
 
 }  // namespace tavro::ui::toolkit

@@ -132,5 +132,70 @@ TEST_F(Focus, SpaceAndEnterPressTheFocusedWidgetAndEscapePutsTheFocusAway) {
   EXPECT_EQ(move_number(), 2U);
 }
 
+TEST_F(Focus, TheBoardsCursorWalksThePointsAndPlaysWhereItStands) {
+  // Tab comes to the board: the reader hears the point under the cursor, which starts on the
+  // last move (White's D16).
+  std::vector<std::string> walk;
+  for (int i = 0; i < 150; ++i) {
+    const auto stop = tab();
+    walk.insert(walk.end(), stop.begin(), stop.end());
+    if (!stop.empty() && stop.back() == "D16, white stone, the last move") break;
+  }
+  ASSERT_FALSE(walk.empty());
+  ASSERT_EQ(walk.back(), "D16, white stone, the last move");
+  const auto stop = std::find(walk.begin(), walk.end(), "Play");
+  EXPECT_LT(stop - walk.begin(), static_cast<std::ptrdiff_t>(walk.size()))
+      << "the tool shelf comes before the board";
+
+  // The arrows move the cursor, not through the game; each point is said. (Quiet frames first:
+  // they put the board's last drawing back without drawing it anew.)
+  g.frames(10);
+  const auto key = [&](std::string_view chord) {
+    g.press(chord);
+    return heard();
+  };
+  EXPECT_EQ(key("Right"), Names{"E16"});
+  EXPECT_EQ(key("Up"), Names{"E17"});
+  EXPECT_EQ(key("Down"), Names{"E16"});
+  EXPECT_EQ(key("Left"), Names{"D16, white stone, the last move"});
+  EXPECT_EQ(move_number(), 4U);
+  // A key pressed and released in one batch moves it once.
+  g.tap_key("Up");
+  g.settle();
+  EXPECT_EQ(key("Left"), Names{"C17"});
+  // At the edge it stays, and nothing is said.
+  EXPECT_EQ(key("Left"), Names{"B17"});
+  EXPECT_EQ(key("Left"), Names{"A17"});
+  EXPECT_TRUE(key("Left").empty());
+  EXPECT_EQ(key("Right"), Names{"B17"});
+
+  // Enter plays there with the tool in hand, Black being to play; the reader hears the move on
+  // the status line and the point's new stone.
+  g.press("Enter");
+  g.frames(3);
+  EXPECT_EQ(move_number(), 5U);
+  const auto* status = g.access().find(toolkit::Role::Status, "Move 5: Black B17.");
+  EXPECT_NE(status, nullptr);
+  last = build(g.ui().window_id(), recorded_of(g.ui(), "Tavro.AI"));
+  const Object* cell = last.focused ? &last.objects[*last.focused] : nullptr;
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->name, "B17, black stone, the last move");
+  EXPECT_EQ(cell->role, role::TABLE_CELL);
+  // Space plays too (White's turn now), and the keymap's Space runs nothing beside it.
+  EXPECT_EQ(key("Right"), Names{"C17"});
+  g.press("Space");
+  g.frames(3);
+  EXPECT_EQ(move_number(), 6U);
+  EXPECT_NE(g.access().find(toolkit::Role::Status, "Move 6: White C17."), nullptr);
+
+  // Escape gives the arrows back to the game.
+  g.press("Escape");
+  g.frames(2);
+  EXPECT_FALSE(toolkit::focus_drawn(g.ui()));
+  g.press("Left");
+  g.frames(3);
+  EXPECT_EQ(move_number(), 5U);
+}
+
 }  // namespace
 }  // namespace tavro::ui::atspi
