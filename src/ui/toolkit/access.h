@@ -54,6 +54,10 @@ struct AccessNode {
   // A grid gives its size, a cell its place in it.
   std::optional<std::uint32_t> row_count, column_count;
   std::optional<std::uint32_t> row_index, column_index;
+  // A text field being edited: the caret and the selection (start before end, equal when none),
+  // in characters (code points) of its value.
+  std::optional<std::uint32_t> caret;
+  std::uint32_t selection_start = 0, selection_end = 0;
 };
 
 // A node with the fields most widgets fill.

@@ -197,5 +197,62 @@ TEST_F(Focus, TheBoardsCursorWalksThePointsAndPlaysWhereItStands) {
   EXPECT_EQ(move_number(), 5U);
 }
 
+TEST_F(Focus, AFieldTellsTheReaderItsTextCaretAndSelection) {
+  // Tab comes to the comment's title; typing goes into it.
+  for (int i = 0; i < 150 && focused() != "Comment title"; ++i) tab();
+  ASSERT_EQ(focused(), "Comment title");
+  if (!g.ui().wants_text_input()) {
+    g.press("Enter");
+    g.frames(2);
+  }
+  ASSERT_TRUE(g.ui().wants_text_input());
+  const auto told = [&](int frames) {
+    std::vector<Change> out;
+    for (int i = 0; i < frames; ++i) {
+      g.frame();
+      Tree now = build(g.ui().window_id(), recorded_of(g.ui(), "Tavro.AI"));
+      for (const Change& c : changes(&last, now))
+        if (c.kind == Kind::TextChanged || c.kind == Kind::TextCaretMoved ||
+            c.kind == Kind::TextSelectionChanged)
+          out.push_back(c);
+      last = std::move(now);
+    }
+    return out;
+  };
+  // The field the reader is told has the focus.
+  const auto field = [&]() -> const Object* {
+    if (!last.focused) return nullptr;
+    const Object& o = last.objects[*last.focused];
+    return o.role == role::ENTRY ? &o : nullptr;
+  };
+  g.type("Ko");
+  const auto typed = told(2);
+  ASSERT_FALSE(typed.empty());
+  EXPECT_EQ(typed[0].kind, Kind::TextChanged);
+  EXPECT_TRUE(typed[0].on);
+  EXPECT_EQ(typed[0].text, "Ko");
+  EXPECT_EQ(typed.back().kind, Kind::TextCaretMoved);
+  EXPECT_EQ(typed.back().index, 2U);
+  ASSERT_NE(field(), nullptr);
+  EXPECT_EQ(field()->text, "Ko");
+
+  g.press("Left");
+  const auto moved = told(2);
+  ASSERT_EQ(moved.size(), 1U);
+  EXPECT_EQ(moved[0].kind, Kind::TextCaretMoved);
+  EXPECT_EQ(moved[0].index, 1U);
+
+  // Shift+Left selects the first character; the caret stands at its start.
+  g.press("Shift+Left");
+  const auto selected = told(2);
+  ASSERT_EQ(selected.size(), 2U);
+  EXPECT_EQ(selected[0].kind, Kind::TextCaretMoved);
+  EXPECT_EQ(selected[0].index, 0U);
+  EXPECT_EQ(selected[1].kind, Kind::TextSelectionChanged);
+  EXPECT_EQ(field()->selection_start, 0U);
+  EXPECT_EQ(field()->selection_end, 1U);
+  EXPECT_EQ(move_number(), 4U) << "the arrows stayed the field's";
+}
+
 }  // namespace
 }  // namespace tavro::ui::atspi
