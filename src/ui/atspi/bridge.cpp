@@ -1171,6 +1171,14 @@ struct Bridge::Impl {
         "(so)");
     emit(
         path, EVENT_WINDOW, "Create", "", 0, 0, [](Out& v) { v.i(0); }, "i");
+    // The main window is the active one: a reader follows the focus and the events of the
+    // active window only (Orca asks for one before it reads anything of the application).
+    if (windows.front() == window) {
+      emit(
+          path, EVENT_OBJECT, "StateChanged", "active", 1, 0, [](Out& v) { v.i(0); }, "i");
+      emit(
+          path, EVENT_WINDOW, "Activate", "", 0, 0, [](Out& v) { v.i(0); }, "i");
+    }
   }
 
   void window_closed(toolkit::Id window) {

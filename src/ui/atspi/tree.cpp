@@ -441,7 +441,10 @@ std::vector<Change> changes(const Tree* before, const Tree& after, std::size_t l
                      .on = false,
                      .text = o.name});
     if (was == nullptr) continue;
-    if (o.role == role::ENTRY) text_changes(*was, o, out);
+    // The field being edited: a reader follows the typing there, and a field that changes
+    // elsewhere (the move number as the game is stepped) does not draw it away.
+    if (o.role == role::ENTRY && (o.has(state::FOCUSED) || was->has(state::FOCUSED)))
+      text_changes(*was, o, out);
     for (const std::uint32_t s : {state::CHECKED, state::EXPANDED, state::ENABLED}) {
       if (was->has(s) != o.has(s))
         out.push_back({.kind = Kind::StateChanged,

@@ -224,6 +224,7 @@ TEST(AtspiTree, AFieldsTextCaretAndSelectionAsTheyChange) {
     r.nodes[3].caret = s.caret;
     r.nodes[3].selection_start = s.selection_start;
     r.nodes[3].selection_end = s.selection_end;
+    r.focused = 4;
     return r;
   };
   const Step steps[] = {
@@ -287,6 +288,13 @@ TEST(AtspiTree, AFieldsTextCaretAndSelectionAsTheyChange) {
     EXPECT_LE(o->selection_start, o->selection_end) << s.name;
     last = now;
   }
+  // A field that changes without the focus (the move number as the game is stepped) tells
+  // nothing of its text.
+  Recorded a = window();
+  Recorded b = window();
+  b.nodes[3].value = "7.5";
+  const Tree unfocused = build(7, a);
+  for (const Change& c : changes(&unfocused, build(7, b))) EXPECT_NE(c.kind, Kind::TextChanged);
 }
 
 }  // namespace
