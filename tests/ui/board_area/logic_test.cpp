@@ -103,8 +103,12 @@ TEST(KeyboardCursor, ArrowsStepAsTheBoardIsDrawnAndStopAtItsEdges) {
     const auto b = g->to_screen(c.to.x, c.to.y);
     if (!(c.from == c.to)) {
       EXPECT_NEAR(std::hypot(b.x - a.x, b.y - a.y), g->cell, 1e-3) << c.name;
-      if (c.step == CursorStep::Right) EXPECT_GT(b.x, a.x) << c.name;
-      if (c.step == CursorStep::Up) EXPECT_LT(b.y, a.y) << c.name;
+      if (c.step == CursorStep::Right) {
+        EXPECT_GT(b.x, a.x) << c.name;
+      }
+      if (c.step == CursorStep::Up) {
+        EXPECT_LT(b.y, a.y) << c.name;
+      }
     }
   }
 }
