@@ -876,9 +876,18 @@ struct Bridge::Impl {
     } else if (member == "GetCharacterCount") {
       out.i(static_cast<std::int32_t>(code_points(o.text)));
     } else if (member == "GetCaretOffset") {
-      out.i(0);
+      out.i(static_cast<std::int32_t>(o.caret));
     } else if (member == "GetNSelections") {
-      out.i(0);
+      out.i(o.selection_end > o.selection_start ? 1 : 0);
+    } else if (member == "GetSelection") {
+      // The one selection there is (none: an empty one at the caret).
+      const bool any = o.selection_end > o.selection_start && args.size() > 0 && args[0] == 0;
+      out.i(static_cast<std::int32_t>(any ? o.selection_start : o.caret))
+          .i(static_cast<std::int32_t>(any ? o.selection_end : o.caret));
+    } else if (member == "SetCaretOffset" || member == "SetSelection" || member == "AddSelection" ||
+               member == "RemoveSelection") {
+      // The caret is the user's: a reader reads it and does not move it.
+      out.b(false);
     } else if (member == "GetStringAtOffset" || member == "GetTextAtOffset") {
       // The whole text is one line.
       out.s(o.text).i(0).i(static_cast<std::int32_t>(code_points(o.text)));
@@ -1135,6 +1144,19 @@ struct Bridge::Impl {
       case Kind::StateChanged:
         emit(path, EVENT_OBJECT, "StateChanged", state_name(c.state), c.on ? 1 : 0, 0, zero, "i");
         break;
+      case Kind::TextChanged:
+        emit(
+            path, EVENT_OBJECT, "TextChanged", c.on ? "insert" : "delete",
+            static_cast<std::int32_t>(c.index), static_cast<std::int32_t>(code_points(c.text)),
+            [&](Out& v) { v.s(c.text); }, "s");
+        break;
+      case Kind::TextCaretMoved:
+        emit(path, EVENT_OBJECT, "TextCaretMoved", "", static_cast<std::int32_t>(c.index), 0, zero,
+             "i");
+        break;
+      case Kind::TextSelectionChanged:
+        emit(path, EVENT_OBJECT, "TextSelectionChanged", "", 0, 0, zero, "i");
+        break;
     }
   }
 
@@ -1149,6 +1171,14 @@ struct Bridge::Impl {
         "(so)");
     emit(
         path, EVENT_WINDOW, "Create", "", 0, 0, [](Out& v) { v.i(0); }, "i");
+    // The main window is the active one: a reader follows the focus and the events of the
+    // active window only (Orca asks for one before it reads anything of the application).
+    if (windows.front() == window) {
+      emit(
+          path, EVENT_OBJECT, "StateChanged", "active", 1, 0, [](Out& v) { v.i(0); }, "i");
+      emit(
+          path, EVENT_WINDOW, "Activate", "", 0, 0, [](Out& v) { v.i(0); }, "i");
+    }
   }
 
   void window_closed(toolkit::Id window) {
@@ -1291,7 +1321,8 @@ Recorded recorded_of(const toolkit::Context& ui, std::string_view title) {
   if (const auto& native = ui.native_state(); native && native->inner)
     r.origin = native->inner->min;
   r.nodes = ui.access().nodes();
-  r.focused = ui.focused_widget();
+  // A widget that tells the reader which of its nodes has the focus (a board's cell) says so.
+  r.focused = ui.access().focus().value_or(ui.focused_widget());
   for (const auto& w : ui.widgets_now()) {
     if (!w.enabled) r.disabled.push_back(w.id);
   }

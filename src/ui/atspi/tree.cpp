@@ -9,6 +9,71 @@
 namespace tavro::ui::atspi {
 namespace {
 
+bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U; }
+
+// The characters (code points) of well-formed UTF-8.
+std::size_t characters(std::string_view s) {
+  return static_cast<std::size_t>(
+      std::count_if(s.begin(), s.end(), [](char c) { return !continuation(c); }));
+}
+
+// What a reader is told of a field between two trees: the text deleted and inserted where the
+// two differ, then the caret and the selection.
+void text_changes(const Object& was, const Object& now, std::vector<Change>& out) {
+  using Kind = Change::Kind;
+  const std::string& a = was.text;
+  const std::string& b = now.text;
+  if (a != b) {
+    // The common start and end, each ending on a character's edge.
+    std::size_t p = 0;
+    while (p < a.size() && p < b.size() && a[p] == b[p]) ++p;
+    while (p > 0 && ((p < a.size() && continuation(a[p])) || (p < b.size() && continuation(b[p]))))
+      --p;
+    std::size_t s = 0;
+    while (s < a.size() - p && s < b.size() - p && a[a.size() - 1 - s] == b[b.size() - 1 - s]) ++s;
+    while (s > 0 && continuation(a[a.size() - s])) --s;
+    const auto offset = characters(std::string_view(a).substr(0, p));
+    const std::string deleted = a.substr(p, a.size() - s - p);
+    const std::string inserted = b.substr(p, b.size() - s - p);
+    if (!deleted.empty())
+      out.push_back({.kind = Kind::TextChanged,
+                     .key = now.key,
+                     .child_key = 0,
+                     .index = offset,
+                     .state = 0,
+                     .on = false,
+                     .text = deleted});
+    if (!inserted.empty())
+      out.push_back({.kind = Kind::TextChanged,
+                     .key = now.key,
+                     .child_key = 0,
+                     .index = offset,
+                     .state = 0,
+                     .on = true,
+                     .text = inserted});
+  }
+  if (was.caret != now.caret)
+    out.push_back({.kind = Kind::TextCaretMoved,
+                   .key = now.key,
+                   .child_key = 0,
+                   .index = now.caret,
+                   .state = 0,
+                   .on = false,
+                   .text = {}});
+  // Two empty selections are the same none, wherever they stood.
+  const bool selected =
+      was.selection_end > was.selection_start || now.selection_end > now.selection_start;
+  if (selected &&
+      (was.selection_start != now.selection_start || was.selection_end != now.selection_end))
+    out.push_back({.kind = Kind::TextSelectionChanged,
+                   .key = now.key,
+                   .child_key = 0,
+                   .index = 0,
+                   .state = 0,
+                   .on = false,
+                   .text = {}});
+}
+
 using toolkit::AccessNode;
 using toolkit::Role;
 
@@ -19,7 +84,8 @@ bool same_node(const AccessNode& a, const AccessNode& b) {
          a.bounds.max.y == b.bounds.max.y && a.expanded == b.expanded && a.checked == b.checked &&
          a.live_polite == b.live_polite && a.opens_list_popup == b.opens_list_popup &&
          a.row_count == b.row_count && a.column_count == b.column_count &&
-         a.row_index == b.row_index && a.column_index == b.column_index;
+         a.row_index == b.row_index && a.column_index == b.column_index && a.caret == b.caret &&
+         a.selection_start == b.selection_start && a.selection_end == b.selection_end;
 }
 
 // A key for a node recorded without an id: its parent's key and its place among its parent's
@@ -244,6 +310,13 @@ Tree build(toolkit::Id window, const Recorded& recorded) {
     if (o.description.empty() && !n.value.empty() && !o.has_text())
       o.description = bus_text(n.value);
     o.bounds = n.bounds;
+    if (n.role == Role::TextField) {
+      // Within the text the bus carries (it may have been cut).
+      const auto length = static_cast<std::uint32_t>(characters(o.text));
+      o.caret = std::min(n.caret.value_or(0), length);
+      o.selection_start = std::min(n.selection_start, length);
+      o.selection_end = std::min(std::max(n.selection_end, n.selection_start), length);
+    }
     o.live = n.live_polite || n.role == Role::Status;
     std::uint64_t s = bit(state::VISIBLE) | bit(state::SHOWING);
     if (!disabled.contains(n.id)) s |= bit(state::ENABLED) | bit(state::SENSITIVE);
@@ -368,6 +441,10 @@ std::vector<Change> changes(const Tree* before, const Tree& after, std::size_t l
                      .on = false,
                      .text = o.name});
     if (was == nullptr) continue;
+    // The field being edited: a reader follows the typing there, and a field that changes
+    // elsewhere (the move number as the game is stepped) does not draw it away.
+    if (o.role == role::ENTRY && (o.has(state::FOCUSED) || was->has(state::FOCUSED)))
+      text_changes(*was, o, out);
     for (const std::uint32_t s : {state::CHECKED, state::EXPANDED, state::ENABLED}) {
       if (was->has(s) != o.has(s))
         out.push_back({.kind = Kind::StateChanged,

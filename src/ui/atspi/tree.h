@@ -95,6 +95,9 @@ struct Object {
   std::string name;
   std::string description;
   std::string text;  // what a field or combo box holds, else the name
+  // A field being edited: its caret (0 otherwise) and selection, in characters of `text`.
+  std::uint32_t caret = 0;
+  std::uint32_t selection_start = 0, selection_end = 0;
   toolkit::Rect bounds;
   std::size_t parent = NONE;  // NONE: a child of the window
   std::size_t index_in_parent = 0;
@@ -149,6 +152,10 @@ struct Change {
     ChildAdded,    // `object` (NONE: the window) gained the child `child` at `index`
     ChildRemoved,  // `object` lost the child `child_key` that stood at `index`
     StateChanged,  // `state` of `object` became `on`
+    // A field's text: `text` was inserted (`on`) or deleted at the character `index`.
+    TextChanged,
+    TextCaretMoved,        // a field's caret now stands at the character `index`
+    TextSelectionChanged,  // a field's selection changed
   };
   Kind kind = Kind::Focus;
   std::uint64_t key = 0;  // the object's key (0: the window)

@@ -5,6 +5,7 @@
 
 #include "ui/toolkit/dialog_keys.h"
 #include "ui/toolkit/imm.h"
+#include "ui/toolkit/key_codes.h"
 #include "ui/toolkit/pointer.h"
 
 namespace tavro::ui::frame {
@@ -399,6 +400,45 @@ std::optional<toolkit::Id> front(const toolkit::Context& ui) {
 
 }  // namespace aux_windows
 
+namespace {
+
+// The focusable widgets of the main window's panels in the order they were drawn: those of its
+// background and middle layers that are no auxiliary window.
+std::vector<toolkit::Id> main_window_focusable(const toolkit::Context& ui) {
+  const auto open = aux_windows::open_now(ui);
+  std::vector<toolkit::Id> panels;
+  for (const auto& layer : ui.paint_order()) {
+    if (layer.order != toolkit::LayerOrder::Background &&
+        layer.order != toolkit::LayerOrder::Middle)
+      continue;
+    if (std::find(open.begin(), open.end(), layer.id) == open.end()) panels.push_back(layer.id);
+  }
+  std::vector<toolkit::Id> list;
+  for (const auto& w : ui.widgets_now()) {
+    if (w.focusable && w.enabled &&
+        std::find(panels.begin(), panels.end(), w.layer) != panels.end())
+      list.push_back(w.id);
+  }
+  return list;
+}
+
+// While the focus Tab moved to a panel's widget is drawn, Space and Enter went to that widget
+// (they reach no shortcut), and Escape puts the focus away, giving the keys back to the
+// shortcuts.
+void panel_focus_keys(toolkit::Context& ui) {
+  if (ui.popup_open() || !toolkit::panel_focus_shown(ui)) return;
+  for (const toolkit::KeyCode key :
+       {toolkit::keys::SPACE, toolkit::keys::ENTER, toolkit::keys::KP_ENTER})
+    ui.input().consume_key(key, {});
+  if (ui.input().consume_key(toolkit::keys::ESCAPE, {}) > 0) {
+    toolkit::hide_focus(ui);
+    ui.memory().remove(toolkit::tab_target_id(toolkit::Context::background_layer()));
+    ui.request_repaint();
+  }
+}
+
+}  // namespace
+
 void keyboard_window(toolkit::Context& ui) {
   if (auto press = ui.input().press_position()) {
     if (auto layer = ui.layer_at(*press)) {
@@ -411,6 +451,7 @@ void keyboard_window(toolkit::Context& ui) {
       }
     }
   }
+  panel_focus_keys(ui);
   const auto direction = input::tab_direction(ui);
   if (direction == input::TabDirection::None) return;
   std::optional<toolkit::Id> window;
@@ -423,15 +464,21 @@ void keyboard_window(toolkit::Context& ui) {
     window = aux_windows::keyboard_window_open(ui);
     if (!window) window = aux_windows::window_under_pointer(ui);
   }
-  if (!window) return;
   std::vector<toolkit::Id> list;
-  for (const auto& w : ui.widgets_now()) {
-    if (w.layer == *window && w.focusable && w.enabled) list.push_back(w.id);
+  if (window) {
+    for (const auto& w : ui.widgets_now()) {
+      if (w.layer == *window && w.focusable && w.enabled) list.push_back(w.id);
+    }
+  } else if (!ui.popup_open()) {
+    // The main window holds the keyboard: Tab walks the panels' widgets as they were drawn (the
+    // tool bar, the areas, the status row), the board among them.
+    window = toolkit::Context::background_layer();
+    list = main_window_focusable(ui);
   }
-  if (list.empty()) return;
+  if (!window || list.empty()) return;
   // The widget Tab moved to last, for a widget whose focus the toolkit keeps under an id of its
   // own (a number field's text, say).
-  const toolkit::Id last_id = toolkit::id(*window, "tab target");
+  const toolkit::Id last_id = toolkit::tab_target_id(*window);
   const toolkit::Id focused = ui.focused_widget();
   const auto* last = ui.memory().get<toolkit::Id>(last_id);
   auto it = std::find(list.begin(), list.end(), focused);

@@ -2,6 +2,7 @@
 
 #include "ui/frame/aux_window.h"
 #include "ui/frame/key_chord.h"
+#include "ui/toolkit/dialog_keys.h"
 
 namespace tavro::ui::frame {
 
@@ -26,6 +27,8 @@ InputGuards read_guards(const toolkit::Context& ui, bool main_window) {
     g.keyboard_elsewhere = aux_windows::keyboard_window_open(ui).has_value() ||
                            aux_windows::window_under_pointer(ui).has_value();
   }
+  g.panel_focus = main_window && !g.popup_open && toolkit::panel_focus_shown(ui);
+  g.focus_reads_arrows = g.panel_focus && toolkit::focus_reads_arrow_keys(ui);
   // The mark is written at the end of a frame; this frame's or the last one's counts.
   if (const auto* m = ui.memory().get<HeldMark>(toolkit::keyboard_held_id(ui.window_id()))) {
     g.keyboard_held = m->held && m->frame + 1 >= ui.frame_number();
@@ -41,6 +44,13 @@ bool withheld_from_widgets(const keymap::Keymap& keymap, const InputGuards& guar
   if (guards.modal_open || guards.popup_open) return false;
   const auto chord = key_chord(*key);
   if (!chord) return false;
+  if (guards.focus_reads_arrows && key->modifiers.none() &&
+      (chord->key == Key::Space || chord->key == Key::Enter || chord->key == Key::Left ||
+       chord->key == Key::Right || chord->key == Key::Up || chord->key == Key::Down))
+    return true;
+  if (guards.panel_focus && key->modifiers.none() &&
+      (chord->key == Key::Space || chord->key == Key::Enter))
+    return false;
   if ((guards.text_focus || guards.keyboard_elsewhere) &&
       !keymap::reaches_keymap_from_field(*chord)) {
     return false;

@@ -7,7 +7,10 @@
 // auxiliary window, the "keyboard held" mark an auxiliary window left. A key press the program
 // takes as a shortcut is withheld from ImGui, so that a text field never sees it; a field keeps
 // its editing keys (arrows, Backspace, Space, Delete, Home, End, PageUp, PageDown) and every key
-// without Ctrl or Alt, and a popup or modal keeps every key for its navigation.
+// without Ctrl or Alt, and a popup or modal keeps every key for its navigation. While the focus
+// Tab moved to a panel's widget is drawn, Space and Enter reach that widget; a widget that reads
+// the arrows, Space and Enter itself (the board's cursor) has them from the log, never the
+// toolkit's navigation.
 //
 //   ui.set_withhold([&](const gui::Context& c, const gui::InputEvent& e) {
 //     return shell::withheld_from_widgets(app.keymap(), shell::read_guards(c, true), e);
@@ -30,6 +33,11 @@ struct InputGuards {
   bool text_focus = false;
   bool keyboard_elsewhere = false;
   bool keyboard_held = false;
+  // Main window only: Tab moved the focus to a panel's widget and it is drawn there; Space and
+  // Enter are that widget's.
+  bool panel_focus = false;
+  // ... and that widget reads the arrow keys, Space and Enter itself (the board's cursor).
+  bool focus_reads_arrows = false;
   // Nothing a key runs: a field is edited, a modal is up or a popup other than the popover.
   [[nodiscard]] bool blocked() const { return text_focus || modal_open || popup_open; }
   bool operator==(const InputGuards&) const = default;

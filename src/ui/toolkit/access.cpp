@@ -71,6 +71,7 @@ void AccessTree::begin_pass() {
   touched_ = false;
   now_ = std::move(asked_);
   asked_.clear();
+  focus_.reset();
 }
 
 std::size_t AccessTree::slot_of(Id id) const {

@@ -54,6 +54,10 @@ struct AccessNode {
   // A grid gives its size, a cell its place in it.
   std::optional<std::uint32_t> row_count, column_count;
   std::optional<std::uint32_t> row_index, column_index;
+  // A text field being edited: the caret and the selection (start before end, equal when none),
+  // in characters (code points) of its value.
+  std::optional<std::uint32_t> caret;
+  std::uint32_t selection_start = 0, selection_end = 0;
 };
 
 // A reader is told at most this many bytes of a widget's value: a comment of tens of megabytes
@@ -103,6 +107,10 @@ class AccessTree {
   // pass.
   void request_default_action(Id id) { asked_.push_back(id); }
   [[nodiscard]] bool default_action_asked(Id id) const;
+  // The node a reader is told has the keyboard focus this pass, when it is not the focused
+  // widget's own (a board's cell under its keyboard cursor); emptied with the pass.
+  void set_focus(Id node) { focus_ = node; }
+  [[nodiscard]] std::optional<Id> focus() const { return focus_; }
   // Whether a default action was asked for this pass.
   [[nodiscard]] bool default_actions_asked() const { return !now_.empty(); }
 
@@ -120,6 +128,7 @@ class AccessTree {
   bool listening_ = false;
   std::vector<Id> asked_;
   std::vector<Id> now_;
+  std::optional<Id> focus_;
 };
 
 }  // namespace tavro::ui::toolkit

@@ -649,14 +649,16 @@ void Context::feed_input() {
   bool& enter_to_field = memory_.get_or_insert<bool>(id(ENTER_TO_FIELD_MARK), false);
   enter_to_field = false;
   // A button of a window or dialog that Tab moved the focus to (the focus drawn round it), not
-  // in the main window's menu bar or panels, nor in a dialog that reads every key itself. (On a
+  // in the main window's menu bar or panels unless Tab put it there, nor in a dialog that reads
+  // every key itself. (On a
   // check box or a list Enter stays the window's: its default button.)
   const bool focus_shown = [&] {
     const ImGuiContext& g = *imgui_;
     if (modal_read_keys(*this) || g.NavWindow == nullptr || g.NavId == 0 || g.NavDisableHighlight ||
         g.NavLayer != ImGuiNavLayer_Main || wants_text_input())
       return false;
-    if (g.NavWindow->RootWindow == nullptr || g.NavWindow->RootWindow->ID == background_layer())
+    if (g.NavWindow->RootWindow == nullptr) return false;
+    if (g.NavWindow->RootWindow->ID == background_layer() && !panel_focus_shown(*this))
       return false;
     const AccessNode* node = access_.find(g.NavId);
     return node != nullptr && node->role == Role::Button;

@@ -45,6 +45,30 @@ bool focus_drawn(const Context& ui) {
   return g.NavWindow != nullptr && g.NavId != 0 && !g.NavDisableHighlight;
 }
 
+Id tab_target_id(Id layer) { return id(layer, "tab target"); }
+
+bool panel_focus_shown(const Context& ui) {
+  if (!focus_drawn(ui) || ui.wants_text_input() || ui.modal_open()) return false;
+  const auto* target = ui.memory().get<Id>(tab_target_id(Context::background_layer()));
+  return target != nullptr && *target == ui.imgui()->NavId;
+}
+
+void hide_focus(Context& ui) { ui.imgui()->NavDisableHighlight = true; }
+
+namespace {
+constexpr std::string_view ARROW_KEYS = "focus reads the arrow keys";
+}  // namespace
+
+void reads_arrow_keys(Context& ui, Id widget) { ui.memory().put(id(ARROW_KEYS), widget); }
+
+bool focus_reads_arrow_keys(const Context& ui) {
+  // No frame is asked of the mark: the quiet frames in between put the widget's last drawing
+  // back without drawing it anew.
+  const auto* widget = ui.memory().get<Id>(id(ARROW_KEYS));
+  return widget != nullptr && focus_drawn(ui) && !ui.wants_text_input() &&
+         ui.imgui()->NavId == *widget;
+}
+
 bool window_appearing() { return ImGui::IsWindowAppearing(); }
 
 Id window_layer() {

@@ -32,6 +32,19 @@ void modal_reads_keys(Context& ui);
 // Whether the keyboard focus is drawn round the focused widget (Tab or the arrow keys put it
 // there), rather than only kept for the keyboard out of sight while the pointer was used.
 [[nodiscard]] bool focus_drawn(const Context& ui);
+// Where the frame keeps, per layer, the widget Tab moved the focus to last.
+[[nodiscard]] Id tab_target_id(Id layer);
+// Whether Tab moved the keyboard focus to a widget of the main window's panels and the focus is
+// drawn round it still: Space and Enter then act on that widget, Escape puts the focus away.
+[[nodiscard]] bool panel_focus_shown(const Context& ui);
+// Stops drawing the focus round the focused widget (it stays kept for the keyboard).
+void hide_focus(Context& ui);
+// Marks `widget` as one that reads the arrow keys, Space and Enter itself while the focus is
+// drawn round it (the board's cursor); the last widget marked counts.
+void reads_arrow_keys(Context& ui, Id widget);
+// Whether the focus is drawn round the widget marked so: those keys are then kept from the
+// toolkit's navigation and from the shortcuts.
+[[nodiscard]] bool focus_reads_arrow_keys(const Context& ui);
 // Whether the window being drawn is shown in this frame after not being shown in the last.
 [[nodiscard]] bool window_appearing();
 // The layer of the window being drawn: the id of its top-level window (0 outside any).

@@ -4,6 +4,7 @@
 #include <imgui_internal.h>
 #include <imgui_stdlib.h>
 
+#include <algorithm>
 #include <string>
 
 #include "ui/toolkit/access_publisher.h"
@@ -54,6 +55,9 @@ void record_last_item(Context& ui, Role role, std::string_view name, bool focusa
   ImVec2 a = ImGui::GetItemRectMin();
   ImVec2 b = ImGui::GetItemRectMax();
   Rect r{{a.x, a.y}, {b.x, b.y}};
+  // The focus ring, also round the widgets drawn by hand (a pictogram button, a row): the
+  // toolkit's own widgets draw the same ring themselves.
+  if (focusable && enabled) ImGui::RenderNavHighlight(ImRect(a, b), item);
   ui.register_widget(
       WidgetRecord{.id = item,
                    .layer = current_layer(),
@@ -64,7 +68,22 @@ void record_last_item(Context& ui, Role role, std::string_view name, bool focusa
                    .focusable = focusable,
                    .enabled = enabled,
                    .hovered = ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)});
-  ui.access().add(make_node(item, role, std::string(name), access_value(value), r));
+  AccessNode node = make_node(item, role, std::string(name), access_value(value), r);
+  if (role == Role::TextField) {
+    // The field being edited: where its caret and selection stand, in the characters the
+    // toolkit edits (code points).
+    const ImGuiContext& g = *GImGui;
+    if (g.ActiveId == item && g.InputTextState.ID == item) {
+      const ImGuiInputTextState& edit = g.InputTextState;
+      const auto clamp = [&](int at) {
+        return static_cast<std::uint32_t>(std::clamp(at, 0, edit.CurLenW));
+      };
+      node.caret = clamp(edit.Stb.cursor);
+      node.selection_start = clamp(std::min(edit.Stb.select_start, edit.Stb.select_end));
+      node.selection_end = clamp(std::max(edit.Stb.select_start, edit.Stb.select_end));
+    }
+  }
+  ui.access().add(std::move(node));
   if (role == Role::TextField) text_menu::draw_kept_selection(ui, item, r);
 }
 

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace tavro::ui::atspi {
 namespace {
@@ -203,6 +206,95 @@ TEST(AtspiTree, WhatAReaderIsToldBetweenTwoFrames) {
   for (toolkit::Id i = 1001; i <= 2000; ++i) others.nodes.push_back(make_node(i, Role::Label, "y"));
   const Tree m = build(7, many);
   EXPECT_LE(changes(&m, build(7, others), 256).size(), 256U);
+}
+
+TEST(AtspiTree, AFieldsTextCaretAndSelectionAsTheyChange) {
+  using Kind = Change::Kind;
+  struct Step {
+    const char* name;
+    std::string value;
+    std::optional<std::uint32_t> caret;
+    std::uint32_t selection_start, selection_end;
+    // What the reader is told: kind, character offset, text (insert or delete).
+    std::vector<std::tuple<Kind, std::size_t, std::string, bool>> told;
+  };
+  const auto field = [](const Step& s) {
+    Recorded r = window();
+    r.nodes[3].value = s.value;  // the Komi field
+    r.nodes[3].caret = s.caret;
+    r.nodes[3].selection_start = s.selection_start;
+    r.nodes[3].selection_end = s.selection_end;
+    r.focused = 4;
+    return r;
+  };
+  const Step steps[] = {
+      {"typing starts: the caret comes to the end",
+       "6.5",
+       3,
+       3,
+       3,
+       {{Kind::TextCaretMoved, 3, "", false}}},
+      {"one character typed",
+       "6.75",
+       4,
+       4,
+       4,
+       {{Kind::TextChanged, 2, "7", true}, {Kind::TextCaretMoved, 4, "", false}}},
+      {"the caret moves left", "6.75", 2, 2, 2, {{Kind::TextCaretMoved, 2, "", false}}},
+      {"two characters selected",
+       "6.75",
+       4,
+       2,
+       4,
+       {{Kind::TextCaretMoved, 4, "", false}, {Kind::TextSelectionChanged, 0, "", false}}},
+      {"the selection typed over",
+       "6.0",
+       3,
+       3,
+       3,
+       {{Kind::TextChanged, 2, "75", false},
+        {Kind::TextChanged, 2, "0", true},
+        {Kind::TextCaretMoved, 3, "", false},
+        {Kind::TextSelectionChanged, 0, "", false}}},
+      // Offsets count characters, not bytes.
+      {"characters of three bytes",
+       "碁石",
+       2,
+       2,
+       2,
+       {{Kind::TextChanged, 0, "6.0", false},
+        {Kind::TextChanged, 0, "碁石", true},
+        {Kind::TextCaretMoved, 2, "", false}}},
+      {"one put between them", "碁盤石", 2, 2, 2, {{Kind::TextChanged, 1, "盤", true}}},
+      {"nothing changes", "碁盤石", 2, 2, 2, {}},
+      // A caret past the end (a text the bus cut) stands at the end.
+      {"a caret past the end", "碁盤石", 40, 2, 2, {{Kind::TextCaretMoved, 3, "", false}}},
+  };
+  Tree last = build(7, field({"", "6.5", std::nullopt, 0, 0, {}}));
+  for (const Step& s : steps) {
+    const Tree now = build(7, field(s));
+    std::vector<std::tuple<Kind, std::size_t, std::string, bool>> told;
+    for (const Change& c : changes(&last, now)) {
+      if (c.kind == Kind::TextChanged)
+        told.emplace_back(c.kind, c.index, c.text, c.on);
+      else if (c.kind == Kind::TextCaretMoved)
+        told.emplace_back(c.kind, c.index, "", false);
+      else if (c.kind == Kind::TextSelectionChanged)
+        told.emplace_back(c.kind, 0, "", false);
+    }
+    EXPECT_EQ(told, s.told) << s.name;
+    const Object* o = now.find(4);
+    ASSERT_NE(o, nullptr);
+    EXPECT_LE(o->selection_start, o->selection_end) << s.name;
+    last = now;
+  }
+  // A field that changes without the focus (the move number as the game is stepped) tells
+  // nothing of its text.
+  Recorded a = window();
+  Recorded b = window();
+  b.nodes[3].value = "7.5";
+  const Tree unfocused = build(7, a);
+  for (const Change& c : changes(&unfocused, build(7, b))) EXPECT_NE(c.kind, Kind::TextChanged);
 }
 
 }  // namespace

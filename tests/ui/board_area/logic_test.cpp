@@ -70,6 +70,62 @@ TEST(BoardLayout, APointStaysItselfTurnedAndMirrored) {
   }
 }
 
+TEST(KeyboardCursor, ArrowsStepAsTheBoardIsDrawnAndStopAtItsEdges) {
+  using panels::board::CursorStep;
+  struct Case {
+    const char* name;
+    std::uint8_t turns;
+    bool mirrored;
+    game::Point from;
+    CursorStep step;
+    game::Point to;
+  };
+  // On 19x19, (0, 0) is A19, the top left corner upright.
+  const Case cases[] = {
+      {"right, upright", 0, false, {3, 15}, CursorStep::Right, {4, 15}},
+      {"up, upright", 0, false, {3, 15}, CursorStep::Up, {3, 14}},
+      {"left at the left edge stays", 0, false, {0, 15}, CursorStep::Left, {0, 15}},
+      {"down at the bottom edge stays", 0, false, {3, 18}, CursorStep::Down, {3, 18}},
+      {"right, mirrored: the column before", 0, true, {3, 15}, CursorStep::Right, {2, 15}},
+      // Turned a quarter clockwise, the row above on the screen is the column before.
+      {"up, turned once", 1, false, {3, 15}, CursorStep::Up, {2, 15}},
+      {"right, turned once", 1, false, {3, 15}, CursorStep::Right, {3, 14}},
+      {"left, turned twice", 2, false, {3, 15}, CursorStep::Left, {4, 15}},
+  };
+  for (const auto& c : cases) {
+    docking::BoardView view;
+    view.orientation = {c.turns, c.mirrored};
+    const auto g = panels::board::layout_board({0, 0, 420, 420}, 19, 19, view);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(panels::board::step_cursor(*g, c.from, c.step), c.to) << c.name;
+    // The step is one cell on the screen, the way asked.
+    const auto a = g->to_screen(c.from.x, c.from.y);
+    const auto b = g->to_screen(c.to.x, c.to.y);
+    if (!(c.from == c.to)) {
+      EXPECT_NEAR(std::hypot(b.x - a.x, b.y - a.y), g->cell, 1e-3) << c.name;
+      if (c.step == CursorStep::Right) {
+        EXPECT_GT(b.x, a.x) << c.name;
+      }
+      if (c.step == CursorStep::Up) {
+        EXPECT_LT(b.y, a.y) << c.name;
+      }
+    }
+  }
+}
+
+TEST(KeyboardCursor, StartsOnTheLastMoveElseTheCentreAndStaysWhileTheBoardKeepsItsSize) {
+  using panels::board::cursor_point;
+  using panels::board::KeyboardCursor;
+  EXPECT_EQ(cursor_point(std::nullopt, 19, 19, std::nullopt), (game::Point{9, 9}));
+  EXPECT_EQ(cursor_point(std::nullopt, 9, 9, std::nullopt), (game::Point{4, 4}));
+  EXPECT_EQ(cursor_point(std::nullopt, 19, 19, game::Point{3, 3}), (game::Point{3, 3}));
+  const KeyboardCursor kept{{16, 2}, 19, 19};
+  EXPECT_EQ(cursor_point(kept, 19, 19, game::Point{3, 3}), (game::Point{16, 2}));
+  // Another board: the kept point means nothing there.
+  EXPECT_EQ(cursor_point(kept, 9, 9, std::nullopt), (game::Point{4, 4}));
+  EXPECT_EQ(cursor_point(kept, 13, 13, game::Point{12, 0}), (game::Point{12, 0}));
+}
+
 TEST(BoardLayout, CountingClearsTheEngineLayersOnly) {
   docking::BoardView saved;
   saved.candidates = saved.ownership = saved.policy = saved.eval_dots = saved.death_marks = true;

@@ -610,7 +610,7 @@ TEST(KeyboardPaths, AClickOnTheMoveBoxAndANumberTypedInOneBatchGoToThatMove) {
   Bench b;
   b.app().select_node(b.app().view().game().main_line().back());
   b.g.settle();
-  const auto* box = b.g.find(toolkit::Role::TextField, "goto_move");
+  const auto* box = b.g.find(toolkit::Role::TextField, "Jump to this move number in the game");
   ASSERT_NE(box, nullptr) << "no move box drawn";
   const auto p = box->bounds.center();
   std::vector<toolkit::InputEvent> batch{toolkit::PointerMoved{p}, button(true, p),

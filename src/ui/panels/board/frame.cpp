@@ -38,8 +38,10 @@
 #include "ui/panels/board/text_box_ui.h"
 #include "ui/review_panels/labels.h"
 #include "ui/status_draw/status_draw.h"
+#include "ui/toolkit/dialog_keys.h"
 #include "ui/toolkit/frame_state.h"
 #include "ui/toolkit/imm.h"
+#include "ui/toolkit/key_codes.h"
 #include "ui/toolkit/paced_repaint.h"
 #include "ui/toolkit/pointer.h"
 #include "ui/toolkit/theme.h"
@@ -835,6 +837,7 @@ struct BoardPointer {
   std::optional<game::ScreenPos> at;
   bool over = false;
   bool hovered = false, active = false, deactivated = false;
+  bool keys = false;  // the board has the keyboard focus Tab gave it: its cursor takes the keys
 };
 
 // The board's response: the area's rectangle senses clicks and drags of every button. The
@@ -861,8 +864,20 @@ void sense_board(BoardAreaCall& call, BoardPointer& pointer) {
         toolkit::ButtonFlags::MouseButtonLeft | toolkit::ButtonFlags::MouseButtonRight |
             toolkit::ButtonFlags::MouseButtonMiddle);
     toolkit::pop_id();
-    toolkit::add_pointer_surface(call.ui,
-                                 toolkit::last_item_id());  // the board sets its own shapes
+    const toolkit::Id item = toolkit::last_item_id();
+    toolkit::add_pointer_surface(call.ui, item);  // the board sets its own shapes
+    // A stop of Tab in the main window.
+    toolkit::honour_focus_request(call.ui);
+    call.ui.register_widget({.id = item,
+                             .layer = toolkit::window_layer(),
+                             .rect = area,
+                             .click = false,
+                             .drag = false,
+                             .focusable = true,
+                             .enabled = true,
+                             .hovered = toolkit::is_item_hovered()});
+    pointer.keys = toolkit::focus_drawn(call.ui) && call.ui.focused_widget() == item;
+    if (pointer.keys) toolkit::reads_arrow_keys(call.ui, item);
     pointer.hovered = toolkit::is_item_hovered();
     pointer.active = toolkit::is_item_active();
     pointer.deactivated = toolkit::is_item_deactivated();
@@ -1035,6 +1050,62 @@ void describe_for_screen_reader(BoardAreaCall& call, const game::BoardGeometry& 
   }
 }
 
+// While the board has the keyboard focus Tab gave it, the arrow keys move its cursor from point
+// to point as the board is drawn (mirrored or turned), and Enter or Space acts at the cursor as a
+// click of the pointer there would, with the tool in hand. The cursor stays where it was left
+// while the board keeps its size; it first stands on the last move, else on the centre point.
+game::Point keyboard_cursor(BoardAreaCall& call, const game::BoardGeometry& geometry,
+                            game::NodeKey node, CommandedActions& actions) {
+  const auto& shown = call.app.game().node(node);
+  std::optional<game::Point> last;
+  if (shown.move && shown.move->point) last = *shown.move->point;
+  const toolkit::Id key = toolkit::id(call.id, "keyboard cursor");
+  const auto* kept = call.ui.memory().get<KeyboardCursor>(key);
+  game::Point at = cursor_point(kept != nullptr ? std::optional(*kept) : std::nullopt,
+                                geometry.columns, geometry.rows, last);
+  bool act = false;
+  call.ui.input().consume_if([&](const toolkit::InputEvent& e) {
+    const auto* k = std::get_if<toolkit::KeyEvent>(&e);
+    if (k == nullptr || !k->pressed || !k->modifiers.none()) return false;
+    switch (k->key) {
+      case toolkit::keys::LEFT:
+        at = step_cursor(geometry, at, CursorStep::Left);
+        return true;
+      case toolkit::keys::RIGHT:
+        at = step_cursor(geometry, at, CursorStep::Right);
+        return true;
+      case toolkit::keys::UP:
+        at = step_cursor(geometry, at, CursorStep::Up);
+        return true;
+      case toolkit::keys::DOWN:
+        at = step_cursor(geometry, at, CursorStep::Down);
+        return true;
+      case toolkit::keys::ENTER:
+      case toolkit::keys::KP_ENTER:
+      case toolkit::keys::SPACE:
+        act = act || !k->repeat;
+        return true;
+      default:
+        return false;
+    }
+  });
+  call.ui.memory().put(key, KeyboardCursor{at, geometry.columns, geometry.rows});
+  if (act) actions.click(geometry, geometry.to_screen(at.x, at.y), {});
+  return at;
+}
+
+// The keyboard's cursor: a square round the point, in the accent colour on a light rim so that it
+// shows on the wood and on stones of either colour.
+void paint_keyboard_cursor(toolkit::Painter& painter, const toolkit::Context& ui,
+                           const game::BoardGeometry& geometry, game::Point at) {
+  const auto c = geometry.to_screen(at.x, at.y);
+  const float half = geometry.cell * 0.5F;
+  const float width = std::max(2.0F, geometry.cell * 0.08F);
+  const toolkit::Rect square{{c.x - half, c.y - half}, {c.x + half, c.y + half}};
+  painter.rect_stroke(square, width, width + 2.0F, toolkit::WHITE);
+  painter.rect_stroke(square, width, width, toolkit::theme_chrome(ui).accent);
+}
+
 // The Count tool outlines what a click would mark: the group, or with Shift the chain.
 void paint_count_outline(toolkit::Painter& painter, const game::Game& game,
                          const game::BoardGeometry& geometry, game::NodeKey node,
@@ -1167,6 +1238,8 @@ void board_area_ui(BoardAreaCall& call) {
                  .box;
   }
   if (!call.preview) route_pointer(call, pointer, *geometry, record, notice, *actions);
+  std::optional<game::Point> cursor;
+  if (!call.preview && pointer.keys) cursor = keyboard_cursor(call, *geometry, node, *actions);
 
   // Paint, then the layer strip over the board.
   ImDrawList* const list = toolkit::window_draw_list();
@@ -1183,6 +1256,17 @@ void board_area_ui(BoardAreaCall& call) {
   paint_regions(painter, call.ui, app, *geometry, pointer.at);
   if (!call.preview) text_box_ui(call.ui, app, call.commands, *geometry, call.id);
   if (!call.preview) describe_for_screen_reader(call, *geometry, node, claims, *actions);
+  if (cursor) {
+    // The focus ring inside the area's edge (outside it the area's neighbours draw), and the
+    // cursor.
+    const toolkit::Rect inner{{area.min.x + 1.5F, area.min.y + 1.5F},
+                              {area.max.x - 1.5F, area.max.y - 1.5F}};
+    painter.rect_stroke(inner, 0.0F, 2.0F, toolkit::theme_chrome(call.ui).accent);
+    paint_keyboard_cursor(painter, call.ui, *geometry, *cursor);
+    // The reader follows the cursor: its cell has the focus.
+    if (call.ui.access().listening())
+      call.ui.access().set_focus(board::cell_id(call.id, cursor->x, cursor->y));
+  }
   if (count_tool && pointer.over && pointer.at)
     paint_count_outline(painter, game, *geometry, node, *pointer.at);
   if (view.buttons) layer_strip(painter, call, pointer);

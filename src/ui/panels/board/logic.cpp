@@ -20,6 +20,37 @@ docking::BoardView frame_view(const docking::BoardView& saved, bool count_tool) 
   return v;
 }
 
+game::Point cursor_point(const std::optional<KeyboardCursor>& kept, std::uint8_t width,
+                         std::uint8_t height, std::optional<game::Point> last_move) {
+  if (kept && kept->width == width && kept->height == height && kept->at.x < width &&
+      kept->at.y < height)
+    return kept->at;
+  if (last_move && last_move->x < width && last_move->y < height) return *last_move;
+  return {static_cast<std::uint8_t>(width / 2), static_cast<std::uint8_t>(height / 2)};
+}
+
+game::Point step_cursor(const game::BoardGeometry& geometry, game::Point at, CursorStep step) {
+  const auto from = geometry.to_screen(at.x, at.y);
+  game::ScreenPos to = from;
+  switch (step) {
+    case CursorStep::Left:
+      to.x -= geometry.cell;
+      break;
+    case CursorStep::Right:
+      to.x += geometry.cell;
+      break;
+    case CursorStep::Up:
+      to.y -= geometry.cell;
+      break;
+    case CursorStep::Down:
+      to.y += geometry.cell;
+      break;
+  }
+  const auto p = geometry.to_point(to);
+  if (!p || p->x >= geometry.columns || p->y >= geometry.rows) return at;
+  return *p;
+}
+
 std::optional<game::BoardGeometry> layout_board(const ScreenRect& r, std::uint8_t width,
                                                 std::uint8_t height,
                                                 const docking::BoardView& view) {

@@ -39,6 +39,22 @@ constexpr bool claims_key_board(bool pointer_over, bool board_drawn) {
   return pointer_over || !board_drawn;
 }
 
+// The keyboard's cursor on a board: the point the arrow keys moved it to, on a board of that size.
+struct KeyboardCursor {
+  game::Point at;
+  std::uint8_t width = 0, height = 0;
+};
+enum class CursorStep : std::uint8_t { Left, Right, Up, Down };
+
+// Where the cursor stands on a board of this size: where it was while the board keeps its size,
+// else on the position's last move, else on the centre point.
+game::Point cursor_point(const std::optional<KeyboardCursor>& kept, std::uint8_t width,
+                         std::uint8_t height, std::optional<game::Point> last_move);
+
+// The point one step from `at` in a direction of the screen, as the board is drawn (mirrored or
+// turned): the neighbour that lies that way; `at` itself at the board's edge.
+game::Point step_cursor(const game::BoardGeometry& geometry, game::Point at, CursorStep step);
+
 // One wheel event of the frame as the board reads it.
 enum class WheelUnit : std::uint8_t { Lines, Points, Pages };
 struct WheelInput {

@@ -2,6 +2,7 @@
 #include "ui/panels/move_controls/move_controls.h"
 
 #include <string>
+#include <string_view>
 
 #include "i18n/localizer.h"
 #include "ui/menus/findings_menu.h"
@@ -82,8 +83,9 @@ std::string escaped(const std::string& text) {
 
 // A drag box over 0..top holding an in-progress value in the toolkit's memory while dragged or
 // edited; returns the value when it changed this frame.
-std::optional<std::uint32_t> drag_box(Row& row, const char* key, std::uint32_t shown,
-                                      std::uint32_t top, const std::string& format, float width) {
+std::optional<std::uint32_t> drag_box(Row& row, const char* key, std::string_view name,
+                                      std::uint32_t shown, std::uint32_t top,
+                                      const std::string& format, float width) {
   const toolkit::Id mem = toolkit::id(row.id, key);
   std::uint32_t value = row.ui.memory().copy<std::uint32_t>(mem).value_or(shown);
   value = std::min(value, top);
@@ -93,7 +95,7 @@ std::optional<std::uint32_t> drag_box(Row& row, const char* key, std::uint32_t s
   const bool changed =
       toolkit::drag_scalar(label.c_str(), toolkit::DataType::U32, &value, 1.0F, &lo, &top,
                            format.c_str(), toolkit::SliderFlags::AlwaysClamp);
-  toolkit::record_last_item(row.ui, toolkit::Role::TextField, key, true, true,
+  toolkit::record_last_item(row.ui, toolkit::Role::TextField, name, true, true,
                             std::to_string(value));
   std::optional<std::uint32_t> result;
   if (changed) {
@@ -121,7 +123,9 @@ void moves_half(Row& row) {
   toolkit::same_line();
 
   const std::uint32_t top = move_box_top(row.in);
-  if (auto v = drag_box(row, "goto_move", row.in.move_number, top, "%u", move_box_width(row))) {
+  // A reader hears the box by what its tooltip says it does.
+  if (auto v = drag_box(row, "goto_move", i18n::tr("board-controls-goto-move"), row.in.move_number,
+                        top, "%u", move_box_width(row))) {
     if (*v != row.in.move_number) row.out.goto_move = *v;
   }
   tooltip("board-controls-goto-move");
@@ -168,8 +172,8 @@ void findings_box(Row& row) {
     const std::uint32_t shown =
         row.ui.memory().copy<std::uint32_t>(mem).value_or(in.finding_at.value_or(0));
     const std::string text = finding_text(shown, in.finding_total);
-    if (auto v = drag_box(row, "goto_finding", shown, in.finding_total, escaped(text),
-                          findings_box_width(row))) {
+    if (auto v = drag_box(row, "goto_finding", i18n::tr("board-controls-finding-box"), shown,
+                          in.finding_total, escaped(text), findings_box_width(row))) {
       row.out.goto_finding = finding_request(*v, in.finding_at);
     }
     tooltip("board-controls-finding-box");
