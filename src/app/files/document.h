@@ -54,8 +54,10 @@ struct Document {
   static Document fresh();
   static Document for_server_game(std::string server, std::string black, std::string white,
                                   std::vector<std::string> warnings);
+  // Analysis nobody would miss is not counted: that of an untitled game no one has touched (the
+  // empty board at start, a new game), which the engine reads again in a moment.
   [[nodiscard]] bool unsaved_analysis() const {
-    return analysis_revision != saved_analysis_revision;
+    return analysis_revision != saved_analysis_revision && (modified || !untitled());
   }
   [[nodiscard]] bool untitled() const { return !origin && !path; }
 };

@@ -10,12 +10,17 @@
 
 namespace tavro::ui::shell {
 
-void apply_at_start(toolkit::Context& ui,
-                    const std::optional<std::filesystem::path>& settings_folder,
-                    const std::optional<std::string>& locale, const settings::Settings& settings) {
+void apply_languages(const std::optional<std::filesystem::path>& settings_folder,
+                     const std::optional<std::string>& locale, const settings::Settings& settings) {
   namespace sync = app::settings_window;
   if (settings_folder) i18n::set_overlay(sync::read_overlay(*settings_folder / "translations"));
   i18n::set_languages(sync::requested_languages(locale, settings.display.language));
+}
+
+void apply_at_start(toolkit::Context& ui,
+                    const std::optional<std::filesystem::path>& settings_folder,
+                    const std::optional<std::string>& locale, const settings::Settings& settings) {
+  apply_languages(settings_folder, locale, settings);
   fonts::install(ui, i18n::current_language());
   frame::access::register_combo_states(ui);
   i18n::coordinates::set_style_setting(settings.display.coordinates);

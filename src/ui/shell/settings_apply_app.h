@@ -22,6 +22,12 @@ class App;
 
 namespace tavro::ui::shell {
 
+// Before the App is created, so that what it says while it starts (the engine's first status, a
+// notice) is in the interface's language: the overlay of edited messages from `settings_folder`'s
+// "translations" and the interface languages (the override first).
+void apply_languages(const std::optional<std::filesystem::path>& settings_folder,
+                     const std::optional<std::string>& locale, const settings::Settings& settings);
+
 // Once, when the App is created: the overlay of edited messages from `settings_folder`'s
 // "translations" (none without a folder), the interface languages (the override first), the
 // fonts of the language in force, the accessibility plug-in, the coordinate style, the toolkit's

@@ -286,6 +286,7 @@ TEST(DocumentsRoom, AnArrivalAsksWhenEditsOrOnlyAnalysisAreUnsaved) {
     SCOPED_TRACE(c.name);
     Fixture f;
     Documents room;
+    f.document.path = f.dir.path() / "open.sgf";
     f.document.modified = c.modified;
     f.document.analysis_revision = c.analysis_unsaved ? 3 : 0;
     const auto a = f.record("a.sgf", RECORD_A);

@@ -132,10 +132,25 @@ TEST_F(Titles, UnsavedMessageByEditsAndAnalysis) {
                         {false, 0, "files-unsaved-nothing"}};
   for (const auto& c : cases) {
     Document d = Document::fresh();
+    d.path = "game.sgf";
     d.modified = c.modified;
     d.analysis_revision = c.revision;
     EXPECT_EQ(unsaved_message(d), i18n::tr(c.id)) << c.id;
   }
+}
+
+// The engine's reading of an untitled game no one has touched (the empty board at start) is no
+// one's work: nothing asks about it. Once the game has edits, or came from a file, it counts.
+TEST_F(Titles, AnalysisOfAnUntouchedUntitledGameIsNotUnsavedWork) {
+  Document d = Document::fresh();
+  d.analysis_revision = 5;
+  EXPECT_FALSE(d.unsaved_analysis());
+  EXPECT_EQ(unsaved_message(d), i18n::tr("files-unsaved-nothing"));
+  d.modified = true;
+  EXPECT_TRUE(d.unsaved_analysis());
+  d.modified = false;
+  d.path = "game.sgf";
+  EXPECT_TRUE(d.unsaved_analysis());
 }
 
 TEST_F(Titles, WindowTitleIsSentOnlyWhenItChanges) {

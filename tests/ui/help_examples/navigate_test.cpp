@@ -391,7 +391,7 @@ TEST(Walk, TheFindFigureSearchesItsOwnCopy) {
   bench.frame(body);  // the row as it stands with the matches' position in it
   std::optional<toolkit::Rect> next, close;
   for (const auto& n : bench.ui.access().nodes()) {
-    if (n.name == "\u203a" || n.name == "\u2039") next = n.bounds;
+    if (n.name == i18n::tr("files-find-next")) next = n.bounds;
     if (n.name == i18n::tr("files-find-close")) close = n.bounds;
   }
   ASSERT_GE(state.search.hits.size(), 2u);
