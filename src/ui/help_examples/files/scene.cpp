@@ -270,7 +270,7 @@ FormDrawn servers_form(const ServersScene& s, const toolkit::Rect& pane, const F
   if (!(pane.width() > 1 && pane.height() > 1)) return drawn;
   const toolkit::Vec2 cursor = toolkit::cursor_screen_pos();
   toolkit::set_cursor_screen_pos(pane.min);
-  toolkit::push_id(static_cast<int>(toolkit::id(s.region.id, "servers-form")));
+  toolkit::push_id(static_cast<int>(toolkit::id(s.region.id, "servers story form")));
   toolkit::begin_child("form", {pane.width(), pane.height()}, false,
                        toolkit::WindowFlags::NoInputs | toolkit::WindowFlags::NoBackground |
                            toolkit::WindowFlags::NoScrollbar);
