@@ -530,7 +530,7 @@ StoryReport draw_servers(const ServersScene& s, std::size_t step, float p) {
     }
   }
   // The pointer lies over the form's rows.
-  kit::paint_over_panels(s.region, s.scene, "servers-over",
+  kit::paint_over_panels(s.region, s.scene, "servers story over",
                          [&](toolkit::Painter& q) { kit::paint_pointer(q, pressed, at); });
   report.pointer = at;
   report.pressed = pressed;
