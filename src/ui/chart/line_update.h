@@ -51,10 +51,12 @@ void find_at(PlaceFindings& found, const review::GameLine& line, std::size_t pla
                                                 const PlaceFindings& found,
                                                 const LineFilter& filter,
                                                 const std::vector<bool>& hidden_next);
-// LineData::build, also handing back the findings by place.
+// LineData::build, also handing back the findings by place. Without `named` the labels stay
+// empty: the chart series names a move's point only when asked (ChartSeries::vertex), and naming
+// every move of a long line is most of a line's cost.
 [[nodiscard]] LineData build_line_data(const review::GameLine& line, double komi,
                                        const review::Analyses& analysis, const LineFilter& filter,
-                                       PlaceFindings& found);
+                                       PlaceFindings& found, bool named = true);
 
 }  // namespace tavro::ui::chart
 
