@@ -97,7 +97,7 @@ ChartSeries build(const review::GameLine& line, double komi, const review::Analy
   for (const review::LineNode& node : line.nodes)
     played.push_back(node.move ? node.move->vertex : review::Vertex::pass());
   return from_line_data(
-      chart::build_line_data(line, komi, analyses, filter_of(context), found, /*named=*/false),
+      chart::build_line_data(line, komi, analyses, filter_of(context), found, /*whole=*/false),
       std::move(played), line.height);
 }
 

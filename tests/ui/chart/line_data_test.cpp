@@ -220,8 +220,8 @@ TEST_F(LineRecord, TheSeriesNamesItsMovesWhenAskedAsTheRecordDoes) {
   const LineData named = build(f);
   PlaceFindings found;
   const LineData unnamed =
-      build_line_data(f.line, f.komi, f.analyses, LineFilter{}, found, /*named=*/false);
-  EXPECT_TRUE(unnamed.labels.empty());
+      build_line_data(f.line, f.komi, f.analyses, LineFilter{}, found, /*whole=*/false);
+  EXPECT_TRUE(unnamed.labels.empty() && unnamed.black_area.empty());
   const ChartSeries s = chart::build(f.line, f.komi, f.analyses, ReviewContext{});
   ASSERT_EQ(s.size(), named.size());
   for (const std::string language : {"en", "ja"}) {
