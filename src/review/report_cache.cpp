@@ -119,17 +119,19 @@ bool refresh_cache(ReportCache& cache, const GameLine& line, const Analyses& ana
                    const AnalysisChanges* changes) {
   if (same_key(cache, line, classes, revision)) return false;
   if (changes && update_changed(cache, line, analyses, classes, revision, *changes)) return true;
+  // The line is read once: each move's tally and its key in the same pass.
   cache.tallies.clear();
   cache.tallies.reserve(line.nodes.size());
-  for (const LineNode& node : line.nodes)
+  cache.line.clear();
+  cache.line.reserve(line.nodes.size());
+  for (const LineNode& node : line.nodes) {
     cache.tallies.push_back(whole_game_tally(line, analyses, classes, node));
+    cache.line.push_back(node.node);
+  }
   cache.report = report_of(cache.tallies, classes);
   cache.revision = revision;
   cache.thresholds = classes.thresholds;
   cache.names = classes.names;
-  cache.line.clear();
-  cache.line.reserve(line.nodes.size());
-  for (const auto& n : line.nodes) cache.line.push_back(n.node);
   cache.built = true;
   ++cache.builds;
   return true;

@@ -198,19 +198,19 @@ LineData LineData::build(const review::GameLine& line, double komi,
 
 LineData build_line_data(const review::GameLine& line, double komi,
                          const review::Analyses& analysis, const LineFilter& filter,
-                         PlaceFindings& found) {
+                         PlaceFindings& found, bool whole) {
   LineData d;
   const std::size_t n = line.nodes.size();
   d.keys.reserve(n);
   d.score.reserve(n);
   d.winrate.reserve(n);
   d.classes.reserve(n);
-  d.labels.reserve(n);
+  if (whole) d.labels.reserve(n);
   d.colors.reserve(n);
   d.loss.reserve(n);
   d.score_spread.reserve(n);
   d.territory.reserve(n);
-  d.black_area.reserve(n);
+  if (whole) d.black_area.reserve(n);
   d.komi = std::isfinite(komi) ? static_cast<float>(komi) : 0.0F;
   const std::size_t cells = std::size_t(line.width) * line.height;
   d.points = static_cast<float>(cells);
@@ -229,17 +229,19 @@ LineData build_line_data(const review::GameLine& line, double komi,
     d.classes.push_back(f.klass);
     d.loss.push_back(f.loss);
     d.territory.push_back(f.territory);
-    d.black_area.push_back(f.territory.present ? std::optional<float>(f.territory.black)
-                                               : std::nullopt);
-    if (!node.move) {
-      d.colors.push_back(2);
-      d.labels.emplace_back();
-    } else {
-      d.colors.push_back(node.move->colour == 0 ? 0 : 1);
-      const review::Vertex& v = node.move->vertex;
-      d.labels.emplace_back(v.is_pass()
-                                ? std::string()
-                                : i18n::coordinates::vertex_name(script, v.x, v.y, line.height));
+    if (whole)
+      d.black_area.push_back(f.territory.present ? std::optional<float>(f.territory.black)
+                                                 : std::nullopt);
+    d.colors.push_back(!node.move ? 2 : node.move->colour == 0 ? 0 : 1);
+    if (whole) {
+      if (!node.move) {
+        d.labels.emplace_back();
+      } else {
+        const review::Vertex& v = node.move->vertex;
+        d.labels.emplace_back(v.is_pass()
+                                  ? std::string()
+                                  : i18n::coordinates::vertex_name(script, v.x, v.y, line.height));
+      }
     }
     find_at(found, line, i, analysis, filter, classes);
   }

@@ -51,10 +51,13 @@ void find_at(PlaceFindings& found, const review::GameLine& line, std::size_t pla
                                                 const PlaceFindings& found,
                                                 const LineFilter& filter,
                                                 const std::vector<bool>& hidden_next);
-// LineData::build, also handing back the findings by place.
+// LineData::build, also handing back the findings by place. Without `whole` the labels and
+// Black's areas stay empty: the chart series keeps neither (it names a move's point when asked,
+// ChartSeries::vertex, and reads the areas from the territory), and for a long line naming every
+// move is most of the record's cost.
 [[nodiscard]] LineData build_line_data(const review::GameLine& line, double komi,
                                        const review::Analyses& analysis, const LineFilter& filter,
-                                       PlaceFindings& found);
+                                       PlaceFindings& found, bool whole = true);
 
 }  // namespace tavro::ui::chart
 

@@ -96,8 +96,9 @@ ChartSeries build(const review::GameLine& line, double komi, const review::Analy
   played.reserve(line.nodes.size());
   for (const review::LineNode& node : line.nodes)
     played.push_back(node.move ? node.move->vertex : review::Vertex::pass());
-  return from_line_data(chart::build_line_data(line, komi, analyses, filter_of(context), found),
-                        std::move(played), line.height);
+  return from_line_data(
+      chart::build_line_data(line, komi, analyses, filter_of(context), found, /*whole=*/false),
+      std::move(played), line.height);
 }
 
 bool update(ChartSeries& s, chart::PlaceFindings& found, const review::GameLine& line,

@@ -12,6 +12,8 @@
 #include "fixture.h"
 #include "game/game.h"
 #include "i18n/localizer.h"
+#include "ui/chart/line_update.h"
+#include "ui/chart/series.h"
 
 namespace tavro::ui::chart {
 namespace {
@@ -208,6 +210,27 @@ TEST_F(LineRecord, BuildsFromAGameAndStopsAtAKeyItDoesNotKnow) {
   EXPECT_EQ(d.labels[2], "");
   EXPECT_EQ(d.komi, 7.5F);
   EXPECT_EQ(d.opening_end, 13u);
+}
+
+// The chart's series names no move while it is built (a line of a million moves named every
+// move on the frame that showed it); it names a move when asked, as the record would have.
+TEST_F(LineRecord, TheSeriesNamesItsMovesWhenAskedAsTheRecordDoes) {
+  Fixture f(30, 13);
+  f.line.nodes[7].move->vertex = review::Vertex::pass();
+  const LineData named = build(f);
+  PlaceFindings found;
+  const LineData unnamed =
+      build_line_data(f.line, f.komi, f.analyses, LineFilter{}, found, /*whole=*/false);
+  EXPECT_TRUE(unnamed.labels.empty() && unnamed.black_area.empty());
+  const ChartSeries s = chart::build(f.line, f.komi, f.analyses, ReviewContext{});
+  ASSERT_EQ(s.size(), named.size());
+  for (const std::string language : {"en", "ja"}) {
+    i18n::set_languages({*i18n::LanguageId::parse(language)});
+    const LineData again = build(f);
+    for (std::size_t i = 0; i < s.size(); ++i) EXPECT_EQ(s.vertex(i), again.labels[i]) << i;
+  }
+  EXPECT_FALSE(s.vertex(0));
+  EXPECT_EQ(s.vertex(7), "");
 }
 
 TEST_F(LineRecord, FourHundredAnalysedMovesBuildInAFewMilliseconds) {
