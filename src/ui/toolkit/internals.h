@@ -1,0 +1,55 @@
+#pragma once
+// ui/toolkit/internals.h: what the toolkit takes from inside Dear ImGui, beyond its public
+// interface: the id hash, UTF-8 decoding, the font atlas's build steps, the current window's text
+// wrap. internals.cpp is the one file of this folder that includes ImGui's internal header;
+// everything else here reads these functions, in the toolkit's own types.
+//
+//   const Id item = hash_text("##section", seed);
+//   const float width = wrap_width_at_cursor(current_text_wrap_pos());
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "ui/toolkit/geometry.h"
+#include "ui/toolkit/ids.h"
+
+struct ImDrawList;
+struct ImFont;
+struct ImFontAtlas;
+struct ImFontBuilderIO;
+struct ImFontConfig;
+
+namespace tavro::ui::toolkit {
+
+// ImGui's id hash of bytes and of a text (the text is hashed as it stands, NULs and all).
+Id hash_bytes(const void* data, std::size_t size, Id seed);
+Id hash_text(std::string_view text, Id seed);
+
+// Decodes the character at s (not past end) into c; the bytes it takes (1 for a bad sequence).
+int decode_utf8(char32_t& c, const char* s, const char* end);
+
+// The atlas's build steps a font builder calls: emptying it for a new build, the table that
+// brightens glyphs by a factor, setting up one font from its source, and finishing the build.
+void atlas_build_init(ImFontAtlas* atlas);
+void atlas_multiply_table(unsigned char (&table)[256], float factor);
+void atlas_setup_font(ImFontAtlas* atlas, ImFont* font, ImFontConfig* config, float ascent,
+                      float descent);
+void atlas_build_finish(ImFontAtlas* atlas);
+// The builder an atlas calls to build itself, made of its build function (one a function).
+const ImFontBuilderIO* font_builder(bool (*build)(ImFontAtlas* atlas));
+
+// A hash of what shapes the next drawing into a list: its current command's texture and clip,
+// its flags and the shared drawing data (the atlas's white pixel and line coordinates, the
+// tessellation); and the atlas's white pixel the list draws untextured shapes with.
+std::uint64_t draw_list_state(const ImDrawList* list);
+Vec2 white_pixel_uv(const ImDrawList* list);
+
+// The current window's text: whether it draws no items now (or there is no window), the wrap
+// position pushed for its text (negative: none), and the width text at the cursor wraps to for a
+// wrap position (0: the window's right edge).
+bool current_window_skips_items();
+float current_text_wrap_pos();
+float wrap_width_at_cursor(float wrap_pos);
+
+}  // namespace tavro::ui::toolkit
