@@ -1,10 +1,8 @@
 #include "ui/toolkit/dialog_keys.h"
 
-#include <imgui.h>
-#include <imgui_internal.h>
-
 #include <cstdint>
 
+#include "ui/toolkit/internals.h"
 #include "ui/toolkit/key_codes.h"
 
 namespace tavro::ui::toolkit {
@@ -14,11 +12,9 @@ constexpr std::string_view READS_KEYS = "modal dialog reads every key";
 }  // namespace
 
 std::optional<Id> front_modal_layer(const Context& ui) {
-  const ImGuiContext& g = *ui.imgui();
-  if (g.OpenPopupStack.empty()) return std::nullopt;
-  const ImGuiWindow* w = g.OpenPopupStack.back().Window;
-  if (w == nullptr || (w->Flags & ImGuiWindowFlags_Modal) == 0) return std::nullopt;
-  return w->ID;
+  const std::optional<PopupWindow> front = front_popup(ui);
+  if (!front || front->id == 0 || !front->modal) return std::nullopt;
+  return front->id;
 }
 
 void modal_reads_keys(Context& ui) { ui.memory().put(id(READS_KEYS), ui.frame_number()); }
@@ -34,23 +30,15 @@ bool modal_read_keys(const Context& ui) {
 }
 
 Id text_input_layer(const Context& ui) {
-  const ImGuiContext& g = *ui.imgui();
-  if (!ui.wants_text_input() || g.ActiveIdWindow == nullptr) return 0;
-  const ImGuiWindow* root = g.ActiveIdWindow->RootWindow;
-  return root != nullptr ? root->ID : g.ActiveIdWindow->ID;
+  if (!ui.wants_text_input()) return 0;
+  return active_item_root(ui);
 }
 
-bool focus_drawn(const Context& ui) {
-  const ImGuiContext& g = *ui.imgui();
-  return g.NavWindow != nullptr && g.NavId != 0 && !g.NavDisableHighlight;
-}
+bool focus_drawn(const Context& ui) { return focus_highlighted(ui); }
 
-bool window_appearing() { return ImGui::IsWindowAppearing(); }
+bool window_appearing() { return window_appears(); }
 
-Id window_layer() {
-  const ImGuiWindow* w = ImGui::GetCurrentWindow();
-  return w != nullptr && w->RootWindow != nullptr ? w->RootWindow->ID : 0;
-}
+Id window_layer() { return current_window_root(); }
 
 bool enter_went_to_field(const Context& ui) {
   const auto* went = ui.memory().get<bool>(id(ENTER_TO_FIELD_MARK));
@@ -59,14 +47,11 @@ bool enter_went_to_field(const Context& ui) {
 
 bool enter_for_window(Context& ui) {
   if (enter_went_to_field(ui) || ui.wants_text_input()) return false;
-  const ImGuiContext& g = *ui.imgui();
-  const ImGuiWindow* w = g.CurrentWindow;
-  if (w == nullptr || g.NavWindow == nullptr || g.NavWindow->RootWindow != w->RootWindow)
+  const Id root = current_root(ui);
+  if (root == 0 || focus_root(ui) != root) return false;
+  if (const std::optional<PopupWindow> front = front_popup(ui);
+      front && (front->id == 0 || front->root != root))
     return false;
-  if (!g.OpenPopupStack.empty()) {
-    const ImGuiWindow* front = g.OpenPopupStack.back().Window;
-    if (front == nullptr || front->RootWindow != w->RootWindow) return false;
-  }
   const int taken =
       ui.input().consume_key(keys::ENTER, {}) + ui.input().consume_key(keys::KP_ENTER, {});
   return taken > 0;

@@ -7,6 +7,9 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
+
+#include "ui/toolkit/context.h"
 
 namespace tavro::ui::toolkit {
 
@@ -88,6 +91,90 @@ bool current_window_skips_items() {
 float current_text_wrap_pos() { return ImGui::GetCurrentWindowRead()->DC.TextWrapPos; }
 float wrap_width_at_cursor(float wrap_pos) {
   return ImGui::CalcWrapWidthForPos(ImGui::GetCurrentWindowRead()->DC.CursorPos, wrap_pos);
+}
+
+namespace {
+template <class T>
+void wipe(ImVector<T>& v) {
+  if (!v.empty()) std::memset(static_cast<void*>(v.Data), 0, sizeof(T) * v.Size);
+}
+}  // namespace
+
+void forget_edited_text(Id field) {
+  ImGuiContext* g = ImGui::GetCurrentContext();
+  if (g == nullptr || field == 0) return;
+  ImGuiInputTextState& state = g->InputTextState;
+  if (state.ID != field) return;
+  // A field emptied by the user stays in edit; one whose text was taken away stops.
+  if (state.CurLenW > 0 && g->ActiveId == field) ImGui::ClearActiveID();
+  wipe(state.TextW);
+  wipe(state.TextA);
+  wipe(state.InitialTextA);
+  state.CurLenW = 0;
+  state.CurLenA = 0;
+  auto& undo = state.Stb.undostate;
+  std::memset(static_cast<void*>(&undo), 0, sizeof(undo));
+  undo.undo_point = 0;
+  undo.undo_char_point = 0;
+  undo.redo_point = STB_TEXTEDIT_UNDOSTATECOUNT;
+  undo.redo_char_point = STB_TEXTEDIT_UNDOCHARCOUNT;
+  state.CursorClamp();
+}
+
+bool edited_text_has_undo(Id field) {
+  ImGuiContext* g = ImGui::GetCurrentContext();
+  if (g == nullptr || g->InputTextState.ID != field) return false;
+  return g->InputTextState.GetUndoAvailCount() > 0;
+}
+
+std::optional<PopupWindow> front_popup(const Context& ui) {
+  const ImGuiContext& g = *ui.imgui();
+  if (g.OpenPopupStack.empty()) return std::nullopt;
+  const ImGuiWindow* w = g.OpenPopupStack.back().Window;
+  if (w == nullptr) return PopupWindow{.id = 0, .root = 0, .modal = false};
+  return PopupWindow{.id = w->ID,
+                     .root = w->RootWindow != nullptr ? w->RootWindow->ID : 0,
+                     .modal = (w->Flags & ImGuiWindowFlags_Modal) != 0};
+}
+
+namespace {
+Id root_of(const ImGuiWindow* w) {
+  return w != nullptr && w->RootWindow != nullptr ? w->RootWindow->ID : 0;
+}
+}  // namespace
+
+Id active_item_root(const Context& ui) {
+  const ImGuiWindow* w = ui.imgui()->ActiveIdWindow;
+  if (w == nullptr) return 0;
+  return w->RootWindow != nullptr ? w->RootWindow->ID : w->ID;
+}
+Id current_root(const Context& ui) { return root_of(ui.imgui()->CurrentWindow); }
+Id focus_root(const Context& ui) { return root_of(ui.imgui()->NavWindow); }
+
+bool focus_highlighted(const Context& ui) {
+  const ImGuiContext& g = *ui.imgui();
+  return g.NavWindow != nullptr && g.NavId != 0 && !g.NavDisableHighlight;
+}
+
+bool window_appears() { return ImGui::IsWindowAppearing(); }
+Id current_window_id() {
+  const ImGuiWindow* w = ImGui::GetCurrentWindow();
+  return w != nullptr ? w->ID : 0;
+}
+Id current_window_root() { return root_of(ImGui::GetCurrentWindow()); }
+
+Id lowest_shown_popup() {
+  // Menus of the menu bar are left out: the pointer moves along the bar from one to the next.
+  for (const ImGuiPopupData& p : GImGui->OpenPopupStack) {
+    if (p.Window != nullptr && (p.Window->Active || p.Window->WasActive) &&
+        (p.Window->Flags & ImGuiWindowFlags_ChildMenu) == 0)
+      return p.Window->ID;
+  }
+  return 0;
+}
+
+void display_behind(Id window, Id other) {
+  ImGui::BringWindowToDisplayBehind(ImGui::FindWindowByID(window), ImGui::FindWindowByID(other));
 }
 
 }  // namespace tavro::ui::toolkit

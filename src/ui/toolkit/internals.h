@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "ui/toolkit/geometry.h"
@@ -51,5 +52,37 @@ Vec2 white_pixel_uv(const ImDrawList* list);
 bool current_window_skips_items();
 float current_text_wrap_pos();
 float wrap_width_at_cursor(float wrap_pos);
+
+// The text field being edited: its copies of the text zeroed and its undo memory cleared (a field
+// whose text was taken away stops being edited); whether it keeps undo memory.
+void forget_edited_text(Id field);
+bool edited_text_has_undo(Id field);
+
+class Context;
+
+// The window of the front open popup of the context: its id (0: the popup has no window), its
+// root window's and whether it is modal; nothing while no popup is open.
+struct PopupWindow {
+  Id id = 0;
+  Id root = 0;
+  bool modal = false;
+};
+std::optional<PopupWindow> front_popup(const Context& ui);
+// The root window of the window of the active item (0: none), of the window being drawn, of the
+// window the keyboard focus is in.
+Id active_item_root(const Context& ui);
+Id current_root(const Context& ui);
+Id focus_root(const Context& ui);
+// Whether the keyboard focus is drawn: a focused item, its highlight not hidden.
+bool focus_highlighted(const Context& ui);
+
+// In the current context: whether the window being drawn appears now; its id and its root
+// window's (0: no window); the lowest open popup shown, not a menu of a menu bar (0: none);
+// a window put right behind another in the order windows are drawn.
+bool window_appears();
+Id current_window_id();
+Id current_window_root();
+Id lowest_shown_popup();
+void display_behind(Id window, Id other);
 
 }  // namespace tavro::ui::toolkit
