@@ -177,4 +177,95 @@ void display_behind(Id window, Id other) {
   ImGui::BringWindowToDisplayBehind(ImGui::FindWindowByID(window), ImGui::FindWindowByID(other));
 }
 
+void focus_item(Id item) {
+  ImGui::SetFocusID(item, ImGui::GetCurrentWindow());
+  ImGuiContext& g = *GImGui;
+  g.NavDisableHighlight = false;
+  g.NavDisableMouseHover = true;
+}
+void activate_item(Id item) { ImGui::ActivateItem(static_cast<ImGuiID>(item)); }
+void activate_text_box(Id box) { GImGui->NavActivateInputId = box; }
+Id active_item() { return GImGui->ActiveId; }
+Id last_item() { return ImGui::GetItemID(); }
+Id hovered_item() { return GImGui->HoveredId; }
+
+std::size_t shown_label_size(const char* label) {
+  return static_cast<std::size_t>(ImGui::FindRenderedTextEnd(label) - label);
+}
+
+void close_every_popup() {
+  if (!GImGui->OpenPopupStack.empty()) ImGui::ClosePopupToLevel(0, true);
+}
+void close_popup_from(Id popup) {
+  auto& stack = GImGui->OpenPopupStack;
+  for (int i = 0; i < stack.Size; ++i) {
+    if (stack[i].PopupId == popup) {
+      ImGui::ClosePopupToLevel(i, true);
+      return;
+    }
+  }
+}
+bool popup_open(Id popup) { return ImGui::IsPopupOpen(popup, ImGuiPopupFlags_None); }
+
+bool heading_node(Id item, const char* label) {
+  return ImGui::TreeNodeBehavior(
+      item, ImGuiTreeNodeFlags_NoTreePushOnOpen | ImGuiTreeNodeFlags_SpanAvailWidth, label);
+}
+
+void set_frame_time(double seconds) { GImGui->Time = seconds; }
+
+namespace {
+static_assert(sizeof(ImWchar) == sizeof(std::uint16_t));
+
+ImGuiInputTextState* state_of(Id box) {
+  ImGuiContext* g = ImGui::GetCurrentContext();
+  if (g == nullptr || box == 0 || g->InputTextState.ID != box) return nullptr;
+  return &g->InputTextState;
+}
+}  // namespace
+
+std::optional<EditedText> edited_text(Id box) {
+  const ImGuiInputTextState* state = state_of(box);
+  if (state == nullptr) return std::nullopt;
+  // The characters only while the copy holds them all.
+  std::span<const std::uint16_t> text;
+  if (state->TextW.Size >= state->CurLenW && state->CurLenW > 0)
+    text = {reinterpret_cast<const std::uint16_t*>(state->TextW.Data),
+            static_cast<std::size_t>(state->CurLenW)};
+  return EditedText{.selection = {.start = state->Stb.select_start,
+                                  .end = state->Stb.select_end,
+                                  .cursor = state->Stb.cursor},
+                    .text = text,
+                    .multiline = (state->Flags & ImGuiInputTextFlags_Multiline) != 0,
+                    .scroll_x = state->ScrollX};
+}
+
+void select_in_edited_text(Id box, TextSelection selection) {
+  ImGuiInputTextState* state = state_of(box);
+  if (state == nullptr) return;
+  state->Stb.select_start = selection.start;
+  state->Stb.select_end = selection.end;
+  state->Stb.cursor = selection.cursor;
+  state->CursorClamp();
+}
+void caret_to_end_of_edited_text(Id box) {
+  if (ImGuiInputTextState* state = state_of(box))
+    state->Stb.select_start = state->Stb.select_end = state->Stb.cursor = state->CurLenW;
+}
+void show_caret_of_edited_text(Id box) {
+  if (ImGuiInputTextState* state = state_of(box)) state->CursorAnimReset();
+}
+
+std::optional<TextScroller> text_scroller_of(Id box) {
+  for (ImGuiWindow* w : GImGui->Windows) {
+    if (w->ChildId == box && (w->Flags & ImGuiWindowFlags_ChildWindow) != 0 && w->WasActive) {
+      const ImRect& c = w->InnerClipRect;
+      return TextScroller{.origin = {w->DC.CursorStartPos.x, w->DC.CursorStartPos.y},
+                          .list = w->DrawList,
+                          .clip = {{c.Min.x, c.Min.y}, {c.Max.x, c.Max.y}}};
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace tavro::ui::toolkit

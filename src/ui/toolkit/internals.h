@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "ui/toolkit/geometry.h"
@@ -84,5 +85,54 @@ Id current_window_id();
 Id current_window_root();
 Id lowest_shown_popup();
 void display_behind(Id window, Id other);
+
+// In the current context: the item given the keyboard focus, its focus drawn and the pointer's
+// hovering set aside; an item activated (for a screen reader); a text box that takes the keyboard
+// as it is drawn next; the item active, the item drawn last and the item hovered (0: none).
+void focus_item(Id item);
+void activate_item(Id item);
+void activate_text_box(Id box);
+Id active_item();
+Id last_item();
+Id hovered_item();
+// The bytes of a label shown (before any "##").
+std::size_t shown_label_size(const char* label);
+// Every open popup closed, or the popup and those opened over it (none open: nothing happens).
+void close_every_popup();
+void close_popup_from(Id popup);
+// Whether a popup is open, by its id.
+bool popup_open(Id popup);
+// A heading that folds what follows it, spanning the width, by its id; whether it is open.
+bool heading_node(Id item, const char* label);
+// Sets the time of the current frame (seconds).
+void set_frame_time(double seconds);
+
+// The text box being edited in the current context, when it is `box`: its selection, its
+// characters, whether it has several lines and how far a one-line box scrolled.
+struct TextSelection {
+  int start = 0;
+  int end = 0;
+  int cursor = 0;
+};
+struct EditedText {
+  TextSelection selection;
+  std::span<const std::uint16_t> text;
+  bool multiline = false;
+  float scroll_x = 0.0F;
+};
+std::optional<EditedText> edited_text(Id box);
+// The box's selection set (the caret kept within the text); the caret put at the end of its text
+// with nothing selected; the caret shown at once. Nothing happens unless `box` is being edited.
+void select_in_edited_text(Id box, TextSelection selection);
+void caret_to_end_of_edited_text(Id box);
+void show_caret_of_edited_text(Id box);
+// The child window a box of several lines scrolls its text in: where its text starts, its draw
+// list and its inner clip rectangle; nothing when it was not drawn.
+struct TextScroller {
+  Vec2 origin;
+  ImDrawList* list = nullptr;
+  Rect clip;
+};
+std::optional<TextScroller> text_scroller_of(Id box);
 
 }  // namespace tavro::ui::toolkit

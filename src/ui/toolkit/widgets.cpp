@@ -1,13 +1,13 @@
 #include "ui/toolkit/widgets.h"
 
 #include <imgui.h>
-#include <imgui_internal.h>
 #include <imgui_stdlib.h>
 
 #include <string>
 
 #include "ui/toolkit/access_publisher.h"
 #include "ui/toolkit/cjk_text.h"
+#include "ui/toolkit/internals.h"
 #include "ui/toolkit/popups.h"
 #include "ui/toolkit/text_menu.h"
 #include "ui/toolkit/theme_legibility.h"
@@ -15,33 +15,26 @@
 namespace tavro::ui::toolkit {
 namespace {
 
-Id current_layer() {
-  ImGuiWindow* w = ImGui::GetCurrentWindow();
-  return w != nullptr ? w->RootWindow->ID : 0;
-}
+Id current_layer() { return current_window_root(); }
 
 // A focus request for a widget that is not a text field: give it the navigation focus.
 void apply_nav_focus(Context& ui, Id item) {
   if (ui.focus_request() == item) {
-    ImGui::SetFocusID(item, ImGui::GetCurrentWindow());
-    ImGuiContext& g = *GImGui;
-    g.NavDisableHighlight = false;
-    g.NavDisableMouseHover = true;
+    focus_item(item);
     ui.clear_focus_request();
   }
 }
 
 // The part of an ImGui label that is shown (before any "##").
 std::string_view shown(const std::string& label) {
-  const char* end = ImGui::FindRenderedTextEnd(label.c_str());
-  return {label.c_str(), static_cast<std::size_t>(end - label.c_str())};
+  return {label.c_str(), shown_label_size(label.c_str())};
 }
 
 }  // namespace
 
 void record_last_item(Context& ui, Role role, std::string_view name, bool focusable, bool enabled,
                       std::string_view value) {
-  const Id item = ImGui::GetItemID();
+  const Id item = last_item_id();
   // Tab reaches every focusable widget, also those drawn without the helpers here; a text field
   // it reaches opens for typing in the next frame.
   if (focusable && enabled && role == Role::TextField && ui.focus_request() == item) {
@@ -68,28 +61,18 @@ void record_last_item(Context& ui, Role role, std::string_view name, bool focusa
   if (role == Role::TextField) text_menu::draw_kept_selection(ui, item, r);
 }
 
-void honour_focus_request(Context& ui) { apply_nav_focus(ui, ImGui::GetItemID()); }
+void honour_focus_request(Context& ui) { apply_nav_focus(ui, last_item_id()); }
 
 void activate_for_reader(Context& ui, Id widget) {
   ImGuiContext* previous = ImGui::GetCurrentContext();
   ui.make_current();
-  ImGui::ActivateItem(static_cast<ImGuiID>(widget));
+  activate_item(widget);
   ImGui::SetCurrentContext(previous);
 }
 
-void close_popups() {
-  if (!GImGui->OpenPopupStack.empty()) ImGui::ClosePopupToLevel(0, true);
-}
+void close_popups() { close_every_popup(); }
 
-void close_popup(Id popup) {
-  auto& stack = GImGui->OpenPopupStack;
-  for (int i = 0; i < stack.Size; ++i) {
-    if (stack[i].PopupId == popup) {
-      ImGui::ClosePopupToLevel(i, true);
-      return;
-    }
-  }
-}
+void close_popup(Id popup) { close_popup_from(popup); }
 
 void begin_background(Context& ui) {
   const ImGuiViewport* vp = ImGui::GetMainViewport();
@@ -113,7 +96,7 @@ bool button(Context& ui, std::string_view label, bool enabled) {
   const bool pressed = ImGui::Button(text.c_str());
   if (!enabled) ImGui::EndDisabled();
   record_last_item(ui, Role::Button, shown(text), true, enabled);
-  if (enabled) apply_nav_focus(ui, ImGui::GetItemID());
+  if (enabled) apply_nav_focus(ui, last_item_id());
   return pressed && enabled;
 }
 
@@ -135,8 +118,8 @@ bool checkbox(Context& ui, std::string_view label, bool& value) {
   const bool changed = ImGui::Checkbox(l.c_str(), &value);
   ImGui::PopStyleColor();
   record_last_item(ui, Role::CheckBox, shown(l), true, true);
-  if (AccessNode* n = ui.access().find(ImGui::GetItemID())) n->checked = value;
-  apply_nav_focus(ui, ImGui::GetItemID());
+  if (AccessNode* n = ui.access().find(last_item_id())) n->checked = value;
+  apply_nav_focus(ui, last_item_id());
   return changed;
 }
 
@@ -157,17 +140,15 @@ void weak_label(Context& ui, std::string_view text) {
 FoldHeading fold_heading(const std::string& title, bool folded) {
   const ImGuiID id = ImGui::GetID("##section");
   ImGui::GetStateStorage()->SetInt(id, folded ? 0 : 1);
-  const bool open = ImGui::TreeNodeBehavior(
-      id, ImGuiTreeNodeFlags_NoTreePushOnOpen | ImGuiTreeNodeFlags_SpanAvailWidth, title.c_str());
+  const bool open = heading_node(id, title.c_str());
   return FoldHeading{open, ImGui::IsItemToggledOpen()};
 }
 
-Id last_item_id() { return ImGui::GetItemID(); }
+Id last_item_id() { return last_item(); }
 
 bool combo_popup_open(Id combo) {
   // ImGui's combo popup id is the combo's id hashed with "##ComboPopup".
-  const ImGuiID popup = ImHashStr("##ComboPopup", 0, combo);
-  return ImGui::IsPopupOpen(popup, ImGuiPopupFlags_None);
+  return popup_open(hash_text("##ComboPopup", combo));
 }
 
 }  // namespace tavro::ui::toolkit
