@@ -3,6 +3,9 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -266,6 +269,142 @@ std::optional<TextScroller> text_scroller_of(Id box) {
     }
   }
   return std::nullopt;
+}
+
+namespace {
+// Whether a window that fits its size to its items takes another size in the next frame: the
+// toolkit fits it to the items of the frame before, and those of the frame just drawn need other
+// room (a popover whose lines changed). A window asking every frame to fit one side (a size of 0
+// there) settles once its items stay the same.
+bool fit_changes(const ImGuiWindow& w) {
+  if (w.Collapsed || w.Hidden) return false;
+  const bool always = (w.Flags & ImGuiWindowFlags_AlwaysAutoResize) != 0;
+  const bool fits[2] = {always || w.AutoFitFramesX > 0, always || w.AutoFitFramesY > 0};
+  for (int axis = 0; axis < 2; ++axis) {
+    if (!fits[axis] || w.ContentSizeExplicit[axis] != 0.0F) continue;
+    const float ideal = std::floor(std::max(w.DC.CursorMaxPos[axis], w.DC.IdealMaxPos[axis]) -
+                                   w.DC.CursorStartPos[axis]);
+    if (std::fabs(ideal - w.ContentSizeIdeal[axis]) >= 1.0F) return true;
+  }
+  return false;
+}
+}  // namespace
+
+bool windows_settling(const Context& ui) {
+  ImGuiContext& g = *ui.imgui();
+  for (const ImGuiWindow* w : g.Windows) {
+    if (!w->Active) continue;
+    // Shown for the first time (or again), measured while hidden, or fitting itself to items
+    // that changed.
+    if (w->Appearing || w->HiddenFramesCannotSkipItems > 0 || w->HiddenFramesCanSkipItems > 0)
+      return true;
+    if (fit_changes(*w)) return true;
+  }
+  for (int n = 0; n < g.Tables.GetMapSize(); ++n) {
+    const ImGuiTable* t = g.Tables.TryGetMapData(n);
+    if (t == nullptr || t->LastFrameActive != g.FrameCount) continue;
+    if (t->IsInitializing) return true;
+    for (int c = 0; c < t->ColumnsCount; ++c) {
+      // A column fitting its width to its cells takes the frames it has queued.
+      const ImGuiTableColumn& column = t->Columns[c];
+      if (column.IsEnabled && (column.AutoFitQueue != 0 || column.CannotSkipItemsQueue != 0))
+        return true;
+    }
+  }
+  return false;
+}
+
+// A window that fits its size to its items counts as laying itself out while its items of the
+// frame just drawn need other room than the frame's size was fitted to.
+
+Id active_item(const Context& ui) { return ui.imgui()->ActiveId; }
+bool editing_text(const Context& ui) {
+  const ImGuiContext& g = *ui.imgui();
+  return g.ActiveId != 0 && g.InputTextState.ID == g.ActiveId;
+}
+Id focus_item(const Context& ui) {
+  const ImGuiContext& g = *ui.imgui();
+  return g.NavWindow != nullptr ? g.NavId : 0;
+}
+bool focus_in_main_layer(const Context& ui) { return ui.imgui()->NavLayer == ImGuiNavLayer_Main; }
+std::vector<Id> open_popup_ids(const Context& ui) {
+  std::vector<Id> out;
+  for (const auto& p : ui.imgui()->OpenPopupStack) out.push_back(p.PopupId);
+  return out;
+}
+bool modal_popup_open(const Context& ui) {
+  for (const auto& p : ui.imgui()->OpenPopupStack) {
+    if (p.Window != nullptr && (p.Window->Flags & ImGuiWindowFlags_Modal) != 0) return true;
+  }
+  return false;
+}
+int pointer_shape(const Context& ui) { return ui.imgui()->MouseCursor; }
+std::optional<Vec2> input_method_place(const Context& ui) {
+  const ImVec2 at = ui.imgui()->PlatformImePos;
+  if (at.x == FLT_MAX) return std::nullopt;
+  return Vec2{at.x, at.y};
+}
+float font_size(const Context& ui) { return ui.imgui()->FontSize; }
+void release_active_item() { ImGui::ClearActiveID(); }
+void keep_keyboard_from_menu_bar(Context& ui) { ui.imgui()->NavWindowingToggleLayer = false; }
+
+std::vector<WindowLayer> window_layers(const Context& ui) {
+  std::vector<WindowLayer> out;
+  for (const ImGuiWindow* w : ui.imgui()->Windows) {
+    if ((w->Flags & ImGuiWindowFlags_ChildWindow) != 0 &&
+        (w->Flags & ImGuiWindowFlags_ChildMenu) == 0) {
+      continue;
+    }
+    out.push_back(WindowLayer{
+        .id = w->ID,
+        .tooltip = (w->Flags & ImGuiWindowFlags_Tooltip) != 0,
+        .popup = (w->Flags & (ImGuiWindowFlags_Popup | ImGuiWindowFlags_ChildMenu)) != 0,
+        .rect = {{w->Pos.x, w->Pos.y}, {w->Pos.x + w->Size.x, w->Pos.y + w->Size.y}},
+        .visible = w->Active || w->WasActive});
+  }
+  return out;
+}
+void raise_window(Id window) {
+  if (ImGuiWindow* w = ImGui::FindWindowByID(window)) ImGui::BringWindowToDisplayFront(w);
+}
+std::vector<std::pair<Id, Vec2>> scrolled_windows(const Context& ui) {
+  std::vector<std::pair<Id, Vec2>> out;
+  for (const ImGuiWindow* w : ui.imgui()->Windows) {
+    if (w->Scroll.x > 0.0F || w->Scroll.y > 0.0F)
+      out.emplace_back(w->ID, Vec2{w->Scroll.x, w->Scroll.y});
+  }
+  return out;
+}
+void scroll_window_to(Id window, Vec2 at) {
+  ImGuiWindow* w = ImGui::FindWindowByID(window);
+  if (w == nullptr) return;
+  w->ScrollTarget = ImVec2{at.x, at.y};
+  w->ScrollTargetCenterRatio = ImVec2{0.0F, 0.0F};
+  w->ScrollTargetEdgeSnapDist = ImVec2{0.0F, 0.0F};
+}
+
+KeptPopups keep_popups(const Context& ui) {
+  const ImGuiContext& g = *ui.imgui();
+  KeptPopups kept;
+  const auto* first = reinterpret_cast<const std::byte*>(g.OpenPopupStack.Data);
+  kept.popups.assign(
+      first, first + sizeof(ImGuiPopupData) * static_cast<std::size_t>(g.OpenPopupStack.Size));
+  kept.focus_window = g.NavWindow != nullptr ? g.NavWindow->ID : 0;
+  kept.focus_item = g.NavId;
+  kept.focus_layer = g.NavLayer;
+  return kept;
+}
+void put_back_popups(Context& ui, const KeptPopups& kept) {
+  ImGuiContext& g = *ui.imgui();
+  // (Copied only when there is something: the toolkit's own copy hands memcpy a null pointer.)
+  g.OpenPopupStack.resize(static_cast<int>(kept.popups.size() / sizeof(ImGuiPopupData)));
+  if (!kept.popups.empty())
+    std::memcpy(static_cast<void*>(g.OpenPopupStack.Data), kept.popups.data(), kept.popups.size());
+  g.NavWindow = kept.focus_window != 0
+                    ? static_cast<ImGuiWindow*>(g.WindowsById.GetVoidPtr(kept.focus_window))
+                    : nullptr;
+  g.NavId = kept.focus_item;
+  g.NavLayer = static_cast<ImGuiNavLayer>(kept.focus_layer);
 }
 
 }  // namespace tavro::ui::toolkit

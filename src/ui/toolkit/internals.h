@@ -12,6 +12,8 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "ui/toolkit/geometry.h"
 #include "ui/toolkit/ids.h"
@@ -134,5 +136,54 @@ struct TextScroller {
   Rect clip;
 };
 std::optional<TextScroller> text_scroller_of(Id box);
+
+// The context's state: the item active, whether it is the text box being edited, the keyboard
+// focus's item (0: none) and whether it is in a window's main layer (not its menu bar); the ids
+// of the open popups, front last, and whether one is modal; the pointer's shape asked for (an
+// ImGuiMouseCursor value); where the text box being edited puts the input method (nothing when
+// it puts it nowhere) and the font's size.
+Id active_item(const Context& ui);
+bool editing_text(const Context& ui);
+Id focus_item(const Context& ui);
+bool focus_in_main_layer(const Context& ui);
+std::vector<Id> open_popup_ids(const Context& ui);
+bool modal_popup_open(const Context& ui);
+int pointer_shape(const Context& ui);
+std::optional<Vec2> input_method_place(const Context& ui);
+float font_size(const Context& ui);
+// Whether a window is laying itself out: shown for the first time, measured while hidden, fitting
+// its size to items that changed, or a table fitting its columns.
+bool windows_settling(const Context& ui);
+// The item active let go (in the current context).
+void release_active_item();
+// Alt pressed with a shortcut does not move the keyboard to the menu bar this frame.
+void keep_keyboard_from_menu_bar(Context& ui);
+
+// The context's windows front to back in the order the toolkit keeps them: each one's id, kind,
+// rectangle and whether it is shown now or was last frame. Child windows other than menus are
+// left out.
+struct WindowLayer {
+  Id id = 0;
+  bool tooltip = false;
+  bool popup = false;  // a popup or a menu
+  Rect rect;
+  bool visible = false;
+};
+std::vector<WindowLayer> window_layers(const Context& ui);
+// A window put in front of the others (in the current context).
+void raise_window(Id window);
+// The windows scrolled away from their start and how far; a window's scroll set to go to a place.
+std::vector<std::pair<Id, Vec2>> scrolled_windows(const Context& ui);
+void scroll_window_to(Id window, Vec2 at);
+
+// The open popups and the window, item and layer with the keyboard focus, kept to be put back.
+struct KeptPopups {
+  std::vector<std::byte> popups;
+  Id focus_window = 0;
+  Id focus_item = 0;
+  int focus_layer = 0;
+};
+KeptPopups keep_popups(const Context& ui);
+void put_back_popups(Context& ui, const KeptPopups& kept);
 
 }  // namespace tavro::ui::toolkit
