@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "ui/toolkit/context.h"
+#include "ui/toolkit/kept_window.h"
 
 namespace tavro::ui::toolkit {
 
@@ -405,6 +406,189 @@ void put_back_popups(Context& ui, const KeptPopups& kept) {
                     : nullptr;
   g.NavId = kept.focus_item;
   g.NavLayer = static_cast<ImGuiNavLayer>(kept.focus_layer);
+}
+
+namespace {
+Vec2 v(ImVec2 p) { return {p.x, p.y}; }
+ImVec2 im(Vec2 p) { return {p.x, p.y}; }
+Rect r(const ImRect& x) { return {{x.Min.x, x.Min.y}, {x.Max.x, x.Max.y}}; }
+
+bool within(const ImGuiWindow* w, const ImGuiWindow* root) {
+  for (; w != nullptr; w = w->ParentWindow)
+    if (w == root) return true;
+  return false;
+}
+
+// Drawn this frame as a window drawn at rest is: shown, laid out, no scroll still to come.
+bool drawn_at_rest(const ImGuiWindow& w, int frame) {
+  return w.LastFrameActive == frame && w.Active && !w.Hidden && !w.Appearing && !w.SkipItems &&
+         w.HiddenFramesCanSkipItems == 0 && w.HiddenFramesCannotSkipItems == 0 &&
+         w.ScrollTarget.x == FLT_MAX && w.ScrollTarget.y == FLT_MAX && w.BeginCount == 1 &&
+         (w.Flags & ImGuiWindowFlags_ChildWindow) != 0 && (w.Flags & ImGuiWindowFlags_Popup) == 0;
+}
+
+// Whether the window and its children rest; counts the windows.
+bool tree_rests(const ImGuiWindow& w, int frame, int& windows) {
+  if (!drawn_at_rest(w, frame)) return false;
+  ++windows;
+  for (const ImGuiWindow* child : w.DC.ChildWindows)
+    if (!tree_rests(*child, frame, windows)) return false;
+  return true;
+}
+
+// The window and its children, when each rests.
+bool keep_tree(const ImGuiWindow& w, int frame, KeptWindow& into, KeepList keep) {
+  if (!drawn_at_rest(w, frame)) return false;
+  into.name = w.Name;
+  into.id = w.ID;
+  into.flags = w.Flags;
+  into.outer = r(w.Rect());
+  into.clip = r(w.ClipRect);
+  into.inner_clip = r(w.InnerClipRect);
+  into.size_full = v(w.SizeFull);
+  into.padding = v(w.WindowPadding);
+  into.border = w.WindowBorderSize;
+  into.rounding = w.WindowRounding;
+  into.content = v(w.ContentSize);
+  into.content_ideal = v(w.ContentSizeIdeal);
+  into.scroll = v(w.Scroll);
+  into.scroll_max = v(w.ScrollMax);
+  into.cursor_start = v(w.DC.CursorStartPos);
+  into.cursor_max = v(w.DC.CursorMaxPos);
+  into.ideal_max = v(w.DC.IdealMaxPos);
+  into.scrollbar_sizes = v(w.ScrollbarSizes);
+  into.scrollbar_x = w.ScrollbarX;
+  into.scrollbar_y = w.ScrollbarY;
+  into.nav_has_scroll = w.DC.NavHasScroll;
+  into.nav_layers = w.DC.NavLayersActiveMask;
+  into.nav_layers_next = w.DC.NavLayersActiveMaskNext;
+  into.list = keep(*w.DrawList);
+  into.children.clear();
+  for (const ImGuiWindow* child : w.DC.ChildWindows) {
+    if (!keep_tree(*child, frame, into.children.emplace_back(), keep)) return false;
+  }
+  return true;
+}
+
+int outside_commands(const ImGuiWindow& parent) {
+  return parent.DrawList->CmdBuffer.Size + ImGui::GetForegroundDrawList()->CmdBuffer.Size +
+         ImGui::GetBackgroundDrawList()->CmdBuffer.Size;
+}
+int outside_vertices(const ImGuiWindow& parent) {
+  return parent.DrawList->VtxBuffer.Size + ImGui::GetForegroundDrawList()->VtxBuffer.Size +
+         ImGui::GetBackgroundDrawList()->VtxBuffer.Size;
+}
+
+bool same(const Rect& a, const Rect& b) { return a.min == b.min && a.max == b.max; }
+
+bool put_back_tree(const KeptWindow& kept, int frame, PutList put) {
+  ImGuiWindow* w = ImGui::FindWindowByID(static_cast<ImGuiID>(kept.id));
+  if (w == nullptr || w->LastFrameActive != frame ||
+      static_cast<std::size_t>(w->DC.ChildWindows.Size) != kept.children.size())
+    return false;
+  const bool lies_the_same = same(r(w->Rect()), kept.outer) && same(r(w->ClipRect), kept.clip) &&
+                             same(r(w->InnerClipRect), kept.inner_clip);
+  if (!put(kept.list, *w->DrawList)) return false;
+  w->ContentSize = im(kept.content);
+  w->ContentSizeIdeal = im(kept.content_ideal);
+  w->Scroll = im(kept.scroll);
+  w->ScrollMax = im(kept.scroll_max);
+  w->DC.CursorStartPos = im(kept.cursor_start);
+  w->DC.CursorMaxPos = im(kept.cursor_max);
+  w->DC.IdealMaxPos = im(kept.ideal_max);
+  w->ScrollbarSizes = im(kept.scrollbar_sizes);
+  w->ScrollbarX = kept.scrollbar_x;
+  w->ScrollbarY = kept.scrollbar_y;
+  w->DC.NavHasScroll = kept.nav_has_scroll;
+  w->DC.NavLayersActiveMask = static_cast<short>(kept.nav_layers);
+  w->DC.NavLayersActiveMaskNext = static_cast<short>(kept.nav_layers_next);
+  bool all = lies_the_same;
+  for (int i = 0; i < w->DC.ChildWindows.Size; ++i) {
+    if (w->DC.ChildWindows[i]->ID != kept.children[static_cast<std::size_t>(i)].id) return false;
+    all = put_back_tree(kept.children[static_cast<std::size_t>(i)], frame, put) && all;
+  }
+  return all;
+}
+
+}  // namespace
+
+SpanMark span_mark() {
+  const ImGuiContext& g = *ImGui::GetCurrentContext();
+  return {g.WindowsActiveCount, outside_commands(*g.CurrentWindow),
+          outside_vertices(*g.CurrentWindow)};
+}
+
+Id drawn_window() { return ImGui::GetCurrentContext()->CurrentWindow->ID; }
+
+bool window_tree_rests(const SpanMark& mark, Id id) {
+  const ImGuiContext& g = *ImGui::GetCurrentContext();
+  const ImGuiWindow* w = ImGui::FindWindowByID(static_cast<ImGuiID>(id));
+  if (w == nullptr || w->ParentWindow != g.CurrentWindow) return false;
+  // Nothing of it under the pointer, held, focused, moved or wheeled; no drag and drop going.
+  for (const ImGuiWindow* busy : {g.HoveredWindow, g.ActiveIdWindow, g.NavWindow, g.MovingWindow,
+                                  g.WheelingWindow, g.ActiveIdPreviousFrameWindow}) {
+    if (within(busy, w)) return false;
+  }
+  if (g.DragDropActive) return false;
+  if (outside_commands(*g.CurrentWindow) != mark.outside_commands ||
+      outside_vertices(*g.CurrentWindow) != mark.outside_vertices)
+    return false;
+  int windows = 0;
+  // The span began these windows and no other.
+  return tree_rests(*w, g.FrameCount, windows) &&
+         g.WindowsActiveCount - mark.windows_begun == windows;
+}
+
+bool keep_window_tree(Id window, KeptWindow& into, KeepList keep) {
+  return keep_tree(*ImGui::FindWindowByID(static_cast<ImGuiID>(window)),
+                   ImGui::GetCurrentContext()->FrameCount, into, keep);
+}
+
+bool put_back_window_tree(const KeptWindow& kept, PutList put) {
+  return put_back_tree(kept, ImGui::GetCurrentContext()->FrameCount, put);
+}
+
+bool current_window_fits(const KeptWindow& kept, Id id) {
+  const ImGuiContext& g = *ImGui::GetCurrentContext();
+  const ImGuiWindow* w = g.CurrentWindow;
+  if (w == nullptr || w->ID != static_cast<ImGuiID>(id) || kept.id != id) return false;
+  if (w->Flags != kept.flags || w->Name != kept.name) return false;
+  // (Its clip rectangle is the inner one while it is drawn into, its host's once it ended.)
+  if (!same(r(w->Rect()), kept.outer) || !same(r(w->InnerClipRect), kept.inner_clip)) return false;
+  if (!(v(w->Scroll) == kept.scroll) || !(v(w->WindowPadding) == kept.padding) ||
+      w->WindowBorderSize != kept.border || w->WindowRounding != kept.rounding)
+    return false;
+  // The list as begun: the same clip and texture to draw on.
+  if (kept.list.clips.empty() || kept.list.textures.empty()) return false;
+  const ImDrawList& list = *w->DrawList;
+  return list._ClipRectStack.Size >= 1 && list._TextureIdStack.Size >= 1 &&
+         std::memcmp(&list._ClipRectStack.Data[0], kept.list.clips.data(), sizeof(ImVec4)) == 0 &&
+         std::memcmp(&list._TextureIdStack.Data[0], kept.list.textures.data(),
+                     sizeof(ImTextureID)) == 0;
+}
+
+int frame_count() { return ImGui::GetCurrentContext()->FrameCount; }
+
+namespace {
+// The frame watchers, one pair for all contexts (whoever watches hands the same pair).
+void (*g_on_new_frame)(ImGuiContext*) = nullptr;
+void (*g_on_shutdown)(ImGuiContext*) = nullptr;
+void new_frame_hook(ImGuiContext* context, ImGuiContextHook* /*hook*/) { g_on_new_frame(context); }
+void shutdown_hook(ImGuiContext* context, ImGuiContextHook* /*hook*/) { g_on_shutdown(context); }
+}  // namespace
+
+void watch_frames(ImGuiContext* context, void (*on_new_frame)(ImGuiContext*),
+                  void (*on_shutdown)(ImGuiContext*)) {
+  g_on_new_frame = on_new_frame;
+  g_on_shutdown = on_shutdown;
+  ImGuiContextHook begin;
+  begin.Type = ImGuiContextHookType_NewFramePre;
+  begin.Callback = new_frame_hook;
+  ImGui::AddContextHook(context, &begin);
+  ImGuiContextHook end;
+  end.Type = ImGuiContextHookType_Shutdown;
+  end.Callback = shutdown_hook;
+  ImGui::AddContextHook(context, &end);
 }
 
 }  // namespace tavro::ui::toolkit
