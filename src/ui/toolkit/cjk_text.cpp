@@ -1,20 +1,19 @@
 #include "ui/toolkit/cjk_text.h"
 
 #include <imgui.h>
-#include <imgui_internal.h>
 
+#include "ui/toolkit/internals.h"
 #include "ui/toolkit/line_breaks.h"
 
 namespace tavro::ui::toolkit {
 
 bool cjk_wrapped_text(std::string_view text, bool wrap) {
-  ImGuiWindow* window = ImGui::GetCurrentWindowRead();
-  if (window == nullptr || window->SkipItems) return false;
-  float wrap_pos = window->DC.TextWrapPos;
+  if (current_window_skips_items()) return false;
+  float wrap_pos = current_text_wrap_pos();
   if (wrap_pos < 0.0F && !wrap) return false;
   if (!line_breaks::has_cjk(text)) return false;
   if (wrap_pos < 0.0F) wrap_pos = 0.0F;
-  const float width = ImGui::CalcWrapWidthForPos(window->DC.CursorPos, wrap_pos);
+  const float width = wrap_width_at_cursor(wrap_pos);
   ImFont* font = ImGui::GetFont();
   const float scale = ImGui::GetFontSize() / font->FontSize;
   const auto lines = line_breaks::wrap(text, width, [&](char32_t c) {

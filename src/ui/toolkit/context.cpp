@@ -1,7 +1,6 @@
 #include "ui/toolkit/context.h"
 
 #include <imgui.h>
-#include <imgui_internal.h>
 
 #include <algorithm>
 #include <array>
@@ -13,6 +12,7 @@
 
 #include "ui/toolkit/dialog_keys.h"
 #include "ui/toolkit/font_atlas.h"
+#include "ui/toolkit/internals.h"
 #include "ui/toolkit/key_codes.h"
 #include "ui/toolkit/painter.h"
 #include "ui/toolkit/text_layout.h"
@@ -39,12 +39,10 @@ int headless_slot(KeyCode key) {
   return -1;
 }
 
-LayerOrder order_of(const ImGuiWindow* w) {
-  if ((w->Flags & ImGuiWindowFlags_Tooltip) != 0) return LayerOrder::Tooltip;
-  if ((w->Flags & (ImGuiWindowFlags_Popup | ImGuiWindowFlags_ChildMenu)) != 0) {
-    return LayerOrder::Foreground;
-  }
-  if (w->ID == Context::background_layer()) return LayerOrder::Background;
+LayerOrder order_of(const WindowLayer& w) {
+  if (w.tooltip) return LayerOrder::Tooltip;
+  if (w.popup) return LayerOrder::Foreground;
+  if (w.id == Context::background_layer()) return LayerOrder::Background;
   return LayerOrder::Middle;
 }
 
@@ -273,102 +271,31 @@ std::vector<std::pair<float, Id>> Context::clickable_in_rect(const Rect& r) cons
 }
 
 Id Context::focused_widget() const {
-  const ImGuiContext& g = *imgui_;
-  if (g.ActiveId != 0 && g.InputTextState.ID == g.ActiveId) return g.ActiveId;
-  return g.NavWindow != nullptr ? g.NavId : 0;
+  if (editing_text(*this)) return active_item(*this);
+  return focus_item(*this);
 }
 
-bool Context::wants_text_input() const {
-  const ImGuiContext& g = *imgui_;
-  return g.ActiveId != 0 && g.InputTextState.ID == g.ActiveId;
-}
+bool Context::wants_text_input() const { return editing_text(*this); }
 
-bool Context::popup_open() const {
-  const ImGuiContext& g = *imgui_;
-  return !g.OpenPopupStack.empty();
-}
+bool Context::popup_open() const { return front_popup(*this).has_value(); }
 
-std::vector<Id> Context::open_popups() const {
-  std::vector<Id> out;
-  for (const auto& p : imgui_->OpenPopupStack) out.push_back(p.PopupId);
-  return out;
-}
+std::vector<Id> Context::open_popups() const { return open_popup_ids(*this); }
 
 void Context::release_text_focus() {
   ImGuiContext* previous = ImGui::GetCurrentContext();
   ImGui::SetCurrentContext(imgui_);
-  if (imgui_->ActiveId != 0 && imgui_->InputTextState.ID == imgui_->ActiveId)
-    ImGui::ClearActiveID();
+  if (editing_text(*this)) release_active_item();
   ImGui::SetCurrentContext(previous);
 }
 
-namespace {
-// Whether a window that fits its size to its items takes another size in the next frame: the
-// toolkit fits it to the items of the frame before, and those of the frame just drawn need other
-// room (a popover whose lines changed). A window asking every frame to fit one side (a size of 0
-// there) settles once its items stay the same.
-bool fit_changes(const ImGuiWindow& w) {
-  if (w.Collapsed || w.Hidden) return false;
-  const bool always = (w.Flags & ImGuiWindowFlags_AlwaysAutoResize) != 0;
-  const bool fits[2] = {always || w.AutoFitFramesX > 0, always || w.AutoFitFramesY > 0};
-  for (int axis = 0; axis < 2; ++axis) {
-    if (!fits[axis] || w.ContentSizeExplicit[axis] != 0.0F) continue;
-    const float ideal = std::floor(std::max(w.DC.CursorMaxPos[axis], w.DC.IdealMaxPos[axis]) -
-                                   w.DC.CursorStartPos[axis]);
-    if (std::fabs(ideal - w.ContentSizeIdeal[axis]) >= 1.0F) return true;
-  }
-  return false;
-}
-}  // namespace
+bool Context::layout_settling() const { return windows_settling(*this); }
 
-// A window that fits its size to its items counts as laying itself out while its items of the
-// frame just drawn need other room than the frame's size was fitted to.
-bool Context::layout_settling() const {
-  ImGuiContext& g = *imgui_;
-  for (const ImGuiWindow* w : g.Windows) {
-    if (!w->Active) continue;
-    // Shown for the first time (or again), measured while hidden, or fitting itself to items
-    // that changed.
-    if (w->Appearing || w->HiddenFramesCannotSkipItems > 0 || w->HiddenFramesCanSkipItems > 0)
-      return true;
-    if (fit_changes(*w)) return true;
-  }
-  for (int n = 0; n < g.Tables.GetMapSize(); ++n) {
-    const ImGuiTable* t = g.Tables.TryGetMapData(n);
-    if (t == nullptr || t->LastFrameActive != g.FrameCount) continue;
-    if (t->IsInitializing) return true;
-    for (int c = 0; c < t->ColumnsCount; ++c) {
-      // A column fitting its width to its cells takes the frames it has queued.
-      const ImGuiTableColumn& column = t->Columns[c];
-      if (column.IsEnabled && (column.AutoFitQueue != 0 || column.CannotSkipItemsQueue != 0))
-        return true;
-    }
-  }
-  return false;
-}
-
-bool Context::modal_open() const {
-  const ImGuiContext& g = *imgui_;
-  for (const auto& p : g.OpenPopupStack) {
-    if (p.Window != nullptr && (p.Window->Flags & ImGuiWindowFlags_Modal) != 0) return true;
-  }
-  return false;
-}
+bool Context::modal_open() const { return modal_popup_open(*this); }
 
 std::vector<Layer> Context::paint_order() const {
   std::vector<Layer> out;
-  const ImGuiContext& g = *imgui_;
-  for (ImGuiWindow* w : g.Windows) {
-    if ((w->Flags & ImGuiWindowFlags_ChildWindow) != 0 &&
-        (w->Flags & ImGuiWindowFlags_ChildMenu) == 0) {
-      continue;
-    }
-    out.push_back(
-        Layer{.id = w->ID,
-              .order = order_of(w),
-              .rect = {{w->Pos.x, w->Pos.y}, {w->Pos.x + w->Size.x, w->Pos.y + w->Size.y}},
-              .visible = w->Active || w->WasActive});
-  }
+  for (const WindowLayer& w : window_layers(*this))
+    out.push_back(Layer{.id = w.id, .order = order_of(w), .rect = w.rect, .visible = w.visible});
   std::stable_sort(out.begin(), out.end(),
                    [](const Layer& a, const Layer& b) { return a.order < b.order; });
   return out;
@@ -385,7 +312,7 @@ std::optional<Layer> Context::layer_at(Vec2 point) const {
 void Context::raise_layer(Id layer) {
   ImGuiContext* previous = ImGui::GetCurrentContext();
   ImGui::SetCurrentContext(imgui_);
-  if (ImGuiWindow* w = ImGui::FindWindowByID(layer)) ImGui::BringWindowToDisplayFront(w);
+  raise_window(layer);
   ImGui::SetCurrentContext(previous);
 }
 
@@ -393,7 +320,7 @@ Id Context::background_layer() { return id("##tavro_background"); }
 
 Cursor Context::cursor() const {
   if (cursor_request_) return *cursor_request_;
-  switch (imgui_->MouseCursor) {
+  switch (pointer_shape(*this)) {
     case ImGuiMouseCursor_None:
       return Cursor::Hidden;
     case ImGuiMouseCursor_TextInput:
@@ -423,37 +350,29 @@ namespace {
 struct ScrollAfterZoom {
   float zoom = 0.0F;
   int frames = 0;
-  std::vector<std::pair<ImGuiID, ImVec2>> targets;
+  std::vector<std::pair<Id, Vec2>> targets;
 };
 constexpr int SCROLL_AFTER_ZOOM_FRAMES = 3;
 
-void keep_scroll_over_zoom(ImGuiContext& g, Memory& memory, float zoom, Context& ui) {
+void keep_scroll_over_zoom(Memory& memory, float zoom, Context& ui) {
   auto& kept = memory.get_or_insert<ScrollAfterZoom>(id("scroll after zoom"));
   if (kept.zoom > 0.0F && zoom > 0.0F && kept.zoom != zoom) {
     const float ratio = zoom / kept.zoom;
     kept.targets.clear();
-    for (const ImGuiWindow* w : g.Windows) {
-      if (w->Scroll.x > 0.0F || w->Scroll.y > 0.0F)
-        kept.targets.emplace_back(w->ID, ImVec2{w->Scroll.x * ratio, w->Scroll.y * ratio});
-    }
+    for (const auto& [window_id, scroll] : scrolled_windows(ui))
+      kept.targets.emplace_back(window_id, Vec2{scroll.x * ratio, scroll.y * ratio});
     kept.frames = kept.targets.empty() ? 0 : SCROLL_AFTER_ZOOM_FRAMES;
   }
   kept.zoom = zoom;
   if (kept.frames <= 0) return;
   --kept.frames;
-  for (const auto& [window_id, at] : kept.targets) {
-    ImGuiWindow* w = ImGui::FindWindowByID(window_id);
-    if (w == nullptr) continue;
-    w->ScrollTarget = at;
-    w->ScrollTargetCenterRatio = ImVec2{0.0F, 0.0F};
-    w->ScrollTargetEdgeSnapDist = ImVec2{0.0F, 0.0F};
-  }
+  for (const auto& [window_id, at] : kept.targets) scroll_window_to(window_id, at);
   ui.request_repaint();
 }
 }  // namespace
 
 void Context::begin_frame() {
-  keep_scroll_over_zoom(*imgui_, memory_, zoom_, *this);
+  keep_scroll_over_zoom(memory_, zoom_, *this);
   ++pass_number_;
   cursor_request_.reset();
   widgets_prev_ = std::move(widgets_now_);
@@ -464,7 +383,7 @@ void Context::begin_frame() {
 void Context::after_new_frame() {
   // A shortcut pressed with Alt held counts as a key typed with it: ImGui must not take the Alt
   // press for a tap that moves the keyboard to the window's title bar.
-  if (!withheld_.empty()) imgui_->NavWindowingToggleLayer = false;
+  if (!withheld_.empty()) keep_keyboard_from_menu_bar(*this);
 }
 
 void Context::end_frame() {
@@ -496,20 +415,13 @@ struct InputTiming {
   std::array<float, ImGuiNavInput_COUNT> nav_duration_prev{};
   // The menus and popups open then: a click the thrown-away frame took to open one opens it
   // again, where it would otherwise close what it opened.
-  // (Kept in a std::vector: the toolkit's own copy hands memcpy a null pointer when empty.)
-  std::vector<ImGuiPopupData> popups;
-  // And the window with the keyboard: a popup the click opened took it, and as long as it does no
-  // other window's items can be hovered.
-  ImGuiWindow* nav_window = nullptr;
-  ImGuiID nav_id = 0;
-  ImGuiNavLayer nav_layer = ImGuiNavLayer_Main;
+  // With them the window with the keyboard: a popup the click opened took it, and as long as it
+  // does no other window's items can be hovered.
+  KeptPopups popups;
   bool clicks = false;  // a button went down or up as that frame began
 
-  void take(const ImGuiContext& g, const ImGuiIO& io) {
-    popups.assign(g.OpenPopupStack.begin(), g.OpenPopupStack.end());
-    nav_window = g.NavWindow;
-    nav_id = g.NavId;
-    nav_layer = g.NavLayer;
+  void take(const Context& ui, const ImGuiIO& io) {
+    popups = keep_popups(ui);
     clicks = false;
     for (std::size_t i = 0; i < 5; ++i) {
       if (io.MouseDown[i] != (io.MouseDownDuration[i] >= 0.0F)) clicks = true;
@@ -542,14 +454,8 @@ struct InputTiming {
 
   // Back to the thrown-away frame's start. A button the window still reports down stays down, a
   // wheel turned since adds to the one of that frame; keys come again from the input log.
-  void put_back(ImGuiContext& g, ImGuiIO& io) const {
-    if (clicks) {
-      g.OpenPopupStack.resize(static_cast<int>(popups.size()));
-      std::copy(popups.begin(), popups.end(), g.OpenPopupStack.begin());
-      g.NavWindow = nav_window;
-      g.NavId = nav_id;
-      g.NavLayer = nav_layer;
-    }
+  void put_back(Context& ui, ImGuiIO& io) const {
+    if (clicks) put_back_popups(ui, popups);
     io.MousePos = mouse_pos;
     io.MousePosPrev = mouse_pos_prev;
     io.MouseWheel += wheel;
@@ -619,7 +525,7 @@ void Context::feed_input() {
   auto& timing = memory_.get_or_insert<std::shared_ptr<InputTiming>>(id("input timing"), nullptr);
   if (!timing) timing = std::make_shared<InputTiming>();
   if (std::exchange(memory_.get_or_insert<bool>(id("input timing redrawn"), false), false))
-    timing->put_back(*imgui_, io);
+    timing->put_back(*this, io);
   // The wheel turned before the log is read (the window's back end); the log's own comes again.
   const float wheel = io.MouseWheel;
   const float wheel_h = io.MouseWheelH;
@@ -653,22 +559,19 @@ void Context::feed_input() {
   // every key itself. (On a
   // check box or a list Enter stays the window's: its default button.)
   const bool focus_shown = [&] {
-    const ImGuiContext& g = *imgui_;
-    if (modal_read_keys(*this) || g.NavWindow == nullptr || g.NavId == 0 || g.NavDisableHighlight ||
-        g.NavLayer != ImGuiNavLayer_Main || wants_text_input())
+    if (modal_read_keys(*this) || !focus_highlighted(*this) || !focus_in_main_layer(*this) ||
+        wants_text_input())
       return false;
-    if (g.NavWindow->RootWindow == nullptr) return false;
-    if (g.NavWindow->RootWindow->ID == background_layer() && !panel_focus_shown(*this))
-      return false;
-    const AccessNode* node = access_.find(g.NavId);
+    const Id root = focus_root(*this);
+    if (root == 0) return false;
+    if (root == background_layer() && !panel_focus_shown(*this)) return false;
+    const AccessNode* node = access_.find(focus_item(*this));
     return node != nullptr && node->role == Role::Button;
   }();
   bool enter_to_focus = false;
   const bool menu_in_front = [&] {
-    const ImGuiContext& g = *imgui_;
-    if (g.OpenPopupStack.empty()) return false;
-    const ImGuiWindow* w = g.OpenPopupStack.back().Window;
-    return w != nullptr && (w->Flags & ImGuiWindowFlags_Modal) == 0;
+    const std::optional<PopupWindow> front = front_popup(*this);
+    return front && front->id != 0 && !front->modal;
   }();
   for (const auto& e : input_.events()) {
     std::visit(
@@ -748,25 +651,26 @@ void Context::feed_input() {
   }
   press_posted_keys(io, memory_, modifiers_before_post, release_next_);
   // Taken once the log is in: the buttons as this frame's NewFrame sees them.
-  timing->take(*imgui_, io);
+  timing->take(*this, io);
   timing->wheel = wheel;
   timing->wheel_h = wheel_h;
 }
 
 void Context::finish_text_input() {
-  const ImGuiContext& g = *imgui_;
-  if (!wants_text_input() || g.PlatformImePos.x == FLT_MAX) {
+  const std::optional<Vec2> place = input_method_place(*this);
+  if (!wants_text_input() || !place) {
     caret_.reset();
     preedit_.clear();
     return;
   }
   // The field puts the input method's place one point left of its caret, at the line's top.
-  const ImVec2 at{g.PlatformImePos.x + 1.0F, g.PlatformImePos.y};
-  caret_ = Rect{{at.x, at.y}, {at.x + 1.0F, at.y + g.FontSize}};
+  const ImVec2 at{place->x + 1.0F, place->y};
+  const float line = font_size(*this);
+  caret_ = Rect{{at.x, at.y}, {at.x + 1.0F, at.y + line}};
   if (preedit_.empty()) return;
   ImDrawList* draw = ImGui::GetForegroundDrawList();
   const ImVec2 size = ImGui::CalcTextSize(preedit_.c_str());
-  const ImVec2 end{at.x + size.x, at.y + std::max(size.y, g.FontSize)};
+  const ImVec2 end{at.x + size.x, at.y + std::max(size.y, line)};
   draw->AddRectFilled(at, end, ImGui::GetColorU32(ImGuiCol_PopupBg));
   draw->AddText(at, ImGui::GetColorU32(ImGuiCol_Text), preedit_.c_str());
   draw->AddLine({at.x, end.y - 1.0F}, {end.x, end.y - 1.0F}, ImGui::GetColorU32(ImGuiCol_Text));

@@ -1,10 +1,8 @@
 #include "ui/toolkit/dialog_keys.h"
 
-#include <imgui.h>
-#include <imgui_internal.h>
-
 #include <cstdint>
 
+#include "ui/toolkit/internals.h"
 #include "ui/toolkit/key_codes.h"
 
 namespace tavro::ui::toolkit {
@@ -14,11 +12,9 @@ constexpr std::string_view READS_KEYS = "modal dialog reads every key";
 }  // namespace
 
 std::optional<Id> front_modal_layer(const Context& ui) {
-  const ImGuiContext& g = *ui.imgui();
-  if (g.OpenPopupStack.empty()) return std::nullopt;
-  const ImGuiWindow* w = g.OpenPopupStack.back().Window;
-  if (w == nullptr || (w->Flags & ImGuiWindowFlags_Modal) == 0) return std::nullopt;
-  return w->ID;
+  const std::optional<PopupWindow> front = front_popup(ui);
+  if (!front || front->id == 0 || !front->modal) return std::nullopt;
+  return front->id;
 }
 
 void modal_reads_keys(Context& ui) { ui.memory().put(id(READS_KEYS), ui.frame_number()); }
@@ -34,26 +30,21 @@ bool modal_read_keys(const Context& ui) {
 }
 
 Id text_input_layer(const Context& ui) {
-  const ImGuiContext& g = *ui.imgui();
-  if (!ui.wants_text_input() || g.ActiveIdWindow == nullptr) return 0;
-  const ImGuiWindow* root = g.ActiveIdWindow->RootWindow;
-  return root != nullptr ? root->ID : g.ActiveIdWindow->ID;
+  if (!ui.wants_text_input()) return 0;
+  return active_item_root(ui);
 }
 
-bool focus_drawn(const Context& ui) {
-  const ImGuiContext& g = *ui.imgui();
-  return g.NavWindow != nullptr && g.NavId != 0 && !g.NavDisableHighlight;
-}
+bool focus_drawn(const Context& ui) { return focus_highlighted(ui); }
 
 Id tab_target_id(Id layer) { return id(layer, "tab target"); }
 
 bool panel_focus_shown(const Context& ui) {
   if (!focus_drawn(ui) || ui.wants_text_input() || ui.modal_open()) return false;
   const auto* target = ui.memory().get<Id>(tab_target_id(Context::background_layer()));
-  return target != nullptr && *target == ui.imgui()->NavId;
+  return target != nullptr && *target == focus_item(ui);
 }
 
-void hide_focus(Context& ui) { ui.imgui()->NavDisableHighlight = true; }
+void hide_focus(Context& ui) { hide_focus_highlight(ui); }
 
 namespace {
 constexpr std::string_view ARROW_KEYS = "focus reads the arrow keys";
@@ -66,15 +57,12 @@ bool focus_reads_arrow_keys(const Context& ui) {
   // back without drawing it anew.
   const auto* widget = ui.memory().get<Id>(id(ARROW_KEYS));
   return widget != nullptr && focus_drawn(ui) && !ui.wants_text_input() &&
-         ui.imgui()->NavId == *widget;
+         focus_item(ui) == *widget;
 }
 
-bool window_appearing() { return ImGui::IsWindowAppearing(); }
+bool window_appearing() { return window_appears(); }
 
-Id window_layer() {
-  const ImGuiWindow* w = ImGui::GetCurrentWindow();
-  return w != nullptr && w->RootWindow != nullptr ? w->RootWindow->ID : 0;
-}
+Id window_layer() { return current_window_root(); }
 
 bool enter_went_to_field(const Context& ui) {
   const auto* went = ui.memory().get<bool>(id(ENTER_TO_FIELD_MARK));
@@ -83,14 +71,11 @@ bool enter_went_to_field(const Context& ui) {
 
 bool enter_for_window(Context& ui) {
   if (enter_went_to_field(ui) || ui.wants_text_input()) return false;
-  const ImGuiContext& g = *ui.imgui();
-  const ImGuiWindow* w = g.CurrentWindow;
-  if (w == nullptr || g.NavWindow == nullptr || g.NavWindow->RootWindow != w->RootWindow)
+  const Id root = current_root(ui);
+  if (root == 0 || focus_root(ui) != root) return false;
+  if (const std::optional<PopupWindow> front = front_popup(ui);
+      front && (front->id == 0 || front->root != root))
     return false;
-  if (!g.OpenPopupStack.empty()) {
-    const ImGuiWindow* front = g.OpenPopupStack.back().Window;
-    if (front == nullptr || front->RootWindow != w->RootWindow) return false;
-  }
   const int taken =
       ui.input().consume_key(keys::ENTER, {}) + ui.input().consume_key(keys::KP_ENTER, {});
   return taken > 0;

@@ -5,7 +5,6 @@
 #include FT_SYNTHESIS_H
 #include <imgui.h>
 #include <imgui_freetype.h>
-#include <imgui_internal.h>
 
 #include <algorithm>
 #include <bitset>
@@ -33,10 +32,24 @@ namespace tavro::ui::toolkit::glyph_pack {
 }  // namespace tavro::ui::toolkit::glyph_pack
 #pragma GCC diagnostic pop
 
+#include "ui/toolkit/internals.h"
+
 namespace tavro::ui::toolkit {
 namespace {
 
 namespace pack = glyph_pack;
+
+// The least power of two not below v (0 for 0), as the atlas rounds its height.
+int upper_power_of_two(int v) {
+  v--;
+  v |= v >> 1;
+  v |= v >> 2;
+  v |= v >> 4;
+  v |= v >> 8;
+  v |= v >> 16;
+  v++;
+  return v;
+}
 
 // The page dropper of this thread's builds (GlyphPagesDropped), if any.
 thread_local const std::function<void(const void*)>* t_drop_pages = nullptr;
@@ -205,7 +218,7 @@ void fit_glyphs(ImFont& font) {
 
 // The atlas emptied for a new bake.
 void clear_atlas(ImFontAtlas* atlas) {
-  ImFontAtlasBuildInit(atlas);
+  atlas_build_init(atlas);
   atlas->TexID = nullptr;
   atlas->TexWidth = 0;
   atlas->TexHeight = 0;
@@ -243,7 +256,7 @@ void rasterize_source(ImFontAtlas* atlas, const ImFontConfig& cfg, FT_Face face,
 
   unsigned char multiply_table[256];
   const bool multiply = cfg.RasterizerMultiply != 1.0F;
-  if (multiply) ImFontAtlasBuildMultiplyCalcLookupTable(multiply_table, cfg.RasterizerMultiply);
+  if (multiply) atlas_multiply_table(multiply_table, cfg.RasterizerMultiply);
 
   auto& set = taken[cfg.DstFont];
   if (!set) set = std::make_unique<std::bitset<0x10000>>();
@@ -372,7 +385,7 @@ void pack_glyphs(ImFontAtlas* atlas, const std::vector<RasterGlyph>& glyphs,
   }
   atlas->TexHeight = (atlas->Flags & ImFontAtlasFlags_NoPowerOfTwoHeight) != 0
                          ? height + 1
-                         : ImUpperPowerOfTwo(height);
+                         : upper_power_of_two(height);
   atlas->TexUvScale = ImVec2(1.0F / static_cast<float>(atlas->TexWidth),
                              1.0F / static_cast<float>(atlas->TexHeight));
 }
@@ -389,9 +402,10 @@ void place_glyphs(ImFontAtlas* atlas, BitmapPool& pool, const std::vector<Raster
     if (s.count == 0) continue;
     ImFontConfig& cfg = atlas->ConfigData[i];
     ImFont* font = cfg.DstFont;
-    ImFontAtlasBuildSetupFont(atlas, font, &cfg, s.ascent, s.descent);
+    atlas_setup_font(atlas, font, &cfg, s.ascent, s.descent);
     const float off_x = cfg.GlyphOffset.x;
-    const float off_y = cfg.GlyphOffset.y + IM_ROUND(font->Ascent);
+    const float off_y =
+        cfg.GlyphOffset.y + static_cast<float>(static_cast<int>(font->Ascent + 0.5F));
     for (std::size_t k = s.first; k < s.first + s.count; ++k) {
       const pack::stbrp_rect& r = rects[customs + k];
       if (!r.was_packed) continue;
@@ -459,16 +473,17 @@ bool build(ImFontAtlas* atlas) {
   std::vector<pack::stbrp_rect>().swap(rects);
   std::vector<pack::stbrp_node>().swap(nodes);
   build_lookup_tables(atlas);
-  ImFontAtlasBuildFinish(atlas);
+  atlas_build_finish(atlas);
   atlas->TexReady = true;
   return true;
 }
 
-const ImFontBuilderIO LEAN_BUILDER{&build};
-
 }  // namespace
 
-const ImFontBuilderIO* lean_glyph_builder() { return &LEAN_BUILDER; }
+const ImFontBuilderIO* lean_glyph_builder() {
+  static const ImFontBuilderIO* const builder = font_builder(&build);
+  return builder;
+}
 
 GlyphPagesDropped::GlyphPagesDropped(std::function<void(const void*)> drop)
     : drop_(std::move(drop)), outer_(t_drop_pages) {

@@ -6,7 +6,6 @@
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 #include <imgui_impl_sdlrenderer.h>
-#include <imgui_internal.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -36,6 +35,7 @@
 #include "ui/toolkit/desktop_scale.h"
 #include "ui/toolkit/font_atlas.h"
 #include "ui/toolkit/input_queue.h"
+#include "ui/toolkit/internals.h"
 #include "ui/toolkit/kept_window.h"
 #include "ui/toolkit/paced_repaint.h"
 #include "ui/toolkit/present/present.h"
@@ -548,7 +548,7 @@ struct Host::Impl {
     }
     w.ui->begin_frame();
     ImGui::NewFrame();
-    if (still) GImGui->Time = STILL_TIME;
+    if (still) set_frame_time(STILL_TIME);
     w.ui->after_new_frame();
   }
 

@@ -2,7 +2,6 @@
 #include "ui/toolkit/imm.h"
 
 #include <imgui.h>
-#include <imgui_internal.h>
 #include <imgui_stdlib.h>
 
 #include <cstdarg>
@@ -14,6 +13,7 @@
 
 #include "ui/toolkit/cjk_text.h"
 #include "ui/toolkit/color.h"
+#include "ui/toolkit/internals.h"
 #include "ui/toolkit/theme_legibility.h"
 
 namespace tavro::ui::toolkit {
@@ -679,7 +679,7 @@ void table_header(const char* label) { ImGui::TableHeader(label); }
 
 bool is_item_hovered(HoveredFlags flags) { return ImGui::IsItemHovered(im(flags)); }
 bool is_item_active() { return ImGui::IsItemActive(); }
-void clear_active_item() { ImGui::ClearActiveID(); }
+void clear_active_item() { release_active_item(); }
 bool is_item_focused() { return ImGui::IsItemFocused(); }
 bool is_item_clicked(MouseButton mouse_button) { return ImGui::IsItemClicked(im(mouse_button)); }
 bool is_item_visible() { return ImGui::IsItemVisible(); }

@@ -1,7 +1,6 @@
 #include "ui/toolkit/kept_window.h"
 
 #include <imgui.h>
-#include <imgui_internal.h>
 
 #include <algorithm>
 #include <atomic>
@@ -9,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "ui/toolkit/internals.h"
 #include "ui/toolkit/paced_repaint.h"
 #include "ui/toolkit/pointer.h"
 #include "ui/toolkit/pointer_rule.h"
@@ -80,9 +80,9 @@ void give_back(ImGuiContext* context) {
   });
 }
 
-void on_new_frame(ImGuiContext* context, ImGuiContextHook* /*hook*/) { give_back(context); }
+void on_new_frame(ImGuiContext* context) { give_back(context); }
 
-void on_shutdown(ImGuiContext* context, ImGuiContextHook* /*hook*/) {
+void on_shutdown(ImGuiContext* context) {
   give_back(context);
   std::erase(g_hooked, context);
 }
@@ -90,14 +90,7 @@ void on_shutdown(ImGuiContext* context, ImGuiContextHook* /*hook*/) {
 // The context tells when its frames begin and when it ends, from the first list lent in it on.
 void watch(ImGuiContext* context) {
   if (std::ranges::find(g_hooked, context) != g_hooked.end()) return;
-  ImGuiContextHook begin;
-  begin.Type = ImGuiContextHookType_NewFramePre;
-  begin.Callback = on_new_frame;
-  ImGui::AddContextHook(context, &begin);
-  ImGuiContextHook end;
-  end.Type = ImGuiContextHookType_Shutdown;
-  end.Callback = on_shutdown;
-  ImGui::AddContextHook(context, &end);
+  watch_frames(context, &on_new_frame, &on_shutdown);
   g_hooked.push_back(context);
 }
 
@@ -116,9 +109,9 @@ thread_local PutBacks g_put_backs;
 
 void note_put_back(const KeptList& k, const ImDrawList& list) {
   const ImGuiContext* g = ImGui::GetCurrentContext();
-  if (g_put_backs.context != g || g_put_backs.frame != g->FrameCount) {
+  if (g_put_backs.context != g || g_put_backs.frame != frame_count()) {
     g_put_backs.context = g;
-    g_put_backs.frame = g->FrameCount;
+    g_put_backs.frame = frame_count();
     g_put_backs.lists.clear();
   }
   std::erase_if(g_put_backs.lists, [&](const PutBack& p) { return p.list == &list; });
@@ -174,77 +167,7 @@ bool put_list(const KeptList& k, ImDrawList& list) {
   return true;
 }
 
-Vec2 v(ImVec2 p) { return {p.x, p.y}; }
 ImVec2 im(Vec2 p) { return {p.x, p.y}; }
-Rect r(const ImRect& x) { return {{x.Min.x, x.Min.y}, {x.Max.x, x.Max.y}}; }
-
-bool within(const ImGuiWindow* w, const ImGuiWindow* root) {
-  for (; w != nullptr; w = w->ParentWindow)
-    if (w == root) return true;
-  return false;
-}
-
-// Drawn this frame as a window drawn at rest is: shown, laid out, no scroll still to come.
-bool drawn_at_rest(const ImGuiWindow& w, int frame) {
-  return w.LastFrameActive == frame && w.Active && !w.Hidden && !w.Appearing && !w.SkipItems &&
-         w.HiddenFramesCanSkipItems == 0 && w.HiddenFramesCannotSkipItems == 0 &&
-         w.ScrollTarget.x == FLT_MAX && w.ScrollTarget.y == FLT_MAX && w.BeginCount == 1 &&
-         (w.Flags & ImGuiWindowFlags_ChildWindow) != 0 && (w.Flags & ImGuiWindowFlags_Popup) == 0;
-}
-
-// Whether the window and its children rest; counts the windows.
-bool tree_rests(const ImGuiWindow& w, int frame, int& windows) {
-  if (!drawn_at_rest(w, frame)) return false;
-  ++windows;
-  for (const ImGuiWindow* child : w.DC.ChildWindows)
-    if (!tree_rests(*child, frame, windows)) return false;
-  return true;
-}
-
-// The window and its children, when each rests.
-bool keep_tree(const ImGuiWindow& w, int frame, KeptWindow& into) {
-  if (!drawn_at_rest(w, frame)) return false;
-  into.name = w.Name;
-  into.id = w.ID;
-  into.flags = w.Flags;
-  into.outer = r(w.Rect());
-  into.clip = r(w.ClipRect);
-  into.inner_clip = r(w.InnerClipRect);
-  into.size_full = v(w.SizeFull);
-  into.padding = v(w.WindowPadding);
-  into.border = w.WindowBorderSize;
-  into.rounding = w.WindowRounding;
-  into.content = v(w.ContentSize);
-  into.content_ideal = v(w.ContentSizeIdeal);
-  into.scroll = v(w.Scroll);
-  into.scroll_max = v(w.ScrollMax);
-  into.cursor_start = v(w.DC.CursorStartPos);
-  into.cursor_max = v(w.DC.CursorMaxPos);
-  into.ideal_max = v(w.DC.IdealMaxPos);
-  into.scrollbar_sizes = v(w.ScrollbarSizes);
-  into.scrollbar_x = w.ScrollbarX;
-  into.scrollbar_y = w.ScrollbarY;
-  into.nav_has_scroll = w.DC.NavHasScroll;
-  into.nav_layers = w.DC.NavLayersActiveMask;
-  into.nav_layers_next = w.DC.NavLayersActiveMaskNext;
-  into.list = keep_list(*w.DrawList);
-  into.children.clear();
-  for (const ImGuiWindow* child : w.DC.ChildWindows) {
-    if (!keep_tree(*child, frame, into.children.emplace_back())) return false;
-  }
-  return true;
-}
-
-int outside_commands(const ImGuiWindow& parent) {
-  return parent.DrawList->CmdBuffer.Size + ImGui::GetForegroundDrawList()->CmdBuffer.Size +
-         ImGui::GetBackgroundDrawList()->CmdBuffer.Size;
-}
-int outside_vertices(const ImGuiWindow& parent) {
-  return parent.DrawList->VtxBuffer.Size + ImGui::GetForegroundDrawList()->VtxBuffer.Size +
-         ImGui::GetBackgroundDrawList()->VtxBuffer.Size;
-}
-
-bool same(const Rect& a, const Rect& b) { return a.min == b.min && a.max == b.max; }
 
 void begin_children(const KeptWindow& kept) {
   for (const KeptWindow& child : kept.children) {
@@ -260,97 +183,26 @@ void begin_children(const KeptWindow& kept) {
   }
 }
 
-bool put_back_tree(const KeptWindow& kept, int frame) {
-  ImGuiWindow* w = ImGui::FindWindowByID(static_cast<ImGuiID>(kept.id));
-  if (w == nullptr || w->LastFrameActive != frame ||
-      static_cast<std::size_t>(w->DC.ChildWindows.Size) != kept.children.size())
-    return false;
-  const bool lies_the_same = same(r(w->Rect()), kept.outer) && same(r(w->ClipRect), kept.clip) &&
-                             same(r(w->InnerClipRect), kept.inner_clip);
-  if (!put_list(kept.list, *w->DrawList)) return false;
-  w->ContentSize = im(kept.content);
-  w->ContentSizeIdeal = im(kept.content_ideal);
-  w->Scroll = im(kept.scroll);
-  w->ScrollMax = im(kept.scroll_max);
-  w->DC.CursorStartPos = im(kept.cursor_start);
-  w->DC.CursorMaxPos = im(kept.cursor_max);
-  w->DC.IdealMaxPos = im(kept.ideal_max);
-  w->ScrollbarSizes = im(kept.scrollbar_sizes);
-  w->ScrollbarX = kept.scrollbar_x;
-  w->ScrollbarY = kept.scrollbar_y;
-  w->DC.NavHasScroll = kept.nav_has_scroll;
-  w->DC.NavLayersActiveMask = static_cast<short>(kept.nav_layers);
-  w->DC.NavLayersActiveMaskNext = static_cast<short>(kept.nav_layers_next);
-  bool all = lies_the_same;
-  for (int i = 0; i < w->DC.ChildWindows.Size; ++i) {
-    if (w->DC.ChildWindows[i]->ID != kept.children[static_cast<std::size_t>(i)].id) return false;
-    all = put_back_tree(kept.children[static_cast<std::size_t>(i)], frame) && all;
-  }
-  return all;
-}
-
 }  // namespace
 
-SpanMark mark_span() {
-  const ImGuiContext& g = *ImGui::GetCurrentContext();
-  return {g.WindowsActiveCount, outside_commands(*g.CurrentWindow),
-          outside_vertices(*g.CurrentWindow)};
-}
+SpanMark mark_span() { return span_mark(); }
 
-Id current_window() { return ImGui::GetCurrentContext()->CurrentWindow->ID; }
+Id current_window() { return drawn_window(); }
 
-bool window_rests(const SpanMark& mark, Id id) {
-  const ImGuiContext& g = *ImGui::GetCurrentContext();
-  const ImGuiWindow* w = ImGui::FindWindowByID(static_cast<ImGuiID>(id));
-  if (w == nullptr || w->ParentWindow != g.CurrentWindow) return false;
-  // Nothing of it under the pointer, held, focused, moved or wheeled; no drag and drop going.
-  for (const ImGuiWindow* busy : {g.HoveredWindow, g.ActiveIdWindow, g.NavWindow, g.MovingWindow,
-                                  g.WheelingWindow, g.ActiveIdPreviousFrameWindow}) {
-    if (within(busy, w)) return false;
-  }
-  if (g.DragDropActive) return false;
-  if (outside_commands(*g.CurrentWindow) != mark.outside_commands ||
-      outside_vertices(*g.CurrentWindow) != mark.outside_vertices)
-    return false;
-  int windows = 0;
-  // The span began these windows and no other.
-  return tree_rests(*w, g.FrameCount, windows) &&
-         g.WindowsActiveCount - mark.windows_begun == windows;
-}
+bool window_rests(const SpanMark& mark, Id id) { return window_tree_rests(mark, id); }
 
 std::optional<KeptWindow> keep_window(const SpanMark& mark, Id id) {
   if (!window_rests(mark, id)) return std::nullopt;
   KeptWindow kept;
-  if (!keep_tree(*ImGui::FindWindowByID(static_cast<ImGuiID>(id)),
-                 ImGui::GetCurrentContext()->FrameCount, kept))
-    return std::nullopt;
+  if (!keep_window_tree(id, kept, &keep_list)) return std::nullopt;
   return kept;
 }
 
-bool fits(const KeptWindow& kept, Id id) {
-  const ImGuiContext& g = *ImGui::GetCurrentContext();
-  const ImGuiWindow* w = g.CurrentWindow;
-  if (w == nullptr || w->ID != static_cast<ImGuiID>(id) || kept.id != id) return false;
-  if (w->Flags != kept.flags || w->Name != kept.name) return false;
-  // (Its clip rectangle is the inner one while it is drawn into, its host's once it ended.)
-  if (!same(r(w->Rect()), kept.outer) || !same(r(w->InnerClipRect), kept.inner_clip)) return false;
-  if (!(v(w->Scroll) == kept.scroll) || !(v(w->WindowPadding) == kept.padding) ||
-      w->WindowBorderSize != kept.border || w->WindowRounding != kept.rounding)
-    return false;
-  // The list as begun: the same clip and texture to draw on.
-  if (kept.list.clips.empty() || kept.list.textures.empty()) return false;
-  const ImDrawList& list = *w->DrawList;
-  return list._ClipRectStack.Size >= 1 && list._TextureIdStack.Size >= 1 &&
-         std::memcmp(&list._ClipRectStack.Data[0], kept.list.clips.data(), sizeof(ImVec4)) == 0 &&
-         std::memcmp(&list._TextureIdStack.Data[0], kept.list.textures.data(),
-                     sizeof(ImTextureID)) == 0;
-}
+bool fits(const KeptWindow& kept, Id id) { return current_window_fits(kept, id); }
 
 void begin_kept_children(const KeptWindow& kept) { begin_children(kept); }
 
-bool put_back(const KeptWindow& kept) {
-  return put_back_tree(kept, ImGui::GetCurrentContext()->FrameCount);
-}
+bool put_back(const KeptWindow& kept) { return put_back_window_tree(kept, &put_list); }
 
 namespace {
 void ask_again(Context& ui, std::chrono::steady_clock::time_point at) {
@@ -378,7 +230,7 @@ std::uint64_t new_source_tag() { return g_tags.fetch_add(1, std::memory_order_re
 
 std::uint64_t put_back_source(const void* draw_list, std::size_t corners, std::size_t indices) {
   const ImGuiContext* g = ImGui::GetCurrentContext();
-  if (g == nullptr || g_put_backs.context != g || g_put_backs.frame != g->FrameCount) return 0;
+  if (g == nullptr || g_put_backs.context != g || g_put_backs.frame != frame_count()) return 0;
   for (const PutBack& p : g_put_backs.lists) {
     if (p.list == draw_list) return p.corners == corners && p.indices == indices ? p.tag : 0;
   }
@@ -395,7 +247,7 @@ PointerFacts pointer_facts() {
     if (io.MouseDown[b]) f.held |= 1U << static_cast<unsigned>(b);
   f.wheel = io.MouseWheel != 0 || io.MouseWheelH != 0;
   f.typed = io.InputQueueCharacters.Size > 0;
-  f.item_active = ImGui::GetCurrentContext()->ActiveId != 0;
+  f.item_active = active_item() != 0;
   return f;
 }
 

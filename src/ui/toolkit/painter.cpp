@@ -1,7 +1,6 @@
 #include "ui/toolkit/painter.h"
 
 #include <imgui.h>
-#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "ui/toolkit/context.h"
+#include "ui/toolkit/internals.h"
 #include "ui/toolkit/kept_run.h"
 #include "ui/toolkit/text_layout.h"
 
@@ -183,37 +183,8 @@ void DrawListPainter::path(const Path& path, float width, Color stroke, Color fi
 }
 namespace {
 // The current command's texture and clip and the shared drawing data that shape what a run
-// writes (the atlas's white pixel and line coordinates, the tessellation, the list's flags).
-std::uint64_t run_state(const ImDrawList* list) {
-  std::uint64_t h = 1469598103934665603ULL;
-  // Eight bytes a step: the line coordinates alone are a kilobyte, read for every run.
-  const auto mix = [&](const void* data, std::size_t size) {
-    const auto* b = static_cast<const unsigned char*>(data);
-    std::size_t i = 0;
-    for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
-      std::uint64_t word = 0;
-      std::memcpy(&word, b + i, sizeof word);
-      h = (h ^ word) * 1099511628211ULL;
-      h ^= h >> 29;
-    }
-    for (; i < size; ++i) h = (h ^ b[i]) * 1099511628211ULL;
-  };
-  const ImDrawCmdHeader& header = list->_CmdHeader;
-  mix(&header.ClipRect, sizeof header.ClipRect);
-  mix(&header.TextureId, sizeof header.TextureId);
-  mix(&header.VtxOffset, sizeof header.VtxOffset);
-  mix(&list->Flags, sizeof list->Flags);
-  const ImDrawListSharedData* d = list->_Data;
-  mix(&d, sizeof d);
-  mix(&d->TexUvWhitePixel, sizeof d->TexUvWhitePixel);
-  if (d->TexUvLines != nullptr)
-    mix(d->TexUvLines, sizeof(ImVec4) * (IM_DRAWLIST_TEX_LINES_WIDTH_MAX + 1));
-  mix(&d->CircleSegmentMaxError, sizeof d->CircleSegmentMaxError);
-  mix(&d->ArcFastRadiusCutoff, sizeof d->ArcFastRadiusCutoff);
-  mix(d->CircleSegmentCounts, sizeof d->CircleSegmentCounts);
-  mix(&d->InitialFlags, sizeof d->InitialFlags);
-  return h;
-}
+// writes.
+std::uint64_t run_state(const ImDrawList* list) { return draw_list_state(list); }
 
 // Keeps what was painted since `start`, or leaves the run not kept.
 void keep_run(const ImDrawList* list, const RunStart& start, KeptRun& run) {
@@ -299,7 +270,7 @@ void DrawListPainter::mesh(std::span<const MeshVertex> vertices,
   }
   const bool textured = texture != nullptr;
   if (textured) list_->PushTextureID(texture);
-  const ImVec2 white = list_->_Data->TexUvWhitePixel;
+  const ImVec2 white = v(white_pixel_uv(list_));
   // A mesh's corners mostly share their colour with the corner before: each is converted once.
   Color last_colour = vertices.front().color;
   ImU32 last_packed = to_imgui(last_colour);

@@ -1,10 +1,10 @@
 #include "ui/toolkit/pointer.h"
 
 #include <imgui.h>
-#include <imgui_internal.h>
 
 #include <vector>
 
+#include "ui/toolkit/internals.h"
 #include "ui/toolkit/pointer_rule.h"
 
 namespace tavro::ui::toolkit {
@@ -35,18 +35,10 @@ void context_menu_backdrop(Context& ui) {
   std::uint64_t& last = ui.memory().get_or_insert<std::uint64_t>(key, ~std::uint64_t{0});
   if (last == ui.pass_number()) return;
   last = ui.pass_number();
-  ImGuiContext& g = *GImGui;
-  // The lowest open popup of this window: the backdrop goes right beneath it.
-  ImGuiWindow* popup = nullptr;
-  // Menus of the menu bar are left out: the pointer moves along the bar from one to the next.
-  for (const ImGuiPopupData& p : g.OpenPopupStack) {
-    if (p.Window != nullptr && (p.Window->Active || p.Window->WasActive) &&
-        (p.Window->Flags & ImGuiWindowFlags_ChildMenu) == 0) {
-      popup = p.Window;
-      break;
-    }
-  }
-  if (popup == nullptr) return;
+  // The lowest open popup of this window (not a menu of the menu bar): the backdrop goes right
+  // beneath it.
+  const Id popup = lowest_shown_popup();
+  if (popup == 0) return;
   const ImGuiViewport* vp = ImGui::GetMainViewport();
   ImGui::SetNextWindowPos(vp->Pos);
   ImGui::SetNextWindowSize(vp->Size);
@@ -58,10 +50,10 @@ void context_menu_backdrop(Context& ui) {
                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBackground |
                    ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav |
                    ImGuiWindowFlags_NoBringToFrontOnFocus);
-  ImGuiWindow* self = ImGui::GetCurrentWindow();
+  const Id self = current_window_id();
   ImGui::End();
   ImGui::PopStyleVar(2);
-  if (self != popup) ImGui::BringWindowToDisplayBehind(self, popup);
+  if (self != popup) display_behind(self, popup);
 }
 
 }  // namespace tavro::ui::toolkit

@@ -1,13 +1,13 @@
 #include "ui/toolkit/text_layout.h"
 
 #include <imgui.h>
-#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cfloat>
 #include <cstdint>
 
 #include "base/text.h"
+#include "ui/toolkit/internals.h"
 
 namespace tavro::ui::toolkit {
 
@@ -32,8 +32,8 @@ std::vector<TextLine> layout_lines(const ImFont* font, float pixels, std::string
         const char* brk = f->CalcWordWrapPositionA(scale, s, nl, wrap_width);
         if (brk <= s) {
           // Not even one character fits: take one whole character all the same.
-          unsigned int c = 0;
-          brk = std::min(nl, s + std::max(1, ImTextCharFromUtf8(&c, s, nl)));
+          char32_t c = 0;
+          brk = std::min(nl, s + std::max(1, decode_utf8(c, s, nl)));
         }
         const std::string_view line =
             base::text::trim_end(std::string_view(s, static_cast<std::size_t>(brk - s)), " \t");

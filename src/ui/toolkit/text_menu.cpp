@@ -1,11 +1,12 @@
 #include "ui/toolkit/text_menu.h"
 
 #include <imgui.h>
-#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "ui/toolkit/internals.h"
 
 namespace tavro::ui::toolkit::text_menu {
 namespace {
@@ -13,19 +14,8 @@ namespace {
 Id queued_id() { return id("text_menu_queued"); }
 Id kept_id() { return id("text_menu_kept"); }
 
-ImGuiInputTextState* state_of(Id box) {
-  ImGuiContext* g = ImGui::GetCurrentContext();
-  if (g == nullptr || box == 0 || g->InputTextState.ID != box) return nullptr;
-  return &g->InputTextState;
-}
-
 void write_selection(Id box, const Selection& s) {
-  ImGuiInputTextState* state = state_of(box);
-  if (state == nullptr) return;
-  state->Stb.select_start = s.start;
-  state->Stb.select_end = s.end;
-  state->Stb.cursor = s.cursor;
-  state->CursorClamp();
+  select_in_edited_text(box, {.start = s.start, .end = s.end, .cursor = s.cursor});
 }
 
 }  // namespace
@@ -33,9 +23,9 @@ void write_selection(Id box, const Selection& s) {
 Id posted_keys_id() { return id("text_menu posted keys"); }
 
 std::optional<Selection> selection_of(Id box) {
-  const ImGuiInputTextState* state = state_of(box);
-  if (state == nullptr) return std::nullopt;
-  return Selection{state->Stb.select_start, state->Stb.select_end, state->Stb.cursor};
+  const std::optional<EditedText> edit = edited_text(box);
+  if (!edit) return std::nullopt;
+  return Selection{edit->selection.start, edit->selection.end, edit->selection.cursor};
 }
 
 bool has_selection(Id box) {
@@ -44,8 +34,8 @@ bool has_selection(Id box) {
 }
 
 std::optional<Id> hovered_text_box(const Context& ui, std::size_t from) {
-  const ImGuiContext& g = *ImGui::GetCurrentContext();
-  const Vec2 pointer{g.IO.MousePos.x, g.IO.MousePos.y};
+  const ImVec2 mouse = ImGui::GetIO().MousePos;
+  const Vec2 pointer{mouse.x, mouse.y};
   const auto& nodes = ui.access().nodes();
   for (std::size_t i = from; i < nodes.size(); ++i) {
     const AccessNode& node = nodes[i];
@@ -53,7 +43,7 @@ std::optional<Id> hovered_text_box(const Context& ui, std::size_t from) {
     // The node's id, else the item the toolkit hovers (a box of several lines scrolls in a child
     // window of its own and may leave no id of its own on the node).
     if (node.id != 0) return node.id;
-    if (g.HoveredId != 0) return g.HoveredId;
+    if (const Id hovered = hovered_item(); hovered != 0) return hovered;
   }
   return std::nullopt;
 }
@@ -71,8 +61,7 @@ void keep_on_right_press(Context& ui) {
   if (!ImGui::IsMouseClicked(ImGuiMouseButton_Right)) return;
   // The box being edited: the right button does not move its caret, but the menu it opens takes
   // the keyboard from it.
-  const ImGuiContext& g = *ImGui::GetCurrentContext();
-  const Id box = g.ActiveId;
+  const Id box = active_item();
   if (box == 0) return;
   if (const auto s = selection_of(box)) ui.memory().put(kept_id(), KeptTextSelection{box, *s});
 }
@@ -87,8 +76,7 @@ void restore_kept(Context& ui) {
       !ImGui::IsMouseReleased(ImGuiMouseButton_Right))
     ui.memory().remove(kept_id());
   // Another box being edited now keeps its own.
-  const ImGuiContext& g = *ImGui::GetCurrentContext();
-  if (g.ActiveId != 0 && g.ActiveId != copy.box) return;
+  if (const Id active = active_item(); active != 0 && active != copy.box) return;
   write_selection(copy.box, copy.selection);
 }
 
@@ -98,25 +86,23 @@ void apply_queued(Context& ui) {
   // Each step waits for a frame of its own: ask for them rather than wait for the next input.
   ui.request_repaint();
   if (q->frame == ui.frame_number()) return;
-  ImGuiContext& g = *ImGui::GetCurrentContext();
   if (!q->focused) {
     // The box takes the keyboard as it is drawn this frame, reading its text afresh.
-    if (g.ActiveId != q->box) g.NavActivateInputId = q->box;
+    if (active_item() != q->box) activate_text_box(q->box);
     q->focused = true;
     q->frame = ui.frame_number();
     return;
   }
   const QueuedTextCommand c = *q;
   ui.memory().remove(queued_id());
-  ImGuiInputTextState* state = state_of(c.box);
-  if (state == nullptr || g.ActiveId != c.box) return;  // the box is gone
+  if (!edited_text(c.box) || active_item() != c.box) return;  // the box is gone
   if (c.selection) {
     write_selection(c.box, *c.selection);
   } else {
     // A box that had no state: the caret goes to the end of its text.
-    state->Stb.select_start = state->Stb.select_end = state->Stb.cursor = state->CurLenW;
+    caret_to_end_of_edited_text(c.box);
   }
-  state->CursorAnimReset();
+  show_caret_of_edited_text(c.box);
   auto& posted = ui.memory().get_or_insert<std::vector<Command>>(posted_keys_id());
   posted.push_back(c.command);
 }
@@ -124,20 +110,11 @@ void apply_queued(Context& ui) {
 namespace {
 
 // The width of the characters [from, to) of the box's text at the font's size.
-float text_width(const ImFont* font, float size, const ImWchar* from, const ImWchar* to) {
+float text_width(const ImFont* font, float size, const std::uint16_t* from,
+                 const std::uint16_t* to) {
   float w = 0;
-  for (const ImWchar* c = from; c < to; ++c) w += font->GetCharAdvance(*c);
+  for (const std::uint16_t* c = from; c < to; ++c) w += font->GetCharAdvance(*c);
   return w * size / font->FontSize;
-}
-
-// The child window a box of several lines scrolls its text in.
-ImGuiWindow* text_window_of(Id box) {
-  ImGuiContext& g = *ImGui::GetCurrentContext();
-  for (ImGuiWindow* w : g.Windows) {
-    if (w->ChildId == box && (w->Flags & ImGuiWindowFlags_ChildWindow) != 0 && w->WasActive)
-      return w;
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -145,32 +122,30 @@ ImGuiWindow* text_window_of(Id box) {
 void draw_kept_selection(Context& ui, Id box, const Rect& frame) {
   const KeptTextSelection* kept = ui.memory().get<KeptTextSelection>(kept_id());
   if (kept == nullptr || kept->box != box || box == 0) return;
-  ImGuiContext& g = *ImGui::GetCurrentContext();
-  if (g.ActiveId == box) return;  // the box draws its own
-  const ImGuiInputTextState* state = state_of(box);
-  if (state == nullptr || state->TextW.Size < state->CurLenW) return;
-  const int first =
-      std::clamp(std::min(kept->selection.start, kept->selection.end), 0, state->CurLenW);
-  const int last =
-      std::clamp(std::max(kept->selection.start, kept->selection.end), 0, state->CurLenW);
+  if (active_item() == box) return;  // the box draws its own
+  const std::optional<EditedText> edit = edited_text(box);
+  if (!edit) return;
+  // (No characters: the toolkit's copy of the text is not whole.)
+  const int length = static_cast<int>(edit->text.size());
+  const int first = std::clamp(std::min(kept->selection.start, kept->selection.end), 0, length);
+  const int last = std::clamp(std::max(kept->selection.start, kept->selection.end), 0, length);
   if (first == last) return;
   const ImFont* font = ImGui::GetFont();
   const float size = ImGui::GetFontSize();
   if (font == nullptr || !(size > 0) || !(font->FontSize > 0)) return;
-  const bool lines = (state->Flags & ImGuiInputTextFlags_Multiline) != 0;
+  const bool lines = edit->multiline;
   ImVec2 origin;
   ImDrawList* list = nullptr;
   ImVec4 clip{frame.min.x, frame.min.y, frame.max.x, frame.max.y};
   if (lines) {
-    ImGuiWindow* w = text_window_of(box);
-    if (w == nullptr) return;
-    origin = w->DC.CursorStartPos;
-    list = w->DrawList;
-    clip = {w->InnerClipRect.Min.x, w->InnerClipRect.Min.y, w->InnerClipRect.Max.x,
-            w->InnerClipRect.Max.y};
+    const std::optional<TextScroller> scroller = text_scroller_of(box);
+    if (!scroller) return;
+    origin = {scroller->origin.x, scroller->origin.y};
+    list = scroller->list;
+    clip = {scroller->clip.min.x, scroller->clip.min.y, scroller->clip.max.x, scroller->clip.max.y};
   } else {
-    const ImVec2 pad = g.Style.FramePadding;
-    origin = {frame.min.x + pad.x - state->ScrollX, frame.min.y + pad.y};
+    const ImVec2 pad = ImGui::GetStyle().FramePadding;
+    origin = {frame.min.x + pad.x - edit->scroll_x, frame.min.y + pad.y};
     list = ImGui::GetWindowDrawList();
   }
   // As the toolkit draws a selection: a band per line from the first selected character to the
@@ -178,12 +153,12 @@ void draw_kept_selection(Context& ui, Id box, const Rect& frame) {
   const ImU32 colour = ImGui::GetColorU32(ImGuiCol_TextSelectedBg);
   const float up = lines ? 0.0F : -1.0F;
   const float down = lines ? 0.0F : 2.0F;
-  const ImWchar* text = state->TextW.Data;
+  const std::uint16_t* text = edit->text.data();
   list->PushClipRect({clip.x, clip.y}, {clip.z, clip.w}, true);
   int line = 0;
-  for (int start = 0, end = 0; start <= state->CurLenW && start <= last; start = end + 1, ++line) {
+  for (int start = 0, end = 0; start <= length && start <= last; start = end + 1, ++line) {
     end = start;
-    while (end < state->CurLenW && text[end] != '\n') ++end;
+    while (end < length && text[end] != '\n') ++end;
     const int a = std::max(first, start);
     const int b = std::min(last, end);
     const bool line_break = first <= end && end < last;  // the line's break is selected

@@ -1,7 +1,6 @@
 #include "ui/toolkit/widgets.h"
 
 #include <imgui.h>
-#include <imgui_internal.h>
 #include <imgui_stdlib.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 
 #include "ui/toolkit/access_publisher.h"
 #include "ui/toolkit/cjk_text.h"
+#include "ui/toolkit/internals.h"
 #include "ui/toolkit/popups.h"
 #include "ui/toolkit/text_menu.h"
 #include "ui/toolkit/theme_legibility.h"
@@ -16,33 +16,26 @@
 namespace tavro::ui::toolkit {
 namespace {
 
-Id current_layer() {
-  ImGuiWindow* w = ImGui::GetCurrentWindow();
-  return w != nullptr ? w->RootWindow->ID : 0;
-}
+Id current_layer() { return current_window_root(); }
 
 // A focus request for a widget that is not a text field: give it the navigation focus.
 void apply_nav_focus(Context& ui, Id item) {
   if (ui.focus_request() == item) {
-    ImGui::SetFocusID(item, ImGui::GetCurrentWindow());
-    ImGuiContext& g = *GImGui;
-    g.NavDisableHighlight = false;
-    g.NavDisableMouseHover = true;
+    focus_item(item);
     ui.clear_focus_request();
   }
 }
 
 // The part of an ImGui label that is shown (before any "##").
 std::string_view shown(const std::string& label) {
-  const char* end = ImGui::FindRenderedTextEnd(label.c_str());
-  return {label.c_str(), static_cast<std::size_t>(end - label.c_str())};
+  return {label.c_str(), shown_label_size(label.c_str())};
 }
 
 }  // namespace
 
 void record_last_item(Context& ui, Role role, std::string_view name, bool focusable, bool enabled,
                       std::string_view value) {
-  const Id item = ImGui::GetItemID();
+  const Id item = last_item_id();
   // Tab reaches every focusable widget, also those drawn without the helpers here; a text field
   // it reaches opens for typing in the next frame.
   if (focusable && enabled && role == Role::TextField && ui.focus_request() == item) {
@@ -57,7 +50,7 @@ void record_last_item(Context& ui, Role role, std::string_view name, bool focusa
   Rect r{{a.x, a.y}, {b.x, b.y}};
   // The focus ring, also round the widgets drawn by hand (a pictogram button, a row): the
   // toolkit's own widgets draw the same ring themselves.
-  if (focusable && enabled) ImGui::RenderNavHighlight(ImRect(a, b), item);
+  if (focusable && enabled) draw_focus_ring(r, item);
   ui.register_widget(
       WidgetRecord{.id = item,
                    .layer = current_layer(),
@@ -72,43 +65,34 @@ void record_last_item(Context& ui, Role role, std::string_view name, bool focusa
   if (role == Role::TextField) {
     // The field being edited: where its caret and selection stand, in the characters the
     // toolkit edits (code points).
-    const ImGuiContext& g = *GImGui;
-    if (g.ActiveId == item && g.InputTextState.ID == item) {
-      const ImGuiInputTextState& edit = g.InputTextState;
-      const auto clamp = [&](int at) {
-        return static_cast<std::uint32_t>(std::clamp(at, 0, edit.CurLenW));
-      };
-      node.caret = clamp(edit.Stb.cursor);
-      node.selection_start = clamp(std::min(edit.Stb.select_start, edit.Stb.select_end));
-      node.selection_end = clamp(std::max(edit.Stb.select_start, edit.Stb.select_end));
+    if (active_item() == item) {
+      if (const auto edit = edited_text(item)) {
+        const auto clamp = [&](int at) {
+          return static_cast<std::uint32_t>(std::clamp(at, 0, edit->length));
+        };
+        const TextSelection& sel = edit->selection;
+        node.caret = clamp(sel.cursor);
+        node.selection_start = clamp(std::min(sel.start, sel.end));
+        node.selection_end = clamp(std::max(sel.start, sel.end));
+      }
     }
   }
   ui.access().add(std::move(node));
   if (role == Role::TextField) text_menu::draw_kept_selection(ui, item, r);
 }
 
-void honour_focus_request(Context& ui) { apply_nav_focus(ui, ImGui::GetItemID()); }
+void honour_focus_request(Context& ui) { apply_nav_focus(ui, last_item_id()); }
 
 void activate_for_reader(Context& ui, Id widget) {
   ImGuiContext* previous = ImGui::GetCurrentContext();
   ui.make_current();
-  ImGui::ActivateItem(static_cast<ImGuiID>(widget));
+  activate_item(widget);
   ImGui::SetCurrentContext(previous);
 }
 
-void close_popups() {
-  if (!GImGui->OpenPopupStack.empty()) ImGui::ClosePopupToLevel(0, true);
-}
+void close_popups() { close_every_popup(); }
 
-void close_popup(Id popup) {
-  auto& stack = GImGui->OpenPopupStack;
-  for (int i = 0; i < stack.Size; ++i) {
-    if (stack[i].PopupId == popup) {
-      ImGui::ClosePopupToLevel(i, true);
-      return;
-    }
-  }
-}
+void close_popup(Id popup) { close_popup_from(popup); }
 
 void begin_background(Context& ui) {
   const ImGuiViewport* vp = ImGui::GetMainViewport();
@@ -132,7 +116,7 @@ bool button(Context& ui, std::string_view label, bool enabled) {
   const bool pressed = ImGui::Button(text.c_str());
   if (!enabled) ImGui::EndDisabled();
   record_last_item(ui, Role::Button, shown(text), true, enabled);
-  if (enabled) apply_nav_focus(ui, ImGui::GetItemID());
+  if (enabled) apply_nav_focus(ui, last_item_id());
   return pressed && enabled;
 }
 
@@ -154,8 +138,8 @@ bool checkbox(Context& ui, std::string_view label, bool& value) {
   const bool changed = ImGui::Checkbox(l.c_str(), &value);
   ImGui::PopStyleColor();
   record_last_item(ui, Role::CheckBox, shown(l), true, true);
-  if (AccessNode* n = ui.access().find(ImGui::GetItemID())) n->checked = value;
-  apply_nav_focus(ui, ImGui::GetItemID());
+  if (AccessNode* n = ui.access().find(last_item_id())) n->checked = value;
+  apply_nav_focus(ui, last_item_id());
   return changed;
 }
 
@@ -176,17 +160,15 @@ void weak_label(Context& ui, std::string_view text) {
 FoldHeading fold_heading(const std::string& title, bool folded) {
   const ImGuiID id = ImGui::GetID("##section");
   ImGui::GetStateStorage()->SetInt(id, folded ? 0 : 1);
-  const bool open = ImGui::TreeNodeBehavior(
-      id, ImGuiTreeNodeFlags_NoTreePushOnOpen | ImGuiTreeNodeFlags_SpanAvailWidth, title.c_str());
+  const bool open = heading_node(id, title.c_str());
   return FoldHeading{open, ImGui::IsItemToggledOpen()};
 }
 
-Id last_item_id() { return ImGui::GetItemID(); }
+Id last_item_id() { return last_item(); }
 
 bool combo_popup_open(Id combo) {
   // ImGui's combo popup id is the combo's id hashed with "##ComboPopup".
-  const ImGuiID popup = ImHashStr("##ComboPopup", 0, combo);
-  return ImGui::IsPopupOpen(popup, ImGuiPopupFlags_None);
+  return popup_open(hash_text("##ComboPopup", combo));
 }
 
 }  // namespace tavro::ui::toolkit

@@ -1,0 +1,601 @@
+#include "ui/toolkit/internals.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <optional>
+
+#include "ui/toolkit/context.h"
+#include "ui/toolkit/kept_window.h"
+
+namespace tavro::ui::toolkit {
+
+Id hash_bytes(const void* data, std::size_t size, Id seed) { return ImHashData(data, size, seed); }
+
+// ImHashStr reads up to a NUL for a size of 0, so the empty text is hashed as data.
+Id hash_text(std::string_view text, Id seed) {
+  return text.empty() ? ImHashData(text.data(), 0, seed)
+                      : ImHashStr(text.data(), text.size(), seed);
+}
+
+int decode_utf8(char32_t& c, const char* s, const char* end) {
+  unsigned int code = 0;
+  const int taken = ImTextCharFromUtf8(&code, s, end);
+  c = code;
+  return taken;
+}
+
+void atlas_build_init(ImFontAtlas* atlas) { ImFontAtlasBuildInit(atlas); }
+void atlas_multiply_table(unsigned char (&table)[256], float factor) {
+  ImFontAtlasBuildMultiplyCalcLookupTable(table, factor);
+}
+void atlas_setup_font(ImFontAtlas* atlas, ImFont* font, ImFontConfig* config, float ascent,
+                      float descent) {
+  ImFontAtlasBuildSetupFont(atlas, font, config, ascent, descent);
+}
+void atlas_build_finish(ImFontAtlas* atlas) { ImFontAtlasBuildFinish(atlas); }
+
+const ImFontBuilderIO* font_builder(bool (*build)(ImFontAtlas* atlas)) {
+  // One builder for each build function, for as long as the program runs.
+  static std::mutex lock;
+  static std::map<bool (*)(ImFontAtlas*), ImFontBuilderIO> builders;
+  const std::scoped_lock hold(lock);
+  return &builders.try_emplace(build, ImFontBuilderIO{build}).first->second;
+}
+
+// The current command's texture and clip and the shared drawing data that shape what a run
+// writes (the atlas's white pixel and line coordinates, the tessellation, the list's flags).
+std::uint64_t draw_list_state(const ImDrawList* list) {
+  std::uint64_t h = 1469598103934665603ULL;
+  // Eight bytes a step: the line coordinates alone are a kilobyte, read for every run.
+  const auto mix = [&](const void* data, std::size_t size) {
+    const auto* b = static_cast<const unsigned char*>(data);
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, b + i, sizeof word);
+      h = (h ^ word) * 1099511628211ULL;
+      h ^= h >> 29;
+    }
+    for (; i < size; ++i) h = (h ^ b[i]) * 1099511628211ULL;
+  };
+  const ImDrawCmdHeader& header = list->_CmdHeader;
+  mix(&header.ClipRect, sizeof header.ClipRect);
+  mix(&header.TextureId, sizeof header.TextureId);
+  mix(&header.VtxOffset, sizeof header.VtxOffset);
+  mix(&list->Flags, sizeof list->Flags);
+  const ImDrawListSharedData* d = list->_Data;
+  mix(&d, sizeof d);
+  mix(&d->TexUvWhitePixel, sizeof d->TexUvWhitePixel);
+  if (d->TexUvLines != nullptr)
+    mix(d->TexUvLines, sizeof(ImVec4) * (IM_DRAWLIST_TEX_LINES_WIDTH_MAX + 1));
+  mix(&d->CircleSegmentMaxError, sizeof d->CircleSegmentMaxError);
+  mix(&d->ArcFastRadiusCutoff, sizeof d->ArcFastRadiusCutoff);
+  mix(d->CircleSegmentCounts, sizeof d->CircleSegmentCounts);
+  mix(&d->InitialFlags, sizeof d->InitialFlags);
+  return h;
+}
+
+Vec2 white_pixel_uv(const ImDrawList* list) {
+  const ImVec2 uv = list->_Data->TexUvWhitePixel;
+  return {uv.x, uv.y};
+}
+
+bool current_window_skips_items() {
+  const ImGuiWindow* window = ImGui::GetCurrentWindowRead();
+  return window == nullptr || window->SkipItems;
+}
+float current_text_wrap_pos() { return ImGui::GetCurrentWindowRead()->DC.TextWrapPos; }
+float wrap_width_at_cursor(float wrap_pos) {
+  return ImGui::CalcWrapWidthForPos(ImGui::GetCurrentWindowRead()->DC.CursorPos, wrap_pos);
+}
+
+namespace {
+template <class T>
+void wipe(ImVector<T>& v) {
+  if (!v.empty()) std::memset(static_cast<void*>(v.Data), 0, sizeof(T) * v.Size);
+}
+}  // namespace
+
+void forget_edited_text(Id field) {
+  ImGuiContext* g = ImGui::GetCurrentContext();
+  if (g == nullptr || field == 0) return;
+  ImGuiInputTextState& state = g->InputTextState;
+  if (state.ID != field) return;
+  // A field emptied by the user stays in edit; one whose text was taken away stops.
+  if (state.CurLenW > 0 && g->ActiveId == field) ImGui::ClearActiveID();
+  wipe(state.TextW);
+  wipe(state.TextA);
+  wipe(state.InitialTextA);
+  state.CurLenW = 0;
+  state.CurLenA = 0;
+  auto& undo = state.Stb.undostate;
+  std::memset(static_cast<void*>(&undo), 0, sizeof(undo));
+  undo.undo_point = 0;
+  undo.undo_char_point = 0;
+  undo.redo_point = STB_TEXTEDIT_UNDOSTATECOUNT;
+  undo.redo_char_point = STB_TEXTEDIT_UNDOCHARCOUNT;
+  state.CursorClamp();
+}
+
+bool edited_text_has_undo(Id field) {
+  ImGuiContext* g = ImGui::GetCurrentContext();
+  if (g == nullptr || g->InputTextState.ID != field) return false;
+  return g->InputTextState.GetUndoAvailCount() > 0;
+}
+
+std::optional<PopupWindow> front_popup(const Context& ui) {
+  const ImGuiContext& g = *ui.imgui();
+  if (g.OpenPopupStack.empty()) return std::nullopt;
+  const ImGuiWindow* w = g.OpenPopupStack.back().Window;
+  if (w == nullptr) return PopupWindow{.id = 0, .root = 0, .modal = false};
+  return PopupWindow{.id = w->ID,
+                     .root = w->RootWindow != nullptr ? w->RootWindow->ID : 0,
+                     .modal = (w->Flags & ImGuiWindowFlags_Modal) != 0};
+}
+
+namespace {
+Id root_of(const ImGuiWindow* w) {
+  return w != nullptr && w->RootWindow != nullptr ? w->RootWindow->ID : 0;
+}
+}  // namespace
+
+Id active_item_root(const Context& ui) {
+  const ImGuiWindow* w = ui.imgui()->ActiveIdWindow;
+  if (w == nullptr) return 0;
+  return w->RootWindow != nullptr ? w->RootWindow->ID : w->ID;
+}
+Id current_root(const Context& ui) { return root_of(ui.imgui()->CurrentWindow); }
+Id focus_root(const Context& ui) { return root_of(ui.imgui()->NavWindow); }
+
+bool focus_highlighted(const Context& ui) {
+  const ImGuiContext& g = *ui.imgui();
+  return g.NavWindow != nullptr && g.NavId != 0 && !g.NavDisableHighlight;
+}
+
+void hide_focus_highlight(Context& ui) { ui.imgui()->NavDisableHighlight = true; }
+
+void draw_focus_ring(const Rect& r, Id item) {
+  ImGui::RenderNavHighlight(ImRect({r.min.x, r.min.y}, {r.max.x, r.max.y}), item);
+}
+
+bool window_appears() { return ImGui::IsWindowAppearing(); }
+Id current_window_id() {
+  const ImGuiWindow* w = ImGui::GetCurrentWindow();
+  return w != nullptr ? w->ID : 0;
+}
+Id current_window_root() { return root_of(ImGui::GetCurrentWindow()); }
+
+Id lowest_shown_popup() {
+  // Menus of the menu bar are left out: the pointer moves along the bar from one to the next.
+  for (const ImGuiPopupData& p : GImGui->OpenPopupStack) {
+    if (p.Window != nullptr && (p.Window->Active || p.Window->WasActive) &&
+        (p.Window->Flags & ImGuiWindowFlags_ChildMenu) == 0)
+      return p.Window->ID;
+  }
+  return 0;
+}
+
+void display_behind(Id window, Id other) {
+  ImGui::BringWindowToDisplayBehind(ImGui::FindWindowByID(window), ImGui::FindWindowByID(other));
+}
+
+void focus_item(Id item) {
+  ImGui::SetFocusID(item, ImGui::GetCurrentWindow());
+  ImGuiContext& g = *GImGui;
+  g.NavDisableHighlight = false;
+  g.NavDisableMouseHover = true;
+}
+void activate_item(Id item) { ImGui::ActivateItem(static_cast<ImGuiID>(item)); }
+void activate_text_box(Id box) { GImGui->NavActivateInputId = box; }
+Id active_item() { return GImGui->ActiveId; }
+Id last_item() { return ImGui::GetItemID(); }
+Id hovered_item() { return GImGui->HoveredId; }
+
+std::size_t shown_label_size(const char* label) {
+  return static_cast<std::size_t>(ImGui::FindRenderedTextEnd(label) - label);
+}
+
+void close_every_popup() {
+  if (!GImGui->OpenPopupStack.empty()) ImGui::ClosePopupToLevel(0, true);
+}
+void close_popup_from(Id popup) {
+  auto& stack = GImGui->OpenPopupStack;
+  for (int i = 0; i < stack.Size; ++i) {
+    if (stack[i].PopupId == popup) {
+      ImGui::ClosePopupToLevel(i, true);
+      return;
+    }
+  }
+}
+bool popup_open(Id popup) { return ImGui::IsPopupOpen(popup, ImGuiPopupFlags_None); }
+
+bool heading_node(Id item, const char* label) {
+  return ImGui::TreeNodeBehavior(
+      item, ImGuiTreeNodeFlags_NoTreePushOnOpen | ImGuiTreeNodeFlags_SpanAvailWidth, label);
+}
+
+void set_frame_time(double seconds) { GImGui->Time = seconds; }
+
+namespace {
+static_assert(sizeof(ImWchar) == sizeof(std::uint16_t));
+
+ImGuiInputTextState* state_of(Id box) {
+  ImGuiContext* g = ImGui::GetCurrentContext();
+  if (g == nullptr || box == 0 || g->InputTextState.ID != box) return nullptr;
+  return &g->InputTextState;
+}
+}  // namespace
+
+std::optional<EditedText> edited_text(Id box) {
+  const ImGuiInputTextState* state = state_of(box);
+  if (state == nullptr) return std::nullopt;
+  // The characters only while the copy holds them all.
+  std::span<const std::uint16_t> text;
+  if (state->TextW.Size >= state->CurLenW && state->CurLenW > 0)
+    text = {reinterpret_cast<const std::uint16_t*>(state->TextW.Data),
+            static_cast<std::size_t>(state->CurLenW)};
+  return EditedText{.selection = {.start = state->Stb.select_start,
+                                  .end = state->Stb.select_end,
+                                  .cursor = state->Stb.cursor},
+                    .text = text,
+                    .length = state->CurLenW,
+                    .multiline = (state->Flags & ImGuiInputTextFlags_Multiline) != 0,
+                    .scroll_x = state->ScrollX};
+}
+
+void select_in_edited_text(Id box, TextSelection selection) {
+  ImGuiInputTextState* state = state_of(box);
+  if (state == nullptr) return;
+  state->Stb.select_start = selection.start;
+  state->Stb.select_end = selection.end;
+  state->Stb.cursor = selection.cursor;
+  state->CursorClamp();
+}
+void caret_to_end_of_edited_text(Id box) {
+  if (ImGuiInputTextState* state = state_of(box))
+    state->Stb.select_start = state->Stb.select_end = state->Stb.cursor = state->CurLenW;
+}
+void show_caret_of_edited_text(Id box) {
+  if (ImGuiInputTextState* state = state_of(box)) state->CursorAnimReset();
+}
+
+std::optional<TextScroller> text_scroller_of(Id box) {
+  for (ImGuiWindow* w : GImGui->Windows) {
+    if (w->ChildId == box && (w->Flags & ImGuiWindowFlags_ChildWindow) != 0 && w->WasActive) {
+      const ImRect& c = w->InnerClipRect;
+      return TextScroller{.origin = {w->DC.CursorStartPos.x, w->DC.CursorStartPos.y},
+                          .list = w->DrawList,
+                          .clip = {{c.Min.x, c.Min.y}, {c.Max.x, c.Max.y}}};
+    }
+  }
+  return std::nullopt;
+}
+
+namespace {
+// Whether a window that fits its size to its items takes another size in the next frame: the
+// toolkit fits it to the items of the frame before, and those of the frame just drawn need other
+// room (a popover whose lines changed). A window asking every frame to fit one side (a size of 0
+// there) settles once its items stay the same.
+bool fit_changes(const ImGuiWindow& w) {
+  if (w.Collapsed || w.Hidden) return false;
+  const bool always = (w.Flags & ImGuiWindowFlags_AlwaysAutoResize) != 0;
+  const bool fits[2] = {always || w.AutoFitFramesX > 0, always || w.AutoFitFramesY > 0};
+  for (int axis = 0; axis < 2; ++axis) {
+    if (!fits[axis] || w.ContentSizeExplicit[axis] != 0.0F) continue;
+    const float ideal = std::floor(std::max(w.DC.CursorMaxPos[axis], w.DC.IdealMaxPos[axis]) -
+                                   w.DC.CursorStartPos[axis]);
+    if (std::fabs(ideal - w.ContentSizeIdeal[axis]) >= 1.0F) return true;
+  }
+  return false;
+}
+}  // namespace
+
+bool windows_settling(const Context& ui) {
+  ImGuiContext& g = *ui.imgui();
+  for (const ImGuiWindow* w : g.Windows) {
+    if (!w->Active) continue;
+    // Shown for the first time (or again), measured while hidden, or fitting itself to items
+    // that changed.
+    if (w->Appearing || w->HiddenFramesCannotSkipItems > 0 || w->HiddenFramesCanSkipItems > 0)
+      return true;
+    if (fit_changes(*w)) return true;
+  }
+  for (int n = 0; n < g.Tables.GetMapSize(); ++n) {
+    const ImGuiTable* t = g.Tables.TryGetMapData(n);
+    if (t == nullptr || t->LastFrameActive != g.FrameCount) continue;
+    if (t->IsInitializing) return true;
+    for (int c = 0; c < t->ColumnsCount; ++c) {
+      // A column fitting its width to its cells takes the frames it has queued.
+      const ImGuiTableColumn& column = t->Columns[c];
+      if (column.IsEnabled && (column.AutoFitQueue != 0 || column.CannotSkipItemsQueue != 0))
+        return true;
+    }
+  }
+  return false;
+}
+
+// A window that fits its size to its items counts as laying itself out while its items of the
+// frame just drawn need other room than the frame's size was fitted to.
+
+Id active_item(const Context& ui) { return ui.imgui()->ActiveId; }
+bool editing_text(const Context& ui) {
+  const ImGuiContext& g = *ui.imgui();
+  return g.ActiveId != 0 && g.InputTextState.ID == g.ActiveId;
+}
+Id focus_item(const Context& ui) {
+  const ImGuiContext& g = *ui.imgui();
+  return g.NavWindow != nullptr ? g.NavId : 0;
+}
+bool focus_in_main_layer(const Context& ui) { return ui.imgui()->NavLayer == ImGuiNavLayer_Main; }
+std::vector<Id> open_popup_ids(const Context& ui) {
+  std::vector<Id> out;
+  for (const auto& p : ui.imgui()->OpenPopupStack) out.push_back(p.PopupId);
+  return out;
+}
+bool modal_popup_open(const Context& ui) {
+  for (const auto& p : ui.imgui()->OpenPopupStack) {
+    if (p.Window != nullptr && (p.Window->Flags & ImGuiWindowFlags_Modal) != 0) return true;
+  }
+  return false;
+}
+int pointer_shape(const Context& ui) { return ui.imgui()->MouseCursor; }
+std::optional<Vec2> input_method_place(const Context& ui) {
+  const ImVec2 at = ui.imgui()->PlatformImePos;
+  if (at.x == FLT_MAX) return std::nullopt;
+  return Vec2{at.x, at.y};
+}
+float font_size(const Context& ui) { return ui.imgui()->FontSize; }
+void release_active_item() { ImGui::ClearActiveID(); }
+void keep_keyboard_from_menu_bar(Context& ui) { ui.imgui()->NavWindowingToggleLayer = false; }
+
+std::vector<WindowLayer> window_layers(const Context& ui) {
+  std::vector<WindowLayer> out;
+  for (const ImGuiWindow* w : ui.imgui()->Windows) {
+    if ((w->Flags & ImGuiWindowFlags_ChildWindow) != 0 &&
+        (w->Flags & ImGuiWindowFlags_ChildMenu) == 0) {
+      continue;
+    }
+    out.push_back(WindowLayer{
+        .id = w->ID,
+        .tooltip = (w->Flags & ImGuiWindowFlags_Tooltip) != 0,
+        .popup = (w->Flags & (ImGuiWindowFlags_Popup | ImGuiWindowFlags_ChildMenu)) != 0,
+        .rect = {{w->Pos.x, w->Pos.y}, {w->Pos.x + w->Size.x, w->Pos.y + w->Size.y}},
+        .visible = w->Active || w->WasActive});
+  }
+  return out;
+}
+void raise_window(Id window) {
+  if (ImGuiWindow* w = ImGui::FindWindowByID(window)) ImGui::BringWindowToDisplayFront(w);
+}
+std::vector<std::pair<Id, Vec2>> scrolled_windows(const Context& ui) {
+  std::vector<std::pair<Id, Vec2>> out;
+  for (const ImGuiWindow* w : ui.imgui()->Windows) {
+    if (w->Scroll.x > 0.0F || w->Scroll.y > 0.0F)
+      out.emplace_back(w->ID, Vec2{w->Scroll.x, w->Scroll.y});
+  }
+  return out;
+}
+void scroll_window_to(Id window, Vec2 at) {
+  ImGuiWindow* w = ImGui::FindWindowByID(window);
+  if (w == nullptr) return;
+  w->ScrollTarget = ImVec2{at.x, at.y};
+  w->ScrollTargetCenterRatio = ImVec2{0.0F, 0.0F};
+  w->ScrollTargetEdgeSnapDist = ImVec2{0.0F, 0.0F};
+}
+
+KeptPopups keep_popups(const Context& ui) {
+  const ImGuiContext& g = *ui.imgui();
+  KeptPopups kept;
+  const auto* first = reinterpret_cast<const std::byte*>(g.OpenPopupStack.Data);
+  kept.popups.assign(
+      first, first + sizeof(ImGuiPopupData) * static_cast<std::size_t>(g.OpenPopupStack.Size));
+  kept.focus_window = g.NavWindow != nullptr ? g.NavWindow->ID : 0;
+  kept.focus_item = g.NavId;
+  kept.focus_layer = g.NavLayer;
+  return kept;
+}
+void put_back_popups(Context& ui, const KeptPopups& kept) {
+  ImGuiContext& g = *ui.imgui();
+  // (Copied only when there is something: the toolkit's own copy hands memcpy a null pointer.)
+  g.OpenPopupStack.resize(static_cast<int>(kept.popups.size() / sizeof(ImGuiPopupData)));
+  if (!kept.popups.empty())
+    std::memcpy(static_cast<void*>(g.OpenPopupStack.Data), kept.popups.data(), kept.popups.size());
+  g.NavWindow = kept.focus_window != 0
+                    ? static_cast<ImGuiWindow*>(g.WindowsById.GetVoidPtr(kept.focus_window))
+                    : nullptr;
+  g.NavId = kept.focus_item;
+  g.NavLayer = static_cast<ImGuiNavLayer>(kept.focus_layer);
+}
+
+namespace {
+Vec2 v(ImVec2 p) { return {p.x, p.y}; }
+ImVec2 im(Vec2 p) { return {p.x, p.y}; }
+Rect r(const ImRect& x) { return {{x.Min.x, x.Min.y}, {x.Max.x, x.Max.y}}; }
+
+bool within(const ImGuiWindow* w, const ImGuiWindow* root) {
+  for (; w != nullptr; w = w->ParentWindow)
+    if (w == root) return true;
+  return false;
+}
+
+// Drawn this frame as a window drawn at rest is: shown, laid out, no scroll still to come.
+bool drawn_at_rest(const ImGuiWindow& w, int frame) {
+  return w.LastFrameActive == frame && w.Active && !w.Hidden && !w.Appearing && !w.SkipItems &&
+         w.HiddenFramesCanSkipItems == 0 && w.HiddenFramesCannotSkipItems == 0 &&
+         w.ScrollTarget.x == FLT_MAX && w.ScrollTarget.y == FLT_MAX && w.BeginCount == 1 &&
+         (w.Flags & ImGuiWindowFlags_ChildWindow) != 0 && (w.Flags & ImGuiWindowFlags_Popup) == 0;
+}
+
+// Whether the window and its children rest; counts the windows.
+bool tree_rests(const ImGuiWindow& w, int frame, int& windows) {
+  if (!drawn_at_rest(w, frame)) return false;
+  ++windows;
+  for (const ImGuiWindow* child : w.DC.ChildWindows)
+    if (!tree_rests(*child, frame, windows)) return false;
+  return true;
+}
+
+// The window and its children, when each rests.
+bool keep_tree(const ImGuiWindow& w, int frame, KeptWindow& into, KeepList keep) {
+  if (!drawn_at_rest(w, frame)) return false;
+  into.name = w.Name;
+  into.id = w.ID;
+  into.flags = w.Flags;
+  into.outer = r(w.Rect());
+  into.clip = r(w.ClipRect);
+  into.inner_clip = r(w.InnerClipRect);
+  into.size_full = v(w.SizeFull);
+  into.padding = v(w.WindowPadding);
+  into.border = w.WindowBorderSize;
+  into.rounding = w.WindowRounding;
+  into.content = v(w.ContentSize);
+  into.content_ideal = v(w.ContentSizeIdeal);
+  into.scroll = v(w.Scroll);
+  into.scroll_max = v(w.ScrollMax);
+  into.cursor_start = v(w.DC.CursorStartPos);
+  into.cursor_max = v(w.DC.CursorMaxPos);
+  into.ideal_max = v(w.DC.IdealMaxPos);
+  into.scrollbar_sizes = v(w.ScrollbarSizes);
+  into.scrollbar_x = w.ScrollbarX;
+  into.scrollbar_y = w.ScrollbarY;
+  into.nav_has_scroll = w.DC.NavHasScroll;
+  into.nav_layers = w.DC.NavLayersActiveMask;
+  into.nav_layers_next = w.DC.NavLayersActiveMaskNext;
+  into.list = keep(*w.DrawList);
+  into.children.clear();
+  for (const ImGuiWindow* child : w.DC.ChildWindows) {
+    if (!keep_tree(*child, frame, into.children.emplace_back(), keep)) return false;
+  }
+  return true;
+}
+
+int outside_commands(const ImGuiWindow& parent) {
+  return parent.DrawList->CmdBuffer.Size + ImGui::GetForegroundDrawList()->CmdBuffer.Size +
+         ImGui::GetBackgroundDrawList()->CmdBuffer.Size;
+}
+int outside_vertices(const ImGuiWindow& parent) {
+  return parent.DrawList->VtxBuffer.Size + ImGui::GetForegroundDrawList()->VtxBuffer.Size +
+         ImGui::GetBackgroundDrawList()->VtxBuffer.Size;
+}
+
+bool same(const Rect& a, const Rect& b) { return a.min == b.min && a.max == b.max; }
+
+bool put_back_tree(const KeptWindow& kept, int frame, PutList put) {
+  ImGuiWindow* w = ImGui::FindWindowByID(static_cast<ImGuiID>(kept.id));
+  if (w == nullptr || w->LastFrameActive != frame ||
+      static_cast<std::size_t>(w->DC.ChildWindows.Size) != kept.children.size())
+    return false;
+  const bool lies_the_same = same(r(w->Rect()), kept.outer) && same(r(w->ClipRect), kept.clip) &&
+                             same(r(w->InnerClipRect), kept.inner_clip);
+  if (!put(kept.list, *w->DrawList)) return false;
+  w->ContentSize = im(kept.content);
+  w->ContentSizeIdeal = im(kept.content_ideal);
+  w->Scroll = im(kept.scroll);
+  w->ScrollMax = im(kept.scroll_max);
+  w->DC.CursorStartPos = im(kept.cursor_start);
+  w->DC.CursorMaxPos = im(kept.cursor_max);
+  w->DC.IdealMaxPos = im(kept.ideal_max);
+  w->ScrollbarSizes = im(kept.scrollbar_sizes);
+  w->ScrollbarX = kept.scrollbar_x;
+  w->ScrollbarY = kept.scrollbar_y;
+  w->DC.NavHasScroll = kept.nav_has_scroll;
+  w->DC.NavLayersActiveMask = static_cast<short>(kept.nav_layers);
+  w->DC.NavLayersActiveMaskNext = static_cast<short>(kept.nav_layers_next);
+  bool all = lies_the_same;
+  for (int i = 0; i < w->DC.ChildWindows.Size; ++i) {
+    if (w->DC.ChildWindows[i]->ID != kept.children[static_cast<std::size_t>(i)].id) return false;
+    all = put_back_tree(kept.children[static_cast<std::size_t>(i)], frame, put) && all;
+  }
+  return all;
+}
+
+}  // namespace
+
+SpanMark span_mark() {
+  const ImGuiContext& g = *ImGui::GetCurrentContext();
+  return {g.WindowsActiveCount, outside_commands(*g.CurrentWindow),
+          outside_vertices(*g.CurrentWindow)};
+}
+
+Id drawn_window() { return ImGui::GetCurrentContext()->CurrentWindow->ID; }
+
+bool window_tree_rests(const SpanMark& mark, Id id) {
+  const ImGuiContext& g = *ImGui::GetCurrentContext();
+  const ImGuiWindow* w = ImGui::FindWindowByID(static_cast<ImGuiID>(id));
+  if (w == nullptr || w->ParentWindow != g.CurrentWindow) return false;
+  // Nothing of it under the pointer, held, focused, moved or wheeled; no drag and drop going.
+  for (const ImGuiWindow* busy : {g.HoveredWindow, g.ActiveIdWindow, g.NavWindow, g.MovingWindow,
+                                  g.WheelingWindow, g.ActiveIdPreviousFrameWindow}) {
+    if (within(busy, w)) return false;
+  }
+  if (g.DragDropActive) return false;
+  if (outside_commands(*g.CurrentWindow) != mark.outside_commands ||
+      outside_vertices(*g.CurrentWindow) != mark.outside_vertices)
+    return false;
+  int windows = 0;
+  // The span began these windows and no other.
+  return tree_rests(*w, g.FrameCount, windows) &&
+         g.WindowsActiveCount - mark.windows_begun == windows;
+}
+
+bool keep_window_tree(Id window, KeptWindow& into, KeepList keep) {
+  return keep_tree(*ImGui::FindWindowByID(static_cast<ImGuiID>(window)),
+                   ImGui::GetCurrentContext()->FrameCount, into, keep);
+}
+
+bool put_back_window_tree(const KeptWindow& kept, PutList put) {
+  return put_back_tree(kept, ImGui::GetCurrentContext()->FrameCount, put);
+}
+
+bool current_window_fits(const KeptWindow& kept, Id id) {
+  const ImGuiContext& g = *ImGui::GetCurrentContext();
+  const ImGuiWindow* w = g.CurrentWindow;
+  if (w == nullptr || w->ID != static_cast<ImGuiID>(id) || kept.id != id) return false;
+  if (w->Flags != kept.flags || w->Name != kept.name) return false;
+  // (Its clip rectangle is the inner one while it is drawn into, its host's once it ended.)
+  if (!same(r(w->Rect()), kept.outer) || !same(r(w->InnerClipRect), kept.inner_clip)) return false;
+  if (!(v(w->Scroll) == kept.scroll) || !(v(w->WindowPadding) == kept.padding) ||
+      w->WindowBorderSize != kept.border || w->WindowRounding != kept.rounding)
+    return false;
+  // The list as begun: the same clip and texture to draw on.
+  if (kept.list.clips.empty() || kept.list.textures.empty()) return false;
+  const ImDrawList& list = *w->DrawList;
+  return list._ClipRectStack.Size >= 1 && list._TextureIdStack.Size >= 1 &&
+         std::memcmp(&list._ClipRectStack.Data[0], kept.list.clips.data(), sizeof(ImVec4)) == 0 &&
+         std::memcmp(&list._TextureIdStack.Data[0], kept.list.textures.data(),
+                     sizeof(ImTextureID)) == 0;
+}
+
+int frame_count() { return ImGui::GetCurrentContext()->FrameCount; }
+
+namespace {
+// The frame watchers, one pair for all contexts (whoever watches hands the same pair).
+void (*g_on_new_frame)(ImGuiContext*) = nullptr;
+void (*g_on_shutdown)(ImGuiContext*) = nullptr;
+void new_frame_hook(ImGuiContext* context, ImGuiContextHook* /*hook*/) { g_on_new_frame(context); }
+void shutdown_hook(ImGuiContext* context, ImGuiContextHook* /*hook*/) { g_on_shutdown(context); }
+}  // namespace
+
+void watch_frames(ImGuiContext* context, void (*on_new_frame)(ImGuiContext*),
+                  void (*on_shutdown)(ImGuiContext*)) {
+  g_on_new_frame = on_new_frame;
+  g_on_shutdown = on_shutdown;
+  ImGuiContextHook begin;
+  begin.Type = ImGuiContextHookType_NewFramePre;
+  begin.Callback = new_frame_hook;
+  ImGui::AddContextHook(context, &begin);
+  ImGuiContextHook end;
+  end.Type = ImGuiContextHookType_Shutdown;
+  end.Callback = shutdown_hook;
+  ImGui::AddContextHook(context, &end);
+}
+
+}  // namespace tavro::ui::toolkit
