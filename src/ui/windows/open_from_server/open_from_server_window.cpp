@@ -37,18 +37,10 @@ using Outcomes = std::vector<servers::ServersOutcome>;
 constexpr float SOURCES_WIDTH = 200.0F;
 constexpr float ADD_ROOM = 30.0F;
 using server_form::elided;
+using server_form::enter_pressed;
 using server_form::FIELD_WIDTH;
 using server_form::spinner;
-
-bool enter_pressed() {
-  return toolkit::is_key_pressed(toolkit::key_index(toolkit::NamedKey::Enter)) ||
-         toolkit::is_key_pressed(toolkit::key_index(toolkit::NamedKey::KeyPadEnter));
-}
-
-toolkit::Vec4 to_vec(toolkit::Color c) {
-  const auto v = toolkit::to_imgui_vec(c);
-  return {v[0], v[1], v[2], v[3]};
-}
+using server_form::to_vec;
 
 void source_row(toolkit::Context& ui, OpenFromServerWindow& window, const servers::SourceRow& row,
                 std::size_t index, Outcomes& sink) {

@@ -18,16 +18,6 @@ namespace {
 namespace ofs = app::go_servers::open_from_server;
 using app::go_servers::AddPlayerForm;
 
-bool enter_pressed() {
-  return toolkit::is_key_pressed(toolkit::key_index(toolkit::NamedKey::Enter)) ||
-         toolkit::is_key_pressed(toolkit::key_index(toolkit::NamedKey::KeyPadEnter));
-}
-
-toolkit::Vec4 to_vec(toolkit::Color c) {
-  const auto v = toolkit::to_imgui_vec(c);
-  return {v[0], v[1], v[2], v[3]};
-}
-
 toolkit::Rect last_rect() { return {toolkit::item_rect_min(), toolkit::item_rect_max()}; }
 
 // The server row: one choice per server.
@@ -179,6 +169,16 @@ std::string elided(const std::string& text, float width) {
 void spinner() {
   const float size = 12.0F;
   widgets::widgets::spinner(size, 1.5F);
+}
+
+bool enter_pressed() {
+  return toolkit::is_key_pressed(toolkit::key_index(toolkit::NamedKey::Enter)) ||
+         toolkit::is_key_pressed(toolkit::key_index(toolkit::NamedKey::KeyPadEnter));
+}
+
+toolkit::Vec4 to_vec(toolkit::Color c) {
+  const auto v = toolkit::to_imgui_vec(c);
+  return {v[0], v[1], v[2], v[3]};
 }
 
 }  // namespace tavro::ui::windows::server_form

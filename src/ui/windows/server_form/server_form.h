@@ -14,9 +14,11 @@
 #include <vector>
 
 #include "app/go_servers/add_player_form.h"
+#include "ui/toolkit/color.h"
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/geometry.h"
 #include "ui/toolkit/ids.h"
+#include "ui/toolkit/imm.h"
 
 namespace tavro::ui::windows::server_form {
 
@@ -51,5 +53,9 @@ Actions actions(toolkit::Context& ui, bool already_added, bool can_add);
 std::string elided(const std::string& text, float width);
 // The busy spinner of a text line.
 void spinner();
+// Whether Enter (either key) went down this frame.
+bool enter_pressed();
+// A theme colour as a style colour.
+toolkit::Vec4 to_vec(toolkit::Color c);
 
 }  // namespace tavro::ui::windows::server_form
