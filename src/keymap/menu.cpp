@@ -251,6 +251,15 @@ std::string_view submenu_title_message(SubmenuTitle title) {
 }
 std::string submenu_title(SubmenuTitle title) { return i18n::tr(submenu_title_message(title)); }
 
+std::vector<MenuItem> area_submenu_rows(bool shows_board) {
+  std::vector<MenuItem> rows{cmd(A::MoveSplitArea), cmd(A::SplitAreaHorizontal),
+                             cmd(A::SplitAreaVertical), sep(), cmd(A::MaximizeArea)};
+  if (shows_board) rows.push_back(cmd(A::FocusMode));
+  rows.insert(rows.end(),
+              {cmd(A::DuplicateArea), cmd(A::ToggleFixedSize), sep(), cmd(A::CloseArea)});
+  return rows;
+}
+
 std::vector<Action> menu_actions(std::span<const MenuItem> rows) {
   std::vector<Action> out;
   collect_actions(rows, out);

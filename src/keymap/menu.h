@@ -74,6 +74,11 @@ std::string submenu_title(SubmenuTitle title);
 // The commands a list of rows holds, in order, descending into named submenus.
 std::vector<Action> menu_actions(std::span<const MenuItem> rows);
 
+// The Area submenu of an area's right-click menu: move or split, a separator, maximize (with
+// Focus Mode only where the area shows a board), duplicate, fixed size, a separator, close. The
+// area's menu and the manual's pictures of it both take their rows from here.
+std::vector<MenuItem> area_submenu_rows(bool shows_board);
+
 // --- Texts for the shortcut lists, help pages and mock menus ---
 
 struct ShortcutListRow {

@@ -47,6 +47,36 @@ TEST(MenuTree, MenuActionsDescendIntoNamedSubmenus) {
   EXPECT_EQ(file.size(), 11u);
 }
 
+TEST(MenuTree, AreaSubmenuRowsKeepFocusModeForABoard) {
+  using K = MenuItem::Kind;
+  struct Case {
+    bool board;
+    Actions actions;
+    std::vector<std::size_t> separators;
+  };
+  for (const Case& c : {Case{true,
+                             {Action::MoveSplitArea, Action::SplitAreaHorizontal,
+                              Action::SplitAreaVertical, Action::MaximizeArea, Action::FocusMode,
+                              Action::DuplicateArea, Action::ToggleFixedSize, Action::CloseArea},
+                             {3, 8}},
+                        Case{false,
+                             {Action::MoveSplitArea, Action::SplitAreaHorizontal,
+                              Action::SplitAreaVertical, Action::MaximizeArea,
+                              Action::DuplicateArea, Action::ToggleFixedSize, Action::CloseArea},
+                             {3, 7}}}) {
+    const std::vector<MenuItem> rows = area_submenu_rows(c.board);
+    EXPECT_EQ(menu_actions(rows), c.actions) << c.board;
+    std::vector<std::size_t> separators;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (rows[i].kind == K::Separator)
+        separators.push_back(i);
+      else
+        EXPECT_EQ(rows[i].kind, K::Command) << i;
+    }
+    EXPECT_EQ(separators, c.separators) << c.board;
+  }
+}
+
 TEST(MenuTree, TitleMessagesInBarOrder) {
   const std::string_view expected[] = {"menu-title-file",     "menu-title-edit", "menu-title-view",
                                        "menu-title-layout",   "menu-title-game", "menu-title-go",

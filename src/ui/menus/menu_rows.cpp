@@ -254,26 +254,19 @@ void items(StateListScope& scope, std::span<const keymap::MenuItem> rows,
 }
 
 void area_submenu(const RowContext& row, bool shows_board, std::vector<Action>& chosen) {
-  constexpr Action ROWS[] = {Action::MoveSplitArea,     Action::SplitAreaHorizontal,
-                             Action::SplitAreaVertical, Action::MaximizeArea,
-                             Action::FocusMode,         Action::DuplicateArea,
-                             Action::ToggleFixedSize,   Action::CloseArea};
+  // Measured with Focus Mode on every area, so that the submenu keeps one width.
+  const std::vector<keymap::MenuItem> widest = keymap::area_submenu_rows(true);
   toolkit::dummy(
-      toolkit::Vec2(std::max(MENU_MIN_WIDTH, body_width(ROWS, row.bindings, row.apple)), 0));
-  const auto add = [&](Action a) {
+      toolkit::Vec2(std::max(MENU_MIN_WIDTH, body_width(widest, row.bindings, row.apple)), 0));
+  for (const keymap::MenuItem& item : keymap::area_submenu_rows(shows_board)) {
+    if (item.kind != Kind::Command) {
+      toolkit::separator();
+      continue;
+    }
+    const Action a = item.action;
     if (command_row(row, a, keymap::enabled(row.state, a), a == Action::ToggleFixedSize))
       chosen.push_back(a);
-  };
-  add(Action::MoveSplitArea);
-  add(Action::SplitAreaHorizontal);
-  add(Action::SplitAreaVertical);
-  toolkit::separator();
-  add(Action::MaximizeArea);
-  if (shows_board) add(Action::FocusMode);
-  add(Action::DuplicateArea);
-  add(Action::ToggleFixedSize);
-  toolkit::separator();
-  add(Action::CloseArea);
+  }
 }
 
 void orientation_submenu(const RowContext& row, bool turned, std::vector<Action>& chosen) {

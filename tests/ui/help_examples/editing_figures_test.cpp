@@ -19,6 +19,7 @@
 #include "ui/help_examples/editing/stories.h"
 #include "ui/help_examples/kit/boards.h"
 #include "ui/help_examples/runner.h"
+#include "ui/panels/tree/tree.h"
 #include "ui/toolkit/key_codes.h"
 
 namespace tavro::ui::help_examples::editing {
@@ -146,6 +147,17 @@ TEST(EditingFigures, NoMessageIsMissingInEnglishKoreanOrJapanese) {
     }
   }
   i18n::set_languages({*i18n::LanguageId::parse("en")});
+}
+
+// The tree-edit figure's seven rows are the Tree area's menu rows of a node that is not folded,
+// in the menu's order, without its separators.
+TEST(EditingFigures, TheTreeEditsMenuRowsAreTheTreeAreasRows) {
+  const game::Game g = game::Game::create(9, 9, game::RuleSet{}, 6.5);
+  const app::tree_layout::TreeLayout layout = app::tree_layout::tree_view(g, {});
+  std::vector<std::string_view> real;
+  for (const auto& row : ui::panels::tree::node_menu_rows(g, layout, g.root()))
+    if (!row.message.empty()) real.push_back(row.message);
+  EXPECT_EQ(real, std::vector<std::string_view>(TREE_MENU_ROWS.begin(), TREE_MENU_ROWS.end()));
 }
 
 TEST(EditingFigures, TheTreeEditsMenuStaysInsideTheFigure) {

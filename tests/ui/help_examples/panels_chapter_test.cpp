@@ -23,6 +23,7 @@
 #include "ui/help_examples/panels/stats.h"
 #include "ui/help_examples/panels/stories.h"
 #include "ui/help_examples/runner.h"
+#include "ui/panels/tree/tree.h"
 
 namespace tavro::ui::help_examples {
 namespace {
@@ -780,15 +781,32 @@ TEST_F(PanelsChapter, TreeStoryFollowsItsScript) {
   EXPECT_EQ(f.board, s.branch);
   // The branch point is a main-line move whose parent has one child: Collapse on, Promote and
   // Delete Other Variations grayed.
-  const auto rows = rec::story_menu_rows(demo.game, s.branch);
+  const auto rows = rec::story_menu_rows(demo.game, s.whole, s.branch);
   ASSERT_EQ(rows.size(), 13u);
+  // The node's rows are the Tree area's menu rows: the same messages, separators and states.
+  const auto real = ui::panels::tree::node_menu_rows(demo.game, s.whole, s.branch);
+  ASSERT_EQ(real.size(), 9u);
+  for (std::size_t i = 0; i < real.size(); ++i) {
+    EXPECT_EQ(rows[i].message, real[i].message) << i;
+    EXPECT_EQ(rows[i].kind == rec::StoryMenuRow::Kind::Separator, real[i].message.empty()) << i;
+    EXPECT_EQ(rows[i].enabled, real[i].enabled || real[i].message.empty()) << i;
+  }
+  const std::vector<std::string_view> messages{
+      "board-tree-collapse",       "board-tree-promote",
+      "board-tree-prune-siblings", "",
+      "board-tree-cut-branch",     "board-tree-copy-branch",
+      "board-tree-paste-branch",   "",
+      "board-tree-delete-branch",  "",
+      "board-tree-color-good",     "board-tree-color-mistakes",
+      "board-tree-orientation"};
+  for (std::size_t i = 0; i < messages.size(); ++i) EXPECT_EQ(rows[i].message, messages[i]) << i;
   EXPECT_TRUE(rows[0].enabled);
   EXPECT_FALSE(rows[1].enabled);
   EXPECT_FALSE(rows[2].enabled);
   EXPECT_TRUE(rows[11].checked);
   EXPECT_EQ(rec::collapsible_children(demo.game, s.branch),
             std::vector<game::NodeKey>{demo.variation.front()});
-  EXPECT_TRUE(rec::story_menu_rows(demo.game, demo.variation.front())[1].enabled)
+  EXPECT_TRUE(rec::story_menu_rows(demo.game, s.whole, demo.variation.front())[1].enabled)
       << "a branch point inside a variation can be promoted";
 }
 

@@ -228,12 +228,10 @@ MenuRows panel_menu_rows(std::span<const Editor> kinds, Editor current) {
 }
 
 std::vector<std::optional<Action>> area_submenu_entries(EditorKind kind) {
-  std::vector<std::optional<Action>> out{Action::MoveSplitArea, Action::SplitAreaHorizontal,
-                                         Action::SplitAreaVertical, std::nullopt,
-                                         Action::MaximizeArea};
-  if (kind == EditorKind::board) out.emplace_back(Action::FocusMode);
-  out.insert(out.end(),
-             {Action::DuplicateArea, Action::ToggleFixedSize, std::nullopt, Action::CloseArea});
+  std::vector<std::optional<Action>> out;
+  for (const keymap::MenuItem& item : keymap::area_submenu_rows(kind == EditorKind::board))
+    out.push_back(item.kind == keymap::MenuItem::Kind::Command ? std::optional(item.action)
+                                                               : std::nullopt);
   return out;
 }
 
@@ -243,17 +241,11 @@ MenuRows command_rows(std::span<const keymap::MenuItem> items,
   return from_display(keymap::display_rows(items, bindings, apple, saved));
 }
 
-keymap::MenuItem command_item(Action a) {
-  return keymap::MenuItem{keymap::MenuItem::Kind::Command, a, keymap::SubmenuTitle::Area, {}};
-}
 }  // namespace
 
 MenuRows area_submenu_rows(std::span<const keymap::KeyBinding> bindings, bool apple,
                            EditorKind kind) {
-  std::vector<keymap::MenuItem> items;
-  for (const auto& e : area_submenu_entries(kind))
-    items.push_back(e ? command_item(*e) : keymap::MenuItem{});
-  return command_rows(items, bindings, apple, false);
+  return command_rows(keymap::area_submenu_rows(kind == EditorKind::board), bindings, apple, false);
 }
 
 MenuRows layout_menu_rows(std::span<const keymap::KeyBinding> bindings, bool apple, bool saved) {

@@ -122,27 +122,24 @@ std::vector<game::NodeKey> collapsible_children(const game::Game& game, game::No
   return {n->children.begin() + 1, n->children.end()};
 }
 
-std::vector<StoryMenuRow> story_menu_rows(const game::Game& game, game::NodeKey branch) {
+std::vector<StoryMenuRow> story_menu_rows(const game::Game& game,
+                                          const app::tree_layout::TreeLayout& layout,
+                                          game::NodeKey branch) {
   using K = StoryMenuRow::Kind;
-  const game::Node* n = game.attached_node(branch);
-  bool siblings = false;
-  if (n != nullptr && n->parent) {
-    const game::Node* parent = game.attached_node(*n->parent);
-    siblings = parent != nullptr && parent->children.size() > 1;
+  // The node's rows are the Tree area's own; the options follow as that menu shows them.
+  std::vector<StoryMenuRow> rows;
+  for (const ui::panels::tree::NodeMenuRow& row :
+       ui::panels::tree::node_menu_rows(game, layout, branch)) {
+    if (row.message.empty())
+      rows.push_back({K::Separator, {}, true, false});
+    else
+      rows.push_back({K::Item, row.message, row.enabled, false});
   }
-  return {{K::Item, "board-tree-collapse", !collapsible_children(game, branch).empty(), false},
-          {K::Item, "board-tree-promote", !game.is_main_line(branch), false},
-          {K::Item, "board-tree-prune-siblings", siblings, false},
-          {K::Separator, {}, true, false},
-          {K::Item, "board-tree-cut-branch", true, false},
-          {K::Item, "board-tree-copy-branch", true, false},
-          {K::Item, "board-tree-paste-branch", true, false},
-          {K::Separator, {}, true, false},
-          {K::Item, "board-tree-delete-branch", true, false},
-          {K::Separator, {}, true, false},
-          {K::Check, "board-tree-color-good", true, false},
-          {K::Check, "board-tree-color-mistakes", true, true},
-          {K::Submenu, "board-tree-orientation", true, false}};
+  rows.insert(rows.end(), {{K::Separator, {}, true, false},
+                           {K::Check, "board-tree-color-good", true, false},
+                           {K::Check, "board-tree-color-mistakes", true, true},
+                           {K::Submenu, "board-tree-orientation", true, false}});
+  return rows;
 }
 
 namespace {
@@ -201,7 +198,7 @@ void tree_story(Region& region, const FigureContext& context, ExampleStates& sta
   const std::vector<std::string> captions{
       i18n::tr("help-panels-tree-story-drag"), i18n::tr("help-panels-tree-story-variation"),
       i18n::tr("help-panels-tree-story-menu"), i18n::tr("help-panels-tree-story-collapsed")};
-  const std::vector<StoryMenuRow> rows = story_menu_rows(demo.game, state.branch);
+  const std::vector<StoryMenuRow> rows = story_menu_rows(demo.game, state.whole, state.branch);
   toolkit::Context& ui = region.ui;
   (void)animated_figure(
       region, region.key("story"), TREE_STORY_HEIGHT * region.zoom, captions,

@@ -61,7 +61,10 @@ struct StoryMenuRow {
   bool enabled = true;
   bool checked = false;
 };
-std::vector<StoryMenuRow> story_menu_rows(const game::Game& game, game::NodeKey branch);
+// The node's rows are the Tree area's menu rows over the given layout.
+std::vector<StoryMenuRow> story_menu_rows(const game::Game& game,
+                                          const app::tree_layout::TreeLayout& layout,
+                                          game::NodeKey branch);
 // What Collapse on the node hides: after the first child on the main line, every child elsewhere.
 std::vector<game::NodeKey> collapsible_children(const game::Game& game, game::NodeKey node);
 

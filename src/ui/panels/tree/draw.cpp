@@ -92,6 +92,41 @@ std::size_t hides(const game::Game& g, game::NodeKey key) {
   return app::tree_layout::hidden_when_collapsed(g, key, g.is_main_line(key));
 }
 
+}  // namespace
+
+std::vector<NodeMenuRow> node_menu_rows(const game::Game& g,
+                                        const app::tree_layout::TreeLayout& layout,
+                                        game::NodeKey key) {
+  using Tag = TreeAction::Tag;
+  const auto* placed = layout.find(key);
+  const bool root = key == g.root();
+  const auto parent = g.parent(key);
+  const NodeMenuRow separator{};
+  std::vector<NodeMenuRow> rows;
+  if (placed && placed->collapsed)
+    rows.push_back({"board-tree-expand", true, TreeAction{Tag::ToggleCollapse, key}});
+  else
+    rows.push_back(
+        {"board-tree-collapse", hides(g, key) > 0, TreeAction{Tag::ToggleCollapse, key}});
+  rows.push_back({"board-tree-promote", !g.is_main_line(key),
+                  TreeAction{Tag::Edit, key, TreeEdit::PromoteToMainLine}});
+  rows.push_back({"board-tree-prune-siblings", parent && g.node(*parent).children.size() > 1,
+                  TreeAction{Tag::Edit, key, TreeEdit::DeleteOtherVariations}});
+  rows.push_back(separator);
+  rows.push_back({"board-tree-cut-branch", !root,
+                  TreeAction{Tag::Clipboard, key, {}, keymap::Action::CutSubtree}});
+  rows.push_back({"board-tree-copy-branch", true,
+                  TreeAction{Tag::Clipboard, key, {}, keymap::Action::CopySubtree}});
+  rows.push_back({"board-tree-paste-branch", true,
+                  TreeAction{Tag::Clipboard, key, {}, keymap::Action::PasteSubtree}});
+  rows.push_back(separator);
+  rows.push_back(
+      {"board-tree-delete-branch", !root, TreeAction{Tag::Edit, key, TreeEdit::DeleteBranch}});
+  return rows;
+}
+
+namespace {
+
 // The right-click menu's node rows; the action chosen, if any.
 std::optional<TreeAction> node_rows(const TreeInput& in, std::optional<game::NodeKey> node) {
   const auto& g = *in.game;
@@ -104,31 +139,13 @@ std::optional<TreeAction> node_rows(const TreeInput& in, std::optional<game::Nod
   toolkit::text_unformatted(node_name(in, key).c_str());
   toolkit::separator();
   std::optional<TreeAction> chosen;
-  auto item = [&](const char* id, bool enabled) {
-    return toolkit::menu_item(i18n::tr(id).c_str(), nullptr, false, enabled);
-  };
-  const auto* placed = layout.find(key);
-  const bool root = key == g.root();
-  const auto parent = g.parent(key);
-  if (placed && placed->collapsed) {
-    if (item("board-tree-expand", true)) chosen = TreeAction{TreeAction::Tag::ToggleCollapse, key};
-  } else if (item("board-tree-collapse", hides(g, key) > 0)) {
-    chosen = TreeAction{TreeAction::Tag::ToggleCollapse, key};
+  for (const NodeMenuRow& row : node_menu_rows(g, layout, *node)) {
+    if (row.message.empty()) {
+      toolkit::separator();
+    } else if (toolkit::menu_item(i18n::tr(row.message).c_str(), nullptr, false, row.enabled)) {
+      chosen = row.action;
+    }
   }
-  if (item("board-tree-promote", !g.is_main_line(key)))
-    chosen = TreeAction{TreeAction::Tag::Edit, key, TreeEdit::PromoteToMainLine};
-  if (item("board-tree-prune-siblings", parent && g.node(*parent).children.size() > 1))
-    chosen = TreeAction{TreeAction::Tag::Edit, key, TreeEdit::DeleteOtherVariations};
-  toolkit::separator();
-  if (item("board-tree-cut-branch", !root))
-    chosen = TreeAction{TreeAction::Tag::Clipboard, key, {}, keymap::Action::CutSubtree};
-  if (item("board-tree-copy-branch", true))
-    chosen = TreeAction{TreeAction::Tag::Clipboard, key, {}, keymap::Action::CopySubtree};
-  if (item("board-tree-paste-branch", true))
-    chosen = TreeAction{TreeAction::Tag::Clipboard, key, {}, keymap::Action::PasteSubtree};
-  toolkit::separator();
-  if (item("board-tree-delete-branch", !root))
-    chosen = TreeAction{TreeAction::Tag::Edit, key, TreeEdit::DeleteBranch};
   return chosen;
 }
 

@@ -13,6 +13,8 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string_view>
+#include <vector>
 
 #include "app/tree_layout/geometry.h"
 #include "app/tree_layout/layout.h"
@@ -67,6 +69,20 @@ struct TreeAction {
   TreeEdit edit = TreeEdit::DeleteBranch;
   keymap::Action clipboard = keymap::Action::CopySubtree;
 };
+// One row of a node's menu under the node's name: a command with its message, whether it can run on
+// this node now and what choosing it asks; or a separator (no message). The Tree area's menu and
+// the manual's pictures of it take their rows from here.
+struct NodeMenuRow {
+  std::string_view message;
+  bool enabled = false;
+  std::optional<TreeAction> action;
+};
+// Collapse (Expand on a collapsed node), Promote to Main Line, Delete Other Variations; the
+// branch clipboard rows; Delete Branch.
+std::vector<NodeMenuRow> node_menu_rows(const game::Game& game,
+                                        const app::tree_layout::TreeLayout& layout,
+                                        game::NodeKey key);
+
 struct TreeAnswer {
   std::optional<TreeAction> action;  // on a node of the game it was drawn over
   // The menu's colour switches and orientation rows.
