@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -19,6 +20,7 @@
 #include "ui/help_examples/kit/boards.h"
 #include "ui/help_examples/kit/games.h"
 #include "ui/help_examples/runner.h"
+#include "ui/panels/kit/area_menu.h"
 #include "ui/toolkit/theme.h"
 
 namespace tavro::ui::help_examples {
@@ -137,6 +139,17 @@ TEST_F(BoardStories, TheBoardMenuRowsAndScript) {
   EXPECT_FALSE(rows[9].on);
   EXPECT_TRUE(bf::menu_rows(false, "D4", "F7", true)[9].on);
   EXPECT_EQ(rows[23].text, i18n::tr("areas-menu-help"));
+  // Rows 8 to 17 are the board menu's own check rows, in its order, ticked as the board is shown.
+  const std::array<bool, 10> ticked{true, false, false, false, false,
+                                    true, true,  false, true,  true};
+  const auto real = ui::panels::kit::board_check_rows();
+  ASSERT_EQ(real.size(), ticked.size());
+  for (std::size_t i = 0; i < real.size(); ++i) {
+    EXPECT_EQ(rows[8 + i].kind, Kind::Checkbox) << i;
+    EXPECT_EQ(rows[8 + i].text, ui::panels::kit::board_check_label(real[i])) << i;
+    EXPECT_EQ(rows[8 + i].on, ticked[i]) << i;
+  }
+  EXPECT_EQ(rows[15].text, i18n::tr("board-menu-preview-playout"));
   // The user's own settings never reach the menu's defaults.
   user.display.candidate_threshold = 4.5F;
   EXPECT_EQ(bf::menu_rows(false, "D4", "F7", false)[4].value, rows[4].value);

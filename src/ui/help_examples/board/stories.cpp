@@ -21,6 +21,7 @@
 #include "ui/help_examples/kit/games.h"
 #include "ui/help_examples/kit/paint.h"
 #include "ui/help_examples/runner.h"
+#include "ui/panels/kit/area_menu.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
@@ -392,7 +393,6 @@ void letters_figure(Region& region, const FigureContext& context, ExampleStates&
 std::vector<MenuRow> menu_rows(bool stone, const std::string& first_choice,
                                const std::string& stone_vertex, bool ownership) {
   using Kind = MenuRow::Kind;
-  using keymap::Action;
   const ::tavro::settings::DisplaySection defaults;
   std::vector<MenuRow> rows;
   if (stone) {
@@ -429,18 +429,17 @@ std::vector<MenuRow> menu_rows(bool stone, const std::string& first_choice,
        std::clamp(static_cast<float>(defaults.candidate_min_visits) / 20.0F, 0.0F, 1.0F)});
   rows.push_back({Kind::Slider, text_of("board-menu-numbers"), "0", true, 0});
   rows.push_back({Kind::Separator, {}, {}, true, 0});
-  const std::array<std::pair<Action, bool>, 7> layers{{{Action::ToggleCandidates, true},
-                                                       {Action::ToggleOwnership, ownership},
-                                                       {Action::TogglePolicy, false},
-                                                       {Action::ToggleEvalDots, false},
-                                                       {Action::ToggleDeathMarks, false},
-                                                       {Action::ToggleCoordinates, true},
-                                                       {Action::ToggleVariationLetters, true}}};
-  for (const auto& [action, ticked] : layers)
-    rows.push_back({Kind::Checkbox, keymap::label(action).name, {}, ticked, 0});
-  rows.push_back({Kind::Checkbox, text_of("board-menu-preview-playout"), {}, false, 0});
-  rows.push_back({Kind::Checkbox, text_of("board-menu-next-move"), {}, true, 0});
-  rows.push_back({Kind::Checkbox, text_of("board-menu-board-buttons"), {}, true, 0});
+  // The board's own check rows, ticked as the story's board shows them.
+  docking::BoardView shown;
+  shown.candidates = true;
+  shown.ownership = ownership;
+  shown.policy = shown.eval_dots = shown.death_marks = false;
+  shown.coordinates = shown.variation_letters = true;
+  shown.hover_pv = false;
+  shown.next_move = shown.buttons = true;
+  for (const ui::panels::kit::BoardCheckRow& row : ui::panels::kit::board_check_rows())
+    rows.push_back(
+        {Kind::Checkbox, ui::panels::kit::board_check_label(row), {}, shown.*row.flag, 0});
   rows.push_back({Kind::Separator, {}, {}, true, 0});
   rows.push_back({Kind::Submenu, text_of("board-menu-panel"), {}, true, 0});
   rows.push_back({Kind::Submenu, text_of("board-menu-theme"), {}, true, 0});

@@ -7,6 +7,7 @@
 #include "i18n/localizer.h"
 #include "ui/help_examples/kit/boards.h"
 #include "ui/panels/board/point_menu.h"
+#include "ui/panels/kit/area_menu.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/painter.h"
 #include "ui/toolkit/theme.h"
@@ -120,24 +121,8 @@ void board_view_rows(toolkit::Context& ui, docking::BoardView& view) {
     view = pm::with_numbers_stop(view, stop);
   toolkit::record_last_item(ui, toolkit::Role::Group, name, true, true, shown);
   toolkit::separator();
-  struct Layer {
-    keymap::Action action;
-    bool docking::BoardView::*flag;
-  };
-  static constexpr std::array<Layer, 7> LAYERS{{
-      {keymap::Action::ToggleCandidates, &docking::BoardView::candidates},
-      {keymap::Action::ToggleOwnership, &docking::BoardView::ownership},
-      {keymap::Action::TogglePolicy, &docking::BoardView::policy},
-      {keymap::Action::ToggleEvalDots, &docking::BoardView::eval_dots},
-      {keymap::Action::ToggleDeathMarks, &docking::BoardView::death_marks},
-      {keymap::Action::ToggleCoordinates, &docking::BoardView::coordinates},
-      {keymap::Action::ToggleVariationLetters, &docking::BoardView::variation_letters},
-  }};
-  for (const Layer& l : LAYERS)
-    (void)toolkit::checkbox(ui, keymap::label(l.action).name, view.*l.flag);
-  (void)toolkit::checkbox(ui, i18n::tr("board-menu-preview-playout"), view.hover_pv);
-  (void)toolkit::checkbox(ui, i18n::tr("board-menu-next-move"), view.next_move);
-  (void)toolkit::checkbox(ui, i18n::tr("board-menu-board-buttons"), view.buttons);
+  for (const ui::panels::kit::BoardCheckRow& row : ui::panels::kit::board_check_rows())
+    (void)toolkit::checkbox(ui, ui::panels::kit::board_check_label(row), view.*row.flag);
   toolkit::pop_id();
 }
 

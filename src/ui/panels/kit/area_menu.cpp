@@ -31,6 +31,28 @@ void open_area_menu_over(unsigned menu) {
     toolkit::open_popup(menu, toolkit::PopupFlags::MouseButtonRight);
 }
 
+std::span<const BoardCheckRow> board_check_rows() {
+  using keymap::Action;
+  using V = docking::BoardView;
+  static constexpr BoardCheckRow ROWS[] = {
+      {Action::ToggleCandidates, {}, &V::candidates},
+      {Action::ToggleOwnership, {}, &V::ownership},
+      {Action::TogglePolicy, {}, &V::policy},
+      {Action::ToggleEvalDots, {}, &V::eval_dots},
+      {Action::ToggleDeathMarks, {}, &V::death_marks},
+      {Action::ToggleCoordinates, {}, &V::coordinates},
+      {Action::ToggleVariationLetters, {}, &V::variation_letters},
+      {Action::ToggleCandidates, "board-menu-preview-playout", &V::hover_pv},
+      {Action::ToggleCandidates, "board-menu-next-move", &V::next_move},
+      {Action::ToggleCandidates, "board-menu-board-buttons", &V::buttons},
+  };
+  return ROWS;
+}
+
+std::string board_check_label(const BoardCheckRow& row) {
+  return row.message.empty() ? keymap::label(row.action).name : i18n::tr(row.message);
+}
+
 namespace {
 
 // What this one board draws: a checkbox for each of seven layers, then three for the board. Every
@@ -44,22 +66,14 @@ void board_rows(const docking::AreaView& view, app::layout::AreaOutcome& outcome
       changed = true;
     }
   };
-  using keymap::Action;
-  using V = docking::BoardView;
-  const std::pair<Action, bool V::*> layers[] = {
-      {Action::ToggleCandidates, &V::candidates},
-      {Action::ToggleOwnership, &V::ownership},
-      {Action::TogglePolicy, &V::policy},
-      {Action::ToggleEvalDots, &V::eval_dots},
-      {Action::ToggleDeathMarks, &V::death_marks},
-      {Action::ToggleCoordinates, &V::coordinates},
-      {Action::ToggleVariationLetters, &V::variation_letters},
-  };
-  for (const auto& [action, flag] : layers) check(keymap::label(action).name, flag);
-  toolkit::separator();
-  check(i18n::tr("board-menu-preview-playout"), &V::hover_pv);
-  check(i18n::tr("board-menu-next-move"), &V::next_move);
-  check(i18n::tr("board-menu-board-buttons"), &V::buttons);
+  bool layers = true;
+  for (const BoardCheckRow& row : board_check_rows()) {
+    if (layers && !row.message.empty()) {
+      toolkit::separator();
+      layers = false;
+    }
+    check(board_check_label(row), row.flag);
+  }
   if (changed) outcome.board_view = working;
 }
 

@@ -11,9 +11,15 @@
 //   const unsigned menu = area_menu_id();   // before the body pushes ids
 //   ... the body's child region ...
 //   open_area_menu_over(menu);              // inside it, after its content
+#include <span>
+#include <string>
+#include <string_view>
+
 #include "app/core/view.h"
 #include "app/layout/area_outcome.h"
 #include "docking/tree.h"
+#include "docking/view_options.h"
+#include "keymap/action.h"
 #include "keymap/command_state.h"
 #include "settings/settings.h"
 #include "ui/toolkit/context.h"
@@ -30,6 +36,18 @@ void open_area_menu_over(unsigned menu);
 // What the commands of an area's menus would act on: the targeted area and the modes (none of
 // the rows an area's menus show follows a rule of the document).
 keymap::CommandState area_commands(const app::core::View& app);
+
+// A board's check rows in its menu's order: the seven layers, each named by its command, then the
+// three rows of the board itself (the playout on hover, the next move, the board's buttons), each
+// named by its message. The manual's board menus take their rows from here too.
+struct BoardCheckRow {
+  keymap::Action action = keymap::Action::ToggleCandidates;  // a layer's command
+  std::string_view message;                                  // a board row's name; empty: a layer
+  bool docking::BoardView::*flag = nullptr;
+};
+std::span<const BoardCheckRow> board_check_rows();
+// The row's name in the interface language.
+std::string board_check_label(const BoardCheckRow& row);
 
 // The area's right-click menu: a board's Orientation submenu, the Panel and Area submenus and the
 // help row (area_menu.cpp).
