@@ -24,6 +24,7 @@
 #include "ui/help_examples/panels/stories.h"
 #include "ui/help_examples/runner.h"
 #include "ui/panels/tree/tree.h"
+#include "ui/toolkit/theme.h"
 
 namespace tavro::ui::help_examples {
 namespace {
@@ -831,9 +832,16 @@ TEST_F(PanelsChapter, TheTreeStorysMenuOpensAtThePointer) {
       28 + app::tree_layout::MARGIN + (static_cast<float>(branch->column) + 0.5F) * 16,
       28 + app::tree_layout::MARGIN + (static_cast<float>(branch->row) + 0.5F) * 16};
   std::optional<toolkit::Rect> menu;
+  std::optional<toolkit::Color> fill;
   for (const auto& r : bench.painter.all<toolkit::paint::RectFilled>())
-    if (std::abs(r.rect.width() - 178) < 0.5F && r.rounding == 6) menu = r.rect;
+    if (std::abs(r.rect.width() - 178) < 0.5F && r.rounding == 6) {
+      menu = r.rect;
+      fill = r.fill;
+    }
   ASSERT_TRUE(menu);
+  // Filled as the program's popups are, not as a panel.
+  EXPECT_EQ(*fill, toolkit::theme_colors(bench.ui).window_fill);
+  EXPECT_NE(*fill, toolkit::theme_colors(bench.ui).panel_fill);
   EXPECT_NEAR(menu->min.x, tip.x + 6, 0.5F);
   EXPECT_NEAR(menu->min.y, tip.y + 4, 0.5F);
   EXPECT_LT(menu->min.y, 28 + rec::STRIP_HEIGHT) << "it opens on the strip";

@@ -148,8 +148,10 @@ void paint_story_menu(toolkit::Painter& p, const toolkit::Context& ui,
                       const std::vector<StoryMenuRow>& rows, const toolkit::Rect& menu, bool lit) {
   const toolkit::ThemeColors colours = toolkit::theme_colors(ui);
   const toolkit::ThemeChrome chrome = toolkit::theme_chrome(ui);
-  p.rect_filled(menu, 6, colours.panel_fill);
-  p.rect_stroke(menu, 6, 1, border_colour(ui));
+  // The popup's own frame: its fill and outline, as the program's menus are drawn.
+  const float radius = std::min(6.0F, std::min(menu.width(), menu.height()) / 2);
+  p.rect_filled(menu, radius, colours.window_fill);
+  p.rect_stroke(menu, radius, 1, border_colour(ui));
   float y = menu.min.y + 4;
   bool first_item = true;
   for (const StoryMenuRow& row : rows) {
