@@ -236,6 +236,8 @@ std::string role_name(std::uint32_t r) {
       return "image";
     case role::STATUS_BAR:
       return "status bar";
+    case role::NOTIFICATION:
+      return "notification";
     default:
       return "unknown";
   }
@@ -251,6 +253,8 @@ std::string state_name(std::uint32_t s) {
       return "enabled";
     case state::FOCUSED:
       return "focused";
+    case state::SHOWING:
+      return "showing";
     default:
       return "unknown";
   }
@@ -1128,8 +1132,10 @@ struct Bridge::Impl {
         emit(
             path, EVENT_OBJECT, "PropertyChange", "accessible-name", 0, 0,
             [&](Out& v) { v.s(c.text); }, "s");
-        emit(
-            path, EVENT_OBJECT, "Announcement", "", 1, 0, [&](Out& v) { v.s(c.text); }, "s");
+        break;
+      case Kind::Announced:
+        // Shown again: a reader speaks a notification as it is shown, wherever the focus is.
+        emit(path, EVENT_OBJECT, "StateChanged", state_name(c.state), 1, 0, zero, "i");
         break;
       case Kind::ChildAdded:
       case Kind::ChildRemoved:

@@ -41,6 +41,7 @@ inline constexpr std::uint32_t STATUS_BAR = 54;
 inline constexpr std::uint32_t TABLE = 55;
 inline constexpr std::uint32_t TABLE_CELL = 56;
 inline constexpr std::uint32_t WINDOW = 69;
+inline constexpr std::uint32_t NOTIFICATION = 101;
 inline constexpr std::uint32_t APPLICATION = 75;
 inline constexpr std::uint32_t ENTRY = 79;
 inline constexpr std::uint32_t HEADING = 83;
@@ -104,6 +105,8 @@ struct Object {
   std::vector<std::size_t> children;
   std::uint64_t states = 0;
   bool live = false;  // a live region: a change of its name is announced
+  // The live region whose words a notification carries (NONE: not a notification).
+  std::size_t announces = NONE;
   // Tables: the rows (children that are rows and not the header), the columns, the header row.
   std::vector<std::size_t> rows;
   std::uint32_t columns = 0;
@@ -120,6 +123,20 @@ struct Object {
   [[nodiscard]] bool is_cell() const { return table != NONE; }
   [[nodiscard]] bool has_text() const;
 };
+
+// A window's live regions are spoken through notifications: the bus has no live regions outside
+// web documents, and a reader (Orca 43) speaks a name change only on the object with the focus,
+// but it speaks a notification that is shown, wherever the focus is, without taking it. So the
+// window's last child is a status bar that holds one notification per live region, each with a
+// label that carries the region's words; when the words change, the notification is shown again.
+// In a status bar a notification is spoken as its words alone, and its label's words are also
+// what a braille display shows and what the reader keeps in its list of notifications.
+//
+// The key of the notification that speaks for the live region of `key`, and of its label.
+std::uint64_t notification_key(std::uint64_t key);
+std::uint64_t notification_label_key(std::uint64_t key);
+// The key of the status bar that holds a window's notifications.
+std::uint64_t announcer_key(toolkit::Id window);
 
 struct Tree {
   toolkit::Id window = 0;
@@ -156,6 +173,9 @@ struct Change {
     TextChanged,
     TextCaretMoved,        // a field's caret now stands at the character `index`
     TextSelectionChanged,  // a field's selection changed
+    // A live region's words changed (or it appeared): its notification `object` is shown again,
+    // with `text`; told after the focus, so that a reader says where the focus went first.
+    Announced,
   };
   Kind kind = Kind::Focus;
   std::uint64_t key = 0;  // the object's key (0: the window)

@@ -259,6 +259,14 @@ TEST(AtspiBus, AReaderFindsWalksActsAndListens) {
   ASSERT_TRUE(found.contains("after_button"));
   EXPECT_EQ(found["after_button"]["cell"], found["point"]);
   EXPECT_EQ(found["after_button"]["announced"], nlohmann::json({"Move 4: White D16."}));
+  // What a reader speaks wherever the focus is: a notification in a status bar shown again, its
+  // label saying the status line's new words.
+  ASSERT_EQ(found["after_point"]["notified"].size(), 1U);
+  EXPECT_EQ(found["after_point"]["notified"][0][0], found["after_point"]["status"]);
+  EXPECT_EQ(found["after_point"]["notified"][0][1], "label");
+  EXPECT_EQ(found["after_point"]["notified"][0][2], "status bar");
+  EXPECT_EQ(found["after_button"]["notified"],
+            nlohmann::json::array({{"Move 4: White D16.", "label", "status bar"}}));
   // Events: the focus moved into a menu, a window opened.
   EXPECT_FALSE(found["focus"].is_null());
   EXPECT_FALSE(found["children_added"].empty());

@@ -90,7 +90,25 @@ def on_event(e):
             value = e.any_data.get_name()
         except GLib.Error:
             value = ""
-    events.append({"type": e.type, "name": name, "detail1": e.detail1, "value": value})
+    event = {"type": e.type, "name": name, "detail1": e.detail1, "value": value}
+    # A notification shown: what a reader speaks is its label's words, and where it stands.
+    if e.type == "object:state-changed:showing" and e.detail1 == 1:
+        try:
+            source = fresh(e.source)
+            if source.get_role() == Atspi.Role.NOTIFICATION:
+                words = source.get_child_at_index(0)
+                event["words"] = words.get_name() if words is not None else None
+                event["words_role"] = words.get_role_name() if words is not None else None
+                event["in"] = source.get_parent().get_role_name()
+        except GLib.Error:
+            pass
+    events.append(event)
+
+
+def notified():
+    """The notifications shown since the events were last emptied: their words, their label's
+    role and the role of what holds them."""
+    return [[e["words"], e["words_role"], e["in"]] for e in events if "words" in e]
 
 
 def main():
@@ -102,7 +120,7 @@ def main():
 
     listener = Atspi.EventListener.new(on_event)
     for kind in ("object:state-changed:focused", "object:property-change:accessible-name",
-                 "object:children-changed", "object:announcement", "window:create"):
+                 "object:children-changed", "object:state-changed:showing", "window:create"):
         listener.register(kind)
 
     app = None
@@ -205,10 +223,12 @@ def main():
     del events[:]
     Atspi.Action.do_action(empty, 0)
     pump(15, lambda: any(e["type"].startswith("object:property-change:accessible-name") for e in events))
+    pump(15, lambda: any("words" in e for e in events))
     found["after_point"] = {
         "cell": fresh(empty).get_name(),
         "status": fresh(status).get_name() if status is not None else None,
         "announced": [e["value"] for e in events if e["type"].startswith("object:property-change")],
+        "notified": notified(),
     }
     found["point"] = point
 
@@ -217,9 +237,11 @@ def main():
         del events[:]
         Atspi.Action.do_action(button, 0)
         pump(15, lambda: any(e["type"].startswith("object:property-change:accessible-name") for e in events))
+        pump(15, lambda: any("words" in e for e in events))
         found["after_button"] = {
             "cell": fresh(empty).get_name(),
             "announced": [e["value"] for e in events if e["type"].startswith("object:property-change")],
+            "notified": notified(),
         }
 
     # The keyboard focus: a menu opened from the keyboard takes it; the reader hears where it went.
