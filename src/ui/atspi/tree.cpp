@@ -565,4 +565,43 @@ std::vector<Change> changes(const Tree* before, const Tree& after, std::size_t l
   return out;
 }
 
+bool Pacer::offer(std::uint64_t key, Clock::time_point now, Clock::time_point input_at) {
+  const bool acted =
+      input_at != Clock::time_point{} && now >= input_at && now - input_at <= AFTER_INPUT;
+  const auto at = regions_.find(key);
+  if (acted || at == regions_.end() || now - at->second.spoken >= HOLD) {
+    regions_[key] = {.spoken = now, .held = false};
+    return true;
+  }
+  at->second.held = true;
+  return false;
+}
+
+std::vector<std::uint64_t> Pacer::due(Clock::time_point now) {
+  std::vector<std::uint64_t> out;
+  for (auto it = regions_.begin(); it != regions_.end();) {
+    Region& r = it->second;
+    if (now - r.spoken < HOLD) {
+      ++it;
+    } else if (r.held) {
+      r = {.spoken = now, .held = false};
+      out.push_back(it->first);
+      ++it;
+    } else {
+      // Quiet for long enough: its next words are spoken at once, as those of a region never
+      // heard.
+      it = regions_.erase(it);
+    }
+  }
+  return out;
+}
+
+std::optional<Pacer::Clock::time_point> Pacer::next() const {
+  std::optional<Clock::time_point> out;
+  for (const auto& [key, r] : regions_) {
+    if (r.held && (!out || r.spoken + HOLD < *out)) out = r.spoken + HOLD;
+  }
+  return out;
+}
+
 }  // namespace tavro::ui::atspi

@@ -10,6 +10,7 @@
 //   Tree before = build(window, recorded_then), after = build(window, recorded_now);
 //   for (const Change& c : changes(&before, after)) send(c);
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -77,6 +78,9 @@ std::string bus_text(std::string_view text, std::size_t limit = MAX_TEXT);
 
 // What a window's pass recorded, as the interface's thread hands it over.
 struct Recorded {
+  // When the user last acted (a key, a click, a reader's action), as of this pass; not part of
+  // what a reader is told.
+  std::chrono::steady_clock::time_point input_at{};
   std::string title;
   toolkit::Vec2 origin;  // the window's inside top-left corner on the desktop
   std::vector<toolkit::AccessNode> nodes;
@@ -188,5 +192,32 @@ struct Change {
 // The changes from `before` (null: the window's first tree) to `after`; at most `limit` of
 // children added and removed (a tree rebuilt whole says so once, as one child of the window).
 std::vector<Change> changes(const Tree* before, const Tree& after, std::size_t limit = 256);
+
+// When a live region's new words are spoken: at once when the user acted just before (a key, a
+// click, a reader's action) or when the region has said nothing for a while; a region that
+// changes by itself more often (an evaluation refined as the engine searches) is spoken at most
+// once every HOLD, with its words as they are by then. A reader queues what it is told, so words
+// sent as fast as they change would be spoken long after they were current.
+class Pacer {
+ public:
+  using Clock = std::chrono::steady_clock;
+  static constexpr Clock::duration HOLD = std::chrono::seconds(2);
+  static constexpr Clock::duration AFTER_INPUT = std::chrono::seconds(1);
+
+  // The notification `key` has new words at `now`, the user having last acted at `input_at`:
+  // whether it is shown now; if not, it is held until next().
+  bool offer(std::uint64_t key, Clock::time_point now, Clock::time_point input_at);
+  // The held notifications whose time has come at `now`, to be shown now.
+  std::vector<std::uint64_t> due(Clock::time_point now);
+  // When the first held notification is due, if one is.
+  [[nodiscard]] std::optional<Clock::time_point> next() const;
+
+ private:
+  struct Region {
+    Clock::time_point spoken;
+    bool held = false;
+  };
+  std::unordered_map<std::uint64_t, Region> regions_;
+};
 
 }  // namespace tavro::ui::atspi

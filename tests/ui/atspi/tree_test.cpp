@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -318,6 +319,70 @@ TEST(AtspiTree, LiveRegionsSpeakThroughNotificationsInAStatusBar) {
     EXPECT_EQ(came, c.came);
     EXPECT_EQ(went, c.went);
   }
+}
+
+TEST(AtspiTree, LiveRegionsThatChangeByThemselvesSpeakAtMostEveryFewSeconds) {
+  using Clock = Pacer::Clock;
+  using std::chrono::milliseconds;
+  const Clock::time_point t0 = Clock::time_point{} + std::chrono::hours(1);
+  const Clock::time_point never{};
+  auto at = [&](int ms) { return t0 + milliseconds(ms); };
+  const auto hold = static_cast<int>(std::chrono::duration_cast<milliseconds>(Pacer::HOLD).count());
+  struct Offer {
+    int ms;      // when the words changed
+    int input;   // when the user last acted (-1: never)
+    bool shown;  // shown at once
+  };
+  struct Case {
+    const char* what;
+    std::vector<Offer> offers;
+    std::vector<int> due;  // when held words are shown, checked 1 ms before and at the time
+  };
+  const std::vector<Case> cases{
+      {"the first words", {{0, -1, true}}, {}},
+      {"words again soon, by themselves", {{0, -1, true}, {500, -1, false}}, {hold}},
+      {"words again soon after a key", {{0, -1, true}, {500, 300, true}}, {}},
+      {"a key long before", {{0, -1, true}, {1500, 100, false}}, {hold}},
+      {"words again after a while", {{0, -1, true}, {hold, -1, true}}, {}},
+      {"many changes, one held",
+       {{0, -1, true}, {300, -1, false}, {600, -1, false}, {900, -1, false}},
+       {hold}},
+      {"a key while words are held clears them",
+       {{0, -1, true}, {300, -1, false}, {1000, 900, true}},
+       {}},
+      {"held, shown, then held again",
+       {{0, -1, true}, {300, -1, false}, {hold + 100, -1, false}},
+       {2 * hold}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Pacer p;
+    for (const Offer& o : c.offers) {
+      // What is due is taken as time goes by, as the bridge's thread does.
+      if (const auto next = p.next(); next && *next <= at(o.ms)) {
+        EXPECT_EQ(p.due(*next).size(), 1U);
+      }
+      EXPECT_EQ(p.offer(5, at(o.ms), o.input < 0 ? never : at(o.input)), o.shown) << o.ms;
+    }
+    for (const int ms : c.due) {
+      ASSERT_TRUE(p.next());
+      EXPECT_EQ(*p.next(), at(ms));
+      EXPECT_TRUE(p.due(at(ms - 1)).empty());
+      EXPECT_EQ(p.due(at(ms)), std::vector<std::uint64_t>{5});
+    }
+    EXPECT_FALSE(p.next()) << "nothing more is held";
+  }
+  // Two regions keep their own time.
+  Pacer p;
+  EXPECT_TRUE(p.offer(1, at(0), never));
+  EXPECT_TRUE(p.offer(2, at(100), never));
+  EXPECT_FALSE(p.offer(1, at(200), never));
+  EXPECT_FALSE(p.offer(2, at(300), never));
+  EXPECT_EQ(p.due(at(hold)), std::vector<std::uint64_t>{1});
+  EXPECT_EQ(p.due(at(hold + 100)), std::vector<std::uint64_t>{2});
+  // A region quiet for long enough speaks at once again.
+  EXPECT_TRUE(p.due(at(4 * hold)).empty());
+  EXPECT_TRUE(p.offer(1, at(4 * hold + 10), never));
 }
 
 TEST(AtspiTree, AFieldsTextCaretAndSelectionAsTheyChange) {
