@@ -566,9 +566,11 @@ std::vector<Change> changes(const Tree* before, const Tree& after, std::size_t l
 }
 
 bool Pacer::offer(std::uint64_t key, Clock::time_point now, Clock::time_point input_at) {
-  const bool acted =
-      input_at != Clock::time_point{} && now >= input_at && now - input_at <= AFTER_INPUT;
   const auto at = regions_.find(key);
+  // The user acted since the region last spoke: the first words that follow are the answer.
+  const bool acted = input_at != Clock::time_point{} && now >= input_at &&
+                     now - input_at <= AFTER_INPUT &&
+                     (at == regions_.end() || input_at > at->second.spoken);
   if (acted || at == regions_.end() || now - at->second.spoken >= HOLD) {
     regions_[key] = {.spoken = now, .held = false};
     return true;

@@ -193,11 +193,12 @@ struct Change {
 // children added and removed (a tree rebuilt whole says so once, as one child of the window).
 std::vector<Change> changes(const Tree* before, const Tree& after, std::size_t limit = 256);
 
-// When a live region's new words are spoken: at once when the user acted just before (a key, a
-// click, a reader's action) or when the region has said nothing for a while; a region that
-// changes by itself more often (an evaluation refined as the engine searches) is spoken at most
-// once every HOLD, with its words as they are by then. A reader queues what it is told, so words
-// sent as fast as they change would be spoken long after they were current.
+// When a live region's new words are spoken: at once when they are the first since the user
+// acted (a key, a click, a reader's action, just before) or when the region has said nothing for
+// a while; a region that changes again soon after, by itself (an evaluation refined as the engine
+// searches), is spoken at most once every HOLD, with its words as they are by then. A reader
+// queues what it is told and reads the words when it comes to them: words sent as fast as they
+// change would be spoken long after they were current, the latest ones more than once.
 class Pacer {
  public:
   using Clock = std::chrono::steady_clock;
