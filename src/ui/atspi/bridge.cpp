@@ -1141,6 +1141,7 @@ struct Bridge::Impl {
       case Kind::Announced:
         // Shown again: a reader speaks a notification as it is shown, wherever the focus is.
         emit(path, EVENT_OBJECT, "StateChanged", state_name(c.state), 1, 0, zero, "i");
+        count(&BridgeCounts::announced);
         break;
       case Kind::ChildAdded:
       case Kind::ChildRemoved:

@@ -44,6 +44,7 @@ struct BridgeCounts {
   std::uint64_t handed = 0;       // trees the interface's thread handed over
   std::uint64_t trees = 0;        // trees taken over from the interface's thread
   std::uint64_t events = 0;       // events sent
+  std::uint64_t announced = 0;    // live regions' notifications shown (among the events)
 };
 
 class Bridge final : public toolkit::AccessPublisher {

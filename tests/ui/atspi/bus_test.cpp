@@ -208,12 +208,39 @@ TEST(AtspiBus, AReaderFindsWalksActsAndListens) {
   ASSERT_NE(bridge, nullptr);
   g.set_access_publisher(bridge.get());
 
+  // A live region of the test's own, which counts up by itself when asked to.
+  int count = 0;
+  g.on_draw([&](toolkit::Context& ui) {
+    if (count == 0) return;
+    auto n = toolkit::make_node(toolkit::id("counting"), toolkit::Role::Label,
+                                "Visits " + std::to_string(count));
+    n.live_polite = true;
+    ui.access().add(std::move(n));
+  });
+
   std::vector<std::pair<std::string, std::string>> env = session.environment();
   env.emplace_back("DBUS_SESSION_BUS_ADDRESS", session.address);
   auto reader = Child::spawn({PYTHON, TAVRO_SOURCE_DIR "/tests/ui/atspi/reader.py"}, env,
                              {"DISPLAY", "AT_SPI_BUS_ADDRESS"});
   ASSERT_TRUE(reader);
   const nlohmann::json found = read_with(g, *reader, [&](const std::string& what) {
+    if (what == "count") {
+      // Thirty words in thirty frames, taken by the bridge: the first shown at once, the rest
+      // held (unless the frames took longer than a reader is kept waiting).
+      const auto before = bridge->counts().announced;
+      for (count = 1; count <= 30; ++count) g.frame();
+      count = 30;
+      ASSERT_TRUE(g.frames_until([&] {
+        const auto c = bridge->counts();
+        return c.trees == c.handed;
+      }));
+      const auto at_once = bridge->counts().announced - before;
+      EXPECT_GE(at_once, 1U);
+      EXPECT_LE(at_once, 2U);
+      // The held words come in their time, by themselves.
+      EXPECT_TRUE(
+          g.frames_until([&] { return bridge->counts().announced - before > at_once; }, 100000));
+    }
     if (what == "menu") {
       // Alt and the File menu's letter: the menu opens with its first row focused.
       g.press("Alt+F");
@@ -270,6 +297,10 @@ TEST(AtspiBus, AReaderFindsWalksActsAndListens) {
   // Events: the focus moved into a menu, a window opened.
   EXPECT_FALSE(found["focus"].is_null());
   EXPECT_FALSE(found["children_added"].empty());
+  // The reader reads the last of the thirty words, and not once for each of them.
+  ASSERT_FALSE(found["counted"].empty());
+  EXPECT_EQ(found["counted"].back(), "Visits 30");
+  EXPECT_LT(found["counted"].size(), 10U);
 
   // Frames in which nothing changed hand nothing over.
   g.frames(5);

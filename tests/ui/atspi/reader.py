@@ -257,6 +257,13 @@ def main():
     pump(15, lambda: any(e["type"].startswith("object:children-changed:add") for e in events))
     found["children_added"] = [e["value"] for e in events if e["type"].startswith("object:children-changed:add")]
 
+    # A live region that changes by itself frame after frame: a few of its words are spoken, the
+    # last of them its final ones.
+    del events[:]
+    ask("count")
+    pump(30, lambda: any(e.get("words") == "Visits 30" for e in events))
+    found["counted"] = [e["words"] for e in events if e.get("words", "").startswith("Visits")]
+
 
 def find_app(seconds):
     found_app = []
