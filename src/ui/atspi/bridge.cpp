@@ -1229,8 +1229,12 @@ struct Bridge::Impl {
       const auto old = trees.find(window);
       if (old == trees.end()) {
         windows.push_back(window);
-        trees.emplace(window, std::move(tree));
+        const Tree& now = trees.emplace(window, std::move(tree)).first->second;
         window_opened(window);
+        Pacer& pacer = pacers[window];
+        const auto at = std::chrono::steady_clock::now();
+        for (const Change& c : changes(nullptr, now))
+          if (pacer.offer(c.key, at, (*recorded)->input_at)) send(now, c);
         continue;
       }
       const std::vector<Change> cs = changes(&old->second, tree);

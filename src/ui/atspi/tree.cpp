@@ -457,7 +457,21 @@ Tree build(toolkit::Id window, const Recorded& recorded) {
 std::vector<Change> changes(const Tree* before, const Tree& after, std::size_t limit) {
   std::vector<Change> out;
   using Kind = Change::Kind;
-  if (before == nullptr) return out;
+  if (before == nullptr) {
+    // A window that appears says what its live regions say (the move of a record opened).
+    for (const Object& o : after.objects) {
+      if (o.announces == NONE) continue;
+      const Object& region = after.objects[o.announces];
+      out.push_back({.kind = Kind::Announced,
+                     .key = o.key,
+                     .child_key = 0,
+                     .index = 0,
+                     .state = state::SHOWING,
+                     .on = true,
+                     .text = region.name});
+    }
+    return out;
+  }
   // Children, object by object (the window first).
   std::size_t structural = 0;
   auto compare_children = [&](std::uint64_t key, const std::vector<std::size_t>& was,

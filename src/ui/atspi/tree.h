@@ -189,8 +189,9 @@ struct Change {
   bool on = false;
   std::string text;
 };
-// The changes from `before` (null: the window's first tree) to `after`; at most `limit` of
-// children added and removed (a tree rebuilt whole says so once, as one child of the window).
+// The changes from `before` (null: the window's first tree, which has only its live regions'
+// words to say) to `after`; at most `limit` of children added and removed (a tree rebuilt whole
+// says so once, as one child of the window).
 std::vector<Change> changes(const Tree* before, const Tree& after, std::size_t limit = 256);
 
 // When a live region's new words are spoken: at once when they are the first since the user

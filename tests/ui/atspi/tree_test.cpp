@@ -244,10 +244,17 @@ TEST(AtspiTree, LiveRegionsSpeakThroughNotificationsInAStatusBar) {
   EXPECT_EQ(t.find(bar.key), &bar);
   EXPECT_EQ(t.find(notice.key), &notice);
   EXPECT_EQ(t.find(words.key), &words);
+  // A window that appears says what its live regions say, and nothing else.
+  const auto first = changes(nullptr, t);
+  ASSERT_EQ(first.size(), 1U);
+  EXPECT_EQ(first[0].kind, Change::Kind::Announced);
+  EXPECT_EQ(first[0].key, notification_key(50));
+  EXPECT_EQ(first[0].text, "Move 3: Black D4.");
   // A window without a live region has no such bar.
   Recorded plain = window();
   plain.nodes.pop_back();
   const Tree p = build(7, plain);
+  EXPECT_TRUE(changes(nullptr, p).empty());
   EXPECT_EQ(p.top.size(), 3U);
   EXPECT_EQ(p.find(announcer_key(7)), nullptr);
 
