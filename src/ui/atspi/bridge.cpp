@@ -1218,7 +1218,12 @@ struct Bridge::Impl {
       std::lock_guard lock(mutex);
       now.swap(pending);
     }
-    if (bus == nullptr) return;
+    if (bus == nullptr) {
+      count(&BridgeCounts::dropped,
+            static_cast<std::uint64_t>(std::count_if(
+                now.begin(), now.end(), [](const auto& p) { return p.second.has_value(); })));
+      return;
+    }
     for (auto& [window, recorded] : now) {
       if (!recorded) {
         window_closed(window);
@@ -1458,7 +1463,10 @@ void Bridge::publish(toolkit::Id window, std::string_view title, const toolkit::
   last = recorded;
   {
     std::lock_guard lock(impl.mutex);
-    impl.pending[window] = std::shared_ptr<const Recorded>(std::move(recorded));
+    auto& slot = impl.pending[window];
+    // One not yet taken gives way to this newer one.
+    if (slot && *slot) ++impl.counts.dropped;
+    slot = std::shared_ptr<const Recorded>(std::move(recorded));
     ++impl.counts.handed;
   }
   impl.signal();
@@ -1469,7 +1477,9 @@ void Bridge::closed(toolkit::Id window) {
   if (impl.last.erase(window) == 0) return;
   {
     std::lock_guard lock(impl.mutex);
-    impl.pending[window] = std::nullopt;
+    auto& slot = impl.pending[window];
+    if (slot && *slot) ++impl.counts.dropped;
+    slot = std::nullopt;
   }
   impl.signal();
 }

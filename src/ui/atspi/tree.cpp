@@ -174,7 +174,6 @@ void add_announcer(Tree& tree, std::size_t count) {
   status.index_in_parent = tree.top.size();
   const std::size_t bar = add(std::move(status));
   tree.top.push_back(bar);
-  toolkit::Rect around;
   for (const std::size_t i : live) {
     const Object& region = tree.objects[i];
     Object n;
@@ -197,18 +196,12 @@ void add_announcer(Tree& tree, std::size_t count) {
     tree.objects[bar].children.push_back(at);
     words.parent = at;
     tree.objects[at].children.push_back(add(std::move(words)));
-    // The bar covers what its notifications do, which lies within the window.
-    const toolkit::Rect& r = tree.objects[at].bounds;
-    if (tree.objects[bar].children.size() == 1) {
-      around = r;
-    } else {
-      around.min.x = std::min(around.min.x, r.min.x);
-      around.min.y = std::min(around.min.y, r.min.y);
-      around.max.x = std::max(around.max.x, r.max.x);
-      around.max.y = std::max(around.max.y, r.max.y);
-    }
   }
-  tree.objects[bar].bounds = around;
+  // The bar takes no room: what lies under a point is what is drawn there, not the words said of
+  // it (a reader's mouse review, a magnifier), and a point at its first region's corner keeps
+  // within the window's rectangle.
+  const toolkit::Vec2 corner = tree.objects[live.front()].bounds.min;
+  tree.objects[bar].bounds = {corner, corner};
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -225,21 +226,47 @@ TEST(AtspiBus, AReaderFindsWalksActsAndListens) {
   ASSERT_TRUE(reader);
   const nlohmann::json found = read_with(g, *reader, [&](const std::string& what) {
     if (what == "count") {
-      // Thirty words in thirty frames, taken by the bridge: the first shown at once, the rest
-      // held (unless the frames took longer than a reader is kept waiting).
-      const auto before = bridge->counts().announced;
-      for (count = 1; count <= 30; ++count) g.frame();
-      count = 30;
-      ASSERT_TRUE(g.frames_until([&] {
+      // The help window goes first: its figures move as time goes by, and the frames at the end
+      // are to change nothing.
+      g.press("F1");
+      g.frames(3);
+      // Frames until the bridge's thread has done something, a millisecond apart (the bound only
+      // ends a run that went wrong).
+      auto until = [&](const std::function<bool()>& done) {
+        return g.frames_until(
+            [&] {
+              if (done()) return true;
+              std::this_thread::sleep_for(std::chrono::milliseconds(1));
+              return false;
+            },
+            120000);
+      };
+      // The bridge's thread has taken every tree handed over, or a newer one in its place.
+      auto taken = [&] {
         const auto c = bridge->counts();
-        return c.trees == c.handed;
-      }));
+        return c.trees + c.dropped == c.handed;
+      };
+      // Thirty words in thirty frames: the first, taken by the bridge, is shown at once; the rest
+      // come sooner than a region that changes by itself may speak again, so they are held and
+      // the latest is shown in its time.
+      const auto before = bridge->counts().announced;
+      const auto start = std::chrono::steady_clock::now();
+      count = 1;
+      g.frame();
+      ASSERT_TRUE(until(taken));
+      for (count = 2; count <= 30; ++count) g.frame();
+      count = 30;
+      ASSERT_TRUE(until(taken));
       const auto at_once = bridge->counts().announced - before;
-      EXPECT_GE(at_once, 1U);
-      EXPECT_LE(at_once, 2U);
-      // The held words come in their time, by themselves.
-      EXPECT_TRUE(
-          g.frames_until([&] { return bridge->counts().announced - before > at_once; }, 100000));
+      if (std::chrono::steady_clock::now() - start < Pacer::HOLD) {
+        EXPECT_EQ(at_once, 1U);
+        EXPECT_TRUE(until([&] { return bridge->counts().announced - before == 2; }));
+      } else {
+        // A machine so slow that the words came further apart: still not once for each.
+        const auto spells =
+            static_cast<std::uint64_t>((std::chrono::steady_clock::now() - start) / Pacer::HOLD);
+        EXPECT_LE(at_once, 1U + spells);
+      }
     }
     if (what == "menu") {
       // Alt and the File menu's letter: the menu opens with its first row focused.
@@ -272,6 +299,7 @@ TEST(AtspiBus, AReaderFindsWalksActsAndListens) {
   EXPECT_EQ(found["board"]["status"], "Move 4: White D16.");
   EXPECT_GT(found["board"]["extents"][2].get<int>(), 100);
   EXPECT_GT(found["board"]["corner_extents"][2].get<int>(), 5);
+  EXPECT_EQ(found["board"]["at_corner"], "A19") << "what is drawn there, not what is said of it";
   // The candidates table and its column headers.
   ASSERT_TRUE(found.contains("candidates"));
   EXPECT_GE(found["candidates"]["columns"].get<int>(), 2);

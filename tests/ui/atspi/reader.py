@@ -191,6 +191,10 @@ def main():
     found["board"]["extents"] = [ext.x, ext.y, ext.width, ext.height]
     cell_ext = Atspi.Component.get_extents(corner, Atspi.CoordType.SCREEN)
     found["board"]["corner_extents"] = [cell_ext.x, cell_ext.y, cell_ext.width, cell_ext.height]
+    # What lies under the corner point's middle, as a reader's mouse review asks the window.
+    hit = Atspi.Component.get_accessible_at_point(
+        frame, cell_ext.x + cell_ext.width // 2, cell_ext.y + cell_ext.height // 2, Atspi.CoordType.SCREEN)
+    found["board"]["at_corner"] = hit.get_name() if hit is not None else None
 
     # The candidates: a table with its column headers.
     cand = find(frame, lambda o: o.get_role() == Atspi.Role.TABLE and o.get_name() == "Candidate moves")

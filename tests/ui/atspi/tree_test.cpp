@@ -227,6 +227,8 @@ TEST(AtspiTree, LiveRegionsSpeakThroughNotificationsInAStatusBar) {
   const Object& bar = t.objects[t.top.back()];
   EXPECT_EQ(bar.key, announcer_key(7));
   EXPECT_EQ(bar.role, role::STATUS_BAR);
+  EXPECT_EQ(bar.bounds.max.x - bar.bounds.min.x, 0.0F) << "it takes no room";
+  EXPECT_EQ(bar.bounds.max.y - bar.bounds.min.y, 0.0F);
   ASSERT_EQ(bar.children.size(), 1U);
   const Object& notice = t.objects[bar.children[0]];
   EXPECT_EQ(notice.role, role::NOTIFICATION);
