@@ -19,10 +19,12 @@
 #include <thread>
 #include <unordered_map>
 #include <utility>
+#include <variant>
 
 #include "base/log.h"
 #include "base/utf8.h"
 #include "ui/atspi/tree.h"
+#include "ui/toolkit/input.h"
 
 namespace tavro::ui::atspi {
 namespace {
@@ -236,6 +238,8 @@ std::string role_name(std::uint32_t r) {
       return "image";
     case role::STATUS_BAR:
       return "status bar";
+    case role::NOTIFICATION:
+      return "notification";
     default:
       return "unknown";
   }
@@ -251,6 +255,8 @@ std::string state_name(std::uint32_t s) {
       return "enabled";
     case state::FOCUSED:
       return "focused";
+    case state::SHOWING:
+      return "showing";
     default:
       return "unknown";
   }
@@ -324,6 +330,7 @@ struct Bridge::Impl {
   // ---- the interface's thread only ----
   std::unordered_map<toolkit::Id, std::shared_ptr<const Recorded>> last;
   std::uint64_t seen_generation = 0;
+  std::chrono::steady_clock::time_point input_at{};  // when the user last acted
 
   // ---- the bridge's thread only ----
   DBusConnection* session = nullptr;
@@ -335,6 +342,7 @@ struct Bridge::Impl {
   std::int32_t app_id = 0;
   std::vector<toolkit::Id> windows;  // in the order they were first published
   std::unordered_map<toolkit::Id, Tree> trees;
+  std::unordered_map<toolkit::Id, Pacer> pacers;  // when each window's live regions speak
   std::optional<std::chrono::steady_clock::time_point> retry_at;
 
   ~Impl() {
@@ -496,6 +504,7 @@ struct Bridge::Impl {
     dbus_connection_unref(bus);
     bus = nullptr;
     trees.clear();
+    pacers.clear();
     windows.clear();
   }
 
@@ -1128,8 +1137,11 @@ struct Bridge::Impl {
         emit(
             path, EVENT_OBJECT, "PropertyChange", "accessible-name", 0, 0,
             [&](Out& v) { v.s(c.text); }, "s");
-        emit(
-            path, EVENT_OBJECT, "Announcement", "", 1, 0, [&](Out& v) { v.s(c.text); }, "s");
+        break;
+      case Kind::Announced:
+        // Shown again: a reader speaks a notification as it is shown, wherever the focus is.
+        emit(path, EVENT_OBJECT, "StateChanged", state_name(c.state), 1, 0, zero, "i");
+        count(&BridgeCounts::announced);
         break;
       case Kind::ChildAdded:
       case Kind::ChildRemoved:
@@ -1196,6 +1208,7 @@ struct Bridge::Impl {
         "(so)");
     windows.erase(it);
     trees.erase(window);
+    pacers.erase(window);
   }
 
   // Takes the recordings handed over since the last time.
@@ -1205,7 +1218,12 @@ struct Bridge::Impl {
       std::lock_guard lock(mutex);
       now.swap(pending);
     }
-    if (bus == nullptr) return;
+    if (bus == nullptr) {
+      count(&BridgeCounts::dropped,
+            static_cast<std::uint64_t>(std::count_if(
+                now.begin(), now.end(), [](const auto& p) { return p.second.has_value(); })));
+      return;
+    }
     for (auto& [window, recorded] : now) {
       if (!recorded) {
         window_closed(window);
@@ -1216,15 +1234,57 @@ struct Bridge::Impl {
       const auto old = trees.find(window);
       if (old == trees.end()) {
         windows.push_back(window);
-        trees.emplace(window, std::move(tree));
+        const Tree& now = trees.emplace(window, std::move(tree)).first->second;
         window_opened(window);
+        Pacer& pacer = pacers[window];
+        const auto at = std::chrono::steady_clock::now();
+        for (const Change& c : changes(nullptr, now))
+          if (pacer.offer(c.key, at, (*recorded)->input_at)) send(now, c);
         continue;
       }
       const std::vector<Change> cs = changes(&old->second, tree);
       old->second = std::move(tree);
-      for (const Change& c : cs) send(old->second, c);
+      Pacer& pacer = pacers[window];
+      const auto now = std::chrono::steady_clock::now();
+      for (const Change& c : cs) {
+        if (c.kind == Change::Kind::Announced && !pacer.offer(c.key, now, (*recorded)->input_at))
+          continue;
+        send(old->second, c);
+      }
     }
     dbus_connection_flush(bus);
+  }
+
+  // Shows again the notifications held until now (their labels hold the words of the latest
+  // tree); those whose live regions went are dropped.
+  void speak_due() {
+    const auto now = std::chrono::steady_clock::now();
+    bool sent = false;
+    for (auto& [window, pacer] : pacers) {
+      const auto tree = trees.find(window);
+      for (const std::uint64_t key : pacer.due(now)) {
+        if (tree == trees.end() || tree->second.find(key) == nullptr) continue;
+        send(tree->second, {.kind = Change::Kind::Announced,
+                            .key = key,
+                            .child_key = 0,
+                            .index = 0,
+                            .state = state::SHOWING,
+                            .on = true,
+                            .text = {}});
+        sent = true;
+      }
+    }
+    if (sent) dbus_connection_flush(bus);
+  }
+
+  // When the first held notification is due.
+  std::optional<std::chrono::steady_clock::time_point> next_due() const {
+    std::optional<std::chrono::steady_clock::time_point> out;
+    for (const auto& [window, pacer] : pacers) {
+      const auto at = pacer.next();
+      if (at && (!out || *at < *out)) out = at;
+    }
+    return out;
   }
 
   // ---- the thread ----
@@ -1263,7 +1323,10 @@ struct Bridge::Impl {
         leave_bus();
       }
       set_listening(bus != nullptr);
-      if (bus != nullptr) take_pending();
+      if (bus != nullptr) {
+        take_pending();
+        speak_due();
+      }
 
       std::array<pollfd, 3> fds{};
       nfds_t n = 0;
@@ -1281,11 +1344,15 @@ struct Bridge::Impl {
                         POLLIN | (dbus_connection_has_messages_to_send(bus) ? POLLOUT : 0)),
                     .revents = 0};
       int timeout = -1;
-      if (retry_at) {
+      std::optional<clock::time_point> wake_at = retry_at;
+      if (const auto due = bus != nullptr ? next_due() : std::nullopt;
+          due && (!wake_at || *due < *wake_at))
+        wake_at = due;
+      if (wake_at) {
         timeout = static_cast<int>(std::max<std::int64_t>(
-            0, std::chrono::duration_cast<std::chrono::milliseconds>(*retry_at - clock::now())
-                       .count() +
-                   1));
+            0,
+            std::chrono::duration_cast<std::chrono::milliseconds>(*wake_at - clock::now()).count() +
+                1));
       }
       // Something may already wait in a connection's buffer.
       const bool buffered = (session != nullptr && dbus_connection_get_dispatch_status(session) ==
@@ -1381,13 +1448,25 @@ void Bridge::publish(toolkit::Id window, std::string_view title, const toolkit::
     impl.seen_generation = g;
     impl.last.clear();
   }
+  // The user acted in this pass: a live region's change that follows is spoken at once.
+  const auto& events = ui.input().events();
+  if (ui.access().default_actions_asked() ||
+      std::any_of(events.begin(), events.end(), [](const toolkit::InputEvent& e) {
+        return !std::holds_alternative<toolkit::PointerMoved>(e) &&
+               !std::holds_alternative<toolkit::FocusLost>(e);
+      }))
+    impl.input_at = std::chrono::steady_clock::now();
   auto recorded = std::make_shared<Recorded>(recorded_of(ui, title));
+  recorded->input_at = impl.input_at;
   auto& last = impl.last[window];
   if (last && same(*last, *recorded)) return;
   last = recorded;
   {
     std::lock_guard lock(impl.mutex);
-    impl.pending[window] = std::shared_ptr<const Recorded>(std::move(recorded));
+    auto& slot = impl.pending[window];
+    // One not yet taken gives way to this newer one.
+    if (slot && *slot) ++impl.counts.dropped;
+    slot = std::shared_ptr<const Recorded>(std::move(recorded));
     ++impl.counts.handed;
   }
   impl.signal();
@@ -1398,7 +1477,9 @@ void Bridge::closed(toolkit::Id window) {
   if (impl.last.erase(window) == 0) return;
   {
     std::lock_guard lock(impl.mutex);
-    impl.pending[window] = std::nullopt;
+    auto& slot = impl.pending[window];
+    if (slot && *slot) ++impl.counts.dropped;
+    slot = std::nullopt;
   }
   impl.signal();
 }

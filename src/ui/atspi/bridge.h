@@ -42,8 +42,11 @@ struct BridgeCounts {
   std::uint64_t connections = 0;  // times the accessibility bus was joined
   std::uint64_t requests = 0;     // method calls answered
   std::uint64_t handed = 0;       // trees the interface's thread handed over
-  std::uint64_t trees = 0;        // trees taken over from the interface's thread
-  std::uint64_t events = 0;       // events sent
+  // Of those, never taken: a newer one came first, the window closed or the bus went.
+  std::uint64_t dropped = 0;
+  std::uint64_t trees = 0;      // trees taken over from the interface's thread
+  std::uint64_t events = 0;     // events sent
+  std::uint64_t announced = 0;  // live regions' notifications shown (among the events)
 };
 
 class Bridge final : public toolkit::AccessPublisher {

@@ -149,7 +149,72 @@ bool focusable(Role kind) {
   }
 }
 
+// The status bar after the window's other children, with a notification for each of the first
+// `count` objects that is a live region with words, and in each a label with those words.
+void add_announcer(Tree& tree, std::size_t count) {
+  std::vector<std::size_t> live;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Object& o = tree.objects[i];
+    if (o.live && !o.name.empty()) live.push_back(i);
+  }
+  if (live.empty()) return;
+  tree.objects.reserve(tree.objects.size() + 1 + 2 * live.size());
+  const std::uint64_t shown =
+      bit(state::VISIBLE) | bit(state::SHOWING) | bit(state::ENABLED) | bit(state::SENSITIVE);
+  auto add = [&](Object o) {
+    tree.objects.push_back(std::move(o));
+    const std::size_t at = tree.objects.size() - 1;
+    tree.by_key.emplace(tree.objects[at].key, at);
+    return at;
+  };
+  Object status;
+  status.key = announcer_key(tree.window);
+  status.role = role::STATUS_BAR;
+  status.states = shown;
+  status.index_in_parent = tree.top.size();
+  const std::size_t bar = add(std::move(status));
+  tree.top.push_back(bar);
+  for (const std::size_t i : live) {
+    const Object& region = tree.objects[i];
+    Object n;
+    n.key = notification_key(region.key);
+    n.role = role::NOTIFICATION;
+    n.bounds = region.bounds;
+    n.states = shown;
+    n.parent = bar;
+    n.index_in_parent = tree.objects[bar].children.size();
+    n.announces = i;
+    Object words;
+    words.key = notification_label_key(region.key);
+    words.kind = Role::Label;
+    words.role = role::LABEL;
+    words.name = region.name;
+    words.text = region.name;
+    words.bounds = region.bounds;
+    words.states = shown;
+    const std::size_t at = add(std::move(n));
+    tree.objects[bar].children.push_back(at);
+    words.parent = at;
+    tree.objects[at].children.push_back(add(std::move(words)));
+  }
+  // The bar takes no room: what lies under a point is what is drawn there, not the words said of
+  // it (a reader's mouse review, a magnifier), and a point at its first region's corner keeps
+  // within the window's rectangle.
+  const toolkit::Vec2 corner = tree.objects[live.front()].bounds.min;
+  tree.objects[bar].bounds = {corner, corner};
+}
+
 }  // namespace
+
+std::uint64_t notification_key(std::uint64_t key) {
+  return anonymous_key(key, 0x6E6F74696365ULL);  // "notice"
+}
+std::uint64_t notification_label_key(std::uint64_t key) {
+  return anonymous_key(notification_key(key), 0);
+}
+std::uint64_t announcer_key(toolkit::Id window) {
+  return anonymous_key(window, 0x616E6E6F756E6365ULL);  // "announce"
+}
 
 std::string bus_text(std::string_view text, std::size_t limit) {
   std::string out;
@@ -378,13 +443,28 @@ Tree build(toolkit::Id window, const Recorded& recorded) {
     if (o.kind == Role::Row && o.parent != NONE && tree.objects[o.parent].kind == Role::Grid)
       o.table = o.parent;
   }
+  add_announcer(tree, nodes.size());
   return tree;
 }
 
 std::vector<Change> changes(const Tree* before, const Tree& after, std::size_t limit) {
   std::vector<Change> out;
   using Kind = Change::Kind;
-  if (before == nullptr) return out;
+  if (before == nullptr) {
+    // A window that appears says what its live regions say (the move of a record opened).
+    for (const Object& o : after.objects) {
+      if (o.announces == NONE) continue;
+      const Object& region = after.objects[o.announces];
+      out.push_back({.kind = Kind::Announced,
+                     .key = o.key,
+                     .child_key = 0,
+                     .index = 0,
+                     .state = state::SHOWING,
+                     .on = true,
+                     .text = region.name});
+    }
+    return out;
+  }
   // Children, object by object (the window first).
   std::size_t structural = 0;
   auto compare_children = [&](std::uint64_t key, const std::vector<std::size_t>& was,
@@ -430,9 +510,11 @@ std::vector<Change> changes(const Tree* before, const Tree& after, std::size_t l
     compare_children(o.key, was->children, o.children);
   }
   // Live regions and states.
+  std::vector<const Object*> announced;
   for (const Object& o : after.objects) {
     const Object* was = before->find(o.key);
-    if (o.live && !o.name.empty() && (was == nullptr || was->name != o.name))
+    if (o.live && !o.name.empty() && (was == nullptr || was->name != o.name)) {
+      announced.push_back(&o);
       out.push_back({.kind = Kind::NameChanged,
                      .key = o.key,
                      .child_key = 0,
@@ -440,6 +522,7 @@ std::vector<Change> changes(const Tree* before, const Tree& after, std::size_t l
                      .state = 0,
                      .on = false,
                      .text = o.name});
+    }
     if (was == nullptr) continue;
     // The field being edited: a reader follows the typing there, and a field that changes
     // elsewhere (the move number as the game is stepped) does not draw it away.
@@ -456,7 +539,7 @@ std::vector<Change> changes(const Tree* before, const Tree& after, std::size_t l
                        .text = {}});
     }
   }
-  // Focus last: a reader reads the focused object as it is now.
+  // Focus after the rest: a reader reads the focused object as it is now.
   const std::uint64_t was_focused = before->focused ? before->objects[*before->focused].key : 0;
   const std::uint64_t now_focused = after.focused ? after.objects[*after.focused].key : 0;
   if (was_focused != now_focused) {
@@ -476,6 +559,56 @@ std::vector<Change> changes(const Tree* before, const Tree& after, std::size_t l
                      .state = state::FOCUSED,
                      .on = true,
                      .text = {}});
+  }
+  // Then what the live regions say, after where the focus went.
+  for (const Object* o : announced)
+    out.push_back({.kind = Kind::Announced,
+                   .key = notification_key(o->key),
+                   .child_key = 0,
+                   .index = 0,
+                   .state = state::SHOWING,
+                   .on = true,
+                   .text = o->name});
+  return out;
+}
+
+bool Pacer::offer(std::uint64_t key, Clock::time_point now, Clock::time_point input_at) {
+  const auto at = regions_.find(key);
+  // The user acted since the region last spoke: the first words that follow are the answer.
+  const bool acted = input_at != Clock::time_point{} && now >= input_at &&
+                     now - input_at <= AFTER_INPUT &&
+                     (at == regions_.end() || input_at > at->second.spoken);
+  if (acted || at == regions_.end() || now - at->second.spoken >= HOLD) {
+    regions_[key] = {.spoken = now, .held = false};
+    return true;
+  }
+  at->second.held = true;
+  return false;
+}
+
+std::vector<std::uint64_t> Pacer::due(Clock::time_point now) {
+  std::vector<std::uint64_t> out;
+  for (auto it = regions_.begin(); it != regions_.end();) {
+    Region& r = it->second;
+    if (now - r.spoken < HOLD) {
+      ++it;
+    } else if (r.held) {
+      r = {.spoken = now, .held = false};
+      out.push_back(it->first);
+      ++it;
+    } else {
+      // Quiet for long enough: its next words are spoken at once, as those of a region never
+      // heard.
+      it = regions_.erase(it);
+    }
+  }
+  return out;
+}
+
+std::optional<Pacer::Clock::time_point> Pacer::next() const {
+  std::optional<Clock::time_point> out;
+  for (const auto& [key, r] : regions_) {
+    if (r.held && (!out || r.spoken + HOLD < *out)) out = r.spoken + HOLD;
   }
   return out;
 }

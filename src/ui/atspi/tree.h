@@ -10,6 +10,7 @@
 //   Tree before = build(window, recorded_then), after = build(window, recorded_now);
 //   for (const Change& c : changes(&before, after)) send(c);
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -41,6 +42,7 @@ inline constexpr std::uint32_t STATUS_BAR = 54;
 inline constexpr std::uint32_t TABLE = 55;
 inline constexpr std::uint32_t TABLE_CELL = 56;
 inline constexpr std::uint32_t WINDOW = 69;
+inline constexpr std::uint32_t NOTIFICATION = 101;
 inline constexpr std::uint32_t APPLICATION = 75;
 inline constexpr std::uint32_t ENTRY = 79;
 inline constexpr std::uint32_t HEADING = 83;
@@ -76,6 +78,9 @@ std::string bus_text(std::string_view text, std::size_t limit = MAX_TEXT);
 
 // What a window's pass recorded, as the interface's thread hands it over.
 struct Recorded {
+  // When the user last acted (a key, a click, a reader's action), as of this pass; not part of
+  // what a reader is told.
+  std::chrono::steady_clock::time_point input_at{};
   std::string title;
   toolkit::Vec2 origin;  // the window's inside top-left corner on the desktop
   std::vector<toolkit::AccessNode> nodes;
@@ -104,6 +109,8 @@ struct Object {
   std::vector<std::size_t> children;
   std::uint64_t states = 0;
   bool live = false;  // a live region: a change of its name is announced
+  // The live region whose words a notification carries (NONE: not a notification).
+  std::size_t announces = NONE;
   // Tables: the rows (children that are rows and not the header), the columns, the header row.
   std::vector<std::size_t> rows;
   std::uint32_t columns = 0;
@@ -120,6 +127,20 @@ struct Object {
   [[nodiscard]] bool is_cell() const { return table != NONE; }
   [[nodiscard]] bool has_text() const;
 };
+
+// A window's live regions are spoken through notifications: the bus has no live regions outside
+// web documents, and a reader (Orca 43) speaks a name change only on the object with the focus,
+// but it speaks a notification that is shown, wherever the focus is, without taking it. So the
+// window's last child is a status bar that holds one notification per live region, each with a
+// label that carries the region's words; when the words change, the notification is shown again.
+// In a status bar a notification is spoken as its words alone, and its label's words are also
+// what a braille display shows and what the reader keeps in its list of notifications.
+//
+// The key of the notification that speaks for the live region of `key`, and of its label.
+std::uint64_t notification_key(std::uint64_t key);
+std::uint64_t notification_label_key(std::uint64_t key);
+// The key of the status bar that holds a window's notifications.
+std::uint64_t announcer_key(toolkit::Id window);
 
 struct Tree {
   toolkit::Id window = 0;
@@ -156,6 +177,9 @@ struct Change {
     TextChanged,
     TextCaretMoved,        // a field's caret now stands at the character `index`
     TextSelectionChanged,  // a field's selection changed
+    // A live region's words changed (or it appeared): its notification `object` is shown again,
+    // with `text`; told after the focus, so that a reader says where the focus went first.
+    Announced,
   };
   Kind kind = Kind::Focus;
   std::uint64_t key = 0;  // the object's key (0: the window)
@@ -165,8 +189,37 @@ struct Change {
   bool on = false;
   std::string text;
 };
-// The changes from `before` (null: the window's first tree) to `after`; at most `limit` of
-// children added and removed (a tree rebuilt whole says so once, as one child of the window).
+// The changes from `before` (null: the window's first tree, which has only its live regions'
+// words to say) to `after`; at most `limit` of children added and removed (a tree rebuilt whole
+// says so once, as one child of the window).
 std::vector<Change> changes(const Tree* before, const Tree& after, std::size_t limit = 256);
+
+// When a live region's new words are spoken: at once when they are the first since the user
+// acted (a key, a click, a reader's action, just before) or when the region has said nothing for
+// a while; a region that changes again soon after, by itself (an evaluation refined as the engine
+// searches), is spoken at most once every HOLD, with its words as they are by then. A reader
+// queues what it is told and reads the words when it comes to them: words sent as fast as they
+// change would be spoken long after they were current, the latest ones more than once.
+class Pacer {
+ public:
+  using Clock = std::chrono::steady_clock;
+  static constexpr Clock::duration HOLD = std::chrono::seconds(2);
+  static constexpr Clock::duration AFTER_INPUT = std::chrono::seconds(1);
+
+  // The notification `key` has new words at `now`, the user having last acted at `input_at`:
+  // whether it is shown now; if not, it is held until next().
+  bool offer(std::uint64_t key, Clock::time_point now, Clock::time_point input_at);
+  // The held notifications whose time has come at `now`, to be shown now.
+  std::vector<std::uint64_t> due(Clock::time_point now);
+  // When the first held notification is due, if one is.
+  [[nodiscard]] std::optional<Clock::time_point> next() const;
+
+ private:
+  struct Region {
+    Clock::time_point spoken;
+    bool held = false;
+  };
+  std::unordered_map<std::uint64_t, Region> regions_;
+};
 
 }  // namespace tavro::ui::atspi

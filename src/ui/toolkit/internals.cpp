@@ -193,6 +193,15 @@ void focus_item(Id item) {
   g.NavDisableHighlight = false;
   g.NavDisableMouseHover = true;
 }
+bool scroll_last_item_into_view() {
+  ImGuiContext& g = *GImGui;
+  ImGuiWindow* window = g.CurrentWindow;
+  if (window == nullptr) return false;
+  const ImVec2 delta =
+      ImGui::ScrollToRectEx(window, g.LastItemData.NavRect,
+                            ImGuiScrollFlags_KeepVisibleEdgeX | ImGuiScrollFlags_KeepVisibleEdgeY);
+  return delta.x != 0.0F || delta.y != 0.0F;
+}
 void activate_item(Id item) { ImGui::ActivateItem(static_cast<ImGuiID>(item)); }
 void activate_text_box(Id box) { GImGui->NavActivateInputId = box; }
 Id active_item() { return GImGui->ActiveId; }

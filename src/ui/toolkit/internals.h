@@ -97,6 +97,9 @@ void display_behind(Id window, Id other);
 // hovering set aside; an item activated (for a screen reader); a text box that takes the keyboard
 // as it is drawn next; the item active, the item drawn last and the item hovered (0: none).
 void focus_item(Id item);
+// The item drawn last brought into view in the frame to come: the window it is in, and each
+// window around that one, scrolled as little as shows it whole. Whether any of them is to scroll.
+bool scroll_last_item_into_view();
 void activate_item(Id item);
 void activate_text_box(Id box);
 Id active_item();

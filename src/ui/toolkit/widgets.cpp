@@ -18,11 +18,18 @@ namespace {
 
 Id current_layer() { return current_window_root(); }
 
+// The widget drawn last has just been given the keyboard focus: the areas it is drawn in scroll
+// to show it (a tool shelf's button Tab reaches below the area's edge), in the next frame.
+void bring_into_view(Context& ui) {
+  if (scroll_last_item_into_view()) ui.request_repaint();
+}
+
 // A focus request for a widget that is not a text field: give it the navigation focus.
 void apply_nav_focus(Context& ui, Id item) {
   if (ui.focus_request() == item) {
     focus_item(item);
     ui.clear_focus_request();
+    bring_into_view(ui);
   }
 }
 
@@ -41,6 +48,7 @@ void record_last_item(Context& ui, Role role, std::string_view name, bool focusa
   if (focusable && enabled && role == Role::TextField && ui.focus_request() == item) {
     ImGui::SetKeyboardFocusHere(-1);
     ui.clear_focus_request();
+    bring_into_view(ui);
     // The caret shows in the field in the next frame: draw it without waiting for more input.
     ui.request_repaint();
   }
@@ -123,11 +131,13 @@ bool button(Context& ui, std::string_view label, bool enabled) {
 bool text_field(Context& ui, std::string_view label, std::string& text) {
   const std::string l(label);
   const Id item = ImGui::GetID(l.c_str());
-  if (ui.focus_request() == item) {
+  const bool asked = ui.focus_request() == item;
+  if (asked) {
     ImGui::SetKeyboardFocusHere();
     ui.clear_focus_request();
   }
   const bool changed = ImGui::InputText(l.c_str(), &text);
+  if (asked) bring_into_view(ui);
   record_last_item(ui, Role::TextField, shown(l), true, true, text);
   return changed;
 }

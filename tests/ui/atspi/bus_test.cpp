@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -208,12 +209,65 @@ TEST(AtspiBus, AReaderFindsWalksActsAndListens) {
   ASSERT_NE(bridge, nullptr);
   g.set_access_publisher(bridge.get());
 
+  // A live region of the test's own, which counts up by itself when asked to.
+  int count = 0;
+  g.on_draw([&](toolkit::Context& ui) {
+    if (count == 0) return;
+    auto n = toolkit::make_node(toolkit::id("counting"), toolkit::Role::Label,
+                                "Visits " + std::to_string(count));
+    n.live_polite = true;
+    ui.access().add(std::move(n));
+  });
+
   std::vector<std::pair<std::string, std::string>> env = session.environment();
   env.emplace_back("DBUS_SESSION_BUS_ADDRESS", session.address);
   auto reader = Child::spawn({PYTHON, TAVRO_SOURCE_DIR "/tests/ui/atspi/reader.py"}, env,
                              {"DISPLAY", "AT_SPI_BUS_ADDRESS"});
   ASSERT_TRUE(reader);
   const nlohmann::json found = read_with(g, *reader, [&](const std::string& what) {
+    if (what == "count") {
+      // The help window goes first: its figures move as time goes by, and the frames at the end
+      // are to change nothing.
+      g.press("F1");
+      g.frames(3);
+      // Frames until the bridge's thread has done something, a millisecond apart (the bound only
+      // ends a run that went wrong).
+      auto until = [&](const std::function<bool()>& done) {
+        return g.frames_until(
+            [&] {
+              if (done()) return true;
+              std::this_thread::sleep_for(std::chrono::milliseconds(1));
+              return false;
+            },
+            120000);
+      };
+      // The bridge's thread has taken every tree handed over, or a newer one in its place.
+      auto taken = [&] {
+        const auto c = bridge->counts();
+        return c.trees + c.dropped == c.handed;
+      };
+      // Thirty words in thirty frames: the first, taken by the bridge, is shown at once; the rest
+      // come sooner than a region that changes by itself may speak again, so they are held and
+      // the latest is shown in its time.
+      const auto before = bridge->counts().announced;
+      const auto start = std::chrono::steady_clock::now();
+      count = 1;
+      g.frame();
+      ASSERT_TRUE(until(taken));
+      for (count = 2; count <= 30; ++count) g.frame();
+      count = 30;
+      ASSERT_TRUE(until(taken));
+      const auto at_once = bridge->counts().announced - before;
+      if (std::chrono::steady_clock::now() - start < Pacer::HOLD) {
+        EXPECT_EQ(at_once, 1U);
+        EXPECT_TRUE(until([&] { return bridge->counts().announced - before == 2; }));
+      } else {
+        // A machine so slow that the words came further apart: still not once for each.
+        const auto spells =
+            static_cast<std::uint64_t>((std::chrono::steady_clock::now() - start) / Pacer::HOLD);
+        EXPECT_LE(at_once, 1U + spells);
+      }
+    }
     if (what == "menu") {
       // Alt and the File menu's letter: the menu opens with its first row focused.
       g.press("Alt+F");
@@ -245,6 +299,7 @@ TEST(AtspiBus, AReaderFindsWalksActsAndListens) {
   EXPECT_EQ(found["board"]["status"], "Move 4: White D16.");
   EXPECT_GT(found["board"]["extents"][2].get<int>(), 100);
   EXPECT_GT(found["board"]["corner_extents"][2].get<int>(), 5);
+  EXPECT_EQ(found["board"]["at_corner"], "A19") << "what is drawn there, not what is said of it";
   // The candidates table and its column headers.
   ASSERT_TRUE(found.contains("candidates"));
   EXPECT_GE(found["candidates"]["columns"].get<int>(), 2);
@@ -259,9 +314,21 @@ TEST(AtspiBus, AReaderFindsWalksActsAndListens) {
   ASSERT_TRUE(found.contains("after_button"));
   EXPECT_EQ(found["after_button"]["cell"], found["point"]);
   EXPECT_EQ(found["after_button"]["announced"], nlohmann::json({"Move 4: White D16."}));
+  // What a reader speaks wherever the focus is: a notification in a status bar shown again, its
+  // label saying the status line's new words.
+  ASSERT_EQ(found["after_point"]["notified"].size(), 1U);
+  EXPECT_EQ(found["after_point"]["notified"][0][0], found["after_point"]["status"]);
+  EXPECT_EQ(found["after_point"]["notified"][0][1], "label");
+  EXPECT_EQ(found["after_point"]["notified"][0][2], "status bar");
+  EXPECT_EQ(found["after_button"]["notified"],
+            nlohmann::json::array({{"Move 4: White D16.", "label", "status bar"}}));
   // Events: the focus moved into a menu, a window opened.
   EXPECT_FALSE(found["focus"].is_null());
   EXPECT_FALSE(found["children_added"].empty());
+  // The reader reads the last of the thirty words, and not once for each of them.
+  ASSERT_FALSE(found["counted"].empty());
+  EXPECT_EQ(found["counted"].back(), "Visits 30");
+  EXPECT_LT(found["counted"].size(), 10U);
 
   // Frames in which nothing changed hand nothing over.
   g.frames(5);

@@ -55,6 +55,17 @@ class Told : public ::testing::Test {
       if (c.kind == Kind::NameChanged) out.push_back(c.text);
     return out;
   }
+  // What the notifications that speak for the live regions were shown with.
+  [[nodiscard]] std::vector<std::string> shown(const std::vector<Change>& cs) const {
+    std::vector<std::string> out;
+    for (const Change& c : cs) {
+      if (c.kind != Kind::Announced) continue;
+      const Object* o = object(c.key);
+      EXPECT_TRUE(o != nullptr && o->role == role::NOTIFICATION) << c.text;
+      out.push_back(c.text);
+    }
+    return out;
+  }
   [[nodiscard]] std::vector<std::string> children(const std::vector<Change>& cs, Kind kind) const {
     std::vector<std::string> out;
     for (const Change& c : cs) {
@@ -84,12 +95,19 @@ TEST_F(Told, TheStatusLineTheEngineAndTheNoticesAreSaid) {
   g.press("Left");
   const auto stepped = frames(3);
   EXPECT_EQ(said(stepped), std::vector<std::string>{"Move 3: Black Q4."});
+  EXPECT_EQ(shown(stepped), said(stepped));
 
   g.app().notice_board().list().warn(notices::words("The record was saved."));
-  EXPECT_EQ(said(frames(3)), std::vector<std::string>{"The record was saved."});
+  const auto saved = frames(3);
+  EXPECT_EQ(said(saved), std::vector<std::string>{"The record was saved."});
+  EXPECT_EQ(shown(saved), said(saved));
   g.app().notice_board().list().error(notices::words("The engine stopped."));
-  EXPECT_EQ(said(frames(3)), std::vector<std::string>{"The engine stopped."})
+  const auto stopped = frames(3);
+  EXPECT_EQ(said(stopped), std::vector<std::string>{"The engine stopped."})
       << "an error is said too, though it is no polite live region";
+  EXPECT_EQ(shown(stopped), said(stopped));
+  // Nothing more is shown while nothing changes.
+  EXPECT_TRUE(shown(frames(5)).empty());
 }
 
 TEST_F(Told, TheFocusMovesIntoAMenuAndWindowsComeAndGo) {

@@ -256,3 +256,62 @@ TEST_F(Focus, AFieldTellsTheReaderItsTextCaretAndSelection) {
 
 }  // namespace
 }  // namespace tavro::ui::atspi
+
+namespace tavro::ui::atspi {
+namespace {
+
+// Tab stops below the edge of an area that scrolls: the area scrolls to show each whole (a
+// 1280 by 820 window, where the tool shelf is taller than its area).
+TEST(FocusInView, TabScrollsTheAreaToShowTheControlItLandsOn) {
+  gui_testing::GuiOptions options;
+  options.window = {1280, 820};
+  GuiHarness g(options);
+  ASSERT_TRUE(open_four_moves(g));
+  g.settle();
+  const auto* tools = g.access().find(toolkit::Role::Group, "Tools area");
+  ASSERT_NE(tools, nullptr);
+  const toolkit::Rect area = tools->bounds;
+  const auto* last = g.access().find(toolkit::Role::Button, "Invert stone colors");
+  ASSERT_NE(last, nullptr);
+  ASSERT_GT(last->bounds.max.y, area.max.y) << "the shelf is taller than its area at first";
+
+  const auto focused = [&]() -> const toolkit::AccessNode* {
+    return g.access().find(g.ui().focused_widget());
+  };
+  const auto inside = [](const toolkit::Rect& r, const toolkit::Rect& in) {
+    return r.min.x >= in.min.x - 0.5F && r.max.x <= in.max.x + 0.5F && r.min.y >= in.min.y - 0.5F &&
+           r.max.y <= in.max.y + 0.5F;
+  };
+  // Tab after Tab from the tool bar: each of the shelf's stops is shown whole in its area.
+  std::vector<std::string> shelf;
+  for (int i = 0; i < 80 && (shelf.empty() || shelf.back() != "Invert stone colors"); ++i) {
+    g.press("Tab");
+    g.settle();
+    const auto* n = focused();
+    ASSERT_NE(n, nullptr);
+    if (n->bounds.max.x > area.max.x) continue;  // the tool bar, before the shelf
+    shelf.push_back(n->name);
+    EXPECT_TRUE(inside(n->bounds, area))
+        << n->name << " at y " << n->bounds.min.y << " to " << n->bounds.max.y << ", the area from "
+        << area.min.y << " to " << area.max.y;
+  }
+  ASSERT_FALSE(shelf.empty());
+  EXPECT_EQ(shelf.front(), "Play");
+  EXPECT_EQ(shelf.back(), "Invert stone colors");
+  EXPECT_GT(shelf.size(), 30U);
+
+  // Back up the shelf, a press and its release in one batch each: the area scrolls back to show
+  // the first of them.
+  const toolkit::AccessNode* first = nullptr;
+  for (int i = 0; i < 80 && (first == nullptr || first->name != "Play"); ++i) {
+    g.tap_key("Shift+Tab");
+    g.settle();
+    first = focused();
+    ASSERT_NE(first, nullptr);
+  }
+  EXPECT_EQ(first->name, "Play");
+  EXPECT_TRUE(inside(first->bounds, area)) << "at y " << first->bounds.min.y;
+}
+
+}  // namespace
+}  // namespace tavro::ui::atspi

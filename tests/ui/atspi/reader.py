@@ -90,7 +90,25 @@ def on_event(e):
             value = e.any_data.get_name()
         except GLib.Error:
             value = ""
-    events.append({"type": e.type, "name": name, "detail1": e.detail1, "value": value})
+    event = {"type": e.type, "name": name, "detail1": e.detail1, "value": value}
+    # A notification shown: what a reader speaks is its label's words, and where it stands.
+    if e.type == "object:state-changed:showing" and e.detail1 == 1:
+        try:
+            source = fresh(e.source)
+            if source.get_role() == Atspi.Role.NOTIFICATION:
+                words = source.get_child_at_index(0)
+                event["words"] = words.get_name() if words is not None else None
+                event["words_role"] = words.get_role_name() if words is not None else None
+                event["in"] = source.get_parent().get_role_name()
+        except GLib.Error:
+            pass
+    events.append(event)
+
+
+def notified():
+    """The notifications shown since the events were last emptied: their words, their label's
+    role and the role of what holds them."""
+    return [[e["words"], e["words_role"], e["in"]] for e in events if "words" in e]
 
 
 def main():
@@ -102,7 +120,7 @@ def main():
 
     listener = Atspi.EventListener.new(on_event)
     for kind in ("object:state-changed:focused", "object:property-change:accessible-name",
-                 "object:children-changed", "object:announcement", "window:create"):
+                 "object:children-changed", "object:state-changed:showing", "window:create"):
         listener.register(kind)
 
     app = None
@@ -173,6 +191,10 @@ def main():
     found["board"]["extents"] = [ext.x, ext.y, ext.width, ext.height]
     cell_ext = Atspi.Component.get_extents(corner, Atspi.CoordType.SCREEN)
     found["board"]["corner_extents"] = [cell_ext.x, cell_ext.y, cell_ext.width, cell_ext.height]
+    # What lies under the corner point's middle, as a reader's mouse review asks the window.
+    hit = Atspi.Component.get_accessible_at_point(
+        frame, cell_ext.x + cell_ext.width // 2, cell_ext.y + cell_ext.height // 2, Atspi.CoordType.SCREEN)
+    found["board"]["at_corner"] = hit.get_name() if hit is not None else None
 
     # The candidates: a table with its column headers.
     cand = find(frame, lambda o: o.get_role() == Atspi.Role.TABLE and o.get_name() == "Candidate moves")
@@ -205,10 +227,12 @@ def main():
     del events[:]
     Atspi.Action.do_action(empty, 0)
     pump(15, lambda: any(e["type"].startswith("object:property-change:accessible-name") for e in events))
+    pump(15, lambda: any("words" in e for e in events))
     found["after_point"] = {
         "cell": fresh(empty).get_name(),
         "status": fresh(status).get_name() if status is not None else None,
         "announced": [e["value"] for e in events if e["type"].startswith("object:property-change")],
+        "notified": notified(),
     }
     found["point"] = point
 
@@ -217,9 +241,11 @@ def main():
         del events[:]
         Atspi.Action.do_action(button, 0)
         pump(15, lambda: any(e["type"].startswith("object:property-change:accessible-name") for e in events))
+        pump(15, lambda: any("words" in e for e in events))
         found["after_button"] = {
             "cell": fresh(empty).get_name(),
             "announced": [e["value"] for e in events if e["type"].startswith("object:property-change")],
+            "notified": notified(),
         }
 
     # The keyboard focus: a menu opened from the keyboard takes it; the reader hears where it went.
@@ -234,6 +260,13 @@ def main():
     ask("open")
     pump(15, lambda: any(e["type"].startswith("object:children-changed:add") for e in events))
     found["children_added"] = [e["value"] for e in events if e["type"].startswith("object:children-changed:add")]
+
+    # A live region that changes by itself frame after frame: a few of its words are spoken, the
+    # last of them its final ones.
+    del events[:]
+    ask("count")
+    pump(30, lambda: any(e.get("words") == "Visits 30" for e in events))
+    found["counted"] = [e["words"] for e in events if e.get("words", "").startswith("Visits")]
 
 
 def find_app(seconds):

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -62,7 +65,9 @@ Recorded window() {
 
 TEST(AtspiTree, RolesStatesAndTables) {
   const Tree t = build(7, window());
-  ASSERT_EQ(t.objects.size(), window().nodes.size());
+  // One object a node, then the status bar of notifications: one with its label for the one
+  // live region.
+  ASSERT_EQ(t.objects.size(), window().nodes.size() + 3);
   struct Case {
     toolkit::Id id;
     std::uint32_t role;
@@ -105,8 +110,9 @@ TEST(AtspiTree, RolesStatesAndTables) {
   EXPECT_FALSE(t.cell(table, 2, 0));
   EXPECT_TRUE(t.find(30)->actionable()) << "a candidate's row is chosen as a click would";
   EXPECT_TRUE(t.find(50)->live);
-  // The window's children: the nodes without a parent, in order.
-  ASSERT_EQ(t.top.size(), 4U);
+  // The window's children: the nodes without a parent, in order, and the notifications' bar.
+  ASSERT_EQ(t.top.size(), 5U);
+  EXPECT_EQ(t.objects[t.top.back()].role, role::STATUS_BAR);
   EXPECT_TRUE(t.find(71)->has(state::EXPANDED));
   EXPECT_FALSE(t.find(72)->has(state::EXPANDED));
   EXPECT_TRUE(t.find(72)->has(state::HAS_POPUP));
@@ -188,7 +194,15 @@ TEST(AtspiTree, WhatAReaderIsToldBetweenTwoFrames) {
   EXPECT_TRUE(has(Kind::ChildRemoved, 30));
   EXPECT_TRUE(has(Kind::ChildAdded, 60));
   ASSERT_FALSE(told.empty());
-  EXPECT_EQ(told.back().kind, Kind::Focus) << "the focus is told last";
+  // The focus is told after the rest, and only then what the live regions say.
+  const auto focus =
+      std::find_if(told.begin(), told.end(), [](const Change& c) { return c.kind == Kind::Focus; });
+  ASSERT_NE(focus, told.end());
+  EXPECT_TRUE(
+      std::all_of(told.begin(), focus, [](const Change& c) { return c.kind != Kind::Announced; }));
+  EXPECT_TRUE(std::all_of(focus + 1, told.end(),
+                          [](const Change& c) { return c.kind == Kind::Announced; }));
+  EXPECT_EQ(told.end() - focus, 3) << "the focus, then the two live regions";
 
   // A check box ticked off.
   Recorded unticked = window();
@@ -206,6 +220,184 @@ TEST(AtspiTree, WhatAReaderIsToldBetweenTwoFrames) {
   for (toolkit::Id i = 1001; i <= 2000; ++i) others.nodes.push_back(make_node(i, Role::Label, "y"));
   const Tree m = build(7, many);
   EXPECT_LE(changes(&m, build(7, others), 256).size(), 256U);
+}
+
+TEST(AtspiTree, LiveRegionsSpeakThroughNotificationsInAStatusBar) {
+  const Tree t = build(7, window());
+  const Object& bar = t.objects[t.top.back()];
+  EXPECT_EQ(bar.key, announcer_key(7));
+  EXPECT_EQ(bar.role, role::STATUS_BAR);
+  EXPECT_EQ(bar.bounds.max.x - bar.bounds.min.x, 0.0F) << "it takes no room";
+  EXPECT_EQ(bar.bounds.max.y - bar.bounds.min.y, 0.0F);
+  ASSERT_EQ(bar.children.size(), 1U);
+  const Object& notice = t.objects[bar.children[0]];
+  EXPECT_EQ(notice.role, role::NOTIFICATION);
+  EXPECT_EQ(notice.key, notification_key(50));
+  EXPECT_TRUE(notice.name.empty()) << "its label says the words, once";
+  EXPECT_TRUE(notice.has(state::SHOWING));
+  EXPECT_EQ(t.objects[notice.announces].id, 50U);
+  ASSERT_EQ(notice.children.size(), 1U);
+  const Object& words = t.objects[notice.children[0]];
+  EXPECT_EQ(words.role, role::LABEL);
+  EXPECT_EQ(words.key, notification_label_key(50));
+  EXPECT_EQ(words.name, "Move 3: Black D4.");
+  EXPECT_TRUE(words.has_text());
+  EXPECT_EQ(words.parent, bar.children[0]);
+  EXPECT_EQ(t.find(bar.key), &bar);
+  EXPECT_EQ(t.find(notice.key), &notice);
+  EXPECT_EQ(t.find(words.key), &words);
+  // A window that appears says what its live regions say, and nothing else.
+  const auto first = changes(nullptr, t);
+  ASSERT_EQ(first.size(), 1U);
+  EXPECT_EQ(first[0].kind, Change::Kind::Announced);
+  EXPECT_EQ(first[0].key, notification_key(50));
+  EXPECT_EQ(first[0].text, "Move 3: Black D4.");
+  // A window without a live region has no such bar.
+  Recorded plain = window();
+  plain.nodes.pop_back();
+  const Tree p = build(7, plain);
+  EXPECT_TRUE(changes(nullptr, p).empty());
+  EXPECT_EQ(p.top.size(), 3U);
+  EXPECT_EQ(p.find(announcer_key(7)), nullptr);
+
+  using Kind = Change::Kind;
+  auto live = [](toolkit::Id id, std::string name) {
+    AccessNode n = make_node(id, Role::Group, std::move(name), {}, {{500, 500}, {700, 540}});
+    n.live_polite = true;
+    return n;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Recorded&)> change;
+    std::vector<std::pair<std::uint64_t, std::string>> said;
+    std::vector<std::uint64_t> came, went;  // notifications added to and taken from the bar
+  };
+  const std::vector<Case> cases{
+      {"nothing", [](Recorded&) {}, {}, {}, {}},
+      {"the status line's words",
+       [](Recorded& r) { r.nodes[r.nodes.size() - 2].name = "Move 4: White Q16."; },
+       {{notification_key(50), "Move 4: White Q16."}},
+       {},
+       {}},
+      {"a label that is no live region",
+       [](Recorded& r) { r.nodes[4].name = "other"; },
+       {},
+       {},
+       {}},
+      {"the status line's place alone",
+       [](Recorded& r) {
+         r.nodes[r.nodes.size() - 2].bounds = {{0, 580}, {800, 600}};
+       },
+       {},
+       {},
+       {}},
+      {"the focus alone", [](Recorded& r) { r.focused = 3; }, {}, {}, {}},
+      {"a notice comes",
+       [&](Recorded& r) { r.nodes.push_back(live(61, "Analysis finished.")); },
+       {{notification_key(61), "Analysis finished."}},
+       {notification_key(61)},
+       {}},
+      {"a notice without words", [&](Recorded& r) { r.nodes.push_back(live(61, "")); }, {}, {}, {}},
+      {"a notice goes", [](Recorded& r) { r.nodes.pop_back(); }, {}, {}, {notification_key(60)}},
+      {"a notice comes as another goes",
+       [&](Recorded& r) { r.nodes.back() = live(61, "Analysis finished."); },
+       {{notification_key(61), "Analysis finished."}},
+       {notification_key(61)},
+       {notification_key(60)}},
+  };
+  // The status line and a notice.
+  auto base = [&] {
+    Recorded r = window();
+    r.nodes.push_back(live(60, "Saved."));
+    return r;
+  };
+  const Tree before = build(7, base());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Recorded r = base();
+    c.change(r);
+    const auto told = changes(&before, build(7, r));
+    std::vector<std::pair<std::uint64_t, std::string>> said;
+    std::vector<std::uint64_t> came, went;
+    for (const Change& ch : told) {
+      if (ch.kind == Kind::Announced) said.emplace_back(ch.key, ch.text);
+      if (ch.kind == Kind::ChildAdded && ch.key == announcer_key(7)) came.push_back(ch.child_key);
+      if (ch.kind == Kind::ChildRemoved && ch.key == announcer_key(7)) went.push_back(ch.child_key);
+    }
+    EXPECT_EQ(said, c.said);
+    EXPECT_EQ(came, c.came);
+    EXPECT_EQ(went, c.went);
+  }
+}
+
+TEST(AtspiTree, LiveRegionsThatChangeByThemselvesSpeakAtMostEveryFewSeconds) {
+  using Clock = Pacer::Clock;
+  using std::chrono::milliseconds;
+  const Clock::time_point t0 = Clock::time_point{} + std::chrono::hours(1);
+  const Clock::time_point never{};
+  auto at = [&](int ms) { return t0 + milliseconds(ms); };
+  const auto hold = static_cast<int>(std::chrono::duration_cast<milliseconds>(Pacer::HOLD).count());
+  struct Offer {
+    int ms;      // when the words changed
+    int input;   // when the user last acted (-1: never)
+    bool shown;  // shown at once
+  };
+  struct Case {
+    const char* what;
+    std::vector<Offer> offers;
+    std::vector<int> due;  // when held words are shown, checked 1 ms before and at the time
+  };
+  const std::vector<Case> cases{
+      {"the first words", {{0, -1, true}}, {}},
+      {"words again soon, by themselves", {{0, -1, true}, {500, -1, false}}, {hold}},
+      {"words again soon after a key", {{0, -1, true}, {500, 300, true}}, {}},
+      {"a key, then the words twice",
+       {{0, -1, true}, {500, 300, true}, {700, 300, false}},
+       {500 + hold}},
+      {"a key before the words last spoke",
+       {{0, -1, true}, {500, -1, false}, {800, 0, false}},
+       {hold}},
+      {"a key long before", {{0, -1, true}, {1500, 100, false}}, {hold}},
+      {"words again after a while", {{0, -1, true}, {hold, -1, true}}, {}},
+      {"many changes, one held",
+       {{0, -1, true}, {300, -1, false}, {600, -1, false}, {900, -1, false}},
+       {hold}},
+      {"a key while words are held clears them",
+       {{0, -1, true}, {300, -1, false}, {1000, 900, true}},
+       {}},
+      {"held, shown, then held again",
+       {{0, -1, true}, {300, -1, false}, {hold + 100, -1, false}},
+       {2 * hold}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Pacer p;
+    for (const Offer& o : c.offers) {
+      // What is due is taken as time goes by, as the bridge's thread does.
+      if (const auto next = p.next(); next && *next <= at(o.ms)) {
+        EXPECT_EQ(p.due(*next).size(), 1U);
+      }
+      EXPECT_EQ(p.offer(5, at(o.ms), o.input < 0 ? never : at(o.input)), o.shown) << o.ms;
+    }
+    for (const int ms : c.due) {
+      ASSERT_TRUE(p.next());
+      EXPECT_EQ(*p.next(), at(ms));
+      EXPECT_TRUE(p.due(at(ms - 1)).empty());
+      EXPECT_EQ(p.due(at(ms)), std::vector<std::uint64_t>{5});
+    }
+    EXPECT_FALSE(p.next()) << "nothing more is held";
+  }
+  // Two regions keep their own time.
+  Pacer p;
+  EXPECT_TRUE(p.offer(1, at(0), never));
+  EXPECT_TRUE(p.offer(2, at(100), never));
+  EXPECT_FALSE(p.offer(1, at(200), never));
+  EXPECT_FALSE(p.offer(2, at(300), never));
+  EXPECT_EQ(p.due(at(hold)), std::vector<std::uint64_t>{1});
+  EXPECT_EQ(p.due(at(hold + 100)), std::vector<std::uint64_t>{2});
+  // A region quiet for long enough speaks at once again.
+  EXPECT_TRUE(p.due(at(4 * hold)).empty());
+  EXPECT_TRUE(p.offer(1, at(4 * hold + 10), never));
 }
 
 TEST(AtspiTree, AFieldsTextCaretAndSelectionAsTheyChange) {
