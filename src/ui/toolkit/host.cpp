@@ -36,7 +36,6 @@
 #include "ui/toolkit/font_atlas.h"
 #include "ui/toolkit/input_queue.h"
 #include "ui/toolkit/internals.h"
-#include "ui/toolkit/kept_window.h"
 #include "ui/toolkit/paced_repaint.h"
 #include "ui/toolkit/present/present.h"
 #include "ui/toolkit/textures.h"
@@ -1073,8 +1072,6 @@ std::expected<std::unique_ptr<Host>, std::string> Host::open(const WindowOptions
   impl.still = options.still;
   impl.present_options = {.changes_only = options.draw_changes_only,
                           .copy_rectangles = options.copy_changes_only};
-  // A window put back unchanged from a kept one is known without reading its lists again.
-  present::set_list_source(&put_back_source);
   impl.fonts_ahead = options.fonts_ahead;
   impl.ends_now = options.ends_now;
   if (impl.gui_state_file) {
