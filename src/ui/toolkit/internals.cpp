@@ -49,39 +49,6 @@ const ImFontBuilderIO* font_builder(bool (*build)(ImFontAtlas* atlas)) {
   return &builders.try_emplace(build, ImFontBuilderIO{build}).first->second;
 }
 
-// The current command's texture and clip and the shared drawing data that shape what a run
-// writes (the atlas's white pixel and line coordinates, the tessellation, the list's flags).
-std::uint64_t draw_list_state(const ImDrawList* list) {
-  std::uint64_t h = 1469598103934665603ULL;
-  // Eight bytes a step: the line coordinates alone are a kilobyte, read for every run.
-  const auto mix = [&](const void* data, std::size_t size) {
-    const auto* b = static_cast<const unsigned char*>(data);
-    std::size_t i = 0;
-    for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
-      std::uint64_t word = 0;
-      std::memcpy(&word, b + i, sizeof word);
-      h = (h ^ word) * 1099511628211ULL;
-      h ^= h >> 29;
-    }
-    for (; i < size; ++i) h = (h ^ b[i]) * 1099511628211ULL;
-  };
-  const ImDrawCmdHeader& header = list->_CmdHeader;
-  mix(&header.ClipRect, sizeof header.ClipRect);
-  mix(&header.TextureId, sizeof header.TextureId);
-  mix(&header.VtxOffset, sizeof header.VtxOffset);
-  mix(&list->Flags, sizeof list->Flags);
-  const ImDrawListSharedData* d = list->_Data;
-  mix(&d, sizeof d);
-  mix(&d->TexUvWhitePixel, sizeof d->TexUvWhitePixel);
-  if (d->TexUvLines != nullptr)
-    mix(d->TexUvLines, sizeof(ImVec4) * (IM_DRAWLIST_TEX_LINES_WIDTH_MAX + 1));
-  mix(&d->CircleSegmentMaxError, sizeof d->CircleSegmentMaxError);
-  mix(&d->ArcFastRadiusCutoff, sizeof d->ArcFastRadiusCutoff);
-  mix(d->CircleSegmentCounts, sizeof d->CircleSegmentCounts);
-  mix(&d->InitialFlags, sizeof d->InitialFlags);
-  return h;
-}
-
 Vec2 white_pixel_uv(const ImDrawList* list) {
   const ImVec2 uv = list->_Data->TexUvWhitePixel;
   return {uv.x, uv.y};

@@ -44,10 +44,7 @@ void atlas_build_finish(ImFontAtlas* atlas);
 // The builder an atlas calls to build itself, made of its build function (one a function).
 const ImFontBuilderIO* font_builder(bool (*build)(ImFontAtlas* atlas));
 
-// A hash of what shapes the next drawing into a list: its current command's texture and clip,
-// its flags and the shared drawing data (the atlas's white pixel and line coordinates, the
-// tessellation); and the atlas's white pixel the list draws untextured shapes with.
-std::uint64_t draw_list_state(const ImDrawList* list);
+// The atlas's white pixel a list draws untextured shapes with.
 Vec2 white_pixel_uv(const ImDrawList* list);
 
 // The current window's text: whether it draws no items now (or there is no window), the wrap
