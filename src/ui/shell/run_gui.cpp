@@ -21,8 +21,6 @@
 #include "provision/signature.h"
 #include "services/feed_server.h"
 #include "ui/atspi/bridge.h"
-#include "ui/board/stones.h"
-#include "ui/board/style.h"
 #include "ui/fonts/fonts.h"
 #include "ui/frame/frame.h"
 #include "ui/frame/renderer.h"
@@ -83,15 +81,6 @@ void prepare_first_frame(const std::vector<i18n::LanguageId>& requested,
   fonts_ahead->bake(defs, scale_known ? toolkit::clamp_scale(interface_scale) : 1.0F);
 }
 
-// The stones of the board's theme the first frame draws, rendered while the window opens; none
-// for flat stones.
-std::vector<board::StoneKey> stones_ahead(const settings::Settings& settings) {
-  const board::BoardStyle style = board::theme_from_settings(settings.display, settings.analysis);
-  if (style.rendering == board::StoneRendering::Flat) return {};
-  return board::keys_of(style.rendering == board::StoneRendering::Glossy, style.black_stone,
-                        style.white_stone);
-}
-
 // Opens the gate when the window's opening is over, whichever way it ends.
 struct OpenHelpersGate {
   std::shared_ptr<HelpersGate> gate;
@@ -136,16 +125,6 @@ int run_gui(app::startup::Startup startup) {
   const bool few_cores = helpers_wait_for_windowing(helpers_gate_usable_cores());
   auto gate = std::make_shared<HelpersGate>(few_cores);
   const OpenHelpersGate open_gate{gate};
-  // Without a record the first frame's board is empty: its stones are rendered after that frame.
-  const bool stones_first = startup.sgf.has_value() || startup.screenshots.has_value();
-  std::function<void()> stones;
-  if (stones_first) {
-    if (few_cores) {
-      stones = board::render_ahead_later(stones_ahead(startup.settings));
-    } else {
-      board::render_ahead(stones_ahead(startup.settings));
-    }
-  }
   const toolkit::Renderer renderer =
       frame::choose_renderer(startup.settings.display.renderer, frame::process_env());
   auto fonts = [fonts_ahead,
@@ -157,11 +136,10 @@ int run_gui(app::startup::Startup startup) {
   };
   try {
     if (few_cores) {
-      // The first frame needs the fonts, then the stones; the device caches come last.
-      std::thread([gate, fonts = std::move(fonts), stones = std::move(stones)] {
+      // The first frame needs the fonts; the device caches come last.
+      std::thread([gate, fonts = std::move(fonts)] {
         gate->wait();
         fonts();
-        if (stones) stones();
         warm_up();
       }).detach();
     } else {
@@ -205,8 +183,6 @@ int run_gui(app::startup::Startup startup) {
   // The desktop's file dialogs, except while the scenes are drawn.
   frame::ToolkitServices toolkit((*host)->waker(), !screenshots.has_value());
   app::core::AppServices services = app_services(**host, toolkit);
-  std::vector<board::StoneKey> stones_later;
-  if (!stones_first) stones_later = stones_ahead(startup.settings);
   if (startup.settings_path) {
     apply_languages(startup.settings_path->parent_path(), startup.locale, startup.settings);
   } else {
@@ -214,9 +190,6 @@ int run_gui(app::startup::Startup startup) {
   }
   auto client = AppFrameClient::create(std::move(startup), std::move(services), host->get());
   if (!client) TAVRO_FATAL("failed to start the background runtime");
-  if (!stones_later.empty()) {
-    (*client)->after_first_frame([keys = std::move(stones_later)] { board::render_ahead(keys); });
-  }
   (*client)->apply_at_start((*host)->main());
   // The training games go out to the screensaver on the loopback port; a copy already serving
   // them keeps the port.
