@@ -7,7 +7,6 @@
 #include <thread>
 
 #include "app/analysis/engine_stats.h"
-#include "app/documents/record_read_ahead.h"
 #include "app/settings_window/settings_sync.h"
 #include "app/startup/args.h"
 #include "base/file_read.h"
@@ -115,10 +114,6 @@ app::core::AppServices app_services(toolkit::Host& host, const frame::ToolkitSer
 }  // namespace
 
 int run_gui(app::startup::Startup startup) {
-  // The record of the command line is read while the window opens (the scenes read theirs at
-  // once).
-  if (startup.sgf && !startup.screenshots)
-    app::documents::offer_record_read_ahead(app::documents::RecordReadAhead::start(*startup.sgf));
   auto fonts_ahead = std::make_shared<toolkit::FirstBakeAhead>();
   // On one or two cores the helpers wait for the windowing layer to start (helpers_gate.h), and
   // then run one after the other on one thread, leaving the other core to the window's creation.
