@@ -26,7 +26,6 @@
 #include "ui/frame/text_locale.h"
 #include "ui/frame/toolkit_services.h"
 #include "ui/shell/app_client.h"
-#include "ui/shell/helpers_gate.h"
 #include "ui/shell/service_bundle.h"
 #include "ui/shell/settings_apply_app.h"
 #include "ui/shell/startup_client.h"
@@ -80,12 +79,6 @@ void prepare_first_frame(const std::vector<i18n::LanguageId>& requested,
   fonts_ahead->bake(defs, scale_known ? toolkit::clamp_scale(interface_scale) : 1.0F);
 }
 
-// Opens the gate when the window's opening is over, whichever way it ends.
-struct OpenHelpersGate {
-  std::shared_ptr<HelpersGate> gate;
-  ~OpenHelpersGate() { gate->open(); }
-};
-
 // Bug reports and suggestions go to the crash-report service the start-up bound: the build's
 // address, or the one given for this run.
 services::feedback::Sender feedback_sender() {
@@ -115,11 +108,6 @@ app::core::AppServices app_services(toolkit::Host& host, const frame::ToolkitSer
 
 int run_gui(app::startup::Startup startup) {
   auto fonts_ahead = std::make_shared<toolkit::FirstBakeAhead>();
-  // On one or two cores the helpers wait for the windowing layer to start (helpers_gate.h), and
-  // then run one after the other on one thread, leaving the other core to the window's creation.
-  const bool few_cores = helpers_wait_for_windowing(helpers_gate_usable_cores());
-  auto gate = std::make_shared<HelpersGate>(few_cores);
-  const OpenHelpersGate open_gate{gate};
   const toolkit::Renderer renderer =
       frame::choose_renderer(startup.settings.display.renderer, frame::process_env());
   auto fonts = [fonts_ahead,
@@ -130,17 +118,8 @@ int run_gui(app::startup::Startup startup) {
     prepare_first_frame(languages, settings_path, scenes, scale, fonts_ahead);
   };
   try {
-    if (few_cores) {
-      // The first frame needs the fonts; the device caches come last.
-      std::thread([gate, fonts = std::move(fonts)] {
-        gate->wait();
-        fonts();
-        warm_up();
-      }).detach();
-    } else {
-      std::thread(warm_up).detach();
-      std::thread(std::move(fonts)).detach();
-    }
+    std::thread(warm_up).detach();
+    std::thread(std::move(fonts)).detach();
   } catch (const std::system_error&) {
     TAVRO_FATAL("failed to spawn thread");
   }
@@ -150,7 +129,6 @@ int run_gui(app::startup::Startup startup) {
       startup.settings.ui, startup.settings.display, startup.screenshots.has_value());
   options.icon = fonts::window_icon();
   options.fonts_ahead = fonts_ahead;
-  options.windowing_started = [gate] { gate->open(); };
   if (startup.settings_path && !startup.screenshots) {
     options.gui_state_file = startup.settings_path->parent_path() / "gui_state.ini";
   }
