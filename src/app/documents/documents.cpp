@@ -72,21 +72,14 @@ void Documents::open_path(const fs::path& path, const Needs& needs) {
   auto ticket = state_.loads.start();
   // The window shows the record as soon as it is read, not at the pace of the jobs' wake-ups.
   auto sender = needs.prompt_sender;
-  // The record of the command line may have been read while the window opened.
-  needs.runtime.spawn_blocking([sender, path, ticket, ahead = take_record_read_ahead(path)] {
+  needs.runtime.spawn_blocking([sender, path, ticket] {
     auto result = std::make_shared<LoadResult>(
         LoadResult{ticket, path, std::unexpected(files::LoadError{files::load_error::NoGames{}}),
                    std::nullopt, std::nullopt});
     // What the read leaves (a large record's parse tree above all) is freed after the hand-over,
     // not before it.
     files::RecordLeftovers leftovers;
-    auto read = ahead ? ahead->take() : nullptr;
-    if (read) {
-      *result = std::move(read->result);
-      leftovers = std::move(read->leftovers);
-    } else {
-      read_record_for_load(path, *result, leftovers);
-    }
+    read_record_for_load(path, *result, leftovers);
     result->ticket = ticket;
     result->path = path;
     runtime::post_ui_event(sender, ue::RecordLoaded{std::move(result)});

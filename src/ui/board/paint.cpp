@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/analysis/saturate.h"
-#include "ui/board/kept_rims.h"
 #include "ui/board/stones.h"
 
 namespace tavro::ui::board {
@@ -221,18 +220,9 @@ void paint_coordinates(toolkit::Painter& painter, const BoardGeometry& g, const 
 }
 
 namespace {
-bool same_geometry(const BoardGeometry& a, const BoardGeometry& b) {
-  return a.min_x == b.min_x && a.min_y == b.min_y && a.max_x == b.max_x && a.max_y == b.max_y &&
-         a.origin.x == b.origin.x && a.origin.y == b.origin.y && a.cell == b.cell &&
-         a.columns == b.columns && a.rows == b.rows && a.mirrored == b.mirrored &&
-         a.turns == b.turns;
-}
-
-// The stones; with a draw list and kept rims, the rims appended again while nothing they depend
-// on changed.
+// The stones.
 void stones_layer(toolkit::Painter& painter, const BoardGeometry& g, const BoardStyle& style,
-                  const Board& position, bool detailed, board::StoneTextures* textures,
-                  ImDrawList* list, KeptRims* rims) {
+                  const Board& position, bool detailed, board::StoneTextures* textures) {
   if (!usable(g)) return;
   const float c = g.cell;
   const std::uint8_t w = std::min(position.width(), g.columns);
@@ -306,41 +296,11 @@ void stones_layer(toolkit::Painter& painter, const BoardGeometry& g, const Board
   // rim stays inside its own stone, so the order between stones does not show): three changes of
   // texture for the whole board rather than two for each stone.
   enum class Pass : std::uint8_t { BlackFaces, WhiteFaces, Rims };
-  // The rims of lit stones are most of the board's corners; while nothing they depend on changed
-  // they are appended again as the last frame painted them.
-  const bool keep_rims =
-      list != nullptr && rims != nullptr && style.rendering != StoneRendering::Flat && !whole;
-  std::vector<std::uint8_t> occupied;
-  if (keep_rims) {
-    occupied.resize(static_cast<std::size_t>(w) * h);
-    for (std::uint8_t y = 0; y < h; ++y) {
-      for (std::uint8_t x = 0; x < w; ++x)
-        occupied[static_cast<std::size_t>(y) * w + x] = position.at({x, y}) != 0 ? 1 : 0;
-    }
-  }
   // Every rim is the same ring picture, where the window has textures.
   const std::optional<toolkit::TextureId> ring =
       lit && !whole ? textures->ring(R, rim) : std::nullopt;
-  toolkit::RunStart start;
   for (const Pass pass : {Pass::BlackFaces, Pass::WhiteFaces, Pass::Rims}) {
     if (whole && pass == Pass::Rims) break;
-    const bool rims_pass = keep_rims && pass == Pass::Rims;
-    if (rims_pass) {
-      const bool same = rims->run.kept && same_geometry(rims->geometry, g) &&
-                        rims->occupied == occupied && rims->radius == R && rims->width == rim &&
-                        rims->colour == style.stone_edge &&
-                        rims->run.texture == ring.value_or(nullptr);
-      if (same && toolkit::repeat_run(list, rims->run)) {
-        ++rims->repeated;
-        continue;
-      }
-      rims->geometry = g;
-      rims->occupied = occupied;
-      rims->radius = R;
-      rims->width = rim;
-      rims->colour = style.stone_edge;
-      start = ring ? toolkit::start_run(list, *ring) : toolkit::start_run(list);
-    }
     for (std::uint8_t y = 0; y < h; ++y) {
       for (std::uint8_t x = 0; x < w; ++x) {
         const auto v = position.at({x, y});
@@ -365,14 +325,13 @@ void stones_layer(toolkit::Painter& painter, const BoardGeometry& g, const Board
         }
       }
     }
-    if (rims_pass) toolkit::end_run(list, start, rims->run);
   }
 }
 }  // namespace
 
 void paint_stones(toolkit::Painter& painter, const BoardGeometry& g, const BoardStyle& style,
                   const Board& position, bool detailed, board::StoneTextures* textures) {
-  stones_layer(painter, g, style, position, detailed, textures, nullptr, nullptr);
+  stones_layer(painter, g, style, position, detailed, textures);
 }
 
 void paint_marked_dead(toolkit::Painter& painter, const BoardGeometry& g, const BoardStyle& style,
@@ -555,47 +514,28 @@ void paint_node_last_move_mark(toolkit::Painter& painter, const BoardPaintInput&
 }
 
 namespace {
-// The grid, the star points and the coordinates; with `kept`, appended again while every byte
-// they are painted from is the same.
-void lines_layers(toolkit::Painter& painter, const BoardPaintInput& in, const BoardStyle& style,
-                  toolkit::KeptPaint* kept, const TextState& text) {
+// The grid, the star points and the coordinates.
+void lines_layers(toolkit::Painter& painter, const BoardPaintInput& in, const BoardStyle& style) {
   const BoardGeometry& g = in.geometry;
-  const auto paint = [&](toolkit::Painter& p) {
-    paint_grid(p, g, style);                                                              // 5
-    paint_star_points(p, g, style);                                                       // 6
-    if (in.coordinates) paint_coordinates(p, g, style, in.coordinate_style, in.measure);  // 7
-  };
-  if (kept == nullptr) {
-    paint(painter);
-    return;
-  }
-  // The measure reads the text's zoom and faces only, as the painter's text does.
-  const i18n::coordinates::CoordinateStyle script =
-      in.coordinate_style.value_or(i18n::coordinates::label_script());
-  thread_local std::vector<std::byte> inputs;
-  inputs.clear();
-  toolkit::add_bytes(inputs, g.min_x, g.min_y, g.max_x, g.max_y, g.origin.x, g.origin.y, g.cell,
-                     g.columns, g.rows, g.mirrored, g.turns, style.line, style.star_point,
-                     style.coordinate, in.coordinates, script, text.zoom, text.fonts);
-  painter.kept(*kept, inputs, paint);
+  paint_grid(painter, g, style);                                                              // 5
+  paint_star_points(painter, g, style);                                                       // 6
+  if (in.coordinates) paint_coordinates(painter, g, style, in.coordinate_style, in.measure);  // 7
 }
 
-void board_layers(toolkit::Painter& painter, const BoardPaintInput& in, ImDrawList* list,
-                  KeptRims* rims, const TextState& text) {
+void board_layers(toolkit::Painter& painter, const BoardPaintInput& in) {
   const BoardGeometry& g = in.geometry;
   if (!usable(g)) return;
   const BoardStyle& style = in.style != nullptr ? *in.style : default_style();
   static const Board empty_board(1, 1);
   const Board& position = in.position != nullptr ? *in.position : empty_board;
-  paint_board_body(painter, g);                                                      // 1
-  paint_background(painter, g, style, in.fill);                                      // 2
-  if (in.overlay != nullptr) paint_ownership(painter, g, *in.overlay);               // 3
-  paint_shades(painter, g, in.drawings);                                             // 4
-  lines_layers(painter, in, style, rims != nullptr ? &rims->lines : nullptr, text);  // 5-7
-  if (in.overlay != nullptr) paint_policy(painter, g, style, *in.overlay);           // 8
-  if (in.position != nullptr)
-    stones_layer(painter, g, style, position, true, in.stones, list, rims);  // 9
-  paint_marked_dead(painter, g, style, position, in.marked_dead);            // 10
+  paint_board_body(painter, g);                                                            // 1
+  paint_background(painter, g, style, in.fill);                                            // 2
+  if (in.overlay != nullptr) paint_ownership(painter, g, *in.overlay);                     // 3
+  paint_shades(painter, g, in.drawings);                                                   // 4
+  lines_layers(painter, in, style);                                                        // 5-7
+  if (in.overlay != nullptr) paint_policy(painter, g, style, *in.overlay);                 // 8
+  if (in.position != nullptr) stones_layer(painter, g, style, position, true, in.stones);  // 9
+  paint_marked_dead(painter, g, style, position, in.marked_dead);                          // 10
   if (in.territory != nullptr) paint_territory(painter, g, style, *in.territory, in.marked_dead);
   paint_dead_crosses(painter, g, style, position, in.marked_dead, in.territory);            // 12
   if (in.numbering && *in.numbering > 0 && in.game != nullptr && in.position != nullptr) {  // 13
@@ -609,12 +549,7 @@ void board_layers(toolkit::Painter& painter, const BoardPaintInput& in, ImDrawLi
 }  // namespace
 
 void paint_board(toolkit::Painter& painter, const BoardPaintInput& in) {
-  board_layers(painter, in, nullptr, nullptr, {});
-}
-
-void paint_board_keeping_rims(toolkit::Painter& painter, const BoardPaintInput& in,
-                              ImDrawList* list, KeptRims& rims, const TextState& text) {
-  board_layers(painter, in, list, &rims, text);
+  board_layers(painter, in);
 }
 
 void paint_plain_board(toolkit::Painter& painter, const BoardGeometry& g, const BoardStyle& style,

@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <numbers>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -214,75 +211,6 @@ toolkit::Picture render_texture(const StoneKey& key) {
       break;
   }
   return pic;
-}
-
-namespace {
-
-// The pictures rendered ahead, by key, until a window takes them.
-struct Ahead {
-  std::mutex mutex;
-  std::map<StoneKey, std::future<toolkit::Picture>> pictures;
-};
-Ahead& ahead() {
-  static Ahead a;
-  return a;
-}
-
-// The picture of the key rendered ahead (waiting for it while it is made), taken out of the
-// store; none when it was not asked for ahead.
-std::optional<toolkit::Picture> take_ahead(const StoneKey& key) {
-  std::future<toolkit::Picture> picture;  // the only one: its picture is moved out, not copied
-  {
-    Ahead& a = ahead();
-    std::lock_guard lock(a.mutex);
-    auto it = a.pictures.find(key);
-    if (it == a.pictures.end()) return std::nullopt;
-    picture = std::move(it->second);
-    a.pictures.erase(it);
-  }
-  try {
-    return picture.get();
-  } catch (const std::future_error&) {
-    return std::nullopt;  // its work was dropped unrun: the board renders the stone itself
-  }
-}
-
-}  // namespace
-
-std::function<void()> render_ahead_later(const std::vector<StoneKey>& keys) {
-  struct Work {
-    std::vector<std::pair<StoneKey, std::promise<toolkit::Picture>>> pictures;
-  };
-  auto work = std::make_shared<Work>();
-  Ahead& a = ahead();
-  std::lock_guard lock(a.mutex);
-  for (const StoneKey& key : keys) {
-    if (a.pictures.contains(key)) continue;
-    std::promise<toolkit::Picture> promise;
-    a.pictures.emplace(key, promise.get_future());
-    work->pictures.emplace_back(key, std::move(promise));
-  }
-  return [work] {
-    for (auto& [key, promise] : std::exchange(work->pictures, {})) {
-      promise.set_value(render_texture(key));
-    }
-  };
-}
-
-void render_ahead(const std::vector<StoneKey>& keys) {
-  for (const StoneKey& key : keys) {
-    std::function<void()> work = render_ahead_later({key});
-    try {
-      std::thread(std::move(work)).detach();
-    } catch (const std::system_error&) {
-      // No thread to spare: the work is dropped, and the board renders the stone when it first
-      // draws it.
-    }
-  }
-}
-
-std::vector<StoneKey> keys_of(bool glossy, toolkit::Color black, toolkit::Color white) {
-  return {StoneKey{glossy, false, black}, StoneKey{glossy, true, white}};
 }
 
 toolkit::Picture render_shadow() {
@@ -583,8 +511,7 @@ std::optional<toolkit::TextureId> StoneTextures::texture(const StoneKey& key) {
   if (textures_ == nullptr) return std::nullopt;
   auto it = made_.find(key);
   if (it != made_.end()) return it->second;
-  std::optional<toolkit::Picture> made = take_ahead(key);
-  toolkit::Picture picture = made ? std::move(*made) : render_texture(key);
+  toolkit::Picture picture = render_texture(key);
   auto uploaded = textures_->upload(picture);
   ++uploads_;
   std::optional<toolkit::TextureId> tex;

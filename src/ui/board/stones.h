@@ -14,7 +14,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -55,18 +54,6 @@ struct Rim {
 
 // The stone's picture: straight-alpha RGBA rows, the disc filling the square.
 toolkit::Picture render_texture(const StoneKey& key);
-
-// Renders the pictures of the keys ahead, each on a thread of its own (a stone takes tens of
-// milliseconds): the first board drawn with them then finds them made, or waits for the rest of
-// the work. Called at start with the stones of the theme in the settings, while the window opens.
-void render_ahead(const std::vector<StoneKey>& keys);
-// Counts the pictures of the keys as rendered ahead and returns the work that renders them, one
-// after the other, for the caller to run where it likes (on a machine of few cores, on the one
-// thread that prepares the first frame): a board asking for one meanwhile waits for it, and
-// renders its own when the work is dropped unrun.
-std::function<void()> render_ahead_later(const std::vector<StoneKey>& keys);
-// The stones a board style draws with textures: none for flat stones.
-std::vector<StoneKey> keys_of(bool glossy, toolkit::Color black, toolkit::Color white);
 
 // The shadow's picture: a disc blurred over SHADOW_BLUR of its radius, the blur reaching the
 // picture's edge (drawn on the square of half side R + blur / 2 around a disc of radius R).

@@ -43,10 +43,6 @@ struct ChartState {
   PlaceFindings findings;     // the series' findings by place, for its updates
   std::uint64_t builds = 0;   // how many times the series was built whole (tests, benchmarks)
   std::uint64_t updates = 0;  // how many times only the changed positions were read again
-  // Changes with every build of the series and every update that changes what its plot is
-  // painted from, and is never given to another series (a panel's kept layers are known to be the
-  // series' by it).
-  std::uint64_t revision = 0;
   // The move the pointer rests on in a chart, for the boards: its move drawn, or its position.
   std::optional<game::NodeKey> hover_move;
   std::optional<game::NodeKey> hover_position;

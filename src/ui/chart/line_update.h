@@ -69,10 +69,8 @@ chart::ChartSeries build(const review::GameLine& line, double komi,
 // Brings a series built for the same line under the same context up to date after the analyses
 // of the `changed` nodes changed: their positions and the moves played from them are read again,
 // the marks and the decided stretches worked out again over the line. False (the series as it
-// was) when the series is not of this line: build it afresh. `plot_changed`, when given, tells
-// whether anything the plot is painted from changed: a lead, a win rate, a spread, an area count
-// or a decided stretch.
+// was) when the series is not of this line: build it afresh.
 bool update(chart::ChartSeries& series, chart::PlaceFindings& found, const review::GameLine& line,
             const review::Analyses& analyses, const chart::ReviewContext& context,
-            std::span<const game::NodeKey> changed, bool* plot_changed = nullptr);
+            std::span<const game::NodeKey> changed);
 }  // namespace tavro::ui::chart

@@ -324,50 +324,6 @@ void paint_phase_lines(toolkit::Painter& p, const chart::ChartInput& in, const C
   phase_line(s.endgame_start, false);
 }
 
-// Whether the kept layers were painted from what this frame would paint them from.
-bool same_plot(const chart::KeptPlot& k, const chart::ChartInput& in, const ChartGeometry& g,
-               bool has_strip, float base) {
-  const chart::ChartSeries& s = *in.series;
-  return k.valid && k.plot == g && k.base == base && k.strip == has_strip &&
-         k.measure == static_cast<std::uint8_t>(in.options.measure) &&
-         k.score_band == in.options.score_band &&
-         k.strip_background == in.colours.strip_background && k.zoom == in.painted_zoom &&
-         k.board_points == s.board_points && k.series_revision == in.series_revision &&
-         (in.series_revision ||
-          (k.score == s.score && k.winrate == s.winrate && k.score_stdev == s.score_stdev &&
-           k.area == s.area && k.decided == s.decided));
-}
-
-void keep_plot(chart::KeptPlot& k, const chart::ChartInput& in, const ChartGeometry& g,
-               bool has_strip, float base) {
-  const chart::ChartSeries& s = *in.series;
-  k.plot = g;
-  k.base = base;
-  k.strip = has_strip;
-  k.measure = static_cast<std::uint8_t>(in.options.measure);
-  k.score_band = in.options.score_band;
-  k.strip_background = in.colours.strip_background;
-  k.zoom = in.painted_zoom;
-  k.board_points = s.board_points;
-  k.series_revision = in.series_revision;
-  if (in.series_revision) {
-    k.score = {};
-    k.winrate = {};
-    k.score_stdev = {};
-    k.area = {};
-    k.decided = {};
-  } else {
-    k.score = s.score;
-    k.winrate = s.winrate;
-    k.score_stdev = s.score_stdev;
-    k.area = s.area;
-    k.decided = s.decided;
-  }
-  k.valid = true;
-  k.under.kept = false;
-  k.line.kept = false;
-}
-
 void plot_layers(toolkit::Painter& p, const chart::ChartInput& in, const ChartGeometry& g,
                  const ChartGeometry& sg, bool has_strip, float base, bool numbers,
                  std::vector<AxisLabel>& labels) {
@@ -380,39 +336,14 @@ void plot_layers(toolkit::Painter& p, const chart::ChartInput& in, const ChartGe
   auto X = [&](float pos) { return move_to_x(g, pos); };
   auto Y = [&](float v) { return value_to_y(g, m, v); };
 
-  // A layer painted the same as last frame is appended again as it was painted then; one painted
-  // the same twice in a row is kept (while the values change with every frame nothing is kept).
-  chart::KeptPlot* kept = in.list != nullptr ? in.kept : nullptr;
-  bool same = false;
-  if (kept != nullptr) {
-    same = same_plot(*kept, in, g, has_strip, base);
-    if (!same) keep_plot(*kept, in, g, has_strip, base);
+  // 3: the smoothed line.
+  std::vector<chart::Run> runs;
+  if ((m == Measure::Points || m == Measure::Winrate) && s.has_any(m)) {
+    runs = chart::smooth_runs(m == Measure::Points ? std::span(s.score) : std::span(s.winrate),
+                              subdivisions(g.right - g.left, g.lo, g.hi));
   }
-  auto repeated = [&](const toolkit::KeptRun& run) {
-    return same && run.kept && toolkit::repeat_run(in.list, run);
-  };
-  auto start = [&] { return same ? toolkit::start_run(in.list) : toolkit::RunStart{}; };
-  auto end = [&](const toolkit::RunStart& from, toolkit::KeptRun& run) {
-    if (same) toolkit::end_run(in.list, from, run);
-  };
 
-  // 3: the smoothed line (worked out only for a layer painted).
-  std::optional<std::vector<chart::Run>> smoothed;
-  auto runs = [&]() -> const std::vector<chart::Run>& {
-    if (!smoothed) {
-      smoothed.emplace();
-      if ((m == Measure::Points || m == Measure::Winrate) && s.has_any(m)) {
-        *smoothed =
-            chart::smooth_runs(m == Measure::Points ? std::span(s.score) : std::span(s.winrate),
-                               subdivisions(g.right - g.left, g.lo, g.hi));
-      }
-    }
-    return *smoothed;
-  };
-
-  const bool under_repeated = kept != nullptr && repeated(kept->under);
-  if (!under_repeated) {
-    const toolkit::RunStart from = start();
+  {
     // 1, 2: the backgrounds.
     p.rect_filled({{g.left, g.top}, {g.right, g.bottom}}, 2, PLOT_BG);
     if (has_strip) {
@@ -424,7 +355,7 @@ void plot_layers(toolkit::Painter& p, const chart::ChartInput& in, const ChartGe
     if (m == Measure::Territory)
       paint_areas(p, s, g, m);
     else
-      paint_lead_shading(p, runs(), g, m, centre);
+      paint_lead_shading(p, runs, g, m, centre);
 
     // 6: the decided stretches, over the strip.
     {
@@ -438,15 +369,12 @@ void plot_layers(toolkit::Painter& p, const chart::ChartInput& in, const ChartGe
       mesh.paint(p);
     }
 
-    if (m == Measure::Points && o.score_band) paint_score_band(p, s, runs(), g);
-    if (kept != nullptr) end(from, kept->under);
+    if (m == Measure::Points && o.score_band) paint_score_band(p, s, runs, g);
   }
   paint_axes(p, in, g, base, numbers, labels);
-  const bool line_repeated = kept != nullptr && repeated(kept->line);
-  if (!line_repeated) {
-    const toolkit::RunStart from = start();
+  {
     // 12: the line.
-    for (const auto& run : runs()) {
+    for (const auto& run : runs) {
       if (run.size() < 2) continue;
       std::vector<Vec2> pts;
       pts.reserve(run.size());
@@ -455,9 +383,7 @@ void plot_layers(toolkit::Painter& p, const chart::ChartInput& in, const ChartGe
       if (pts.size() >= 2) p.polyline(pts, false, 2, LINE);
     }
     if (m == Measure::Points && s.has_any(Measure::Points)) paint_off_scale(p, s, g);
-    if (kept != nullptr) end(from, kept->line);
   }
-  if (kept != nullptr && under_repeated && line_repeated) ++kept->repeated;
   if (o.phase_lines) paint_phase_lines(p, in, g, base);
 }
 

@@ -24,7 +24,6 @@
 #include "ui/chart/view.h"
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/geometry.h"
-#include "ui/toolkit/kept_run.h"
 #include "ui/toolkit/painter.h"
 
 namespace tavro::ui::chart {
@@ -47,38 +46,9 @@ struct ChartColours {
   toolkit::Color faint_text = toolkit::rgb(150, 150, 150);
 };
 
-// The plot's layers without text as the last frames painted them: below the axes the
-// backgrounds, the areas or the lead's shading, the decided stretches and the score's band; over
-// them the line and its off-scale marks. While what they are painted from stays the same they
-// are appended again (gui::KeptRun) rather than worked out; a chart area keeps one.
-struct KeptPlot {
-  // What the layers were painted from (the series' values and the plot's place and look).
-  ChartGeometry plot;
-  float base = 0;
-  bool strip = false;
-  std::uint8_t measure = 0;
-  bool score_band = false;
-  toolkit::Color strip_background;
-  float zoom = 0;
-  float board_points = 0;
-  // The series by its revision when the caller names one; without, a copy of its values.
-  std::optional<std::uint64_t> series_revision;
-  std::vector<std::optional<float>> score, winrate, score_stdev;
-  std::vector<std::optional<std::pair<float, float>>> area;
-  std::vector<review::DecidedStretch> decided;
-  bool valid = false;  // the members above were painted from last frame
-  toolkit::KeptRun under, line;
-  std::uint64_t repeated = 0;  // frames whose layers were appended again rather than painted
-};
-
 struct ChartInput {
   toolkit::Rect rect;
   const ChartSeries* series = nullptr;
-  // A number that changes with every change of what the plot is painted from in *series (its
-  // leads, win rates, spreads, area counts and decided stretches) and is never given to another
-  // series (chart::ChartState::revision): the kept layers are known to be the series' by it alone,
-  // the values of a long line are not compared each frame. Without it they are compared.
-  std::optional<std::uint64_t> series_revision;
   std::span<const toolkit::Color> class_colours;
   std::size_t current = 0;
   docking::ChartView options;
@@ -93,11 +63,6 @@ struct ChartInput {
   // While the engine's opinion is hidden (a guess, a game against the engine): no hover, card or
   // move past this position.
   std::optional<std::size_t> reveal_limit;
-  // Where the plot's layers are kept between frames, with the draw list the painter writes into
-  // and the zoom it paints at; without them every layer is painted.
-  KeptPlot* kept = nullptr;
-  ImDrawList* list = nullptr;
-  float painted_zoom = 1;
 };
 
 // The hover card the caller shows beside the pointer.

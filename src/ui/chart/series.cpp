@@ -103,8 +103,7 @@ ChartSeries build(const review::GameLine& line, double komi, const review::Analy
 
 bool update(ChartSeries& s, chart::PlaceFindings& found, const review::GameLine& line,
             const review::Analyses& analyses, const chart::ReviewContext& context,
-            std::span<const game::NodeKey> changed, bool* plot_changed) {
-  if (plot_changed != nullptr) *plot_changed = false;
+            std::span<const game::NodeKey> changed) {
   const std::size_t n = line.nodes.size();
   if (s.size() != n || found.losses.size() != n || found.lights.size() != n) return false;
   for (std::size_t i = 0; i < n; ++i)
@@ -114,7 +113,6 @@ bool update(ChartSeries& s, chart::PlaceFindings& found, const review::GameLine&
   const review::MoveClasses classes = review::MoveClasses::from_thresholds(filter.class_thresholds);
   review::LinePlaces places(line.nodes);
   std::vector<bool> read(n, false);
-  bool plotted = false;
   for (const game::NodeKey& key : changed) {
     const auto at = places.find(key);
     if (!at) continue;
@@ -126,8 +124,6 @@ bool update(ChartSeries& s, chart::PlaceFindings& found, const review::GameLine&
       const auto area = f.territory.present
                             ? std::optional(std::pair{f.territory.black, f.territory.white})
                             : std::nullopt;
-      plotted = plotted || s.score[i] != f.score || s.winrate[i] != f.winrate ||
-                s.score_stdev[i] != f.spread || s.area[i] != area;
       s.score[i] = f.score;
       s.winrate[i] = f.winrate;
       s.score_stdev[i] = f.spread;
@@ -143,10 +139,8 @@ bool update(ChartSeries& s, chart::PlaceFindings& found, const review::GameLine&
     if (s.winrate[i]) rates[i] = *s.winrate[i];
   auto decided =
       review::decided_stretches(rates, chart::DECIDED_WINRATE, chart::DECIDED_FEWEST_MOVES);
-  plotted = plotted || decided != s.decided;
   s.decided = std::move(decided);
   s.summary_ = chart::SeriesSummary{};
-  if (plot_changed != nullptr) *plot_changed = plotted;
   return true;
 }
 

@@ -23,7 +23,6 @@
 #include "ui/panels/kit/area_menu.h"
 #include "ui/panels/registry/registry.h"
 #include "ui/toolkit/imm.h"
-#include "ui/toolkit/kept_window.h"
 #include "ui/toolkit/pointer.h"
 #include "ui/toolkit/text_menu.h"
 #include "ui/toolkit/textures.h"
@@ -42,7 +41,6 @@ struct Frame {
   toolkit::Vec2 origin;  // the window's (0, 0) on the screen
   float zoom = 1;
   std::optional<toolkit::Vec2> pointer;  // in window points
-  KeptAreas* kept = nullptr;             // the main window's: its areas may be put back
 
   [[nodiscard]] toolkit::Vec2 screen(toolkit::Vec2 p) const {
     return {origin.x + p.x * zoom, origin.y + p.y * zoom};
@@ -202,9 +200,8 @@ void paint_corners(toolkit::DrawList dl, const Frame& f, const toolkit::Rect& ar
   }
 }
 
-// The corner zone and grip of one area (inside its child, over the body); whether it rests (no
-// grip shown or fading, nothing pressed or carried).
-bool corner_zone(Frame& f, const docking::DockTree& tree, const docking::LeafRect& leaf) {
+// The corner zone and grip of one area (inside its child, over the body).
+void corner_zone(Frame& f, const docking::DockTree& tree, const docking::LeafRect& leaf) {
   const docking::Windows& windows = f.app.windows();
   const docking::AreaRef ref{f.window, leaf.key};
   const toolkit::Id zone =
@@ -266,7 +263,6 @@ bool corner_zone(Frame& f, const docking::DockTree& tree, const docking::LeafRec
                                            toolkit::to_imgui(c), 1.5F * f.zoom);
     }
   }
-  return t == 0 && !hovered && !pressed && !dragging_this;
 }
 
 // The gap of one split: dragging it resizes the two sides, one undo step per drag.
@@ -444,40 +440,8 @@ void editor_preview(Frame& f, const AreaPaint& paint, const docking::AreaRef& re
   }
 }
 
-// Passes every command on at once and keeps a copy (what a kept area sends again).
-class KeepingSink final : public app::core::CommandSink {
- public:
-  KeepingSink(app::core::CommandSink& inner, std::vector<app::core::Command>& kept)
-      : inner_(inner), kept_(kept) {}
-  void push(app::core::Command command) override {
-    kept_.push_back(command);
-    inner_.push(std::move(command));
-  }
-
- private:
-  app::core::CommandSink& inner_;
-  std::vector<app::core::Command>& kept_;
-};
-
-// Inside the area's child: what its body drew last put back, its widgets and nodes registered
-// and its commands sent again, and the panels' memories of the area `id` told it was shown;
-// false (nothing done) when the child does not lie as it did.
-bool put_back_area(Frame& f, const KeptArea& kept, toolkit::Id window, toolkit::Id id) {
-  if (!toolkit::fits(kept.window, window)) return false;
-  toolkit::begin_kept_children(kept.window);
-  for (const toolkit::WidgetRecord& w : kept.widgets) f.ui.register_widget(w);
-  for (const toolkit::AccessNode& n : kept.nodes) f.ui.access().add(n);
-  for (const toolkit::Id s : kept.pointer_surfaces) toolkit::add_pointer_surface(f.ui, s);
-  for (const app::core::Command& c : kept.commands) f.commands.push(c);
-  f.dock.board.shown_again(id, f.ui.frame_number());
-  f.dock.graph.shown_again(id, f.ui.frame_number());
-  return true;
-}
-
 // One area: its background, its body in a child window of its own with the area's menu and
-// corners, the editor preview over it; then what the frame asked of it is carried out. In the
-// main window a quiet frame puts back what the area drew last instead, when it was drawn under
-// the same key.
+// corners, the editor preview over it; then what the frame asked of it is carried out.
 void draw_area(Frame& f, const AreaPaint& paint, const docking::DockTree& tree,
                const docking::LeafRect& leaf, const docking::AreaView& view,
                const docking::MessageLookup& lookup) {
@@ -497,14 +461,6 @@ void draw_area(Frame& f, const AreaPaint& paint, const docking::DockTree& tree,
   const toolkit::Id id = area_gui_id(ref);
   // The first area of its kind drawn this frame (marked so once its child is open).
   const bool first = !f.dock.frame.kinds_drawn.test(static_cast<std::size_t>(view.editor.kind));
-  dock::replay::AreaKey key{ref, view, bg, r, first};
-  KeptArea* kept = f.kept != nullptr ? f.kept->find(ref) : nullptr;
-  const bool may_put_back =
-      f.kept != nullptr && f.kept->decision.replay && kept != nullptr && kept->key == key;
-  const bool keeps = f.kept != nullptr && f.kept->decision.keep;
-  const toolkit::SpanMark mark = toolkit::mark_span();
-  const toolkit::HeldRepaints held = toolkit::hold_repaints(ui);
-  const std::optional<toolkit::Cursor> cursor_before = ui.cursor_request();
   toolkit::set_cursor_screen_pos({r.min.x, r.min.y});
   toolkit::push_style_var(toolkit::StyleVar::WindowPadding, {0, 0});
   const bool open =
@@ -512,77 +468,23 @@ void draw_area(Frame& f, const AreaPaint& paint, const docking::DockTree& tree,
                            toolkit::WindowFlags::NoBackground | toolkit::WindowFlags::NoScrollbar |
                                toolkit::WindowFlags::NoScrollWithMouse);
   toolkit::pop_style_var();
-  const toolkit::Id window = toolkit::current_window();
-  bool put_back = false;
-  bool body_rests = false;
-  KeptArea drawn{key, {}, {}, {}, {}, {}};
   if (open) {
     (void)dock::first_of_kind(f.dock.frame, view.editor.kind);
     const std::string label = docking::area_label(view.editor, lookup);
     ui.access().add(toolkit::make_node(id, toolkit::Role::Group, label, {}, r));
-    put_back = may_put_back && put_back_area(f, *kept, window, id);
-    if (!put_back) {
-      // What it sends is kept only in a frame that keeps its drawing.
-      KeepingSink keeping(f.commands, drawn.commands);
-      app::core::CommandSink& sink = keeps ? keeping : f.commands;
-      Frame g{f.ui, f.app, sink, f.dock, f.window, f.origin, f.zoom, f.pointer, f.kept};
-      panels::kit::BodyContext body{ui, f.app, sink,  f.dock.hints, ref,    view,
-                                    id, r,     first, false,        outcome};
-      const std::size_t widgets_before = ui.widgets_now().size();
-      const std::size_t nodes_before = ui.access().nodes().size();
-      const std::size_t surfaces_before = toolkit::pointer_surface_count(ui);
-      // A node of before the body changed by it would not be among those kept.
-      ui.access().watch_before(nodes_before);
-      panels::registry::draw_body(body, f.dock);
-      register_body_surfaces(ui, widgets_before, r);
-      area_context_menu(ui, f.app, sink, view, id, nodes_before, outcome);
-      paint_corners(toolkit::window_draw_list(), g, r, paint.window_bg, paint.colors.window_fill,
-                    paint.chrome.border);
-      body_rests = corner_zone(g, tree, leaf) && !ui.access().touched_before();
-      ui.access().watch_before(0);
-      if (keeps) {
-        const auto& widgets = ui.widgets_now();
-        drawn.widgets.assign(widgets.begin() + static_cast<std::ptrdiff_t>(widgets_before),
-                             widgets.end());
-        const auto& nodes = ui.access().nodes();
-        drawn.nodes.assign(nodes.begin() + static_cast<std::ptrdiff_t>(nodes_before), nodes.end());
-        drawn.pointer_surfaces = toolkit::pointer_surfaces_since(ui, surfaces_before);
-      }
-    }
+    Frame g{f.ui, f.app, f.commands, f.dock, f.window, f.origin, f.zoom, f.pointer};
+    panels::kit::BodyContext body{ui, f.app, f.commands, f.dock.hints, ref,    view,
+                                  id, r,     first,      false,        outcome};
+    const std::size_t widgets_before = ui.widgets_now().size();
+    const std::size_t nodes_before = ui.access().nodes().size();
+    panels::registry::draw_body(body, f.dock);
+    register_body_surfaces(ui, widgets_before, r);
+    area_context_menu(ui, f.app, f.commands, view, id, nodes_before, outcome);
+    paint_corners(toolkit::window_draw_list(), g, r, paint.window_bg, paint.colors.window_fill,
+                  paint.chrome.border);
+    corner_zone(g, tree, leaf);
   }
   toolkit::end_child();
-  const bool asked_repaint = toolkit::release_repaints(ui, held);
-  if (f.kept != nullptr) {
-    if (put_back) {
-      ++f.kept->replayed;
-      if (!toolkit::put_back(kept->window)) {
-        // Not as it was begun: drawn again next frame.
-        f.kept->forget(ref);
-        f.kept->all_at_rest = false;
-        ui.request_repaint();
-      }
-    } else {
-      ++f.kept->drawn;
-      // At rest: nothing of it under the pointer, held or focused, no frame asked for, nothing
-      // asked of the layout, the pointer's shape left alone, nothing drawn or begun elsewhere and
-      // no access node of before it changed.
-      const bool rests = open && body_rests && !asked_repaint && outcome.empty() &&
-                         ui.cursor_request() == cursor_before;
-      std::optional<toolkit::KeptWindow> at_rest;
-      if (rests && keeps) at_rest = toolkit::keep_window(mark, window);
-      if (!(keeps ? at_rest.has_value() : rests && toolkit::window_rests(mark, window))) {
-        f.kept->all_at_rest = false;
-        f.kept->forget(ref);
-      } else if (at_rest) {
-        drawn.window = std::move(*at_rest);
-        if (kept != nullptr) {
-          *kept = std::move(drawn);
-        } else {
-          f.kept->areas.push_back(std::move(drawn));
-        }
-      }
-    }
-  }
   editor_preview(f, paint, ref, view, id, r, bg);
   dock::apply_area_outcome(f.app, f.commands, f.dock.frame, f.dock.image_dialog, ref,
                            std::move(outcome));
@@ -637,37 +539,8 @@ void paint_flash(Frame& f, toolkit::Color accent) {
 
 }  // namespace
 
-namespace {
-dock::replay::FrameFacts frame_facts(toolkit::Context& ui, const app::core::View& app,
-                                     const DockStates& dock, std::uint64_t activity,
-                                     toolkit::Vec2 avail) {
-  const toolkit::PointerFacts pointer = toolkit::pointer_facts();
-  dock::replay::FrameFacts facts;
-  facts.app_activity = activity;
-  facts.input_events = ui.input().events().size() + (pointer.wheel ? 1 : 0) +
-                       (pointer.typed ? 1 : 0) + (ui.access().default_actions_asked() ? 1 : 0);
-  facts.pointer = pointer.position;
-  facts.buttons_held = pointer.held;
-  facts.display = avail;
-  facts.zoom = ui.zoom();
-  facts.fonts = ui.fonts_generation();
-  facts.language = i18n::current_language().to_string();
-  facts.listening = ui.access().listening();
-  facts.popup_open = ui.popup_open();
-  facts.dragging = pointer.item_active || app.windows().drag_source.has_value() ||
-                   app.layout().states().area_gesture.gesture.armed.has_value() ||
-                   dock.frame.pending_resize.has_value();
-  facts.settling = ui.layout_settling();
-  facts.previewing = dock.frame.background_preview.has_value() ||
-                     dock.frame.editor_preview.has_value() ||
-                     app.settings_window().theme_preview().display.has_value();
-  return facts;
-}
-}  // namespace
-
 void draw_dock(toolkit::Context& ui, const app::core::View& app, app::core::CommandSink& commands,
-               DockStates& dock, const docking::WindowRef& window,
-               std::optional<std::uint64_t> app_activity) {
+               DockStates& dock, const docking::WindowRef& window) {
   const docking::Windows& windows = app.windows();
   if (windows.tree_of(window) == nullptr) return;  // a pop-out that is no longer open
   Frame f{ui,
@@ -692,20 +565,8 @@ void draw_dock(toolkit::Context& ui, const app::core::View& app, app::core::Comm
       app::layout::to_docking_background(display.window_background);
   const docking::Background panel_bg = app::layout::to_docking_background(display.panel_background);
   dock::PictureCache& cache = pictures(ui);
-  // A picture on its way or one just shown asks for frames: the areas are drawn meanwhile.
-  const bool pictures_moving = cache.busy();
   update_pictures(ui, commands, cache);
   paint_background(dl, f.screen(all), 0, window_bg, colors.window_fill, cache);
-  if (app_activity) {
-    KeptAreas& kept = dock.kept_areas;
-    dock::replay::FrameFacts facts = frame_facts(ui, app, dock, *app_activity, avail);
-    facts.previewing = facts.previewing || pictures_moving || cache.busy();
-    kept.decision = kept.clock.begin(facts);
-    kept.all_at_rest = true;
-    kept.replayed = 0;
-    kept.drawn = 0;
-    f.kept = &kept;
-  }
 
   dock::begin_areas_frame(dock.frame);
   toolkit::Rect laid = all;
@@ -751,14 +612,6 @@ void draw_dock(toolkit::Context& ui, const app::core::View& app, app::core::Comm
   if (tree != nullptr) {
     for (const auto& sep : rects.separators) separator(f, sep);
     publish_area_rects(f, laid, all);
-  }
-  if (f.kept != nullptr) {
-    // The areas no longer shown are forgotten.
-    std::erase_if(f.kept->areas, [&](const KeptArea& k) {
-      return std::ranges::none_of(rects.leaves,
-                                  [&](const auto& l) { return l.key == k.key.area.key; });
-    });
-    f.kept->clock.end(f.kept->all_at_rest);
   }
   dock::end_areas_frame(dock.frame);
   area_gesture(ui, app, commands, dock, window, f.origin, f.zoom);

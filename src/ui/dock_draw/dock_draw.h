@@ -28,12 +28,8 @@
 
 namespace tavro::ui::dock_draw {
 
-// With `app_activity` (App::activity() as the areas' pass begins) the areas may put back what
-// they drew last while nothing they show can have changed (ui/dock/area_replay.h); without it
-// every area runs its body.
 void draw_dock(toolkit::Context& ui, const app::core::View& app, app::core::CommandSink& commands,
-               DockStates& dock, const docking::WindowRef& window,
-               std::optional<std::uint64_t> app_activity = std::nullopt);
+               DockStates& dock, const docking::WindowRef& window);
 
 // The area gesture of the window's pass, after its areas (area_gesture.cpp): a corner drag arms
 // it; the target under the pointer is previewed every frame; a drop is one undo step. `origin`

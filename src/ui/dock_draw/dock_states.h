@@ -12,7 +12,6 @@
 #include "ui/dock/areas_frame_state.h"
 #include "ui/dock/image_dialog.h"
 #include "ui/dock/window_geometry_state.h"
-#include "ui/dock_draw/kept_areas.h"
 #include "ui/menus/document_part_cache.h"
 #include "ui/panels/registry/panel_states.h"
 
@@ -22,8 +21,6 @@ struct DockStates : panels::registry::PanelStates {
   // The dock's own: its areas' frame memories, and where each window's areas lie.
   dock::AreasFrameState frame;
   dock::WindowGeometryState window_geometry;
-  // The main window's areas as last drawn at rest.
-  KeptAreas kept_areas;
 
   // Shared with the rest of the interface.
   menus::DocumentPartCache document_part;

@@ -131,14 +131,6 @@ class DigestPainter final : public toolkit::Painter {
     mix(14);
     if (next_ != nullptr) next_->pop_clip();
   }
-  // What a kept run is painted from stands for what it paints: the run itself is painted (or
-  // appended again) only by the next painter.
-  void kept(toolkit::KeptPaint& kept, std::span<const std::byte> inputs,
-            const std::function<void(toolkit::Painter&)>& paint) override {
-    mix(15, static_cast<std::uint64_t>(inputs.size()));
-    bytes(inputs.data(), inputs.size());
-    if (next_ != nullptr) next_->kept(kept, inputs, paint);
-  }
 
  private:
   void one(std::uint64_t v) {

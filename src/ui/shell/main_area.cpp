@@ -7,7 +7,7 @@ namespace tavro::ui::shell::passes {
 void main_area(FrameScope& scope) {
   app::core::App& app = scope.app;
   dock_draw::draw_dock(scope.ui, app.view(), scope.commands, scope.ui_states.dock,
-                       docking::WindowRef::main(), app.activity());
+                       docking::WindowRef::main());
   // What the frame changed in the layouts goes into the settings (saved 600 ms later).
   app.apply(app::layout::WriteBackLayouts{});
 }

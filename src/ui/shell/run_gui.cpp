@@ -7,7 +7,6 @@
 #include <thread>
 
 #include "app/analysis/engine_stats.h"
-#include "app/documents/record_read_ahead.h"
 #include "app/settings_window/settings_sync.h"
 #include "app/startup/args.h"
 #include "base/file_read.h"
@@ -21,15 +20,12 @@
 #include "provision/signature.h"
 #include "services/feed_server.h"
 #include "ui/atspi/bridge.h"
-#include "ui/board/stones.h"
-#include "ui/board/style.h"
 #include "ui/fonts/fonts.h"
 #include "ui/frame/frame.h"
 #include "ui/frame/renderer.h"
 #include "ui/frame/text_locale.h"
 #include "ui/frame/toolkit_services.h"
 #include "ui/shell/app_client.h"
-#include "ui/shell/helpers_gate.h"
 #include "ui/shell/service_bundle.h"
 #include "ui/shell/settings_apply_app.h"
 #include "ui/shell/startup_client.h"
@@ -83,21 +79,6 @@ void prepare_first_frame(const std::vector<i18n::LanguageId>& requested,
   fonts_ahead->bake(defs, scale_known ? toolkit::clamp_scale(interface_scale) : 1.0F);
 }
 
-// The stones of the board's theme the first frame draws, rendered while the window opens; none
-// for flat stones.
-std::vector<board::StoneKey> stones_ahead(const settings::Settings& settings) {
-  const board::BoardStyle style = board::theme_from_settings(settings.display, settings.analysis);
-  if (style.rendering == board::StoneRendering::Flat) return {};
-  return board::keys_of(style.rendering == board::StoneRendering::Glossy, style.black_stone,
-                        style.white_stone);
-}
-
-// Opens the gate when the window's opening is over, whichever way it ends.
-struct OpenHelpersGate {
-  std::shared_ptr<HelpersGate> gate;
-  ~OpenHelpersGate() { gate->open(); }
-};
-
 // Bug reports and suggestions go to the crash-report service the start-up bound: the build's
 // address, or the one given for this run.
 services::feedback::Sender feedback_sender() {
@@ -126,26 +107,7 @@ app::core::AppServices app_services(toolkit::Host& host, const frame::ToolkitSer
 }  // namespace
 
 int run_gui(app::startup::Startup startup) {
-  // The record of the command line is read while the window opens (the scenes read theirs at
-  // once).
-  if (startup.sgf && !startup.screenshots)
-    app::documents::offer_record_read_ahead(app::documents::RecordReadAhead::start(*startup.sgf));
   auto fonts_ahead = std::make_shared<toolkit::FirstBakeAhead>();
-  // On one or two cores the helpers wait for the windowing layer to start (helpers_gate.h), and
-  // then run one after the other on one thread, leaving the other core to the window's creation.
-  const bool few_cores = helpers_wait_for_windowing(helpers_gate_usable_cores());
-  auto gate = std::make_shared<HelpersGate>(few_cores);
-  const OpenHelpersGate open_gate{gate};
-  // Without a record the first frame's board is empty: its stones are rendered after that frame.
-  const bool stones_first = startup.sgf.has_value() || startup.screenshots.has_value();
-  std::function<void()> stones;
-  if (stones_first) {
-    if (few_cores) {
-      stones = board::render_ahead_later(stones_ahead(startup.settings));
-    } else {
-      board::render_ahead(stones_ahead(startup.settings));
-    }
-  }
   const toolkit::Renderer renderer =
       frame::choose_renderer(startup.settings.display.renderer, frame::process_env());
   auto fonts = [fonts_ahead,
@@ -156,18 +118,8 @@ int run_gui(app::startup::Startup startup) {
     prepare_first_frame(languages, settings_path, scenes, scale, fonts_ahead);
   };
   try {
-    if (few_cores) {
-      // The first frame needs the fonts, then the stones; the device caches come last.
-      std::thread([gate, fonts = std::move(fonts), stones = std::move(stones)] {
-        gate->wait();
-        fonts();
-        if (stones) stones();
-        warm_up();
-      }).detach();
-    } else {
-      std::thread(warm_up).detach();
-      std::thread(std::move(fonts)).detach();
-    }
+    std::thread(warm_up).detach();
+    std::thread(std::move(fonts)).detach();
   } catch (const std::system_error&) {
     TAVRO_FATAL("failed to spawn thread");
   }
@@ -177,7 +129,6 @@ int run_gui(app::startup::Startup startup) {
       startup.settings.ui, startup.settings.display, startup.screenshots.has_value());
   options.icon = fonts::window_icon();
   options.fonts_ahead = fonts_ahead;
-  options.windowing_started = [gate] { gate->open(); };
   if (startup.settings_path && !startup.screenshots) {
     options.gui_state_file = startup.settings_path->parent_path() / "gui_state.ini";
   }
@@ -205,8 +156,6 @@ int run_gui(app::startup::Startup startup) {
   // The desktop's file dialogs, except while the scenes are drawn.
   frame::ToolkitServices toolkit((*host)->waker(), !screenshots.has_value());
   app::core::AppServices services = app_services(**host, toolkit);
-  std::vector<board::StoneKey> stones_later;
-  if (!stones_first) stones_later = stones_ahead(startup.settings);
   if (startup.settings_path) {
     apply_languages(startup.settings_path->parent_path(), startup.locale, startup.settings);
   } else {
@@ -214,9 +163,6 @@ int run_gui(app::startup::Startup startup) {
   }
   auto client = AppFrameClient::create(std::move(startup), std::move(services), host->get());
   if (!client) TAVRO_FATAL("failed to start the background runtime");
-  if (!stones_later.empty()) {
-    (*client)->after_first_frame([keys = std::move(stones_later)] { board::render_ahead(keys); });
-  }
   (*client)->apply_at_start((*host)->main());
   // The training games go out to the screensaver on the loopback port; a copy already serving
   // them keeps the port.

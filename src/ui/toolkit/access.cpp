@@ -67,8 +67,6 @@ void AccessTree::begin_pass() {
   std::fill(index_.begin(), index_.end(), std::pair<Id, std::uint32_t>{0, 0});
   indexed_ = 0;
   parents_.clear();
-  watched_ = 0;
-  touched_ = false;
   now_ = std::move(asked_);
   asked_.clear();
   focus_.reset();
@@ -95,7 +93,6 @@ Id AccessTree::add(AccessNode node) {
     if ((indexed_ + 1) * 2 > index_.size()) grow_index();
     auto& entry = index_[slot_of(id)];
     if (entry.second != 0) {
-      if (entry.second - 1 < watched_) touched_ = true;
       nodes_[entry.second - 1] = std::move(node);
       return id;
     }
@@ -107,9 +104,7 @@ Id AccessTree::add(AccessNode node) {
 }
 
 AccessNode* AccessTree::find(Id id) {
-  auto* node = const_cast<AccessNode*>(std::as_const(*this).find(id));
-  if (node != nullptr && static_cast<std::size_t>(node - nodes_.data()) < watched_) touched_ = true;
-  return node;
+  return const_cast<AccessNode*>(std::as_const(*this).find(id));
 }
 
 const AccessNode* AccessTree::find(Id id) const {

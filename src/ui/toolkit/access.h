@@ -90,14 +90,6 @@ class AccessTree {
   [[nodiscard]] std::vector<Id> with_role(Role role) const;
   [[nodiscard]] std::size_t count(Role role) const;
   [[nodiscard]] const std::vector<AccessNode>& nodes() const { return nodes_; }
-  // From now on, whether one of the first `count` nodes is replaced (added again under its id)
-  // or handed out to be changed (find): a span that keeps the nodes it added to add them again
-  // later asks it, as such a change is not among them. Until the next watch or pass.
-  void watch_before(std::size_t count) {
-    watched_ = count;
-    touched_ = false;
-  }
-  [[nodiscard]] bool touched_before() const { return touched_; }
 
   // Whether a screen reader listens; without one the nodes only a reader needs (a board's rows
   // and cells) are not built.
@@ -123,8 +115,6 @@ class AccessTree {
   std::vector<std::pair<Id, std::uint32_t>> index_;
   std::size_t indexed_ = 0;
   std::vector<Id> parents_;
-  std::size_t watched_ = 0;
-  bool touched_ = false;
   bool listening_ = false;
   std::vector<Id> asked_;
   std::vector<Id> now_;

@@ -36,7 +36,6 @@
 #include "ui/toolkit/font_atlas.h"
 #include "ui/toolkit/input_queue.h"
 #include "ui/toolkit/internals.h"
-#include "ui/toolkit/kept_window.h"
 #include "ui/toolkit/paced_repaint.h"
 #include "ui/toolkit/present/present.h"
 #include "ui/toolkit/textures.h"
@@ -997,24 +996,21 @@ struct Host::Impl {
 };
 
 namespace {
-// Starts the windowing layer, then tells the caller it has (or has failed to).
-std::expected<void, std::string> start_windowing(const WindowOptions& options) {
+// Starts the windowing layer.
+std::expected<void, std::string> start_windowing() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // Input method compositions longer than 32 bytes arrive whole (SDL_TEXTEDITING_EXT).
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
-  const bool started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-  std::string error =
-      started ? std::string() : fmt_error("could not start the windowing layer", SDL_GetError());
-  if (options.windowing_started) options.windowing_started();
-  if (!started) return std::unexpected(std::move(error));
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    return std::unexpected(fmt_error("could not start the windowing layer", SDL_GetError()));
   return {};
 }
 }  // namespace
 
 std::expected<std::unique_ptr<Host>, std::string> Host::open(const WindowOptions& options,
                                                              Renderer renderer) {
-  if (auto started = start_windowing(options); !started) return std::unexpected(started.error());
+  if (auto started = start_windowing(); !started) return std::unexpected(started.error());
   std::unique_ptr<Host> host(new Host());
   host->impl_ = std::make_unique<Impl>();
   Impl& impl = *host->impl_;
@@ -1073,8 +1069,6 @@ std::expected<std::unique_ptr<Host>, std::string> Host::open(const WindowOptions
   impl.still = options.still;
   impl.present_options = {.changes_only = options.draw_changes_only,
                           .copy_rectangles = options.copy_changes_only};
-  // A window put back unchanged from a kept one is known without reading its lists again.
-  present::set_list_source(&put_back_source);
   impl.fonts_ahead = options.fonts_ahead;
   impl.ends_now = options.ends_now;
   if (impl.gui_state_file) {

@@ -61,8 +61,6 @@ struct WindowOptions {
   bool copy_changes_only = true;
   // The first frame's font bake made ahead while the window opens (font_atlas.h), if any.
   std::shared_ptr<FirstBakeAhead> fonts_ahead;
-  // Called once the windowing layer has started, or failed to, before the window is made.
-  std::function<void()> windowing_started;
   // Asked before each frame: true ends the loop at once, without asking the application (the
   // desktop session ended). None never ends it.
   std::function<bool()> ends_now;

@@ -44,10 +44,7 @@ void atlas_build_finish(ImFontAtlas* atlas);
 // The builder an atlas calls to build itself, made of its build function (one a function).
 const ImFontBuilderIO* font_builder(bool (*build)(ImFontAtlas* atlas));
 
-// A hash of what shapes the next drawing into a list: its current command's texture and clip,
-// its flags and the shared drawing data (the atlas's white pixel and line coordinates, the
-// tessellation); and the atlas's white pixel the list draws untextured shapes with.
-std::uint64_t draw_list_state(const ImDrawList* list);
+// The atlas's white pixel a list draws untextured shapes with.
 Vec2 white_pixel_uv(const ImDrawList* list);
 
 // The current window's text: whether it draws no items now (or there is no window), the wrap
@@ -195,28 +192,7 @@ struct KeptPopups {
 KeptPopups keep_popups(const Context& ui);
 void put_back_popups(Context& ui, const KeptPopups& kept);
 
-struct KeptList;
-struct KeptWindow;
-struct SpanMark;
-using KeepList = KeptList (*)(const ImDrawList& list);
-using PutList = bool (*)(const KeptList& kept, ImDrawList& list);
-
-// In the current context: the frame's number; the window being drawn into; what the frame began
-// and drew outside the current window so far; whether the child window `window` of the current
-// window rests as a kept one would (see window_rests, kept_window.h); the window's tree read into
-// `into` (its lists kept by `keep`), false when a window of it does not rest; the current window
-// begun as the kept one was; a kept tree put back into its windows (its lists by `put`), false
-// when a window of it lies elsewhere or was not put back.
+// The current context's frame number.
 int frame_count();
-Id drawn_window();
-SpanMark span_mark();
-bool window_tree_rests(const SpanMark& mark, Id window);
-bool keep_window_tree(Id window, KeptWindow& into, KeepList keep);
-bool current_window_fits(const KeptWindow& kept, Id window);
-bool put_back_window_tree(const KeptWindow& kept, PutList put);
-// The two functions a context calls as each of its frames begins and as it ends (the same two
-// for every context).
-void watch_frames(ImGuiContext* context, void (*on_new_frame)(ImGuiContext*),
-                  void (*on_shutdown)(ImGuiContext*));
 
 }  // namespace tavro::ui::toolkit

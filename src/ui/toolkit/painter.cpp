@@ -9,7 +9,6 @@
 
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/internals.h"
-#include "ui/toolkit/kept_run.h"
 #include "ui/toolkit/text_layout.h"
 
 namespace tavro::ui::toolkit {
@@ -181,86 +180,6 @@ void DrawListPainter::path(const Path& path, float width, Color stroke, Color fi
   }
   list_->PathStroke(to_imgui(stroke), path.closed() ? ImDrawFlags_Closed : 0, *w);
 }
-namespace {
-// The current command's texture and clip and the shared drawing data that shape what a run
-// writes.
-std::uint64_t run_state(const ImDrawList* list) { return draw_list_state(list); }
-
-// Keeps what was painted since `start`, or leaves the run not kept.
-void keep_run(const ImDrawList* list, const RunStart& start, KeptRun& run) {
-  run.kept = false;
-  // A run that started a command (a texture or clip changed, the indices ran out) is not kept.
-  const int vertices = list->VtxBuffer.Size - start.vertices;
-  if (list->CmdBuffer.Size != start.commands || run_state(list) != start.state || vertices < 0 ||
-      list->IdxBuffer.Size < start.indices ||
-      list->_VtxCurrentIdx != start.corner + static_cast<unsigned>(vertices)) {
-    return;
-  }
-  const auto* first = reinterpret_cast<const std::byte*>(list->VtxBuffer.Data + start.vertices);
-  run.vertices.assign(first, first + sizeof(ImDrawVert) * static_cast<std::size_t>(vertices));
-  const auto* indices = reinterpret_cast<const std::byte*>(list->IdxBuffer.Data + start.indices);
-  run.indices.assign(
-      indices,
-      indices + sizeof(ImDrawIdx) * static_cast<std::size_t>(list->IdxBuffer.Size - start.indices));
-  run.corner = start.corner;
-  run.state = start.state;
-  run.texture = start.texture;
-  run.kept = true;
-}
-
-bool append_run(ImDrawList* list, const KeptRun& run) {
-  if (run.state != run_state(list)) return false;
-  const std::size_t vertices = run.vertices.size() / sizeof(ImDrawVert);
-  // The run stays in this command only while its corners fit the command's indices.
-  constexpr std::size_t INDEX_LIMIT = sizeof(ImDrawIdx) >= 4 ? SIZE_MAX : std::size_t{1} << 16;
-  if (vertices >= INDEX_LIMIT || list->_VtxCurrentIdx + vertices >= INDEX_LIMIT) return false;
-  const std::size_t indices = run.indices.size() / sizeof(ImDrawIdx);
-  if (vertices == 0 && indices == 0) return true;
-  list->PrimReserve(static_cast<int>(indices), static_cast<int>(vertices));
-  std::memcpy(static_cast<void*>(list->_VtxWritePtr), run.vertices.data(), run.vertices.size());
-  list->_VtxWritePtr += vertices;
-  // At rest the run lands where it was written and its indices are copied as they are; else
-  // each moves by the same number of corners.
-  std::memcpy(static_cast<void*>(list->_IdxWritePtr), run.indices.data(), run.indices.size());
-  if (list->_VtxCurrentIdx != run.corner) {
-    const auto shift = static_cast<ImDrawIdx>(list->_VtxCurrentIdx - run.corner);
-    for (std::size_t i = 0; i < indices; ++i)
-      list->_IdxWritePtr[i] = static_cast<ImDrawIdx>(list->_IdxWritePtr[i] + shift);
-  }
-  list->_IdxWritePtr += indices;
-  list->_VtxCurrentIdx += static_cast<unsigned>(vertices);
-  return true;
-}
-
-}  // namespace
-
-RunStart start_run(const ImDrawList* list) {
-  return RunStart{list->VtxBuffer.Size, list->IdxBuffer.Size, list->CmdBuffer.Size,
-                  list->_VtxCurrentIdx, run_state(list)};
-}
-
-RunStart start_run(ImDrawList* list, void* texture) {
-  if (texture == nullptr) return start_run(list);
-  list->PushTextureID(texture);
-  RunStart start = start_run(list);
-  start.texture = texture;
-  return start;
-}
-
-void end_run(ImDrawList* list, const RunStart& start, KeptRun& run) {
-  keep_run(list, start, run);
-  if (start.texture != nullptr) list->PopTextureID();
-}
-
-bool repeat_run(ImDrawList* list, const KeptRun& run) {
-  if (!run.kept) return false;
-  if (run.texture == nullptr) return append_run(list, run);
-  list->PushTextureID(run.texture);
-  const bool appended = append_run(list, run);
-  list->PopTextureID();
-  return appended;
-}
-
 void DrawListPainter::mesh(std::span<const MeshVertex> vertices,
                            std::span<const std::uint32_t> indices, TextureId texture) {
   if (indices.empty() || indices.size() % 3 != 0) return;
@@ -363,18 +282,6 @@ void DrawListPainter::push_clip(const Rect& r) {
   list_->PushClipRect(v(rect.min), v(rect.max), true);
 }
 void DrawListPainter::pop_clip() { list_->PopClipRect(); }
-
-void DrawListPainter::kept(KeptPaint& kept, std::span<const std::byte> inputs,
-                           const std::function<void(Painter&)>& paint) {
-  if (kept.run.kept && std::ranges::equal(kept.inputs, inputs) && repeat_run(list_, kept.run)) {
-    ++kept.repeated;
-    return;
-  }
-  const RunStart start = start_run(list_);
-  paint(*this);
-  kept.inputs.assign(inputs.begin(), inputs.end());
-  end_run(list_, start, kept.run);
-}
 
 void RecordingPainter::rect_filled(const Rect& r, float rounding, Color fill, Corners corners) {
   ops_.emplace_back(paint::RectFilled{r, rounding, fill, corners});

@@ -35,7 +35,6 @@ struct ImFont;
 namespace tavro::ui::toolkit {
 
 class Context;
-struct KeptPaint;
 enum class FontRole : std::uint8_t;
 
 using TextureId = void*;
@@ -172,15 +171,6 @@ class Painter {
   // Drawing is clipped to `r` until the matching pop_clip.
   virtual void push_clip(const Rect& r) = 0;
   virtual void pop_clip() = 0;
-  // Paints what `paint` paints with this painter. One that draws into a draw list keeps the run
-  // in `kept` and, while `inputs` (every byte the run is painted from) stay the same, appends it
-  // again instead (kept_run.h): the same draw list byte for byte. Others simply paint.
-  virtual void kept(KeptPaint& kept, std::span<const std::byte> inputs,
-                    const std::function<void(Painter&)>& paint) {
-    (void)kept;
-    (void)inputs;
-    paint(*this);
-  }
 };
 
 class DrawListPainter final : public Painter {
@@ -205,8 +195,6 @@ class DrawListPainter final : public Painter {
   void image(TextureId texture, const Rect& r, const Rect& uv, Color tint) override;
   void push_clip(const Rect& r) override;
   void pop_clip() override;
-  void kept(KeptPaint& kept, std::span<const std::byte> inputs,
-            const std::function<void(Painter&)>& paint) override;
 
  private:
   ImDrawList* list_;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "ui/toolkit/imm.h"
-#include "ui/toolkit/kept_run.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
 
@@ -132,17 +131,9 @@ Response icon_toggle(toolkit::Context& ui, Icon icon, std::string_view label, bo
   const Response r = icon_toggle_area(ui, icon, label, selected, size);
   if (toolkit::is_item_visible()) {
     const ToggleColours colours = toggle_colours(r.hovered, r.pressed);
-    // What it is painted from; the fonts' generation for a letter pictogram's glyph.
-    thread_local std::vector<std::byte> inputs;
-    inputs.clear();
-    toolkit::add_bytes(inputs, r.rect, icon, selected, r.hovered, colours.fill, colours.foreground,
-                       sequence, ui.fonts_generation());
     toolkit::DrawListPainter painter(toolkit::window_draw_list(), ui);
-    painter.kept(ui.memory().get_or_insert<toolkit::KeptPaint>(kept_toggle_id(r.id)), inputs,
-                 [&](toolkit::Painter& p) {
-                   paint_icon_toggle(p, r.rect, icon, selected, r.hovered, colours.fill,
-                                     colours.foreground, icon_text_measure(ui), sequence);
-                 });
+    paint_icon_toggle(painter, r.rect, icon, selected, r.hovered, colours.fill, colours.foreground,
+                      icon_text_measure(ui), sequence);
   }
   return r;
 }

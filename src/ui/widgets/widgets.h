@@ -44,13 +44,8 @@ icons::TextMeasure icon_text_measure(const toolkit::Context& ui);
 Response icon_button(toolkit::Context& ui, Icon icon, std::string_view tooltip);
 // A square of `size` points that toggles: filled (corner 4) while selected or hovered, the
 // pictogram 0.6 × size in the middle. No tooltip: callers add one (widget_text).
-// A frame that would paint it as the last did appends what the last painted instead: its painting
-// is kept (gui::KeptPaint) in the context's memory under kept_toggle_id of the toggle's id.
 Response icon_toggle(toolkit::Context& ui, Icon icon, std::string_view label, bool selected,
                      float size, settings::LabelSequence sequence = settings::LabelSequence::Upper);
-inline toolkit::Id kept_toggle_id(toolkit::Id toggle) {
-  return toolkit::id(toggle, "kept pictogram");
-}
 // The same toggle's square, sensing and name without its paint, for a caller that paints it
 // itself with paint_icon_toggle in the colours below (a figure whose frames are drawn ahead of
 // the frames that sense them).

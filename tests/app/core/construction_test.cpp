@@ -401,49 +401,6 @@ TEST(AppRestore, TheCommandLineRecordFollowsTheFirstFrames) {
   }
 }
 
-// The record named at start read while the window opened is the one the load job hands over,
-// with what a failed read tells; a read ahead of another file is no read of this one.
-TEST(AppRestore, TheCommandLineRecordReadAheadIsTheOneShown) {
-  enum class Ahead { SameFile, Missing, OtherFile };
-  struct Case {
-    Ahead ahead;
-    int width;  // of the game shown; 0: the read failed
-  } cases[] = {{Ahead::SameFile, 9}, {Ahead::Missing, 0}, {Ahead::OtherFile, 13}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.ahead));
-    tavro::app::harness::Harness h;
-    h.wait_for_startup_record = false;
-    const auto record = h.data_dir / "games" / "a.sgf";
-    const auto other = h.write_file("games/other.sgf", "(;SZ[19];B[aa])");
-    if (c.ahead != Ahead::Missing) h.write_file("games/a.sgf", "(;SZ[9];B[aa];W[bb];B[cc])");
-    auto ahead =
-        app::documents::RecordReadAhead::start(c.ahead == Ahead::OtherFile ? other : record);
-    ASSERT_TRUE(ahead);
-    for (int i = 0; i < 1000 && !ahead->done(); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    ASSERT_TRUE(ahead->done());
-    // Written after the read ahead ended: only a read of its own sees it.
-    h.write_file("games/a.sgf", "(;SZ[13];B[aa];W[bb])");
-    app::documents::offer_record_read_ahead(ahead);
-    h.startup.sgf = record;
-    auto& a = h.start();
-    ASSERT_TRUE(h.settle_startup_record());
-    if (c.width == 0) {
-      EXPECT_FALSE(a.view().document().path);
-      EXPECT_EQ(a.view().notices().count("files-load-failed"), 1U);
-      EXPECT_EQ(a.view().game().node_count(), 1U);
-    } else {
-      EXPECT_EQ(a.view().document().path, record);
-      EXPECT_EQ(a.view().game().width(), c.width);
-      EXPECT_EQ(a.view().notices().count("files-load-failed"), 0U);
-    }
-    // Handed over once: the read is the load job's now; one of another file stays offered.
-    EXPECT_EQ(ahead->take() == nullptr, c.ahead != Ahead::OtherFile);
-    EXPECT_EQ(app::documents::take_record_read_ahead(other) == nullptr,
-              c.ahead != Ahead::OtherFile);
-  }
-}
-
 // Work below the window (a large record's memory freed) runs on a thread of its own at the
 // niceness asked for, counted among the detached jobs while it runs; what it holds is let go there
 // too, not on the thread that handed it over.

@@ -17,10 +17,8 @@
 #include "support/draw_list_bytes.h"
 #include "support/gui_harness.h"
 #include "support/huge_records.h"
-#include "support/kept_check.h"
 #include "support/thread_clock.h"
 #include "ui/panels/tree/tree.h"
-#include "ui/toolkit/kept_run.h"
 
 namespace tavro {
 namespace {
@@ -205,42 +203,6 @@ TEST_F(TreeArea, ARefusedEditFromTheMenuWarnsAndLeavesTheTree) {
       [&] { return g.app().view().notices().count("board-notice-branch-paste-failed") > 0; }, 200));
   EXPECT_EQ(g.app().view().game().node_count(), nodes);
   EXPECT_EQ(g.app().view().current_node(), main[4]);
-}
-
-// The canvas's lines and discs are appended again while nothing they are painted from changed,
-// leaving the frame as painting them afresh does; each change of what they show paints them
-// again, as a frame that had kept nothing paints them.
-TEST_F(TreeArea, TheLinesAndDiscsAreKeptWhileWhatTheyShowStaysTheSame) {
-  start();
-  const auto& tree_of = g.app().windows().main_tree();
-  const auto area = tree_of.find_editor(Editor::of(EditorKind::tree));
-  ASSERT_TRUE(area);
-  // The area's interface id, as the dock makes it for an area of the main window.
-  const ui::toolkit::Id area_id =
-      ui::toolkit::id(ui::toolkit::id(ui::toolkit::id("area"), std::uint64_t{0}),
-                      (std::uint64_t{area->index} << 32) | area->version);
-  const ui::toolkit::Id id = ui::panels::tree::kept_strokes_id(area_id);
-  const auto kept = [&] { return g.ui().memory().get<ui::toolkit::KeptPaint>(id); };
-  ASSERT_NE(kept(), nullptr);
-  const tavro::testing::KeptChange changes[] = {
-      {"another current node", [&] { g.app().select_node(main[4]); }},
-      {"a comment on a node in view (its dot)",
-       [&] {
-         ASSERT_TRUE(g.app().apply_edit(game::SetComment{main[1], std::string("note")}));
-       }},
-      {"a folded branch (its plus)", [&] { g.app().apply(app::panels::ToggleCollapse{ff}); }},
-      {"the lines' style",
-       [&] {
-         auto s = g.app().view().settings();
-         s.display.tree_line_style = settings::TreeLineStyle::Straight;
-         g.app().apply(app::preferences::ReplaceSettings{std::move(s)});
-       }},
-      {"the pointer on a disc (its light)", [&] { g.move(disc(2, 0)); }},
-  };
-  // Frames in which something changed elsewhere: the area is drawn, not put back whole.
-  tavro::testing::expect_kept_as_painted_afresh(
-      [&] { g.changed_frame(); }, [&] { return kept()->repeated; },
-      [&] { g.ui().memory().put(id, ui::toolkit::KeptPaint{}); }, changes);
 }
 
 TEST_F(TreeArea, ATenThousandNodeTreeDrawsOnlyWhatIsInViewAndIsLaidOutOnce) {

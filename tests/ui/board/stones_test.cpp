@@ -4,15 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <numbers>
-#include <thread>
 #include <vector>
 
 #include "base/log.h"
@@ -466,26 +461,6 @@ TEST(StonePainter, DotPictures) {
 
 }  // namespace
 
-// A board on a thread of its own asking for the texture of `key`, uploaded into `keeping`.
-struct AskingBoard {
-  std::atomic<bool> drawn{false};
-  std::thread thread;
-  AskingBoard(KeepingTextures& keeping, const StoneKey& key)
-      : thread([this, &keeping, key] {
-          tavro::ui::board::StoneTextures stones(&keeping);
-          EXPECT_TRUE(stones.texture(key));
-          drawn = true;
-        }) {}
-  // Whether it still waits for the texture 50 ms on.
-  bool still_waits() {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    return !drawn.load();
-  }
-};
-
-// Stones asked ahead behind a gate (the program's helpers wait for the windowing layer): none is
-// rendered before the gate lets its thread through, and a board asking meanwhile gets the one
-// made ahead once it is.
 // A stone with its rim: the face scaled onto the ring's disc the right way up (each quarter its
 // colour), the tinted ring over it as blending one over the other leaves it, clear round the
 // disc; the cache makes one a face, size, width and tint, only from a face it holds, drawn on the
@@ -570,89 +545,4 @@ TEST(StonePainter, StoneWithItsRim) {
   EXPECT_FALSE(refused.stone(black, 15, rim));
   EXPECT_FALSE(refused.stone(black, 15, rim));
   EXPECT_EQ(refused.uploads(), 1U);
-}
-
-TEST(StonePainter, StonesRenderedAheadWaitForWhatComesFirst) {
-  const StoneKey black{true, false, tavro::ui::toolkit::rgb(20, 21, 25)};
-  std::mutex mutex;
-  std::condition_variable changed;
-  bool open = false;
-  int waiting = 0;
-  std::thread helper([&, work = tavro::ui::board::render_ahead_later({black})] {
-    {
-      std::unique_lock lock(mutex);
-      ++waiting;
-      changed.notify_all();
-      changed.wait(lock, [&] { return open; });
-    }
-    work();
-  });
-  {
-    std::unique_lock lock(mutex);
-    ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return waiting == 1; }));
-  }
-  KeepingTextures keeping;
-  AskingBoard board(keeping, black);
-  EXPECT_TRUE(board.still_waits());
-  {
-    std::lock_guard lock(mutex);
-    open = true;
-  }
-  changed.notify_all();
-  board.thread.join();
-  helper.join();
-  ASSERT_EQ(keeping.pictures.size(), 1U);
-  EXPECT_EQ(keeping.pictures[0].rgba, tavro::ui::board::render_texture(black).rgba);
-}
-
-// Stones whose work is handed to the caller (the one helper thread of a machine with few cores):
-// a board asking before the work has run waits for it and uploads what it made; a board whose
-// stones' work is dropped unrun renders its own rather than waiting for ever.
-TEST(StonePainter, StonesRenderedLaterByTheCallerReachTheBoard) {
-  struct Case {
-    const char* name;
-    bool run;
-  };
-  const StoneKey keys[] = {{true, false, tavro::ui::toolkit::rgb(17, 19, 23)},
-                           {true, true, tavro::ui::toolkit::rgb(233, 231, 224)}};
-  for (const auto& [name, run] : {Case{"run later", true}, Case{"dropped unrun", false}}) {
-    SCOPED_TRACE(name);
-    const StoneKey key = keys[run ? 0 : 1];
-    auto work = tavro::ui::board::render_ahead_later({key});
-    // Asked again while staked: nothing more is staked, and its work renders nothing.
-    auto again = tavro::ui::board::render_ahead_later({key});
-    again();
-    KeepingTextures keeping;
-    AskingBoard board(keeping, key);
-    EXPECT_TRUE(board.still_waits());
-    if (run) {
-      work();
-    } else {
-      work = nullptr;
-    }
-    board.thread.join();
-    ASSERT_EQ(keeping.pictures.size(), 1U);
-    EXPECT_EQ(keeping.pictures[0].rgba, tavro::ui::board::render_texture(key).rgba);
-  }
-}
-
-TEST(StonePainter, StonesRenderedAheadAreTheOnesUploaded) {
-  const StoneKey black{false, false, tavro::ui::toolkit::rgb(31, 30, 33)};
-  const StoneKey white{false, true, tavro::ui::toolkit::rgb(235, 234, 229)};
-  tavro::ui::board::render_ahead(tavro::ui::board::keys_of(false, black.colour, white.colour));
-  // Asked twice: rendered once.
-  tavro::ui::board::render_ahead({black});
-  KeepingTextures first;
-  tavro::ui::board::StoneTextures stones(&first);
-  ASSERT_TRUE(stones.texture(white));
-  ASSERT_TRUE(stones.texture(black));
-  ASSERT_EQ(first.pictures.size(), 2U);
-  EXPECT_EQ(first.pictures[0].rgba, tavro::ui::board::render_texture(white).rgba);
-  EXPECT_EQ(first.pictures[1].rgba, tavro::ui::board::render_texture(black).rgba);
-  // A second window renders its own: the pictures made ahead went to the first.
-  KeepingTextures second;
-  tavro::ui::board::StoneTextures again(&second);
-  ASSERT_TRUE(again.texture(black));
-  ASSERT_EQ(second.pictures.size(), 1U);
-  EXPECT_EQ(second.pictures[0].rgba, first.pictures[1].rgba);
 }

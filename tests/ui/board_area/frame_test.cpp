@@ -19,8 +19,6 @@
 #include "settings/settings.h"
 #include "support/draw_list_bytes.h"
 #include "support/gui_harness.h"
-#include "support/kept_check.h"
-#include "ui/board/kept_rims.h"
 #include "ui/board/layers.h"
 #include "ui/board/stones.h"
 #include "ui/shell/app_sink.h"
@@ -131,15 +129,10 @@ TEST_F(BoardArea, AClickOnAnEmptyPointPlaysOneMoveAndOnTheNextMoveGoesToIt) {
   EXPECT_EQ(steps(), before + 1);
 }
 
-// Each colour's stones are one picture with their rims: no rim is drawn or kept on its own, and
-// at rest the frame's draw lists stay the same byte for byte.
-TEST_F(BoardArea, TheStonesAreOnePictureEachWithTheirRims) {
+// At rest the frame's draw lists stay the same byte for byte.
+TEST_F(BoardArea, AtRestTheFrameDrawsTheSame) {
   open(40, 30);
   g.frames(5);
-  const auto* kept =
-      g.ui().memory().get<board::KeptRims>(board::kept_rims_id(pointer().key_area_id));
-  ASSERT_NE(kept, nullptr);
-  EXPECT_FALSE(kept->run.kept);
   g.frame();
   const auto before = tavro::testing::frame_bytes();
   g.frame();
@@ -147,60 +140,24 @@ TEST_F(BoardArea, TheStonesAreOnePictureEachWithTheirRims) {
 }
 
 // Where the window cannot make a stone's picture with its rim (no face fits its textures here,
-// the rings do), the rims are drawn apart: at rest they are appended again as the frame before
-// painted them, and the frame's draw lists stay the same byte for byte; another position paints
-// them afresh.
-TEST_F(BoardArea, AtRestTheRimsAreAppendedAgainAndTheFrameDrawsTheSame) {
+// the rings do), the rims are drawn apart, and at rest the frame's draw lists stay the same byte
+// for byte too.
+TEST_F(BoardArea, WithTheRimsDrawnApartTheFrameDrawsTheSameAtRest) {
   // Outlives the window's memory, which frees its textures last.
   static toolkit::FakeTextures small(128);
   open(40, 30);
   g.ui().memory().put(toolkit::id("lit stone"), std::make_shared<board::StoneTextures>(&small));
   g.frames(5);
-  auto kept = [&] {
-    return g.ui().memory().get<board::KeptRims>(board::kept_rims_id(pointer().key_area_id));
-  };
-  ASSERT_NE(kept(), nullptr);
-  ASSERT_TRUE(kept()->run.kept);
-  const auto repeated = kept()->repeated;
   g.frame();
   const auto before = tavro::testing::frame_bytes();
   g.frame();
-  EXPECT_EQ(kept()->repeated, repeated + 2);
   EXPECT_TRUE(tavro::testing::frame_bytes() == before);
-  // Another position: its rims painted once, then appended again.
   go_to(31);
-  const auto stepped = kept()->repeated;
   g.frame();
-  EXPECT_EQ(kept()->repeated, stepped + 1);
-  const auto occupied = kept()->occupied;
-  EXPECT_EQ(std::count(occupied.begin(), occupied.end(), 1), 31);
-}
-
-// The grid, the star points and the coordinates are appended again while nothing they are
-// painted from changed, leaving the frame as painting them afresh does; each change of what they
-// show paints them again, as a frame that had kept nothing paints them.
-TEST_F(BoardArea, TheGridAndCoordinatesAreKeptWhileWhatTheyShowStaysTheSame) {
-  open(40, 30);
-  g.frames(5);
-  const toolkit::Id id = board::kept_rims_id(pointer().key_area_id);
-  const auto kept = [&] { return g.ui().memory().get<board::KeptRims>(id); };
-  ASSERT_NE(kept(), nullptr);
-  const auto with_settings = [&](const std::function<void(settings::Settings&)>& change) {
-    auto s = app().view().settings();
-    change(s);
-    app().apply(app::preferences::ReplaceSettings{std::move(s)});
-  };
-  const tavro::testing::KeptChange changes[] = {
-      {"the coordinates' script",
-       [&] { with_settings([](settings::Settings& s) { s.display.coordinates = "from-top"; }); }},
-      {"the board's colours (its lines)",
-       [&] { with_settings([](settings::Settings& s) { s.display.board_theme = "slate"; }); }},
-      {"the coordinates hidden", [&] { tree().leaf(board_leaf())->view.coordinates = false; }},
-      {"the board's place", [&] { tree().leaf(board_leaf())->view.margin = 10; }},
-  };
-  tavro::testing::expect_kept_as_painted_afresh(
-      [&] { g.changed_frame(); }, [&] { return kept()->lines.repeated; },
-      [&] { g.ui().memory().put(id, board::KeptRims{}); }, changes);
+  const auto stepped = tavro::testing::frame_bytes();
+  EXPECT_FALSE(stepped == before) << "another position";
+  g.frame();
+  EXPECT_TRUE(tavro::testing::frame_bytes() == stepped);
 }
 
 TEST_F(BoardArea, APressReleasedOnAnotherPointDoesNothingOnTheSameOneItPlays) {

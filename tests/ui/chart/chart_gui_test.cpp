@@ -217,7 +217,7 @@ class ChartAnswered : public ChartArea {
   }
 };
 
-TEST_F(ChartAnswered, AnswersPaintTheKeptPlotAgainAsFromScratch) {
+TEST_F(ChartAnswered, AnswersPaintThePlotAsFromScratch) {
   g.settle();
   const auto builds = state().builds, updates = state().updates;
   // The engine's leads, within the plot's scale (a change of it would paint the layers again by

@@ -70,7 +70,6 @@ TEST(SeriesUpdate, EqualsTheSeriesBuiltAfreshAfterEachChange) {
     const char* what;
     std::vector<std::size_t> places;  // the positions the answer named
     std::function<void(Fixture&)> apply;
-    bool plotted = true;  // a value the plot is painted from changed
   };
   const std::vector<Change> changes = {
       {"a summary moves", {5}, [](Fixture& f) { f.at(5).root->score_lead += 12; }},
@@ -81,9 +80,8 @@ TEST(SeriesUpdate, EqualsTheSeriesBuiltAfreshAfterEachChange) {
       {"the decided stretch breaks", {20}, [](Fixture& f) { f.at(20).root->winrate = 0.6; }},
       {"the position before the only move ranks another first",
        {13},
-       [](Fixture& f) { f.at(13).candidates.begin()->second.order = 3; },
-       false},
-      {"the same figures again", {5}, [](Fixture&) {}, false},
+       [](Fixture& f) { f.at(13).candidates.begin()->second.order = 3; }},
+      {"the same figures again", {5}, [](Fixture&) {}},
       {"the first and the last",
        {0, 24},
        [](Fixture& f) {
@@ -95,8 +93,7 @@ TEST(SeriesUpdate, EqualsTheSeriesBuiltAfreshAfterEachChange) {
        {},
        [](Fixture& f) {
          f.analyses[game::NodeKey{90, 1}] = {};
-       },
-       false},
+       }},
   };
   std::vector<ReviewContext> contexts(5);
   contexts[1].filter.kind.tag = review::FindingsKindTag::Mistakes;
@@ -115,11 +112,9 @@ TEST(SeriesUpdate, EqualsTheSeriesBuiltAfreshAfterEachChange) {
       std::vector<game::NodeKey> named;
       for (std::size_t p : change.places) named.push_back(key(p));
       if (named.empty()) named.push_back(game::NodeKey{90, 1});
-      bool plotted = !change.plotted;
-      ASSERT_TRUE(chart::update(s, found, f.line, f.analyses, contexts[c], named, &plotted));
+      ASSERT_TRUE(chart::update(s, found, f.line, f.analyses, contexts[c], named));
       const std::string what = std::string(change.what) + " / context " + std::to_string(c);
       expect_same(s, f.build(contexts[c]), what);
-      EXPECT_EQ(plotted, change.plotted) << what;
     }
   }
 }

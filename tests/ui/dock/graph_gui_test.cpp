@@ -202,53 +202,6 @@ TEST_F(ForesightArea, JumpingSixtyFiveMovesForwardStartsAgain) {
   EXPECT_EQ(motion(g).position_key, g.app().view().current_node());
 }
 
-// Foresight Board's grid and faint stones are appended again while nothing they are painted from
-// changed, leaving the frame as painting them afresh does, byte for byte; other stones under the
-// same grid paint them again.
-TEST_F(ForesightArea, TheBoardUnderTheMapIsKeptWhileItStaysTheSame) {
-  open(GraphKind::board, "(;SZ[19];B[pd];W[dp];B[pp])");
-  analyse_first_move();
-  settle();
-  const ui::toolkit::Id id =
-      ui::panels::graph::kept_grid_id(g.ui_states().dock.graph.areas.begin()->first);
-  const auto kept = [&]() -> const ui::panels::graph::KeptGrid* {
-    return g.ui().memory().get<ui::panels::graph::KeptGrid>(id);
-  };
-  ASSERT_NE(kept(), nullptr);
-  const auto stones_kept = [&] {
-    return std::count_if(kept()->stones.begin(), kept()->stones.end(),
-                         [](std::uint8_t s) { return s != 0; });
-  };
-  EXPECT_EQ(stones_kept(), 1);
-  EXPECT_TRUE(kept()->stone_run.kept) << "the stones drawn as pictures, in a run of their own";
-  g.frame();
-  const auto repeated = kept()->repeated;
-  const auto at_rest = tavro::testing::frame_bytes();
-  g.frames(3);
-  EXPECT_EQ(kept()->repeated, repeated + 3);
-  EXPECT_TRUE(tavro::testing::frame_bytes() == at_rest) << "appended again";
-  g.ui().memory().put(id, ui::panels::graph::KeptGrid{});
-  g.frame();
-  EXPECT_EQ(kept()->repeated, 0U);
-  EXPECT_TRUE(tavro::testing::frame_bytes() == at_rest) << "painted afresh";
-
-  // With the whole board shown the grid stays where it is: only the stones differ.
-  g.app().windows().main_tree().leaf(area)->force.zoom_to_fit = false;
-  settle();
-  const ui::panels::graph::KeptGrid whole = *kept();
-  g.app().select_node(g.app().view().game().main_line()[3]);
-  settle();
-  EXPECT_EQ(kept()->zoom, whole.zoom);
-  EXPECT_EQ(kept()->x, whole.x);
-  EXPECT_EQ(kept()->y, whole.y);
-  EXPECT_EQ(stones_kept(), 3);
-  g.frame();
-  const auto three = tavro::testing::frame_bytes();
-  g.ui().memory().put(id, ui::panels::graph::KeptGrid{});
-  g.frame();
-  EXPECT_TRUE(tavro::testing::frame_bytes() == three) << "three stones, painted afresh";
-}
-
 TEST_F(ForesightArea, TheAreaMenuShowsThePanelsRowsFirst) {
   open(GraphKind::board, "(;SZ[19];B[pd])");
   const auto* image = g.find(ui::toolkit::Role::Image, "Foresight Board");

@@ -1,6 +1,5 @@
-// The board of a miniature window's board area kept between frames: a frame that appends the
-// kept run leaves the same draw list as one that paints the board, and a board whose rectangle,
-// style or position changed, or whose circles or atlas did, is painted again.
+// The board of a miniature window's board area: its stones painted with the window's pictures
+// where it has them, as on the real board.
 #include <gtest/gtest.h>
 #include <imgui.h>
 
@@ -12,7 +11,6 @@
 #include "ui/help_examples/layout/paint.h"
 #include "ui/help_examples/layout/pieces.h"
 #include "ui/toolkit/context.h"
-#include "ui/toolkit/kept_run.h"
 #include "ui/toolkit/textures.h"
 #include "ui/toolkit/theme.h"
 
@@ -25,7 +23,6 @@ using tavro::testing::ListBytes;
 struct Frame {
   toolkit::Vec2 offset{0, 0};    // where the miniature lies, from (20, 20)
   toolkit::Vec2 size{620, 420};  // the miniature's size
-  bool keeping = true;           // the scene has a memory
   bool other_style = false;
   bool other_position = false;
   bool finer_circles = false;  // the toolkit's circles tessellated finer
@@ -73,14 +70,7 @@ class SmallBoard : public ::testing::Test {
     const kit::Measure measure = kit::measure_of(ui);
     const toolkit::Vec2 at{20 + f.offset.x, 20 + f.offset.y};
     const toolkit::Rect scene{at, {at.x + f.size.x, at.y + f.size.y}};
-    const LayoutScene s{painter,
-                        context,
-                        measure,
-                        scene,
-                        colours,
-                        demo,
-                        f.keeping ? &ui.memory() : nullptr,
-                        toolkit::id("small board test")};
+    const LayoutScene s{painter, context, measure, scene, colours, demo};
     MiniWindow w;
     w.mock.body = scene;
     w.mini = Mini{scene.min, MINI_SCALE};
@@ -94,20 +84,6 @@ class SmallBoard : public ::testing::Test {
     ui.end_headless_frame();
     return out;
   }
-  // How many boards were appended again so far.
-  std::uint64_t repeated() {
-    std::uint64_t n = 0;
-    MiniWindow w;
-    w.mock.body = {{20, 20}, {640, 440}};
-    for (const auto& [key, r] : lay_out(w, tree)) {
-      const toolkit::Id id = toolkit::id(
-          toolkit::id(toolkit::id(toolkit::id("small board test"), "small board"), key.index),
-          key.version);
-      if (const auto* k = ui.memory().get<toolkit::KeptPaint>(id)) n += k->repeated;
-    }
-    return n;
-  }
-
   toolkit::Context ui;
   float circles = 0;
   bool wide_baked = false;
@@ -123,56 +99,8 @@ class SmallBoard : public ::testing::Test {
   board::StoneTextures first_pictures{&textures}, second_pictures{&textures};
 };
 
-// A board large enough for its body's shadow (clipped to bands, draw commands of their own) and
-// one too small for it: each kept on the first frame and appended again on the next.
-TEST_F(SmallBoard, AppendingTheKeptBoardIsPaintingIt) {
-  struct Case {
-    const char* what;
-    toolkit::Vec2 size;
-  };
-  for (const Case& c : {Case{"with its body", {620, 420}}, Case{"without", {160, 110}}}) {
-    const std::uint64_t before = repeated();
-    const ListBytes first = frame({.size = c.size});
-    EXPECT_EQ(repeated(), before) << c.what;
-    const ListBytes again = frame({.size = c.size});
-    EXPECT_EQ(repeated(), before + 1) << c.what;
-    EXPECT_TRUE(again == first) << c.what;
-    EXPECT_TRUE(again == frame({.size = c.size, .keeping = false})) << c.what;
-  }
-}
-
-// A frame whose board lies elsewhere, looks otherwise or would be drawn with other circles or
-// another atlas paints it (the list painting leaves) and keeps that in turn.
-TEST_F(SmallBoard, ABoardPaintedFromAnythingElsePaintsAgain) {
-  struct Case {
-    const char* what;
-    Frame changed;
-  };
-  for (const Case& c :
-       {Case{"moved by a fraction", {.offset = {7.5F, 0.25F}}},
-        Case{"scrolled", {.offset = {0, -40}}}, Case{"another white", {.other_style = true}},
-        Case{"another position", {.other_position = true}}, Case{"zoomed", {.size = {682, 462}}},
-        Case{"finer circles", {.finer_circles = true}},
-        Case{"fonts baked again", {.wide_atlas = true}},
-        Case{"with the window's stone pictures", {.pictures = 1}}}) {
-    (void)frame({});
-    (void)frame({});  // kept and appended once
-    const std::uint64_t before = repeated();
-    const ListBytes changed = frame(c.changed);
-    EXPECT_EQ(repeated(), before) << c.what;
-    Frame plain = c.changed;
-    plain.keeping = false;
-    EXPECT_TRUE(changed == frame(plain)) << c.what;
-    EXPECT_FALSE(changed == frame({.keeping = false})) << c.what;
-    // The changed board kept in turn is appended on the next such frame, the same again.
-    EXPECT_TRUE(frame(c.changed) == changed) << c.what;
-    EXPECT_EQ(repeated(), before + 1) << c.what;
-  }
-}
-
 // With the window's stone pictures the board's stones are pictures, as on the real board (a disc
-// of corners for each stone without them), painted every frame over the kept board: a frame with
-// other pictures appends the same kept board under stones of those pictures.
+// of corners for each stone without them); other pictures paint other stones.
 TEST_F(SmallBoard, StonesArePaintedWithTheWindowsPictures) {
   // The commands drawn from another texture than the atlas (named 1): a command's second word.
   const auto textured_commands = [](const ListBytes& b) {
@@ -183,19 +111,15 @@ TEST_F(SmallBoard, StonesArePaintedWithTheWindowsPictures) {
     }
     return n;
   };
-  const ListBytes plain = frame({.keeping = false});
-  const ListBytes pictured = frame({.keeping = false, .pictures = 1});
+  const ListBytes plain = frame({});
+  const ListBytes pictured = frame({.pictures = 1});
   EXPECT_EQ(textured_commands(plain), 0u);
   EXPECT_GT(textured_commands(pictured), 0u);
   EXPECT_LT(pictured.vertices.size(), plain.vertices.size());
 
-  const std::uint64_t before = repeated();
   EXPECT_TRUE(frame({.pictures = 1}) == pictured);
-  EXPECT_TRUE(frame({.pictures = 1}) == pictured);
-  EXPECT_EQ(repeated(), before + 1);
   const ListBytes other = frame({.pictures = 2});
-  EXPECT_EQ(repeated(), before + 2);
-  EXPECT_TRUE(other == frame({.keeping = false, .pictures = 2}));
+  EXPECT_TRUE(other == frame({.pictures = 2}));
   EXPECT_FALSE(other == pictured);
 }
 

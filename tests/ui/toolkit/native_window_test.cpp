@@ -90,34 +90,6 @@ TEST(NativeWindow, TheShapeAFrameAsksForIsTheOneShown) {
   EXPECT_EQ(host->shown_cursor(), tavro::ui::toolkit::Cursor::Default);
 }
 
-// The window's opening tells once that the windowing layer has started, before the window is made
-// (the program's helpers wait for it), and the window then opens as it would without being asked.
-TEST(NativeWindow, TellsOnceTheWindowingLayerStartedBeforeTheWindowIsMade) {
-  tavro::ui::toolkit::WindowOptions o;
-  o.title = "native window";
-  o.width = 640;
-  o.height = 480;
-  int told = 0;
-  bool started_then = false;
-  bool context_then = true;
-  o.windowing_started = [&] {
-    ++told;
-    started_then = SDL_WasInit(SDL_INIT_VIDEO) != 0;
-    context_then = SDL_GL_GetCurrentContext() != nullptr;
-  };
-  auto host = tavro::ui::toolkit::Host::open(o, tavro::ui::toolkit::Renderer::OpenGl);
-  if (!host) GTEST_SKIP() << "no display";
-  EXPECT_EQ(told, 1);
-  EXPECT_TRUE(started_then);
-  EXPECT_FALSE(context_then);
-  EXPECT_NE(SDL_GL_GetCurrentContext(), nullptr);
-  EXPECT_EQ((*host)->inner_size().x, 640);
-  Scripted app;
-  app.step = [](tavro::ui::toolkit::Context&, int frame) { return frame < 2; };
-  EXPECT_EQ((*host)->run(app), 0);
-  EXPECT_EQ(told, 1);
-}
-
 TEST(NativeWindow, APositionSetIsThePositionReadBack) {
   auto host = open_window();
   if (!host) GTEST_SKIP() << "no display";

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "ui/toolkit/context.h"
-#include "ui/toolkit/kept_run.h"
 #include "ui/toolkit/theme.h"
 #include "ui/widgets/widget_rules.h"
 
@@ -253,71 +252,6 @@ TEST(Widgets, PictogramOnlyButtonsAreNamedInTheAccessTree) {
   const toolkit::AccessNode* r = ui.access().find(toolkit::Role::Button, "Walnut");
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->checked, true);
-}
-
-// A toggle shown as the last frame showed it appends the triangles that frame painted, byte for
-// byte; anything it shows changed, it is painted.
-TEST(IconToggle, AFrameThatWouldPaintTheSameAppendsWhatTheLastPainted) {
-  struct Look {
-    Icon icon;
-    bool selected;
-    float x;
-  };
-  struct Shown {
-    std::string bytes;
-    bool appended = false;  // the kept triangles, not painted
-  };
-  const auto show = [](toolkit::Context& ui, const Look& look) {
-    Shown out;
-    frames(ui, 1, [&] {
-      ImGui::SetCursorScreenPos({look.x, 40});
-      const ImDrawList* dl = ImGui::GetWindowDrawList();
-      const int vertices = dl->VtxBuffer.Size;
-      const int indices = dl->IdxBuffer.Size;
-      const Response r = icon_toggle(ui, look.icon, "Tool", look.selected, 22);
-      // The toggle's own corners and triangles (counted from its first corner).
-      out.bytes.assign(
-          reinterpret_cast<const char*>(dl->VtxBuffer.Data + vertices),
-          sizeof(ImDrawVert) * static_cast<std::size_t>(dl->VtxBuffer.Size - vertices));
-      for (int i = indices; i < dl->IdxBuffer.Size; ++i)
-        out.bytes += std::to_string(dl->IdxBuffer[i] - vertices) + ",";
-      const auto* kept = ui.memory().get<toolkit::KeptPaint>(kept_toggle_id(r.id));
-      std::uint64_t& before = ui.memory().get_or_insert<std::uint64_t>(toolkit::id(r.id, "test"));
-      out.appended = kept != nullptr && kept->repeated > before;
-      if (kept != nullptr) before = kept->repeated;
-    });
-    return out;
-  };
-  const Look first{Icon::Pen, false, 30};
-  struct Case {
-    const char* what;
-    Look look;
-  };
-  const std::vector<Case> cases = {
-      {"selected", {Icon::Pen, true, 30}},
-      {"moved", {Icon::Pen, false, 31.5F}},
-      {"another pictogram", {Icon::Copy, false, 30}},
-  };
-  for (const Case& c : cases) {
-    toolkit::Context ui;
-    const Shown painted = show(ui, first);
-    const Shown again = show(ui, first);
-    EXPECT_FALSE(painted.appended) << c.what;
-    EXPECT_TRUE(again.appended) << c.what;
-    EXPECT_TRUE(again.bytes == painted.bytes) << c.what;
-    const Shown changed = show(ui, c.look);
-    EXPECT_FALSE(changed.appended) << c.what;
-    toolkit::Context fresh;
-    (void)show(fresh, {Icon::Back, false, 300});  // the window's first frame
-    EXPECT_TRUE(changed.bytes == show(fresh, c.look).bytes) << c.what;
-  }
-  // New faces paint it again too: a letter pictogram's glyph may lie elsewhere in a new atlas.
-  toolkit::Context ui;
-  (void)show(ui, first);
-  EXPECT_TRUE(show(ui, first).appended);
-  ui.set_font_zoom(ui.font_zoom());
-  EXPECT_FALSE(show(ui, first).appended);
-  EXPECT_TRUE(show(ui, first).appended);
 }
 
 TEST(Widgets, StoredTextsLiveUnderTheirIds) {

@@ -69,7 +69,6 @@ void StoryChart::paint(toolkit::Painter& painter, const chart::LineData& line,
   in.colours.strip_background = colors.darkest;
   in.zoom = zoom_;
   in.pointer = pointer_;
-  in.painted_zoom = zoom;
   chart::ScaledPainter scaled(painter, zoom);
   chart::ChartOutput out = chart::paint_chart(scaled, in);
   if (!first_) first_ = std::move(out);

@@ -12,7 +12,6 @@
 #include "ui/board/paint.h"
 #include "ui/dock/background_math.h"
 #include "ui/dock/dock_geometry.h"
-#include "ui/toolkit/kept_run.h"
 #include "ui/widgets/icons.h"
 
 namespace tavro::ui::help_examples::anim {
@@ -57,25 +56,8 @@ void fill_background(toolkit::Painter& painter, const toolkit::Rect& r, float ro
   painter.rect_filled(r, std::min(rounding, dock::corner_radius(r)), c);
 }
 
-// Every byte a small board is painted from: its rectangle on the screen, the board style, the
-// position, and whether its stones are painted with it.
-std::vector<std::byte> board_inputs(const toolkit::Rect& r, const board::BoardStyle& style,
-                                    const game::Board& position, bool with_stones) {
-  std::vector<std::byte> out;
-  toolkit::add_bytes(out, r, style.board, style.line, style.star_point, style.black_stone,
-                     style.white_stone, style.stone_edge, style.coordinate, style.dark_ownership,
-                     style.light_ownership, style.policy, style.rendering, style.last_move,
-                     style.class_colours.size(), with_stones);
-  for (const toolkit::Color c : style.class_colours) toolkit::add_bytes(out, c);
-  toolkit::add_bytes(out, position.width(), position.height());
-  const auto cells = std::as_bytes(position.cells());
-  out.insert(out.end(), cells.begin(), cells.end());
-  return out;
-}
-
-// A board in a board area; kept (gui::KeptPaint) under the scene's id and the area while the
-// scene has a memory.
-void small_board(const LayoutScene& s, const toolkit::Rect& area, docking::AreaKey key) {
+// A board in a board area.
+void small_board(const LayoutScene& s, const toolkit::Rect& area) {
   const game::Game& game = s.demo.game;
   const game::NodeKey node = demo::node_at_step(s.demo, 20);
   const auto position = game.board_at(node);
@@ -86,28 +68,13 @@ void small_board(const LayoutScene& s, const toolkit::Rect& area, docking::AreaK
   if (!g) return;
   const board::BoardStyle& theme = s.context.theme;
   const bool detailed = g->cell >= 8;
-  // The body's shadow is clipped to bands around the board, each a draw command of its own, and
-  // a kept run stays in one: the body is painted every frame, what lies on it is kept. Stones
-  // painted with the window's pictures (a few squares each, as on the real board, rather than
-  // discs of many corners) are draw commands of their own too: they are painted every frame over
-  // the kept board.
+  // Stones are painted with the window's pictures where it has them (a few squares each, as on
+  // the real board, rather than discs of many corners).
   if (detailed) board::paint_board_body(s.painter, *g);
-  board::StoneTextures* pictures = s.context.stones;
-  const auto paint = [&](toolkit::Painter& painter) {
-    board::paint_background(painter, *g, theme, board::ColourFill{1.0F});
-    board::paint_grid(painter, *g, theme);
-    board::paint_star_points(painter, *g, theme);
-    if (pictures == nullptr) board::paint_stones(painter, *g, theme, *position, detailed);
-  };
-  if (s.memory == nullptr) {
-    paint(s.painter);
-  } else {
-    const toolkit::Id id =
-        toolkit::id(toolkit::id(toolkit::id(s.id, "small board"), key.index), key.version);
-    toolkit::KeptPaint& kept = s.memory->get_or_insert<toolkit::KeptPaint>(id);
-    s.painter.kept(kept, board_inputs(r, theme, *position, pictures == nullptr), paint);
-  }
-  if (pictures != nullptr) board::paint_stones(s.painter, *g, theme, *position, detailed, pictures);
+  board::paint_background(s.painter, *g, theme, board::ColourFill{1.0F});
+  board::paint_grid(s.painter, *g, theme);
+  board::paint_star_points(s.painter, *g, theme);
+  board::paint_stones(s.painter, *g, theme, *position, detailed, s.context.stones);
 }
 
 }  // namespace
@@ -190,7 +157,7 @@ void mock_areas(const LayoutScene& s, const AreaLook& look, const docking::DockT
                     look.window_background ? std::nullopt
                                            : std::optional<toolkit::Color>(s.colours.window_fill));
     const bool board = view->editor.kind == EditorKind::board;
-    if (board && r.width() > 24 && r.height() > 24) small_board(s, r, key);
+    if (board && r.width() > 24 && r.height() > 24) small_board(s, r);
     if (look.labels) {
       std::string label = i18n::tr(view->editor.title_message());
       if (view->editor.kind == EditorKind::blank) {

@@ -2,10 +2,9 @@
 // ui/help_examples/layout/paint.h: the painters of the layout chapter's animations: the miniature
 // window with its areas (a real board in board areas), the mock menus, the drop previews, the
 // corner grip, the crosshair and resize pointers, the key chip in the scene's corner, the small
-// buttons and a window of its own. They keep nothing between frames but the boards' painting, in
-// the scene's memory when it has one (LayoutScene).
+// buttons and a window of its own. They keep nothing between frames.
 //
-//   LayoutScene s{painter, context, measure, scene, scene_colours(ui), demo, &ui.memory(), id};
+//   LayoutScene s{painter, context, measure, scene, scene_colours(ui), demo};
 //   MiniWindow w = miniature(s, scene);
 //   LeafRects leaves = paint_areas(s, w, tree, {});
 //   paint_menu(s, menu, 2);
@@ -41,10 +40,6 @@ struct LayoutScene {
   toolkit::Rect scene;
   SceneColours colours;
   const Demo& demo;
-  // Where the scene's boards keep their painting between frames, under ids derived from `id`
-  // (none: painted every frame).
-  toolkit::Memory* memory = nullptr;
-  toolkit::Id id = 0;
 };
 
 // The miniature main window, its menu bar's titles and where its layout lies.

@@ -922,8 +922,7 @@ void scene(std::uint8_t number, Region& region, const FigureContext& context,
   (void)animated_figure(
       region, key, SCENE_HEIGHT * region.zoom, captions,
       [&](toolkit::Painter& painter, const toolkit::Rect& scene, std::size_t step, float phase) {
-        const LayoutScene s{painter, context, measure, scene, colours, demo, &region.ui.memory(),
-                            key};
+        const LayoutScene s{painter, context, measure, scene, colours, demo};
         (void)draw_animation(number, s, step, phase);
       },
       DrawOrder::BeforeBadge, Drawing::PainterOnly);

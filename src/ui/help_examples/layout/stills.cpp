@@ -93,9 +93,7 @@ void paint_theme_grid(Region& region, const FigureContext& context, ExampleState
     const toolkit::Rect w{{x, y}, {x + std::max(cw, 0.0F), y + std::max(ch - 18, 0.0F)}};
     const toolkit::Palette& palette = toolkit::palette(THEMES[i]);
     SceneColours colours = scene_colours(palette);
-    const LayoutScene s{
-        region.painter,           context, measure, w, colours, demo, &region.ui.memory(),
-        toolkit::id(region.id, i)};
+    const LayoutScene s{region.painter, context, measure, w, colours, demo};
     AreaLook look;
     look.labels = false;
     layout_window(s, w, 11, 0.26F, look, true);
@@ -123,9 +121,7 @@ void paint_background_cells(Region& region, const FigureContext& context, Exampl
     const float x = in.min.x + static_cast<float>(i) * (w + 10);
     const toolkit::Rect win{{x, in.min.y},
                             {x + std::max(w, 0.0F), std::max(in.min.y, in.max.y - 34)}};
-    const LayoutScene s{
-        region.painter,           context, measure, win, colours, demo, &region.ui.memory(),
-        toolkit::id(region.id, i)};
+    const LayoutScene s{region.painter, context, measure, win, colours, demo};
     AreaLook look;
     look.labels = false;
     look.window_background = cells[i].window;

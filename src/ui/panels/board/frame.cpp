@@ -18,7 +18,6 @@
 #include "review/report.h"
 #include "ui/activity/activity.h"
 #include "ui/board/candidates.h"
-#include "ui/board/kept_rims.h"
 #include "ui/board/layers.h"
 #include "ui/board/marks.h"
 #include "ui/board/markup.h"
@@ -471,20 +470,12 @@ std::vector<game::Point> paint_candidates(toolkit::Painter& painter, const app::
                                             app.session().config().classes.thresholds, o);
 }
 
-// The area's kept rims (the window keeps them with its other drawing memory).
-ui::board::KeptRims& kept_rims(toolkit::Context& ui, std::uint64_t area) {
-  const toolkit::Id id = ui::board::kept_rims_id(area);
-  if (auto* kept = ui.memory().get_mut<ui::board::KeptRims>(id)) return *kept;
-  ui.memory().put(id, ui::board::KeptRims{});
-  return *ui.memory().get_mut<ui::board::KeptRims>(id);
-}
-
 }  // namespace
 
 void paint_board_area(toolkit::Painter& painter, toolkit::Context& ui, const app::core::View& app,
                       AnalysisBoardState& board_state, const kit::BoardHints& hints,
                       const ui::chart::ChartState& chart, const docking::BoardView& view,
-                      const FrameRecord& record, ImDrawList* list) {
+                      const FrameRecord& record) {
   const auto& g = app.game();
   if (!g.is_attached(record.node)) return;
   const ui::board::BoardStyle style = style_of(app);
@@ -550,12 +541,7 @@ void paint_board_area(toolkit::Painter& painter, toolkit::Context& ui, const app
     in.marked_dead = record.count->dead;
     in.territory = &record.count->territory;
   }
-  if (list != nullptr) {
-    ui::board::paint_board_keeping_rims(painter, in, list, kept_rims(ui, record.area_id),
-                                        {ui.zoom(), ui.fonts_generation()});
-  } else {
-    ui::board::paint_board(painter, in);
-  }
+  ui::board::paint_board(painter, in);
 
   const auto next = next_move_of(app, record.node, view);
   std::vector<game::Point> skip;
@@ -1246,8 +1232,7 @@ void board_area_ui(BoardAreaCall& call) {
   toolkit::DrawListPainter painter(list, call.ui);
   painter.push_clip(area);
   explore_preview_end(app, call.board_state, call.commands, view);
-  paint_board_area(painter, call.ui, app, call.board_state, call.hints, call.chart, view, record,
-                   list);
+  paint_board_area(painter, call.ui, app, call.board_state, call.hints, call.chart, view, record);
   if (!call.preview && pointer.over && pointer.at && !call.board_state.preview &&
       app.modes().active_tool.value_or(app::board::Tool::Play) == app::board::Tool::Play)
     paint_hover_mark(painter, game, node, *geometry, *pointer.at, style_of(app),

@@ -71,12 +71,11 @@ struct FrameRecord {
 // base board with the overlay (ownership, policy, dead stones) or the count's dead stones and
 // points, the candidates with the next move,
 // halos and loss dots, markup, variation letters, drawings and the pass notice. Keeps the area's
-// overlay and halo memory. With `list`, the draw list the painter draws into, the stones' rims
-// are kept in the window's memory and appended again while they stay the same.
+// overlay and halo memory.
 void paint_board_area(toolkit::Painter& painter, toolkit::Context& ui, const app::core::View& app,
                       AnalysisBoardState& board_state, const kit::BoardHints& hints,
                       const ui::chart::ChartState& chart, const docking::BoardView& view,
-                      const FrameRecord& record, ImDrawList* list = nullptr);
+                      const FrameRecord& record);
 
 // The pass notice's text for a node whose move is a pass ("Black passes"), none otherwise or
 // while that node's notice is put away (`dismissed`).

@@ -1,22 +1,10 @@
 #include "ui/panels/chart/chart_data.h"
 
-#include <atomic>
-
 #include "app/findings/findings.h"
 #include "i18n/coordinates.h"
 #include "i18n/localizer.h"
 
 namespace tavro::ui::panels::chart {
-
-namespace {
-
-// A revision no series had before: a panel's kept layers may outlive the state they came from.
-std::uint64_t fresh_revision() {
-  static std::atomic<std::uint64_t> last{0};
-  return ++last;
-}
-
-}  // namespace
 
 bool opinion_hidden(const app::core::View& app) {
   return app.modes().hides_analysis || app.modes().vs_engine.color.has_value();
@@ -72,11 +60,9 @@ const ui::chart::ChartSeries& current(const app::core::View& app, ui::chart::Cha
   context.ownership_threshold = key.ownership_threshold;
   context.question = key.question;
   const auto line = review::line_of(session.game(), keys);
-  bool plot_changed = false;
   if (changed && ui::chart::update(state.series, state.findings, line, session.store().analyses,
-                                   context, *changed, &plot_changed)) {
+                                   context, *changed)) {
     state.key = std::move(key);
-    if (plot_changed) state.revision = fresh_revision();
     ++state.updates;
     return state.series;
   }
@@ -84,7 +70,6 @@ const ui::chart::ChartSeries& current(const app::core::View& app, ui::chart::Cha
                                  state.findings);
   state.key = std::move(key);
   state.series = std::move(series);
-  state.revision = fresh_revision();
   ++state.builds;
   return state.series;
 }

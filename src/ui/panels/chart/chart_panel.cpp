@@ -42,14 +42,6 @@ std::pair<float, float> wheel(toolkit::Context& ui, bool take) {
   return {dx, dy};
 }
 
-// The panel's kept plot layers (the window keeps them with its other drawing memory).
-ui::chart::KeptPlot& kept_plot(toolkit::Context& ui, toolkit::Id panel) {
-  const toolkit::Id id = toolkit::id(panel, "kept plot");
-  if (auto* kept = ui.memory().get_mut<ui::chart::KeptPlot>(id)) return *kept;
-  ui.memory().put(id, ui::chart::KeptPlot{});
-  return *ui.memory().get_mut<ui::chart::KeptPlot>(id);
-}
-
 }  // namespace
 
 ui::chart::PointerInput plot_pointer(toolkit::Context& ui, toolkit::Id panel,
@@ -105,9 +97,6 @@ ui::chart::ChartOutput chart_panel(toolkit::Context& ui, toolkit::Id panel,
 
   in.time = toolkit::elapsed_seconds();
   ImDrawList* draw_list = toolkit::window_draw_list();
-  in.kept = &kept_plot(ui, panel);
-  in.list = draw_list;
-  in.painted_zoom = zoom;
   toolkit::DrawListPainter list(draw_list, ui);
   ui::chart::ScaledPainter painter(list, zoom);
   auto out = ui::chart::paint_chart(painter, in);

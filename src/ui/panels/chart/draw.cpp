@@ -80,7 +80,6 @@ void chart_body(kit::BodyContext& body, ui::chart::ChartState& chart) {
   // The plot.
   ui::chart::ChartInput in;
   in.series = &series;
-  in.series_revision = chart.revision;
   in.class_colours = colours;
   in.current = current;
   in.options = strip_out.options;

@@ -416,10 +416,9 @@ Hover find_hover(const MapFrame& f, const ForesightMotion& m, const OnScreen& sc
   return hover;
 }
 
-// Foresight Board's grid under the map, and the position's stones when asked for; with `kept`,
-// appended again as the last frame painted them while nothing they are painted from changed.
+// Foresight Board's grid under the map, and the position's stones when asked for.
 void paint_board_grid(const MapPaint& p, const MapFrame& f, const ForesightMotion& m,
-                      toolkit::Vec2 origin, KeptGrid* kept) {
+                      toolkit::Vec2 origin) {
   toolkit::DrawList dl = p.dl;
   const float cols = f.columns, rows = f.rows;
   const toolkit::PackedColor grid = col(ui::board::times(p.theme.weak_text, 0.6), 0.5);
@@ -429,40 +428,10 @@ void paint_board_grid(const MapPaint& p, const MapFrame& f, const ForesightMotio
   const std::uint8_t stone_columns = b != nullptr ? std::min(f.columns, b->width()) : 0;
   const std::uint8_t stone_rows = b != nullptr ? std::min(f.rows, b->height()) : 0;
   // The stones as pictures of a disc, two triangles each where the toolkit's disc takes about
-  // forty: a run of their own from the picture's texture after the grid's.
+  // forty, after the grid.
   const float stone_r = 19.8F * m.zoom;
   const std::optional<ui::board::DotPicture> disc =
       p.pictures != nullptr && stone_columns > 0 ? p.pictures->dot(stone_r, false) : std::nullopt;
-  bool grid_kept = false;  // appended again
-  bool stones_kept = false;
-  if (kept != nullptr) {
-    std::vector<std::uint8_t> stones;
-    stones.reserve(static_cast<std::size_t>(stone_columns) * stone_rows);
-    for (std::uint8_t y = 0; y < stone_rows; ++y)
-      for (std::uint8_t x = 0; x < stone_columns; ++x) {
-        const auto c = b->color_at({x, y});
-        stones.push_back(!c ? 0 : *c == game::Color::White ? 2 : 1);
-      }
-    const bool same = kept->run.kept && kept->x == origin.x && kept->y == origin.y &&
-                      kept->zoom == m.zoom && kept->columns == f.columns && kept->rows == f.rows &&
-                      kept->grid == grid && kept->black == black && kept->white == white &&
-                      kept->stones == stones;
-    grid_kept = same && toolkit::repeat_run(dl, kept->run);
-    stones_kept = grid_kept && (!disc || toolkit::repeat_run(dl, kept->stone_run));
-    if (grid_kept && stones_kept) {
-      ++kept->repeated;
-      return;
-    }
-    kept->x = origin.x;
-    kept->y = origin.y;
-    kept->zoom = m.zoom;
-    kept->columns = f.columns;
-    kept->rows = f.rows;
-    kept->grid = grid;
-    kept->black = black;
-    kept->white = white;
-    kept->stones = std::move(stones);
-  }
   const float hx = (cols - 1) / 2 * 44, hy = (rows - 1) / 2 * 44;
   const auto each_stone = [&](const auto& paint) {
     for (std::uint8_t y = 0; y < stone_rows; ++y)
@@ -474,32 +443,24 @@ void paint_board_grid(const MapPaint& p, const MapFrame& f, const ForesightMotio
               *c == game::Color::White ? white : black);
       }
   };
-  if (!grid_kept) {
-    const toolkit::RunStart start = toolkit::start_run(dl);
-    for (int c = 0; c < f.columns; ++c) {
-      const float x = origin.x + (static_cast<float>(c) * 44 - hx) * m.zoom;
-      dl.add_line({x, origin.y - hy * m.zoom}, {x, origin.y + hy * m.zoom}, grid, 1);
-    }
-    for (int y = 0; y < f.rows; ++y) {
-      const float sy = origin.y + (static_cast<float>(y) * 44 - hy) * m.zoom;
-      dl.add_line({origin.x - hx * m.zoom, sy}, {origin.x + hx * m.zoom, sy}, grid, 1);
-    }
-    if (!disc)
-      each_stone([&](toolkit::Vec2 at, toolkit::PackedColor colour) {
-        dl.add_circle_filled(at, stone_r, colour);
-      });
-    if (kept != nullptr) toolkit::end_run(dl, start, kept->run);
+  for (int c = 0; c < f.columns; ++c) {
+    const float x = origin.x + (static_cast<float>(c) * 44 - hx) * m.zoom;
+    dl.add_line({x, origin.y - hy * m.zoom}, {x, origin.y + hy * m.zoom}, grid, 1);
   }
-  if (disc) {
-    const toolkit::RunStart start = toolkit::start_run(dl, disc->texture);
-    const float h = disc->half;
+  for (int y = 0; y < f.rows; ++y) {
+    const float sy = origin.y + (static_cast<float>(y) * 44 - hy) * m.zoom;
+    dl.add_line({origin.x - hx * m.zoom, sy}, {origin.x + hx * m.zoom, sy}, grid, 1);
+  }
+  if (!disc) {
     each_stone([&](toolkit::Vec2 at, toolkit::PackedColor colour) {
-      dl.add_image(disc->texture, {at.x - h, at.y - h}, {at.x + h, at.y + h}, {0, 0}, {1, 1},
-                   colour);
+      dl.add_circle_filled(at, stone_r, colour);
     });
-    toolkit::KeptRun unkept;  // the run ends (its texture given back) whether kept or not
-    toolkit::end_run(dl, start, kept != nullptr ? kept->stone_run : unkept);
+    return;
   }
+  const float h = disc->half;
+  each_stone([&](toolkit::Vec2 at, toolkit::PackedColor colour) {
+    dl.add_image(disc->texture, {at.x - h, at.y - h}, {at.x + h, at.y + h}, {0, 0}, {1, 1}, colour);
+  });
 }
 
 // The links as arrows, the lit line last so it lies on top; the hovered node's descendants
@@ -794,15 +755,8 @@ GraphAnswer draw_canvas(toolkit::Context& ui, const GraphInput& in, const toolki
   const auto theme = toolkit::theme_colors(ui);
   const MapPaint paint{toolkit::window_draw_list(), theme, *in.style, theme.accent,
                        &ui::board::textures_for(ui)};
-  if (layout == Layout::Board) {
-    KeptGrid* kept = nullptr;
-    if (in.kept_grid != 0) {
-      if (ui.memory().get<KeptGrid>(in.kept_grid) == nullptr)
-        ui.memory().put(in.kept_grid, KeptGrid{});
-      kept = ui.memory().get_mut<KeptGrid>(in.kept_grid);
-    }
-    paint_board_grid(paint, f, m, {centre.x + m.pan_x, centre.y + m.pan_y}, kept);
-  }
+  if (layout == Layout::Board)
+    paint_board_grid(paint, f, m, {centre.x + m.pan_x, centre.y + m.pan_y});
   const auto levels = ui::graph::layers(g);
   if (screen.at.size() == g.nodes.size()) paint_links(paint, g, screen, links, hover, levels);
   paint_nodes(paint, f, screen, hover, levels, ui);
@@ -918,7 +872,6 @@ void graph_body(kit::BodyContext& body, graph::MotionState& motion) {
   if (shown == 2 && only_position && empty && empty->action) in.button = *empty->action;
   in.title = i18n::tr(body.view.editor.title_message());
   in.more_menu = [&] { kit::area_menu_rows(body.ui, body.app, body.view, body.outcome); };
-  in.kept_grid = kept_grid_id(body.id);
   const GraphAnswer canvas = graph_area(body.ui, in, m, body.rect);
   if (canvas.options) body.outcome.force_view = canvas.options;
 

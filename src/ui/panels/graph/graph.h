@@ -25,7 +25,6 @@
 #include "ui/toolkit/context.h"
 #include "ui/toolkit/geometry.h"
 #include "ui/toolkit/ids.h"
-#include "ui/toolkit/kept_run.h"
 
 namespace tavro::ui::panels::graph {
 
@@ -48,27 +47,7 @@ struct GraphInput {
   // The rows the menu shows over the panel's own (the manual's figure puts its arrangements
   // first); none: the panel's rows open the menu.
   std::function<void()> first_menu;
-  // Where the window keeps what Foresight Board painted under the map (kept_grid_id), so that a
-  // frame that would paint it the same appends it again; 0: painted every frame.
-  toolkit::Id kept_grid = 0;
 };
-
-// Foresight Board's grid and faint stones as the last frame painted them (gui::KeptRun), with
-// what they were painted from: their place and size, the board and the stones' colours.
-struct KeptGrid {
-  float x = 0, y = 0, zoom = 0;
-  std::uint8_t columns = 0, rows = 0;
-  std::vector<std::uint8_t> stones;  // by point, row by row; empty when none are drawn
-  std::uint32_t grid = 0, black = 0, white = 0;
-  toolkit::KeptRun run;        // the grid, and the stones where they are drawn as shapes
-  toolkit::KeptRun stone_run;  // the stones drawn as pictures
-  std::uint64_t repeated = 0;  // frames that appended the runs again rather than painting them
-};
-
-// Where a window keeps the grid of the Foresight area with this interface id.
-inline toolkit::Id kept_grid_id(std::uint64_t area) {
-  return toolkit::id(toolkit::id("kept map grid"), area);
-}
 
 // What the pointer, the menu and the note's button asked for this frame.
 struct GraphAnswer {

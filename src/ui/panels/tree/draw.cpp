@@ -27,7 +27,6 @@
 #include "ui/panels/tree/tree.h"
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/imm.h"
-#include "ui/toolkit/kept_run.h"
 #include "ui/toolkit/painter.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
@@ -534,24 +533,6 @@ void paint_strokes(toolkit::DrawList dl, std::span<const TreeStroke> strokes, to
   }
 }
 
-// Paints the strokes; with `kept`, appends the run they painted last again while every byte they
-// are painted from (the strokes, the font and the fonts' generation) is the same.
-void paint_kept(toolkit::Context& ui, toolkit::DrawList dl, const std::vector<TreeStroke>& strokes,
-                toolkit::Font* font, toolkit::Id kept_id) {
-  if (kept_id == 0) {
-    paint_strokes(dl, strokes, font);
-    return;
-  }
-  thread_local std::vector<std::byte> inputs;
-  inputs.clear();
-  toolkit::add_bytes(inputs, font, ui.fonts_generation());
-  const auto* bytes = reinterpret_cast<const std::byte*>(strokes.data());
-  inputs.insert(inputs.end(), bytes, bytes + strokes.size() * sizeof(TreeStroke));
-  toolkit::KeptPaint& kept = ui.memory().get_or_insert<toolkit::KeptPaint>(kept_id);
-  toolkit::DrawListPainter painter(dl, ui);
-  painter.kept(kept, inputs, [&](toolkit::Painter&) { paint_strokes(dl, strokes, font); });
-}
-
 }  // namespace
 
 TreeAnswer tree_area(toolkit::Context& ui, const TreeInput& in, const toolkit::Rect& rect) {
@@ -611,7 +592,7 @@ TreeAnswer tree_area(toolkit::Context& ui, const TreeInput& in, const toolkit::R
   toolkit::Font* font = toolkit::current_font();
   tree_discs(strokes, ui, in, in_view, canvas, clip,
              {tip ? under : nullptr, menu_open ? menu_node : std::nullopt}, font);
-  paint_kept(ui, dl, strokes, font, in.kept_strokes);
+  paint_strokes(dl, strokes, font);
   if (tip) {
     std::string text = node_name(in, under->key);
     if (auto title = g.node(under->key).name(); title && !title->empty()) text += "\n" + *title;
@@ -666,7 +647,6 @@ void tree_body(kit::BodyContext& body) {
   in.reveal = find.reveal;
   in.hide_next_moves = app.modes().hides_analysis;
   in.more_menu = [&] { kit::area_menu_rows(body.ui, app, body.view, body.outcome); };
-  in.kept_strokes = kept_strokes_id(body.id);
 
   toolkit::push_id("tree_body");
   const TreeAnswer answer = tree_area(body.ui, in, body.rect);

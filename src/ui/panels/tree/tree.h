@@ -50,15 +50,7 @@ struct TreeInput {
   bool centre_current = false;
   // The rows the menu shows under the tree's own (the area's); none: the tree's rows only.
   std::function<void()> more_menu;
-  // Where the window keeps the lines and discs the canvas painted (kept_strokes_id), so that a
-  // frame that would paint them the same appends them again; 0: painted every frame.
-  toolkit::Id kept_strokes = 0;
 };
-
-// Where a window keeps the lines and discs of the Tree area with this interface id.
-inline toolkit::Id kept_strokes_id(std::uint64_t area) {
-  return toolkit::id(toolkit::id("kept tree strokes"), area);
-}
 
 enum class TreeEdit : std::uint8_t { DeleteBranch, DeleteOtherVariations, PromoteToMainLine };
 

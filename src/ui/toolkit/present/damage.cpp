@@ -870,12 +870,6 @@ std::optional<std::vector<Rect>> compare(const Frame& before, int width, int hei
       if (c.callback) return std::nullopt;
     for (const Cmd& c : n.cmds)
       if (c.callback) return std::nullopt;
-    // A list copied again from the bytes the last frame's was copied from is that list.
-    if (n.source != 0 && n.source == o.source && o.verts.size() == n.verts.size() &&
-        o.idx.size() == n.idx.size() && o.cmds.size() == n.cmds.size()) {
-      if (same != nullptr) (*same)[i] = 1;
-      continue;
-    }
     const ListView ov{o.name, o.verts, o.idx, o.cmds};
     const std::size_t prefix = common_prefix(ov.verts, n.verts);
     // Most lists of a frame are those of the frame before: no walk through their indices.
@@ -934,7 +928,6 @@ std::optional<std::vector<Rect>> update(Frame& kept, int width, int height, std:
   kept.textures = textures;
   for (std::size_t i = 0; i < now.size(); ++i) {
     List& l = kept.lists[i];
-    l.source = now[i].source;
     if (same[i] != 0) continue;
     l.name.assign(now[i].name);
     l.verts.assign(now[i].verts.begin(), now[i].verts.end());
@@ -958,7 +951,6 @@ void keep(Frame& into, int width, int height, std::uint64_t textures,
     l.verts.assign(now[i].verts.begin(), now[i].verts.end());
     l.idx.assign(now[i].idx.begin(), now[i].idx.end());
     l.cmds.assign(now[i].cmds.begin(), now[i].cmds.end());
-    l.source = now[i].source;
     trim(l.verts, l.verts.size());
     trim(l.idx, l.idx.size());
   }

@@ -44,15 +44,12 @@ struct Cmd {
   bool callback = false;
 };
 
-// A draw list as the comparison sees it (views into the toolkit's own buffers). `source`, when
-// not 0, names the unchanging bytes the list was copied from whole (a kept window put back): a
-// list of the frame before of the same name, sizes and source is the same list, and is not read.
+// A draw list as the comparison sees it (views into the toolkit's own buffers).
 struct ListView {
   std::string_view name;
   std::span<const Vert> verts;
   std::span<const Index> idx;
   std::span<const Cmd> cmds;
-  std::uint64_t source = 0;
 };
 
 // A kept copy of a frame's draw lists.
@@ -61,7 +58,6 @@ struct List {
   std::vector<Vert> verts;
   std::vector<Index> idx;
   std::vector<Cmd> cmds;
-  std::uint64_t source = 0;
 };
 
 struct Frame {

@@ -33,8 +33,6 @@ static_assert(offsetof(ImDrawVert, uv) == offsetof(Vert, u));
 static_assert(offsetof(ImDrawVert, col) == offsetof(Vert, col));
 static_assert(sizeof(ImDrawIdx) == sizeof(Index));
 
-std::atomic<ListSource> list_source{nullptr};
-
 // The framebuffer entry points of OpenGL 3, looked up once; none when the driver lacks one.
 struct FramebufferCalls {
   PFNGLGENFRAMEBUFFERSPROC gen = nullptr;
@@ -102,7 +100,6 @@ PlainColour plain_colour() {
 // copied into `cmds`.
 void view_lists(const ImDrawData& d, std::vector<ListView>& lists,
                 std::vector<std::vector<Cmd>>& cmds) {
-  const ListSource source = list_source.load();
   lists.resize(static_cast<std::size_t>(d.CmdListsCount));
   cmds.resize(lists.size());
   for (int i = 0; i < d.CmdListsCount; ++i) {
@@ -125,8 +122,7 @@ void view_lists(const ImDrawData& d, std::vector<ListView>& lists,
         ListView{l->_OwnerName != nullptr ? std::string_view(l->_OwnerName) : std::string_view(),
                  {reinterpret_cast<const Vert*>(l->VtxBuffer.Data), corners},
                  {l->IdxBuffer.Data, indices},
-                 of_list,
-                 source != nullptr ? source(l, corners, indices) : 0};
+                 of_list};
   }
 }
 
@@ -289,8 +285,6 @@ constexpr long long SPLIT_FROM = 8192;
 constexpr int KEPT_CUT_VERTS = 1 << 14;
 
 }  // namespace
-
-void set_list_source(ListSource source) { list_source.store(source); }
 
 struct Presenter::State {
   SDL_Window* window = nullptr;

@@ -32,12 +32,6 @@ struct Options {
   bool copy_rectangles = true;
 };
 
-// The tag a draw list's contents carry when they were put back unchanged from an earlier frame
-// (kept_window.h), so that the comparison need not read them; 0 otherwise.
-using ListSource = std::uint64_t (*)(const void* draw_list, std::size_t corners,
-                                     std::size_t indices);
-void set_list_source(ListSource source);
-
 // Counts a texture's upload: the next frame of every window is drawn whole.
 void count_texture_upload();
 

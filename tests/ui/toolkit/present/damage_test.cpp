@@ -466,56 +466,6 @@ TEST(Damage, UpdatingKeepsWhatAFreshCopyKeeps) {
   }
 }
 
-// A list put back from kept bytes names them: the frame after one that showed the same bytes does
-// not read it. Anything else (other bytes, no name, another size) is compared as ever.
-TEST(Damage, AListCopiedAgainFromTheSameBytesIsNotRead) {
-  const auto rows = [](std::uint32_t col, int n) {
-    return panel([col, n](ListMaker& m, int r) {
-      if (r < n) m.quad(10, 10.0F + 25 * r, 200, 30.0F + 25 * r, col);
-    });
-  };
-  const tavro::ui::toolkit::present::List shown = rows(0xff0000ff, 8);
-  struct Case {
-    const char* what;
-    tavro::ui::toolkit::present::List now;
-    std::uint64_t before_source, now_source;
-    bool drawn_again;
-  };
-  const std::vector<Case> cases = {
-      // Bytes that differ under the same name can only be a caller's fault: they are trusted.
-      {"the same source and sizes", rows(0xff00ff00, 8), 7, 7, false},
-      {"another source", rows(0xff00ff00, 8), 7, 8, true},
-      {"no source now", rows(0xff00ff00, 8), 7, 0, true},
-      {"no source before", rows(0xff00ff00, 8), 0, 7, true},
-      {"the same source, fewer corners", rows(0xff0000ff, 7), 7, 7, true},
-  };
-  for (const Case& c : cases) {
-    tavro::ui::toolkit::present::Frame kept;
-    tavro::ui::toolkit::present::ListView first = view(shown);
-    first.source = c.before_source;
-    tavro::ui::toolkit::present::keep(kept, W, H, 0, {&first, 1});
-    tavro::ui::toolkit::present::ListView now = view(c.now);
-    now.source = c.now_source;
-    const auto rects = tavro::ui::toolkit::present::update(kept, W, H, 0, {&now, 1});
-    ASSERT_TRUE(rects) << c.what;
-    EXPECT_EQ(!rects->empty(), c.drawn_again) << c.what;
-    // What is kept is the source the frame named, with the bytes it showed.
-    EXPECT_EQ(kept.lists[0].source, c.now_source) << c.what;
-    EXPECT_EQ(kept.lists[0].verts, c.drawn_again ? c.now.verts : shown.verts) << c.what;
-  }
-  // An unchanged list with another source is the same list, and is kept under its new source.
-  tavro::ui::toolkit::present::Frame kept;
-  tavro::ui::toolkit::present::ListView first = view(shown);
-  first.source = 3;
-  tavro::ui::toolkit::present::keep(kept, W, H, 0, {&first, 1});
-  tavro::ui::toolkit::present::ListView again = view(shown);
-  again.source = 4;
-  const auto rects = tavro::ui::toolkit::present::update(kept, W, H, 0, {&again, 1});
-  ASSERT_TRUE(rects);
-  EXPECT_TRUE(rects->empty());
-  EXPECT_EQ(kept.lists[0].source, 4U);
-}
-
 // A frame far larger than the next does not leave its size behind in the kept copy: after a burst
 // of changes the window gives that memory back, while frames of one size keep their buffers.
 TEST(Damage, AKeptCopyGivesBackWhatAFarLargerFrameTook) {
