@@ -4,9 +4,11 @@
 #include "ui/windows/settings/settings_window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/settings_form/pages.h"
@@ -36,14 +38,16 @@ std::optional<sw::Tab> tab_strip(toolkit::Context& ui, sw::Tab current) {
   std::optional<sw::Tab> picked;
   const float width = toolkit::content_region_avail().x;
   const float spacing = toolkit::style().item_spacing().x;
-  const float each = std::max(40.0F, (width - spacing * (sw::TABS.size() - 1)) / sw::TABS.size());
+  const float z = ui.zoom();
+  const float each =
+      std::max(40.0F * z, (width - spacing * (sw::TABS.size() - 1)) / sw::TABS.size());
   for (std::size_t i = 0; i < sw::TABS.size(); ++i) {
     const auto& tab = sw::TABS[i];
     if (i > 0) toolkit::same_line();
     const std::string text = i18n::tr(tab.message) + "##settings_tab" + std::to_string(i);
     const bool selected = tab.tab == current;
     if (toolkit::selectable(text.c_str(), selected, toolkit::SelectableFlags::None,
-                            {each, 24.0F}) &&
+                            {each, 24.0F * z}) &&
         !selected)
       picked = tab.tab;
     toolkit::record_last_item(ui, toolkit::Role::Button, i18n::tr(tab.message), true, true,
@@ -58,6 +62,63 @@ docking::Experience docking_experience(tavro::settings::Experience e) {
 
 }  // namespace
 
+ScaleGuard scale_drag_guard(toolkit::Context& ui, toolkit::Id layer, bool display_tab) {
+  auto& memory = ui.memory();
+  const bool released = toolkit::is_mouse_released(toolkit::MouseButton::Left);
+  const bool held = display_tab && (toolkit::is_mouse_down(toolkit::MouseButton::Left) || released);
+  if (!held) memory.take<ScaleDrag>(scale_drag_id());
+  ScaleDrag* drag = memory.get_mut<ScaleDrag>(scale_drag_id());
+  if (drag == nullptr) {
+    ui.set_layer_scale(layer, 1.0F);
+    return {};
+  }
+  drag->layer = layer;
+  drag->guarded = ui.frame_number();
+  const float now = pixels_per_point(ui);
+  const float start = drag->start_pixels_per_point;
+  // A frame follows the release, and ends the drag.
+  if (released) ui.request_repaint();
+  // The toolkit lays the pointer, which it gets in the window's own coordinates, against this
+  // frame's zoom: it is measured at the pixels per point of now.
+  ui.set_layer_scale(layer, start / now);
+  ScaleGuard out{.scale_after = start / now, .held = std::nullopt};
+  if (drag->window) {
+    const float z = ui.zoom();
+    out.held = toolkit::Rect{{drag->window->min.x * z, drag->window->min.y * z},
+                             {drag->window->max.x * z, drag->window->max.y * z}};
+  }
+  return out;
+}
+
+void end_unguarded_scale_drag(toolkit::Context& ui) {
+  const ScaleDrag* drag = ui.memory().get<ScaleDrag>(scale_drag_id());
+  if (drag == nullptr || drag->guarded == ui.frame_number()) return;
+  const toolkit::Id layer = drag->layer;
+  ui.memory().take<ScaleDrag>(scale_drag_id());
+  ui.set_layer_scale(layer, 1.0F);
+}
+
+toolkit::Id pointer_scale_id() { return toolkit::id("settings_scale_pointer"); }
+
+void note_pointer_scale(toolkit::Context& ui) {
+  const auto& events = ui.input().events();
+  const bool pointer = std::any_of(events.begin(), events.end(), [](const toolkit::InputEvent& e) {
+    return std::holds_alternative<toolkit::PointerMoved>(e) ||
+           std::holds_alternative<toolkit::PointerButtonEvent>(e);
+  });
+  if (!pointer) return;
+  const toolkit::Id ppp_key = toolkit::id("settings_scale_pointer pixels_per_point");
+  float ppp = 1.0F;
+  if (ui.native_state() && std::isfinite(ui.native_state()->pixels_per_point) &&
+      ui.native_state()->pixels_per_point > 0.0F) {
+    ppp = ui.native_state()->pixels_per_point;
+    ui.memory().put(ppp_key, ppp);
+  } else if (const float* kept = ui.memory().get<float>(ppp_key)) {
+    ppp = *kept;
+  }
+  ui.memory().put(pointer_scale_id(), ppp * ui.zoom());
+}
+
 app::core::WindowResult draw(window_kit::WindowCall& call, dock::ImageDialogState& images) {
   app::core::WindowResult result;
   const app::core::View& app = call.app;
@@ -69,10 +130,19 @@ app::core::WindowResult draw(window_kit::WindowCall& call, dock::ImageDialogStat
   std::optional<SettingsPageOutcome> page;
   bool open = true;
   const bool separate = frame::frame::separate_windows(call.ui);
+  const bool native = separate && call.ui.can_open_windows();
+  const toolkit::Id layer = native ? 0 : frame::aux_window::embedded_id(window.gui_id);
   const toolkit::Vec2 size =
       separate ? toolkit::Vec2{window.width, window.height} : toolkit::Vec2{520, 560};
-  frame::aux_window::show(call.ui, window.gui_id, i18n::tr(window.title), size, open,
-                          frame::Placement::Kind::Centred, [&](toolkit::Context& ui) {
+  // Inside the main window a drag of the interface scale holds the window where it began.
+  frame::Placement placement = frame::Placement::Kind::Centred;
+  ScaleGuard guard;
+  if (!native) {
+    guard = scale_drag_guard(call.ui, layer, tab == sw::Tab::Display);
+    placement.held = guard.held;
+  }
+  frame::aux_window::show(call.ui, window.gui_id, i18n::tr(window.title), size, open, placement,
+                          [&](toolkit::Context& ui) {
                             picked = tab_strip(ui, tab);
                             if (withheld) {
                               toolkit::push_style_color(toolkit::StyleColor::Text,
@@ -84,10 +154,12 @@ app::core::WindowResult draw(window_kit::WindowCall& call, dock::ImageDialogStat
                             }
                             toolkit::separator();
                             toolkit::begin_child("settings_page");
-                            page = settings_page_body(ui, call, images, tab, edited, separate);
+                            page = settings_page_body(ui, call, images, tab, edited, layer);
                             toolkit::end_child();
                             if (toolkit::is_any_item_active()) result.wants_keyboard = true;
                           });
+  // Painted at the size it had as the drag began, whatever zoom it was laid out at.
+  if (!native) call.ui.set_layer_scale(layer, guard.scale_after);
   if (picked)
     call.commands.push(app::settings_window::SetSettingsTab{static_cast<std::uint8_t>(*picked)});
   if (page && page->wants_keyboard) result.wants_keyboard = true;
