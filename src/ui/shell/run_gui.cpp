@@ -31,7 +31,6 @@
 #include "ui/shell/app_client.h"
 #include "ui/shell/helpers_gate.h"
 #include "ui/shell/service_bundle.h"
-#include "ui/shell/settings_apply_app.h"
 #include "ui/shell/startup_client.h"
 #include "ui/toolkit/font_atlas.h"
 #include "ui/toolkit/theme.h"
@@ -207,11 +206,7 @@ int run_gui(app::startup::Startup startup) {
   app::core::AppServices services = app_services(**host, toolkit);
   std::vector<board::StoneKey> stones_later;
   if (!stones_first) stones_later = stones_ahead(startup.settings);
-  if (startup.settings_path) {
-    apply_languages(startup.settings_path->parent_path(), startup.locale, startup.settings);
-  } else {
-    apply_languages(std::nullopt, startup.locale, startup.settings);
-  }
+  // The client sets the interface's languages before it creates the App.
   auto client = AppFrameClient::create(std::move(startup), std::move(services), host->get());
   if (!client) TAVRO_FATAL("failed to start the background runtime");
   if (!stones_later.empty()) {
