@@ -340,6 +340,24 @@ void Context::set_layer_scale(Id layer, float scale) {
 
 std::optional<Vec2> Context::screen_pointer() const { return screen_pointer_; }
 
+ScaledLayout::ScaledLayout(const Context& ui, Id layer) {
+  const float k = ui.layer_scale(layer);
+  if (k >= 1.0F || ImGui::GetCurrentContext() != ui.imgui()) return;
+  ImGuiViewport* vp = ImGui::GetMainViewport();
+  screen_ = std::array<Vec2, 2>{Vec2{vp->Size.x, vp->Size.y}, Vec2{vp->WorkSize.x, vp->WorkSize.y}};
+  // Its windows clip to the screen as they are laid out: to the screen the layer is painted in.
+  vp->Size = {(vp->Pos.x + vp->Size.x) / k - vp->Pos.x, (vp->Pos.y + vp->Size.y) / k - vp->Pos.y};
+  vp->WorkSize = {(vp->WorkPos.x + vp->WorkSize.x) / k - vp->WorkPos.x,
+                  (vp->WorkPos.y + vp->WorkSize.y) / k - vp->WorkPos.y};
+}
+
+ScaledLayout::~ScaledLayout() {
+  if (!screen_) return;
+  ImGuiViewport* vp = ImGui::GetMainViewport();
+  vp->Size = {(*screen_)[0].x, (*screen_)[0].y};
+  vp->WorkSize = {(*screen_)[1].x, (*screen_)[1].y};
+}
+
 void Context::map_pointer_to_layer(Id layer) {
   if (!screen_pointer_ || imgui_ == nullptr) return;
   ImGuiContext* previous = ImGui::GetCurrentContext();

@@ -470,6 +470,20 @@ class Context {
   void map_pointer_to_layer(Id layer);
 };
 
+// Lays out a layer scaled below 1 (set_layer_scale) over a screen as much larger as the layer is
+// painted smaller, so that what it lays out beyond the screen's edge, and paints inside it, is not
+// cut: begun right before the layer's window, ended (by going out of scope) right after it.
+class ScaledLayout {
+ public:
+  ScaledLayout(const Context& ui, Id layer);
+  ~ScaledLayout();
+  ScaledLayout(const ScaledLayout&) = delete;
+  ScaledLayout& operator=(const ScaledLayout&) = delete;
+
+ private:
+  std::optional<std::array<Vec2, 2>> screen_;  // the screen's size and work size put back after
+};
+
 // The window's "keyboard held" mark: an auxiliary window or its widgets hold the keyboard in this
 // window this frame (written each frame, read by the next).
 Id keyboard_held_id(Id window);

@@ -64,6 +64,16 @@ struct Scale {
     return Rect{{node->bounds.min.x * k, node->bounds.min.y * k},
                 {node->bounds.max.x * k, node->bounds.max.y * k}};
   }
+  // The texts the window painted but the scale's value, in paint order.
+  [[nodiscard]] std::vector<std::string> window_texts() {
+    std::vector<std::string> out;
+    for (const auto& run : g.painted_runs()) {
+      const bool value = run.text.find_first_of("0123456789%") != std::string::npos;
+      if (run.layer.find("###window settings") != std::string::npos && !value)
+        out.push_back(run.text);
+    }
+    return out;
+  }
   // The window's title as painted.
   [[nodiscard]] std::optional<Rect> title() {
     const std::string title = i18n::tr("settings-title");
@@ -110,6 +120,8 @@ TEST_P(SettingsScale, ADragScalesTheInterfaceLiveWhileTheWindowAndSliderStayPut)
   const auto slider = s.slider();
   const auto title = s.title();
   ASSERT_TRUE(slider && title) << s.g.painter_text();
+  const auto texts = s.window_texts();
+  const Rect start_window = s.g.find(toolkit::Role::Window, i18n::tr("settings-title"))->bounds;
   ASSERT_FLOAT_EQ(s.value(), 1.0F);
   // The value the slider as first drawn reads at a point: its knob's travel, less the knob's
   // width of 10 points and the frame's 2 either side, spans 0.5 to 3.
@@ -125,7 +137,7 @@ TEST_P(SettingsScale, ADragScalesTheInterfaceLiveWhileTheWindowAndSliderStayPut)
   float last = s.value();
   std::vector<float> seen;
   for (int step = 0; step < 8; ++step) {
-    at.x += travel * 0.03F;
+    at.x += travel * 0.07F;
     s.move(at);
     s.g.frame();  // the zoom follows in the frame after the value
     SCOPED_TRACE(step);
@@ -138,8 +150,10 @@ TEST_P(SettingsScale, ADragScalesTheInterfaceLiveWhileTheWindowAndSliderStayPut)
     EXPECT_NEAR(s.layer_scale(), 1.0F / s.value(), 1e-4F);
     near_rect(*s.title(), *title, 2.0F, "title");
     slider_in_place(*s.slider(), *slider, at, "slider");
+    // Laid out over more than the screen, it is painted whole: nothing cut at the screen's edge.
+    EXPECT_EQ(s.window_texts(), texts);
   }
-  EXPECT_GE(s.value(), 1.5F);
+  EXPECT_GE(s.value(), 2.3F);  // laid out at 230%, the window reaches past the screen's edges
   // Held still while the zoom catches up: the value stays.
   const float held = s.value();
   s.g.frames(4);
@@ -152,6 +166,15 @@ TEST_P(SettingsScale, ADragScalesTheInterfaceLiveWhileTheWindowAndSliderStayPut)
   EXPECT_FLOAT_EQ(s.layer_scale(), 1.0F);
   EXPECT_FLOAT_EQ(s.value(), held);
   EXPECT_NEAR(s.title()->height(), title->height() * held, title->height() * 0.2F);
+  // Its size at the new scale, its corner where it was or moved in to keep it on the screen.
+  const auto window_of = [&] {
+    return s.g.find(toolkit::Role::Window, i18n::tr("settings-title"))->bounds;
+  };
+  const Rect after = window_of();
+  EXPECT_NEAR(after.width(), start_window.width() * held, 2.0F);
+  EXPECT_LE(after.min.x, start_window.min.x + 1.0F);
+  EXPECT_LE(after.min.y, start_window.min.y + 1.0F);
+  EXPECT_TRUE((Rect{{0, 0}, {1500, 950}}.contains(after))) << after.min.x << ", " << after.max.x;
   // The settings file gets the value let go at.
   s.g.harness().advance(std::chrono::milliseconds(1000));
   const auto file = s.g.harness().startup.settings_path;

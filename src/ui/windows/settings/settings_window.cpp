@@ -60,17 +60,37 @@ docking::Experience docking_experience(tavro::settings::Experience e) {
   return static_cast<docking::Experience>(static_cast<std::uint8_t>(e));
 }
 
+// Where the Settings window stands once a drag of the scale has ended: its size at the zoom now,
+// its top-left corner where the drag began on the screen, within the main window's area.
+toolkit::Rect placed_after_drag(const toolkit::Context& ui, const ScaleDrag& drag) {
+  const toolkit::Rect& w = *drag.window;
+  const float native = pixels_per_point(ui) / std::max(ui.zoom(), 0.01F);
+  const float start_zoom = drag.start_pixels_per_point / std::max(native, 0.01F);
+  const toolkit::Viewport vp = toolkit::main_viewport();
+  const float z = ui.zoom();
+  const toolkit::Vec2 size{std::min(w.width() * z, vp.size.x), std::min(w.height() * z, vp.size.y)};
+  const toolkit::Vec2 at{std::clamp(w.min.x * start_zoom, vp.pos.x, vp.pos.x + vp.size.x - size.x),
+                         std::clamp(w.min.y * start_zoom, vp.pos.y, vp.pos.y + vp.size.y - size.y)};
+  return {at, {at.x + size.x, at.y + size.y}};
+}
+
 }  // namespace
 
 ScaleGuard scale_drag_guard(toolkit::Context& ui, toolkit::Id layer, bool display_tab) {
   auto& memory = ui.memory();
   const bool released = toolkit::is_mouse_released(toolkit::MouseButton::Left);
   const bool held = display_tab && (toolkit::is_mouse_down(toolkit::MouseButton::Left) || released);
-  if (!held) memory.take<ScaleDrag>(scale_drag_id());
+  ScaleGuard out{.scale_after = 1.0F, .held = std::nullopt};
+  if (!held) {
+    // The window takes the new scale where the drag left it on the screen: its top-left corner
+    // where it was, moved in as far as it must to stay in the main window.
+    if (const auto ended = memory.take<ScaleDrag>(scale_drag_id()); ended && ended->window)
+      out.held = placed_after_drag(ui, *ended);
+  }
   ScaleDrag* drag = memory.get_mut<ScaleDrag>(scale_drag_id());
   if (drag == nullptr) {
     ui.set_layer_scale(layer, 1.0F);
-    return {};
+    return out;
   }
   drag->layer = layer;
   drag->guarded = ui.frame_number();
@@ -81,7 +101,7 @@ ScaleGuard scale_drag_guard(toolkit::Context& ui, toolkit::Id layer, bool displa
   // The toolkit lays the pointer, which it gets in the window's own coordinates, against this
   // frame's zoom: it is measured at the pixels per point of now.
   ui.set_layer_scale(layer, start / now);
-  ScaleGuard out{.scale_after = start / now, .held = std::nullopt};
+  out.scale_after = start / now;
   if (drag->window) {
     const float z = ui.zoom();
     out.held = toolkit::Rect{{drag->window->min.x * z, drag->window->min.y * z},
@@ -141,23 +161,26 @@ app::core::WindowResult draw(window_kit::WindowCall& call, dock::ImageDialogStat
     guard = scale_drag_guard(call.ui, layer, tab == sw::Tab::Display);
     placement.held = guard.held;
   }
-  frame::aux_window::show(call.ui, window.gui_id, i18n::tr(window.title), size, open, placement,
-                          [&](toolkit::Context& ui) {
-                            picked = tab_strip(ui, tab);
-                            if (withheld) {
-                              toolkit::push_style_color(toolkit::StyleColor::Text,
-                                                        vec4(toolkit::theme_colors(ui).warning));
-                              toolkit::push_text_wrap_pos(0.0F);
-                              toolkit::label(ui, i18n::tr("settings-persist-withheld"));
-                              toolkit::pop_text_wrap_pos();
-                              toolkit::pop_style_color();
-                            }
-                            toolkit::separator();
-                            toolkit::begin_child("settings_page");
-                            page = settings_page_body(ui, call, images, tab, edited, layer);
-                            toolkit::end_child();
-                            if (toolkit::is_any_item_active()) result.wants_keyboard = true;
-                          });
+  {
+    const toolkit::ScaledLayout scaled(call.ui, layer);
+    frame::aux_window::show(call.ui, window.gui_id, i18n::tr(window.title), size, open, placement,
+                            [&](toolkit::Context& ui) {
+                              picked = tab_strip(ui, tab);
+                              if (withheld) {
+                                toolkit::push_style_color(toolkit::StyleColor::Text,
+                                                          vec4(toolkit::theme_colors(ui).warning));
+                                toolkit::push_text_wrap_pos(0.0F);
+                                toolkit::label(ui, i18n::tr("settings-persist-withheld"));
+                                toolkit::pop_text_wrap_pos();
+                                toolkit::pop_style_color();
+                              }
+                              toolkit::separator();
+                              toolkit::begin_child("settings_page");
+                              page = settings_page_body(ui, call, images, tab, edited, layer);
+                              toolkit::end_child();
+                              if (toolkit::is_any_item_active()) result.wants_keyboard = true;
+                            });
+  }
   // Painted at the size it had as the drag began, whatever zoom it was laid out at.
   if (!native) call.ui.set_layer_scale(layer, guard.scale_after);
   if (picked)

@@ -30,7 +30,9 @@ app::core::WindowResult draw(window_kit::WindowCall& call, dock::ImageDialogStat
 // brings this frame's pointer to the window's widgets where the user sees them, and says where the
 // window is held and the scale its layer is painted at once laid out, so that it stays the size
 // and in the place it had as the drag began while the rest of the interface follows the drag.
-// Without one (the button let go, another tab) the drag ends and the layer's scale is 1.
+// Without one (the button let go, another tab) the drag ends and the layer's scale is 1; in the
+// frame it ends the window is put at its new size with its top-left corner where it began on the
+// screen, moved in as far as it must to stay inside the main window.
 struct ScaleGuard {
   float scale_after = 1.0F;           // the layer's scale once the window is laid out
   std::optional<toolkit::Rect> held;  // where the window stands this frame (toolkit units)
