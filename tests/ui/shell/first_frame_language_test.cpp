@@ -69,12 +69,14 @@ TEST(FirstFrame, StartedWithSettingsNamingALanguageItSpeaksItFromTheFirstFrame) 
     for (const auto& t : texts) {
       EXPECT_TRUE(holds(drawn, t.shown)) << t.shown;
       ASSERT_NE(t.shown, t.english);
-      EXPECT_FALSE(std::find(drawn.begin(), drawn.end(), t.english) != drawn.end()) << t.english;
+      EXPECT_EQ(std::count(drawn.begin(), drawn.end(), t.english), 0) << t.english;
     }
     // Each side of the path, in the language and not in English.
     for (const auto& part : {shown_status.substr(0, shown_status.find('|')),
                              shown_status.substr(shown_status.find('|') + 1)}) {
-      if (!part.empty()) EXPECT_TRUE(holds(drawn, part)) << "[" << part << "]";
+      if (!part.empty()) {
+        EXPECT_TRUE(holds(drawn, part)) << "[" << part << "]";
+      }
     }
     const std::string english_head = english_status.substr(0, english_status.find('|'));
     EXPECT_FALSE(holds(drawn, english_head)) << english_head;

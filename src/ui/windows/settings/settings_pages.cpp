@@ -282,7 +282,11 @@ void scale_row(toolkit::Context& ui, Settings& s, bool& typing, toolkit::Id laye
     }
   } else {
     if (moved) s.display.interface_scale = shown;
-    if (held || toolkit::is_item_deactivated()) follow_scale_drag(ui, s, before, layer);
+    // The pointer's button held on it, or let go of it in this frame (not the keyboard).
+    const bool pointer = toolkit::is_mouse_down(toolkit::MouseButton::Left) ||
+                         toolkit::is_mouse_released(toolkit::MouseButton::Left);
+    if (pointer && (held || toolkit::is_item_deactivated()))
+      follow_scale_drag(ui, s, before, layer);
   }
   toolkit::same_line();
   toolkit::set_next_item_width(box_width);
