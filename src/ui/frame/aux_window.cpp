@@ -151,6 +151,12 @@ bool show_content(toolkit::Context& ui, std::string_view key, const std::string&
     toolkit::set_next_window_pos({first->pos.x, first->pos.y}, toolkit::Cond::FirstUseEver,
                                  {first->pivot.x, first->pivot.y});
   }
+  if (placement.held) {
+    toolkit::set_next_window_pos({placement.held->min.x, placement.held->min.y},
+                                 toolkit::Cond::Always);
+    toolkit::set_next_window_size({placement.held->width(), placement.held->height()},
+                                  toolkit::Cond::Always);
+  }
   bool local_open = true;
   // The embedded window's own content area does not scroll: a body that needs it scrolls itself.
   constexpr toolkit::WindowFlags FLAGS = toolkit::WindowFlags::NoCollapse |

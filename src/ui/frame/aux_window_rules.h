@@ -18,6 +18,9 @@ struct Placement {
   };
   Kind kind = Kind::Free;
   std::optional<toolkit::Vec2> point;
+  // Inside the main window: held at exactly this rectangle for the frame (its place and size),
+  // whatever the kind and wherever the user moved it.
+  std::optional<toolkit::Rect> held;
 
   Placement() = default;
   Placement(Kind k) : kind(k) {}  // NOLINT: a kind alone is a placement

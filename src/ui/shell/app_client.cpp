@@ -96,6 +96,11 @@ std::expected<std::unique_ptr<AppFrameClient>, std::string> AppFrameClient::crea
     base::log::warn(APP_CLIENT_TARGET, "settings warning",
                     {base::log::field("warning", settings::to_string(w))});
   }
+  // What the App says as it starts (the engine's first status, a notice) is worded in the
+  // interface's languages.
+  std::optional<std::filesystem::path> folder;
+  if (startup.settings_path) folder = startup.settings_path->parent_path();
+  apply_languages(folder, startup.locale, startup.settings);
   auto built = app::core::App::create(std::move(startup), std::move(services));
   if (!built) return std::unexpected(built.error());
   client->app_ = std::move(*built);

@@ -48,8 +48,10 @@ void add_record_glyphs(toolkit::Context& ui, std::string_view characters,
 
 class AppFrameClient final : public frame::FrameClient {
  public:
-  // Builds the App over the start-up record and the services; the error when its background
-  // runtime cannot start. `host` may be null (tests drive the client headless).
+  // Sets the interface's languages from the start-up record (settings_apply_app.h), then builds
+  // the App over it and the services, so that what the App says as it starts is in them; the
+  // error when its background runtime cannot start. `host` may be null (tests drive the client
+  // headless).
   static std::expected<std::unique_ptr<AppFrameClient>, std::string> create(
       app::startup::Startup startup, app::core::AppServices services, toolkit::Host* host);
   ~AppFrameClient() override;

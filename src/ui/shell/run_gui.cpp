@@ -27,7 +27,6 @@
 #include "ui/frame/toolkit_services.h"
 #include "ui/shell/app_client.h"
 #include "ui/shell/service_bundle.h"
-#include "ui/shell/settings_apply_app.h"
 #include "ui/shell/startup_client.h"
 #include "ui/toolkit/font_atlas.h"
 #include "ui/toolkit/theme.h"
@@ -156,11 +155,7 @@ int run_gui(app::startup::Startup startup) {
   // The desktop's file dialogs, except while the scenes are drawn.
   frame::ToolkitServices toolkit((*host)->waker(), !screenshots.has_value());
   app::core::AppServices services = app_services(**host, toolkit);
-  if (startup.settings_path) {
-    apply_languages(startup.settings_path->parent_path(), startup.locale, startup.settings);
-  } else {
-    apply_languages(std::nullopt, startup.locale, startup.settings);
-  }
+  // The client sets the interface's languages before it creates the App.
   auto client = AppFrameClient::create(std::move(startup), std::move(services), host->get());
   if (!client) TAVRO_FATAL("failed to start the background runtime");
   (*client)->apply_at_start((*host)->main());

@@ -1,8 +1,6 @@
 #include "ui/shell/window_placement.h"
 
-#include <algorithm>
-#include <cmath>
-#include <variant>
+#include "ui/windows/settings/settings_window.h"
 
 namespace tavro::ui::shell {
 
@@ -42,24 +40,8 @@ void WindowPlacement::record(const toolkit::Context& ui, app::core::App& app) {
   app.apply(app::preferences::ReplaceSettings{std::move(settings)});
 }
 
-toolkit::Id pointer_scale_id() { return toolkit::id("settings_scale_pointer"); }
+toolkit::Id pointer_scale_id() { return windows::settings::pointer_scale_id(); }
 
-void record_pointer_scale(toolkit::Context& ui) {
-  const auto& events = ui.input().events();
-  const bool moved = std::any_of(events.begin(), events.end(), [](const toolkit::InputEvent& e) {
-    return std::holds_alternative<toolkit::PointerMoved>(e);
-  });
-  if (!moved) return;
-  const toolkit::Id ppp_key = toolkit::id("settings_scale_pointer pixels_per_point");
-  float ppp = 1.0F;
-  if (ui.native_state() && std::isfinite(ui.native_state()->pixels_per_point) &&
-      ui.native_state()->pixels_per_point > 0.0F) {
-    ppp = ui.native_state()->pixels_per_point;
-    ui.memory().put(ppp_key, ppp);
-  } else if (const float* kept = ui.memory().get<float>(ppp_key)) {
-    ppp = *kept;
-  }
-  ui.memory().put(pointer_scale_id(), ppp * ui.zoom());
-}
+void record_pointer_scale(toolkit::Context& ui) { windows::settings::note_pointer_scale(ui); }
 
 }  // namespace tavro::ui::shell

@@ -41,8 +41,9 @@ class WindowPlacement {
   MonitorList monitors_;
 };
 
-// With a pointer move in this frame's input: keeps the pointer's scale (the window's pixels per
-// point, else the one kept before, else 1, times the zoom) under "settings_scale_pointer".
+// With a pointer move or button in this frame's input: keeps the pointer's scale (the window's
+// pixels per point, else the one kept before, else 1, times the zoom) for the Settings window's
+// scale drag (windows/settings: note_pointer_scale).
 void record_pointer_scale(toolkit::Context& ui);
 // The GUI memory id the scale is kept under.
 toolkit::Id pointer_scale_id();

@@ -318,6 +318,77 @@ void Context::raise_layer(Id layer) {
 
 Id Context::background_layer() { return id("##tavro_background"); }
 
+namespace {
+bool usable_scale(float scale) { return std::isfinite(scale) && scale > 0.0F; }
+}  // namespace
+
+float Context::layer_scale(Id layer) const {
+  for (const auto& [id, scale] : layer_scales_) {
+    if (id == layer) return scale;
+  }
+  return 1.0F;
+}
+
+void Context::set_layer_scale(Id layer, float scale) {
+  if (!usable_scale(scale)) scale = 1.0F;
+  std::erase_if(layer_scales_, [&](const auto& e) { return e.first == layer; });
+  if (scale != 1.0F) layer_scales_.emplace_back(layer, scale);
+  // The pointer reaches the layer at its new scale from now on, when it is the layer's.
+  if (pointer_layer_ == layer || (imgui_ != nullptr && active_item_root(*this) == layer))
+    map_pointer_to_layer(layer);
+}
+
+std::optional<Vec2> Context::screen_pointer() const { return screen_pointer_; }
+
+ScaledLayout::ScaledLayout(const Context& ui, Id layer) {
+  const float k = ui.layer_scale(layer);
+  if (k >= 1.0F || ImGui::GetCurrentContext() != ui.imgui()) return;
+  ImGuiViewport* vp = ImGui::GetMainViewport();
+  screen_ = std::array<Vec2, 2>{Vec2{vp->Size.x, vp->Size.y}, Vec2{vp->WorkSize.x, vp->WorkSize.y}};
+  // Its windows clip to the screen as they are laid out: to the screen the layer is painted in.
+  vp->Size = {(vp->Pos.x + vp->Size.x) / k - vp->Pos.x, (vp->Pos.y + vp->Size.y) / k - vp->Pos.y};
+  vp->WorkSize = {(vp->WorkPos.x + vp->WorkSize.x) / k - vp->WorkPos.x,
+                  (vp->WorkPos.y + vp->WorkSize.y) / k - vp->WorkPos.y};
+}
+
+ScaledLayout::~ScaledLayout() {
+  if (!screen_) return;
+  ImGuiViewport* vp = ImGui::GetMainViewport();
+  vp->Size = {(*screen_)[0].x, (*screen_)[0].y};
+  vp->WorkSize = {(*screen_)[1].x, (*screen_)[1].y};
+}
+
+void Context::map_pointer_to_layer(Id layer) {
+  if (!screen_pointer_ || imgui_ == nullptr) return;
+  ImGuiContext* previous = ImGui::GetCurrentContext();
+  ImGui::SetCurrentContext(imgui_);
+  ImGuiIO& io = ImGui::GetIO();
+  const float k = layer_scale(layer);
+  if (k == 1.0F) {
+    if (pointer_layer_ != 0) io.MousePos = {screen_pointer_->x, screen_pointer_->y};
+    pointer_layer_ = 0;
+  } else {
+    layer_pointer_ = {screen_pointer_->x / k, screen_pointer_->y / k};
+    io.MousePos = {layer_pointer_.x, layer_pointer_.y};
+    pointer_layer_ = layer;
+  }
+  ImGui::SetCurrentContext(previous);
+}
+
+void Context::paint_layer_scales() {
+  if (layer_scales_.empty()) return;
+  ImGuiContext* previous = ImGui::GetCurrentContext();
+  ImGui::SetCurrentContext(imgui_);
+  for (const auto& [layer, k] : layer_scales_) {
+    scale_painted_layer(*this, layer, k);
+    for (WidgetRecord& w : widgets_now_) {
+      if (w.layer != layer) continue;
+      w.rect = {{w.rect.min.x * k, w.rect.min.y * k}, {w.rect.max.x * k, w.rect.max.y * k}};
+    }
+  }
+  ImGui::SetCurrentContext(previous);
+}
+
 Cursor Context::cursor() const {
   if (cursor_request_) return *cursor_request_;
   switch (pointer_shape(*this)) {
@@ -526,6 +597,12 @@ void Context::feed_input() {
   if (!timing) timing = std::make_shared<InputTiming>();
   if (std::exchange(memory_.get_or_insert<bool>(id("input timing redrawn"), false), false))
     timing->put_back(*this, io);
+  // The pointer ImGui holds from the last frame is on the screen again (a scaled layer's
+  // position is the layer's own).
+  if (pointer_layer_ != 0 && screen_pointer_ && io.MousePos.x == layer_pointer_.x &&
+      io.MousePos.y == layer_pointer_.y)
+    io.MousePos = {screen_pointer_->x, screen_pointer_->y};
+  pointer_layer_ = 0;
   // The wheel turned before the log is read (the window's back end); the log's own comes again.
   const float wheel = io.MouseWheel;
   const float wheel_h = io.MouseWheelH;
@@ -654,6 +731,24 @@ void Context::feed_input() {
   timing->take(*this, io);
   timing->wheel = wheel;
   timing->wheel_h = wheel_h;
+  // The pointer as this frame's input leaves it, on the screen; it reaches a scaled layer's
+  // widgets at the layer's scale while a widget of it is held or it lies on what the layer
+  // painted (the front one of the layers it lies on, tooltips aside).
+  screen_pointer_.reset();
+  if (io.MousePos.x > -FLT_MAX / 2 && io.MousePos.y > -FLT_MAX / 2)
+    screen_pointer_ = Vec2{io.MousePos.x, io.MousePos.y};
+  if (layer_scales_.empty() || !screen_pointer_) return;
+  Id target = active_item_root(*this);
+  if (target == 0) {
+    const auto layers = paint_order();
+    for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
+      if (it->visible && it->order != LayerOrder::Tooltip && it->rect.contains(*screen_pointer_)) {
+        target = it->id;
+        break;
+      }
+    }
+  }
+  if (target != 0 && layer_scale(target) != 1.0F) map_pointer_to_layer(target);
 }
 
 void Context::finish_text_input() {
@@ -691,6 +786,7 @@ void Context::end_headless_frame() {
   make_current();
   finish_text_input();
   ImGui::Render();
+  paint_layer_scales();
   end_frame();
   ++*frame_number_;
   // Key releases only reach ImGui with the next frame's log; a headless press lasts one frame.

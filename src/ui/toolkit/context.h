@@ -374,6 +374,22 @@ class Context {
   // The id of the full-window background layer the host draws panels into.
   static Id background_layer();
 
+  // ---- layer scales ----
+  // A layer drawn at a scale about the window's origin (0, 0): what the layer (the ImGui window
+  // with the windows inside it) painted in a frame reaches the screen `scale` times as large as
+  // it was laid out, the scale it holds at the end of the frame counting; and while the pointer
+  // lies on what the layer painted, or a widget of the layer is held, the pointer reaches the
+  // layer's widgets where they were laid out (the screen position divided by the scale), from
+  // the moment the scale is set on. 1, or a scale that is not finite and positive, removes it.
+  void set_layer_scale(Id layer, float scale);
+  [[nodiscard]] float layer_scale(Id layer) const;
+  // Where the pointer is on the screen this frame, whatever layer it reaches (none when it is
+  // off the window).
+  [[nodiscard]] std::optional<Vec2> screen_pointer() const;
+  // Right after ImGui::Render: what the scaled layers painted, the widgets they registered,
+  // brought to their scale (the host and the headless frame call it).
+  void paint_layer_scales();
+
   // ---- keys and text for the widgets ----
   // Decides, as ImGui is fed at the start of the frame, which key presses of the log it does not
   // get: the ones the program takes as shortcuts. The typed text that directly follows a withheld
@@ -445,6 +461,27 @@ class Context {
   std::optional<Cursor> cursor_request_;
   std::uint64_t pass_number_ = 0;
   std::optional<NativeState> native_state_;
+  std::vector<std::pair<Id, float>> layer_scales_;
+  // The pointer on the screen as this frame's input left it, and the layer whose scale the
+  // pointer ImGui reads was brought to (0: none) with that position.
+  std::optional<Vec2> screen_pointer_;
+  Id pointer_layer_ = 0;
+  Vec2 layer_pointer_;
+  void map_pointer_to_layer(Id layer);
+};
+
+// Lays out a layer scaled below 1 (set_layer_scale) over a screen as much larger as the layer is
+// painted smaller, so that what it lays out beyond the screen's edge, and paints inside it, is not
+// cut: begun right before the layer's window, ended (by going out of scope) right after it.
+class ScaledLayout {
+ public:
+  ScaledLayout(const Context& ui, Id layer);
+  ~ScaledLayout();
+  ScaledLayout(const ScaledLayout&) = delete;
+  ScaledLayout& operator=(const ScaledLayout&) = delete;
+
+ private:
+  std::optional<std::array<Vec2, 2>> screen_;  // the screen's size and work size put back after
 };
 
 // The window's "keyboard held" mark: an auxiliary window or its widgets hold the keyboard in this

@@ -571,6 +571,7 @@ struct Host::Impl {
       }
     }
     ImGui::Render();
+    w.ui->paint_layer_scales();
     ImGuiIO& io = ImGui::GetIO();
     const auto& bg = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
     if (renderer == Renderer::OpenGl) {

@@ -338,14 +338,33 @@ std::vector<WindowLayer> window_layers(const Context& ui) {
         (w->Flags & ImGuiWindowFlags_ChildMenu) == 0) {
       continue;
     }
+    const float k = ui.layer_scale(w->ID);
     out.push_back(WindowLayer{
         .id = w->ID,
         .tooltip = (w->Flags & ImGuiWindowFlags_Tooltip) != 0,
         .popup = (w->Flags & (ImGuiWindowFlags_Popup | ImGuiWindowFlags_ChildMenu)) != 0,
-        .rect = {{w->Pos.x, w->Pos.y}, {w->Pos.x + w->Size.x, w->Pos.y + w->Size.y}},
+        .rect = {{w->Pos.x * k, w->Pos.y * k},
+                 {(w->Pos.x + w->Size.x) * k, (w->Pos.y + w->Size.y) * k}},
         .visible = w->Active || w->WasActive});
   }
   return out;
+}
+void scale_painted_layer(const Context& ui, Id root, float scale) {
+  for (ImGuiWindow* w : ui.imgui()->Windows) {
+    const ImGuiWindow* r = w->RootWindow != nullptr ? w->RootWindow : w;
+    if (r->ID != root || !w->Active || w->Hidden) continue;
+    ImDrawList* list = w->DrawList;
+    for (ImDrawVert& v : list->VtxBuffer) {
+      v.pos.x *= scale;
+      v.pos.y *= scale;
+    }
+    for (ImDrawCmd& c : list->CmdBuffer) {
+      c.ClipRect.x *= scale;
+      c.ClipRect.y *= scale;
+      c.ClipRect.z *= scale;
+      c.ClipRect.w *= scale;
+    }
+  }
 }
 void raise_window(Id window) {
   if (ImGuiWindow* w = ImGui::FindWindowByID(window)) ImGui::BringWindowToDisplayFront(w);

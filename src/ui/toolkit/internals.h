@@ -166,8 +166,8 @@ void release_active_item();
 void keep_keyboard_from_menu_bar(Context& ui);
 
 // The context's windows front to back in the order the toolkit keeps them: each one's id, kind,
-// rectangle and whether it is shown now or was last frame. Child windows other than menus are
-// left out.
+// rectangle on the screen (a scaled layer's as it is painted) and whether it is shown now or was
+// last frame. Child windows other than menus are left out.
 struct WindowLayer {
   Id id = 0;
   bool tooltip = false;
@@ -176,6 +176,9 @@ struct WindowLayer {
   bool visible = false;
 };
 std::vector<WindowLayer> window_layers(const Context& ui);
+// What the windows of the layer `root` (the window and the child windows inside it) drew this
+// frame, every corner and clip rectangle, scaled about the origin; after ImGui::Render.
+void scale_painted_layer(const Context& ui, Id root, float scale);
 // A window put in front of the others (in the current context).
 void raise_window(Id window);
 // The windows scrolled away from their start and how far; a window's scroll set to go to a place.

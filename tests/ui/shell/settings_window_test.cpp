@@ -1,7 +1,7 @@
 // The Settings window through whole frames: the command toggles it, it opens on Analysis and keeps
-// its tab for the run, its pages edit the settings (a drag of the scale only when it lets go, the
-// privacy boxes only when clicked, the experience only when picked), the banner when the file
-// could not be read, and Restore defaults with its Undo notice, one per tab.
+// its tab for the run, its pages edit the settings (the privacy boxes only when clicked, the
+// experience only when picked), the banner when the file could not be read, and Restore defaults
+// with its Undo notice, one per tab. The scale slider's drag: settings_scale_test.cpp.
 #include <gtest/gtest.h>
 
 #include "app/core/windows_registry.h"

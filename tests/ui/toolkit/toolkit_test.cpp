@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ui/toolkit/color.h"
 #include "ui/toolkit/context.h"
@@ -400,3 +401,102 @@ TEST(Theme, ScaleIsClampedAndOnlyAChangeRepaints) {
 }
 
 }  // namespace
+
+// A layer drawn at a scale: it paints that many times as large about the origin, its widgets'
+// records follow, and the pointer on what it painted reaches its widgets where they were laid out,
+// also when a held widget's drag leaves the layer; scale 1 puts it back.
+struct ScaledLayer {
+  Context ui;
+  float scale = 1.0F;
+  bool clicked = false;
+  float value = 0.0F;
+  const Id layer = ImHashStr("Layer");
+  void frame(std::vector<InputEvent> events = {}) {
+    for (auto& e : events) ui.input().push(std::move(e));
+    ui.begin_headless_frame({800, 600});
+    ImGui::SetNextWindowPos({100, 80});
+    ImGui::SetNextWindowSize({200, 120});
+    ImGui::Begin("Layer");
+    ImGui::SetCursorPos({20, 40});
+    clicked = button(ui, "Press") || clicked;
+    ImGui::SetCursorPos({20, 80});
+    ImGui::SetNextItemWidth(160);
+    ImGui::SliderFloat("##v", &value, 0.0F, 1.0F);
+    ImGui::End();
+    ui.set_layer_scale(layer, scale);
+    ui.end_headless_frame();
+  }
+  // The box round every corner the layer painted.
+  [[nodiscard]] Rect painted() const {
+    const ImGuiWindow* w = ImGui::FindWindowByID(layer);
+    Rect r{{1e9F, 1e9F}, {-1e9F, -1e9F}};
+    for (const ImDrawVert& v : w->DrawList->VtxBuffer) {
+      r.min = {std::min(r.min.x, v.pos.x), std::min(r.min.y, v.pos.y)};
+      r.max = {std::max(r.max.x, v.pos.x), std::max(r.max.y, v.pos.y)};
+    }
+    return r;
+  }
+  [[nodiscard]] Rect button_rect() const {
+    for (const auto& w : ui.widgets())
+      if (w.layer == layer && w.click) return w.rect;
+    return {};
+  }
+};
+
+TEST(LayerScale, PaintsRecordsAndTakesThePointerAtItsScale) {
+  for (const float k : {0.5F, 1.5F}) {
+    SCOPED_TRACE(k);
+    ScaledLayer s;
+    s.scale = k;
+    s.frame();
+    s.frame();
+    EXPECT_FLOAT_EQ(s.ui.layer_scale(s.layer), k);
+    // Within the border's fringe of a pixel, scaled.
+    const Rect painted = s.painted();
+    EXPECT_NEAR(painted.min.x, 100 * k, 2.0F);
+    EXPECT_NEAR(painted.min.y, 80 * k, 2.0F);
+    EXPECT_NEAR(painted.max.x, 300 * k, 2.0F);
+    EXPECT_NEAR(painted.max.y, 200 * k, 2.0F);
+    // The button's record is where it was painted: laid out at (120, 120) in the window.
+    const Rect shown = s.button_rect();
+    EXPECT_NEAR(shown.min.x, 120 * k, 0.5F);
+    EXPECT_NEAR(shown.min.y, 120 * k, 0.5F);
+    // A click where it is seen presses it; one where it was laid out, off what it painted, not.
+    const Vec2 seen = shown.center();
+    const Vec2 laid{seen.x / k, seen.y / k};
+    s.frame({PointerMoved{laid}, PointerButtonEvent{PointerButton::Primary, true, laid, {}}});
+    s.frame({PointerButtonEvent{PointerButton::Primary, false, laid, {}}});
+    s.frame();
+    EXPECT_FALSE(s.clicked);
+    s.frame({PointerMoved{seen}, PointerButtonEvent{PointerButton::Primary, true, seen, {}}});
+    s.frame({PointerButtonEvent{PointerButton::Primary, false, seen, {}}});
+    EXPECT_TRUE(s.clicked);
+    EXPECT_EQ(s.ui.screen_pointer(), seen);
+  }
+}
+
+TEST(LayerScale, AHeldSliderFollowsThePointerOffTheLayerAndScaleOneEndsIt) {
+  ScaledLayer s;
+  s.scale = 0.5F;
+  s.frame();
+  s.frame();
+  // The slider is laid out from x 120 to 280 at y 160: painted from 60 to 140 at y 80.
+  const Vec2 start{62, 81};
+  s.frame({PointerMoved{start}, PointerButtonEvent{PointerButton::Primary, true, start, {}}});
+  s.frame();
+  EXPECT_LT(s.value, 0.1F);
+  // Dragged right and down, off what the layer painted: the slider still reads it at its scale.
+  const Vec2 off{110, 300};
+  s.frame({PointerMoved{off}});
+  s.frame();
+  const float expected = (110.0F / 0.5F - 120.0F) / 160.0F;  // 0.875, within the grab's width
+  EXPECT_NEAR(s.value, expected, 0.08F);
+  s.frame({PointerButtonEvent{PointerButton::Primary, false, off, {}}});
+  s.scale = 1.0F;
+  s.frame();
+  s.frame();
+  EXPECT_FLOAT_EQ(s.ui.layer_scale(s.layer), 1.0F);
+  EXPECT_NEAR(s.painted().min.x, 100.0F, 2.0F);
+  // Unscaled again, the pointer reaches the window where it is.
+  EXPECT_EQ(ImGui::GetIO().MousePos.x, off.x);
+}

@@ -47,8 +47,10 @@ void hover_text(std::string_view id) {
 
 // A two-column grid with the settings pages' spacing; false when it is not shown.
 bool begin_grid(toolkit::Context& ui, const char* id, bool min_height, bool striped = false) {
-  toolkit::push_style_var(toolkit::StyleVar::CellPadding, {6.0F, 3.0F});
-  toolkit::push_style_var(toolkit::StyleVar::ItemSpacing, {12.0F, 6.0F});
+  // In points, at the interface's zoom, as the rest of the window.
+  const float z = ui.zoom();
+  toolkit::push_style_var(toolkit::StyleVar::CellPadding, {6.0F * z, 3.0F * z});
+  toolkit::push_style_var(toolkit::StyleVar::ItemSpacing, {12.0F * z, 6.0F * z});
   (void)min_height;
   const toolkit::TableFlags flags =
       toolkit::TableFlags::SizingStretchProp |
@@ -69,7 +71,7 @@ void end_grid() {
 // Starts a row: the label in the first column, the cursor in the second.
 void row_label(toolkit::Context& ui, std::string_view message, bool min_height,
                bool label_tooltip = false) {
-  toolkit::table_next_row(toolkit::TableRowFlags::None, min_height ? ROW_HEIGHT : 0.0F);
+  toolkit::table_next_row(toolkit::TableRowFlags::None, min_height ? ROW_HEIGHT * ui.zoom() : 0.0F);
   toolkit::table_next_column();
   toolkit::align_text_to_frame_padding();
   const std::string text = i18n::tr(message);
@@ -212,29 +214,79 @@ void general_page(toolkit::Context& ui, Settings& s) {
 
 // ---- Display --------------------------------------------------------------------------------
 
-// The scale slider: a drag is applied when the pointer lets go; the box beside it reads a typed
-// percent.
-void scale_row(toolkit::Context& ui, Settings& s, bool& typing) {
+// A frame of the scale slider held (or let go) inside the main window: the drag's record begins
+// with the window's place and the zoom as they are; a pointer that stayed where it was
+// takes back what the slider read from it (the window under it may have been laid out at another
+// zoom since); the pointer is kept for the next frame.
+void follow_scale_drag(toolkit::Context& ui, Settings& s, float before, toolkit::Id window) {
+  const float zoom = ui.zoom() > 0.0F ? ui.zoom() : 1.0F;
+  const auto in_points = [&](toolkit::Rect r) {
+    return toolkit::Rect{{r.min.x / zoom, r.min.y / zoom}, {r.max.x / zoom, r.max.y / zoom}};
+  };
+  auto& memory = ui.memory();
+  ScaleDrag* drag = memory.get_mut<ScaleDrag>(scale_drag_id());
+  if (drag == nullptr) {
+    ScaleDrag fresh;
+    for (const auto& layer : ui.paint_order()) {
+      if (layer.id == window) fresh.window = in_points(layer.rect);
+    }
+    fresh.start_pixels_per_point = pixels_per_point(ui);
+    fresh.layer = window;
+    fresh.guarded = ui.frame_number();
+    memory.put(scale_drag_id(), fresh);
+    drag = memory.get_mut<ScaleDrag>(scale_drag_id());
+  }
+  std::optional<toolkit::Vec2> pointer;
+  if (toolkit::is_mouse_pos_valid(nullptr)) {
+    const toolkit::Vec2 at = toolkit::mouse_pos();
+    pointer = toolkit::Vec2{at.x / zoom, at.y / zoom};
+  }
+  if (pointer && drag->pointer_known &&
+      std::hypot(pointer->x - drag->last_pointer.x, pointer->y - drag->last_pointer.y) < 0.01F)
+    s.display.interface_scale = before;
+  drag->pointer_known = pointer.has_value();
+  if (pointer) drag->last_pointer = *pointer;
+}
+
+// The scale slider. In a window of its own a drag is applied when the pointer lets go; inside
+// the main window it is applied as it goes, the window's guard keeping the window (and the knob)
+// where they are on the screen meanwhile. The box beside it reads a typed percent.
+void scale_row(toolkit::Context& ui, Settings& s, bool& typing, toolkit::Id layer) {
+  const bool native = layer == 0;
   const auto pending_key = toolkit::id("settings_scale_pending");
-  const float* pending = ui.memory().get<float>(pending_key);
-  float shown = pending != nullptr ? *pending : s.display.interface_scale;
+  const float* pending = native ? ui.memory().get<float>(pending_key) : nullptr;
+  const float before = s.display.interface_scale;
+  float shown = pending != nullptr ? *pending : before;
   if (!std::isfinite(shown)) shown = 1.0F;
-  const float box_width = 64.0F;
-  toolkit::set_next_item_width(std::max(
-      60.0F, toolkit::content_region_avail().x - box_width - toolkit::style().item_spacing().x));
+  const float box_width = 64.0F * ui.zoom();
+  toolkit::set_next_item_width(
+      std::max(60.0F * ui.zoom(),
+               toolkit::content_region_avail().x - box_width - toolkit::style().item_spacing().x));
   const std::string text = sw::scale_text(shown);
-  toolkit::slider_float("##settings_scale_drag", &shown, static_cast<float>(sw::SCALE_MIN),
-                        static_cast<float>(sw::SCALE_MAX), escaped(text).c_str(),
-                        toolkit::SliderFlags::NoInput | toolkit::SliderFlags::AlwaysClamp);
+  const bool moved =
+      toolkit::slider_float("##settings_scale_drag", &shown, static_cast<float>(sw::SCALE_MIN),
+                            static_cast<float>(sw::SCALE_MAX), escaped(text).c_str(),
+                            toolkit::SliderFlags::NoInput | toolkit::SliderFlags::AlwaysClamp);
   toolkit::record_last_item(ui, toolkit::Role::TextField, i18n::tr("settings-display-scale"), true,
                             true, text);
-  hover_text("settings-display-scale.tooltip");
+  const bool held = toolkit::is_item_active();
+  // The tip would stand where the pointer reaches the window, not where it is seen, mid-drag.
+  if (!held) hover_text("settings-display-scale.tooltip");
   shown = static_cast<float>(sw::snap_scale(shown));
-  if (toolkit::is_item_active()) {
-    ui.memory().put(pending_key, shown);
-  } else if (pending != nullptr) {
-    ui.memory().take<float>(pending_key);
-    s.display.interface_scale = shown;
+  if (native) {
+    if (held) {
+      ui.memory().put(pending_key, shown);
+    } else if (pending != nullptr) {
+      ui.memory().take<float>(pending_key);
+      s.display.interface_scale = shown;
+    }
+  } else {
+    if (moved) s.display.interface_scale = shown;
+    // The pointer's button held on it, or let go of it in this frame (not the keyboard).
+    const bool pointer = toolkit::is_mouse_down(toolkit::MouseButton::Left) ||
+                         toolkit::is_mouse_released(toolkit::MouseButton::Left);
+    if (pointer && (held || toolkit::is_item_deactivated()))
+      follow_scale_drag(ui, s, before, layer);
   }
   toolkit::same_line();
   toolkit::set_next_item_width(box_width);
@@ -256,7 +308,7 @@ void scale_row(toolkit::Context& ui, Settings& s, bool& typing) {
   }
 }
 
-void display_page(toolkit::Context& ui, Settings& s, bool& typing) {
+void display_page(toolkit::Context& ui, Settings& s, bool& typing, toolkit::Id layer) {
   auto& d = s.display;
   if (begin_grid(ui, "settings_display", true)) {
     row_label(ui, "settings-display-language", true);
@@ -299,7 +351,7 @@ void display_page(toolkit::Context& ui, Settings& s, bool& typing) {
         d.label_sequence = static_cast<tavro::settings::LabelSequence>(*p);
     }
     row_label(ui, "settings-display-scale", true);
-    scale_row(ui, s, typing);
+    scale_row(ui, s, typing, layer);
     row_label(ui, "settings-display-shapes", true);
     toolkit::begin_group();
     setting_box(ui, "settings-display-shape-names", d.shape_names);
@@ -320,7 +372,7 @@ void display_page(toolkit::Context& ui, Settings& s, bool& typing) {
     }
     end_grid();
   }
-  toolkit::dummy({0, 6});
+  toolkit::dummy({0, 6 * ui.zoom()});
   toolkit::label(ui, i18n::tr("settings-display-renderer-notice"));
 }
 
@@ -330,7 +382,8 @@ void color_cell(toolkit::Context& ui, std::size_t index, std::string& text) {
   const auto c = sw::swatch_of(text);
   toolkit::push_id(static_cast<int>(index));
   toolkit::color_button("##swatch", {c.r / 255.0F, c.g / 255.0F, c.b / 255.0F, 1.0F},
-                        toolkit::ColorEditFlags::NoTooltip, {ROW_HEIGHT - 4, ROW_HEIGHT - 4});
+                        toolkit::ColorEditFlags::NoTooltip,
+                        {(ROW_HEIGHT - 4) * ui.zoom(), (ROW_HEIGHT - 4) * ui.zoom()});
   toolkit::same_line();
   toolkit::set_next_item_width(-1.0F);
   std::string edited = text;
@@ -365,7 +418,7 @@ void mistake_scale(toolkit::Context& ui, Settings& s, bool& typing) {
     toolkit::table_next_column();
     if (row.name) {
       std::string name = *row.name;
-      toolkit::set_next_item_width(120.0F);
+      toolkit::set_next_item_width(120.0F * ui.zoom());
       if (toolkit::input_text("##name", &name)) sw::set_class_name(a, row.index, name);
       toolkit::record_last_item(ui, toolkit::Role::TextField,
                                 i18n::tr("settings-analysis-column-name"), true, true, name);
@@ -487,10 +540,19 @@ void ownership_rows(toolkit::Context& ui, const char* grid_id, float& threshold,
   end_grid();
 }
 
+toolkit::Id scale_drag_id() { return toolkit::id("settings_scale_drag"); }
+
+float pixels_per_point(const toolkit::Context& ui) {
+  float native = 1.0F;
+  if (ui.native_state() && std::isfinite(ui.native_state()->pixels_per_point) &&
+      ui.native_state()->pixels_per_point > 0.0F)
+    native = ui.native_state()->pixels_per_point;
+  return native * ui.zoom();
+}
+
 SettingsPageOutcome settings_page_body(toolkit::Context& ui, window_kit::WindowCall& call,
                                        dock::ImageDialogState& images, sw::Tab tab, Settings& s,
-                                       bool separate) {
-  (void)separate;
+                                       toolkit::Id layer) {
   SettingsPageOutcome out;
   switch (tab) {
     case sw::Tab::Analysis:
@@ -500,7 +562,7 @@ SettingsPageOutcome settings_page_body(toolkit::Context& ui, window_kit::WindowC
       theme_page(ui, call, images, s);
       break;
     case sw::Tab::Display:
-      display_page(ui, s, out.wants_keyboard);
+      display_page(ui, s, out.wants_keyboard, layer);
       break;
     case sw::Tab::Keys:
       keys_page(ui, call.app, s, out.wants_keyboard);
@@ -517,7 +579,7 @@ namespace {
 struct FormColumn {
   std::uint64_t frame = 0;
   float drawing = 0;  // the widest label of this frame so far
-  float shown = 0;    // the widest of the frame before: the column's width
+  float shown = 0;    // the widest of the frame before: the column's width (points)
 };
 constexpr std::string_view FORM_COLUMN_ID = "settings_form_column";
 FormColumn& form_column(toolkit::Context& ui) {
@@ -532,7 +594,7 @@ FormColumn& form_column(toolkit::Context& ui) {
 }  // namespace
 
 void form_columns(toolkit::Context& ui) {
-  const float width = form_column(ui).shown;
+  const float width = form_column(ui).shown * ui.zoom();
   if (width <= 0) return;
   toolkit::table_setup_column("##label", toolkit::TableColumnFlags::WidthFixed, width);
   toolkit::table_setup_column("##field", toolkit::TableColumnFlags::WidthStretch);
@@ -540,7 +602,8 @@ void form_columns(toolkit::Context& ui) {
 
 void note_label(toolkit::Context& ui, const std::string& label) {
   auto& c = form_column(ui);
-  c.drawing = std::max(c.drawing, toolkit::calc_text_size(label.c_str()).x);
+  const float z = ui.zoom() > 0.0F ? ui.zoom() : 1.0F;
+  c.drawing = std::max(c.drawing, toolkit::calc_text_size(label.c_str()).x / z);
 }
 
 }  // namespace tavro::ui::windows::settings

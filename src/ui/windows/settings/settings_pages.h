@@ -29,11 +29,28 @@ struct SettingsPageOutcome {
   bool wants_keyboard = false;          // a field is being typed into
 };
 
-// The page of `tab` over `edited`; `separate`: the window is a native window of its own. `images`:
-// the picture dialog the Theme page asks.
+// The page of `tab` over `edited`; `layer`: the window's layer inside the main window, 0 for a
+// native window of its own. `images`: the picture dialog the Theme page asks.
 SettingsPageOutcome settings_page_body(toolkit::Context& ui, window_kit::WindowCall& call,
                                        dock::ImageDialogState& images, app::settings_form::Tab tab,
-                                       tavro::settings::Settings& edited, bool separate);
+                                       tavro::settings::Settings& edited, toolkit::Id layer);
+
+// A drag of the interface scale on the slider of the Settings window inside the main window, kept
+// in the toolkit's memory under scale_drag_id() from the drag's first frame until the button is
+// neither down nor just let go. Rectangles and positions in points (the toolkit's units divided by
+// the zoom).
+struct ScaleDrag {
+  std::optional<toolkit::Rect> window;  // the window's rectangle as the drag began, when known
+  bool pointer_known = false;           // whether last_pointer holds a position
+  toolkit::Vec2 last_pointer;           // where the slider saw the pointer in the last frame
+  float start_pixels_per_point = 1.0F;  // the pixels per point as the drag began
+  toolkit::Id layer = 0;                // the window's layer
+  std::uint64_t guarded = 0;            // the frame in which the window's guard last ran
+};
+toolkit::Id scale_drag_id();
+// The pixels per point the interface is drawn at: the window's own (1 when unknown) times the
+// zoom.
+float pixels_per_point(const toolkit::Context& ui);
 
 // The Theme and Shortcuts pages (files of their own).
 void theme_page(toolkit::Context& ui, window_kit::WindowCall& call, dock::ImageDialogState& images,
