@@ -36,8 +36,8 @@ class RecordReadAhead {
   // What the read left: the load job's result (its ticket unset) and what it freed only after
   // the hand-over.
   struct Read {
-    LoadResult result{
-        0, {}, std::unexpected(files::LoadError{files::load_error::NoGames{}}), {}, {}};
+    LoadResult result{0,  {}, std::unexpected(files::LoadError{files::load_error::NoGames{}}),
+                      {}, {}, {}};
     files::RecordLeftovers leftovers;
   };
 
