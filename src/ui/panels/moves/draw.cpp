@@ -231,6 +231,7 @@ class RowMeasurer {
         widths_(body.ui),
         memo_(s.figure_widths, widths_, language, body.ui.zoom(), body.ui.fonts_generation()),
         dash_(widths_.text("\u2014")),
+        analyses_(body.app.session().store().analyses),
         points_(26 * 26 + 1, -1.0F) {}
   TextWidths& widths() { return widths_; }
   moves::MovesRowWidths row(game::NodeKey key, const game::Node& node) {
@@ -239,7 +240,7 @@ class RowMeasurer {
     w.point = point_width(played);
     w.change = dash_;
     w.visits = dash_;
-    if (node.parent && app_.session().store().analyses.contains(*node.parent)) {
+    if (node.parent && !analyses_.empty() && analyses_.contains(*node.parent)) {
       // The figures as the row shows them (none without an answer for the position before).
       const RowFigures f = row_figures(app_, key, played);
       if (f.loss) w.change = memo_.change(*f.loss);
@@ -262,6 +263,7 @@ class RowMeasurer {
   TextWidths widths_;
   FigureMemo memo_;
   float dash_;
+  const review::Analyses& analyses_;
   std::vector<float> points_;  // by vertex, the pass last
 };
 
