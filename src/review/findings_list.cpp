@@ -125,6 +125,9 @@ FindingsByPlace findings_by_place(const GameLine& line, const Analyses& analyses
   FindingsByPlace places;
   places.losses.clear_to(line.nodes.size());
   places.lights.clear_to(line.nodes.size());
+  // A finding needs analyses: without any, every place stays empty (a long line unanalysed is
+  // not looked up position by position).
+  if (analyses.empty()) return places;
   for (std::size_t i = 0; i < line.nodes.size(); ++i)
     find_place(places, line, i, analyses, classes, settings);
   return places;

@@ -124,9 +124,15 @@ bool refresh_cache(ReportCache& cache, const GameLine& line, const Analyses& ana
   cache.tallies.reserve(line.nodes.size());
   cache.line.clear();
   cache.line.reserve(line.nodes.size());
-  for (const LineNode& node : line.nodes) {
-    cache.tallies.push_back(whole_game_tally(line, analyses, classes, node));
-    cache.line.push_back(node.node);
+  // Without analyses no move is counted: the tallies are all empty, not looked up move by move.
+  if (analyses.empty()) {
+    cache.tallies.resize(line.nodes.size());
+    for (const LineNode& node : line.nodes) cache.line.push_back(node.node);
+  } else {
+    for (const LineNode& node : line.nodes) {
+      cache.tallies.push_back(whole_game_tally(line, analyses, classes, node));
+      cache.line.push_back(node.node);
+    }
   }
   cache.report = report_of(cache.tallies, classes);
   cache.revision = revision;

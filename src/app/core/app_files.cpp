@@ -98,7 +98,15 @@ void Core::install_game(files::OpenedRecord record, files::Document document) {
   (void)documents::run_below_window(documents::FREEING_NICENESS,
                                     [retired = std::move(retired)]() mutable { retired.reset(); });
   const auto& game = session().game();
-  auto target = game.line_end(game.root());
+  // The reading of the main line made beside the game becomes the session's line: neither
+  // focusing its end below nor the areas drawing it walk the line again.
+  std::optional<game::NodeKey> main_end;
+  if (auto line = documents_.take_installing_line();
+      line && line->branch == 0 && !line->keys.empty()) {
+    const auto end = line->keys.back();
+    if (session().adopt_line(std::move(*line))) main_end = end;
+  }
+  auto target = main_end ? *main_end : game.line_end(game.root());
   // The move asked for on the main line when there is one (past its end: the line end).
   std::optional<game::NodeKey> at_move;
   if (auto move = documents_.take_installing_move())
@@ -126,7 +134,7 @@ void Core::install_game(files::OpenedRecord record, files::Document document) {
   if (auto tree = documents_.take_installing_tree();
       tree && tree->shapes == session().game().shape_count()) {
     panels::adopt_tree_layout(panels_.tree, std::move(tree->layout), session_room_.document().id,
-                              tree->shapes);
+                              tree->shapes, std::move(tree->lit));
   }
 }
 

@@ -75,7 +75,7 @@ void Documents::open_path(const fs::path& path, const Needs& needs) {
   needs.runtime.spawn_blocking([sender, path, ticket] {
     auto result = std::make_shared<LoadResult>(
         LoadResult{ticket, path, std::unexpected(files::LoadError{files::load_error::NoGames{}}),
-                   std::nullopt, std::nullopt});
+                   std::nullopt, std::nullopt, std::nullopt});
     // What the read leaves (a large record's parse tree above all) is freed after the hand-over,
     // not before it.
     files::RecordLeftovers leftovers;
@@ -155,11 +155,13 @@ void Documents::loaded(ue::RecordLoaded& loaded, const Needs& needs) {
   // behind the question is laid out and looked through when it is shown.
   state_.installing_tree = std::move(r.tree);
   state_.installing_characters = std::move(r.characters);
+  state_.installing_line = std::move(r.main_line);
   if (command_line) state_.installing_move = state_.command_line->move;
   offer_game(std::make_shared<files::OpenedRecord>(std::move(*r.record)),
              files::incoming::File{r.path}, needs);
   state_.installing_tree.reset();
   state_.installing_characters.reset();
+  state_.installing_line.reset();
   state_.installing_move.reset();
   // Parked behind the question (the empty game was edited meanwhile; the record keeps the command
   // line's move): the edited game goes on being analysed until it is answered.

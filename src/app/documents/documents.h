@@ -272,7 +272,8 @@ class Documents {
   void start_recovery(std::optional<files::RecoveryStore> store,
                       std::vector<files::FoundCopy> found);
   // What came with the record being installed now (each once): the move it opens at, the
-  // characters beyond ASCII of its names and comments, the tree's layout made beside it.
+  // characters beyond ASCII of its names and comments, the tree's layout and the reading of its
+  // main line made beside it.
   std::optional<std::uint32_t> take_installing_move() {
     return std::exchange(state_.installing_move, std::nullopt);
   }
@@ -281,6 +282,9 @@ class Documents {
   }
   std::optional<LoadedTreeLayout> take_installing_tree() {
     return std::exchange(state_.installing_tree, std::nullopt);
+  }
+  std::optional<session::LineReading> take_installing_line() {
+    return std::exchange(state_.installing_line, std::nullopt);
   }
   // An opened file was installed: the save dialog's start-folder hint is spent.
   void forget_start_folder_hint() { state_.start_folder_hint.reset(); }

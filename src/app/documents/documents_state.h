@@ -25,6 +25,7 @@
 #include "app/files/record.h"
 #include "app/files/recovery.h"
 #include "app/files/save.h"
+#include "app/session/line_reading.h"
 #include "app/tree_layout/layout.h"
 #include "notices/notices.h"
 
@@ -48,6 +49,8 @@ inline void post(Notices& list, Notice n) {
 struct LoadedTreeLayout {
   tree_layout::TreeLayout layout;
   std::uint64_t shapes = 0;  // the game's shape count it was made at
+  // The main line lit as the Tree area lights it for a node on it (none when it was not made).
+  std::optional<tree_layout::LitLine> lit;
 };
 
 // What the load job of one file posts (UiEvent RecordLoaded).
@@ -59,6 +62,9 @@ struct LoadResult {
   // The characters beyond ASCII of its game's names and comments (files::record_characters),
   // gathered beside the game so that the window need not walk every node for its glyphs.
   std::optional<std::string> characters;
+  // Its main line read as the session and the areas read a whole line (session::LineReading),
+  // made beside the game so that the frame that shows the record walks none of it.
+  std::optional<session::LineReading> main_line;
 };
 
 // What the load job of a recovery copy posts (UiEvent RecoveryLoaded).
@@ -187,6 +193,8 @@ struct FilesState {
   std::optional<LoadedTreeLayout> installing_tree;
   // The characters that came with it (taken by install_game into the document).
   std::optional<std::string> installing_characters;
+  // The reading of its main line that came with it (taken by install_game).
+  std::optional<session::LineReading> installing_line;
   // The move the record being installed now opens at (taken by install_game; else its line end).
   std::optional<std::uint32_t> installing_move;
   bool save_first = false;  // the user chose Save first for the pending arrival

@@ -212,7 +212,10 @@ void read_record_for_load(const fs::path& path, LoadResult& result,
   result.record = std::move(*r);
   if (!result.record) return;
   const auto& game = result.record->game;
-  result.tree = LoadedTreeLayout{laid_out_tree(laying_out, game), game.shape_count()};
+  const auto line_end = game.line_end(game.root());
+  result.tree = LoadedTreeLayout{.layout = laid_out_tree(laying_out, game),
+                                 .shapes = game.shape_count(),
+                                 .lit = tree_layout::highlight_path(game, line_end, std::nullopt)};
   // An SGF text of nothing but ASCII has no other character in any node.
   const bool ascii =
       result.record->format == sgf::RecordFormat::SGF && files::plain_ascii(leftovers.text);
@@ -224,7 +227,10 @@ void read_record_for_load(const fs::path& path, LoadResult& result,
   // So with the position the record opens at, its main line's end: the game keeps the positions
   // it replayed, and the frame that shows a line of a million moves no longer replays them all
   // (about 0.1 s).
-  (void)game.board_at(game.line_end(game.root()));
+  (void)game.board_at(line_end);
+  // And with its main line, which the session keeps and the chart, the findings and the Summary
+  // read: the frame that shows the record takes it rather than each walking the line.
+  result.main_line = session::read_line(game, line_end);
 }
 
 void SaveDialogAnswers::put(Kind kind, std::optional<fs::path> path) {

@@ -11,9 +11,8 @@ namespace tavro::app::findings {
 
 std::vector<review::Finding> filtered_line_findings(const session::AnalysisSession& session,
                                                     const review::FindingsFilter& filter) {
-  const auto gl = review::line_of(session.game(), session.line());
-  return review::filtered_findings(gl, session.store().analyses, session.config().classes,
-                                   session.config().findings, filter);
+  return review::filtered_findings(session.line_reading(), session.store().analyses,
+                                   session.config().classes, session.config().findings, filter);
 }
 
 void Findings::apply(const Command& command, const Needs& needs) {
@@ -62,6 +61,8 @@ const LineFindings& Findings::refresh(const session::AnalysisSession& s,
   }
   if (near) {
     f.current = near;
+  } else if (const auto kept = s.kept_line_place(s.current())) {
+    f.current = kept;
   } else {
     const auto it = std::find(f.line.begin(), f.line.end(), s.current());
     f.current = it == f.line.end() ? std::nullopt : std::optional<std::size_t>(it - f.line.begin());
@@ -77,7 +78,8 @@ const LineFindings& Findings::refresh(const session::AnalysisSession& s,
                   ? std::optional<std::vector<game::NodeKey>>(std::vector<game::NodeKey>{})
                   : doc.analysis_changes.since(f.analysis, revision);
   }
-  const auto gl = review::line_of(s.game(), f.line);
+  // f.line is line(): the session's reading of it is shared with the other areas.
+  const auto& gl = s.line_reading();
   const auto rooted = [&](game::NodeKey k) {
     auto a = analyses.find(k);
     return a != analyses.end() && a->second.root.has_value();

@@ -70,7 +70,7 @@ const TreeState& tree_layout(TreeState& tree, const Needs& needs) {
 }
 
 void adopt_tree_layout(TreeState& s, tree_layout::TreeLayout layout, std::uint64_t document,
-                       std::uint64_t shapes) {
+                       std::uint64_t shapes, std::optional<tree_layout::LitLine> lit) {
   s.collapsed.clear();
   ++s.collapsed_changes;
   s.layout.reset();  // not two of a huge tree at once
@@ -79,7 +79,7 @@ void adopt_tree_layout(TreeState& s, tree_layout::TreeLayout layout, std::uint64
   s.shapes = shapes;
   s.collapsed_seen = s.collapsed_changes;
   s.changes = ~0ULL;
-  s.highlight = tree_layout::LitLine{};
+  s.highlight = lit ? std::move(*lit) : tree_layout::LitLine{};
   s.lit_current.reset();
   s.lit_line_end.reset();
   ++s.adopted;

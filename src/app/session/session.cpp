@@ -66,7 +66,7 @@ engine::SendResult AnalysisSession::focus(game::NodeKey node) {
   auto& sched = planner_.scheduler();
   if (planner_.current != node) {
     planner_.current = node;
-    sched.retain_nodes([this](game::NodeKey k) { return line_index_.contains(k); });
+    sched.retain_nodes([this](game::NodeKey k) { return line_.index.contains(k); });
     sched.focus_position(node);
     std::erase_if(planner_.requested_variations, [&](const auto& e) { return e.first != node; });
     planner_.failed_variations.clear();
@@ -78,25 +78,41 @@ engine::SendResult AnalysisSession::focus(game::NodeKey node) {
 }
 
 const std::vector<game::NodeKey>& AnalysisSession::line_through(game::NodeKey node) {
-  if (line_changes_ == game_.change_count()) {
-    const auto at = line_index_.find(node);
-    if (at && *at >= line_branch_) return line_;
+  if (line_.game_changes == game_.change_count()) {
+    const auto at = line_.index.find(node);
+    if (at && *at >= line_.branch) return line_.keys;
   }
-  line_ = game_.path_from_root(game_.line_end(node));
-  line_index_.assign(line_);
-  line_branch_ = 0;
-  for (std::size_t i = 1; i < line_.size(); ++i) {
-    if (game_.node(line_[i - 1]).children.front() != line_[i]) line_branch_ = i;
+  // The main line's reading outlives it as the kept line: the Summary goes on reading it.
+  if (line_.game_changes == game_.change_count() && line_.branch == 0 && kept_review_) {
+    main_review_ = kept_review_;
+    main_review_changes_ = line_.game_changes;
   }
-  line_changes_ = game_.change_count();
-  return line_;
+  ++lines_read_;
+  line_.keys = game_.path_from_root(game_.line_end(node));
+  line_.index.assign(line_.keys);
+  line_.branch = first_children_from(game_, line_.keys);
+  line_.game_changes = game_.change_count();
+  kept_review_.reset();
+  return line_.keys;
+}
+
+bool AnalysisSession::adopt_line(LineReading reading) {
+  const auto& keys = reading.keys;
+  if (reading.game_changes != game_.change_count() || keys.empty() ||
+      keys.front() != game_.root() || !game_.is_attached(keys.back()) ||
+      !game_.node(keys.back()).children.empty())
+    return false;
+  line_ = std::move(reading);
+  kept_review_ = std::move(line_.review);
+  if (kept_review_ && kept_review_->nodes.size() != line_.keys.size()) kept_review_.reset();
+  return true;
 }
 
 std::optional<bool> AnalysisSession::kept_line_ancestor(game::NodeKey end,
                                                         game::NodeKey node) const {
-  if (line_changes_ != game_.change_count()) return std::nullopt;
-  const auto e = line_index_.find(end);
-  const auto n = line_index_.find(node);
+  if (line_.game_changes != game_.change_count()) return std::nullopt;
+  const auto e = line_.index.find(end);
+  const auto n = line_.index.find(node);
   if (!e || !n) return std::nullopt;
   return *n <= *e;
 }
@@ -105,14 +121,60 @@ std::expected<std::size_t, RequestError> AnalysisSession::submit_current_line() 
   return planner_.submit_current_line(game_, kept_lookup());
 }
 
+bool AnalysisSession::kept_line_current() const {
+  if (line_.game_changes != game_.change_count() || !game_.is_attached(current_)) return false;
+  const auto at = line_.index.find(current_);
+  return at && *at >= line_.branch;
+}
+
 const std::vector<game::NodeKey>& AnalysisSession::line() const {
-  if (line_changes_ == game_.change_count() && game_.is_attached(current_)) {
-    const auto at = line_index_.find(current_);
-    if (at && *at >= line_branch_) return line_;
-  }
+  if (kept_line_current()) return line_.keys;
+  ++lines_read_;
   walked_line_ = game_.is_attached(current_) ? game_.path_from_root(game_.line_end(current_))
                                              : game_.path_from_root(game_.line_end(game_.root()));
   return walked_line_;
+}
+
+const review::GameLine& AnalysisSession::line_reading() const {
+  if (kept_line_current()) {
+    if (!kept_review_) {
+      ++lines_read_;
+      kept_review_ = std::make_shared<const review::GameLine>(review::line_of(game_, line_.keys));
+    }
+    return *kept_review_;
+  }
+  const auto& keys = line();
+  const bool same = walked_review_ && walked_review_changes_ == game_.change_count() &&
+                    walked_review_->nodes.size() == keys.size() &&
+                    (keys.empty() || walked_review_->nodes.back().node == keys.back());
+  if (!same) {
+    ++lines_read_;
+    walked_review_ = std::make_shared<const review::GameLine>(review::line_of(game_, keys));
+    walked_review_changes_ = game_.change_count();
+  }
+  return *walked_review_;
+}
+
+const review::GameLine& AnalysisSession::main_line_reading() const {
+  // The kept line follows first children from the root to its end: it is the main line.
+  if (line_.game_changes == game_.change_count() && line_.branch == 0 && !line_.keys.empty()) {
+    if (!kept_review_) {
+      ++lines_read_;
+      kept_review_ = std::make_shared<const review::GameLine>(review::line_of(game_, line_.keys));
+    }
+    return *kept_review_;
+  }
+  if (!main_review_ || main_review_changes_ != game_.change_count()) {
+    ++lines_read_;
+    main_review_ = std::make_shared<const review::GameLine>(review::main_line_of(game_));
+    main_review_changes_ = game_.change_count();
+  }
+  return *main_review_;
+}
+
+std::optional<std::size_t> AnalysisSession::kept_line_place(game::NodeKey node) const {
+  if (!kept_line_current()) return std::nullopt;
+  return line_.index.find(node);
 }
 
 std::uint32_t AnalysisSession::visits_of(game::NodeKey node) const {
@@ -442,9 +504,9 @@ void AnalysisSession::apply_update(const engine::AnalysisUpdate& update, PolledA
 }
 
 namespace {
-std::vector<game::NodeKey> finding_nodes(const AnalysisSession& s,
-                                         const std::vector<game::NodeKey>& keys) {
-  auto gl = review::line_of(s.game(), keys);
+// The kept findings' nodes of line() (whose keys the caller holds).
+std::vector<game::NodeKey> finding_nodes(const AnalysisSession& s) {
+  const auto& gl = s.line_reading();
   auto selected = review::select_findings(gl, s.store().analyses, s.config().classes,
                                           s.config().findings, review::COLOUR_EITHER);
   std::vector<game::NodeKey> out;
@@ -459,7 +521,7 @@ std::optional<game::NodeKey> find_finding(const AnalysisSession& session, game::
   auto pos = std::find(keys.begin(), keys.end(), node);
   if (pos == keys.end()) return std::nullopt;
   const auto index = static_cast<std::size_t>(pos - keys.begin());
-  const auto found = finding_nodes(session, keys);
+  const auto found = finding_nodes(session);
   std::optional<std::size_t> best;
   for (auto f : found) {
     auto fp = std::find(keys.begin(), keys.end(), f);
@@ -473,9 +535,9 @@ std::optional<game::NodeKey> find_finding(const AnalysisSession& session, game::
 }
 
 std::vector<review::Finding> line_findings(const AnalysisSession& session) {
-  auto gl = review::line_of(session.game(), session.line());
-  return review::select_findings(gl, session.store().analyses, session.config().classes,
-                                 session.config().findings, review::COLOUR_EITHER)
+  return review::select_findings(session.line_reading(), session.store().analyses,
+                                 session.config().classes, session.config().findings,
+                                 review::COLOUR_EITHER)
       .kept;
 }
 

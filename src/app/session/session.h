@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/session/line_reading.h"
 #include "engine/planning.h"
 #include "engine/scheduler.h"
 #include "game/game.h"
@@ -114,6 +115,22 @@ class AnalysisSession {
   // Whether `node` lies on the kept line at or above `end` (so `end` descends from it): none when
   // the kept line cannot tell (the game changed, or either node is off it).
   [[nodiscard]] std::optional<bool> kept_line_ancestor(game::NodeKey end, game::NodeKey node) const;
+  // Takes a reading of a line made beside the game (a record's reader makes that of its main
+  // line): kept as line_through keeps the lines it walks, so that focusing a node on it walks
+  // nothing. Ignored unless it was read at the game's change count, from the root to a line's end.
+  bool adopt_line(LineReading reading);  // false: ignored
+  // The review's nodes of line(): read once for the kept line, and once for a line walked afresh
+  // while it stays the same; every area that reads the whole line shares it.
+  [[nodiscard]] const review::GameLine& line_reading() const;
+  // The review's nodes of the main line (the kept line's when it is the main line), read again
+  // only when the game changed.
+  [[nodiscard]] const review::GameLine& main_line_reading() const;
+  // The node's place on line() as the kept line's index tells it; none when the node is off the
+  // kept line or line() is not the kept line (the caller looks for it itself).
+  [[nodiscard]] std::optional<std::size_t> kept_line_place(game::NodeKey node) const;
+  // How many times the session walked the game for a line or read a line's review nodes (for the
+  // tests: a line taken from a reading counts none).
+  [[nodiscard]] std::uint64_t lines_read() const { return lines_read_; }
   // Sends the line through the current node for the quick pass when the whole-line switch is on.
   std::expected<std::size_t, RequestError> submit_current_line();
   // Ends a running deep mode for the scheduler.
@@ -190,11 +207,17 @@ class AnalysisSession {
   AnalysisConfig config_;
   std::optional<std::string> model_name_;
   game::NodeKey current_;
-  std::vector<game::NodeKey> line_;
-  game::LineIndex line_index_;          // the places of line_'s nodes
-  std::size_t line_branch_ = 0;         // below this index every node of the line is a first child
-  std::uint64_t line_changes_ = ~0ULL;  // the game's change count when the line was made
+  // The kept line: its keys, their places, where it starts to follow first children and the
+  // game's change count when it was made (its review nodes are kept_review_, read when asked).
+  LineReading line_;
+  [[nodiscard]] bool kept_line_current() const;  // line() is the kept line
+  mutable std::shared_ptr<const review::GameLine> kept_review_;
   mutable std::vector<game::NodeKey> walked_line_;  // line() when the kept line is not it
+  mutable std::shared_ptr<const review::GameLine> walked_review_;  // of walked_line_
+  mutable std::uint64_t walked_review_changes_ = ~0ULL;
+  mutable std::shared_ptr<const review::GameLine> main_review_;  // when the kept line is not it
+  mutable std::uint64_t main_review_changes_ = ~0ULL;
+  mutable std::uint64_t lines_read_ = 0;
   struct Explored {
     std::set<review::Vertex> moves;
     std::uint32_t passes = 0;

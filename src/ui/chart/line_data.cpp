@@ -219,10 +219,13 @@ LineData build_line_data(const review::GameLine& line, double komi,
   found.losses.clear_to(n);
   found.lights.clear_to(n);
   const review::MoveClasses classes = review::MoveClasses::from_thresholds(filter.class_thresholds);
+  // Without analyses every position's figures are empty and no move makes a finding: a long line
+  // read before any analysis is not looked up position by position.
+  const bool unanalysed = analysis.empty();
   for (std::size_t i = 0; i < n; ++i) {
     const review::LineNode& node = line.nodes[i];
     d.keys.push_back(node.node);
-    PlaceFigures f = place_figures(line, i, analysis, filter, d.komi);
+    PlaceFigures f = unanalysed ? PlaceFigures{} : place_figures(line, i, analysis, filter, d.komi);
     d.score.push_back(f.score);
     d.winrate.push_back(f.winrate);
     d.score_spread.push_back(f.spread);
@@ -243,7 +246,7 @@ LineData build_line_data(const review::GameLine& line, double komi,
                                   : i18n::coordinates::vertex_name(script, v.x, v.y, line.height));
       }
     }
-    find_at(found, line, i, analysis, filter, classes);
+    if (!unanalysed) find_at(found, line, i, analysis, filter, classes);
   }
   d.hidden_next = LineData::hidden_next_flags(line, filter);
   d.marks = marks_of(line, found, filter, d.hidden_next);

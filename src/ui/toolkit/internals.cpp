@@ -254,6 +254,91 @@ std::optional<TextScroller> text_scroller_of(Id box) {
   return std::nullopt;
 }
 
+LinedTextView lined_text_view(const char* label, std::string_view text,
+                              std::span<const std::uint32_t> marks, std::size_t stride,
+                              std::size_t lines, Vec2 size) {
+  // The steps of the toolkit's box of several lines when it is not being edited, in its order.
+  ImGuiContext& g = *GImGui;
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
+  LinedTextView out;
+  if (window->SkipItems) return out;
+  const ImGuiStyle& style = g.Style;
+  ImGui::BeginGroup();
+  const ImGuiID id = window->GetID(label);
+  out.box = id;
+  const ImVec2 label_size = ImGui::CalcTextSize(label, nullptr, true);
+  const ImVec2 frame_size = ImGui::CalcItemSize(ImVec2(size.x, size.y), ImGui::CalcItemWidth(),
+                                                g.FontSize * 8.0F + style.FramePadding.y * 2.0F);
+  const ImVec2 total_size(
+      frame_size.x + (label_size.x > 0.0F ? style.ItemInnerSpacing.x + label_size.x : 0.0F),
+      frame_size.y);
+  const ImVec2 at = window->DC.CursorPos;
+  const ImRect frame_bb(at, ImVec2(at.x + frame_size.x, at.y + frame_size.y));
+  const ImRect total_bb(at, ImVec2(at.x + total_size.x, at.y + total_size.y));
+  const ImVec2 backup_pos = window->DC.CursorPos;
+  ImGui::ItemSize(total_bb, style.FramePadding.y);
+  if (!ImGui::ItemAdd(total_bb, id, &frame_bb, ImGuiItemFlags_Inputable)) {
+    ImGui::EndGroup();
+    return out;
+  }
+  const ImGuiItemStatusFlags status = g.LastItemData.StatusFlags;
+  out.focused = (status & ImGuiItemStatusFlags_FocusedByTabbing) != 0 || g.NavActivateInputId == id;
+  window->DC.CursorPos = backup_pos;
+  ImGui::PushStyleColor(ImGuiCol_ChildBg, style.Colors[ImGuiCol_FrameBg]);
+  ImGui::PushStyleVar(ImGuiStyleVar_ChildRounding, style.FrameRounding);
+  ImGui::PushStyleVar(ImGuiStyleVar_ChildBorderSize, style.FrameBorderSize);
+  const bool visible =
+      ImGui::BeginChildEx(label, id, frame_bb.GetSize(), true, ImGuiWindowFlags_NoMove);
+  ImGui::PopStyleVar(2);
+  ImGui::PopStyleColor();
+  if (visible) {
+    ImGuiWindow* draw_window = g.CurrentWindow;
+    draw_window->DC.NavLayersActiveMaskNext |= (1 << draw_window->DC.NavLayerCurrent);
+    draw_window->DC.CursorPos.x += style.FramePadding.x;
+    draw_window->DC.CursorPos.y += style.FramePadding.y;
+    const float inner_width = frame_size.x - draw_window->ScrollbarSizes.x;
+    if (ImGui::ItemHoverable(frame_bb, id)) g.MouseCursor = ImGuiMouseCursor_TextInput;
+    const ImVec2 origin = draw_window->DC.CursorPos;
+    const float line = g.FontSize;
+    const ImRect& clip = draw_window->ClipRect;
+    // The start of a line: from the mark at or before it, over the line breaks after the mark.
+    const auto start_of = [&](std::size_t line_at) -> const char* {
+      const std::size_t mark = std::min(line_at / stride, marks.size() - 1);
+      const char* at = text.data() + std::min<std::size_t>(marks[mark], text.size());
+      const char* const end = text.data() + text.size();
+      for (std::size_t l = mark * stride; l < line_at && at < end; ++l) {
+        const void* found = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
+        at = found == nullptr ? end : static_cast<const char*>(found) + 1;
+      }
+      return at;
+    };
+    if (line > 0 && lines > 0 && stride > 0 && !marks.empty()) {
+      const auto place = [&](float y) {
+        const float at = std::floor((y - origin.y) / line);
+        return at <= 0 ? std::size_t{0}
+                       : std::min(lines, static_cast<std::size_t>(std::min(at, 4.0e9F)));
+      };
+      const std::size_t first = place(clip.Min.y);
+      const std::size_t last = std::min(lines, place(clip.Max.y) + 1);
+      if (first < last) {
+        const char* begin = start_of(first);
+        const char* end = last < lines ? start_of(last) : text.data() + text.size();
+        draw_window->DrawList->AddText(
+            g.Font, g.FontSize, ImVec2(origin.x, origin.y + static_cast<float>(first) * line),
+            ImGui::GetColorU32(ImGuiCol_Text), begin, end, 0.0F, nullptr);
+      }
+    }
+    ImGui::Dummy(ImVec2(inner_width, static_cast<float>(lines) * line + style.FramePadding.y));
+    out.drawn = true;
+  }
+  ImGui::EndChild();
+  ImGui::EndGroup();
+  return out;
+}
+
+Id previously_active_item() { return GImGui->ActiveIdPreviousFrame; }
+Id item_id(const char* label) { return ImGui::GetID(label); }
+
 namespace {
 // Whether a window that fits its size to its items takes another size in the next frame: the
 // toolkit fits it to the items of the frame before, and those of the frame just drawn need other

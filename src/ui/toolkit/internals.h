@@ -143,6 +143,24 @@ struct TextScroller {
 };
 std::optional<TextScroller> text_scroller_of(Id box);
 
+// A text box of several lines drawn as the toolkit's own box draws one it is not editing (its
+// frame, the child window it scrolls in, under the same id, so its scroll carries over), but from
+// the byte offset of every `stride`-th line of `text` (`marks`; of `lines` lines), only the lines
+// in view: the box's id, whether the
+// keyboard moved onto it (the caller hands it to the toolkit's box then), whether it was drawn.
+// The item active in the frame before (0: none).
+struct LinedTextView {
+  Id box = 0;
+  bool focused = false;
+  bool drawn = false;
+};
+LinedTextView lined_text_view(const char* label, std::string_view text,
+                              std::span<const std::uint32_t> marks, std::size_t stride,
+                              std::size_t lines, Vec2 size);
+Id previously_active_item();
+// The id the current window gives an item of this label.
+Id item_id(const char* label);
+
 // The context's state: the item active, whether it is the text box being edited, the keyboard
 // focus's item (0: none) and whether it is in a window's main layer (not its menu bar); the ids
 // of the open popups, front last, and whether one is modal; the pointer's shape asked for (an

@@ -101,6 +101,53 @@ TEST(AppFiles, ARecordReadInTheBackgroundAsksForAFrameAtOnce) {
   EXPECT_EQ(a.view().document().path, record);
 }
 
+// A record read in the background comes with its main line read: the session takes it as its
+// line and the Tree area as its lit line, so installing it walks the line for neither, and the
+// readings the chart, the findings and the Summary are handed are that reading, the record's main
+// line. Moving onto a variation reads that line, once.
+TEST(AppFiles, ARecordOpenedInTheBackgroundBringsItsMainLineRead) {
+  Harness h;
+  auto& a = h.start();
+  const auto record = h.write_file("long.sgf", tavro::testing::many_variations_record(3, 6));
+  a.apply(app::panels::RefreshTreeLayout{});
+  const auto lit = a.view().panels().tree.lit_builds;
+  a.open_path(record);
+  ASSERT_TRUE(h.frames_until([&] { return a.view().document().path == record; }));
+  const auto& s = a.view().session();
+  const auto& g = a.view().game();
+  const auto main = g.main_line();
+  ASSERT_GT(main.size(), 4U);
+  EXPECT_EQ(a.view().current_node(), main.back());
+  EXPECT_EQ(s.line(), main);
+  const auto& line = s.line_reading();
+  ASSERT_EQ(line.nodes.size(), main.size());
+  for (std::size_t i = 0; i < main.size(); ++i) EXPECT_EQ(line.nodes[i].node, main[i]);
+  EXPECT_EQ(&s.main_line_reading(), &line);
+  EXPECT_EQ(s.lines_read(), 0U);
+  EXPECT_EQ(s.kept_line_place(main[3]), 3U);
+  a.apply(app::panels::RefreshTreeLayout{});
+  const auto& tree = a.view().panels().tree;
+  EXPECT_EQ(tree.lit_builds, lit);
+  EXPECT_EQ(tree.highlight.size(), main.size());
+  EXPECT_TRUE(tree.highlight.contains(main.back()));
+
+  // A variation's end: its line is read, once, and the Tree lights it.
+  const auto& children = g.node(g.root()).children;
+  ASSERT_GE(children.size(), 2U);
+  const auto end = g.line_end(children[1]);
+  a.select_node(end);
+  const auto side = g.path_from_root(end);
+  const auto read = s.lines_read();
+  ASSERT_EQ(s.line_reading().nodes.size(), side.size());
+  EXPECT_EQ(s.line_reading().nodes.back().node, end);
+  (void)s.line_reading();
+  EXPECT_LE(s.lines_read(), read + 1);
+  EXPECT_EQ(&s.main_line_reading(), &line);
+  a.apply(app::panels::RefreshTreeLayout{});
+  EXPECT_EQ(a.view().panels().tree.lit_builds, lit + 1);
+  EXPECT_TRUE(a.view().panels().tree.highlight.contains(end));
+}
+
 // A record read in the background comes with its tree laid out: installing it lays out nothing
 // on the UI thread, and the layout is the one laying the game out gives (the old game's folds
 // gone, the lit line found on the new game). A record that waits behind the question is laid out

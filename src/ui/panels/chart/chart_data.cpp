@@ -59,7 +59,7 @@ const ui::chart::ChartSeries& current(const app::core::View& app, ui::chart::Cha
   context.full_budget = key.full_budget;
   context.ownership_threshold = key.ownership_threshold;
   context.question = key.question;
-  const auto line = review::line_of(session.game(), keys);
+  const auto& line = session.line_reading();  // of `keys`, shared with the other areas
   if (changed && ui::chart::update(state.series, state.findings, line, session.store().analyses,
                                    context, *changed)) {
     state.key = std::move(key);

@@ -8,6 +8,7 @@
 #include "i18n/localizer.h"
 #include "ui/panels/kit/area_menu.h"
 #include "ui/toolkit/imm.h"
+#include "ui/toolkit/long_text.h"
 #include "ui/toolkit/widgets.h"
 
 namespace tavro::ui::panels::comment {
@@ -87,8 +88,10 @@ CommentBoxesAnswer comment_boxes(toolkit::Context& ui, app::panels::CommentEdito
   const std::string note_hint = i18n::tr("board-comment-note-hint");
   const float note_height =
       std::max(toolkit::frame_height(), toolkit::content_region_avail().y - reserved);
+  // A note of many lines is drawn from an index of its lines while it is not being typed in (kept
+  // while the document's revision and the note's length stay).
   answer.note_changed =
-      toolkit::input_text_multiline("##note", &editor.comment, {width, note_height});
+      toolkit::long_text_box(ui, "##note", &editor.comment, {width, note_height}, editor.revision);
   toolkit::record_last_item(ui, toolkit::Role::TextField, i18n::tr("board-comment-note-name"), true,
                             true, editor.comment);
   if (editor.comment.empty() && !toolkit::is_item_active()) {

@@ -231,6 +231,7 @@ class RowMeasurer {
         widths_(body.ui),
         memo_(s.figure_widths, widths_, language, body.ui.zoom(), body.ui.fonts_generation()),
         dash_(widths_.text("\u2014")),
+        analyses_(body.app.session().store().analyses),
         points_(26 * 26 + 1, -1.0F) {}
   TextWidths& widths() { return widths_; }
   moves::MovesRowWidths row(game::NodeKey key, const game::Node& node) {
@@ -239,7 +240,7 @@ class RowMeasurer {
     w.point = point_width(played);
     w.change = dash_;
     w.visits = dash_;
-    if (node.parent && app_.session().store().analyses.contains(*node.parent)) {
+    if (node.parent && !analyses_.empty() && analyses_.contains(*node.parent)) {
       // The figures as the row shows them (none without an answer for the position before).
       const RowFigures f = row_figures(app_, key, played);
       if (f.loss) w.change = memo_.change(*f.loss);
@@ -262,6 +263,7 @@ class RowMeasurer {
   TextWidths widths_;
   FigureMemo memo_;
   float dash_;
+  const review::Analyses& analyses_;
   std::vector<float> points_;  // by vertex, the pass last
 };
 
@@ -356,7 +358,8 @@ bool same_but_line(const moves::MovesRowsState& s, const IndexKey& k) {
   return same_but_analysis_and_line(s, k) && s.analysis == k.analysis;
 }
 
-std::optional<std::size_t> place_on_line(std::span<const game::NodeKey> line, const game::Game& g,
+std::optional<std::size_t> place_on_line(std::span<const game::NodeKey> line,
+                                         const app::session::AnalysisSession& session,
                                          game::NodeKey node, std::optional<std::size_t> near);
 
 // Only answers came in since the index was made, on the same line: the rows of the positions they
@@ -454,9 +457,11 @@ void keep_index(moves::MovesRowsState& s, kit::BodyContext& body,
   s.shape_names = k.shape_names;
 }
 
-// The place of a node on the line, found from the last one (a step along the line looks at the
-// neighbours) or else by the node's depth; none off the line.
-std::optional<std::size_t> place_on_line(std::span<const game::NodeKey> line, const game::Game& g,
+// The place of a node on the line (the session's line or the start of it), found from the last one
+// (a step along the line looks at the neighbours), else from the session's kept line, else by the
+// node's depth; none off the line.
+std::optional<std::size_t> place_on_line(std::span<const game::NodeKey> line,
+                                         const app::session::AnalysisSession& session,
                                          game::NodeKey node, std::optional<std::size_t> near) {
   if (near) {
     for (std::size_t d : {std::size_t{0}, std::size_t{1}, std::size_t{2}}) {
@@ -464,6 +469,10 @@ std::optional<std::size_t> place_on_line(std::span<const game::NodeKey> line, co
       if (*near >= d && *near - d < line.size() && line[*near - d] == node) return *near - d;
     }
   }
+  if (const auto kept = session.kept_line_place(node); kept && *kept < line.size()) {
+    if (line[*kept] == node) return *kept;
+  }
+  const auto& g = session.game();
   std::size_t depth = 0;
   for (auto p = g.parent(node); p; p = g.parent(*p)) ++depth;
   if (depth < line.size() && line[depth] == node) return depth;
@@ -473,9 +482,10 @@ std::optional<std::size_t> place_on_line(std::span<const game::NodeKey> line, co
 // The board's row: the entry of the move that led to the board's position (a node without a move,
 // a record's closing setup or territory node, say, is shown at the move before it).
 void keep_board_row(moves::MovesRowsState& s, std::span<const game::NodeKey> line,
-                    const game::Game& g, game::NodeKey board) {
+                    const app::session::AnalysisSession& session, game::NodeKey board) {
   if (s.board_node == board && s.board_place) return;
-  s.board_place = place_on_line(line, g, board, s.board_place);
+  const auto& g = session.game();
+  s.board_place = place_on_line(line, session, board, s.board_place);
   s.board_node = board;
   s.current_row.reset();
   if (!s.board_place) return;
@@ -615,7 +625,7 @@ void moves_body(kit::BodyContext& body, moves::MovesRowsState& rows) {
   std::span<const game::NodeKey> line = app.session().line();
   // While guessing, the list ends at the board's node: the next move is the answer.
   if (app.modes().hides_analysis) {
-    if (auto at = place_on_line(line, g, app.current_node(), rows.board_place))
+    if (auto at = place_on_line(line, app.session(), app.current_node(), rows.board_place))
       line = line.first(*at + 1);
   }
   const std::string language =
@@ -636,7 +646,7 @@ void moves_body(kit::BodyContext& body, moves::MovesRowsState& rows) {
   keep_index(rows, body, line, key);
   // The rows built while they were in view; a long scroll through the list leaves many behind.
   if (rows.built.size() > 4096) rows.built.clear();
-  keep_board_row(rows, line, g, app.current_node());
+  keep_board_row(rows, line, app.session(), app.current_node());
   auto& state = rows;
   body.commands.push(app::findings::RefreshLineFindings{});
   const auto& found = app.modes().findings.line();

@@ -61,7 +61,8 @@ ClockMemo::Both clocks_at(const game::Game& game, std::uint64_t document, game::
   std::size_t black_at = SIZE_MAX, white_at = SIZE_MAX;
   for (std::optional<game::NodeKey> cur = node; cur && !(black_done && white_done);
        cur = game.node(*cur).parent) {
-    if (auto it = memo.known.find(*cur); it != memo.known.end()) {
+    if (auto it = memo.known.empty() ? memo.known.end() : memo.known.find(*cur);
+        it != memo.known.end()) {
       if (!black_done) found.first = it->second.first;
       if (!white_done) found.second = it->second.second;
       break;

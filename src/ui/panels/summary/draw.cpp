@@ -60,7 +60,7 @@ void summary_body(kit::BodyContext& body, summary::ReportCacheState& report) {
   const auto& kept = report.cache;
   if (!kept.built || kept.revision != revision || kept.thresholds != classes.thresholds ||
       kept.names != classes.names) {
-    (void)review::refresh_cache(report.cache, review::main_line_of(g),
+    (void)review::refresh_cache(report.cache, app.session().main_line_reading(),
                                 app.session().store().analyses, classes, revision,
                                 &app.document().analysis_changes);
   }
