@@ -133,6 +133,25 @@ function(tavro_unity target)
   endforeach()
 endfunction()
 
+# tavro_unity_groups(TARGET GROUPS "a.cpp b.cpp ..." "c.cpp ..." ...)
+# The units of a target whose sources cannot simply be taken eight at a time (several give the
+# same name to helpers of their own): each quoted list of its sources is compiled as one unit, and
+# a source in no list by itself.
+function(tavro_unity_groups target)
+  cmake_parse_arguments(A "" "" "GROUPS" ${ARGN})
+  if(NOT TAVRO_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+  set(index 0)
+  foreach(group IN LISTS A_GROUPS)
+    string(REGEX MATCHALL "[^ \t\n]+" sources "${group}")
+    set_source_files_properties(${sources} TARGET_DIRECTORY ${target}
+      PROPERTIES UNITY_GROUP ${target}_${index})
+    math(EXPR index "${index} + 1")
+  endforeach()
+endfunction()
+
 # tavro_library(NAME SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
 # A static library whose headers are included by paths from src/.
 function(tavro_library name)
