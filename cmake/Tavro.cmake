@@ -508,13 +508,16 @@ function(tavro_check_includes)
 endfunction()
 
 # A fuzz target (a file defining LLVMFuzzerTestOneInput) where libFuzzer is not available: built
-# with the replay driver and run as a test over its corpus folder and, for a few seconds, over
-# variants of it, so that a reader that crashes on a known input fails the suite.
-#   tavro_fuzz_replay(name SOURCES fuzz_x.cpp DEPS lib CORPUS dir [SECONDS 10])
+# with the replay driver and run as a test over its corpus folder and, for a second or two, over
+# variants of it, so that a reader that crashes on a known input fails the suite. Every file of
+# the corpus runs whatever the time given; the variants keep the whole processor busy for that
+# time, and the search for new inputs is the libFuzzer targets' (the fuzz preset, which
+# `make test` runs too), so the replay's own is short.
+#   tavro_fuzz_replay(name SOURCES fuzz_x.cpp DEPS lib CORPUS dir [SECONDS 2])
 function(tavro_fuzz_replay name)
   cmake_parse_arguments(A "" "CORPUS;SECONDS" "SOURCES;DEPS" ${ARGN})
   if(NOT A_SECONDS)
-    set(A_SECONDS 10)
+    set(A_SECONDS 2)
   endif()
   add_executable(${name} ${A_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/fuzz_replay_main.cpp)
   target_link_libraries(${name} PRIVATE ${A_DEPS})
