@@ -106,6 +106,58 @@ set(TAVRO_UNITY_FOLDERS src/app src/ui tests/app tests/ui)
 # The toolkit's sources include ImGui's headers with settings of their own each: one at a time.
 set(TAVRO_UNITY_SKIP_FOLDERS src/ui/toolkit src/ui/toolkit/present)
 include(${CMAKE_CURRENT_LIST_DIR}/unity_alone.cmake)
+
+# A precompiled header: the App's view and command headers take most of each unit's compile,
+# parsed once per unit; compiled once into a precompiled header that the interface's libraries and
+# the tests of the application and of the interface share, each unit reads them in a fraction of
+# that. Only the folders whose sources read the view take it: src/ui (the toolkit aside) and
+# tests/app, tests/ui. The application's own libraries (src/app) do not: most lie below the view.
+# The headers are the same files either way, so the program is the same; a header that cannot be
+# used (a compiler told other options) is warned about and parsed as text. One header for all
+# (about 450 MB; one each for the libraries and the tests would take the build folder past 3 GB):
+# the test programs' sources are compiled as position-independent code, as the libraries' are,
+# which an executable links as well.
+option(TAVRO_PCH "Share a precompiled header of the App's view and commands" ON)
+set(TAVRO_PCH_HEADERS
+  ${CMAKE_SOURCE_DIR}/src/app/core/command.h ${CMAKE_SOURCE_DIR}/src/app/core/view.h)
+# The target holding the header, made before the folders that use it (from the top folder).
+function(tavro_pch_donors)
+  if(NOT TAVRO_PCH OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    return()
+  endif()
+  set(source ${CMAKE_BINARY_DIR}/pch/shared.cpp)
+  if(NOT EXISTS ${source})
+    file(WRITE ${source} "// The precompiled header's own unit: nothing of its own.\n")
+  endif()
+  add_library(tavro_pch OBJECT EXCLUDE_FROM_ALL ${source})
+  target_include_directories(tavro_pch PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  tavro_warnings(tavro_pch)
+  target_link_libraries(tavro_pch PRIVATE tavro_app_core)
+  target_precompile_headers(tavro_pch PRIVATE ${TAVRO_PCH_HEADERS})
+endfunction()
+function(tavro_pch target rel)
+  if(NOT TARGET tavro_pch)
+    return()
+  endif()
+  tavro_path_within("${rel}" tests in_tests)
+  tavro_path_within("${rel}" src/ui in_ui)
+  if(NOT in_tests AND NOT in_ui)
+    return()
+  endif()
+  target_precompile_headers(${target} REUSE_FROM tavro_pch)
+  # The header is used only where the macros it reads are as it was made with: Boost's and fmt's
+  # (a switch of another system's linker; the default visibility of fmt's functions, which they
+  # have anyway) are defined for every user.
+  target_compile_definitions(${target} PRIVATE BOOST_ALL_NO_LIB FMT_SHARED)
+  if(in_tests)
+    target_compile_options(${target} PRIVATE -fPIC)
+  endif()
+  # g++ 12 inlines a little differently behind a precompiled header and then reports its known
+  # false bounds warnings on std::string's copies: reported, not failed on.
+  target_compile_options(${target} PRIVATE -Wno-error=invalid-pch -Wno-error=array-bounds
+    -Wno-error=stringop-overflow -Wno-error=restrict)
+endfunction()
+
 function(tavro_unity target)
   if(NOT TAVRO_UNITY)
     return()
@@ -121,6 +173,7 @@ function(tavro_unity target)
       # of them at a time as the memory holds.
       set_target_properties(${target} PROPERTIES UNITY_BUILD ON
         UNITY_BUILD_BATCH_SIZE ${TAVRO_UNITY_BATCH} JOB_POOL_COMPILE tavro_heavy_compile)
+      tavro_pch(${target} "${rel}")
       foreach(source IN LISTS TAVRO_UNITY_ALONE)
         tavro_path_within("${source}" "${rel}" own)
         if(own)
@@ -130,6 +183,25 @@ function(tavro_unity target)
       endforeach()
       return()
     endif()
+  endforeach()
+endfunction()
+
+# tavro_unity_groups(TARGET GROUPS "a.cpp b.cpp ..." "c.cpp ..." ...)
+# The units of a target whose sources cannot simply be taken eight at a time (several give the
+# same name to helpers of their own): each quoted list of its sources is compiled as one unit, and
+# a source in no list by itself.
+function(tavro_unity_groups target)
+  cmake_parse_arguments(A "" "" "GROUPS" ${ARGN})
+  if(NOT TAVRO_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+  set(index 0)
+  foreach(group IN LISTS A_GROUPS)
+    string(REGEX MATCHALL "[^ \t\n]+" sources "${group}")
+    set_source_files_properties(${sources} TARGET_DIRECTORY ${target}
+      PROPERTIES UNITY_GROUP ${target}_${index})
+    math(EXPR index "${index} + 1")
   endforeach()
 endfunction()
 
@@ -489,13 +561,16 @@ function(tavro_check_includes)
 endfunction()
 
 # A fuzz target (a file defining LLVMFuzzerTestOneInput) where libFuzzer is not available: built
-# with the replay driver and run as a test over its corpus folder and, for a few seconds, over
-# variants of it, so that a reader that crashes on a known input fails the suite.
-#   tavro_fuzz_replay(name SOURCES fuzz_x.cpp DEPS lib CORPUS dir [SECONDS 10])
+# with the replay driver and run as a test over its corpus folder and, for a second or two, over
+# variants of it, so that a reader that crashes on a known input fails the suite. Every file of
+# the corpus runs whatever the time given; the variants keep the whole processor busy for that
+# time, and the search for new inputs is the libFuzzer targets' (the fuzz preset, which
+# `make test` runs too), so the replay's own is short.
+#   tavro_fuzz_replay(name SOURCES fuzz_x.cpp DEPS lib CORPUS dir [SECONDS 2])
 function(tavro_fuzz_replay name)
   cmake_parse_arguments(A "" "CORPUS;SECONDS" "SOURCES;DEPS" ${ARGN})
   if(NOT A_SECONDS)
-    set(A_SECONDS 10)
+    set(A_SECONDS 2)
   endif()
   add_executable(${name} ${A_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/fuzz_replay_main.cpp)
   target_link_libraries(${name} PRIVATE ${A_DEPS})

@@ -175,6 +175,10 @@ using Command = std::variant<
 Command to_command(const actions::AppCommand& command);
 
 // Where the interface hands its commands.
+//
+// The sinks' members are defined in command.cpp: moving or destroying a Command instantiates the
+// variant's visit over every alternative, which costs each file that includes this one seconds to
+// compile; a file that only pushes commands pays for the alternatives it pushes.
 class CommandSink {
  public:
   virtual ~CommandSink() = default;
@@ -184,7 +188,7 @@ class CommandSink {
 // An editor preview's sink: every command dropped (and counted).
 class DroppedCommands final : public CommandSink {
  public:
-  void push(Command /*command*/) override { ++dropped_; }
+  void push(Command command) override;
   [[nodiscard]] std::size_t dropped() const { return dropped_; }
 
  private:
@@ -194,9 +198,9 @@ class DroppedCommands final : public CommandSink {
 // Keeps the commands in order, for whoever carries them out later (and for tests).
 class RecordedCommands final : public CommandSink {
  public:
-  void push(Command command) override { commands_.push_back(std::move(command)); }
+  void push(Command command) override;
   [[nodiscard]] const std::vector<Command>& commands() const { return commands_; }
-  std::vector<Command> take() { return std::exchange(commands_, {}); }
+  std::vector<Command> take();
 
  private:
   std::vector<Command> commands_;
