@@ -99,7 +99,9 @@ TEST_F(TreeArea, AClickSelectsAndAPressOnADiscScrubsAlongTheDiscs) {
   // The layout was made once for all these frames: by the load job that read the record.
   EXPECT_EQ(tree().builds, 0U);
   EXPECT_EQ(tree().adopted, 1U);
-  EXPECT_GE(tree().lit_builds, 3U);
+  // The main line's light came with the record too: walked again only for the variation and
+  // for the way back to the main line.
+  EXPECT_EQ(tree().lit_builds, 2U);
 }
 
 TEST_F(TreeArea, APressOnEmptyCanvasPansAndMovesNoBoard) {
