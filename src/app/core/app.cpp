@@ -12,7 +12,6 @@
 #include "app/core/core_access.h"
 #include "app/core/dropped_event.h"
 #include "app/core/input_handler.h"
-#include "app/documents/record_room.h"
 #include "app/files/source_record.h"
 #include "base/log.h"
 #include "base/overloaded.h"
@@ -652,7 +651,6 @@ go_servers::Needs Core::servers_needs() {
           [this](std::shared_ptr<files::OpenedRecord> record, files::incoming::Server server) {
             offer_game(std::move(record), std::move(server));
           },
-      .room_ahead = documents::record_room_ahead,
       .data_root = data_root_,
       .normal_mode = normal_mode_,
       .client = {services_.servers_http, credentials_, server_bases_, normal_mode_},
