@@ -1,6 +1,5 @@
-// Timings of the record files: reading a large record (into room made ahead, as the program reads
-// it), saving a fully analysed game, listing a big folder, reading entry facts, the per-frame
-// promote of visible rows, and find over a big tree.
+// Timings of the record files: reading a large record, saving a fully analysed game, listing a big
+// folder, reading entry facts, the per-frame promote of visible rows, and find over a big tree.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <unistd.h>
@@ -10,7 +9,6 @@
 #include <random>
 #include <string>
 
-#include "app/documents/record_room.h"
 #include "app/files/listing.h"
 #include "app/files/record.h"
 #include "app/files/save.h"
@@ -56,7 +54,7 @@ std::string big_record(std::size_t bytes) {
 void ReadRecord5MB(benchmark::State& state) {
   auto text = big_record(5u << 20);
   for (auto _ : state) {
-    auto r = tavro::app::files::read_record(text, "big.sgf", app::documents::record_room_ahead);
+    auto r = tavro::app::files::read_record(text, "big.sgf");
     benchmark::DoNotOptimize(r);
   }
   state.SetLabel(std::to_string(text.size()) + " bytes");
@@ -68,7 +66,7 @@ BENCHMARK(ReadRecord5MB)->Unit(benchmark::kMillisecond);
 void ReadCommentedTree(benchmark::State& state) {
   const auto text = testing::commented_tree_record(300, 20, 20);
   for (auto _ : state) {
-    auto r = tavro::app::files::read_record(text, "tree.sgf", app::documents::record_room_ahead);
+    auto r = tavro::app::files::read_record(text, "tree.sgf");
     benchmark::DoNotOptimize(r);
   }
   state.SetLabel(std::to_string(text.size()) + " bytes");

@@ -67,7 +67,7 @@ void BM_DialogFrame(benchmark::State& state) {
     cpu.clear();
     for (int i = 0; i < 300; ++i) {
       const double c0 = thread_cpu_ms();
-      g.changed_frame();
+      g.frame();
       cpu.push_back(thread_cpu_ms() - c0);
     }
   }

@@ -42,7 +42,7 @@ gui_testing::GuiOptions options() {
 }
 
 double frames_cpu(gui_testing::GuiHarness& g) {
-  return median(bench_timing::time_each(200, [&] { g.changed_frame(); }));
+  return median(bench_timing::time_each(200, [&] { g.frame(); }));
 }
 
 // Sixty builds of every back end, 1,000 models, and a computer with four GPUs.

@@ -105,7 +105,7 @@ void BM_HugeRecord(benchmark::State& state) {
   for (auto _ : state) {
     for (int i = 0; i < 300; ++i) {
       const auto t = Clock::now();
-      g.changed_frame();
+      g.frame();
       rest.push_back(ms_since(t));
     }
     for (int i = 0; i < 200; ++i) {
@@ -225,7 +225,7 @@ void BM_Install(benchmark::State& state) {
     // arriving): the areas run their bodies instead of putting back what they drew.
     for (int i = 0; i < 100; ++i) {
       const auto t = Clock::now();
-      g.changed_frame();
+      g.frame();
       use.push_back(ms_since(t));
       first_node_changed.push_back(use.back());
     }

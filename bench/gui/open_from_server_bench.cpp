@@ -60,7 +60,7 @@ void BM_OpenFromServer(benchmark::State& state) {
   }
   g.frames(20);
   std::vector<double> cpu;
-  for (auto _ : state) cpu = bench_timing::time_each(200, [&] { g.changed_frame(); });
+  for (auto _ : state) cpu = bench_timing::time_each(200, [&] { g.frame(); });
   state.counters["cpu_median_ms"] = median(cpu);
 }
 BENCHMARK(BM_OpenFromServer)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -92,7 +92,7 @@ void BM_GestureFrame(benchmark::State& state) {
         const float t = static_cast<float>(step++ % 60) / 59.0F;
         g.move({corner.x + t * (1800 - corner.x), corner.y + t * 200});
       }
-      g.changed_frame();
+      g.frame();
     });
   }
   state.counters["armed"] = g.app().view().layout().states().area_gesture.gesture.armed ? 1 : 0;

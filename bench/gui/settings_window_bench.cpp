@@ -47,7 +47,7 @@ void BM_SettingsTab(benchmark::State& state) {
   }
   g.frames(20);
   std::vector<double> cpu;
-  for (auto _ : state) cpu = bench_timing::time_each(200, [&] { g.changed_frame(); });
+  for (auto _ : state) cpu = bench_timing::time_each(200, [&] { g.frame(); });
   state.counters["cpu_median_ms"] = median(cpu);
 }
 BENCHMARK(BM_SettingsTab)->DenseRange(-1, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -105,7 +105,7 @@ void BM_SettingsFB300(benchmark::State& state) {
   }
   g.frames(20);
   std::vector<double> cpu;
-  for (auto _ : state) cpu = bench_timing::time_each(200, [&] { g.changed_frame(); });
+  for (auto _ : state) cpu = bench_timing::time_each(200, [&] { g.frame(); });
   state.counters["cpu_median_ms"] = median(cpu);
 }
 BENCHMARK(BM_SettingsFB300)->Arg(-1)->Arg(2)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -41,7 +41,7 @@ gui_testing::GuiOptions options() {
 }
 
 double frames_cpu(gui_testing::GuiHarness& g) {
-  return median(bench_timing::time_each(200, [&] { g.changed_frame(); }));
+  return median(bench_timing::time_each(200, [&] { g.frame(); }));
 }
 
 void BM_TrainingTab(benchmark::State& state) {

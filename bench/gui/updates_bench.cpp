@@ -110,7 +110,7 @@ void BM_Frame(benchmark::State& state) {
   }
   g.frames(20);
   std::vector<double> cpu;
-  for (auto _ : state) cpu = bench_timing::time_each(300, [&] { g.changed_frame(); });
+  for (auto _ : state) cpu = bench_timing::time_each(300, [&] { g.frame(); });
   state.counters["cpu_median_ms"] = median(cpu);
   if (state.range(0) == TRANSLATE || state.range(0) == TRANSLATE_3000)
     state.counters["rows"] =

@@ -431,23 +431,6 @@ NodeKey Game::add_child(NodeKey parent, std::size_t position, PropertyList prope
 
 void Game::reserve_nodes(std::size_t count) { slots_.reserve(slots_.size() + count); }
 
-Game::NodeRoom Game::make_room(std::size_t nodes) {
-  NodeRoom room;
-  room.slots_.reserve(nodes);
-  return room;
-}
-
-void Game::reserve_nodes(std::size_t count, NodeRoom room) {
-  const std::size_t needed = slots_.size() + count;
-  const std::size_t held = room.slots_.capacity();
-  if (held < needed || held - needed > needed) {
-    reserve_nodes(count);
-    return;
-  }
-  for (Slot& s : slots_) room.slots_.push_back(std::move(s));
-  slots_.swap(room.slots_);
-}
-
 NodeKey Game::append_child_read(NodeKey parent, PropertyList properties, std::size_t children) {
   const std::uint32_t parent_number = node(parent).move_number;
   // An attached node adds one to a known count; the tree's shape changes all the same.

@@ -175,13 +175,6 @@ class Game {
   // its node count while the tree grows under the root this way.
   void reserve_nodes(std::size_t count);
   NodeKey append_child_read(NodeKey parent, PropertyList properties, std::size_t children);
-  // Room for nodes reserved ahead, on any thread (while the record is still being read): the game
-  // that takes it grows into that memory rather than reserving its own then.
-  class NodeRoom;
-  static NodeRoom make_room(std::size_t nodes);
-  // reserve_nodes that takes the room when it holds the game's nodes and `count` more without
-  // more than as many again to spare; a room too small or far too large is dropped.
-  void reserve_nodes(std::size_t count, NodeRoom room);
   // Calls visit(key, node) for every attached node in the order the game made them: a game just
   // read from a record is visited depth first, root first, children in order.
   template <class F>
@@ -303,23 +296,6 @@ class Game {
   std::uint64_t changes_ = 0;
   std::uint64_t shapes_ = 0;
   std::unique_ptr<Caches> caches_;
-
-  friend struct GameTestAccess;
-};
-
-class Game::NodeRoom {
- public:
-  NodeRoom() = default;
-  // The nodes it has room for.
-  std::size_t capacity() const { return slots_.capacity(); }
-  // The memory it holds for them, none made in it yet.
-  std::span<const std::byte> bytes() const {
-    return std::as_bytes(std::span(slots_.data(), slots_.capacity()));
-  }
-
- private:
-  friend class Game;
-  std::vector<Slot> slots_;  // empty, its capacity reserved
 };
 
 }  // namespace tavro::game

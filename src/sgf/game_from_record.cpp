@@ -26,8 +26,7 @@ game::PropertyList properties_of(SgfNode const& record) { return record.properti
 game::PropertyList properties_of(SgfNode& record) { return std::move(record.properties); }
 
 template <class Record>
-std::expected<game::Game, game::GameError> build(Record& root, bool place_handicap,
-                                                 game::Game::NodeRoom room = {}) {
+std::expected<game::Game, game::GameError> build(Record& root, bool place_handicap) {
   if (auto const* gm = root.get("GM"); gm != nullptr && !gm->empty()) {
     if (base::text::trim_unicode(gm->front()) != "1")
       return std::unexpected(game::GameError{game::game_error::UnsupportedGame{gm->front()}});
@@ -59,7 +58,7 @@ std::expected<game::Game, game::GameError> build(Record& root, bool place_handic
     count += r->children.size();
     for (auto& c : r->children) left.push_back(&c);
   }
-  g.reserve_nodes(count, std::move(room));
+  g.reserve_nodes(count);
   std::vector<std::pair<Record*, game::NodeKey>> work;
   for (auto it = root.children.rbegin(); it != root.children.rend(); ++it)
     work.emplace_back(&*it, g.root());
@@ -79,9 +78,8 @@ std::expected<game::Game, game::GameError> from_sgf(SgfNode const& root, bool pl
   return build(root, place_handicap);
 }
 
-std::expected<game::Game, game::GameError> load_sgf_taking(SgfNode&& root,
-                                                           game::Game::NodeRoom room) {
-  return build(root, true, std::move(room));
+std::expected<game::Game, game::GameError> load_sgf_taking(SgfNode&& root) {
+  return build(root, true);
 }
 
 std::expected<game::Game, game::GameError> load_sgf(SgfNode const& root) {

@@ -20,10 +20,8 @@ namespace tavro::sgf::game_from_record {
 // from_sgf with placing on: opening documents, previews, training, help figures.
 [[nodiscard]] std::expected<game::Game, game::GameError> load_sgf(SgfNode const& root);
 // load_sgf of a tree the caller is done with: the properties move into the game, not copied (a
-// large record's comments are not copied once more). The tree is left without them. The game's
-// nodes go into `room` when it fits them (made ahead from first_game_nodes, sgf/tree.h).
-[[nodiscard]] std::expected<game::Game, game::GameError> load_sgf_taking(
-    SgfNode&& root, game::Game::NodeRoom room = {});
+// large record's comments are not copied once more). The tree is left without them.
+[[nodiscard]] std::expected<game::Game, game::GameError> load_sgf_taking(SgfNode&& root);
 // from_sgf with placing off: the caller decides the handicap stones itself.
 [[nodiscard]] std::expected<game::Game, game::GameError> from_sgf_as_is(SgfNode const& root);
 

@@ -22,9 +22,4 @@ void push_value(game::PropertyList& properties, std::string_view id, std::string
 // Number of nodes in the tree under and including `root`.
 [[nodiscard]] std::size_t count_nodes(SgfNode const& root);
 
-// The nodes of the first game of an SGF text, counted without reading it: the semicolons outside
-// values from the first opening parenthesis to the one that closes it. That is the reader's count
-// for a well-formed record; a lenient read of a broken one may find other nodes.
-[[nodiscard]] std::size_t first_game_nodes(std::string_view text);
-
 }  // namespace tavro::sgf

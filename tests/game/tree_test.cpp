@@ -5,13 +5,6 @@
 
 namespace tavro::game {
 
-// The capacity of a game's node arena, which a room made ahead becomes when the game takes it.
-struct GameTestAccess {
-  static std::size_t arena_capacity(const Game& g) { return g.slots_.capacity(); }
-  static const void* arena(const Game& g) { return g.slots_.data(); }
-  static constexpr std::size_t SLOT_BYTES = sizeof(Game::Slot);
-};
-
 namespace {
 
 using testing::add;
@@ -258,36 +251,6 @@ TEST(Editing, AppendedWhileReadingIsDerivedAtOnce) {
     visited.push_back(key);
   });
   EXPECT_EQ(visited, (std::vector<NodeKey>{g.root(), b, side}));
-}
-
-// A room made ahead is taken when it holds the root and the nodes to come with no more than as
-// many again to spare, and dropped when it is too small or far too large; either way the nodes
-// appended are the same. The memory the room shows is the whole of what it holds, and a game that
-// takes it keeps its nodes there (what a caller made ready of it is what the game uses).
-TEST(Editing, RoomMadeAheadIsTakenOnlyWhenItFits) {
-  struct Case {
-    std::size_t room;
-    bool taken;
-  };
-  for (const Case c : {Case{3, false}, Case{4, true}, Case{7, true}, Case{8, true}, Case{9, false},
-                       Case{0, false}}) {
-    Game g = Game::create(9, 9, RuleSet{}, 6.5);
-    Game::NodeRoom room = Game::make_room(c.room);
-    EXPECT_EQ(room.capacity(), c.room);
-    const std::span<const std::byte> shown = room.bytes();
-    EXPECT_EQ(shown.size(), c.room * GameTestAccess::SLOT_BYTES);
-    g.reserve_nodes(3, std::move(room));
-    EXPECT_EQ(GameTestAccess::arena_capacity(g), c.taken ? c.room : 4u) << c.room;
-    EXPECT_EQ(GameTestAccess::arena(g) == shown.data(), c.taken) << c.room;
-    EXPECT_EQ(*g.node(g.root()).first_value("SZ"), "9") << c.room;
-    const NodeKey b = g.append_child_read(g.root(), {{"B", {"aa"}}}, 1);
-    const NodeKey w = g.append_child_read(b, {{"W", {"bb"}}}, 1);
-    const NodeKey again = g.append_child_read(w, {{"B", {"cc"}}}, 0);
-    EXPECT_EQ(g.node(again).move_number, 3u) << c.room;
-    EXPECT_EQ(g.node(w).parent, b) << c.room;
-    EXPECT_EQ(g.main_line(), (std::vector<NodeKey>{g.root(), b, w, again})) << c.room;
-    EXPECT_EQ(g.node_count(), 4u) << c.room;
-  }
 }
 
 TEST(Editing, PlaceSetup) {

@@ -159,42 +159,5 @@ TEST(GameFromRecord, TakingTheTreeGivesTheGameACopyGives) {
   }
 }
 
-// The nodes counted ahead of the read are the reader's for a well-formed record: semicolons in
-// values (escaped brackets and backslashes included), in variations, before the first game and
-// in the games after it are told apart.
-TEST(GameFromRecord, FirstGameNodesAreTheNodesRead) {
-  for (std::string_view text : {
-           "(;GM[1];B[aa];W[bb])",
-           "(;C[a;b;c];B[aa]C[(;])",
-           "(;C[an escaped \\] ;bracket];B[aa])",
-           "(;C[a backslash \\\\];B[aa];W[bb])",
-           "(;C[two escapes \\\\\\];still];B[aa])",
-           "(;GM[1](;B[aa];W[bb](;B[cc])(;B[dd]))(;B[ee]))",
-           "text; before (;GM[1];B[aa]) (;B[bb];W[cc];B[dd])",
-           "  (;GM[1]SZ[9]\n;B[aa]\n;W[bb]C[[a]])\n",
-       }) {
-    auto c = parse(text);
-    ASSERT_TRUE(c.has_value()) << text;
-    EXPECT_EQ(first_game_nodes(text), count_nodes(c->games.front())) << text;
-  }
-  // No game, and a value that never closes: what was counted before it.
-  EXPECT_EQ(first_game_nodes(""), 0U);
-  EXPECT_EQ(first_game_nodes(";;;"), 0U);
-  EXPECT_EQ(first_game_nodes("(;B[aa];C[never closed;;;"), 2U);
-}
-
-// A game built into a room made ahead is the game built without one.
-TEST(GameFromRecord, RoomMadeAheadGivesTheSameGame) {
-  const std::string_view text = "(;GM[1]HA[2];W[qq];B[dd]C[x](;W[pp])(;W[dp];B[pd]AB[aa]))";
-  auto plain = load_sgf_taking(first_game(text));
-  auto roomy = load_sgf_taking(first_game(text), game::Game::make_room(first_game_nodes(text)));
-  ASSERT_TRUE(plain && roomy);
-  EXPECT_EQ(plain->extract_subtree(plain->root()), roomy->extract_subtree(roomy->root()));
-  ASSERT_EQ(roomy->node_count(), 6U);
-  for (const auto key : roomy->all_nodes())
-    EXPECT_EQ(roomy->node(key).move, plain->node({key.index, plain->root().version}).move);
-  EXPECT_EQ(roomy->node(roomy->all_nodes().back()).setup_black.size(), 1U);
-}
-
 }  // namespace
 }  // namespace tavro::sgf

@@ -289,14 +289,11 @@ void GuiHarness::on_draw(std::function<void(ui::toolkit::Context&)> draw) {
 
 app::core::Inside& GuiHarness::app() {
   if (!client_) start();
-  // What a test changes through it reaches the App without a command.
-  client_->app().note_changed_outside();
   return harness_.app();
 }
 
 ui::shell::InterfaceStates& GuiHarness::ui_states() {
   if (!client_) start();
-  client_->app().note_changed_outside();
   return client_->ui_states();
 }
 
@@ -315,12 +312,6 @@ void GuiHarness::apply_pending_fonts() {
   ui_->set_role_fonts(roles);
   ImGui::GetIO().FontDefault = roles[0];
   glyphs_.reset();
-}
-
-void GuiHarness::changed_frame() {
-  if (!client_) start();
-  client_->app().note_changed_outside();
-  frame();
 }
 
 void GuiHarness::frame() {

@@ -115,10 +115,6 @@ class GuiHarness {
   // One whole frame (starts the client first when start() was not called).
   void frame();
   void frames(int n);
-  // One whole frame that counts as following a change of the App's, so that the main window's
-  // areas run their bodies instead of putting back what they drew (what a benchmark of a frame
-  // with something new in it times).
-  void changed_frame();
   // Frames until the predicate holds after one; false when `limit` frames did not do it. Frames
   // pause 1 ms of real time between them so that background jobs can finish.
   bool frames_until(const std::function<bool()>& done, int limit = 2000);

@@ -12,7 +12,6 @@
 #include "app/core/core_access.h"
 #include "app/core/dropped_event.h"
 #include "app/core/input_handler.h"
-#include "app/documents/record_room.h"
 #include "app/files/source_record.h"
 #include "base/log.h"
 #include "base/overloaded.h"
@@ -62,17 +61,9 @@ std::expected<std::unique_ptr<Core>, std::string> Core::create(startup::Startup 
   std::unique_ptr<Core> app(new Core());
   Core& a = *app;
   a.services_ = std::move(services);
-  // A background job's wake-up says it left something for the App: it counts as handled.
-  const auto counted = [wakeups = a.wakeups_](std::function<void()> inner) {
-    return [inner = std::move(inner), wakeups] {
-      wakeups->fetch_add(1, std::memory_order_release);
-      if (inner) inner();
-    };
-  };
-  a.services_.repaint = counted(std::move(a.services_.repaint));
-  a.services_.repaint_now = a.services_.repaint_now
-                                ? std::function<void()>(counted(std::move(a.services_.repaint_now)))
-                                : a.services_.repaint;
+  // A frame asked for from any thread; none asked of a window that has no way.
+  if (!a.services_.repaint) a.services_.repaint = [] {};
+  if (!a.services_.repaint_now) a.services_.repaint_now = a.services_.repaint;
   a.documents_.set_file_dialogs(
       documents::FileDialogsState{.dialogs = a.services_.dialogs, .wake = a.services_.repaint});
   if (!a.services_.getenv) a.services_.getenv = process_getenv;
@@ -406,14 +397,6 @@ void Core::warn_request_not_sent(const session::RequestError& e) {
 
 // ---- Per frame --------------------------------------------------------------------------------
 
-namespace {
-bool anything_polled(const session::PolledAnalysis& p) {
-  return !p.updated.empty() || !p.query_errors.empty() || !p.variation_errors.empty() ||
-         !p.samples.empty() || p.engine_died || p.engine_silenced || p.engine_ready ||
-         p.engine_restarted;
-}
-}  // namespace
-
 // The first frame gives the record of the command line a short while to arrive (its read started
 // with the App), so that a record read in that time is what the first frame shows, rather than
 // the empty game for a frame. A longer read arrives on a later frame. The wait is by the steady
@@ -433,10 +416,6 @@ void Core::wait_for_command_line_record() {
 
 void Core::logic() {
   ++frame_;
-  // The last frame's echoes, when they differ from the frame's before, and a deadline asked for
-  // since the last frame began (it may come due in this one) count as handled.
-  if (echoes_.turn()) note_activity();
-  if (std::exchange(deadline_asked_, false)) note_activity();
   begin_board_frame();
   preferences_.apply_settings_changes(preferences_needs());
   for (auto& e : events_.drain()) handle_event(std::move(e));
@@ -447,12 +426,11 @@ void Core::logic() {
   if (auto& link = questions_.requests_mut().link)
     documents_.open_link(*std::exchange(link, std::nullopt), documents_needs());
   documents_.take_save_answers(documents_needs());
-  // A dialog's or a job's answer, left on its thread (its wake-up may not be counted yet).
-  if (layout_.take_answers(layout_needs())) note_activity();
+  // A dialog's or a job's answer, left on its thread.
+  (void)layout_.take_answers(layout_needs());
   serve_in_app_dialogs();
   documents_.url_paste_tick(documents_needs());
   auto polled = session().drain(engine_updates_);
-  if (anything_polled(polled)) note_activity();
   poll_analysis(polled);
   note_analysis_idle();
   session_room_.retry_line_requests();
@@ -470,7 +448,6 @@ void Core::logic() {
 }
 
 void Core::handle_event(runtime::UiEvent event) {
-  note_activity();
   if (engine_room_.handle_event(event, engine_needs())) return;
   if (engine_window_.handle_event(event, engine_window_needs())) return;
   std::visit(
@@ -652,7 +629,6 @@ go_servers::Needs Core::servers_needs() {
           [this](std::shared_ptr<files::OpenedRecord> record, files::incoming::Server server) {
             offer_game(std::move(record), std::move(server));
           },
-      .room_ahead = documents::record_room_ahead,
       .data_root = data_root_,
       .normal_mode = normal_mode_,
       .client = {services_.servers_http, credentials_, server_bases_, normal_mode_},

@@ -63,13 +63,6 @@ class App {
   void handle_event(runtime::UiEvent event);
   // One window's keyboard and clipboard events of this frame.
   FrameInputResult handle_frame_input(const FrameInput& input);
-  // One more with everything handled that may change what the interface shows (commands, events,
-  // engine answers, input, background wake-ups, deadlines; a frame's unchanged echoes excepted,
-  // frame_echo.h): equal readings, nothing was handled between them.
-  [[nodiscard]] std::uint64_t activity() const;
-  // For what changes what is drawn without a command (the documented scenes' interface state, a
-  // test reaching into the App): counts as handled.
-  void note_changed_outside() { ++changed_outside_; }
   // A command of the interface, carried out now.
   void apply(const Command& command);
   // What the interface draws from: built once, read all frame.
@@ -104,7 +97,6 @@ class App {
   friend Core& core_of(App& app);
   std::unique_ptr<Core> core_;
   bool exited_ = false;
-  std::uint64_t changed_outside_ = 0;
 };
 
 }  // namespace tavro::app::core

@@ -6,7 +6,6 @@
 #include "app/core/carry_out.h"
 #include "app/core/core.h"
 #include "app/core/core_access.h"
-#include "app/core/frame_echo.h"
 
 namespace tavro::app::core {
 
@@ -20,17 +19,9 @@ constexpr bool alternative_of<T, std::variant<Alternatives...>> =
 }  // namespace
 
 void Core::apply(const Command& command) {
-  if (is_frame_echo(command)) {
-    echoes_.now.push_back(command);
-  } else if (const auto* expire = std::get_if<notice_board::ExpireNotices>(&command)) {
-    // Sent every frame with the frame's time: it counts when a notice left the list.
-    if (notice_board_.apply(*expire)) note_activity();
+  if (const auto* expire = std::get_if<notice_board::ExpireNotices>(&command)) {
+    (void)notice_board_.apply(*expire);
     return;
-  } else if (const auto* target = std::get_if<layout::TargetArea>(&command)) {
-    // Sent every frame the pointer is over an area: it counts when the target moved.
-    if (windows().targeted != target->area) note_activity();
-  } else {
-    note_activity();
   }
   // A room's commands go to the room (the updates' to app_updates.cpp, the engine's to
   // app_engine.cpp), the rest to carry_out.

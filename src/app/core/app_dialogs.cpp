@@ -9,7 +9,6 @@ namespace tavro::app::core {
 void Core::serve_in_app_dialogs() {
   if (!services_.in_app_dialogs) return;
   auto requests = services_.in_app_dialogs->take();
-  if (!requests.empty()) note_activity();
   for (auto& request : requests) apply_file_browser(file_browser::OpenDialog{std::move(request)});
 }
 

@@ -47,7 +47,6 @@ documents::Needs Core::documents_needs() {
       .start_analysis = [this] { request_initial_analysis(session().current()); },
       .remember_record =
           [this](const std::filesystem::path& path) { (void)remember_record(settings().ui, path); },
-      .note_activity = [this] { note_activity(); },
       .repaint = [this] { repaint(); },
       .now = [this] { return now(); },
       .unix_ms = [this] { return unix_ms(); },

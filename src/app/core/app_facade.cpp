@@ -31,7 +31,6 @@ FrameInputResult App::handle_frame_input(const FrameInput& input) {
   return core_->handle_frame_input(input);
 }
 void App::apply(const Command& command) { core_->apply(command); }
-std::uint64_t App::activity() const { return core_->activity() + changed_outside_; }
 const View& App::view() const { return core_->view(); }
 void App::windows_ui(WindowRows& rows) { core_->windows_ui(rows); }
 

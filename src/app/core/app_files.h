@@ -4,7 +4,6 @@
 // with.
 #include "app/documents/documents_state.h"
 #include "app/documents/record_read_ahead.h"
-#include "app/documents/record_room.h"
 #include "notices/notices.h"
 
 namespace tavro::app::core {

@@ -23,7 +23,6 @@ std::string_view to_string(NotCarriedOut reason) {
 }
 
 void Core::ask_repaint_at(std::chrono::steady_clock::time_point at) {
-  deadline_asked_ = true;
   if (!frame_book_.repaint_at || at < *frame_book_.repaint_at) frame_book_.repaint_at = at;
 }
 

@@ -419,7 +419,6 @@ void FrameInputHandler::run_gathered(Core& app, const FrameInput& in, Gathered& 
 }
 
 FrameInputResult Core::handle_frame_input(const FrameInput& input) {
-  if (!input.events.empty()) note_activity();
   return FrameInputHandler::handle(*this, input);
 }
 

@@ -6,7 +6,6 @@
 
 #include "app/core/core_access.h"
 #include "app/core/input_handler.h"
-#include "app/documents/record_room.h"
 #include "app/files/places.h"
 #include "app/files/text.h"
 #include "base/log.h"
@@ -82,7 +81,7 @@ void FrameInputHandler::paste_as_branch(Core& app, std::string text, bool whole_
         auto r = std::make_shared<BranchPasteResult>();
         r->whole_record = whole_records_open && files::paste::looks_like_record(pasted);
         if (r->whole_record) {
-          r->record = files::read_record(pasted, std::nullopt, documents::record_room_ahead);
+          r->record = files::read_record(pasted, std::nullopt);
         } else {
           r->branches = parse_branches(pasted);
         }

@@ -35,7 +35,6 @@
 //   auto app = TAVRO_TRY(app::Core::create(std::move(startup), std::move(services)));
 //   app->perform(keymap::Action::StepForward);
 //   app->logic();
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -58,7 +57,6 @@
 #include "app/core/app_state.h"
 #include "app/core/command.h"
 #include "app/core/dropped_event.h"
-#include "app/core/frame_echo.h"
 #include "app/core/frame_state.h"
 #include "app/core/services.h"
 #include "app/core/startup_logic.h"
@@ -129,14 +127,6 @@ class Core {
   // One window's keyboard and clipboard events of this frame (app_input.cpp): Escape, undo and
   // redo ahead of the editors, keys bound to commands, region keys, pastes and Label text.
   FrameInputResult handle_frame_input(const FrameInput& input);
-  // One more with everything the App handled that may change what the interface shows: a
-  // command applied (a frame's echoes only when their run differs from the last frame's,
-  // frame_echo.h), a background event, engine answers, a window's input, a wake-up from a
-  // background job, a deadline of its own pending since the last frame. Equal readings: nothing
-  // was handled between them.
-  [[nodiscard]] std::uint64_t activity() const {
-    return activity_ + wakeups_->load(std::memory_order_acquire);
-  }
 
   // ---- Commands ----------------------------------------------------------------------------
   // What the interface asks, carried out now (carry_out.h says how, kind by kind): a room's
@@ -529,14 +519,6 @@ class Core {
 
   std::uint64_t repaints_ = 0;
   std::uint64_t frame_ = 0;
-  // What activity() adds up: this thread's, the background jobs' wake-ups (from any thread), this
-  // frame's run of echoes and whether a deadline was asked for since the last frame began.
-  void note_activity() { ++activity_; }
-  std::uint64_t activity_ = 0;
-  std::shared_ptr<std::atomic<std::uint64_t>> wakeups_ =
-      std::make_shared<std::atomic<std::uint64_t>>(0);
-  FrameEchoes echoes_;
-  bool deadline_asked_ = false;
   View view_{*this};
 };
 

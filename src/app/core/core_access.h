@@ -42,7 +42,6 @@ class Inside {
   FrameInputResult handle_frame_input(const FrameInput& input) {
     return core_->handle_frame_input(input);
   }
-  [[nodiscard]] std::uint64_t activity() const { return core_->activity(); }
   void poll_analysis(const session::PolledAnalysis& update) { core_->poll_analysis(update); }
 
   // ---- Frame bookkeeping (app_frame.cpp, windows_pass.cpp) ----------------------------------

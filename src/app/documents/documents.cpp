@@ -302,8 +302,6 @@ bool Documents::ask_save_dialog(SaveDialogAnswers::Kind kind, const Needs& needs
 bool Documents::take_save_answers(const Needs& needs) {
   bool cancelled = false;
   auto taken = state_.save_answers->take();
-  // The dialog's answer, left on its thread (its wake-up may not be counted yet).
-  if (!taken.empty()) needs.note_activity();
   for (auto& [kind, path] : taken) {
     state_.save_dialog_shown = false;
     if (!path) {

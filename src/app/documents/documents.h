@@ -137,8 +137,6 @@ struct Needs {
   std::function<void()> start_analysis;
   // Puts a record at the front of the recent files.
   std::function<void(const std::filesystem::path&)> remember_record;
-  // Something the interface shows changed off the interface thread (a dialog's answer taken).
-  std::function<void()> note_activity;
   // Asks for a frame.
   std::function<void()> repaint;
   // The App's clocks: the steady one that times the recovery copy, and milliseconds since the

@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "app/documents/documents.h"
-#include "app/documents/record_room.h"
 #include "base/log.h"
 #include "servers/client.h"
 #include "servers/link.h"
@@ -57,7 +56,7 @@ void Documents::submit_link(const Needs& needs) {
       [sender, client, link = std::move(*parsed), typed = url.link, ticket = url.ticket] {
         auto result = std::make_shared<LinkResult>();
         result->ticket = ticket;
-        auto load = [&] { return files::links::load_link(link, *client, record_room_ahead); };
+        auto load = [&] { return files::links::load_link(link, *client); };
         auto r = runtime::run_guarded("link load", load);
         if (!r) {
           result->record = std::unexpected(runtime::report_task_failure(r.error()));

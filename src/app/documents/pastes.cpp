@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "app/documents/documents.h"
-#include "app/documents/record_room.h"
 #include "app/files/places.h"
 #include "app/files/text.h"
 #include "base/log.h"
@@ -50,8 +49,7 @@ void Documents::paste_text(std::string text, const Needs& needs) {
   platform::clipboard::paste_task(
       needs.runtime, needs.sender, std::move(text),
       [](const std::string& pasted) -> platform::clipboard::ReadResult {
-        return std::make_shared<PasteResult>(
-            PasteResult{files::read_record(pasted, std::nullopt, record_room_ahead)});
+        return std::make_shared<PasteResult>(PasteResult{files::read_record(pasted, std::nullopt)});
       });
 }
 

@@ -10,7 +10,6 @@
 
 #include "app/documents/documents_state.h"
 #include "app/documents/record_read_ahead.h"
-#include "app/documents/record_room.h"
 #include "app/files/document.h"
 #include "app/tree_layout/layout.h"
 #include "base/atomic_write.h"
@@ -82,7 +81,7 @@ std::expected<files::OpenedRecord, files::LoadError> load_record_file(
   leftovers.bytes = std::move(*bytes);
   return files::read_record(leftovers.bytes,
                             name ? std::optional<std::string_view>(*name) : std::nullopt, leftovers,
-                            parsed, record_room_ahead);
+                            parsed);
 }
 
 Notice load_failed_notice(const files::LoadError& error, const fs::path& path) {

@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "app/documents/documents.h"
-#include "app/documents/record_room.h"
 #include "app/files/save.h"
 #include "base/log.h"
 
@@ -87,7 +86,7 @@ void Documents::restore_recovery(const Needs& needs) {
       auto bytes = files::read_record_file(copy.sgf);
       if (!bytes) return std::unexpected(files::load_error_clause(bytes.error()));
       // Read as SGF whatever the copy's name.
-      auto opened = files::read_record(*bytes, std::string_view("recovery.sgf"), record_room_ahead);
+      auto opened = files::read_record(*bytes, std::string_view("recovery.sgf"));
       if (!opened) return std::unexpected(files::load_error_clause(opened.error()));
       return std::move(*opened);
     });

@@ -37,8 +37,6 @@ void Documents::open_url_window(const Needs& needs) {
 void Documents::url_paste_tick(const Needs& needs) {
   const auto& view = state_.url_paste;
   if (!view.since) return;
-  // The clipboard's answer or the end of its second may come in any frame meanwhile.
-  needs.note_activity();
   std::optional<std::string> text = view.pasted ? view.pasted->take() : std::nullopt;
   const bool late = needs.now() - *view.since > URL_PASTE_WINDOW;
   if (!text && !late) return;

@@ -24,8 +24,7 @@ std::string describe(const LinkError& error) {
 }
 
 std::expected<LinkLoaded, LinkError> load_link(const servers::RecordLink& link,
-                                               servers::HttpClient& client,
-                                               const RoomAheadHook& room_ahead) {
+                                               servers::HttpClient& client) {
   servers::client::RequestFlags flags;
   flags.redirects = "http,https";
   auto body = servers::client::send_with_retry(client, link.url, flags);
@@ -34,7 +33,7 @@ std::expected<LinkLoaded, LinkError> load_link(const servers::RecordLink& link,
       return std::unexpected(link_error::NotFound{});
     return std::unexpected(link_error::Download{std::move(body.error())});
   }
-  auto record = read_record(*body, link.file_name, room_ahead);
+  auto record = read_record(*body, link.file_name);
   if (!record) return std::unexpected(link_error::NotARecord{std::move(record.error())});
   auto [site, black, white] = unnamed_players(link, record->game.info());
   return LinkLoaded{std::move(*record), std::move(site), std::move(black), std::move(white)};

@@ -40,11 +40,9 @@ using LinkError = std::variant<link_error::NotFound, link_error::Download, link_
 // The words on screen: "files-url-not-found", the servers' words, or the reader's clause.
 std::string describe(const LinkError& error);
 
-// Downloads and reads the record; an SGF body is handed to `room_ahead` (when given) as
-// read_record hands it.
+// Downloads and reads the record.
 std::expected<LinkLoaded, LinkError> load_link(const servers::RecordLink& link,
-                                               servers::HttpClient& client,
-                                               const RoomAheadHook& room_ahead = {});
+                                               servers::HttpClient& client);
 
 }  // namespace tavro::app::files::links
 

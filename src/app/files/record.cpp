@@ -223,17 +223,15 @@ void load_stored_analysis(OpenedRecord& out) {
 }  // namespace
 
 std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
-                                                   std::optional<std::string_view> file_name,
-                                                   const RoomAheadHook& room_ahead) {
+                                                   std::optional<std::string_view> file_name) {
   RecordLeftovers leftovers;
-  return read_record(bytes, file_name, leftovers, {}, room_ahead);
+  return read_record(bytes, file_name, leftovers, {});
 }
 
 std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
                                                    std::optional<std::string_view> file_name,
                                                    RecordLeftovers& leftovers,
-                                                   const ParsedGameHook& parsed_game,
-                                                   const RoomAheadHook& room_ahead) {
+                                                   const ParsedGameHook& parsed_game) {
   std::optional<std::string> ext;
   if (file_name) {
     auto e = std::filesystem::path(std::string(*file_name)).extension().native();
@@ -258,10 +256,6 @@ std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
     return std::unexpected(std::move(e));
   };
 
-  // What the caller starts beside the parse of an SGF text, on this thread, gives the room the
-  // game's nodes are built into; it is kept until the game is built.
-  std::unique_ptr<RoomAhead> ahead;
-  if (room_ahead && format == sgf::RecordFormat::SGF) ahead = room_ahead(text);
   auto parsed = parse_games(bytes, format, text);
   if (!parsed) return fail(std::move(parsed.error()));
   leftovers.games = std::move(parsed->games);
@@ -279,8 +273,7 @@ std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
   }
   if (games.size() > 1) keep_other_games(out, games, format, text);
   if (parsed_game) parsed_game(games.front());
-  game::Game::NodeRoom made = ahead ? ahead->take() : game::Game::NodeRoom{};
-  auto built = sgf::game_from_record::load_sgf_taking(std::move(games.front()), std::move(made));
+  auto built = sgf::game_from_record::load_sgf_taking(std::move(games.front()));
   if (!built) return fail(load_error::Game{built.error()});
   out.game = std::move(*built);
 

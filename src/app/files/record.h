@@ -84,23 +84,9 @@ struct RecordLeftovers {
 // MAX_RECORD_BYTES. The error is the worded reason (Io).
 std::expected<std::string, LoadError> read_record_file(const std::filesystem::path& path,
                                                        std::uint64_t limit = MAX_RECORD_BYTES);
-// Work a caller may start on an SGF record's decoded text before it is parsed, on the reading
-// thread, to run beside the parse (readying memory for it, say). Once the text is parsed the
-// reader takes from it the room the game's nodes are built into (game::Game::make_room); the work
-// is kept until the game is built. The hook gives none for a text it does nothing for.
-class RoomAhead {
- public:
-  virtual ~RoomAhead() = default;
-  // Waits for the work; the room it made for the game's nodes, an empty one when it made none.
-  virtual game::Game::NodeRoom take() = 0;
-};
-using RoomAheadHook = std::function<std::unique_ptr<RoomAhead>(std::string_view text)>;
-
-// Bytes to an OpenedRecord; the file name's extension hints at the format. An SGF text is handed
-// to `room_ahead` (when given) before it is parsed.
+// Bytes to an OpenedRecord; the file name's extension hints at the format.
 std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
-                                                   std::optional<std::string_view> file_name,
-                                                   const RoomAheadHook& room_ahead = {});
+                                                   std::optional<std::string_view> file_name);
 // What a reader may start on the first game's parse tree once it is read, before the game is
 // built from it. The build moves only the nodes' properties out: work started here may read the
 // tree's shape (its children) on another thread meanwhile, until `leftovers` is freed.
@@ -110,8 +96,7 @@ using ParsedGameHook = std::function<void(const sgf::SgfNode& game)>;
 std::expected<OpenedRecord, LoadError> read_record(std::string_view bytes,
                                                    std::optional<std::string_view> file_name,
                                                    RecordLeftovers& leftovers,
-                                                   const ParsedGameHook& parsed = {},
-                                                   const RoomAheadHook& room_ahead = {});
+                                                   const ParsedGameHook& parsed = {});
 
 // Whether the text holds nothing but ASCII (every byte below 0x80).
 bool plain_ascii(std::string_view text);

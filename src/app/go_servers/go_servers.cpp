@@ -95,12 +95,11 @@ class GoServers::Host final : public servers::ServersHost {
 
   void load_record(servers::ServerDocument document, std::shared_ptr<const std::string> bytes,
                    std::string file_name) override {
-    needs().runtime.spawn_blocking([sender = needs().sender, room_ahead = needs().room_ahead,
-                                    document = std::move(document), bytes = std::move(bytes),
-                                    file_name = std::move(file_name)] {
+    needs().runtime.spawn_blocking([sender = needs().sender, document = std::move(document),
+                                    bytes = std::move(bytes), file_name = std::move(file_name)] {
       servers::ServerRecordLoaded loaded{document, nullptr};
       auto r = runtime::run_guarded("server record load", [&] {
-        return files::read_record(*bytes, std::string_view(file_name), room_ahead);
+        return files::read_record(*bytes, std::string_view(file_name));
       });
       if (!r) {
         base::log::error(GO_SERVERS_TARGET, fmt::format("the {} task failed: {}",

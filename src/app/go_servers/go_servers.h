@@ -58,8 +58,6 @@ struct Needs {
   std::function<bool()> replace_question_pending;
   // Hands a record read from a server to the open flow.
   std::function<void(std::shared_ptr<files::OpenedRecord>, files::incoming::Server)> open_record;
-  // What the reader of a server's record starts before the parse.
-  files::RoomAheadHook room_ahead;
   // The folder whose "servers" folder holds the cache.
   const std::filesystem::path& data_root;
   // False while the documented scenes are drawn: nothing is fetched.

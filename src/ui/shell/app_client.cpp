@@ -382,7 +382,6 @@ bool AppFrameClient::has_scene(std::uint8_t scene) const {
 }
 
 void AppFrameClient::enter_scene(toolkit::Context& /*ui*/, std::uint8_t scene) {
-  app_->note_changed_outside();
   if (const auto* row = scene_override(scene)) {
     if (row->app) app_->apply(app::core::command::StageScene{*row->app, true});
     if (row->set_up_interface != nullptr) row->set_up_interface(ui_states_);
@@ -390,7 +389,6 @@ void AppFrameClient::enter_scene(toolkit::Context& /*ui*/, std::uint8_t scene) {
 }
 
 void AppFrameClient::leave_scene(toolkit::Context& /*ui*/, std::uint8_t scene) {
-  app_->note_changed_outside();
   if (const auto* row = scene_override(scene)) {
     if (row->app) app_->apply(app::core::command::StageScene{*row->app, false});
     if (row->tear_down_interface != nullptr) row->tear_down_interface(ui_states_);
@@ -398,7 +396,6 @@ void AppFrameClient::leave_scene(toolkit::Context& /*ui*/, std::uint8_t scene) {
 }
 
 void AppFrameClient::stage_offer(toolkit::Context& /*ui*/) {
-  app_->note_changed_outside();
   app_->apply(app::core::command::PrepareScenes{});
   scene_status::close_popover(ui_states_);  // the indicator was seen; its popover is closed
   // The scenes run no engine but show the one their Engine tab reports running.

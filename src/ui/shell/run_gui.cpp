@@ -28,8 +28,6 @@
 #include "ui/shell/app_client.h"
 #include "ui/shell/service_bundle.h"
 #include "ui/shell/startup_client.h"
-#include "ui/toolkit/font_atlas.h"
-#include "ui/toolkit/theme.h"
 
 namespace tavro::ui::shell {
 namespace {
@@ -61,21 +59,14 @@ void warm_up() {
 }
 
 // What the first frame needs that does not need the window, made while it opens: the messages of
-// the interface language, the font files, their definitions and the first frame's bake of them at
-// the interface's scale (one the settings name; else the desktop's, guessed as 1: when it is
-// another the first frame bakes its own).
-void prepare_first_frame(const std::vector<i18n::LanguageId>& requested,
-                         const std::optional<std::filesystem::path>& settings_path, bool scenes,
-                         float interface_scale,
-                         const std::shared_ptr<toolkit::FirstBakeAhead>& fonts_ahead) {
+// the interface language, the font files and their definitions.
+void prepare_first_frame(const std::vector<i18n::LanguageId>& requested) {
   const i18n::LanguageId language = i18n::preload_languages(requested);
   (void)fonts::font_files();
-  const toolkit::FontDefinitions defs = fonts::prepare(language);
+  (void)fonts::prepare(language);
   // Every carried message file was read for its characters, and the interface language's parsed:
   // their pages go back.
   i18n::assets::release_pages();
-  const bool scale_known = scenes || settings_hold_scale(settings_path);
-  fonts_ahead->bake(defs, scale_known ? toolkit::clamp_scale(interface_scale) : 1.0F);
 }
 
 // Bug reports and suggestions go to the crash-report service the start-up bound: the build's
@@ -106,15 +97,11 @@ app::core::AppServices app_services(toolkit::Host& host, const frame::ToolkitSer
 }  // namespace
 
 int run_gui(app::startup::Startup startup) {
-  auto fonts_ahead = std::make_shared<toolkit::FirstBakeAhead>();
   const toolkit::Renderer renderer =
       frame::choose_renderer(startup.settings.display.renderer, frame::process_env());
-  auto fonts = [fonts_ahead,
-                languages = app::settings_window::requested_languages(
-                    startup.locale, startup.settings.display.language),
-                settings_path = startup.settings_path, scenes = startup.screenshots.has_value(),
-                scale = startup.settings.display.interface_scale] {
-    prepare_first_frame(languages, settings_path, scenes, scale, fonts_ahead);
+  auto fonts = [languages = app::settings_window::requested_languages(
+                    startup.locale, startup.settings.display.language)] {
+    prepare_first_frame(languages);
   };
   try {
     std::thread(warm_up).detach();
@@ -127,7 +114,6 @@ int run_gui(app::startup::Startup startup) {
   toolkit::WindowOptions options = frame::window_options(
       startup.settings.ui, startup.settings.display, startup.screenshots.has_value());
   options.icon = fonts::window_icon();
-  options.fonts_ahead = fonts_ahead;
   if (startup.settings_path && !startup.screenshots) {
     options.gui_state_file = startup.settings_path->parent_path() / "gui_state.ini";
   }

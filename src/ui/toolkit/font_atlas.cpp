@@ -6,7 +6,6 @@
 #include <imgui_freetype.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -236,67 +235,6 @@ BakedFonts bake_fonts(ImFontAtlas& atlas, const FontDefinitions& defs, float zoo
   // Baking the whole atlas leaves large freed buffers behind; hand them back to the system.
   if (scope == BakeScope::Full) malloc_trim(0);
 #endif
-  return out;
-}
-
-bool same_definitions(const FontDefinitions& a, const FontDefinitions& b) {
-  if (a.proportional != b.proportional || a.monospace != b.monospace || a.strong != b.strong ||
-      a.italic != b.italic || a.faces.size() != b.faces.size()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < a.faces.size(); ++i) {
-    const FontFace& x = a.faces[i];
-    const FontFace& y = b.faces[i];
-    if (x.name != y.name || x.bytes != y.bytes || x.face_index != y.face_index ||
-        x.ranges != y.ranges || x.secondary_ranges != y.secondary_ranges ||
-        x.in_secondary_roles != y.in_secondary_roles || x.ladder_ranges != y.ladder_ranges ||
-        x.first_frame_ranges != y.first_frame_ranges) {
-      return false;
-    }
-  }
-  return true;
-}
-
-FirstBakeAhead::~FirstBakeAhead() {
-  if (bake_) IM_DELETE(bake_->atlas);
-}
-
-void FirstBakeAhead::bake(const FontDefinitions& defs, float zoom) {
-  {
-    std::lock_guard lock(mutex_);
-    if (closed_ || baking_ || defs_) return;
-    baking_ = true;
-    defs_ = defs;
-    zoom_ = zoom;
-  }
-  const auto started = std::chrono::steady_clock::now();
-  AheadBake b;
-  b.atlas = IM_NEW(ImFontAtlas)();
-  b.fonts = bake_fonts(*b.atlas, defs, zoom, {}, BakeScope::FirstFrame);
-  b.ms =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-  std::lock_guard lock(mutex_);
-  baking_ = false;
-  if (closed_) {
-    // The first frame did not wait for it.
-    IM_DELETE(b.atlas);
-  } else {
-    bake_ = b;
-  }
-  done_.notify_all();
-}
-
-std::optional<AheadBake> FirstBakeAhead::take(const FontDefinitions& defs, float zoom) {
-  std::unique_lock lock(mutex_);
-  if (closed_) return std::nullopt;
-  const bool fits = defs_ && zoom_ == zoom && same_definitions(*defs_, defs);
-  if (fits) done_.wait(lock, [&] { return !baking_; });
-  closed_ = true;
-  std::optional<AheadBake> out = std::exchange(bake_, std::nullopt);
-  if (out && !fits) {
-    IM_DELETE(out->atlas);
-    out.reset();
-  }
   return out;
 }
 

@@ -7,10 +7,7 @@
 // baked: the CJK collection is far too large to bake whole.
 
 #include <array>
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
-#include <optional>
 #include <vector>
 
 #include "ui/toolkit/context.h"
@@ -38,39 +35,6 @@ enum class BakeScope : std::uint8_t { Full, Roles, FirstFrame };
 BakedFonts bake_fonts(ImFontAtlas& atlas, const FontDefinitions& defs, float zoom,
                       const std::vector<std::uint32_t>& extra = {},
                       BakeScope scope = BakeScope::Full);
-
-// A first frame's bake made ahead, on a worker while the window opens (WindowOptions): the host's
-// first bake of the same definitions at the same zoom (with no extra characters) takes it instead
-// of baking. Only the first bake asks: a bake that arrives after it is dropped.
-struct AheadBake {
-  ImFontAtlas* atlas = nullptr;  // the taker's to free (IM_DELETE)
-  BakedFonts fonts;
-  double ms = 0.0;
-};
-class FirstBakeAhead {
- public:
-  FirstBakeAhead() = default;
-  FirstBakeAhead(const FirstBakeAhead&) = delete;
-  FirstBakeAhead& operator=(const FirstBakeAhead&) = delete;
-  ~FirstBakeAhead();
-  // Bakes the first frame's scope of `defs` at `zoom` into a new atlas and keeps it (once).
-  void bake(const FontDefinitions& defs, float zoom);
-  // The bake of these definitions at this zoom, waiting for it while it is under way; none when
-  // there is none or it is of others. Asked once: later bakes are dropped.
-  std::optional<AheadBake> take(const FontDefinitions& defs, float zoom);
-
- private:
-  std::mutex mutex_;
-  std::condition_variable done_;
-  bool closed_ = false;
-  bool baking_ = false;
-  std::optional<FontDefinitions> defs_;
-  float zoom_ = 0.0F;
-  std::optional<AheadBake> bake_;
-};
-
-// Whether two definitions bake alike (the same faces' bytes, ranges and families).
-bool same_definitions(const FontDefinitions& a, const FontDefinitions& b);
 
 // Clears the atlas, adds the roles' fonts and builds it with FreeType. The definitions must
 // outlive the atlas's fonts (the face bytes are not copied). Returns the font of each role.

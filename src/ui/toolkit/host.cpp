@@ -311,8 +311,6 @@ struct Host::Impl {
   std::size_t quick_extras = 0;
   // The extra characters the atlas in use took in.
   std::size_t installed_extras = 0;
-  // The first frame's bake made while the window opened, when the program has one made.
-  std::shared_ptr<FirstBakeAhead> fonts_ahead;
   // Whether the atlas was baked at all (the first frame bakes it, with the program's fonts when
   // they were installed by then).
   bool baked_once = false;
@@ -834,36 +832,6 @@ struct Host::Impl {
     IM_DELETE(b.atlas);
   }
 
-  // The first definitions draw with the bake made ahead for them while the window opened, when
-  // there is one at this zoom (the caller makes its atlas every window's); the whole ranges and
-  // the ladder follow from a worker.
-  std::optional<AheadBake> take_bake_ahead(FontDefinitions& defs) {
-    if (!fonts_ahead || baked_once || !main.ui->extra_glyphs().points().empty()) {
-      return std::nullopt;
-    }
-    auto ahead = fonts_ahead->take(defs, main.ui->zoom());
-    if (!ahead) return std::nullopt;
-    fonts = std::move(defs);
-    main.ui->use_atlas(ahead->atlas);
-    for (auto& [id, w] : natives) w.ui->use_atlas(ahead->atlas);
-    baked = ahead->fonts;
-    baked_once = true;
-    quick_atlas = true;
-    quick_extras = 0;
-    installed_extras = 0;
-    role_fonts = baked.roles;
-    last_bake_ms = ahead->ms;
-    ladder_due = true;
-    refresh_windows();
-    base::log::debug(
-        HOST_TARGET, "fonts baked",
-        {base::log::field("zoom", static_cast<double>(baked.zoom)),
-         base::log::field("ms", ahead->ms), base::log::field("scope", "first frame, made ahead"),
-         base::log::field("atlas_width", static_cast<std::int64_t>(ahead->atlas->TexWidth)),
-         base::log::field("atlas_height", static_cast<std::int64_t>(ahead->atlas->TexHeight))});
-    return ahead;
-  }
-
   // Whether the frame just laid out asked for characters the quick bake in use lacks.
   [[nodiscard]] bool quick_glyphs_due() const {
     return quick_atlas && main.ui->extra_glyphs().points().size() > quick_extras;
@@ -1070,7 +1038,6 @@ std::expected<std::unique_ptr<Host>, std::string> Host::open(const WindowOptions
   impl.still = options.still;
   impl.present_options = {.changes_only = options.draw_changes_only,
                           .copy_rectangles = options.copy_changes_only};
-  impl.fonts_ahead = options.fonts_ahead;
   impl.ends_now = options.ends_now;
   if (impl.gui_state_file) {
     host->main_->make_current();
@@ -1309,11 +1276,7 @@ int Host::run(Application& app) {
       atlas_ = {bake->atlas, &delete_atlas};
     }
     if (auto defs = main_->take_pending_fonts()) {
-      if (auto ahead = impl.take_bake_ahead(*defs)) {
-        atlas_ = {ahead->atlas, &delete_atlas};
-      } else {
-        impl.apply_fonts(std::move(*defs));
-      }
+      impl.apply_fonts(std::move(*defs));
     } else if (!impl.baked_once) {
       // No fonts were installed: the toolkit's own.
       impl.bake(BakeScope::FirstFrame);

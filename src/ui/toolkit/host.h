@@ -36,8 +36,6 @@ struct Icon {
   std::vector<std::uint8_t> rgba;
 };
 
-class FirstBakeAhead;
-
 struct WindowOptions {
   std::string title;
   int width = 1280;
@@ -59,8 +57,6 @@ struct WindowOptions {
   // Those frames' changed rectangles alone copied to the screen where the window system offers it
   // (false: the whole picture each frame, to compare with).
   bool copy_changes_only = true;
-  // The first frame's font bake made ahead while the window opens (font_atlas.h), if any.
-  std::shared_ptr<FirstBakeAhead> fonts_ahead;
   // Asked before each frame: true ends the loop at once, without asking the application (the
   // desktop session ended). None never ends it.
   std::function<bool()> ends_now;

@@ -1,5 +1,5 @@
 // Records in and out of the App: background loads (the newest wins), the offer over the open
-// game and its question, a large record read into room made ahead, saves with their stamps
+// game and its question, a large record read whole, saves with their stamps
 // (missed edits and analysis, Save As, a replaced document, failures, Save first), Save Without
 // Analysis and the record of the command line.
 #include <gtest/gtest.h>
@@ -13,7 +13,6 @@
 #include <sstream>
 
 #include "app/core/test_util.h"
-#include "app/documents/record_room.h"
 #include "app/files/record.h"
 #include "app/harness/harness.h"
 #include "app/panels/panels.h"
@@ -244,19 +243,10 @@ TEST(AppFiles, ARecordOpenedInTheBackgroundBringsItsCharacters) {
   EXPECT_FALSE(a.view().document().record_characters);
 }
 
-// A record large enough for its game's room to be made ahead gets a room for its first game's
-// nodes (a smaller one none), and reads with it as its parse has it.
+// A large record (tens of thousands of nodes, a comment on each) reads as its parse has it.
 TEST(AppFiles, LargeRecordReadsAsItsParse) {
   const std::string text = tavro::testing::commented_tree_record(80, 10, 10);
-  ASSERT_GE(text.size(), app::documents::ROOM_AHEAD_BYTES);
-  const std::string small = text.substr(0, app::documents::ROOM_AHEAD_BYTES - 1);
-  EXPECT_FALSE(app::documents::record_room_ahead(small));
-  auto ahead = app::documents::record_room_ahead(text);
-  ASSERT_TRUE(ahead);
-  EXPECT_EQ(ahead->take().capacity(), sgf::first_game_nodes(text));
-  ahead.reset();
-
-  auto read = app::files::read_record(text, "big.sgf", app::documents::record_room_ahead);
+  auto read = app::files::read_record(text, "big.sgf");
   auto parsed = sgf::parse(text);
   ASSERT_TRUE(read && parsed);
   EXPECT_EQ(read->game.node_count(), sgf::count_nodes(parsed->games.front()));

@@ -159,7 +159,6 @@ struct Fixture {
             },
         .start_analysis = [this] { ++analyses_started; },
         .remember_record = [this](const fs::path& path) { remembered.push_back(path); },
-        .note_activity = [] {},
         .repaint = [] {},
         .now = [this] { return clock; },
         .unix_ms = [this] { return unix_ms; },

@@ -70,7 +70,6 @@ struct GoServersRoom : ::testing::Test {
             [this](std::shared_ptr<files::OpenedRecord> r, files::incoming::Server s) {
               opened.push_back({std::move(r), std::move(s)});
             },
-        .room_ahead = {},
         .data_root = data.path(),
         .normal_mode = false,
         .client = {nullptr, nullptr, bases, false},

@@ -242,50 +242,6 @@ TEST(FontLadder, AnOpenedRecordsNameIsBakedForTheNextFrame) {
   EXPECT_FALSE(b.ui.extra_glyphs().take_changed());
 }
 
-// The first frame's bake made ahead while the window opens: taken by a first bake of the same
-// fonts at the same zoom, asked once; one of other fonts or another zoom is not taken.
-TEST(FontLadder, AFirstBakeMadeAheadIsTakenOnlyForItsOwnFontsAndZoom) {
-  const auto japanese =
-      tavro::ui::fonts::definitions(files(), tavro::ui::fonts::CjkFace::Japanese, std::nullopt);
-  const auto korean =
-      tavro::ui::fonts::definitions(files(), tavro::ui::fonts::CjkFace::Korean, std::nullopt);
-  ASSERT_TRUE(tavro::ui::toolkit::same_definitions(
-      japanese, tavro::ui::fonts::definitions(files(), tavro::ui::fonts::CjkFace::Japanese)));
-  ASSERT_FALSE(tavro::ui::toolkit::same_definitions(japanese, korean));
-  struct Case {
-    const char* name;
-    const tavro::ui::toolkit::FontDefinitions* asked;
-    float zoom;
-    bool taken;
-  };
-  const Case cases[] = {{"same fonts, same zoom", &japanese, 1.0F, true},
-                        {"same fonts, another zoom", &japanese, 1.5F, false},
-                        {"other fonts", &korean, 1.0F, false}};
-  for (const auto& c : cases) {
-    tavro::ui::toolkit::FirstBakeAhead ahead;
-    // Made on a worker, as while the window opens.
-    std::thread([&] { ahead.bake(japanese, 1.0F); }).join();
-    auto taken = ahead.take(*c.asked, c.zoom);
-    ASSERT_EQ(taken.has_value(), c.taken) << c.name;
-    if (taken) {
-      EXPECT_EQ(taken->fonts.zoom, 1.0F);
-      for (ImFont* f : taken->fonts.roles)
-        EXPECT_TRUE(tavro::ui::toolkit::has_glyph(f, 'A')) << c.name;
-      EXPECT_TRUE(taken->fonts.ladder[0].empty()) << c.name;
-      IM_DELETE(taken->atlas);
-    }
-    // Asked once: a second question, or a bake after it, finds nothing.
-    EXPECT_FALSE(ahead.take(japanese, 1.0F)) << c.name;
-    ahead.bake(japanese, 1.0F);
-    EXPECT_FALSE(ahead.take(japanese, 1.0F)) << c.name;
-  }
-  // Nothing made ahead: nothing to take, and a bake that comes after the question is dropped.
-  tavro::ui::toolkit::FirstBakeAhead late;
-  EXPECT_FALSE(late.take(japanese, 1.0F));
-  late.bake(japanese, 1.0F);
-  EXPECT_FALSE(late.take(japanese, 1.0F));
-}
-
 // A font file that is no font: the rest bake, its family falls back, one log line.
 TEST(FontLadder, ABrokenFontFileFallsBackWithOneLogLine) {
   struct Count final : tavro::base::log::Layer {
@@ -399,8 +355,8 @@ TEST(FontLadder, WritesTheReviewSheetOfTheLadder) {
 namespace {
 
 // The built-in font is unpacked with state ImGui shares across the process: bakes on several
-// threads at once (the first frame's ahead, the whole one, a quick one for a record's characters)
-// take turns for it, and each gets the whole font.
+// threads at once (a whole bake on a worker, a quick one for a record's characters) take turns
+// for it, and each gets the whole font.
 TEST(FontLadder, BakesOnSeveralThreadsAtOnceEachGetTheWholeBuiltInFont) {
   constexpr int THREADS = 8;
   constexpr int ROUNDS = 12;

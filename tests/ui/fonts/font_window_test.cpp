@@ -169,9 +169,9 @@ TEST(FontWindow, CharactersAFrameAsksForAreThereWhenItIsShown) {
   }
 }
 
-// The first frame takes the bake made ahead for its fonts at its zoom; one made at another zoom
-// is left and the first frame bakes its own.
-TEST(FontWindow, TheFirstFrameTakesTheBakeMadeAheadAtItsZoom) {
+// The first frame bakes what it shows of its fonts itself (the first frame's scope) and draws
+// with them.
+TEST(FontWindow, TheFirstFrameBakesWhatItShows) {
   struct Scopes final : tavro::base::log::Layer {
     std::vector<std::string> scopes;
     void on_event(const tavro::base::log::Event& e) override {
@@ -186,37 +186,29 @@ TEST(FontWindow, TheFirstFrameTakesTheBakeMadeAheadAtItsZoom) {
   };
   const auto defs = tavro::ui::fonts::definitions(tavro::ui::fonts::font_files(),
                                                   tavro::ui::fonts::CjkFace::Japanese);
-  struct Case {
-    float ahead_zoom;
-    const char* scope;
+  auto scopes = std::make_shared<Scopes>();
+  tavro::base::log::set_min_level(tavro::base::log::Level::Debug);
+  tavro::base::log::add_layer(scopes);
+  tavro::ui::toolkit::WindowOptions o;
+  o.title = "first";
+  o.width = 640;
+  o.height = 480;
+  auto opened = tavro::ui::toolkit::Host::open(o, tavro::ui::toolkit::Renderer::OpenGl);
+  ASSERT_TRUE(opened) << opened.error();
+  auto& host = **opened;
+  host.main().set_fonts(defs);
+  bool has_a = false;
+  Scripted app;
+  app.step = [&](tavro::ui::toolkit::Context& ui, int frame) {
+    ImGui::TextUnformatted("Black to play");
+    has_a = tavro::ui::toolkit::has_glyph(ui.font(tavro::ui::toolkit::FontRole::Body), 'A');
+    return frame < 2;
   };
-  for (const Case c : {Case{1.0F, "first frame, made ahead"}, Case{1.5F, "first frame"}}) {
-    auto scopes = std::make_shared<Scopes>();
-    tavro::base::log::set_min_level(tavro::base::log::Level::Debug);
-    tavro::base::log::add_layer(scopes);
-    tavro::ui::toolkit::WindowOptions o;
-    o.title = "ahead";
-    o.width = 640;
-    o.height = 480;
-    o.fonts_ahead = std::make_shared<tavro::ui::toolkit::FirstBakeAhead>();
-    o.fonts_ahead->bake(defs, c.ahead_zoom);
-    auto opened = tavro::ui::toolkit::Host::open(o, tavro::ui::toolkit::Renderer::OpenGl);
-    ASSERT_TRUE(opened) << opened.error();
-    auto& host = **opened;
-    host.main().set_fonts(defs);
-    bool has_a = false;
-    Scripted app;
-    app.step = [&](tavro::ui::toolkit::Context& ui, int frame) {
-      ImGui::TextUnformatted("Black to play");
-      has_a = tavro::ui::toolkit::has_glyph(ui.font(tavro::ui::toolkit::FontRole::Body), 'A');
-      return frame < 2;
-    };
-    host.run(app);
-    tavro::base::log::remove_all_layers();
-    ASSERT_FALSE(scopes->scopes.empty()) << c.ahead_zoom;
-    EXPECT_EQ(scopes->scopes.front(), c.scope) << c.ahead_zoom;
-    EXPECT_TRUE(has_a) << c.ahead_zoom;
-  }
+  host.run(app);
+  tavro::base::log::remove_all_layers();
+  ASSERT_FALSE(scopes->scopes.empty());
+  EXPECT_EQ(scopes->scopes.front(), "first frame");
+  EXPECT_TRUE(has_a);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST(LongComment, ItsNodeCopiesItOnceForTheEditorAndOnceForTheBoxAndThenNoMore) 
 
   // Frames drawn afresh over it copy none of it.
   big_blocks = 0;
-  for (int i = 0; i < 10; ++i) g.changed_frame();
+  for (int i = 0; i < 10; ++i) g.frame();
   EXPECT_EQ(big_blocks.load(), 0u) << "blocks of a megabyte or more in 10 frames at rest";
 
   // Leaving the node untouched writes nothing back and copies none of it.
