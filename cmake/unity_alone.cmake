@@ -5,6 +5,19 @@ set(TAVRO_UNITY_ALONE
   src/app/engine_setup/build_rows.cpp
   src/app/engine_setup/hardware_text.cpp
   src/app/updates/update_banner.cpp
+  src/contribute/account_file.cpp
+  src/contribute/process.cpp
+  src/contribute/training.cpp
+  src/game/game.cpp
+  src/help/pages/layout.cpp
+  src/help/pages/panels_analysis.cpp
+  src/keymap/keys.cpp
+  src/platform/dialogs/portal_dialogs.cpp
+  src/runtime/relaunch.cpp
+  src/runtime/runtime.cpp
+  src/settings/keyring.cpp
+  src/settings/save_chain.cpp
+  src/settings/settings_file.cpp
   src/ui/atspi/bridge.cpp
   src/ui/board/markup.cpp
   src/ui/board/outline.cpp
@@ -27,6 +40,23 @@ set(TAVRO_UNITY_ALONE
   tests/app/layout/table_rows_test.cpp
   tests/app/settings_window/settings_sync_test.cpp
   tests/app/updates/room_test.cpp
+  tests/base/atomic_write_test.cpp
+  tests/base/utf8_test.cpp
+  tests/goscorer/count_test.cpp
+  tests/help/chapters_test.cpp
+  tests/help/panels_analysis_test.cpp
+  tests/help/references_test.cpp
+  tests/help/settings_pages_test.cpp
+  tests/i18n/coordinates_dates_test.cpp
+  tests/i18n/describe_test.cpp
+  tests/i18n/numbers_test.cpp
+  tests/i18n/threads_test.cpp
+  tests/i18n/units_test.cpp
+  tests/keymap/keymap_test.cpp
+  tests/review/line_places_test.cpp
+  tests/sgf/parser_test.cpp
+  tests/sgf/value_test.cpp
+  tests/sgf/writer_test.cpp
   tests/ui/board/analysis_sheet_test.cpp
   tests/ui/board_area/count_layers_test.cpp
   tests/ui/board_area/draw_drag_test.cpp
