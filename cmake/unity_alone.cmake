@@ -62,10 +62,8 @@ set(TAVRO_UNITY_ALONE
   tests/ui/board_area/draw_drag_test.cpp
   tests/ui/board_area/guess_quiz_test.cpp
   tests/ui/dock/area_gestures_test.cpp
-  tests/ui/dock/area_replay_gui_test.cpp
   tests/ui/help/settings_render_test.cpp
   tests/ui/shell/dialog_keys_test.cpp
   tests/ui/shell/frame_keys_test.cpp
-  tests/ui/toolkit/paint_runs_test.cpp
   tests/ui/widgets/legend_item_test.cpp
 )
