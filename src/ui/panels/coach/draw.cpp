@@ -11,6 +11,7 @@
 #include "app/panels/coach_panel.h"
 #include "i18n/localizer.h"
 #include "ui/panels/kit/area_menu.h"
+#include "ui/toolkit/form_keys.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
@@ -20,11 +21,6 @@ namespace tavro::ui::panels::coach {
 
 namespace {
 namespace sc = services::coach;
-
-toolkit::Vec4 to_vec(toolkit::Color c) {
-  const auto v = toolkit::to_imgui_vec(c);
-  return {v[0], v[1], v[2], v[3]};
-}
 
 void spinner(toolkit::Context& ui) {
   const float size = toolkit::text_line_height();
@@ -97,7 +93,8 @@ Asked show(toolkit::Context& ui, const sc::CoachView& v) {
     return asked;
   }
   if (!v.entry->result) {
-    toolkit::push_style_color(toolkit::StyleColor::Text, to_vec(toolkit::theme_colors(ui).error));
+    toolkit::push_style_color(toolkit::StyleColor::Text,
+                              toolkit::style_vec(toolkit::theme_colors(ui).error));
     wrapped(ui, i18n::tr("coach-failed", {{"error", v.entry->result.error().detail}}));
     toolkit::pop_style_color();
     return asked;

@@ -18,6 +18,7 @@
 #include "i18n/localizer.h"
 #include "services/feed.h"
 #include "services/open_url.h"
+#include "ui/toolkit/form_keys.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/text_undo.h"
 #include "ui/toolkit/theme.h"
@@ -45,18 +46,8 @@ void wipe(std::string& text) {
   text.clear();
 }
 
-bool enter_pressed() {
-  return toolkit::is_key_pressed(toolkit::key_index(toolkit::NamedKey::Enter)) ||
-         toolkit::is_key_pressed(toolkit::key_index(toolkit::NamedKey::KeyPadEnter));
-}
-
-toolkit::Vec4 to_vec(toolkit::Color c) {
-  const auto v = toolkit::to_imgui_vec(c);
-  return {v[0], v[1], v[2], v[3]};
-}
-
 void coloured_label(toolkit::Context& ui, toolkit::Color colour, const std::string& text) {
-  toolkit::push_style_color(toolkit::StyleColor::Text, to_vec(colour));
+  toolkit::push_style_color(toolkit::StyleColor::Text, toolkit::style_vec(colour));
   toolkit::push_text_wrap_pos(0.0F);
   toolkit::label(ui, text);
   toolkit::pop_text_wrap_pos();
@@ -90,7 +81,8 @@ contribute::tab::Outcome sign_in_page(toolkit::Context& ui, TrainingTabState& fo
   toolkit::label(ui, i18n::tr("training-intro"));
   toolkit::pop_text_wrap_pos();
   const std::string link = i18n::tr("training-create-account");
-  toolkit::push_style_color(toolkit::StyleColor::Text, to_vec(toolkit::theme_colors(ui).hyperlink));
+  toolkit::push_style_color(toolkit::StyleColor::Text,
+                            toolkit::style_vec(toolkit::theme_colors(ui).hyperlink));
   toolkit::text_unformatted(link.c_str());
   toolkit::pop_style_color();
   toolkit::record_last_item(ui, toolkit::Role::Button, link, true, true);
@@ -112,7 +104,7 @@ contribute::tab::Outcome sign_in_page(toolkit::Context& ui, TrainingTabState& fo
     toolkit::set_next_item_width(FIELD_WIDTH * z);
     (void)toolkit::input_text("##training_name", &form.name);
     toolkit::record_last_item(ui, toolkit::Role::TextField, name, true, true, form.name);
-    if (toolkit::is_item_deactivated() && enter_pressed()) entered = true;
+    if (toolkit::is_item_deactivated() && toolkit::enter_pressed()) entered = true;
     toolkit::table_next_row();
     toolkit::table_next_column();
     toolkit::label(ui, password);
@@ -122,7 +114,7 @@ contribute::tab::Outcome sign_in_page(toolkit::Context& ui, TrainingTabState& fo
                               toolkit::InputTextFlags::Password);
     password_field() = toolkit::last_item_id();
     toolkit::record_last_item(ui, toolkit::Role::TextField, password, true, true, "");
-    if (toolkit::is_item_deactivated() && enter_pressed()) entered = true;
+    if (toolkit::is_item_deactivated() && toolkit::enter_pressed()) entered = true;
     toolkit::end_table();
   }
   // Whatever the user emptied leaves nothing behind in the field's undo memory either.
@@ -140,7 +132,7 @@ void log_view(toolkit::Context& ui, TrainingTabState& state, const engine::Engin
   const toolkit::Color weak = toolkit::theme_colors(ui).weak_text;
   for (const auto& line : state.log.lines()) {
     if (line.stream == engine::LogStream::Stderr) {
-      toolkit::push_style_color(toolkit::StyleColor::Text, to_vec(weak));
+      toolkit::push_style_color(toolkit::StyleColor::Text, toolkit::style_vec(weak));
       toolkit::label(ui, line.text);
       toolkit::pop_style_color();
     } else {
@@ -176,7 +168,7 @@ std::optional<std::string> games_list(toolkit::Context& ui, const app::core::Vie
     std::string marks;
     for (const auto& m : row.marks) marks += (marks.empty() ? "" : " · ") + m;
     toolkit::push_style_color(toolkit::StyleColor::Text,
-                              to_vec(toolkit::theme_colors(ui).weak_text));
+                              toolkit::style_vec(toolkit::theme_colors(ui).weak_text));
     toolkit::label(ui, marks);
     toolkit::pop_style_color();
     toolkit::table_next_column();

@@ -19,6 +19,7 @@
 #include "i18n/localizer.h"
 #include "ui/frame/aux_window.h"
 #include "ui/toolkit/dialog_keys.h"
+#include "ui/toolkit/form_keys.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/text_undo.h"
 #include "ui/toolkit/theme.h"
@@ -37,10 +38,8 @@ using Outcomes = std::vector<servers::ServersOutcome>;
 constexpr float SOURCES_WIDTH = 200.0F;
 constexpr float ADD_ROOM = 30.0F;
 using server_form::elided;
-using server_form::enter_pressed;
 using server_form::FIELD_WIDTH;
 using server_form::spinner;
-using server_form::to_vec;
 
 void source_row(toolkit::Context& ui, OpenFromServerWindow& window, const servers::SourceRow& row,
                 std::size_t index, Outcomes& sink) {
@@ -135,7 +134,7 @@ TableResult games_table(toolkit::Context& ui, OpenFromServerWindow* window,
     const toolkit::Vec2 at = toolkit::cursor_screen_pos();
     toolkit::DrawList draw = toolkit::window_draw_list();
     for (std::size_t i = 0; i < ofs::COLUMNS; ++i)
-      draw.add_text({at.x + starts[i], at.y}, toolkit::color_u32(to_vec(colors.text)),
+      draw.add_text({at.x + starts[i], at.y}, toolkit::color_u32(toolkit::style_vec(colors.text)),
                     headings[i].c_str());
     toolkit::dummy({total, toolkit::text_line_height()});
     toolkit::separator();
@@ -169,7 +168,7 @@ TableResult games_table(toolkit::Context& ui, OpenFromServerWindow* window,
       toolkit::DrawList draw = toolkit::window_draw_list();
       if (is_new)
         draw.add_circle_filled({at.x + 7.0F, at.y + layout.row_height * 0.5F}, 3.0F,
-                               toolkit::color_u32(to_vec(colors.warning)));
+                               toolkit::color_u32(toolkit::style_vec(colors.warning)));
       const auto texts = ofs::row_texts(g);
       const std::array<const std::string*, ofs::COLUMNS> cells{
           &texts.date, &texts.black,    &texts.white, &texts.result,
@@ -178,8 +177,8 @@ TableResult games_table(toolkit::Context& ui, OpenFromServerWindow* window,
       for (std::size_t c = 0; c < ofs::COLUMNS; ++c) {
         const bool strong = (c == 1 && ofs::same_name(g.black.name, player_name)) ||
                             (c == 2 && ofs::same_name(g.white.name, player_name));
-        const toolkit::PackedColor colour =
-            toolkit::color_u32(strong ? to_vec(colors.accent) : to_vec(colors.text));
+        const toolkit::PackedColor colour = toolkit::color_u32(
+            strong ? toolkit::style_vec(colors.accent) : toolkit::style_vec(colors.text));
         const std::string cell = elided(*cells[c], layout.widths[c]);
         draw.add_text({at.x + starts[c], y}, colour, cell.c_str());
       }
@@ -192,7 +191,7 @@ TableResult games_table(toolkit::Context& ui, OpenFromServerWindow* window,
   const bool hovered = toolkit::is_window_hovered(toolkit::HoveredFlags::ChildWindows);
   toolkit::end_child();
   toolkit::end_child();
-  if (window != nullptr && !result.open && window->selected_game && enter_pressed() &&
+  if (window != nullptr && !result.open && window->selected_game && toolkit::enter_pressed() &&
       (row_focused || (!toolkit::is_any_item_active() && hovered))) {
     for (const auto& g : games)
       if (g.id == *window->selected_game) result.open = g;
@@ -243,7 +242,7 @@ void sign_in_row(toolkit::Context& ui, OpenFromServerWindow& window,
   toolkit::set_next_item_width(FIELD_WIDTH);
   (void)toolkit::input_text("##ofs_account", &window.account);
   toolkit::record_last_item(ui, toolkit::Role::TextField, account, true, true, window.account);
-  bool submit = toolkit::is_item_deactivated() && enter_pressed();
+  bool submit = toolkit::is_item_deactivated() && toolkit::enter_pressed();
   toolkit::same_line();
   const std::string password = i18n::tr("servers-password");
   toolkit::label(ui, password);
@@ -253,11 +252,12 @@ void sign_in_row(toolkit::Context& ui, OpenFromServerWindow& window,
                             toolkit::InputTextFlags::Password);
   state.password_field = toolkit::last_item_id();
   toolkit::record_last_item(ui, toolkit::Role::TextField, password, true, true, "");
-  if (toolkit::is_item_deactivated() && enter_pressed()) submit = true;
+  if (toolkit::is_item_deactivated() && toolkit::enter_pressed()) submit = true;
   toolkit::same_line();
   if (toolkit::button(ui, i18n::tr("servers-sign-in"))) submit = true;
   if (failed) {
-    toolkit::push_style_color(toolkit::StyleColor::Text, to_vec(toolkit::theme_colors(ui).error));
+    toolkit::push_style_color(toolkit::StyleColor::Text,
+                              toolkit::style_vec(toolkit::theme_colors(ui).error));
     toolkit::push_text_wrap_pos(0.0F);
     toolkit::label(ui, ofs::failure_text(*failed));
     toolkit::pop_text_wrap_pos();
@@ -281,7 +281,8 @@ void status_row(toolkit::Context& ui, const ofs::StatusLine& line, const servers
   const bool failed =
       line.kind == ofs::StatusKind::OpenFailed || line.kind == ofs::StatusKind::Failure;
   if (failed)
-    toolkit::push_style_color(toolkit::StyleColor::Text, to_vec(toolkit::theme_colors(ui).error));
+    toolkit::push_style_color(toolkit::StyleColor::Text,
+                              toolkit::style_vec(toolkit::theme_colors(ui).error));
   toolkit::label(ui, line.text);
   if (failed) toolkit::pop_style_color();
   if (!failed) return;

@@ -7,6 +7,7 @@
 #include "app/go_servers/open_from_server.h"
 #include "base/utf8.h"
 #include "i18n/localizer.h"
+#include "ui/toolkit/form_keys.h"
 #include "ui/toolkit/imm.h"
 #include "ui/toolkit/theme.h"
 #include "ui/toolkit/widgets.h"
@@ -57,7 +58,7 @@ bool query_row(toolkit::Context& ui, AddPlayerForm& form, double now, RowRects* 
   if (rects != nullptr) rects->query = last_rect();
   toolkit::record_last_item(ui, toolkit::Role::TextField, query_label, true, true, query);
   form.edit_query(std::move(query), now);
-  bool look_up = toolkit::is_item_deactivated() && enter_pressed();
+  bool look_up = toolkit::is_item_deactivated() && toolkit::enter_pressed();
   toolkit::same_line();
   if (toolkit::button(ui, i18n::tr("servers-look-up"))) look_up = true;
   if (rects != nullptr) rects->look_up = last_rect();
@@ -79,7 +80,7 @@ bool login_row(toolkit::Context& ui, AddPlayerForm& form, toolkit::Id& password_
   toolkit::set_next_item_width(FIELD_WIDTH);
   (void)toolkit::input_text("##ofs_add_account", &form.account);
   toolkit::record_last_item(ui, toolkit::Role::TextField, account, true, true, form.account);
-  if (toolkit::is_item_deactivated() && enter_pressed()) look_up = true;
+  if (toolkit::is_item_deactivated() && toolkit::enter_pressed()) look_up = true;
   toolkit::same_line();
   const std::string password = i18n::tr("servers-password");
   toolkit::label(ui, password);
@@ -89,7 +90,7 @@ bool login_row(toolkit::Context& ui, AddPlayerForm& form, toolkit::Id& password_
                             toolkit::InputTextFlags::Password);
   password_field = toolkit::last_item_id();
   toolkit::record_last_item(ui, toolkit::Role::TextField, password, true, true, "");
-  if (toolkit::is_item_deactivated() && enter_pressed()) look_up = true;
+  if (toolkit::is_item_deactivated() && toolkit::enter_pressed()) look_up = true;
   return look_up;
 }
 
@@ -126,7 +127,8 @@ bool rows(toolkit::Context& ui, AddPlayerForm& form, std::uint64_t& login_counte
   bool look_up = query_row(ui, form, now, rects);
   if (form.login_fields_shown() && login_row(ui, form, password_field)) look_up = true;
   if (form.failure) {
-    toolkit::push_style_color(toolkit::StyleColor::Text, to_vec(toolkit::theme_colors(ui).error));
+    toolkit::push_style_color(toolkit::StyleColor::Text,
+                              toolkit::style_vec(toolkit::theme_colors(ui).error));
     toolkit::label(ui, ofs::failure_text(*form.failure));
     toolkit::pop_style_color();
   }
@@ -169,16 +171,6 @@ std::string elided(const std::string& text, float width) {
 void spinner() {
   const float size = 12.0F;
   widgets::widgets::spinner(size, 1.5F);
-}
-
-bool enter_pressed() {
-  return toolkit::is_key_pressed(toolkit::key_index(toolkit::NamedKey::Enter)) ||
-         toolkit::is_key_pressed(toolkit::key_index(toolkit::NamedKey::KeyPadEnter));
-}
-
-toolkit::Vec4 to_vec(toolkit::Color c) {
-  const auto v = toolkit::to_imgui_vec(c);
-  return {v[0], v[1], v[2], v[3]};
 }
 
 }  // namespace tavro::ui::windows::server_form

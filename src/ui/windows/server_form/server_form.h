@@ -53,9 +53,5 @@ Actions actions(toolkit::Context& ui, bool already_added, bool can_add);
 std::string elided(const std::string& text, float width);
 // The busy spinner of a text line.
 void spinner();
-// Whether Enter (either key) went down this frame.
-bool enter_pressed();
-// A theme colour as a style colour.
-toolkit::Vec4 to_vec(toolkit::Color c);
 
 }  // namespace tavro::ui::windows::server_form
