@@ -361,6 +361,24 @@ function(tavro_targets_in dir out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# The tests' own code is compiled with less optimisation than the program's (about a sixth less
+# compile time): what a test checks is the libraries' code, which keeps the build's own level. The
+# support libraries stay as they are, since the benchmarks time frames drawn through them. Run once
+# every target is defined.
+function(tavro_test_optimisation)
+  tavro_targets_in(${CMAKE_SOURCE_DIR} targets)
+  foreach(t IN LISTS targets)
+    get_target_property(dir ${t} SOURCE_DIR)
+    get_target_property(type ${t} TYPE)
+    tavro_path_within("${dir}" "${CMAKE_SOURCE_DIR}/tests" in_tests)
+    tavro_path_within("${dir}" "${CMAKE_SOURCE_DIR}/tests/support" in_support)
+    if(NOT in_tests OR in_support OR NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|OBJECT_LIBRARY)$")
+      continue()
+    endif()
+    target_compile_options(${t} PRIVATE $<$<CONFIG:Release>:-O1>)
+  endforeach()
+endfunction()
+
 # True when PATH is the folder ROOT or lies inside it.
 function(tavro_path_within path root out)
   string(FIND "${path}/" "${root}/" at)

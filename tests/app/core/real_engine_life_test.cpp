@@ -328,10 +328,12 @@ TEST(RealEngineLife, AFrozenOrKilledEngineIsStartedAgainAndThePassEndsWithEveryA
 
     StatusTrace trace;
     trace.look(a);
+    // The engine layer counts the restart on its own thread, before the App has taken in the
+    // death: ready again means ready after a status that was not, not the ready from before.
     ASSERT_TRUE(h.frames_until(
         [&] {
           trace.look(a);
-          return engine_of(a)->restarts() >= 1 && is_ready(a);
+          return engine_of(a)->restarts() >= 1 && trace.seen.size() > 1 && is_ready(a);
         },
         PASS_LIMIT))
         << trace.joined();
