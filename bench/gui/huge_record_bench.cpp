@@ -10,7 +10,8 @@
 // Open does: k 0 the million-move main line, 1 the million-node tree, 2 a short game whose root
 // holds a 48 MiB comment, 3 one whose root holds a point list of 300,000 points. Install: the
 // frames from the hand-over to the first frame that shows the record (drawn a millisecond apart,
-// as the window draws them while a record is read), install_max_ms (budget 100 ms) and
+// as the window draws them while a record is read) and on until a frame asks for no other at once
+// (the areas that read the whole line take a frame each), install_max_ms (budget 100 ms) and
 // install_median_ms; use: the 300 frames after it where it opened, 300 on its first node (the
 // comment or the point list shown), 100 more there drawn afresh (as after a change of the App's)
 // and 100 steps forward and back again, each step with its frame: use_max_ms (budget 16 ms) and
@@ -205,6 +206,17 @@ void BM_Install(benchmark::State& state) {
     if (!shows()) {
       state.SkipWithError("the record did not open");
       return;
+    }
+    // The areas that read the whole line make their records of a long one in frames of their
+    // own, each asking for the next at once: the install ends with the first frame that asks for
+    // no other at once.
+    const auto asks_now = [&] {
+      return g.repaint_asked() && g.repaint_delay() && g.repaint_delay()->count() == 0;
+    };
+    for (int i = 0; i < 50 && asks_now(); ++i) {
+      const auto t = Clock::now();
+      g.frame();
+      install.push_back(ms_since(t));
     }
     for (int i = 0; i < 300; ++i) {
       const auto t = Clock::now();

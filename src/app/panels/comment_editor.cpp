@@ -35,8 +35,21 @@ void load(CommentEditorState& e, game::NodeKey node, const Needs& needs) {
   e.revision = needs.session.document().revision;
   e.typing_step.reset();
   ++e.generation;
-  e.comment = n ? comment_text::note(n->first_value("C").value_or("")) : std::string();
+  const std::string_view stored = n ? n->first_value("C").value_or("") : std::string_view();
+  e.note_in_node.reset();
+  e.comment.clear();
+  if (stored.size() >= NOTE_KEPT_IN_NODE_BYTES) e.note_in_node = comment_text::note_span(stored);
+  if (!e.note_in_node) e.comment = comment_text::note(stored);
   e.name = n ? n->name().value_or("") : std::string();
+}
+
+std::string_view note_of(const CommentEditorState& e, const game::Game& game) {
+  if (!e.note_in_node || !e.node) return e.comment;
+  const auto* n = game.attached_node(*e.node);
+  const std::string_view stored = n ? n->first_value("C").value_or("") : std::string_view();
+  const auto [at, size] = *e.note_in_node;
+  if (at > stored.size() || size > stored.size() - at) return {};
+  return stored.substr(at, size);
 }
 
 bool commit_note(CommentEditorState& e, std::string_view text, const Needs& needs) {
@@ -70,7 +83,8 @@ void commit_pending(CommentEditorState& e, const Needs& needs) {
   // from the node: leaving a node with a long comment untouched copies none of it.
   const std::string name = e.name;
   const std::string_view stored = n->first_value("C").value_or("");
-  if (!comment_text::is_note(stored, e.comment) &&
+  // A note left in the node is the node's own: nothing of it to write back.
+  if (!e.note_in_node && !comment_text::is_note(stored, e.comment) &&
       comment_text::merge(stored, e.comment) !=
           comment_text::merge(stored, comment_text::note(stored))) {
     const std::string comment = e.comment;

@@ -9,19 +9,28 @@
 //
 //   comment_editor::sync(room.comment_editor, needs);                // before the panel draws
 //   comment_editor::commit_note(room.comment_editor, text, needs);   // the note box changed
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/panels/needs.h"
+#include "game/game.h"
 #include "game/node.h"
 
 namespace tavro::app::panels {
 
+// A note this long that is one piece of the node's comment is not copied into the buffer.
+inline constexpr std::size_t NOTE_KEPT_IN_NODE_BYTES = 256 * 1024;
+
 struct CommentEditorState {
-  std::string comment;  // the user's note
-  std::string name;     // the title
+  std::string comment;  // the user's note (empty while note_in_node says where it is)
+  // A long note left in the node's comment: its offset and length there. It holds while the
+  // document's revision is `revision`; the box copies it into `comment` when it is typed into.
+  std::optional<std::pair<std::size_t, std::size_t>> note_in_node;
+  std::string name;  // the title
   std::optional<game::NodeKey> node;
   std::uint64_t revision = 0;  // the document's revision when loaded or last written here
   bool title_focused = false;
@@ -37,6 +46,8 @@ struct CommentEditorState {
 namespace comment_editor {
 // Loads the buffers from the node (both empty for a node not in the game).
 void load(CommentEditorState& editor, game::NodeKey node, const Needs& needs);
+// The note the buffers stand for: the buffer, or the part of the node's comment it is left in.
+[[nodiscard]] std::string_view note_of(const CommentEditorState& editor, const game::Game& game);
 // The frame's step before the panel draws: a change of node commits what differs for the old
 // one and loads the new; a change of the document by other means reloads (a focused title keeps
 // its pending change, committed first).

@@ -85,6 +85,17 @@ std::string note(std::string_view stored) {
   return out;
 }
 
+std::optional<std::pair<std::size_t, std::size_t>> note_span(std::string_view stored) {
+  std::optional<std::string_view> mine;
+  for (auto piece : pieces(stored)) {
+    if (blank(piece) || review_section(piece)) continue;
+    if (mine) return std::nullopt;
+    mine = tavro::base::text::trim(piece);
+  }
+  if (!mine) return std::nullopt;
+  return std::pair{static_cast<std::size_t>(mine->data() - stored.data()), mine->size()};
+}
+
 bool is_note(std::string_view stored, std::string_view text) {
   bool first = true;
   for (auto piece : pieces(stored)) {

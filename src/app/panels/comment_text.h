@@ -7,9 +7,11 @@
 //
 //   comment_text::note("mine" SEP "\u3164\u200Breview") == "mine"
 //   comment_text::merge(stored, "edited") == "edited" SEP "\u3164\u200Breview"
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tavro::app::panels::comment_text {
 
@@ -25,6 +27,9 @@ std::string clean_note(std::string_view text);
 // The user's note: the pieces that are neither blank nor review sections, joined with a blank
 // line between them, trimmed.
 std::string note(std::string_view stored);
+// Where note(stored) lies inside `stored` when it is one piece of it (trimmed), as an offset and a
+// length: none when the note joins several pieces (or there is none).
+std::optional<std::pair<std::size_t, std::size_t>> note_span(std::string_view stored);
 // Whether `text` is note(stored), read without making the note.
 bool is_note(std::string_view stored, std::string_view text);
 // What to store for an edited note: the note after clean_note (when not empty), then the stored

@@ -14,7 +14,11 @@ struct Steps {
 
   void operator()(const SetCommentBoxes& c) const {
     room.comment_editor.name = c.name;
-    room.comment_editor.comment = c.comment;
+    // A note left in the node stays there until the box sends a text of its own.
+    if (!c.note_in_node) {
+      room.comment_editor.note_in_node.reset();
+      room.comment_editor.comment = c.comment;
+    }
     room.comment_editor.title_focused = c.title_focused;
     room.comment_editor.note_focused = c.note_focused;
   }

@@ -6,7 +6,7 @@
 // (tree_cache.h, find_bar.h, comment_editor.h, node_props.h, coach_panel.h) need of the rest
 // (`Needs`).
 //
-//   sink.push(app::panels::SetCommentBoxes{name, note, title_focused, note_focused});
+//   sink.push(app::panels::SetCommentBoxes{name, note, title_focused, note_focused, false});
 //   sink.push(app::panels::CommitNote{text});
 //   if (view.panels().find.open) ...
 #include <optional>
@@ -30,6 +30,8 @@ struct SetCommentBoxes {
   std::string comment;
   bool title_focused = false;
   bool note_focused = false;
+  // The note is still the one left in the node's comment: `comment` is empty and stands for it.
+  bool note_in_node = false;
 };
 // The note box lost the keyboard: the next keystroke starts a new undo step.
 struct EndTyping {};

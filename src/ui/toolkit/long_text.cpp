@@ -37,17 +37,9 @@ KeptLines& kept_of(Context& ui, const char* label) {
 LineMarks line_marks(std::string_view text, std::size_t stride) {
   LineMarks out;
   out.stride = stride == 0 ? 1 : stride;
-  // Counted first, so that the marks take one block of memory, not a chain of growing ones.
-  std::size_t breaks = 0;
+  // One pass: the marks are few (one every `stride` lines), so their growing costs little.
   const char* const begin = text.data();
   const char* const end = begin + text.size();
-  for (const char* at = begin; at < end; ++breaks) {
-    const void* found = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
-    if (found == nullptr) break;
-    at = static_cast<const char*>(found) + 1;
-  }
-  out.lines = breaks + 1;
-  out.starts.reserve(breaks / out.stride + 1);
   out.starts.push_back(0);
   std::size_t line = 0;
   for (const char* at = begin; at < end;) {
@@ -56,11 +48,12 @@ LineMarks line_marks(std::string_view text, std::size_t stride) {
     at = static_cast<const char*>(found) + 1;
     if (++line % out.stride == 0) out.starts.push_back(static_cast<std::uint32_t>(at - begin));
   }
+  out.lines = line + 1;
   return out;
 }
 
 bool long_text_box(Context& ui, const char* label, std::string* text, const Vec2& size,
-                   std::uint64_t revision) {
+                   std::uint64_t revision, std::string_view outside) {
   const Id box = item_id(label);
   KeptLines& kept = kept_of(ui, label);
   if (kept.box != box) {
@@ -80,23 +73,26 @@ bool long_text_box(Context& ui, const char* label, std::string* text, const Vec2
        is_mouse_clicked(MouseButton::Middle)) &&
       is_mouse_hovering_rect(at, far);
   const bool editing = active_item() == box || previously_active_item() == box;
-  if (text->size() < LONG_TEXT_BYTES || text->size() >= std::numeric_limits<std::uint32_t>::max() ||
+  const std::string_view shown = text->empty() && !outside.empty() ? outside : *text;
+  if (shown.size() < LONG_TEXT_BYTES || shown.size() >= std::numeric_limits<std::uint32_t>::max() ||
       editing || pressed || kept.hand_over) {
+    // The toolkit's box edits a buffer of its own: a text kept elsewhere is copied in first.
+    if (shown.data() != text->data()) text->assign(shown);
     if (kept.hand_over) activate_text_box(box);
     kept.hand_over = false;
     const bool changed = input_text_multiline(label, text, size);
     if (changed) ++kept.edits;
     return changed;
   }
-  if (kept.revision != revision || kept.indexed_edits != kept.edits || kept.size != text->size()) {
-    kept.marks = line_marks(*text, LINE_MARK_STRIDE);
+  if (kept.revision != revision || kept.indexed_edits != kept.edits || kept.size != shown.size()) {
+    kept.marks = line_marks(shown, LINE_MARK_STRIDE);
     kept.revision = revision;
     kept.indexed_edits = kept.edits;
-    kept.size = text->size();
+    kept.size = shown.size();
     ++kept.indexings;
   }
   const LinedTextView view =
-      lined_text_view(label, *text, kept.marks.starts, kept.marks.stride, kept.marks.lines, size);
+      lined_text_view(label, shown, kept.marks.starts, kept.marks.stride, kept.marks.lines, size);
   if (view.focused) {
     kept.hand_over = true;
     ui.request_repaint();

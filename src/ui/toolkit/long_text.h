@@ -37,9 +37,11 @@ struct LineMarks {
 
 // input_text_multiline for a text that may be long: true when typing changed it. `revision`
 // changes whenever the text changes other than through this box; while it and the text's length
-// stay, the index of its lines is kept.
+// stay, the index of its lines is kept. While `*text` is empty, a long text kept elsewhere
+// (`outside`, valid for the frame) is shown instead, and copied into `*text` once the box is
+// typed into.
 bool long_text_box(Context& ui, const char* label, std::string* text, const Vec2& size,
-                   std::uint64_t revision);
+                   std::uint64_t revision, std::string_view outside = {});
 // How many times a box of this label indexed its text's lines (for the tests).
 [[nodiscard]] std::uint64_t long_text_indexings(Context& ui, const char* label);
 

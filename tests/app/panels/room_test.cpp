@@ -214,7 +214,7 @@ TEST(PanelsRoom, TheNoteTypedJoinsOneUndoStepUntilTheBoxLetsGo) {
   EXPECT_EQ(r.room.comment_editor.generation, generation);
 
   // A title typed into the boxes is written when the editor moves to another node.
-  r.room.apply(panels::SetCommentBoxes{"Joseki", "abc", true, false}, r.needs());
+  r.room.apply(panels::SetCommentBoxes{"Joseki", "abc", true, false, false}, r.needs());
   r.session.select_node(r.b, r.session_needs());
   ce::sync(r.room.comment_editor, r.needs());
   EXPECT_EQ(r.game().node(r.c).name(), "Joseki");

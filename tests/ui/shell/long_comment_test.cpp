@@ -1,16 +1,20 @@
-// A comment of megabytes in the Comment area costs its copies once, when its node is reached, and
-// none in the frames after it or when the node is left: every block of a megabyte or more the
-// program asks for is counted, so the test measures work, not time.
+// A comment of megabytes in the Comment area is shown where it lies in the record: reaching its
+// node, drawing it and leaving it copy none of it (every block of a megabyte or more the program
+// asks for is counted, so the test measures work, not time). Typing into it, or into the node's
+// title, writes back the whole note with the change.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "app/core/command.h"
 #include "i18n/localizer.h"
 #include "support/gui_harness.h"
+#include "support/huge_records.h"
+#include "ui/panels/kit/line_builds.h"
 #include "ui/toolkit/access.h"
 
 namespace {
@@ -36,7 +40,7 @@ namespace {
 
 using gui_testing::GuiHarness;
 
-TEST(LongComment, ItsNodeCopiesItOnceForTheEditorAndOnceForTheBoxAndThenNoMore) {
+TEST(LongComment, ItsNodeIsShownWithoutACopyAndTypingWritesTheWholeNoteBack) {
   // Eight megabytes of note, one line after another.
   std::string note;
   while (note.size() < (std::size_t{8} << 20)) note += "a long note, line after line.\n";
@@ -61,12 +65,12 @@ TEST(LongComment, ItsNodeCopiesItOnceForTheEditorAndOnceForTheBoxAndThenNoMore) 
   const auto box = [&] {
     return g.find(toolkit::Role::TextField, i18n::tr("board-comment-note-name"));
   };
-  // Reaching the node: the note is made once for the App's editor and copied once into the
-  // box's own buffer (the stored comment itself is read where it lies).
+  // Reaching the node: the note is drawn where it lies in the stored comment, neither the App's
+  // editor nor the box taking a copy.
   big_blocks = 0;
   g.app().apply(app::session::SelectNode{*long_one});
   g.settle();
-  EXPECT_LE(big_blocks.load(), 2u) << "blocks of a megabyte or more while the node was reached";
+  EXPECT_EQ(big_blocks.load(), 0u) << "blocks of a megabyte or more while the node was reached";
   ASSERT_NE(box(), nullptr);
   // A reader is told the start of the note, not all of it.
   EXPECT_LE(box()->value.size(), toolkit::ACCESS_VALUE_LIMIT);
@@ -83,6 +87,38 @@ TEST(LongComment, ItsNodeCopiesItOnceForTheEditorAndOnceForTheBoxAndThenNoMore) 
   g.settle();
   EXPECT_EQ(big_blocks.load(), 0u) << "blocks of a megabyte or more while the node was left";
   EXPECT_FALSE(g.app().view().document().modified);
+
+  const auto stored = [&] {
+    return std::string(game.node(*long_one).first_value("C").value_or(""));
+  };
+  // A title typed on the node leaves its note as it is.
+  g.app().apply(app::session::SelectNode{*long_one});
+  g.settle();
+  const auto title = g.find(toolkit::Role::TextField, i18n::tr("board-comment-title-name"));
+  ASSERT_NE(title, nullptr);
+  g.tap_at(title->bounds.center());
+  g.settle();
+  g.type("Joseki");
+  g.settle();
+  g.app().apply(app::session::SelectNode{end});
+  g.settle();
+  EXPECT_EQ(game.node(*long_one).name().value_or(""), "Joseki");
+  EXPECT_TRUE(stored() == note) << "the note kept whole (" << stored().size() << " bytes)";
+
+  // A character typed into the note: the node's comment is the note with it.
+  g.app().apply(app::session::SelectNode{*long_one});
+  g.settle();
+  ASSERT_NE(box(), nullptr);
+  g.tap_at(box()->bounds.center());
+  g.settle();
+  g.type("Z");
+  g.settle();
+  const std::string after = stored();
+  ASSERT_EQ(after.size(), note.size() + 1);
+  const auto z = after.find('Z');
+  ASSERT_NE(z, std::string::npos);
+  EXPECT_TRUE(after.substr(0, z) + after.substr(z + 1) == note);
+  EXPECT_TRUE(g.app().view().document().modified);
 }
 
 TEST(LongComment, TheTreeKeepsAValueWholeUpToItsLimitAndCutsALongerOneOnACharacter) {
@@ -121,6 +157,34 @@ TEST(LongComment, TheTreeKeepsAValueWholeUpToItsLimitAndCutsALongerOneOnACharact
     EXPECT_EQ(head.size() % (c.value[0] == 'a' ? 1 : 3), 0u);
     EXPECT_GT(head.size(), limit - 8);
   }
+}
+
+// A line of a few hundred thousand moves: the areas that read the whole line (the chart, the
+// Moves list, the Summary, the players' clocks) make their records of it one a frame, each frame
+// asking for the next at once, and once the window rests every one of them is drawn; the Moves
+// list's heading, missing from the first frame that shows the record, is there.
+TEST(LongLine, TheAreasMakeTheirRecordsOfALongLineOneAFrameAndAllAreDrawn) {
+  const std::size_t moves = ui::panels::kit::LONG_LINE * 2;
+  gui_testing::GuiOptions o;
+  o.window = {1500, 950};
+  GuiHarness g(o);
+  g.harness().startup.settings.ui.experience = settings::Experience::Advanced;
+  g.harness().startup.sgf = g.harness().write_file("line.sgf", testing::main_line_record(moves));
+  g.start();
+  ASSERT_TRUE(g.frames_until([&] { return g.app().view().document().path.has_value(); }));
+  const std::string heading = i18n::tr("board-position-column-loss");
+  std::vector<bool> heading_painted{g.painted(heading)};
+  int asked_at_once = 0;
+  for (int i = 0;
+       i < 20 && g.repaint_asked() && g.repaint_delay() && g.repaint_delay()->count() == 0; ++i) {
+    ++asked_at_once;
+    g.frame();
+    heading_painted.push_back(g.painted(heading));
+  }
+  EXPECT_GE(asked_at_once, 2) << "the areas take a frame each";
+  EXPECT_LT(asked_at_once, 20) << "and the window comes to rest";
+  EXPECT_FALSE(heading_painted.front()) << "the first frame leaves the Moves list for a later one";
+  EXPECT_TRUE(heading_painted.back());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <imgui.h>
 
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -57,7 +58,8 @@ struct Drawn {
 };
 
 // One frame of a window holding the box (the long one or the toolkit's own) at the same place.
-Drawn frame(Context& ui, std::string& text, bool long_box, std::uint64_t revision = 1) {
+Drawn frame(Context& ui, std::string& text, bool long_box, std::uint64_t revision = 1,
+            std::string_view outside = {}) {
   Drawn d;
   ui.begin_headless_frame(DISPLAY);
   set_next_window_pos({0, 0});
@@ -65,7 +67,7 @@ Drawn frame(Context& ui, std::string& text, bool long_box, std::uint64_t revisio
   begin_window("Form", nullptr,
                WindowFlags::NoTitleBar | WindowFlags::NoSavedSettings | WindowFlags::NoMove);
   const Id box = item_id("##text");
-  d.changed = long_box ? long_text_box(ui, "##text", &text, BOX, revision)
+  d.changed = long_box ? long_text_box(ui, "##text", &text, BOX, revision, outside)
                        : input_text_multiline("##text", &text, BOX);
   d.active = active_item() == box;
   d.glyphs = glyphs_in_view(box);
@@ -178,4 +180,44 @@ TEST(LongText, APressHandsItToTheBoxWhichEditsItWherePressed) {
   Drawn own;
   for (int f = 0; f < 3; ++f) own = frame(own_ui, text, false);
   EXPECT_EQ(d.glyphs, own.glyphs);
+}
+
+// A text kept outside the box's buffer (a long note left in its record) is drawn from there as the
+// toolkit's box draws it, without the buffer taking a copy; a press hands it to the toolkit's box,
+// which then edits a copy of it in the buffer at the place pressed.
+TEST(LongText, ATextKeptElsewhereIsDrawnFromThereAndCopiedOnlyWhenPressed) {
+  const std::string elsewhere = numbered_lines(LONG_TEXT_BYTES + 1000);
+  Context ui;
+  Context own_ui;
+  std::string buffer;
+  std::string own = elsewhere;
+  Drawn kept, drawn_own;
+  for (int f = 0; f < 3; ++f) {
+    kept = frame(ui, buffer, true, 1, elsewhere);
+    drawn_own = frame(own_ui, own, false);
+  }
+  ASSERT_FALSE(drawn_own.glyphs.empty());
+  EXPECT_EQ(kept.glyphs, drawn_own.glyphs);
+  EXPECT_TRUE(buffer.empty()) << "drawn without a copy";
+  EXPECT_EQ(long_text_indexings(ui, "##text"), 1U);
+
+  const float line = font_size(ui);
+  const Vec2 place{10.0F, 8.0F + 2.5F * line};
+  ui.input().push(PointerMoved{place});
+  frame(ui, buffer, true, 1, elsewhere);
+  ui.input().push(PointerButtonEvent{
+      .button = PointerButton::Primary, .pressed = true, .position = place, .modifiers = {}});
+  frame(ui, buffer, true, 1, elsewhere);
+  ui.input().push(PointerButtonEvent{
+      .button = PointerButton::Primary, .pressed = false, .position = place, .modifiers = {}});
+  for (int f = 0; f < 3; ++f) kept = frame(ui, buffer, true, 1, elsewhere);
+  EXPECT_TRUE(kept.active);
+  EXPECT_TRUE(buffer == elsewhere) << "the buffer holds the text once the box takes it";
+  ui.input().push(TextEvent{"X"});
+  bool changed = false;
+  for (int f = 0; f < 2; ++f) changed = frame(ui, buffer, true, 1, elsewhere).changed || changed;
+  EXPECT_TRUE(changed);
+  std::string expected = elsewhere;
+  expected.insert(elsewhere.find("line 2\n"), "X");
+  EXPECT_TRUE(buffer == expected);  // (not printed: a long text)
 }

@@ -15,7 +15,8 @@ std::size_t current_index(const ui::chart::ChartSeries& series, game::NodeKey no
   return series.last();
 }
 
-const ui::chart::ChartSeries& current(const app::core::View& app, ui::chart::ChartState& state) {
+const ui::chart::ChartSeries* current(const app::core::View& app, ui::chart::ChartState& state,
+                                      const std::function<bool(std::size_t)>& may_build) {
   const auto& session = app.session();
   const auto& config = session.config();
   const auto& settings = app.settings();
@@ -40,7 +41,7 @@ const ui::chart::ChartSeries& current(const app::core::View& app, ui::chart::Cha
   key.language = i18n::current_language().to_string();
   key.coordinates = static_cast<std::uint8_t>(i18n::coordinates::label_script());
 
-  if (state.key && *state.key == key) return state.series;
+  if (state.key && *state.key == key) return &state.series;
 
   // Only answers came in since: the positions they changed are read again.
   std::optional<std::vector<game::NodeKey>> changed;
@@ -64,14 +65,15 @@ const ui::chart::ChartSeries& current(const app::core::View& app, ui::chart::Cha
                                    context, *changed)) {
     state.key = std::move(key);
     ++state.updates;
-    return state.series;
+    return &state.series;
   }
+  if (!may_build(keys.size())) return nullptr;
   auto series = ui::chart::build(line, session.game().komi(), session.store().analyses, context,
                                  state.findings);
   state.key = std::move(key);
   state.series = std::move(series);
   ++state.builds;
-  return state.series;
+  return &state.series;
 }
 
 }  // namespace tavro::ui::panels::chart

@@ -10,6 +10,7 @@
 #include "ui/board/style.h"
 #include "ui/panels/chart/chart_data.h"
 #include "ui/panels/chart/chart_draw.h"
+#include "ui/panels/kit/line_builds.h"
 #include "ui/status/app_status.h"
 #include "ui/status_draw/status_draw.h"
 #include "ui/toolkit/imm.h"
@@ -56,7 +57,11 @@ void chart_body(kit::BodyContext& body, ui::chart::ChartState& chart) {
   const app::core::View& app = body.app;
   const docking::ChartView options =
       body.outcome.chart_view ? *body.outcome.chart_view : body.view.chart;
-  const ui::chart::ChartSeries& series = chart::current(app, chart);
+  const ui::chart::ChartSeries* made = chart::current(app, chart, [&](std::size_t length) {
+    return kit::may_build_line(body.ui, body.id, length);
+  });
+  if (made == nullptr) return;  // another area makes a long line's records in this frame
+  const ui::chart::ChartSeries& series = *made;
   const bool hidden = chart::opinion_hidden(app);
   const std::size_t current = chart::current_index(series, app.current_node());
 

@@ -48,6 +48,7 @@ bool differs(const app::panels::CommentEditorState& kept,
       kept.title_focused != live.title_focused || kept.note_focused != live.note_focused ||
       kept.comment.size() != live.comment.size())
     return true;
+  if (kept.note_in_node != live.note_in_node) return true;
   return kept.comment.size() <= COMPARED_WHOLE && kept.comment != live.comment;
 }
 
@@ -55,7 +56,7 @@ bool differs(const app::panels::CommentEditorState& kept,
 
 CommentBoxesAnswer comment_boxes(toolkit::Context& ui, app::panels::CommentEditorState& editor,
                                  const std::string& words, const toolkit::Rect& rect,
-                                 const std::function<void()>& over) {
+                                 const std::function<void()>& over, std::string_view outside) {
   CommentBoxesAnswer answer;
   toolkit::set_cursor_screen_pos({rect.min.x + 4.0F, rect.min.y + 4.0F});
   toolkit::push_id("comment_body");
@@ -90,11 +91,12 @@ CommentBoxesAnswer comment_boxes(toolkit::Context& ui, app::panels::CommentEdito
       std::max(toolkit::frame_height(), toolkit::content_region_avail().y - reserved);
   // A note of many lines is drawn from an index of its lines while it is not being typed in (kept
   // while the document's revision and the note's length stay).
-  answer.note_changed =
-      toolkit::long_text_box(ui, "##note", &editor.comment, {width, note_height}, editor.revision);
+  answer.note_changed = toolkit::long_text_box(ui, "##note", &editor.comment, {width, note_height},
+                                               editor.revision, outside);
+  const std::string_view note = editor.comment.empty() ? outside : editor.comment;
   toolkit::record_last_item(ui, toolkit::Role::TextField, i18n::tr("board-comment-note-name"), true,
-                            true, editor.comment);
-  if (editor.comment.empty() && !toolkit::is_item_active()) {
+                            true, note);
+  if (note.empty() && !toolkit::is_item_active()) {
     const toolkit::Vec2 min = toolkit::item_rect_min();
     const toolkit::Style style = toolkit::style();
     toolkit::window_draw_list().add_text(
@@ -128,10 +130,16 @@ void comment_body(kit::BodyContext& body) {
   }
   auto& editor = kept.editor;
   const std::string& words = kept.words;
+  // A long note the editor left in the node is shown from there, valid for this frame.
+  const std::string_view outside = editor.note_in_node && editor.comment.empty()
+                                       ? app::panels::comment_editor::note_of(live, app.game())
+                                       : std::string_view();
 
   const unsigned menu = kit::area_menu_id();
-  const CommentBoxesAnswer answer =
-      comment_boxes(body.ui, editor, words, body.rect, [menu] { kit::open_area_menu_over(menu); });
+  const CommentBoxesAnswer answer = comment_boxes(
+      body.ui, editor, words, body.rect, [menu] { kit::open_area_menu_over(menu); }, outside);
+  // The box took the note into its buffer: the buffer holds it from now on.
+  if (editor.note_in_node && !editor.comment.empty()) editor.note_in_node.reset();
   if (body.preview) {
     // A preview draws the buffers as they are and changes nothing.
     kept.filled = false;
@@ -142,7 +150,8 @@ void comment_body(kit::BodyContext& body) {
   editor.note_focused = answer.note_focused;
   if (answer.note_changed || differs(editor, live)) {
     body.commands.push(app::panels::SetCommentBoxes{editor.name, editor.comment,
-                                                    answer.title_focused, answer.note_focused});
+                                                    answer.title_focused, answer.note_focused,
+                                                    editor.note_in_node.has_value()});
   }
   if (answer.note_changed) {
     body.commands.push(app::panels::CommitNote{editor.comment});

@@ -6,6 +6,7 @@
 //   comment_body(body);
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "app/panels/comment_editor.h"
 #include "ui/panels/kit/body_context.h"
@@ -22,10 +23,13 @@ struct CommentBoxesAnswer {
 };
 // The title box, the note box and the review's words in the rectangle, over the buffers given
 // (the App's copy, or a figure's own); `over` runs inside the child region after the boxes (the
-// area's menu). The caller writes what changed.
+// area's menu). A long note left in the node's comment is `outside` while the note buffer is
+// empty: shown from there, and copied into the buffer once the box takes it. The caller writes
+// what changed.
 CommentBoxesAnswer comment_boxes(toolkit::Context& ui, app::panels::CommentEditorState& editor,
                                  const std::string& words, const toolkit::Rect& rect,
-                                 const std::function<void()>& over = {});
+                                 const std::function<void()>& over = {},
+                                 std::string_view outside = {});
 
 void comment_body(kit::BodyContext& body);
 

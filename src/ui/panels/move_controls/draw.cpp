@@ -36,7 +36,9 @@ void move_controls_body(kit::BodyContext& body, move_controls::MainLineEndState&
   in.autoplay = app.modes().autoplay_on;
   in.move_number = g.node(app.current_node()).move_number;
   if (end.document != app.document().id || end.changes != g.change_count()) {
-    end.last_move_number = g.node(g.line_end(g.root())).move_number;
+    // The session's reading of the main line, shared with the Summary: no walk of its own.
+    const auto& main_line = app.session().main_line_reading().nodes;
+    end.last_move_number = main_line.empty() ? 0 : main_line.back().move_number;
     end.document = app.document().id;
     end.changes = g.change_count();
     ++end.walks;

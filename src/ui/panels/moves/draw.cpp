@@ -21,6 +21,7 @@
 #include "review/report.h"
 #include "ui/board/style.h"
 #include "ui/panels/kit/area_menu.h"
+#include "ui/panels/kit/line_builds.h"
 #include "ui/panels/moves/moves.h"
 #include "ui/panels/moves/state.h"
 #include "ui/review_panels/shape_help_rules.h"
@@ -406,21 +407,21 @@ bool update_answered(moves::MovesRowsState& s, kit::BodyContext& body,
 
 // Keeps the index of the line: as it is while nothing it stands for changed; extended when the
 // line only grew at its end (moves played there: one change of the tree's shape a move); else
-// made afresh.
-void keep_index(moves::MovesRowsState& s, kit::BodyContext& body,
+// made afresh. False when a long line's index is left for a later frame.
+bool keep_index(moves::MovesRowsState& s, kit::BodyContext& body,
                 std::span<const game::NodeKey> line, const IndexKey& k) {
   const bool same = same_but_line(s, k);
   if (same && s.changes == k.changes && s.shapes == k.shapes && s.line_length == k.length &&
       s.line_end == k.end)
-    return;
-  if (!same && update_answered(s, body, line, k)) return;
+    return true;
+  if (!same && update_answered(s, body, line, k)) return true;
   const bool grown = same && k.length > s.line_length && s.line_length > 0 &&
                      line[s.line_length - 1] == s.line_end && k.shapes > s.shapes &&
                      k.shapes - s.shapes <= k.length - s.line_length;
-  std::size_t from = 0;
+  const std::size_t from = grown ? s.line_length : 0;
+  if (!kit::may_build_line(body.ui, body.id, line.size() - from)) return false;
   std::uint32_t widest = 0;
   if (grown) {
-    from = s.line_length;
     widest = s.widest_number;
   } else {
     s.row_line.clear();
@@ -455,6 +456,7 @@ void keep_index(moves::MovesRowsState& s, kit::BodyContext& body,
   s.zoom = k.zoom;
   s.fonts = k.fonts;
   s.shape_names = k.shape_names;
+  return true;
 }
 
 // The place of a node on the line (the session's line or the start of it), found from the last one
@@ -643,7 +645,7 @@ void moves_body(kit::BodyContext& body, moves::MovesRowsState& rows) {
                      body.ui.zoom(),
                      body.ui.fonts_generation(),
                      shape_names};
-  keep_index(rows, body, line, key);
+  if (!keep_index(rows, body, line, key)) return;  // another area takes this frame
   // The rows built while they were in view; a long scroll through the list leaves many behind.
   if (rows.built.size() > 4096) rows.built.clear();
   keep_board_row(rows, line, app.session(), app.current_node());

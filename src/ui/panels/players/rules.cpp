@@ -10,7 +10,6 @@
 
 namespace tavro::ui::panels::players {
 
-namespace {
 Sides sides_without_clocks(const game::Game& game, game::NodeKey node) {
   Sides out;
   const game::GameInfo info = game.info();
@@ -26,6 +25,8 @@ Sides sides_without_clocks(const game::Game& game, game::NodeKey node) {
   out.white_to_play = game.to_play(node) == game::Color::White;
   return out;
 }
+
+namespace {
 // The node's move is the side's and carries its time left (BL or WL).
 bool gives_clock(const game::Game& game, game::NodeKey key, game::Color colour) {
   const game::Node& n = game.node(key);
@@ -43,6 +44,12 @@ Sides sides_of(const game::Game& game, game::NodeKey node) {
   out.black.clock = clock_of(game.time_left(node, game::Color::Black));
   out.white.clock = clock_of(game.time_left(node, game::Color::White));
   return out;
+}
+
+bool clocks_kept(const game::Game& game, std::uint64_t document, game::NodeKey node,
+                 const ClockMemo& memo) {
+  return memo.document == document && memo.changes == game.change_count() &&
+         memo.known.contains(node);
 }
 
 ClockMemo::Both clocks_at(const game::Game& game, std::uint64_t document, game::NodeKey node,

@@ -39,6 +39,8 @@ struct Sides {
 // The sides as the record and the position after `node` give them: the clock from each player's
 // latest time-left properties on the way to the node.
 Sides sides_of(const game::Game& game, game::NodeKey node);
+// The sides without their clocks.
+Sides sides_without_clocks(const game::Game& game, game::NodeKey node);
 
 // The clocks found on the way up from the nodes asked about, kept between frames for one state of
 // the game: a node's clocks are its own, else those of the nearest node above it whose clocks are
@@ -54,6 +56,9 @@ struct ClockMemo {
 // changed).
 ClockMemo::Both clocks_at(const game::Game& game, std::uint64_t document, game::NodeKey node,
                           ClockMemo& memo);
+// Whether the memo holds the node's clocks for this state of the game (no walk needed).
+bool clocks_kept(const game::Game& game, std::uint64_t document, game::NodeKey node,
+                 const ClockMemo& memo);
 // sides_of with the clocks through the memo.
 Sides sides_of(const game::Game& game, game::NodeKey node, std::uint64_t document, ClockMemo& memo);
 

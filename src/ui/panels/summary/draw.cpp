@@ -11,6 +11,7 @@
 #include "i18n/localizer.h"
 #include "ui/board/style.h"
 #include "ui/panels/kit/area_menu.h"
+#include "ui/panels/kit/line_builds.h"
 #include "ui/panels/summary/state.h"
 #include "ui/panels/summary/summary.h"
 #include "ui/toolkit/imm.h"
@@ -60,9 +61,15 @@ void summary_body(kit::BodyContext& body, summary::ReportCacheState& report) {
   const auto& kept = report.cache;
   if (!kept.built || kept.revision != revision || kept.thresholds != classes.thresholds ||
       kept.names != classes.names) {
-    (void)review::refresh_cache(report.cache, app.session().main_line_reading(),
-                                app.session().store().analyses, classes, revision,
-                                &app.document().analysis_changes);
+    const auto& line = app.session().main_line_reading();
+    // Made afresh (not only answers read again): a long line's tallies may wait for a frame of
+    // their own.
+    const bool afresh = !kept.built || kept.revision.document != revision.document ||
+                        kept.revision.record != revision.record ||
+                        kept.thresholds != classes.thresholds || kept.names != classes.names;
+    if (afresh && !kit::may_build_line(body.ui, body.id, line.nodes.size())) return;
+    (void)review::refresh_cache(report.cache, line, app.session().store().analyses, classes,
+                                revision, &app.document().analysis_changes);
   }
   const auto& cache = report.cache;
 
