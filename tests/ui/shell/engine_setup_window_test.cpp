@@ -20,6 +20,7 @@
 #include "app/engine_window/install_flow_state.h"
 #include "app/harness/harness.h"
 #include "app/updates/catalogue.h"
+#include "engine/log.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
 #include "ui/shell/app_client.h"
@@ -84,6 +85,15 @@ gui_testing::GuiOptions stand_in() {
 
 bool ready(app::core::Inside& a) {
   return std::holds_alternative<app::core::engine_status::Ready>(a.view().engine().status);
+}
+
+// What the engine's log holds, for a wait for readiness that ran out: the engine's own lines and
+// the engine layer's notes, each with its stream.
+std::string engine_story(GuiHarness& g) {
+  std::string out;
+  for (const auto& l : g.harness().engine_log->snapshot())
+    out += "\n  " + std::string(engine::to_string(l.stream)) + ": " + l.text;
+  return out;
 }
 
 TEST(EngineSetupWindow, AnUnknownTabShowsEngineAndThisComputerArrives) {
@@ -614,12 +624,12 @@ TEST(EngineSetupWindow, ATypedPathIsUsedOnEnterAndTheEngineStartsWithIt) {
   fs::copy_file(*g.harness().startup.settings.engine.executable, mine);
   ::chmod(mine.c_str(), 0755);
   g.start();
-  ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
+  ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000)) << engine_story(g);
   // The engine's own start time: a restart with nothing changed, until it is ready.
   using Clock = std::chrono::steady_clock;
   const auto restarted = Clock::now();
   g.app().apply(app::engine_room::RestartEngine{});
-  ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
+  ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000)) << engine_story(g);
   const auto own_start = Clock::now() - restarted;
   g.app().change_settings(
       [](settings::Settings& s) { s.engine.backend = settings::BackendChoice::Cuda; });
