@@ -658,7 +658,7 @@ TEST(EngineSetupWindow, ATypedPathIsUsedOnEnterAndTheEngineStartsWithIt) {
 
   const auto handed = Clock::now();
   type_and_enter(mine.string());
-  ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
+  ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000)) << engine_story(g);
   const auto typed_start = Clock::now() - handed;
   EXPECT_EQ(g.harness().launches, launches + 1);
   EXPECT_EQ(g.app().view().settings().engine.executable, mine);
@@ -734,7 +734,7 @@ TEST(EngineSetupWindow, TheCatalogueFailureGoesOnceTheUsersOwnKataGoRuns) {
   g.tap_key("Enter");
   g.settle();
   EXPECT_EQ(g.app().view().settings().engine.own_executable, mine);
-  ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
+  ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000)) << engine_story(g);
   g.settle();
   EXPECT_FALSE(line_shown()) << g.painter_text();
   EXPECT_EQ(field_top(), top_running);
@@ -805,7 +805,7 @@ TEST(EngineSetupWindow, BadSetUpInputIsNamedAndHangsNothing) {
     if (c.field == Field::None) {
       g.app().run_command(app::actions::EngineSetup{0});
     } else {
-      ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
+      ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000)) << engine_story(g);
       g.app().run_command(
           app::actions::EngineSetup{static_cast<std::uint8_t>(c.field == Field::Model ? 1 : 0)});
       g.settle();
@@ -901,7 +901,7 @@ TEST(EngineSetupWindow, TheUsersOwnKataGoSaysWhatItLacksAndWhatRuns) {
   const fs::path network = g.harness().write_file("g170-b6c96-s1-d1.bin.gz", "a model");
   g.app().change_settings([&](settings::Settings& s) { s.engine.model = network; });
   g.app().apply(app::engine_room::RestartEngine{});
-  ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
+  ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000)) << engine_story(g);
   ASSERT_TRUE(g.frames_until(
       [&] { return g.app().view().engine_window().engine_setup_window.facts.has_value(); }, 2000));
   g.frames(2);
@@ -966,7 +966,7 @@ TEST(EngineSetupWindow, ATypedModelPathIsUsedOnEnterAndTheEngineStartsWithIt) {
         EXPECT_TRUE(g.painted("There is no model file at")) << g.painter_text();
         break;
       case Outcome::Runs: {
-        ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
+        ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000)) << engine_story(g);
         const auto typed_start = Clock::now() - handed;
         EXPECT_EQ(g.harness().launches, launches + 1);
         EXPECT_EQ(g.app().view().engine().model_file, typed);
@@ -974,7 +974,7 @@ TEST(EngineSetupWindow, ATypedModelPathIsUsedOnEnterAndTheEngineStartsWithIt) {
         EXPECT_NE(std::find(added.begin(), added.end(), typed), added.end());
         const auto restarted = Clock::now();
         g.app().apply(app::engine_room::RestartEngine{});
-        ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
+        ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000)) << engine_story(g);
         const auto own_start = Clock::now() - restarted;
         const auto ms = [](auto d) {
           return std::chrono::duration_cast<std::chrono::milliseconds>(d).count();
@@ -1001,7 +1001,7 @@ TEST(EngineSetupWindow, AddAModelAndUseItRestartsTheEngine) {
   GuiHarness g(stand_in());
   g.harness().install_engine();
   g.start();
-  ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
+  ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000)) << engine_story(g);
   const auto mine = g.harness().write_file("kata1-b18c384nbt-s9-d9.bin.gz", "a model");
   g.app().run_command(app::actions::EngineSetup{1});
   g.frames(2);
@@ -1038,7 +1038,7 @@ TEST(EngineSetupWindow, AFifoAsModelFreezesNothing) {
   const fs::path pipe = g.harness().data_dir / "kata1-b10c128-s2-d2.bin.gz";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   g.start();
-  ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
+  ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000)) << engine_story(g);
   g.app().run_command(app::actions::EngineSetup{1});
   ASSERT_TRUE(g.frames_until(
       [&] { return g.app().view().engine_window().engine_setup_window.facts.has_value(); }, 2000));
@@ -1077,7 +1077,7 @@ TEST(EngineSetupWindow, ApplyRestartsOnlyWhileTheLaunchOptionsDiffer) {
   GuiHarness g(stand_in());
   g.harness().install_engine();
   g.start();
-  ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000));
+  ASSERT_TRUE(g.frames_until([&] { return ready(g.app()); }, 10000)) << engine_story(g);
   g.app().run_command(app::actions::EngineSetup{3});
   ASSERT_TRUE(g.frames_until(
       [&] { return g.app().view().engine_window().engine_setup_window.facts.has_value(); }, 2000));
