@@ -195,11 +195,12 @@ struct EngineShared : std::enable_shared_from_this<EngineShared> {
 
   Clock::time_point now() const { return options.clock ? options.clock() : Clock::now(); }
   void broadcast(EngineEvent e) const { events.send(std::move(e)); }
+  // The change is sent while the state is held: whoever reads the new state has been sent its
+  // event already (a later subscriber never gets it late), and two changes arrive in the order
+  // they were made. Sending never blocks.
   void set_state(EngineState s) {
-    {
-      std::lock_guard lock(mutex);
-      state = s;
-    }
+    std::lock_guard lock(mutex);
+    state = s;
     broadcast(event::State{std::move(s)});
   }
   void note(std::string_view text) const {
