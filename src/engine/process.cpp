@@ -864,6 +864,13 @@ EngineState Engine::state() const {
   return shared_->state;
 }
 
+EngineHandle::Subscription Engine::subscribe_with_state() {
+  // Every change of the state is sent while it is held, so none falls between the two.
+  std::lock_guard lock(shared_->mutex);
+  EventReceiver events = shared_->events.subscribe();
+  return Subscription{std::move(events), shared_->state};
+}
+
 void Engine::shutdown() {
   std::optional<RunningProcess> p;
   {

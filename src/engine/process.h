@@ -135,6 +135,18 @@ class EngineHandle {
   virtual SendResult send(EngineCommand command) = 0;
   virtual EventReceiver subscribe() = 0;
   [[nodiscard]] virtual EngineState state() const = 0;
+  // A receiver and the state the engine was in when it began: every later change arrives on it.
+  // `subscribe` alone misses a change made before it (a start that became ready while its
+  // subscriber was being set up); a watcher of the state starts from this one. An engine whose
+  // changes are not sent under its state answers both one after the other.
+  struct Subscription {
+    EventReceiver events;
+    EngineState state;
+  };
+  virtual Subscription subscribe_with_state() {
+    EventReceiver events = subscribe();
+    return Subscription{std::move(events), state()};
+  }
   virtual void shutdown() = 0;
   [[nodiscard]] virtual EngineStats stats() const = 0;
   [[nodiscard]] virtual std::optional<EngineVersion> version() const = 0;
@@ -197,6 +209,7 @@ class Engine final : public EngineHandle {
   SendResult send(EngineCommand command) override;
   EventReceiver subscribe() override;
   [[nodiscard]] EngineState state() const override;
+  Subscription subscribe_with_state() override;
   void shutdown() override;
   [[nodiscard]] EngineStats stats() const override;
   [[nodiscard]] std::optional<EngineVersion> version() const override;

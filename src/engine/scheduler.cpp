@@ -137,7 +137,11 @@ std::pair<Scheduler, UpdateReceiver> Scheduler::create_detached(
 std::pair<Scheduler, UpdateReceiver> Scheduler::create(std::shared_ptr<EngineHandle> engine,
                                                        boost::asio::io_context& io) {
   auto pair = create_detached(std::move(engine));
-  auto rx = std::make_shared<EventReceiver>(pair.first.s_->engine->subscribe());
+  // The engine may have become ready (or died) before this subscription: that state is the
+  // first update, as its change would have been.
+  auto subscription = pair.first.s_->engine->subscribe_with_state();
+  pair.first.s_->post(update::EngineStateChanged{std::move(subscription.state)});
+  auto rx = std::make_shared<EventReceiver>(std::move(subscription.events));
   SchedulerState::event_loop(pair.first.s_, std::move(rx), &io);
   return pair;
 }

@@ -398,8 +398,11 @@ TEST(Scheduler, EventTaskOnTheRuntimeAndNullEngine) {
   engine->events.send(answer(q, false));
   io.run_for(std::chrono::milliseconds(50));
   auto got = updates.drain();
-  ASSERT_EQ(got.size(), 1U);
-  EXPECT_TRUE(std::holds_alternative<update::Answer>(got[0]));
+  // The engine was ready before the scheduler subscribed: that comes first, as its change would.
+  ASSERT_EQ(got.size(), 2U);
+  ASSERT_TRUE(std::holds_alternative<update::EngineStateChanged>(got[0]));
+  EXPECT_EQ(std::get<update::EngineStateChanged>(got[0]).state, EngineState(state::Ready{}));
+  EXPECT_TRUE(std::holds_alternative<update::Answer>(got[1]));
 
   auto null = NullEngine::create("no engine installed");
   auto [s2, u2] = Scheduler::create(null, io);

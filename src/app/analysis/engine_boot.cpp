@@ -39,7 +39,10 @@ void await_ready(engine::EngineHandle& engine, const BootPost& post, std::uint64
       .generation = generation});
 }
 
-void forward_events(engine::EventReceiver events, const BootPost& post) {
+void forward_events(engine::EngineHandle::Subscription subscription, const BootPost& post) {
+  // A start that became ready before the watcher subscribed sends no change of its own.
+  post(boot_event::StateChanged{std::move(subscription.state)});
+  auto& events = subscription.events;
   for (;;) {
     auto got = events.recv_for(std::chrono::hours(24));
     if (std::holds_alternative<engine::Closed>(got)) return;

@@ -50,9 +50,9 @@ void await_ready(engine::EngineHandle& engine, const BootPost& post, std::uint64
                  std::chrono::milliseconds limit = READY_DEADLINE,
                  std::chrono::milliseconds silent_limit = SILENT_START);
 
-// Forwards states, restarts and output lines until the channel closes; parsed answers are left
-// to the scheduler and an overrun is skipped.
-void forward_events(engine::EventReceiver events, const BootPost& post);
+// Forwards the state the subscription started from, then states, restarts and output lines until
+// the channel closes; parsed answers are left to the scheduler and an overrun is skipped.
+void forward_events(engine::EngineHandle::Subscription subscription, const BootPost& post);
 
 // The interface thread's event for a watcher's report: Ready -> EngineReady, Dead -> EngineDied
 // with its text, a start-up phase or an output line -> EnginePhase with the phase name or the

@@ -226,7 +226,7 @@ void EngineRoom::start_watchers(std::uint64_t generation, const Needs& needs) {
       runtime::post_ui_event(sender, std::move(*event));
   };
   // Subscribed here, before the tasks start, so that no event between boot and task is missed.
-  auto events = engine_->subscribe();
+  auto events = engine_->subscribe_with_state();
   needs.runtime->spawn_blocking([events = std::move(events), post]() mutable {
     analysis::forward_events(std::move(events), post);
   });

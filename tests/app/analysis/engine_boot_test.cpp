@@ -153,15 +153,18 @@ TEST(EngineBoot, ForwardingPostsStatesRestartsAndLinesUntilClosed) {
   sender.send(engine::event::Restarted{});
   sender.send(engine::event::State{es::Ready{}});
   { auto gone = std::move(sender); }
-  forward_events(std::move(rx), r.post());  // returns once the channel has closed
-  ASSERT_EQ(r.seen.size(), 4u);
-  EXPECT_EQ(r.seen[0].index(), 0u);
+  // The state the subscription began in comes first: the start may have passed it already.
+  forward_events({std::move(rx), es::Starting{engine::StartPhase::Launching}},
+                 r.post());  // returns once the channel has closed
+  ASSERT_EQ(r.seen.size(), 5u);
   EXPECT_EQ(std::get<boot_event::StateChanged>(r.seen[0]).state,
+            engine::EngineState(es::Starting{engine::StartPhase::Launching}));
+  EXPECT_EQ(std::get<boot_event::StateChanged>(r.seen[1]).state,
             engine::EngineState(es::Starting{engine::StartPhase::Tuning}));
-  EXPECT_EQ(r.seen[1].index(), 2u);
-  EXPECT_EQ(std::get<boot_event::Line>(r.seen[1]).line, "Beginning GPU tuning");
-  EXPECT_EQ(r.seen[2].index(), 1u);
-  EXPECT_EQ(r.seen[3].index(), 0u);
+  EXPECT_EQ(r.seen[2].index(), 2u);
+  EXPECT_EQ(std::get<boot_event::Line>(r.seen[2]).line, "Beginning GPU tuning");
+  EXPECT_EQ(r.seen[3].index(), 1u);
+  EXPECT_EQ(r.seen[4].index(), 0u);
 }
 
 TEST(EngineBoot, ReportsBecomeInterfaceEvents) {

@@ -218,6 +218,51 @@ TEST(EngineRestart, AProgramThatAnswersNoKataGoVersionIsNamedAndEnded) {
   }
 }
 
+// An engine that is ready before the App watches it (a launch that took long to return, as on a
+// busy machine whose disk holds up the App's log) is shown ready and asked for the board's
+// position, at the start and after a restart; one whose answer was no KataGo's is still named.
+TEST(EngineRestart, AnEngineReadyBeforeTheAppWatchesItIsShownReadyAndAsked) {
+  const struct {
+    const char* version;
+    bool used;
+  } cases[] = {{"1.17.2", true}, {"banana", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
+    tavro::app::harness::Harness h(stand_in());
+    h.install_engine();
+    h.startup.sgf = h.write_file("game.sgf", app::harness::record_of_moves(20));
+    const auto input = h.data_dir / "input.log";
+    Scenario s(h.data_dir / "scenario.txt",
+               "input_log " + input.string() + "\nversion " + c.version + "\n");
+    auto launch = h.services.launch_engine;
+    h.services.launch_engine = [launch](const app::engine_room::EngineBoot& boot) {
+      auto launched = launch(boot);
+      if (launched && *launched) {
+        EXPECT_EQ(engine::wait_ready(**launched, std::chrono::seconds(60)), std::nullopt);
+      }
+      return launched;
+    };
+    auto& a = h.start();
+    if (!c.used) {
+      ASSERT_TRUE(
+          h.frames_until([&] { return !a.view().engine().has_engine; }, std::chrono::seconds(60)));
+      EXPECT_TRUE(
+          std::get<app::core::engine_status::Failed>(a.view().engine().status).path_problem);
+      continue;
+    }
+    for (int start = 0; start < 2; ++start) {
+      SCOPED_TRACE(start == 0 ? "the start" : "a restart");
+      if (start == 1) {
+        std::filesystem::remove(input);
+        a.apply(app::engine_room::RestartEngine{});
+      }
+      ASSERT_TRUE(h.frames_until([&] { return status_is_ready(a); }, std::chrono::seconds(60)));
+      // The ready probe, then the board's position.
+      EXPECT_TRUE(h.frames_until([&] { return lines_in(input) >= 2; }, std::chrono::seconds(60)));
+    }
+  }
+}
+
 // A board larger than the engine reads: the engine's refusal names its limit, the program says so
 // once for the game, and the position is not asked again and again.
 TEST(EngineRestart, ABoardLargerThanTheEngineReadsIsSaidOnce) {

@@ -2,6 +2,7 @@
 // Engine), the own-KataGo field handing its path over on Enter and starting the engine with it,
 // the This computer section once the facts arrive from their thread, and the Model tab's Add…
 // and Use selected model restarting the engine with the added file until it is ready again.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
 #include <sys/stat.h>
@@ -16,10 +17,12 @@
 #include <string>
 #include <variant>
 
+#include "app/engine_room/engine_status.h"
 #include "app/engine_window/engine_setup_state.h"
 #include "app/engine_window/install_flow_state.h"
 #include "app/harness/harness.h"
 #include "app/updates/catalogue.h"
+#include "base/overloaded.h"
 #include "engine/log.h"
 #include "support/gui_harness.h"
 #include "support/thread_clock.h"
@@ -90,9 +93,27 @@ bool ready(app::core::Inside& a) {
 // What the engine's log holds, for a wait for readiness that ran out: the engine's own lines and
 // the engine layer's notes, each with its stream.
 std::string engine_story(GuiHarness& g) {
+  const auto now =
+      std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
   std::string out;
-  for (const auto& l : g.harness().engine_log->snapshot())
-    out += "\n  " + std::string(engine::to_string(l.stream)) + ": " + l.text;
+  for (const auto& l : g.harness().engine_log->snapshot()) {
+    const double at = static_cast<double>(l.time_secs) + l.time_nanos / 1e9;
+    out += fmt::format("\n  {:.3f} s ago, {}: {}", now - at, engine::to_string(l.stream), l.text);
+  }
+  const auto& status = g.app().view().engine().status;
+  out += fmt::format(
+      "\n  the App's status: {}",
+      std::visit(
+          base::overloaded{
+              [](const app::engine_room::engine_status::Starting&) {
+                return std::string("starting");
+              },
+              [](const app::engine_room::engine_status::Ready&) { return std::string("ready"); },
+              [](const app::engine_room::engine_status::Restarting& r) {
+                return "restarting after " + r.earlier;
+              },
+              [](const app::engine_room::engine_status::Failed& f) { return "failed: " + f.text; }},
+          status));
   return out;
 }
 
