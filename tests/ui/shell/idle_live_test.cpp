@@ -48,6 +48,10 @@ TEST(IdleLive, FiveIdleSecondsDrawNoFrame) {
     w.harness().startup.sgf = record;
     std::optional<std::chrono::steady_clock::time_point> first;
     std::vector<long> idle_frames_ms;
+    // What the program logged from the idle seconds' start: for a frame drawn in them, what woke
+    // it.
+    std::size_t logs_at_first = 0;
+    std::vector<std::size_t> idle_inputs;  // the input events of each such frame
     std::size_t open = 0;
     std::optional<std::chrono::steady_clock::time_point> opened;
     // When the script's own last request for a frame falls due: the idle seconds begin only at a
@@ -93,6 +97,7 @@ TEST(IdleLive, FiveIdleSecondsDrawNoFrame) {
               return true;
             }
             first = now;
+            logs_at_first = w.harness().logs->lines().size();
             sampler = std::thread([&] {
               std::this_thread::sleep_for(500ms);
               cpu_from = process_cpu();
@@ -101,9 +106,11 @@ TEST(IdleLive, FiveIdleSecondsDrawNoFrame) {
             });
           }
           const auto t = now - *first;
-          if (t > 0s && t < 5s)
+          if (t > 0s && t < 5s) {
             idle_frames_ms.push_back(static_cast<long>(
                 std::chrono::duration_cast<std::chrono::milliseconds>(t).count()));
+            idle_inputs.push_back(ui.input().events().size());
+          }
           if (t >= 5s) {
             open = a.windows().popouts().size();
             return false;
@@ -117,8 +124,14 @@ TEST(IdleLive, FiveIdleSecondsDrawNoFrame) {
     ASSERT_TRUE(status.has_value()) << status.error();
     EXPECT_EQ(open, static_cast<std::size_t>(popouts));
     std::string times;
-    for (const long ms : idle_frames_ms) times += " " + std::to_string(ms);
-    EXPECT_TRUE(idle_frames_ms.empty()) << "frames at (ms):" << times;
+    for (std::size_t i = 0; i < idle_frames_ms.size(); ++i)
+      times += " " + std::to_string(idle_frames_ms[i]) + " (" + std::to_string(idle_inputs[i]) +
+               " input events)";
+    std::string logged;
+    const auto lines = w.harness().logs->lines();
+    for (std::size_t i = logs_at_first; i < lines.size(); ++i) logged += "\n  " + lines[i].second;
+    EXPECT_TRUE(idle_frames_ms.empty())
+        << "frames at (ms):" << times << "\nlogged since:" << logged;
     const double cpu_s = std::chrono::duration<double>(cpu_to - cpu_from).count();
     std::printf("%d pop-outs: %.1f ms of processor time over 4 idle seconds\n", popouts,
                 cpu_s * 1000);
