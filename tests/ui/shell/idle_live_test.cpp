@@ -58,6 +58,7 @@ TEST(IdleLive, FiveIdleSecondsDrawNoFrame) {
     // frame drawn for it, never at one the program drew earlier (a notice expiring), which would
     // leave that request to draw a frame inside them.
     std::optional<std::chrono::steady_clock::time_point> asked;
+    bool begin_next = false;  // settled: the idle seconds begin at the next frame
     // Read from 0.5 s to 4.5 s into the idle seconds by a thread of the test's own.
     std::chrono::nanoseconds cpu_from{};
     std::chrono::nanoseconds cpu_to{};
@@ -94,6 +95,16 @@ TEST(IdleLive, FiveIdleSecondsDrawNoFrame) {
             if (now - *opened < 2s || !a.view().notices().items().empty() || !settled) {
               ui.request_repaint_after(100ms);
               asked = now + 100ms;
+              begin_next = false;
+              return true;
+            }
+            // This frame may have been drawn for the program (the fonts' last bake installed)
+            // just before the script's request fell due, which the window then still holds: a
+            // frame at once takes that request with it and whatever this frame asked for, and
+            // the idle seconds begin there.
+            if (!begin_next) {
+              begin_next = true;
+              ui.request_repaint();
               return true;
             }
             first = now;
