@@ -318,6 +318,27 @@ class Scripted final : public ui::toolkit::Application {
 
 }  // namespace
 
+bool IdleStart::begins(ui::toolkit::Context& ui, const ui::toolkit::Host& host, bool settled) {
+  using namespace std::chrono_literals;
+  const auto now = std::chrono::steady_clock::now();
+  if (asked_ && now < *asked_) {
+    ui.request_repaint_after(std::chrono::ceil<std::chrono::milliseconds>(*asked_ - now));
+    return false;
+  }
+  if (!settled || !host.fonts_settled()) {
+    ui.request_repaint_after(100ms);
+    asked_ = now + 100ms;
+    next_ = false;
+    return false;
+  }
+  if (!next_) {
+    next_ = true;
+    ui.request_repaint();
+    return false;
+  }
+  return true;
+}
+
 LiveWindow::LiveWindow(app::harness::HarnessOptions options) : harness_(std::move(options)) {}
 
 LiveWindow::~LiveWindow() { harness_.stop(); }

@@ -128,6 +128,22 @@ class WindowRun {
 };
 
 // The App in a real window of this process.
+// The start of a stretch in which a settled LiveWindow draws nothing, for its script: called in
+// each frame until it answers true, the frame that begins the stretch. Until then it asks for a
+// frame every 100 ms. It answers true once `settled` holds (the script's own conditions) and the
+// host's fonts are settled (a bake runs on a worker below the window's priority, on a loaded
+// machine for seconds), in the frame after the one that found that, asked for at once: a frame the
+// program drew (the fonts' last bake installed) just before the script's own request fell due
+// leaves that request held, and the frame after takes it with it.
+class IdleStart {
+ public:
+  bool begins(ui::toolkit::Context& ui, const ui::toolkit::Host& host, bool settled);
+
+ private:
+  std::optional<std::chrono::steady_clock::time_point> asked_;
+  bool next_ = false;
+};
+
 class LiveWindow {
  public:
   explicit LiveWindow(app::harness::HarnessOptions options = {});

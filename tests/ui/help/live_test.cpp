@@ -15,6 +15,7 @@
 #include "support/window_run.h"
 #include "ui/frame/scenes.h"
 #include "ui/shell/interface_states.h"
+#include "ui/toolkit/host.h"
 
 namespace tavro::ui::help {
 namespace {
@@ -143,6 +144,7 @@ TEST(HelpLive, AStillPageAsksForNoFrames) {
   std::optional<std::chrono::steady_clock::time_point> first;
   std::optional<std::chrono::steady_clock::time_point> opened;
   int idle_frames = 0;
+  gui_testing::IdleStart idle;
   auto status = w.run(
       [&](toolkit::Context& ui, int frame) {
         const auto now = std::chrono::steady_clock::now();
@@ -150,11 +152,12 @@ TEST(HelpLive, AStillPageAsksForNoFrames) {
           open_on(*w.app(), 77);
           opened = now;
         }
+        // Still from two seconds after the page opened, once no notice is listed and the page's
+        // characters are baked and drawn.
         if (!first) {
-          if (now - *opened < 2s || !w.app()->view().notices().items().empty()) {
-            ui.request_repaint_after(100ms);
+          if (!idle.begins(ui, *w.host(),
+                           now - *opened >= 2s && w.app()->view().notices().items().empty()))
             return true;
-          }
           first = now;
           ui.request_repaint_after(5s);
           return true;

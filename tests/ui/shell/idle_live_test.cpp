@@ -54,11 +54,7 @@ TEST(IdleLive, FiveIdleSecondsDrawNoFrame) {
     std::vector<std::size_t> idle_inputs;  // the input events of each such frame
     std::size_t open = 0;
     std::optional<std::chrono::steady_clock::time_point> opened;
-    // When the script's own last request for a frame falls due: the idle seconds begin only at a
-    // frame drawn for it, never at one the program drew earlier (a notice expiring), which would
-    // leave that request to draw a frame inside them.
-    std::optional<std::chrono::steady_clock::time_point> asked;
-    bool begin_next = false;  // settled: the idle seconds begin at the next frame
+    gui_testing::IdleStart idle;
     // Read from 0.5 s to 4.5 s into the idle seconds by a thread of the test's own.
     std::chrono::nanoseconds cpu_from{};
     std::chrono::nanoseconds cpu_to{};
@@ -81,32 +77,14 @@ TEST(IdleLive, FiveIdleSecondsDrawNoFrame) {
             }
           }
           // Idle from two seconds after the pop-outs opened, once no notice is listed (a listed
-          // notice is redrawn four times a second until it expires) and start-up has settled: a
-          // bake of the fonts (the whole atlas after the first frame's, the characters the
-          // pop-outs show) runs on a worker below the window's priority, on a loaded machine for
-          // seconds, and the frame that draws with its atlas is the program's last at start.
+          // notice is redrawn four times a second until it expires), the record is read and the
+          // fonts' bakes (the whole atlas after the first frame's, the characters the pop-outs
+          // show) are drawn.
           if (!first) {
-            if (asked && now < *asked) {
-              ui.request_repaint_after(std::chrono::ceil<std::chrono::milliseconds>(*asked - now));
+            if (!idle.begins(ui, *w.host(),
+                             now - *opened >= 2s && a.view().notices().items().empty() &&
+                                 !a.documents().command_line_record_pending()))
               return true;
-            }
-            const bool settled =
-                w.host()->fonts_settled() && !a.documents().command_line_record_pending();
-            if (now - *opened < 2s || !a.view().notices().items().empty() || !settled) {
-              ui.request_repaint_after(100ms);
-              asked = now + 100ms;
-              begin_next = false;
-              return true;
-            }
-            // This frame may have been drawn for the program (the fonts' last bake installed)
-            // just before the script's request fell due, which the window then still holds: a
-            // frame at once takes that request with it and whatever this frame asked for, and
-            // the idle seconds begin there.
-            if (!begin_next) {
-              begin_next = true;
-              ui.request_repaint();
-              return true;
-            }
             first = now;
             logs_at_first = w.harness().logs->lines().size();
             sampler = std::thread([&] {
