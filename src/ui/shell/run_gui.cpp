@@ -161,6 +161,9 @@ int run_gui(app::startup::Startup startup) {
   (*host)->set_access_publisher(nullptr);
   // The loop's end is its last use: a session that ends from here on finds the exit under way.
   platform::session_end::on_request({});
+  // The session's end ends the process at once after the window (main.cpp): a bake of the fonts
+  // is not waited for.
+  if (platform::session_end::requested()) (*host)->leave_bake_running();
   base::log::debug(RUN_GUI_TARGET, "window closed");
   return status;
 }

@@ -1101,6 +1101,13 @@ double Host::last_redrawn_share() const {
   return impl_->main.presenter ? impl_->main.presenter->redrawn_share() : 1.0;
 }
 
+void Host::leave_bake_running() {
+  if (!impl_ || !impl_->baking) return;
+  // The future of std::async waits for its work when it is destroyed: this one never is.
+  static_cast<void>(new std::future<Impl::Bake>(std::move(*impl_->baking)));
+  impl_->baking.reset();
+}
+
 bool Host::fonts_settled() const {
   const Impl& impl = *impl_;
   return !impl.baking && !impl.ladder_due && !impl.quick_atlas &&

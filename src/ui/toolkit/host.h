@@ -109,6 +109,10 @@ class Host {
   // frame's quick atlas is followed by a whole one, and characters new in view by another; each
   // is made on a worker and drawn in a frame of its own when it is done.
   [[nodiscard]] bool fonts_settled() const;
+  // For a program that ends at once after its window: a bake of the fonts still under way is
+  // left to the process's end instead of waited for when the host goes. The bake runs below the
+  // window's priority, and a busy machine may give it nothing for seconds.
+  void leave_bake_running();
 
   // The desktop's scale (desktop_scale.h): X11's Xft.dpi, else the environment's hints, else 1.
   [[nodiscard]] float desktop_scale() const;

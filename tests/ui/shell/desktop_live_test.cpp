@@ -247,7 +247,7 @@ TEST(SessionEndLive, EachSignalEndsAtOnceKeepsTheGameAndTheNextStartOffersIt) {
         const Ended e = signal_and_wait(*s->run, c.signal);
         ASSERT_TRUE(e.status) << "still running after the signal\n" << s->run->out();
         EXPECT_EQ(*e.status, 0) << s->run->out() << s->run->err();
-        EXPECT_LT(e.took, SESSION_BOUND);
+        EXPECT_LT(e.took, SESSION_BOUND) << s->run->out();
         if (c.signal == SIGTERM) sigterm_times.push_back(e.took);
         const std::string log = s->run->out();
         EXPECT_EQ(log.find(ASKED), std::string::npos) << "a question was asked";
@@ -305,7 +305,7 @@ TEST(SessionEndLive, TheWindowManagersCloseStillAsksAndASignalThenEndsWithoutThe
   const Ended e = signal_and_wait(*s->run, SIGTERM);
   ASSERT_TRUE(e.status);
   EXPECT_EQ(*e.status, 0);
-  EXPECT_LT(e.took, SESSION_BOUND);
+  EXPECT_LT(e.took, SESSION_BOUND) << s->run->out();
   const auto copies = recovery_records(data);
   ASSERT_EQ(copies.size(), 1U);
   EXPECT_EQ(moves_in(read_file(copies[0])), 40U);
@@ -331,7 +331,7 @@ TEST(SessionEndLive, ASignalWhileTheRecordIsSavedLeavesItWhole) {
   const Ended e = signal_and_wait(*s->run, SIGTERM);
   ASSERT_TRUE(e.status);
   EXPECT_EQ(*e.status, 0) << s->run->out();
-  EXPECT_LT(e.took, SESSION_BOUND);
+  EXPECT_LT(e.took, SESSION_BOUND) << s->run->out();
   // The old record or the new one, whole.
   const std::string now = read_file(record);
   if (now != original) {
@@ -357,7 +357,7 @@ TEST(SessionEndLive, TwoSignalsWhileTheCopyIsWrittenEndOnceInTime) {
   const Ended e = signal_and_wait(*s->run, SIGTERM, 2);
   ASSERT_TRUE(e.status);
   EXPECT_EQ(*e.status, 0) << s->run->out();
-  EXPECT_LT(e.took, SESSION_BOUND);
+  EXPECT_LT(e.took, SESSION_BOUND) << s->run->out();
   EXPECT_EQ(read_file(record), original);
   // The copy is whole, or the log says the exit ran out of time writing it.
   const std::string log = s->run->out();
@@ -383,7 +383,7 @@ TEST(SessionEndLive, ASignalDuringStartUpEndsBeforeTheWindow) {
   const Ended e = signal_and_wait(run, SIGTERM);
   ASSERT_TRUE(e.status);
   EXPECT_EQ(*e.status, 0) << run.out() << run.err();
-  EXPECT_LT(e.took, SESSION_BOUND);
+  EXPECT_LT(e.took, SESSION_BOUND) << run.out();
   EXPECT_EQ(run.out().find(ASKED), std::string::npos);
 }
 
@@ -427,7 +427,7 @@ TEST(SessionEndLive, AFullDataFolderStillEndsInTimeAndTheLogSaysWhatWasNotKept) 
   const Ended e = signal_and_wait(*s->run, SIGTERM);
   ASSERT_TRUE(e.status);
   EXPECT_EQ(*e.status, 0) << s->run->out();
-  EXPECT_LT(e.took, SESSION_BOUND);
+  EXPECT_LT(e.took, SESSION_BOUND) << s->run->out();
   EXPECT_EQ(read_file(record), original);
   const std::string log = s->run->out() + s->run->err();
   EXPECT_NE(log.find("could not write the recovery copy"), std::string::npos) << log;
